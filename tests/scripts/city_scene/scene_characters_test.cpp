@@ -16,6 +16,7 @@
 #include "scripts/city_scene/combat/floating_number.h"
 #include "scripts/city_scene/combat/projectile.h"
 #include "scripts/city_scene/combat/ragdoll.h"
+#include "scripts/city_scene/combat/shooting_ai_script.h"
 #include "scripts/city_scene/combat/weapon_config.h"
 #include "scripts/city_scene/interaction/interaction_object.h"
 #include "scripts/city_scene/state_machine/npc_character_state_machine.h"
@@ -416,7 +417,7 @@ TEST_F(SceneCharacters, APetAmusesItselfUntilItIsSentAway)
 TEST_F(SceneCharacters, TheHeldItemIsShownAgainOnTheNextVisit)
 {
     OpenScene("Town");
-    Player();
+    const auto& shooter = Player().Owner().Add<ShootingAIScript>();
     CharacterService::GET_MainCharacterData()->CharacterInventoryData()->SetItemInHand(ItemInHandType::RifleM4);
     auto& hands = yard->Add<EquippedItemInHandManager>();
     hands.itemHand = Marker({});
@@ -426,6 +427,13 @@ TEST_F(SceneCharacters, TheHeldItemIsShownAgainOnTheNextVisit)
     hands.EquipWeapon(ItemInHandType::Hand);
     StepSeconds(1);
     EXPECT_TRUE(!hands.itemM4->IsActive() && hands.itemHand->IsActive());
+    EXPECT_TRUE(shooter.isCombatState);
+
+    // An empty hand is a peaceful one, however it is emptied.
+    hands.EquipWeapon(ItemInHandType::Nothing);
+    StepSeconds(1);
+    EXPECT_FALSE(shooter.isCombatState);
+    EXPECT_FALSE(hands.itemHand->IsActive());
 }
 
 // Behind a popup the player stands, and a fight goes on by itself; in the city every act ends in free movement.
