@@ -551,7 +551,11 @@ void BuildCar(engine::Object& root, CarBodyStyle style, Color paint, CarLivery l
         helper.sirenAudio = sound.Add<engine::AudioSource>(engine::AudioClip::Find(CarClips::Siren), true);
         siren->SetActive(false);
     }
-    root.Add<RVMeshDeformer>().meshes = {body.Owner().Get<engine::MeshRenderer>()};
+    RVMeshDeformer& deformer = root.Add<RVMeshDeformer>();
+    deformer.meshes = {body.Owner().Get<engine::MeshRenderer>()};
+    for (engine::Collider* collider : root.GetAllInChildren<engine::Collider>())
+        if (&collider->Owner() == &root && !collider->IsTrigger())
+            deformer.colliders.emplace_back(*collider);
 
     engine::Object& horn = engine::Object::Create("HornSound", &root);
     horn.Add<engine::AudioSource>(engine::AudioClip::Find(CarClips::Horn));

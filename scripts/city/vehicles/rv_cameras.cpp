@@ -47,6 +47,25 @@ float FollowHeight(float oldHeight, float targetHeight, float lift, float share)
 
 } // namespace
 
+engine::Vec3 SlerpVector(engine::Vec3 from, engine::Vec3 to, float share)
+{
+    share = std::clamp(share, 0.f, 1.f);
+    const float fromLength = glm::length(from), toLength = glm::length(to);
+    if (fromLength < 1e-6f || toLength < 1e-6f)
+        return glm::mix(from, to, share);
+    const engine::Vec3 a = from / fromLength, b = to / toLength;
+    engine::Vec3 axis = glm::cross(a, b);
+    const float angle = std::atan2(glm::length(axis), glm::dot(a, b));
+    if (angle < 1e-5f)
+        return glm::mix(from, to, share);
+    if (glm::length(axis) < 1e-6f) {
+        // Opposite directions: any axis square to them turns one into the other.
+        axis = glm::cross(a, std::abs(a.x) < 0.9f ? engine::Axis::Right : engine::Axis::Up);
+    }
+    const engine::Vec3 direction = glm::angleAxis(angle * share, glm::normalize(axis)) * a;
+    return direction * glm::mix(fromLength, toLength, share);
+}
+
 void RVThirdPersonCarmera::Snap()
 {
     if (!Find())
@@ -70,18 +89,10 @@ void RVThirdPersonCarmera::LateUpdate()
     const float share = std::clamp(FollowSpeed * t, 0.f, 1.f);
     const float oldHeight = camera.Position().y;
     engine::Vec3 place = camera.Position();
-    if (_lerptype == LerpType::Linear) {
+    if (_lerptype == LerpType::Linear)
         place = glm::mix(place, wanted, share);
-    } else {
-        // Round the target rather than through it.
-        const engine::Vec3 from = place - target, to = wanted - target;
-        const float fromLength = glm::length(from), toLength = glm::length(to);
-        const engine::Vec3 direction = fromLength > 1e-4f && toLength > 1e-4f
-                                           ? glm::normalize(glm::mix(from / fromLength, to / toLength, share))
-                                           : engine::Vec3(0);
-        place = glm::length(direction) > 0 ? target + direction * glm::mix(fromLength, toLength, share)
-                                           : glm::mix(place, wanted, share);
-    }
+    else
+        place = SlerpVector(place, wanted, share);
     place.y = FollowHeight(oldHeight, target.y, HeightFromTarget, HeightDamping * t);
     camera.SetPosition(place);
     camera.LookAt(target + engine::Vec3(0, lookHeight, 0));

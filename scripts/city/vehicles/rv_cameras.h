@@ -93,6 +93,10 @@ private:
     std::array<engine::Object*, 5> Cameras() const;
 };
 
+// The spherical interpolation of two vectors: the direction turns by a share of the angle between them, the length
+// goes by the same share of the way.
+engine::Vec3 SlerpVector(engine::Vec3 from, engine::Vec3 to, float share);
+
 // The yaw a follower turns to, by a share of the way, the short way round.
 float FollowYaw(float current, float wanted, float share);
 

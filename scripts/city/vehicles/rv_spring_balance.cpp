@@ -79,7 +79,29 @@ void RVMeshDeformer::ApplyDeformingForce(engine::MeshRenderer& mesh, const engin
     engine::MeshData dented = *mesh.mesh;
     for (size_t i = 0; i < dented.vertices.size(); ++i)
         UpdateVerts(i, dented.vertices, point, force, sqrmaxdist, OriginalMesh, speed, deformsettings);
+    // The box around the mesh follows its corners by itself; the light needs the dented faces' normals.
+    if (deformsettings.Recalute)
+        RecalculateNormals(dented);
     mesh.mesh = engine::ShareMesh(std::move(dented));
+}
+
+void RVMeshDeformer::RecalculateNormals(engine::MeshData& mesh)
+{
+    std::vector<engine::Vec3> sums(mesh.vertices.size(), engine::Vec3(0));
+    for (size_t corner = 0; corner + 2 < mesh.indices.size(); corner += 3) {
+        const uint32_t a = mesh.indices[corner], b = mesh.indices[corner + 1], c = mesh.indices[corner + 2];
+        if (a >= sums.size() || b >= sums.size() || c >= sums.size())
+            continue;
+        const engine::Vec3 face = glm::cross(mesh.vertices[b].position - mesh.vertices[a].position,
+                                             mesh.vertices[c].position - mesh.vertices[a].position);
+        sums[a] += face;
+        sums[b] += face;
+        sums[c] += face;
+    }
+    // A corner of no triangle, or of triangles squeezed flat, keeps the normal it had.
+    for (size_t i = 0; i < sums.size(); ++i)
+        if (glm::dot(sums[i], sums[i]) > 1e-20f)
+            mesh.vertices[i].normal = glm::normalize(sums[i]);
 }
 
 void RVMeshDeformer::Start()
@@ -93,7 +115,7 @@ void RVMeshDeformer::Start()
 
 void RVMeshDeformer::OnContact(const engine::Contact& contact)
 {
-    if (meshes.empty() || !myrigidbody)
+    if (meshes.empty() || colliders.empty() || !myrigidbody)
         return;
     const engine::Vec3 velocity = myrigidbody->PointVelocity(contact.point);
     if (glm::dot(velocity, contact.normal) >= -0.6f && contact.relativeSpeed * contact.relativeSpeed <= 3)
@@ -105,7 +127,7 @@ void RVMeshDeformer::OnContact(const engine::Contact& contact)
 
 void RVMeshDeformer::FixedUpdate()
 {
-    if (meshes.empty() || impactcount < 1 || engine::Clock::Time() - impactposition < 0.2)
+    if (meshes.empty() || colliders.empty() || impactcount < 1 || engine::Clock::Time() - impactposition < 0.2)
         return;
     pointtoverts /= static_cast<float>(impactcount);
     vertexvelocity /= static_cast<float>(impactcount);

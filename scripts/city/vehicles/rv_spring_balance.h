@@ -6,6 +6,7 @@
 namespace engine {
 class RigidBody;
 class MeshRenderer;
+class Collider;
 struct Contact;
 } // namespace engine
 
@@ -40,6 +41,8 @@ struct DeformSettings {
 class RVMeshDeformer : public engine::Component {
 public:
     std::vector<engine::Handle<engine::MeshRenderer>> meshes;
+    // The car's own colliders: a car listing none never dents.
+    std::vector<engine::Handle<engine::Collider>> colliders;
     DeformSettings deformsettings;
 
     // Moves vertex i of a mesh for a dent at a point with a force, both in the mesh's own space, given the car's
@@ -49,6 +52,9 @@ public:
                             float speed, const DeformSettings& settings);
 
     int Dents() const { return dents; }
+
+    // Each corner's normal, from the faces of the triangles that share it, weighted by their area.
+    static void RecalculateNormals(engine::MeshData& mesh);
 
 private:
     void Start() override;

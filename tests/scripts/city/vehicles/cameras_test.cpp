@@ -93,6 +93,48 @@ TEST(CarCameras, AChaseCameraFindsItsCarByNameAndFollowsItRound)
     EXPECT_NEAR(lens.Position().y, car.Position().y + chase.HeightFromTarget, 0.05f);
 }
 
+// The chase camera's spherical follow turns its position as a vector of the world, as the engine's spherical
+// interpolation of two vectors does: the direction by a share of the angle, the length by a share of the way.
+TEST(CarCameras, TheSphericalFollowTurnsThePositionAsAVectorAndStretchesItsLength)
+{
+    struct Case {
+        Vec3 from, to;
+        float share;
+        Vec3 expected;
+    };
+    const float half = std::sqrt(0.5f);
+    const Case cases[] = {
+        {{4, 0, 0}, {0, 0, 8}, 0.5f, {6 * half, 0, 6 * half}},
+        {{4, 0, 0}, {0, 0, 8}, 0, {4, 0, 0}},
+        {{4, 0, 0}, {0, 0, 8}, 2, {0, 0, 8}},
+        {{0, 0, 0}, {0, 0, 8}, 0.25f, {0, 0, 2}},
+        {{1, 2, 3}, {2, 4, 6}, 0.5f, {1.5f, 3, 4.5f}},
+    };
+    for (const Case& each : cases)
+        EXPECT_LT(glm::distance(SlerpVector(each.from, each.to, each.share), each.expected), 1e-4f)
+            << each.share << " from " << each.from.x << "," << each.from.z;
+    // Opposite vectors turn a quarter of the way round at half the share, keeping their length.
+    const Vec3 across = SlerpVector({2, 0, 0}, {-2, 0, 0}, 0.5f);
+    EXPECT_NEAR(glm::length(across), 2, 1e-4f);
+    EXPECT_NEAR(across.x, 0, 1e-4f);
+
+    // One frame of the chase camera: its ground position is that turn of where it stood towards where it is wanted.
+    Object& car = Followed();
+    Object& lens = Object::Create("Chase");
+    lens.SetPosition({30, 2.5f, 0});
+    lens.LookAt(car.Position());
+    RVThirdPersonCarmera& chase = lens.Add<RVThirdPersonCarmera>();
+    chase.Target = car;
+    chase.FollowSpeed = 30; // half the way in a sixtieth of a second
+    const Vec3 from = lens.Position();
+    const float yaw = FollowYaw(engine::YawOf(lens.Rotation()), 30, chase.RotationDamping / 60);
+    const Vec3 wanted = car.Position() - engine::Euler(0, yaw, 0) * engine::Axis::Forward * chase.DistanceFromTarget;
+    test::StepFrames(1);
+    const Vec3 turned = SlerpVector(from, wanted, 0.5f);
+    EXPECT_NEAR(lens.Position().x, turned.x, 1e-3f);
+    EXPECT_NEAR(lens.Position().z, turned.z, 1e-3f);
+}
+
 TEST(CarCameras, TheNumberKeysLeaveOnlyTheirCameraOnAndTheLastOfTwoInOneFrameWins)
 {
     Object& scope = Object::Create("Scope");

@@ -369,6 +369,55 @@ TEST(CarDriving, ADentMovesOnlyWhatLiesNearTheImpactAndNoFurtherThanItsLimit)
     EXPECT_NEAR(gentle.vertices[0].position.z, -0.1f * 0.09f, 1e-5f);
 }
 
+// A car driven into a wall dents its body, whose dented faces get their normals worked out again; a car that lists no
+// colliders of its own never dents.
+TEST(CarDriving, ACrashDentsTheBodyAndTurnsItsNormalsUnlessTheCarListsNoColliders)
+{
+    const auto crash = [](bool withColliders, bool recalculate) {
+        Drive drive;
+        Object& wall = Object::Create("Wall");
+        wall.SetPosition({0, 1, 30});
+        wall.Add<engine::Collider>(engine::ColliderShape::Box({20, 2, 1}));
+        RVMeshDeformer& deformer = *drive.car->Get<RVMeshDeformer>();
+        EXPECT_FALSE(deformer.colliders.empty());
+        if (!withColliders)
+            deformer.colliders.clear();
+        deformer.deformsettings.Recalute = recalculate;
+        const engine::Mesh before = deformer.meshes.at(0)->mesh;
+        drive.controller->GasButton_Down();
+        test::StepSeconds(5);
+        drive.controller->GasButton_Up();
+        const engine::Mesh after = deformer.meshes.at(0)->mesh;
+        int moved = 0, turned = 0;
+        for (size_t i = 0; i < after->vertices.size(); ++i) {
+            moved += after->vertices[i].position != before->vertices[i].position;
+            turned += glm::distance(after->vertices[i].normal, before->vertices[i].normal) > 1e-3f;
+        }
+        return std::tuple(deformer.Dents(), moved, turned);
+    };
+    const auto [dents, moved, turned] = crash(true, true);
+    EXPECT_GT(dents, 0);
+    EXPECT_GT(moved, 0);
+    EXPECT_GT(turned, 0);
+    const auto [keptDents, keptMoved, keptTurned] = crash(true, false);
+    EXPECT_GT(keptMoved, 0);
+    EXPECT_EQ(keptTurned, 0);
+    const auto [noDents, noMoved, noTurned] = crash(false, true);
+    EXPECT_EQ(noDents, 0);
+    EXPECT_EQ(noMoved, 0);
+
+    // Two triangles folded along their shared edge: a corner of one face takes its normal, a corner of both their sum.
+    engine::MeshData fold;
+    for (const Vec3 point : {Vec3(0, 0, 0), Vec3(1, 0, 0), Vec3(0, 0, 1), Vec3(0, 1, -1)})
+        fold.vertices.push_back({point, Vec3(1, 0, 0)});
+    fold.indices = {0, 2, 1, 0, 1, 3};
+    RVMeshDeformer::RecalculateNormals(fold);
+    EXPECT_LT(glm::distance(fold.vertices[2].normal, Vec3(0, 1, 0)), 1e-5f);
+    EXPECT_LT(glm::distance(fold.vertices[3].normal, Vec3(0, std::sqrt(0.5f), std::sqrt(0.5f))), 1e-5f);
+    // The shared corners weigh each face by its area: the tilted one is the larger.
+    EXPECT_LT(glm::distance(fold.vertices[0].normal, glm::normalize(Vec3(0, 2, 1))), 1e-5f);
+}
+
 // The town parks a dozen cars, several built alike: those share every mesh, baked or in detail, wherever they stand. A
 // car of another paint shares only what the paint does not touch.
 TEST(CarDriving, CarsBuiltAlikeShareTheirMeshes)
