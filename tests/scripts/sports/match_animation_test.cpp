@@ -23,6 +23,9 @@ TEST(MatchAnimation, AFlightOfNoLengthEndsAtOnceAndAKilledOneNeverCompletes)
     field.ball.Pass({0, 0}, {30, 0}, 30, 1, engine::Ease::Linear, [&] { landed = true; });
     test::StepSeconds(0.5f);
     const Vec2 cut = field.BallAt();
+    // The field lies flat under the camera, so the hop rises off it, along z, and the ball keeps to its line.
+    EXPECT_GT(field.ball.Owner().Position().z, field.ball.restHeight + 0.5f);
+    EXPECT_FLOAT_EQ(cut.y, 0);
     field.ball.Kill();
     test::StepSeconds(1);
     EXPECT_FALSE(landed);

@@ -5,6 +5,52 @@
 namespace TOVRENNA_FILES::Scripts {
 namespace {
 
+// Skills and mastery stay within 0 and 100 except where SetMastery is told otherwise; a skill outside the sport's
+// enumeration changes nothing; the overall skill is the mean rounded down; the skills' map is a copy.
+TEST(PlayerStatistics, SkillsAndMasteryKeepTheirBoundsAndTheOverallSkillRoundsDown)
+{
+    SportSoccer soccer;
+    EXPECT_EQ(soccer.GetOverallSkill(), 0);
+    const auto fresh = soccer.GetSkillsDic();
+    ASSERT_EQ(fresh.size(), 9u);
+    EXPECT_EQ(fresh.begin()->first, SportSoccerSkillType::BallHandling);
+    soccer.SetMastery(98);
+    soccer.IncreaseMastery(5);
+    EXPECT_EQ(soccer.Mastery(), 100);
+    soccer.SetMastery(3);
+    soccer.DecreaseMastery(5);
+    EXPECT_EQ(soccer.Mastery(), 0);
+    soccer.SetMastery(120);
+    EXPECT_EQ(soccer.Mastery(), 120);
+
+    soccer.SetPassing(97);
+    soccer.IncreaseSkill(SportSoccerSkillType::Passing, 6);
+    EXPECT_EQ(soccer.Passing(), 100);
+    soccer.SetTricks(2);
+    soccer.DecreaseSkill(SportSoccerSkillType::Tricks, 5);
+    EXPECT_EQ(soccer.Tricks(), 0);
+    soccer.IncreaseSkill(static_cast<SportSoccerSkillType>(9), 10);
+    auto copy = soccer.GetSkillsDic();
+    copy[SportSoccerSkillType::Passing] = 1;
+    EXPECT_EQ(soccer.Passing(), 100);
+    EXPECT_EQ(soccer.GetSkillsDic()[SportSoccerSkillType::Passing], 100);
+
+    // 458 over nine skills is 50; six 99s and a 100 are 99.
+    for (const auto skill : {SportSoccerSkillType::BallHandling, SportSoccerSkillType::Shooting,
+                             SportSoccerSkillType::Speed, SportSoccerSkillType::Stamina,
+                             SportSoccerSkillType::Defense, SportSoccerSkillType::Leadership,
+                             SportSoccerSkillType::Teamwork})
+        soccer.IncreaseSkill(skill, 51);
+    soccer.IncreaseSkill(SportSoccerSkillType::Tricks, 1);
+    EXPECT_EQ(soccer.GetOverallSkill(), 458 / 9);
+    SportBaseball baseball;
+    for (const auto skill : engine::EnumValues<SportBaseballSkillType>())
+        baseball.IncreaseSkill(skill, 99);
+    baseball.IncreaseSkill(SportBaseballSkillType::Focus, 1);
+    baseball.IncreaseSkill(static_cast<SportBaseballSkillType>(7), 50);
+    EXPECT_EQ(baseball.GetOverallSkill(), 99);
+}
+
 TEST(PlayerStatistics, BaseballFormFollowsHitsAndTheAverageIsPerGame)
 {
     SportBaseball baseball;
