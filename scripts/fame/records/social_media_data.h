@@ -37,9 +37,9 @@ class SMPost : public engine::SteadyRecord {
     PROPERTY(std::string, UID, engine::NewGuid());
     PROPERTY(std::string, Text);
     PROPERTY(std::string, Category);
-    // The platform of the account that holds the post, which the account's own type tells: it is not saved, and the
-    // mending of the accounts puts it back. Files from before still hold it, and load as they are.
-    UNSAVED_PROPERTY(std::string, Platform);
+    // The platform of the account that holds the post, saved with it; the mending of the accounts puts it back in a
+    // post whose file lacks it.
+    PROPERTY(std::string, Platform);
     PROPERTY(std::string, CelebrityReaction);
     PROPERTY(int64_t, LikesOrViews);
     PROPERTY(int64_t, FollowersOrSubscribersChange);

@@ -9,7 +9,6 @@ namespace TOVRENNA_FILES::Scripts {
 namespace {
 
 using testing::HasSubstr;
-using testing::Not;
 
 using SocialMediaMending = FameTest;
 
@@ -92,20 +91,17 @@ TEST_F(SocialMediaMending, ATypedNameSurvivesTheSaveAsTyped)
     EXPECT_EQ(loaded->Username(), name);
 }
 
-// A post's platform is its account's: a life is saved without it, once a post, and the mending puts it back; a file
-// from before, which holds it in every post, still loads whole.
-TEST_F(SocialMediaMending, APostsPlatformIsItsAccountsAndIsNotSavedWithEachPost)
+// A post is saved with its platform; a file written without it, as some were, gets it back from the post's account.
+TEST_F(SocialMediaMending, APostIsSavedWithItsPlatformAndOneWithoutGetsItsAccounts)
 {
     const auto account = Open(SocialMediaType::TikTok, "tiktok", 10);
     account->Posts().push_back(New<SMPost>("I danced.", "Dance Video", "TikTok", 40, 3, "+"));
     CharacterService::SaveMainCharacterDataToFileFirstTime();
     std::string file = engine::DataFolder::Read("maincharacterkey").value();
-    EXPECT_THAT(file, Not(HasSubstr("\"Platform\":")));
+    const std::string platform = ",\"Platform\":\"TikTok\"";
+    ASSERT_THAT(file, HasSubstr(platform));
 
-    const std::string post = "\"Text\":\"I danced.\"";
-    ASSERT_THAT(file, HasSubstr(post));
-    engine::DataFolder::Write("maincharacterkey",
-                              file.replace(file.find(post), post.size(), post + ",\"Platform\":\"TikTok\""));
+    engine::DataFolder::Write("maincharacterkey", file.erase(file.find(platform), platform.size()));
     ASSERT_TRUE(CharacterService::LoadMainCharacterDataFromFile(false));
     const auto loaded = SocialMediaManager::AccountOf("tiktok");
     ASSERT_TRUE(loaded);
@@ -114,6 +110,7 @@ TEST_F(SocialMediaMending, APostsPlatformIsItsAccountsAndIsNotSavedWithEachPost)
     EXPECT_EQ(kept.Text(), "I danced.");
     EXPECT_EQ(kept.LikesOrViews(), 40);
     EXPECT_EQ(kept.FollowersOrSubscribersChange(), 3);
+    EXPECT_EQ(kept.Platform(), "");
     SocialMediaManager::MendDamagedRecords();
     EXPECT_EQ(kept.Platform(), "TikTok");
 }

@@ -37,9 +37,8 @@ TEST(PlayerStatistics, SkillsAndMasteryKeepTheirBoundsAndTheOverallSkillRoundsDo
 
     // 458 over nine skills is 50; six 99s and a 100 are 99.
     for (const auto skill : {SportSoccerSkillType::BallHandling, SportSoccerSkillType::Shooting,
-                             SportSoccerSkillType::Speed, SportSoccerSkillType::Stamina,
-                             SportSoccerSkillType::Defense, SportSoccerSkillType::Leadership,
-                             SportSoccerSkillType::Teamwork})
+                             SportSoccerSkillType::Speed, SportSoccerSkillType::Stamina, SportSoccerSkillType::Defense,
+                             SportSoccerSkillType::Leadership, SportSoccerSkillType::Teamwork})
         soccer.IncreaseSkill(skill, 51);
     soccer.IncreaseSkill(SportSoccerSkillType::Tricks, 1);
     EXPECT_EQ(soccer.GetOverallSkill(), 458 / 9);
