@@ -1,8 +1,10 @@
 #include "engine/core/clock.h"
 #include "engine/scene/world.h"
 #include "scripts/character/records/character_stats_data.h"
+#include "scripts/character/records/inventory_data.h"
 #include "scripts/character/records/main_character.h"
 #include "scripts/city/crime_scenes/fight_club/fight_club.h"
+#include "scripts/city_scene/characters/equipped_item_in_hand_manager.h"
 #include "scripts/city_scene/characters/player_character.h"
 #include "scripts/city_scene/combat/combat_agent.h"
 #include "scripts/city_scene/combat/combat_mode_manager.h"
@@ -76,6 +78,16 @@ TEST(FightClub, TheFightStartsHealedAgainstAnOpponentOfADrawnLevelInsideACheerin
     EXPECT_TRUE(club.player->Owner().Get<ShootingAIScript>()->IsFistFightEnabled());
     test::StepSeconds(4.5f);
     EXPECT_GE(club.manager->Cheers(), 2);
+}
+
+// A gun that the life holds stays out of the ring: the fight is with fists.
+TEST(FightClub, AGunInHandStaysOutOfTheRing)
+{
+    Club club;
+    club.life->CharacterInventoryData()->SetItemInHand(ItemInHandType::RifleM4);
+    Object::Create("Hands").Add<EquippedItemInHandManager>();
+    test::StepSeconds(3);
+    EXPECT_TRUE(club.player->Owner().Get<ShootingAIScript>()->IsFistFightEnabled());
 }
 
 TEST(FightClub, AKnockOutWinsOnceAndIsRewardedOnce)
