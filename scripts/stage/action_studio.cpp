@@ -724,6 +724,10 @@ NPCCharacter* ActionStudio::CreateNPCAtCoords(int, Object& transformParent, cons
         Skip("the scene's person is missing");
         return nullptr;
     }
+    // A look kept for the person is theirs; anyone else is given one for the scene.
+    engine::Log(SaveLoadCharacterJSON::CheckIfFilePathExists(characterToUse->IdentityString())
+                    ? "*** Path exists"
+                    : "*** Path does not exist");
     NPCCharacter& npc = NPCCharacter::Spawn(characterToUse, &transformParent, npcType);
     Object& copy = npc.Owner();
     switch (personnelNpcType) {
