@@ -203,12 +203,9 @@ void ActionStudio::ProcessActionStudioAnimation(const CutscenePopup& cutscenePop
         sources->interaction = interaction;
         sources->mainCharacter = &*interaction;
         sources->npc = &*interaction;
-    } else if (interaction &&
-               (engine::Has(PlayerAlone, kind) || engine::NameOf(kind).starts_with("UniqueProfession_Musician_"))) {
+    } else if (interaction && engine::Has(PlayerAlone, kind)) {
         sources->interaction = interaction;
         sources->mainCharacter = &*interaction;
-    } else if (kind == SelfDevelopment_MusicLessons) {
-        sources = Made<MusicianCharacterAnimations>(true, false);
     } else if (kind == Commercial_BankLoan) {
         // The banker's decision is awaited in calm.
         if (PlayerCharacter* player = GetPlayerCharacter())
@@ -219,6 +216,12 @@ void ActionStudio::ProcessActionStudioAnimation(const CutscenePopup& cutscenePop
                          UniqueProfession_Actor_BuildCharacter, UniqueProfession_Actor_Rehearse,
                          UniqueProfession_Actor_BuzzMove, UniqueProfession_Actor_NetworkingEvent}))
         sources = Made<ActorCharacterAnimations>(true, false);
+    // A lesson, an audition, the studio, a show or a practice: the player performs.
+    if (engine::IsOneOf(kind,
+                        {SelfDevelopment_MusicLessons, UniqueProfession_Musician_SoloArtist,
+                         UniqueProfession_Musician_RecordingStudio, UniqueProfession_Musician_ConcertsAndFestivals,
+                         UniqueProfession_Musician_PracticeSession, UniqueProfession_Musician_Tour}))
+        sources = Made<MusicianCharacterAnimations>(true, false);
     RunAnimation(std::move(sources));
 }
 

@@ -783,7 +783,9 @@ void MusicianCharacterAnimations::ProcessActionStudioAnimationMainPlayerCharacte
     static constexpr BodyGestureType Takes[] = {BodyGestureType::GuitarPlaying2, BodyGestureType::Singing,
                                                 BodyGestureType::GuitarPlaying1, BodyGestureType::SingingRapping,
                                                 BodyGestureType::PlayingDrums};
-    // A pose is no rule of the game: its draw comes from the engine's source, so the stage never shifts the life's.
+    // A pose is no rule of the game: its draw, and whatever the pose makes, come from lines set aside, so the stage
+    // never shifts the life's draws.
+    const engine::EngineDrawsSetAside aside;
     player.MakeBodyGesture(Takes[engine::EngineRandom().Next(0, 5)], false);
 }
 

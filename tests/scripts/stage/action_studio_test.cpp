@@ -311,6 +311,10 @@ TEST_F(Stage, AConcertIsPlayedToAFrontRowFacingTheStage)
         test::StepSeconds(1);
         ASSERT_TRUE(studio->IsShowingScene());
         ASSERT_EQ(People(), 5u);
+        const std::string_view take = studio->GetPlayerCharacter()->CharacterAnimation->GetCurrentClipName();
+        constexpr std::array<std::string_view, 5> Takes = {"Guitar Playing 1", "Guitar Playing 2", "Singing",
+                                                           "Sing Rapping", "Playing Drums"};
+        EXPECT_EQ(std::ranges::count(Takes, take), 1) << "the player performs: " << take;
         const engine::Vec3 singer = studio->GetPlayerCharacter()->Owner().Position();
         // A tall phone's popup frames the stage 30 degrees high and 1.45 times as wide, and no narrower: a fan's
         // shoulders, some 0.3 m from the middle of him, stay inside that width.
