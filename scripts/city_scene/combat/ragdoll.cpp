@@ -281,16 +281,22 @@ void RagdollOnOff::GetRagdollBits()
     SetLimp(false);
 }
 
+void RagdollOnOff::BuildRagdollIfNeeded()
+{
+    if (!bodies.empty())
+        return;
+    if (auto* builder = Owner().Get<RagdollBuilderScript>()) {
+        builder->AssignFigureBones(RigRoot());
+        builder->limbRadii = {{"Hips", 0.09f}, {"Knee", 0.06f}, {"Arm", 0.05f}, {"Elbow", 0.04f}};
+        if (builder->BuildRagdoll())
+            GetRagdollBits();
+    }
+}
+
 void RagdollOnOff::RagdollModeOn()
 {
-    // The limbs are built at the first fall, so that a street of passers-by costs no bodies until one is knocked down.
-    if (bodies.empty())
-        if (auto* builder = Owner().Get<RagdollBuilderScript>()) {
-            builder->AssignFigureBones(RigRoot());
-            builder->limbRadii = {{"Hips", 0.09f}, {"Knee", 0.06f}, {"Arm", 0.05f}, {"Elbow", 0.04f}};
-            if (builder->BuildRagdoll())
-                GetRagdollBits();
-        }
+    // Passers-by get their limbs at the first fall, so that a street of them costs no bodies until one is knocked down.
+    BuildRagdollIfNeeded();
     isRagdollModeOn = true;
     SetLimp(true);
     DisablePoliceShooters();

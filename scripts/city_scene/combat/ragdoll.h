@@ -65,6 +65,8 @@ public:
 
     // Collects what the builder has made, and leaves the animator in charge.
     void GetRagdollBits();
+    // Builds the limbs from the figure's bones, once.
+    void BuildRagdollIfNeeded();
 
     // Limp anywhere; animated again only in town, where people get up.
     void RagdollModeOn();

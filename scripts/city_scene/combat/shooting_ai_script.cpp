@@ -130,6 +130,10 @@ void ShootingAIScript::SetUpRole()
         SwitchAIToFistFight();
     if (!isPoliceShooter)
         DisableShooterAIsTarget();
+    // A gang member stands ready to be knocked down: its limbs are built now.
+    if (isGangShooter && Owner().Get<RagdollBuilderScript>())
+        if (auto* ragdoll = Owner().Get<RagdollOnOff>())
+            ragdoll->BuildRagdollIfNeeded();
     if (isGangShooter && !hasGun)
         if (auto* agent = Owner().Get<CombatAgent>())
             agent->PutAwayWeapon();

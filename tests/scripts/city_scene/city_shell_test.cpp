@@ -3,6 +3,7 @@
 #include "engine/navigation/nav_agent.h"
 #include "engine/navigation/nav_surface.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/rigid_body.h"
 #include "engine/quest/quest.h"
 #include "engine/render/camera.h"
 #include "engine/render/follow_camera.h"
@@ -861,6 +862,10 @@ TEST_F(CityShell, TheGangsBossOffersTheTurfWarAndTakingItTurnsHisCrewOnThePlayer
         EXPECT_TRUE(member->Owner().Get<ShootingAIScript>()->isGangShooter);
         EXPECT_GE(member->CharacterData->Age(), 18);
         EXPECT_EQ(member->Owner().Get<CombatAgent>()->behaviour, CombatBehaviour::Passive);
+        // Its limbs are built as it is set up, before anything knocks it down, and they hang on the animation.
+        const auto bodies = member->Owner().GetAllInChildren<engine::RigidBody>();
+        EXPECT_GE(bodies.size(), 11u);
+        EXPECT_TRUE(std::ranges::all_of(bodies, [](const engine::RigidBody* body) { return body->IsKinematic(); }));
     }
 
     // The boss's talk, accepted as its screen's button would.
