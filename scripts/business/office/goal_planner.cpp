@@ -237,8 +237,10 @@ void GAgent::TakeNextAction()
     engine::Object& goal = *currentAction->target;
     const engine::Object* marker = nullptr;
     for (engine::Object* child : goal.Children())
-        if (child->Name() == "Destination")
+        if (child->Name() == "Destination") {
             marker = child;
+            break;
+        }
     _destination = marker ? marker->Position() : goal.Position();
     if (currentAction->agent)
         currentAction->agent->SetDestination(_destination);

@@ -8,7 +8,12 @@ namespace {
 class Step : public GAction {
 public:
     bool PrePerform() override { return true; }
-    bool PostPerform() override { return true; }
+    bool PostPerform() override
+    {
+        ++performed;
+        return true;
+    }
+    int performed = 0;
 };
 
 Step& Add(engine::Object& agent, const char* name, const char* precondition, const char* effect)
@@ -93,6 +98,37 @@ TEST(GoalPlanner, AnInventoryFindsByTagStopsAtADestroyedItemAndRemovesOneEntry)
 
     cup.DestroyImmediately();
     EXPECT_EQ(bag.FindItemWithTag("Food"), nullptr);
+}
+
+// An agent walks to the first "Destination" under its action's target and finishes there; an action whose tag finds
+// nothing is skipped, and once the plan is carried out a goal marked to go is gone.
+TEST(GoalPlanner, AnAgentCarriesItsPlanOutAndDropsAGoalMarkedToGo)
+{
+    engine::Object& shelf = engine::Object::Create("Shelf");
+    shelf.SetTag("Shelf");
+    shelf.SetPosition({10, 0, 0});
+    engine::Object::Create("Destination", &shelf).SetLocalPosition({0, 0, 1});
+    engine::Object::Create("Destination", &shelf).SetLocalPosition({0, 0, 5});
+    engine::Object& body = engine::Object::Create("Customer");
+    Step& shop = Add(body, "Shop", nullptr, "hasShopped");
+    shop.targetTag = "Shelf";
+    shop.durationMin = shop.durationMax = 1;
+    Step& pay = Add(body, "Pay", "hasShopped", "hasPaid");
+    pay.targetTag = "Nowhere";
+    GAgent& agent = body.Add<GAgent>();
+    agent.AddGoal(SubGoal("hasPaid", 1, true), 1);
+
+    test::StepSeconds(1.2f);
+    ASSERT_EQ(agent.currentAction, &shop);
+    EXPECT_TRUE(shop.running);
+    EXPECT_EQ(agent._destination, engine::Vec3(10, 0, 1));
+    body.SetPosition({10, 0, 1});
+    test::StepSeconds(1.2f);
+    EXPECT_EQ(shop.performed, 1);
+    test::StepFrames(3);
+    EXPECT_EQ(pay.performed, 0);
+    EXPECT_FALSE(pay.running);
+    EXPECT_TRUE(agent.goals.empty());
 }
 
 } // namespace
