@@ -1,3 +1,5 @@
+#include "engine/storage/data_folder.h"
+#include "engine/storage/save_store.h"
 #include "scripts/character/character_status_trait.h"
 #include "tests/support/engine_test.h"
 #include "tests/support/people.h"
@@ -89,6 +91,90 @@ TEST(PersonRecords, ALifeComesBackWholeFromItsFile)
     const auto jet = loaded->CharacterPropertyData()->AircraftsDataList().at(0);
     EXPECT_EQ(std::tuple(jet->TopSpeed(), jet->MaxAltitude(), jet->Price()), std::tuple(500, 40000, 5'000'000'000));
     EXPECT_FALSE(loaded->CharacterPetData());
+}
+
+// Each writer of a relation, a partner's or a pet's value watches only the bound the record gives it.
+TEST(PersonRecords, EachValueWriterWatchesOnlyItsOwnBound)
+{
+    CharacterRelationshipsData relation;
+    const auto value = [&] { return relation.RelationshipWithMainCharacterStat(); };
+    for (auto [set, expected] : {std::pair{150.0, 100.0}, {-3.0, 0.0}, {42.5, 42.5}}) {
+        relation.SetRelationshipWithMainCharacterStat(set);
+        EXPECT_EQ(value(), expected) << set;
+    }
+    relation.SetRelationshipWithMainCharacterStat(95);
+    relation.IncreaseRelationshipWithMainCharacter(10);
+    EXPECT_EQ(value(), 100);
+    relation.SetRelationshipWithMainCharacterStat(5);
+    relation.IncreaseRelationshipWithMainCharacter(-10);
+    EXPECT_EQ(value(), -5) << "a raise has no floor";
+    relation.SetRelationshipWithMainCharacterStat(5);
+    relation.DecreaseRelationshipWithMainCharacter(10);
+    EXPECT_EQ(value(), 0);
+    relation.DecreaseRelationshipWithMainCharacter(-150);
+    EXPECT_EQ(value(), 150) << "a drop has no ceiling";
+
+    CharacterLoveData love;
+    love.SetRelationshipWithPartnerStat(150);
+    EXPECT_EQ(love.RelationshipWithPartnerStat(), 150) << "stored unchanged";
+    love.IncreaseRelationshipWithPartnerStat(1);
+    EXPECT_EQ(love.RelationshipWithPartnerStat(), 100);
+
+    PetCharacter pet;
+    pet.SetHealth(80);
+    pet.IncreaseHealth(30);
+    EXPECT_EQ(pet.Health(), 100);
+    pet.SetHappiness(20);
+    pet.DecreaseHappiness(50);
+    EXPECT_EQ(pet.Happiness(), 0);
+    pet.SetHealth(150);
+    EXPECT_EQ(pet.Health(), 150);
+    pet.DecreaseMonthlyExpense(40);
+    EXPECT_EQ(pet.MonthlyExpense(), -40);
+}
+
+TEST(PersonRecords, ListsKeepOnePersonOnceButAPregnancyEachTime)
+{
+    const auto mia = PersonAged(30);
+    CharacterRelationshipsData relation;
+    relation.AddToRelationshipsList(mia);
+    relation.AddToRelationshipsList(mia);
+    EXPECT_EQ(relation.RelationshipsList().size(), 1u);
+
+    CharacterLoveData love;
+    love.AddToImpregnatedWomen(mia);
+    love.AddToImpregnatedWomen(mia);
+    love.RemoveFromImpregnatedWomen(mia);
+    EXPECT_EQ(love.ImpregnatedWomen().size(), 1u);
+
+    PetData pets;
+    pets.AddToPetCharacters(New<PetCharacter>());
+    pets.RemoveFromPetCharacters(New<PetCharacter>());
+    EXPECT_EQ(pets.PetCharacters().size(), 1u);
+}
+
+// A new person's part as it is saved: texts, flags and conditions by name in the order added, and identities that
+// are new for every record.
+TEST(PersonRecords, ANewPersonalPartSavesItsDefaultsAndItsConditionsByName)
+{
+    const auto person = New<CharacterPersonalData>();
+    EXPECT_TRUE(person->IsAlive() && person->IsVirgin());
+    EXPECT_EQ(person->GenderString(), "Male");
+    EXPECT_EQ(person->Gender(), GenderType::Male);
+    EXPECT_EQ(person->SocietyClass(), SocietyClassType::None);
+    person->AddToMyPreconditionsTypeList(PreconditionRequiredType::Cond_havePartner);
+    person->AddToMyPreconditionsTypeList(PreconditionRequiredType::Cond_default);
+    ASSERT_TRUE(engine::SaveStore::Save("personal", person));
+    const std::string text = engine::DataFolder::Read("personal").value();
+    EXPECT_NE(text.find(R"("MyPreconditionsTypeList":["Cond_havePartner","Cond_default"])"), std::string::npos) << text;
+    EXPECT_NE(text.find(R"("SocietyClass":"None")"), std::string::npos) << text;
+
+    EXPECT_NE(New<CharacterPersonalData>()->IdentityString(), person->IdentityString());
+    using WantsAndFearsData::Wants::WantGoalMoney;
+    EXPECT_NE(WantGoalMoney("Want $10,000", 10'000, 5).UID(), WantGoalMoney("Want $10,000", 10'000, 5).UID());
+    EXPECT_NE(InventoryItemData("Hat", "Hats", "", "", 1).UID(), InventoryItemData("Hat", "Hats", "", "", 1).UID());
+    EXPECT_EQ(PetCharacter().PetType(), PetType::None);
+    EXPECT_FALSE(PetCharacter().IsAlive());
 }
 
 TEST(CharacterStatusTrait, RunsOutUnlessPermanent)
