@@ -22,6 +22,8 @@
 namespace TOVRENNA_FILES::Scripts {
 namespace {
 
+constexpr float HealthBarFadeSeconds = 0.5f;
+
 struct Driven {
     engine::Handle<engine::Object> car;
     bool onExam = false;
@@ -116,10 +118,14 @@ void VehicleCollisionHelper::SetupPoliceCar()
         audio->SetEnabled(true);
     if (_carRigidbody)
         _carRigidbody->SetKinematic(false);
-    for (const char* name : {"Colliders", "FrontTriggerHolder"})
-        if (engine::Object* part = Owner().FindDescendant(name))
-            if (part->Parent() && part->Parent()->Parent() == &Owner())
-                part->SetActive(false);
+    // The root's first child holds these in a car made in the editor; the car builder hangs them on the root.
+    std::vector<engine::Object*> parts = Owner().Children();
+    if (!parts.empty())
+        for (engine::Object* child : parts.front()->Children())
+            parts.push_back(child);
+    for (engine::Object* part : parts)
+        if (part->Name() == "Colliders" || part->Name() == "FrontTriggerHolder")
+            part->SetActive(false);
 }
 
 void VehicleCollisionHelper::AddPoliceCarToMinimap()
@@ -228,7 +234,7 @@ engine::Routine VehicleCollisionHelper::Damage(float firstWait)
     }
     co_await engine::Seconds(3);
     if (healthBar)
-        healthBar->ToggleShowHolder(false);
+        healthBar->FadeOutHolder(HealthBarFadeSeconds);
     _isCarDamaged = false;
 }
 

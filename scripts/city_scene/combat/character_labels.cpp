@@ -1,5 +1,6 @@
 #include "scripts/city_scene/combat/character_labels.h"
 
+#include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "engine/core/numbers.h"
 #include "engine/figure/figure.h"
@@ -123,11 +124,35 @@ void CharacterWorldUI::ToggleShowName(bool isShown)
     Refresh();
 }
 
+void CharacterWorldUI::ToggleShowHolder(bool isShown)
+{
+    fading.Stop();
+    opacity = 1;
+    SetShown(isShown);
+}
+
+void CharacterWorldUI::FadeOutHolder(float seconds)
+{
+    fading.Stop();
+    fading = StartRoutine(Fade(seconds));
+}
+
+Routine CharacterWorldUI::Fade(float seconds)
+{
+    for (float elapsed = 0; elapsed < seconds; elapsed += engine::Clock::DeltaTime()) {
+        opacity = 1 - elapsed / seconds;
+        Refresh();
+        co_await engine::NextFrame();
+    }
+    opacity = 1;
+    SetShown(false);
+}
+
 void CharacterWorldUI::UpdateHealthBar(double newHealth)
 {
     health = newHealth;
     maximum = 100;
-    SetShown(true);
+    ToggleShowHolder(true);
 }
 
 void CharacterWorldUI::UpdateHealthBar(double newHealth, double newMaximum)
@@ -136,7 +161,7 @@ void CharacterWorldUI::UpdateHealthBar(double newHealth, double newMaximum)
     engine::Log(fmt::format("totalHealth: {}, maxHealth: {}", newHealth, newMaximum));
     health = newHealth;
     maximum = newMaximum;
-    SetShown(true);
+    ToggleShowHolder(true);
 }
 
 float CharacterWorldUI::GetHealthNormalized(double health, double maximum)
@@ -166,7 +191,7 @@ Routine CharacterWorldUI::Speak(std::string text, float delay)
 
 void CharacterWorldUI::Fill(Widget widget) const
 {
-    widget.SetText(isNameShown ? name : "").SetValue(GetHealthNormalized(health, maximum));
+    widget.SetText(isNameShown ? name : "").SetValue(GetHealthNormalized(health, maximum)).SetOpacity(opacity);
     widget.Set("health", std::to_string(engine::ToInt(health)));
 }
 

@@ -71,7 +71,11 @@ class CharacterWorldUI : public OverheadLabel {
 public:
     CharacterWorldUI();
 
-    void ToggleShowHolder(bool isShown) { SetShown(isShown); }
+    // Showing or hiding the holder ends a fade that is under way.
+    void ToggleShowHolder(bool isShown);
+    // The holder fades out over that time, and is then hidden.
+    void FadeOutHolder(float seconds);
+    float Opacity() const { return opacity; }
     void SetupName(std::string value);
     void ToggleShowName(bool isShown);
 
@@ -85,10 +89,13 @@ public:
 
 private:
     Routine Speak(std::string text, float delay);
+    Routine Fade(float seconds);
     void Fill(engine::Widget widget) const override;
 
     std::string name;
     bool isNameShown = true;
+    engine::Task fading;
+    float opacity = 1;
     double health = 100;
     double maximum = 100;
 };

@@ -289,6 +289,8 @@ TEST(PoliceChase, WhileAPoliceCarChasesTheMapShowsItAloneAndAfterwardsEverything
         return items;
     };
     EXPECT_EQ(shown(), (std::map<std::string, bool>{{"Mission", false}, {"Police", true}}));
+    // A chasing car leaves its front trigger behind: it honks at no one.
+    EXPECT_FALSE(car.FindDescendant("FrontTriggerHolder")->IsActive());
     helper.StopPoliceChase();
     EXPECT_FALSE(map.HasItem(car));
     EXPECT_FALSE(car.IsActive());

@@ -14,6 +14,7 @@
 #include "scripts/city/vehicles/rv_spring_balance.h"
 #include "scripts/city/vehicles/rv_vehicle_controller.h"
 #include "scripts/city/vehicles/vehicle_collision_helper.h"
+#include "scripts/city_scene/combat/character_labels.h"
 #include "scripts/city_scene/town/town_builder.h"
 #include "tests/support/engine_test.h"
 
@@ -262,6 +263,17 @@ TEST(CarDriving, FourToTenHitsWreckTheDrivenCarWhichFreezesAndBlinksItsBar)
     test::StepSeconds(1);
     EXPECT_GE(helper.Health(), 71);
     EXPECT_LE(helper.Health(), 90);
+    // The bar shows from the hit's half second on, and 3 s later fades out.
+    const CharacterWorldUI& bar = *drive.car->GetInChildren<CharacterWorldUI>();
+    EXPECT_TRUE(bar.IsShown());
+    EXPECT_EQ(bar.Opacity(), 1);
+    test::StepSeconds(2.75f);
+    EXPECT_TRUE(bar.IsShown());
+    EXPECT_GT(bar.Opacity(), 0.2f);
+    EXPECT_LT(bar.Opacity(), 0.8f);
+    test::StepSeconds(0.5f);
+    EXPECT_FALSE(bar.IsShown());
+    EXPECT_EQ(bar.Opacity(), 1);
 
     // Neither the road nor a car not being driven takes harm.
     Object& road = Object::Create("square sidewalk 3");
