@@ -1,10 +1,10 @@
 #include "scripts/business/office/hospital_agents.h"
 
 #include "engine/core/clock.h"
+#include "engine/core/random.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/prefab.h"
-#include "scripts/foundation/probability_and_randomizer_service.h"
 
 #include <fmt/core.h>
 
@@ -13,10 +13,10 @@ namespace TOVRENNA_FILES::Scripts {
 using engine::Object;
 using engine::Vec3;
 
+// From the engine's own draws, not the game's shared source.
 float DrawSeconds(float low, float high)
 {
-    const double unit = ProbabilityAndRandomizerService::RandomizerRandom().NextDouble();
-    return low + static_cast<float>(unit) * (high - low);
+    return engine::EngineRandom().Range(low, high);
 }
 
 namespace {

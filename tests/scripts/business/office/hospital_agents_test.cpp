@@ -2,6 +2,7 @@
 #include "engine/scene/prefab.h"
 #include "engine/scene/world.h"
 #include "scripts/business/office/hospital_agents.h"
+#include "scripts/foundation/probability_and_randomizer_service.h"
 #include "tests/support/engine_test.h"
 
 #include <gtest/gtest.h>
@@ -40,6 +41,9 @@ protected:
 
 TEST_F(Hospital, ANurseFlipsHerBeliefsAsSheTiresAndNeedsRelief)
 {
+    // The timers draw from the engine's own source: the game's shared one is left as it was.
+    SharedRandom() = engine::Random(3);
+    const int untouched = engine::Random(3).Next(0, 1000000);
     Object& body = Object::Create("Nurse");
     auto& nurse = body.Add<Nurse>();
     test::StepFrames(2);
@@ -57,6 +61,7 @@ TEST_F(Hospital, ANurseFlipsHerBeliefsAsSheTiresAndNeedsRelief)
         was = nurse.beliefs.HasState("busting");
     }
     EXPECT_GE(flips, 2);
+    EXPECT_EQ(SharedRandom().Next(0, 1000000), untouched);
 }
 
 TEST_F(Hospital, ANurseTakesAWaitingPatientOnlyToAFreeCubicle)
