@@ -466,11 +466,14 @@ void MainPopupView::UpdateProgressBar()
 {
     if (!progressBar || !progressBar.IsVisible() || progressBarType != ProgressBarType::WarlordBattlefield)
         return;
-    // The health of the stage's two sides, or for tanks the condition of each side's machines, gives the balance.
+    // A rival's attack weighs the health of the stage's two sides, a tank battle the condition of each side's machines;
+    // any other mission has no balance to weigh and stands even.
     double allies = 0, enemies = 0;
-    if (const ActionStudio* studio = ActionStudio::Instance()) {
-        const bool tanks = !studio->AllyEquipmentUnits().empty() || !studio->EnemyEquipmentUnits().empty();
-        if (tanks) {
+    const Ref<PMCMissionOrContract>& mission = PopupInteractiveScenarioFlow::ContractInUse();
+    const PMCActiveMissionType type = mission ? mission->ActiveMissionType() : PMCActiveMissionType::None;
+    if (const ActionStudio* studio = ActionStudio::Instance();
+        studio && engine::IsOneOf(type, {PMCActiveMissionType::TankBattle, PMCActiveMissionType::RivalBattleAttack})) {
+        if (type == PMCActiveMissionType::TankBattle) {
             for (const Ref<PMCEquipment>& item : studio->AllyEquipmentUnits())
                 allies += item ? item->Condition() : 0;
             for (const Ref<PMCEquipment>& item : studio->EnemyEquipmentUnits())
@@ -594,15 +597,19 @@ void MainPopupView::ShakeProgressBar()
         return;
     shaking.Stop();
     const engine::Widget bar = progressBar;
-    bar.Set("tint", engine::Color{1, 0, 0, 1});
     // One routine of the view's own: a shake awaited inside another routine outlives the popup and breaks the heap
-    // as it closes.
-    constexpr float Strength = 10, Seconds = 0.6f;
+    // as it closes. While it shakes the fill turns red in 0.2 s and back to yellow in the 0.4 s that follow.
+    constexpr float Strength = 10, Seconds = 0.6f, ToRed = 0.2f;
+    static constexpr engine::Color Yellow{1, 235 / 255.f, 4 / 255.f, 1}, Red{1, 0, 0, 1};
     shaking = StartRoutine(engine::Tween(
         1, 0, Seconds, engine::Ease::Linear,
         [bar](float left) {
             const float time = left * Seconds;
             bar.SetOffset({Strength * left * std::sin(time * 71), Strength * left * std::sin(time * 53 + 1) * 0.5f});
+            const float elapsed = Seconds - time;
+            const float red = elapsed < ToRed ? elapsed / ToRed : 1 - (elapsed - ToRed) / (Seconds - ToRed);
+            bar.Set("tint", engine::Color{Yellow.r + (Red.r - Yellow.r) * red, Yellow.g + (Red.g - Yellow.g) * red,
+                                          Yellow.b + (Red.b - Yellow.b) * red, 1});
         },
         [bar] {
             bar.SetOffset({0, 0});
