@@ -224,7 +224,7 @@ void MusicianRecordLabelScenario::ShowContractRenewOfferPopup()
          Answer("Decline", decline, sentence + " I declined it.", -10)},
         TermLines(Name(career->CareerType()) + " (" + genre + ")", label->Name(), years, advance, royalty),
         {{.title = "Label's Reputation", .value = static_cast<double>(reputation)}});
-    // The year that brought the offer shows it in its turn.
+    // The year that brought the offer shows it in its turn, after the popups it queued before.
     QueuesDispatcher::EnqueueMainPopupQueue(popup);
 }
 
@@ -263,7 +263,7 @@ void MusicianRecordLabelScenario::ShowRecordLabelAsksToMakeMusicRecordingPopup()
         {.title = "Record Label",
          .text = "Your record label " + name + " has asked you to make a music recording album or single this year.",
          .icon = ProducerIcon},
-        {Answer("Let's do it", record), Answer("Wait")}, {{"Music Released This Year:", "None"}});
+        {Answer("Let's do it", record), Answer("Wait")}, {{"Music Released This Year:", "None"}, {"", ""}});
     QueuesDispatcher::EnqueueMainPopupQueue(popup);
 }
 

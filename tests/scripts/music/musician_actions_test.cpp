@@ -127,6 +127,11 @@ TEST_F(MusicianActions, TheLabelSpeaksFromTheProducersOffice)
     ASSERT_EQ(Queue().size(), 3u);
     for (const auto& popup : Queue())
         EXPECT_TRUE(staged(*popup.As<MainPopup>())) << popup.As<MainPopup>()->MainTitle();
+    // The reminder's two detail lines: nothing released, and an empty one.
+    const auto& reminder = *Queue().back().As<MainPopup>();
+    ASSERT_EQ(reminder.TextLines().size(), 2u);
+    EXPECT_EQ(reminder.TextLines()[0].title, "Music Released This Year:");
+    EXPECT_EQ(reminder.TextLines()[1].title, "");
 }
 
 TEST_F(MusicianActions, AWonAwardJoinsTheCareerAndLiftsSkillAndBuzz)
