@@ -20,13 +20,14 @@ void CarSpawner::Update()
     StartRoutine(KeepSpawning());
 }
 
-// The delay is read anew before each wait, so a change takes effect from the next car.
+// The pace is the delay set when the spawning starts; a later change of it does not alter the pace.
 Routine CarSpawner::KeepSpawning()
 {
+    const float delay = timeoutDelay;
     co_await engine::Seconds(5);
     while (true) {
         SpawnCar();
-        co_await engine::Seconds(timeoutDelay);
+        co_await engine::Seconds(delay);
     }
 }
 

@@ -337,6 +337,10 @@ TEST_F(SceneComponents, CrossingCarsComeFromEachEndInTurnAndAHitIsToldOncePerEnt
     EXPECT_EQ(spawner.LastCar()->Parent(), &right);
     test::StepSeconds(2);
     EXPECT_EQ(spawner.LastCar()->Parent(), &left);
+    // The pace was set when the spawning began.
+    spawner.timeoutDelay = 10;
+    test::StepSeconds(2);
+    EXPECT_EQ(spawner.LastCar()->Parent(), &right);
 
     Object& bumper = Object::Create("Bumper");
     bumper.SetPosition({10, 0, 0});

@@ -431,7 +431,8 @@ void RVVehicleAI::AI_Behavoiur()
         }
     }
 
-    fuelmul = usefuel && fuelmanager && fuelmanager->Empty() ? 0.f : 1.f;
+    // The tank's own flag: `usefuel` is turned off by an empty tank, so it cannot tell of one.
+    fuelmul = fuelmanager && fuelmanager->Empty() ? 0.f : 1.f;
     accel = isreverse ? -fuelmul : fuelmul;
 
     const auto release = [this] {
@@ -587,7 +588,7 @@ void RVVehicleAI::AudioAI()
         return;
     source->SetPitch(gearshift.enginerpm / std::max(audiosettings.pitchmultiplier, 1e-3f) +
                      audiosettings.pitchmodifier);
-    if (usefuel && fuelmanager && fuelmanager->Empty()) {
+    if (fuelmanager && fuelmanager->Empty()) {
         if (source->IsPlaying())
             source->Stop();
         return;

@@ -81,6 +81,21 @@ TEST(Fuel, TheIgnitionKeySwitchesTheEngineOffAndOnWithItsSoundsAndStopsTheDraini
     EXPECT_TRUE(fuel.IsEnabled());
 }
 
+// An AI driver whose tank runs dry gives no more throttle and its engine falls silent, step after step.
+TEST(Fuel, AnAIDriverWithAnEmptyTankStaysWithoutThrottleAndSound)
+{
+    Object& car = Object::Create("Car");
+    car.Add<engine::RigidBody>(1000.f, true);
+    engine::AudioSource& engineSound = car.Add<engine::AudioSource>();
+    RVVehicleAI& ai = car.Add<RVVehicleAI>();
+    car.Add<RVFuelManager>().FuelAmount = 1;
+    test::StepFrames(1);
+    engineSound.Play();
+    test::StepFrames(10);
+    EXPECT_EQ(ai.accel, 0);
+    EXPECT_FALSE(engineSound.IsPlaying());
+}
+
 // An AI driver's car ignores the key, and its driver, sound and store rest while its engine is off.
 TEST(Fuel, AnAIDriversCarIgnoresTheKeyAndItsDriverRestsWhileTheEngineIsOff)
 {
