@@ -10,7 +10,9 @@
 #include "scripts/foundation/sound_service.h"
 #include "scripts/foundation/tovrenna_utilities.h"
 #include "scripts/foundation/vibration_service.h"
+#include "scripts/foundation/views/ui_view_service.h"
 #include "scripts/main_screen/game_manager.h"
+#include "scripts/main_screen/main_screen_view.h"
 #include "scripts/popups/model/popups.h"
 
 namespace TOVRENNA_FILES::Scripts {
@@ -19,16 +21,23 @@ namespace {
 
 using namespace SharedConstants::Colors;
 
-void ShareScreen()
+// A picture is shared only from over the main screen.
+void ShareListPicture()
 {
     VibrationService::VibrateHaptic();
-    SharingService::SharePicture();
+    if (MainScreenView::Instance())
+        SharingService::SharePicture();
 }
 
+// The list fades out over the main screen and leaves the Return button's history empty.
 void Close(BaseView& view)
 {
     VibrationService::VibrateHaptic();
-    GameManager::ClearUIViewsToShowFromReturnBtn();
+    if (MainScreenView::Instance())
+        MainScreenView::CloseButtonSoundPlay();
+    if (GameManager::Instance())
+        GameManager::ClearUIViewsToShowFromReturnBtn();
+    UIViewService::DecreaseViewSortOrderIndex();
     view.CloseAndDestroyViewWithDelay();
 }
 
@@ -72,7 +81,7 @@ void ActorActingAwardsListView::Awake()
 {
     BaseInitialize();
     Find("Close").OnTap([this] { Close(*this); });
-    Find("Share").OnTap(ShareScreen);
+    Find("Share").OnTap(ShareListPicture);
     awards = ActorSystem::Career().Awards();
     Find("Awards").SetRows(engine::Count(awards), [this](Widget row, int index) {
         const Ref<ActingAward>& award = awards.at(index);
@@ -95,7 +104,7 @@ void ActorActingPortfolioListView::Awake()
 {
     BaseInitialize();
     Find("Close").OnTap([this] { Close(*this); });
-    Find("Share").OnTap(ShareScreen);
+    Find("Share").OnTap(ShareListPicture);
     projects = ActorSystem::Career().CompletedActingProjects();
     Find("Projects").SetRows(engine::Count(projects), [this](Widget row, int index) {
         const Ref<ActingProject>& project = projects.at(index);
@@ -116,7 +125,7 @@ void ActorCastingsListView::Awake()
 {
     BaseInitialize();
     Find("Close").OnTap([this] { Close(*this); });
-    Find("Share").OnTap(ShareScreen);
+    Find("Share").OnTap(ShareListPicture);
 
     auto movies = ActorSystem::GetListOfActingProjects(ActorProductionPlatformType::Movie, 15);
     auto shows = ActorSystem::GetListOfActingProjects(ActorProductionPlatformType::TV, 15);

@@ -1,0 +1,45 @@
+#include "engine/scene/world.h"
+#include "scripts/acting/ui/actor_list_views.h"
+#include "scripts/foundation/globals.h"
+#include "scripts/main_screen/main_screen_view.h"
+#include "scripts/music/ui/musician_list_views.h"
+#include "tests/support/life.h"
+#include "tests/support/screens.h"
+
+#include <functional>
+
+namespace TOVRENNA_FILES::Scripts {
+namespace {
+
+// A career's list closes by fading out: it goes a moment later, gives up its place in the stack and leaves the Return
+// button nothing to reopen.
+TEST(CareerLists, AClosedListFadesOutLowersTheStackAndEmptiesTheReturnHistory)
+{
+    const std::pair<const char*, std::function<void()>> lists[] = {
+        {"music catalog", [] { MusicianMusicCatalogListController().SetupControllerAndSpawnView(); }},
+        {"acting awards", [] { ActorActingAwardsListController().SetupControllerAndSpawnView(); }},
+    };
+    for (const auto& [name, open] : lists) {
+        SCOPED_TRACE(name);
+        GivenLife(20);
+        open();
+        test::StepSeconds(0.5f);
+        const auto views = [] {
+            return engine::World::FindAll<MusicianMusicCatalogListView>().size() +
+                   engine::World::FindAll<ActorActingAwardsListView>().size();
+        };
+        ASSERT_EQ(views(), 1u);
+        EXPECT_TRUE(MainScreenView::Instance()->Find("Return").IsVisible());
+        const int stacked = Globals().INDEX_SORT_ORDER_CANVAS_VIEW;
+        ASSERT_TRUE(test::Tap("Close"));
+        test::StepFrames(1);
+        EXPECT_EQ(views(), 1u) << "still fading";
+        test::StepSeconds(0.5f);
+        EXPECT_EQ(views(), 0u);
+        EXPECT_EQ(Globals().INDEX_SORT_ORDER_CANVAS_VIEW, stacked - 1);
+        EXPECT_FALSE(MainScreenView::Instance()->Find("Return").IsVisible());
+    }
+}
+
+} // namespace
+} // namespace TOVRENNA_FILES::Scripts
