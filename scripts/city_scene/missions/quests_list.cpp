@@ -50,10 +50,16 @@ void QuestsListView::CellClicked(int index)
                                     .onPositive = [id = _cellViews[index].title] {
                                         Globals().IS_COMING_FROM_QUESTS_LIST = true;
                                         Globals().SELECTED_QUEST_ID = id;
+                                        // The list and the actions menu go without a sound of their own;
+                                        // each gives up its place in the stack.
+                                        const auto close = [](UIView& view) {
+                                            UIViewService::DecreaseViewSortOrderIndex();
+                                            view.Owner().Destroy();
+                                        };
                                         for (QuestsListView* list : engine::World::FindAll<QuestsListView>())
-                                            list->CloseAtOnce();
+                                            close(*list);
                                         for (ActionsListView* actions : engine::World::FindAll<ActionsListView>())
-                                            actions->CloseAtOnce();
+                                            close(*actions);
                                         MainBottomPanelUI::ShowCity();
                                     }});
 }

@@ -16,7 +16,7 @@ public:
     float ResetAngle = 90;
     engine::Vec3 LastCheckPointPosition{0};
     engine::Quat LastCheckPointRotation{1, 0, 0, 0};
-    engine::Vec3 LastCheckPointFwd{0, 0, 1};
+    engine::Vec3 LastCheckPointFwd{0};
     Handle<engine::Object> CheckPointTransform;
     float p = 0;
     float DistanceFromLastWayPoint = 0;
