@@ -1,5 +1,6 @@
 #include "scripts/popups/view/base_popup_view.h"
 
+#include "engine/core/log.h"
 #include "engine/core/tween.h"
 
 namespace TOVRENNA_FILES::Scripts {
@@ -9,12 +10,17 @@ void BasePopupView::BaseInitialize(float fadeSeconds)
     fadeDuration = fadeSeconds;
     FadeInPopup();
     Announce(OnAddToActivePopupsDisplayed, OnRemoveFromActivePopupsDisplayed);
+    engine::Log("BASE POPUP START INITIALIZE");
 }
 
 // A popup takes no touch until it has faded in: the second half of a double tap on Live would answer the popup that
 // the first half brought.
 void BasePopupView::Fade(float from, float to)
 {
+    if (from == to) {
+        engine::Log("Fade() : startAlpha must be different than endAlpha");
+        return;
+    }
     const auto setAlpha = [this](float alpha) { GetCanvas().SetAlpha(alpha); };
     const bool isFadingIn = to > from;
     if (isFadingIn)
