@@ -54,6 +54,57 @@ TEST(BusinessStaffScreens, ASearchWithoutACompanyInPlayStartsNothing)
     EXPECT_TRUE(business->CandidateEmployees().empty());
 }
 
+// One type can mean another screen in another menu: hiring from the business menu lists the candidates, from the
+// staff screen it starts a search; reviews and promotion open from the business menu and are not yet there for a
+// single product. Buying a company is a support popup, reports and investors a one-button notice.
+TEST(BusinessStaffScreens, EachBusinessMenuAnswersItsRowsItsOwnWay)
+{
+    using enum InteractionType;
+    using Service = InteractionsService;
+    GivenLife(35);
+    const auto business = ArrangeBusiness("Bean There", BusinessType::CoffeeShop, 100'000);
+    const auto product = ArrangeSellingProduct(*business);
+    const auto settle = [] { test::StepSeconds(1); };
+    const auto closeAll = [&settle] {
+        EXPECT_TRUE(test::TapText("Ok"));
+        settle();
+    };
+
+    Service::ExecuteInteractionActivity_Business(Business_HireEmployee);
+    settle();
+    EXPECT_TRUE(engine::World::Find<BusinessEmployeesListView>());
+    EXPECT_TRUE(test::Shows("Candidates"));
+    EXPECT_FALSE(engine::World::Find<HireNewEmployeePopupView>());
+    engine::World::Find<BusinessEmployeesListView>()->Owner().Destroy();
+    settle();
+
+    Service::ExecuteInteractionActivity_BusinessEmployees(Business_HireEmployee);
+    settle();
+    EXPECT_TRUE(engine::World::Find<HireNewEmployeePopupView>());
+    engine::World::Find<HireNewEmployeePopupView>()->Owner().Destroy();
+    settle();
+
+    for (const auto type : {Business_ProductReviews, Business_ProductPromote}) {
+        Service::ExecuteInteractionActivity_BusinessProduct(type, product);
+        settle();
+        EXPECT_TRUE(test::Shows("Coming soon")) << engine::NameOf(type);
+        EXPECT_TRUE(test::Shows("This feature is coming soon.")) << engine::NameOf(type);
+        closeAll();
+    }
+    Service::ExecuteInteractionActivity_Business(Business_CompanyReports);
+    settle();
+    EXPECT_TRUE(test::Shows("Coming soon"));
+    closeAll();
+    Service::ExecuteInteractionActivity_BusinessSharesAndInvestors(Business_FindInvestor);
+    settle();
+    EXPECT_TRUE(test::Shows("Coming soon"));
+    closeAll();
+    Service::ExecuteInteractionActivity_Business(Business_PurchaseBusinessMenu);
+    settle();
+    EXPECT_TRUE(test::Shows("Coming Soon"));
+    EXPECT_TRUE(test::Shows("This feature is coming soon."));
+}
+
 // The story's lines, nested ones included, in the order written.
 std::vector<std::string> Story()
 {
