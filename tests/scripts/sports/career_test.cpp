@@ -3,6 +3,7 @@
 #include "scripts/character/records/main_character.h"
 #include "scripts/character/services/nationality_data_service.h"
 #include "scripts/fame/records/character_fame.h"
+#include "scripts/foundation/probability_and_randomizer_service.h"
 #include "scripts/foundation/tovrenna_utilities.h"
 #include "scripts/interactions/interactions_service.h"
 #include "scripts/main_screen/game_manager.h"
@@ -125,6 +126,22 @@ TEST_F(Career, TheGenericSimulatorScoresBySportRulesAndGivesEveryTeamARating)
         for (const auto& row : simulator.RunSeasonOnce(teams, sport).FinalTable)
             EXPECT_EQ(row->Wins() + row->Losses(), 6);
     EXPECT_TRUE(simulator.RunSeasonOnce({Content("Alone", 80)}, Soccer).FinalTable.empty());
+}
+
+// A seed never reseeds the shared stream: it only skips draws of it, seed % 11 + 7 of them, and none from -7 down.
+TEST_F(Career, TheGenericSimulatorsSeedOnlySkipsDrawsOfTheSharedStream)
+{
+    const std::vector teams{Content("North", 92), Content("South", 70), Content("East", 60)};
+    const SportSeasonSimulator simulator;
+    for (const auto& [seed, skipped] : {std::pair{4, 11}, {-8, 0}, {-6, 1}, {21, 17}}) {
+        SharedRandom() = engine::Random(7);
+        const SeasonResult seeded = simulator.RunSeasonOnce(teams, Soccer, 15, std::nullopt, seed);
+        SharedRandom() = engine::Random(7);
+        for (int draw = 0; draw < skipped; ++draw)
+            SharedRandom().Next(0, 1'000'000);
+        const SeasonResult plain = simulator.RunSeasonOnce(teams, Soccer);
+        EXPECT_EQ(seeded.SeasonRatings, plain.SeasonRatings) << "seed " << seed;
+    }
 }
 
 TEST_F(Career, TheLeagueTableOfTheYearIsKeptUntilTheNextBirthday)
