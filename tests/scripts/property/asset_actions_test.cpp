@@ -19,6 +19,7 @@
 #include "tools/pilot/arranged_assets.h"
 
 #include <climits>
+#include <fmt/format.h>
 #include <set>
 #include <tuple>
 
@@ -167,6 +168,30 @@ TEST(HouseActions, TenanciesCloseTheTenantChooserOnlyAfterTheScreenIsUpdated)
             Answer("Yes");
         }
         EXPECT_EQ(heard, one.heard);
+    }
+}
+
+// Counts below 2, none included, take the singular word; a home the player does not live in moves nobody.
+TEST(HouseActions, ATenantFamilyIsCountedInWordsThatFitTheirNumbers)
+{
+    struct Case {
+        int adults, kids;
+        const char* words;
+    };
+    for (const Case& one : {Case{1, 0, "(1 adult, 0 kid)"}, Case{3, 2, "(3 adults, 2 kids)"}}) {
+        SCOPED_TRACE(one.words);
+        const auto player = GivenLife(30);
+        const auto home = ArrangeHouse("Flat");
+        HouseService::MoveInto(home);
+        const auto villa = ArrangeHouse("Villa");
+        Houses::ExecuteInteraction_HouseAsset_RentOutProperty(
+            villa, New<PropertyTenant>("Smith", "", 1'500, one.adults, one.kids));
+        Settle();
+        EXPECT_TRUE(test::Shows(fmt::format("You have rented out your property (Villa, house # 2), to Smith family {} "
+                                            "for rental payment per month: $1,500.",
+                                            one.words)));
+        EXPECT_EQ(player->CharacterPersonalData()->CurrentlyLivesAtHouseNumber(), home->HouseNumber());
+        EXPECT_TRUE(villa->IsPropertyBeingRentedOut());
     }
 }
 
