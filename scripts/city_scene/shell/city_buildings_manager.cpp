@@ -87,11 +87,11 @@ engine::Object* CityBuildingsManager::FindBuildingEntranceExitSpawn(int building
 
 void CityBuildingsManager::ToggleBuildingsMapPointerAndOutline(bool isToShow)
 {
-    for (CityPlace* place : Owner().GetAllInChildren<CityPlace>())
-        if (engine::Object* pointer = place->Owner().FindDescendant("MapLocationPointer"))
-            pointer->SetActive(isToShow);
-    for (CityBuilding* building : ActiveBusinessBuildings())
+    for (CityBuilding* building : ActiveBusinessBuildings()) {
         ShowOutline(building->Owner(), isToShow);
+        if (engine::Object* pointer = ObjectHelperService::GetChildWithName(building->Owner(), "MapLocationPointer"))
+            pointer->SetActive(isToShow);
+    }
 }
 
 // The building shows the player's office from now on, in a logo of its own.

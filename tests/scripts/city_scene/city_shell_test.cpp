@@ -503,6 +503,30 @@ TEST_F(CityShell, OnlyObjectsNamedAsBuildingsTurnSeeThrough)
         EXPECT_EQ(BuildingHide::BuildingContainsName(name), isBuilding) << name;
 }
 
+// The map view marks the buildings a company may take: their outline and their pointer; other places keep theirs
+// hidden.
+TEST_F(CityShell, TheMapViewShowsThePointersAndOutlinesOfTheBusinessBuildingsOnly)
+{
+    Enter();
+    DismissHint();
+    CityBuildingsManager& manager = *World::Find<CityBuildingsManager>();
+    const auto pointerOf = [](engine::Object& body) { return body.FindDescendant("MapLocationPointer"); };
+    manager.ToggleBuildingsMapPointerAndOutline(true);
+    for (const CityBuilding* building : manager.ActiveBusinessBuildings()) {
+        engine::Object* pointer = pointerOf(building->Owner());
+        ASSERT_NE(pointer, nullptr) << building->Owner().Name();
+        EXPECT_TRUE(pointer->IsActive()) << building->Owner().Name();
+        EXPECT_TRUE(building->Owner().Get<engine::MeshRenderer>()->outline) << building->Owner().Name();
+    }
+    engine::Object* house = World::FindByName("House_3");
+    ASSERT_NE(house, nullptr);
+    ASSERT_NE(pointerOf(*house), nullptr);
+    EXPECT_FALSE(pointerOf(*house)->IsActive());
+    manager.ToggleBuildingsMapPointerAndOutline(false);
+    for (const CityBuilding* building : manager.ActiveBusinessBuildings())
+        EXPECT_FALSE(pointerOf(building->Owner())->IsActive());
+}
+
 TEST_F(CityShell, TheBusinessBuildingsKeepTheirMadeUpCompaniesAndShowThePlayersOffice)
 {
     const auto player = CharacterService::GET_MainCharacterData();
