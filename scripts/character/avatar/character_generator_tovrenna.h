@@ -50,6 +50,13 @@ public:
     // Leaves an adult in underwear, and a minor as they are.
     static void CreateOutfit_Naked(Look& look, int age);
 
+    // One piece by its item number, as the wardrobe puts it on.
+    static void AddHatToCharacter(Look& look, int internalItemIndex) { look.hat = internalItemIndex; }
+    static void AddShirtToCharacter(Look& look, int internalItemIndex) { look.shirt = internalItemIndex; }
+    static void AddPantsToCharacter(Look& look, int internalItemIndex) { look.pants = internalItemIndex; }
+    static void AddShoesToCharacter(Look& look, int internalItemIndex) { look.shoes = internalItemIndex; }
+    static void AddAccessoryToCharacter(Look& look, int internalItemIndex) { look.accessory = internalItemIndex; }
+
     static void AddRandomHatToCharacter(Look& look);
     static void AddRandomAccessoryToCharacter(Look& look);
     static void AddRandomGlassesToCharacter(Look& look);

@@ -238,12 +238,21 @@ void View::CloseInventory()
 
 void View::EquipItemToCharacter(Outfit type, const Piece& piece)
 {
-    if (type != Outfit::HandHeld)
-        Looks::Change(Player(), [&](Look& look) { look.*SlotOf(type) = piece.item; });
-    else {
+    using Generator = CharacterGeneratorTovrenna;
+    const auto putOn = [&](void (*add)(Look&, int)) {
+        Looks::Change(Player(), [&](Look& look) { add(look, piece.item); });
+    };
+    switch (type) {
+    case Outfit::Hat: putOn(Generator::AddHatToCharacter); break;
+    case Outfit::Shirt: putOn(Generator::AddShirtToCharacter); break;
+    case Outfit::Pants: putOn(Generator::AddPantsToCharacter); break;
+    case Outfit::Shoes: putOn(Generator::AddShoesToCharacter); break;
+    case Outfit::Accessory: putOn(Generator::AddAccessoryToCharacter); break;
+    case Outfit::HandHeld:
         engine::Log("imageName imageName imageName: " + piece.imageName);
         if (const auto held = HeldAs(piece))
             Hold(*held);
+        break;
     }
     ShowEquipment();
 }

@@ -33,8 +33,14 @@ void EquippedItemInHandManager::EquipWeapon(ItemInHandType itemInHandType)
 {
     CharacterService::GET_MainCharacterData()->CharacterInventoryData()->SetItemInHand(itemInHandType);
     CharacterService::SaveMainCharacterDataToFile();
-    ShowIndicator(Nothing);
+    HideAllItemsInHandIcons();
     EnableCombatMode(itemInHandType);
+}
+
+void EquippedItemInHandManager::HideAllItemsInHandIcons()
+{
+    if (itemHand)
+        ShowIndicator(Nothing);
 }
 
 void EquippedItemInHandManager::EnableCombatMode(ItemInHandType itemInHandType)

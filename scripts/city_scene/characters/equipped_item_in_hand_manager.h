@@ -22,6 +22,8 @@ public:
     void EnableCombatMode(ItemInHandType itemInHandType);
     // The stick comes with anything in hand, and goes with an empty hand.
     void EnableJoystick(bool isEnabled);
+    // Every indicator off; without the hand's, nothing is done.
+    void HideAllItemsInHandIcons();
 
 private:
     void Start() override;

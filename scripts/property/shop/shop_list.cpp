@@ -56,21 +56,36 @@ ShopCardFacts HouseCell(const ShopOffer& offer)
             true};
 }
 
-ShopCardFacts CellOf(ShopType shop, const ShopOffer& offer)
+ShopCardFacts CarCell(const ShopOffer& offer)
 {
-    switch (shop) {
-    case ShopType::Cars:
-    case ShopType::Aircrafts: return VehicleCell(offer, "MPH");
-    case ShopType::Boats: return VehicleCell(offer, "knots");
-    case ShopType::Houses: return HouseCell(offer);
-    case ShopType::Cats:
-    case ShopType::Dogs:
-    case ShopType::FarmAnimals:
-        return {{"Pet Type:", offer.categoryItem},
-                {{"Age:", std::to_string(offer.age)}, {"Gender:", offer.isMale ? "Male" : "Female"}}};
-    case ShopType::Clothes: return {{"Category Item:", offer.categoryItem}};
-    default: return {{"Description:", offer.description}};
-    }
+    return VehicleCell(offer, "MPH");
+}
+
+ShopCardFacts BoatCell(const ShopOffer& offer)
+{
+    return VehicleCell(offer, "knots");
+}
+
+ShopCardFacts AircraftCell(const ShopOffer& offer)
+{
+    return VehicleCell(offer, "MPH");
+}
+
+ShopCardFacts PetCell(const ShopOffer& offer)
+{
+    return {{"Pet Type:", offer.categoryItem},
+            {{"Age:", std::to_string(offer.age)}, {"Gender:", offer.isMale ? "Male" : "Female"}}};
+}
+
+ShopCardFacts ClothesCell(const ShopOffer& offer)
+{
+    return {{"Category Item:", offer.categoryItem}};
+}
+
+// Weapons and items.
+ShopCardFacts GoodsCell(const ShopOffer& offer)
+{
+    return {{"Description:", offer.description}};
 }
 
 // A business item says what it is and what it costs, and nothing more.
@@ -148,11 +163,90 @@ void ShopListView::Awake()
     stock = ShopStock::InitCells(model.ViewType, model.InteractType);
     if (!stock.title.empty())
         Root().Set("title", stock.title);
-    Root().Set("showcased", !stock.offers.empty() && CellOf(model.ViewType, stock.offers.front()).showsCondition);
+    SetupCells();
     SetupBankAccountView();
     Find("Close").OnTap([this] { CloseBtnClicked(); });
     Find("Share").OnTap([this] { ShowShare(); });
-    Find("Offers").SetRows(engine::Count(stock.offers), [this](Widget cell, int index) { SetupCell(cell, index); });
+}
+
+// A kind of shop that sells nothing lists nothing.
+void ShopListView::SetupCells()
+{
+    switch (model.ViewType) {
+    case ShopType::Cars: return SetupCarShopCells();
+    case ShopType::Boats: return SetupBoatsShopCells();
+    case ShopType::Aircrafts: return SetupAircraftsShopCells();
+    case ShopType::Weapons: return SetupWeaponsShopCells();
+    case ShopType::Items: return SetupItemsShopCells();
+    case ShopType::Clothes: return SetupClothesShopCells();
+    case ShopType::Cats: return SetupCatsShopCells();
+    case ShopType::FarmAnimals: return SetupFarmAnimalsShopCells();
+    case ShopType::Dogs: return SetupDogsShopCells();
+    case ShopType::Houses: return SetupHousesShopCells();
+    default: return BuildCells(GoodsCell, "Buy");
+    }
+}
+
+void ShopListView::SetupCarShopCells()
+{
+    BuildCells(CarCell, "Buy");
+}
+
+void ShopListView::SetupBoatsShopCells()
+{
+    BuildCells(BoatCell, "Buy");
+}
+
+void ShopListView::SetupAircraftsShopCells()
+{
+    BuildCells(AircraftCell, "Buy");
+}
+
+void ShopListView::SetupWeaponsShopCells()
+{
+    BuildCells(GoodsCell, "Buy");
+}
+
+void ShopListView::SetupItemsShopCells()
+{
+    BuildCells(GoodsCell, "Buy");
+}
+
+void ShopListView::SetupClothesShopCells()
+{
+    BuildCells(ClothesCell, "Buy");
+}
+
+void ShopListView::SetupCatsShopCells()
+{
+    BuildCells(PetCell, "Buy");
+}
+
+void ShopListView::SetupFarmAnimalsShopCells()
+{
+    BuildCells(PetCell, "Buy");
+}
+
+void ShopListView::SetupDogsShopCells()
+{
+    BuildCells(PetCell, "Buy");
+}
+
+void ShopListView::SetupHousesShopCells()
+{
+    BuildCells(HouseCell, "Inquire");
+}
+
+// Homes and vehicles show their condition in a wide shop window; smaller goods a picture beside their name.
+void ShopListView::BuildCells(CardOf card, const char* buyLabel)
+{
+    Root().Set("showcased", !stock.offers.empty() && card(stock.offers.front()).showsCondition);
+    Find("Offers").SetRows(engine::Count(stock.offers), [this, card, buyLabel](Widget cell, int index) {
+        const ShopOffer& offer = stock.offers.at(index);
+        FillCell(cell, index, stock.leftFolder + offer.iconLeft,
+                 offer.iconRight.empty() ? "" : stock.rightFolder + offer.iconRight, card(offer))
+            .SetText(buyLabel);
+    });
 }
 
 void ShopListView::SetupShopCells_BusinessItems()
@@ -187,14 +281,6 @@ void ShopListView::SetupBankAccountView() const
         .SetColor(balance < 0   ? AppColorRed
                   : balance > 0 ? AppColorGreen
                                 : engine::Color{1, 1, 1});
-}
-
-void ShopListView::SetupCell(Widget cell, int index)
-{
-    const ShopOffer& offer = stock.offers.at(index);
-    FillCell(cell, index, stock.leftFolder + offer.iconLeft,
-             offer.iconRight.empty() ? "" : stock.rightFolder + offer.iconRight, CellOf(model.ViewType, offer))
-        .SetText(model.ViewType == ShopType::Houses ? "Inquire" : "Buy");
 }
 
 Widget ShopListView::FillCell(Widget cell, int index, const std::string& leftPicture, const std::string& rightPicture,

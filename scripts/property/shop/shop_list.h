@@ -43,9 +43,24 @@ public:
 private:
     friend struct ShopListViewProbe;
 
+    using CardOf = ShopCardFacts (*)(const ShopOffer&);
+
     void Awake() override;
     void SetupBankAccountView() const;
-    void SetupCell(Widget cell, int index);
+
+    // One builder for each kind of shop, which fill the cards in the stock's order.
+    void SetupCells();
+    void SetupCarShopCells();
+    void SetupBoatsShopCells();
+    void SetupAircraftsShopCells();
+    void SetupWeaponsShopCells();
+    void SetupItemsShopCells();
+    void SetupClothesShopCells();
+    void SetupCatsShopCells();
+    void SetupFarmAnimalsShopCells();
+    void SetupDogsShopCells();
+    void SetupHousesShopCells();
+    void BuildCells(CardOf card, const char* buyLabel);
 
     // Cards for the goods of a business and for offices, which no kind of shop lays out this way.
     void SetupShopCells_BusinessItems();
