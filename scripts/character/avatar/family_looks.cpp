@@ -79,15 +79,19 @@ void CreateCharacterDataVisualService::GenerateSiblingsCharactersVisuals(const P
                                              sibling->Gender(), father, mother, family));
 }
 
-CharacterList CreateStartingCharactersToChoose::GenerateStartingCharacters(GenderType genderType)
+CreateStartingCharactersToChoose::CreateStartingCharactersToChoose()
+    : CharacterOne(New<TovrennaCharacter>()), CharacterTwo(New<TovrennaCharacter>()),
+      CharacterThree(New<TovrennaCharacter>())
+{}
+
+void CreateStartingCharactersToChoose::GenerateStartingCharacters(GenderType genderType)
 {
-    CharacterList strangers;
-    for (const auto country : {CountryCodeType::US, CountryCodeType::GB, CountryCodeType::JP}) {
-        strangers.push_back(RelationshipService::CreateSimpleStranger(genderType, country, 21));
-        QueuesDispatcher::EnqueueCharactersVisualQueue(strangers.back());
-    }
+    CharacterOne = RelationshipService::CreateSimpleStranger(genderType, CountryCodeType::US, 21);
+    CharacterTwo = RelationshipService::CreateSimpleStranger(genderType, CountryCodeType::GB, 21);
+    CharacterThree = RelationshipService::CreateSimpleStranger(genderType, CountryCodeType::JP, 21);
+    for (const Person& stranger : {CharacterOne, CharacterTwo, CharacterThree})
+        QueuesDispatcher::EnqueueCharactersVisualQueue(stranger);
     CharacterVisualManager::ExecuteCharacterVisualGenerator();
-    return strangers;
 }
 
 } // namespace TOVRENNA_FILES::Scripts

@@ -21,10 +21,17 @@ public:
     static void GenerateSiblingsCharactersVisuals(const Ref<TovrennaCharacter>& character);
 };
 
-// The three strangers among whom the player may pick a look.
+// The three strangers among whom the player may pick a look: nobody in particular until they are generated.
 class CreateStartingCharactersToChoose {
 public:
-    static std::vector<Ref<TovrennaCharacter>> GenerateStartingCharacters(GenderType genderType);
+    CreateStartingCharactersToChoose();
+
+    // Three people aged 21 of that sex, from the United States, Great Britain and Japan, photographed at once.
+    void GenerateStartingCharacters(GenderType genderType);
+
+    Ref<TovrennaCharacter> CharacterOne;
+    Ref<TovrennaCharacter> CharacterTwo;
+    Ref<TovrennaCharacter> CharacterThree;
 };
 
 } // namespace TOVRENNA_FILES::Scripts

@@ -53,7 +53,9 @@ Routine ChooseStartingGenderPopupView::LoadCandidates(GenderType gender)
     Find("Choice").SetVisible(false);
     Find("Close").OnTap({});
     const Widget bar = Find("Loading").SetVisible(true);
-    const CharacterList candidates = CreateStartingCharactersToChoose::GenerateStartingCharacters(gender);
+    CreateStartingCharactersToChoose starting;
+    starting.GenerateStartingCharacters(gender);
+    const CharacterList candidates{starting.CharacterOne, starting.CharacterTwo, starting.CharacterThree};
     for (const LoadingStep& step : LoadingSteps) {
         co_await engine::Seconds(step.wait);
         bar.SetValue(step.fill);

@@ -10,6 +10,7 @@
 #include "scripts/character/avatar/character_visual_manager.h"
 #include "scripts/character/avatar/editor/character_visual_customizer_view.h"
 #include "scripts/character/avatar/face_booth.h"
+#include "scripts/character/avatar/family_looks.h"
 #include "scripts/character/avatar/interaction_gym_service.h"
 #include "scripts/character/avatar/photo_booth.h"
 #include "scripts/character/inventory/character_and_inventory_view.h"
@@ -139,6 +140,24 @@ TEST(Looks, AMissingOrDamagedLookIsMadeAnewAndThenKept)
     EXPECT_EQ(Stored(wife), renewed);
     EXPECT_EQ(engine::DataFolder::Read(file + ".corrupt"), "{\"Hai");
     EXPECT_FALSE(std::filesystem::exists(ImageService::PortraitPath(wife->IdentityString())));
+}
+
+TEST(Looks, TheThreeStartingStrangersAreTwentyOneFromThreeCountriesInTurn)
+{
+    PlayerAged(30);
+    CreateStartingCharactersToChoose starting;
+    ASSERT_TRUE(starting.CharacterOne && starting.CharacterTwo && starting.CharacterThree);
+    starting.GenerateStartingCharacters(GenderType::Female);
+    const std::pair<const Ref<TovrennaCharacter>&, CountryCodeType> expected[] = {
+        {starting.CharacterOne, CountryCodeType::US},
+        {starting.CharacterTwo, CountryCodeType::GB},
+        {starting.CharacterThree, CountryCodeType::JP}};
+    for (const auto& [stranger, country] : expected) {
+        EXPECT_EQ(stranger->Age(), 21);
+        EXPECT_TRUE(stranger->IsFemale());
+        EXPECT_EQ(stranger->CharacterCountryData()->CountryCode(), country);
+        EXPECT_EQ(stranger->RelationType(), RelationshipType::Stranger);
+    }
 }
 
 TEST(Looks, TheQueueRenewsANewAcquaintanceUnlessTheirFaceWasSeen)
