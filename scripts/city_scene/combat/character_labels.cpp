@@ -177,6 +177,7 @@ void CharacterWorldUI::ShowSpeechBubbleText(std::string text, int delay)
 
 Routine CharacterWorldUI::Speak(std::string text, float delay)
 {
+    engine::Log(fmt::format("delay: {}", delay));
     co_await engine::Seconds(delay);
     const Handle<CharacterSpeechBubble> bubble =
         Owner().Parent() ? Owner().Parent()->GetInChildren<CharacterSpeechBubble>() : nullptr;

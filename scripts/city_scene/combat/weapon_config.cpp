@@ -7,6 +7,7 @@
 #include "scripts/foundation/probability_and_randomizer_service.h"
 #include "scripts/foundation/sound_service.h"
 
+#include <fmt/core.h>
 #include <map>
 
 namespace TOVRENNA_FILES::Scripts {
@@ -71,9 +72,16 @@ void WeaponConfig::EquipOn(Object& character)
                                                  engine::Euler(angles.x, angles.y, angles.z));
 }
 
-Object* WeaponConfig::GetShootPoint() const
+Object* WeaponConfig::Muzzle() const
 {
     return equippedWeaponObject ? equippedWeaponObject->FindDescendant("ShootPoint") : nullptr;
+}
+
+Object* WeaponConfig::GetShootPoint() const
+{
+    if (equippedWeaponObject)
+        engine::Log(fmt::format("_equippedWeaponObject.name: {}", equippedWeaponObject->Name()));
+    return Muzzle();
 }
 
 void WeaponConfig::Fire() const
@@ -96,13 +104,13 @@ void WeaponConfig::PlayReloadAudio() const
 
 void WeaponConfig::SpawnVFXShotTracerAndFlash() const
 {
-    if (Object* muzzle = GetShootPoint(); muzzle && !vfxShotTracerAndFlash.empty())
+    if (Object* muzzle = Muzzle(); muzzle && !vfxShotTracerAndFlash.empty())
         engine::Prefab::Spawn(vfxShotTracerAndFlash, muzzle);
 }
 
 Projectile* WeaponConfig::SpawnProjectileForTargetPoint(engine::Vec3 point, Object& instigator, float damage) const
 {
-    const Object* muzzle = GetShootPoint();
+    const Object* muzzle = Muzzle();
     Object* shot = muzzle && !projectile.empty() ? engine::Prefab::Spawn(projectile, instigator.Parent()) : nullptr;
     if (!shot)
         return nullptr;

@@ -52,7 +52,7 @@ public:
     void EquipOn(engine::Object& character);
     Handle<engine::Object> GetEquippedWeaponObject() const { return equippedWeaponObject; }
 
-    // The muzzle; null while no model is held.
+    // The muzzle, with a log line naming the model held; null while no model is held.
     engine::Object* GetShootPoint() const;
 
     // Firing is the sound and the flash. Only a projectile can hit anything.
@@ -63,6 +63,8 @@ public:
     Projectile* SpawnProjectileForTargetPoint(engine::Vec3 point, engine::Object& instigator, float damage = 50) const;
 
 private:
+    engine::Object* Muzzle() const;
+
     Handle<engine::Object> equippedWeaponObject;
 };
 

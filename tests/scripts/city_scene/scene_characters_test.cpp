@@ -288,6 +288,12 @@ TEST_F(SceneCharacters, ABulletPassesItsShooterAndStopsInItsTarget)
     NPCCharacter& victim = Person({0, 0, -5});
     const auto pistol = WeaponConfig::Load(Weapons::Pistol);
     pistol->EquipOn(shooter.Owner());
+    // Asking for the muzzle names the model in the hand.
+    std::vector<std::string> lines;
+    engine::SetLogSink([&](std::string_view line) { lines.emplace_back(line); });
+    ASSERT_NE(pistol->GetShootPoint(), nullptr);
+    engine::SetLogSink([](std::string_view) {});
+    EXPECT_THAT(lines, testing::Contains("_equippedWeaponObject.name: " + pistol->GetEquippedWeaponObject()->Name()));
     const Handle bullet(pistol->SpawnProjectileForTargetPoint({0, 1, -5}, shooter.Owner()));
     bullet->SetTarget(victim.Owner(), &shooter.Owner(), 50);
     StepSeconds(1);
@@ -354,7 +360,11 @@ TEST_F(SceneCharacters, SpeechComesAndGoesOnTime)
     NPCCharacter& clerk = Person({2, 0, 0});
     bubbles[0] = &mother.SpeechBubble();
     bubbles[1] = &clerk.SpeechBubble();
+    std::vector<std::string> lines;
+    engine::SetLogSink([&](std::string_view line) { lines.emplace_back(line); });
     mother.WorldUI().ShowSpeechBubbleText("Welcome!", 3);
+    engine::SetLogSink([](std::string_view) {});
+    EXPECT_THAT(lines, testing::Contains("delay: 3"));
     clerk.SpeechBubble().ActivateSpeechBubble("Done.");
     StepSeconds(2.5f);
     EXPECT_FALSE(bubbles[0]->IsShown());
