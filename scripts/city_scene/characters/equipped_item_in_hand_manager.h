@@ -17,8 +17,9 @@ public:
     void EquipWeapon(ItemInHandType itemInHandType);
     void UnequipWeapon() { EquipWeapon(ItemInHandType::Nothing); }
 
-    // Shows the saved item at once, and takes up its way of fighting a second later.
+    // Shows the saved item at once, and takes up its way of fighting a second later; again, for the scene's controls.
     void SetupInventoryItems();
+    void ResetupInventoryItems() { SetupInventoryItems(); }
     void EnableCombatMode(ItemInHandType itemInHandType);
     // The stick comes with anything in hand, and goes with an empty hand.
     void EnableJoystick(bool isEnabled);

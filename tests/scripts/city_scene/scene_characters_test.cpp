@@ -444,6 +444,14 @@ TEST_F(SceneCharacters, TheHeldItemIsShownAgainOnTheNextVisit)
     StepSeconds(1);
     EXPECT_FALSE(shooter.isCombatState);
     EXPECT_FALSE(hands.itemHand->IsActive());
+
+    // Set up again, the hands read the life afresh.
+    CharacterService::GET_MainCharacterData()->CharacterInventoryData()->SetItemInHand(ItemInHandType::RifleM4);
+    hands.ResetupInventoryItems();
+    EXPECT_TRUE(hands.itemM4->IsActive());
+    EXPECT_FALSE(shooter.isCombatState);
+    StepSeconds(1.1f);
+    EXPECT_TRUE(shooter.isCombatState);
 }
 
 // Behind a popup the player stands, and a fight goes on by itself; in the city every act ends in free movement.
