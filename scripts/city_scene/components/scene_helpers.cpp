@@ -150,18 +150,23 @@ void GridTopCameraManager::UpdateCamera(bool isCameraUp)
         _centerCameraPosition->SetPosition(player);
     if (!_sceneFollowCamera)
         return;
-    // While the office's furniture editor holds a piece, the views centre on that piece.
+    // While the furniture editor holds a piece, the views centre on that piece.
     const CubePlacer* placer = CubePlacer::Instance();
-    const engine::Object* held = placer && placer->GridItemInUse ? placer->GridItemInUse->ItemObj.Get() : nullptr;
+    const bool isItemInUse = placer && placer->GridItemInUse;
+    const engine::Object* held = isItemInUse ? placer->GridItemInUse->ItemObj.Get() : nullptr;
     if (_centerCameraPosition && held)
         _centerCameraPosition->SetPosition(held->Position());
     else if (_centerCameraPosition && _moveItemsAround)
         _centerCameraPosition->SetPosition(player);
-    _sceneFollowCamera->target = _mainPlayerObj;
+    _sceneFollowCamera->target = held && _centerCameraPosition ? _centerCameraPosition : _mainPlayerObj;
     if (_gridTopCamera) {
-        const Vec3 centre = _centerCameraPosition ? _centerCameraPosition->Position() : player;
+        const Vec3 centre = held                    ? held->Position()
+                            : _centerCameraPosition ? _centerCameraPosition->Position()
+                                                    : player;
         _gridTopCamera->SetPosition({centre.x, 17, centre.z});
     }
+    if (isItemInUse && !held)
+        _sceneFollowCamera->offset = Vec3(0);
 }
 
 } // namespace TOVRENNA_FILES::Scripts

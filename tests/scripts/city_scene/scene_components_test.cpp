@@ -8,9 +8,11 @@
 #include "engine/render/follow_camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/world.h"
+#include "scripts/business/office/cube_placer.h"
 #include "scripts/city/happenings/city_happening_manager.h"
 #include "scripts/city/happenings/road_crossing_cars.h"
 #include "scripts/city_scene/characters/interacter.h"
+#include "scripts/city_scene/characters/player_character.h"
 #include "scripts/city_scene/components/player_can_hear.h"
 #include "scripts/city_scene/components/scene_helpers.h"
 #include "scripts/city_scene/components/small_components.h"
@@ -314,6 +316,45 @@ TEST_F(SceneComponents, TheAreaExitEndsAHappeningInProgressOnceAnEntry)
     WalkTo({0, 0, -20});
     WalkTo({0, 0, 0});
     EXPECT_EQ(exits, 2);
+}
+
+// The happenings' top camera: up over the player at the height 17, the follow camera on the player; down, hidden, the
+// follow camera still on the player. While the furniture editor holds a piece, both centre on the piece; a grid item
+// without a piece takes the follow camera's offset away.
+TEST_F(SceneComponents, TheTopCameraCentresOnThePlayerOrOnTheHeldPiece)
+{
+    PlayerCharacter& walker = PlayerCharacter::Spawn(nullptr);
+    walker.GetPlayerObject().SetPosition({4, 0, -6});
+    Object& top = Object::Create("GridTopCamera");
+    Object& follow = Object::Create("FollowCamera");
+    follow.SetTag("FollowCamera");
+    engine::FollowCamera& rig = follow.Add<engine::FollowCamera>();
+    Object& centre = Object::Create("CenterCameraPosition");
+    auto& manager = Object::Create("Happenings").Add<GridTopCameraManager>(top);
+    test::StepFrames(1);
+
+    manager.UpdateCamera(true);
+    EXPECT_TRUE(top.IsActive());
+    EXPECT_EQ(rig.target.Get(), &walker.GetPlayerObject());
+    EXPECT_LT(glm::distance(top.Position(), Vec3(4, 17, -6)), 1e-4f);
+    manager.UpdateCamera(false);
+    EXPECT_FALSE(top.IsActive());
+    EXPECT_EQ(rig.target.Get(), &walker.GetPlayerObject());
+
+    CubePlacer& placer = Object::Create("Placer").Add<CubePlacer>();
+    placer.GridItemInUse = std::make_unique<GridItem>();
+    Object& piece = Object::Create("Desk");
+    piece.SetPosition({-3, 0, 9});
+    placer.GridItemInUse->ItemObj = piece;
+    manager.UpdateCamera(true);
+    EXPECT_EQ(rig.target.Get(), &centre);
+    EXPECT_LT(glm::distance(centre.Position(), piece.Position()), 1e-4f);
+    EXPECT_LT(glm::distance(top.Position(), Vec3(-3, 17, 9)), 1e-4f);
+    EXPECT_NE(rig.offset, Vec3(0));
+    placer.GridItemInUse->ItemObj = {};
+    manager.UpdateCamera(true);
+    EXPECT_EQ(rig.target.Get(), &walker.GetPlayerObject());
+    EXPECT_EQ(rig.offset, Vec3(0));
 }
 
 TEST_F(SceneComponents, CrossingCarsComeFromEachEndInTurnAndAHitIsToldOncePerEntry)
