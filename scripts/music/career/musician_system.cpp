@@ -523,9 +523,15 @@ MusicianSystem::GenerateMusicReleaseEconomy(MusicGenreType genre, MusicianCareer
     result.CopiesSold = copies;
     result.GrossRevenue = ToMoney(static_cast<double>(copies) * terms.pricePerCopy);
     result.NetRevenue = result.GrossRevenue - (static_cast<int64_t>(P) + static_cast<int64_t>(M));
-    const double share = routeType == MusicianRouteType::Independent ? 1.0 : R / 100.0;
-    result.PlayerProceeds =
-        result.NetRevenue <= 0 ? 0 : ToMoney(engine::RoundHalfToEven(static_cast<double>(result.NetRevenue) * share));
+    // An independent artist paid the studio and the marketing as he chose them, so the whole gross is his; a label
+    // takes its budgets back from the gross before it pays the royalty.
+    if (routeType == MusicianRouteType::Independent)
+        result.PlayerProceeds = result.GrossRevenue;
+    else
+        result.PlayerProceeds =
+            result.NetRevenue <= 0
+                ? 0
+                : ToMoney(engine::RoundHalfToEven(static_cast<double>(result.NetRevenue) * R / 100.0));
     return result;
 }
 

@@ -160,13 +160,19 @@ TEST_F(Musician, AWeakArtistWithoutLuckSellsAtMostTwoHundredThousand)
 {
     int above = 0;
     for (int draw = 0; draw < 200; ++draw) {
-        const auto sales = System::GenerateMusicReleaseEconomy(
-            MusicGenreType::Pop, MusicianCareerType::Singer, MusicianRouteType::Independent, MusicRecordingType::Album,
-            5, 0, 0, 100'000'000, 100'000'000, 0);
+        const auto sales = System::GenerateMusicReleaseEconomy(MusicGenreType::Pop, MusicianCareerType::Singer,
+                                                               MusicianRouteType::Solo, MusicRecordingType::Album, 5, 0,
+                                                               0, 100'000'000, 100'000'000, 15);
         above += sales.CopiesSold > 200'000;
-        // Budgets above the gross leave a loss, and nothing for the player.
+        // A label's budgets above the gross leave a loss, and no royalty for the player.
         EXPECT_LT(sales.NetRevenue, 0);
         EXPECT_EQ(sales.PlayerProceeds, 0);
+        // The independent artist paid those budgets himself when he bought them: the gross is his.
+        const auto own = System::GenerateMusicReleaseEconomy(MusicGenreType::Pop, MusicianCareerType::Singer,
+                                                             MusicianRouteType::Independent, MusicRecordingType::Album,
+                                                             5, 0, 0, 100'000'000, 100'000'000, 0);
+        EXPECT_LT(own.NetRevenue, 0);
+        EXPECT_EQ(own.PlayerProceeds, own.GrossRevenue);
     }
     // Only a rare stroke of luck lifts such a release above the cap.
     EXPECT_LT(above, 20);
@@ -260,11 +266,15 @@ TEST_F(Musician, AnIndependentReleaseKeepsThePricePaidAsItsBudget)
     StartIndependent();
     Career().SetMusicBuzzOfMusician(0);
     player->CharacterSkillsData()->SetVocal(0);
+    const int64_t before = player->CharacterFinancesData()->BankBalance();
     // With a production budget the net is lower than the gross by both budgets.
     MusicianRecordingResultScenario::ShowRecordingResultPopup(MusicRecordingType::Single, "", "Paid For", "cover",
                                                               "Disco", "", 1'500, 3'000);
     const auto& recording = *Career().ReleasedMusicRecordings().back();
     EXPECT_EQ(recording.NetRevenue(), recording.GrossRevenue() - 4'500);
+    // The studio and the marketing were paid when bought; the release pays the whole gross, not the gross less them.
+    EXPECT_EQ(recording.PlayerProceeds(), recording.GrossRevenue());
+    EXPECT_EQ(player->CharacterFinancesData()->BankBalance(), before + recording.GrossRevenue());
     EXPECT_EQ(recording.RoyaltyRate(), 0);
     EXPECT_EQ(Career().TotalEarnings(), recording.PlayerProceeds());
     EXPECT_TRUE(Career().HasMadeMusicThisYear());
