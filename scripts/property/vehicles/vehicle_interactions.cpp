@@ -265,7 +265,7 @@ void InteractionCarService::ExecuteInteraction_DriveCar(const Car& car)
         ActiveSceneMode() = SceneMode::City;
         MainSceneTransitionManager::LoadCity();
     };
-    Steps::Confirm("Drive Car", "Do you want to take you car for a drive? \n (Open city)",
+    Steps::Confirm("Drive Car", "Do you want to take your car for a drive? \n (Open city)",
                    "Icons/Interactions/icon_interaction_drive", drive);
 }
 
