@@ -1,5 +1,7 @@
 #include "scripts/city/crime_scenes/prison/prison_manager.h"
 
+#include "engine/render/follow_camera.h"
+
 #include "engine/core/log.h"
 #include "engine/figure/figure.h"
 #include "engine/navigation/nav_agent.h"
@@ -153,6 +155,16 @@ void PrisonManager::SpawnMainCharacterInPrisonCell(int number, Object& playerCha
     playerCharacterObj.SetPosition(cells[number - 1]->Position());
     if (agent)
         agent->SetEnabled(true);
+    // The view jumps with the inmate, instead of gliding over the empty ground between the town and the cell.
+    const auto follows = [&](const Object* target) {
+        for (; target; target = target->Parent())
+            if (target == &playerCharacterObj)
+                return true;
+        return false;
+    };
+    for (engine::FollowCamera* camera : engine::World::FindAll<engine::FollowCamera>())
+        if (follows(camera->target.Get()))
+            camera->SnapToTarget();
 }
 
 namespace {

@@ -1,4 +1,5 @@
 #include "engine/navigation/nav_surface.h"
+#include "engine/render/follow_camera.h"
 #include "engine/scene/world.h"
 #include "scripts/character/records/character_action_done.h"
 #include "scripts/character/records/character_stats_data.h"
@@ -52,6 +53,25 @@ TEST(Prison, ACellNumberOutsideThePrisonIsTheFirstCell)
         const int expected = number == 6 ? 5 : 0;
         EXPECT_EQ(inmate.Position(), prison.cells[expected]->Position()) << number;
     }
+}
+
+// The view jumps with the inmate: gliding there from the town would show the empty ground between for a second.
+TEST(Prison, TheCameraThatFollowsTheInmateJumpsToTheCellWithHim)
+{
+    GivenLife(30);
+    Object& spawn = Object::Create("Spawn");
+    spawn.SetPosition({-200, 0, -220});
+    BuildPrison(spawn);
+    PrisonManager& prison = *spawn.GetInChildren<PrisonManager>();
+    Object& inmate = Object::Create("Inmate");
+    Object& head = Object::Create("Head", &inmate);
+    head.SetLocalPosition({0, 1.6f, 0});
+    engine::FollowCamera& camera = Object::Create("Follow Camera").Add<engine::FollowCamera>();
+    camera.target = head;
+    camera.SnapToTarget();
+    prison.SpawnMainCharacterInPrisonCell(6, inmate);
+    const float away = glm::distance(camera.Owner().Position(), head.Position());
+    EXPECT_NEAR(away, glm::length(camera.offset - camera.Owner().Forward() * camera.distance), 0.01f);
 }
 
 // The prison stands far from the town's roads: the HUD's map draws its own floor round the inmate instead.
