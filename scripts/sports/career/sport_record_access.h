@@ -35,30 +35,54 @@ void VisitSportRecord(SportspersonProfession& career, SportspersonSportType spor
     }
 }
 
-// The league's list on a sport's record; none for a league of another sport.
-template <class Sport>
-std::vector<Ref<SportTeam>>* LeagueList(Sport& record, SportspersonSportLeagueType league)
+// Hands the visitor the league's list on a sport's record and a way to replace it; a league of another sport visits
+// nothing.
+template <class Sport, class Visitor>
+void VisitLeagueSlot(Sport& record, SportspersonSportLeagueType league, Visitor visit)
 {
     using enum SportspersonSportLeagueType;
+    const auto with = [&](const Ref<SportTeamList>& list, auto set) {
+        visit(list, [&](Ref<SportTeamList> teams) { (record.*set)(std::move(teams)); });
+    };
     if constexpr (std::is_same_v<Sport, SportSoccer>) {
         if (league == ProEnglishSoccerLeague)
-            return &record.AllTeamsProEnglishSoccerLeague();
+            with(record.AllTeamsProEnglishSoccerLeague(), &Sport::template SetAllTeamsProEnglishSoccerLeague<>);
         if (league == ProSpanishSoccerLeague)
-            return &record.AllTeamsProSpanishSoccerLeague();
+            with(record.AllTeamsProSpanishSoccerLeague(), &Sport::template SetAllTeamsProSpanishSoccerLeague<>);
     } else if constexpr (std::is_same_v<Sport, SportFootball>) {
         if (league == ProAmericanFootballLeague)
-            return &record.AllTeamsProAmericanFootballLeague();
+            with(record.AllTeamsProAmericanFootballLeague(), &Sport::template SetAllTeamsProAmericanFootballLeague<>);
     } else if constexpr (std::is_same_v<Sport, SportBasketball>) {
         if (league == ProAmericanBasketballAssociation)
-            return &record.AllTeamsProAmericanBasketballAssociation();
+            with(record.AllTeamsProAmericanBasketballAssociation(),
+                 &Sport::template SetAllTeamsProAmericanBasketballAssociation<>);
     } else if constexpr (std::is_same_v<Sport, SportBaseball>) {
         if (league == ProAmericanBaseballLeague)
-            return &record.AllTeamsProAmericanBaseballLeague();
+            with(record.AllTeamsProAmericanBaseballLeague(), &Sport::template SetAllTeamsProAmericanBaseballLeague<>);
     } else if constexpr (std::is_same_v<Sport, SportHockey>) {
         if (league == ProAmericanHockeyLeague)
-            return &record.AllTeamsProAmericanHockeyLeague();
+            with(record.AllTeamsProAmericanHockeyLeague(), &Sport::template SetAllTeamsProAmericanHockeyLeague<>);
     }
-    return nullptr;
+}
+
+// The league's teams on a sport's record; none until the league was first ranked, and none for another sport's.
+template <class Sport>
+const std::vector<Ref<SportTeam>>* LeagueList(Sport& record, SportspersonSportLeagueType league)
+{
+    const std::vector<Ref<SportTeam>>* teams = nullptr;
+    VisitLeagueSlot(record, league, [&](const Ref<SportTeamList>& list, auto) {
+        if (list)
+            teams = &list->Items();
+    });
+    return teams;
+}
+
+// A ranking's teams become the league's list.
+template <class Sport>
+void StoreLeagueList(Sport& record, SportspersonSportLeagueType league, std::vector<Ref<SportTeam>> teams)
+{
+    VisitLeagueSlot(record, league,
+                    [&](const Ref<SportTeamList>&, auto set) { set(New<SportTeamList>(std::move(teams))); });
 }
 
 // The age at which the league's table was last made; 0 until then, and for a league without a table.

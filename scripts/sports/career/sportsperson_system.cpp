@@ -406,10 +406,7 @@ SportTeams SportspersonSystem::SetupRankingOfTeams(const std::vector<Ref<SportSe
         ++place;
     }
     if (IsLeagueOf(sport, league))
-        VisitSportRecord(Career(), sport, true, [&](auto& record) {
-            if (auto* list = LeagueList(record, league))
-                *list = teams;
-        });
+        VisitSportRecord(Career(), sport, true, [&](auto& record) { StoreLeagueList(record, league, teams); });
     CharacterService::SaveMainCharacterDataToFile();
     return teams;
 }

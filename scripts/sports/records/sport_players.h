@@ -10,6 +10,9 @@
 
 namespace TOVRENNA_FILES::Scripts {
 
+// A league's teams as last ranked: absent until the league's first ranking, and shared, as set, with whoever set it.
+using SportTeamList = engine::List<Ref<SportTeam>>;
+
 // The player's standing in one sport: mastery and skills from 0 to 100, then the season's figures and the career's.
 class BaseSport : public engine::Record {
     RECORD(BaseSport, engine::Record);
@@ -73,8 +76,8 @@ class SportSoccer : public BaseSport, public TeamSportSkills<SportSoccer, SportS
     PROPERTY(int, MyShirtNumber);
     PROPERTY(int, PlayersCount);
     PROPERTY(Ref<SportTeam>, MyTeam);
-    PROPERTY(std::vector<Ref<SportTeam>>, AllTeamsProEnglishSoccerLeague);
-    PROPERTY(std::vector<Ref<SportTeam>>, AllTeamsProSpanishSoccerLeague);
+    PROPERTY(Ref<SportTeamList>, AllTeamsProEnglishSoccerLeague);
+    PROPERTY(Ref<SportTeamList>, AllTeamsProSpanishSoccerLeague);
     PROPERTY(int, Mastery);
     PROPERTY(int, BallHandling);
     PROPERTY(int, Shooting);
@@ -131,7 +134,7 @@ class SportFootball : public BaseSport, public TeamSportSkills<SportFootball, Sp
     RECORD(SportFootball, BaseSport);
     PROPERTY(SportspersonFootballPlayerType, RoleType);
     PROPERTY(Ref<SportTeam>, MyTeam);
-    PROPERTY(std::vector<Ref<SportTeam>>, AllTeamsProAmericanFootballLeague);
+    PROPERTY(Ref<SportTeamList>, AllTeamsProAmericanFootballLeague);
     PROPERTY(int, Mastery);
     PROPERTY(int, Strength);
     PROPERTY(int, ThrowingAccuracy);
@@ -200,7 +203,7 @@ class SportBasketball : public BaseSport, public TeamSportSkills<SportBasketball
     RECORD(SportBasketball, BaseSport);
     PROPERTY(SportspersonBasketballPlayerType, RoleType);
     PROPERTY(Ref<SportTeam>, MyTeam);
-    PROPERTY(std::vector<Ref<SportTeam>>, AllTeamsProAmericanBasketballAssociation);
+    PROPERTY(Ref<SportTeamList>, AllTeamsProAmericanBasketballAssociation);
     PROPERTY(int, Mastery);
     PROPERTY(int, Dribbling);
     PROPERTY(int, ShootingAccuracy);
@@ -258,7 +261,7 @@ class SportBaseball : public BaseSport, public TeamSportSkills<SportBaseball, Sp
     RECORD(SportBaseball, BaseSport);
     PROPERTY(SportspersonBaseballPlayerType, RoleType);
     PROPERTY(Ref<SportTeam>, MyTeam);
-    PROPERTY(std::vector<Ref<SportTeam>>, AllTeamsProAmericanBaseballLeague);
+    PROPERTY(Ref<SportTeamList>, AllTeamsProAmericanBaseballLeague);
     PROPERTY(int, Mastery);
     PROPERTY(int, BattingPower);
     PROPERTY(int, BattingAccuracy);
@@ -313,7 +316,7 @@ class SportHockey : public BaseSport, public TeamSportSkills<SportHockey, SportH
     RECORD(SportHockey, BaseSport);
     PROPERTY(SportspersonHockeyPlayerType, RoleType);
     PROPERTY(Ref<SportTeam>, MyTeam);
-    PROPERTY(std::vector<Ref<SportTeam>>, AllTeamsProAmericanHockeyLeague);
+    PROPERTY(Ref<SportTeamList>, AllTeamsProAmericanHockeyLeague);
     PROPERTY(int, Mastery);
     PROPERTY(int, StickHandling);
     PROPERTY(int, Shooting);
@@ -528,7 +531,7 @@ public:
 class SportVolleyball : public BaseSport, public SportMastery<SportVolleyball> {
     RECORD(SportVolleyball, BaseSport);
     PROPERTY(SportspersonVolleyballPlayerType, RoleType);
-    PROPERTY(std::vector<Ref<SportTeam>>, Teams);
+    PROPERTY(Ref<SportTeamList>, Teams);
     PROPERTY(int, Mastery);
     PROPERTY(int, SpikingPower);
     PROPERTY(int, Blocking);

@@ -1,3 +1,4 @@
+#include "engine/storage/data_folder.h"
 #include "scripts/character/character_service.h"
 #include "scripts/character/records/character_personal_data.h"
 #include "scripts/character/records/main_character.h"
@@ -144,6 +145,39 @@ TEST_F(Career, TheGenericSimulatorsSeedOnlySkipsDrawsOfTheSharedStream)
     }
 }
 
+// A league's list is absent until the league is first ranked, and a saved life keeps it so; the ranked one comes
+// back with the very team the career plays for.
+TEST_F(Career, ALeagueListIsAbsentUntilItsFirstRankingAndSavedSo)
+{
+    const SportTeams teams = Table(Soccer, League::ProEnglishSoccerLeague);
+    Sign(Soccer, League::ProEnglishSoccerLeague, teams[3], "Striker", 2, 1'000'000);
+    const auto& soccer = *player->UniqueProfessionSportspersonData()->SportSoccer();
+    ASSERT_TRUE(soccer.AllTeamsProEnglishSoccerLeague());
+    EXPECT_FALSE(soccer.AllTeamsProSpanishSoccerLeague());
+
+    CharacterService::SaveMainCharacterDataToFileFirstTime();
+    EXPECT_THAT(engine::DataFolder::Read("maincharacterkey").value(),
+                testing::Not(testing::HasSubstr("\"AllTeamsProSpanishSoccerLeague\":[")));
+    ASSERT_TRUE(CharacterService::LoadMainCharacterDataFromFile(false));
+    const auto& loaded = *CharacterService::GET_MainCharacterData()->UniqueProfessionSportspersonData()->SportSoccer();
+    EXPECT_FALSE(loaded.AllTeamsProSpanishSoccerLeague());
+    ASSERT_TRUE(loaded.AllTeamsProEnglishSoccerLeague());
+    EXPECT_EQ(loaded.AllTeamsProEnglishSoccerLeague()->size(), teams.size());
+    EXPECT_EQ(loaded.AllTeamsProEnglishSoccerLeague()->at(3), loaded.MyTeam());
+
+    // A file from before, which wrote an unranked league as an empty list, loads it as one.
+    std::string file = engine::DataFolder::Read("maincharacterkey").value();
+    const std::string absent = "\"AllTeamsProSpanishSoccerLeague\":null";
+    ASSERT_NE(file.find(absent), std::string::npos);
+    file.replace(file.find(absent), absent.size(), "\"AllTeamsProSpanishSoccerLeague\":[]");
+    engine::DataFolder::Write("maincharacterkey", file);
+    ASSERT_TRUE(CharacterService::LoadMainCharacterDataFromFile(false));
+    const auto& older = *CharacterService::GET_MainCharacterData()->UniqueProfessionSportspersonData()->SportSoccer();
+    ASSERT_TRUE(older.AllTeamsProSpanishSoccerLeague());
+    EXPECT_TRUE(older.AllTeamsProSpanishSoccerLeague()->empty());
+    EXPECT_EQ(older.AllTeamsProEnglishSoccerLeague()->size(), teams.size());
+}
+
 TEST_F(Career, TheLeagueTableOfTheYearIsKeptUntilTheNextBirthday)
 {
     const SportTeams first = Table(Soccer, League::ProEnglishSoccerLeague);
@@ -196,7 +230,7 @@ TEST_F(Career, TheOwnTeamIsFoundByItsWholeNameNotByAPartOfIt)
     // With no other team left there is no opponent, and no game.
     System::SetupRankingOfTeams({row("Rovers")}, Soccer, League::ProEnglishSoccerLeague);
     auto& soccer = *System::Career().SportSoccer();
-    soccer.SetMyTeam(soccer.AllTeamsProEnglishSoccerLeague().front());
+    soccer.SetMyTeam(soccer.AllTeamsProEnglishSoccerLeague()->front());
     EXPECT_FALSE(System::GetOpponentTeamFromSameLeague());
     const size_t queued = QueuesDispatcher::GetMainPopupQueue().size();
     SportspersonGameSimulationScenario::LoadAndEnqueueShowStartPopup(true);
@@ -219,10 +253,11 @@ TEST_F(Career, ADamagedCareerHasNoTeamAndNoGameButItsContractRunsAYear)
     EXPECT_EQ(career.ContractYears(), 1);
 
     // Without its league list the season makes no table, and nothing is lost.
-    career.SportFootball()->AllTeamsProAmericanFootballLeague().clear();
+    career.SportFootball()->SetAllTeamsProAmericanFootballLeague(Ref<SportTeamList>());
     System::ProcessYearlyAlgorithmsAfterSimulationGame();
     EXPECT_TRUE(career.IsActive());
-    EXPECT_TRUE(career.SportFootball()->AllTeamsProAmericanFootballLeague().empty());
+    const auto& list = career.SportFootball()->AllTeamsProAmericanFootballLeague();
+    EXPECT_TRUE(!list || list->empty());
 }
 
 TEST_F(Career, ATeamSavedWithoutItsSeasonSitsTheSeasonOutAndAsTheCareersOwnTeamIsNoTeam)
@@ -231,15 +266,15 @@ TEST_F(Career, ATeamSavedWithoutItsSeasonSitsTheSeasonOutAndAsTheCareersOwnTeamI
     Sign(Soccer, League::ProEnglishSoccerLeague, teams[2], "Striker", 2, 4'000'000);
     auto& career = *player->UniqueProfessionSportspersonData();
     auto& league = career.SportSoccer()->AllTeamsProEnglishSoccerLeague();
-    const size_t count = league.size();
+    const size_t count = league->size();
     const auto earned = career.TotalEarnings();
 
     // Another team without its season: the others play on, and the career's team gets its standing.
-    league[5]->SetCurrentSeason({});
+    league->at(5)->SetCurrentSeason({});
     System::ProcessYearlyAlgorithmsAfterSimulationGame();
-    EXPECT_EQ(league.size(), count - 1);
+    EXPECT_EQ(league->size(), count - 1);
     ASSERT_TRUE(System::GetMyTeam());
-    EXPECT_GT(System::GetStandingRankOfMyTeam(league), 0);
+    EXPECT_GT(System::GetStandingRankOfMyTeam(league->Items()), 0);
 
     // The career's own team without its season is no team: no game, and the season's end changes nothing.
     System::GetMyTeam()->SetCurrentSeason({});
@@ -255,7 +290,7 @@ TEST_F(Career, ATeamSavedWithoutItsSeasonSitsTheSeasonOutAndAsTheCareersOwnTeamI
     EXPECT_EQ(career.TotalEarnings(), paid);
 
     // With one team left that can play, there is no season at all.
-    std::vector<Ref<SportTeam>> lone{league.front(),
+    std::vector<Ref<SportTeam>> lone{league->front(),
                                      New<SportTeam>("Drifters", Soccer, League::ProEnglishSoccerLeague, "Boston",
                                                     "United States of America", "i", 2, Ref<SportSeasonRow>())};
     EXPECT_TRUE(ModelSeasonSimulator(Soccer).RunSeasonWhileInProfession(lone, lone.front(), 50, false).empty());

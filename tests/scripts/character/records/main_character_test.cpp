@@ -156,7 +156,7 @@ void FillSports(MainCharacter& life)
 
     const auto team = New<SportTeam>();
     team->SetCurrentSeason(New<SportSeasonRow>("Otters", 71, 0.35f, "Hull", "England", "otter", "#fff", "#000"));
-    career->SportSoccer()->SetAllTeamsProEnglishSoccerLeague({team});
+    career->SportSoccer()->SetAllTeamsProEnglishSoccerLeague(New<SportTeamList>(std::vector{team}));
     career->SportSoccer()->SetMyTeam(team);
     career->SportSoccer()->IncreaseSkill(SportSoccerSkillType::Tricks, 130);
     life.SetUniqueProfessionSportspersonData(career);
@@ -220,7 +220,7 @@ TEST(MainCharacter, ALifeWithEveryAreaSurvivesSavingAndLoading)
     EXPECT_EQ(PMCFinances::GetNetWorth(army), 1500 + 300 + 96'000);
 
     const auto sports = loaded->UniqueProfessionSportspersonData();
-    EXPECT_EQ(sports->SportSoccer()->MyTeam(), sports->SportSoccer()->AllTeamsProEnglishSoccerLeague().at(0));
+    EXPECT_EQ(sports->SportSoccer()->MyTeam(), sports->SportSoccer()->AllTeamsProEnglishSoccerLeague()->at(0));
     EXPECT_EQ(sports->SportSoccer()->Tricks(), 100);
     EXPECT_EQ(sports->GetOverallSkill(), 11);
 }
