@@ -16,6 +16,7 @@
 #include "scripts/foundation/globals.h"
 #include "scripts/foundation/scenes/scene_helper_service.h"
 #include "scripts/foundation/shared_constants.h"
+#include "scripts/progression/skills_data.h"
 #include "scripts/property/house/house_data_service.h"
 #include "scripts/property/records/property_data.h"
 #include "tests/support/life.h"
@@ -132,6 +133,31 @@ TEST_F(Home, TheFridgeAsksThenFeedsAndTheBarShowsTheResult)
     test::StepSeconds(1.5f);
     EXPECT_TRUE(test::Shows("Yummy"));
     EXPECT_TRUE(test::Shows("I ate some food from the fridge."));
+}
+
+// The bookshelf offers three books; the one ticked is read when the bar is full: intellect and that skill rise.
+TEST_F(Home, TheBookshelfReadsTheTickedBookIntoIntellectAndItsSkill)
+{
+    EnterHome(20);
+    const auto life = CharacterService::GET_MainCharacterData();
+    life->CharacterStatsData()->SetIntellect(40);
+    const double before = life->CharacterSkillsData()->Get(SkillType::Programming);
+    InteractionHouseService().InteractWith_Bookshelf(Player(), Piece("BookShelf"));
+    test::StepSeconds(0.5f);
+    ASSERT_TRUE(test::Shows("Do you want to read a book?"));
+    for (const char* book : {"Programming", "Cooking", "Writing"})
+        EXPECT_TRUE(test::Shows(book)) << book;
+    ASSERT_TRUE(test::TapText("Programming"));
+    ASSERT_TRUE(test::TapText("Yes"));
+    EXPECT_GE(life->CharacterStatsData()->Intellect(), 45);
+    EXPECT_LE(life->CharacterStatsData()->Intellect(), 49);
+    const double gained = life->CharacterSkillsData()->Get(SkillType::Programming) - before;
+    EXPECT_GE(gained, 3);
+    EXPECT_LE(gained, 6);
+    EXPECT_TRUE(Player().GetInChildren<InteractionProgressBar>()->IsActivated());
+    test::StepSeconds(3);
+    EXPECT_TRUE(test::Shows("Smart"));
+    EXPECT_TRUE(test::Shows("You have read a book and developed a skill."));
 }
 
 TEST_F(Home, TheYoungAreToldTheirAgeAtTheThingsThatNeedIt)
