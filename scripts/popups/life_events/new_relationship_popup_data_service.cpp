@@ -37,8 +37,8 @@ constexpr Proposal Proposals[] = {
       "While I was {scene}, a {noun} asked me to be {his} friend. I agreed so we are friends now with {name}.",
       "My friend", "I will have your back!"},
      {"Not this time",
-      "While I was {scene}, a {noun} asked me to be {his} friend. I was busy to entertain that request.",
-      "Thats not good", "Well, anyway..."}},
+      "While I was {scene}, a {noun} asked me to be {his} friend. I was too busy to entertain that request.",
+      "That's not good", "Well, anyway..."}},
 };
 
 struct Place {

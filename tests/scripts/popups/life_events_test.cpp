@@ -215,7 +215,11 @@ TEST(LifeEvents, EveryWordingOfAnOfferIsWhole)
         // The story is the player's own: "While I was doing my thing", never "doing your thing".
         if (const auto offer = popup.As<MainPopup>()) {
             for (int answer = 0; answer < 2; ++answer)
-                EXPECT_THAT(offer->Answer(answer).consequence, Not(testing::ContainsRegex("\\b[Yy]our?\\b")));
+                EXPECT_THAT(offer->Answer(answer).consequence,
+                            Not(testing::AnyOf(testing::ContainsRegex("\\b[Yy]our?\\b"), HasSubstr("was busy to "))));
+            // What follows an answer is written as a player reads it: "That's not good", with its apostrophe.
+            for (const std::string& title : offer->SupportPopupMainTitles())
+                EXPECT_THAT(title, Not(testing::ContainsRegex("\\b(Thats|Its|Dont|Cant|Wont)\\b")));
         }
     }
 }
