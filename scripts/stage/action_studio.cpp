@@ -724,10 +724,9 @@ NPCCharacter* ActionStudio::CreateNPCAtCoords(int, Object& transformParent, cons
         Skip("the scene's person is missing");
         return nullptr;
     }
-    // A look kept for the person is theirs; anyone else is given one for the scene.
-    engine::Log(SaveLoadCharacterJSON::CheckIfFilePathExists(characterToUse->IdentityString())
-                    ? "*** Path exists"
-                    : "*** Path does not exist");
+    // A look kept for the person is theirs and is shown as it is; anyone else is given one, dressed for the scene.
+    const bool hasOwnLook = SaveLoadCharacterJSON::CheckIfFilePathExists(characterToUse->IdentityString());
+    engine::Log(hasOwnLook ? "*** Path exists" : "*** Path does not exist");
     NPCCharacter& npc = NPCCharacter::Spawn(characterToUse, &transformParent, npcType);
     Object& copy = npc.Owner();
     switch (personnelNpcType) {
@@ -739,7 +738,7 @@ NPCCharacter* ActionStudio::CreateNPCAtCoords(int, Object& transformParent, cons
     // The company's own people wear its uniform whatever part they play.
     if (personnelNpcType == PersonnelNPCType::Ally)
         DressAsCompanySoldier(npc);
-    else
+    else if (!hasOwnLook)
         DressForRole(npc, npcType);
     // A mission's people are seen across its field, most of them small; each is baked only as finely as its size
     // in the picture asks. Ten of them stand in sight at once, outlined, whose bending a software renderer would do
