@@ -18,6 +18,7 @@
 
 #include <limits>
 #include <ranges>
+#include <regex>
 #include <set>
 
 namespace TOVRENNA_FILES::Scripts {
@@ -326,6 +327,35 @@ TEST(TextTables, ReasonsForLeavingNameThePlayerInNeitherVoice)
         for (const std::string& reason : *reasons)
             EXPECT_THAT(" " + reason, Not(ContainsRegex("[^A-Za-z](you|your|yours|yourself|I|me|my|myself)[^A-Za-z]")))
                 << reason;
+}
+
+// Each chat topic speaks of the player and the other person in exactly the roles its lines are written for.
+TEST(TextTables, ChatTopicsUseEveryWordOfTheirVoices)
+{
+    using Chat = Texts::InteractionChat;
+    const std::pair<const engine::TextTable*, std::set<std::string>> topics[] = {
+        {&Chat::ChatLifeTexts, {"$_NAME", "$_You_I", "$_you_I", "$_you_me"}},
+        {&Chat::ChatFamilyTexts, {"$_NAME", "$_You_I", "$_you_I", "$_you_me", "$_your_my", "$_were_was"}},
+        {&Chat::ChatFinanceTexts, {"$_NAME", "$_You_I", "$_you_I", "$_you_me", "$_your_my"}},
+        {&Chat::ChatFriendsTexts, {"$_NAME", "$_You_I", "$_you_I", "$_you_me", "$_your_my", "$_his_her"}},
+        {&Chat::ChatPoliticsTexts, {"$_NAME", "$_You_I", "$_you_I", "$_you_me", "$_your_my"}},
+        {&Chat::ChatAdviceTexts, {"$_NAME", "$_You_I", "$_you_I", "$_you_me", "$_your_my", "$_are_am", "$_he_she"}},
+        {&Chat::ChatLifeTextsForYoungerNPCs, {"$_NAME", "$_You_I", "$_you_I", "$_you_me", "$_are_am"}},
+        {&Chat::ChatFamilyTextsForYoungerNPCs, {"$_NAME", "$_You_I", "$_you_I", "$_you_me", "$_your_my", "$_his_her"}},
+        {&Chat::ChatDreamsTextsForYoungerNPCs, {"$_NAME", "$_You_I", "$_you_I", "$_you_me", "$_he_she", "$_were_was"}},
+        {&Chat::ChatFriendsTextsForYoungerNPCs, {"$_NAME", "$_You_I", "$_you_me", "$_your_my"}},
+        {&Chat::ChatSchoolTextsForYoungerNPCs, {"$_NAME", "$_You_I", "$_you_I", "$_you_me", "$_he_she"}},
+        {&Chat::ChatHobbiesTextsForYoungerNPCs, {"$_NAME", "$_You_I", "$_you_I", "$_you_me", "$_his_her", "$_him_her"}},
+    };
+    static const std::regex token(R"(\$_[A-Za-z_]+)");
+    for (const auto& [table, voices] : topics) {
+        std::set<std::string> used;
+        for (const std::string& line : *table)
+            for (auto match = std::sregex_iterator(line.begin(), line.end(), token); match != std::sregex_iterator();
+                 ++match)
+                used.insert(match->str());
+        EXPECT_EQ(used, voices) << table->front();
+    }
 }
 
 TEST(TextTables, CityNewsNamesTheCityItIsToldIn)
