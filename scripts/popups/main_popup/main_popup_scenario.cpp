@@ -440,7 +440,10 @@ void MainPopupView::ActivateProgressBar(bool shown, ProgressBarType type)
             previous = point;
         }
         std::sort(pausePointsOfProgressBar.begin(), pausePointsOfProgressBar.end());
-        engine::Log("Pause points: " + std::to_string(pausePointsOfProgressBar.size()));
+        engine::Log("Pauses: " + std::to_string(pauses) +
+                    ", pause points: " + std::to_string(pausePointsOfProgressBar.size()));
+        for (const float point : pausePointsOfProgressBar)
+            engine::Log("Pause point: " + engine::FormatFixed(point, 2));
         contractBar = StartRoutine(RunContractBar());
         break;
     }
