@@ -249,11 +249,9 @@ void CityGeneralSceneManager::ToggleShowMainUIOffice(bool isShown)
         hud->Find("PlayerCard").SetVisible(isShown);
         hud->ShowJoystickHolder(isShown);
         hud->Find("PausedLabel").SetVisible(!isShown);
-        // The way out of the editor comes a second after it opens.
-        if (isShown)
-            hud->HideReturnButton();
-        else
-            hud->DelayShowingReturnBtn();
+        // The editor's own bar holds its way out, "Done", a second after it opens: the town's "Return" that does the
+        // same would stand half under the bar.
+        hud->HideReturnButton();
     }
     if (engine::Canvas* hud = OfficeHud()) {
         hud->Find("StatsPanel").SetVisible(isShown);

@@ -169,6 +169,21 @@ TEST_F(OfficeEditor, ADragOverTheEmptyFloorSlidesTheViewWithinTheRoom)
 
 // The buttons that turn, put down and take back the piece in hand stand over it, clear of the piece's own sign and
 // whole within the picture, wherever on the floor it is.
+// The editor's own bar is its way out: "Done" does what the town's "Return" would, which would lie half under it.
+TEST_F(OfficeEditor, TheEditorsBarStandsAloneAtTheFootOfThePicture)
+{
+    Enter();
+    test::StepSeconds(1.5f);
+    CloseDialogs();
+    GridPlacerManager::Instance()->AllowMoveItemsAround();
+    CityGeneralSceneManager::ToggleShowMainUIOffice(false);
+    test::StepSeconds(2);
+    engine::Canvas& office = *engine::World::Find<HUDQuestInfoPanel>()->Owner().Get<engine::Canvas>();
+    ASSERT_TRUE(office.Find("FinishEditing").IsVisible());
+    ASSERT_TRUE(office.Find("AddItem").IsVisible());
+    EXPECT_FALSE(HUDScript::Instance()->Find("ReturnBtn").IsVisible());
+}
+
 TEST_F(OfficeEditor, ThePiecesButtonsLeaveItsSignAndThePictureWhole)
 {
     Enter();
