@@ -49,13 +49,14 @@ std::string JobSentence(const TovrennaCharacter& parent, bool isToldByAMinor)
     const std::string& title = parent.CharacterOccupationData()->OccupationTitle();
     const std::string& place = parent.CharacterOccupationData()->OccupationPlaceName();
     const char* pronoun = parent.IsMale() ? "He" : "She";
+    // A firm's name may end in its own full stop, as "Bolt Inc.", which then ends the sentence too.
+    const auto ended = [](std::string sentence) { return sentence.ends_with('.') ? sentence : sentence + '.'; };
     if (isToldByAMinor && JobsData::IsForAdultsOnly(title))
-        return place.empty() ? fmt::format("{} has a job.", pronoun) : fmt::format("{} works at {}.", pronoun, place);
+        return ended(place.empty() ? fmt::format("{} has a job", pronoun)
+                                   : fmt::format("{} works at {}", pronoun, place));
     const bool namesNoPlace = place.empty() || engine::Contains(title, "College Student") ||
                               engine::Contains(title, "Pensioner") || engine::Contains(title, "High School Student");
-    const std::string sentence =
-        fmt::format("{} is {}{}", pronoun, WithArticle(title), namesNoPlace ? "" : " at " + place);
-    return sentence.ends_with('.') ? sentence : sentence + '.';
+    return ended(fmt::format("{} is {}{}", pronoun, WithArticle(title), namesNoPlace ? "" : " at " + place));
 }
 
 std::string ParentLine(std::string_view role, const TovrennaCharacter& parent, bool isToldByAMinor)

@@ -194,7 +194,7 @@ TEST(NewLife, AParentsJobTakesTheArticleOfItsSound)
         mother->CharacterOccupationData()->SetOccupationTitle(title);
         mother->CharacterOccupationData()->SetOccupationPlaceName("Bolt Inc.");
         LifeDataService::CreateNewLifeFirstStorylineLog(life, true);
-        EXPECT_THAT(Story(life), testing::Contains(HasSubstr(line))) << title;
+        EXPECT_THAT(Story(life), testing::Contains(testing::EndsWith(fmt::format(", aged 31. {}", line)))) << title;
     }
 }
 
