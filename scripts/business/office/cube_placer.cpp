@@ -35,6 +35,7 @@
 #include "scripts/foundation/dialog/confirm_dialog_ui.h"
 #include "scripts/foundation/tovrenna_events_dispatcher.h"
 #include "scripts/foundation/vibration_service.h"
+#include "scripts/main_screen/game_manager.h"
 
 #include <cmath>
 #include <fmt/core.h>
@@ -258,9 +259,11 @@ void GridPlacerManager::PauseGameIfNeeded()
         PauseGame(true);
 }
 
+// Touches come back once the view registry reports no view open over the scene; without a registry they wait for
+// the view that stopped them to give them back on closing.
 void GridPlacerManager::CheckIfNeedToEnableTouches()
 {
-    if (stopTouches && !engine::World::Find<ConfirmDialogUI>())
+    if (GameManager::Instance() && !GameManager::HasActiveViewsDisplayed())
         stopTouches = false;
 }
 
@@ -725,6 +728,8 @@ bool CubePlacer::IsAnyItemOnTopOfTableCounter(const Object& object) const
 void CubePlacer::PointerPressed(Vec2 windowPoint)
 {
     GridPlacerManager* manager = GridPlacerManager::Instance();
+    if (manager)
+        manager->CheckIfNeedToEnableTouches();
     if (!manager || !manager->IsEditMode() || manager->stopTouches)
         return;
     Object* hit = ObjectUnder(windowPoint);

@@ -8,6 +8,8 @@
 #include "scripts/city_scene/shell/city_general_scene_manager.h"
 #include "scripts/city_scene/shell/hud_quest_info_panel.h"
 #include "scripts/city_scene/shell/hud_script.h"
+#include "scripts/main_screen/base_view.h"
+#include "scripts/main_screen/game_manager.h"
 #include "tests/scripts/business/office/office_fixture.h"
 
 namespace TOVRENNA_FILES::Scripts {
@@ -266,6 +268,25 @@ TEST_F(OfficeEditor, TheDayStandsStillWhileAPieceIsChosen)
     test::StepSeconds(1);
     EXPECT_FALSE(test::Shows("Place Furniture"));
     EXPECT_EQ(engine::Clock::TimeScale(), 0) << "the editor itself still holds time";
+}
+
+// Touches stopped by a menu come back only when the view registry says no view is open; with no registry in the
+// scene they wait for the menu to give them back.
+TEST(OfficeTouches, ComeBackOnlyOnceNoViewIsOpen)
+{
+    GridPlacerManager& editor = engine::Object::Create("Editor").Add<GridPlacerManager>();
+    editor.stopTouches = true;
+    editor.CheckIfNeedToEnableTouches();
+    EXPECT_TRUE(editor.stopTouches) << "no registry";
+    engine::Object::Create("GameManager").Add<GameManager>();
+    test::StepFrames(1);
+    const auto view = New<BaseViewModel>("Menu", engine::Object::Create("Menu"));
+    BaseView::OnAddToActiveViewsDisplayed.Raise(view);
+    editor.CheckIfNeedToEnableTouches();
+    EXPECT_TRUE(editor.stopTouches) << "a view is open";
+    BaseView::OnRemoveFromActiveViewsDisplayed.Raise(view);
+    editor.CheckIfNeedToEnableTouches();
+    EXPECT_FALSE(editor.stopTouches);
 }
 
 } // namespace
