@@ -94,7 +94,8 @@ class SocialMediaPlatform : public engine::Record {
     GUARDED_PROPERTY(float, EngagementRate);
     GUARDED_PROPERTY(float, ViralityScore);
     PROPERTY(float, MonetizationLevel);
-    PROPERTY(std::vector<std::string>, AudienceTags);
+    // Absent, as nothing sets it.
+    PROPERTY(Ref<engine::List<std::string>>, AudienceTags);
     GUARDED_PROPERTY(float, BrandReputation);
     PROPERTY(float, RevenuePer1000Views);
     PROPERTY(bool, AdsEnabled);

@@ -100,12 +100,19 @@ TEST_F(SocialMediaMending, APostIsSavedWithItsPlatformAndOneWithoutGetsItsAccoun
     std::string file = engine::DataFolder::Read("maincharacterkey").value();
     const std::string platform = ",\"Platform\":\"TikTok\"";
     ASSERT_THAT(file, HasSubstr(platform));
+    // The audience tags, which nothing sets, stay absent; a file from before, with an empty list, loads as well.
+    EXPECT_FALSE(account->AudienceTags());
+    const std::string tags = "\"AudienceTags\":null";
+    ASSERT_THAT(file, HasSubstr(tags));
+    file.replace(file.find(tags), tags.size(), "\"AudienceTags\":[]");
 
     engine::DataFolder::Write("maincharacterkey", file.erase(file.find(platform), platform.size()));
     ASSERT_TRUE(CharacterService::LoadMainCharacterDataFromFile(false));
     const auto loaded = SocialMediaManager::AccountOf("tiktok");
     ASSERT_TRUE(loaded);
     ASSERT_EQ(loaded->Posts().size(), 1u);
+    ASSERT_TRUE(loaded->AudienceTags());
+    EXPECT_TRUE(loaded->AudienceTags()->empty());
     const SMPost& kept = *loaded->Posts().front();
     EXPECT_EQ(kept.Text(), "I danced.");
     EXPECT_EQ(kept.LikesOrViews(), 40);
