@@ -50,6 +50,8 @@
 #include "tests/support/life.h"
 #include "tests/support/screens.h"
 
+#include <map>
+
 namespace TOVRENNA_FILES::Scripts {
 namespace {
 
@@ -249,6 +251,35 @@ TEST_F(CityShell, TheMapStopsTimeAndReturnStartsItAgainHoweverOftenTheModeChange
     ASSERT_TRUE(test::Tap("ReturnBtn"));
     test::StepSeconds(0.5f);
     EXPECT_EQ(engine::Clock::TimeScale(), 1);
+}
+
+// A button hidden for a while, as the map while the guide leads or the wardrobe at the wheel, leaves its place empty:
+// the others stay where a finger has learnt them.
+TEST_F(CityShell, TheSideButtonsKeepTheirPlacesWhileOneIsHidden)
+{
+    Enter();
+    DismissHint();
+    const char* buttons[] = {"CloseBtn", "MinimapBtn", "InventoryBtn", "ShareBtn", "JoystickBtn"};
+    const auto places = [&] {
+        std::map<std::string, float> tops;
+        for (const char* button : buttons)
+            if (const auto control = engine::Inspector::FindByName(button);
+                control && control->reach != engine::Control::Reach::Hidden)
+                tops[button] = control->rect.y;
+        return tops;
+    };
+    const std::map<std::string, float> before = places();
+    ASSERT_EQ(before.size(), std::size(buttons));
+    for (const char* hidden : {"MinimapBtn", "InventoryBtn"}) {
+        SCOPED_TRACE(hidden);
+        HUDScript::Instance()->Find(hidden).SetVisible(false);
+        test::StepFrames(2);
+        std::map<std::string, float> expected = before;
+        expected.erase(hidden);
+        EXPECT_EQ(places(), expected);
+        HUDScript::Instance()->Find(hidden).SetVisible(true);
+        test::StepFrames(2);
+    }
 }
 
 TEST_F(CityShell, EachKindOfBuildingAnswersATap)

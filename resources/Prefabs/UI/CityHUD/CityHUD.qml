@@ -98,12 +98,28 @@ Item {
         y: Theme.gap
         spacing: Theme.gap
 
-        // Drawn as large as the finger that taps them, a gap apart.
-        IconButton { objectName: "CloseBtn"; size: Theme.touch; icon: "mdi:close"; tint: Theme.surface }
-        IconButton { objectName: "MinimapBtn"; size: Theme.touch; icon: "mdi:map"; tint: Theme.surface }
-        IconButton { objectName: "InventoryBtn"; size: Theme.touch; icon: "mdi:tshirt-crew"; tint: Theme.surface }
-        IconButton { objectName: "ShareBtn"; size: Theme.touch; icon: "mdi:share-variant"; tint: Theme.surface }
-        IconButton { objectName: "JoystickBtn"; size: Theme.touch; icon: "mdi:gamepad-variant"; tint: Theme.surface }
+        // Drawn as large as the finger that taps them, a gap apart. Each keeps its place while another is hidden, so
+        // a finger that knows where the map is never lands on the wardrobe.
+        Item {
+            width: Theme.touch; height: Theme.touch
+            IconButton { objectName: "CloseBtn"; size: Theme.touch; icon: "mdi:close"; tint: Theme.surface }
+        }
+        Item {
+            width: Theme.touch; height: Theme.touch
+            IconButton { objectName: "MinimapBtn"; size: Theme.touch; icon: "mdi:map"; tint: Theme.surface }
+        }
+        Item {
+            width: Theme.touch; height: Theme.touch
+            IconButton { objectName: "InventoryBtn"; size: Theme.touch; icon: "mdi:tshirt-crew"; tint: Theme.surface }
+        }
+        Item {
+            width: Theme.touch; height: Theme.touch
+            IconButton { objectName: "ShareBtn"; size: Theme.touch; icon: "mdi:share-variant"; tint: Theme.surface }
+        }
+        Item {
+            width: Theme.touch; height: Theme.touch
+            IconButton { objectName: "JoystickBtn"; size: Theme.touch; icon: "mdi:gamepad-variant"; tint: Theme.surface }
+        }
     }
 
     Column {
