@@ -12,6 +12,7 @@
 #include "engine/quest/spawner.h"
 #include "engine/render/camera.h"
 #include "engine/scene/world.h"
+#include "scripts/character/avatar/looks.h"
 #include "scripts/character/character_service.h"
 #include "scripts/character/life/life_data_service.h"
 #include "scripts/character/person.h"
@@ -101,10 +102,20 @@ bool IsInView(engine::Vec3 point)
 void PedestrianScript::Start()
 {
     character = Owner().Get<NPCCharacter>();
+    if (character)
+        person = character->CharacterData;
     // A giver that is no person, as the taxi at its rank, goes nowhere.
     if (character)
         StartRoutine(Stroll());
     RagdollOnOff::OnPedestriansFlee.Subscribe(*this, [this](engine::Object& victim) { FleeFromPlayer(victim); });
+}
+
+// A stranger of the crowd is not kept, and neither is the look made for them; a relative who gives an errand keeps
+// theirs.
+void PedestrianScript::OnDestroy()
+{
+    if (person && person->RelationType() == RelationshipType::Stranger)
+        Looks::Forget(person);
 }
 
 // Those near someone the player has hurt run from the player for a while, and then stroll on.

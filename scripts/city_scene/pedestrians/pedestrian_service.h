@@ -52,12 +52,14 @@ public:
 
 private:
     void Start() override;
+    void OnDestroy() override;
     Routine Stroll();
     void FleeFromPlayer(const engine::Object& victim);
     void OnTalkTriggerEntered();
 
     std::vector<engine::Vec3> walkways;
     Handle<NPCCharacter> character;
+    Ref<TovrennaCharacter> person;
     Handle<engine::Object> talkTrigger;
     bool isStopped = false;
     bool _isMissionCompleted = false;

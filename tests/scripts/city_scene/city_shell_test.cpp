@@ -9,6 +9,7 @@
 #include "engine/render/follow_camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/input.h"
+#include "engine/storage/data_folder.h"
 #include "engine/storage/preferences.h"
 #include "engine/storage/save_store.h"
 #include "engine/ui/canvas.h"
@@ -40,6 +41,7 @@
 #include "scripts/city_scene/shell/city_scene_manager.h"
 #include "scripts/city_scene/shell/hud_script.h"
 #include "scripts/city_scene/town/city_place.h"
+#include "scripts/foundation/content/save_load_character_json.h"
 #include "scripts/foundation/dialog/confirm_dialog_ui.h"
 #include "scripts/foundation/globals.h"
 #include "scripts/foundation/shared_constants.h"
@@ -743,6 +745,20 @@ TEST_F(CityShell, PassersByWalkNearThePlayerAndAreStrangersFromSixteen)
         EXPECT_EQ(pedestrian->Owner().Tag(), "Pedestrian");
         EXPECT_LT(glm::distance(pedestrian->Owner().Position(), player), PedestrianService::RetireBeyond + 10);
     }
+
+    // A stranger's look lasts as long as the stranger: one retired leaves no file behind.
+    PedestrianScript* stranger = nullptr;
+    for (PedestrianScript* pedestrian : World::FindAll<PedestrianScript>())
+        if (!pedestrian->IsMissionGiver())
+            stranger = pedestrian;
+    ASSERT_NE(stranger, nullptr);
+    const std::string identity = stranger->Owner().Get<NPCCharacter>()->CharacterData->IdentityString();
+    engine::DataFolder::Flush();
+    EXPECT_TRUE(SaveLoadCharacterJSON::CheckIfFilePathExists(identity));
+    stranger->Owner().Destroy();
+    test::StepFrames(2);
+    engine::DataFolder::Flush();
+    EXPECT_FALSE(SaveLoadCharacterJSON::CheckIfFilePathExists(identity));
 }
 
 } // namespace
