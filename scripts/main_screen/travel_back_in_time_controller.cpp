@@ -4,6 +4,7 @@
 #include "scripts/foundation/dialog/confirm_dialog_ui.h"
 #include "scripts/foundation/vibration_service.h"
 #include "scripts/main_screen/main_scene_transition_manager.h"
+#include "scripts/main_screen/menu/lives_in_progress.h"
 #include "scripts/popups/queues_dispatcher.h"
 
 namespace TOVRENNA_FILES::Scripts {
@@ -51,6 +52,8 @@ void TravelBackInTimeController::TimeTravelBackOneYear()
     }
     QueuesDispatcher::ClearMainPopupQueue();
     CharacterService::SaveMainCharacterDataToFileFirstTime();
+    // A death undone brings the life back among the lives in progress, which the death had taken it from.
+    CharacterService::SaveAllMainCharactersInProgress(LivesInProgressController::FetchWithCurrentLife());
     MainSceneTransitionManager::LoadMainSceneAgainWithDelay();
 }
 

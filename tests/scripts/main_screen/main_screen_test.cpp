@@ -320,11 +320,20 @@ TEST(YearLoop, ADeathEndsTheYearWithoutAQuestionAndCanBeUndone)
     EXPECT_FALSE(GameManager::HasActivePopupsDisplayed());
     EXPECT_FALSE(Life()->CharacterFameData()) << "the year's hooks ran";
 
+    const auto isListed = [] {
+        const auto lives = CharacterService::FetchUsers()->MainCharacters();
+        return std::ranges::any_of(lives,
+                                   [](const auto& life) { return life->IdentityString() == Life()->IdentityString(); });
+    };
+    StepFrames();
+    EXPECT_FALSE(isListed()) << "a death takes the life from the lives in progress";
+
     ASSERT_TRUE(Tap("UndoDeath"));
     StepSeconds(5);
     EXPECT_TRUE(Life()->IsAlive());
     EXPECT_EQ(OnMainScreen("Age").Text(), "150");
     EXPECT_FALSE(World::Find<DeathView>());
+    EXPECT_TRUE(isListed()) << "and undoing it brings the life back among them";
 }
 
 TEST(YearLoop, OnlyTheFourthAndFifthBirthdaysAreLogged)
