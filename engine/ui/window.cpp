@@ -154,6 +154,8 @@ struct Host {
     // Written by the render thread while it holds the main thread in a sync.
     std::chrono::steady_clock::time_point syncBegan;
     std::atomic<double> syncMilliseconds = 0;
+    // Whether the render thread is in a frame: from its start, before the sync, to the picture handed to the display.
+    std::atomic<bool> drawingFrame = false;
     // Whatever the window does for as long as it is open, across restarts of the game.
     Lifetime open;
 };
@@ -322,7 +324,9 @@ bool IsReadyToGrab()
 
 void AwaitDrawing()
 {
-    if (!host || !host->threaded || !host->window->isSceneGraphInitialized())
+    // The render thread itself, in a sync, has nothing to wait for.
+    if (!host || !host->threaded || !host->window->isSceneGraphInitialized() ||
+        QThread::currentThread() != host->window->thread())
         return;
     // Told when the render thread runs it, or when Qt drops it for a window that draws no more.
     struct Told : QRunnable {
@@ -333,8 +337,15 @@ void AwaitDrawing()
     auto* told = new Told;
     const std::shared_ptr<QSemaphore> done = told->done;
     host->window->scheduleRenderJob(told, QQuickWindow::NoStage);
-    constexpr int LongestWait = 1000;
-    done->tryAcquire(1, LongestWait);
+    // A frame takes as long as it takes: seconds on a slow phone for a view's first frame, which makes its shaders.
+    // The main thread waits for as long as the render thread is drawing, as the next sync would; only a job that Qt has
+    // not run while nothing is being drawn is given up on.
+    constexpr int Slice = 1000;
+    while (!done->tryAcquire(1, Slice))
+        if (!host->drawingFrame) {
+            Log("The render thread did not answer while it drew nothing.");
+            return;
+        }
 }
 
 void Window::Open(const WindowOptions& options)
@@ -350,6 +361,12 @@ void Window::Open(const WindowOptions& options)
         host->window->setColor(QColor(0x14, 0x18, 0x2b));
         host->window->setMinimumSize({360, 640});
         if (host->threaded) {
+            QObject::connect(
+                host->window, &QQuickWindow::beforeFrameBegin, host->window, [] { host->drawingFrame = true; },
+                Qt::DirectConnection);
+            QObject::connect(
+                host->window, &QQuickWindow::frameSwapped, host->window, [] { host->drawingFrame = false; },
+                Qt::DirectConnection);
             QObject::connect(
                 host->window, &QQuickWindow::beforeSynchronizing, host->window,
                 [] { host->syncBegan = std::chrono::steady_clock::now(); }, Qt::DirectConnection);

@@ -9,6 +9,10 @@
 #include "engine/ui/window.h"
 #include "tests/support/engine_test.h"
 
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QThread>
+#include <atomic>
 #include <malloc.h>
 
 using namespace engine;
@@ -89,6 +93,52 @@ TEST(CameraOnDisplay, AViewRetiredAsTheRunEndsGoesWithIt)
     DrawFrames(5);
     ASSERT_GT(Camera::ViewsHeld(), before);
     World::Shutdown();
+    EXPECT_EQ(Camera::ViewsHeld(), before);
+}
+
+// Qt's render thread may take seconds over one frame: on a slow phone, or the first frame of a view, which makes its
+// shaders. A run that ends meanwhile waits for that frame to be drawn before its views go, however long it takes.
+TEST(CameraOnDisplay, ViewsGoOnlyOnceASlowFrameThatDrawsThemIsOver)
+{
+    if (!Camera::CanDraw() || qgetenv("QSG_RENDER_LOOP") != "threaded")
+        GTEST_SKIP() << "needs a display drawn by Qt's render thread";
+    Window::Resize(390, 844);
+    const int before = Camera::ViewsHeld();
+    Camera& camera = CameraOnABox();
+    camera.ShowIn(Canvas::Spawn("Kit/Samples/Parts").Root());
+    DrawFrames(5);
+    ASSERT_GT(camera.LastDrawn().drawCalls, 0);
+
+    std::vector<QQuickItem*> views;
+    QList<QQuickItem*> items = QuickWindow().contentItem()->childItems();
+    for (qsizetype next = 0; next < items.size(); ++next)
+        if (items[next]->inherits("QQuick3DViewport"))
+            views.push_back(items[next]);
+        else
+            items += items[next]->childItems();
+    ASSERT_FALSE(views.empty());
+
+    // The next frame is drawn three seconds late.
+    constexpr unsigned long SlowFrameMilliseconds = 3000;
+    auto slowFrameOver = std::make_shared<std::atomic<bool>>(false);
+    QObject::connect(
+        &QuickWindow(), &QQuickWindow::beforeRendering, &QuickWindow(),
+        [slowFrameOver] {
+            QThread::msleep(SlowFrameMilliseconds);
+            QObject::connect(
+                &QuickWindow(), &QQuickWindow::frameSwapped, &QuickWindow(), [slowFrameOver] { *slowFrameOver = true; },
+                static_cast<Qt::ConnectionType>(Qt::DirectConnection | Qt::SingleShotConnection));
+        },
+        static_cast<Qt::ConnectionType>(Qt::DirectConnection | Qt::SingleShotConnection));
+    const auto goneUnderTheFrame = std::make_shared<int>(0);
+    for (QQuickItem* view : views)
+        QObject::connect(view, &QObject::destroyed,
+                         [goneUnderTheFrame, slowFrameOver] { *goneUnderTheFrame += !*slowFrameOver; });
+    camera.Owner().SetPosition({0.5f, 0, -4});
+    DrawFrames(1);
+    World::Shutdown();
+    EXPECT_TRUE(*slowFrameOver);
+    EXPECT_EQ(*goneUnderTheFrame, 0) << "a view went while the render thread was still drawing it";
     EXPECT_EQ(Camera::ViewsHeld(), before);
 }
 
