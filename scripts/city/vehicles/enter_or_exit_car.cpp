@@ -11,6 +11,7 @@
 #include "engine/scene/prefab.h"
 #include "engine/scene/world.h"
 #include "engine/ui/canvas.h"
+#include "scripts/character/avatar/looks.h"
 #include "scripts/character/character_service.h"
 #include "scripts/character/life/life_data_service.h"
 #include "scripts/character/records/character_personal_data.h"
@@ -434,8 +435,12 @@ Routine EnterOrExitCar::MakePersonFleeFromCar(Handle<Object> driver, Handle<Obje
     if (RagdollOnOff* body = driver->Get<RagdollOnOff>())
         body->DisableAllColliders(false);
     co_await engine::Seconds(7);
-    if (driver)
-        driver->Destroy();
+    if (!driver)
+        co_return;
+    // A stranger to the life: the look made for the driver goes with him.
+    if (const NPCCharacter* person = driver->Get<NPCCharacter>(); person && person->CharacterData)
+        Looks::Forget(person->CharacterData);
+    driver->Destroy();
 }
 
 void EnterOrExitCar::DriveBtnClicked(bool pressed)

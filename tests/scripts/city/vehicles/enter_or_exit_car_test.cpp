@@ -4,6 +4,7 @@
 #include "engine/physics/rigid_body.h"
 #include "engine/quest/quest.h"
 #include "engine/scene/world.h"
+#include "engine/storage/data_folder.h"
 #include "engine/ui/canvas.h"
 #include "scripts/character/character_service.h"
 #include "scripts/character/records/character_stats_data.h"
@@ -17,6 +18,7 @@
 #include "scripts/city/vehicles/vehicle_collision_helper.h"
 #include "scripts/city_scene/characters/character_animation_manager.h"
 #include "scripts/city_scene/characters/equipped_item_in_hand_manager.h"
+#include "scripts/city_scene/characters/npc_character.h"
 #include "scripts/city_scene/characters/player_character.h"
 #include "scripts/city_scene/combat/combat_agent.h"
 #include "scripts/city_scene/combat/ragdoll.h"
@@ -27,6 +29,7 @@
 #include "scripts/city_scene/shell/city_minimap.h"
 #include "scripts/city_scene/traffic/traffic_system.h"
 #include "scripts/foundation/content/load_json_service.h"
+#include "scripts/foundation/content/save_load_character_json.h"
 #include "scripts/property/house_unit.h"
 #include "scripts/property/records/vehicles.h"
 
@@ -88,7 +91,9 @@ TEST(EnterOrExitCar, TakingATrafficCarIsATheftWhileTheOwnCarFromHomeIsNot)
     EXPECT_TRUE(traffic.Get<VehicleCollisionHelper>()->isPersonThrownOut);
     test::StepFrames(1);
     EXPECT_EQ(traffic.Get<TrafficCar>(), nullptr);
-    EXPECT_NE(engine::World::FindByName("PedestrianThrownOut"), nullptr);
+    const Object* driver = engine::World::FindByName("PedestrianThrownOut");
+    ASSERT_NE(driver, nullptr);
+    const std::string driversLook = driver->Get<NPCCharacter>()->CharacterData->IdentityString();
     // The car left behind, of the same model, is parked again.
     EXPECT_TRUE(own.Get<engine::RigidBody>()->IsKinematic());
 
@@ -98,6 +103,14 @@ TEST(EnterOrExitCar, TakingATrafficCarIsATheftWhileTheOwnCarFromHomeIsNot)
     EXPECT_EQ(&street.player->GetPlayerObject(), &street.player->Owner());
     EXPECT_TRUE(street.player->Owner().IsActive());
     EXPECT_LT(glm::distance(street.player->Owner().Position(), traffic.Position()), 4);
+
+    // The driver, a stranger, is gone a while later, and the look made for him with him.
+    engine::DataFolder::Flush();
+    EXPECT_TRUE(SaveLoadCharacterJSON::CheckIfFilePathExists(driversLook));
+    test::StepSeconds(12);
+    engine::DataFolder::Flush();
+    EXPECT_EQ(engine::World::FindByName("PedestrianThrownOut"), nullptr);
+    EXPECT_FALSE(SaveLoadCharacterJSON::CheckIfFilePathExists(driversLook));
 }
 
 // A stolen car sends the nearest police car after the player only in a town with errands, and only while none of
