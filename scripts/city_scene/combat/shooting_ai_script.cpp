@@ -524,6 +524,23 @@ void ShootingAIScript::StopTarget() const
             agent->SetPassive();
 }
 
+namespace {
+
+// Held by the run rather than by the object, which is switched off while it waits.
+Routine ActivateLater(Handle<Object> object, int seconds)
+{
+    co_await engine::Seconds(static_cast<float>(seconds));
+    if (object)
+        object->SetActive(true);
+}
+
+} // namespace
+
+void ShootingAIScript::ActivateGameObjectAgain(int seconds)
+{
+    engine::StartRoutine(engine::WholeRun(), ActivateLater(Owner(), seconds));
+}
+
 void ShootingAIScript::SetNewPoliceShooterAIsTarget(Object& target, bool) const
 {
     auto* agent = Owner().Get<CombatAgent>();

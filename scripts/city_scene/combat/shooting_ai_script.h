@@ -83,6 +83,8 @@ public:
     void RemoveTargetIfNotInScene();
     void DisableShooterAIsTarget() const;
     void StopTarget() const;
+    // After that many whole seconds the object is active again, even if it was switched off meanwhile.
+    void ActivateGameObjectAgain(int seconds);
 
     // The police's ways to the player. An officer busy with an arrest keeps the target it has.
     // The second argument, whether this officer comes after another, changes nothing.

@@ -264,6 +264,19 @@ TEST_F(Combat, ABulletStopsAtAWallAndHurtsNoOneBehindIt)
     EXPECT_EQ(AgentOf(npc).currentHealth, 100);
 }
 
+// A fighter switched off comes back after the whole seconds asked, and not before.
+TEST_F(Combat, AFighterSwitchedOffComesBackAfterItsSeconds)
+{
+    NPCCharacter& npc = Fighter({0, 0, 3});
+    ShootingAIScript& shooter = npc.Owner().Add<ShootingAIScript>();
+    shooter.ActivateGameObjectAgain(2);
+    npc.Owner().SetActive(false);
+    StepSeconds(1.5f);
+    EXPECT_FALSE(npc.Owner().IsActive());
+    StepSeconds(0.6f);
+    EXPECT_TRUE(npc.Owner().IsActive());
+}
+
 TEST_F(Combat, TheAttackButtonShowsFistsOrTheGunAndPunchesOnceASecondWhileHeld)
 {
     PlayerCharacter& player = Player();
