@@ -1,5 +1,6 @@
 #include "scripts/music/ui/musician_input_forms.h"
 
+#include "engine/core/random_order.h"
 #include "engine/core/text.h"
 #include "scripts/character/character_service.h"
 #include "scripts/character/finances/finances_data_service.h"
@@ -46,10 +47,11 @@ std::string AnyOf(const Table& list)
     return list.empty() ? "" : SharedRandom().Pick(list);
 }
 
+// The covers stand by a fresh random key each, and the first is taken.
 std::string RandomCover()
 {
     Table covers = Texts().RecordingCoverIconPaths;
-    SharedRandom().Shuffle(covers);
+    engine::OrderByRandomKeys(SharedRandom(), covers);
     return covers.empty() ? "" : covers.front();
 }
 

@@ -1,6 +1,7 @@
 #include "scripts/popups/choice/choose_icon_popup.h"
 
 #include "engine/core/log.h"
+#include "engine/core/random_order.h"
 
 #include "scripts/foundation/probability_and_randomizer_service.h"
 #include "scripts/popups/choice/answer_popup_view.h"
@@ -46,7 +47,7 @@ void ChooseIconPopupController::Open(IconType type, std::vector<std::string> ico
 {
     const bool isCover = type == IconType::MusicianMusicRecordingCoverArt;
     if (isCover)
-        SharedRandom().Shuffle(iconPaths);
+        engine::OrderByRandomKeys(SharedRandom(), iconPaths);
     UIViewService::SpawnUIView<ChooseIconPopupView>("Prefabs/UI/UIPopupPrefabs/ChooseIconPopup", true,
                                                     isCover ? "Choose Cover Art" : "Choose Logo", std::move(iconPaths),
                                                     std::move(onChosen));

@@ -4,6 +4,7 @@
 #include "engine/core/named_enum.h"
 #include "engine/core/numbers.h"
 #include "engine/core/random.h"
+#include "engine/core/random_order.h"
 #include "engine/core/ref.h"
 #include "engine/core/run_wide.h"
 #include "engine/core/text.h"
@@ -134,6 +135,31 @@ TEST(Random, KeepsItsBoundsAndRepeatsWithASeed)
     SeedAllRandomSources(7);
     EXPECT_EQ(NewGuid(), first);
     EXPECT_THAT(first, testing::MatchesRegex("[0-9a-f]{8}(-[0-9a-f]{4}){3}-[0-9a-f]{12}"));
+}
+
+// A list stands by one draw of Next() per element, taken in the list's order: the order a twin source's draws give
+// when sorted, and no draw more or fewer.
+TEST(Random, OrdersAListByOneKeyPerElement)
+{
+    std::vector<std::string> list;
+    for (int index = 0; index < 50; ++index)
+        list.push_back(std::to_string(index));
+    Random random(23), twin(23);
+    std::vector<std::pair<int, std::string>> keyed;
+    for (const std::string& element : list)
+        keyed.emplace_back(twin.Next(), element);
+    std::ranges::stable_sort(keyed, {}, &std::pair<int, std::string>::first);
+
+    OrderByRandomKeys(random, list);
+    ASSERT_EQ(list.size(), keyed.size());
+    for (size_t index = 0; index < list.size(); ++index)
+        EXPECT_EQ(list[index], keyed[index].second);
+    EXPECT_EQ(random.NextBits(), twin.NextBits());
+
+    std::vector<std::string> none;
+    OrderByRandomKeys(random, none);
+    EXPECT_TRUE(none.empty());
+    EXPECT_EQ(random.NextBits(), twin.NextBits());
 }
 
 // What is drawn for the look of a scene while the engine's draws are set aside leaves the game's later draws and the

@@ -4,6 +4,7 @@
 #include "scripts/character/services/nationality_data_service.h"
 #include "scripts/fame/records/social_media_data.h"
 #include "scripts/foundation/content/json_model.h"
+#include "scripts/foundation/probability_and_randomizer_service.h"
 #include "scripts/foundation/sharing_service.h"
 #include "scripts/main_screen/new_life/new_life_menu.h"
 #include "scripts/main_screen/theme/color_theme_switch_view.h"
@@ -19,6 +20,9 @@
 #include "scripts/popups/input/main_one_input_popup.h"
 #include "tests/support/people.h"
 #include "tests/support/screens.h"
+
+#include <fmt/format.h>
+#include <limits>
 
 namespace TOVRENNA_FILES::Scripts {
 namespace {
@@ -247,6 +251,36 @@ TEST(IconChooser, StartsOnTheFirstIcon)
     engine::SetLogSink([](std::string_view) {});
     EXPECT_EQ(logo, "emoji:🦅");
     EXPECT_THAT(lines, testing::Contains("_logoIconPath: emoji:🦅"));
+}
+
+// The covers stand by a key drawn for each, in the order they are handed over, and the least key's comes first; the
+// next opening draws new keys.
+TEST(IconChooser, PutsTheCoversInTheOrderOfAKeyEach)
+{
+    std::vector<std::string> covers;
+    for (int index = 1; index <= 50; ++index)
+        covers.push_back(
+            fmt::format("Icons/UniqueProfession/Musician/RecordingCovers/icon_musician_recording_cover_{:02}", index));
+    const auto firstByKeys = [&](engine::Random& twin) {
+        size_t least = 0;
+        int leastKey = std::numeric_limits<int>::max();
+        for (size_t index = 0; index < covers.size(); ++index)
+            if (const int key = twin.Next(); key < leastKey)
+                least = index, leastKey = key;
+        return covers[least];
+    };
+    SharedRandom() = engine::Random(9);
+    engine::Random twin(9);
+    std::vector<std::string> chosen;
+    for (int opening = 0; opening < 2; ++opening) {
+        ChooseIconPopupController::Open(ChooseIconPopupController::IconType::MusicianMusicRecordingCoverArt, covers,
+                                        [&](const std::string& path) { chosen.push_back(path); });
+        ASSERT_TRUE(Tap("Confirm"));
+        test::StepFrames(2);
+        ASSERT_EQ(chosen.size(), static_cast<size_t>(opening + 1));
+        EXPECT_EQ(chosen.back(), firstByKeys(twin));
+    }
+    EXPECT_NE(chosen[0], chosen[1]);
 }
 
 // The present chooser offers the colour-theme entries, logging each, refuses to close with nothing ticked, and closes

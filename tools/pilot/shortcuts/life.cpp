@@ -1,4 +1,5 @@
 #include "scripts/character/character_service.h"
+#include "scripts/foundation/probability_and_randomizer_service.h"
 #include "scripts/foundation/tovrenna_events_dispatcher.h"
 #include "scripts/foundation/tovrenna_utilities.h"
 #include "scripts/main_screen/death/before_death_chance.h"
@@ -26,6 +27,11 @@ const Shortcut Life("life", [](Words words) {
             age = static_cast<int>(words.Number(index));
     ArrangeLife(age, gender);
 });
+
+// given draws SEED: the game's shared draws go on from that seed, so that a script comes to the outcome of a draw
+// it means to see, such as a label agreeing to a better royalty, whatever was drawn before it.
+const Shortcut Draws("draws",
+                     [](Words words) { SharedRandom() = engine::Random(static_cast<uint64_t>(words.Number(0))); });
 
 // given lives-at-most COUNT: the oldest lives in progress other than the current one deleted, as from the lives
 // screen, until no more than that many are listed. A `given life` starts a life beside those listed whatever their
