@@ -149,5 +149,102 @@ TEST(BusinessContent, PastryStockIsSoldInTheBatchesAndAtThePriceOfFlour)
         }
 }
 
+std::vector<std::string> Titles(const std::vector<BusinessProductStruct>& structs)
+{
+    std::vector<std::string> titles;
+    for (const auto& one : structs)
+        titles.push_back(one.Title);
+    return titles;
+}
+
+// Each kind's own operation gives what the look-up gives for that kind: the same products, in the same order, made
+// on the same equipment and sharing the same quests.
+TEST(BusinessContent, EveryKindsOwnOperationGivesThatKindsProducts)
+{
+    using Service = BusinessProductsStructureDataService;
+    struct Named {
+        Service::Structs (*operation)();
+        BusinessType kind;
+    };
+#define KIND(name)                                                                                                     \
+    Named                                                                                                              \
+    {                                                                                                                  \
+        &Service::GetProductStructs_##name, BusinessType::name                                                         \
+    }
+    const Named named[] = {
+        KIND(CoffeeShop),
+        KIND(GiftShop),
+        KIND(FastFoodRestaurant),
+        KIND(Restaurant),
+        KIND(Bakery),
+        KIND(LiquorStore),
+        KIND(JewelryStore),
+        KIND(Supermarket),
+        KIND(BookStore),
+        KIND(Manufacturing),
+        KIND(CarDealership),
+        KIND(AdultToys),
+        KIND(ConsumerElectronicsStore),
+        KIND(FoodTruck),
+        KIND(HotDogStand),
+        KIND(MarijuanaDispensary),
+        KIND(PetSupply),
+        KIND(Semiconductor),
+        KIND(SportingGoods),
+        KIND(Survival),
+        KIND(RealtorAgency),
+        KIND(SoftwareCompany),
+        KIND(Shop),
+        KIND(ClothingStore),
+        KIND(Wholesale),
+        KIND(BeautySalon),
+        KIND(MechanicShop),
+        KIND(Bar),
+        KIND(Gym),
+        KIND(Arcade),
+        KIND(NightClub),
+        KIND(FurnitureStore),
+        KIND(LawFirm),
+        KIND(TravelAgency),
+        KIND(ArtistLabel),
+        KIND(SportTeamManagement),
+        KIND(MovieProduction),
+        KIND(Robotics),
+        KIND(SpaceExploration),
+        KIND(BeautySupply),
+        KIND(Brewery),
+        KIND(CarManufacturer),
+        KIND(Distillery),
+        KIND(DIYToolsStore),
+        KIND(ESportsTeamManagement),
+        KIND(GasStation),
+        KIND(HealthyFoodStore),
+        KIND(LingerieBoutique),
+        KIND(MusicStore),
+        KIND(ConstructionCompany),
+        KIND(PharmaceuticalCompany),
+    };
+#undef KIND
+    EXPECT_EQ(std::size(named), engine::EnumValues<BusinessType>().size() - 1);
+    for (const Named& one : named) {
+        SCOPED_TRACE(engine::NameOf(one.kind));
+        const Service::Structs own = one.operation();
+        const Service::Structs looked = Service::GetProductStructs(one.kind);
+        ASSERT_EQ(Titles(own), Titles(looked));
+        for (size_t index = 0; index < own.size(); ++index) {
+            EXPECT_EQ(own[index].BusinessProduct, looked[index].BusinessProduct);
+            EXPECT_EQ(own[index].RequiredBusinessItemType, looked[index].RequiredBusinessItemType);
+            EXPECT_EQ(own[index].RequiredBusinessEmployeeType, looked[index].RequiredBusinessEmployeeType);
+            EXPECT_EQ(own[index].QuestList, looked[index].QuestList);
+        }
+    }
+    EXPECT_EQ(Titles(Service::GetProductStructs_CoffeeShop()),
+              (std::vector<std::string>{"Coffee", "Cake", "Croissant"}));
+    EXPECT_EQ(Titles(Service::GetProductStructs_Bakery()), (std::vector<std::string>{"Bread", "Pastry"}));
+    EXPECT_EQ(Titles(Service::GetProductStructs_Bar()), (std::vector<std::string>{"Coffee"}));
+    EXPECT_TRUE(Service::GetProductStructs_Shop().empty());
+    EXPECT_TRUE(Service::GetProductStructs_Manufacturing().empty());
+}
+
 } // namespace
 } // namespace TOVRENNA_FILES::Scripts
