@@ -664,7 +664,7 @@ double MusicianSystem::GetTourBudgetFromBuzz(double buzz, TourScope scope)
 }
 
 MusicianSystem::TourResult MusicianSystem::GenerateTour(double buzz, double tourBudget, double ticketPrice,
-                                                        double royaltyPercent, TourScope scope)
+                                                        double royaltyPercent, TourScope scope, bool budgetPaidAhead)
 {
     const double b = Clamp(buzz, 0, 100) / 100;
     const double share = Clamp(royaltyPercent > 1 ? royaltyPercent / 100 : royaltyPercent, 0, 1);
@@ -680,7 +680,7 @@ MusicianSystem::TourResult MusicianSystem::GenerateTour(double buzz, double tour
 
     const double gross = ticket * attendance;
     const double d2 = Uniform();
-    const double costs = std::max(0.0, (tourBudget + 0.3 * gross) * (0.95 + 0.1 * d2));
+    const double costs = std::max(0.0, ((budgetPaidAhead ? 0 : tourBudget) + 0.3 * gross) * (0.95 + 0.1 * d2));
     const double net = std::max(0.0, gross - costs);
 
     return {.TotalAttendance = static_cast<int>(attendance),

@@ -107,8 +107,9 @@ public:
 
     static double GetTicketPriceFromBuzz(double buzz);
     static double GetTourBudgetFromBuzz(double buzz, TourScope scope);
+    // A budget paid ahead, as an independent artist pays the tour he chooses, draws the crowd but is no cost again.
     static TourResult GenerateTour(double buzz, double tourBudget, double ticketPrice, double royaltyPercent,
-                                   TourScope scope);
+                                   TourScope scope, bool budgetPaidAhead = false);
     static int64_t GetConcertEarnings(double buzz, double fame);
     static int64_t GetFestivalEarnings(double buzz, double fame);
 

@@ -511,7 +511,8 @@ void InteractionMusicianTour::RunTour(bool worldwide)
     MusicianSystem::TourResult tour;
     if (IsIndependent()) {
         const double ticket = System::GetTicketPriceFromBuzz(buzz);
-        tour = System::GenerateTour(buzz, static_cast<double>(valuePrice), ticket, 100, scope);
+        // The tour's price was paid when it was chosen.
+        tour = System::GenerateTour(buzz, static_cast<double>(valuePrice), ticket, 100, scope, true);
     } else {
         const double budget = System::GetTourBudgetFromBuzz(buzz, scope);
         const double ticket = System::GetTicketPriceFromBuzz(buzz);

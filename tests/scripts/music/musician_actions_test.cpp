@@ -177,6 +177,21 @@ TEST_F(MusicianActions, ConcertsAndToursWaitForThreeRecordings)
     EXPECT_TRUE(test::Shows("What kind of tour do you want to do? Select your choice."));
 }
 
+// The price of an independent tour is paid as it is chosen; what the tour takes is not cut by that price again.
+TEST_F(MusicianActions, AnIndependentTourPaysItsPriceOnceAndKeepsWhatTheTicketsTake)
+{
+    New<InteractionMusicianIndependentArtist>()->ProcessResult("Queen Bubbles", "Singer", "Pop");
+    test::StepSeconds(0.5f);
+    Release(3);
+    player->CharacterFinancesData()->SetBankBalance(300'000'000);
+    const int64_t earned = Career().TotalEarnings();
+    New<InteractionMusicianTour>()->ContinueInteraction({.index = 0, .name = "Country", .price = 100'000'000});
+    test::StepSeconds(5);
+    const int64_t proceeds = Career().TotalEarnings() - earned;
+    EXPECT_GT(proceeds, 0) << "a crowd paid for its tickets";
+    EXPECT_EQ(Balance(), 300'000'000 - 100'000'000 + proceeds);
+}
+
 TEST_F(MusicianActions, AnIndependentVideoBudgetMustLieWithinItsBounds)
 {
     New<InteractionMusicianIndependentArtist>()->ProcessResult("Dr. Kazoo", "Guitarist", "Rock");
