@@ -7,6 +7,8 @@
 #include "scripts/popups/queues_dispatcher.h"
 #include "scripts/popups/supporting_main_popup.h"
 
+#include <fmt/format.h>
+
 namespace TOVRENNA_FILES::Scripts {
 
 namespace {
@@ -27,6 +29,12 @@ const Decision* DecisionOf(const CutscenePopup& popup)
 {
     const auto found = std::ranges::find(Decisions, popup.InteractionCategory(), &Decision::kind);
     return found == std::end(Decisions) ? nullptr : found;
+}
+
+bool IsMusicReport(const CutscenePopup& popup)
+{
+    return engine::IsOneOf(popup.InteractionCategory(), {InteractionType::UniqueProfession_Musician_RecordingStudio,
+                                                         InteractionType::UniqueProfession_Musician_Tour});
 }
 
 } // namespace
@@ -55,6 +63,8 @@ void CutscenePopupView::Start()
                 MainButtonClicked(index);
             });
     } else {
+        if (!IsMusicReport(*popup))
+            engine::Log(fmt::format("_viewController.Model.CutscenePopupData.HideDelay: {}", popup->HideDelay()));
         StartRoutine(ShowResultPopup(popup->HideDelay()));
     }
 
@@ -93,8 +103,7 @@ Routine CutscenePopupView::ShowResultPopup(float seconds)
     engine::Guarded("a cutscene's result", [&] { popup->ExecuteActionResult(); });
 
     // A recording and a tour open their own reports.
-    Finish(!engine::IsOneOf(popup->InteractionCategory(), {InteractionType::UniqueProfession_Musician_RecordingStudio,
-                                                           InteractionType::UniqueProfession_Musician_Tour}));
+    Finish(!IsMusicReport(*popup));
 }
 
 void CutscenePopupView::Finish(bool isFollowedUp)

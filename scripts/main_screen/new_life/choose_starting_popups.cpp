@@ -1,5 +1,6 @@
 #include "scripts/main_screen/new_life/choose_starting_popups.h"
 
+#include "engine/core/log.h"
 #include "engine/scene/world.h"
 #include "scripts/character/avatar/family_looks.h"
 #include "scripts/character/avatar/photo_booth.h"
@@ -44,6 +45,7 @@ void ChooseStartingGenderPopupView::Awake()
 
 void ChooseStartingGenderPopupView::Choose(GenderType gender)
 {
+    engine::Log(gender == GenderType::Male ? "Choose Male Gender Btn Clicked" : "Choose Female Gender Btn Clicked");
     VibrationService::VibrateHaptic();
     StartRoutine(LoadCandidates(gender));
 }
@@ -73,6 +75,8 @@ void ChooseStartingCharacterPopupController::SetupControllerAndSpawnView(Charact
 void ChooseStartingCharacterPopupView::Awake()
 {
     BaseInitialize(FadeSeconds);
+    if (!candidates.empty())
+        engine::Log("Gender chosen: " + std::string(engine::NameOf(candidates.front()->Gender())));
     Find("Candidates").SetRows(static_cast<int>(candidates.size()), [this](Widget row, int index) {
         BindCandidate(row, index);
     });
@@ -111,6 +115,7 @@ void ChooseStartingCharacterPopupView::StartLifeBtnClicked()
                                          .chooseNation = Globals().NATIONALITYDATA_TO_PASS,
                                          .isCustomLife = true};
     Handle(engine::World::Find<CreateNewLifeView>())->StartLife();
+    engine::Log("Start Life Btn Clicked");
     Owner().Destroy();
 }
 

@@ -83,10 +83,7 @@ void PowerModeView::ChangeLookBtnClicked()
 void AttributesEditView::Awake()
 {
     const PowerModeModel& model = controller.Model;
-    Root()
-        .Set("editing", model.IsEditing)
-        .Set("subtitle",
-             model.IsMainCharacterNewLifeCustomAttributesEditing ? "Your next life" : model.CharacterInUse->FullName());
+    Root().Set("editing", model.IsEditing).Set("subtitle", model.CharacterInUse->FullName());
     Find("Attributes")
         .SetRows(static_cast<int>(controller.GetListViewContent().size()),
                  [this](Widget cell, int index) { BindCell(cell, controller.GetListViewContent().at(index)); });
@@ -101,11 +98,13 @@ void AttributesEditView::BindCell(Widget cell, AttributeStat& stat)
     cell.Find("Icon").SetImage(stat.IconPath);
     cell.Find("Description").SetText(stat.Description);
     const Widget slider = cell.Find(fmt::format("{}Slider", stat.Title())).SetValue(stat.Value);
-    slider.OnChanged([cell, slider, &stat] {
+    const auto sliderValueChanged = [cell, slider, &stat] {
+        engine::Log(fmt::format("{}", slider.Value()));
         stat.Value = slider.Value();
         StatState(cell, stat);
-    });
-    StatState(cell, stat);
+    };
+    slider.OnChanged(sliderValueChanged);
+    sliderValueChanged();
 }
 
 void AttributesEditView::ResetAttributesStatsBtnClicked()

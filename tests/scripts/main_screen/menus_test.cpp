@@ -8,6 +8,7 @@
 #include "scripts/main_screen/menu/about_us.h"
 #include "scripts/main_screen/menu/lives_in_progress.h"
 #include "scripts/main_screen/menu/main_menu.h"
+#include "scripts/main_screen/new_life/choose_starting_popups.h"
 #include "scripts/main_screen/power_mode/power_mode_controller.h"
 #include "scripts/main_screen/profile/profile.h"
 #include "scripts/main_screen/services/iap_service.h"
@@ -72,7 +73,7 @@ TEST(Menus, OnlySavingChangesTheStatsChosenForTheNextLife)
     EXPECT_EQ(life->CharacterStatsData()->Health(), 90);
 }
 
-TEST(Menus, TheEditorsResetAndSaveAreLogged)
+TEST(Menus, TheEditorsSliderResetAndSaveAreLogged)
 {
     const auto life = GivenLife(20);
     PowerModeController(life).SetupControllerAndSpawnView(PowerModeScreen::EditAttributes);
@@ -83,6 +84,31 @@ TEST(Menus, TheEditorsResetAndSaveAreLogged)
     ASSERT_TRUE(test::Tap("Save"));
     engine::SetLogSink([](std::string_view) {});
     EXPECT_THAT(lines, testing::IsSupersetOf({"ResetAttributesStatsBtnClicked", "SaveAttributesStatsBtnClicked"}));
+    // Every row writes its slider's value as it is filled again.
+    EXPECT_THAT(lines, testing::Contains("90"));
+}
+
+TEST(Menus, TheNextLifesStatsAreHeadedByTheLifeInProgress)
+{
+    const auto life = GivenLife(20);
+    PowerModeController(life).SetupControllerAndSpawnView(PowerModeScreen::NewLifeAttributes);
+    test::StepFrames(2);
+    EXPECT_TRUE(test::Shows(life->FullName()));
+    ASSERT_TRUE(test::Tap("Close"));
+}
+
+TEST(Menus, ThePickOfAStartingGenderIsLogged)
+{
+    GivenLife(20);
+    std::vector<std::string> lines;
+    engine::SetLogSink([&](std::string_view line) { lines.emplace_back(line); });
+    ChooseStartingGenderPopupController().SetupControllerAndSpawnView();
+    test::StepSeconds(0.5f);
+    ASSERT_TRUE(test::Tap("Female"));
+    test::StepSeconds(2.2f);
+    engine::SetLogSink([](std::string_view) {});
+    EXPECT_THAT(lines, testing::IsSupersetOf({"Choose Female Gender Btn Clicked", "Gender chosen: Female"}));
+    EXPECT_TRUE(test::Shows("Choose your character"));
 }
 
 TEST(Menus, ALevelWordBeginsAtItsFloor)

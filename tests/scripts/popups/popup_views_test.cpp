@@ -284,8 +284,14 @@ TEST_F(PopupViews, ACutsceneEndsInItsResult)
                                                   .interaction = each.kind},
                                                  {}, [&] { ++results; });
         popup->SetAnswers([&] { ++answers; }, [&] { ++answers; });
+        std::vector<std::string> lines;
+        engine::SetLogSink([&](std::string_view line) { lines.emplace_back(line); });
         popup->Show();
         test::StepSeconds(1);
+        engine::SetLogSink([](std::string_view) {});
+        // Only a popup that closes into a follow-up names its delay.
+        EXPECT_EQ(std::ranges::count(lines, "_viewController.Model.CutscenePopupData.HideDelay: 3"),
+                  each.kind == NPC_Insult ? 1 : 0);
         test::Shot(each.button ? "popup_decision" : "popup_cutscene");
         if (each.button) {
             EXPECT_TRUE(test::Tap(each.button));
