@@ -1,5 +1,7 @@
 #include "scripts/interactions/people/friendship.h"
 
+#include "engine/core/log.h"
+
 #include "scripts/character/services/character_precondition_service.h"
 #include "scripts/foundation/parse_character_relationship_type_service.h"
 #include "scripts/interactions/people/people_kit.h"
@@ -76,6 +78,7 @@ void SayGoodbye(const Person& person)
 
 void UnfriendAtOnce(const Person& person)
 {
+    engine::Log("Yes: " + About(person, "I'm not friends anymore with {name}."));
     InteractionUnfriend::Unfriend(person);
     Tell("Friendship Over", About(person, "You have just unfriended {name}."), [person] { SayGoodbye(person); });
 }
@@ -84,13 +87,16 @@ void HearPlea(const Person& person)
 {
     const auto insist = [person] {
         InteractionUnfriend::Unfriend(person);
+        engine::Log("Unfriend: " + About(person, "I'm not friends anymore with {name}."));
         SayGoodbye(person);
     };
     const auto relent = [person] {
         Affect(person, {-3, -4}, {-3, -4});
         Steps::ChangeStats(Player(), {{Happiness, -3, -4}});
-        Write(About(person, "I wanted to unfriend {name}, but {name} asked me to not ruin our friendship."),
-              Entries::InteractionUnfriend.IconImg);
+        const std::string story =
+            About(person, "I wanted to unfriend {name}, but {name} asked me to not ruin our friendship.");
+        engine::Log("Do nothing: " + story);
+        Write(story, Entries::InteractionUnfriend.IconImg);
         Leave();
     };
     Choose("Please Stay", About(person, "{name} asks you to not ruin your friendship."), {"Unfriend", insist},

@@ -1,5 +1,7 @@
 #include "scripts/main_screen/menu/lives_in_progress.h"
 
+#include "engine/core/log.h"
+#include "engine/core/routine.h"
 #include "engine/core/text.h"
 #include "engine/scene/world.h"
 #include "scripts/character/character_service.h"
@@ -115,6 +117,7 @@ void LivesInProgressView::BindCell(Widget cell, const Ref<MainCharacter>& life)
 void LivesInProgressView::CellClicked(const Ref<MainCharacter>& life)
 {
     PlayMenuButtonFeedback();
+    engine::Log("character name: " + life->FirstName());
     if (IsCurrent(*life))
         return SupportPopup::LoadAndShowSupportPopupInfo("Can't Load Current Life",
                                                          "You cannot load your current life.");
@@ -127,10 +130,16 @@ void LivesInProgressView::CellClicked(const Ref<MainCharacter>& life)
 void LivesInProgressView::DeleteBtnClicked(const Ref<MainCharacter>& life)
 {
     PlayMenuButtonFeedback();
+    engine::Log("character name: " + life->FirstName());
     Confirm("Delete Life", "Do you want to delete the life of " + life->FullName() + "?",
             "Icons/QuestionIcons/024-danger", [this, life] {
                 lives->RemoveFromMainCharacters(life);
-                SaveAndSetupCells();
+                CharacterService::SaveAllMainCharactersInProgress(lives);
+                // The cells are made again a moment later, from the list as saved.
+                StartRoutine([](LivesInProgressView* view) -> engine::Routine {
+                    co_await engine::RealSeconds(0.2f);
+                    view->SaveAndSetupCells();
+                }(this));
             });
 }
 

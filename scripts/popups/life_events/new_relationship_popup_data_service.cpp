@@ -1,5 +1,7 @@
 #include "scripts/popups/life_events/new_relationship_popup_data_service.h"
 
+#include "engine/core/log.h"
+
 #include "scripts/character/services/character_precondition_service.h"
 #include "scripts/foundation/content/texts_data_file.h"
 #include "scripts/popups/life_events/life_event_kit.h"
@@ -107,6 +109,7 @@ void Befriend(const Person& candidate)
     CharacterPreconditionService::AddPreconditionOfCharacter(Player(), PreconditionRequiredType::Cond_haveFriend,
                                                              false);
     CharacterService::SaveMainCharacterDataToFile();
+    engine::Log("Added new FRIEND!");
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "scripts/popups/life_events/parents_popups.h"
 
+#include "engine/core/log.h"
 #include "scripts/business/screens/start_business_popup.h"
 #include "scripts/character/finances/finances_data_service.h"
 #include "scripts/foundation/tovrenna_events_dispatcher.h"
@@ -72,6 +73,7 @@ void AcceptBusinessOffer(const RelationshipMoneyAllowance::ParentsFinancialCapab
     CharacterService::SaveMainCharacterDataToFile();
     TovrennaEventsDispatcher::MainView_OnUpdateUI.Raise();
     StartBusinessPopupController().SetupControllerAndSpawnView();
+    engine::Log("IT DID IT!!!!");
 }
 
 } // namespace
@@ -168,7 +170,7 @@ void RelationshipMoneyAllowance::EnqueuePopupData_OfferToStartBusiness(const Par
     Player()->SetHasOfferToStartBusinessBeenShownByParents(true);
     const std::string& giver = offer.ParentThatGivesMoneyText;
     const std::string sum = engine::FormatMoney(Player()->Currency(), offer.MoneyToBeProvided);
-    Announce(
+    const Ref<MainPopup> popup = Announce(
         {.theme = "Opportunity",
          .title = "Open Business",
          .text = fmt::format("Your {} would like to give you {} to start your own business.{}", giver, sum,
@@ -183,7 +185,9 @@ void RelationshipMoneyAllowance::EnqueuePopupData_OfferToStartBusiness(const Par
          {.label = "I'll pass",
           .consequence = fmt::format(
               "I passed the opportunity of starting my own business, after my {} offered me {} for it.", giver, sum),
-          .stats = {-2, 0, 0, 0}}});
+          .stats = {-2, 0, 0, 0},
+          .run = [] { engine::Log("DENIED THE TRANSACTION"); }}});
+    popup->SetExecutableActionHappened([] { engine::Log("HAPPENED ACTION!!!!"); });
 }
 
 } // namespace TOVRENNA_FILES::Scripts

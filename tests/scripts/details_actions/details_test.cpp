@@ -1,3 +1,4 @@
+#include "engine/core/log.h"
 #include "scripts/character/records/character_medical.h"
 #include "scripts/details_actions/details/dynamic_details_actions_view.h"
 #include "scripts/details_actions/details/subjects/subjects.h"
@@ -244,6 +245,24 @@ TEST(SportspersonDetails, ShowsWhoTheContractAndTheTeamStandingInOrder)
 }
 
 // A warlord's grey list says why it is empty and opens nothing.
+TEST(WarlordDetails, EveryObjectScreenLogsTheUIDItLooksFor)
+{
+    GivenLife(30);
+    ArrangeCompany();
+    std::vector<std::string> lines;
+    engine::SetLogSink([&](std::string_view line) { lines.emplace_back(line); });
+    for (const auto type : {DetailsViewType::WarlordBase, DetailsViewType::WarlordClients,
+                            DetailsViewType::WarlordRivals, DetailsViewType::WarlordEquipment}) {
+        DynamicDetailsActionsController(type, "Warlord", 0, "no-such-uid").SetupControllerAndSpawnView();
+        Settle();
+        GameManager::CloseAllPopups();
+        CloseViewsAsAResultDoes();
+        Settle();
+    }
+    engine::SetLogSink([](std::string_view) {});
+    EXPECT_EQ(std::ranges::count(lines, "UID: no-such-uid"), 4);
+}
+
 TEST(WarlordDetails, AnEmptyClientsOrMissionsListSaysWhyInsteadOfOpening)
 {
     GivenLife(30);

@@ -306,6 +306,22 @@ TEST(PeopleInteractions, FriendQuestionsEndWithTheLastFriend)
     EXPECT_FALSE(CharacterPreconditionService::CheckIfHasPrecondition(Player(), hasFriend));
 }
 
+TEST(PeopleInteractions, AnUnfriendingIsLoggedAsItWasAnswered)
+{
+    GivenLife(20);
+    std::vector<std::string> lines;
+    engine::SetLogSink([&](std::string_view line) { lines.emplace_back(line); });
+    for (int friendship = 0; friendship < 12; ++friendship) {
+        Do(NPC_Unfriend, Mia(20, Kind::Friend));
+        Press("Yes");
+        Press(test::Shows("Please Stay") ? "Do nothing" : "Ok");
+    }
+    engine::SetLogSink([](std::string_view) {});
+    EXPECT_THAT(lines, testing::IsSupersetOf({"Yes: I'm not friends anymore with Mia.",
+                                              "Do nothing: I wanted to unfriend Mia, but Mia asked me to not "
+                                              "ruin our friendship."}));
+}
+
 TEST(PeopleInteractions, NobodyGivesMoreThanTheyHaveOrThan15000)
 {
     GivenLife(30)->CharacterFinancesData()->SetBankBalance(0);

@@ -1,5 +1,8 @@
 #include "engine/core/log.h"
+#include "engine/storage/save_store.h"
+#include "scripts/character/character_service.h"
 #include "scripts/character/inventory/character_inventory_controller.h"
+#include "scripts/character/records/main_character.h"
 #include "scripts/foundation/content/texts_data_file.h"
 #include "scripts/foundation/settings_data_service.h"
 #include "scripts/main_screen/daily_rewards/daily_rewards.h"
@@ -55,6 +58,35 @@ TEST(Menus, AnUnlistedLifeIsListedExactlyWhileItIsAlive)
     life->SetGenerations(3);
     life->CharacterPersonalData()->SetIsAlive(false);
     EXPECT_TRUE(LivesInProgressController::FetchWithCurrentLife()->MainCharacters().empty());
+}
+
+TEST(Menus, ADeletedLifeLeavesTheSavedListAtOnceAndTheCellsAMomentLater)
+{
+    GivenLife(20);
+    const auto lives = New<AllMainCharacters>();
+    lives->AddToMainCharacters(CharacterService::GET_MainCharacterData());
+    engine::SaveStore::Save("another life", CharacterService::GET_MainCharacterData());
+    const auto other = engine::SaveStore::Load<Ref<MainCharacter>>("another life");
+    other->CharacterPersonalData()->TakeNewIdentity();
+    lives->AddToMainCharacters(other);
+    CharacterService::SaveAllMainCharactersInProgress(lives);
+
+    std::vector<std::string> lines;
+    engine::SetLogSink([&](std::string_view line) { lines.emplace_back(line); });
+    ShowLivesInProgress();
+    test::StepFrames(2);
+    EXPECT_FALSE(test::Tap("Delete1"));
+    ASSERT_TRUE(test::Tap("Delete2"));
+    test::StepSeconds(0.3f);
+    ASSERT_TRUE(test::TapText("Yes"));
+    engine::SetLogSink([](std::string_view) {});
+    EXPECT_THAT(lines, testing::Contains("character name: " + other->FirstName()));
+    EXPECT_EQ(CharacterService::FetchUsers()->MainCharacters().size(), 1u);
+    test::StepFrames(1);
+    EXPECT_TRUE(test::Shows("2 of 5 in progress"));
+    test::StepSeconds(0.25f);
+    EXPECT_TRUE(test::Shows("1 of 5 in progress"));
+    EXPECT_FALSE(test::Tap("Delete2"));
 }
 
 TEST(Menus, OnlySavingChangesTheStatsChosenForTheNextLife)

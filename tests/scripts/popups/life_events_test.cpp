@@ -1,3 +1,4 @@
+#include "engine/core/log.h"
 #include "scripts/popups/life_events/baby_born_popup_data_service.h"
 #include "scripts/popups/life_events/fight_scenario.h"
 #include "scripts/popups/life_events/health_popup_data_service.h"
@@ -194,9 +195,13 @@ TEST(LifeEvents, EachFriendOfferAddsItsOwnCandidate)
     const auto player = PlayerAged(12);
     NewRelationshipPopupDataService::LoadPopupData_NewFriend();
     NewRelationshipPopupDataService::LoadPopupData_NewFriend();
+    std::vector<std::string> lines;
+    engine::SetLogSink([&](std::string_view line) { lines.emplace_back(line); });
     const auto accepted = Answer(0)->CharacterForPopup();
     Answer(1);
+    engine::SetLogSink([](std::string_view) {});
     EXPECT_EQ(player->RelationshipsList(), CharacterList{accepted});
+    EXPECT_EQ(std::ranges::count(lines, "Added new FRIEND!"), 1);
 }
 
 TEST(LifeEvents, EveryWordingOfAnOfferIsWhole)
@@ -338,7 +343,11 @@ TEST(ParentsMoney, TheBusinessOfferComesOnceAndIsPaidInHalves)
 
     father->CharacterFinancesData()->SetBankBalance(1'000'000);
     RelationshipMoneyAllowance::CheckProcessBusinessOfferPopup();
+    std::vector<std::string> lines;
+    engine::SetLogSink([&](std::string_view line) { lines.emplace_back(line); });
     Answer(0);
+    engine::SetLogSink([](std::string_view) {});
+    EXPECT_THAT(lines, testing::IsSupersetOf({"HAPPENED ACTION!!!!", "IT DID IT!!!!"}));
     const int64_t gift = player->CharacterFinancesData()->BankBalance();
     EXPECT_GE(gift, 25'000);
     EXPECT_EQ(mother->CharacterFinancesData()->BankBalance(), -gift / 2);

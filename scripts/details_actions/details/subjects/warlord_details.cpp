@@ -71,8 +71,9 @@ std::string Cash(int64_t amount)
 
 } // namespace
 
-std::optional<DetailsSheet> DescribeWarlordBase(const DynamicDetailsActionsModel&)
+std::optional<DetailsSheet> DescribeWarlordBase(const DynamicDetailsActionsModel& model)
 {
+    engine::Log("UID: " + model.UIDInUse);
     const auto company = Company();
     DetailsSheet sheet{.mainTitle = "Base HQ",
                        .icon = "Icons/Interactions/icon_interaction_warlord_base",
@@ -89,11 +90,11 @@ std::optional<DetailsSheet> DescribeWarlordBase(const DynamicDetailsActionsModel
 
 std::optional<DetailsSheet> DescribeWarlordMarket(const DynamicDetailsActionsModel& model)
 {
+    engine::Log("UID: " + model.UIDInUse);
     const auto company = Company();
     const auto offer = company ? FindByUID(company->EquipmentsForSaleOnMarket(), model) : nullptr;
     if (!offer)
         return std::nullopt;
-    engine::Log("UID: " + model.UIDInUse);
     return DetailsSheet{
         .mainTitle = "Equipment For Sale",
         .title = offer->Name(),
@@ -118,6 +119,7 @@ std::optional<DetailsSheet> DescribeWarlordMarket(const DynamicDetailsActionsMod
 
 std::optional<DetailsSheet> DescribeWarlordMarketBuildFacility(const DynamicDetailsActionsModel& model)
 {
+    engine::Log("UID: " + model.UIDInUse);
     const auto company = Company();
     const auto offer = company ? FindByUID(company->Base()->FacilitiesToBuild(), model) : nullptr;
     if (!offer)
@@ -136,6 +138,7 @@ std::optional<DetailsSheet> DescribeWarlordMarketBuildFacility(const DynamicDeta
 
 std::optional<DetailsSheet> DescribeWarlordClient(const DynamicDetailsActionsModel& model)
 {
+    engine::Log("UID: " + model.UIDInUse);
     const auto company = Company();
     const auto client = company ? FindByUID(company->Clients(), model) : nullptr;
     if (!client)
@@ -152,6 +155,7 @@ std::optional<DetailsSheet> DescribeWarlordClient(const DynamicDetailsActionsMod
 // A lease in progress is found too, also when nothing else is on offer, so that it can be looked at and recalled.
 std::optional<DetailsSheet> DescribeWarlordContract(const DynamicDetailsActionsModel& model)
 {
+    engine::Log("UID: " + model.UIDInUse);
     const auto company = Company();
     if (!company)
         return std::nullopt;
@@ -193,6 +197,7 @@ std::optional<DetailsSheet> DescribeWarlordContract(const DynamicDetailsActionsM
 
 std::optional<DetailsSheet> DescribeWarlordRival(const DynamicDetailsActionsModel& model)
 {
+    engine::Log("UID: " + model.UIDInUse);
     const auto company = Company();
     const auto rival = company ? FindByUID(company->RivalCompanies(), model) : nullptr;
     if (!rival)
@@ -240,6 +245,7 @@ std::optional<DetailsSheet> DescribeWarlordRival(const DynamicDetailsActionsMode
 
 std::optional<DetailsSheet> DescribeWarlordFacility(const DynamicDetailsActionsModel& model)
 {
+    engine::Log("UID: " + model.UIDInUse);
     const auto company = Company();
     const auto facility = company ? FindByUID(company->Base()->Facilities(), model) : nullptr;
     if (!facility)
@@ -266,6 +272,7 @@ std::optional<DetailsSheet> DescribeWarlordFacility(const DynamicDetailsActionsM
 
 std::optional<DetailsSheet> DescribeWarlordEquipment(const DynamicDetailsActionsModel& model)
 {
+    engine::Log("UID: " + model.UIDInUse);
     const auto company = Company();
     const auto item = company ? FindByUID(company->OperatingEquipments(), model) : nullptr;
     if (!item)
