@@ -40,7 +40,7 @@ void CircularBar::RefreshHappinessBar()
         return;
     Ring& ring = rings.front();
     const double step = engine::Clock::DeltaTime() / 5;
-    if (ring.progress <= ring.target)
+    if (ring.progress <= 1 && ring.progress <= ring.target)
         ring.progress += step;
     if (ring.progress <= 1 && ring.target <= ring.progress)
         ring.progress -= step;

@@ -42,7 +42,10 @@ void ContinueLifeAsCharacterListView::Awake()
     Find("Heirs").SetRows(static_cast<int>(heirs.size()),
                           [this, heirs](Widget cell, int index) { SetupCell(cell, heirs.at(index)); });
     Find("Close").OnTap([this] { CloseBtnClicked(); });
-    Find("Share").OnTap(SharingService::SharePicture);
+    Find("Share").OnTap([] {
+        VibrationService::VibrateHaptic();
+        SharingService::SharePicture();
+    });
 }
 
 void ContinueLifeAsCharacterListView::SetupCell(Widget cell, const Ref<TovrennaCharacter>& person)

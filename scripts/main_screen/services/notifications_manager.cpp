@@ -6,6 +6,9 @@
 #include "scripts/foundation/probability_and_randomizer_service.h"
 #include "scripts/main_screen/main_screen_controller.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace TOVRENNA_FILES::Scripts {
 
 using engine::LocalNotifications;
@@ -106,9 +109,15 @@ void NotificationsManager::SaveData() const
 void NotificationsManager::SetDailyNotifications()
 {
     ClearNotifications();
+    // Each message draws a key of its own and the table is ordered by the keys.
     const auto texts = GetDeviceNotificationTexts();
-    std::vector messages(texts.begin(), texts.end());
-    SharedRandom().Shuffle(messages);
+    std::vector<std::pair<int, std::pair<std::string, std::string>>> keyed;
+    for (const auto& text : texts)
+        keyed.emplace_back(SharedRandom().Next(0, std::numeric_limits<int>::max()), text);
+    std::ranges::stable_sort(keyed, {}, [](const auto& entry) { return entry.first; });
+    std::vector<std::pair<std::string, std::string>> messages;
+    for (auto& entry : keyed)
+        messages.push_back(std::move(entry.second));
     for (int day = 0; day < 3; ++day)
         SetupNotification(24 * (day + 1), 0, 0, messages[day].second, messages[day].first);
 }

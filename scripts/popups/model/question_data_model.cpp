@@ -22,9 +22,10 @@ std::string FillPerson(std::string text, const TovrennaCharacter& character)
 
 std::string FillTemplate(const std::string& text, int index, const std::vector<std::string>& choices)
 {
-    if (choices.empty())
+    const std::string placeholder = "$_TEMPLATE_0" + std::to_string(index + 1);
+    if (choices.empty() || !engine::Contains(text, placeholder))
         return text;
-    return engine::Replace(text, "$_TEMPLATE_0" + std::to_string(index + 1), SharedRandom().Pick(choices));
+    return engine::Replace(text, placeholder, SharedRandom().Pick(choices));
 }
 
 } // namespace
@@ -42,12 +43,15 @@ Ref<MainPopup> QuestionDataModel::ToPopupAbout(const Ref<TovrennaCharacter>& cha
     content.text = FillPerson(content.text, *character);
 
     const std::array templates = {&textTemplates_01_, &textTemplates_02_, &textTemplates_03_, &textTemplates_04_};
+    // The question's templates are drawn first, then each consequence's own; a template put into a consequence has
+    // the person's words in it filled too, one put into the question keeps them.
+    for (int index = 0; index < MainPopup::MaxAnswers; ++index)
+        content.text = FillTemplate(content.text, index, *templates[index]);
     std::vector<PopupAnswer> answers = Answers();
     for (int index = 0; index < MainPopup::MaxAnswers; ++index) {
         PopupAnswer& answer = answers[index];
-        content.text = FillTemplate(content.text, index, *templates[index]);
         answer.label = FillPerson(answer.label, *character);
-        answer.consequence = FillTemplate(FillPerson(answer.consequence, *character), index, *templates[index]);
+        answer.consequence = FillPerson(FillTemplate(answer.consequence, index, *templates[index]), *character);
     }
     return Build(std::move(content), std::move(answers));
 }

@@ -139,10 +139,10 @@ Person BandMember()
     return isInBand ? FirstAround(musician->Band()->BandCharacters()) : nullptr;
 }
 
-// Those at the top of a company have neither superiors nor peers.
-Person UnlessExecutive(const Person& person)
+// Those at the top of a company have neither superiors nor peers, and nobody is drawn for them.
+bool IsExecutive()
 {
-    return Names(Player()->CharacterOccupationData()->OccupationTitle(), {"CEO", "VP"}) ? nullptr : person;
+    return Names(Player()->CharacterOccupationData()->OccupationTitle(), {"CEO", "VP"});
 }
 
 struct Role {
@@ -155,11 +155,11 @@ const Role Roles[] = {
     {{"teacherfemale"}, [] { return AnyTeacher(GenderType::Female); }},
     {{"teachermale"}, [] { return AnyTeacher(GenderType::Male); }},
     {{"headteacher"}, [] { return FirstAround(Having(Faculty(), Relations::IsCharacter_Headteacher)); }},
-    {{"professor", "teacher", "manager"}, [] { return UnlessExecutive(IfAround(AnyOf(Faculty()))); }},
-    {{"boss"}, [] { return UnlessExecutive(Boss()); }},
-    {{"classmatefemale", "coworkerfemale"}, [] { return UnlessExecutive(AnyPeer(GenderType::Female)); }},
-    {{"classmatemale", "coworkermale"}, [] { return UnlessExecutive(AnyPeer(GenderType::Male)); }},
-    {{"classmate", "coworker"}, [] { return UnlessExecutive(IfAround(AnyOf(Peers()))); }},
+    {{"professor", "teacher", "manager"}, [] { return IsExecutive() ? nullptr : IfAround(AnyOf(Faculty())); }},
+    {{"boss"}, [] { return IsExecutive() ? nullptr : Boss(); }},
+    {{"classmatefemale", "coworkerfemale"}, [] { return IsExecutive() ? nullptr : AnyPeer(GenderType::Female); }},
+    {{"classmatemale", "coworkermale"}, [] { return IsExecutive() ? nullptr : AnyPeer(GenderType::Male); }},
+    {{"classmate", "coworker"}, [] { return IsExecutive() ? nullptr : IfAround(AnyOf(Peers())); }},
     {{"employee"}, Employee},
     {{"friend"},
      [] { return AnyAround(Relatives([](RelationshipType type) { return type == RelationshipType::Friend; })); }},

@@ -10,6 +10,7 @@
 #include "scripts/foundation/dark_mode_service.h"
 #include "scripts/foundation/globals.h"
 #include "scripts/foundation/image_service.h"
+#include "scripts/foundation/probability_and_randomizer_service.h"
 #include "scripts/foundation/settings_data_service.h"
 #include "scripts/foundation/sharing_service.h"
 #include "scripts/main_screen/services/ads_service.h"
@@ -17,6 +18,9 @@
 #include "scripts/main_screen/services/notifications_manager.h"
 #include "scripts/main_screen/services/review_helper.h"
 #include "tests/support/engine_test.h"
+
+#include <algorithm>
+#include <limits>
 
 namespace TOVRENNA_FILES::Scripts {
 
@@ -155,6 +159,7 @@ TEST(Notifications, ThreeAreScheduledOnceAndLeaveTheScheduleWhenDue)
     ASSERT_EQ(first.size(), 3u);
     EXPECT_NEAR(first[2]->FireTime().SecondsSince(engine::Clock::Now()), 72 * 3600, 1);
     EXPECT_NE(first[0]->Body(), first[1]->Body());
+    EXPECT_NE(first[0]->Channel(), first[1]->Channel());
 
     test::Restart();
     engine::Clock::SetDate(first[1]->FireTime().AddSeconds(-4));
@@ -163,6 +168,22 @@ TEST(Notifications, ThreeAreScheduledOnceAndLeaveTheScheduleWhenDue)
     test::StepSeconds(2.5f);
     ASSERT_EQ(LocalNotifications::Scheduled().size(), 1u);
     EXPECT_EQ(LocalNotifications::Scheduled()[0]->Channel(), first[2]->Channel());
+}
+
+TEST(Notifications, TheMessagesAreOrderedByAKeyDrawnForEach)
+{
+    engine::Random replay = SharedRandom();
+    std::vector<std::pair<int, std::string>> keys;
+    for (const auto& [body, title] : NotificationsManager::GetDeviceNotificationTexts())
+        keys.emplace_back(replay.Next(0, std::numeric_limits<int>::max()), body);
+    std::ranges::stable_sort(keys, {}, [](const auto& key) { return key.first; });
+
+    NotificationsManager::SetDailyNotifications();
+    const auto scheduled = LocalNotifications::Scheduled();
+    ASSERT_EQ(scheduled.size(), 3u);
+    for (size_t day = 0; day < 3; ++day)
+        EXPECT_EQ(scheduled[day]->Body(), keys[day].second) << day;
+    EXPECT_EQ(SharedRandom().NextBits(), replay.NextBits());
 }
 
 TEST(Sharing, SendsTheNewCaptureAndNeverAnOldOne)

@@ -1,10 +1,12 @@
 #include "scripts/foundation/tovrenna_utilities.h"
 
 #include "engine/core/log.h"
+#include "engine/core/text.h"
 #include "scripts/character/character_service.h"
 #include "scripts/character/person.h"
 #include "scripts/character/records/main_character.h"
 #include "scripts/foundation/parse_character_relationship_type_service.h"
+#include "scripts/foundation/probability_and_randomizer_service.h"
 #include "scripts/foundation/pronoun_service.h"
 #include "scripts/popups/model/question_data_model.h"
 #include "tests/support/engine_test.h"
@@ -65,6 +67,28 @@ TEST(Placeholders, AQuestionAboutAPersonFillsOnlyEachAnswersOwnTemplate)
     EXPECT_EQ(popup->Answer(1).consequence, "I hid the hat.");
     EXPECT_TRUE(popup->IsSupportPopupNeeded());
     EXPECT_EQ(popup->SupportPopupMainTitles().size(), 4u);
+}
+
+TEST(Placeholders, TheQuestionsTemplatesAreDrawnFirstAndOnlyAConsequencesOwnHaveThePersonFilledIn)
+{
+    const auto question = New<QuestionDataModel>();
+    question->Setquestion("$_TEMPLATE_01");
+    question->Setconsequence_01("$_TEMPLATE_01");
+    question->Setconsequence_03("$_TEMPLATE_03");
+    question->SettextTemplates_01({"$_NAME waved", "$_NAME ran", "$_NAME hid"});
+    question->SettextTemplates_02({"unused", "never drawn"});
+    question->SettextTemplates_03({"$_HEORSHE sang", "$_HEORSHE left"});
+
+    engine::Random replay = SharedRandom();
+    const std::string inQuestion = question->textTemplates_01()[replay.Next(3)];
+    const std::string inFirst = question->textTemplates_01()[replay.Next(3)];
+    const std::string inThird = question->textTemplates_03()[replay.Next(2)];
+
+    const auto popup = question->ToPopupAbout(Ana(Friend));
+    EXPECT_EQ(popup->MainText(), inQuestion);
+    EXPECT_EQ(popup->Answer(0).consequence, engine::Replace(inFirst, "$_NAME", "Ana"));
+    EXPECT_EQ(popup->Answer(2).consequence, engine::Replace(inThird, "$_HEORSHE", "she"));
+    EXPECT_EQ(SharedRandom().NextBits(), replay.NextBits()) << "a list whose placeholder is absent draws nothing";
 }
 
 TEST(Relations, FamilyLeavesOutCousinsPartnersAndFriends)

@@ -1,6 +1,7 @@
 #include "scripts/character/life/life_event_service.h"
 #include "scripts/character/records/pet_data.h"
 #include "scripts/foundation/globals.h"
+#include "scripts/foundation/probability_and_randomizer_service.h"
 #include "scripts/foundation/tovrenna_events_dispatcher.h"
 #include "scripts/main_screen/records/storyline_logs_data.h"
 #include "scripts/main_screen/story/main_story_data_service.h"
@@ -75,7 +76,10 @@ TEST_F(YearlyQuestions, ARoleIsPlayedOnlyBySomeoneSuitableWhoIsAround)
 
     EXPECT_EQ(QuestionCast::FindPersonFor("manager"), teacher);
     player->CharacterOccupationData()->SetOccupationTitle("VP of Sales");
+    engine::Random replay = SharedRandom();
     EXPECT_FALSE(QuestionCast::FindPersonFor("manager"));
+    EXPECT_FALSE(QuestionCast::FindPersonFor("coworker"));
+    EXPECT_EQ(SharedRandom().NextBits(), replay.NextBits()) << "a refused role draws nobody";
     teacher->CharacterCountryData()->SetCity("Far Away");
     EXPECT_FALSE(QuestionCast::FindPersonFor("teachermale"));
 
