@@ -102,6 +102,7 @@ protected:
 class InteractionStudyMore : public OccupationAction {
     void ExecuteInteractionWith(const Ref<TovrennaCharacter>&) override
     {
+        engine::Log("InteractionStudyMore");
         if (DoneTooOften(Occupation_StudyMore))
             return;
         RecordAction(Occupation_StudyMore);
@@ -118,6 +119,7 @@ class InteractionSkipClasses : public OccupationAction {
     void ExecuteInteractionWith(const Ref<TovrennaCharacter>&) override
     {
         const std::string place = Type == Occupation_SkipCollege ? "College" : "School";
+        engine::Log("InteractionSkip" + place);
         RecordAction(Type);
         MakeAndTell(Skipping, Type, "Icons/QuestionIcons/138-smart", [place] {
             return std::pair{"Skipped " + place,
@@ -136,6 +138,7 @@ public:
 private:
     void ExecuteInteractionWith(const Ref<TovrennaCharacter>&) override
     {
+        engine::Log("InteractionDropOutEducation");
         const CharacterCountryData& country = *Player()->CharacterCountryData();
         if (Player()->Age() < country.MinimumAgeToDropOutOfSchool())
             return Refuse("Not Yet Allowed",

@@ -1,4 +1,5 @@
 // From a first kiss to a wedding and a shared home.
+#include "engine/core/log.h"
 #include "scripts/character/services/character_love_data_service.h"
 #include "scripts/character/services/character_precondition_service.h"
 #include "scripts/foundation/content/general_texts_data.h"
@@ -141,6 +142,8 @@ class InteractionPropose : public BaseInteractionWithCharacter {
     {
         if (!AgeRules::AreBothAdults(Player(), person))
             return;
+        engine::Log(fmt::format("{} {}", person->CharacterLoveData()->YearsTogether(),
+                                Player()->CharacterLoveData()->YearsTogether()));
         if (person->CharacterLoveData()->YearsTogether() < 1)
             AskInVain(person, "You've been less than a year together.", "It's too early",
                       "You are rushing things. Let's wait some time.");

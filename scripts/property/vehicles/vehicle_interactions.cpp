@@ -152,6 +152,8 @@ void VehicleActions<Vehicle>::Repair(const Ref<Vehicle>& vehicle)
     const Ref<Vehicle> held = FindHeld(K::In(Steps::Holdings()), vehicle);
     if (!held)
         return;
+    engine::Log(fmt::format("{}'s location: {}", engine::Capitalize(K::Noun), held->Location()));
+    engine::Log("Player's location: " + PlayerLocation());
     if (held->Location() != PlayerLocation())
         return SupportPopup::LoadAndShowSupportPopupInfo(
             "Not Available", fmt::format("This {} is located at another city: ({})\n\nTo interact with it you have to "
@@ -260,6 +262,7 @@ void InteractionCarService::ExecuteInteraction_DriveCar(const Car& car)
         MainStoryDataService::AddTextToStoryline("I took my car for a drive around city.", CarIcon, true);
         Globals().IS_DRIVING_CAR_FROM_HOUSE = true;
         Globals().HOUSE_CAR_PREFAB_NAME = car->PrefabName();
+        engine::Log("car prefab name: " + car->PrefabName());
         Steps::RecordAction(VehicleAsset_DriveCar, Success, InteractWithType::Car, car->UID());
         CityGeneralSceneManager::ActiveScene() = CityActiveSceneMode::City;
         ActiveSceneMode() = SceneMode::City;

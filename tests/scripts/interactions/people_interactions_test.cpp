@@ -287,8 +287,13 @@ TEST(PeopleInteractions, ARefusedProposalIsShownAtOnce)
     Player()->CharacterStatsData()->SetAthleticism(0);
     const Person mia = Mia(30, Kind::Girlfriend);
     mia->CharacterStatsData()->SetLoyalty(0);
-    mia->CharacterLoveData()->SetYearsTogether(1);
+    mia->CharacterLoveData()->SetYearsTogether(3);
+    Player()->CharacterLoveData()->SetYearsTogether(2);
+    std::vector<std::string> lines;
+    engine::SetLogSink([&](std::string_view line) { lines.emplace_back(line); });
     Do(NPC_Propose, mia);
+    engine::SetLogSink([](std::string_view) {});
+    EXPECT_THAT(lines, testing::Contains("3 2"));
     Press("Yes");
     EXPECT_TRUE(Shows("Not Engaged"));
     EXPECT_EQ(mia->RelationType(), Kind::Girlfriend);

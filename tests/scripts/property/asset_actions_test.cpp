@@ -243,6 +243,24 @@ TEST(AssetActions, WhatIsNotOwnedCanBeNeitherSoldNorGiven)
     }
 }
 
+TEST(AssetActions, ACarElsewhereIsNotRepairedAndBothPlacesAreLogged)
+{
+    GivenLife(30);
+    const auto car = ArrangeCar("Pip");
+    car->SetLocation("Paris, France");
+    car->SetCondition(40);
+    std::vector<std::string> lines;
+    engine::SetLogSink([&](std::string_view line) { lines.emplace_back(line); });
+    InteractionCarService::ExecuteInteraction_RepairCar(car);
+    engine::SetLogSink([](std::string_view) {});
+    Settle();
+    EXPECT_TRUE(test::Shows("Not Available"));
+    EXPECT_EQ(car->Condition(), 40);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0], "Car's location: Paris, France");
+    EXPECT_EQ(lines[1], "Player's location: " + PlayerLocation());
+}
+
 TEST(BankLoan, ThreeModestOnesAreGranted)
 {
     GivenLife(30);

@@ -273,6 +273,24 @@ TEST_F(Activities, StudyAndWorkDrawTheGradeOrPerformanceRightAfterIntellect)
     }
 }
 
+TEST_F(Activities, EachSchoolActionNamesItselfInTheLog)
+{
+    const std::pair<InteractionType, const char*> cases[] = {{Occupation_StudyMore, "InteractionStudyMore"},
+                                                             {Occupation_SkipSchool, "InteractionSkipSchool"},
+                                                             {Occupation_SkipCollege, "InteractionSkipCollege"},
+                                                             {Occupation_DropOut, "InteractionDropOutEducation"}};
+    for (const auto& [type, name] : cases) {
+        SCOPED_TRACE(name);
+        Begin(30, 0);
+        std::vector<std::string> lines;
+        engine::SetLogSink([&](std::string_view line) { lines.emplace_back(line); });
+        Do(Menu::Education, type);
+        engine::SetLogSink([](std::string_view) {});
+        ASSERT_FALSE(lines.empty());
+        EXPECT_EQ(lines.front(), name);
+    }
+}
+
 TEST_F(Activities, EitherShotEndsTheHunt)
 {
     for (const char* shot : {"Shoot Left", "Shoot Right"}) {
