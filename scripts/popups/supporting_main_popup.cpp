@@ -18,7 +18,9 @@ SupportingMainPopupController::SupportingMainPopupController()
     const auto& queue = QueuesDispatcher::GetSupportPopupQueue();
     if (queue.empty())
         return;
-    if (queue.front().As<MainPopup>())
+    const bool isMainPopup = static_cast<bool>(queue.front().As<MainPopup>());
+    engine::Log(std::string("resultPopup.GetType().Name: ") + (isMainPopup ? "MainPopup" : "SupportPopup"));
+    if (isMainPopup)
         MainPopupController().SetupControllerAndSpawnView();
     else
         Model.SupportPopupData = QueuesDispatcher::DequeueSupportPopupQueue().As<SupportPopup>();

@@ -20,8 +20,8 @@ using Receiver = MainOneInputPopupController::Receiver;
 
 constexpr const char* UsernameIcon = "Icons/Interactions/icon_interaction_socialmedia_username";
 
-// A user name is kept as typed, however long: the screens elide it where a row has no room.
-constexpr int UsernameLength = 10'000;
+// A name is kept as typed, however long: the screens elide it where a row has no room.
+constexpr int NameLength = 10'000;
 
 // Capitalised words with single blanks between them. Of ASCII only letters and the apostrophe are kept.
 std::string AsProperName(std::string typed)
@@ -44,7 +44,6 @@ public:
         std::string current;
         std::string inputTitle;
         bool isProperName = false;
-        int maxLength = 24;
     };
 
     MainOneInputPopupView(Request request, Receiver onNamed) : request(std::move(request)), onNamed(std::move(onNamed))
@@ -63,7 +62,7 @@ private:
         AllowSharing();
         ShowDetail(request.currentTitle, request.current);
         Find("InputTitle").SetText(request.inputTitle);
-        Find("Input").Set("maxLength", request.maxLength);
+        Find("Input").Set("maxLength", NameLength);
         if (request.isProperName)
             Find("Input").OnChanged([this] { TidyName(); });
     }
@@ -122,16 +121,15 @@ void MainOneInputPopupController::SocialMediaUsernameChange(std::string_view acc
     if (!socialMedia)
         return;
     const auto& accounts = socialMedia->SocialMediaPlatforms();
-    const auto found =
-        std::ranges::find_if(accounts, [&](const auto& account) { return account->UID() == accountUID; });
+    const auto found = std::ranges::find_if(
+        accounts, [&](const auto& account) { return engine::Contains(account->UID(), accountUID); });
     if (found == accounts.end())
         return;
     MainOneInputPopupView::Open({.heading = {"Change Username", "Change @username of your social media account.",
                                              UsernameIcon, "Change username"},
                                  .currentTitle = "Current Username:",
                                  .current = (*found)->Username(),
-                                 .inputTitle = "New Username:",
-                                 .maxLength = UsernameLength},
+                                 .inputTitle = "New Username:"},
                                 [account = *found](const std::string& name) { ChangeUsername(*account, name); });
 }
 

@@ -678,6 +678,7 @@ Routine MainPopupView::SwaySportsBar(float seconds)
         const int a = SharedRandom().Next(10, 100);
         const int b = SharedRandom().Next(10, 100);
         progressBarProgress = static_cast<float>(a) / (a + b);
+        engine::Log("progressBarProgress: " + engine::FormatNumber(progressBarProgress));
         if (sportsBar)
             sportsBar.SetValue(progressBarProgress);
     }

@@ -394,9 +394,14 @@ TEST(SingleInput, TidiesAPetsNameAndRenamesAnAccount)
     Shot("pet_name");
     ASSERT_TRUE(Tap("Confirm"));
     EXPECT_EQ(name, "Sir O'malley");
+    Pause();
+    MainOneInputPopupController::NameChange(pet, [&](const std::string& typed) { name = typed; });
+    Pause();
+    ASSERT_TRUE(test::Type("Input", "Bartholomew Fitzwilliam The Third") && Tap("Confirm"));
+    EXPECT_EQ(name, "Bartholomew Fitzwilliam The Third") << "a pet's name has no length limit";
 
     const auto account = New<SocialMediaPlatform>();
-    account->SetUID("first");
+    account->SetUID("account-first-7");
     player->SetCharacterSocialMediaData(New<SocialMediaData>());
     player->CharacterSocialMediaData()->SocialMediaPlatforms().push_back(account);
     MainOneInputPopupController::SocialMediaUsernameChange("first");

@@ -100,11 +100,15 @@ TEST_F(PopupViews, EachControllerHandsOverAHeadOfTheOtherKind)
     EXPECT_TRUE(Press("Ok"));
     EXPECT_EQ(askedForNext, 1);
 
+    std::vector<std::string> lines;
+    engine::SetLogSink([&](std::string_view line) { lines.emplace_back(line); });
     SupportPopup::LoadAndShowSupportPopupInfo("Later", "");
     test::StepFrames();
+    engine::SetLogSink([](std::string_view) {});
     EXPECT_TRUE(Shows("Interview"));
     EXPECT_EQ(engine::Canvas::Shown().size(), 1u);
     EXPECT_EQ(Queue().size(), 1u);
+    EXPECT_THAT(lines, testing::Contains("resultPopup.GetType().Name: MainPopup"));
 }
 
 TEST_F(PopupViews, EveryPopupClosesWithoutAnswersAndWhenItsCallbacksThrow)

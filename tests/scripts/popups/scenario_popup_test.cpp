@@ -411,6 +411,8 @@ TEST_F(MatchPopups, TheMatchShowsTheLiveScoreAndHandsBackTheLastOneShown)
     });
     MainPopupView& view = Open({.scene = InteractiveScenarioSportspersonGameSimulation, .title = "Final Game"},
                                {{"Start Game"}, {"Not now"}});
+    std::vector<std::string> lines;
+    engine::SetLogSink([&](std::string_view line) { lines.emplace_back(line); });
     ASSERT_TRUE(test::TapText("Start Game"));
     view.HostSportsMatch(manager->SimulateMatch(SportspersonSportType::Soccer));
     test::StepSeconds(1);
@@ -425,6 +427,13 @@ TEST_F(MatchPopups, TheMatchShowsTheLiveScoreAndHandsBackTheLastOneShown)
     EXPECT_FALSE(IsOpen());
     EXPECT_GE(handedBack->first + handedBack->second, shown.first + shown.second);
     EXPECT_GE(handedBack->first + handedBack->second, 3);
+    engine::SetLogSink([](std::string_view) {});
+    const auto logged = [&](std::string_view start) {
+        return std::ranges::count_if(lines, [&](const std::string& line) { return line.starts_with(start); });
+    };
+    EXPECT_GE(logged("progressBarProgress: "), 15) << "the bar sways every 0.3 to 1 s for 15 s";
+    EXPECT_EQ(logged("GAME OVER"), 1);
+    EXPECT_GE(logged("Score Update: "), 3);
 }
 
 // A popup waiting in the queue, such as an inheritance told in the same year, never comes over the live score.
