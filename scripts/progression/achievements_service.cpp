@@ -195,6 +195,7 @@ struct Progress {
 
     std::vector<Goal> goals;
     StoryDeeds story;
+    bool hasBeenChecked = false;
 };
 
 // Announcements whose flags the writer's thread has yet to be seen writing.
@@ -226,7 +227,12 @@ void AchievementsService::CheckIfCompletedAnyAchievements()
 {
     ConfirmAnnouncements();
     const auto life = CharacterService::GET_MainCharacterData();
-    auto& [goals, story] = engine::RunWide<Progress>();
+    Progress& progress = engine::RunWide<Progress>();
+    if (progress.hasBeenChecked)
+        engine::Log("000 Loaded achievements from CachedData.ACHIEVEMENTS_DATA");
+    progress.hasBeenChecked = true;
+    auto& goals = progress.goals;
+    auto& story = progress.story;
     story.CatchUp(*life);
 
     // A goal that is met leaves the list, so the save store is asked about each only once. Its flag is written on the

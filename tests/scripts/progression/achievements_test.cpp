@@ -1,3 +1,4 @@
+#include "engine/core/log.h"
 #include "engine/storage/save_store.h"
 #include "scripts/interactions/interactions_service.h"
 #include "scripts/main_screen/records/storyline_logs_data.h"
@@ -65,6 +66,19 @@ TEST(Achievements, AMillionIsAnnouncedOnceAndStaysEarnedInALaterLife)
     next->CharacterFinancesData()->SetBankBalance(2'500'000);
     EXPECT_EQ(Announced(), Titles{});
     EXPECT_TRUE(engine::SaveStore::Exists("Two Commas"));
+}
+
+TEST(Achievements, TheDefinitionsAreReadOnceAndTakenFromTheCacheAfterwards)
+{
+    std::vector<std::string> lines;
+    engine::SetLogSink([&](std::string_view line) { lines.emplace_back(line); });
+    test::Restart();
+    GivenLife(20);
+    for (int check = 0; check < 3; ++check)
+        AchievementsService::CheckIfCompletedAnyAchievements();
+    engine::SetLogSink([](std::string_view) {});
+    EXPECT_EQ(std::ranges::count(lines, "000 Loaded achievements from JSON"), 1);
+    EXPECT_EQ(std::ranges::count(lines, "000 Loaded achievements from CachedData.ACHIEVEMENTS_DATA"), 2);
 }
 
 // Runs the call with no room on the disk for any file.
