@@ -1,5 +1,7 @@
 #include "scripts/stage/action_animation_controller.h"
 
+#include "engine/core/log.h"
+
 #include "engine/animation/animator.h"
 #include "engine/core/lists.h"
 #include "engine/figure/figure.h"
@@ -44,6 +46,9 @@ void ActionAnimationController::ExecuteCutsceneAnimation(const Ref<CutscenePopup
     _rightCharacterData = cutscenePopup->CharacterForPopup();
     _isMainPopupAnimation = false;
     ShowCorrectMainCharacter_ActiveCutscene();
+    if (const SceneCharacter* victim = Figure(CharacterType::Other);
+        _interactionType == Outlaw_Murder && victim && victim->CharacterObject)
+        engine::Log("_npcVictim: " + victim->CharacterObject->Name());
     // Robbed or killed, the victim faces the player's pistol from the start.
     HoldPistol();
     EnablePlayerShooting();

@@ -1,6 +1,7 @@
 #include "scripts/details_actions/tabs/assets_or_occupation.h"
 
 #include "engine/core/lists.h"
+#include "engine/core/log.h"
 #include "scripts/details_actions/screen_steps.h"
 #include "scripts/details_actions/tabs/tab_sheet.h"
 #include "scripts/foundation/sharing_service.h"
@@ -30,7 +31,7 @@ private:
         Find("Close").OnTap([this] { CloseAndForget(*this); });
         Find("Share").OnTap(SharingService::SharePicture);
         Find("Sections").SetRows(engine::Count(sheet.sections), [this](Widget section, int index) {
-            SetupCells(section, sheet.sections.at(index));
+            SetupCells(section, sheet.sections.at(index), index);
         });
         Find("Empty").SetVisible(sheet.sections.front().cells.empty());
 
@@ -51,15 +52,27 @@ private:
         });
     }
 
-    void SetupCells(Widget widget, const TabSection& section)
+    void SetupCells(Widget widget, const TabSection& section, int sectionIndex)
     {
         widget.Find("Header").SetText(section.header);
-        widget.Find("Cells").SetRows(engine::Count(section.cells), [this, &section](Widget card, int index) {
-            SetupCell(card, section.cells.at(index));
-        });
+        widget.Find("Cells").SetRows(engine::Count(section.cells),
+                                     [this, &section, sectionIndex](Widget card, int index) {
+                                         SetupCell(card, section.cells.at(index), TapLine(sectionIndex, index));
+                                     });
     }
 
-    void SetupCell(Widget card, const CellView& cell)
+    // What a tap writes to the log before it goes on.
+    std::string TapLine(int section, int index) const
+    {
+        switch (controller.Model.ViewType) {
+        case AssetsOrOccupationViewType::AssetsView: return "assets clicked";
+        case AssetsOrOccupationViewType::OccupationView: return fmt::format("section: {}, index: {}", section, index);
+        case AssetsOrOccupationViewType::FinancesView: break;
+        }
+        return "";
+    }
+
+    void SetupCell(Widget card, const CellView& cell, const std::string& tapLine)
     {
         card.SetName(cell.name).SetText(cell.title).Set("message", cell.message).Set("badge", cell.badge);
         SetupMainScreenIcon(card.Find("Icon"), cell.icon);
@@ -67,8 +80,10 @@ private:
         if (cell.isBadgeAnimated)
             Owner().Add<GeneralTextAnimation>(card.Find("Badge"));
         if (cell.onTap)
-            card.OnTap([open = cell.onTap] {
+            card.OnTap([open = cell.onTap, tapLine] {
                 PlayMenuButtonFeedback();
+                if (!tapLine.empty())
+                    engine::Log(tapLine);
                 open();
             });
     }

@@ -1,6 +1,7 @@
 #include "scripts/details_actions/tabs/occupation_paths.h"
 
 #include "engine/core/lists.h"
+#include "engine/core/log.h"
 #include "scripts/business/office/office_visits.h"
 #include "scripts/business/records/business_data.h"
 #include "scripts/character/character_service.h"
@@ -145,6 +146,9 @@ void OccupationPaths::Business() const
 void OccupationPaths::Career(ActionsViewType menu) const
 {
     const bool isWarlord = menu == ActionsViewType::WarlordMenu;
+    std::string_view career = engine::NameOf(menu);
+    career.remove_suffix(career.ends_with("Menu") ? 4 : 0);
+    engine::Log(std::string(career));
     const bool isOpenToPensioners = isWarlord || menu == ActionsViewType::ActorMenu;
     if ((!isOpenToPensioners && RefusedAsPensioner()) ||
         RefusedUnder(AdultWorkAge, isWarlord ? "To start your private military company you need to be 18+"

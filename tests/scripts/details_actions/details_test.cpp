@@ -361,12 +361,30 @@ TEST(OccupationTab, SaysWhyAPathIsClosed)
     const auto life = GivenLife(30);
     life->CharacterOccupationData()->SetIsPensionerActive(true);
     OpenTab(OccupationView);
+    std::vector<std::string> lines;
+    engine::SetLogSink([&](std::string_view line) { lines.emplace_back(line); });
     for (const auto& [age, path, reason] : cases) {
         life->CharacterPersonalData()->SetAge(age);
         Press(path);
         EXPECT_TRUE(test::Shows(reason)) << path;
         Press("Ok");
     }
+    engine::SetLogSink([](std::string_view) {});
+    // A tap names its place on the tab, and a career its name.
+    EXPECT_THAT(lines, testing::IsSupersetOf({"section: 1, index: 0", "section: 2, index: 0", "section: 1, index: 2",
+                                              "section: 2, index: 1", "Warlord", "section: 2, index: 3"}));
+}
+
+TEST(AssetsTab, ATapOnAnAssetIsLogged)
+{
+    GivenLife(30);
+    ArrangeCar("Pip");
+    OpenTab(AssetsView);
+    std::vector<std::string> lines;
+    engine::SetLogSink([&](std::string_view line) { lines.emplace_back(line); });
+    Press("AssetsCar0");
+    engine::SetLogSink([](std::string_view) {});
+    EXPECT_THAT(lines, testing::Contains("assets clicked"));
 }
 
 } // namespace
