@@ -75,12 +75,17 @@ bool& DrivingTestManager::isDrivingExam()
     return engine::RunWide<ExamFlag>().asked;
 }
 
-void DrivingTestManager::LoadExam(bool isExam)
+void DrivingTestManager::PrepareExam(bool isExam)
 {
     isDrivingExam() = isExam;
     PlayerVehicle::SetOnDrivingExam(isExam);
     ActiveSceneMode() = SceneMode::DrivingTest;
     CityGeneralSceneManager::ActiveScene() = CityActiveSceneMode::DrivingTest;
+}
+
+void DrivingTestManager::LoadExam(bool isExam)
+{
+    PrepareExam(isExam);
     MainSceneTransitionManager::LoadCity();
 }
 

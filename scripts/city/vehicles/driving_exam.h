@@ -14,7 +14,9 @@ public:
     // Asked for by the driving school and the exam's life event, and cleared when the exam begins.
     static bool& isDrivingExam();
 
-    // Loads the town in its driving-test mode, for the exam or for practice.
+    // Puts the town in its driving-test mode, for the exam or for practice, for when it is next loaded.
+    static void PrepareExam(bool isExam);
+    // The same, and loads the town.
     static void LoadExam(bool isExam);
 
     std::vector<Handle<engine::Object>> drivingWayPoints;

@@ -49,7 +49,7 @@ private:
             Owner().Destroy();
             onChosen(change.choices.at(*Ticked()));
         };
-        ConfirmDialogUI::Ask(
+        ConfirmDialogUI::AskWithHaptic(
             {.title = change.title, .message = change.confirmation, .icon = change.icon, .onPositive = accept},
             &Owner());
     }

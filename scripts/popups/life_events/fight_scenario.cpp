@@ -1,5 +1,6 @@
 #include "scripts/popups/life_events/fight_scenario.h"
 
+#include "engine/core/log.h"
 #include "scripts/city_scene/combat/fight_manager.h"
 #include "scripts/content/interaction_data_texts.h"
 #include "scripts/foundation/tovrenna_utilities.h"
@@ -90,6 +91,7 @@ void FightScenario::ShowPopupDataFight(const Person& chosenCharacterFromOutside)
     popup->SetProgressBars(
         {{opponent->IsMale() ? "His Health" : "Her Health", stats.Health()}, {"Athleticism", stats.Athleticism()}});
     popup->SetExecutableActionHappened([opponent] { SetTheStage(opponent); });
+    engine::Log("CREATED: " + opponent->FirstName());
 }
 
 void ArgumentScenario::ShowPopupDataArgument()

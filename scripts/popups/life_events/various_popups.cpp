@@ -1,6 +1,7 @@
 #include "scripts/popups/life_events/various_popups.h"
 
 #include "scripts/city/vehicles/driving_exam.h"
+#include "scripts/main_screen/main_screen_view.h"
 #include "scripts/popups/life_events/life_event_kit.h"
 #include "scripts/popups/questions/popup_question_service.h"
 
@@ -19,9 +20,13 @@ void OfferCareer(PopupContent content, const char* accepted, const char* denied,
     PopupQuestionService::ShowPopupFromQueue();
 }
 
+// Only the main screen goes to the town; elsewhere the exam waits for the town's next visit.
 void TakeDrivingExam()
 {
-    DrivingTestManager::LoadExam(true);
+    if (MainScreenView::Instance())
+        DrivingTestManager::LoadExam(true);
+    else
+        DrivingTestManager::PrepareExam(true);
 }
 
 } // namespace

@@ -1,4 +1,7 @@
 #include "engine/core/log.h"
+#include "engine/scene/world.h"
+#include "scripts/city/vehicles/driving_exam.h"
+#include "scripts/foundation/shared_constants.h"
 #include "scripts/popups/life_events/baby_born_popup_data_service.h"
 #include "scripts/popups/life_events/fight_scenario.h"
 #include "scripts/popups/life_events/health_popup_data_service.h"
@@ -159,7 +162,11 @@ TEST(LifeEvents, NobodyQuarrelsWithABlankClassmate)
     EXPECT_TRUE(Queue().empty());
 
     const auto rival = Enrol(14, Male);
+    std::vector<std::string> lines;
+    engine::SetLogSink([&](std::string_view line) { lines.emplace_back(line); });
     FightScenario::ShowPopupDataFight(rival);
+    engine::SetLogSink([](std::string_view) {});
+    EXPECT_THAT(lines, testing::Contains("CREATED: Ada"));
     EXPECT_THAT(Answer(0)->MainText(), HasSubstr("fight with your classmate, Ada"));
     EXPECT_NEAR(rival->CharacterRelationshipsData()->RelationshipWithMainCharacterStat(), 73, 7);
 }
@@ -360,6 +367,22 @@ TEST(LifeEvents, ACareerOfferOpensAtOnce)
     UniqueProfessionPopupDataService::ShowUniqueProfessionPopupOfferMafia();
     test::StepFrames(2);
     EXPECT_TRUE(test::Shows("Family Associate"));
+}
+
+TEST(LifeEvents, YesToTheDrivingExamOffTheMainScreenSetsTheExamAndLoadsNothing)
+{
+    PlayerAged(17);
+    bool townBuilt = false;
+    engine::World::RegisterScene(SharedConstants::SceneNames::CityGeneralPrototypeScene, [&] { townBuilt = true; });
+    VariousPopupDataService::EnqueuePopupData_DrivingTest();
+    const std::string scene = engine::World::SceneName();
+    const auto popup = Answer(0);
+    test::StepSeconds(2);
+    EXPECT_EQ(popup->MainTitle(), "Driving License");
+    EXPECT_TRUE(DrivingTestManager::isDrivingExam());
+    EXPECT_EQ(engine::World::SceneName(), scene);
+    EXPECT_FALSE(townBuilt);
+    DrivingTestManager::isDrivingExam() = false;
 }
 
 } // namespace
