@@ -52,6 +52,24 @@ TEST_F(OfficeEditor, PiecesStandWhereTheyArePutAndComeBackOnTheNextVisit)
     EXPECT_EQ(again->Tag(), "Item");
 }
 
+// Pieces may stand face to face; only one that reaches into another is refused.
+TEST_F(OfficeEditor, PiecesSideBySideStandAndOneReachingIntoAnotherIsRefused)
+{
+    Enter();
+    const auto left = Buy("Table_01");
+    const auto right = Buy("Table_01");
+    const auto between = Buy("Table_01");
+    const auto held = [] { return CubePlacer::Instance()->GridItemInUse->ItemObj.Get(); };
+    Place(left, {-0.6f, 0, 4.5f});
+    EXPECT_EQ(held(), nullptr) << "put down";
+    Place(right, {0.6f, 0, 4.5f});
+    EXPECT_EQ(held(), nullptr) << "put down face to face with the first";
+    const Object* third = Place(between, {0.1f, 0, 4.5f});
+    EXPECT_EQ(held(), third) << "still held, on its red plate";
+    EXPECT_FALSE(CubePlacer::Instance()->GridItemInUse->ItemCanBePlaceDown);
+    CloseDialogs();
+}
+
 // A placement is shown as the first owned piece of its identifier, even when a later one shares it.
 TEST_F(OfficeEditor, APlacementComesBackAsTheFirstPieceOfItsIdentifier)
 {
