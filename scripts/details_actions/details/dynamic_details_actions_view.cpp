@@ -80,7 +80,10 @@ void DynamicDetailsActionsView::Awake()
     TovrennaEventsDispatcher::CloseAllOpenViews.Subscribe(WhileEnabled(), [this] { CloseAtOnce(); });
 
     Find("Close").OnTap([this] { CloseBtnClicked(); });
-    Find("Share").OnTap(SharingService::SharePicture);
+    Find("Share").OnTap([] {
+        VibrationService::VibrateHaptic();
+        SharingService::SharePicture();
+    });
     Find("AddQuickAction").SetVisible(!sheet.actions.empty()).OnTap([this] { ShowAddCustomAction(); });
     SetupDetails();
     SetupTableCells();

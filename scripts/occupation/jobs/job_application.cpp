@@ -140,7 +140,7 @@ void JobApplication::Begin() const
 
 void JobApplication::WarnOfTermination() const
 {
-    ConfirmDialogUI::Ask(
+    ConfirmDialogUI::AskWithHaptic(
         {.title = "Are you sure?",
          .message =
              "You will be terminated from your current full time job position if you proceed to apply for this job.\n\n Do you still want to proceed?",

@@ -133,6 +133,26 @@ TEST(Details, WhatIsInAnotherCityKeepsOnlyTheActionsThatWorkFromAfar)
     EXPECT_EQ(car->Location(), PlayerLocation());
 }
 
+TEST(Details, APetElsewhereHasEveryActionGreyedAndItsPlaceLogged)
+{
+    GivenLife(30);
+    const auto pet = New<PetCharacter>();
+    pet->SetPetType(PetType::Dog);
+    pet->SetAge(3);
+    pet->SetLocation("Lyon, France");
+    std::vector<std::string> lines;
+    engine::SetLogSink([&](std::string_view line) { lines.emplace_back(line); });
+    const auto sheet = DescribePet(DynamicDetailsActionsController(pet).Model);
+    const auto bright = BrightActions(sheet);
+    engine::SetLogSink([](std::string_view) {});
+    ASSERT_FALSE(sheet->actions.empty());
+    EXPECT_TRUE(bright.empty());
+    EXPECT_THAT(lines, testing::Contains("Location of pet: Lyon, France."));
+
+    pet->SetLocation(PlayerLocation());
+    EXPECT_EQ(BrightActions(DescribePet(DynamicDetailsActionsController(pet).Model)).size(), sheet->actions.size());
+}
+
 TEST(Details, RingsChangeColourAtTheirOwnBands)
 {
     using namespace SharedConstants::Colors;

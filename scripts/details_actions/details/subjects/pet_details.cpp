@@ -1,3 +1,4 @@
+#include "engine/core/log.h"
 #include "scripts/details_actions/details/subjects/subject_steps.h"
 #include "scripts/interactions/menus/interactions_npc_structure_data_service.h"
 
@@ -40,7 +41,11 @@ std::optional<DetailsSheet> DescribePet(const DynamicDetailsActionsModel& model)
                   {"Intellect", pet->Intellect()}},
         .actions = InteractionsNPCStructureDataService::ActionsFor(pet),
         .execute = [pet](InteractionType type) { InteractionsService::ExecuteInteractionActivity_Pet(type, pet); },
-        .isUnavailable = GrayWhenElsewhere(pet->Location()),
+        .isUnavailable =
+            [pet, isElsewhere = GrayWhenElsewhere(pet->Location())](InteractionType type) {
+                engine::Log("Location of pet: " + pet->Location() + ".");
+                return isElsewhere && isElsewhere(type);
+            },
     };
 }
 
