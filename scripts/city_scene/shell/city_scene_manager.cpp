@@ -67,6 +67,7 @@ void CitySceneManager::EnableMode(SceneMode activeScene, bool)
         BindReturnButton([this] { ReturnBtnClicked_MapCity(); });
         if (hud) {
             hud->SetMenuButtonText("MENU");
+            hud->KeepMinimapButtonsPlace(true);
             hud->StartAmbientSound_City();
         }
         Show(parts.businessScripts, true);
@@ -85,6 +86,7 @@ void CitySceneManager::EnableMode(SceneMode activeScene, bool)
         if (hud) {
             hud->SetMenuButtonText("Business MENU");
             hud->ToggleShowMinimapButton(false);
+            hud->KeepMinimapButtonsPlace(false);
             hud->StopAmbientSound_City();
         }
         Show(parts.businessScripts, true);

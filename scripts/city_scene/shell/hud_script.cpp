@@ -263,6 +263,11 @@ void HUDScript::ToggleShowMinimapButton(bool isShown)
     Find("MinimapBtn").SetVisible(isShown);
 }
 
+void HUDScript::KeepMinimapButtonsPlace(bool isKept)
+{
+    canvas->Root().Set("hasMapPlace", isKept);
+}
+
 void HUDScript::ToggleShowMinimap(bool isShown)
 {
     Find("Minimap").SetVisible(isShown);

@@ -50,6 +50,9 @@ public:
     void ToggleShowMenuButton(bool isShown);
     void ToggleShowDesignButton(bool isShown);
     void ToggleShowMinimapButton(bool isShown);
+    // The town keeps the map button's place while the button is hidden; a scene with no place on the town's map, as
+    // the office, gives it up and the buttons below close up under the close button.
+    void KeepMinimapButtonsPlace(bool isKept);
     void ToggleShowMinimap(bool isShown);
     void SetMenuButtonText(std::string_view text);
     void SetHappeningInfoText(std::string_view text);

@@ -7,6 +7,9 @@ import Kit
 Item {
     id: hud
 
+    // A scene with no place on the town's map, as the office, gives up the map button's place in the side column.
+    property bool hasMapPlace: true
+
     TouchPad {
         objectName: "Ground"
         anchors.fill: parent
@@ -106,6 +109,7 @@ Item {
         }
         Item {
             width: Theme.touch; height: Theme.touch
+            visible: hud.hasMapPlace
             IconButton { objectName: "MinimapBtn"; size: Theme.touch; icon: "mdi:map"; tint: Theme.surface }
         }
         Item {
