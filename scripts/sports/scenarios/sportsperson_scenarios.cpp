@@ -338,13 +338,11 @@ void SportspersonTeamOwnerScenario::ShowContractOfferPopup(const Ref<SportTeam>&
         engine::Log("Team is null");
         return;
     }
+    // A sport without player types, or a role that is none of them, is offered nothing, for the shortest term.
     const std::optional<int> position = System::ParseRole(sport, role);
-    if (!position) {
-        engine::Log("No offer for the role \"" + role + "\"");
-        return;
-    }
     const std::string roleWords = Words(role);
-    const auto [value, years] = System::GenerateContract(sport, *position, overallSkill, FameValue());
+    const auto [value, years] = position ? System::GenerateContract(sport, *position, overallSkill, FameValue())
+                                         : std::pair<int64_t, int>{0, 1};
     const auto sign = [team, league, sport, role, value, years] {
         engine::Log("NextAction1");
         engine::Log("CompleteAndResultInteraction");

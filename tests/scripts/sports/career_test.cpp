@@ -189,6 +189,16 @@ TEST_F(Career, TheLeagueTableOfTheYearIsKeptUntilTheNextBirthday)
     EXPECT_TRUE(System::GetAllTeamsFromSameLeague(Soccer, League::ProEnglishSoccerLeague).empty());
 }
 
+TEST_F(Career, ARoleWithoutAPlayerTypeIsStillOfferedAContractOfNothing)
+{
+    const SportTeams teams = Table(Soccer, League::ProEnglishSoccerLeague);
+    SportspersonTeamOwnerScenario::ShowContractOfferPopup(teams[0], "Setter", Soccer, League::ProEnglishSoccerLeague,
+                                                          60);
+    test::StepSeconds(1);
+    EXPECT_TRUE(test::Shows("New Contract Offering"));
+    EXPECT_TRUE(test::Shows("$0 (1 year)"));
+}
+
 TEST_F(Career, SigningMakesTheCareerAJobWithItsSalaryAndStoryLine)
 {
     const SportTeams teams = Table(Basketball, League::ProAmericanBasketballAssociation);
