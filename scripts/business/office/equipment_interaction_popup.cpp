@@ -75,10 +75,11 @@ void EquipmentInteractionPopupView::CloseBtnClicked()
     Owner().Destroy();
 }
 
+// The picture taken is shown in the popup's own holder before it is shared.
 void EquipmentInteractionPopupView::ShowShare()
 {
     VibrationService::VibrateHaptic();
-    SharingService::SharePicture();
+    SharingService::SharePictureShownIn(Find("SharePicture"));
 }
 
 // The editor plays the place, delete and turn sounds itself.

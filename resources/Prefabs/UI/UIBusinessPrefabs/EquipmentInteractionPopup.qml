@@ -12,4 +12,5 @@ Sheet {
 
         ActionTile { }
     }
+    SharedPicture { objectName: "SharePicture" }
 }

@@ -1,10 +1,12 @@
 #include "engine/core/log.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/inspector.h"
 #include "scripts/business/office/employee_placement.h"
 #include "scripts/business/office/equipment_interaction_popup.h"
 #include "scripts/business/records/business_employee_data.h"
 #include "scripts/business/screens/business_details_actions.h"
 #include "scripts/character/person.h"
+#include "scripts/foundation/sharing_service.h"
 #include "scripts/interactions/interactions_service.h"
 #include "tests/scripts/business/office/office_fixture.h"
 
@@ -188,6 +190,16 @@ TEST_F(EquipmentScreens, TheEquipmentPopupLoadsTheNamedPiece)
     EquipmentInteractionPopupView::BusinessItemInUseName() = machine->Title() + "_ID:" + machine->SavedItemUID();
     EquipmentInteractionPopupView::Open();
     test::StepFrames(10);
+    // A shared screenshot shows in the popup's own picture.
+    engine::Widget picture;
+    for (engine::Canvas* canvas : engine::Canvas::Shown())
+        if (canvas->Root().Has("SharePicture"))
+            picture = canvas->Root().Find("SharePicture");
+    ASSERT_TRUE(picture);
+    ASSERT_TRUE(test::Tap("Share"));
+    test::StepFrames(2);
+    EXPECT_EQ(picture.GetText("icon"), ScreenshotManager::GetFullPath().string());
+
     ASSERT_TRUE(test::Tap("Business_ItemEquipmentLoadProductIngredient"));
     test::StepFrames(10);
     EXPECT_NE(LoadPopup(), nullptr);
