@@ -287,11 +287,19 @@ std::string LifeEventService::AssignRandomEventHappening(Log lines)
 
 std::string LifeEventService::AssignRandomYearlyEventHappeningPerAge()
 {
+    // The form is drawn first, and then only the lines it tells: both, the city's, or the world's.
+    const int form = SharedRandom().Next(3);
     const std::string& city = CharacterService::GET_MainCharacterData()->CharacterCountryData()->City();
-    const std::string local =
-        LinesOfLife::Draw(CountriesStorylineData::MainStoryEveryYearCountryAndCityHappenings(city));
-    const std::string world = LinesOfLife::Draw(CountriesStorylineData::MainStoryEveryYearWorldHappenings());
-    return SharedRandom().Pick(std::array{local + "\n" + world, local, world});
+    const auto local = [&] {
+        return LinesOfLife::Draw(CountriesStorylineData::MainStoryEveryYearCountryAndCityHappenings(city));
+    };
+    const auto world = [] { return LinesOfLife::Draw(CountriesStorylineData::MainStoryEveryYearWorldHappenings()); };
+    if (form == 1)
+        return local();
+    if (form == 2)
+        return world();
+    const std::string first = local();
+    return first + "\n" + world();
 }
 
 } // namespace TOVRENNA_FILES::Scripts

@@ -3,6 +3,7 @@
 #include "engine/core/text.h"
 #include "scripts/character/life/life_event_service.h"
 #include "scripts/content/countries_storyline_data.h"
+#include "scripts/foundation/probability_and_randomizer_service.h"
 #include "scripts/foundation/tovrenna_utilities.h"
 #include "scripts/main_screen/story/main_story_data_service.h"
 #include "tests/support/engine_test.h"
@@ -55,6 +56,30 @@ TEST(LinesOfLife, TheNewsOfTheWorldDoesNotComeTwiceInALife)
     ASSERT_GT(world.size(), told.size());
     for (const std::string& line : told)
         EXPECT_EQ(told.count(line), 1u) << line;
+}
+
+TEST(LinesOfLife, TheYearsNewsDrawsItsFormFirst)
+{
+    const auto life = PlayerAged(18);
+    const auto& world = CountriesStorylineData::MainStoryEveryYearWorldHappenings();
+    const auto isWorld = [&](const std::string& line) { return std::ranges::find(world, line) != world.end(); };
+    std::set<int> forms;
+    for (int year = 0; year < 40; ++year) {
+        engine::Random replay = SharedRandom();
+        const int form = replay.Next(3);
+        forms.insert(form);
+        const std::string happening = LifeEventService::AssignRandomYearlyEventHappeningPerAge();
+        const auto lines = engine::Split(happening, "\n");
+        if (form == 0) {
+            ASSERT_EQ(lines.size(), 2u) << happening;
+            EXPECT_FALSE(isWorld(lines[0])) << happening;
+            EXPECT_TRUE(isWorld(lines[1])) << happening;
+        } else {
+            ASSERT_EQ(lines.size(), 1u) << happening;
+            EXPECT_EQ(isWorld(lines[0]), form == 2) << happening;
+        }
+    }
+    EXPECT_EQ(forms.size(), 3u);
 }
 
 } // namespace
