@@ -148,12 +148,13 @@ void BusinessStatsPanel::DisplayTime(float seconds)
 Routine BusinessStatsPanel::IconLoop()
 {
     const engine::Widget icon = Find("ViralIcon"), caption = Find("ViralText");
+    const float originalScale = static_cast<float>(icon.GetNumber("scale"));
     while (shouldShowViralAnimation) {
         co_await engine::Seconds(1);
-        icon.SetVisible(true).SetScale(1.25f);
+        icon.SetVisible(true).SetScale(originalScale + 0.1f);
         caption.SetVisible(true);
         co_await engine::Seconds(1);
-        icon.SetScale(1);
+        icon.SetScale(originalScale);
         co_await engine::Seconds(1);
         icon.SetVisible(false);
         caption.SetVisible(false);

@@ -248,6 +248,7 @@ TEST_F(SalesDay, AViralitysCardBlinksWithItsFireBesideTheCountdown)
     // The fire shows in the second second of each three and hides in the third.
     test::StepSeconds(1.5f);
     EXPECT_TRUE(hud.Find("ViralIcon").IsVisible());
+    EXPECT_NEAR(hud.Find("ViralIcon").GetNumber("scale"), 1.1, 1e-6);
     EXPECT_EQ(hud.Find("ViralCard").GetNumber("opacity"), 1);
     test::StepSeconds(2);
     ASSERT_FALSE(hud.Find("ViralIcon").IsVisible());
