@@ -1,6 +1,7 @@
 #include "scripts/warlord/screens/warlord_list_view.h"
 
 #include "engine/core/lists.h"
+#include "engine/core/log.h"
 #include "engine/core/text.h"
 #include "scripts/character/avatar/photo_booth.h"
 #include "scripts/character/character_service.h"
@@ -72,8 +73,9 @@ void WarlordListView::ShowRows(std::vector<WarlordRow> shown)
             Rings().SetTarget(ring, *row.ring / 100);
         }
         if (row.onTap)
-            cell.OnTap([this, tap = row.onTap, cell] {
+            cell.OnTap([this, tap = row.onTap, cell, index] {
                 Tapped();
+                engine::Log("Index clicked: " + std::to_string(index));
                 tappedCell = cell;
                 tap();
             });

@@ -1,3 +1,4 @@
+#include "engine/core/log.h"
 #include "engine/ui/inspector.h"
 #include "scripts/character/records/character_personal_data.h"
 #include "scripts/details_actions/details/dynamic_details_actions.h"
@@ -67,7 +68,11 @@ TEST_F(Screens, TheBoardOpensOnTheFirstTabWithOffersSortedByRiskWithinEachFactio
     EXPECT_EQ(offers[1]->Status(), PMCContractStatus::RequirementsNotMet);
 
     // Government first, then the corporation's two, the safer one first.
+    std::vector<std::string> lines;
+    engine::SetLogSink([&](std::string_view line) { lines.emplace_back(line); });
     ASSERT_TRUE(Press("Early Convoy"));
+    engine::SetLogSink([](std::string_view) {});
+    EXPECT_THAT(lines, testing::Contains("Index clicked: 1"));
     EXPECT_TRUE(Shows("Personnel Req:"));
     EXPECT_TRUE(Shows("Soldier (2)"));
 }
