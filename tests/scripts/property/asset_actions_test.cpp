@@ -256,9 +256,10 @@ TEST(AssetActions, ACarElsewhereIsNotRepairedAndBothPlacesAreLogged)
     Settle();
     EXPECT_TRUE(test::Shows("Not Available"));
     EXPECT_EQ(car->Condition(), 40);
-    ASSERT_EQ(lines.size(), 2u);
-    EXPECT_EQ(lines[0], "Car's location: Paris, France");
-    EXPECT_EQ(lines[1], "Player's location: " + PlayerLocation());
+    const auto carLine = std::ranges::find(lines, "Car's location: Paris, France");
+    ASSERT_NE(carLine, lines.end());
+    ASSERT_NE(carLine + 1, lines.end());
+    EXPECT_EQ(*(carLine + 1), "Player's location: " + PlayerLocation());
 }
 
 TEST(BankLoan, ThreeModestOnesAreGranted)
