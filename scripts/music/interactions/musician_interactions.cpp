@@ -368,7 +368,7 @@ void InteractionMusicianConcertsAndFestivals::ExecuteInteractionWith(const Ref<T
 void InteractionMusicianConcertsAndFestivals::ContinueInteraction(const ChosenOption& option)
 {
     if (DoneTooOften(UniqueProfession_Musician_ConcertsAndFestivals))
-        return Close();
+        return;
     if (!Pay(option.price))
         return;
     if (option.index == 0 || option.index == 1) {
@@ -412,7 +412,7 @@ void InteractionMusicianConcertsAndFestivals::ShowResultPopup()
                                                                  .icon = ConcertIcon,
                                                                  .scenario = ConcertSet});
                                          }},
-                                    {.label = "Decline", .stats = {0, 0, 0, 0}, .run = [] { Close(); }}});
+                                    {.label = "Decline", .stats = {0, 0, 0, 0}}});
     popup->SetPriorityLevelType(PopupPriorityLevelType::High);
     popup->SetTextLines({{"Place:", place},
                          {"Location:", city},

@@ -7,6 +7,7 @@
 #include "scripts/content/interaction_data_texts.h"
 #include "scripts/fame/records/character_fame.h"
 #include "scripts/foundation/probability_and_randomizer_service.h"
+#include "scripts/foundation/tovrenna_events_dispatcher.h"
 #include "scripts/foundation/tovrenna_utilities.h"
 #include "scripts/main_screen/game_manager.h"
 #include "scripts/main_screen/records/storyline_logs_data.h"
@@ -175,6 +176,27 @@ TEST_F(MusicianActions, ConcertsAndToursWaitForThreeRecordings)
     New<InteractionMusicianTour>()->ExecuteInteractionWith(player);
     test::StepSeconds(0.5f);
     EXPECT_TRUE(test::Shows("What kind of tour do you want to do? Select your choice."));
+}
+
+// The fee is spent once the invitation is shown; a declined one closes nothing and records nothing.
+TEST_F(MusicianActions, DecliningAConcertLosesTheFeeAndClosesNothing)
+{
+    New<InteractionMusicianIndependentArtist>()->ProcessResult("Queen Bubbles", "Singer", "Pop");
+    test::StepSeconds(0.5f);
+    Release(3);
+    player->CharacterFinancesData()->SetBankBalance(100'000);
+    int closes = 0;
+    engine::Lifetime listening;
+    TovrennaEventsDispatcher::InteractionsService_OnClose.Subscribe(listening, [&] { ++closes; });
+    New<InteractionMusicianConcertsAndFestivals>()->ContinueInteraction(
+        {.index = 0, .name = "Concert", .price = 2'000});
+    test::StepSeconds(0.5f);
+    EXPECT_TRUE(
+        test::Shows("You have been invited to perform at the concert. There are other musicians in attendance."));
+    ASSERT_TRUE(test::TapText("Decline"));
+    test::StepSeconds(0.5f);
+    EXPECT_EQ(closes, 0);
+    EXPECT_EQ(Balance(), 98'000);
 }
 
 // The price of an independent tour is paid as it is chosen; what the tour takes is not cut by that price again.
