@@ -77,7 +77,10 @@ private:
 
     void MainBtnClicked() override
     {
-        const std::string name = engine::Trim(Find("Input").TypedText());
+        // A name in the name mode has single blanks between its words and none at its ends; a user name is taken as
+        // it was typed.
+        const std::string typed = Find("Input").TypedText();
+        const std::string name = request.isProperName ? engine::Trim(typed) : typed;
         if (!engine::ShowsALetter(name))
             return Refuse("Choose a name", "Please choose a name.");
         Owner().Destroy();

@@ -409,6 +409,11 @@ TEST(SingleInput, TidiesAPetsNameAndRenamesAnAccount)
     ASSERT_TRUE(test::Type("Input", "<i>tom_99") && Tap("Confirm"));
     EXPECT_EQ(engine::WithoutJoiners(account->Username()), "@<i>tom_99");
     EXPECT_TRUE(Shows("i>tom_99 on your"));
+    Pause();
+    MainOneInputPopupController::SocialMediaUsernameChange("first");
+    Pause();
+    ASSERT_TRUE(test::Type("Input", "@tom ") && Tap("Confirm"));
+    EXPECT_EQ(engine::WithoutJoiners(account->Username()), "@@tom ") << "a user name is kept as it was typed";
 }
 
 TEST(CashAmount, GivesNoMoreThanTheBalanceAndNeverNothing)
