@@ -135,7 +135,8 @@ void LivesInProgressView::DeleteBtnClicked(const Ref<MainCharacter>& life)
             "Icons/QuestionIcons/024-danger", [this, life] {
                 lives->RemoveFromMainCharacters(life);
                 CharacterService::SaveAllMainCharactersInProgress(lives);
-                // The cells are made again a moment later, from the list as saved.
+                // The old cells go at once, so none of them can be tapped, and are made again a moment later.
+                Find("Lives").SetRows(0, [](Widget, int) {});
                 StartRoutine([](LivesInProgressView* view) -> engine::Routine {
                     co_await engine::RealSeconds(0.2f);
                     view->SaveAndSetupCells();

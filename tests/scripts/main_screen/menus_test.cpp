@@ -84,6 +84,7 @@ TEST(Menus, ADeletedLifeLeavesTheSavedListAtOnceAndTheCellsAMomentLater)
     EXPECT_EQ(CharacterService::FetchUsers()->MainCharacters().size(), 1u);
     test::StepFrames(1);
     EXPECT_TRUE(test::Shows("2 of 5 in progress"));
+    EXPECT_FALSE(test::Tap("Delete2")) << "the deleted life's cell is gone at once";
     test::StepSeconds(0.25f);
     EXPECT_TRUE(test::Shows("1 of 5 in progress"));
     EXPECT_FALSE(test::Tap("Delete2"));
