@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "scripts/character/person.h"
 #include "scripts/character/records/main_character.h"
+#include "scripts/details_actions/wording.h"
 #include "scripts/foundation/shared_constants.h"
 #include "scripts/foundation/sharing_service.h"
 #include "scripts/foundation/sound_service.h"
@@ -13,85 +14,99 @@
 #include "scripts/main_screen/main_screen_view.h"
 #include "scripts/property/asset_steps.h"
 #include "scripts/property/shop/shop_purchase.h"
+#include "scripts/property/shop/shop_stock.h"
 
 #include <fmt/core.h>
+#include <type_traits>
 
 namespace TOVRENNA_FILES::Scripts {
 
-// What a card says of an offer besides its title and price: one line, and some short facts.
+// What a card shows of an offer.
 struct ShopCardFacts {
+    std::string title;
+    int64_t price = 0;
     PopupLine summary;
     std::vector<PopupLine> facts;
     bool showsCondition = false;
+    int condition = 0;
+    std::string paint; // "#RRGGBB", a car's alone
 };
 
 namespace {
+
+using CellView = ShopListView::CellView;
 
 constexpr int FactsOnACard = 4;
 constexpr const char* OfficeExteriorFolder = "Icons/BusinessIcons/Offices/Exterior/";
 constexpr const char* OfficeInteriorFolder = "Icons/BusinessIcons/Offices/Interior/";
 
-PopupLine Maintenance(const ShopOffer& offer)
+PopupLine Maintenance(int upkeep)
 {
-    return {"Maintenance:", AssetSteps::Amount(offer.upkeep) + " p/mo"};
+    return {"Maintenance:", AssetSteps::Amount(upkeep) + " p/mo"};
 }
 
-ShopCardFacts VehicleCell(const ShopOffer& offer, std::string_view speedUnit)
+std::vector<PopupLine> VehicleFacts(int age, int condition, int topSpeed, std::string_view speedUnit, int upkeep)
 {
-    return {{"Type:", offer.description},
-            {{"Age:", std::to_string(offer.age)},
-             {"Condition:", fmt::format("Used ({}%)", offer.condition)},
-             {"Top Speed:", fmt::format("{} {}", offer.topSpeed, speedUnit)},
-             Maintenance(offer)},
-            true};
+    return {{"Age:", std::to_string(age)},
+            {"Condition:", fmt::format("Used ({}%)", condition)},
+            {"Top Speed:", fmt::format("{} {}", topSpeed, speedUnit)},
+            Maintenance(upkeep)};
 }
 
-ShopCardFacts HouseCell(const ShopOffer& offer)
+ShopCardFacts CarCell(const CellView& cell)
 {
-    return {{"Description:", offer.description},
-            {{"Age:", fmt::format("{} years", offer.age)},
-             {"House Number:", std::to_string(offer.houseNumber)},
-             {"Condition:", fmt::format("{}%", offer.condition)},
-             Maintenance(offer)},
-            true};
+    return {.title = cell.title,
+            .price = cell.value_06,
+            .summary = {"Type:", cell.value_01},
+            .facts = VehicleFacts(cell.value_02, cell.value_03, cell.value_04, "MPH", cell.value_05),
+            .showsCondition = true,
+            .condition = cell.value_03};
 }
 
-ShopCardFacts CarCell(const ShopOffer& offer)
+// A boat or an aircraft goes by its make and model, and its type says what sort it is.
+ShopCardFacts CraftCell(const TransportAsset& craft, int topSpeed, std::string_view speedUnit)
 {
-    return VehicleCell(offer, "MPH");
+    return {.title = MakeAndModel(craft),
+            .price = craft.Price(),
+            .summary = {"Type:", fmt::format("{} ({})", craft.Title(), craft.CategoryItem())},
+            .facts = VehicleFacts(craft.Age(), craft.Condition(), topSpeed, speedUnit, craft.MaintenanceCost()),
+            .showsCondition = true,
+            .condition = craft.Condition()};
 }
 
-ShopCardFacts BoatCell(const ShopOffer& offer)
+ShopCardFacts HouseCell(const CellView& cell)
 {
-    return VehicleCell(offer, "knots");
+    return {.title = cell.title,
+            .price = cell.value_06,
+            .summary = {"Description:", cell.categoryItem},
+            .facts = {{"Age:", fmt::format("{} years", cell.value_02)},
+                      {"House Number:", cell.value_01},
+                      {"Condition:", fmt::format("{}%", cell.value_03)},
+                      Maintenance(cell.value_05)},
+            .showsCondition = true,
+            .condition = cell.value_03};
 }
 
-ShopCardFacts AircraftCell(const ShopOffer& offer)
+ShopCardFacts PetCell(const CellView& cell)
 {
-    return VehicleCell(offer, "MPH");
+    return {.title = cell.title,
+            .price = cell.value_06,
+            .summary = {"Pet Type:", cell.categoryItem},
+            .facts = {{"Age:", std::to_string(cell.value_02)}, {"Gender:", cell.value_01}}};
 }
 
-ShopCardFacts PetCell(const ShopOffer& offer)
+ShopCardFacts ClothesCell(const CellView& cell)
 {
-    return {{"Pet Type:", offer.categoryItem},
-            {{"Age:", std::to_string(offer.age)}, {"Gender:", offer.isMale ? "Male" : "Female"}}};
+    return {.title = cell.title, .price = cell.value_06, .summary = {"Category Item:", cell.categoryItem}};
 }
 
-ShopCardFacts ClothesCell(const ShopOffer& offer)
+// Weapons and items; a business item says what it is and what it costs, and nothing more.
+ShopCardFacts GoodsCell(const CellView& cell)
 {
-    return {{"Category Item:", offer.categoryItem}};
-}
-
-// Weapons and items.
-ShopCardFacts GoodsCell(const ShopOffer& offer)
-{
-    return {{"Description:", offer.description}};
-}
-
-// A business item says what it is and what it costs, and nothing more.
-ShopCardFacts BusinessItemCell(const ShopOffer& offer)
-{
-    return {{"Description:", offer.description}};
+    return {.title = cell.title,
+            .price = cell.value_06,
+            .summary = {"Description:", cell.value_01},
+            .condition = cell.value_03};
 }
 
 // Every fact is written, the unused ones blank, so a card bound again shows nothing of its last offer.
@@ -110,10 +125,10 @@ int64_t Balance()
 }
 
 // A home is within reach as soon as its first year's mortgage is.
-bool IsWithinReach(ShopType shop, const ShopOffer& offer)
+bool IsWithinReach(ShopType shop, int64_t price)
 {
     using enum ShopPurchase::PropertyPurchaseType;
-    return Balance() >= ShopPurchase::DueAtOnce(shop == ShopType::Houses ? Mortgage : Purchase, offer.price);
+    return Balance() >= ShopPurchase::DueAtOnce(shop == ShopType::Houses ? Mortgage : Purchase, price);
 }
 
 InteractionRow Opens(InteractionType type, ShopType shop)
@@ -160,9 +175,16 @@ void ShopListController::SetupControllerAndSpawnView() const
 void ShopListView::Awake()
 {
     BaseInitialize();
-    stock = ShopStock::InitCells(model.ViewType, model.InteractType);
-    if (!stock.title.empty())
-        Root().Set("title", stock.title);
+    ShopStock stock = ShopStock::InitCells(model.ViewType, model.InteractType);
+    shopTitle = std::move(stock.title);
+    leftFolder = std::move(stock.leftFolder);
+    rightFolder = std::move(stock.rightFolder);
+    _cellViews = std::move(stock.cellViews);
+    _boatsToBeUsed = std::move(stock.boatsToBeUsed);
+    _aircraftsToBeUsed = std::move(stock.aircraftsToBeUsed);
+    carPaints = std::move(stock.carPaints);
+    if (!shopTitle.empty())
+        Root().Set("title", shopTitle);
     SetupCells();
     SetupBankAccountView();
     Find("Close").OnTap([this] { CloseBtnClicked(); });
@@ -194,12 +216,12 @@ void ShopListView::SetupCarShopCells()
 
 void ShopListView::SetupBoatsShopCells()
 {
-    BuildCells(BoatCell, "Buy");
+    BuildCraftCells(_boatsToBeUsed, "knots");
 }
 
 void ShopListView::SetupAircraftsShopCells()
 {
-    BuildCells(AircraftCell, "Buy");
+    BuildCraftCells(_aircraftsToBeUsed, "MPH");
 }
 
 void ShopListView::SetupWeaponsShopCells()
@@ -240,33 +262,52 @@ void ShopListView::SetupHousesShopCells()
 // Homes and vehicles show their condition in a wide shop window; smaller goods a picture beside their name.
 void ShopListView::BuildCells(CardOf card, const char* buyLabel)
 {
-    Root().Set("showcased", !stock.offers.empty() && card(stock.offers.front()).showsCondition);
-    Find("Offers").SetRows(engine::Count(stock.offers), [this, card, buyLabel](Widget cell, int index) {
-        const ShopOffer& offer = stock.offers.at(index);
-        FillCell(cell, index, stock.leftFolder + offer.iconLeft,
-                 offer.iconRight.empty() ? "" : stock.rightFolder + offer.iconRight, card(offer))
+    Root().Set("showcased", !_cellViews.empty() && card(_cellViews.front()).showsCondition);
+    Find("Offers").SetRows(engine::Count(_cellViews), [this, card, buyLabel](Widget cell, int index) {
+        const CellView& offer = _cellViews.at(index);
+        ShopCardFacts facts = card(offer);
+        if (const auto paint = carPaints.find(offer.title); paint != carPaints.end())
+            facts.paint = paint->second;
+        FillCell(cell, index, false, leftFolder + offer.iconLeft,
+                 offer.iconRight.empty() ? "" : rightFolder + offer.iconRight, facts)
             .SetText(buyLabel);
+    });
+}
+
+template <class Craft>
+void ShopListView::BuildCraftCells(const std::vector<Ref<Craft>>& crafts, std::string_view speedUnit)
+{
+    Root().Set("showcased", !crafts.empty());
+    Find("Offers").SetRows(engine::Count(crafts), [this, &crafts, speedUnit](Widget cell, int index) {
+        const Craft& craft = *crafts.at(index);
+        int topSpeed = 0;
+        if constexpr (std::is_same_v<Craft, Boat>)
+            topSpeed = craft.MaxSpeedKnots();
+        else
+            topSpeed = craft.TopSpeed();
+        FillCell(cell, index, true, leftFolder + craft.IconPath(), "", CraftCell(craft, topSpeed, speedUnit))
+            .SetText("Buy");
     });
 }
 
 void ShopListView::SetupShopCells_BusinessItems()
 {
     Root().Set("showcased", false);
-    Find("Offers").SetRows(engine::Count(stock.offers), [this](Widget cell, int index) {
+    Find("Offers").SetRows(engine::Count(_cellViews), [this](Widget cell, int index) {
         // The picture's path is whole: business items keep theirs in no folder of the shop's.
-        const ShopOffer& offer = stock.offers.at(index);
+        const CellView& offer = _cellViews.at(index);
         if (index == 0)
             engine::Log("_cellViews[i].iconLeft: " + offer.iconLeft);
-        FillCell(cell, index, offer.iconLeft, "", BusinessItemCell(offer));
+        FillCell(cell, index, false, offer.iconLeft, "", GoodsCell(offer));
     });
 }
 
 void ShopListView::SetupOfficesShopCells()
 {
     Root().Set("showcased", true);
-    Find("Offers").SetRows(engine::Count(stock.offers), [this](Widget cell, int index) {
-        const ShopOffer& offer = stock.offers.at(index);
-        FillCell(cell, index, OfficeExteriorFolder + offer.iconLeft, OfficeInteriorFolder + offer.iconRight,
+    Find("Offers").SetRows(engine::Count(_cellViews), [this](Widget cell, int index) {
+        const CellView& offer = _cellViews.at(index);
+        FillCell(cell, index, false, OfficeExteriorFolder + offer.iconLeft, OfficeInteriorFolder + offer.iconRight,
                  HouseCell(offer))
             .SetText("Inquire");
     });
@@ -283,28 +324,33 @@ void ShopListView::SetupBankAccountView() const
                                 : engine::Color{1, 1, 1});
 }
 
-Widget ShopListView::FillCell(Widget cell, int index, const std::string& leftPicture, const std::string& rightPicture,
-                              const ShopCardFacts& view)
+Widget ShopListView::FillCell(Widget cell, int index, bool isBoatOrAircraft, const std::string& leftPicture,
+                              const std::string& rightPicture, const ShopCardFacts& card)
 {
-    const ShopOffer& offer = stock.offers.at(index);
-    cell.SetText(offer.title).SetImage(leftPicture).Set("place", index).Set("secondIcon", rightPicture);
-    cell.Set("price", AssetSteps::Amount(offer.price)).Set("withinReach", IsWithinReach(model.ViewType, offer));
-    cell.Set("condition", offer.condition / 100.0).Set("paint", offer.paint);
-    ShowFacts(cell, view);
-    return cell.Find("Buy").SetName("Buy" + TovrennaUtilities::RemoveSpacesString(offer.title)).OnTap([this, index] {
-        BuyBtnClicked(index);
-    });
+    cell.SetText(card.title).SetImage(leftPicture).Set("place", index).Set("secondIcon", rightPicture);
+    cell.Set("price", AssetSteps::Amount(card.price)).Set("withinReach", IsWithinReach(model.ViewType, card.price));
+    cell.Set("condition", card.condition / 100.0).Set("paint", card.paint);
+    ShowFacts(cell, card);
+    return cell.Find("Buy")
+        .SetName("Buy" + TovrennaUtilities::RemoveSpacesString(card.title))
+        .OnTap([this, index, isBoatOrAircraft] { BuyBtnClicked(index, isBoatOrAircraft); });
 }
 
-void ShopListView::BuyBtnClicked(int index)
+// Boats and aircraft are bought from their own lists, every other offer from the cells'.
+void ShopListView::BuyBtnClicked(int index, bool isBoatOrAircraft)
 {
     engine::Log(fmt::format("Buy btn index: {}", index));
     VibrationService::VibrateHaptic();
     SoundService::PlaySound(Sounds::Button);
-    ShopPurchase::Offer(model.ViewType, stock.offers.at(index), [shop = Handle<ShopListView>(this)] {
+    const Action close = [shop = Handle<ShopListView>(this)] {
         if (shop)
             shop->Owner().Destroy();
-    });
+    };
+    if (!isBoatOrAircraft)
+        return ShopPurchase::Offer(model.ViewType, _cellViews.at(index), close);
+    if (model.ViewType == ShopType::Boats)
+        return ShopPurchase::Offer(_boatsToBeUsed.at(index), close);
+    ShopPurchase::Offer(_aircraftsToBeUsed.at(index), close);
 }
 
 void ShopListView::CloseBtnClicked()

@@ -1,7 +1,11 @@
 #pragma once
 
+#include "scripts/interactions/model/interaction_type.h"
 #include "scripts/main_screen/base_view.h"
-#include "scripts/property/shop/shop_stock.h"
+#include "scripts/property/records/vehicles.h"
+#include "scripts/property/shop/shop_type.h"
+
+#include <map>
 
 namespace TOVRENNA_FILES::Scripts {
 
@@ -31,9 +35,47 @@ public:
 // A card for every offer, under the player's balance. A purchase closes the shop.
 class ShopListView : public BaseView {
 public:
+    // One offer as its card shows it. What the values hold depends on the kind of goods:
+    //               cars             weapons, items  clothes        pets               houses
+    // categoryItem  category         category        category       "Cat", "Dog", ...  description
+    // iconLeft      front            picture         picture        picture            exterior
+    // iconRight     rear             -               -              -                  interior
+    // value_01      type             description     description    "Male", "Female"   house number
+    // value_02      age              -               wardrobe slot  age                age
+    // value_03      condition        condition       -              -                  condition
+    // value_04      top speed        -               -              -                  -
+    // value_05      upkeep a month   -               -              upkeep a month     upkeep a month
+    // value_06      price            price           price          price              price
+    // value_07      template         template        -              template           scene
+    struct CellView {
+        CellView() = default;
+        CellView(std::string title, std::string categoryItem, std::string iconLeft, std::string iconRight,
+                 std::string value_01, int value_02, int value_03, int value_04, int value_05, int value_06,
+                 std::string value_07)
+            : title(std::move(title)), categoryItem(std::move(categoryItem)), iconLeft(std::move(iconLeft)),
+              iconRight(std::move(iconRight)), value_01(std::move(value_01)), value_02(value_02), value_03(value_03),
+              value_04(value_04), value_05(value_05), value_06(value_06), value_07(std::move(value_07))
+        {}
+
+        std::string title;
+        std::string categoryItem;
+        std::string iconLeft;
+        std::string iconRight;
+        std::string value_01;
+        int value_02 = 0;
+        int value_03 = 0;
+        int value_04 = 0;
+        int value_05 = 0;
+        int value_06 = 0;
+        std::string value_07;
+    };
+
     explicit ShopListView(ShopListModel model) : model(model) {}
 
-    const ShopStock& Stock() const { return stock; }
+    // The offers in the order of their cards. Boats and aircraft are listed apart, as the records they are sold as.
+    const std::vector<CellView>& CellViews() const { return _cellViews; }
+    const std::vector<Ref<Boat>>& BoatsToBeUsed() const { return _boatsToBeUsed; }
+    const std::vector<Ref<Aircraft>>& AircraftsToBeUsed() const { return _aircraftsToBeUsed; }
 
     void CloseBtnClicked();
 
@@ -43,12 +85,12 @@ public:
 private:
     friend struct ShopListViewProbe;
 
-    using CardOf = ShopCardFacts (*)(const ShopOffer&);
+    using CardOf = ShopCardFacts (*)(const CellView&);
 
     void Awake() override;
     void SetupBankAccountView() const;
 
-    // One builder for each kind of shop, which fill the cards in the stock's order.
+    // One builder for each kind of shop, which fill the cards in the lists' order.
     void SetupCells();
     void SetupCarShopCells();
     void SetupBoatsShopCells();
@@ -61,18 +103,27 @@ private:
     void SetupDogsShopCells();
     void SetupHousesShopCells();
     void BuildCells(CardOf card, const char* buyLabel);
+    template <class Craft>
+    void BuildCraftCells(const std::vector<Ref<Craft>>& crafts, std::string_view speedUnit);
 
     // Cards for the goods of a business and for offices, which no kind of shop lays out this way.
     void SetupShopCells_BusinessItems();
     void SetupOfficesShopCells();
 
-    // Writes all that a card shows of the offer at that place, and returns its button.
-    Widget FillCell(Widget cell, int index, const std::string& leftPicture, const std::string& rightPicture,
-                    const ShopCardFacts& view);
-    void BuyBtnClicked(int index);
+    // Writes all that a card shows, and returns its button, which buys what lies at that place of its list.
+    Widget FillCell(Widget cell, int index, bool isBoatOrAircraft, const std::string& leftPicture,
+                    const std::string& rightPicture, const ShopCardFacts& card);
+    void BuyBtnClicked(int index, bool isBoatOrAircraft);
 
     ShopListModel model;
-    ShopStock stock;
+    std::string shopTitle;
+    std::string leftFolder;
+    std::string rightFolder;
+    std::vector<CellView> _cellViews;
+    std::vector<Ref<Boat>> _boatsToBeUsed;
+    std::vector<Ref<Aircraft>> _aircraftsToBeUsed;
+    // A car's paint by its title, from the catalogue.
+    std::map<std::string, std::string> carPaints;
 };
 
 } // namespace TOVRENNA_FILES::Scripts

@@ -2,12 +2,14 @@
 
 #include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "engine/core/text.h"
 #include "scripts/character/finances/finances_data_service.h"
 #include "scripts/character/person.h"
 #include "scripts/character/pets/pet_data_service.h"
 #include "scripts/character/records/main_character.h"
 #include "scripts/character/services/inventory_data_service.h"
 #include "scripts/city/vehicles/car_garage_home.h"
+#include "scripts/details_actions/wording.h"
 #include "scripts/foundation/dialog/confirm_dialog_ui.h"
 #include "scripts/foundation/scenes/scene_helper_service.h"
 #include "scripts/property/asset_steps.h"
@@ -23,6 +25,7 @@ namespace {
 
 using Steps = AssetSteps;
 using Way = ShopPurchase::PropertyPurchaseType;
+using CellView = ShopPurchase::CellView;
 
 constexpr const char* HouseIcon = "Icons/QuestionIcons/050-house";
 constexpr const char* WardrobeHint = " \n You can equip it in the character section.";
@@ -65,68 +68,64 @@ void Register(const Ref<Vehicle>& vehicle, std::vector<Ref<Vehicle>>& owned)
     Steps::EnterInBooks(vehicle->Price(), vehicle->MaintenanceCost());
 }
 
-void DeliverCar(const ShopOffer& offer)
+void DeliverCar(const CellView& cell)
 {
-    const auto car = New<VehicleCar>(offer.title, offer.categoryItem, offer.description, offer.topSpeed, offer.upkeep,
-                                     static_cast<int>(offer.price), offer.age, offer.condition, offer.iconLeft,
-                                     offer.iconRight, offer.prefabName);
+    const auto car =
+        New<VehicleCar>(cell.title, cell.categoryItem, cell.value_01, cell.value_04, cell.value_05, cell.value_06,
+                        cell.value_02, cell.value_03, cell.iconLeft, cell.iconRight, cell.value_07);
     Register(car, Steps::Holdings().CarsDataList());
     VehicleService::Park(*car, Steps::Holdings());
     if (SceneHelperService::IfSceneIsHouseOrCity())
         CarGarageHome::PlaceBoughtCar(*car);
 }
 
-void DeliverBoat(const ShopOffer& offer)
-{
-    Register(offer.boat, Steps::Holdings().BoatsDataList());
-}
-
-void DeliverAircraft(const ShopOffer& offer)
-{
-    Register(offer.aircraft, Steps::Holdings().AircraftsDataList());
-}
-
-void DeliverClothes(const ShopOffer& offer)
+void DeliverClothes(const CellView& cell)
 {
     const auto item =
-        New<InventoryItemData>(offer.title, offer.categoryItem, offer.iconLeft, offer.prefabName, offer.wardrobeIndex);
-    engine::Log("_cellViews[index].iconLeft: " + offer.iconLeft);
+        New<InventoryItemData>(cell.title, cell.categoryItem, cell.iconLeft, cell.value_07, cell.value_02);
+    engine::Log("_cellViews[index].iconLeft: " + cell.iconLeft);
     InventoryDataService::AddItemToInventory(Steps::Player(), item, false);
 }
 
-void DeliverGoods(const ShopOffer& offer)
+void DeliverGoods(const CellView& cell)
 {
-    const auto item = New<InventoryItemData>(offer.title, offer.categoryItem, offer.iconLeft, offer.prefabName,
-                                             offer.description, offer.condition);
+    const auto item = New<InventoryItemData>(cell.title, cell.categoryItem, cell.iconLeft, cell.value_07, cell.value_01,
+                                             cell.value_03);
     InventoryDataService::AddItemToInventory(Steps::Player(), item, false);
 }
 
-void DeliverPet(const ShopOffer& offer)
+bool IsMale(const CellView& pet)
 {
-    const PetType species = offer.categoryItem == "Cat"   ? PetType::Cat
-                            : offer.categoryItem == "Dog" ? PetType::Dog
-                                                          : PetType::FarmAnimal;
+    return pet.value_01 == "Male";
+}
+
+void DeliverPet(const CellView& cell)
+{
+    const PetType species = cell.categoryItem == "Cat"   ? PetType::Cat
+                            : cell.categoryItem == "Dog" ? PetType::Dog
+                                                         : PetType::FarmAnimal;
     const auto player = Steps::Player();
-    const auto pet = New<PetCharacter>(true, PetDataService::DrawName(species == PetType::Dog, offer.isMale),
-                                       offer.title, offer.iconLeft, offer.prefabName,
-                                       offer.isMale ? GenderType::Male : GenderType::Female, offer.age, species);
+    const bool isMale = IsMale(cell);
+    const auto pet =
+        New<PetCharacter>(true, PetDataService::DrawName(species == PetType::Dog, isMale), cell.title, cell.iconLeft,
+                          cell.value_07, isMale ? GenderType::Male : GenderType::Female, cell.value_02, species);
     pet->SetOwnerUID(player->IdentityString());
     pet->SetLocation(PlayerLocation());
     PetDataService::DrawStats(*pet);
-    pet->SetMonthlyExpense(offer.upkeep);
-    FinancesDataService::AddMonthlyOutflowToCharacter(player, offer.upkeep, false);
+    pet->SetMonthlyExpense(cell.value_05);
+    FinancesDataService::AddMonthlyOutflowToCharacter(player, cell.value_05, false);
     PetDataService::AddPetToCharacterData(player, pet, false);
 }
 
-std::string Priced(std::string_view name, const ShopOffer& offer)
+std::string Priced(std::string_view name, int64_t price)
 {
-    return fmt::format("{} for {}", name, Steps::Amount(offer.price));
+    return fmt::format("{} for {}", name, Steps::Amount(price));
 }
 
 // "Beagle (male Dog)".
-std::string PetName(const ShopOffer& offer)
+std::string PetName(const CellView& cell)
 {
-    return fmt::format("{} ({} {})", offer.title, offer.isMale ? "male" : "female", offer.categoryItem);
+    return fmt::format("{} ({} {})", cell.title, IsMale(cell) ? "male" : "female", cell.categoryItem);
 }
 
 bool SellsPets(ShopType shop)
@@ -134,20 +133,16 @@ bool SellsPets(ShopType shop)
     return engine::IsOneOf(shop, {ShopType::Cats, ShopType::Dogs, ShopType::FarmAnimals});
 }
 
-Sale SaleOf(ShopType shop, const ShopOffer& offer)
+Sale SaleOf(ShopType shop, const CellView& cell)
 {
-    const std::string deed = "purchased " + Priced(SellsPets(shop) ? PetName(offer) : offer.title, offer) + ".";
-    const auto sale = [&](void (*deliver)(const ShopOffer&), const char* title, const char* icon, const char* hint) {
-        return Sale{offer.price, [=] { deliver(offer); }, title, icon, deed, hint, shop != ShopType::Clothes};
+    const std::string deed = "purchased " + Priced(SellsPets(shop) ? PetName(cell) : cell.title, cell.value_06) + ".";
+    const auto sale = [&](void (*deliver)(const CellView&), const char* title, const char* icon, const char* hint) {
+        return Sale{cell.value_06, [=] { deliver(cell); }, title, icon, deed, hint, shop != ShopType::Clothes};
     };
     switch (shop) {
     case ShopType::Cars:
         return sale(DeliverCar, "+1 Garage", "Icons/QuestionIcons/007-car",
                     " \n You can find it in your home's garage.");
-    case ShopType::Boats:
-        return sale(DeliverBoat, "New Boat", "Icons/Interactions/icon_interaction_shopping_boats", "");
-    case ShopType::Aircrafts:
-        return sale(DeliverAircraft, "New Aircraft", "Icons/Interactions/icon_interaction_shopping_aircrafts", "");
     case ShopType::Clothes: return sale(DeliverClothes, "Shopping", "Icons/QuestionIcons/129-polo-shirt", WardrobeHint);
     case ShopType::Weapons:
         return sale(DeliverGoods, "Shopping", "Icons/Interactions/icon_interaction_shopping_weapons", WardrobeHint);
@@ -159,76 +154,108 @@ Sale SaleOf(ShopType shop, const ShopOffer& offer)
     }
 }
 
-Dialog QuestionOf(ShopType shop, const ShopOffer& offer)
+std::vector<Ref<Boat>>& Owned(const Boat&)
 {
+    return Steps::Holdings().BoatsDataList();
+}
+
+std::vector<Ref<Aircraft>>& Owned(const Aircraft&)
+{
+    return Steps::Holdings().AircraftsDataList();
+}
+
+// A boat or an aircraft is handed over as the very record the shop offered.
+template <class Craft>
+Sale SaleOfCraft(const Ref<Craft>& craft, const char* title, const char* icon)
+{
+    return Sale{craft->Price(),
+                [=] { Register(craft, Owned(*craft)); },
+                title,
+                icon,
+                "purchased " + Priced(MakeAndModel(*craft), craft->Price()) + ".",
+                ""};
+}
+
+// Cars, boats and aircraft are asked for with a Buy and a Cancel.
+Dialog VehicleQuestion(std::string_view name, int64_t price)
+{
+    return {.title = "Purchase",
+            .message = "Do you want to Buy \n " + Priced(name, price) + "?",
+            .icon = Steps::MoneyIcon,
+            .positive = "Buy",
+            .negative = "Cancel",
+            .onClose = [] {}};
+}
+
+Dialog QuestionOf(ShopType shop, const CellView& cell)
+{
+    if (shop == ShopType::Cars)
+        return VehicleQuestion(cell.title, cell.value_06);
     Dialog question{.title = "Purchase", .icon = Steps::MoneyIcon};
     if (SellsPets(shop)) {
         question.title = "Purchase Pet";
-        question.message = fmt::format("Do you want to buy \n {}?\nMonthly Expense: {}{}",
-                                       Priced(PetName(offer), offer), Steps::Player()->Currency(), offer.upkeep);
-    } else if (engine::IsOneOf(shop, {ShopType::Cars, ShopType::Boats, ShopType::Aircrafts})) {
-        question.message = "Do you want to Buy \n " + Priced(offer.title, offer) + "?";
-        question.positive = "Buy";
-        question.negative = "Cancel";
-        question.onClose = [] {};
+        question.message =
+            fmt::format("Do you want to buy \n {}?\nMonthly Expense: {}{}", Priced(PetName(cell), cell.value_06),
+                        Steps::Player()->Currency(), cell.value_05);
     } else {
         const std::string name =
-            shop == ShopType::Clothes ? offer.title : fmt::format("{} ({})", offer.title, offer.description);
-        question.message = "Do you want to buy \n " + Priced(name, offer) + "?";
+            shop == ShopType::Clothes ? cell.title : fmt::format("{} ({})", cell.title, cell.value_01);
+        question.message = "Do you want to buy \n " + Priced(name, cell.value_06) + "?";
     }
     return question;
 }
 
-bool IsOwned(const ShopOffer& offer)
+bool IsOwned(const CellView& cell)
 {
     const auto& inventory = Steps::Player()->CharacterInventoryData();
     return inventory && std::ranges::any_of(inventory->InventoryItemsData(),
-                                            [&](const auto& item) { return item->Title() == offer.title; });
+                                            [&](const auto& item) { return item->Title() == cell.title; });
 }
 
-Sale SaleOfHome(const ShopOffer& offer, Way way)
+Sale SaleOfHome(const CellView& cell, Way way)
 {
-    Sale sale{.due = ShopPurchase::DueAtOnce(way, offer.price),
-              .deliver = [=] { ShopPurchase::ProcessPropertyTransaction(offer, way); },
+    Sale sale{.due = ShopPurchase::DueAtOnce(way, cell.value_06),
+              .deliver = [=] { ShopPurchase::ProcessPropertyTransaction(cell, way); },
               .title = "+1 Property",
               .icon = HouseIcon,
-              .deed = "purchased " + Priced(offer.title, offer) + ".",
+              .deed = "purchased " + Priced(cell.title, cell.value_06) + ".",
               .hint = " \n You can find it in your assets view.",
               .earnsAchievements = way != Way::Mortgage};
     if (way != Way::Purchase) {
         const bool isRent = way == Way::Rent;
         sale.title = isRent ? "Property Renting" : "Property Mortgage";
-        sale.deed = fmt::format("started {} {} for {} per month.", isRent ? "renting" : "mortgaging", offer.title,
-                                Steps::Amount(ShopPurchase::MonthlyPayment(way, offer.price)));
+        sale.deed = fmt::format("started {} {} for {} per month.", isRent ? "renting" : "mortgaging", cell.title,
+                                Steps::Amount(ShopPurchase::MonthlyPayment(way, cell.value_06)));
         sale.hint += fmt::format(" \nMake sure to pay {} on time.", isRent ? "rent" : "mortgage");
     }
     return sale;
 }
 
-void OfferHome(const ShopOffer& offer, const Action& onBought)
+void OfferHome(const CellView& cell, const Action& onBought)
 {
-    const auto monthly = [&](Way way) { return Steps::Amount(ShopPurchase::MonthlyPayment(way, offer.price)); };
+    const auto monthly = [&](Way way) { return Steps::Amount(ShopPurchase::MonthlyPayment(way, cell.value_06)); };
     ConfirmDialogUI::Ask(
         {.title = "Property Inquiry",
          .message = fmt::format("How do you want to get {}? \n\n<b>Buy</b>: {} \n\n<b>Mortgage</b>: {} "
                                 "p/m \n\n<b>Rent</b>: {} p/m \n(No maintenance costs)\n  ",
-                                offer.title, Steps::Amount(offer.price), monthly(Way::Mortgage), monthly(Way::Rent)),
+                                cell.title, Steps::Amount(cell.value_06), monthly(Way::Mortgage), monthly(Way::Rent)),
          .icon = HouseIcon,
          .positive = "Mortgage",
          .negative = "Buy",
          .third = "Rent",
-         .onPositive = Checkout(SaleOfHome(offer, Way::Mortgage), onBought),
-         .onNegative = Checkout(SaleOfHome(offer, Way::Purchase), onBought),
-         .onThird = Checkout(SaleOfHome(offer, Way::Rent), onBought),
+         .onPositive = Checkout(SaleOfHome(cell, Way::Mortgage), onBought),
+         .onNegative = Checkout(SaleOfHome(cell, Way::Purchase), onBought),
+         .onThird = Checkout(SaleOfHome(cell, Way::Rent), onBought),
          .onClose = [] {}});
 }
 
-Ref<HouseData> BuildHouse(const ShopOffer& offer, Way way)
+// The house number comes back from the text the card showed; one that does not read as a number is 0.
+Ref<HouseData> BuildHouse(const CellView& cell, Way way)
 {
-    const int price = static_cast<int>(offer.price);
-    const auto house =
-        New<HouseData>(offer.title, offer.houseNumber, offer.description, offer.prefabName, offer.iconLeft, price,
-                       offer.age, offer.condition, offer.upkeep, PropertyOwnerType::Own);
+    const int price = cell.value_06;
+    const int number = static_cast<int>(engine::ParseInteger(cell.value_01).value_or(0));
+    const auto house = New<HouseData>(cell.title, number, cell.categoryItem, cell.value_07, cell.iconLeft, price,
+                                      cell.value_02, cell.value_03, cell.value_05, PropertyOwnerType::Own);
     house->AssignIdentityAndGarage();
     if (way == Way::Rent) {
         house->SetPropertyOwner(PropertyOwnerType::Rent);
@@ -247,15 +274,32 @@ Ref<HouseData> BuildHouse(const ShopOffer& offer, Way way)
 
 } // namespace
 
-void ShopPurchase::Offer(ShopType shop, const ShopOffer& offer, Action onBought)
+void ShopPurchase::Offer(ShopType shop, const CellView& cell, Action onBought)
 {
     if (shop == ShopType::Houses)
-        return OfferHome(offer, onBought);
-    if ((shop == ShopType::Clothes || shop == ShopType::Weapons) && IsOwned(offer))
+        return OfferHome(cell, onBought);
+    if ((shop == ShopType::Clothes || shop == ShopType::Weapons) && IsOwned(cell))
         return SupportPopup::LoadAndShowSupportPopupInfo("Item Found", "You already have that item in your inventory.");
 
-    Dialog question = QuestionOf(shop, offer);
-    question.onPositive = Checkout(SaleOf(shop, offer), std::move(onBought));
+    Dialog question = QuestionOf(shop, cell);
+    question.onPositive = Checkout(SaleOf(shop, cell), std::move(onBought));
+    ConfirmDialogUI::Ask(std::move(question));
+}
+
+void ShopPurchase::Offer(const Ref<Boat>& boat, Action onBought)
+{
+    Dialog question = VehicleQuestion(MakeAndModel(*boat), boat->Price());
+    question.onPositive = Checkout(SaleOfCraft(boat, "New Boat", "Icons/Interactions/icon_interaction_shopping_boats"),
+                                   std::move(onBought));
+    ConfirmDialogUI::Ask(std::move(question));
+}
+
+void ShopPurchase::Offer(const Ref<Aircraft>& aircraft, Action onBought)
+{
+    Dialog question = VehicleQuestion(MakeAndModel(*aircraft), aircraft->Price());
+    question.onPositive =
+        Checkout(SaleOfCraft(aircraft, "New Aircraft", "Icons/Interactions/icon_interaction_shopping_aircrafts"),
+                 std::move(onBought));
     ConfirmDialogUI::Ask(std::move(question));
 }
 
@@ -269,9 +313,9 @@ int64_t ShopPurchase::DueAtOnce(Way way, int64_t price)
     return way == Way::Purchase ? price : 12 * MonthlyPayment(way, price);
 }
 
-void ShopPurchase::ProcessPropertyTransaction(const ShopOffer& offer, Way way)
+void ShopPurchase::ProcessPropertyTransaction(const CellView& cell, Way way)
 {
-    const auto house = BuildHouse(offer, way);
+    const auto house = BuildHouse(cell, way);
     const auto player = Steps::Player();
     player->HousesReservedData()->ReservedHousesInCityLondon()[house->HouseNumber()] = true;
     player->CharacterParentsData()->SetIsMovedOutFromParentsHouse(true);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "scripts/property/shop/shop_stock.h"
+#include "scripts/property/shop/shop_list.h"
 
 namespace TOVRENNA_FILES::Scripts {
 
@@ -9,15 +9,19 @@ class ShopPurchase {
 public:
     enum class PropertyPurchaseType { Purchase, Rent, Mortgage };
 
+    using CellView = ShopListView::CellView;
+
     // `onBought` runs after a purchase, and never after a refusal of either side.
-    static void Offer(ShopType shop, const ShopOffer& offer, Action onBought);
+    static void Offer(ShopType shop, const CellView& cell, Action onBought);
+    static void Offer(const Ref<Boat>& boat, Action onBought);
+    static void Offer(const Ref<Aircraft>& aircraft, Action onBought);
 
     // What a home costs a month when it is not bought outright. The first year is paid in advance.
     static int64_t MonthlyPayment(PropertyPurchaseType way, int64_t price);
     static int64_t DueAtOnce(PropertyPurchaseType way, int64_t price);
 
     // Makes a home that has been paid for the player's, who moves in unless living in another of their own.
-    static void ProcessPropertyTransaction(const ShopOffer& offer, PropertyPurchaseType way);
+    static void ProcessPropertyTransaction(const CellView& cell, PropertyPurchaseType way);
 };
 
 } // namespace TOVRENNA_FILES::Scripts

@@ -1,5 +1,6 @@
 #include "scripts/property/shop/shop_stock.h"
 
+#include "engine/core/random_order.h"
 #include "scripts/character/character_service.h"
 #include "scripts/character/person.h"
 #include "scripts/details_actions/wording.h"
@@ -16,7 +17,8 @@
 namespace TOVRENNA_FILES::Scripts {
 namespace {
 
-using Offers = std::vector<ShopOffer>;
+using CellView = ShopListView::CellView;
+using Cells = std::vector<CellView>;
 using Catalogues = LoadJsonService;
 
 // The upper end of a catalogue's range is never drawn.
@@ -36,91 +38,63 @@ int DrawCondition()
 }
 
 // A car draws its age and condition before its upkeep and price; a boat or an aircraft the other way round.
-template <class Entry>
-ShopOffer UsedVehicle(const Entry& entry, bool isCar)
+Cells InitCells_Cars(std::map<std::string, std::string>& paints)
 {
-    ShopOffer offer{.title = entry.Title,
-                    .categoryItem = entry.CategoryItem,
-                    .description = entry.Type,
-                    .prefabName = entry.PrefabName};
-    const auto drawWear = [&] {
-        offer.age = SharedRandom().Next(1, 35);
-        offer.condition = DrawCondition();
-    };
-    if (isCar)
-        drawWear();
-    offer.upkeep = Draw(entry.MaintenanceRange);
-    offer.price = Draw(entry.PriceRange);
-    if (!isCar)
-        drawWear();
-    return offer;
-}
-
-Offers InitCells_Cars()
-{
-    Offers offers;
+    Cells cells;
     for (const auto& entry : Catalogues::LoadJSON_Cars()) {
-        ShopOffer& offer = offers.emplace_back(UsedVehicle(entry, true));
-        offer.iconLeft = entry.ImageNameFront;
-        offer.iconRight = entry.ImageNameRear;
-        offer.topSpeed = entry.TopSpeed;
-        offer.paint = entry.SpecialUse;
+        const int age = SharedRandom().Next(1, 35);
+        const int condition = DrawCondition();
+        const int upkeep = Draw(entry.MaintenanceRange);
+        const int price = Draw(entry.PriceRange);
+        cells.emplace_back(entry.Title, entry.CategoryItem, entry.ImageNameFront, entry.ImageNameRear, entry.Type, age,
+                           condition, entry.TopSpeed, upkeep, price, entry.PrefabName);
+        paints[entry.Title] = entry.SpecialUse;
     }
-    return offers;
+    return cells;
 }
 
-// A boat or an aircraft goes by its make and model, and its title says what sort it is.
-void Advertise(ShopOffer& offer, const TransportAsset& craft, int topSpeed)
+std::vector<Ref<Boat>> InitCells_Boats()
 {
-    offer.title = MakeAndModel(craft);
-    offer.description = fmt::format("{} ({})", craft.Title(), craft.CategoryItem());
-    offer.iconLeft = craft.IconPath();
-    offer.topSpeed = topSpeed;
-}
-
-Offers InitCells_Boats()
-{
-    Offers offers;
+    std::vector<Ref<Boat>> boats;
     for (const auto& entry : Catalogues::LoadJSON_Boats()) {
-        ShopOffer& offer = offers.emplace_back(UsedVehicle(entry, false));
-        offer.boat = New<Boat>(entry.Title, entry.Description, entry.Make, entry.Model, entry.CategoryItem, entry.Type,
-                               entry.PassengerCapacity, entry.MaxSpeedKnots, entry.LengthFeet, offer.upkeep,
-                               offer.price, offer.age, offer.condition, entry.IconName, entry.PrefabName);
-        Advertise(offer, *offer.boat, entry.MaxSpeedKnots);
+        const int upkeep = Draw(entry.MaintenanceRange);
+        const int64_t price = Draw(entry.PriceRange);
+        const int age = SharedRandom().Next(1, 35);
+        const int condition = DrawCondition();
+        boats.push_back(New<Boat>(entry.Title, entry.Description, entry.Make, entry.Model, entry.CategoryItem,
+                                  entry.Type, entry.PassengerCapacity, entry.MaxSpeedKnots, entry.LengthFeet, upkeep,
+                                  price, age, condition, entry.IconName, entry.PrefabName));
     }
-    return offers;
+    return boats;
 }
 
-Offers InitCells_Aircrafts()
+std::vector<Ref<Aircraft>> InitCells_Aircrafts()
 {
-    Offers offers;
+    std::vector<Ref<Aircraft>> aircrafts;
     for (const auto& entry : Catalogues::LoadJSON_Aircrafts()) {
-        ShopOffer& offer = offers.emplace_back(UsedVehicle(entry, false));
-        offer.aircraft =
-            New<Aircraft>(entry.Title, entry.Description, entry.Make, entry.Model, entry.CategoryItem, entry.Type,
-                          entry.PassengerCapacity, entry.TopSpeed, entry.MaxAltitude, entry.Range, offer.upkeep,
-                          offer.price, offer.age, offer.condition, entry.IconName, entry.PrefabName);
-        Advertise(offer, *offer.aircraft, entry.TopSpeed);
+        const int upkeep = Draw(entry.MaintenanceRange);
+        const int64_t price = Draw(entry.PriceRange);
+        const int age = SharedRandom().Next(1, 35);
+        const int condition = DrawCondition();
+        aircrafts.push_back(New<Aircraft>(entry.Title, entry.Description, entry.Make, entry.Model, entry.CategoryItem,
+                                          entry.Type, entry.PassengerCapacity, entry.TopSpeed, entry.MaxAltitude,
+                                          entry.Range, upkeep, price, age, condition, entry.IconName,
+                                          entry.PrefabName));
     }
-    return offers;
+    return aircrafts;
 }
 
 // Weapons and items.
 template <class Entry>
-Offers InitCells_Goods(const std::vector<Entry>& catalogue)
+Cells InitCells_Goods(const std::vector<Entry>& catalogue)
 {
-    Offers offers;
+    Cells cells;
     for (const Entry& entry : catalogue) {
         const int condition = DrawCondition();
-        offers.push_back({.title = entry.Title,
-                          .categoryItem = entry.CategoryItem,
-                          .iconLeft = entry.ImageName,
-                          .description = entry.Description,
-                          .prefabName = entry.PrefabName,
-                          .price = Draw(entry.PriceRange),
-                          .condition = condition});
+        cells.emplace_back(entry.Title, entry.CategoryItem, entry.ImageName, "", entry.Description, 0, condition, 0, 0,
+                           Draw(entry.PriceRange), entry.PrefabName);
     }
-    return offers;
+    return cells;
 }
 
 ShopStock InitCells_Clothes(InteractionType menu)
@@ -145,12 +119,8 @@ ShopStock InitCells_Clothes(InteractionType menu)
     ShopStock stock{rail->title,
                     fmt::format("Icons/CharacterVisualIcons/{}/{}/", engine::NameOf(gender), rail->folder)};
     for (const auto& entry : Catalogues::LoadJSON_Clothes(gender, rail->slot))
-        stock.offers.push_back({.title = entry.Title,
-                                .categoryItem = entry.CategoryItem,
-                                .iconLeft = entry.ImageName,
-                                .description = entry.Description,
-                                .price = Draw(entry.PriceRange),
-                                .wardrobeIndex = entry.InternalItemIndex});
+        stock.cellViews.emplace_back(entry.Title, entry.CategoryItem, entry.ImageName, "", entry.Description,
+                                     entry.InternalItemIndex, 0, 0, 0, Draw(entry.PriceRange), "");
     return stock;
 }
 
@@ -163,23 +133,17 @@ bool DrawIsMale(std::string_view breed)
     return isMale || engine::IsOneOf<std::string_view>(breed, {"Bull", "Rooster", "Ram"});
 }
 
-Offers InitCells_Pets(const std::vector<JsonModel::AnimalBreed>& catalogue, const char* species)
+Cells InitCells_Pets(const std::vector<JsonModel::AnimalBreed>& catalogue, const char* species)
 {
-    Offers offers;
+    Cells cells;
     for (const auto& entry : catalogue) {
         const bool isMale = DrawIsMale(entry.Breed);
         const int age = SharedRandom().Next(15);
         const int upkeep = Draw(entry.MonthlyExpenseRange);
-        offers.push_back({.title = entry.Breed,
-                          .categoryItem = species,
-                          .iconLeft = entry.ImageIcon,
-                          .prefabName = entry.PrefabName,
-                          .price = Draw(entry.PriceRange),
-                          .upkeep = upkeep,
-                          .age = age,
-                          .isMale = isMale});
+        cells.emplace_back(entry.Breed, species, entry.ImageIcon, "", isMale ? "Male" : "Female", age, 0, 0, upkeep,
+                           Draw(entry.PriceRange), entry.PrefabName);
     }
-    return offers;
+    return cells;
 }
 
 // The shop only reads the city's table. A number that the table does not hold is nobody's to sell.
@@ -240,64 +204,67 @@ std::string ExteriorOfFlat(int number)
 }
 
 // False when the city has no such flat left.
-bool PlaceFlat(ShopOffer& offer, int bedrooms)
+bool PlaceFlat(CellView& cell, int bedrooms)
 {
     const bool isSmall = bedrooms == 1;
     const auto number = isSmall ? DrawFreeNumber({{1, 22}, {502, 505}, {700, 703}}) : DrawFreeNumber({{23, 56}});
     if (!number)
         return false;
-    offer.houseNumber = *number;
-    offer.iconLeft = ExteriorOfFlat(*number);
-    offer.iconRight = fmt::format("interior_flat{}br_scene{}", bedrooms, offer.prefabName.back());
-    offer.upkeep = isSmall ? SharedRandom().Next(100, 1000) : SharedRandom().Next(500, 2000);
+    cell.value_01 = std::to_string(*number);
+    cell.iconLeft = ExteriorOfFlat(*number);
+    cell.iconRight = fmt::format("interior_flat{}br_scene{}", bedrooms, cell.value_07.back());
+    cell.value_05 = isSmall ? SharedRandom().Next(100, 1000) : SharedRandom().Next(500, 2000);
     return true;
 }
 
 // Gives a home its place in the city and its upkeep; false when there is no place for it.
-bool Place(ShopOffer& offer)
+bool Place(CellView& cell)
 {
-    const std::string_view scene = offer.prefabName;
+    const std::string_view scene = cell.value_07;
     if (engine::IsOneOf<std::string_view>(scene, {"House_1", "House_2", "House_3"}))
-        return PlaceFlat(offer, 1);
+        return PlaceFlat(cell, 1);
     if (engine::IsOneOf<std::string_view>(scene, {"House_4", "House_5"}))
-        return PlaceFlat(offer, 3);
+        return PlaceFlat(cell, 3);
 
     constexpr std::pair<std::string_view, int> Landmarks[] = {{"House_9", 101}, {"House_7", 102}, {"House_8", 103}};
     for (const auto& [landmark, number] : Landmarks) {
         if (scene == landmark) {
-            offer.upkeep = SharedRandom().Next(2000, 5000);
+            cell.value_05 = SharedRandom().Next(2000, 5000);
             return !IsTaken(number);
         }
     }
     return true;
 }
 
-Offers InitCells_Houses()
+Cells InitCells_Houses()
 {
-    Offers offers;
+    Cells cells;
     for (const auto& entry : Catalogues::LoadJSON_NewHouses()) {
-        ShopOffer offer{.title = entry.Title,
-                        .iconLeft = entry.ImageName1,
-                        .iconRight = entry.ImageName2,
-                        .description = entry.Description,
-                        .prefabName = entry.SceneName,
-                        .houseNumber = entry.HouseNumber};
-        const bool isListed = Place(offer);
-        offer.age = SharedRandom().Next(100);
-        offer.condition = DrawCondition();
-        offer.price = Draw(entry.PriceRange);
+        CellView cell(entry.Title, entry.Description, entry.ImageName1, entry.ImageName2,
+                      std::to_string(entry.HouseNumber), 0, 0, 0, 0, 0, entry.SceneName);
+        const bool isListed = Place(cell);
+        cell.value_02 = SharedRandom().Next(100);
+        cell.value_03 = DrawCondition();
+        cell.value_06 = Draw(entry.PriceRange);
         if (isListed)
-            offers.push_back(std::move(offer));
+            cells.push_back(std::move(cell));
     }
-    return offers;
+    return cells;
 }
 
 ShopStock ReadCatalogue(ShopType shop, InteractionType clothesMenu)
 {
     switch (shop) {
-    case ShopType::Cars: return {"Shop Cars", "Icons/CarIcons/", "Icons/CarIcons/", InitCells_Cars()};
-    case ShopType::Boats: return {"Shop Boats", "Icons/Boats/", "", InitCells_Boats()};
-    case ShopType::Aircrafts: return {"Shop Aircrafts", "Icons/Aircrafts/", "", InitCells_Aircrafts()};
+    case ShopType::Cars: {
+        ShopStock stock{"Shop Cars", "Icons/CarIcons/", "Icons/CarIcons/"};
+        stock.cellViews = InitCells_Cars(stock.carPaints);
+        return stock;
+    }
+    case ShopType::Boats:
+        return {.title = "Shop Boats", .leftFolder = "Icons/Boats/", .boatsToBeUsed = InitCells_Boats()};
+    case ShopType::Aircrafts:
+        return {
+            .title = "Shop Aircrafts", .leftFolder = "Icons/Aircrafts/", .aircraftsToBeUsed = InitCells_Aircrafts()};
     case ShopType::Weapons:
         return {"Shop Weapons", "Icons/WeaponIcons/", "", InitCells_Goods(Catalogues::LoadJSON_NewWeapons())};
     case ShopType::Items: return {"Shop Items", "Icons/Items/", "", InitCells_Goods(Catalogues::LoadJSON_Items())};
@@ -316,29 +283,14 @@ ShopStock ReadCatalogue(ShopType shop, InteractionType clothesMenu)
     }
 }
 
-// Every offer draws a key, in the order they were read, and the offers stand by their keys; equal keys keep that order.
-void ShuffleByKeys(Offers& offers)
-{
-    std::vector<std::pair<int, size_t>> keys;
-    keys.reserve(offers.size());
-    for (size_t index = 0; index < offers.size(); ++index)
-        keys.emplace_back(SharedRandom().Next(), index);
-    std::ranges::stable_sort(keys, {}, &std::pair<int, size_t>::first);
-    Offers shuffled;
-    shuffled.reserve(offers.size());
-    for (const auto& [key, index] : keys)
-        shuffled.push_back(std::move(offers[index]));
-    offers = std::move(shuffled);
-}
-
 } // namespace
 
-// Boats and aircraft keep the order of their catalogues.
+// Every cell draws a key, in the order they were read, and the cells stand by their keys; the boats and aircraft
+// keep the order of their catalogues.
 ShopStock ShopStock::InitCells(ShopType shop, InteractionType clothesMenu)
 {
     ShopStock stock = ReadCatalogue(shop, clothesMenu);
-    if (shop != ShopType::Boats && shop != ShopType::Aircrafts)
-        ShuffleByKeys(stock.offers);
+    engine::OrderByRandomKeys(SharedRandom(), stock.cellViews);
     return stock;
 }
 

@@ -1,9 +1,11 @@
 #include "engine/core/log.h"
 #include "engine/scene/world.h"
+#include "scripts/details_actions/wording.h"
 #include "scripts/foundation/content/load_json_service.h"
 #include "scripts/foundation/globals.h"
 #include "scripts/foundation/probability_and_randomizer_service.h"
 #include "scripts/foundation/tovrenna_events_dispatcher.h"
+#include "scripts/foundation/tovrenna_utilities.h"
 #include "scripts/main_screen/story/main_story_data_service.h"
 #include "scripts/property/bank/interaction_bank_service.h"
 #include "scripts/property/house/house_service.h"
@@ -27,11 +29,11 @@ namespace TOVRENNA_FILES::Scripts {
 
 // Lays out an open shop's cards as a business's goods or as offices.
 struct ShopListViewProbe {
-    static void Show(std::vector<ShopOffer> offers, bool asOffices)
+    static void Show(std::vector<ShopListView::CellView> offers, bool asOffices)
     {
         auto* shop = engine::World::Find<ShopListView>();
         ASSERT_TRUE(shop);
-        shop->stock.offers = std::move(offers);
+        shop->_cellViews = std::move(offers);
         if (asOffices)
             shop->SetupOfficesShopCells();
         else
@@ -43,6 +45,21 @@ namespace {
 
 using Houses = InteractionHouseAssetService;
 using Way = ShopPurchase::PropertyPurchaseType;
+using CellView = ShopListView::CellView;
+
+// An offer of a title at a price, as any shop's cell holds it.
+CellView Priced(std::string title, int price)
+{
+    CellView cell;
+    cell.title = std::move(title);
+    cell.value_06 = price;
+    return cell;
+}
+
+int HouseNumber(const CellView& house)
+{
+    return std::stoi(house.value_01);
+}
 
 CharacterFinances& Finances()
 {
@@ -303,9 +320,9 @@ TEST(Shop, OnlyFreeHomesAreListed)
         taken[number] = number != 701 && number != 103;
 
     const ShopStock stock = ShopStock::InitCells(ShopType::Houses);
-    ASSERT_GT(stock.offers.size(), 1u);
-    for (const ShopOffer& offer : stock.offers)
-        EXPECT_EQ(offer.houseNumber, offer.prefabName == "House_8" ? 103 : 701) << offer.title;
+    ASSERT_GT(stock.cellViews.size(), 1u);
+    for (const CellView& offer : stock.cellViews)
+        EXPECT_EQ(HouseNumber(offer), offer.value_07 == "House_8" ? 103 : 701) << offer.title;
 }
 
 TEST(Shop, AStreetWithFewFlatsLeftOffersThemAsRarelyAsWhenAllWereFree)
@@ -315,10 +332,10 @@ TEST(Shop, AStreetWithFewFlatsLeftOffersThemAsRarelyAsWhenAllWereFree)
         city[number] = number != 7;
     int smallFlats = 0, sevens = 0;
     for (int listing = 0; listing < 200; ++listing)
-        for (const ShopOffer& offer : ShopStock::InitCells(ShopType::Houses).offers)
-            if (engine::IsOneOf<std::string_view>(offer.prefabName, {"House_1", "House_2", "House_3"})) {
+        for (const CellView& offer : ShopStock::InitCells(ShopType::Houses).cellViews)
+            if (engine::IsOneOf<std::string_view>(offer.value_07, {"House_1", "House_2", "House_3"})) {
                 ++smallFlats;
-                sevens += offer.houseNumber == 7;
+                sevens += HouseNumber(offer) == 7;
             }
     // Number 7 weighs a 22nd of its street, and each of the other two streets is all free.
     ASSERT_GT(smallFlats, 300);
@@ -334,11 +351,11 @@ TEST(Shop, ANumberTheCityDoesNotHoldIsNotForSale)
 
     const ShopStock stock = ShopStock::InitCells(ShopType::Houses);
     EXPECT_EQ(city.size(), held);
-    const auto isSmallFlat = [](const ShopOffer& offer) {
-        return engine::IsOneOf<std::string_view>(offer.prefabName, {"House_1", "House_2", "House_3"});
+    const auto isSmallFlat = [](const CellView& offer) {
+        return engine::IsOneOf<std::string_view>(offer.value_07, {"House_1", "House_2", "House_3"});
     };
-    for (const ShopOffer& offer : stock.offers)
-        EXPECT_TRUE(!isSmallFlat(offer) || offer.houseNumber == 703) << offer.title;
+    for (const CellView& offer : stock.cellViews)
+        EXPECT_TRUE(!isSmallFlat(offer) || HouseNumber(offer) == 703) << offer.title;
 }
 
 TEST(Shop, AMortgageCountsItsDebtAndPayingItOffLeavesTheNetWorthAlone)
@@ -348,8 +365,7 @@ TEST(Shop, AMortgageCountsItsDebtAndPayingItOffLeavesTheNetWorthAlone)
     AssetSteps::Revalue(0, 0);
     const int64_t before = Finances().NetWorth();
 
-    ShopPurchase::Offer(ShopType::Houses,
-                        {.title = "Loft", .iconLeft = "House_flats1_5", .prefabName = "House_4", .price = 1'234'567},
+    ShopPurchase::Offer(ShopType::Houses, {"Loft", "", "House_flats1_5", "", "", 0, 0, 0, 0, 1'234'567, "House_4"},
                         [] {});
     Answer("Mortgage");
     const auto house = PlayerProperty().HousesDataList().at(0);
@@ -367,17 +383,15 @@ TEST(Shop, RentingBuysNothingAndANewCarIsParkedThereUntilAHomeIsBought)
     GivenLife(30);
     Finances().SetAssetsWorth(0);
     Finances().SetBankBalance(900);
-    ShopPurchase::ProcessPropertyTransaction(
-        {.prefabName = "House_1", .price = 50'000, .upkeep = 300, .houseNumber = 7}, Way::Rent);
+    ShopPurchase::ProcessPropertyTransaction({"", "", "", "", "7", 0, 0, 0, 300, 50'000, "House_1"}, Way::Rent);
     EXPECT_FALSE(PlayerProperty().HasPurchasedAnyHouse());
 
-    ShopPurchase::Offer(ShopType::Cars, {.title = "Pip", .price = 900}, [] {});
+    ShopPurchase::Offer(ShopType::Cars, Priced("Pip", 900), [] {});
     Answer("Buy");
     EXPECT_EQ(Finances().AssetsWorth(), 900);
     EXPECT_EQ(PlayerProperty().CarsDataList().at(0)->ParkedAtHouseNumber(), 7);
 
-    ShopPurchase::ProcessPropertyTransaction({.prefabName = "House_2", .price = 40'000, .houseNumber = 8},
-                                             Way::Purchase);
+    ShopPurchase::ProcessPropertyTransaction({"", "", "", "", "8", 0, 0, 0, 0, 40'000, "House_2"}, Way::Purchase);
     EXPECT_TRUE(PlayerProperty().HasPurchasedAnyHouse());
 }
 
@@ -426,8 +440,9 @@ TEST(Shop, EachKindOfOfferDrawsItsValuesInItsOwnOrder)
     using Drawn = std::tuple<int, int, int, int64_t>;
     const auto drawnOf = [](const ShopStock& stock, bool hasCondition) {
         std::multiset<Drawn> drawn;
-        for (const ShopOffer& offer : stock.offers)
-            drawn.emplace(offer.age, hasCondition ? offer.condition : offer.isMale, offer.upkeep, offer.price);
+        for (const CellView& offer : stock.cellViews)
+            drawn.emplace(offer.value_02, hasCondition ? offer.value_03 : offer.value_01 == "Male", offer.value_05,
+                          offer.value_06);
         return drawn;
     };
 
@@ -475,16 +490,44 @@ TEST(Shop, TheOffersStandInTheOrderOfAKeyDrawnForEach)
     for (const auto& dog : catalogue)
         keyed.emplace_back(replay.Next(), dog.Breed);
     std::ranges::stable_sort(keyed, {}, &std::pair<int, std::string>::first);
-    ASSERT_EQ(dogs.offers.size(), keyed.size());
+    ASSERT_EQ(dogs.cellViews.size(), keyed.size());
     for (size_t index = 0; index < keyed.size(); ++index)
-        EXPECT_EQ(dogs.offers[index].title, keyed[index].second) << index;
+        EXPECT_EQ(dogs.cellViews[index].title, keyed[index].second) << index;
+}
+
+// The boat and aircraft shops offer the records they sell, in the catalogue's order and outside the cells, and a
+// card's button buys the record at its own place.
+TEST(Shop, ABoatCardBuysTheVeryBoatAtItsPlace)
+{
+    GivenLife(30);
+    Finances().SetBankBalance(INT_MAX);
+    ShopListController(ShopType::Boats).SetupControllerAndSpawnView();
+    Settle();
+    const auto* shop = engine::World::Find<ShopListView>();
+    ASSERT_TRUE(shop);
+    EXPECT_TRUE(shop->CellViews().empty());
+    EXPECT_TRUE(shop->AircraftsToBeUsed().empty());
+    const auto catalogue = LoadJsonService::LoadJSON_Boats();
+    ASSERT_EQ(shop->BoatsToBeUsed().size(), catalogue.size());
+    ASSERT_GT(catalogue.size(), 1u);
+    for (size_t index = 0; index < catalogue.size(); ++index)
+        EXPECT_EQ(shop->BoatsToBeUsed()[index]->Title(), catalogue[index].Title) << index;
+
+    const Ref<Boat> second = shop->BoatsToBeUsed()[1];
+    const std::string name = MakeAndModel(*second);
+    EXPECT_TRUE(test::Shows(name));
+    ASSERT_TRUE(test::Tap("Buy" + TovrennaUtilities::RemoveSpacesString(name)));
+    Answer("Buy");
+    ASSERT_EQ(PlayerProperty().BoatsDataList().size(), 1u);
+    EXPECT_EQ(PlayerProperty().BoatsDataList().front(), second);
+    EXPECT_EQ(Finances().BankBalance(), INT_MAX - second->Price());
 }
 
 TEST(Shop, OneUnitShortTakesNothing)
 {
     GivenLife(30);
     Finances().SetBankBalance(899);
-    ShopPurchase::Offer(ShopType::Cars, {.title = "Pip", .price = 900}, [] { FAIL() << "the shop must stay open"; });
+    ShopPurchase::Offer(ShopType::Cars, Priced("Pip", 900), [] { FAIL() << "the shop must stay open"; });
     Answer("Buy");
     EXPECT_EQ(Finances().BankBalance(), 899);
     EXPECT_TRUE(PlayerProperty().CarsDataList().empty());
@@ -494,7 +537,7 @@ TEST(Shop, OnlyAnEqualTitleCountsAsOwned)
 {
     const auto inventory = GivenLife(30)->CharacterInventoryData();
     inventory->AddToInventoryItemsData(New<InventoryItemData>("Red Cap Deluxe", "Hats", "", "", 0));
-    ShopPurchase::Offer(ShopType::Clothes, {.title = "Cap"}, [] {});
+    ShopPurchase::Offer(ShopType::Clothes, Priced("Cap", 0), [] {});
     Answer("Yes");
     EXPECT_EQ(inventory->InventoryItemsData().back()->Title(), "Cap");
 }
@@ -510,16 +553,12 @@ TEST(Shop, BusinessGoodsShowTheirPriceAloneAndOfficesReadAsHomes)
 
     std::vector<std::string> log;
     engine::SetLogSink([&](std::string_view line) { log.emplace_back(line); });
-    ShopListViewProbe::Show({{.title = "Espresso Machine",
-                              .iconLeft = "Icons/BusinessIcons/BusinessItems/Appliances/businessItem_coffeeMachine",
-                              .description = "Pulls two cups at once",
-                              .price = 12'500,
-                              .age = 3,
-                              .condition = 80},
-                             {.title = "Cold Counter",
-                              .iconLeft = "Icons/BusinessIcons/BusinessItems/Appliances/businessItem_foodDisplayFridge",
-                              .price = 900}},
-                            false);
+    ShopListViewProbe::Show(
+        {{"Espresso Machine", "", "Icons/BusinessIcons/BusinessItems/Appliances/businessItem_coffeeMachine", "",
+          "Pulls two cups at once", 3, 80, 0, 0, 12'500, ""},
+         {"Cold Counter", "", "Icons/BusinessIcons/BusinessItems/Appliances/businessItem_foodDisplayFridge", "", "", 0,
+          0, 0, 0, 900, ""}},
+        false);
     Settle();
     engine::SetLogSink([](std::string_view) {});
     EXPECT_EQ(
@@ -534,15 +573,8 @@ TEST(Shop, BusinessGoodsShowTheirPriceAloneAndOfficesReadAsHomes)
     ASSERT_TRUE(engine::Inspector::FindByName("BuyEspressoMachine"));
     EXPECT_EQ(engine::Inspector::FindByName("BuyEspressoMachine")->label, "Buy");
 
-    ShopListViewProbe::Show({{.title = "Harbour Loft",
-                              .iconLeft = "Exterior_Office_1",
-                              .iconRight = "Interior_Office_1",
-                              .description = "Open floor by the docks",
-                              .price = 250'000,
-                              .upkeep = 900,
-                              .age = 8,
-                              .condition = 64,
-                              .houseNumber = 12}},
+    ShopListViewProbe::Show({{"Harbour Loft", "Open floor by the docks", "Exterior_Office_1", "Interior_Office_1", "12",
+                              8, 64, 0, 900, 250'000, ""}},
                             true);
     Settle();
     for (const std::string& text :

@@ -1,9 +1,11 @@
 #include "engine/scene/world.h"
+#include "scripts/details_actions/wording.h"
 #include "scripts/property/shop/shop_list.h"
 #include "tools/pilot/arranged_assets.h"
 #include "tools/pilot/shortcut.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace TOVRENNA_FILES::Scripts {
 namespace {
@@ -16,11 +18,20 @@ const Shortcut Funds("funds-for", [](Words words) {
     const auto* shop = engine::World::Find<ShopListView>();
     if (!shop)
         throw std::runtime_error("no shop is open");
-    const auto& offers = shop->Stock().offers;
-    const auto offer = std::ranges::find(offers, words.Text(0), &ShopOffer::title);
-    if (offer == offers.end())
-        throw std::runtime_error("the shop has no " + words.Text(0));
-    CharacterService::GET_MainCharacterData()->CharacterFinancesData()->SetBankBalance(offer->price +
+    const std::string& title = words.Text(0);
+    std::optional<int64_t> price;
+    if (const auto cell = std::ranges::find(shop->CellViews(), title, &ShopListView::CellView::title);
+        cell != shop->CellViews().end())
+        price = cell->value_06;
+    for (const auto& boat : shop->BoatsToBeUsed())
+        if (!price && MakeAndModel(*boat) == title)
+            price = boat->Price();
+    for (const auto& aircraft : shop->AircraftsToBeUsed())
+        if (!price && MakeAndModel(*aircraft) == title)
+            price = aircraft->Price();
+    if (!price)
+        throw std::runtime_error("the shop has no " + title);
+    CharacterService::GET_MainCharacterData()->CharacterFinancesData()->SetBankBalance(*price +
                                                                                        std::stoll(words.Text(1)));
 });
 
