@@ -7,6 +7,7 @@
 #include "scripts/character/services/nationality_data_service.h"
 #include "scripts/foundation/content/json_model.h"
 #include "scripts/foundation/tovrenna_events_dispatcher.h"
+#include "scripts/foundation/vibration_service.h"
 #include "scripts/popups/choice/choose_scroll_popup.h"
 #include "scripts/popups/input/main_inputs_popup_view.h"
 
@@ -128,6 +129,7 @@ private:
 
     void TravelVisaTickClicked()
     {
+        VibrationService::VibrateHaptic();
         hasTravelVisa = !hasTravelVisa;
         Find("TravelVisa").SetSelected(hasTravelVisa);
     }
