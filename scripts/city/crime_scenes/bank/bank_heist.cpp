@@ -10,6 +10,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/quest/message_bus.h"
+#include "engine/render/follow_camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/prefab.h"
 #include "engine/scene/world.h"
@@ -375,6 +376,19 @@ void BankRobberyLogic::Start()
     if (!BankRobberyManager::currentBankHeist() && Begin())
         HUDScript::TellAndGoBack("Bank Closed", "The bank has closed its doors for today.", HeistIcon);
     bankManagerCharacterAI = engine::World::Find<BankManagerCharacterAI>();
+    // The player stands in the hall from the first picture, and the view with him, rather than on the empty ground
+    // where the scene set him down until the guard routine places him.
+    PlacePlayer();
+    const Object* player = PlayerObject();
+    const auto follows = [player](const Object* target) {
+        for (; target; target = target->Parent())
+            if (target == player)
+                return true;
+        return false;
+    };
+    for (engine::FollowCamera* camera : engine::World::FindAll<engine::FollowCamera>())
+        if (player && follows(camera->target.Get()))
+            camera->SnapToTarget();
     StartRoutine(PlaceAndArmGuard());
     for (const Handle<Object>& person :
          {bankManagerCharacter, bankEmployeeCharacter, bankVisitorCharacter, bankReceptionCharacter})
@@ -387,9 +401,8 @@ void BankRobberyLogic::Start()
         }
 }
 
-Routine BankRobberyLogic::PlaceAndArmGuard()
+void BankRobberyLogic::PlacePlayer()
 {
-    co_await engine::Seconds(2);
     if (Object* player = PlayerObject(); player && playerPosObj) {
         auto* agent = player->Get<engine::NavAgent>();
         if (agent)
@@ -399,6 +412,12 @@ Routine BankRobberyLogic::PlaceAndArmGuard()
         if (agent)
             agent->SetEnabled(true);
     }
+}
+
+Routine BankRobberyLogic::PlaceAndArmGuard()
+{
+    co_await engine::Seconds(2);
+    PlacePlayer();
     if (!guardByVault)
         co_return;
     guardByVault->SetActive(true);

@@ -176,6 +176,7 @@ private:
     void CheckOfficersReachPlayer();
     engine::Object* PlayerObject() const;
     bool Begin();
+    void PlacePlayer();
     Routine PlaceAndArmGuard();
     Routine Succeed();
     Routine Fail();

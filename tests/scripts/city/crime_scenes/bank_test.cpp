@@ -52,6 +52,23 @@ struct Bank {
     }
 };
 
+// The first picture of the heist is the hall: the player stands at his place there from the start, not only once the
+// guard routine places him two seconds on.
+TEST(BankHeist, ThePlayerStandsInTheHallFromTheFirstFrame)
+{
+    GivenLife(25);
+    BankRobberyManager::currentBankHeist().emplace("Credit Suessee", engine::Decimal(500000),
+                                                   EmployeeMoraleType::Medium, SecurityLevelType::Low,
+                                                   BankHeistPlanType::None);
+    Object& spawn = Object::Create("Spawn");
+    BuildBank(spawn);
+    PlayerCharacter& player = PlayerCharacter::Spawn(nullptr);
+    test::StepFrames(2);
+    const BankRobberyLogic* logic = BankRobberyLogic::Instance();
+    ASSERT_TRUE(logic && logic->playerPosObj);
+    EXPECT_LT(glm::distance(player.GetPlayerObject().Position(), logic->playerPosObj->Position()), 0.5f);
+}
+
 TEST(BankHeist, AStackIsAFiftyFirstOfTheVaultTakenOnceAndOnlyWithinReach)
 {
     Bank bank;
