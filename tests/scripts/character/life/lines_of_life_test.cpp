@@ -61,6 +61,9 @@ TEST(LinesOfLife, TheNewsOfTheWorldDoesNotComeTwiceInALife)
 TEST(LinesOfLife, TheYearsNewsDrawsItsFormFirst)
 {
     const auto life = PlayerAged(18);
+    // The city lines name the city of the life being played, whatever life was current when the news was made.
+    CountriesStorylineData::MainStoryEveryYearWorldHappenings();
+    life->CharacterCountryData()->SetCity("Quillport");
     const auto& world = CountriesStorylineData::MainStoryEveryYearWorldHappenings();
     const auto isWorld = [&](const std::string& line) { return std::ranges::find(world, line) != world.end(); };
     std::set<int> forms;
@@ -73,6 +76,7 @@ TEST(LinesOfLife, TheYearsNewsDrawsItsFormFirst)
         if (form == 0) {
             ASSERT_EQ(lines.size(), 2u) << happening;
             EXPECT_FALSE(isWorld(lines[0])) << happening;
+            EXPECT_NE(lines[0].find("Quillport"), std::string::npos) << happening;
             EXPECT_TRUE(isWorld(lines[1])) << happening;
         } else {
             ASSERT_EQ(lines.size(), 1u) << happening;
