@@ -6,13 +6,12 @@
 #include "scripts/acting/career/actor_system.h"
 #include "scripts/acting/scenarios/actor_scenarios.h"
 #include "scripts/foundation/shared_constants.h"
-#include "scripts/foundation/sharing_service.h"
 #include "scripts/foundation/sound_service.h"
 #include "scripts/foundation/tovrenna_utilities.h"
 #include "scripts/foundation/vibration_service.h"
 #include "scripts/foundation/views/ui_view_service.h"
 #include "scripts/main_screen/game_manager.h"
-#include "scripts/main_screen/main_screen_view.h"
+#include "scripts/main_screen/lists_over_main_screen.h"
 #include "scripts/popups/model/popups.h"
 
 namespace TOVRENNA_FILES::Scripts {
@@ -20,26 +19,6 @@ namespace TOVRENNA_FILES::Scripts {
 namespace {
 
 using namespace SharedConstants::Colors;
-
-// A picture is shared only from over the main screen.
-void ShareListPicture()
-{
-    VibrationService::VibrateHaptic();
-    if (MainScreenView::Instance())
-        SharingService::SharePicture();
-}
-
-// The list fades out over the main screen and leaves the Return button's history empty.
-void Close(BaseView& view)
-{
-    VibrationService::VibrateHaptic();
-    if (MainScreenView::Instance())
-        MainScreenView::CloseButtonSoundPlay();
-    if (GameManager::Instance())
-        GameManager::ClearUIViewsToShowFromReturnBtn();
-    UIViewService::DecreaseViewSortOrderIndex();
-    view.CloseAndDestroyViewWithDelay();
-}
 
 std::string Words(std::string_view camel)
 {
@@ -80,8 +59,8 @@ void ActorCastingsListController::SetupControllerAndSpawnView() const
 void ActorActingAwardsListView::Awake()
 {
     BaseInitialize();
-    Find("Close").OnTap([this] { Close(*this); });
-    Find("Share").OnTap(ShareListPicture);
+    Find("Close").OnTap([this] { ListsOverMainScreen::Close(*this); });
+    Find("Share").OnTap(ListsOverMainScreen::SharePicture);
     awards = ActorSystem::Career().Awards();
     Find("Awards").SetRows(engine::Count(awards), [this](Widget row, int index) {
         const Ref<ActingAward>& award = awards.at(index);
@@ -103,8 +82,8 @@ void ActorActingAwardsListView::Awake()
 void ActorActingPortfolioListView::Awake()
 {
     BaseInitialize();
-    Find("Close").OnTap([this] { Close(*this); });
-    Find("Share").OnTap(ShareListPicture);
+    Find("Close").OnTap([this] { ListsOverMainScreen::Close(*this); });
+    Find("Share").OnTap(ListsOverMainScreen::SharePicture);
     projects = ActorSystem::Career().CompletedActingProjects();
     Find("Projects").SetRows(engine::Count(projects), [this](Widget row, int index) {
         const Ref<ActingProject>& project = projects.at(index);
@@ -124,8 +103,8 @@ void ActorActingPortfolioListView::Awake()
 void ActorCastingsListView::Awake()
 {
     BaseInitialize();
-    Find("Close").OnTap([this] { Close(*this); });
-    Find("Share").OnTap(ShareListPicture);
+    Find("Close").OnTap([this] { ListsOverMainScreen::Close(*this); });
+    Find("Share").OnTap(ListsOverMainScreen::SharePicture);
 
     auto movies = ActorSystem::GetListOfActingProjects(ActorProductionPlatformType::Movie, 15);
     auto shows = ActorSystem::GetListOfActingProjects(ActorProductionPlatformType::TV, 15);

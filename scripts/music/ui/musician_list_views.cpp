@@ -3,38 +3,16 @@
 #include "engine/core/lists.h"
 #include "engine/core/text.h"
 #include "scripts/foundation/shared_constants.h"
-#include "scripts/foundation/sharing_service.h"
 #include "scripts/foundation/tovrenna_utilities.h"
-#include "scripts/foundation/vibration_service.h"
 #include "scripts/foundation/views/ui_view_service.h"
 #include "scripts/main_screen/game_manager.h"
-#include "scripts/main_screen/main_screen_view.h"
+#include "scripts/main_screen/lists_over_main_screen.h"
 #include "scripts/music/career/musician_system.h"
 #include "scripts/music/records/musician_profession.h"
 
 namespace TOVRENNA_FILES::Scripts {
 
 namespace {
-
-// A picture is shared only from over the main screen.
-void ShareListPicture()
-{
-    VibrationService::VibrateHaptic();
-    if (MainScreenView::Instance())
-        SharingService::SharePicture();
-}
-
-// The list fades out over the main screen and leaves the Return button's history empty.
-void Close(BaseView& view)
-{
-    VibrationService::VibrateHaptic();
-    if (MainScreenView::Instance())
-        MainScreenView::CloseButtonSoundPlay();
-    if (GameManager::Instance())
-        GameManager::ClearUIViewsToShowFromReturnBtn();
-    UIViewService::DecreaseViewSortOrderIndex();
-    view.CloseAndDestroyViewWithDelay();
-}
 
 // A row keeps its height: a title typed at great length ends in an ellipsis here and is shown whole elsewhere.
 std::string Fitted(const std::string& title)
@@ -61,8 +39,8 @@ void ShowBuzz(UIView& view, Widget ring, double buzz)
 template <class Controller>
 void Prepare(BaseView& view, const Controller& controller)
 {
-    view.Find("Close").OnTap([&view] { Close(view); });
-    view.Find("Share").OnTap(ShareListPicture);
+    view.Find("Close").OnTap([&view] { ListsOverMainScreen::Close(view); });
+    view.Find("Share").OnTap(ListsOverMainScreen::SharePicture);
     GameManager::AddToUIViewsToShowFromReturnBtn(
         {view.Owner().Name(), [c = controller] { c.SetupControllerAndSpawnView(); }});
 }
