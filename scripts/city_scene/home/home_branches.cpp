@@ -1,4 +1,5 @@
 // What a tap on the things of the home does, and the furniture the player walks up to.
+#include "engine/core/log.h"
 #include "engine/scene/world.h"
 #include "scripts/city_scene/characters/character_animation_manager.h"
 #include "scripts/city_scene/characters/player_character.h"
@@ -48,6 +49,7 @@ const ItemInteraction::Branch Guitar({.order = Order::Guitar,
                                       .tag = "Item",
                                       .nameHas = {"Guitar"},
                                       .run = [](ItemInteraction& dispatch, Object& guitar) {
+                                          engine::Log("GUITAR");
                                           InteractionHouseService().InteractWith_Guitar(PlayerObject(dispatch), guitar);
                                       }});
 

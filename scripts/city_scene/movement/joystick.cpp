@@ -90,7 +90,8 @@ void JoystickHelper::ShowForDrivingTest()
 
 void JoystickHelper::EnableJoystick(bool enable)
 {
-    if (ActiveSceneMode() == SceneMode::DrivingTest || !joystick)
+    const CombatModeManager* combat = CombatModeManager::Instance();
+    if (ActiveSceneMode() == SceneMode::DrivingTest || !joystick || !combat)
         return;
     const bool wasShown = joystick.IsVisible();
     isJoystickEnabled = wasShown;
@@ -100,19 +101,16 @@ void JoystickHelper::EnableJoystick(bool enable)
         isJoystickEnabled = true;
         joystick.SetVisible(true);
         CitySceneManager::isJoystickShown = true;
-        if (const CombatModeManager* combat = CombatModeManager::Instance())
-            if (const ShootingAIScript* shooter = combat->PlayersShootingScript(); shooter && shooter->isCombatState)
-                combat->ShowCombatBtn(true);
+        // The bank and the fight club always keep a way to fight at hand.
+        const ShootingAIScript* shooter = combat->PlayersShootingScript();
+        combat->ShowCombatBtn((shooter && shooter->isCombatState) || ToShowShootBtn());
         return;
     }
-    // The fight club's fists stay at hand whatever the stick does.
-    if (const CombatModeManager* combat = CombatModeManager::Instance();
-        combat && !SceneHelperService::IfSceneFightClub())
-        combat->ShowCombatBtn(false);
     if (!wasShown)
         return;
     if (!SettingsDataService::GetStatus_JoystickMode())
         joystick.SetVisible(false);
+    combat->ShowCombatBtn(false);
     isJoystickEnabled = joystick.IsVisible();
     CitySceneManager::isJoystickShown = isJoystickEnabled;
 }

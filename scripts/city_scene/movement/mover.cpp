@@ -9,7 +9,9 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/input.h"
 #include "engine/scene/world.h"
+#include "scripts/city/crime_scenes/prison/prison_escape.h"
 #include "scripts/city_scene/characters/character_animation_manager.h"
+#include "scripts/city_scene/combat/ragdoll.h"
 #include "scripts/city_scene/interaction/interaction_object.h"
 #include "scripts/city_scene/interaction/item_interaction.h"
 #include "scripts/city_scene/movement/city_touches.h"
@@ -83,6 +85,9 @@ void Mover::Update()
 {
     if (!isMovementEnabled || engine::Clock::TimeScale() == 0 || !touches)
         return;
+    // A fallen player takes no orders.
+    if (const auto* ragdoll = Owner().Get<RagdollOnOff>(); ragdoll && ragdoll->isCharacterDead)
+        return;
     // The keys of a desktop steer as the stick does, and their letting go stops the walk as the stick's does.
     const bool isSteeredByKeys = engine::Input::IsAnyDirectionHeld();
     const bool wasSteeredByKeys = std::exchange(isSteeringByKeys, isSteeredByKeys);
@@ -155,11 +160,15 @@ void Mover::ClickAnimation(engine::Vec3 point)
         return;
     touchPointCircle->SetPosition({point.x, point.y + 0.04f, point.z});
     touchPointCircle->SetActive(true);
-    const Handle<engine::Object> circle = touchPointCircle;
-    After(0.5f, [circle] {
-        if (circle)
-            circle->SetActive(false);
-    });
+    StartRoutine(HideClickAnimation(0.5f));
+}
+
+// The marker goes in real time, so that a slowed scene does not leave it lying.
+engine::Routine Mover::HideClickAnimation(float seconds)
+{
+    co_await engine::RealSeconds(seconds);
+    if (touchPointCircle)
+        touchPointCircle->SetActive(false);
 }
 
 void Mover::EnablePlayersMovement(bool isEnabled)
@@ -198,6 +207,9 @@ void Mover::ResetAnimationIfNeeded()
     auto* animation = Owner().GetInChildren<CharacterAnimationManager>();
     if (!animation || !animation->IsSittingNow())
         return;
+    if (animation->IsWorkingOutNow())
+        if (auto* workout = Owner().Get<WorkoutManager>())
+            workout->HideGymEquipment();
     animation->MakeImmediateStandUp();
     if (auto* bar = engine::World::Find<InteractionProgressBar>())
         bar->DeactivateProgressBar();

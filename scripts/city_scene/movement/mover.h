@@ -44,6 +44,7 @@ private:
     void MoveWithJoyStick();
     void AllowClickOnItems();
     void ClickAnimation(engine::Vec3 point);
+    engine::Routine HideClickAnimation(float seconds);
 
     Handle<engine::NavAgent> navMeshAgent;
     Handle<engine::AudioSource> walkingSound;

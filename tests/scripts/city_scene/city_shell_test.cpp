@@ -26,6 +26,8 @@
 #include "scripts/city_scene/characters/npc_character.h"
 #include "scripts/city_scene/characters/player_character.h"
 #include "scripts/city_scene/combat/combat_agent.h"
+#include "scripts/city_scene/combat/combat_mode_manager.h"
+#include "scripts/city_scene/combat/ragdoll.h"
 #include "scripts/city_scene/combat/shooting_ai_script.h"
 #include "scripts/city_scene/components/building_hide.h"
 #include "scripts/city_scene/home/house_manager.h"
@@ -631,6 +633,30 @@ TEST_F(CityShell, YesAtTheClothesShopOpensItsList)
     EXPECT_TRUE(test::Shows("Hats"));
 }
 
+// In town the stick comes alone; in the bank a way to fight comes with it, and both go when it is put away.
+TEST_F(CityShell, TheStickBringsTheFightButtonOnlyWhereAFightIsAtHand)
+{
+    for (const auto& [mode, sceneMode, isFightAtHand] :
+         {std::tuple{Mode::City, SceneMode::City, false}, std::tuple{Mode::BankHeist, SceneMode::BankHeist, true}}) {
+        ActiveSceneMode() = sceneMode;
+        Enter(mode);
+        DismissHint();
+        auto& stick = *World::Find<JoystickHelper>();
+        auto& combat = *CombatModeManager::Instance();
+        const auto fightShown = [&] { return combat.fistFightBtn.IsVisible() || combat.shootBtn.IsVisible(); };
+        stick.EnableJoystick(false);
+        combat.ShowCombatBtn(false);
+        stick.EnableJoystick(true);
+        EXPECT_TRUE(stick.isJoystickEnabled);
+        EXPECT_EQ(fightShown(), isFightAtHand) << static_cast<int>(mode);
+        stick.EnableJoystick(false);
+        EXPECT_FALSE(stick.isJoystickEnabled);
+        EXPECT_FALSE(fightShown());
+        World::LoadScene(Main);
+        test::StepSeconds(1);
+    }
+}
+
 TEST_F(CityShell, TheStickSaturatesEachAxisOnItsOwnAndIgnoresLessThanAPoint)
 {
     Enter();
@@ -666,6 +692,15 @@ TEST_F(CityShell, AFingerHeldOnTheGroundWalksThePlayerAndAQuickTapDoesNot)
     engine::Inspector::ReleaseAt(ahead);
     test::StepSeconds(0.5f);
     EXPECT_GT(glm::distance(before, player.Position()), 3);
+
+    // A fallen player takes no orders.
+    player.Get<RagdollOnOff>()->isCharacterDead = true;
+    test::StepSeconds(1.5f);
+    const engine::Vec3 fallen = player.Position();
+    engine::Inspector::PressAt(ahead);
+    test::StepSeconds(2);
+    engine::Inspector::ReleaseAt(ahead);
+    EXPECT_LT(glm::distance(fallen, player.Position()), 0.2f);
 }
 
 // A pinch holds the walk still while it zooms, within 13 and 30 metres, and the walk goes on once the fingers part.

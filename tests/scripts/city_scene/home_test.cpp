@@ -1,4 +1,6 @@
+#include "engine/core/log.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
 #include "engine/scene/world.h"
 #include "engine/storage/save_store.h"
 #include "scripts/character/character_service.h"
@@ -179,6 +181,20 @@ TEST_F(Home, TheYoungAreToldTheirAgeAtTheThingsThatNeedIt)
         test::TapText("OK");
         test::StepSeconds(0.5f);
     }
+    // A tap on the guitar goes the same way, and says so in the log.
+    std::vector<std::string> lines;
+    engine::SetLogSink([&](std::string_view line) { lines.emplace_back(line); });
+    engine::RayHit hit;
+    hit.collider = Piece("Guitar").Get<engine::Collider>();
+    ASSERT_NE(hit.collider, nullptr);
+    World::Find<ItemInteraction>()->InteractWithItem(hit);
+    engine::SetLogSink(nullptr);
+    test::StepSeconds(0.5f);
+    EXPECT_NE(std::ranges::find(lines, "GUITAR"), lines.end());
+    EXPECT_TRUE(test::Shows("Too young to play."));
+    test::TapText("OK");
+    test::StepSeconds(0.5f);
+
     InteractionHouseService().InteractWith_ExitToCity(Player());
     test::StepSeconds(0.5f);
     EXPECT_TRUE(test::Shows("Do you want to go to the city?"));
