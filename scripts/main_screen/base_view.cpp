@@ -1,5 +1,6 @@
 #include "scripts/main_screen/base_view.h"
 
+#include "engine/core/log.h"
 #include "engine/core/tween.h"
 
 namespace TOVRENNA_FILES::Scripts {
@@ -7,6 +8,7 @@ namespace TOVRENNA_FILES::Scripts {
 void BaseView::BaseInitialize()
 {
     Announce(OnAddToActiveViewsDisplayed, OnRemoveFromActiveViewsDisplayed);
+    engine::Log("BASE VIEW START INITIALIZE");
     ShowView();
 }
 

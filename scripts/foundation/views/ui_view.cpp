@@ -1,5 +1,6 @@
 #include "scripts/foundation/views/ui_view.h"
 
+#include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "scripts/foundation/sound_service.h"
 #include "scripts/foundation/vibration_service.h"
@@ -22,7 +23,9 @@ private:
 
 BaseViewModel::BaseViewModel(std::string title, engine::Object& object)
     : UID(engine::NewGuid()), Title(std::move(title)), GameObj(object)
-{}
+{
+    engine::Log("BaseViewModel UID: " + UID);
+}
 
 engine::Canvas& UIView::GetCanvas() const
 {

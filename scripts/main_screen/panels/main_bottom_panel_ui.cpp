@@ -116,13 +116,22 @@ void MainBottomPanelUI::Awake()
         engine::Log("TravelBackInTimeBtnClicked");
         TravelBackInTimeController::ShowTravelTimePopup();
     });
-    SetupTabsForAge();
+    if (Age() < 4)
+        SetupTabsForAge("SetupEarlyChildView");
+    else if (Age() == 4)
+        SetupTabsForAge("SetupFourYearOldView");
+    else if (!IsInPrison())
+        SetupTabsForAge("SetupNormalView");
+    else
+        SetupTabsForAge({});
 }
 
 void MainBottomPanelUI::OnEnable()
 {
-    MainScreenController::OnMainCharacterAgedFourYears.Subscribe(WhileEnabled(), [this] { SetupTabsForAge(); });
-    MainScreenController::OnMainCharacterAgedFiveYears.Subscribe(WhileEnabled(), [this] { SetupTabsForAge(); });
+    MainScreenController::OnMainCharacterAgedFourYears.Subscribe(WhileEnabled(),
+                                                                 [this] { SetupTabsForAge("SetupFourYearOldView"); });
+    MainScreenController::OnMainCharacterAgedFiveYears.Subscribe(WhileEnabled(),
+                                                                 [this] { SetupTabsForAge("SetupNormalView"); });
     MainScreenController::OnToggleShowTimeTravelButton.Subscribe(
         WhileEnabled(), [this](bool shown) { Find("TravelBack").SetVisible(shown); });
 }
@@ -135,8 +144,11 @@ void MainBottomPanelUI::BindTab(std::string_view name, Action open)
     });
 }
 
-void MainBottomPanelUI::SetupTabsForAge()
+// Each age band's set-up names itself in the log; a prisoner's tabs keep the prison look and log nothing.
+void MainBottomPanelUI::SetupTabsForAge(std::string_view band)
 {
+    if (!band.empty())
+        engine::Log(band);
     Find("Occupation").Set("tooYoung", Age() < 5);
     Find("Character").Set("tooYoung", Age() < 4);
     Find("Actions").Set("tooYoung", Age() < 4).SetEnabled(Age() >= 4 && !IsInPrison());

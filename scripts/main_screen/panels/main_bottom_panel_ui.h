@@ -22,7 +22,7 @@ private:
     void OnEnable() override;
 
     // A tab that the character is too young for looks locked, and says so when it is tapped.
-    void SetupTabsForAge();
+    void SetupTabsForAge(std::string_view band);
     void BindTab(std::string_view name, Action open);
     void ReturnBtnClicked();
     Routine CoroutineFreezeForQuickSomeButtons();

@@ -1,5 +1,6 @@
 #include "scripts/main_screen/panels/main_screen_alerts.h"
 
+#include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "scripts/character/character_service.h"
 #include "scripts/main_screen/main_screen_controller.h"
@@ -19,8 +20,12 @@ MainScreenAlertsModel& Alerts()
 
 void MainScreenAlertsView::OnEnable()
 {
-    MainScreenController::OnMainCharacterAgedFiveYears.Subscribe(
-        WhileEnabled(), [this] { SpawnAlert(MainScreenAlertType::Occupation); });
+    MainScreenController::OnMainCharacterAgedFourYears.Subscribe(
+        WhileEnabled(), [] { engine::Log("AGE_4_TUTORIAL: Character AGED 4 YEARS"); });
+    MainScreenController::OnMainCharacterAgedFiveYears.Subscribe(WhileEnabled(), [this] {
+        engine::Log("Character AGED 5 YEARS");
+        SpawnAlert(MainScreenAlertType::Occupation);
+    });
     MainBottomPanelController::OnDestroyAlert.Subscribe(WhileEnabled(),
                                                         [this](MainScreenAlertType type) { DestroyAlertByType(type); });
 }

@@ -1,5 +1,6 @@
 #include "scripts/main_screen/quick_actions/favourites.h"
 
+#include "engine/core/log.h"
 #include "engine/core/text.h"
 #include "scripts/character/character_service.h"
 #include "scripts/foundation/dialog/confirm_dialog_ui.h"
@@ -75,10 +76,13 @@ void CustomActionService::UpdateCustomActions(const std::vector<Ref<CustomMainAc
     CharacterService::SaveMainCharacterDataToFile();
 }
 
+constexpr const char* CellClickedLine = "clicked_ShowLifeMenu()---------------";
+
 void FavouritesMenuView::Awake()
 {
     Find("Close").OnTap([this] {
-        VibrationService::VibrateHaptic();
+        if (closesWithTap)
+            VibrationService::VibrateHaptic();
         Owner().Destroy();
     });
     ShowEntries();
@@ -97,9 +101,10 @@ void FavouritesMenuView::Add(std::string entry)
     ShowEntries();
 }
 
-void FavouritesMenuView::Delete(std::string entry)
+void FavouritesMenuView::Delete(std::string entry, bool withTap)
 {
-    VibrationService::VibrateHaptic();
+    if (withTap)
+        VibrationService::VibrateHaptic();
     engine::RemoveFirst(entries, entry);
     marked.erase(entry);
     ShowEntries();
@@ -107,19 +112,27 @@ void FavouritesMenuView::Delete(std::string entry)
 
 void FavouritesMenuView::ToggleMark(const std::string& entry)
 {
-    if (!marked.insert(entry).second)
+    if (marked.insert(entry).second)
+        engine::Log("NOT ACTIVE");
+    else
         marked.erase(entry);
     Find("Entries").RefreshRows();
 }
 
 void CustomActionAddMenuView::BindRow(Widget row, const std::string& entry)
 {
-    row.Set("selectable", true).SetSelected(IsMarked(entry)).OnTap([this, entry] { ToggleMark(entry); });
+    row.Set("selectable", true).SetSelected(IsMarked(entry)).OnTap([this, entry] {
+        engine::Log(CellClickedLine);
+        ToggleMark(entry);
+    });
 }
 
 void CustomActionsWithMenuView::BindRow(Widget row, const std::string&)
 {
-    row.OnTap(VibrationService::VibrateHaptic);
+    row.OnTap([] {
+        VibrationService::VibrateHaptic();
+        engine::Log(CellClickedLine);
+    });
 }
 
 void CustomMainActionsMenuView::Start()
@@ -129,16 +142,22 @@ void CustomMainActionsMenuView::Start()
 
 void CustomMainActionsMenuView::BindRow(Widget row, const std::string& entry)
 {
+    row.OnTap([] { engine::Log("cell clicked"); });
     row.Find("Heart").SetImage(IsMarked(entry) ? "mdi:heart" : "mdi:heart-outline").OnTap([this, entry] {
+        engine::Log("heart clicked");
         ToggleMark(entry);
     });
-    row.Find("Delete").OnTap([this, entry] { Delete(entry); });
+    row.Find("Delete").OnTap([this, entry] {
+        engine::Log("delete clicked");
+        Delete(entry, false);
+    });
 }
 
 void CustomMainActionsMenuView::AddBtnClicked()
 {
     VibrationService::VibrateHaptic();
     const auto create = [this](const std::string& name) {
+        VibrationService::VibrateHaptic();
         if (!engine::IsBlank(name))
             Add(name);
     };
@@ -146,18 +165,22 @@ void CustomMainActionsMenuView::AddBtnClicked()
                           .message = "...",
                           .positive = "Create",
                           .negative = "Cancel",
+                          .onNegative = [] { engine::Log("cancelled"); },
                           .onTyped = create},
                          &Owner());
 }
 
 void CustomMainActionsActionsMenuView::Start()
 {
-    Find("Add").OnTap(VibrationService::VibrateHaptic);
+    Find("Add").OnTap([] {
+        VibrationService::VibrateHaptic();
+        VibrationService::VibrateHaptic();
+    });
 }
 
 void CustomMainActionsActionsMenuView::BindRow(Widget row, const std::string& entry)
 {
-    row.Find("Delete").OnTap([this, entry] { Delete(entry); });
+    row.Find("Delete").OnTap([this, entry] { Delete(entry, true); });
 }
 
 } // namespace TOVRENNA_FILES::Scripts

@@ -25,14 +25,16 @@ class FavouritesMenuView : public UIView {
 public:
     static constexpr const char* ViewPrefabPath = "Prefabs/UI/UIMenuViewPrefabs/CustomActionsMenu";
 
-    explicit FavouritesMenuView(std::vector<std::string> entries = {}) : entries(std::move(entries)) {}
+    explicit FavouritesMenuView(std::vector<std::string> entries = {}, bool closesWithTap = true)
+        : entries(std::move(entries)), closesWithTap(closesWithTap)
+    {}
 
 protected:
     void Awake() override;
     virtual void BindRow(Widget row, const std::string& entry) = 0;
 
     void Add(std::string entry);
-    void Delete(std::string entry);
+    void Delete(std::string entry, bool withTap);
     void ToggleMark(const std::string& entry);
     bool IsMarked(const std::string& entry) const { return marked.contains(entry); }
 
@@ -41,12 +43,14 @@ private:
 
     std::vector<std::string> entries;
     std::set<std::string> marked;
+    bool closesWithTap;
 };
 
 // Ticks the actions to add to a list.
 class CustomActionAddMenuView : public FavouritesMenuView {
 public:
-    CustomActionAddMenuView() : FavouritesMenuView({"Actions", "Chat with Mother", "Spend Time with Mother"}) {}
+    // Its close button gives no tap.
+    CustomActionAddMenuView() : FavouritesMenuView({"Actions", "Chat with Mother", "Spend Time with Mother"}, false) {}
 
 private:
     void BindRow(Widget row, const std::string& entry) override;

@@ -38,6 +38,7 @@
 #include "tests/support/screens.h"
 
 #include <chrono>
+#include <gmock/gmock.h>
 
 namespace TOVRENNA_FILES::Scripts {
 namespace {
@@ -341,14 +342,19 @@ TEST(YearLoop, OnlyTheFourthAndFifthBirthdaysAreLogged)
     GivenLife(3);
     std::vector<std::string> checks;
     engine::SetLogSink([&](std::string_view line) {
-        if (line.find("Checked if character is") != std::string_view::npos)
+        if (line.find("Checked if character is") != line.npos || line.find("AGED") != line.npos ||
+            (line.starts_with("Setup") && line.ends_with("View")))
             checks.emplace_back(line);
     });
     for (int year = 0; year < 3; ++year)
         LiveQuietly();
     engine::SetLogSink([](std::string_view) {});
-    EXPECT_EQ(checks,
-              (std::vector<std::string>{"AGE_4_TUTORIAL: Checked if character is 4", "Checked if character is 5"}));
+    EXPECT_THAT(checks, testing::UnorderedElementsAre("AGE_4_TUTORIAL: Checked if character is 4",
+                                                      "AGE_4_TUTORIAL: Character AGED 4 YEARS", "SetupFourYearOldView",
+                                                      "Checked if character is 5", "Character AGED 5 YEARS",
+                                                      "SetupNormalView"));
+    EXPECT_LT(std::ranges::find(checks, "AGE_4_TUTORIAL: Checked if character is 4"),
+              std::ranges::find(checks, "Checked if character is 5"));
 }
 
 TEST(YearLoop, SportClubsEndAfterTwentyOne)
@@ -553,9 +559,18 @@ TEST(QuickActions, FavouritesAreEditedWithoutLosingTheSlots)
     ASSERT_TRUE(TapText("Create"));
     StepSeconds(0.5f);
     EXPECT_TRUE(Shows("Weekend"));
+    std::vector<std::string> lines;
+    engine::SetLogSink([&](std::string_view line) { lines.emplace_back(line); });
+    ASSERT_TRUE(TapText("Weekend") && Tap("Heart"));
+    StepFrames();
     ASSERT_TRUE(Tap("Delete"));
     StepFrames();
     EXPECT_FALSE(Shows("Weekend"));
+    ASSERT_TRUE(Tap("Add"));
+    StepSeconds(0.5f);
+    ASSERT_TRUE(TapText("Cancel"));
+    engine::SetLogSink([](std::string_view) {});
+    EXPECT_THAT(lines, testing::IsSupersetOf({"cell clicked", "heart clicked", "delete clicked", "cancelled"}));
 }
 
 // The other favourite menus are opened by nothing: one marks the actions to add, one lists those an action is done
@@ -573,6 +588,8 @@ TEST(QuickActions, TheFavouriteMenusMarkListAndDeleteTheirEntries)
         UIViewService::SpawnUIView<CustomActionAddMenuView>(FavouritesMenuView::ViewPrefabPath, true);
     StepFrames();
     ASSERT_TRUE(Shows("Spend Time with Mother"));
+    std::vector<std::string> lines;
+    engine::SetLogSink([&](std::string_view line) { lines.emplace_back(line); });
     ASSERT_TRUE(TapText("Chat with Mother"));
     StepFrames();
     EXPECT_TRUE(rowOf("Chat with Mother").GetFlag("selected"));
@@ -587,6 +604,10 @@ TEST(QuickActions, TheFavouriteMenusMarkListAndDeleteTheirEntries)
                                                           std::vector<std::string>{"Mother", "Father"});
     StepFrames();
     EXPECT_TRUE(Shows("Mother") && Shows("Father"));
+    ASSERT_TRUE(TapText("Father"));
+    engine::SetLogSink([](std::string_view) {});
+    const std::string cell = "clicked_ShowLifeMenu()---------------";
+    EXPECT_EQ(lines, (std::vector<std::string>{cell, "NOT ACTIVE", cell, cell}));
     engine::World::Find<CustomActionsWithMenuView>()->Owner().Destroy();
     StepFrames();
 
@@ -622,6 +643,13 @@ TEST(TopBar, TheBonusGrowsWithTheBalance)
     for (const auto& [balance, bonus] :
          {std::pair{-5, 100}, {1000, 100}, {10000, 1000}, {10001, 333}, {1000000, 20000}, {9500000, 100000}})
         EXPECT_EQ(AdBonusManager::BonusFor(balance), bonus) << balance;
+}
+
+TEST(TopBar, TheVersionStaysBesideTheBonus)
+{
+    GivenLife(20);
+    ASSERT_TRUE(OnMainScreen("WatchAd").IsVisible());
+    EXPECT_TRUE(Shows("v1.0-a"));
 }
 
 TEST(StoryPanel, ALongLogEndsInSightOfItsNewestLine)

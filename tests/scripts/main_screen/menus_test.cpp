@@ -1,4 +1,5 @@
 #include "engine/core/log.h"
+#include "engine/scene/world.h"
 #include "engine/storage/save_store.h"
 #include "scripts/character/character_service.h"
 #include "scripts/character/inventory/character_inventory_controller.h"
@@ -244,6 +245,41 @@ TEST(Menus, EachPageOfTheCharacterScreenIsLoggedAsItOpens)
     engine::SetLogSink([](std::string_view) {});
     EXPECT_EQ(lines, (std::vector<std::string>{"Assets clicked", "Items clicked", "Skills clicked",
                                                "Attributes clicked", "Wants clicked", "Finances clicked"}));
+}
+
+// Each open view is registered in the order it opened, logs its identity as it starts, and leaves the registry alone
+// when it closes: touches go at once, the picture in 0.2 s, the view in 0.3 s.
+TEST(Menus, OpenViewsAreRegisteredInOrderAndLeaveOneByOne)
+{
+    GivenLife(20);
+    std::vector<std::string> lines;
+    engine::SetLogSink([&](std::string_view line) { lines.emplace_back(line); });
+    ItemsListController().SetupControllerAndSpawnView();
+    AboutUsController().SetupControllerAndSpawnView();
+    test::StepFrames(2);
+    engine::SetLogSink([](std::string_view) {});
+    const auto open = GameManager::GetActiveViewsDisplayed();
+    ASSERT_EQ(open.size(), 2u);
+    EXPECT_NE(open[0]->UID, open[1]->UID);
+    const std::vector<std::string> started{"BaseViewModel UID: " + open[0]->UID, "BASE VIEW START INITIALIZE",
+                                           "BaseViewModel UID: " + open[1]->UID, "BASE VIEW START INITIALIZE"};
+    std::vector<std::string> seen;
+    std::ranges::copy_if(lines, std::back_inserter(seen), [](const std::string& line) {
+        return line.starts_with("BaseViewModel UID: ") || line == "BASE VIEW START INITIALIZE";
+    });
+    EXPECT_EQ(seen, started);
+
+    auto* items = engine::World::Find<ItemsListView>();
+    ASSERT_TRUE(items);
+    items->CloseAndDestroyViewWithDelay();
+    EXPECT_FALSE(items->GetCanvas().IsInteractable());
+    test::StepSeconds(0.22f);
+    EXPECT_FLOAT_EQ(items->GetCanvas().Alpha(), 0);
+    EXPECT_EQ(GameManager::GetActiveViewsDisplayed().size(), 2u);
+    test::StepSeconds(0.15f);
+    const auto left = GameManager::GetActiveViewsDisplayed();
+    ASSERT_EQ(left.size(), 1u);
+    EXPECT_EQ(left[0], open[1]);
 }
 
 // Each button leads to its page; the support button shares a text drawn afresh each time, and the community panel's

@@ -15,9 +15,9 @@ RowLayout {
     Column {
         Layout.fillWidth: true
         Layout.leftMargin: 6
-        visible: !bonus.visible || parent.width > 460
 
-        Label { text: "Tovrenna"; color: bar.tint; size: Theme.large; font.weight: Font.Black }
+        // On a narrow screen the bonus takes the name's room; the version stays.
+        Label { text: "Tovrenna"; visible: !bonus.visible || bar.width > 460; color: bar.tint; size: Theme.large; font.weight: Font.Black }
         Label { objectName: "Version"; color: bar.tint; size: Theme.small; opacity: 0.8 }
     }
     Tappable {
