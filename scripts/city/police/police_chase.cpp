@@ -271,7 +271,9 @@ void RHDGameController::MakeChase(Object& car, bool hasSeenPlayer, bool leavesTr
     chaser->avoidObstacles = true;
     chaser->policeHasDetectedPlayer = hasSeenPlayer;
     chaser->SetEnabled(true);
-    car.SetActive(true);
+    // The spare car stands ready where it was placed; a car of the traffic is brought into the scene.
+    if (leavesTraffic)
+        car.SetActive(true);
 }
 
 // With neither a traffic police car nor a spare one there is nobody to chase the player, and no chase is marked.

@@ -524,13 +524,14 @@ void HUDScript::ShowItemSelectionPopup()
     GridPlacerManager* editor = GridPlacerManager::Instance();
     if (!editor)
         return;
+    ToggleShowInteractionButton(false);
+    editor->AllowMoveItemsAround();
+    CityGeneralSceneManager::ToggleShowMainUIOffice(false);
+    BusinessItemSelectionPopupController().SetupControllerAndSpawnView();
+    // The tutorial's hint comes over the list, while the office is still bare.
     if (const auto office = BusinessDataService::GetCurrentAccessingBusiness_BuildingOfficeData();
         office && office->PlacedItemsInOffice().empty())
         OnTutorialBusinessDesignButtonPressed.Raise();
-    editor->AllowMoveItemsAround();
-    ToggleShowInteractionButton(false);
-    CityGeneralSceneManager::ToggleShowMainUIOffice(false);
-    BusinessItemSelectionPopupController().SetupControllerAndSpawnView();
 }
 
 void HUDScript::CharInventoryBtnClicked()

@@ -42,6 +42,19 @@ TEST(PoliceChase, WithNoPoliceCarAnywhereNoChaseIsMarkedAsRunning)
     EXPECT_FALSE(chase.gameStarted);
 }
 
+TEST(PoliceChase, WithoutATrafficPoliceCarTheSpareOneIsSetUpWhereItStands)
+{
+    RHDGameController& chase = Object::Create("Chase").Add<RHDGameController>();
+    Object& spare = *CarPrefabs::Spawn(CarPrefabs::Police, nullptr, {0, 0.1f, 20}, 0);
+    spare.SetActive(false);
+    chase.backupPoliceCar = spare;
+    chase.StartPoliceChase();
+    EXPECT_TRUE(chase.gameStarted);
+    EXPECT_EQ(spare.Name(), "PoliceCar_Chase");
+    EXPECT_TRUE(spare.Get<VehicleCollisionHelper>()->isPoliceCar);
+    EXPECT_FALSE(spare.IsActive());
+}
+
 TEST(PoliceChase, APlayerWhoStaysOutOfReachForTwoMinutesShakesThePoliceOff)
 {
     GivenLife(25);
