@@ -14,6 +14,7 @@
 #include "scripts/interactions/interactions_service.h"
 #include "scripts/interactions/menus/interactions_structure_data_service.h"
 #include "scripts/main_screen/game_manager.h"
+#include "scripts/main_screen/main_screen_view.h"
 #include "scripts/main_screen/services/ads_service.h"
 #include "scripts/outlaw/notoriety_level_manager.h"
 
@@ -101,7 +102,11 @@ void ActionsListView::Awake()
 {
     BaseInitialize();
     Find("Close").OnTap([this] { CloseBtnClicked(); });
-    Find("Share").OnTap([] { SharingService::SharePicture(); });
+    Find("Share").OnTap([] {
+        VibrationService::VibrateHaptic();
+        if (MainScreenView::Instance())
+            SharingService::SharePicture();
+    });
     if (controller.Model.ViewType != CommunitySocial)
         Find("AddQuickAction").SetVisible(true).OnTap([this] { ShowAddCustomAction(); });
     if (controller.Model.ViewType == OutlawMenu)
@@ -162,7 +167,7 @@ void ActionsListView::Fill(Widget grid, const Section& section)
 void ActionsListView::GrayOutCellIfNeeded(Widget cell, int ageRequired)
 {
     if (InteractionSteps::Player()->Age() < ageRequired)
-        cell.Set("muted", true).Set("subtitle", fmt::format("Age {} required", ageRequired));
+        cell.Set("muted", true);
 }
 
 void ActionsListView::CellClicked(const Section& section, int index)
@@ -173,11 +178,12 @@ void ActionsListView::CellClicked(const Section& section, int index)
         return;
 
     const InteractionsStructureData& entry = section.entries.at(index);
+    if (!AgeGate::AdmitsPlayer(entry.AgeRequired()) || !section.dispatch)
+        return;
     if (entry.InteractionType() == InteractionType::ShopBusinessMenu_Furniture)
         if (BusinessTutorial* tour = BusinessTutorial::Instance())
             tour->CleanupTutorialModeHighlight(tour->Highlighted(), true);
-    if (AgeGate::AdmitsPlayer(entry.AgeRequired()) && section.dispatch)
-        InteractionsService::Execute(*section.dispatch, {.type = entry.InteractionType()});
+    InteractionsService::Execute(*section.dispatch, {.type = entry.InteractionType()});
 }
 
 void ActionsListView::CloseBtnClicked()
