@@ -1,6 +1,7 @@
 #include "scripts/details_actions/details/dynamic_details_actions_view.h"
 
 #include "engine/core/lists.h"
+#include "engine/core/log.h"
 #include "scripts/character/character_service.h"
 #include "scripts/character/person.h"
 #include "scripts/character/records/main_character.h"
@@ -160,13 +161,17 @@ void DynamicDetailsActionsView::RecordForReturn() const
 void DynamicDetailsActionsView::CellClicked(InteractionType type, Widget cell) const
 {
     PlayMenuButtonFeedback();
+    ExitView.Raise();
+    const bool allowsAdverts = !engine::IsOneOf(controller.Model.DetailsActionsViewType, {Business, Prison});
+    if (allowsAdverts && AdsService::CallToShowAd(AdsService::ChanceAdShown::High))
+        return;
+    engine::Log(fmt::format("_viewController.Model.DetailsActionsViewType: {}",
+                            engine::NameOf(controller.Model.DetailsActionsViewType)));
     if (engine::IsOneOf(type, {InteractionType::UniqueProfession_Warlord_Market_BuildFacility,
                                InteractionType::UniqueProfession_Warlord_Contract_Execute}))
         if (WarlordFTUE* tutorial = WarlordFTUE::Instance())
             tutorial->CleanupTutorialModeHighlight(cell, Find("TutorialOverlay"), true);
-    ExitView.Raise();
-    const bool allowsAdverts = !engine::IsOneOf(controller.Model.DetailsActionsViewType, {Business, Prison});
-    if ((allowsAdverts && AdsService::CallToShowAd(AdsService::ChanceAdShown::High)) || !sheet.execute)
+    if (!sheet.execute)
         return;
 
     RemoveReturnBtnIfNeeded(type);

@@ -300,7 +300,11 @@ TEST(WarlordDetails, AnEmptyClientsOrMissionsListSaysWhyInsteadOfOpening)
         DynamicDetailsActionsController(DetailsViewType::FullTimeJob, "Warlord", 0, "").SetupControllerAndSpawnView();
         Settle();
         const size_t open = GameManager::GetActiveViewsDisplayed().size();
+        std::vector<std::string> lines;
+        engine::SetLogSink([&](std::string_view line) { lines.emplace_back(line); });
         Press(cell);
+        engine::SetLogSink([](std::string_view) {});
+        EXPECT_THAT(lines, testing::Contains("_viewController.Model.DetailsActionsViewType: FullTimeJob")) << cell;
         EXPECT_TRUE(test::Shows(title)) << cell;
         EXPECT_TRUE(test::Shows(text)) << cell;
         EXPECT_EQ(GameManager::GetActiveViewsDisplayed().size(), open) << cell;
