@@ -5,6 +5,7 @@
 #include "scripts/details_actions/screen_steps.h"
 #include "scripts/details_actions/tabs/tab_sheet.h"
 #include "scripts/foundation/sharing_service.h"
+#include "scripts/foundation/vibration_service.h"
 #include "scripts/foundation/views/ui_view_service.h"
 #include "scripts/main_screen/base_view.h"
 #include "scripts/main_screen/game_manager.h"
@@ -29,7 +30,11 @@ private:
 
         Root().Set("title", sheet.title);
         Find("Close").OnTap([this] { CloseAndForget(*this); });
-        Find("Share").OnTap(SharingService::SharePicture);
+        Find("Share").OnTap([] {
+            VibrationService::VibrateHaptic();
+            if (MainScreenView::Instance())
+                SharingService::SharePicture();
+        });
         Find("Sections").SetRows(engine::Count(sheet.sections), [this](Widget section, int index) {
             SetupCells(section, sheet.sections.at(index), index);
         });

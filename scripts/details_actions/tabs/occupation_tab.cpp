@@ -1,3 +1,4 @@
+#include "engine/core/log.h"
 #include "engine/core/text.h"
 #include "scripts/acting/records/actor_profession.h"
 #include "scripts/business/records/business_data.h"
@@ -116,8 +117,23 @@ Cells ActiveBusinessCells(const MainCharacter& life)
     return cells;
 }
 
+// Which of the character's activities the tab reads its own cards from, in the order they are tested.
+void LogActivity(const MainCharacter& life)
+{
+    const CurrentOccupationData& occupation = *life.CharacterOccupationData();
+    if (occupation.IsEducationActive() && occupation.IsPartTimeJobActive())
+        engine::Log("isEducationActive and isPartTimeJobActive");
+    else if (occupation.IsPartTimeJobActive())
+        engine::Log("isPartTimeJobActive");
+    else if (occupation.IsEducationActive() || occupation.IsFullTimeJobActive())
+        engine::Log("isEducationActive and isFullTimeJobActive");
+    else if (occupation.IsBusinessActive() && life.MainCharacterBusinessData())
+        engine::Log("isBusinessActive");
+}
+
 Cells OwnCells(const MainCharacter& life)
 {
+    LogActivity(life);
     const CurrentOccupationData& occupation = *life.CharacterOccupationData();
     if (occupation.OccupationTitle() == "Pensioner" && life.Age() > 65)
         return {

@@ -351,7 +351,11 @@ TEST(OccupationTab, APartTimeJobBesideAFullTimeOneOpensItself)
     GivenLife(30);
     ArrangeJob("Baker");
     ArrangeJob("Babysitter");
+    std::vector<std::string> lines;
+    engine::SetLogSink([&](std::string_view line) { lines.emplace_back(line); });
     OpenTab(OccupationView);
+    engine::SetLogSink([](std::string_view) {});
+    EXPECT_THAT(lines, testing::Contains("isPartTimeJobActive"));
     EXPECT_TRUE(test::Shows("Full Time"));
     Press("PartTimeJob0");
     EXPECT_TRUE(test::Shows("My Part-Time Work"));
