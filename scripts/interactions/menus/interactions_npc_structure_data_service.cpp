@@ -5,6 +5,7 @@
 #include "scripts/character/character_service.h"
 #include "scripts/character/person.h"
 #include "scripts/character/records/pet_data.h"
+#include "scripts/character/services/nationality_data_service.h"
 #include "scripts/foundation/scenes/scene_helper_service.h"
 #include "scripts/interactions/catalogue/asset_entries.h"
 #include "scripts/interactions/catalogue/career_entries.h"
@@ -171,7 +172,7 @@ MenuEntries Service::ActionsFor(const Ref<TovrennaCharacter>& person)
         entries = GetInteractionsData_Soldier();
 
     if (person->CharacterCountryData()->City().empty() || person->CharacterCountryData()->Country().empty())
-        person->SetCharacterCountryData(New<CharacterCountryData>(*player->CharacterCountryData()));
+        NationalityDataService::AssignCountryDataOfMainCharacter(person);
     if (person->CharacterCountryData()->CityAndCountry() != PlayerLocation())
         Append(entries, NPC_Call);
     return entries;

@@ -174,8 +174,13 @@ TEST_F(Dispatch, APersonsListFollowsRelationAgesAndPlace)
     const auto abroad = Neighbour(30, Kind::Sister);
     abroad->CharacterCountryData()->SetCity("Faraway");
     EXPECT_EQ(Offered(30, abroad).back(), NPC_Call);
+    // Someone without a home town takes the player's, and keeps their own race.
     abroad->CharacterCountryData()->SetCity("");
+    abroad->CharacterCountryData()->SetRace(RaceType::Oceanian);
+    life->CharacterCountryData()->SetRace(RaceType::African);
     EXPECT_THAT(Offered(30, abroad), Not(Contains(NPC_Call)));
+    EXPECT_EQ(abroad->CharacterCountryData()->City(), life->CharacterCountryData()->City());
+    EXPECT_EQ(abroad->CharacterCountryData()->Race(), RaceType::Oceanian);
 }
 
 TEST_F(Dispatch, TheWordRelationshipBecomesThePerson)
