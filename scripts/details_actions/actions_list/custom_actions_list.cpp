@@ -1,10 +1,12 @@
 #include "scripts/details_actions/actions_list/custom_actions_list.h"
 
+#include "engine/core/log.h"
 #include "scripts/character/character_service.h"
 #include "scripts/foundation/dialog/confirm_dialog_ui.h"
 #include "scripts/foundation/sharing_service.h"
 #include "scripts/foundation/sound_service.h"
 #include "scripts/foundation/vibration_service.h"
+#include "scripts/main_screen/main_screen_view.h"
 #include "scripts/main_screen/quick_actions/main_custom_actions_panel_ui.h"
 #include "scripts/main_screen/records/custom_action_data.h"
 
@@ -53,6 +55,12 @@ std::string Readable(InteractionType type)
     return words;
 }
 
+void LogTap(int index, std::string_view section)
+{
+    engine::Log(fmt::format("Index clicked: {}", index));
+    engine::Log(fmt::format("Section Type clicked: {}", section));
+}
+
 Widget FillCell(Widget cell, std::string_view title, std::string_view icon, InteractionType type)
 {
     return cell.SetText(title).SetImage(icon).Set("subtitle", Readable(type));
@@ -69,8 +77,14 @@ void CustomActionsListView::Awake()
 {
     BaseInitialize();
     Find("Close").OnTap([this] { CloseBtnClicked(); });
-    Find("Share").OnTap([] { SharingService::SharePicture(); });
+    Find("Share").OnTap([] {
+        VibrationService::VibrateHaptic();
+        if (MainScreenView::Instance())
+            SharingService::SharePicture();
+    });
     MainCustomActionsPanelUI::OnCustomActionUpdated.Subscribe(*this, [this] { SetupSlots(); });
+    engine::Log(CharacterService::GET_MainCharacterData()->CustomActionData() ? "there IS CustomActionData"
+                                                                              : "there IS NO CustomActionData");
     SetupSlots();
     SetupCells();
 }
@@ -83,7 +97,10 @@ void CustomActionsListView::SetupSlots()
         else
             FillCell(cell, SlotNames.at(slot), "Icons/Interactions/icon_interaction_chat", InteractionType::None)
                 .Set("muted", true);
-        cell.SetName(fmt::format("Slot{}", slot + 1)).Set("number", slot + 1).OnTap([slot] { AskToDelete(slot); });
+        cell.SetName(fmt::format("Slot{}", slot + 1)).Set("number", slot + 1).OnTap([slot] {
+            LogTap(slot, "Assigned");
+            AskToDelete(slot);
+        });
     });
 }
 
@@ -91,7 +108,8 @@ void CustomActionsListView::SetupCells()
 {
     Find("Unassigned").SetRows(controller.Model.InteractionsStructureDataToUse.size(), [this](Widget cell, int index) {
         const InteractionsStructureData& entry = controller.Model.InteractionsStructureDataToUse.at(index);
-        FillCell(cell, entry.Title(), entry.IconImg(), entry.InteractionType()).OnTap([this, entry] {
+        FillCell(cell, entry.Title(), entry.IconImg(), entry.InteractionType()).OnTap([this, entry, index] {
+            LogTap(index, "Unassigned");
             AskWhereToAssign(entry);
         });
     });
@@ -102,6 +120,8 @@ void CustomActionsListView::AskWhereToAssign(const InteractionsStructureData& en
     VibrationService::VibrateHaptic();
     const auto action = New<CustomAction>(entry.Title(), entry.IconImg(), entry.InteractionType(),
                                           controller.Model.CharacterInUse, controller.Model.PetCharacterInUse);
+    if (const auto player = CharacterService::GET_MainCharacterData(); !player->CustomActionData())
+        player->SetCustomActionData(New<CustomActionData>());
     ConfirmDialogUI::Ask({.title = "Assign Action",
                           .message = "Pick the action number you want to assign it to:",
                           .positive = SlotNames[1],
@@ -118,6 +138,7 @@ void CustomActionsListView::AskToDelete(int slot)
                           .message = fmt::format("Do you want to delete this action from ${}?", SlotNames.at(slot)),
                           .negative = "Cancel",
                           .onPositive = [slot] { Put(slot, {}); },
+                          .onNegative = VibrationService::VibrateHaptic,
                           .onClose = VibrationService::VibrateHaptic});
 }
 

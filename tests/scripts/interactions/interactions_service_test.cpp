@@ -4,6 +4,7 @@
 #include "scripts/character/records/pet_data.h"
 #include "scripts/details_actions/actions_list/custom_actions_list.h"
 #include "scripts/foundation/tovrenna_events_dispatcher.h"
+#include "scripts/interactions/dispatch/age_gate.h"
 #include "scripts/interactions/menus/interactions_npc_structure_data_service.h"
 #include "scripts/main_screen/records/custom_action_data.h"
 #include "tests/support/life.h"
@@ -248,14 +249,36 @@ TEST_F(Dispatch, ReturnReopensTheMenusThatAResultClosed)
 TEST_F(Dispatch, ClearingAQuickButtonWithoutARecordOnlyClosesTheDialog)
 {
     life->SetCustomActionData({});
+    std::vector<std::string> lines;
+    engine::SetLogSink([&](std::string_view line) { lines.emplace_back(line); });
     CustomActionsListController({}).SetupControllerAndSpawnView();
     test::StepSeconds(0.5f);
     ASSERT_TRUE(test::Tap("Slot2"));
     test::StepSeconds(0.5f);
     ASSERT_TRUE(test::Tap("Positive"));
     test::StepSeconds(0.5f);
+    engine::SetLogSink([](std::string_view) {});
     EXPECT_FALSE(test::Shows("Delete Action"));
     EXPECT_FALSE(life->CustomActionData());
+    EXPECT_THAT(lines, testing::IsSupersetOf(
+                           {"there IS NO CustomActionData", "Index clicked: 1", "Section Type clicked: Assigned"}));
+}
+
+// The record is made as soon as an action is picked, even when the dialog is then closed without a slot.
+TEST_F(Dispatch, PickingAnActionForAQuickButtonMakesTheRecord)
+{
+    life->SetCustomActionData({});
+    CustomActionsListController({AgeGate::EntriesOf(InteractionMenu::Leisure).front()}).SetupControllerAndSpawnView();
+    test::StepSeconds(0.5f);
+    std::vector<std::string> lines;
+    engine::SetLogSink([&](std::string_view line) { lines.emplace_back(line); });
+    ASSERT_TRUE(test::TapText(AgeGate::EntriesOf(InteractionMenu::Leisure).front().Title()));
+    test::StepSeconds(0.5f);
+    engine::SetLogSink([](std::string_view) {});
+    EXPECT_TRUE(test::Shows("Pick the action number"));
+    ASSERT_TRUE(life->CustomActionData());
+    EXPECT_FALSE(life->CustomActionData()->CustomActionOne());
+    EXPECT_THAT(lines, testing::IsSupersetOf({"Index clicked: 0", "Section Type clicked: Unassigned"}));
 }
 
 } // namespace
