@@ -1,6 +1,7 @@
 #include "scripts/details_actions/change_ownership/asset_change_ownership_popup.h"
 
 #include "engine/core/lists.h"
+#include "engine/core/log.h"
 #include "scripts/character/character_service.h"
 #include "scripts/character/person.h"
 #include "scripts/character/records/main_character.h"
@@ -41,10 +42,15 @@ private:
                                [this](Widget row, int index) { SetupCell(row, candidates.at(index)); });
     }
 
+    static std::string EntryText(const Person& person)
+    {
+        return fmt::format("{} {} ({})", person->FirstName(), person->LastName(),
+                           TovrennaUtilities::GetShowCorrectRelationshipTypeString(person->RelationType()));
+    }
+
     void SetupCell(Widget row, const Person& person)
     {
-        row.SetText(fmt::format("{} ({})", person->FullName(),
-                                TovrennaUtilities::GetShowCorrectRelationshipTypeString(person->RelationType())));
+        row.SetText(EntryText(person));
         SetupAvatar(person, row);
         row.SetSelected(person == chosen).OnTap([this, person] {
             chosen = person;
@@ -55,9 +61,10 @@ private:
     void ChangeOwnershipBtnClicked() const
     {
         VibrationService::VibrateHaptic();
-        if (chosen)
+        if (chosen) {
+            engine::Log(EntryText(chosen));
             model.ChangeOwnership(chosen);
-        else
+        } else
             SupportPopup::LoadAndShowSupportPopupInfo("Choose New Owner", "Choose who will own this asset.");
     }
 
@@ -93,6 +100,7 @@ AssetChangeOwnershipPopupController::AssetChangeOwnershipPopupController(const R
 {
     Model.ChangeOwnership = [boat](const Person& owner) {
         New<InteractionBoatChangeOwnership>(boat)->ExecuteInteractionWith(owner);
+        engine::Log("Change ownership of boat");
     };
 }
 
@@ -101,6 +109,7 @@ AssetChangeOwnershipPopupController::AssetChangeOwnershipPopupController(const R
 {
     Model.ChangeOwnership = [aircraft](const Person& owner) {
         New<InteractionAircraftChangeOwnership>(aircraft)->ExecuteInteractionWith(owner);
+        engine::Log("Change ownership of aircraft");
     };
 }
 

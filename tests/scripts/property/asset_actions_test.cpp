@@ -1,5 +1,6 @@
 #include "engine/core/log.h"
 #include "engine/scene/world.h"
+#include "scripts/details_actions/change_ownership/asset_change_ownership_popup.h"
 #include "scripts/details_actions/wording.h"
 #include "scripts/foundation/content/load_json_service.h"
 #include "scripts/foundation/globals.h"
@@ -585,6 +586,31 @@ TEST(Shop, BusinessGoodsShowTheirPriceAloneAndOfficesReadAsHomes)
     EXPECT_FALSE(shows("Espresso Machine"));
     ASSERT_TRUE(engine::Inspector::FindByName("BuyHarbourLoft"));
     EXPECT_EQ(engine::Inspector::FindByName("BuyHarbourLoft")->label, "Inquire");
+}
+
+// The chooser names who was picked in the log, and the boat's gift says so once it is asked for.
+TEST(AssetActions, TheNewOwnerIsPickedByATickAndLogged)
+{
+    GivenLife(30);
+    const auto pal = RelationAged(30, RelationshipType::Aunt);
+    const auto boat = ArrangeBoat("X2");
+    AssetChangeOwnershipPopupController(boat).SetupControllerAndSpawnView();
+    test::StepSeconds(0.5f);
+    ASSERT_TRUE(test::Tap("Confirm"));
+    test::StepSeconds(0.5f);
+    EXPECT_TRUE(test::Shows("Choose who will own this asset."));
+    ASSERT_TRUE(test::Tap("Ok"));
+    test::StepSeconds(0.5f);
+
+    const std::string entry = fmt::format("{} {} (Aunt)", pal->FirstName(), pal->LastName());
+    ASSERT_TRUE(test::TapText(entry));
+    std::vector<std::string> lines;
+    engine::SetLogSink([&](std::string_view line) { lines.emplace_back(line); });
+    ASSERT_TRUE(test::Tap("Confirm"));
+    test::StepSeconds(0.5f);
+    engine::SetLogSink([](std::string_view) {});
+    EXPECT_THAT(lines, testing::IsSupersetOf({entry, std::string("Change ownership of boat")}));
+    EXPECT_TRUE(test::Shows("Change Asset Ownership"));
 }
 
 } // namespace
