@@ -4,6 +4,7 @@
 #include "engine/core/lists.h"
 #include "engine/core/log.h"
 #include "engine/core/text.h"
+#include "engine/ui/window.h"
 #include "scripts/foundation/parse_character_relationship_type_service.h"
 #include "scripts/foundation/pronoun_service.h"
 
@@ -239,6 +240,11 @@ Routine TovrennaUtilities::DelayActionCoroutine(Action action, float waitTime)
     co_await engine::Seconds(waitTime);
     if (action)
         action();
+}
+
+void TovrennaUtilities::RefreshLayoutGroupsImmediateAndRecursive(engine::Object&)
+{
+    engine::Window::Settle();
 }
 
 } // namespace TOVRENNA_FILES::Scripts

@@ -9,6 +9,10 @@
 
 #include <algorithm>
 
+namespace engine {
+class Object;
+}
+
 namespace TOVRENNA_FILES::Scripts {
 
 // Whom a content text is about, as far as the text can say: who they are to the player, their name and gender. It is
@@ -84,9 +88,15 @@ public:
     {
         const int most = std::min(maxCount, static_cast<int>(items.size()));
         const int count = SharedRandom().Next(std::min(minCount, most + 1), most + 1);
-        SharedRandom().Shuffle(items);
-        items.resize(std::clamp<size_t>(count, 0, items.size()));
-        return items;
+        // Each entry draws a key, and the entries are put in the order of their keys; equal keys keep their order.
+        std::vector<std::pair<int, size_t>> keys;
+        for (size_t at = 0; at < items.size(); ++at)
+            keys.emplace_back(SharedRandom().Next(), at);
+        std::ranges::stable_sort(keys, {}, &std::pair<int, size_t>::first);
+        Table chosen;
+        for (size_t at = 0; at < std::min<size_t>(std::max(count, 0), keys.size()); ++at)
+            chosen.push_back(items[keys[at].second]);
+        return chosen;
     }
 
     // Up to that many items of all the lists together, none taken twice.
@@ -122,6 +132,10 @@ public:
     static engine::Color ColorFromHex(std::string_view hex);
 
     static Routine DelayActionCoroutine(Action action, float waitTime);
+
+    // Lays out at once what changed in this frame, so that sizes and places read right after are true. The whole
+    // window is laid out, the root and all below it included.
+    static void RefreshLayoutGroupsImmediateAndRecursive(engine::Object& root);
 
 private:
     static int ValueIgnoringCase(const engine::EnumInfo& info, std::string_view name);

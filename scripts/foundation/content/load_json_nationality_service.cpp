@@ -1,12 +1,14 @@
 #include "scripts/foundation/content/load_json_nationality_service.h"
 
+#include "engine/core/log.h"
 #include "engine/core/ordered_map.h"
 #include "engine/core/run_wide.h"
 #include "scripts/foundation/content/city_and_countries_data.h"
 #include "scripts/foundation/content/content_file.h"
 
+#include <algorithm>
+#include <deque>
 #include <fmt/core.h>
-#include <map>
 
 namespace TOVRENNA_FILES::Scripts {
 namespace {
@@ -32,19 +34,37 @@ const engine::OrderedMap<CountryCodeType, const char*> Folders{
     {GB, "UnitedKingdom"}, {US, "UnitedStates"}, {UY, "Uruguay"}, {VE, "Venezuela"}, {VN, "Vietnam"}, {ZW, "Zimbabwe"}};
 // clang-format on
 
-// A list read once in a run is found again under its country's name. A code of no country has no names.
-template <class Names>
-const std::vector<Names>& CachedNames(CountryCodeType country, std::string_view ending)
+// The male and the female first names are kept apart.
+enum NameKind { MaleFirstNames, FemaleFirstNames, LastNames };
+
+// The lists read in this run, one entry per file, in the order they were read. An entry is found again by the country
+// that its records name, so a file is read once when its records carry the country's display name.
+template <class Names, int Kind>
+struct NameFiles {
+    std::deque<std::vector<Names>> entries;
+};
+
+template <class Names, int Kind>
+const std::vector<Names>& CachedNames(CountryCodeType country, std::string_view ending, bool isLoggedWhenMissing)
 {
     static const std::vector<Names> none;
-    if (!Folders.contains(country))
-        return none;
-    struct Cache : std::map<std::pair<std::string_view, std::string_view>, std::vector<Names>> {};
     const std::string_view name = CityAndCountriesData::CountryCodeDictionary(country);
-    const auto [entry, isNew] = engine::RunWide<Cache>().try_emplace({name, ending});
-    if (isNew)
-        entry->second = ContentList<Names>(fmt::format("NationsData/{0}/{0}_{1}", Folders.at(country), ending));
-    return entry->second;
+    auto& entries = engine::RunWide<NameFiles<Names, Kind>>().entries;
+    for (const auto& entry : entries)
+        if (std::ranges::any_of(entry, [&](const Names& record) { return record.country == name; }))
+            return entry;
+
+    const engine::Json content = Folders.contains(country)
+                                     ? ContentFile(fmt::format("NationsData/{0}/{0}_{1}", Folders.at(country), ending))
+                                     : engine::Json();
+    if (content.IsNull()) {
+        if (isLoggedWhenMissing)
+            engine::Log("NEW JSON NOT LOADED");
+        return none;
+    }
+    std::vector<Names> names;
+    content.Into(names);
+    return entries.emplace_back(std::move(names));
 }
 
 } // namespace
@@ -52,14 +72,15 @@ const std::vector<Names>& CachedNames(CountryCodeType country, std::string_view 
 const std::vector<JsonModel::FirstNamesData>&
 LoadJsonNationalityService::LoadFromJSON_FirstNamesData(CountryCodeType countryCodeType, GenderType genderType)
 {
-    return CachedNames<JsonModel::FirstNamesData>(countryCodeType, genderType == GenderType::Male ? "FirstNamesMale"
-                                                                                                  : "FirstNamesFemale");
+    if (genderType == GenderType::Male)
+        return CachedNames<JsonModel::FirstNamesData, MaleFirstNames>(countryCodeType, "FirstNamesMale", false);
+    return CachedNames<JsonModel::FirstNamesData, FemaleFirstNames>(countryCodeType, "FirstNamesFemale", false);
 }
 
 const std::vector<JsonModel::LastNamesData>&
 LoadJsonNationalityService::LoadFromJSON_LastNamesData(CountryCodeType countryCodeType)
 {
-    return CachedNames<JsonModel::LastNamesData>(countryCodeType, "LastNames");
+    return CachedNames<JsonModel::LastNamesData, LastNames>(countryCodeType, "LastNames", true);
 }
 
 } // namespace TOVRENNA_FILES::Scripts

@@ -219,6 +219,14 @@ TEST(Content, EveryNationHasCitiesStreetsAndNames)
         ExpectDistinct(LoadJsonNationalityService::LoadFromJSON_LastNamesData(code).at(0).lastNames, 40);
         for (const GenderType gender : engine::EnumValues<GenderType>())
             ExpectDistinct(LoadJsonNationalityService::LoadFromJSON_FirstNamesData(code, gender).at(0).firstNames, 40);
+        // The files name their country as the game does, so each is read once in a run.
+        EXPECT_EQ(&LoadJsonNationalityService::LoadFromJSON_LastNamesData(code),
+                  &LoadJsonNationalityService::LoadFromJSON_LastNamesData(code))
+            << nation->country;
+        for (const GenderType gender : engine::EnumValues<GenderType>())
+            EXPECT_EQ(&LoadJsonNationalityService::LoadFromJSON_FirstNamesData(code, gender),
+                      &LoadJsonNationalityService::LoadFromJSON_FirstNamesData(code, gender))
+                << nation->country;
     }
     ExpectDistinct(codes, 90);
 }

@@ -182,6 +182,26 @@ TEST(Utilities, SelectionsNeverTakeMoreThanThereIs)
     EXPECT_EQ(*sizes.rbegin(), 10u);
 }
 
+// The count is drawn first; then every row draws a key, and the rows are offered in the order of their keys.
+TEST(Utilities, ASelectionDrawsItsCountAndThenAKeyForEachRow)
+{
+    using Gifts = std::vector<std::pair<std::string, int>>;
+    const Gifts shelf = {{"a", 1}, {"b", 2}, {"c", 3}, {"d", 4}, {"e", 5}, {"f", 6}, {"g", 7}};
+    engine::Random replay = SharedRandom();
+    const Gifts chosen = TovrennaUtilities::GetRandomDictionarySelection(shelf, 2, 5);
+
+    const int count = replay.Next(2, 6);
+    std::vector<std::pair<int, size_t>> keys;
+    for (size_t row = 0; row < shelf.size(); ++row)
+        keys.emplace_back(replay.Next(), row);
+    std::ranges::stable_sort(keys, {}, &std::pair<int, size_t>::first);
+    Gifts expected;
+    for (int at = 0; at < count; ++at)
+        expected.push_back(shelf[keys[at].second]);
+    EXPECT_EQ(chosen, expected);
+    EXPECT_EQ(SharedRandom().Next(), replay.Next());
+}
+
 } // namespace
 
 } // namespace TOVRENNA_FILES::Scripts

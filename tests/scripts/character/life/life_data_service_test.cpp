@@ -1,5 +1,6 @@
 #include "scripts/character/life/life_data_service.h"
 
+#include "engine/core/log.h"
 #include "engine/storage/data_folder.h"
 #include "scripts/character/life/dna_genetics_service.h"
 #include "scripts/character/pets/pet_data_service.h"
@@ -269,8 +270,18 @@ TEST(Nationality, ACountryWithoutNameFilesBorrowsAmericanNames)
 {
     const auto& american =
         LoadJsonNationalityService::LoadFromJSON_FirstNamesData(CountryCodeType::US, GenderType::Female);
+    std::vector<std::string> lines;
+    engine::SetLogSink([&](std::string_view line) { lines.emplace_back(line); });
     ASSERT_TRUE(
         LoadJsonNationalityService::LoadFromJSON_FirstNamesData(CountryCodeType::KG, GenderType::Female).empty());
+    ASSERT_TRUE(LoadJsonNationalityService::LoadFromJSON_LastNamesData(CountryCodeType::KG).empty());
+    engine::SetLogSink([](std::string_view) {});
+    EXPECT_THAT(lines, testing::ElementsAre("NEW JSON NOT LOADED"));
+    // A list once read is the one handed out again.
+    EXPECT_EQ(&american,
+              &LoadJsonNationalityService::LoadFromJSON_FirstNamesData(CountryCodeType::US, GenderType::Female));
+    EXPECT_NE(&american,
+              &LoadJsonNationalityService::LoadFromJSON_FirstNamesData(CountryCodeType::US, GenderType::Male));
     for (int draw = 0; draw < 20; ++draw) {
         const std::string name = NationalityDataService::GenerateFirstName(GenderType::Female, CountryCodeType::KG);
         EXPECT_THAT(american.at(0).firstNames, testing::Contains(name));
