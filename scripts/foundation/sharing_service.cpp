@@ -1,5 +1,6 @@
 #include "scripts/foundation/sharing_service.h"
 
+#include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/run_wide.h"
 #include "engine/services/links.h"
@@ -62,6 +63,7 @@ void SharingService::SharePictureShownIn(engine::Widget holder)
 {
     ScreenshotManager::CaptureScreenshot([holder](const std::string& picture) {
         if (picture.empty()) {
+            engine::Log("Error loading screenshot " + ScreenshotManager::GetFullPath().string() + " was not written");
             engine::Window::ShowToast("The picture could not be saved.");
             return;
         }

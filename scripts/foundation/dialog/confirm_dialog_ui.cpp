@@ -226,6 +226,8 @@ void ConfirmDialogUI::InvokeEventAndHideDialog(Action action)
         return;
     if (action)
         engine::Guarded("the dialog " + shown.title, action);
+    if (Root().Has("Choices"))
+        engine::Log("scrollView was used");
     if (endsWithAnswer && dialogsQueue.empty())
         return ShowNext();
     GetCanvas().SetClosing(true);

@@ -152,9 +152,13 @@ TEST(ConfirmDialog, APickListGatesItsButtonAndHandsOverTheRow)
     ASSERT_TRUE(TapText("Degree 1"));
     Shot("dialog-list");
     ASSERT_TRUE(TapText("Degree 18"));
+    std::vector<std::string> lines;
+    engine::SetLogSink([&](std::string_view line) { lines.emplace_back(line); });
     ASSERT_TRUE(Tap("Positive"));
     StepFrames();
+    engine::SetLogSink([](std::string_view) {});
     EXPECT_EQ(chosen, "18 Degree 18");
+    EXPECT_THAT(lines, testing::Contains("scrollView was used"));
     EXPECT_FALSE(box);
 }
 
