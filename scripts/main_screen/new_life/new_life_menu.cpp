@@ -109,9 +109,11 @@ void NewLifeMenuView::SetBirthplace(const Ref<ChooseNation>& place)
 
 void NewLifeMenuView::ChooseCountryBtnClicked()
 {
+    // The names of the new country are drawn before its city.
     ChooseScrollPopupController::ChooseCountry([menu = Handle(*this)](const Ref<ChooseNation>& place) {
-        menu->SetBirthplace(place);
+        menu->birthplace = place;
         engine::Log(fmt::format("countryCodeTypeToUse: {}", engine::NameOf(menu->DrawNames())));
+        menu->SetBirthplace(place);
     });
 }
 

@@ -50,7 +50,15 @@ void PowerModeView::Awake()
     Find("ChangeName").OnTap([this] { ChangeNameBtnClicked(); });
     Find("ChangeStats").OnTap([this] { ChangeStatsBtnClicked(); });
     Find("ChangeLook").OnTap([this] { ChangeLookBtnClicked(); });
+    Find("ChangeWantsFears").OnTap([] { engine::Log("ChangeWantsFearsBtnClicked"); });
+    Find("PowerSave").OnTap([] { engine::Log("SaveBtnClicked"); });
     Find("Close").OnTap([this] { CloseBtnClicked(Owner()); });
+}
+
+void PowerModeView::SaveAttributesStatsBtnClicked()
+{
+    PowerModeController(person).ProcessAndSaveAttributes();
+    CloseBtnClicked(Owner());
 }
 
 void PowerModeView::SetupView()

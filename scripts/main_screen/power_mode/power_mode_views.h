@@ -10,6 +10,9 @@ class PowerModeView : public BasePopupView {
 public:
     explicit PowerModeView(Ref<TovrennaCharacter> person) : person(std::move(person)) {}
 
+    // Saves the life as it stands, since this screen edits no stat of its own, and closes.
+    void SaveAttributesStatsBtnClicked();
+
 private:
     void Awake() override;
     void SetupView();

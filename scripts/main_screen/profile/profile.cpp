@@ -87,7 +87,11 @@ std::vector<ProfileLine> ProfileController::LinesOf(const MainCharacter& life)
 void ProfileView::Awake()
 {
     const auto life = CharacterService::GET_MainCharacterData();
-    ShowPortrait(life, Find("Portrait"));
+    // The card has a picture only for a baby.
+    if (life->Age() > 3)
+        Find("Portrait").SetVisible(false);
+    else
+        ShowPortrait(life, Find("Portrait"));
     Find("FullName").SetText(life->FullName());
 
     const std::vector<ProfileLine> lines = ProfileController::LinesOf(*life);

@@ -1,5 +1,6 @@
 #include "scripts/main_screen/theme/color_theme_switch_view.h"
 
+#include "engine/core/log.h"
 #include "engine/core/text.h"
 #include "engine/storage/preferences.h"
 #include "engine/ui/window.h"
@@ -18,6 +19,7 @@ using SharedConstants::PreferenceKeys::SettingsColorMainTheme;
 
 struct Theme {
     std::string_view storedName;
+    std::string_view setupName;
     engine::Color main;
     engine::Color panel;
     engine::Color labels;
@@ -25,12 +27,13 @@ struct Theme {
 
 // In the order of ColorType.
 constexpr std::array<Theme, 6> Themes = {{
-    {"BLUE", DefaultBlueColorMode::MainColorBg, BottomMiddlePanelAppMainColorDarkblue, AppButtonColorWhite},
-    {"YELLOW", YellowColorMode::MainColorBg, YellowColorMode::MainColorBg, ButtonColorBlack},
-    {"GREEN", GreenColorMode::MainColorBg, GreenColorMode::MainColorBg, ButtonColorBlack},
-    {"PURPLE", PurpleColorMode::MainColorBg, PurpleColorMode::MainColorBg, AppButtonColorWhite},
-    {"PINK", PinkColorMode::MainColorBg, PinkColorMode::MainColorBg, AppButtonColorWhite},
-    {"BLACK", BlackColorMode::MainColorBg, BlackColorMode::MainColorBg, AppButtonColorWhite},
+    {"BLUE", "DefaultBlue", DefaultBlueColorMode::MainColorBg, BottomMiddlePanelAppMainColorDarkblue,
+     AppButtonColorWhite},
+    {"YELLOW", "Yellow", YellowColorMode::MainColorBg, YellowColorMode::MainColorBg, ButtonColorBlack},
+    {"GREEN", "Green", GreenColorMode::MainColorBg, GreenColorMode::MainColorBg, ButtonColorBlack},
+    {"PURPLE", "Purple", PurpleColorMode::MainColorBg, PurpleColorMode::MainColorBg, AppButtonColorWhite},
+    {"PINK", "Pink", PinkColorMode::MainColorBg, PinkColorMode::MainColorBg, AppButtonColorWhite},
+    {"BLACK", "Black", BlackColorMode::MainColorBg, BlackColorMode::MainColorBg, AppButtonColorWhite},
 }};
 
 constexpr engine::Color Black{0, 0, 0};
@@ -97,6 +100,7 @@ void ColorThemeSwitchView::SetupNeededColorMode()
 void ColorThemeSwitchView::SetupViewColorMode(ColorType theme)
 {
     const Theme& colors = ThemeOf(theme);
+    engine::Log(fmt::format("I CALLED SetupViewColorMode_{}()", colors.setupName));
     PaintBackgrounds(colors.main, colors.panel);
     PaintFreeTabs(colors.labels);
     screen.occupationTab.SetColor(colors.labels);
@@ -106,12 +110,14 @@ void ColorThemeSwitchView::SetupViewColorMode(ColorType theme)
 
 void ColorThemeSwitchView::SetupViewColorMode_DarkMode()
 {
+    engine::Log("I CALLED SetupViewColorMode_DarkMode()");
     PaintBackgrounds(DarkMode::DarkModeMainsceneBg, Black);
     screen.storyLog.SetColor(DarkMode::DarkModeMainsceneBgScrollviewColorBlack);
 }
 
 void ColorThemeSwitchView::SetupDefaultView()
 {
+    engine::Log("I CALLED SetupDefaultView()");
     screen.watchAdButton.SetVisible(true);
     ShowCell(false);
     PaintBackgrounds(AppMainColorBlue, AppMainColorDarkblue);
@@ -129,6 +135,7 @@ void ColorThemeSwitchView::CheckIfCharacterIsInPrisonAndSetupView()
 // The open tab and the labels turn white, since a light theme's dark ones would vanish on the grey.
 void ColorThemeSwitchView::SetupPrisonView()
 {
+    engine::Log("I CALLED SetupPrisonView()");
     ShowCell(true);
     PaintBackgrounds(AppMainColorGray, Black);
     PaintFreeTabs(AppMainColorGray);

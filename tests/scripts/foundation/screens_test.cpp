@@ -353,13 +353,24 @@ TEST(ColorThemes, DarkThemesGetWhiteLabelsAndReleaseUndoesThePrisonLook)
     auto& view = page.Owner().Add<ColorThemeSwitchView>(
         ThemedMainScreen{spare, spare, page.Root(), spare, spare, spare, spare, occupation, {actions}, {name}});
 
+    std::vector<std::string> lines;
+    engine::SetLogSink([&](std::string_view line) {
+        if (line.starts_with("I CALLED "))
+            lines.emplace_back(line);
+    });
     ColorThemes::Choose(ColorType::Yellow);
     EXPECT_EQ(name.GetText("color"), "#212121");
+    // Dark labels would vanish on the prison's grey.
+    view.SetupPrisonView();
+    EXPECT_EQ(name.GetText("color"), "#ffffff");
     ColorThemes::Choose(ColorType::Black);
     EXPECT_EQ(name.GetText("color"), "#ffffff");
     EXPECT_EQ(engine::Preferences::GetString("SETTINGS_COLOR_MAIN_THEME"), "BLACK");
 
     view.SetupPrisonView();
+    engine::SetLogSink([](std::string_view) {});
+    EXPECT_EQ(lines, (std::vector<std::string>{"I CALLED SetupViewColorMode_Yellow()", "I CALLED SetupPrisonView()",
+                                               "I CALLED SetupViewColorMode_Black()", "I CALLED SetupPrisonView()"}));
     EXPECT_EQ(occupation.Text(), "Prison");
     EXPECT_FALSE(actions.IsEnabled());
     PrisonLogicService::OnChangeThemeColorToNormalAfterPrisonRelease.Raise();

@@ -14,6 +14,7 @@
 #include "scripts/main_screen/menu/main_menu.h"
 #include "scripts/main_screen/new_life/choose_starting_popups.h"
 #include "scripts/main_screen/power_mode/power_mode_controller.h"
+#include "scripts/main_screen/power_mode/power_mode_views.h"
 #include "scripts/main_screen/profile/profile.h"
 #include "scripts/main_screen/services/iap_service.h"
 #include "scripts/main_screen/travel/airplane_take_off.h"
@@ -122,6 +123,24 @@ TEST(Menus, TheEditorsSliderResetAndSaveAreLogged)
     EXPECT_THAT(lines, testing::Contains("90"));
 }
 
+// Of the Power Mode screen's buttons, the wants and fears and the save only write their line.
+TEST(Menus, PowerModesWantsAndSaveButtonsOnlyLog)
+{
+    const auto life = GivenLife(20);
+    PowerModeController(life).SetupControllerAndSpawnView(PowerModeScreen::PowerMode);
+    test::StepSeconds(0.5f);
+    std::vector<std::string> lines;
+    engine::SetLogSink([&](std::string_view line) { lines.emplace_back(line); });
+    ASSERT_TRUE(test::Tap("ChangeWantsFears") && test::Tap("PowerSave"));
+    engine::SetLogSink([](std::string_view) {});
+    EXPECT_THAT(lines, testing::IsSupersetOf({"ChangeWantsFearsBtnClicked", "SaveBtnClicked"}));
+    auto* screen = engine::World::Find<PowerModeView>();
+    ASSERT_TRUE(screen);
+    screen->SaveAttributesStatsBtnClicked();
+    test::StepFrames();
+    EXPECT_FALSE(engine::World::Find<PowerModeView>());
+}
+
 TEST(Menus, TheNextLifesStatsAreHeadedByTheLifeInProgress)
 {
     const auto life = GivenLife(20);
@@ -183,6 +202,24 @@ TEST(Menus, TheProfileEndsWithRecordChildrenGenerationAndAddictions)
     EXPECT_THAT(
         std::vector(labels.end() - 6, labels.end()),
         testing::ElementsAre("Licenses", "Illnesses", "Criminal Record", "Children", "Generation", "Addictions"));
+}
+
+TEST(Menus, TheProfileShowsAPictureOnlyUpToAgeThree)
+{
+    for (const auto& [age, pictured] : {std::pair{3, true}, {4, false}, {30, false}}) {
+        GivenLife(age)->CharacterVisualAvatarData()->SetBabyAvatarIconPath(
+            "BabyAvatarIcons/avaImg_female_tan_blackhair1");
+        ProfileController().SetupControllerAndSpawnView();
+        test::StepFrames(2);
+        const auto* card = engine::World::Find<ProfileView>();
+        ASSERT_TRUE(card);
+        EXPECT_EQ(card->Find("Portrait").IsVisible(), pictured) << age;
+        if (pictured) {
+            EXPECT_EQ(card->Find("Portrait").GetText("icon"), "Icons/BabyAvatarIcons/avaImg_female_tan_blackhair1");
+        }
+        card->Owner().Destroy();
+        test::StepFrames();
+    }
 }
 
 TEST(Menus, TheDailyRewardFollowsTheBalance)

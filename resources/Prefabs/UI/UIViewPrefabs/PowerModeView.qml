@@ -7,7 +7,9 @@ Popup {
     footer: [
         Button { objectName: "ChangeName"; text: "Change Name"; icon: "emoji:✏️"; quiet: true },
         Button { objectName: "ChangeStats"; text: "Change Stats"; icon: "emoji:📊"; quiet: true },
-        Button { objectName: "ChangeLook"; text: "Change Look"; icon: "emoji:💇"; quiet: true }
+        Button { objectName: "ChangeLook"; text: "Change Look"; icon: "emoji:💇"; quiet: true },
+        Button { objectName: "ChangeWantsFears"; text: "Wants & Fears"; icon: "emoji:💭"; quiet: true },
+        Button { objectName: "PowerSave"; text: "Save"; icon: "emoji:💾"; quiet: true }
     ]
 
     Portrait { objectName: "Portrait"; Layout.alignment: Qt.AlignHCenter; size: 96 }
