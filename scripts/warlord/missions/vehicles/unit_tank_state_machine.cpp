@@ -130,10 +130,8 @@ public:
         if (IsDestroyedTank(target)) {
             LogStateOf("TANK's Current State name: ", target);
             machine.UnregisterEnemy(*target);
+            // With nobody else left the wreck stays the target until it is cleared away; then the tank looks again.
             machine.FindNewTarget(target);
-            // Nobody else is left to hunt: the tank stands and waits for a new one.
-            if (machine.TargetInteractionObject.Get() == target)
-                machine.TargetInteractionObject = nullptr;
             return;
         }
         if (target)

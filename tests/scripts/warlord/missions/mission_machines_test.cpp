@@ -163,6 +163,10 @@ TEST_F(MissionTest, ATankWhoseTargetBurnsTakesTheNextEnemyOrWaits)
 
     second.Get<HealthConditionEquipment>()->TakeDamage(1000, &hunter, false);
     machine.SwitchTo(TankState::Chasing);
+    // With nobody else to hunt the burning tank stays the target until its wreck replaces it.
+    test::StepFrames(2);
+    EXPECT_EQ(machine.TargetInteractionObject.Get(), &second);
+    EXPECT_EQ(machine.State(), TankState::Chasing);
     // Once the wrecks have replaced the burning tanks, nobody is left to hunt and it stands.
     test::StepSeconds(1.5f);
     EXPECT_FALSE(machine.TargetInteractionObject);
