@@ -1,5 +1,6 @@
 #include "scripts/business/business_clients_and_finances_logic.h"
 
+#include "scripts/business/business_data_service.h"
 #include "scripts/business/products/business_product_service.h"
 #include "scripts/foundation/probability_and_randomizer_service.h"
 
@@ -26,13 +27,13 @@ int DrawInterval(int trafficIndex)
 
 } // namespace
 
-float BusinessCustomerDraws::GetCustomerTimeIntervalByBuildingTrafficIndex(int trafficIndex)
+float BusinessDataService::GetCustomerTimeIntervalByBuildingTrafficIndex(int trafficIndex)
 {
     return static_cast<float>(DrawInterval(trafficIndex));
 }
 
-std::optional<BusinessProductType> BusinessCustomerDraws::GetCustomerProductTypeWantByDemand(
-    const std::vector<Ref<BusinessProductMarketResearch>>& research)
+std::optional<BusinessProductType>
+BusinessDataService::GetCustomerProductTypeWantByDemand(const std::vector<Ref<BusinessProductMarketResearch>>& research)
 {
     if (research.empty())
         return std::nullopt;
@@ -48,7 +49,7 @@ std::optional<BusinessProductType> BusinessCustomerDraws::GetCustomerProductType
     return byDemand.at(chosen)->ProductType();
 }
 
-int BusinessCustomerDraws::GetCustomerProductNumWantByCompetition(
+int BusinessDataService::GetCustomerProductNumWantByCompetition(
     const std::vector<Ref<BusinessProductMarketResearch>>& research, BusinessProductType wanted)
 {
     for (const auto& entry : research) {
@@ -80,11 +81,11 @@ VirtualSalesDay BusinessClientsAndFinancesLogic::SimulateBusinessVirtualSales(Bu
         const int interval = traffic >= 1 && traffic <= 100 ? DrawInterval(traffic) / boost : 10;
         day.customers = SalesDaySeconds / std::max(interval, 1);
         for (int customer = 0; customer < day.customers; ++customer) {
-            const auto wanted = BusinessCustomerDraws::GetCustomerProductTypeWantByDemand(research);
+            const auto wanted = BusinessDataService::GetCustomerProductTypeWantByDemand(research);
             if (!wanted)
                 break;
             const int reaction = BusinessProductService::GetCustomerReactionToProduct(business, *wanted);
-            const int count = BusinessCustomerDraws::GetCustomerProductNumWantByCompetition(research, *wanted);
+            const int count = BusinessDataService::GetCustomerProductNumWantByCompetition(research, *wanted);
             const bool buys = reaction == 0 || (reaction == 1 && SharedRandom().Next(0, 10) < 5);
             if (buys)
                 std::tie(day.sales, day.unitsSold) =

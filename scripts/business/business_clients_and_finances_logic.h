@@ -34,16 +34,4 @@ public:
     static int64_t SimulateCalculateBusinessYearlyFinanceAlgorithm(const BusinessData&) { return 0; }
 };
 
-// The draws of one customer.
-class BusinessCustomerDraws {
-public:
-    static float GetCustomerTimeIntervalByBuildingTrafficIndex(int trafficIndex);
-
-    // Nothing without any market research: such a company has no customers.
-    static std::optional<BusinessProductType>
-    GetCustomerProductTypeWantByDemand(const std::vector<Ref<BusinessProductMarketResearch>>& research);
-    static int GetCustomerProductNumWantByCompetition(const std::vector<Ref<BusinessProductMarketResearch>>& research,
-                                                      BusinessProductType wanted);
-};
-
 } // namespace TOVRENNA_FILES::Scripts

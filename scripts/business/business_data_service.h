@@ -3,6 +3,8 @@
 #include "scripts/business/records/business_data.h"
 #include "scripts/foundation/common.h"
 
+#include <optional>
+
 namespace TOVRENNA_FILES::Scripts {
 
 namespace JsonModel {
@@ -20,6 +22,14 @@ struct BusinessGlobalState {
 // The company and the premises in play, and the small services around a company.
 class BusinessDataService {
 public:
+    // The draws of one customer: seconds until the next, the product wanted, and how many.
+    static float GetCustomerTimeIntervalByBuildingTrafficIndex(int trafficIndex);
+    // Nothing without any market research: such a company has no customers.
+    static std::optional<BusinessProductType>
+    GetCustomerProductTypeWantByDemand(const std::vector<Ref<BusinessProductMarketResearch>>& research);
+    static int GetCustomerProductNumWantByCompetition(const std::vector<Ref<BusinessProductMarketResearch>>& research,
+                                                      BusinessProductType wanted);
+
     // The company whose office is open, or whose menu a screen works on. It is held by its identity, so a company
     // that was sold, or belongs to a life no longer played, reads as absent.
     static Ref<BusinessData> GetCurrentAccessingBusinessData();

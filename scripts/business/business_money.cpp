@@ -6,6 +6,7 @@
 #include "scripts/character/finances/finances_data_service.h"
 #include "scripts/character/person.h"
 #include "scripts/character/records/main_character.h"
+#include "scripts/city_scene/shell/hud_script.h"
 #include "scripts/foundation/probability_and_randomizer_service.h"
 #include "scripts/foundation/tovrenna_events_dispatcher.h"
 #include "scripts/foundation/tovrenna_utilities.h"
@@ -68,6 +69,9 @@ void SellTo(const std::string& businessUID, const std::string& buyer, const Deci
                          SellIcon);
     Events::CloseAllOpenViews.Raise();
     Events::MainView_OnUpdateUI.Raise();
+    // Sold from its own office, the company is left for the main screen.
+    if (HUDScript* hud = HUDScript::Instance())
+        hud->ShowMainScene();
 }
 
 } // namespace

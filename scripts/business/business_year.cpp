@@ -9,6 +9,7 @@
 #include "scripts/character/person.h"
 #include "scripts/character/records/main_character.h"
 #include "scripts/fame/popups/fame_popup_data_service.h"
+#include "scripts/fame/records/character_fame.h"
 #include "scripts/foundation/probability_and_randomizer_service.h"
 #include "scripts/main_screen/services/iap_service.h"
 #include "scripts/main_screen/story/main_story_data_service.h"
@@ -88,10 +89,11 @@ int ClampToInt(const engine::Decimal& value)
 void BecomeCelebrity()
 {
     const auto player = CharacterService::GET_MainCharacterData();
-    if (player->CharacterFameData() && player->CharacterFameData()->IsFamous())
+    if (!FamePopupDataService::IsNewStarDue())
         return;
+    if (!player->CharacterFameData())
+        player->SetCharacterFameData(New<CharacterFame>());
     const int popularity = SharedRandom().Next(10, 26);
-    engine::Log("became famous popup");
     if (FamePopupDataService::EnqueueNewStarOncePerYear(FameType::CEO, popularity))
         MainPopupController().SetupControllerAndSpawnView();
 }

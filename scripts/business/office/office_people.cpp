@@ -830,7 +830,7 @@ void BusinessCreateCustomerNeedsAI::GenerateProductWantForCustomer()
     const auto business = BusinessDataService::GetCurrentAccessingBusinessData();
     if (!business)
         return;
-    if (const auto wanted = BusinessCustomerDraws::GetCustomerProductTypeWantByDemand(
+    if (const auto wanted = BusinessDataService::GetCustomerProductTypeWantByDemand(
             business->ProductsMarketResearchForThisBusinessType()))
         productTypeCustomerWants = *wanted;
 }
@@ -938,7 +938,7 @@ void RetailShopCustomer::Start()
         _productTypeCustomerWants = needs->productTypeCustomerWants;
         const auto business = BusinessDataService::GetCurrentAccessingBusinessData();
         _purchaseProductCount =
-            business ? BusinessCustomerDraws::GetCustomerProductNumWantByCompetition(
+            business ? BusinessDataService::GetCustomerProductNumWantByCompetition(
                            business->ProductsMarketResearchForThisBusinessType(), _productTypeCustomerWants)
                      : 1;
         const int reaction =
@@ -1210,7 +1210,7 @@ void CustomerSpawner::Start()
 {
     if (const auto office = BusinessDataService::GetCurrentAccessingBusiness_BuildingOfficeData())
         _timeIntervalSpawning() =
-            BusinessCustomerDraws::GetCustomerTimeIntervalByBuildingTrafficIndex(office->CustomerTrafficIndex());
+            BusinessDataService::GetCustomerTimeIntervalByBuildingTrafficIndex(office->CustomerTrafficIndex());
 }
 
 void CustomerSpawner::StartSpawningCustomers()

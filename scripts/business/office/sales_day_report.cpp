@@ -60,14 +60,14 @@ BusinessEndSalesDayReportPopupView::SimulateOfficeDay(BusinessData& business, co
     OfficeDay day;
     const auto& research = business.ProductsMarketResearchForThisBusinessType();
     const int traffic = office.CustomerTrafficIndex();
-    const float interval = BusinessCustomerDraws::GetCustomerTimeIntervalByBuildingTrafficIndex(traffic);
+    const float interval = BusinessDataService::GetCustomerTimeIntervalByBuildingTrafficIndex(traffic);
     const int customers = static_cast<int>(BusinessClientsAndFinancesLogic::SalesDaySeconds / std::max(interval, 1.f));
     for (int customer = 0; customer < customers; ++customer) {
-        const auto wanted = BusinessCustomerDraws::GetCustomerProductTypeWantByDemand(research);
+        const auto wanted = BusinessDataService::GetCustomerProductTypeWantByDemand(research);
         if (!wanted)
             break;
         const int reaction = BusinessProductService::GetCustomerReactionToProduct(business, *wanted);
-        const int count = BusinessCustomerDraws::GetCustomerProductNumWantByCompetition(research, *wanted);
+        const int count = BusinessDataService::GetCustomerProductNumWantByCompetition(research, *wanted);
         const bool buys =
             reaction == 0 || (reaction == 1 && ProbabilityAndRandomizerService::RandomizerRandom().Next(0, 10) < 5);
         if (!buys)

@@ -174,7 +174,7 @@ Routine BusinessStatsPanel::EndVirality(float delay)
 void BusinessStatsPanel::ResetCustomerTrafficIndex()
 {
     CustomerSpawner::ChangeTimeIntervalSpawning(
-        BusinessCustomerDraws::GetCustomerTimeIntervalByBuildingTrafficIndex(_customerTrafficIndexCached));
+        BusinessDataService::GetCustomerTimeIntervalByBuildingTrafficIndex(_customerTrafficIndexCached));
 }
 
 // A virality that had no countdown, because it came late in the day, ends here and gives the usual pace back.

@@ -1,3 +1,4 @@
+#include "engine/core/random.h"
 #include "engine/core/text.h"
 #include "engine/ui/canvas.h"
 #include "scripts/business/business_clients_and_finances_logic.h"
@@ -5,6 +6,7 @@
 #include "scripts/character/person.h"
 #include "scripts/character/records/main_character.h"
 #include "scripts/fame/popups/fame_popup_data_service.h"
+#include "scripts/fame/records/character_fame.h"
 #include "scripts/outlaw/prison_logic_service.h"
 #include "tests/support/life.h"
 #include "tests/support/people.h"
@@ -190,6 +192,28 @@ TEST(BusinessYear, TenMillionInAYearMakesOneNewStar)
         EXPECT_GE(business->BusinessFinances()->Revenue(), engine::Decimal(10'000'000));
     EXPECT_TRUE(test::Shows("New Star"));
     EXPECT_FALSE(FamePopupDataService::IsNewStarDue());
+}
+
+// A refused "New Star" draws no popularity: a waiting one and an owner famous already leave the draws alike.
+TEST(BusinessYear, ARefusedNewStarDrawsNothing)
+{
+    std::vector<uint64_t> after;
+    const engine::Random start = SharedRandom();
+    for (const bool famous : {true, false}) {
+        SharedRandom() = start;
+        const auto player = GivenLife(40);
+        const auto business = ArrangeBusiness("Goldmine");
+        ArrangeSellingProduct(*business)->SetPrice(1'000'000);
+        business->ProductsMarketResearchForThisBusinessType().front()->SetAveragePrice(1'000'000);
+        player->SetCharacterFameData(New<CharacterFame>());
+        if (famous)
+            player->CharacterFameData()->SetIsFamous(true);
+        else
+            ASSERT_TRUE(FamePopupDataService::EnqueueNewStarOncePerYear(FameType::Actor, 12));
+        Service::ProcessYearlyAlgorithms_Business();
+        after.push_back(SharedRandom().NextBits());
+    }
+    EXPECT_EQ(after[0], after[1]);
 }
 
 void Answer(std::string_view button)

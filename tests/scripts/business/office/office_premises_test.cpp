@@ -1,9 +1,13 @@
+#include "engine/ui/inspector.h"
 #include "scripts/business/business_office_interaction_service.h"
+#include "scripts/business/interaction_business_service.h"
 #include "scripts/business/office/office_people.h"
 #include "scripts/business/office/office_visits.h"
 #include "scripts/character/character_service.h"
 #include "scripts/city_scene/shell/city_buildings_manager.h"
+#include "scripts/city_scene/shell/hud_script.h"
 #include "scripts/main_screen/main_scene_transition_manager.h"
+#include "scripts/main_screen/main_screen_view.h"
 #include "tests/scripts/business/office/office_fixture.h"
 #include "tests/support/screens.h"
 
@@ -34,6 +38,30 @@ TEST_F(OfficePremises, VisitingOtherPremisesBuildsTheirInteriorWhereTheOldOneSto
     // The premises in play are not visited again.
     BusinessOfficeInteractionService::ExecuteInteraction_OfficeVisitLocation(branch);
     EXPECT_TRUE(test::Shows("You are already at this office location."));
+}
+
+// A company sold from its own office leaves the office for the main screen; refusing every offer stays.
+TEST_F(OfficePremises, SellingTheCompanyInItsOfficeGoesBackToTheMainScreen)
+{
+    Enter();
+    BusinessDataService::SetCurrentAccessingBusinessData(business);
+    for (const bool sells : {false, true}) {
+        InteractionBusinessService::ExecuteInteraction_SellCompany();
+        test::StepSeconds(0.5f);
+        ASSERT_TRUE(test::TapText("Yes"));
+        test::StepSeconds(0.5f);
+        std::string buyer;
+        // The offers are listed as "Buyer:" and then the price.
+        const auto texts = engine::Inspector::Texts();
+        for (size_t i = 0; buyer.empty() && i + 1 < texts.size(); ++i)
+            if (texts[i].text.size() > 1 && texts[i].text.back() == ':' && texts[i + 1].text.starts_with("$"))
+                buyer = texts[i].text.substr(0, texts[i].text.size() - 1);
+        ASSERT_FALSE(buyer.empty());
+        ASSERT_TRUE(test::TapText(sells ? buyer : "Don't Sell"));
+        test::StepSeconds(3);
+        EXPECT_EQ(HUDScript::Instance() == nullptr, sells);
+    }
+    EXPECT_TRUE(MainScreenView::Instance());
 }
 
 // The cover on the way into a business gives a business tip; the one on the way into the town gives none.
