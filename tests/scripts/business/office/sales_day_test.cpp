@@ -117,6 +117,26 @@ TEST_F(SalesDay, WhatIsMadeIsBookedOnlyAsTheCustomerPays)
     EXPECT_GT(business->CustomersDayNumber(), 1) << "customers came and paid";
 }
 
+// A mark-up made during the day is what the next customers pay, so the account and the day's sales stay together.
+TEST_F(SalesDay, AMarkUpDuringTheDayIsWhatTheNextCustomersPay)
+{
+    OpenCoffeeBar();
+    const int64_t before = business->BusinessFinances()->BankAccountBusiness();
+    bool markedUp = false;
+    for (int frame = 0; frame < 3'600; ++frame) {
+        test::StepFrames(1);
+        if (!markedUp && business->CustomersDayNumber() > 0) {
+            coffee->SetPrice(coffee->Price() + 2);
+            OfficeScene::ShowPriceOnTags(*coffee);
+            markedUp = true;
+        }
+    }
+    ASSERT_TRUE(markedUp);
+    EXPECT_GT(business->CustomersDayNumber(), 3) << "customers came after the mark-up";
+    const int64_t paid = business->BusinessFinances()->BankAccountBusiness() - before;
+    EXPECT_LE(std::abs(paid - coffee->DaySales().ToInt64()), business->CustomersDayNumber());
+}
+
 // Each payment shows its takings rising over the customer; a pop that has risen waits hidden for a later payment, so a
 // day of payments makes only as many as rise at once.
 TEST_F(SalesDay, APaymentsTakingsRiseOverTheCustomerAndTheirPopIsUsedAgain)
