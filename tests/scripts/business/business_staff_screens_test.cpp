@@ -222,6 +222,26 @@ TEST(BusinessStaffScreens, FreeingAWorkstationTakesItsNumberAndResetsTheRecord)
     EXPECT_TRUE(ivo->BusinessEmployeeData()->IsPlaced());
 }
 
+// Firing takes the person and their salary off the books once: a second firing of someone already gone costs nothing.
+TEST(BusinessStaffScreens, FiringTakesTheSalaryOffTheBooksOnce)
+{
+    GivenLife(35);
+    const auto business = ArrangeBusiness("Byte Size", BusinessType::SoftwareCompany, 100'000);
+    const auto rosa = ArrangeEmployee(*business, "Rosa", 60'000, BusinessEmployeeType::ComputerProgrammer);
+    ArrangeEmployee(*business, "Ivo", 40'000, BusinessEmployeeType::ComputerProgrammer);
+    const int64_t costs = business->BusinessFinances()->StaffSalariesCost();
+    for (int firing = 0; firing < 2; ++firing) {
+        InteractionBusinessService::ExecuteInteraction_FireEmployee(rosa);
+        test::StepFrames(10);
+        ASSERT_TRUE(test::Shows("Do you want to fire this employee (Rosa " + rosa->LastName() + ")?"));
+        Answer("Yes");
+        EXPECT_EQ(business->HiredEmployees().size(), 1u);
+        EXPECT_EQ(business->BusinessFinances()->StaffSalariesCost(), costs - 60'000);
+        for (int round = 0; round < 5 && (test::TapText("OK") || test::TapText("Ok")); ++round)
+            test::StepFrames(10);
+    }
+}
+
 // Picking one of two namesakes for a workstation seats that one alone; the desk then tells who works there, since a
 // company without a software product has no development to show.
 TEST(BusinessStaffScreens, AWorkstationSeatsOnlyThePickedNamesake)

@@ -171,6 +171,36 @@ TEST_F(EquipmentScreens, TheLoadPopupLoadsTheBatchTickedLast)
     EXPECT_EQ(oven->CurrentLoadedProductIngredient()->IngredientType(), second);
 }
 
+// Taking the batch off a machine greys its sign and hides the goods on it; the batch keeps its units in the stock.
+TEST_F(EquipmentScreens, RemovingTheLoadedBatchGreysTheSignAndKeepsItsUnits)
+{
+    Enter();
+    const auto machine = Buy("CoffeeMachine_01");
+    engine::Object* placed = Place(machine, {-0.6f, 1, 8.4f});
+    CloseDialogs();
+    const auto coffee = Product(BusinessProductType::Coffee, Ingredient::CoffeeBeans, 15);
+    const auto batch = coffee->ProductIngredientsStock().front();
+    BusinessItemInteractionService::ExecuteInteraction_LoadProductIngredientIntoEquipmentItem(machine, batch);
+    CloseDialogs();
+    engine::Object* contents = placed->FindDescendant("ContentsHolder");
+    auto* sign = placed->FindDescendant("BusinessItemDisplay")->Get<BusinessItemProductStock>();
+    ASSERT_TRUE(contents && sign);
+    ASSERT_TRUE(contents->IsActive() && sign->IsLoaded());
+
+    BusinessItemInteractionService::ExecuteInteraction_RemoveProductIngredientFromEquipmentItem(machine);
+    test::StepFrames(20);
+    ASSERT_TRUE(test::Shows("Do you want to remove the product ingredient " + batch->NameIngredient() +
+                            " from this equipment?"));
+    ASSERT_TRUE(test::TapText("Yes"));
+    test::StepFrames(20);
+    EXPECT_TRUE(test::Shows("You have removed the product ingredient from " + machine->Title() + "."));
+    EXPECT_FALSE(machine->CurrentLoadedProductIngredient());
+    EXPECT_FALSE(sign->IsLoaded());
+    EXPECT_FALSE(contents->IsActive());
+    EXPECT_EQ(coffee->ProductIngredientsStock().front(), batch);
+    EXPECT_EQ(batch->CurrentStockNum(), 15);
+}
+
 TEST_F(EquipmentScreens, APlacedPieceIsFoundByItsObjectName)
 {
     const auto machine = Buy("CoffeeMachine_01");
