@@ -222,6 +222,7 @@ std::pair<int, int> PMCEquipmentSystem::GetRequiredRepairCost(EquipmentType type
 int64_t PMCEquipmentSystem::GetValueOfEquipment(EquipmentType type)
 {
     const auto& rows = PMCMarketSystem::EquipmentRows();
+    engine::Log(fmt::format("CHECK equipments.Count: {}", rows.size()));
     int64_t price = 0;
     for (const auto& row : rows)
         if (row.type == type)

@@ -97,6 +97,9 @@ std::vector<Ref<PMCEquipment>> PMCMarketSystem::GetGeneratedEquipmentsForSaleOnM
     engine::Log(fmt::format("CHECK equipments.Count: {}", rows.size()));
     std::vector<Ref<PMCEquipment>> offers;
     for (const auto& row : rows) {
+        engine::Log(fmt::format("equipmentCategoryTypeInUse: {}", engine::NameOf(row.category)));
+        engine::Log(fmt::format("equipmentTypeInUse: {}", engine::NameOf(row.type)));
+        engine::Log(fmt::format("machineryTypeInUse: {}", engine::NameOf(row.machinery)));
         auto market = static_cast<MarketType>(SharedRandom().Next(0, 3));
         if (row.type == EquipmentType::NukeBomb)
             market = MarketType::BlackMarket;

@@ -87,8 +87,8 @@ Ref<PMCPersonnel> PMCPersonnelSystem::CreateMember(PersonnelType role, WayJoined
     engine::Log(fmt::format("Generated {} - Skill: {}, Morale: {}, Salary: ${}, Story: {}", engine::NameOf(role),
                             stats.Skill, stats.Morale, stats.Salary, stats.Background));
     auto member = New<PMCPersonnel>(role, joined, std::move(stats));
-    if (!member->WeaponConfigInUse().empty())
-        engine::Log("Spawned weapon config: " + member->WeaponConfigInUse());
+    if (const std::string& weapon = member->WeaponConfigInUse(); !weapon.empty())
+        engine::Log("Spawned weapon config: " + weapon.substr(weapon.rfind('/') + 1));
     return member;
 }
 

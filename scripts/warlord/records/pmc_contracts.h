@@ -178,7 +178,6 @@ public:
     // A contract is listed once.
     void AddContract(const Ref<PMCMissionOrContract>& contract);
 
-    // Trust stays within 0 and 100.
     // Trust stays within 0 to 100.
     void IncreaseTrustLevel(float amount);
     void DecreaseTrustLevel(float amount) { IncreaseTrustLevel(-amount); }

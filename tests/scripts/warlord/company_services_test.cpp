@@ -10,6 +10,8 @@
 #include "scripts/warlord/contracts/pmc_mission_or_contract_system.h"
 #include "tests/scripts/warlord/warlord_test.h"
 
+#include <fmt/format.h>
+
 #include <set>
 
 namespace TOVRENNA_FILES::Scripts {
@@ -31,7 +33,7 @@ Ref<PMCMissionOrContract> Lease(const Ref<PrivateMilitaryCompany>& company, int 
     auto lease = New<PMCMissionOrContract>(
         "Border Post Lease", PMCActiveMissionType::None, PMCPassiveContractType::None,
         PMCLeaseContractType::BorderPatrol, PMCContractViewType::LeaseContract,
-        "Icons/UniqueProfession/Warlord/Contracts/Icon_Contract_Lease_BorderPatrol", "guard the line", reward, 3, 20.f,
+        "Icons/UniqueProfession/Warlord/Contracts/Icon_Contract_Lease_BorderPatrol", "Guard the line.", reward, 3, 20.f,
         New<PMCClient>("Red Delta Militia", "", "", FactionType::RebelGroup), PersonnelCounts(), EquipmentCounts(),
         Ref<PMCPassiveContract>(), New<PMCLeaseContract>(), years);
     std::vector<Ref<PMCUnit>> units;
@@ -148,7 +150,24 @@ TEST_F(Company, GeneratedEquipmentIsEveryPickARecordOfItsOwnWithoutABomb)
 TEST_F(Company, TheMarketOffersEveryRowAndTheBombOnTheBlackMarketOnly)
 {
     const auto company = ArrangeCompany();
+    std::vector<std::string> lines;
+    engine::SetLogSink([&](std::string_view line) { lines.emplace_back(line); });
     company->GenerateEquipmentForSaleForYear();
+    const auto& rows = PMCMarketSystem::EquipmentRows();
+    const auto& first = rows.front();
+    const std::vector<std::string> opening{
+        "CHECK equipments.Count: " + std::to_string(rows.size()),
+        "equipmentCategoryTypeInUse: " + std::string(engine::NameOf(first.category)),
+        "equipmentTypeInUse: " + std::string(engine::NameOf(first.type)),
+        "machineryTypeInUse: " + std::string(engine::NameOf(first.machinery)),
+    };
+    ASSERT_GE(lines.size(), 1 + 3 * rows.size());
+    EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + 4), opening);
+    lines.clear();
+    const int64_t price = PMCEquipmentSystem::GetValueOfEquipment(first.type);
+    EXPECT_EQ(lines, std::vector<std::string>{opening.front()}) << "a content price counts the rows too";
+    engine::SetLogSink(nullptr);
+    EXPECT_GE(price, first.lowest);
     company->GenerateFacilitiesToBuildForYear();
     ASSERT_EQ(company->EquipmentsForSaleOnMarket().size(), PMCMarketSystem::EquipmentRows().size());
     EXPECT_EQ(company->Base()->FacilitiesToBuild().size(), 11u);
@@ -170,6 +189,20 @@ TEST_F(Company, ANewMembersSalaryFollowsSkillAndMoraleStartsAtNinety)
     }
     const auto soldier = PMCPersonnelSystem::GeneratePersonnelStats(PersonnelType::Soldier);
     EXPECT_EQ(soldier.Salary, soldier.Skill * 1000);
+
+    std::vector<std::string> lines;
+    engine::SetLogSink([&](std::string_view line) { lines.emplace_back(line); });
+    const auto sniper = PMCPersonnelSystem::CreateMember(PersonnelType::Sniper, WayJoinedType::Hired);
+    const auto hacker = PMCPersonnelSystem::CreateMember(PersonnelType::Hacker, WayJoinedType::Hired);
+    engine::SetLogSink(nullptr);
+    EXPECT_EQ(lines, (std::vector<std::string>{
+                         fmt::format("Generated Sniper - Skill: {}, Morale: 90, Salary: ${}, Story: {}",
+                                     sniper->Skill(), sniper->Salary(), sniper->Background()),
+                         "Spawned weapon config: Weapon_AssaultRifle_Sniper",
+                         fmt::format("Generated Hacker - Skill: {}, Morale: 90, Salary: ${}, Story: {}",
+                                     hacker->Skill(), hacker->Salary(), hacker->Background()),
+                     }))
+        << "an unarmed role spawns no weapon";
     const auto members = PMCPersonnelSystem::GenerateRandomPersonnelCharacters(5, false);
     ASSERT_EQ(members.size(), 5u);
     for (const auto& member : members) {
@@ -273,6 +306,10 @@ TEST_F(Company, ALeaseOfNYearsPaysNTimesAndEndsOnce)
     const auto lease = Lease(company, 2, 100'000, {member});
     EXPECT_FALSE(member->IsAvailable());
     EXPECT_EQ(lease->Status(), PMCContractStatus::InProgress);
+    Wait();
+    EXPECT_TRUE(test::Shows("Your PMC has started a new contract 'Border Post Lease' with briefing: Guard the line."))
+        << "a briefing that ends its own sentence takes no second full stop";
+    EXPECT_FALSE(test::Shows("Guard the line.."));
     QueuesDispatcher::ClearMainPopupQueue();
 
     const PMCMissionOrContractSystem jobs(company);
