@@ -1,5 +1,7 @@
 #include "scripts/outlaw/notoriety_level_manager.h"
 
+#include "engine/core/log.h"
+
 #include "scripts/character/character_service.h"
 #include "scripts/character/records/main_character.h"
 #include "scripts/foundation/analytics_wrapper_service.h"
@@ -40,14 +42,18 @@ void NotorietyLevelManager::Start() const
         AnalyticsWrapperService::LogAnalyticsEvent("NotorietyLevelManager_null_crimeData");
         return;
     }
-    ConvertExperienceToProgressAndSetupProgressBar(record->CharacterNotoriety()->Exp());
+    const int points = record->CharacterNotoriety()->Exp();
+    engine::Log(fmt::format("== characterNotorietyData.exp: {}", points));
+    ConvertExperienceToProgressAndSetupProgressBar(points);
     CrimeService::SetNotorietyLevelPerTotalExpToCharacter(player, false);
 }
 
 void NotorietyLevelManager::ConvertExperienceToProgressAndSetupProgressBar(int points) const
 {
     panel.Find("XP").SetText(fmt::format("{0} XP", points));
-    panel.Find("Progress").SetValue(std::clamp(static_cast<double>(points) / CharacterNotoriety::MaxExp, 0.0, 1.0));
+    const float progress = std::clamp(static_cast<float>(points) / CharacterNotoriety::MaxExp, 0.0f, 1.0f);
+    engine::Log(fmt::format("== result: {}", progress));
+    panel.Find("Progress").SetValue(progress);
     SetupProgressBarToLevel(CharacterNotoriety::LevelOf(points));
 }
 

@@ -1,3 +1,4 @@
+#include "engine/core/log.h"
 #include "engine/ui/canvas.h"
 #include "scripts/character/avatar/character_generator_tovrenna.h"
 #include "scripts/character/avatar/looks.h"
@@ -40,12 +41,16 @@ TEST(Notoriety, ThePanelShowsThePointsAndUpdatesTheLevel)
     const auto notoriety = PlayerAged(30)->CharacterCrimeData()->CharacterNotoriety();
     notoriety->AddExpToNotorietyLevel(400, false);
     const engine::Widget panel = engine::Canvas::Spawn(NotorietyLevelManager::PanelPath).Root();
+    std::vector<std::string> lines;
+    engine::SetLogSink([&](std::string_view line) { lines.emplace_back(line); });
     NotorietyLevelManager(panel).Start();
+    engine::SetLogSink(nullptr);
     test::Shot("notoriety");
 
     EXPECT_TRUE(test::Shows("400 XP"));
     EXPECT_TRUE(test::Shows("Accomplice"));
-    EXPECT_DOUBLE_EQ(panel.Find("Progress").Value(), 0.4);
+    EXPECT_FLOAT_EQ(static_cast<float>(panel.Find("Progress").Value()), 0.4f);
+    EXPECT_EQ(lines, (std::vector<std::string>{"== characterNotorietyData.exp: 400", "== result: 0.4"}));
     EXPECT_EQ(notoriety->Level(), NotorietyLevelType::Accomplice);
 }
 

@@ -4,19 +4,23 @@
 #include "engine/core/log.h"
 #include "engine/core/run_wide.h"
 #include "engine/core/text.h"
+#include "engine/figure/figure.h"
 #include "engine/navigation/nav_agent.h"
 #include "engine/navigation/nav_surface.h"
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/scene/prefab.h"
 #include "engine/scene/world.h"
-#include "engine/ui/window.h"
+#include "scripts/character/avatar/character_generator_tovrenna.h"
 #include "scripts/character/character_service.h"
 #include "scripts/character/finances/finances_data_service.h"
 #include "scripts/character/life/life_data_service.h"
 #include "scripts/character/records/character_personal_data.h"
 #include "scripts/character/records/main_character.h"
+#include "scripts/character/services/nationality_data_service.h"
 #include "scripts/city_scene/characters/npc_character.h"
 #include "scripts/city_scene/characters/player_character.h"
+#include "scripts/city_scene/components/small_components.h"
 #include "scripts/city_scene/interaction/interaction_object.h"
 #include "scripts/city_scene/interaction/item_interaction.h"
 #include "scripts/city_scene/shell/city_general_scene_manager.h"
@@ -133,12 +137,32 @@ void ShopliftManager::Start()
         HUDScript::TellAndGoBack("Shop Closed", "This shop has closed its doors for today.", Icon);
     }
     StartRoutine(Place());
-    const int staff = shopliftingTarget().SecurityLevel == SecurityLevelType::High     ? 7
-                      : shopliftingTarget().SecurityLevel == SecurityLevelType::Medium ? 5
-                                                                                       : 3;
-    int shown = 0;
-    for (ChaseAIController* clerk : Owner().GetAllInChildren<ChaseAIController>())
-        clerk->Owner().SetActive(shown++ < staff);
+    DressStaff();
+}
+
+// The better guarded the shop, the more of its staff are at work, each a man of the country's peoples.
+void ShopliftManager::DressStaff()
+{
+    const auto life = CharacterService::GET_MainCharacterData();
+    if (!life)
+        return;
+    const auto races = NationalityDataService::GetRacesPerCountryCode(life->CharacterCountryData()->CountryCode());
+    const size_t wanted = shopliftingTarget().SecurityLevel == SecurityLevelType::High     ? crowdCharacterMales.size()
+                          : shopliftingTarget().SecurityLevel == SecurityLevelType::Medium ? 5
+                                                                                           : 3;
+    for (size_t index = 0; index < std::min(wanted, crowdCharacterMales.size()); ++index) {
+        NPCCharacter* clerk = crowdCharacterMales[index].Get();
+        if (!clerk || !clerk->Customization)
+            continue;
+        clerk->Owner().SetActive(true);
+        const RaceType race = NationalityDataService::AssignRandomRaceTypeFromRacesTypes(races);
+        engine::Figure& figure = *clerk->Customization;
+        Look look = figure.Setup();
+        CharacterGeneratorTovrenna::GenerateRandomCharacterBody(look, GenderType::Male, race);
+        CharacterGeneratorTovrenna::GenerateClothesForCharacterNEW(look, GenderType::Male, false, false);
+        figure.Apply(look);
+        figure.Bake();
+    }
 }
 
 Routine ShopliftManager::Place()
@@ -166,8 +190,10 @@ void ShopliftManager::StealItem(Object& item)
             clerk->doesNeedToStartSearching = true;
     const int value = shopliftingTarget().ItemValue();
     item.SetTag("Untagged");
-    engine::Window::ShowToast("+" + Money(value));
-    item.DestroyAfter(0.3f);
+    PickupItem* pickup = item.Get<PickupItem>();
+    if (!pickup)
+        pickup = &item.Add<PickupItem>();
+    pickup->ShowAnimationAndDestroyItem("+" + Money(value), "");
     AddStolenItemValue(value);
 }
 
@@ -374,6 +400,7 @@ void BuildShop(Object& spawnPoint)
             mesh.Paint(0xFFFFFF).Box({0, 0.17f, 0.112f}, {0.2f, 0.1f, 0.01f});
             good.Add<engine::MeshRenderer>(mesh.Finish(), engine::Material{.gloss = 0.4f});
             good.Add<engine::Collider>(engine::ColliderShape::Box({0.4f, 0.45f, 0.4f}, {0, 0.2f, 0}));
+            good.Add<PickupItem>();
             // Near enough to take, the nearest good lights the hand button as well as answering a tap of its own.
             Object& reach = Object::Create("Reach", &good);
             reach.Add<engine::Collider>(engine::ColliderShape::Sphere(1.f), true);
@@ -395,14 +422,17 @@ void BuildShop(Object& spawnPoint)
     look.Paint(0x5DB874).Box({0, 0.004f, Front + 0.6f}, {4, 0.01f, 1});
     exit.Add<ExitShoplift>();
 
-    // Seven members of staff about the aisles and the till; the security level decides how many are at work.
-    const auto life = CharacterService::GET_MainCharacterData();
+    // Seven members of staff about the aisles and the till, off duty until the shop opens and the security level
+    // decides how many are at work; their looks are given then.
     const Vec3 posts[] = {{-6, 0, -2},   {-2.5f, 0, 9}, {2.5f, 0, 2}, {7, 0, 6},
                           {-7.5f, 0, 7}, {2.5f, 0, 10}, {7, 0, -1}};
-    for (int index = 0; index < 7 && life; ++index) {
-        const auto person = LifeDataService::CreateRandomTovrennaCharacter(
-            Random().Next(19, 60), GenderType::Male, life->CharacterCountryData()->CountryCode(), "");
-        NPCCharacter& clerk = NPCCharacter::Spawn(person, &shop);
+    for (int index = 0; index < 7; ++index) {
+        const auto person = New<TovrennaCharacter>();
+        person->CharacterPersonalData()->SetAge(30);
+        NPCCharacter& clerk = *engine::Prefab::Spawn(NPCCharacter::TemplatePath, &shop)->Get<NPCCharacter>();
+        clerk.SpawnCharacter(GenderType::Male);
+        clerk.CharacterData = person;
+        clerk.Initialize();
         clerk.Owner().SetName(fmt::format("ShopEmployee{}", index + 1));
         clerk.Owner().SetLocalPosition(posts[index]);
         clerk.Owner().SetLocalRotation(engine::Euler(0, index * 51.f, 0));
@@ -421,6 +451,8 @@ void BuildShop(Object& spawnPoint)
         alert.SetActive(false);
         watch.lineOfSightAngle = sight;
         watch.exclamationAlert = alert;
+        clerk.Owner().SetActive(false);
+        manager.crowdCharacterMales.emplace_back(&clerk);
     }
 }
 

@@ -42,6 +42,8 @@ public:
     static ShopBusyLevelType GenerateShopBusyLevelType();
 
     Handle<engine::Object> playerPosObj;
+    // The staff figures, in their order of going to work.
+    std::vector<Handle<class NPCCharacter>> crowdCharacterMales;
 
     // Takes a good within two metres of the player, once.
     void StealItem(engine::Object& item);
@@ -55,6 +57,7 @@ public:
 private:
     void Start() override;
     Routine Place();
+    void DressStaff();
     Routine Succeed();
     Routine Caught();
 

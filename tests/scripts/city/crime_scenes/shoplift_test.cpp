@@ -1,9 +1,12 @@
+#include "engine/figure/figure.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/world.h"
 #include "scripts/character/records/character_finances.h"
 #include "scripts/character/records/main_character.h"
 #include "scripts/city/crime_scenes/shop/shoplift.h"
+#include "scripts/city_scene/characters/npc_character.h"
 #include "scripts/city_scene/characters/player_character.h"
+#include "scripts/city_scene/components/small_components.h"
 #include "scripts/city_scene/interaction/item_interaction.h"
 #include "scripts/foundation/scenes/scene_helper_service.h"
 #include "tests/support/engine_test.h"
@@ -40,6 +43,10 @@ TEST(Shoplift, EachGoodCountsOnceAndOnlyWithinReachAndTheFirstEndingIsTheOnlyOne
     shop.StealItem(near);
     shop.StealItem(near);
     EXPECT_EQ(shop.GetStolenItemsValue(), 100);
+    // The good shows what it was worth as it goes, with its chime.
+    ASSERT_TRUE(near.Get<PickupItem>());
+    EXPECT_TRUE(near.Get<PickupItem>()->IsPickedUp());
+    EXPECT_EQ(near.Get<PickupItem>()->ShownText(), "+$100");
     for (const ChaseAIController* clerk : engine::World::FindAll<ChaseAIController>())
         EXPECT_TRUE(clerk->doesNeedToStartSearching);
 
@@ -65,6 +72,12 @@ TEST(Shoplift, TheSecurityLevelDecidesHowManyStaffAreAtWork)
         for (const ChaseAIController* clerk : spawn.GetAllInChildren<ChaseAIController>())
             atWork += clerk->Owner().IsActive();
         EXPECT_EQ(atWork, staff) << engine::NameOf(security);
+        // Only those at work are dressed, each with a drawn look of a man.
+        for (const auto& clerk : ShopliftManager::Instance()->crowdCharacterMales) {
+            const engine::Figure& figure = *clerk->Customization;
+            EXPECT_EQ(clerk->Owner().IsActive(), figure.Setup() != engine::FigureSetup::Default(figure.Body()));
+            EXPECT_EQ(figure.Body(), engine::BodyType::Male);
+        }
         spawn.Destroy();
         test::StepFrames(1);
     }
