@@ -288,7 +288,8 @@ void ChaseAIController::LateUpdate()
         face(toward);
         if (glm::length(Vec3(toward.x, 0, toward.z)) > _shootDist)
             _hasNoticedPlayer = true;
-    } else if (!_hasNoticedPlayer) {
+    } else {
+        // Out of sight the scan goes on, also for one who has noticed the player and turns back toward him below.
         const float speed = static_cast<float>(Random().Next(30, 121));
         self.SetRotation(engine::Euler(0, (_turnClockwise ? 1 : -1) * speed * seconds, 0) * self.Rotation());
         if (!_isChangeDirectionInProgress)

@@ -8,6 +8,7 @@
 #include "scripts/city_scene/characters/player_character.h"
 #include "scripts/city_scene/components/small_components.h"
 #include "scripts/city_scene/interaction/item_interaction.h"
+#include "scripts/foundation/probability_and_randomizer_service.h"
 #include "scripts/foundation/scenes/scene_helper_service.h"
 #include "tests/support/engine_test.h"
 #include "tests/support/life.h"
@@ -81,6 +82,60 @@ TEST(Shoplift, TheSecurityLevelDecidesHowManyStaffAreAtWork)
         spawn.Destroy();
         test::StepFrames(1);
     }
+}
+
+// A watching clerk sees the player within three metres and thirty degrees of where it faces, but one standing
+// closer than a metre is not taken as noticed; before the first theft nobody watches at all.
+TEST(Shoplift, AClerkNoticesThePlayerWithinItsSightOnlyOnceWatching)
+{
+    const auto life = GivenLife(18);
+    struct Case {
+        float distance, degrees;
+        bool watching, noticed;
+    };
+    for (const auto& [distance, degrees, watching, noticed] :
+         {Case{2.9f, 29, true, true}, Case{2.9f, 29, false, false}, Case{3.05f, 0, true, false},
+          Case{2.5f, 30.5f, true, false}, Case{0.9f, 0, true, false}}) {
+        ShopliftManager::shopliftingTarget() = {.ItemsWorth = 5100, .SecurityLevel = SecurityLevelType::Low};
+        Object& spawn = Object::Create("Spawn");
+        BuildShop(spawn);
+        PlayerCharacter& player = PlayerCharacter::Spawn(nullptr);
+        test::StepSeconds(1);
+        ChaseAIController& clerk = *engine::World::FindByName("ShopEmployee1")->Get<ChaseAIController>();
+        const Object& self = clerk.Owner();
+        player.Owner().SetPosition(self.Position() + engine::Euler(0, degrees, 0) * self.Forward() * distance);
+        clerk.doesNeedToStartSearching = watching;
+        test::StepFrames(1);
+        EXPECT_EQ(clerk.HasNoticedPlayer(), noticed) << distance << " m, " << degrees << " degrees";
+        spawn.Destroy();
+        player.Owner().Destroy();
+        test::StepFrames(1);
+    }
+}
+
+// One who has noticed the player reports once, and keeps scanning whenever the player is out of sight.
+TEST(Shoplift, AClerkWhoNoticedReportsOnceAndScansOnOutOfSight)
+{
+    const auto life = GivenLife(18);
+    ShopliftManager::shopliftingTarget() = {.ItemsWorth = 5100, .SecurityLevel = SecurityLevelType::Low};
+    BuildShop(Object::Create("Spawn"));
+    PlayerCharacter& player = PlayerCharacter::Spawn(nullptr);
+    test::StepSeconds(1);
+    ChaseAIController& clerk = *engine::World::FindByName("ShopEmployee1")->Get<ChaseAIController>();
+    const Object& self = clerk.Owner();
+    player.Owner().SetPosition(self.Position() + self.Forward() * 2.f);
+    clerk.doesNeedToStartSearching = true;
+    test::StepSeconds(0.5f);
+    ASSERT_TRUE(clerk.HasNoticedPlayer());
+
+    player.Owner().SetPosition(self.Position() - self.Forward() * 6.f);
+    engine::Random before = ProbabilityAndRandomizerService::RandomizerRandom();
+    test::StepFrames(1);
+    EXPECT_NE(ProbabilityAndRandomizerService::RandomizerRandom().NextBits(), before.NextBits())
+        << "the scanning turn draws its speed";
+    test::StepSeconds(1.5f);
+    EXPECT_TRUE(test::Shows("You Got Noticed!"));
+    EXPECT_TRUE(ShopliftManager::Instance()->HasEnded());
 }
 
 // Anyone coming through the door makes it rest for two seconds; the player walking out with loot is paid.
