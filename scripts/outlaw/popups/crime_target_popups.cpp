@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/text.h"
+#include "scripts/character/avatar/character_visual_manager.h"
 #include "scripts/character/person.h"
 #include "scripts/character/records/main_character.h"
 #include "scripts/foundation/probability_and_randomizer_service.h"
@@ -56,10 +57,13 @@ template <class Target>
 std::vector<CrimePopupView::Cell> ListTargets(std::vector<Target>& targets, int minimumAge, std::string_view promise)
 {
     std::vector<CrimePopupView::Cell> cells;
-    PeopleToTarget(minimumAge, [&](const PersonToTarget& listed) {
-        targets.push_back(Drawn<Target>(listed, std::derived_from<Target, PickpocketTarget>));
-        cells.push_back(CellOf(listed, promise));
-    });
+    PeopleToTarget(
+        minimumAge,
+        [&](const PersonToTarget& listed) {
+            targets.push_back(Drawn<Target>(listed, std::derived_from<Target, PickpocketTarget>));
+            cells.push_back(CellOf(listed, promise));
+        },
+        true);
     return cells;
 }
 
@@ -105,7 +109,8 @@ void ActAndPlayCutscene(CrimePopupView& view, const PickpocketTarget& target, Po
 
 } // namespace
 
-std::vector<PersonToTarget> PeopleToTarget(int minimumAge, const std::function<void(const PersonToTarget&)>& listed)
+std::vector<PersonToTarget> PeopleToTarget(int minimumAge, const std::function<void(const PersonToTarget&)>& listed,
+                                           bool withPortraits)
 {
     std::vector<PersonToTarget> people;
     const auto list = [&](PersonToTarget person) {
@@ -117,9 +122,14 @@ std::vector<PersonToTarget> PeopleToTarget(int minimumAge, const std::function<v
         if (person && person->IsAlive() && !person->CharacterPersonalData()->IsHiddenCharacter() &&
             person->Age() >= minimumAge)
             list({person, TovrennaUtilities::GetShowCorrectRelationshipTypeString(person->RelationType())});
-    for (const auto& stranger : RelationshipService::CreateOutlawTargetCharacters(3, 7))
+    for (const auto& stranger : RelationshipService::CreateOutlawTargetCharacters(3, 7)) {
         list({stranger,
               TovrennaUtilities::CapitalizeFirstLetter(stranger->CharacterOccupationData()->OccupationTitle())});
+        if (withPortraits) {
+            QueuesDispatcher::EnqueueCharactersVisualQueue(stranger);
+            CharacterVisualManager::ExecuteCharacterVisualGenerator(true, false);
+        }
+    }
     return people;
 }
 

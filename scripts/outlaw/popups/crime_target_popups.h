@@ -19,8 +19,10 @@ struct PersonToTarget {
     std::string word;
 };
 // Each one is handed to the visitor as it is listed, so that the relations' draws come before the strangers are made.
+// With portraits, each stranger is sent to the photo booth once listed.
 std::vector<PersonToTarget> PeopleToTarget(int minimumAge,
-                                           const std::function<void(const PersonToTarget&)>& listed = {});
+                                           const std::function<void(const PersonToTarget&)>& listed = {},
+                                           bool withPortraits = false);
 
 bool HasPistol(const Ref<InventoryData>& inventory);
 bool HasSmartphone(const Ref<InventoryData>& inventory);

@@ -75,6 +75,19 @@ TEST(CrimePopups, ListOnlyTheLivingRelationsOfTheirAgeThenAFewStrangers)
         EXPECT_LE(strangers, 6u);
         EXPECT_EQ(people.at(0).word, minimumAge == 10 ? "Brother" : "Aunt");
     }
+
+    // The four popups of people send each stranger to the photo booth as soon as he is listed.
+    std::vector<std::string> lines;
+    engine::SetLogSink([&](std::string_view line) { lines.emplace_back(line); });
+    const auto people = PeopleToTarget(16, {}, true);
+    engine::SetLogSink(nullptr);
+    std::vector<std::string> portraits;
+    for (const auto& line : lines)
+        if (line.find(" visual avatar: ") != std::string::npos)
+            portraits.push_back(line);
+    ASSERT_EQ(portraits.size(), people.size() - 1);
+    for (size_t index = 1; index < people.size(); ++index)
+        EXPECT_THAT(portraits[index - 1], HasSubstr(people[index].person->FirstName()));
 }
 
 // The relations are drawn for first, awareness, skill and chance in turn, and only then are the strangers made. The
