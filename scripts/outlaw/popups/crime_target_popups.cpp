@@ -54,13 +54,15 @@ Target Drawn(const PersonToTarget& listed, bool hasSkill)
 
 // Builds the targets and their rows together, so that a row's index is its target's.
 template <class Target>
-std::vector<CrimePopupView::Cell> ListTargets(std::vector<Target>& targets, int minimumAge, std::string_view promise)
+std::vector<CrimePopupView::Cell> ListTargets(std::vector<Target>& targets, std::vector<std::string>& words,
+                                              int minimumAge, std::string_view promise)
 {
     std::vector<CrimePopupView::Cell> cells;
     PeopleToTarget(
         minimumAge,
         [&](const PersonToTarget& listed) {
             targets.push_back(Drawn<Target>(listed, std::derived_from<Target, PickpocketTarget>));
+            words.push_back(listed.word);
             cells.push_back(CellOf(listed, promise));
         },
         true);
@@ -149,7 +151,7 @@ void MurderChooseTargetPopupView::Start()
 {
     inventoryData = Steps::Player()->CharacterInventoryData();
     Open({.title = "Murder", .icon = "Icons/OutlawIcons/iconOutlaw_Murder", .button = "Murder"},
-         ListTargets(targets, 10, "20-30"));
+         ListTargets(targets, words, 10, "20-30"));
 }
 
 void MurderChooseTargetPopupView::CellSelected(int index)
@@ -166,8 +168,11 @@ void MurderChooseTargetPopupView::MainBtnClicked()
     if (!HasPistol(inventoryData))
         return Refuse("You need weapon", "You need to purchase a pistol for this crime.");
     const MurderTarget& target = *picked;
+    engine::Log(fmt::format("{} ({})", target.Name, TickedWord()));
     Steps::CloseOpenViews();
-    const bool isSuccess = Succeeds(target.SuccessChance) || IAPService::CheckIfUsingIAP(IAPType::MurderAlibi);
+    const bool drawn = Succeeds(target.SuccessChance);
+    const bool isSuccess = drawn || IAPService::CheckIfUsingIAP(IAPType::MurderAlibi);
+    engine::Log(fmt::format("successChance: {}, isSuccess: {}", target.SuccessChance, drawn ? "True" : "False"));
     const auto murder = New<InteractionOutlawMurder>(isSuccess, target.Character);
     Owner().Destroy();
     if (isSuccess)
@@ -179,7 +184,7 @@ void MurderChooseTargetPopupView::MainBtnClicked()
 void PickpocketPopupView::Start()
 {
     Open({.title = "Pickpocket", .icon = "Icons/OutlawIcons/iconOutlaw_Pickpocket", .button = "Pickpocket"},
-         ListTargets(targets, 16, "10-20"));
+         ListTargets(targets, words, 16, "10-20"));
 }
 
 void PickpocketPopupView::CellSelected(int index)
@@ -192,6 +197,7 @@ void PickpocketPopupView::PickpocketBtnClicked()
     const auto picked = TickedTarget("Choose who will you pickpocket.");
     if (!picked)
         return;
+    engine::Log(fmt::format("{} ({})", picked->Name, TickedWord()));
     ActAndPlayCutscene<InteractionOutlawPickpocket>(*this, *picked,
                                                     {.title = "Pickpocket",
                                                      .icon = "Icons/OutlawIcons/iconOutlaw_Pickpocket",
@@ -204,7 +210,7 @@ void RobberyChooseTargetPopupView::Start()
 {
     inventoryData = Steps::Player()->CharacterInventoryData();
     Open({.title = "Robbery", .icon = "Icons/OutlawIcons/iconOutlaw_Robbery", .button = "Rob"},
-         ListTargets(targets, 16, "15-25"));
+         ListTargets(targets, words, 16, "15-25"));
 }
 
 void RobberyChooseTargetPopupView::CellSelected(int index)
@@ -223,8 +229,10 @@ void RobberyChooseTargetPopupView::MainBtnClicked()
     if (!HasPistol(inventoryData))
         return Refuse("You need a weapon", "You need to purchase a pistol for this crime.");
     const RobberyTarget& target = *picked;
+    engine::Log(fmt::format("{} ({})", target.Name, TickedWord()));
     Steps::CloseOpenViews();
     const bool isRobbed = Succeeds(target.SuccessChance);
+    engine::Log(fmt::format("successChance: {}, isRobbed: {}", target.SuccessChance, isRobbed ? "True" : "False"));
     InteractionOutlawService::ExecuteInteractionOutlaw_Robbery(isRobbed, target.Character);
     Owner().Destroy();
     if (!isRobbed)
@@ -245,7 +253,7 @@ void RobberyChooseTargetPopupView::MainBtnClicked()
 void ScamPopupView::Start()
 {
     Open({.title = "Scam", .icon = "Icons/OutlawIcons/iconOutlaw_Scam", .button = "Scam"},
-         ListTargets(targets, 16, "10-20"));
+         ListTargets(targets, words, 16, "10-20"));
 }
 
 void ScamPopupView::CellSelected(int index)
@@ -260,6 +268,7 @@ void ScamPopupView::MainBtnClicked()
     const auto picked = TickedTarget("Choose who will you rob.");
     if (!picked)
         return;
+    engine::Log(fmt::format("{} ({})", picked->Name, TickedWord()));
     ActAndPlayCutscene<InteractionOutlawScam>(*this, *picked,
                                               {.title = "Scam",
                                                .icon = "Icons/OutlawIcons/iconOutlaw_Scam",
@@ -299,7 +308,7 @@ void HackingChooseTargetPopupView::MainBtnClicked()
     if (!picked)
         return;
     const HackingTarget& target = *picked;
-    engine::Log(fmt::format("Hacking {} ({})", target.Name, words.at(*Ticked())));
+    engine::Log(fmt::format("Hacking {} ({})", target.Name, TickedWord()));
     if (target.SkillValueRequired != 0 && programming < target.SkillValueRequired)
         return Refuse("Skill Level Required", "You need to have a programming skill.");
     HackingPopupController(target).SetupControllerAndSpawnView();

@@ -45,7 +45,11 @@ protected:
         return targets.at(*Ticked());
     }
 
+    // Who the ticked row is, for the log.
+    const std::string& TickedWord() const { return words.at(*Ticked()); }
+
     std::vector<Target> targets;
+    std::vector<std::string> words; // who each target is to the player, by row
 };
 
 class MurderChooseTargetPopupView : public CrimeTargetPopupView<MurderTarget> {
@@ -104,7 +108,6 @@ private:
     void MainBtnClicked() override;
 
     double programming = 0;
-    std::vector<std::string> words;
 };
 
 using MurderChooseTargetPopupController = CrimePopupController<MurderChooseTargetPopupView>;

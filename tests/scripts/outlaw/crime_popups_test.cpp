@@ -8,6 +8,7 @@
 #include "scripts/foundation/probability_and_randomizer_service.h"
 #include "scripts/foundation/tovrenna_utilities.h"
 #include "scripts/main_screen/records/storyline_logs_data.h"
+#include "scripts/main_screen/services/iap_service.h"
 #include "scripts/outlaw/interaction_outlaw_service.h"
 #include "scripts/outlaw/popups/crime_target_popups.h"
 #include "scripts/outlaw/popups/hacking_popup.h"
@@ -166,7 +167,11 @@ TEST(CrimePopups, TheActTakesThePersonOfTheTickedRow)
     Named(RelationAged(30, RelationshipType::Friend), "Ana IDENTITY:x");
     Open<PickpocketPopupController>();
     ASSERT_TRUE(test::TapText("Ana IDENTITY:x Lee"));
+    std::vector<std::string> lines;
+    engine::SetLogSink([&](std::string_view line) { lines.emplace_back(line); });
     ASSERT_TRUE(test::Tap("Confirm"));
+    engine::SetLogSink(nullptr);
+    EXPECT_THAT(lines, testing::Contains("Ana IDENTITY:x Lee (Friend)"));
     test::StepFrames(2);
     EXPECT_THAT(StoryOf(player), HasSubstr("Ana IDENTITY:x and "));
     EXPECT_THAT(StoryOf(player), testing::Not(HasSubstr("Mira")));
@@ -196,6 +201,35 @@ TEST(CrimePopups, RefuseInTheirOrderAndStayOpen)
     ASSERT_TRUE(test::TapText("Mira Lee"));
     refuses("You need to purchase a pistol for this crime.", "You need weapon");
     EXPECT_TRUE(player->CharacterCrimeData()->ChargesForCourtCrimes().empty());
+}
+
+// A murder that cannot succeed ends in the target's flight, unless the alibi is on: then it always reaches the plea.
+TEST(CrimePopups, TheAlibiTurnsAHopelessMurderIntoThePlea)
+{
+    for (const bool alibi : {false, true}) {
+        const auto player = PlayerAged(30);
+        Give(player, "Pistol", "Pistol");
+        Named(RelationAged(30, RelationshipType::Friend), "Mira");
+        IAPService::ToggleSetIAPUsingKey(IAPType::MurderAlibi, alibi);
+        Open<MurderChooseTargetPopupController>();
+        auto& popup = *engine::World::Find<MurderChooseTargetPopupView>();
+        for (auto& target : popup.Targets())
+            target.SuccessChance = 0;
+        ASSERT_TRUE(test::TapText("Mira Lee"));
+        std::vector<std::string> lines;
+        engine::SetLogSink([&](std::string_view line) { lines.emplace_back(line); });
+        ASSERT_TRUE(test::Tap("Confirm"));
+        engine::SetLogSink(nullptr);
+        test::StepSeconds(0.5f);
+        EXPECT_THAT(lines, testing::Contains("Mira Lee (Friend)"));
+        EXPECT_THAT(lines, testing::Contains("successChance: 0, isSuccess: False"));
+        EXPECT_EQ(test::Shows("Mira is begging you to not do it."), alibi) << alibi;
+        EXPECT_EQ(player->CharacterCrimeData()->ChargesForCourtCrimes().empty(), alibi) << alibi;
+        IAPService::ToggleSetIAPUsingKey(IAPType::MurderAlibi, false);
+        for (auto* open : engine::World::FindAll<BasePopupView>())
+            open->Owner().Destroy();
+        test::StepFrames(2);
+    }
 }
 
 TEST(CrimePopups, TheFightsOfferFiveToNineOpponentsAndTheEmptyOnesAlwaysRefuse)
