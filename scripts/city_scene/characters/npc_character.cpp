@@ -87,6 +87,16 @@ NPCCharacter& NPCCharacter::Spawn(const Ref<TovrennaCharacter>& person, engine::
     return npc;
 }
 
+NPCCharacter& NPCCharacter::SpawnUndressed(const Ref<TovrennaCharacter>& person, engine::Object* parent)
+{
+    NPCCharacter& npc = *engine::Prefab::Spawn(TemplatePath, parent)->Get<NPCCharacter>();
+    npc.SpawnCharacter(person->Gender());
+    npc.Customization->SetAge(person->Age());
+    npc.CharacterData = person;
+    npc.Initialize();
+    return npc;
+}
+
 void NPCCharacter::Initialize()
 {
     AddAnimation();

@@ -33,6 +33,8 @@ public:
     // A finished character with the person's look and age. For a uniform, dress `Customization->Edit()` afterwards.
     static NPCCharacter& Spawn(const Ref<TovrennaCharacter>& person, engine::Object* parent,
                                NPCType type = NPCType::Common);
+    // A figure of the plain default look, for a scene that dresses its extras itself: nothing is drawn or saved.
+    static NPCCharacter& SpawnUndressed(const Ref<TovrennaCharacter>& person, engine::Object* parent);
     static void BuildTemplate(engine::Object& root);
 
     // The last step of spawning: animation and the state machine.

@@ -84,11 +84,10 @@ struct Builder {
 // The bank's people are all men, as the suits and uniforms they are dressed in are cut for men.
 NPCCharacter& Staff(Object& bank, const char* name, Vec3 at, float yaw)
 {
-    const auto life = CharacterService::GET_MainCharacterData();
-    const auto person = LifeDataService::CreateRandomTovrennaCharacter(
-        ProbabilityAndRandomizerService::RandomizerRandom().Next(24, 60), GenderType::Male,
-        life ? life->CharacterCountryData()->CountryCode() : CountryCodeType{}, "");
-    NPCCharacter& npc = NPCCharacter::Spawn(person, &bank);
+    // The bank dresses its people when it opens; until then each is a plain figure.
+    const auto person = New<TovrennaCharacter>();
+    person->CharacterPersonalData()->SetAge(35);
+    NPCCharacter& npc = NPCCharacter::SpawnUndressed(person, &bank);
     npc.Owner().SetName(name);
     npc.Owner().SetLocalPosition(at);
     npc.Owner().SetLocalRotation(engine::Euler(0, yaw, 0));
@@ -346,7 +345,6 @@ void BuildBank(Object& spawnPoint)
     // The staff: the manager who watches the desk, a clerk and a receptionist at the counters, a customer in the
     // queue, and the guard by the vault.
     NPCCharacter& head = Staff(bank, "BankManager", {-3, 0, 0.2f}, 180);
-    Dress(head, CharacterGeneratorTovrenna::CreateOutfit_ManSuit);
     auto& watch = head.Owner().Add<BankManagerCharacterAI>();
     watch.doesNeedToStartSearching = true;
     MeshBuilder cone, mark;
@@ -366,10 +364,8 @@ void BuildBank(Object& spawnPoint)
     logic.bankManagerCharacter = head.Owner();
 
     NPCCharacter& clerk = Staff(bank, "BankEmployee", {-4.3f, 0, 4}, 180);
-    Dress(clerk, CharacterGeneratorTovrenna::CreateOutfit_ManSuit);
     logic.bankEmployeeCharacter = clerk.Owner();
     NPCCharacter& reception = Staff(bank, "BankReception", {3.9f, 0, 4}, 180);
-    Dress(reception, CharacterGeneratorTovrenna::CreateOutfit_ManSuit);
     logic.bankReceptionCharacter = reception.Owner();
     logic.bankVisitorCharacter = Staff(bank, "BankVisitor", {-4.3f, 0, 1.9f}, 0).Owner();
 

@@ -5,6 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/core/run_wide.h"
 #include "engine/core/text.h"
+#include "engine/figure/figure.h"
 #include "engine/navigation/nav_agent.h"
 #include "engine/navigation/nav_surface.h"
 #include "engine/physics/collider.h"
@@ -16,11 +17,15 @@
 #include "engine/scene/world.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/window.h"
+#include "scripts/character/avatar/character_generator_tovrenna.h"
 #include "scripts/character/character_service.h"
 #include "scripts/character/finances/finances_data_service.h"
+#include "scripts/character/records/character_personal_data.h"
 #include "scripts/character/records/main_character.h"
+#include "scripts/character/services/nationality_data_service.h"
 #include "scripts/city/crime_scenes/shop/shoplift.h"
 #include "scripts/city_scene/characters/equipped_item_in_hand_manager.h"
+#include "scripts/city_scene/characters/npc_character.h"
 #include "scripts/city_scene/characters/player_character.h"
 #include "scripts/city_scene/combat/combat_agent.h"
 #include "scripts/city_scene/combat/shooting_ai_script.h"
@@ -390,15 +395,35 @@ void BankRobberyLogic::Start()
         if (player && follows(camera->target.Get()))
             camera->SnapToTarget();
     StartRoutine(PlaceAndArmGuard());
+    DressStaff();
+}
+
+// Each of the four is a man of one of the country's peoples, drawn afresh; the visitor alone is not in a suit.
+void BankRobberyLogic::DressStaff() const
+{
+    const auto life = CharacterService::GET_MainCharacterData();
+    const auto races = NationalityDataService::GetRacesPerCountryCode(life ? life->CharacterCountryData()->CountryCode()
+                                                                           : CountryCodeType{});
     for (const Handle<Object>& person :
-         {bankManagerCharacter, bankEmployeeCharacter, bankVisitorCharacter, bankReceptionCharacter})
-        if (person) {
-            person->SetActive(true);
-            if (auto* agent = person->Get<CombatAgent>()) {
-                agent->SetPassive();
-                agent->ClearTarget();
-            }
+         {bankManagerCharacter, bankEmployeeCharacter, bankVisitorCharacter, bankReceptionCharacter}) {
+        if (!person)
+            continue;
+        person->SetActive(true);
+        if (auto* npc = person->Get<NPCCharacter>(); npc && npc->Customization) {
+            Look look = npc->Customization->Setup();
+            CharacterGeneratorTovrenna::GenerateRandomCharacterBody(
+                look, GenderType::Male, NationalityDataService::AssignRandomRaceTypeFromRacesTypes(races));
+            if (person == bankVisitorCharacter)
+                CharacterGeneratorTovrenna::GenerateClothesForCharacterNEW(look, GenderType::Male, false, false);
+            else
+                CharacterGeneratorTovrenna::CreateOutfit_ManSuit(look, GenderType::Male);
+            npc->Customization->Apply(look);
         }
+        if (auto* agent = person->Get<CombatAgent>()) {
+            agent->SetPassive();
+            agent->ClearTarget();
+        }
+    }
 }
 
 void BankRobberyLogic::PlacePlayer()
@@ -683,8 +708,6 @@ Routine BankRobberyLogic::Succeed()
 {
     const int64_t stolen = BankRobberyManager::GetStolenMoneyValue();
     const int64_t cash = BankRobberyManager::Instance() && stolen != 0 ? stolen : 1000;
-    // The loot is paid here and nowhere else, so that walking out again pays nothing more.
-    BankRobberyManager::ResetMoneyStolen();
     const int points = Random().Next(30, 51);
     const auto life = CharacterService::GET_MainCharacterData();
     FinancesDataService::AddMoneyToCharacter(life, cash, true);
@@ -698,12 +721,13 @@ Routine BankRobberyLogic::Succeed()
          .message = fmt::format(
              "Congratulations! You have successfully robbed a bank for a cash value of {}! \n +{} Notoriety XP",
              Cash(cash), points),
-         .icon = HeistIcon,
          .positive = "Ok",
          .negative = "",
          .onPositive = [] {
+             // The loot has been paid: the heist's total starts again from nothing.
+             if (BankRobberyManager::Instance())
+                 BankRobberyManager::ResetMoneyStolen();
              HUDScript::BackToMainScene();
-             AchievementsService::CheckIfCompletedAnyAchievements();
          }});
 }
 
@@ -715,7 +739,7 @@ Routine BankRobberyLogic::Fail()
     MainStoryDataService::AddTextToStoryline(
         "The police caught me inside the bank I was robbing, before I could get away with the money.", HeistIcon, true);
     HUDScript::TellAndGoBack("You Got Noticed!",
-                             "The alarm brought the police, and an officer has caught you inside the bank.", HeistIcon);
+                             "The alarm brought the police, and an officer has caught you inside the bank.", "");
 }
 
 // The watchers, the toilet and the door ----------------------------------------------------------------------------

@@ -178,6 +178,7 @@ private:
     bool Begin();
     void PlacePlayer();
     Routine PlaceAndArmGuard();
+    void DressStaff() const;
     Routine Succeed();
     Routine Fail();
 

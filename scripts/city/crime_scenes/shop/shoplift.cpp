@@ -9,7 +9,6 @@
 #include "engine/navigation/nav_surface.h"
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
-#include "engine/scene/prefab.h"
 #include "engine/scene/world.h"
 #include "scripts/character/avatar/character_generator_tovrenna.h"
 #include "scripts/character/character_service.h"
@@ -225,7 +224,6 @@ Routine ShopliftManager::Succeed()
              "Congratulations! You have successfully shoplifted items worth of {}. No one noticed you!\n+{} "
              "Notoriety XP",
              Money(loot), points),
-         .icon = Icon,
          .positive = "Ok",
          .negative = "",
          .onPositive = [] {
@@ -242,8 +240,8 @@ Routine ShopliftManager::Caught()
         "I got noticed while shoplifting. One of the shop employees has noticed me "
         "stealing and reported me to the police.",
         Icon, true);
-    HUDScript::TellAndGoBack(
-        "You Got Noticed!", "One of the shop employees has noticed you stealing and reported you to the police.", Icon);
+    HUDScript::TellAndGoBack("You Got Noticed!",
+                             "One of the shop employees has noticed you stealing and reported you to the police.", "");
 }
 
 // Asking ends nothing, and once the visit has ended there is nothing to ask.
@@ -253,7 +251,6 @@ void ShopliftManager::ShowQuitPopup()
         return;
     ConfirmDialogUI::Ask({.title = "Nothing Stolen",
                           .message = "Do you want to leave?",
-                          .icon = Icon,
                           .positive = "Ok",
                           .onPositive = [self = Handle<ShopliftManager>(this)] {
                               if (self && !std::exchange(self->ended, true))
@@ -430,10 +427,7 @@ void BuildShop(Object& spawnPoint)
     for (int index = 0; index < 7; ++index) {
         const auto person = New<TovrennaCharacter>();
         person->CharacterPersonalData()->SetAge(30);
-        NPCCharacter& clerk = *engine::Prefab::Spawn(NPCCharacter::TemplatePath, &shop)->Get<NPCCharacter>();
-        clerk.SpawnCharacter(GenderType::Male);
-        clerk.CharacterData = person;
-        clerk.Initialize();
+        NPCCharacter& clerk = NPCCharacter::SpawnUndressed(person, &shop);
         clerk.Owner().SetName(fmt::format("ShopEmployee{}", index + 1));
         clerk.Owner().SetLocalPosition(posts[index]);
         clerk.Owner().SetLocalRotation(engine::Euler(0, index * 51.f, 0));

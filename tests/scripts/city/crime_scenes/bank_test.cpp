@@ -1,3 +1,4 @@
+#include "engine/figure/figure.h"
 #include "engine/physics/collider.h"
 #include "engine/quest/quest.h"
 #include "engine/scene/world.h"
@@ -13,6 +14,7 @@
 #include "scripts/city_scene/components/small_components.h"
 #include "scripts/city_scene/interaction/item_interaction.h"
 #include "scripts/foundation/dialog/confirm_dialog_ui.h"
+#include "scripts/foundation/probability_and_randomizer_service.h"
 #include "scripts/outlaw/interaction_outlaw_service.h"
 #include "tests/support/engine_test.h"
 #include "tests/support/life.h"
@@ -110,6 +112,9 @@ TEST(BankHeist, WalkingOutWithLootPaysOnceAndClearsTheTotal)
     test::StepSeconds(1.5f);
     EXPECT_TRUE(bank.logic->HasEnded());
     EXPECT_EQ(bank.life->CharacterFinancesData()->BankBalance(), before + 196078);
+    EXPECT_TRUE(test::Shows("Heist Complete!"));
+    EXPECT_EQ(BankRobberyManager::GetStolenMoneyValue(), 196078) << "cleared by the dialog's Ok";
+    ASSERT_TRUE(test::TapText("Ok"));
     EXPECT_EQ(BankRobberyManager::GetStolenMoneyValue(), 0);
     bank.logic->ShowSuccessPopup();
     test::StepSeconds(1.5f);
@@ -282,6 +287,27 @@ TEST(BankHeist, TheStaffAndTheVisitorAreMen)
         ASSERT_NE(person, nullptr) << name;
         EXPECT_EQ(person->Get<NPCCharacter>()->CharacterData->Gender(), GenderType::Male) << name;
     }
+    // Dressed when the bank opens, each with a drawn look: the three who work there in the same suit.
+    const auto figure = [](const char* name) -> const engine::Figure& {
+        return *engine::World::FindByName(name)->Get<NPCCharacter>()->Customization;
+    };
+    const engine::FigureSetup plain = engine::FigureSetup::Default(engine::BodyType::Male);
+    for (const char* name : {"BankManager", "BankEmployee", "BankReception", "BankVisitor"})
+        EXPECT_NE(figure(name).Setup(), plain) << name;
+    EXPECT_EQ(figure("BankEmployee").Setup().shirt, figure("BankManager").Setup().shirt);
+    EXPECT_EQ(figure("BankReception").Setup().shirt, figure("BankManager").Setup().shirt);
+}
+
+// Building the bank draws nothing: the people in it are dressed only once it opens.
+TEST(BankHeist, BuildingTheBankDrawsNothing)
+{
+    GivenLife(25);
+    BankRobberyManager::currentBankHeist().emplace("Credit Suessee", engine::Decimal(500000),
+                                                   EmployeeMoraleType::Medium, SecurityLevelType::Low,
+                                                   BankHeistPlanType::None);
+    engine::Random before = ProbabilityAndRandomizerService::RandomizerRandom();
+    BuildBank(Object::Create("Spawn"));
+    EXPECT_EQ(ProbabilityAndRandomizerService::RandomizerRandom().NextBits(), before.NextBits());
 }
 
 TEST(BankHeist, StaffMoraleComesOutEvenly)
