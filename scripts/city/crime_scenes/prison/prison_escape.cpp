@@ -7,10 +7,13 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/world.h"
+#include "scripts/character/avatar/character_aging_logic.h"
 #include "scripts/character/avatar/character_generator_tovrenna.h"
 #include "scripts/character/character_service.h"
 #include "scripts/character/person.h"
+#include "scripts/character/records/character_personal_data.h"
 #include "scripts/character/records/main_character.h"
+#include "scripts/character/services/nationality_data_service.h"
 #include "scripts/city/crime_scenes/prison/prison_manager.h"
 #include "scripts/city_scene/characters/character_animation_manager.h"
 #include "scripts/city_scene/characters/npc_character.h"
@@ -20,6 +23,7 @@
 #include "scripts/city_scene/shell/city_minimap.h"
 #include "scripts/city_scene/shell/hud_script.h"
 #include "scripts/city_scene/state_machine/npc_character_state_machine.h"
+#include "scripts/foundation/content/save_load_character_json.h"
 #include "scripts/foundation/dialog/confirm_dialog_ui.h"
 #include "scripts/foundation/probability_and_randomizer_service.h"
 #include "scripts/foundation/vibration_service.h"
@@ -55,6 +59,35 @@ const ItemInteraction::Branch
             .nameHas = {"EscapePrisonPortal"},
             .run = [](ItemInteraction&, Object&) { PrisonMissionEscape::InteractWith_EscapePrisonPortal(); }});
 
+// A look kept for the person is worn again; otherwise each figure is given one of its own, which is not kept.
+void CreateNPCVisualAvatarData(const Ref<TovrennaCharacter>& character, engine::Figure& figure, GenderType gender,
+                               NPCType npcType)
+{
+    if (character->Age() <= 3)
+        return;
+    if (SaveLoadCharacterJSON::CheckIfFilePathExists(character->IdentityString())) {
+        engine::Log("*** Path exists");
+        if (const auto look = SaveLoadCharacterJSON::LoadSetup(character->IdentityString()))
+            figure.Apply(*look);
+    } else {
+        engine::Log("*** Path does not exist");
+        const auto life = CharacterService::GET_MainCharacterData();
+        const auto races = NationalityDataService::GetRacesPerCountryCode(
+            life ? life->CharacterCountryData()->CountryCode() : CountryCodeType{});
+        Look look = figure.Setup();
+        CharacterGeneratorTovrenna::GenerateRandomCharacterBody(
+            look, gender, NationalityDataService::AssignRandomRaceTypeFromRacesTypes(races));
+        CharacterGeneratorTovrenna::GenerateClothesForCharacterNEW(look, gender);
+        CharacterAgingLogic::SetCharacterVisualsPerAge(look, character);
+        if (npcType == NPCType::Police)
+            CharacterGeneratorTovrenna::CreateOutfit_Police(look, gender);
+        else if (npcType == NPCType::ManSuit)
+            CharacterGeneratorTovrenna::CreateOutfit_ManSuit(look, gender);
+        figure.Apply(look);
+    }
+    figure.Bake();
+}
+
 } // namespace
 
 PrisonMissionEscape* PrisonMissionEscape::Instance()
@@ -77,11 +110,12 @@ void PrisonMissionEscape::SpawnNewPolice()
     for (size_t index = 0; index < std::min<size_t>(6, npcPositions.size()); ++index) {
         if (!npcPositions[index])
             continue;
-        NPCCharacter& officer = NPCCharacter::Spawn(index == 0 ? first : second, &Owner(), NPCType::Police);
-        if (officer.Customization)
-            CharacterGeneratorTovrenna::CreateOutfit_Police(officer.Customization->Edit(),
-                                                            (index == 0 ? first : second)->Gender());
+        const Ref<TovrennaCharacter>& person = index == 0 ? first : second;
+        NPCCharacter& officer = NPCCharacter::SpawnUndressed(person, &Owner());
+        officer.NpcType = NPCType::Police;
         officer.MoveCharacterToTransformCoords(*npcPositions[index]);
+        if (officer.Customization)
+            CreateNPCVisualAvatarData(person, *officer.Customization, person->Gender(), NPCType::Police);
         officer.Owner().SetTag("CharacterNPC");
         officer.Machine().SetDoesHaveToChase(false);
         NPCObjects.emplace_back(officer.Owner());

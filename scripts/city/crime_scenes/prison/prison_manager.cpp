@@ -22,6 +22,8 @@
 #include "scripts/city_scene/state_machine/patrol_path.h"
 #include "scripts/outlaw/crime_data.h"
 #include "scripts/popups/model/popups.h"
+#include "scripts/popups/queues_dispatcher.h"
+#include "scripts/popups/supporting_main_popup.h"
 #include "scripts/relationships/relationship_service.h"
 
 #include <cmath>
@@ -116,10 +118,10 @@ void PrisonManager::Start()
 Routine PrisonManager::ShowWelcomePopup(std::string title)
 {
     co_await engine::Seconds(1);
-    SupportPopup::LoadAndShowSupportPopupInfo(
-        std::move(title),
-        "Your sentence starts today! \n Click on the MENU button (on bottom side of the screen) to access actions.",
-        "Icons/OccupationIcons/occupationIcon_prison");
+    QueuesDispatcher::EnqueueSupportPopupQueue(SupportPopup::Create(
+        PopupType::DefaultPopup, "Icons/OccupationIcons/occupationIcon_prison", std::move(title),
+        "Your sentence starts today! \n Click on the MENU button (on bottom side of the screen) to access actions."));
+    SupportingMainPopupController().SetupControllerAndSpawnView();
 }
 
 Routine PrisonManager::OpenAllCellDoors()

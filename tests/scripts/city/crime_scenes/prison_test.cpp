@@ -1,3 +1,6 @@
+#include "engine/core/lifetime.h"
+#include "engine/core/log.h"
+#include "engine/figure/figure.h"
 #include "engine/navigation/nav_surface.h"
 #include "engine/render/follow_camera.h"
 #include "engine/scene/world.h"
@@ -6,16 +9,20 @@
 #include "scripts/character/records/main_character.h"
 #include "scripts/city/crime_scenes/prison/prison_escape.h"
 #include "scripts/city/crime_scenes/prison/prison_manager.h"
+#include "scripts/city_scene/characters/npc_character.h"
 #include "scripts/city_scene/characters/player_character.h"
 #include "scripts/city_scene/shell/city_minimap.h"
 #include "scripts/city_scene/state_machine/npc_character_state_machine.h"
+#include "scripts/foundation/tovrenna_events_dispatcher.h"
 #include "scripts/outlaw/crime_data.h"
+
 #include "scripts/outlaw/interaction_prison_service.h"
 #include "scripts/outlaw/prison_logic_service.h"
 #include "scripts/progression/skills_data.h"
 #include "tests/support/engine_test.h"
 #include "tests/support/life.h"
 #include "tests/support/screens.h"
+#include <set>
 
 namespace TOVRENNA_FILES::Scripts {
 namespace {
@@ -38,6 +45,32 @@ TEST(Prison, TheInmateIsWelcomedOnceAndTheDoorsOpenAfterTwoSeconds)
     for (const auto& door : prison.cellDoors)
         EXPECT_EQ(door->LocalPosition(), prison._cellDoorOpenPos);
     EXPECT_EQ(PrisonManager::WelcomeTitle("Female", "Springfield"), "Welcome To Female Springfield Prison");
+    // The welcome is a popup of its own kind, not a notice: closing it closes what is open behind it.
+    int closes = 0;
+    engine::Lifetime listening;
+    TovrennaEventsDispatcher::CloseAllOpenViews.Subscribe(listening, [&] { ++closes; });
+    EXPECT_TRUE(test::Shows("Your sentence starts today!"));
+    ASSERT_TRUE(test::Tap("Ok"));
+    EXPECT_EQ(closes, 1);
+}
+
+// Each officer along the way is given a look of his own, even the five who stand for one stranger.
+TEST(PrisonEscape, EveryOfficerHasALookOfHisOwnInUniform)
+{
+    GivenLife(30);
+    std::vector<std::string> lines;
+    engine::SetLogSink([&](std::string_view line) { lines.emplace_back(line); });
+    Object& spawn = Object::Create("Spawn");
+    BuildPrison(spawn);
+    test::StepFrames(1);
+    engine::SetLogSink(nullptr);
+    const auto& officers = spawn.GetInChildren<PrisonMissionEscape>()->NPCObjects;
+    ASSERT_EQ(officers.size(), 6u);
+    EXPECT_EQ(std::ranges::count(lines, "*** Path does not exist"), 6);
+    std::set<std::string> looks;
+    for (const auto& officer : officers)
+        looks.insert(officer->Get<NPCCharacter>()->Customization->Setup().ToJson());
+    EXPECT_EQ(looks.size(), 6u);
 }
 
 TEST(Prison, ACellNumberOutsideThePrisonIsTheFirstCell)
