@@ -76,6 +76,21 @@ engine::Color OriginalOr(engine::Color original, const Look& parent)
     return original.a > 0 ? original : parent.hairColor;
 }
 
+// The order in which a child's face takes after one parent or the other, a coin for each.
+constexpr FaceShape InheritedFaceShapes[] = {
+    FaceShape::Neck_Width,   FaceShape::Ear_Size,       FaceShape::Ear_Angle,          FaceShape::Jaw_Width,
+    FaceShape::Jaw_Offset,   FaceShape::Jaw_Shift,      FaceShape::Cheek_Size,         FaceShape::Chin_Offset,
+    FaceShape::Eye_Width,    FaceShape::Eye_Form,       FaceShape::Eye_InnerCorner,    FaceShape::Eye_Corner,
+    FaceShape::Eye_Rotation, FaceShape::Eye_Offset,     FaceShape::Eye_ScaleX,         FaceShape::Eye_ScaleY,
+    FaceShape::Eye_Size,     FaceShape::Eye_Close,      FaceShape::Eye_Height,         FaceShape::Brow_Height,
+    FaceShape::Brow_Shape,   FaceShape::Brow_Thickness, FaceShape::Brow_Length,        FaceShape::Nose_Length,
+    FaceShape::Nose_Size,    FaceShape::Nose_Angle,     FaceShape::Nose_Offset,        FaceShape::Nose_Bridge,
+    FaceShape::Nose_Hump,    FaceShape::Mouth_Offset,   FaceShape::Mouth_Width,        FaceShape::Mouth_Size,
+    FaceShape::Mouth_Open,   FaceShape::Mouth_Bulging,  FaceShape::LipsCorners_Offset, FaceShape::Face_Form,
+    FaceShape::Chin_Width,   FaceShape::Chin_Form,
+};
+static_assert(std::size(InheritedFaceShapes) == engine::FaceShapeCount);
+
 constexpr std::array Expressions{&Look::smile, &Look::sadness, &Look::surprise, &Look::thoughtful, &Look::angry};
 
 std::vector<const char*> BabyIcons(GenderType gender, RaceType race)
@@ -154,8 +169,8 @@ Look CharacterAgingLogic::CreateNewCharacterVisualFromParentsDNA(GenderType gend
                              OriginalOr(family.OriginalHairColor_Mother(), mother));
     inherit(&Look::skinColor, &Look::teethColor, &Look::oralCavityColor);
     inherit(&Look::fat, &Look::muscles, &Look::slimness, &Look::thin, &Look::breastSize);
-    for (int shape = 0; shape < engine::FaceShapeCount; ++shape)
-        child.face[shape] = Either(father.face[shape], mother.face[shape]);
+    for (const FaceShape shape : InheritedFaceShapes)
+        child[shape] = Either(father[shape], mother[shape]);
     for (const auto expression : Expressions)
         inherit(expression);
     return child;

@@ -17,6 +17,7 @@
 #include "scripts/foundation/content/save_load_character_json.h"
 #include "scripts/foundation/globals.h"
 #include "scripts/foundation/image_service.h"
+#include "scripts/foundation/probability_and_randomizer_service.h"
 #include "scripts/foundation/shared_constants.h"
 #include "scripts/foundation/sharing_service.h"
 #include "scripts/foundation/tovrenna_events_dispatcher.h"
@@ -279,6 +280,51 @@ TEST(Looks, EachBandOfAgeChangesALookOnce)
     CharacterAgingLogic::SetCharacterVisualsPerAge(untouched, toddler);
     EXPECT_EQ(untouched, bearded);
     EXPECT_FALSE(CharacterAgingLogic::HasEverAged(*toddler));
+}
+
+// Each trait tosses its own coin in a fixed order: heads the father's, tails the mother's.
+TEST(Looks, AChildsTraitsTakeTheirCoinsInTurn)
+{
+    using engine::FaceShape;
+    const auto life = GivenLife(30);
+    Look father = Look::Default(engine::BodyType::Male), mother = Look::Default(engine::BodyType::Female);
+    for (int shape = 0; shape < engine::FaceShapeCount; ++shape) {
+        father.face[shape] = 10;
+        mother.face[shape] = -10;
+    }
+    const FaceShape inTurn[] = {FaceShape::Neck_Width, FaceShape::Ear_Size,   FaceShape::Ear_Angle,
+                                FaceShape::Jaw_Width,  FaceShape::Jaw_Offset, FaceShape::Jaw_Shift};
+    for (int child = 0; child < 8; ++child) {
+        const engine::Random before = SharedRandom();
+        const Look look = CharacterAgingLogic::CreateNewCharacterVisualFromParentsDNA(
+            GenderType::Female, father, mother, *life->CharacterParentsData());
+        SharedRandom() = before;
+        // Head size, head offset, eye, hair, skin, teeth, mouth, and the five body shapes come first.
+        for (int trait = 0; trait < 12; ++trait)
+            ProbabilityAndRandomizerService::GetRandom5050Chance();
+        for (const FaceShape shape : inTurn)
+            EXPECT_EQ(look[shape], ProbabilityAndRandomizerService::GetRandom5050Chance() ? 10 : -10)
+                << engine::NameOf(shape) << " of child " << child;
+        SharedRandom() = before;
+        CharacterAgingLogic::CreateNewCharacterVisualFromParentsDNA(GenderType::Female, father, mother,
+                                                                    *life->CharacterParentsData());
+    }
+}
+
+// A life taken over from someone else has no hair colours of its parents on record: the parents' own hair counts.
+TEST(Looks, WithoutTheParentsColoursOnRecordAChildTakesTheirHair)
+{
+    const auto life = GivenLife(30);
+    life->CharacterParentsData()->SetOriginalHairColor_Father(engine::Color().WithAlpha(0));
+    life->CharacterParentsData()->SetOriginalHairColor_Mother(engine::Color().WithAlpha(0));
+    Look father = Look::Default(engine::BodyType::Male), mother = Look::Default(engine::BodyType::Female);
+    father.hairColor = {0.1f, 0.2f, 0.3f};
+    mother.hairColor = {0.7f, 0.6f, 0.5f};
+    for (int child = 0; child < 6; ++child) {
+        const Look look = CharacterAgingLogic::CreateNewCharacterVisualFromParentsDNA(GenderType::Male, father, mother,
+                                                                                      *life->CharacterParentsData());
+        EXPECT_TRUE(look.hairColor == father.hairColor || look.hairColor == mother.hairColor);
+    }
 }
 
 TEST(Looks, ABabyWithOneParentKnownTakesAfterThatOne)
