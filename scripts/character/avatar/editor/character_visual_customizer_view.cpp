@@ -340,7 +340,7 @@ void View::SaveToFile()
 {
     VibrationService::VibrateHaptic();
     const bool isFull = request.type == Full;
-    ConfirmDialogUI::Ask({.title = isFull ? "Save & Continue" : "Save",
+    ConfirmDialogUI::AskWithHaptic({.title = isFull ? "Save & Continue" : "Save",
                           .message = isFull ? "Do you want to SAVE and continue?" : "Do you want to SAVE and go back?",
                           .positive = "SAVE",
                           .negative = "Cancel",
@@ -360,7 +360,7 @@ void View::Save() const
 
 void View::CloseBtnClicked()
 {
-    ConfirmDialogUI::Ask({.title = fmt::format("Close {}", Title()),
+    ConfirmDialogUI::AskWithHaptic({.title = fmt::format("Close {}", Title()),
                           .message = fmt::format("Do you want to close {}?", Title()),
                           .onPositive = [view = Handle(this)] { view->ReturnToPreviousScene(); }});
 }
