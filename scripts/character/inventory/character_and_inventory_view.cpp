@@ -172,6 +172,7 @@ void View::SetupSlots()
     for (const Slot& slot : Slots)
         Find(slot.name).SetText(slot.placeholder).OnTap([this, type = slot.type] { OpenInventory(type, false); });
     Find("AccessoryTwo").OnTap([] {
+        VibrationService::VibrateHaptic();
         SupportPopup::LoadAndShowSupportPopupInfo("Coming soon", "This feature is coming soon.", "");
     });
 }
