@@ -17,11 +17,19 @@ namespace {
 
 using Vacancies = std::vector<Ref<JobPosition>>;
 
+// Each career is given a random key when the walk begins, and they are taken by ascending key; a tie keeps the
+// table's order.
 JobTable InRandomOrder(const JobTable& table)
 {
-    JobTable jobs = JobsOpenAt(Player()->Age(), table);
-    SharedRandom().Shuffle(jobs);
-    return jobs;
+    const JobTable jobs = JobsOpenAt(Player()->Age(), table);
+    std::vector<std::pair<int, size_t>> keys;
+    for (size_t index = 0; index < jobs.size(); ++index)
+        keys.emplace_back(SharedRandom().Next(), index);
+    std::ranges::stable_sort(keys, {}, &std::pair<int, size_t>::first);
+    JobTable ordered;
+    for (const auto& [key, index] : keys)
+        ordered.push_back(jobs[index]);
+    return ordered;
 }
 
 Vacancies GraduateVacancies(int quota)

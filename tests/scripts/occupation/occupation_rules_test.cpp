@@ -429,8 +429,15 @@ TEST_F(Work, WithoutADegreeTheVacanciesTakeOneWalkOfTheCareers)
     const auto vacancies = JobListController(WorkType::FullTimeJob).DrawVacancies();
     const int count = expected.Next(15, 21);
     expected.Next(4, 12);
-    JobTable careers = JobsOpenAt(30, JobsData::FullTimeJobsData());
-    expected.Shuffle(careers);
+    // One key for each career, drawn as the walk begins; the lowest key goes first.
+    const JobTable open = JobsOpenAt(30, JobsData::FullTimeJobsData());
+    std::vector<std::pair<int, size_t>> keys;
+    for (size_t index = 0; index < open.size(); ++index)
+        keys.emplace_back(expected.Next(), index);
+    std::ranges::stable_sort(keys, {}, &std::pair<int, size_t>::first);
+    JobTable careers;
+    for (const auto& [key, index] : keys)
+        careers.push_back(open[index]);
     ASSERT_EQ(engine::Count(vacancies), count);
     for (int index = 0; index < count; ++index)
         EXPECT_TRUE(std::ranges::any_of(careers[index]->Promotions(), [&](const auto& rung) {
