@@ -51,6 +51,20 @@ std::string DrawReferralText(const Ref<TovrennaCharacter>& referrer, const JobPo
     return engine::FillIn(SharedRandom().Pick(Texts), {who, position.CompanyName(), position.Title()});
 }
 
+// Each one draws a random key, in list order; the lowest key is picked, the earlier one on a tie.
+template <class List>
+auto WithLowestKey(const List& list)
+{
+    size_t picked = 0;
+    int lowest = 0;
+    for (size_t index = 0; index < list.size(); ++index)
+        if (const int key = SharedRandom().Next(); index == 0 || key < lowest) {
+            lowest = key;
+            picked = index;
+        }
+    return list.at(picked);
+}
+
 std::string InFirstPerson(std::string text)
 {
     static constexpr std::pair<const char*, const char*> Swaps[] = {
@@ -221,8 +235,10 @@ bool JobOfferController::HasOfferNewJobOpportunity()
     if (contacts.empty())
         return false;
 
-    const auto referrer = SharedRandom().Pick(contacts);
-    const auto career = SharedRandom().Pick(JobsOpenAt(Player()->Age(), JobsData::FullTimeJobsData()));
+    const auto referrer = WithLowestKey(contacts);
+    const auto career = WithLowestKey(JobsOpenAt(Player()->Age(), JobsData::FullTimeJobsData()));
+    if (career->Promotions().empty())
+        return false;
     const auto position = career->Promotions().front()->OfferedBy(career->CompanyName(), career->IconImg());
     const JobApplication application(position, WorkType::FullTimeJob);
     application.Post();

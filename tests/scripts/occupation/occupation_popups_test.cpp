@@ -137,6 +137,36 @@ TEST_F(WorkPopups, OnlyALivingAdultRefersThePlayer)
                                            testing::Not(testing::HasSubstr(" you "))));
 }
 
+// The referrer and the career each go by a random key drawn for everyone and every career, the lowest winning.
+TEST_F(WorkPopups, TheReferrerAndTheCareerHaveTheLowestKeys)
+{
+    for (const auto& [age, name] : {std::pair(40, "Ada"), {41, "Bo"}, {42, "Cy"}})
+        Named(RelationAged(age, RelationshipType::Cousin), name);
+    const CharacterList people = engine::Where(player->RelationshipsList(), [](const auto& person) {
+        return person->IsAliveAndActive() && person->Age() > 18;
+    });
+    const JobTable careers = JobsOpenAt(player->Age(), JobsData::FullTimeJobsData());
+    for (int offer = 0; offer < 4; ++offer) {
+        engine::Random keys = SharedRandom();
+        const auto lowest = [&keys](size_t count) {
+            size_t picked = 0;
+            int least = std::numeric_limits<int>::max();
+            for (size_t index = 0; index < count; ++index)
+                if (const int key = keys.Next(); key < least) {
+                    least = key;
+                    picked = index;
+                }
+            return picked;
+        };
+        const auto& referrer = people.at(lowest(people.size()));
+        const auto& career = careers.at(lowest(careers.size()));
+        Queue().clear();
+        ASSERT_TRUE(JobOfferController::HasOfferNewJobOpportunity());
+        EXPECT_EQ(Globals().TRANSIT_JOB_DATA->Title(), career->Promotions().front()->Title());
+        EXPECT_THAT(Queue().back()->MainText(), testing::HasSubstr(referrer->FirstName()));
+    }
+}
+
 TEST_F(WorkPopups, ADropOutIsNeverEnrolledAgain)
 {
     player->CharacterPersonalData()->SetAge(11);
