@@ -22,7 +22,7 @@ using SharedConstants::SavedKeyString::LastSavedDate;
 constexpr const char* RewardIcon = "Icons/QuestionIcons/027-money";
 constexpr int CellCount = 9;
 constexpr float HopSeconds = 0.15f;
-constexpr int Hops[] = {3, 5, 8, 4, 7, 2, 3, 1, 6, 1, 3, 1, 8, 4, 7, 2, 3, 1, 6, 8, 3, 5, 1, 4, 7, 2, 3, 1, 6, 8};
+constexpr int FixedHops[] = {3, 5, 8, 4, 7, 2, 3, 1, 6, 1, 3, 1, 8, 4, 7, 2, 3, 1, 6, 8, 3, 5, 1, 4, 7, 2, 3, 1, 6, 8};
 
 std::string InLocalMoney(int64_t amount)
 {
@@ -69,8 +69,11 @@ void DailyRewardsController::AddRewardToUser(int64_t amount)
     TovrennaEventsDispatcher::MainView_OnUpdateUI.Raise();
 }
 
+// The light's round ends on a cell drawn from all nine, which the stop drawn later never reaches.
 void DailyRewardsView::Awake()
 {
+    hops.assign(std::begin(FixedHops), std::end(FixedHops));
+    hops.push_back(SharedRandom().Next(0, CellCount));
     cells.resize(CellCount);
     for (Cell& cell : cells)
         cell.amount = DailyRewardsController::GetRandomReward();
@@ -90,14 +93,14 @@ Routine DailyRewardsView::CellHideUnhide()
         cell.widget.Set("covered", true);
     co_await engine::Seconds(0.5f);
 
-    const int hopCount = SharedRandom().Next(4, static_cast<int>(std::size(Hops)) + 1);
+    const int hopCount = SharedRandom().Next(4, static_cast<int>(hops.size()));
     for (int hop = 0; hop < hopCount; ++hop) {
-        const Widget lit = cells.at(Hops[hop]).widget.SetSelected(true);
+        const Widget lit = cells.at(hops[hop]).widget.SetSelected(true);
         co_await engine::Seconds(HopSeconds);
         lit.SetSelected(false);
     }
 
-    const Cell chosen = cells.at(Hops[hopCount - 1]);
+    const Cell chosen = cells.at(hops[hopCount - 1]);
     chosen.widget.Set("chosen", true);
     for (int blink = 0; blink < 7; ++blink) {
         chosen.widget.SetSelected(blink % 2 == 0);

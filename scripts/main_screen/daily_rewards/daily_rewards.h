@@ -37,6 +37,7 @@ private:
     void CloseBtnClicked();
 
     std::vector<Cell> cells;
+    std::vector<int> hops;
     std::optional<int64_t> reward;
 };
 

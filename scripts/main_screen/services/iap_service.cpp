@@ -1,5 +1,6 @@
 #include "scripts/main_screen/services/iap_service.h"
 
+#include "engine/core/log.h"
 #include "engine/storage/preferences.h"
 #include "scripts/relationships/relationship_service.h"
 
@@ -15,7 +16,9 @@ std::string KeyOf(IAPType type)
 
 bool IAPService::CheckIfUsingIAP(IAPType type)
 {
-    return engine::Preferences::GetInt(KeyOf(type), 0) == 1;
+    const bool isUsing = engine::Preferences::GetInt(KeyOf(type), 0) == 1;
+    engine::Log(std::string(engine::NameOf(type)) + (isUsing ? " USING" : " NOT USING"));
+    return isUsing;
 }
 
 void IAPService::ToggleSetIAPUsingKey(IAPType type, bool isEnabled)

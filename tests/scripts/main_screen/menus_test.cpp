@@ -1,10 +1,14 @@
 #include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "engine/core/text.h"
 #include "engine/scene/world.h"
 #include "engine/storage/save_store.h"
 #include "scripts/character/character_service.h"
 #include "scripts/character/inventory/character_inventory_controller.h"
+#include "scripts/character/records/character_finances.h"
 #include "scripts/character/records/main_character.h"
 #include "scripts/foundation/content/texts_data_file.h"
+#include "scripts/foundation/probability_and_randomizer_service.h"
 #include "scripts/foundation/settings_data_service.h"
 #include "scripts/main_screen/daily_rewards/daily_rewards.h"
 #include "scripts/main_screen/game_manager.h"
@@ -47,8 +51,12 @@ TEST(Menus, ASwitchStoresItsSettingAtOnce)
     EXPECT_FALSE(SettingsDataService::GetStatus_Haptics());
     ASSERT_TRUE(test::TapText("Feature Switches"));
     ASSERT_TRUE(test::TapText("Top Fighter"));
+    lines.clear();
+    engine::SetLogSink([&](std::string_view line) { lines.emplace_back(line); });
     EXPECT_TRUE(IAPService::CheckIfUsingIAP(IAPType::TopFighter));
     EXPECT_FALSE(IAPService::CheckIfUsingIAP(IAPType::Superstar));
+    engine::SetLogSink([](std::string_view) {});
+    EXPECT_EQ(lines, (std::vector<std::string>{"TopFighter USING", "Superstar NOT USING"}));
 }
 
 TEST(Menus, AnUnlistedLifeIsListedExactlyWhileItIsAlive)
@@ -233,6 +241,31 @@ TEST(Menus, TheDailyRewardFollowsTheBalance)
             const int64_t reward = DailyRewardsController::GetRandomReward();
             EXPECT_TRUE(reward >= least && reward <= most) << balance << " gave " << reward;
         }
+    }
+}
+
+// The window draws the last cell of the light's round first, then the nine amounts in order, then where the light
+// stops; the amount claimed is that cell's.
+TEST(Menus, TheDailyRewardDrawsItsRoundBeforeItsAmounts)
+{
+    constexpr int Round[] = {3, 5, 8, 4, 7, 2, 3, 1, 6, 1, 3, 1, 8, 4, 7, 2, 3, 1, 6, 8, 3, 5, 1, 4, 7, 2, 3, 1, 6, 8};
+    const auto life = GivenLife(20);
+    test::StepSeconds(5);
+    for (const uint64_t seed : {11u, 12u, 13u}) {
+        life->CharacterFinancesData()->SetBankBalance(50000);
+        SharedRandom() = engine::Random(seed);
+        SharedRandom().Next(0, 9);
+        std::vector<int64_t> amounts;
+        for (int cell = 0; cell < 9; ++cell)
+            amounts.push_back(DailyRewardsController::GetRandomReward());
+        const int stop = SharedRandom().Next(4, 31);
+
+        SharedRandom() = engine::Random(seed);
+        DailyRewardsController().SetupControllerAndSpawnView();
+        test::StepSeconds(10);
+        ASSERT_TRUE(test::Tap("Claim"));
+        EXPECT_EQ(life->CharacterFinancesData()->BankBalance(), 50000 + amounts.at(Round[stop - 1])) << seed;
+        test::StepFrames();
     }
 }
 

@@ -1,10 +1,13 @@
 #include "engine/core/log.h"
+#include "engine/core/random.h"
 #include "engine/core/text.h"
+#include "engine/scene/world.h"
 #include "engine/ui/rich_text.h"
 #include "scripts/character/services/nationality_data_service.h"
 #include "scripts/fame/records/social_media_data.h"
 #include "scripts/foundation/content/json_model.h"
 #include "scripts/foundation/probability_and_randomizer_service.h"
+#include "scripts/foundation/records/country_code_type.h"
 #include "scripts/foundation/sharing_service.h"
 #include "scripts/main_screen/new_life/new_life_menu.h"
 #include "scripts/main_screen/theme/color_theme_switch_view.h"
@@ -215,9 +218,20 @@ TEST(ListChooser, TheNewLifeMenuLogsTheCodeOfTheCountryChosen)
     ASSERT_TRUE(Tick(nation->country));
     std::vector<std::string> lines;
     engine::SetLogSink([&](std::string_view line) { lines.emplace_back(line); });
+    SharedRandom() = engine::Random(7);
     ASSERT_TRUE(Tap("Confirm"));
     engine::SetLogSink([](std::string_view) {});
     EXPECT_THAT(lines, testing::Contains("countryCodeTypeToUse: " + nation->countryCode));
+
+    // The names are drawn first, then the city.
+    const auto* menu = engine::World::Find<NewLifeMenuView>();
+    ASSERT_TRUE(menu && nation->defaultCities.size() > 1);
+    const auto gender = engine::ParseEnum<GenderType>(menu->Find("Gender").GetText("detail")).value();
+    const auto code = engine::ParseEnum<CountryCodeType>(nation->countryCode).value();
+    SharedRandom() = engine::Random(7);
+    EXPECT_EQ(menu->Find("FirstName").TypedText(), NationalityDataService::GenerateFirstName(gender, code));
+    EXPECT_EQ(menu->Find("LastName").TypedText(), NationalityDataService::GenerateLastName(code));
+    EXPECT_EQ(menu->Find("BirthCity").GetText("detail"), SharedRandom().Pick(nation->defaultCities));
 }
 
 TEST(ListChooser, ChangesTheThemeOnlyAfterYes)
