@@ -1,4 +1,5 @@
 // The part of LifeDataService that writes the opening of a life's story.
+#include "engine/core/log.h"
 #include "engine/core/text.h"
 #include "scripts/character/age_rules.h"
 #include "scripts/character/finances/finances_data_service.h"
@@ -135,6 +136,8 @@ std::string HouseholdLine(const MainCharacter& user)
 
 void LifeDataService::CreateNewLifeFirstStorylineLog(const Ref<MainCharacter>& user, bool doesStartRich)
 {
+    engine::Log(user->CharacterParentsData()->MotherCharacter()->CharacterOccupationData()->OccupationPlaceName());
+    engine::Log(user->CharacterParentsData()->FatherCharacter()->CharacterOccupationData()->OccupationPlaceName());
     ShareHousehold(*user->CharacterParentsData()->FatherCharacter(), *user);
     if (user->CharacterPersonalData()->SocietyClass() == SocietyClassType::Rich && SharedRandom().Next(5) == 1)
         FinancesDataService::AddMoneyToCharacter(user, SharedRandom().Next(100'000, 2'000'001), false);

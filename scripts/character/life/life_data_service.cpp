@@ -1,5 +1,6 @@
 #include "scripts/character/life/life_data_service.h"
 
+#include "engine/core/log.h"
 #include "engine/core/run_wide.h"
 #include "engine/core/text.h"
 #include "engine/scene/world.h"
@@ -27,6 +28,8 @@
 #include "scripts/popups/queues_dispatcher.h"
 #include "scripts/property/house/house_service.h"
 #include "scripts/relationships/relationship_service.h"
+
+#include <fmt/core.h>
 
 namespace TOVRENNA_FILES::Scripts {
 namespace {
@@ -209,6 +212,8 @@ Ref<TovrennaCharacter> LifeDataService::CreateRandomTovrennaCharacter(int age, G
     person->SetCharacterCountryData(NationalityDataService::GetCountryData(code, isLocal ? home->City() : city));
     if (isLocal)
         person->CharacterCountryData()->SetCity(home->City());
+    const auto& place = *person->CharacterCountryData();
+    engine::Log(fmt::format("{} {} {}", engine::NameOf(place.CountryCode()), place.Country(), place.City()));
     return person;
 }
 

@@ -5,6 +5,7 @@
 #include "scripts/character/life/dna_genetics_service.h"
 #include "scripts/character/pets/pet_data_service.h"
 #include "scripts/character/records/pet_data.h"
+#include "scripts/character/services/character_precondition_service.h"
 #include "scripts/character/services/nationality_data_service.h"
 #include "scripts/foundation/choose_nation.h"
 #include "scripts/foundation/content/json_model.h"
@@ -164,7 +165,12 @@ TEST(NewLife, TheOpeningTellsOfTheFamily)
     RelationAged(5, RelationshipType::Brother);
     RelationAged(0, RelationshipType::Brother)->CharacterPersonalData()->SetIsTwin(true);
 
+    father->CharacterOccupationData()->SetOccupationPlaceName("Harbour Mill");
+    std::vector<std::string> lines;
+    engine::SetLogSink([&](std::string_view line) { lines.emplace_back(line); });
     LifeDataService::CreateNewLifeFirstStorylineLog(life, true);
+    engine::SetLogSink([](std::string_view) {});
+    EXPECT_THAT(lines, testing::IsSupersetOf({"Bolt Inc.", "Harbour Mill"}));
     EXPECT_THAT(Story(life),
                 ElementsAre(AllOf(HasSubstr("I am an Aquarius."), HasSubstr(", in an upper middle class family. ")),
                             "My mother is Ines Hale, aged 31. She is an Engineer at Bolt Inc.",
@@ -227,6 +233,21 @@ TEST(NewLife, AChildTakesAfterItsParents)
     EXPECT_NEAR(looks[50.5], 400, 60);
     EXPECT_NEAR(looks[20.5], 200, 50);
     EXPECT_NEAR(looks[80.5], 200, 50);
+}
+
+// Someone made for the town, with no country of their own, lives where the player does, and the log says where.
+TEST(NewLife, APersonOfNoCountryTakesTheLifesPlaceAndTheLogSaysWhich)
+{
+    PlayerAged(30)->SetCharacterCountryData(NationalityDataService::GetCountryData(CountryCodeType::JP, "Nowhere"));
+    std::vector<std::string> lines;
+    engine::SetLogSink([&](std::string_view line) { lines.emplace_back(line); });
+    const auto person =
+        LifeDataService::CreateRandomTovrennaCharacter(20, GenderType::Female, CountryCodeType::None, "Elsewhere");
+    engine::SetLogSink([](std::string_view) {});
+    EXPECT_EQ(person->CharacterCountryData()->CityAndCountry(), "Nowhere, Japan");
+    EXPECT_TRUE(
+        CharacterPreconditionService::CheckIfHasPrecondition(person, PreconditionRequiredType::Cond_femaleCharacter));
+    EXPECT_THAT(lines, testing::Contains("JP Japan Nowhere"));
 }
 
 TEST(Nationality, FollowingThePlayerKeepsAPersonsRace)
