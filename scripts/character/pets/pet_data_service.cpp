@@ -1,10 +1,13 @@
 #include "scripts/character/pets/pet_data_service.h"
 
+#include "engine/core/log.h"
 #include "scripts/character/character_service.h"
 #include "scripts/character/records/pet_data.h"
 #include "scripts/content/pet_names.h"
 #include "scripts/foundation/content/load_json_service.h"
 #include "scripts/foundation/probability_and_randomizer_service.h"
+
+#include <fmt/core.h>
 
 namespace TOVRENNA_FILES::Scripts {
 namespace {
@@ -38,6 +41,7 @@ void PetDataService::AddPetToCharacterData(const Ref<TovrennaCharacter>& charact
     if (!character->CharacterPetData())
         character->SetCharacterPetData(New<PetData>());
     character->CharacterPetData()->AddToPetCharacters(petCharacter);
+    engine::Log(fmt::format("Pet added: {} the {}", petCharacter->Name(), petCharacter->Breed()));
     if (isSaved)
         CharacterService::SaveMainCharacterDataToFile();
 }

@@ -82,8 +82,12 @@ TEST(Pets, ARandomPetKeepsToItsBreedsExpenseAndIsUnderFifteen)
 {
     const auto owner = PersonAged(30, GenderType::Female);
     owner->SetCharacterPetData(nullptr);
+    int logged = 0;
+    engine::SetLogSink([&](std::string_view line) { logged += line.starts_with("Pet added: "); });
     for (int pet = 0; pet < 400; ++pet)
         PetDataService::CreateAndAddRandomPetToCharacter(owner);
+    engine::SetLogSink([](std::string_view) {});
+    EXPECT_EQ(logged, 400);
     ASSERT_TRUE(owner->CharacterPetData());
     const auto& pets = owner->CharacterPetData()->PetCharacters();
     ASSERT_EQ(pets.size(), 400u);
