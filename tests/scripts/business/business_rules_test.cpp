@@ -10,6 +10,7 @@
 #include "tools/pilot/arranged_business.h"
 
 #include <algorithm>
+#include <array>
 #include <set>
 
 namespace TOVRENNA_FILES::Scripts {
@@ -141,6 +142,38 @@ TEST(BusinessRules, ACustomersBubbleComplainsOnlyOfAPriceTooHigh)
     want.ShowMood(CustomerMood::Happy);
     EXPECT_EQ(want.Count(), "");
     EXPECT_EQ(want.Complaint(), "");
+}
+
+// What a customer holds: each item puts away the ones it replaces, and emptying the hands takes them all.
+TEST(BusinessRules, ACustomersHandsHoldOneThingAtATime)
+{
+    GivenLife(30);
+    auto& customer = engine::Object::Create("Customer");
+    auto& hands = customer.Add<ToggleItemsOnCustomer>();
+    hands.bag = &engine::Object::Create("Bag", &customer);
+    hands.cup = &engine::Object::Create("Cup", &customer);
+    hands.basket = &engine::Object::Create("Basket", &customer);
+    hands.goods = &engine::Object::Create("Goods", &customer);
+    using Item = ToggleItemsOnCustomer::ItemInHandType;
+    // Bag, cup, basket, goods, as each item leaves them after the cup and the full basket were both in hand.
+    const std::vector<std::pair<Item, std::array<bool, 4>>> cases = {
+        {Item::Bag, {true, false, false, false}},
+        {Item::CoffeeCup, {false, true, false, false}},
+        {Item::ShoppingBasketEmpty, {false, false, true, false}},
+        {Item::ShoppingBasketFull, {false, false, true, true}},
+    };
+    for (const auto& [item, held] : cases) {
+        SCOPED_TRACE(static_cast<int>(item));
+        for (const auto& prop : {hands.bag, hands.cup, hands.basket, hands.goods})
+            prop->SetActive(true);
+        hands.ShowItem(item);
+        EXPECT_EQ((std::array{hands.bag->IsActive(), hands.cup->IsActive(), hands.basket->IsActive(),
+                              hands.goods->IsActive()}),
+                  held);
+    }
+    hands.HideAllItemsInHand();
+    for (const auto& prop : {hands.bag, hands.cup, hands.basket, hands.goods})
+        EXPECT_FALSE(prop->IsActive());
 }
 
 // A sign over a city building: the logo of the office it holds, and whether that office is the company's in play.
