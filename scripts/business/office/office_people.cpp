@@ -795,9 +795,7 @@ void ToggleItemsOnCustomer::ShowItem(ItemInHandType item, const std::string& tex
             prop->SetActive(isShown);
     };
     switch (item) {
-    case CustomerHandItem::Bag:
-        show(bag, true), show(basket, false), show(goods, false), show(cup, false);
-        break;
+    case CustomerHandItem::Bag: show(bag, true), show(basket, false), show(goods, false), show(cup, false); break;
     case CustomerHandItem::CoffeeCup: show(cup, true), show(bag, false), show(basket, false), show(goods, false); break;
     case CustomerHandItem::ShoppingBasketFull:
         show(basket, true), show(goods, true), show(bag, false), show(cup, false);

@@ -15,6 +15,7 @@
 #include "scripts/foundation/views/ui_view_service.h"
 #include "scripts/interactions/interactions_service.h"
 #include "scripts/interactions/menus/interactions_structure_data_service.h"
+#include "scripts/main_screen/game_manager.h"
 #include "scripts/main_screen/main_screen_view.h"
 
 #include <fmt/core.h>
@@ -103,6 +104,7 @@ void BusinessDetailsActionsView::SetupView()
     Find("Line3").SetText(engine::FormatGrouped(business.CustomersTotalNumber()));
     Find("Line4").SetText(BusinessDataService::Money(business.BusinessFinances()->Revenue()));
     Find("Line5").SetText(BusinessDataService::Money(business.BusinessFinances()->BankAccountBusiness()));
+    Find("TypeIcon").SetImage(business.IconImgPath());
     if (const auto& logo = business.CompanyLogoDesign())
         Find("Logo")
             .Set("title", logo->TitleText())
@@ -157,6 +159,8 @@ void BusinessDetailsActionsView::CloseBtnClicked()
 {
     VibrationService::VibrateHaptic();
     MainScreenView::CloseButtonSoundPlay();
+    if (GameManager::Instance())
+        GameManager::ClearUIViewsToShowFromReturnBtn();
     if (GridPlacerManager* editor = GridPlacerManager::Instance())
         editor->stopTouches = false;
     UIViewService::DecreaseViewSortOrderIndex();

@@ -4,8 +4,10 @@
 #include "scripts/business/office/employee_placement.h"
 #include "scripts/business/office/office_visits.h"
 #include "scripts/business/records/business_employee_data.h"
+#include "scripts/business/screens/business_details_actions.h"
 #include "scripts/business/screens/business_office_locations.h"
 #include "scripts/foundation/globals.h"
+#include "scripts/main_screen/game_manager.h"
 #include "tests/support/life.h"
 #include "tests/support/screens.h"
 #include "tools/pilot/arranged_business.h"
@@ -46,6 +48,28 @@ TEST(BusinessOfficeScreens, TheListAndTheSheetShowEachBuildingsFigures)
     };
     for (const auto& [line, text] : lines)
         EXPECT_EQ(sheet->Find(line).Text(), text) << line;
+}
+
+// The business menu shows the kind's icon under the logo, and closing it clears the Return button's history.
+TEST(BusinessOfficeScreens, TheBusinessMenuShowsItsKindAndItsCloseClearsTheWayBack)
+{
+    GivenLife(35);
+    const auto business = ArrangeBusiness("Two Doors", BusinessType::CoffeeShop, 100'000);
+    business->SetIconImgPath("Icons/BusinessIcons/BusinessTypes/businessType_coffeeShop");
+    BusinessDataService::SetCurrentAccessingBusinessData(business);
+    GameManager::AddToUIViewsToShowFromReturnBtn({"Earlier", {}});
+    ASSERT_TRUE(GameManager::HasUIViewsToShowFromReturnBtn());
+
+    BusinessDetailsActionsController().SetupControllerAndSpawnView();
+    test::StepSeconds(1);
+    auto* menu = engine::World::Find<BusinessDetailsActionsView>();
+    ASSERT_TRUE(menu);
+    EXPECT_EQ(menu->Find("TypeIcon").GetText("icon"), business->IconImgPath());
+    EXPECT_EQ(menu->Find("Line1").Text(), "Coffee Shop");
+    ASSERT_TRUE(test::Tap("Close"));
+    test::StepFrames(10);
+    EXPECT_FALSE(engine::World::Find<BusinessDetailsActionsView>());
+    EXPECT_FALSE(GameManager::HasUIViewsToShowFromReturnBtn());
 }
 
 // Choosing another office on the placing screen leaves the workstation unchosen, even when a piece chosen on an

@@ -10,7 +10,14 @@ Screen {
             Layout.fillWidth: true
             spacing: Theme.margin
 
-            LogoBadge { objectName: "Logo"; size: 88 }
+            ColumnLayout {
+                Layout.alignment: Qt.AlignTop
+                spacing: Theme.margin / 2
+
+                LogoBadge { objectName: "Logo"; size: 88 }
+                // The kind of business, under the company's own logo.
+                Portrait { objectName: "TypeIcon"; size: 40; radius: 12; Layout.alignment: Qt.AlignHCenter }
+            }
             ColumnLayout {
                 Layout.fillWidth: true
                 spacing: 2
