@@ -21,6 +21,8 @@
 
 #include <fmt/core.h>
 
+#include <optional>
+
 namespace TOVRENNA_FILES::Scripts {
 namespace {
 
@@ -32,9 +34,12 @@ void Tap()
     SoundService::PlaySound(Sounds::Button);
 }
 
-engine::Color TirednessColour(double tiredness)
+// Outside 0 to 100 the bar keeps the colour it has.
+std::optional<engine::Color> TirednessColour(double tiredness)
 {
     using namespace SharedConstants::Colors;
+    if (tiredness < 0 || tiredness > 100)
+        return std::nullopt;
     if (tiredness >= 80)
         return AppColorRed;
     return tiredness >= 40 ? AppColorOrange : AppColorGreen;
@@ -94,8 +99,9 @@ void BusinessEmployeesListView::SetupEmployeeCell(Widget cell, int index) const
     if (const auto& job = person->BusinessEmployeeData()) {
         cell.Set("salary", BusinessDataService::Money(job->Salary()))
             .Set("efficiency", fmt::format("{}%{}", job->Efficiency(), job->IsPlaced() ? " (working)" : ""))
-            .Set("tiredness", job->Tiredness() / 100)
-            .Set("tirednessTint", TirednessColour(job->Tiredness()));
+            .Set("tiredness", job->Tiredness() / 100);
+        if (const auto tint = TirednessColour(job->Tiredness()))
+            cell.Set("tirednessTint", *tint);
         const auto& skills = job->SkillComponents();
         for (int slot = 0; slot < 5; ++slot) {
             const bool shown = slot < engine::Count(skills) && engine::Count(skills) <= 5 &&

@@ -166,6 +166,8 @@ void BusinessCompanyAnnualReportPopupView::SetupView()
 void BusinessCompanyAnnualReportPopupView::MainBtnClicked()
 {
     VibrationService::VibrateHaptic();
+    if (MainScreenView::Instance())
+        MainScreenView::MainPopupButtonSoundPlay();
     MainScreenView::CheckIfNeedToShowAnotherBusinessReportPopup();
     Owner().Destroy();
 }

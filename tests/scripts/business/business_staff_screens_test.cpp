@@ -1,17 +1,23 @@
 #include "engine/core/clock.h"
 #include "engine/scene/world.h"
+#include "engine/ui/inspector.h"
 #include "scripts/business/interaction_business_service.h"
 #include "scripts/business/office/office_scene.h"
 #include "scripts/business/records/business_data.h"
 #include "scripts/business/records/business_employee_data.h"
 #include "scripts/business/screens/business_employees_list.h"
 #include "scripts/business/screens/business_money_popups.h"
+#include "scripts/foundation/shared_constants.h"
 #include "scripts/interactions/interactions_service.h"
 #include "scripts/main_screen/records/storyline_logs_data.h"
 #include "scripts/occupation/texts/business_interaction_texts.h"
 #include "tests/support/life.h"
 #include "tests/support/screens.h"
 #include "tools/pilot/arranged_business.h"
+
+#include <fmt/core.h>
+
+#include <cmath>
 
 namespace TOVRENNA_FILES::Scripts {
 namespace {
@@ -240,6 +246,35 @@ TEST(BusinessStaffScreens, FiringTakesTheSalaryOffTheBooksOnce)
         for (int round = 0; round < 5 && (test::TapText("OK") || test::TapText("Ok")); ++round)
             test::StepFrames(10);
     }
+}
+
+// The tiredness bar is red from 80, orange from 40 and green below; outside 0 to 100 it keeps the card's own colour.
+TEST(BusinessStaffScreens, TheTirednessBarTakesTheColourOfItsBand)
+{
+    GivenLife(35);
+    const auto business = ArrangeBusiness("Byte Size", BusinessType::CoffeeShop, 100'000);
+    BusinessDataService::SetCurrentAccessingBusinessData(business);
+    const std::pair<const char*, double> staff[] = {{"Ada", 80}, {"Bo", 79.9}, {"Cy", 39.9}, {"Di", 120}};
+    for (const auto& [name, tiredness] : staff)
+        ArrangeEmployee(*business, name, 20'000)->BusinessEmployeeData()->SetTiredness(tiredness);
+    ArrangeEmployee(*business, "Ed", 20'000)->SetBusinessEmployeeData(nullptr);
+    BusinessEmployeesListController(BusinessEmployeesListModel::EmployeesListViewType::EmployeesList)
+        .SetupControllerAndSpawnView();
+    test::StepSeconds(1);
+    const auto tint = [](const std::string& name) {
+        const auto card = engine::Inspector::FindByName("Employee" + name);
+        return card ? card->widget.GetText("tirednessTint") : "";
+    };
+    const auto hex = [](engine::Color colour) {
+        const auto byte = [](float channel) { return static_cast<int>(std::lround(channel * 255)); };
+        return fmt::format("#{:02x}{:02x}{:02x}", byte(colour.r), byte(colour.g), byte(colour.b));
+    };
+    using namespace SharedConstants::Colors;
+    EXPECT_EQ(tint("Ada"), hex(AppColorRed));
+    EXPECT_EQ(tint("Bo"), hex(AppColorOrange));
+    EXPECT_EQ(tint("Cy"), hex(AppColorGreen));
+    ASSERT_FALSE(tint("Ed").empty());
+    EXPECT_EQ(tint("Di"), tint("Ed"));
 }
 
 // Picking one of two namesakes for a workstation seats that one alone; the desk then tells who works there, since a
