@@ -1,5 +1,7 @@
 #include "scripts/business/office/business_manager.h"
+#include "scripts/character/avatar/photo_booth.h"
 #include "scripts/city_scene/shell/hud_quest_info_panel.h"
+#include "scripts/relationships/relationship_service.h"
 
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
@@ -499,6 +501,18 @@ Routine BusinessManager::SeatAtWorkStation(Ref<TovrennaCharacter> character, int
         businessData->AddToDictionaryWorkStationsInUse(workStationNumber, seated);
     }
     engine::Log(fmt::format("workStationNumber: {}", workStationNumber));
+    CharacterService::SaveMainCharacterDataToFile();
+}
+
+void BusinessManager::GenerateCharactersVisualsAvatarsForEmployeesCandidates(int min, int max, int businessEmployeeType)
+{
+    const CharacterList candidates = RelationshipService::CreateBusinessEmployeeCharacters(
+        min, max, static_cast<BusinessEmployeeType>(businessEmployeeType));
+    for (const auto& candidate : candidates) {
+        if (businessData)
+            businessData->AddToCandidateEmployees(candidate);
+        CharacterAvatarGeneratorPhotoBoothService::TakePortraitSoon(candidate);
+    }
     CharacterService::SaveMainCharacterDataToFile();
 }
 

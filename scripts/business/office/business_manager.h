@@ -75,6 +75,9 @@ public:
     void PlaceAllEmployeesAtWorkStationsAndResetTheirWorkQueues();
     void MakeEmployeeSitting(engine::Object& charObj, int workStationNumber);
     static void MakeEmployeeSittingPos(engine::Object& charObj, engine::Object& sittingObj);
+    // Job candidates of a kind, from min up to but not including max of them: each joins the business's candidates
+    // and has its look and portrait made over the next frames; the life is saved.
+    void GenerateCharactersVisualsAvatarsForEmployeesCandidates(int min, int max, int businessEmployeeType);
 
     // The office HUD's texts, for the tests and the pilot.
     const std::string& ClockText() const { return clockText; }

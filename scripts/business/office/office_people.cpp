@@ -3,6 +3,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/animation/human_animation.h"
+#include "engine/audio/audio_source.h"
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "engine/core/run_wide.h"
@@ -360,12 +361,34 @@ void MoverNPC::Awake()
 
 void MoverNPC::Update()
 {
-    engine::Animator* anim = OfficeFigures::AnimatorOf(Owner());
-    if (!anim || !navMeshAgent || !navMeshAgent->IsEnabled())
-        return;
-    const float forward = glm::dot(navMeshAgent->Velocity(), Owner().Forward());
+    // A seated figure's agent is off: it stands still, and its steps fall silent.
+    const bool isMoving = navMeshAgent && navMeshAgent->IsEnabled();
+    const float forward = isMoving ? glm::dot(navMeshAgent->Velocity(), Owner().Forward()) : 0.f;
     isWalking = forward > 0.05f;
-    anim->SetFloat(ForwardSpeedParamHash, std::max(0.f, forward), 0.1f, engine::Clock::DeltaTime());
+    if (engine::Animator* anim = OfficeFigures::AnimatorOf(Owner()); anim && isMoving)
+        anim->SetFloat(ForwardSpeedParamHash, std::max(0.f, forward), 0.1f, engine::Clock::DeltaTime());
+    if (isWalking && !_isWalkingSoundPlaying)
+        PlayWalkingSound();
+    else if (!isWalking && !_isStoppedWalkingSound)
+        StopWalkingSound();
+}
+
+void MoverNPC::PlayWalkingSound()
+{
+    if (!walkingSound)
+        return;
+    walkingSound->Play();
+    _isStoppedWalkingSound = false;
+    _isWalkingSoundPlaying = true;
+}
+
+void MoverNPC::StopWalkingSound()
+{
+    if (!walkingSound)
+        return;
+    walkingSound->Stop();
+    _isStoppedWalkingSound = true;
+    _isWalkingSoundPlaying = false;
 }
 
 void MoverNPC::GoTo(Vec3 destination)

@@ -8,6 +8,7 @@
 
 namespace engine {
 class Animator;
+class AudioSource;
 class Figure;
 class NavAgent;
 class WorldLabel;
@@ -62,6 +63,12 @@ public:
     void StopSittingDrinkingAnimation();
     static void EmptySeat(const std::string& takenSeatUID);
     Routine DestroyCharacterCustomer();
+    // The footsteps, when the figure's template gives it a sound for them.
+    void PlayWalkingSound();
+    void StopWalkingSound();
+    bool IsWalkingSoundPlaying() const { return _isWalkingSoundPlaying; }
+
+    Handle<engine::AudioSource> walkingSound;
 
 private:
     void Awake() override;
@@ -72,6 +79,8 @@ private:
     Handle<engine::NavAgent> navMeshAgent;
     float _oldNavMeshAngularSpeed = 540;
     bool isWalking = false;
+    bool _isStoppedWalkingSound = true;
+    bool _isWalkingSoundPlaying = false;
 };
 
 // Seats an employee and switches their sitting, computer and cashier poses.

@@ -1,6 +1,9 @@
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_source.h"
 #include "engine/core/clock.h"
 #include "engine/core/text.h"
 #include "engine/ui/canvas.h"
+#include "scripts/business/office/office_people.h"
 #include "scripts/business/office/sales_day_report.h"
 #include "scripts/business/office/stats_panel.h"
 #include "scripts/business/records/business_employee_data.h"
@@ -349,6 +352,47 @@ TEST_F(SalesDay, WorkstationsComeOnUpToTwentySevenAndTheCustomersAreCountedInFul
     business->SetCustomersTotalNumber(56789);
     day.SetupStatsPanelUI();
     EXPECT_TRUE(test::Shows("1,234 (56,789)"));
+}
+
+// A customer given a sound for its steps is heard while it walks and falls silent once it stands or sits.
+TEST_F(SalesDay, ACustomersStepsAreHeardOnlyWhileItWalks)
+{
+    OpenCoffeeBar();
+    static const engine::AudioClip Steps("Audio/Test/steps", {{engine::Tone::Wave::Noise, 0, 0.2f, 900, 500, 0.1f}});
+    bool wasHeardWalking = false, wasHeardStanding = false, wasSilentStanding = false;
+    for (int frame = 0; frame < 60 * 30; ++frame) {
+        for (MoverNPC* walker : engine::World::FindAll<MoverNPC>())
+            if (!walker->walkingSound)
+                walker->walkingSound = walker->Owner().Add<engine::AudioSource>(&Steps, true);
+        test::StepFrames(1);
+        for (MoverNPC* walker : engine::World::FindAll<MoverNPC>()) {
+            const bool heard = walker->IsWalkingSoundPlaying();
+            wasHeardWalking = wasHeardWalking || (heard && walker->GetIsWalking());
+            wasHeardStanding = wasHeardStanding || (heard && !walker->GetIsWalking());
+            wasSilentStanding = wasSilentStanding || (!heard && !walker->GetIsWalking());
+        }
+    }
+    EXPECT_TRUE(wasHeardWalking);
+    EXPECT_TRUE(wasSilentStanding);
+    EXPECT_FALSE(wasHeardStanding);
+}
+
+// The hiring screen's batch, one or two of a kind, joins the company's candidates once each.
+TEST_F(SalesDay, ABatchOfCandidatesJoinsTheCompanyOnceEach)
+{
+    Enter();
+    BusinessManager& day = *BusinessManager::Instance();
+    ASSERT_TRUE(day.businessData);
+    const size_t before = business->CandidateEmployees().size();
+    day.GenerateCharactersVisualsAvatarsForEmployeesCandidates(1, 3, static_cast<int>(BusinessEmployeeType::Barista));
+    const auto& candidates = business->CandidateEmployees();
+    const size_t added = candidates.size() - before;
+    EXPECT_GE(added, 1u);
+    EXPECT_LE(added, 2u);
+    for (size_t index = before; index < candidates.size(); ++index) {
+        EXPECT_EQ(std::ranges::count(candidates, candidates[index]), 1);
+        EXPECT_EQ(candidates[index]->BusinessEmployeeData()->EmployeeType(), BusinessEmployeeType::Barista);
+    }
 }
 
 // A player who starts the next day before time stood still gets a running day, not one stopped a moment later.
