@@ -107,6 +107,9 @@ bool CombatModeManager::IsShootingModeOn() const
 
 void CombatModeManager::ShowCombatBtn(bool isShown) const
 {
+    // A scene that sets up its stick before this manager has started has no buttons to show yet.
+    if (!shootBtn || !fistFightBtn)
+        return;
     if (IsShootingModeOn()) {
         shootBtn.SetVisible(isShown);
         fistFightBtn.SetVisible(false);
