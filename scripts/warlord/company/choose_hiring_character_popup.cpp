@@ -19,6 +19,7 @@
 #include "scripts/foundation/tovrenna_utilities.h"
 #include "scripts/foundation/vibration_service.h"
 #include "scripts/foundation/views/ui_view_service.h"
+#include "scripts/main_screen/main_screen_view.h"
 #include "scripts/main_screen/story/main_story_data_service.h"
 #include "scripts/occupation/records/current_occupation_data.h"
 #include "scripts/popups/model/popups.h"
@@ -258,7 +259,7 @@ void ChooseHiringCharacterPopupView::HirePersonnel(int index)
 
 void ChooseHiringCharacterPopupView::CloseBtnClicked()
 {
-    VibrationService::VibrateHaptic();
+    PlayCloseButtonFeedback();
     UIViewService::DecreaseViewSortOrderIndex();
     Owner().Destroy();
 }

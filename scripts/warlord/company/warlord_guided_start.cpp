@@ -1,5 +1,6 @@
 #include "scripts/warlord/company/warlord_guided_start.h"
 
+#include "engine/scene/world.h"
 #include "engine/storage/save_store.h"
 #include "scripts/details_actions/details/dynamic_details_actions.h"
 #include "scripts/details_actions/tabs/assets_or_occupation.h"
@@ -76,10 +77,13 @@ void WarlordGuidedStart::ShowBuildFacilityView()
     WarlordMarketListController(WarlordMarketListModel::MarketViewType::Facility).SetupControllerAndSpawnView();
 }
 
+// The first facility of the open facility market, whose rows are the base's offers in order.
 void WarlordGuidedStart::ShowBuildFacilityDetailsView()
 {
+    const auto markets = engine::World::FindAll<WarlordMarketListView>();
+    const bool isOpen = std::ranges::any_of(markets, [](const auto* market) { return market->ShowsFacilities(); });
     const auto company = WarlordSystem::PlayersCompany();
-    if (!company || company->Base()->FacilitiesToBuild().empty())
+    if (!isOpen || !company || company->Base()->FacilitiesToBuild().empty())
         return;
     DynamicDetailsActionsController(DetailsViewType::WarlordMarketBuildFacility, {}, 0,
                                     company->Base()->FacilitiesToBuild().front()->UID())

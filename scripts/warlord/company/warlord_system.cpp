@@ -228,7 +228,6 @@ void WarlordSystem::ProcessYearlyAlgorithms_UniqueProfessionWarlord()
                             company->Reputation()->ReputationValue());
     const auto& fame = player->CharacterFameData();
     if (chance && !(fame && fame->IsFamous()) && !FamePopupDataService::IsNewStarWaiting()) {
-        engine::Log("became famous popup");
         if (FamePopupDataService::EnqueueNewStarOncePerYear(FameType::Warlord, Draw(10, 25)))
             MainPopupController().SetupControllerAndSpawnView();
     }

@@ -43,6 +43,8 @@ class WarlordMarketListView : public WarlordListView {
 public:
     explicit WarlordMarketListView(WarlordMarketListModel model) : model(model) {}
 
+    bool ShowsFacilities() const { return model.ViewType == WarlordMarketListModel::MarketViewType::Facility; }
+
 private:
     void Awake() override;
     std::vector<WarlordRow> EquipmentRows(const PrivateMilitaryCompany& company) const;

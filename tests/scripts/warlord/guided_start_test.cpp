@@ -1,9 +1,11 @@
 #include "engine/storage/save_store.h"
+#include "scripts/details_actions/details/dynamic_details_actions_view.h"
 #include "scripts/foundation/globals.h"
 #include "scripts/foundation/shared_constants.h"
 #include "scripts/warlord/company/choose_hiring_character_popup.h"
 #include "scripts/warlord/company/warlord_guided_start.h"
 #include "scripts/warlord/contracts/unique_profession_warlord_processor_manager.h"
+#include "scripts/warlord/screens/warlord_equipment_lists.h"
 #include "tests/scripts/warlord/warlord_test.h"
 
 namespace TOVRENNA_FILES::Scripts {
@@ -109,6 +111,26 @@ TEST_F(GuidedStart, WithoutAnActiveOfferTheTutorialStaysOpenAndOnceFinishedAHire
     WarlordGuidedStart::ShowContractsView();
     Wait();
     EXPECT_TRUE(test::Shows("Quiet Escort"));
+}
+
+// The guide opens the first facility offer of the facility market on screen, and nothing when no such market is open.
+TEST_F(GuidedStart, TheFirstFacilityOpensOnlyFromAnOpenFacilityMarket)
+{
+    ArrangeCompany()->GenerateFacilitiesToBuildForYear();
+    ASSERT_FALSE(engine::World::Find<DynamicDetailsActionsView>());
+    WarlordGuidedStart::ShowBuildFacilityDetailsView();
+    Wait();
+    EXPECT_FALSE(engine::World::Find<DynamicDetailsActionsView>());
+    WarlordMarketListController(WarlordMarketListModel::MarketViewType::Equipment).SetupControllerAndSpawnView();
+    Wait();
+    WarlordGuidedStart::ShowBuildFacilityDetailsView();
+    Wait();
+    EXPECT_FALSE(engine::World::Find<DynamicDetailsActionsView>()) << "the equipment market offers no facility";
+    WarlordGuidedStart::ShowBuildFacilityView();
+    Wait();
+    WarlordGuidedStart::ShowBuildFacilityDetailsView();
+    Wait();
+    EXPECT_TRUE(engine::World::Find<DynamicDetailsActionsView>());
 }
 
 } // namespace

@@ -19,6 +19,8 @@ constexpr const char* BuildFacility = "UniqueProfession_Warlord_Market_BuildFaci
 DynamicDetailsActionsView* OpenFirstFacility()
 {
     ArrangeCompany()->GenerateFacilitiesToBuildForYear();
+    WarlordGuidedStart::ShowBuildFacilityView();
+    engine::World::Step(0.5f);
     WarlordGuidedStart::ShowBuildFacilityDetailsView();
     engine::World::Step(0.5f);
     return engine::World::Find<DynamicDetailsActionsView>();

@@ -1,3 +1,4 @@
+#include "engine/core/log.h"
 #include "engine/core/text.h"
 #include "scripts/character/records/character_stats_data.h"
 #include "scripts/occupation/records/current_occupation_data.h"
@@ -74,6 +75,24 @@ TEST_F(Warlord, TheYearPaysSalariesAgesMembersWearsEquipmentAndRenewsTheBoard)
     for (const auto& popup : QueuesDispatcher::GetMainPopupQueue())
         financesQueued |= popup->MainTitle() == company->Name();
     EXPECT_TRUE(financesQueued);
+}
+
+// A company of the highest standing makes its owner a star, told once in the log, and a star waiting stops the next.
+TEST_F(Warlord, AFullReputationMakesTheOwnerAStarOnce)
+{
+    const auto company = ArrangeCompany({FacilityType::CommandCenter}, 300'000);
+    company->Reputation()->SetReputationValue(100);
+    QueuesDispatcher::ClearMainPopupQueue();
+    std::vector<std::string> lines;
+    engine::SetLogSink([&](std::string_view line) { lines.emplace_back(line); });
+    WarlordSystem::ProcessYearlyAlgorithms_UniqueProfessionWarlord();
+    WarlordSystem::ProcessYearlyAlgorithms_UniqueProfessionWarlord();
+    engine::SetLogSink(nullptr);
+    EXPECT_EQ(std::ranges::count(lines, std::string("became famous popup")), 1);
+    EXPECT_EQ(std::ranges::count_if(QueuesDispatcher::GetMainPopupQueue(),
+                                    [](const auto& popup) { return engine::Contains(popup->MainTitle(), "New Star"); }),
+              1);
+    EXPECT_TRUE(player->CharacterFameData());
 }
 
 TEST_F(Warlord, TheOwnersSalaryIsPaidOnlyWhenTheAccountHoldsIt)
