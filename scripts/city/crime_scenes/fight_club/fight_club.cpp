@@ -2,16 +2,19 @@
 
 #include "engine/animation/animator.h"
 #include "engine/core/run_wide.h"
+#include "engine/figure/figure.h"
 #include "engine/navigation/nav_agent.h"
 #include "engine/navigation/nav_surface.h"
 #include "engine/physics/collider.h"
 #include "engine/render/follow_camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/world.h"
+#include "scripts/character/avatar/character_generator_tovrenna.h"
 #include "scripts/character/character_service.h"
 #include "scripts/character/life/life_data_service.h"
 #include "scripts/character/person.h"
 #include "scripts/character/records/main_character.h"
+#include "scripts/character/services/nationality_data_service.h"
 #include "scripts/city_scene/characters/character_animation_manager.h"
 #include "scripts/city_scene/characters/npc_character.h"
 #include "scripts/city_scene/characters/player_character.h"
@@ -69,9 +72,29 @@ void FightClubManager::Start()
         HUDScript::TellAndGoBack("No Fight Tonight", "Your opponent did not turn up for the fight.", FightIcon);
         return;
     }
+    SetCharacterCrowdVisuals();
     StartRoutine(Cheer());
     StartRoutine(PlaceCamera());
     StartRoutine(PlacePlayer());
+}
+
+// Every spectator is a man of one of the country's peoples, in clothes of his own.
+void FightClubManager::SetCharacterCrowdVisuals() const
+{
+    const auto life = CharacterService::GET_MainCharacterData();
+    const auto races = NationalityDataService::GetRacesPerCountryCode(life ? life->CharacterCountryData()->CountryCode()
+                                                                           : CountryCodeType{});
+    for (const Handle<Object>& spectator : crowdCharacterMales) {
+        auto* npc = spectator ? spectator->Get<NPCCharacter>() : nullptr;
+        if (!npc || !npc->Customization)
+            continue;
+        const RaceType race = NationalityDataService::AssignRandomRaceTypeFromRacesTypes(races);
+        Look look = npc->Customization->Setup();
+        CharacterGeneratorTovrenna::GenerateRandomCharacterBody(look, GenderType::Male, race);
+        CharacterGeneratorTovrenna::GenerateClothesForCharacterNEW(look, GenderType::Male);
+        npc->Customization->Apply(look);
+        npc->Customization->Bake();
+    }
 }
 
 // One spectator claps or cheers every two seconds, for as long as the fight goes on.
@@ -146,7 +169,7 @@ Routine FightClubManager::Lose()
     co_await engine::Seconds(3);
     const std::string title = OpponentTitle();
     MainStoryDataService::AddTextToStoryline("I have lost an illegal fight against " + title, FightIcon, true);
-    HUDScript::TellAndGoBack("You Lost!", "You have lost an illegal fight against " + title + "!", FightIcon);
+    HUDScript::TellAndGoBack("You Lost!", "You have lost an illegal fight against " + title + "!", "");
 }
 
 Routine FightClubManager::Win(int reward)
@@ -159,7 +182,6 @@ Routine FightClubManager::Win(int reward)
         {.title = "You Win!",
          .message = fmt::format("Congratulations! You have won an illegal fight against {}! \n +{} Notoriety XP", title,
                                 reward),
-         .icon = FightIcon,
          .positive = "Ok",
          .negative = "",
          .onPositive = [] {
@@ -267,8 +289,7 @@ void BuildFightClub(Object& spawnPoint)
     auto& shooter = fighter.Owner().Add<ShootingAIScript>();
     shooter.hasGun = false;
 
-    // Four rows of spectators round the ring, facing it.
-    auto& dice = ProbabilityAndRandomizerService::RandomizerRandom();
+    // Four rows of spectators round the ring, facing it, dressed when the fight begins.
     for (int index = 0; index < 16; ++index) {
         const int side = index % 4;
         const float along = -3.f + 2.f * static_cast<float>(index / 4);
@@ -277,9 +298,11 @@ void BuildFightClub(Object& spawnPoint)
                         : side == 2 ? Vec3(-5.2f, 0, along)
                                     : Vec3(5.2f, 0, along);
         const float yaw = side == 0 ? 0 : side == 1 ? 180 : side == 2 ? 90 : -90;
-        const auto person =
-            LifeDataService::CreateRandomTovrennaCharacter(dice.Next(20, 55), GenderType::Male, country, "");
-        NPCCharacter& spectator = Person(club, person, at, yaw);
+        const auto person = New<TovrennaCharacter>();
+        person->CharacterPersonalData()->SetAge(30);
+        NPCCharacter& spectator = NPCCharacter::SpawnUndressed(person, &club);
+        spectator.Owner().SetLocalPosition(at);
+        spectator.Owner().SetLocalRotation(engine::Euler(0, yaw, 0));
         spectator.Owner().SetName(fmt::format("Spectator_{}", index + 1));
         spectator.Machine().SetEnabled(false);
         manager.crowdCharacterMales.emplace_back(spectator.Owner());

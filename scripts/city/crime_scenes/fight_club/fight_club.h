@@ -46,6 +46,7 @@ public:
 private:
     void Start() override;
     void LateUpdate() override;
+    void SetCharacterCrowdVisuals() const;
     Routine Cheer();
     Routine PlaceCamera();
     Routine PlacePlayer();

@@ -1,11 +1,14 @@
 #include "engine/core/clock.h"
+#include "engine/figure/figure.h"
 #include "engine/scene/world.h"
 #include "scripts/character/records/character_stats_data.h"
 #include "scripts/character/records/inventory_data.h"
 #include "scripts/character/records/main_character.h"
 #include "scripts/city/crime_scenes/fight_club/fight_club.h"
 #include "scripts/city_scene/characters/equipped_item_in_hand_manager.h"
+#include "scripts/city_scene/characters/npc_character.h"
 #include "scripts/city_scene/characters/player_character.h"
+
 #include "scripts/city_scene/combat/combat_agent.h"
 #include "scripts/city_scene/combat/combat_mode_manager.h"
 #include "scripts/city_scene/combat/ragdoll.h"
@@ -18,6 +21,7 @@
 #include "tests/support/life.h"
 #include "tests/support/people.h"
 #include "tests/support/screens.h"
+#include <set>
 
 namespace TOVRENNA_FILES::Scripts {
 namespace {
@@ -78,6 +82,29 @@ TEST(FightClub, TheFightStartsHealedAgainstAnOpponentOfADrawnLevelInsideACheerin
     EXPECT_TRUE(club.player->Owner().Get<ShootingAIScript>()->IsFistFightEnabled());
     test::StepSeconds(4.5f);
     EXPECT_GE(club.manager->Cheers(), 2);
+    // The crowd is dressed when the fight begins, each spectator a man with a look drawn for him.
+    std::set<std::string> looks;
+    for (const auto& spectator : club.manager->crowdCharacterMales) {
+        const engine::Figure& figure = *spectator->Get<NPCCharacter>()->Customization;
+        EXPECT_EQ(figure.Body(), engine::BodyType::Male);
+        EXPECT_NE(figure.Setup(), engine::FigureSetup::Default(engine::BodyType::Male));
+        looks.insert(figure.Setup().ToJson());
+    }
+    EXPECT_EQ(looks.size(), club.manager->crowdCharacterMales.size());
+}
+
+// The spectators are plain figures until the club opens: building it gives them nothing.
+TEST(FightClub, TheCrowdIsDressedOnlyOnceTheClubOpens)
+{
+    GivenLife(22);
+    FightClubManager::opponentCharacter() = PersonAged(30);
+    Object& spawn = Object::Create("Spawn");
+    BuildFightClub(spawn);
+    const auto& crowd = spawn.GetInChildren<FightClubManager>()->crowdCharacterMales;
+    ASSERT_FALSE(crowd.empty());
+    for (const auto& spectator : crowd)
+        EXPECT_EQ(spectator->Get<NPCCharacter>()->Customization->Setup(),
+                  engine::FigureSetup::Default(engine::BodyType::Male));
 }
 
 // A gun that the life holds stays out of the ring: the fight is with fists.
