@@ -65,10 +65,14 @@ bool IsFamily(RelationshipType type)
     return type == RelationshipType::Cousin || Relations::IsCharacter_MyRelativeFamily(type);
 }
 
-void LogMap(const std::map<std::string, std::string>& map, std::string_view separator)
+// What a picker knows, id by id, and then the entries it offers.
+void LogMap(const std::map<std::string, std::string>& map, std::string_view separator,
+            const std::vector<std::string>& entries)
 {
     for (const auto& [id, name] : map)
         engine::Log("ID: " + id + std::string(separator) + name);
+    for (const std::string& entry : entries)
+        engine::Log(entry);
 }
 
 } // namespace
@@ -104,14 +108,14 @@ std::vector<std::string> SocialMediaManager::GenerateFamousPeople()
     for (const auto& [name, domain] : InteractionDataTexts::FamousPeopleDic)
         names.push_back(name);
     auto entries = Tag(std::move(names), _famousPeopleDic);
-    LogMap(_famousPeopleDic, ", Name: ");
+    LogMap(_famousPeopleDic, ", Name: ", entries);
     return entries;
 }
 
 std::vector<std::string> SocialMediaManager::GenerateTopYouTubers()
 {
     auto entries = Tag(InteractionDataTexts::TopYouTubers, _famousPeopleDic);
-    LogMap(_famousPeopleDic, ", Name: ");
+    LogMap(_famousPeopleDic, ", Name: ", entries);
     return entries;
 }
 
@@ -129,14 +133,15 @@ std::vector<std::string> SocialMediaManager::GenerateRelativesPeople()
     std::ranges::sort(entries);
     for (std::string& user : Tag(InteractionDataTexts::SocialMediaUsernames, _famousPeopleDic))
         entries.push_back(std::move(user));
-    LogMap(_famousPeopleDic, ", Name: ");
-    return Sorted(std::move(entries));
+    entries = Sorted(std::move(entries));
+    LogMap(_famousPeopleDic, ", Name: ", entries);
+    return entries;
 }
 
 std::vector<std::string> SocialMediaManager::GeneratePeopleInteractions(std::vector<std::string> names)
 {
     auto entries = Tag(std::move(names), _npcInteractionsDic);
-    LogMap(_npcInteractionsDic, ", Interaction: ");
+    LogMap(_npcInteractionsDic, ", Interaction: ", entries);
     return entries;
 }
 
@@ -154,7 +159,7 @@ std::vector<std::string> SocialMediaManager::GenerateRegularPeopleAndRelations()
         _famousPeopleDic[id] = name;
         entries.push_back(Entry(name, id));
     }
-    LogMap(_famousPeopleDic, ", Name: ");
+    LogMap(_famousPeopleDic, ", Name: ", entries);
     for (size_t index = entries.size(); index > 1; --index)
         std::swap(entries[index - 1], entries[SharedRandom().Next(0, static_cast<int>(index))]);
     return entries;

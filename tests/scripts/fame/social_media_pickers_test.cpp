@@ -1,3 +1,4 @@
+#include "engine/core/log.h"
 #include "engine/core/text.h"
 #include "scripts/character/records/character_personal_data.h"
 #include "scripts/content/interaction_data_texts.h"
@@ -101,7 +102,15 @@ TEST_F(SocialMediaPickers, AnUnknownIdLeavesItsFieldsAndTheIndexIsStillTaken)
 
 TEST_F(SocialMediaPickers, SameNamesGetTheirOwnIds)
 {
+    std::vector<std::string> lines;
+    engine::SetLogSink([&](std::string_view line) { lines.emplace_back(line); });
     const auto entries = manager.GeneratePeopleInteractions({"Like", "Like"});
+    engine::SetLogSink(nullptr);
+    // The log tells each id with its name, and then each entry offered.
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_THAT(lines[0], testing::StartsWith("ID: "));
+    EXPECT_THAT(lines[0], testing::EndsWith(", Interaction: Like"));
+    EXPECT_EQ(std::vector(lines.begin() + 2, lines.end()), entries);
     ASSERT_EQ(entries.size(), 2u);
     EXPECT_NE(IdOf(entries[0]), IdOf(entries[1]));
     manager.ProcessFamousPersonInteraction("", IdOf(entries[1]), 0);
