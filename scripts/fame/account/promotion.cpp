@@ -92,7 +92,7 @@ public:
              .icon = PromotionIcon,
              .scenario = "AS_SO_InteractionSocialMedia"},
             {{.label = "Accept", .stats = {0, 0, 0, 0}, .run = [self = Ref(this), deal] { self->Accept(deal); }},
-             {.label = "Deny", .stats = {0, 0, 0, 0}, .run = [] { Close(); }}});
+             {.label = "Deny", .stats = {0, 0, 0, 0}}});
         popup->SetTextLines({{"Offer:", engine::FormatMoney(currency, deal.offer)}, {"Product:", product}});
         popup->SetPriorityLevelType(PopupPriorityLevelType::High);
         popup->Show();
@@ -119,9 +119,9 @@ private:
         QueuesDispatcher::EnqueueSupportPopupQueue(popup);
         MainStoryDataService::AddTextToStoryline(
             deal.story + " Income: " + income + ". " + deal.label + " change: " + change + ".", PromotionIcon, true);
+        // The offer's own popup has closed already; nothing else is waiting to be told.
         RefreshScreen();
         LogEvent("_promo");
-        Close();
     }
 };
 

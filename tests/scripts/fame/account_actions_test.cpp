@@ -1,3 +1,4 @@
+#include "engine/core/lifetime.h"
 #include "engine/core/text.h"
 #include "scripts/character/records/character_action_done.h"
 #include "scripts/character/records/character_finances.h"
@@ -8,6 +9,7 @@
 #include "scripts/fame/account/people_kit.h"
 #include "scripts/fame/social/social_media_manager.h"
 #include "scripts/foundation/probability_and_randomizer_service.h"
+#include "scripts/foundation/tovrenna_events_dispatcher.h"
 #include "scripts/foundation/tovrenna_utilities.h"
 #include "scripts/interactions/catalogue/option_tables.h"
 #include "scripts/main_screen/records/storyline_logs_data.h"
@@ -41,6 +43,10 @@ TEST_F(AccountActions, AnAcceptedPromotionPaysWhatItShowsAndADeniedOneChangesNot
 {
     const auto account = Open(SocialMediaType::YouTube, 300'000);
     player->CharacterFinancesData()->SetBankBalance(0);
+    // Neither answer says the interaction is over: the offer's popup closes itself.
+    int closes = 0;
+    engine::Lifetime listening;
+    TovrennaEventsDispatcher::InteractionsService_OnClose.Subscribe(listening, [&] { ++closes; });
 
     Choose(SocialMedia_Promotion, "youtube", 5);
     ASSERT_TRUE(test::Shows("Offer:"));
@@ -62,6 +68,7 @@ TEST_F(AccountActions, AnAcceptedPromotionPaysWhatItShowsAndADeniedOneChangesNot
     // A charity campaign always brings followers.
     EXPECT_GT(account->FollowersCount(), 300'000);
     EXPECT_EQ(Promotions(), 1);
+    EXPECT_EQ(closes, 0);
 }
 
 // After the offer and its follower change, a promotion draws its title, then its pitch, then the product: the pitch
