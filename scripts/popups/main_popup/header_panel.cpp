@@ -1,8 +1,11 @@
 #include "scripts/popups/main_popup/header_panel.h"
 
 #include "engine/core/lists.h"
+#include "engine/core/log.h"
+#include "scripts/character/avatar/character_aging_logic.h"
 #include "scripts/character/avatar/face_booth.h"
 #include "scripts/character/avatar/photo_booth.h"
+#include "scripts/character/records/character_personal_data.h"
 #include "scripts/character/records/tovrenna_character.h"
 #include "scripts/popups/main_popup/main_popup_controller.h"
 
@@ -32,6 +35,15 @@ constexpr PopupType AboutAPerson[] = {AddNewFriend,
 constexpr engine::Color IllnessColor{0.53f, 0.26f, 0.06f};
 constexpr engine::Color AddictionColor{0.22f, 0.29f, 0.19f};
 
+// A baby or a toddler is shown by the picture of their first years.
+void ShowAvatarOf(const Ref<TovrennaCharacter>& person, engine::Widget image)
+{
+    if (person->Age() < CharacterAgingLogic::FirstAvatarAge)
+        engine::Log(fmt::format("Loading baby avatar for: {} at: {}", person->CharacterPersonalData()->FirstName(),
+                                person->CharacterVisualAvatarData()->BabyAvatarIconPath()));
+    ShowPortrait(person, image);
+}
+
 } // namespace
 
 void HeaderPanel::Show(const MainPopup& popup) const
@@ -47,7 +59,7 @@ void HeaderPanel::Show(const MainPopup& popup) const
     else if (popup.Type() == CityHappeningDialoguePopup)
         window.Set("badge", icon).SetImage("emoji:💬");
     else if (engine::Has(AboutAPerson, popup.Type()) && popup.IsAboutSomeone())
-        ShowPortrait(popup.CharacterForPopup(), window.Set("badge", icon));
+        ShowAvatarOf(popup.CharacterForPopup(), window.Set("badge", icon));
     else
         window.SetImage(icon);
 }

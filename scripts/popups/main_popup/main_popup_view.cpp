@@ -250,6 +250,15 @@ void MainPopupView::AddTextToStoryLog(std::string text)
     RefreshScrollView();
 }
 
+void MainPopupView::SetupStoryLogScrollView()
+{
+    storyLog.clear();
+    for (const CellViewStoryLog& cell : cellViewsStoryLog)
+        storyLog.push_back(cell.Text);
+    Find("StoryLog").SetVisible(true);
+    RefreshScrollView();
+}
+
 void MainPopupView::RefreshScrollView()
 {
     scrolling.Stop();

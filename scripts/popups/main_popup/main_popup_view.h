@@ -61,6 +61,13 @@ public:
     void AddTextToStoryLog(std::string text);
     const std::vector<std::string>& StoryLogLines() const { return storyLog; }
 
+    // Lines kept aside for the fight log, shown together by SetupStoryLogScrollView. Nothing in the game keeps any.
+    struct CellViewStoryLog {
+        std::string Text;
+    };
+    std::vector<CellViewStoryLog> cellViewsStoryLog;
+    void SetupStoryLogScrollView();
+
     // Counts the seconds down to 0, or stops counting without consequence.
     void ToggleSetupTimer(bool isNeeded, int seconds);
     bool IsCountingDown() const { return isCountingDown; }

@@ -39,6 +39,13 @@ TEST_F(PopupLogAndTimer, AFightsLogOpensWithItsFirstLineAndShowsEveryBlow)
     // Any other scene starts with an empty log.
     view.InitializeStoryLogScrollPanel(ActivityInteractionSceneType::DefaultScene);
     EXPECT_TRUE(view.StoryLogLines().empty());
+
+    // Lines kept aside are shown all at once.
+    view.cellViewsStoryLog = {{"Ada swings"}, {"Bo ducks"}};
+    view.SetupStoryLogScrollView();
+    test::StepFrames(130);
+    EXPECT_EQ(view.StoryLogLines(), (std::vector<std::string>{"Ada swings", "Bo ducks"}));
+    EXPECT_TRUE(test::Shows("Bo ducks"));
 }
 
 TEST_F(PopupLogAndTimer, ACountdownShowsTheSecondsLeftAndStopsAtZero)

@@ -1,4 +1,5 @@
 #include "engine/core/log.h"
+#include "engine/scene/world.h"
 #include "scripts/foundation/tovrenna_events_dispatcher.h"
 #include "scripts/main_screen/records/storyline_logs_data.h"
 #include "scripts/popups/cutscene_popup.h"
@@ -7,6 +8,7 @@
 #include "scripts/popups/view/general_text_animation.h"
 #include "scripts/popups/whats_new.h"
 #include "tests/scripts/popups/popup_test.h"
+#include "tests/support/people.h"
 
 namespace TOVRENNA_FILES::Scripts {
 
@@ -82,6 +84,26 @@ TEST_F(PopupViews, OnlyAnAnswerWithATitleHasAFollowUpAndItGoesBeforeTheQueue)
         EXPECT_EQ(Shows("Splash"), answer == 0);
         EXPECT_EQ(Press("Ok"), answer == 0);
         EXPECT_EQ(Queue().size(), 1u);
+        Queue().clear();
+    }
+}
+
+// A popup about a baby or a toddler names the picture it shows them by in the log; an older person's has no line.
+TEST_F(PopupViews, APopupAboutABabyLogsThePictureItShows)
+{
+    for (const auto& [age, logged] : {std::pair{3, true}, {4, false}}) {
+        const auto baby = Named(PersonAged(age), "Pip");
+        baby->CharacterVisualAvatarData()->SetBabyAvatarIconPath("BabyAvatarIcons/avaImg_female_tan_blackhair1");
+        std::vector<std::string> lines;
+        engine::SetLogSink([&](std::string_view line) { lines.emplace_back(line); });
+        MainPopup::Create({.type = PopupType::Friends, .title = "Playdate", .character = baby}, {{"Wave"}})->Show();
+        test::StepFrames(2);
+        engine::SetLogSink([](std::string_view) {});
+        EXPECT_EQ(std::ranges::count(lines, "Loading baby avatar for: Pip at: BabyAvatarIcons/"
+                                            "avaImg_female_tan_blackhair1"),
+                  logged ? 1 : 0)
+            << age;
+        ASSERT_TRUE(Press("Answer0"));
         Queue().clear();
     }
 }
