@@ -271,9 +271,9 @@ Routine CH_RunAwayFromBullies::Chase()
         bully->SpeechBubble().SetAndShowOnlyIcon("Icons/QuestionIcons/207-exclamation", false);
         bully->ToggleOutlineShader(true);
         bully->SetOutlineShaderColorToRed();
-        // The angry look first, so that the chase it leads into is what lasts.
-        bully->MakeBodyGesture(BodyGestureType::Angry, true);
+        // The angry look for a moment, and then the chase it broke into goes on.
         ChaseMainPlayerByNPC(*bully);
+        bully->MakeBodyGesture(BodyGestureType::Angry, true);
         if (bully->CharacterStateMachine)
             bully->CharacterStateMachine->SetDoesHaveToAttack(true);
     }

@@ -1,3 +1,4 @@
+#include "engine/core/lists.h"
 #include "engine/figure/figure.h"
 #include "engine/render/follow_camera.h"
 #include "engine/scene/world.h"
@@ -12,6 +13,7 @@
 #include "scripts/city/happenings/city_happening_manager.h"
 #include "scripts/city/happenings/road_crossing_cars.h"
 #include "scripts/city/vehicles/enter_or_exit_car.h"
+#include "scripts/city_scene/characters/npc_character.h"
 #include "scripts/city_scene/characters/player_character.h"
 #include "scripts/city_scene/happenings/city_happening.h"
 #include "scripts/city_scene/happenings/city_happening_catalogue.h"
@@ -20,6 +22,7 @@
 #include "scripts/city_scene/happenings/happening_scenarios.h"
 #include "scripts/city_scene/movement/scroll_zoom.h"
 #include "scripts/city_scene/shell/city_general_scene_manager.h"
+#include "scripts/city_scene/state_machine/npc_character_state_machine.h"
 #include "scripts/city_scene/state_machine/player_character_state_machine.h"
 #include "scripts/foundation/shared_constants.h"
 #include "scripts/main_screen/records/storyline_logs_data.h"
@@ -298,6 +301,37 @@ TEST_F(Happenings, ACrossingHitTwiceFailsOnceAndCostsNothing)
     EXPECT_EQ(Bank(), before);
     EXPECT_TRUE(Player()->EventHappenings().empty());
     EXPECT_TRUE(story.texts.empty());
+}
+
+// "Get lost!" sets the bullies off: each shows its anger for a moment, and then the chase it broke into goes on.
+TEST_F(Happenings, TheBulliesStandAngryAMomentAndThenChase)
+{
+    Play(RunAwayFromBullies);
+    ASSERT_TRUE(test::TapText("Ok"));
+    for (int wait = 0; wait < 40 && !test::Shows("Hey fool! What are you doing here?"); ++wait)
+        test::StepSeconds(0.25f);
+    ASSERT_TRUE(test::Shows("Hey fool! What are you doing here?"));
+    test::StepSeconds(0.5f);
+    ASSERT_TRUE(test::Tap("Answer0"));
+    test::StepSeconds(0.5f);
+    ASSERT_TRUE(test::TapText("OK"));
+    test::StepSeconds(3);
+    ASSERT_TRUE(test::TapText("Get lost!"));
+    test::StepSeconds(0.5f);
+    ASSERT_TRUE(test::TapText("OK"));
+    test::StepSeconds(0.5f);
+    std::vector<NpcCharacterStateMachine*> bullies;
+    for (NPCCharacter* npc : engine::World::FindAll<NPCCharacter>())
+        if (auto* machine = dynamic_cast<NpcCharacterStateMachine*>(npc->CharacterStateMachine.Get()))
+            bullies.push_back(machine);
+    ASSERT_EQ(bullies.size(), 3u);
+    for (const NpcCharacterStateMachine* bully : bullies)
+        EXPECT_EQ(bully->State(), NPCStateType::BodyGesturing);
+    test::StepSeconds(3);
+    for (const NpcCharacterStateMachine* bully : bullies)
+        EXPECT_TRUE(
+            engine::IsOneOf(bully->State(), {NPCStateType::Chasing, NPCStateType::Aiming, NPCStateType::Attacking}))
+            << static_cast<int>(bully->State());
 }
 
 // The stranger at the crossing is seen close up while asking for help, and let go once the answer is given.
