@@ -1,8 +1,8 @@
 #include "scripts/main_screen/menu/about_us.h"
 
+#include "engine/core/random.h"
 #include "engine/services/links.h"
 #include "scripts/foundation/content/texts_data_file.h"
-#include "scripts/foundation/probability_and_randomizer_service.h"
 #include "scripts/foundation/sharing_service.h"
 #include "scripts/foundation/vibration_service.h"
 #include "scripts/popups/whats_new.h"
@@ -29,7 +29,8 @@ Action Closing(engine::Object& view)
 void SupportBtnClicked()
 {
     VibrationService::VibrateHaptic();
-    const std::string text = SharedRandom().Pick(TextsDataFile::Data::ShareTexts);
+    // Drawn by the engine, so that sharing moves none of the game's chances.
+    const std::string text = engine::EngineRandom().Pick(TextsDataFile::Data::ShareTexts);
     SharingService::ShareText(text, engine::Links::Address("LinkPage"));
 }
 

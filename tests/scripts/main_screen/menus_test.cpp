@@ -365,12 +365,14 @@ TEST(AboutAndCommunity, EachButtonLeadsToItsPage)
     AboutUsController().SetupControllerAndSpawnView();
     test::StepSeconds(0.5f);
     std::set<std::string> shared;
+    const engine::Random chances = SharedRandom();
     for (int tap = 0; tap < 12; ++tap) {
         ASSERT_TRUE(test::Tap("Support")) << tap;
         test::StepFrames();
         shared.insert(QGuiApplication::clipboard()->text().toStdString());
     }
     EXPECT_GT(shared.size(), 1u);
+    EXPECT_EQ(engine::Random(chances).Next(), SharedRandom().Next()) << "the game's own chances are not drawn";
     for (const std::string& text : shared)
         EXPECT_TRUE(std::ranges::count(TextsDataFile::Data::ShareTexts, text) == 1) << text;
     ASSERT_TRUE(test::Tap("Terms") && test::Tap("Policy") && test::Tap("Close"));
