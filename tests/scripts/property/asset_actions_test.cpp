@@ -8,6 +8,7 @@
 #include "scripts/foundation/tovrenna_events_dispatcher.h"
 #include "scripts/foundation/tovrenna_utilities.h"
 #include "scripts/main_screen/story/main_story_data_service.h"
+#include "scripts/popups/queues_dispatcher.h"
 #include "scripts/property/bank/interaction_bank_service.h"
 #include "scripts/property/house/house_service.h"
 #include "scripts/property/house/interaction_house_asset_service.h"
@@ -611,6 +612,25 @@ TEST(AssetActions, TheNewOwnerIsPickedByATickAndLogged)
     engine::SetLogSink([](std::string_view) {});
     EXPECT_THAT(lines, testing::IsSupersetOf({entry, std::string("Change ownership of boat")}));
     EXPECT_TRUE(test::Shows("Change Asset Ownership"));
+}
+
+// The last year of a mortgage costs only what is still owed; the deeds come in the year after.
+TEST(AssetActions, TheLastMortgageYearCostsOnlyWhatIsOwed)
+{
+    GivenLife(40);
+    const auto home = ArrangeHouse("Villa", PropertyOwnerType::Mortgage);
+    home->SetMortgageValueRemaining(500);
+    Finances().SetBankBalance(100'000);
+    HouseService::ProcessMyPropertyRentOrMortgageYearly();
+    EXPECT_EQ(Finances().BankBalance(), 99'500);
+    EXPECT_TRUE(home->MortgageValueRemaining() == 0);
+    EXPECT_TRUE(QueuesDispatcher::GetMainPopupQueue().empty());
+
+    HouseService::ProcessMyPropertyRentOrMortgageYearly();
+    EXPECT_EQ(Finances().BankBalance(), 99'500);
+    ASSERT_FALSE(QueuesDispatcher::GetMainPopupQueue().empty());
+    EXPECT_EQ(QueuesDispatcher::GetMainPopupQueue().back()->MainTitle(), "It's Mine!");
+    QueuesDispatcher::GetMainPopupQueue().clear();
 }
 
 } // namespace
