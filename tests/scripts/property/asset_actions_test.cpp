@@ -7,11 +7,13 @@
 #include "scripts/foundation/probability_and_randomizer_service.h"
 #include "scripts/foundation/tovrenna_events_dispatcher.h"
 #include "scripts/foundation/tovrenna_utilities.h"
+#include "scripts/main_screen/game_manager.h"
 #include "scripts/main_screen/story/main_story_data_service.h"
 #include "scripts/popups/queues_dispatcher.h"
 #include "scripts/property/bank/interaction_bank_service.h"
 #include "scripts/property/house/house_service.h"
 #include "scripts/property/house/interaction_house_asset_service.h"
+#include "scripts/property/house/manage_garage_house_asset_popup.h"
 #include "scripts/property/records/houses_reserved_data.h"
 #include "scripts/property/shop/shop_list.h"
 #include "scripts/property/shop/shop_purchase.h"
@@ -631,6 +633,28 @@ TEST(AssetActions, TheLastMortgageYearCostsOnlyWhatIsOwed)
     ASSERT_FALSE(QueuesDispatcher::GetMainPopupQueue().empty());
     EXPECT_EQ(QueuesDispatcher::GetMainPopupQueue().back()->MainTitle(), "It's Mine!");
     QueuesDispatcher::GetMainPopupQueue().clear();
+}
+
+// A car picked at the garage door goes to town only when the town has a model of it.
+TEST(AssetActions, OnlyACarWithAModelIsDrivenFromTheGarage)
+{
+    GivenLife(30);
+    const auto house = ArrangeHouse("Villa");
+    for (const char* model : {"no_such_car_model", "Car1_tovrenna"}) {
+        const auto car = ArrangeCar("Pip", model);
+        house->GarageCarsUIDs().at(0) = car->UID();
+        ManageGarageHouseAssetPopupController(house, true).SetupControllerAndSpawnView();
+        Settle();
+        ASSERT_TRUE(test::TapText("Pip (age 3)"));
+        ASSERT_TRUE(test::Tap("Ok"));
+        Settle();
+        EXPECT_EQ(test::Shows("This car can't be driven in the city."), car->PrefabName() == "no_such_car_model");
+        EXPECT_EQ(test::Shows("Do you want to drive to the city with Pip (age 3)?"),
+                  car->PrefabName() == "Car1_tovrenna");
+        GameManager::CloseAllPopups();
+        TovrennaEventsDispatcher::CloseAllOpenViews.Raise();
+        Settle();
+    }
 }
 
 } // namespace
