@@ -12,6 +12,7 @@
 #include "scripts/details_actions/wording.h"
 #include "scripts/foundation/dialog/confirm_dialog_ui.h"
 #include "scripts/foundation/scenes/scene_helper_service.h"
+#include "scripts/foundation/vibration_service.h"
 #include "scripts/property/asset_steps.h"
 #include "scripts/property/house/house_service.h"
 #include "scripts/property/records/houses_reserved_data.h"
@@ -99,11 +100,17 @@ bool IsMale(const CellView& pet)
     return pet.value_01 == "Male";
 }
 
+// Any kind that is neither a cat nor a farm animal is sold as a dog.
+PetType SpeciesOf(const CellView& pet)
+{
+    return pet.categoryItem == "Cat"           ? PetType::Cat
+           : pet.categoryItem == "Farm Animal" ? PetType::FarmAnimal
+                                               : PetType::Dog;
+}
+
 void DeliverPet(const CellView& cell)
 {
-    const PetType species = cell.categoryItem == "Cat"   ? PetType::Cat
-                            : cell.categoryItem == "Dog" ? PetType::Dog
-                                                         : PetType::FarmAnimal;
+    const PetType species = SpeciesOf(cell);
     const auto player = Steps::Player();
     const bool isMale = IsMale(cell);
     const auto pet =
@@ -125,7 +132,7 @@ std::string Priced(std::string_view name, int64_t price)
 // "Beagle (male Dog)".
 std::string PetName(const CellView& cell)
 {
-    return fmt::format("{} ({} {})", cell.title, IsMale(cell) ? "male" : "female", cell.categoryItem);
+    return fmt::format("{} ({} {})", cell.title, IsMale(cell) ? "male" : "female", SpacedName(SpeciesOf(cell)));
 }
 
 bool SellsPets(ShopType shop)
@@ -184,7 +191,7 @@ Dialog VehicleQuestion(std::string_view name, int64_t price)
             .icon = Steps::MoneyIcon,
             .positive = "Buy",
             .negative = "Cancel",
-            .onClose = [] {}};
+            .onClose = VibrationService::VibrateHaptic};
 }
 
 Dialog QuestionOf(ShopType shop, const CellView& cell)
@@ -283,7 +290,7 @@ void ShopPurchase::Offer(ShopType shop, const CellView& cell, Action onBought)
 
     Dialog question = QuestionOf(shop, cell);
     question.onPositive = Checkout(SaleOf(shop, cell), std::move(onBought));
-    ConfirmDialogUI::Ask(std::move(question));
+    ConfirmDialogUI::AskWithHaptic(std::move(question));
 }
 
 void ShopPurchase::Offer(const Ref<Boat>& boat, Action onBought)
@@ -291,7 +298,7 @@ void ShopPurchase::Offer(const Ref<Boat>& boat, Action onBought)
     Dialog question = VehicleQuestion(MakeAndModel(*boat), boat->Price());
     question.onPositive = Checkout(SaleOfCraft(boat, "New Boat", "Icons/Interactions/icon_interaction_shopping_boats"),
                                    std::move(onBought));
-    ConfirmDialogUI::Ask(std::move(question));
+    ConfirmDialogUI::AskWithHaptic(std::move(question));
 }
 
 void ShopPurchase::Offer(const Ref<Aircraft>& aircraft, Action onBought)
@@ -300,7 +307,7 @@ void ShopPurchase::Offer(const Ref<Aircraft>& aircraft, Action onBought)
     question.onPositive =
         Checkout(SaleOfCraft(aircraft, "New Aircraft", "Icons/Interactions/icon_interaction_shopping_aircrafts"),
                  std::move(onBought));
-    ConfirmDialogUI::Ask(std::move(question));
+    ConfirmDialogUI::AskWithHaptic(std::move(question));
 }
 
 int64_t ShopPurchase::MonthlyPayment(Way way, int64_t price)

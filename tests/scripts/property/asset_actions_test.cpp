@@ -1,5 +1,6 @@
 #include "engine/core/log.h"
 #include "engine/scene/world.h"
+#include "scripts/character/services/inventory_data_service.h"
 #include "scripts/details_actions/change_ownership/asset_change_ownership_popup.h"
 #include "scripts/details_actions/wording.h"
 #include "scripts/foundation/content/load_json_service.h"
@@ -397,6 +398,24 @@ TEST(Shop, RentingBuysNothingAndANewCarIsParkedThereUntilAHomeIsBought)
 
     ShopPurchase::ProcessPropertyTransaction({"", "", "", "", "8", 0, 0, 0, 0, 40'000, "House_2"}, Way::Purchase);
     EXPECT_TRUE(PlayerProperty().HasPurchasedAnyHouse());
+}
+
+// A pet's kind is a cat, a farm animal or else a dog, and its question names it so.
+TEST(Shop, APetIsCalledByItsKind)
+{
+    GivenLife(30);
+    CellView pony = Priced("Shetland", 400);
+    pony.categoryItem = "Pony";
+    pony.value_01 = "Female";
+    ShopPurchase::Offer(ShopType::FarmAnimals, pony, [] {});
+    Settle();
+    EXPECT_TRUE(test::Shows("Shetland (female Dog)"));
+    GameManager::CloseAllPopups();
+    Settle();
+    pony.categoryItem = "Farm Animal";
+    ShopPurchase::Offer(ShopType::FarmAnimals, pony, [] {});
+    Settle();
+    EXPECT_TRUE(test::Shows("Shetland (female Farm Animal)"));
 }
 
 TEST(Shop, AHomesCardReadsAgeAndNumberThenConditionAndUpkeep)
