@@ -261,6 +261,32 @@ TEST_F(MusicianActions, TheSeventhPracticeOfAYearMustWait)
     EXPECT_TRUE(test::Shows("Not Yet!"));
 }
 
+// A label gives a raise of 1 to 3 points once a year to a musician it believes in; a refusal may be asked again.
+TEST_F(MusicianActions, ARaiseInRoyaltyIsWonOnceAYearAndToldInTheMusiciansOwnVoice)
+{
+    const auto label = New<MusicianRecordLabel>();
+    label->SetName("Lunar Note Records");
+    label->SetRoyaltyRate(12);
+    Career().SetRecordLabel(label);
+    Career().SetMusicBuzzOfMusician(100);
+    std::string story;
+    for (int attempt = 0; attempt < 60 && !label->HasCompensationBeenRenegotiatedThisYear(); ++attempt) {
+        New<InteractionMusicianRenegotiateContract>()->ContinueInteraction({.index = 0});
+        story = player->CharacterStorylineLogsData().back()->Logs().back()->Text();
+        GameManager::CloseAllPopups();
+        test::StepFrames(2);
+    }
+    ASSERT_TRUE(label->HasCompensationBeenRenegotiatedThisYear());
+    EXPECT_THAT(label->RoyaltyRate(), testing::AllOf(testing::Ge(13), testing::Le(15)));
+    EXPECT_THAT(story, testing::StartsWith("I renegotiated my contract successfully. "));
+    EXPECT_THAT(story, testing::HasSubstr("Old Royalty: 12%"));
+    EXPECT_THAT(story, testing::HasSubstr("New Royalty: " + std::to_string(label->RoyaltyRate()) + "%"));
+
+    New<InteractionMusicianRenegotiateContract>()->ContinueInteraction({.index = 0});
+    test::StepSeconds(0.5f);
+    EXPECT_TRUE(test::Shows("You have already renegotiated your contract this year."));
+}
+
 TEST_F(MusicianActions, ChartsBandsAndCollaborationsAreNotOpenYet)
 {
     for (const Ref<BaseInteractionWithCharacter>& entry : std::vector<Ref<BaseInteractionWithCharacter>>{
