@@ -1,6 +1,7 @@
 #include "scripts/popups/choice/main_choice_popup.h"
 
 #include "engine/core/lists.h"
+#include "engine/core/log.h"
 #include "engine/core/run_wide.h"
 #include "engine/core/text.h"
 #include "scripts/character/age_rules.h"
@@ -82,6 +83,21 @@ const char* PayYourselfLabel(InteractionType kind)
     case SportClub_Basketball:
     case SportClub_Baseball:
     case SportClub_Hockey: return "Pay yourself & start";
+    default: return nullptr;
+    }
+}
+
+// The line each lesson or club writes as its parents are asked.
+const char* ParentsAskedLine(InteractionType kind)
+{
+    switch (kind) {
+    case SelfDevelopment_ActingLessons: return "Acting lesson interaction detected";
+    case SelfDevelopment_MusicLessons: return "Music lesson interaction detected";
+    case SportClub_Soccer: return "Sport club soccer interaction detected";
+    case SportClub_AmericanFootball: return "Sport club Football interaction detected";
+    case SportClub_Basketball: return "Sport club Basketball interaction detected";
+    case SportClub_Baseball: return "Sport club Baseball interaction detected";
+    case SportClub_Hockey: return "Sport club Hockey interaction detected";
     default: return nullptr;
     }
 }
@@ -192,8 +208,14 @@ private:
         VibrationService::VibrateHaptic();
         if (Owner().IsDoomed())
             return;
-        if (const auto choice = CloseWithChoice())
+        const auto choice = CloseWithChoice();
+        if (!choice)
+            return;
+        engine::Log("MainTwoBtnClicked");
+        if (const char* line = ParentsAskedLine(texts.kind)) {
+            engine::Log(line);
             AskParentsToPay(*choice, texts.icon, onChosen);
+        }
     }
 
     std::optional<ChosenOption> CloseWithChoice()

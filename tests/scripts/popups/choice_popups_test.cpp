@@ -135,6 +135,11 @@ TEST_F(OptionList, AChildMayAskTheParentsToPay)
     ASSERT_TRUE(Tap("Close"));
 
     AmericanAged(17);
+    std::vector<std::string> lines;
+    engine::SetLogSink([&](std::string_view line) {
+        if (line == "MainTwoBtnClicked" || line.ends_with("interaction detected"))
+            lines.emplace_back(line);
+    });
     const auto askFor = [this](const char* reply) {
         Open(SelfDevelopment_MusicLessons);
         Shot("option_list_child");
@@ -146,6 +151,9 @@ TEST_F(OptionList, AChildMayAskTheParentsToPay)
     EXPECT_TRUE(askFor("They don't approve"));
     mother->SetRelationshipWithMainCharacterStat(100);
     EXPECT_TRUE(askFor("They agreed"));
+    engine::SetLogSink([](std::string_view) {});
+    const std::vector<std::string> asked{"MainTwoBtnClicked", "Music lesson interaction detected"};
+    EXPECT_EQ(lines, (std::vector<std::string>{asked[0], asked[1], asked[0], asked[1], asked[0], asked[1]}));
     ASSERT_EQ(answers.size(), 1u);
     EXPECT_TRUE(answers[0].paidByParents);
     EXPECT_EQ(answers[0].index, 2);

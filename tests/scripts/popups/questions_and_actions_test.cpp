@@ -1,5 +1,6 @@
 #include "scripts/character/life/life_event_service.h"
 #include "scripts/character/records/pet_data.h"
+#include "scripts/character/services/character_precondition_service.h"
 #include "scripts/foundation/globals.h"
 #include "scripts/foundation/probability_and_randomizer_service.h"
 #include "scripts/foundation/tovrenna_events_dispatcher.h"
@@ -233,6 +234,33 @@ TEST_F(AnswerActions, AQuestionCostsTheJobThatIsHeldWhateverWasLastOnOffer)
     occupation.SetIsFullTimeJobActive(true);
     Globals().TRANSIT_JOB_WORKTYPE = WorkType::PartTimeJob;
     EXPECT_EQ(ActionsProcessor::JobToLose(*question), WorkType::FullTimeJob);
+}
+
+// Leaving college ends the studies whether or not a part-time job is left to show as the occupation.
+TEST_F(AnswerActions, LeavingCollegeEndsTheStudiesWithOrWithoutAPartTimeJob)
+{
+    for (const bool hasJob : {false, true}) {
+        CurrentOccupationData& occupation = *player->CharacterOccupationData();
+        occupation.SetIsEducationActive(true);
+        occupation.SetIsDroppedOutCollege(false);
+        occupation.PartTimeJobs().clear();
+        if (hasJob) {
+            const auto job = New<PartTimeJobData>();
+            job->SetOccupationPartTimeTitle("Barista");
+            occupation.PartTimeJobs().push_back(job);
+        }
+        CharacterPreconditionService::AddPreconditionOfCharacter(player, PreconditionRequiredType::Cond_beInCollege,
+                                                                 false);
+        Act({Act_dropoutCollege});
+        EXPECT_FALSE(occupation.IsEducationActive()) << hasJob;
+        EXPECT_TRUE(occupation.IsDroppedOutCollege()) << hasJob;
+        EXPECT_FALSE(
+            CharacterPreconditionService::CheckIfHasPrecondition(player, PreconditionRequiredType::Cond_beInCollege))
+            << hasJob;
+        if (hasJob) {
+            EXPECT_EQ(occupation.OccupationTitle(), "Barista");
+        }
+    }
 }
 
 TEST_F(AnswerActions, ABabyIsKeptOnlyBetweenAdults)
