@@ -152,16 +152,15 @@ void ActiveMissionAssassination::ShootBullet(engine::Vec3 pointShotAt, Object* t
     const Ref<WeaponConfig> weapon = shooter ? shooter->Machine().WeaponConfigCurrent : nullptr;
     Object* muzzle = weapon ? weapon->GetShootPoint() : nullptr;
     Object* parent = SetRoot();
+    // Without a weapon to fire no bullet flies and nothing is reported: the mission waits until the player leaves it.
     if (!muzzle || !parent) {
-        // A shot that cannot be fired misses; the mission ends rather than waiting for a bullet that never comes.
         engine::Log("Shell prefab, spawn point, or target is missing!");
-        BulletHitTarget.Raise(false);
         return;
     }
     SoundService::PlaySound(MissionEffects::SniperShotSound);
     Object* bullet = engine::Prefab::Spawn(MissionEffects::BulletPath, parent);
     if (!bullet) {
-        BulletHitTarget.Raise(false);
+        engine::Log("Shell prefab, spawn point, or target is missing!");
         return;
     }
     bullet->SetPosition(muzzle->Position());

@@ -210,6 +210,19 @@ TEST_F(MissionTest, AShellStrikesItsTankWithinOneFastFrameAndIsSpentOnAnyOtherIn
     EXPECT_FALSE(spent);
 }
 
+// A sniper without a weapon on the set fires nothing: the warning is logged and no result is reported.
+TEST_F(MissionTest, AShotWithoutAWeaponFiresNothingAndReportsNothing)
+{
+    std::vector<bool> reports;
+    ActiveMissionAssassination::BulletHitTarget.Subscribe(whileTesting, [&](bool hit) { reports.push_back(hit); });
+    std::vector<std::string> lines;
+    engine::SetLogSink([&](std::string_view line) { lines.emplace_back(line); });
+    ActiveMissionAssassination(Contract(PMCActiveMissionType::Assassination, 20)).ShootBullet(Vec3(0, 0, 10), nullptr);
+    engine::SetLogSink(nullptr);
+    EXPECT_TRUE(reports.empty());
+    EXPECT_EQ(lines, (std::vector<std::string>{"Shots Fired!", "Shell prefab, spawn point, or target is missing!"}));
+}
+
 TEST_F(MissionTest, TheBulletReportsOnceTrueOnlyForTheMarkedTargetAndNeverMeetsItsShooter)
 {
     std::vector<bool> reports;
