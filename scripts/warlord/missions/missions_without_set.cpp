@@ -11,6 +11,7 @@
 #include "scripts/city_scene/characters/npc_character.h"
 #include "scripts/city_scene/state_machine/npc_character_state_machine.h"
 #include "scripts/foundation/analytics_wrapper_service.h"
+#include "scripts/popups/cutscene_popup.h"
 #include "scripts/popups/main_popup/main_popup_view.h"
 #include "scripts/popups/model/action_studio_model.h"
 #include "scripts/popups/queues_dispatcher.h"
@@ -394,6 +395,7 @@ void ActiveMissionSabotage::TriggerExplosion()
     if (Object* blast = engine::Prefab::Spawn(stage.explosionPrefab, root))
         blast->SetPosition(stage.npcAlliesPositions[0]->Position());
     engine::Log("Ambush triggered! Explosions and gunfire in the scene.");
+    CutscenePopupView::MurderMainButtonOneClick.Raise();
 }
 
 void ActiveMissionSabotage::LeadOn(const char* step)
@@ -514,8 +516,13 @@ Routine ActiveMissionSabotage::ChainOfActions_Scenario_Step_RunAndReleaseHostage
     co_await soldier->MoveRunToPos(cage->Position());
     if (!soldier)
         co_return;
+    // Both hands go to the cage, and the rifle comes back as the door opens.
+    if (soldier->CharacterObject)
+        ActiveMissionHostageRescue::ToggleShowItemInHand(false, *soldier->CharacterObject);
     soldier->MakeBodyGesture(BodyGestureType::GrabItemMiddle, false);
     co_await engine::Seconds(1);
+    if (soldier && soldier->CharacterObject)
+        ActiveMissionHostageRescue::ToggleShowItemInHand(true, *soldier->CharacterObject);
     OpenHostageDoor.Raise();
     co_await engine::Seconds(1);
     if (captive)

@@ -4,6 +4,7 @@
 #include "engine/scene/world.h"
 #include "scripts/city_scene/characters/npc_character.h"
 #include "scripts/city_scene/combat/guard_field_of_view.h"
+#include "scripts/popups/cutscene_popup.h"
 #include "tests/scripts/warlord/missions/mission_test.h"
 
 namespace TOVRENNA_FILES::Scripts {
@@ -237,6 +238,38 @@ TEST_F(SabotageTest, SneakingPutsTheRifleAwayAndTheCameraOnTheSoldiersHead)
     const engine::Object* followed = ActionStudio::Instance()->GetFollowCamera().target.Get();
     ASSERT_NE(followed, nullptr);
     EXPECT_EQ(followed->Name(), "Head");
+}
+
+// At the cage the soldier's hands are free for the door, and the rifle is back in hand as it opens.
+TEST_F(SabotageTest, TheRifleIsBackInHandAsTheCageOpens)
+{
+    sabotage->SetupAndStartScenario();
+    test::StepSeconds(3.2f);
+    NPCCharacter* soldier = sabotage->NpcAlliesObjects().front()->Get<NPCCharacter>();
+    ASSERT_TRUE(soldier && soldier->CharacterObject);
+    engine::Object* hand = soldier->CharacterObject->FindDescendant("RightHandHolder");
+    ASSERT_TRUE(hand && !hand->Children().empty());
+    std::vector<bool> heldAtDoor;
+    ActiveMissionSabotage::OpenHostageDoor.Subscribe(
+        whileTesting, [&] { heldAtDoor.push_back(hand->Children().front()->IsActive()); });
+    sabotage->ScenarioConsequence1_0_0();
+    EXPECT_FALSE(hand->Children().front()->IsActive()) << "sneaking puts the rifle away";
+    sabotage->RunBackToSaveHostage();
+    for (int second = 0; second < 20 && heldAtDoor.empty(); ++second)
+        test::StepSeconds(1);
+    EXPECT_EQ(heldAtDoor, std::vector<bool>{true});
+}
+
+// The ambush shakes the camera, sets off the blast where the first ally stood and tells the cutscene popup.
+TEST_F(SabotageTest, TheAmbushTellsTheCutscenePopup)
+{
+    int clicks = 0;
+    CutscenePopupView::MurderMainButtonOneClick.Subscribe(whileTesting, [&] { ++clicks; });
+    sabotage->ScenarioConsequence3_1_0();
+    test::StepSeconds(0.8f);
+    EXPECT_EQ(clicks, 0) << "the blast comes a second later";
+    test::StepSeconds(0.4f);
+    EXPECT_EQ(clicks, 1);
 }
 
 TEST_F(SabotageTest, TheLeadingStepsShowTheStepInPlayThreeSecondsLaterAndTheEndingOnesSettle)
