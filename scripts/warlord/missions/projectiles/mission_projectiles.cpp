@@ -2,6 +2,7 @@
 
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
+#include "engine/core/random.h"
 #include "engine/core/tween.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
@@ -17,6 +18,8 @@
 #include "scripts/warlord/missions/camera/mission_camera.h"
 #include "scripts/warlord/missions/damage/health_condition_equipment.h"
 #include "scripts/warlord/missions/models/mission_effects.h"
+
+#include <cmath>
 
 namespace TOVRENNA_FILES::Scripts {
 
@@ -50,10 +53,15 @@ void MissionProjectile::SetTarget(Vec3 targetPosition, Object* newShooter, Objec
     attackPowerValue = attackPower;
     accuracyOffset = newAccuracyOffset;
     const float a = accuracyOffset;
-    // Drawn into locals one after another, in this order.
-    const float dx = SharedRandom().Range(-a, a);
-    const float dy = SharedRandom().Range(-a * strayDown, a * strayUp);
-    const float dz = SharedRandom().Range(-a, a);
+    // The aim's spread is the engine's own draw, both ends possible, not the game's shared one; drawn into locals one
+    // after another, in this order.
+    const auto spread = [](float lowest, float highest) {
+        return lowest < highest ? engine::EngineRandom().Range(lowest, std::nextafter(highest, highest + 1))
+                                : engine::EngineRandom().Range(lowest, lowest);
+    };
+    const float dx = spread(-a, a);
+    const float dy = spread(-a * strayDown, a * strayUp);
+    const float dz = spread(-a, a);
     const Vec3 aim = targetPosition + Vec3(dx, aimHeight + dy, dz);
     targetDirection = Direction(Owner().Position(), aim);
     if (glm::length(targetDirection) > 0)

@@ -6,6 +6,7 @@
 #include "engine/render/follow_camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/prefab.h"
+#include "scripts/foundation/probability_and_randomizer_service.h"
 #include "scripts/warlord/missions/camera/mission_camera.h"
 #include "scripts/warlord/missions/damage/health_condition_equipment.h"
 #include "scripts/warlord/missions/models/mission_effects.h"
@@ -208,6 +209,30 @@ TEST_F(MissionTest, AShellStrikesItsTankWithinOneFastFrameAndIsSpentOnAnyOtherIn
     EXPECT_TRUE(spent) << "it flies on to the end of its life";
     test::StepSeconds(2.2f);
     EXPECT_FALSE(spent);
+}
+
+// A shot's spread is drawn from the engine's own source: the game's shared draws after it are those there would have
+// been without it, and a spread of 0 aims at the point itself.
+TEST_F(MissionTest, TheAimsSpreadLeavesTheSharedDrawsAlone)
+{
+    Object& shooter = Tank(Vec3(0));
+    Object& target = Tank(Vec3(0, 0, 50));
+    test::StepFrames(2);
+    const engine::Random before = SharedRandom();
+    for (const char* path : {MissionEffects::ShellPath, MissionEffects::BulletPath}) {
+        Object& shot = *engine::Prefab::Spawn(path);
+        shot.SetPosition(Vec3(0, 1, 0));
+        auto* projectile = shot.Get<MissionProjectile>();
+        ASSERT_TRUE(projectile) << path;
+        projectile->SetTarget(target.Position(), &shooter, &target, 50, 0.5f);
+    }
+    engine::Random expected = before;
+    EXPECT_EQ(SharedRandom().Next(), expected.Next());
+
+    Object& bullet = *engine::Prefab::Spawn(MissionEffects::BulletPath);
+    bullet.SetPosition(Vec3(0, 1, 0));
+    bullet.Get<BulletProjectile>()->SetTarget(Vec3(0, 1, 40), &shooter, &target, 100, 0);
+    EXPECT_NEAR(glm::length(bullet.Forward() - Vec3(0, 0, 1)), 0, 1e-5f) << "no spread, straight at the point";
 }
 
 // A sniper without a weapon on the set fires nothing: the warning is logged and no result is reported.
