@@ -91,6 +91,7 @@ NPCCharacter& NPCCharacter::SpawnUndressed(const Ref<TovrennaCharacter>& person,
 {
     NPCCharacter& npc = *engine::Prefab::Spawn(TemplatePath, parent)->Get<NPCCharacter>();
     npc.SpawnCharacter(person->Gender());
+    npc.CharacterObject->SetName(std::string(engine::NameOf(person->RelationType())) + "_" + person->FirstName());
     npc.Customization->SetAge(person->Age());
     npc.CharacterData = person;
     npc.Initialize();

@@ -67,10 +67,16 @@ TEST(PrisonEscape, EveryOfficerHasALookOfHisOwnInUniform)
     const auto& officers = spawn.GetInChildren<PrisonMissionEscape>()->NPCObjects;
     ASSERT_EQ(officers.size(), 6u);
     EXPECT_EQ(std::ranges::count(lines, "*** Path does not exist"), 6);
-    std::set<std::string> looks;
-    for (const auto& officer : officers)
-        looks.insert(officer->Get<NPCCharacter>()->Customization->Setup().ToJson());
+    std::set<std::string> looks, rigs;
+    for (const auto& officer : officers) {
+        const NPCCharacter& npc = *officer->Get<NPCCharacter>();
+        looks.insert(npc.Customization->Setup().ToJson());
+        rigs.insert(npc.CharacterObject->Name());
+        EXPECT_EQ(npc.CharacterObject->Name(), std::string(engine::NameOf(npc.CharacterData->RelationType())) + "_" +
+                                                   npc.CharacterData->FirstName());
+    }
     EXPECT_EQ(looks.size(), 6u);
+    EXPECT_LE(rigs.size(), 2u) << "the five at the later posts stand for one stranger";
 }
 
 TEST(Prison, ACellNumberOutsideThePrisonIsTheFirstCell)
