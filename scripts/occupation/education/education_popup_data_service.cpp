@@ -152,19 +152,21 @@ void EducationPopupDataService::EnqueuePopupData_GraduateCollege()
 {
     const std::string degree = Player()->CharacterOccupationData()->CurrentDegreeName();
     const std::string graduated = "graduated from college with a degree of " + degree;
-    const auto popup =
-        QueueUrgent({.type = PopupType::GraduateSchoolCollegeUniversity,
-                     .scene = Scene::GraduateSchoolCollegeUniversity,
-                     .theme = "College",
-                     .title = "Graduated",
-                     .text = "You " + graduated + ".",
-                     .icon = OccupationIcons::Education,
-                     .scenario = StageScenarios::InteractionGraduation},
-                    {{.label = "Ok", .consequence = "I have " + graduated + ".", .stats = Cheer(15)},
-                     {.label = "Search for a job",
-                      .consequence = "I have " + graduated + " and started searching for a job.",
-                      .stats = Cheer(15),
-                      .run = [] { JobListController(WorkType::FullTimeJob).SetupControllerAndSpawnView(); }}});
+    const auto popup = QueueUrgent({.type = PopupType::GraduateSchoolCollegeUniversity,
+                                    .scene = Scene::GraduateSchoolCollegeUniversity,
+                                    .theme = "College",
+                                    .title = "Graduated",
+                                    .text = "You " + graduated + ".",
+                                    .icon = OccupationIcons::Education,
+                                    .scenario = StageScenarios::InteractionGraduation},
+                                   {{.label = "Ok", .consequence = "I have " + graduated + ".", .stats = Cheer(15)},
+                                    {.label = "Search for a job",
+                                     .consequence = "I have " + graduated + " and started searching for a job.",
+                                     .stats = Cheer(15),
+                                     .run = [] {
+                                         JobListView::isShownAfterMainPopupView = true;
+                                         JobListController(WorkType::FullTimeJob).SetupControllerAndSpawnView();
+                                     }}});
     popup->SetExecutableActionHappened([degree] { GraduateFromCollege(degree); });
     AchievementsService::CheckIfCompletedAnyAchievements();
 }

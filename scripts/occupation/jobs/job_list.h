@@ -29,6 +29,9 @@ class JobListView : public BaseView {
 public:
     explicit JobListView(JobListController controller) : controller(controller) {}
 
+    // Set when the list is opened from a popup's answer.
+    static inline bool isShownAfterMainPopupView = false;
+
     void ApplyBtnClicked(int index) const;
     void CloseBtnClicked();
 

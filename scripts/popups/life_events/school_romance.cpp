@@ -120,9 +120,7 @@ void SchoolRomance::BeTurnedDown(const char* icon, const char* barTitle) const
     classmate->CharacterStatsData()->DecreaseHappiness(awkwardness);
     Player()->CharacterStatsData()->DecreaseHappiness(SharedRandom().Next(1, 5));
 
-    std::vector<PopupBar> bars;
-    if (barTitle)
-        bars.push_back({barTitle, double(SharedRandom().Next(1, 100))});
+    const std::vector<PopupBar> bars{{barTitle, double(SharedRandom().Next(1, 100))}};
     MainStoryDataService::AddTextToStoryline(text, "Icons/Interactions/icon_interaction_kiss", true);
     ShowResult(icon, title, text, std::move(bars));
 }
@@ -157,7 +155,7 @@ void FirstKissScenario::ExecuteInteractionNegative()
 
 void FirstKissScenario::ExecuteInteractionNegativeOld() const
 {
-    BeTurnedDown(KissIcon, nullptr);
+    BeTurnedDown(KissIcon, "Pleasure");
 }
 
 void FirstSchoolDanceScenario::ShowPopupDataFirstSchoolDance() const

@@ -183,6 +183,24 @@ TEST_F(WorkPopups, ADropOutIsNeverEnrolledAgain)
     EXPECT_EQ(Occupation().OccupationTitle(), "Jobless");
 }
 
+// Graduating ends the studies as the popup opens; looking for work opens the vacancies, told they come from a popup.
+TEST_F(WorkPopups, AGraduateWhoLooksForWorkSeesTheVacancies)
+{
+    EducationDataService::MakeCharacterStartEducation(EducationType::College, player, false);
+    Occupation().SetCurrentDegreeName("Biology");
+    JobListView::isShownAfterMainPopupView = false;
+    EducationPopupDataService::EnqueuePopupData_GraduateCollege();
+    PopupQuestionService::ShowPopupFromQueue();
+    EXPECT_TRUE(Sees("You graduated from college with a degree of Biology."));
+    EXPECT_FALSE(Occupation().IsEducationActive());
+    EXPECT_EQ(Occupation().EducationsHistory().back()->DegreeName(), "Biology");
+    ASSERT_TRUE(Press("Answer1"));
+    test::StepFrames(2);
+    EXPECT_TRUE(engine::World::Find<JobListView>());
+    EXPECT_TRUE(JobListView::isShownAfterMainPopupView);
+    EXPECT_EQ(LastLine(), "I have graduated from college with a degree of Biology and started searching for a job.");
+}
+
 TEST_F(WorkPopups, OnlyThePlayersOwnChildIsSentToSchool)
 {
     const auto sister = Named(RelationAged(5, RelationshipType::Sister));

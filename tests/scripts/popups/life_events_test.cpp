@@ -152,6 +152,29 @@ TEST(LifeEvents, EitherAnswerUsesUpASchoolOffer)
         << "the kiss names the classmate as my classmate, not as a third person";
 }
 
+// The refusal that no answer leads to shows how much it was enjoyed, with no change beside it.
+TEST(LifeEvents, ARefusedKissOrDanceShowsItsOneBar)
+{
+    PlayerAged(16);
+    Enrol(16, Female);
+    for (const char* bar : {"Pleasure", "Fun"}) {
+        if (std::string_view(bar) == "Pleasure") {
+            FirstKissScenario kiss;
+            ASSERT_TRUE(kiss.CheckIfFirstKissScenarioReady());
+            kiss.ExecuteInteractionNegativeOld();
+        } else {
+            FirstSchoolDanceScenario dance;
+            ASSERT_TRUE(dance.CheckIfFirstDanceScenarioReady());
+            dance.ExecuteInteractionNegativeOld();
+        }
+        test::StepSeconds(0.5f);
+        EXPECT_TRUE(test::Shows(bar)) << bar;
+        EXPECT_FALSE(test::Shows("999")) << bar;
+        ASSERT_TRUE(test::Tap("Ok"));
+        test::StepFrames(2);
+    }
+}
+
 TEST(LifeEvents, NobodyQuarrelsWithABlankClassmate)
 {
     PlayerAged(14);
