@@ -149,7 +149,19 @@ void HealthConditionEquipment::DestroyUnit()
 
 Routine HealthConditionEquipment::ShakeAndLeaveWreck(std::string wreck)
 {
-    co_await engine::Seconds(0.5f);
+    // The hit craft shudders for half a second, more up and down than sideways, about wherever its fall takes it.
+    const Handle<Object> vehicle = Owner();
+    engine::Vec3 shown(0);
+    const auto shudder = [vehicle, &shown](float x, float y) {
+        if (!vehicle)
+            return;
+        const engine::Vec3 offset(0.1f * x, 0.3f * y, 0.1f * y);
+        vehicle->SetPosition(vehicle->Position() - shown + offset);
+        shown = offset;
+    };
+    co_await engine::Shake(1, 0.5f, shudder);
+    if (vehicle)
+        vehicle->SetPosition(vehicle->Position() - shown);
     ActionStudio* studio = ActionStudio::Instance();
     Object* root = studio ? studio->GetRootObjectOfPrefab() : nullptr;
     if (!wreck.empty() && root)
