@@ -101,6 +101,8 @@ private:
         std::vector<PopupAnswer> answers;
         std::vector<PopupLine> lines;
         std::vector<std::string> texts;
+        // One title and then one remark serve all three buyers.
+        const std::string title = Pick(BusinessInteractionTexts::SellBusinessTitles);
         const std::string remark = Pick(BusinessInteractionTexts::SellBusinessTexts);
         for (int index = 0; index < 3; ++index) {
             answers.push_back(
@@ -121,7 +123,6 @@ private:
                                               .icon = SellIcon},
                                              std::move(answers));
         popup->SetPriorityLevelType(PopupPriorityLevelType::High);
-        const std::string title = Pick(BusinessInteractionTexts::SellBusinessTitles);
         popup->SetSupportPopupData(true, {title, title, title, "No Deal"}, std::move(texts),
                                    {SellIcon, SellIcon, SellIcon, SellIcon});
         popup->SetTextLines(std::move(lines));

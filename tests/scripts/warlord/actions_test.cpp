@@ -7,6 +7,8 @@
 #include "scripts/foundation/globals.h"
 #include "scripts/foundation/probability_and_randomizer_service.h"
 #include "scripts/occupation/records/current_occupation_data.h"
+#include "scripts/occupation/texts/business_interaction_texts.h"
+#include "scripts/popups/main_popup/main_popup_view.h"
 #include "scripts/warlord/interactions/warlord_rival_seizure.h"
 #include "scripts/warlord/interactions/warlord_steps.h"
 #include "scripts/warlord/screens/warlord_company_founding.h"
@@ -207,7 +209,18 @@ TEST_F(Actions, AnEmptyCompanySellsForOneAndClosingDownReturnsNothing)
     InteractionsService::ExecuteInteractionActivity_Warlord_ManageCompany(
         UniqueProfession_Warlord_ManageCompany_SellCompany);
     Wait();
+    // The offers' one title is drawn before their one remark.
+    engine::Random next = SharedRandom();
+    const auto& titles = BusinessInteractionTexts::SellBusinessTitles;
+    const auto& remarks = BusinessInteractionTexts::SellBusinessTexts;
+    const std::string title = titles.at(next.Next(engine::Count(titles)));
+    const std::string remark = remarks.at(next.Next(engine::Count(remarks)));
     ASSERT_TRUE(Press("Yes"));
+    const auto* offers = engine::World::Find<MainPopupView>();
+    ASSERT_TRUE(offers);
+    const auto& data = *offers->GetMainPopupData();
+    EXPECT_EQ(data.SupportPopupMainTitles().front(), title);
+    EXPECT_TRUE(data.SupportPopupMainTexts().front().ends_with(". " + remark));
     EXPECT_TRUE(Shows("Here are some offers to acquire your private military business:"));
     // Each of the three buyers offers exactly one dollar.
     EXPECT_EQ(std::ranges::count(engine::Inspector::Texts(), std::string("$1"), &engine::ShownText::text), 3);
