@@ -11,6 +11,7 @@
 #include "engine/scene/world.h"
 #include "scripts/city/crime_scenes/prison/prison_escape.h"
 #include "scripts/city_scene/characters/character_animation_manager.h"
+#include "scripts/city_scene/characters/npc_character.h"
 #include "scripts/city_scene/combat/ragdoll.h"
 #include "scripts/city_scene/interaction/interaction_object.h"
 #include "scripts/city_scene/interaction/item_interaction.h"
@@ -169,6 +170,35 @@ engine::Routine Mover::HideClickAnimation(float seconds)
     co_await engine::RealSeconds(seconds);
     if (touchPointCircle)
         touchPointCircle->SetActive(false);
+}
+
+void Mover::ShowAndHideOutline(engine::Object& object, float seconds)
+{
+    StartRoutine(FlashOutline(object, seconds));
+}
+
+// A person glows through the figure's own outline; a thing through its model's, which then goes back to what it was.
+engine::Routine Mover::FlashOutline(Handle<engine::Object> object, float seconds)
+{
+    if (!object)
+        co_return;
+    const Handle<NPCPlainCharacter> person = object->Get<NPCPlainCharacter>();
+    if (person && person->Customization) {
+        person->ToggleOutlineShader(true);
+        person->SetOutlineShaderColorToGreen();
+        co_await engine::Seconds(seconds);
+        if (person)
+            person->ToggleOutlineShader(false);
+        co_return;
+    }
+    const Handle<engine::MeshRenderer> model = object->Get<engine::MeshRenderer>();
+    if (!model || model->posedOnProcessor)
+        co_return;
+    const std::optional<engine::Outline> before = model->outline;
+    model->outline = engine::Outline{.color = {0, 1, 0, 1}, .width = 0.05f};
+    co_await engine::Seconds(seconds);
+    if (model)
+        model->outline = before;
 }
 
 void Mover::EnablePlayersMovement(bool isEnabled)

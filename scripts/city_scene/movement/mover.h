@@ -29,6 +29,8 @@ public:
     void PlayWalkingSound();
     void StopWalkingSound();
     void ResetAnimationIfNeeded();
+    // A green outline round a person or a thing for the given seconds of game time.
+    void ShowAndHideOutline(engine::Object& object, float seconds);
 
     bool isWalking = false;
 
@@ -45,6 +47,7 @@ private:
     void AllowClickOnItems();
     void ClickAnimation(engine::Vec3 point);
     engine::Routine HideClickAnimation(float seconds);
+    engine::Routine FlashOutline(Handle<engine::Object> object, float seconds);
 
     Handle<engine::NavAgent> navMeshAgent;
     Handle<engine::AudioSource> walkingSound;

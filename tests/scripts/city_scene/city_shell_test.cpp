@@ -35,6 +35,7 @@
 #include "scripts/city_scene/interaction/interaction_other_character_service.h"
 #include "scripts/city_scene/interaction/item_interaction.h"
 #include "scripts/city_scene/movement/joystick.h"
+#include "scripts/city_scene/movement/mover.h"
 #include "scripts/city_scene/movement/scroll_zoom.h"
 #include "scripts/city_scene/pedestrians/gang_turf.h"
 #include "scripts/city_scene/pedestrians/pedestrian_service.h"
@@ -692,6 +693,20 @@ TEST_F(CityShell, AFingerHeldOnTheGroundWalksThePlayerAndAQuickTapDoesNot)
     engine::Inspector::ReleaseAt(ahead);
     test::StepSeconds(0.5f);
     EXPECT_GT(glm::distance(before, player.Position()), 3);
+
+    // The movement's own flash: green for its seconds, then the thing looks as it did.
+    engine::MeshRenderer* model = nullptr;
+    for (engine::Object* building : World::FindAllByTag("Building"))
+        if (auto* each = building->Get<engine::MeshRenderer>(); each && !each->outline && !each->posedOnProcessor)
+            model = each;
+    ASSERT_NE(model, nullptr);
+    player.Get<Mover>()->ShowAndHideOutline(model->Owner(), 0.2f);
+    test::StepFrames(1);
+    ASSERT_TRUE(model->outline);
+    EXPECT_EQ(model->outline->color.g, 1);
+    EXPECT_EQ(model->outline->color.r, 0);
+    test::StepSeconds(0.3f);
+    EXPECT_FALSE(model->outline);
 
     // A fallen player takes no orders.
     player.Get<RagdollOnOff>()->isCharacterDead = true;
