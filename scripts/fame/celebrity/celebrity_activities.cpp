@@ -37,18 +37,18 @@ public:
         if (!chosen || DoneTooOften(Type()) || !Pay(chosen->price))
             return;
         RecordAction(Type());
-        Carry(chosen->name, static_cast<size_t>(std::max(option.index, 0)));
+        Carry(chosen->name, option.index);
         AnalyticsWrapperService::LogAnalyticsEvent(Event());
     }
 
 protected:
     virtual InteractionType Type() const = 0;
     virtual const char* Event() const = 0;
-    virtual void Carry(const std::string& kind, size_t index) = 0;
+    virtual void Carry(const std::string& kind, int position) = 0;
 
-    static const engine::TextTable& ListAt(const std::vector<const engine::TextTable*>& lists, size_t index)
+    static const engine::TextTable& ListAt(const std::vector<const engine::TextTable*>& lists, int position)
     {
-        return *lists[std::min(index, lists.size() - 1)];
+        return *lists[CelebrityOfferActivity::LastIfOutside(position, lists.size())];
     }
 };
 
@@ -59,7 +59,7 @@ class InteractionFameGetClout : public CelebrityImmediateActivity {
     InteractionType Type() const override { return Fame_GetClout; }
     const char* Event() const override { return "celeb_get_clout"; }
 
-    void Carry(const std::string& kind, size_t index) override
+    void Carry(const std::string& kind, int index) override
     {
         using Clout = InteractionFameDataTextsPart2::FameGetClout;
         const auto outcome = FameSystem::GenerateFameStatChangeFromCloutMove(kind);
@@ -77,7 +77,7 @@ class InteractionFameFanMeetUps : public CelebrityImmediateActivity {
     InteractionType Type() const override { return Fame_FanMeetUps; }
     const char* Event() const override { return "celeb_fan_meetup"; }
 
-    void Carry(const std::string& kind, size_t index) override
+    void Carry(const std::string& kind, int index) override
     {
         using Texts = InteractionFameDataTextsPart2::FameFanMeetUps;
         const std::string title = SharedRandom().Pick(Texts::FameFanMeetUpsTitles);

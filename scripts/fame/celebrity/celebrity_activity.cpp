@@ -40,6 +40,11 @@ int FameStat()
 
 } // namespace
 
+size_t CelebrityOfferActivity::LastIfOutside(int position, size_t count)
+{
+    return position < 0 || static_cast<size_t>(position) >= count ? count - 1 : static_cast<size_t>(position);
+}
+
 bool CelebrityOfferActivity::IsTurnedDown(float popularity)
 {
     return ProbabilityAndRandomizerService::GetRandomChanceBoolOutOf100TargetLow(engine::ToInt(popularity)) &&
@@ -51,7 +56,7 @@ const Option* CelebrityOfferActivity::OptionAt(InteractionType type, int index)
     const OptionTable& options = OptionsOf(type);
     if (options.empty())
         return nullptr;
-    const Option& option = options[std::clamp<size_t>(static_cast<size_t>(std::max(index, 0)), 0, options.size() - 1)];
+    const Option& option = options[LastIfOutside(index, options.size())];
     if (option.adultsOnly && !AgeRules::IsAdult(Player()->Age())) {
         Refuse("Adults Only", "That is not for someone of your age.");
         return nullptr;
@@ -113,7 +118,7 @@ void CelebrityOfferActivity::ContinueInteraction(const ChosenOption& option)
 
     Deal deal{.kind = chosen->name};
     const auto& kinds = activity.kinds();
-    const size_t list = std::min<size_t>(static_cast<size_t>(std::max(option.index, 0)), kinds.size() - 1);
+    const size_t list = LastIfOutside(option.index, kinds.size());
     const std::string host = SharedRandom().Pick(*activity.hosts);
     const std::string presenter =
         activity.presenter ? SharedRandom().Pick(InteractionDataTexts::TalkShowHostNames) : std::string();

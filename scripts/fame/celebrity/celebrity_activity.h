@@ -80,6 +80,8 @@ public:
     // The option that the index stands for, or none. Past the end the last one serves; an option for adults is
     // refused to a minor, who is told so, and the action ends having changed nothing.
     static const Option* OptionAt(InteractionType type, int index);
+    // A position outside the list, below it as well as beyond, is the list's last.
+    static size_t LastIfOutside(int position, size_t count);
 
     // The currency symbol and the amount grouped in thousands.
     static std::string MoneyText(int64_t amount);

@@ -67,8 +67,9 @@ const std::pair<InteractionType, int> AdultsOnly[] = {
     {Fame_Commercial, 1},
     {Fame_BrandCollab, 9},
     {Fame_PhotoShoot, 3},
-    // Past the end stands for the last row, which is for adults.
+    // Past the end, and before the start, stand for the last row, which is for adults.
     {Fame_PhotoShoot, 40},
+    {Fame_PhotoShoot, -1},
     {Fame_RealityShow, 0},
 };
 
