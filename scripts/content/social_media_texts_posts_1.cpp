@@ -116,12 +116,12 @@ const engine::TextTable Texts::PostThemeTexts_DanceVideo_6 = {
     "$_You_I posted a retro dance with moves from the seventies and the confidence of a pro.",
     "$_You_I filmed a dance in the supermarket aisle until the music over the speakers changed.",
     "$_You_I shared a one-take dance video that took a hundred takes.",
-    "$_You_I posted a victory dance after finally fixing the Wi-Fi by $_yourself_myself.",
+    "$_You_I posted a victory dance after $_you_I finally fixed the Wi-Fi without calling anyone.",
 };
 
 const engine::TextTable Texts::PostThemeTexts_FakeCandid_7 = {
     "$_You_I posted a 'candid' laugh that $_you_I had practised in the mirror all morning.",
-    "$_You_I shared a photo of $_yourself_myself looking away from the camera, captioned: 'Didn’t know they were taking this.'",
+    "$_You_I shared a photo looking away from the camera, captioned: 'Didn’t know they were taking this.'",
     "$_You_I posted a 'spontaneous' café shot with three lights and a reflector out of frame.",
     "$_You_I shared a 'caught off guard' picture that $_your_my friend had to retake forty times.",
     "$_You_I posted a walking-away photo captioned: 'Just living, no photos please.'",
@@ -199,14 +199,14 @@ const engine::TextTable Texts::PostThemeTexts_GiveawayAnnouncement_10 = {
     "$_You_I announced a giveaway for concert tickets and got ten thousand comments in an hour.",
     "$_You_I posted: 'Thank you for the support! GIVEAWAY starts NOW.'",
     "$_You_I shared a giveaway of $_your_my old headphones, cleaned and lovingly described.",
-    "$_You_I posted: 'Winner gets a video call with $_you_me. Or a mug. Their choice.'",
+    "$_You_I posted: 'Winner gets a video call. Or a mug. Their choice.'",
     "$_You_I announced a giveaway and spent the night reading every entry.",
     "$_You_I posted: 'BIGGEST GIVEAWAY EVER (by my standards, which are modest).'",
     "$_You_I shared a giveaway for a book bundle: 'Readers, this one is for you.'",
     "$_You_I posted: 'Share this post to enter. Sharing is caring, and also required.'",
     "$_You_I announced a giveaway for a gaming chair that $_you_I secretly wanted to keep.",
     "$_You_I posted: 'FOLLOWERS APPRECIATION GIVEAWAY! Ends at midnight.'",
-    "$_You_I shared a giveaway for handmade bracelets and made every single one $_yourself_myself.",
+    "$_You_I shared a giveaway for handmade bracelets, every one of which $_you_I made by hand.",
     "$_You_I posted: 'Tag someone who needs a treat. GIVEAWAY inside.'",
     "$_You_I announced the winner of the giveaway and wrote: 'Everyone else, you are winners too.'",
 };
@@ -223,7 +223,7 @@ const engine::TextTable Texts::PostThemeTexts_GlowUpComparison_11 = {
     "$_You_I posted a glow-up captioned: 'Drank water, went outside, evolved.'",
     "$_You_I shared two photos ten years apart: 'Still goofy, just better lit.'",
     "$_You_I posted a comparison and wrote: 'The glow-up was internal, the lighting helped.'",
-    "$_You_I shared a then-and-now of $_your_my style, captioned: 'Fashion is a journey.'",
+    "$_You_I shared a then-and-now of the looks $_you_I wore at sixteen and wear now, captioned: 'Fashion is a journey.'",
     "$_You_I posted a glow-up with the caption: 'From hiding in photos to taking them.'",
     "$_You_I shared an old selfie next to a new one and wrote: 'Growth looks good on $_you_me.'",
     "$_You_I posted a before-and-after and captioned it: 'Glasses upgrade changed everything.'",
@@ -259,7 +259,7 @@ const engine::TextTable Texts::PostThemeTexts_GymMirrorSelfie_12 = {
 const engine::TextTable Texts::PostThemeTexts_Humblebrag_13 = {
     "$_You_I wrote: 'So awkward when the airport lounge knows $_your_my name.'",
     "$_You_I posted: 'Still shocked that people want $_you_me at their events. Anyway, see you Tuesday.'",
-    "$_You_I shared an award photo captioned: 'Did not expect this. Wore my best outfit just in case.'",
+    "$_You_I shared an award photo that $_you_I had posed for twice, captioned: 'Did not expect this.'",
     "$_You_I wrote: 'Ugh, my follower count went up again and my phone will not stop buzzing.'",
     "$_You_I posted: 'Just a normal person who happens to have a second holiday home.'",
     "$_You_I shared a view from a villa: 'Wish I could relax. The sea is so loud here.'",
@@ -281,7 +281,7 @@ const engine::TextTable Texts::PostThemeTexts_Humblebrag_13 = {
 
 const engine::TextTable Texts::PostThemeTexts_LateNightThoughts_14 = {
     "$_You_I posted at 3 a.m.: 'Do stars get lonely, or is that just me?'",
-    "$_You_I wrote late at night: 'Everyone is asleep and my brain chose now to plan my whole life.'",
+    "$_You_I wrote, long after $_you_I should have been asleep: 'My brain chose now to plan my whole life.'",
     "$_You_I posted: 'Miss the version of $_you_me who went to bed at ten.'",
     "$_You_I shared a midnight thought: 'Silence is loud when you listen to it properly.'",
     "$_You_I wrote at 2 a.m.: 'Why is the fridge light the most comforting thing in the house?'",
@@ -304,7 +304,7 @@ const engine::TextTable Texts::PostThemeTexts_LateNightThoughts_14 = {
 
 const engine::TextTable Texts::PostThemeTexts_Meme_15 = {
     "$_You_I shared a meme of a cat staring at a cucumber, captioned: 'Me seeing Monday.'",
-    "$_You_I posted a meme about opening the fridge six times hoping new food appears.",
+    "$_You_I posted a meme about opening the fridge six times, and friends said it was $_you_me exactly.",
     "$_You_I shared a meme of a dog in a burning room saying 'This is fine,' and tagged $_your_my inbox.",
     "$_You_I posted a meme that said: 'Me: I will sleep early. Also me at 3 a.m.: researching squids.'",
     "$_You_I shared a meme of a confused man doing maths, captioned: 'Splitting the bill.'",
@@ -329,7 +329,7 @@ const engine::TextTable Texts::PostThemeTexts_MirrorPic_16 = {
     "$_You_I posted a mirror pic in a new jacket and wrote: 'Feeling like a film poster.'",
     "$_You_I shared a mirror pic with a smudge right over $_your_my face, and owned it.",
     "$_You_I posted a lift mirror pic captioned: 'Best lighting in the building.'",
-    "$_You_I shared a bathroom mirror pic and wrote: 'Hair did what I told it to for once.'",
+    "$_You_I shared a bathroom mirror pic the moment $_you_I got the hair right, and wrote: 'Once a year.'",
     "$_You_I posted a mirror pic with the flash on, captioned: 'Artistic choice.'",
     "$_You_I shared a mirror pic in a shop changing room: 'Did not buy it, but look at it.'",
     "$_You_I posted a mirror pic and wrote: 'Confidence loading... 87%.'",
@@ -379,7 +379,7 @@ const engine::TextTable Texts::PostThemeTexts_NotesAppRant_18 = {
     "$_You_I posted a notes-app essay titled: 'Things I should have said in the meeting.'",
     "$_You_I wrote a long post: 'If you have a problem with $_you_me, the door is right there.'",
     "$_You_I shared a statement: 'I will not be silenced by a comments section.'",
-    "$_You_I posted a rant about being misquoted, quoting $_yourself_myself correctly four times.",
+    "$_You_I posted a rant about being misquoted, and $_you_I quoted the original line four times.",
     "$_You_I shared: 'Respect is free, yet some of you act like it costs money.'",
     "$_You_I posted a notes-app screenshot: 'I have outgrown the drama. Here is a summary of the drama.'",
     "$_You_I wrote: 'People love your light until it shines on their faults.'",
@@ -396,7 +396,7 @@ const engine::TextTable Texts::PostThemeTexts_NotesAppRant_18 = {
 
 const engine::TextTable Texts::PostThemeTexts_OutfitOfTheDay_OOTD_19 = {
     "$_You_I posted an outfit of the day: a yellow raincoat and boots, captioned: 'Puddles, beware.'",
-    "$_You_I shared $_your_my outfit of the day and wrote: 'Thrifted the whole thing for pocket change.'",
+    "$_You_I shared an outfit of the day that a stranger stopped $_you_me to ask about, and wrote: 'Thrifted.'",
     "$_You_I posted an outfit of the day in all black: 'Mood matches the coffee.'",
     "$_You_I shared an outfit of the day with mismatched socks, captioned: 'On purpose. Mostly.'",
     "$_You_I posted an outfit of the day and wrote: 'Dressed for the job I want: dragon tamer.'",

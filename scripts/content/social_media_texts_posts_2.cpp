@@ -29,7 +29,7 @@ const engine::TextTable Texts::PostThemeTexts_PetPost_20 = {
 
 const engine::TextTable Texts::PostThemeTexts_PoliticalVideo_21 = {
     "$_You_I posted a video urging $_your_my followers to register to vote before the deadline.",
-    "$_You_I shared a calm explainer on the new housing law and asked everyone to read it themselves.",
+    "$_You_I shared a calm explainer on the new housing law that took $_you_me a week to research.",
     "$_You_I filmed a video asking local leaders to fix the bus routes, with a map drawn by hand.",
     "$_You_I posted a clip about climate pledges: 'Promises are nice. Deadlines are better.'",
     "$_You_I shared a video breaking down a debate and fact-checked both sides.",
@@ -53,7 +53,7 @@ const engine::TextTable Texts::PostThemeTexts_PoliticalVideo_21 = {
 const engine::TextTable Texts::PostThemeTexts_Poll_22 = {
     "$_You_I posted a poll: 'Pineapple on pizza — yes or absolutely not?'",
     "$_You_I asked $_your_my followers: 'Would you rather fly or be invisible?'",
-    "$_You_I posted a poll about cereal before milk, and the results split the internet in half.",
+    "$_You_I posted a poll about cereal before milk, and the results showed $_you_me the internet split in half.",
     "$_You_I asked in a poll: 'Cats or dogs? Choose wisely, $_your_my cat is watching.'",
     "$_You_I posted a poll: 'Best time to go to bed: early, late, or what is sleep?'",
     "$_You_I asked followers to vote on $_your_my next haircut and regretted it immediately.",
@@ -74,25 +74,25 @@ const engine::TextTable Texts::PostThemeTexts_Poll_22 = {
 };
 
 const engine::TextTable Texts::PostThemeTexts_RandomVideo_23 = {
-    "$_You_I posted a video of $_yourself_myself narrating a pigeon’s day like a nature documentary.",
+    "$_You_I posted a video in which $_you_I narrated a pigeon’s day like a nature documentary.",
     "$_You_I shared a clip of $_you_me spinning in an office chair for one full minute.",
     "$_You_I posted a video of a banana on a skateboard rolling down the hallway.",
     "$_You_I uploaded thirty seconds of $_you_me staring into the camera, then sneezing.",
-    "$_You_I posted a video of $_yourself_myself trying to whistle and producing only air.",
+    "$_You_I posted a video of the moment $_you_I tried to whistle and produced only air.",
     "$_You_I shared a clip of the washing machine spinning, captioned: 'Hypnotic.'",
     "$_You_I posted a video of $_you_me talking to a mirror in three different accents.",
     "$_You_I shared a clip of a rubber duck floating in a puddle, with dramatic music.",
     "$_You_I posted a video of $_your_my shadow waving at passing cars.",
     "$_You_I uploaded a slow-motion clip of popcorn popping that nobody asked for.",
-    "$_You_I posted a video of $_yourself_myself reviewing the different sounds of $_your_my doorbell.",
+    "$_You_I posted a video reviewing the different sounds of $_your_my doorbell.",
     "$_You_I shared a clip of a sock puppet reading the weather forecast.",
     "$_You_I posted a video of $_you_me balancing a spoon on $_your_my nose for eleven seconds.",
     "$_You_I shared a clip of rain on the car roof, captioned: 'The original playlist.'",
-    "$_You_I posted a video of $_yourself_myself humming the same three notes in different rooms.",
+    "$_You_I posted a video where $_you_I hummed the same three notes in different rooms.",
     "$_You_I uploaded a clip of a toaster popping, filmed from four dramatic angles.",
     "$_You_I posted a video of $_you_me counting the stairs, twice, because $_you_I lost count.",
     "$_You_I shared a video of a cloud that looked like a rabbit, for about six seconds.",
-    "$_You_I posted a clip of $_yourself_myself doing a weather report for the garden.",
+    "$_You_I posted a clip of a weather report for the garden that $_you_I presented in a raincoat.",
     "$_You_I uploaded a video of a paper boat sailing across the bathtub with full commentary.",
 };
 
@@ -145,7 +145,7 @@ const engine::TextTable Texts::PostThemeTexts_Selfie_26 = {
 const engine::TextTable Texts::PostThemeTexts_SexyPic_27 = {
     "$_You_I posted a sultry photo and wrote: 'Hot weather, hotter mood.'",
     "$_You_I posted a bold beach picture and captioned it: 'Tan lines are a personality.'",
-    "$_You_I posted a daring pic and wrote: 'Confidence looks good in every light.'",
+    "$_You_I posted a daring pic and wrote: 'Who says $_you_I can’t wear red?'",
     "$_You_I posted a smouldering photo and captioned it: 'Do not stare too long.'",
     "$_You_I posted a glamorous evening shot and wrote: 'Dressed to be remembered.'",
     "$_You_I posted a steamy poolside picture and captioned it: 'Summer is for showing off.'",
@@ -167,8 +167,8 @@ const engine::TextTable Texts::PostThemeTexts_SexyPic_27 = {
 
 const engine::TextTable Texts::PostThemeTexts_ShowerThought_28 = {
     "$_You_I posted a shower thought and wrote: 'If you clean a vacuum, you become the vacuum.'",
-    "$_You_I posted a shower thought and wrote: 'Nobody knows what their own voice really sounds like.'",
-    "$_You_I posted a shower thought and wrote: 'Every mirror is a window into a backwards room.'",
+    "$_You_I posted a shower thought and wrote: 'If $_you_I blink in every selfie, was $_you_I ever there?'",
+    "$_You_I posted a shower thought and wrote: 'Nobody has ever seen $_you_me except in a mirror or a photo.'",
     "$_You_I posted a shower thought and wrote: 'Bread is just a sponge you can eat.'",
     "$_You_I posted a shower thought and wrote: 'Your age is the number of laps you took around the sun.'",
     "$_You_I posted a shower thought and wrote: 'Somewhere, a pencil is being used for the very last time.'",
@@ -214,7 +214,7 @@ const engine::TextTable Texts::PostThemeTexts_SkitVideo_29 = {
 const engine::TextTable Texts::PostThemeTexts_SocialJustice_30 = {
     "$_You_I posted an activist video and wrote: 'Equal pay is not a favour. It is fair.'",
     "$_You_I posted a call-out and captioned it: 'Accessibility should never be an afterthought.'",
-    "$_You_I posted a message and wrote: 'Kindness is a choice we can make every day.'",
+    "$_You_I posted a message and wrote: 'Nobody asked $_you_me to stay quiet, so here goes: kindness is a choice.'",
     "$_You_I posted an activist post and captioned it: 'Clean water is a right, not a luxury.'",
     "$_You_I posted a video and wrote: 'Listen more than you speak. Then speak up.'",
     "$_You_I posted a call-out and captioned it: 'Stop scrolling past injustice.'",
@@ -260,7 +260,7 @@ const engine::TextTable Texts::PostThemeTexts_Story_31 = {
 const engine::TextTable Texts::PostThemeTexts_ThirstTrap_32 = {
     "$_You_I posted a thirst trap and wrote: 'Oops, did not see you there.'",
     "$_You_I posted a thirst trap and captioned it: 'Hydrate yourselves, you look thirsty.'",
-    "$_You_I posted a thirst trap and wrote: 'Low effort, high impact.'",
+    "$_You_I posted a thirst trap and wrote: 'Did $_you_I overdo the lighting? No.'",
     "$_You_I posted a thirst trap and captioned it: 'Just stretching. Totally normal.'",
     "$_You_I posted a thirst trap and wrote: 'Caught my good side. Both of them.'",
     "$_You_I posted a thirst trap and captioned it: 'Reply with your best pick-up line.'",
@@ -306,7 +306,7 @@ const engine::TextTable Texts::PostThemeTexts_ThrowbackPost_33 = {
 const engine::TextTable Texts::PostThemeTexts_TravelPhoto_34 = {
     "$_You_I posted a travel photo and wrote: 'Passport stamps are my love language.'",
     "$_You_I posted a travel photo and captioned it: 'Lost in a city whose name I still cannot pronounce.'",
-    "$_You_I posted a travel photo and wrote: 'Sea, sun and zero emails.'",
+    "$_You_I posted a travel photo and wrote: 'Sea, sun, and nowhere $_you_I have to be.'",
     "$_You_I posted a travel photo and captioned it: 'The view was worth the seven flights of stairs.'",
     "$_You_I posted a travel photo and wrote: 'Ate street food for every meal. No regrets.'",
     "$_You_I posted a travel photo and captioned it: 'Mountain air hits different.'",
@@ -335,7 +335,7 @@ const engine::TextTable Texts::PostThemeTexts_TrendJump_35 = {
     "$_You_I jumped on the trend and captioned it: 'Peer pressure is real.'",
     "$_You_I posted the trend and wrote: 'My version is objectively worse. Enjoy.'",
     "$_You_I joined the trend after the trend had moved on and captioned it: 'Fashionably late.'",
-    "$_You_I did the trend and wrote: 'The algorithm made $_you_me do it.'",
+    "$_You_I did the trend and wrote: 'The algorithm said $_you_I had to do it.'",
     "$_You_I jumped on the trend with the caption: 'Is it too late? Asking for me.'",
     "$_You_I posted the trend and wrote: 'Attempted it. Survived it. Never again.'",
     "$_You_I joined the trend and captioned it: 'Against my better judgement.'",
@@ -375,7 +375,7 @@ const engine::TextTable Texts::PostThemeTexts_Vlog_36 = {
 const engine::TextTable Texts::PostThemeTexts_WeirdFoodCombo_37 = {
     "$_You_I posted a weird food combo and wrote: 'Pickles dipped in chocolate. Trust me.'",
     "$_You_I posted a weird food combo and captioned it: 'Chips in ice cream. Salty and sweet.'",
-    "$_You_I posted a weird food combo and wrote: 'Peanut butter on a burger. Life changing.'",
+    "$_You_I posted a weird food combo and wrote: 'Peanut butter on a burger, and $_you_I regret nothing.'",
     "$_You_I posted a weird food combo and captioned it: 'Strawberries with black pepper. Fancy, apparently.'",
     "$_You_I posted a weird food combo and wrote: 'Cereal with orange juice. Do not do this.'",
     "$_You_I posted a weird food combo and captioned it: 'Apple slices with cheddar. Underrated.'",
