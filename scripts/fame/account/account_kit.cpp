@@ -70,8 +70,9 @@ const Option* AccountInteraction::OptionAt(InteractionType type, int index) cons
     const OptionTable& options = OptionsOf(type);
     if (options.empty())
         return nullptr;
-    const Option& option =
-        options.at(std::clamp<size_t>(static_cast<size_t>(std::max(index, 0)), 0, options.size() - 1));
+    // A position outside the list, below it as well as beyond, is the list's last.
+    const bool isOutside = index < 0 || static_cast<size_t>(index) >= options.size();
+    const Option& option = options.at(isOutside ? options.size() - 1 : static_cast<size_t>(index));
     if (option.adultsOnly && !AgeRules::IsAdult(Player()->Age())) {
         Refuse("Adults Only", "That is not for someone of your age.");
         return nullptr;

@@ -98,6 +98,21 @@ TEST_F(AccountActions, APromotionDrawsItsPitchJustBeforeItsProduct)
     }
 }
 
+// A category position outside the list, below it or beyond, offers a product of the last category.
+TEST_F(AccountActions, APromotionOutsideTheCategoriesIsTheLastCategory)
+{
+    using Promotion = InteractionSocialMediaDataTexts::InteractionSocialMedia::InteractionPromotion;
+    Open(SocialMediaType::YouTube, 300'000);
+    const engine::TextTable& lastProducts = *Promotion::At(17).products;
+    for (const int index : {-1, 99}) {
+        Choose(SocialMedia_Promotion, "youtube", index);
+        ASSERT_TRUE(test::Shows("Offer:")) << index;
+        EXPECT_TRUE(std::ranges::any_of(lastProducts, [](std::string_view product) { return test::Shows(product); }))
+            << index;
+        EXPECT_TRUE(Press("Answer1"));
+    }
+}
+
 // A message to a stranger draws its title, then the reply, then its line; a word to the famous draws its title, its
 // line, then the reply. No platform title is drawn for a kind that has titles of its own.
 TEST_F(AccountActions, MessagesDrawTheirTitleLineAndReplyInTheirOwnOrder)
