@@ -78,12 +78,13 @@ void BusinessOfficeLocationsView::Awake()
                  fmt::format("{} sq/m · Building {} · Capacity {} · Traffic {}", office->Area(),
                              office->BuildingNumber(), office->CustomerCapacity(), office->CustomerTrafficIndex()))
             .Set("condition", office->Condition() / 100.0)
-            .Set("conditionTint", ConditionColour(office->Condition()))
             .OnTap([office] {
                 VibrationService::VibrateHaptic();
                 SoundService::PlaySound(Sounds::Button);
                 BusinessOfficeDetailsActionsController(office).SetupControllerAndSpawnView();
             });
+        if (const auto tint = ConditionColour(office->Condition()))
+            row.Set("conditionTint", *tint);
     });
 }
 

@@ -36,9 +36,11 @@ void CloseBusinessScreen(engine::Object& screen)
     screen.Destroy();
 }
 
-engine::Color ConditionColour(double condition)
+std::optional<engine::Color> ConditionColour(double condition)
 {
     using namespace SharedConstants::Colors;
+    if (condition < 0 || condition > 100)
+        return std::nullopt;
     if (condition >= 80)
         return AppColorGreen;
     return condition >= 40 ? AppColorOrange : AppColorRed;

@@ -7,6 +7,8 @@ namespace engine {
 class Object;
 }
 
+#include <optional>
+
 namespace TOVRENNA_FILES::Scripts {
 
 // What the business screens have in common.
@@ -21,7 +23,8 @@ engine::Widget GreyActionCellForTheVeryYoung(engine::Widget cell);
 // What a close button does: a buzz and the close sound, and the screen leaves the stack at once.
 void CloseBusinessScreen(engine::Object& screen);
 
-// The tint of a condition of 0 to 100: green from 80, orange from 40, red below.
-engine::Color ConditionColour(double condition);
+// The tint of a condition of 0 to 100: green from 80, orange from 40, red below; none outside, where a bar keeps
+// its own.
+std::optional<engine::Color> ConditionColour(double condition);
 
 } // namespace TOVRENNA_FILES::Scripts

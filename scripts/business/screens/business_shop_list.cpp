@@ -247,7 +247,7 @@ void BusinessOfficeEquipmentView::Awake()
 {
     BaseInitialize();
     Find("Close").OnTap([this] { CloseBusinessScreen(Owner()); });
-    Find("Share").OnTap([] { VibrationService::VibrateHaptic(); });
+    SharingService::SharePictureOnTap(Find("Share"));
     if (const auto business = BusinessDataService::GetCurrentAccessingBusinessData())
         items = business->OfficeItems();
     actions = InteractionsStructureDataService::GetInteractions_BusinessOfficeEquipment();
@@ -274,7 +274,8 @@ void BusinessOfficeEquipmentView::Awake()
     Find("Items").SetRows(engine::Count(items), [this](Widget row, int index) {
         const BusinessItemData& item = *items.at(index);
         const auto& loaded = item.CurrentLoadedProductIngredient();
-        row.SetText(item.Title() + (item.IsItemPlaced() ? " (Placed)" : ""))
+        row.SetName(fmt::format("Item{}", index))
+            .SetText(item.Title() + (item.IsItemPlaced() ? " (Placed)" : ""))
             .SetImage(item.IconPath())
             .Set("subtitle", TovrennaUtilities::SplitCamelCase(engine::NameOf(item.ItemType())) + " · " +
                                  TovrennaUtilities::SplitCamelCase(engine::NameOf(item.BusinessItemCategory())))
@@ -285,10 +286,12 @@ void BusinessOfficeEquipmentView::Awake()
                                            loaded->CurrentStockNum())
                              : std::string("None")) +
                      " · Value: " + BusinessDataService::Money(item.ValuePrice()))
-            .Set("condition", item.Condition() / 100.0)
-            .Set("conditionTint", ConditionColour(item.Condition()));
+            .Set("condition", item.Condition() / 100.0);
+        if (const auto tint = ConditionColour(item.Condition()))
+            row.Set("conditionTint", *tint);
         row.OnTap([item = items.at(index)] {
             VibrationService::VibrateHaptic();
+            SoundService::PlaySound(Sounds::Button);
             BusinessItemEquipmentDetailsActionsController(item).SetupControllerAndSpawnView();
         });
     });

@@ -1,12 +1,21 @@
 #include "engine/scene/world.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/inspector.h"
+#include "scripts/business/business_data_service.h"
 #include "scripts/business/screens/business_money_popups.h"
 #include "scripts/business/screens/business_shop_list.h"
 #include "scripts/business/screens/company_finances_popup.h"
+#include "scripts/foundation/shared_constants.h"
+#include "scripts/foundation/sharing_service.h"
 #include "scripts/main_screen/records/storyline_logs_data.h"
 #include "scripts/warlord/records/private_military_company.h"
 #include "tests/support/life.h"
 #include "tests/support/screens.h"
 #include "tools/pilot/arranged_business.h"
+
+#include <fmt/core.h>
+
+#include <cmath>
 
 namespace TOVRENNA_FILES::Scripts {
 namespace {
@@ -108,6 +117,47 @@ TEST(BusinessFinances, TakingOutNothingIsReportedAndWrittenDown)
     EXPECT_EQ(LastStoryLine(*player), before);
     EXPECT_EQ(business->BusinessFinances()->BankAccountBusiness(), 25'000);
     EXPECT_EQ(player->CharacterFinancesData()->BankBalance(), 1'000);
+}
+
+// The equipment list rings each piece's condition green from 80, orange from 40 and red below; a condition worn
+// below 0 keeps the ring's own colour. Its share button shares the screen.
+TEST(BusinessFinances, TheEquipmentListColoursEachConditionByItsBand)
+{
+    GivenLife(40);
+    const auto business = ArrangeBusiness("Byte Size", BusinessType::CoffeeShop, 10'000);
+    BusinessDataService::SetCurrentAccessingBusinessData(business);
+    for (const float condition : {80.f, 79.9f, 39.9f, -5.f}) {
+        const auto item = New<BusinessItemData>();
+        item->SetTitle("Table");
+        item->SetCondition(condition);
+        business->AddToOfficeItems(item);
+    }
+    BusinessOfficeEquipmentController().SetupControllerAndSpawnView();
+    test::StepSeconds(1);
+    const auto tint = [](int row) {
+        const auto found = engine::Inspector::FindByName("Item" + std::to_string(row));
+        return found ? found->widget.GetText("conditionTint") : "";
+    };
+    const auto hex = [](engine::Color colour) {
+        const auto byte = [](float channel) { return static_cast<int>(std::lround(channel * 255)); };
+        return fmt::format("#{:02x}{:02x}{:02x}", byte(colour.r), byte(colour.g), byte(colour.b));
+    };
+    using namespace SharedConstants::Colors;
+    EXPECT_EQ(tint(0), hex(AppColorGreen));
+    EXPECT_EQ(tint(1), hex(AppColorOrange));
+    EXPECT_EQ(tint(2), hex(AppColorRed));
+    ASSERT_FALSE(tint(3).empty());
+    for (const engine::Color band : {AppColorGreen, AppColorOrange, AppColorRed})
+        EXPECT_NE(tint(3), hex(band));
+
+    engine::Widget picture;
+    for (engine::Canvas* canvas : engine::Canvas::Shown())
+        if (canvas->Root().Has("SharePicture"))
+            picture = canvas->Root().Find("SharePicture");
+    ASSERT_TRUE(picture);
+    ASSERT_TRUE(test::Tap("Share"));
+    test::StepFrames(2);
+    EXPECT_EQ(picture.GetText("icon"), ScreenshotManager::GetFullPath().string());
 }
 
 // Offices, not shop floors, buy desks for their staff: 1,500 each from the company's account, 27 at most.
