@@ -5,6 +5,7 @@
 #include "scripts/business/business_data_service.h"
 #include "scripts/business/business_milestones_tutorial.h"
 #include "scripts/business/business_steps.h"
+#include "scripts/business/office/business_manager.h"
 #include "scripts/business/office/business_tutorial.h"
 #include "scripts/business/office/item_selection_popup.h"
 #include "scripts/business/office/office_scene.h"
@@ -134,8 +135,11 @@ void BusinessShopListView::SetupCell(Widget cell, int index)
     });
     const Widget buy = part("Buy").SetName("Buy" + name).OnTap([this, index] { BuyBtnClicked(index); });
     // The tour's table counter: the first piece a new shop needs.
-    if (engine::Contains(view.iconRight, "Table_01") && !isTourStepOver)
-        BusinessTutorial::Highlight(buy, GetCanvas().SortOrder());
+    if (engine::Contains(view.iconRight, "Table_01")) {
+        engine::Log("Table_01");
+        if (!isTourStepOver)
+            BusinessTutorial::Highlight(buy, GetCanvas().SortOrder());
+    }
 }
 
 void BusinessShopListView::BuyBtnClicked(int index)
@@ -182,6 +186,8 @@ void BusinessShopListView::Buy(int index, int64_t total)
             BusinessDataService::AddItemToOfficeItems(item, false);
         }
         BusinessMilestonesTutorial::CheckIfQuestIsDone(record->uid, BusinessQuestType::ActBuyItem, false);
+        if (BusinessManager* office = BusinessManager::Instance())
+            office->ShowBusinessEditBtnObj(true);
         if (isTourCounter)
             if (BusinessTutorial* tour = BusinessTutorial::Instance()) {
                 isTourStepOver = true;

@@ -1,3 +1,4 @@
+#include "engine/core/log.h"
 #include "engine/storage/preferences.h"
 #include "scripts/business/office/business_tutorial.h"
 #include "scripts/business/screens/business_details_actions.h"
@@ -68,6 +69,8 @@ TEST_F(OfficeTour, LeadsFromTheMenuToTheDesignButtonOnce)
     ASSERT_TRUE(test::Tap("Business_PurchaseOfficeEquipment"));
     test::StepFrames(20);
     EXPECT_TRUE(Lit("ShopBusinessMenu_Furniture"));
+    std::vector<std::string> lines;
+    engine::SetLogSink([&](std::string_view line) { lines.emplace_back(line); });
     ASSERT_TRUE(test::Tap("ShopBusinessMenu_Furniture"));
     test::StepFrames(20);
     EXPECT_TRUE(Lit("BuyTableCounter"));
@@ -75,7 +78,12 @@ TEST_F(OfficeTour, LeadsFromTheMenuToTheDesignButtonOnce)
     test::StepFrames(20);
     ASSERT_TRUE(test::TapText("Yes"));
     test::StepFrames(30);
+    engine::SetLogSink([](std::string_view) {});
     EXPECT_TRUE(Lit("DesignBtn"));
+    // The shop notes the counter it lights, the button pressed, and that the design button is shown for placing.
+    EXPECT_THAT(lines, testing::Contains("Table_01"));
+    EXPECT_THAT(lines, testing::Contains(testing::StartsWith("Buy btn index: ")));
+    EXPECT_THAT(lines, testing::Contains("ShowBusinessEditBtnObj: true"));
     while (ConfirmDialogUI::IsAsking() || engine::World::Find<SupportingMainPopupView>()) {
         if (!test::Tap("Ok") && !test::TapText("Ok"))
             break;
