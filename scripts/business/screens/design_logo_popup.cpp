@@ -86,9 +86,12 @@ void DesignLogoPopupView::Awake()
     }
     Find("Close").OnTap([this] { Owner().Destroy(); });
     SharingService::SharePictureOnTap(Find("Share"));
-    Find("BackgroundTarget").OnTap([this] { HighlightButton(Background); });
-    Find("IconTarget").OnTap([this] { HighlightButton(Icon); });
-    Find("TextTarget").OnTap([this] { HighlightButton(Text); });
+    for (const auto& [name, target] :
+         {std::pair{"BackgroundTarget", Background}, std::pair{"IconTarget", Icon}, std::pair{"TextTarget", Text}})
+        Find(name).OnTap([this, target] {
+            VibrationService::VibrateHaptic();
+            HighlightButton(target);
+        });
     Find("Confirm").OnTap([this] { MainBtnClicked(); });
     HighlightButton(Background);
     RefreshPreview();
@@ -131,7 +134,6 @@ void DesignLogoPopupView::HighlightButton(int btnNum)
 {
     if (btnNum < Background || btnNum > Text)
         return;
-    VibrationService::VibrateHaptic();
     bgOrIconOrText = btnNum;
     Find("BackgroundTarget").SetSelected(btnNum == Background);
     Find("IconTarget").SetSelected(btnNum == Icon);
