@@ -4,6 +4,7 @@
 #include "scripts/details_actions/details/dynamic_details_actions.h"
 #include "scripts/details_actions/details/dynamic_details_actions_view.h"
 #include "scripts/details_actions/details/subjects/subjects.h"
+#include "scripts/warlord/screens/warlord_company_founding.h"
 #include "scripts/warlord/screens/warlord_equipment_lists.h"
 #include "scripts/warlord/screens/warlord_missions_and_contracts_list.h"
 #include "scripts/warlord/screens/warlord_personnel_list.h"
@@ -48,6 +49,27 @@ TEST_F(Screens, PeopleAreListedByRoleInTheOrderOfRolesWithTheDeadLast)
     EXPECT_EQ(rows[3].subtitle, "Pilot");
     EXPECT_EQ(rows[3].facts, "Died at age: 30 years\nDeath reason: Shot down");
     EXPECT_TRUE(rows[3].muted && !rows[3].onTap);
+}
+
+// Ten companies are for sale, cheapest first; a tap writes its one line to the log and asks to buy that company.
+TEST_F(Screens, CompaniesForSaleAreListedCheapestFirstAndATapAsksOnce)
+{
+    PurchasePrivateMilitaryCompanyController().SetupControllerAndSpawnView();
+    Wait();
+    const auto* view = engine::World::Find<PurchasePrivateMilitaryCompanyView>();
+    ASSERT_TRUE(view);
+    const auto& forSale = view->ForSale();
+    ASSERT_EQ(forSale.size(), 10u);
+    for (size_t index = 1; index < forSale.size(); ++index)
+        EXPECT_LE(forSale[index - 1]->Finances()->NetWorth(), forSale[index]->Finances()->NetWorth());
+
+    std::vector<std::string> lines;
+    engine::SetLogSink([&](std::string_view line) { lines.emplace_back(line); });
+    const bool tapped = Press("Cell");
+    engine::SetLogSink([](std::string_view) {});
+    ASSERT_TRUE(tapped);
+    EXPECT_EQ(std::ranges::count(lines, std::string("Index clicked: 0")), 1);
+    EXPECT_TRUE(Shows("PMC: " + forSale.front()->Name()));
 }
 
 TEST_F(Screens, TheBoardOpensOnTheFirstTabWithOffersSortedByRiskWithinEachFaction)
