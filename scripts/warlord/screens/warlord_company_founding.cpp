@@ -1,5 +1,7 @@
 #include "scripts/warlord/screens/warlord_company_founding.h"
 
+#include "scripts/main_screen/main_scene_transition_manager.h"
+
 #include "engine/core/lists.h"
 #include "engine/core/log.h"
 #include "engine/core/text.h"
@@ -82,6 +84,12 @@ void StartPrivateMilitaryCompanyPopupView::Awake()
                                         });
     });
     Find("StartPMC").OnTap([this] { StartPMCBtnClicked(); });
+}
+
+Routine StartPrivateMilitaryCompanyPopupView::LoadScene(std::string scene)
+{
+    co_await engine::Seconds(0.5f);
+    MainSceneTransitionManager::LoadScene(std::move(scene), 1);
 }
 
 void StartPrivateMilitaryCompanyPopupView::UpdateIconLogo(std::string iconPath)

@@ -24,6 +24,9 @@ public:
     static constexpr int LongestName = 35;
 
     void UpdateIconLogo(std::string iconPath);
+    // Leaves for the named scene: half a second, then the cover, and the scene behind it a second later. Nothing on
+    // the popup starts it.
+    Routine LoadScene(std::string scene);
 
 private:
     void Awake() override;

@@ -4,6 +4,7 @@
 #include "scripts/details_actions/details/dynamic_details_actions.h"
 #include "scripts/details_actions/details/dynamic_details_actions_view.h"
 #include "scripts/details_actions/details/subjects/subjects.h"
+#include "scripts/foundation/shared_constants.h"
 #include "scripts/warlord/screens/warlord_company_founding.h"
 #include "scripts/warlord/screens/warlord_equipment_lists.h"
 #include "scripts/warlord/screens/warlord_missions_and_contracts_list.h"
@@ -70,6 +71,20 @@ TEST_F(Screens, CompaniesForSaleAreListedCheapestFirstAndATapAsksOnce)
     ASSERT_TRUE(tapped);
     EXPECT_EQ(std::ranges::count(lines, std::string("Index clicked: 0")), 1);
     EXPECT_TRUE(Shows("PMC: " + forSale.front()->Name()));
+}
+
+// The founding popup's scene change waits half a second, covers the screen and leaves for the scene a second later.
+TEST_F(Screens, TheFoundingPopupLeavesForASceneBehindTheCover)
+{
+    StartPrivateMilitaryCompanyPopupController().SetupControllerAndSpawnView();
+    Wait();
+    auto* popup = engine::World::Find<StartPrivateMilitaryCompanyPopupView>();
+    ASSERT_TRUE(popup);
+    popup->StartRoutine(popup->LoadScene(SharedConstants::SceneNames::ViewCharacterScene));
+    Wait(1);
+    EXPECT_EQ(engine::World::SceneName(), SharedConstants::SceneNames::ViewMainScene);
+    Wait(2);
+    EXPECT_EQ(engine::World::SceneName(), SharedConstants::SceneNames::ViewCharacterScene);
 }
 
 TEST_F(Screens, TheBoardOpensOnTheFirstTabWithOffersSortedByRiskWithinEachFaction)
