@@ -12,6 +12,9 @@
 #include "scripts/interactions/menus/interactions_structure_data_service.h"
 #include "scripts/warlord/interactions/warlord_steps.h"
 
+#include <algorithm>
+#include <utility>
+
 namespace TOVRENNA_FILES::Scripts {
 
 namespace {
@@ -54,12 +57,28 @@ WarlordRow RowOf(const Ref<PMCPersonnel>& member)
 
 } // namespace
 
-std::vector<WarlordRow> RowsOfPeople(const std::vector<Ref<PMCPersonnel>>& people)
+std::vector<WarlordRow> RowsOfPeople(const std::vector<Ref<PMCPersonnel>>& people, Roster roster)
 {
-    return Sectioned<Ref<PMCPersonnel>, PersonnelType>(
-        people, engine::EnumValues<PersonnelType>(), [](const Ref<PMCPersonnel>& member) { return member->RoleType(); },
-        [](const PersonnelType& role, int count) { return SpacedName(role) + " (" + std::to_string(count) + ")"; },
-        [](const Ref<PMCPersonnel>& member, int) { return RowOf(member); });
+    std::vector<WarlordRow> rows;
+    for (const PersonnelType section : engine::EnumValues<PersonnelType>()) {
+        if (roster != Roster::Plain)
+            engine::Log("===relationSection: " + std::string(engine::NameOf(section)));
+        const auto count = std::ranges::count(people, section, &PMCPersonnel::RoleType);
+        bool isFirst = true;
+        for (const auto& member : people) {
+            if (member->RoleType() != section)
+                continue;
+            if (roster != Roster::Plain)
+                engine::Log("===chara.RoleType: " + std::string(engine::NameOf(member->RoleType())));
+            if (roster == Roster::Personnel)
+                engine::Log(std::string("===chara.IsAvailable: ") + (member->IsAvailable() ? "True" : "False"));
+            WarlordRow row = RowOf(member);
+            if (std::exchange(isFirst, false))
+                row.heading = SpacedName(section) + " (" + std::to_string(count) + ")";
+            rows.push_back(std::move(row));
+        }
+    }
+    return rows;
 }
 
 void WarlordPersonnelListController::SetupControllerAndSpawnView() const
@@ -74,7 +93,7 @@ void WarlordPersonnelListView::Awake()
     if (!company)
         return;
     const std::vector<Ref<PMCPersonnel>>& people = company->Personnel();
-    ShowRows(RowsOfPeople(people));
+    ShowRows(RowsOfPeople(people, Roster::Personnel));
 
     // Each group treatment needs its working facility; none has anyone to treat in an empty company.
     ShowActions({.entries = InteractionsStructureDataService::GetInteractions_Warlord_Personnel(),
@@ -100,7 +119,7 @@ void WarlordBaseCaptiveJailHostagesListView::Awake()
     if (!company)
         return;
     if (const auto jail = WarlordSteps::FacilityOf(company->Base(), FacilityType::CaptiveJail))
-        ShowRows(RowsOfPeople(jail->Personnel()));
+        ShowRows(RowsOfPeople(jail->Personnel(), Roster::Hostages));
     RecordForReturn([] { WarlordBaseCaptiveJailHostagesListController().SetupControllerAndSpawnView(); });
 }
 

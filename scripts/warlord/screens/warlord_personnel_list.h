@@ -40,8 +40,12 @@ private:
     void Awake() override;
 };
 
+// Who a list of people is, for its lines in the log: the company's own log each section, each person's role and
+// whether they are available; hostages the sections and roles.
+enum class Roster { Plain, Hostages, Personnel };
+
 // Members or hostages in sections by role, "Heavy Gunner (3)", the dead in the last. A living one that is available
 // opens the person's details.
-std::vector<WarlordRow> RowsOfPeople(const std::vector<Ref<PMCPersonnel>>& people);
+std::vector<WarlordRow> RowsOfPeople(const std::vector<Ref<PMCPersonnel>>& people, Roster roster = Roster::Plain);
 
 } // namespace TOVRENNA_FILES::Scripts

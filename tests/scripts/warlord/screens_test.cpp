@@ -40,7 +40,21 @@ TEST_F(Screens, PeopleAreListedByRoleInTheOrderOfRolesWithTheDeadLast)
     ArrangeMember(*company, PersonnelType::Soldier, "Ben");
     ArrangeMember(*company, PersonnelType::Sniper, "Cal")->SetIsAvailable(false);
 
-    const auto rows = RowsOfPeople(company->Personnel());
+    std::vector<std::string> lines;
+    engine::SetLogSink([&](std::string_view line) { lines.emplace_back(line); });
+    const auto rows = RowsOfPeople(company->Personnel(), Roster::Personnel);
+    engine::SetLogSink([](std::string_view) {});
+    // Each of the ten sections is named in the log; each person with their role, and whether they are available.
+    EXPECT_EQ(
+        std::ranges::count_if(lines, [](const std::string& line) { return line.starts_with("===relationSection: "); }),
+        10);
+    const std::vector<std::string> sniper = {"===relationSection: Sniper",  "===chara.RoleType: Sniper",
+                                             "===chara.IsAvailable: True",  "===chara.RoleType: Sniper",
+                                             "===chara.IsAvailable: False", "Not available Cal Brandt"};
+    const auto from = std::ranges::find(lines, sniper.front());
+    ASSERT_NE(from, lines.end());
+    ASSERT_GE(std::distance(from, lines.end()), std::ssize(sniper));
+    EXPECT_TRUE(std::equal(sniper.begin(), sniper.end(), from)) << testing::PrintToString(lines);
     ASSERT_EQ(rows.size(), 4u);
     EXPECT_EQ(Headings(rows),
               (std::vector<std::string>{"Soldier (1): Ben Brandt", "Sniper (2): Ana Brandt", "Dead (1): Eli Brandt"}));
