@@ -142,6 +142,9 @@ std::vector<WarlordRow> WarlordMarketListView::FacilityRows(const PrivateMilitar
 {
     std::vector<WarlordRow> rows;
     const auto& offers = company.Base()->FacilitiesToBuild();
+    // The heading stands also over nothing to build.
+    if (offers.empty())
+        rows.push_back({.heading = "Facilities"});
     for (int index = 0; index < engine::Count(offers); ++index) {
         const auto& offer = offers[index];
         WarlordRow row{.heading = index == 0 ? "Facilities" : "",

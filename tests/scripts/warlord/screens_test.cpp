@@ -265,6 +265,14 @@ TEST_F(Screens, TheMarketShowsItsThreeSectionsAndOnlyTheCorporateOffers)
 TEST_F(Screens, TheBuilderMarksTheKindsThatStandAndOpensTheOthers)
 {
     const auto company = ArrangeCompany({FacilityType::CommandCenter});
+    // With nothing to build the builder still names its one section.
+    company->Base()->FacilitiesToBuild().clear();
+    WarlordMarketListController(WarlordMarketListModel::MarketViewType::Facility).SetupControllerAndSpawnView();
+    Wait();
+    EXPECT_TRUE(Shows("Facilities"));
+    engine::World::Find<WarlordMarketListView>()->Owner().Destroy();
+    Wait();
+
     const auto stands = New<PMCFacility>(FacilityType::CommandCenter, "Heart of the base", "Maps and radios", 10,
                                          "Icons/UniqueProfession/Warlord/Facilities/CommandCenter", "", 391'119);
     const auto barracks = New<PMCFacility>(FacilityType::Barracks, "Bunks", "Forty beds", 40,
