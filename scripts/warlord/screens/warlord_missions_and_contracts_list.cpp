@@ -31,6 +31,9 @@ constexpr Group Groups[] = {
     {FactionType::RebelGroup, "Rebel Groups", "Icons/UniqueProfession/Warlord/Clients/Icon_Client_RebelGroup"},
     {FactionType::NGO, "NGOs", "Icons/UniqueProfession/Warlord/Clients/Icon_Client_NGO"}};
 constexpr const char* InProgressIcon = "Icons/BusinessIcons/BusinessMenuIcons/businessIcon_clock";
+constexpr const char* Descriptions[] = {"Player-controlled with real-time decisions.",
+                                        "Automated with key decision points.",
+                                        "Automated with yearly updates and income."};
 
 bool IsOf(const PMCMissionOrContract& offer, FactionType faction)
 {
@@ -89,8 +92,11 @@ void WarlordMissionsAndContractsListView::Awake()
         SetupTopSwitch(TopSwitchType::ActiveMission);
     else if (!passive.empty())
         SetupTopSwitch(TopSwitchType::PassiveContract);
-    else if (!leases.empty() || !leasesInProgress.empty())
-        SetupTopSwitch(TopSwitchType::LeaseContract);
+    else if (!leases.empty() || !leasesInProgress.empty()) {
+        // Only leases: no tab is chosen; the board shows the leases and their line as it stands before a choice.
+        Find("CategoryDescription").SetText(Descriptions[static_cast<int>(TopSwitchType::LeaseContract)]);
+        ShowRows(RowsOf(TopSwitchType::LeaseContract));
+    }
     RecordForReturn([] { WarlordMissionsAndContractsListController().SetupControllerAndSpawnView(); });
 }
 
@@ -117,11 +123,8 @@ void WarlordMissionsAndContractsListView::InitData(const Ref<PrivateMilitaryComp
 
 void WarlordMissionsAndContractsListView::SetupTopSwitch(TopSwitchType type)
 {
-    static constexpr const char* descriptions[] = {"Player-controlled with real-time decisions.",
-                                                   "Automated with key decision points.",
-                                                   "Automated with yearly updates and income."};
     selected = type;
-    Find("CategoryDescription").SetText(descriptions[static_cast<int>(type)]);
+    Find("CategoryDescription").SetText(Descriptions[static_cast<int>(type)]);
     Find("ActiveMissions").SetSelected(type == TopSwitchType::ActiveMission);
     Find("PassiveContracts").SetSelected(type == TopSwitchType::PassiveContract);
     Find("LeaseContracts").SetSelected(type == TopSwitchType::LeaseContract);
@@ -153,8 +156,7 @@ std::vector<WarlordRow> WarlordMissionsAndContractsListView::RowsOf(TopSwitchTyp
         } else {
             row.ring = offer->RiskLevel();
             row.ringCaption = "Risk";
-            row.dot = offer->Status() == PMCContractStatus::Active ? engine::Color{0, 0.75f, 0}
-                                                                   : engine::Color{0.9f, 0.1f, 0.1f};
+            row.dot = offer->Status() == PMCContractStatus::Active ? engine::Color{0, 1, 0} : engine::Color{1, 0, 0};
         }
         return row;
     };

@@ -176,6 +176,13 @@ TEST_F(Screens, ARunningLeaseIsFoundWithNothingOnOfferAndCanOnlyBeLookedAtOrReca
     Wait();
     EXPECT_TRUE(Shows("In Progress"));
     EXPECT_TRUE(Shows("Years 1/3"));
+    // With leases alone no tab is chosen: the lease tab stands, the other two are hidden.
+    const auto* board = engine::World::Find<WarlordMissionsAndContractsListView>();
+    ASSERT_TRUE(board);
+    EXPECT_TRUE(board->Find("LeaseContracts").IsVisible());
+    EXPECT_FALSE(board->Find("LeaseContracts").GetFlag("selected"));
+    EXPECT_FALSE(board->Find("ActiveMissions").IsVisible() || board->Find("PassiveContracts").IsVisible());
+    EXPECT_TRUE(Shows("Automated with yearly updates and income."));
     ASSERT_TRUE(Press("Port Security"));
     EXPECT_TRUE(Shows("Yearly Income:"));
     EXPECT_TRUE(Shows("Cancel & Recall"));
