@@ -248,11 +248,9 @@ void OfficeShopListView::Rent(int index)
         business->AddToOffices(office);
         CharacterService::SaveMainCharacterDataToFile();
     }
-    if (founding)
-        Events::InteractionsService_OnClose.Raise();
-    else {
-        Events::CloseAllOpenViews.Raise();
-        Events::InteractionsService_OnClose.Raise();
+    Events::CloseAllOpenViews.Raise();
+    Events::InteractionsService_OnClose.Raise();
+    if (!founding) {
         const std::string rent = BusinessDataService::Money(place.RentPerMonthValue);
         BusinessSteps::Result(OfficeIcon, "Property Renting",
                               fmt::format("You have started renting {} for {} per month. \n You can find it in your "

@@ -1,7 +1,9 @@
+#include "engine/scene/world.h"
 #include "engine/ui/inspector.h"
 #include "scripts/business/business_data_service.h"
 #include "scripts/business/business_office_interaction_service.h"
 #include "scripts/business/interaction_business_service.h"
+#include "scripts/business/screens/business_shop_list.h"
 #include "scripts/business/screens/choose_business_type_popup.h"
 #include "scripts/business/screens/design_logo_popup.h"
 #include "scripts/business/screens/office_shop_list.h"
@@ -217,6 +219,27 @@ TEST(BusinessFounding, PremisesAreDrawnAnewAndTakenOnesAreNeverOffered)
     for (int draw = 0; draw < 20; ++draw)
         for (const auto& place : OfficeShopListView::InitCells_OfficesAndShops(nullptr))
             EXPECT_NE(place.BuildingNumber.front(), taken);
+}
+
+// Renting premises for a founding hands them to the founding popup, which stays, and closes the screens behind it.
+TEST(BusinessFounding, RentingForAFoundingKeepsThePopupAndClosesTheScreensBehind)
+{
+    GivenLife(30);
+    Globals().CHOSEN_BUSINESS_TYPE_CREATE_COMPANY = Kind("CoffeeShop");
+    Globals().CHOSEN_BUSINESS_TYPE_CREATE_COMPANY->buildingType = "Retail";
+    BusinessOfficeEquipmentController().SetupControllerAndSpawnView();
+    StartBusinessPopupController().SetupControllerAndSpawnView();
+    OfficeShopListController(true, 100'000'000).SetupControllerAndSpawnView();
+    test::StepSeconds(1);
+    ASSERT_TRUE(engine::World::Find<BusinessOfficeEquipmentView>());
+    ASSERT_TRUE(test::TapText("Inquire"));
+    test::StepFrames(20);
+    ASSERT_TRUE(test::TapText("Rent"));
+    test::StepSeconds(1);
+    EXPECT_TRUE(OfficeShopListView::TempBuildingOfficeData());
+    EXPECT_FALSE(engine::World::Find<OfficeShopListView>());
+    EXPECT_TRUE(engine::World::Find<StartBusinessPopupView>());
+    EXPECT_FALSE(engine::World::Find<BusinessOfficeEquipmentView>());
 }
 
 TEST(BusinessFounding, PremisesFiguresFollowTheirBands)
