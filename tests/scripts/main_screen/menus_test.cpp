@@ -3,6 +3,7 @@
 #include "engine/core/text.h"
 #include "engine/scene/world.h"
 #include "engine/storage/save_store.h"
+#include "engine/ui/canvas.h"
 #include "scripts/character/character_service.h"
 #include "scripts/character/inventory/character_inventory_controller.h"
 #include "scripts/character/records/character_finances.h"
@@ -326,6 +327,10 @@ TEST(Menus, OpenViewsAreRegisteredInOrderAndLeaveOneByOne)
     engine::SetLogSink([&](std::string_view line) { lines.emplace_back(line); });
     ItemsListController().SetupControllerAndSpawnView();
     AboutUsController().SetupControllerAndSpawnView();
+    // While it fades in a view takes no touch and lets none through to the screen below.
+    const engine::Canvas& about = engine::World::Find<AboutUsView>()->GetCanvas();
+    EXPECT_FALSE(about.IsInteractable());
+    EXPECT_TRUE(about.BlocksTouches());
     test::StepFrames(2);
     engine::SetLogSink([](std::string_view) {});
     const auto open = GameManager::GetActiveViewsDisplayed();
@@ -339,6 +344,8 @@ TEST(Menus, OpenViewsAreRegisteredInOrderAndLeaveOneByOne)
     });
     EXPECT_EQ(seen, started);
 
+    test::StepSeconds(0.25f);
+    EXPECT_TRUE(about.IsInteractable());
     auto* items = engine::World::Find<ItemsListView>();
     ASSERT_TRUE(items);
     items->CloseAndDestroyViewWithDelay();

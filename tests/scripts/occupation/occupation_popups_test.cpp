@@ -201,6 +201,18 @@ TEST_F(WorkPopups, AGraduateWhoLooksForWorkSeesTheVacancies)
     EXPECT_EQ(LastLine(), "I have graduated from college with a degree of Biology and started searching for a job.");
 }
 
+// A vacancy whose career has no company of its own is told without an employer.
+TEST_F(WorkPopups, AVacancyWithoutACompanyIsToldWithoutOne)
+{
+    const auto post = PostAtAcme("Baker");
+    ASSERT_TRUE(post);
+    post->SetCompanyName("");
+    Globals().TRANSIT_JOB_DATA = post;
+    Globals().TRANSIT_JOB_WORKTYPE = WorkType::FullTimeJob;
+    JobPopupDataService::ExecuteNextAction_RejectJob();
+    EXPECT_EQ(LastLine(), "I applied to get a job as Baker. I got rejected!");
+}
+
 TEST_F(WorkPopups, OnlyThePlayersOwnChildIsSentToSchool)
 {
     const auto sister = Named(RelationAged(5, RelationshipType::Sister));
