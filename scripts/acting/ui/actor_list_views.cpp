@@ -75,8 +75,7 @@ void ActorActingAwardsListView::Awake()
             ring.SetColor(*color);
         Rings().SetTarget(ring, value / 100);
     });
-    GameManager::AddToUIViewsToShowFromReturnBtn(
-        {Owner().Name(), [] { ActorActingAwardsListController().SetupControllerAndSpawnView(); }});
+    GameManager::AddToUIViewsToShowFromReturnBtn({Owner().Name(), {}});
 }
 
 void ActorActingPortfolioListView::Awake()
@@ -96,8 +95,7 @@ void ActorActingPortfolioListView::Awake()
             ring.SetColor(*color);
         Rings().SetTarget(ring, project->ProjectPopularity() / 100);
     });
-    GameManager::AddToUIViewsToShowFromReturnBtn(
-        {Owner().Name(), [] { ActorActingPortfolioListController().SetupControllerAndSpawnView(); }});
+    GameManager::AddToUIViewsToShowFromReturnBtn({Owner().Name(), {}});
 }
 
 void ActorCastingsListView::Awake()
@@ -138,8 +136,7 @@ void ActorCastingsListView::Awake()
         SupportPopup::LoadAndShowSupportPopupInfo("Coming Soon", "Theater casting roles will be available soon.");
     });
     SetupTopSwitch(TopSwitchType::MovieRoles);
-    GameManager::AddToUIViewsToShowFromReturnBtn(
-        {Owner().Name(), [] { ActorCastingsListController().SetupControllerAndSpawnView(); }});
+    GameManager::AddToUIViewsToShowFromReturnBtn({Owner().Name(), {}});
 }
 
 void ActorCastingsListView::SetupCells(const char* listName, const std::vector<Ref<ActingProject>>& roles)

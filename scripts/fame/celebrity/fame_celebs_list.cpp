@@ -49,7 +49,7 @@ void FameCelebsListView::Awake()
                              return SupportPopup::LoadAndShowSupportPopupInfo("No Personnel", "You have no personnel.");
                          InteractionsService::ExecuteInteractionActivity_Warlord_Personnel(type);
                      }});
-    RecordForReturn([] { FameCelebsListController().SetupControllerAndSpawnView(); });
+    RecordForReturn({});
 }
 
 } // namespace TOVRENNA_FILES::Scripts

@@ -35,14 +35,14 @@ void ShowBuzz(UIView& view, Widget ring, double buzz)
     view.Rings().SetTarget(ring, buzz / 100);
 }
 
-// Every list opens the same way: closing and sharing, and a place in the history of the Return button.
+// Every list opens the same way: closing and sharing, and a place in the history of the Return button, which brings
+// none of the career's lists back.
 template <class Controller>
-void Prepare(BaseView& view, const Controller& controller)
+void Prepare(BaseView& view, const Controller&)
 {
     view.Find("Close").OnTap([&view] { ListsOverMainScreen::Close(view); });
     view.Find("Share").OnTap(ListsOverMainScreen::SharePicture);
-    GameManager::AddToUIViewsToShowFromReturnBtn(
-        {view.Owner().Name(), [c = controller] { c.SetupControllerAndSpawnView(); }});
+    GameManager::AddToUIViewsToShowFromReturnBtn({view.Owner().Name(), {}});
 }
 
 } // namespace

@@ -102,8 +102,7 @@ void SportspersonLeaguesListView::Awake()
         row.SetText(league.Title).Set("subtitle", league.Description).SetImage(league.IconPath);
         row.OnTap([this, league] { CellClicked(league); });
     });
-    GameManager::AddToUIViewsToShowFromReturnBtn(
-        {Owner().Name(), [c = controller] { c.SetupControllerAndSpawnView(); }});
+    GameManager::AddToUIViewsToShowFromReturnBtn({Owner().Name(), {}});
 }
 
 void SportspersonLeaguesListView::CellClicked(const League& league)
@@ -150,8 +149,7 @@ void SportspersonLeaguesDetailsListView::Awake()
         Rings().SetTarget(ring, power / 100);
         row.OnTap([this, team] { CellClicked(team); });
     });
-    GameManager::AddToUIViewsToShowFromReturnBtn(
-        {Owner().Name(), [c = controller] { c.SetupControllerAndSpawnView(); }});
+    GameManager::AddToUIViewsToShowFromReturnBtn({Owner().Name(), {}});
 }
 
 void SportspersonLeaguesDetailsListView::CellClicked(const Ref<SportTeam>& team)

@@ -5,7 +5,9 @@
 #include "engine/storage/data_folder.h"
 #include "engine/storage/save_store.h"
 #include "engine/ui/inspector.h"
+#include "scripts/acting/ui/actor_list_views.h"
 #include "scripts/character/avatar/photo_booth.h"
+#include "scripts/fame/celebrity/fame_celebs_list.h"
 #include "scripts/foundation/dialog/confirm_dialog_ui.h"
 #include "scripts/foundation/image_service.h"
 #include "scripts/foundation/settings_data_service.h"
@@ -28,6 +30,7 @@
 #include "scripts/main_screen/records/storyline_logs_data.h"
 #include "scripts/main_screen/story/main_story_data_service.h"
 #include "scripts/main_screen/travel_back_in_time_controller.h"
+#include "scripts/music/ui/musician_list_views.h"
 #include "scripts/outlaw/prison_logic_service.h"
 #include "scripts/popups/main_popup/main_popup_view.h"
 #include "scripts/popups/model/popups.h"
@@ -38,6 +41,7 @@
 #include "tests/support/screens.h"
 
 #include <chrono>
+#include <functional>
 #include <gmock/gmock.h>
 
 namespace TOVRENNA_FILES::Scripts {
@@ -491,6 +495,26 @@ TEST(BottomBar, ReturnReopensEachRecordedScreenOnceAndInOrder)
     EXPECT_TRUE(OnMainScreen("Return").IsVisible());
     LiveQuietly();
     EXPECT_FALSE(OnMainScreen("Return").IsVisible());
+}
+
+// The careers' lists and the famous people are in the history, so the button shows, but Return brings none back.
+TEST(BottomBar, ReturnBringsBackNoCareerList)
+{
+    GivenLife(20);
+    for (const auto& open : std::initializer_list<std::function<void()>>{
+             [] { MusicianMusicCatalogListController().SetupControllerAndSpawnView(); },
+             [] { ActorActingAwardsListController().SetupControllerAndSpawnView(); },
+             [] { FameCelebsListController().SetupControllerAndSpawnView(); }}) {
+        open();
+        StepSeconds(0.5f);
+        GameManager::CloseAllViews();
+        StepSeconds(0.5f);
+        ASSERT_TRUE(OnMainScreen("Return").IsVisible());
+        ASSERT_TRUE(Tap("Return"));
+        StepSeconds(0.5f);
+        EXPECT_TRUE(GameManager::GetActiveViewsDisplayed().empty());
+        EXPECT_FALSE(OnMainScreen("Return").IsVisible());
+    }
 }
 
 TEST(QuickActions, ASlotIsEmptiedWhenItsTargetDiesOrLeaves)
