@@ -285,6 +285,13 @@ TEST_F(AnswerActions, TheTuitionPopupTellsWhatTheParentsDecided)
         EXPECT_EQ(popup->Answer(0).label, "Ok");
         EXPECT_EQ(popup->Answer(0).actions.size(), canPay ? 1u : 0u);
     }
+
+    // A parent who has died neither pays nor has the say.
+    father->CharacterPersonalData()->SetIsAlive(false);
+    Act({Act_payForUniversity});
+    const auto popup = QueuesDispatcher::DequeueMainPopupQueue().As<MainPopup>();
+    EXPECT_EQ(popup->MainTitle(), "Oh no");
+    EXPECT_TRUE(popup->Answer(0).actions.empty());
 }
 
 } // namespace
