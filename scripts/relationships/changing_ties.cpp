@@ -53,14 +53,15 @@ bool IsScandalous(const std::string& jobTitle)
     return engine::Contains(title, "porn") || engine::Contains(title, "dancer");
 }
 
-// A partner minds every change of identity, and a job out of principle. Parents mind either out of piety.
-bool Objects(const TovrennaCharacter& person, bool isJob)
+// A partner minds every change of identity, and a scandalous job out of principle: the partner's principle is
+// weighed for any job, before its title. Parents mind either out of piety, weighed only for a scandalous job.
+bool Objects(const TovrennaCharacter& person, bool isJob, bool isScandalous)
 {
     if (!person.IsAliveAndActive())
         return false;
     if (Relations::IsCharacter_MyPartner(person.RelationType()))
-        return !isJob || HighRoll(person.CharacterStatsData()->Integrity());
-    return Relations::IsCharacter_MyParent(person.RelationType()) &&
+        return !isJob || (HighRoll(person.CharacterStatsData()->Integrity()) && isScandalous);
+    return Relations::IsCharacter_MyParent(person.RelationType()) && (!isJob || isScandalous) &&
            HighRoll(person.CharacterStatsData()->Religiousness());
 }
 
@@ -165,12 +166,13 @@ void RelationshipService::CheckReactionOfRelationshipToCertainAction(Interaction
 {
     const auto* offence = std::ranges::find(Offences, action, &Offence::action);
     const bool isJob = action == InteractionType::Occupation_GetJob;
-    if (offence == std::end(Offences) || (isJob && !IsScandalous(text)))
+    if (offence == std::end(Offences))
         return;
+    const bool isScandalous = isJob && IsScandalous(text);
 
     std::vector<std::string> objectors;
     for (const Person& person : CharacterService::GET_MainCharacterData()->RelationshipsList()) {
-        if (Objects(*person, isJob)) {
+        if (Objects(*person, isJob, isScandalous)) {
             person->CharacterRelationshipsData()->DecreaseRelationshipWithMainCharacter(40);
             objectors.push_back(
                 engine::ToLower(TovrennaUtilities::GetShowCorrectRelationshipTypeString(person->RelationType())) + " " +

@@ -11,6 +11,7 @@
 #include "scripts/foundation/employee_titles_data.h"
 #include "scripts/foundation/tovrenna_utilities.h"
 #include "scripts/music/records/music_types.h"
+#include "scripts/music/texts/musician_data_texts.h"
 #include "scripts/occupation/jobs_data.h"
 #include "scripts/occupation/records/tovrenna_job.h"
 #include "scripts/occupation/texts/business_interaction_texts.h"
@@ -48,10 +49,21 @@ CharacterList Group(int lower, int upper, const std::function<Person()>& create)
     return group;
 }
 
+Person Local(int age, GenderType gender)
+{
+    return LifeDataService::CreateRandomTovrennaCharacter(age, gender, CountryCodeType::None, "");
+}
+
 Person Local(Ages ages, GenderType gender)
 {
-    const int age = SharedRandom().Next(ages.youngest, ages.oldest + 1);
-    return LifeDataService::CreateRandomTovrennaCharacter(age, gender, CountryCodeType::None, "");
+    return Local(SharedRandom().Next(ages.youngest, ages.oldest + 1), gender);
+}
+
+// Anyone met: a gender, then an age, then the person.
+Person Met(Ages ages)
+{
+    const GenderType gender = LifeDataService::GenerateRandomGender();
+    return Local(ages, gender);
 }
 
 Person WithStartingLevel(Person person)
@@ -60,28 +72,54 @@ Person WithStartingLevel(Person person)
     return person;
 }
 
-Person Adult(Kind kind, Section section, Ages ages)
+void DrawAdultStatus(const Person& person)
 {
-    const Person person = Local(ages, LifeDataService::GenerateRandomGender());
     person->CharacterLoveData()->SetMaritalStatus(RelationshipService::DrawAdultMaritalStatus());
+}
+
+// Working where the player studies or works.
+void Employ(const Person& person, const std::string& title)
+{
+    person->CharacterOccupationData()->SetOccupationTitle(title);
+    person->CharacterOccupationData()->SetOccupationPlaceName(PlayersOccupation().OccupationPlaceName());
+}
+
+// Someone met at the player's school or work: the title is drawn once the person is made, before the marital status.
+Person Staff(Kind kind, Section section, Ages ages, const std::function<std::string()>& title)
+{
+    const Person person = Met(ages);
+    Employ(person, title());
+    DrawAdultStatus(person);
     Kin::Relate(person, kind, section);
     return WithStartingLevel(person);
 }
 
-// An adult who works where the player studies or works.
-Person Staff(Kind kind, Section section, Ages ages, const std::string& title)
+// One of a kind, met alone: married or not before the title.
+Person Single(Kind kind, Section section, const std::function<std::string()>& title)
 {
-    const Person person = Adult(kind, section, ages);
-    person->CharacterOccupationData()->SetOccupationTitle(title);
-    person->CharacterOccupationData()->SetOccupationPlaceName(PlayersOccupation().OccupationPlaceName());
-    return person;
+    const Person person = Met(SeniorAge);
+    DrawAdultStatus(person);
+    Employ(person, title());
+    Kin::Relate(person, kind, section);
+    return WithStartingLevel(person);
+}
+
+std::function<std::string()> Fixed(std::string title)
+{
+    return [title = std::move(title)] { return title; };
+}
+
+template <class List>
+std::function<std::string()> AnyOf(const List& titles)
+{
+    return [&titles] { return std::string(SharedRandom().Pick(titles)); };
 }
 
 // Those met behind bars, or picked as a target, are of the player's own gender.
-Person OfPlayersGender(Kind kind, Section section, const std::string& title)
+Person OfPlayersGender(Kind kind, Section section, const std::function<std::string()>& title)
 {
     const Person person = Local(WorkingAge, CharacterService::GET_MainCharacterData()->Gender());
-    person->CharacterOccupationData()->SetOccupationTitle(title);
+    person->CharacterOccupationData()->SetOccupationTitle(title());
     Kin::Relate(person, kind, section);
     return person;
 }
@@ -113,22 +151,24 @@ std::string DrawCoworkerTitle(const std::string& fallback)
 
 Person Coworker(const std::string& fallbackTitle)
 {
-    return Staff(Kind::Coworker, Section::Coworkers, WorkingAge, DrawCoworkerTitle(fallbackTitle));
+    return Staff(Kind::Coworker, Section::Coworkers, WorkingAge, [&] { return DrawCoworkerTitle(fallbackTitle); });
 }
 
 Person Manager()
 {
     const Person person =
-        Staff(Kind::Manager, Section::Management, SeniorAge, SharedRandom().Pick(EmployeeTitlesData::ManagementTitles));
+        Staff(Kind::Manager, Section::Management, SeniorAge, AnyOf(EmployeeTitlesData::ManagementTitles));
     CharacterPreconditionService::AddPreconditionOfCharacter(person, PreconditionRequiredType::Cond_PlayersBoss, false);
     return person;
 }
 
 Person PrisonGuard()
 {
-    const Person person = Adult(Kind::PrisonGuard, Section::PrisonGuards, WorkingAge);
+    const Person person = Met(WorkingAge);
     person->CharacterOccupationData()->SetOccupationTitle("Prison Guard");
-    return person;
+    DrawAdultStatus(person);
+    Kin::Relate(person, Kind::PrisonGuard, Section::PrisonGuards);
+    return WithStartingLevel(person);
 }
 
 MaritalStatusType DrawClassmateStatus(int age)
@@ -142,38 +182,42 @@ MaritalStatusType DrawClassmateStatus(int age)
 }
 
 // A mature student sits among nineteen-year-olds.
-Person Classmate()
+Person Classmate(GenderType gender)
 {
     const int playersAge = CharacterService::GET_MainCharacterData()->Age();
     const int age = playersAge <= 22 ? playersAge : 19;
-    const Person person = Local({age, age}, LifeDataService::GenerateRandomGender());
+    const Person person = Local(age, gender);
     person->CharacterPersonalData()->SetAge(std::max(age, 5));
     person->CharacterLoveData()->SetMaritalStatus(DrawClassmateStatus(age));
     Kin::Relate(person, Kind::Classmate, Section::Classmates);
     return WithStartingLevel(person);
 }
 
+// Every person of the kind-driven group has a gender drawn first, even those who then take the player's or none.
 Person PersonOfKind(Kind kind)
 {
     using Titles = GeneralModelData::Data;
     switch (kind) {
-    case Kind::Cellmate: return WithStartingLevel(OfPlayersGender(kind, Section::Cellmates, "Inmate"));
+    case Kind::Cellmate:
+        LifeDataService::GenerateRandomGender();
+        return WithStartingLevel(OfPlayersGender(kind, Section::Cellmates, Fixed("Inmate")));
     case Kind::PrisonGuard: return PrisonGuard();
     case Kind::Coworker: return Coworker(PlayersOccupation().OccupationTitle());
     case Kind::Manager: return Manager();
-    case Kind::Classmate: return Classmate();
-    case Kind::Teacher:
-        return Staff(kind, Section::Teachers, SeniorAge, SharedRandom().Pick(Titles::SchoolTeachersTypes));
-    case Kind::Professor:
-        return Staff(kind, Section::Professors, SeniorAge, SharedRandom().Pick(Titles::CollegeProfessorsTypes));
-    default: return WithStartingLevel(New<TovrennaCharacter>());
+    case Kind::Classmate: return Classmate(LifeDataService::GenerateRandomGender());
+    case Kind::Teacher: return Staff(kind, Section::Teachers, SeniorAge, AnyOf(Titles::SchoolTeachersTypes));
+    case Kind::Professor: return Staff(kind, Section::Professors, SeniorAge, AnyOf(Titles::CollegeProfessorsTypes));
+    default: LifeDataService::GenerateRandomGender(); return WithStartingLevel(New<TovrennaCharacter>());
     }
 }
 
 Person Candidate(BusinessEmployeeType type)
 {
-    const Person person = Adult(Kind::Employee, Section::Employees, {18, 31});
+    const Person person = Met({18, 31});
     person->CharacterOccupationData()->SetOccupationPlaceName(PlayersOccupation().OccupationPlaceName());
+    DrawAdultStatus(person);
+    Kin::Relate(person, Kind::Employee, Section::Employees);
+    WithStartingLevel(person);
 
     const auto employee = New<BusinessEmployeeData>();
     employee->SetBiographyText(SharedRandom().Pick(BusinessInteractionTexts::EmployeeCandidateBioTexts));
@@ -200,6 +244,19 @@ std::string DrawRoleOnSet(ActorProductionPlatformType platform)
     return SharedRandom().Pick(platform == ActorProductionPlatformType::Movie
                                    ? ProfessionActorDataTexts::MovieProductionTeamRoleTitles
                                    : ProfessionActorDataTexts::TVShowProductionTeamRoleTitles);
+}
+
+// The career kinds in a fresh order: each takes a random key, and the keys are sorted.
+std::vector<std::string> ShuffledCareerKinds()
+{
+    std::vector<std::pair<int, std::string>> keyed;
+    for (const std::string& kind : MusicianTexts().MusicianCareerTypes)
+        keyed.emplace_back(SharedRandom().Next(), kind);
+    std::ranges::stable_sort(keyed, {}, &std::pair<int, std::string>::first);
+    std::vector<std::string> kinds;
+    for (auto& [key, kind] : keyed)
+        kinds.push_back(std::move(kind));
+    return kinds;
 }
 
 } // namespace
@@ -233,8 +290,9 @@ CharacterList RelationshipService::CreateCellmateOrPrisonGuardCharacters(int min
                                                                          bool areCellmates)
 {
     return Group(minCharacterCount, maxCharacterCount, [=] {
-        const Person person = areCellmates ? OfPlayersGender(Kind::Cellmate, Section::Cellmates, "Cellmate")
-                                           : OfPlayersGender(Kind::PrisonGuard, Section::PrisonGuards, "Prison Guard");
+        const Person person = areCellmates
+                                  ? OfPlayersGender(Kind::Cellmate, Section::Cellmates, Fixed("Cellmate"))
+                                  : OfPlayersGender(Kind::PrisonGuard, Section::PrisonGuards, Fixed("Prison Guard"));
         return WithStartingLevel(WithoutWorkplace(person));
     });
 }
@@ -247,7 +305,7 @@ CharacterList RelationshipService::CreateOutlawTargetCharacters(int minCharacter
     std::ranges::copy_if(OutlawTargetsData::OutlawTargetTitles, std::back_inserter(titles),
                          [female](const std::string& title) { return OutlawTargetsData::Fits(title, female); });
     return Group(minCharacterCount, maxCharacterCount, [titles] {
-        return WithoutWorkplace(OfPlayersGender(Kind::Professor, Section::Other, SharedRandom().Pick(titles)));
+        return WithoutWorkplace(OfPlayersGender(Kind::Professor, Section::Other, AnyOf(titles)));
     });
 }
 
@@ -257,8 +315,10 @@ CharacterList RelationshipService::CreateActorProductionTeamCharactersByType(Rel
                                                                              int maxCharacterCount)
 {
     return Group(minCharacterCount, maxCharacterCount, [=] {
-        return kind == Kind::ActorProductionTeam ? Staff(kind, Section::Coworkers, WorkingAge, DrawRoleOnSet(platform))
-                                                 : WithStartingLevel(New<TovrennaCharacter>());
+        if (kind == Kind::ActorProductionTeam)
+            return Staff(kind, Section::Coworkers, WorkingAge, [=] { return DrawRoleOnSet(platform); });
+        LifeDataService::GenerateRandomGender();
+        return WithStartingLevel(New<TovrennaCharacter>());
     });
 }
 
@@ -266,35 +326,37 @@ CharacterList RelationshipService::CreateActorProductionTeamCharactersByType(Rel
 CharacterList RelationshipService::CreateMusicianMusicBandMemberCharactersByType(MusicGenreType, int minCharacterCount,
                                                                                  int maxCharacterCount)
 {
-    return Group(minCharacterCount, maxCharacterCount, [] {
-        const std::string role(engine::NameOf(TovrennaUtilities::GetRandomEnumValue<MusicianCareerType>()));
-        return Staff(Kind::MusicianBandMember, Section::Coworkers, WorkingAge, role);
+    int number = 0;
+    return Group(minCharacterCount, maxCharacterCount, [&number] {
+        const int member = number++;
+        return Staff(Kind::MusicianBandMember, Section::Coworkers, WorkingAge,
+                     [member] { return ShuffledCareerKinds().at(member); });
     });
 }
 
 Person RelationshipService::CreateBossAtWork()
 {
-    return Staff(Kind::Boss, Section::Management, SeniorAge, SharedRandom().Pick(EmployeeTitlesData::BossTitles));
+    return Single(Kind::Boss, Section::Management, AnyOf(EmployeeTitlesData::BossTitles));
 }
 
 Person RelationshipService::CreateActorDirector()
 {
-    return Staff(Kind::ActorDirector, Section::Management, SeniorAge, "Director");
+    return Single(Kind::ActorDirector, Section::Management, Fixed("Director"));
 }
 
 Person RelationshipService::CreateActorAgentManager()
 {
-    return Staff(Kind::ActorAgentManager, Section::Management, SeniorAge, "Acting Agent");
+    return Single(Kind::ActorAgentManager, Section::Management, Fixed("Acting Agent"));
 }
 
 Person RelationshipService::CreateHeadTeacher()
 {
-    return Staff(Kind::Headteacher, Section::Teachers, SeniorAge, "Headteacher");
+    return Single(Kind::Headteacher, Section::Teachers, Fixed("Headteacher"));
 }
 
 Person RelationshipService::CreatePrincipal()
 {
-    return Staff(Kind::Principal, Section::Professors, SeniorAge, "Principal");
+    return Single(Kind::Principal, Section::Professors, Fixed("Principal"));
 }
 
 Person RelationshipService::CreateStranger(GenderType gender)
@@ -314,7 +376,7 @@ Person RelationshipService::CreateSimpleStranger(GenderType gender, CountryCodeT
 
 Person RelationshipService::CreatePersonnel(GenderType gender, int age)
 {
-    const Person person = Local({age, age}, gender);
+    const Person person = Local(age, gender);
     person->CharacterStatsData()->SetHealth(100);
     Kin::Relate(person, Kind::WarlordPersonnel, Section::Other);
     return person;

@@ -109,8 +109,8 @@ int RelationshipService::MakeProperAgeForSibling(const Ref<TovrennaCharacter>& f
                                                  const Ref<TovrennaCharacter>& mother)
 {
     const int youngerParent = std::min(father->Age(), mother->Age());
-    // Drawn over the span it always was, so that the draws after it stay as they were.
-    const int drawn = SharedRandom().Next(std::max(youngerParent - AgeRules::AdultAge, 0) + 1);
+    // Drawn from 0 to the younger parent's age less 17, then kept to an age at whose birth that parent was an adult.
+    const int drawn = SharedRandom().Next(std::max(youngerParent - 17, 0) + 1);
     return std::min(drawn, std::max(AgeRules::OldestChildAge(youngerParent), 0));
 }
 

@@ -75,9 +75,20 @@ CharacterList PeopleOfPlace(const MainCharacter& player, const RelationshipsMode
 
 RelationshipsController::RelationshipsController(RelationshipsViewType viewType) : Model{viewType}
 {
-    if (engine::IsOneOf(viewType, {Kind::Coworkers, Kind::Management}) &&
-        std::exchange(Globals().TRANSIT_JOB_WORKTYPE, WorkType::FullTimeJob) != WorkType::FullTimeJob)
+    if (!engine::IsOneOf(viewType, {Kind::Coworkers, Kind::Management}))
+        return;
+    // The work actions name the kind of work; a part-time job's details name the job, which hands the choice back to
+    // the main occupation once it is found.
+    WorkType& work = Globals().TRANSIT_JOB_WORKTYPE;
+    if (work == WorkType::PartTimeJob) {
         Model.PartTimeJobTitle = Globals().TRANSIT_JOB_TITLE;
+        const auto& jobs = CharacterService::GET_MainCharacterData()->CharacterOccupationData()->PartTimeJobs();
+        if (std::ranges::any_of(
+                jobs, [&](const auto& job) { return job->OccupationPartTimeTitle() == *Model.PartTimeJobTitle; }))
+            work = WorkType::FullTimeJob;
+    } else if (work != WorkType::FullTimeJob) {
+        Model.ListsNobody = true;
+    }
 }
 
 void RelationshipsController::SetupControllerAndSpawnView() const
@@ -92,6 +103,8 @@ Entries RelationshipsController::People() const
         return InSections(player->RelationshipsList());
 
     Entries entries;
+    if (Model.ListsNobody)
+        return entries;
     for (const auto& person : PeopleOfPlace(*player, Model))
         entries.push_back({person});
     return entries;

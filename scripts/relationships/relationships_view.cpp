@@ -1,6 +1,8 @@
 #include "scripts/relationships/relationships_view.h"
+#include "engine/core/log.h"
 
 #include "scripts/character/age_rules.h"
+#include "scripts/character/avatar/character_aging_logic.h"
 #include "scripts/character/avatar/photo_booth.h"
 #include "scripts/character/character_service.h"
 #include "scripts/character/person.h"
@@ -93,6 +95,9 @@ void SetupCells(Widget list, const std::vector<RelationshipsController::Entry>& 
                         .isAlive = person->IsAlive(),
                         .closeness = person->CharacterRelationshipsData()->RelationshipWithMainCharacterStat(),
                         .open = [person] { CellClicked(person); }});
+        if (person->IsAlive() && person->Age() <= 3)
+            engine::Log(fmt::format("Loading baby avatar for: {} at: {}", person->FirstName(),
+                                    CharacterAgingLogic::BabyIconOf(*person)));
         if (person->IsAlive())
             ShowPortrait(person, row);
     });
@@ -141,7 +146,7 @@ void RelationshipsView::Awake()
     SetupShareButton(Find("Share"));
 
     Find("Tabs").SetVisible(controller.Model.ViewType == RelationshipsViewType::Relationships);
-    Find("PeopleTab").OnTap([this] { SetupTopSwitch(true); });
+    Find("PeopleTab").OnTap([this] { PeopleSortClicked(); });
     Find("PetsTab").OnTap([this] { PetSortClicked(); });
     SetupTopSwitch(true);
     SetupCells(Find("People"), controller.People());
@@ -162,14 +167,22 @@ void RelationshipsView::SetupTopSwitch(bool showsPeople) const
     Find("Pets").SetVisible(!showsPeople);
 }
 
-void RelationshipsView::PetSortClicked() const
+void RelationshipsView::PeopleSortClicked() const
+{
+    VibrationService::VibrateHaptic();
+    SetupTopSwitch(true);
+}
+
+void RelationshipsView::PetSortClicked()
 {
     VibrationService::VibrateHaptic();
     if (const auto pets = controller.Pets(); !pets.empty()) {
+        // Built once a screen: the list is what the pets were when it was first shown.
+        if (!std::exchange(isPetListSorted, true))
+            SetupCellsPets(Find("Pets"), pets);
         SetupTopSwitch(false);
-        SetupCellsPets(Find("Pets"), pets);
     } else if (AgeRules::IsAdult(CharacterService::GET_MainCharacterData())) {
-        ConfirmDialogUI::Ask({.title = "No Pets",
+        ConfirmDialogUI::AskWithHaptic({.title = "No Pets",
                               .message = "You have no pets. Do you want to purchase one?",
                               .onPositive = OpenPetShops});
     } else {

@@ -18,6 +18,9 @@ struct RelationshipsModel {
 
     // The part-time job whose staff is listed; none for the main occupation.
     std::optional<std::string> PartTimeJobTitle;
+
+    // Set when the colleagues or the management were asked for by a kind of work that has none of either.
+    bool ListsNobody = false;
 };
 
 class RelationshipsController {
@@ -50,10 +53,12 @@ private:
     void Awake() override;
     void Start() override;
     void SetupTopSwitch(bool showsPeople) const;
-    void PetSortClicked() const;
+    void PeopleSortClicked() const;
+    void PetSortClicked();
     void CloseBtnClicked();
 
     RelationshipsController controller;
+    bool isPetListSorted = false;
 };
 
 } // namespace TOVRENNA_FILES::Scripts

@@ -33,33 +33,58 @@ class InteractionKiss : public BaseInteractionWithCharacter {
             Declines(person, Texts::InteractionKiss::KissDeclinedTexts, Entry.IconImg))
             return;
 
+        // Both answers are worded, and every amount drawn, before the kiss is known to be welcome.
+        const std::string successTitle(LinesOfLife::Draw(Lines::Kiss_SuccessTitles));
+        const std::string successText =
+            ProcessReadyTextWithRelationshipTypeAndName(person, LinesOfLife::Draw(Lines::Kiss_SuccessTexts));
+        const std::string failTitle(LinesOfLife::Draw(Lines::Kiss_FailTitles));
+        const std::string failText =
+            ProcessReadyTextWithRelationshipTypeAndName(person, LinesOfLife::Draw(Lines::Kiss_FailTexts));
         const bool isWelcome = Kiss(person);
-        const std::string title(LinesOfLife::Draw(isWelcome ? Lines::Kiss_SuccessTitles : Lines::Kiss_FailTitles));
-        const std::string text = ProcessReadyTextWithRelationshipTypeAndName(
-            person, LinesOfLife::Draw(isWelcome ? Lines::Kiss_SuccessTexts : Lines::Kiss_FailTexts));
-        Write(text, Entry.IconImg);
+        const std::string& title = isWelcome ? successTitle : failTitle;
+        const std::string& text = isWelcome ? successText : failText;
 
         // The young are only told of it: no scene and no rating.
         if (!AgeRules::AreBothAdults(Player(), person)) {
             QueueOutcome(title, text, Entry.IconImg, {}, Entry.Type);
+            Write(text, Entry.IconImg);
             return ShowQueuedPopup();
         }
         const double pleasure = Draw(1, 99);
         QueueOutcome(title, text, Entry.IconImg, {{"Pleasure", pleasure}}, Entry.Type);
+        Write(text, Entry.IconImg);
         PlayCutscene(SceneOf(Entry, StageScenarios::InteractionKiss, person, Timed(Body::KissQuickWithoutHug),
                              Timed(Body::KissQuickWithHug)));
     }
 
     static bool Kiss(const Person& person)
     {
+        const int closeness = Draw(10, 14);
+        const int joy = Draw(1, 4);
+        const int vigour = Draw(1, 4);
+        Draw(1, 4); // drawn, and used for nothing
+        const int happiness = Draw(2, 4);
+        const int kindness = Draw(1, 2);
+        const int loyalty = Draw(1, 2);
+        const int courage = Draw(1, 2);
         const bool isWelcome = Shows(Player(), Athleticism) || Shows(Player(), Looks) || Draw(0, 1) == 1;
+        CharacterStatsData& own = *Player()->CharacterStatsData();
+        CharacterStatsData& theirs = *person->CharacterStatsData();
         if (isWelcome) {
-            Affect(person, {10, 14}, {1, 4});
-            ChangeStats(person, {{Health, 1, 4}});
-            ChangeStats(Player(), {{Happiness, 2, 4}, {Kindness, 1, 2}, {Loyalty, 1, 2}, {Courage, 1, 2}});
+            ChangeRelationship(person, closeness);
+            theirs.IncreaseHappiness(joy);
+            theirs.IncreaseHealth(vigour);
+            own.IncreaseHappiness(happiness);
+            own.IncreaseKindness(kindness);
+            own.IncreaseLoyalty(loyalty);
+            own.IncreaseCourage(courage);
         } else {
-            Affect(person, {-10, -14}, {-1, -4});
-            ChangeStats(Player(), {{Craziness, 0, 1}, {Happiness, -2, -4}, {Courage, -1, -2}, {Kindness, -1, -2}});
+            ChangeRelationship(person, -closeness);
+            theirs.IncreaseHappiness(-joy);
+            own.IncreaseCraziness(Draw(0, 1));
+            own.IncreaseHappiness(-happiness);
+            own.IncreaseCourage(-courage);
+            own.IncreaseKindness(-kindness);
         }
         RecordActionWith(person, Entry.Type, OutcomeOf(isWelcome));
         return isWelcome;

@@ -18,11 +18,29 @@ struct Wording {
     const engine::TextTable& texts;
 };
 
-void Conclude(const CatalogueEntry& entry, const Person& person, Wording wording, std::vector<PopupBar> bars,
+// The result's title and text, drawn in the order that the action draws them.
+struct Told {
+    std::string title;
+    std::string text;
+};
+
+Told TitleThenText(Wording wording)
+{
+    std::string title(LinesOfLife::Draw(wording.titles));
+    return {std::move(title), std::string(LinesOfLife::Draw(wording.texts))};
+}
+
+Told TextThenTitle(Wording wording)
+{
+    std::string text(LinesOfLife::Draw(wording.texts));
+    return {std::string(LinesOfLife::Draw(wording.titles)), std::move(text)};
+}
+
+void Conclude(const CatalogueEntry& entry, const Person& person, Told told, std::vector<PopupBar> bars,
               std::string_view item = {})
 {
-    Steps::Finish({.title = LinesOfLife::Draw(wording.titles),
-                   .text = engine::Replace(LinesOfLife::Draw(wording.texts), "$_item", item),
+    Steps::Finish({.title = std::move(told.title),
+                   .text = engine::Replace(told.text, "$_item", item),
                    .icon = entry.IconImg,
                    .about = person,
                    .bars = std::move(bars)});
@@ -82,13 +100,13 @@ class InteractionChat : public InteractionWithOptions {
         RecordActionWith(person, Entry.Type);
         const PopupBar relation = Affect(person, {5, 14}, {5, 9});
         const Topic& topic = TopicAt(Chosen().index);
-        ChangeStats(Player(), topic.gains);
-
+        // The title is drawn before the topic's gains, the text after them.
         const bool isYoung = std::min(Player()->Age(), person->Age()) < GrownUpTopicsAge;
-        Conclude(Entry, person,
-                 isYoung ? Wording{Lines::ChatFeatureTitlesForYoungerNPCs, topic.youngTexts}
-                         : Wording{Lines::ChatFeatureTitles, topic.texts},
-                 {relation});
+        std::string title(
+            LinesOfLife::Draw(isYoung ? Lines::ChatFeatureTitlesForYoungerNPCs : Lines::ChatFeatureTitles));
+        ChangeStats(Player(), topic.gains);
+        std::string text(LinesOfLife::Draw(isYoung ? topic.youngTexts : topic.texts));
+        Conclude(Entry, person, {std::move(title), std::move(text)}, {relation});
     }
 
     Person person;
@@ -142,8 +160,8 @@ private:
         const PopupBar relation = ChangeRelationship(person, sign * closeness);
         person->CharacterStatsData()->IncreaseHappiness(sign * joy);
         RecordActionWith(person, terms.entry.Type, OutcomeOf(isLiked));
-        Conclude(terms.entry, person, isLiked ? terms.liked : terms.disliked, {changes.Bar(terms.shownStat), relation},
-                 Chosen().name);
+        Conclude(terms.entry, person, TextThenTitle(isLiked ? terms.liked : terms.disliked),
+                 {changes.Bar(terms.shownStat), relation}, Chosen().name);
     }
 
     Terms terms;
@@ -227,7 +245,7 @@ private:
                                {Willpower, 0, 1},
                                {Generosity, 1, 3}});
         RecordActionWith(person, terms.entry.Type);
-        Conclude(terms.entry, person, terms.wording, {relation});
+        Conclude(terms.entry, person, TitleThenText(terms.wording), {relation});
     }
 
     Terms terms;
@@ -282,15 +300,27 @@ class InteractionCall : public BaseInteractionWithCharacter {
     void CompleteAndResultInteraction() override
     {
         RecordActionWith(person, Entry.Type);
-        ChangeStats(Player(), {{Courage, 0, 1}, {Willpower, 0, 1}, {Generosity, 1, 3}});
         if (hasReachedCall) {
-            ChangeStats(Player(), {{Happiness, 2, 4}, {Kindness, 1, 3}, {Loyalty, 1, 2}});
-            Conclude(Entry, person, {Lines::InteractionCallSuccessTitles, Lines::InteractionCallSuccessTexts},
-                     {Affect(person, {5, 9}, {1, 4})});
+            const PopupBar relation = Affect(person, {5, 9}, {1, 4});
+            ChangeStats(Player(), {{Happiness, 2, 4},
+                                   {Kindness, 1, 3},
+                                   {Courage, 0, 1},
+                                   {Loyalty, 1, 2},
+                                   {Willpower, 0, 1},
+                                   {Generosity, 1, 3}});
+            Conclude(Entry, person,
+                     TitleThenText({Lines::InteractionCallSuccessTitles, Lines::InteractionCallSuccessTexts}),
+                     {relation});
         } else {
-            ChangeStats(Player(), {{Happiness, -2, -4}, {Kindness, 0, -1}, {Loyalty, -1, -2}});
-            Conclude(Entry, person, {Lines::InteractionCallFailTitles, Lines::InteractionCallFailTexts},
-                     {Affect(person, {-3, -6}, {-1, -3})});
+            const PopupBar relation = Affect(person, {-3, -6}, {-1, -3});
+            ChangeStats(Player(), {{Happiness, -2, -4},
+                                   {Kindness, 0, -1},
+                                   {Loyalty, -1, -2},
+                                   {Courage, 0, 1},
+                                   {Willpower, 0, 1},
+                                   {Generosity, 1, 3}});
+            Conclude(Entry, person, TitleThenText({Lines::InteractionCallFailTitles, Lines::InteractionCallFailTexts}),
+                     {relation});
         }
     }
 

@@ -64,8 +64,11 @@ class InteractionBecomeFriends : public BaseInteractionWithCharacter {
     {
         RecordActionWith(person, Entry.Type, outcome);
         SupportPopup::Create(PopupType::OtherCharacterInteraction, Entry.IconImg, title, About(person, text))->Show();
+        // The screens are refreshed and closed before the story takes the line.
+        Steps::RefreshScreen();
+        Steps::CloseOpenViews();
         Write(About(person, story));
-        Leave();
+        Steps::Close();
     }
 };
 

@@ -133,7 +133,9 @@ bool Declines(const Person& person, const engine::TextTable& excuses, const std:
     Steps::ChangeStats(Player(), {{Happiness, -1, -3}, {Kindness, -1, -2}});
     SupportPopup::LoadAndShowSupportPopupInfo(title, PopupText(excuse, person), icon);
     Write(StoryText(excuse, person), icon);
-    Leave();
+    Steps::Close();
+    Steps::CloseOpenViews();
+    Steps::RefreshScreen();
     return true;
 }
 

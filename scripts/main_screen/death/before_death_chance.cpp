@@ -1,5 +1,6 @@
 #include "scripts/main_screen/death/before_death_chance.h"
 
+#include "engine/core/log.h"
 #include "engine/core/numbers.h"
 #include "engine/core/tween.h"
 #include "scripts/character/character_service.h"
@@ -51,6 +52,7 @@ void BeforeDeathChanceController::GenerateSurvivalChanceValue()
 void BeforeDeathChanceController::ProcessGiveUp() const
 {
     DeathService::MakeMainCharacterDead(CharacterService::GET_MainCharacterData(), Model.DeathReason);
+    engine::Log("DEAD");
 }
 
 void BeforeDeathChanceView::Awake()
@@ -93,6 +95,8 @@ Routine BeforeDeathChanceView::ShowGeneratedResult()
     Owner().Destroy();
     if (!controller.Model.IsSuccess)
         controller.ProcessGiveUp();
+    else
+        engine::Log("SAVED LIFE");
 }
 
 void BeforeDeathChanceView::GiveUpBtnClicked()

@@ -1,5 +1,6 @@
 #include "scripts/main_screen/death/death_view.h"
 
+#include "engine/core/log.h"
 #include "engine/core/numbers.h"
 #include "engine/core/text.h"
 #include "engine/scene/world.h"
@@ -52,14 +53,21 @@ void TryAgainBtnClicked()
     SupportPopup::LoadAndShowSupportPopupInfo("Coming soon", "This feature is coming soon.");
 }
 
-constexpr std::pair<const char*, void (*)()> Buttons[] = {
-    {"Menu", MainTopPanelUI::OpenMainMenu},
-    {"Share", SharingService::SharePicture},
-    {"NewRandomLife", StartNewRandomLifeBtnClicked},
-    {"CustomLife", CustomLifeBtnClicked},
-    {"ContinueAsChild", ContinueLifeOfMyChildBtnClicked},
-    {"UndoDeath", TravelBackInTimeController::TimeTravelBackOneYear},
-    {"TryAgain", TryAgainBtnClicked},
+// Each button, the line it writes to the log (if any) and what it does.
+struct Button {
+    const char* name;
+    const char* logged;
+    void (*clicked)();
+};
+
+constexpr Button Buttons[] = {
+    {"Menu", "MenuBtnClicked", MainTopPanelUI::OpenMainMenu},
+    {"Share", nullptr, SharingService::SharePicture},
+    {"NewRandomLife", "StartNewRandomLifeBtnClicked", StartNewRandomLifeBtnClicked},
+    {"CustomLife", "CustomBtnClicked", CustomLifeBtnClicked},
+    {"ContinueAsChild", "ContinueLifeOfMyChildBtnClicked", ContinueLifeOfMyChildBtnClicked},
+    {"UndoDeath", nullptr, TravelBackInTimeController::TimeTravelBackOneYear},
+    {"TryAgain", "TryAgainBtnClicked", TryAgainBtnClicked},
 };
 
 } // namespace
@@ -79,10 +87,12 @@ void DeathController::ShowIfLifeHasEnded()
 
 void DeathView::Awake()
 {
-    for (const auto& [name, clicked] : Buttons)
-        Find(name).OnTap([clicked = clicked] {
+    for (const Button& button : Buttons)
+        Find(button.name).OnTap([button] {
             VibrationService::VibrateHaptic();
-            clicked();
+            if (button.logged)
+                engine::Log(button.logged);
+            button.clicked();
         });
 }
 

@@ -71,7 +71,7 @@ bool LivesInProgressController::HasRoomForAnotherLife(Action afterRefusal)
 {
     if (FetchWithCurrentLife()->MainCharacters().size() < MostLives)
         return true;
-    ConfirmDialogUI::Ask(
+    ConfirmDialogUI::AskWithHaptic(
         {.title = "Max number of lives reached!",
          .message = "You can only have up to 5 lives in progress. Please delete a life before creating a new one.",
          .positive = "Ok",

@@ -31,11 +31,12 @@ constexpr std::pair<int, Bounds> BoundsUpToAge[] = {
 constexpr Bounds UnhappyCentenarian = {100, 100, 100, 5};
 constexpr Bounds Relative = {200, 150, 100, 25};
 
-bool Succumbs(const TovrennaCharacter& person, const Bounds& bounds)
+// One draw below the bound, which kills when it is the fatal number.
+bool Succumbs(const TovrennaCharacter& person, const Bounds& bounds, int fatal = 4)
 {
     const double health = person.CharacterStatsData()->Health();
     const int bound = bounds[health >= 40 ? 0 : health >= 20 ? 1 : health > 0 ? 2 : 3];
-    return bound != Never && SharedRandom().Next(1, bound) == 4;
+    return bound != Never && SharedRandom().Next(1, bound) == fatal;
 }
 
 void Lose(PreconditionRequiredType condition)
@@ -141,7 +142,7 @@ void DeathService::MakePetCharacterDead(const Ref<PetCharacter>& pet, bool isSav
 
 PreconditionRequiredType DeathService::MakeRelationshipDead(int age, const Ref<TovrennaCharacter>& character)
 {
-    return character->IsAlive() && (age == 101 || Succumbs(*character, Relative)) ? Cond_dead : Cond_default;
+    return character->IsAlive() && (age == 101 || Succumbs(*character, Relative, 20)) ? Cond_dead : Cond_default;
 }
 
 void DeathService::ProcessActionStudioAnimationMainPlayerCharacter(PlayerCharacter& player)

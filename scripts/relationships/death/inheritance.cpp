@@ -24,12 +24,13 @@ struct Will {
     CharacterList heirs;
 };
 
-// The surviving parent, then the brothers, then the sisters.
-CharacterList FamilyHeirs()
+// The surviving parent (never a step-parent), then the brothers, then the sisters.
+CharacterList FamilyHeirs(RelationshipType deceased)
 {
     CharacterList heirs;
-    if (const Person survivor =
-            Kin::FirstPresent([](RelationshipType kind) { return kind == Father || kind == Mother; }))
+    const auto isFather = [](RelationshipType kind) { return kind == Father; };
+    const auto isMother = [](RelationshipType kind) { return kind == Mother; };
+    if (const Person survivor = deceased == Mother ? Kin::FirstPresent(isFather) : Kin::FirstPresent(isMother))
         heirs.push_back(survivor);
     for (const RelationshipType kind : {Brother, Sister})
         for (const Person& person : CharacterService::GET_MainCharacterData()->RelationshipsList())
@@ -43,7 +44,7 @@ Will ReadWill(const TovrennaCharacter& deceased, bool wasSpouse)
     if (deceased.CharacterFinancesData()->BankBalance() < 0)
         return {"{0} didn’t have any assets or money on {2} name so {1} couldn't leave anything for you.", {}};
 
-    CharacterList heirs = wasSpouse ? CharacterList() : FamilyHeirs();
+    CharacterList heirs = wasSpouse ? CharacterList() : FamilyHeirs(deceased.RelationType());
     const double fondness = deceased.CharacterRelationshipsData()->RelationshipWithMainCharacterStat();
     if (ProbabilityAndRandomizerService::GetRandomChanceBoolOutOf100TargetHigh(fondness)) {
         heirs.push_back(CharacterService::GET_MainCharacterData());

@@ -1,12 +1,15 @@
 #include "engine/core/log.h"
 #include "scripts/character/life/lines_of_life.h"
+#include "scripts/character/records/inventory_data.h"
 #include "scripts/character/records/pet_data.h"
 #include "scripts/character/services/character_precondition_service.h"
 #include "scripts/foundation/content/general_texts_data.h"
+#include "scripts/foundation/tovrenna_events_dispatcher.h"
 #include "scripts/interactions/dispatch/interaction_rows.h"
 #include "scripts/interactions/people/friendship.h"
 #include "scripts/interactions/people/intimacy.h"
 #include "scripts/main_screen/records/storyline_logs_data.h"
+#include "scripts/main_screen/story/main_story_data_service.h"
 #include "scripts/occupation/records/current_occupation_data.h"
 #include "scripts/popups/cutscene_popup.h"
 #include "scripts/popups/queues_dispatcher.h"
@@ -240,6 +243,86 @@ TEST(PeopleInteractions, AFriendWhoRanAwayRefusesAFightForTheRestOfTheYear)
 
     Player()->CharacterPersonalData()->SetAge(31);
     fight("You are being challenged to fight with your friend, Mia");
+}
+
+// A new friendship is told, logged, the screens refreshed and closed, and only then written into the story.
+TEST(PeopleInteractions, ABefriendingRefreshesTheScreensBeforeTheStoryTakesItsLine)
+{
+    GivenLife(30);
+    const Person mia = Mia(30, Kind::Coworker);
+    std::vector<std::string> heard;
+    const engine::Lifetime hearing;
+    const auto hear = [&](const char* what) { return [&heard, what] { heard.push_back(what); }; };
+    MainStoryDataService::OnLineAdded.Subscribe(hearing, [&](const auto&) { heard.push_back("story"); });
+    TovrennaEventsDispatcher::MainView_OnUpdateUI.Subscribe(hearing, hear("update"));
+    TovrennaEventsDispatcher::CloseAllOpenViews.Subscribe(hearing, hear("views"));
+    TovrennaEventsDispatcher::InteractionsService_OnClose.Subscribe(hearing, hear("close"));
+    Do(NPC_BecomeFriends, mia);
+    Press("Yes");
+    EXPECT_TRUE(Shows("You are now friends with Mia."));
+    EXPECT_EQ(heard, (std::vector<std::string>{"update", "views", "story", "close"}));
+    EXPECT_EQ(mia->RelationType(), Kind::Friend);
+}
+
+// An answered call moves the person first: the relation's gain is the first draw of the result.
+TEST(PeopleInteractions, AnAnsweredCallDrawsThePersonsGainBeforeThePlayers)
+{
+    for (const uint64_t seed : {3, 5, 8, 13}) {
+        SCOPED_TRACE(seed);
+        test::Restart();
+        GivenLife(30);
+        Player()->CharacterInventoryData()->AddToInventoryItemsData(
+            New<InventoryItemData>("Smartphone", "Item", "Icons/Items/item_smartphone", "", 0));
+        const Person mia = Mia(30, Kind::Friend);
+        Do(NPC_Call, mia);
+        Wait(1.5f);
+        mia->CharacterRelationshipsData()->SetRelationshipWithMainCharacterStat(50);
+        SharedRandom() = engine::Random(seed);
+        const int gain = InteractionSteps::Draw(5, 9);
+        SharedRandom() = engine::Random(seed);
+        Wait(2.0f);
+        EXPECT_EQ(mia->CharacterRelationshipsData()->RelationshipWithMainCharacterStat(), 50 + gain);
+    }
+}
+
+// A kiss words both answers and draws every amount before its outcome, the partner's health gain third of them.
+TEST(PeopleInteractions, AKissDrawsItsWordsAndAmountsBeforeItsOutcome)
+{
+    for (const uint64_t seed : {3, 5, 8, 13}) {
+        SCOPED_TRACE(seed);
+        test::Restart();
+        GivenLife(30);
+        Player()->CharacterStatsData()->SetAthleticism(100);
+        const Person mia = Mia(30, Kind::Girlfriend);
+        mia->CharacterStatsData()->SetHealth(50);
+        // The refusal draw, the four words, the relation's and the happiness' amounts.
+        engine::Random twin(seed);
+        for (int draw = 0; draw < 7; ++draw)
+            twin.Next();
+        const int vigour = twin.Next(1, 5);
+        SharedRandom() = engine::Random(seed);
+        InteractionRows::Find(InteractionMenu::Person, NPC_Kiss)->run({.type = NPC_Kiss, .character = mia});
+        EXPECT_EQ(mia->CharacterStatsData()->Health(), 50 + vigour);
+    }
+}
+
+// A refused chat is told and written, then the action closes, the screens close and the main screen refreshes.
+TEST(PeopleInteractions, ARefusedChatClosesBeforeTheScreensRefresh)
+{
+    GivenLife(30);
+    const Person mia = Mia(30, Kind::Friend);
+    std::vector<std::string> heard;
+    const engine::Lifetime hearing;
+    const auto hear = [&](const char* what) { return [&heard, what] { heard.push_back(what); }; };
+    MainStoryDataService::OnLineAdded.Subscribe(hearing, [&](const auto&) { heard.push_back("story"); });
+    TovrennaEventsDispatcher::MainView_OnUpdateUI.Subscribe(hearing, hear("update"));
+    TovrennaEventsDispatcher::CloseAllOpenViews.Subscribe(hearing, hear("views"));
+    TovrennaEventsDispatcher::InteractionsService_OnClose.Subscribe(hearing, hear("close"));
+    mia->CharacterRelationshipsData()->SetRelationshipWithMainCharacterStat(0);
+    SharedRandom() = engine::Random(1);
+    InteractionRows::Find(InteractionMenu::Person, NPC_Chat)->run({.type = NPC_Chat, .character = mia});
+    Wait();
+    EXPECT_EQ(heard, (std::vector<std::string>{"story", "close", "views", "update"}));
 }
 
 TEST(PeopleInteractions, ABossWhoNeitherFightsNorThreatensFiresThePlayer)

@@ -781,6 +781,13 @@ TEST(DeathScreen, ASixthLifeIsRefused)
     CharacterService::SaveAllMainCharactersInProgress(lives);
     DeathController::ShowIfLifeHasEnded();
     StepFrames();
+    std::vector<std::string> lines;
+    engine::SetLogSink([&](std::string_view line) { lines.emplace_back(line); });
+    ASSERT_TRUE(Tap("TryAgain"));
+    StepSeconds(0.5f);
+    EXPECT_TRUE(Shows("This feature is coming soon."));
+    ASSERT_TRUE(TapText("OK"));
+    StepSeconds(0.5f);
     for (const char* button : {"NewRandomLife", "ContinueAsChild", "CustomLife"}) {
         ASSERT_TRUE(Tap(button));
         StepSeconds(0.5f);
@@ -788,6 +795,9 @@ TEST(DeathScreen, ASixthLifeIsRefused)
         ASSERT_TRUE(TapText("Ok"));
         StepSeconds(0.5f);
     }
+    engine::SetLogSink([](std::string_view) {});
+    EXPECT_THAT(lines, testing::IsSupersetOf({"TryAgainBtnClicked", "StartNewRandomLifeBtnClicked",
+                                              "ContinueLifeOfMyChildBtnClicked", "CustomBtnClicked"}));
 }
 
 TEST(DeathScreen, HeirsAreTheLivingDescendants)
@@ -811,6 +821,27 @@ TEST(SurvivalChance, TheShownOddsFollowTheNumberNeeded)
         EXPECT_TRUE(model.NeededVal > 2 || model.SurvivalChance >= 90);
         EXPECT_TRUE(model.NeededVal < 17 || model.SurvivalChance <= 10);
         EXPECT_TRUE(model.NeededVal != 10 || (model.SurvivalChance >= 30 && model.SurvivalChance <= 50));
+    }
+}
+
+// Saving shows the roll in four steps of two seconds and closes; a roll that fails, or giving up, ends the life.
+TEST(SurvivalChance, ASavedLifeOrAGivenUpOneIsLogged)
+{
+    for (const bool givesUp : {false, true}) {
+        GivenLife(80);
+        std::vector<std::string> lines;
+        engine::SetLogSink([&](std::string_view line) { lines.emplace_back(line); });
+        BeforeDeathChanceController().SetupControllerAndSpawnView();
+        test::StepSeconds(1.6f);
+        ASSERT_TRUE(test::Tap(givesUp ? "GiveUp" : "SaveLife"));
+        test::StepSeconds(7.5f);
+        EXPECT_EQ(engine::Has(lines, "SAVED LIFE"), false) << "before the fourth step";
+        test::StepSeconds(1);
+        engine::SetLogSink([](std::string_view) {});
+        const bool saved = !givesUp && CharacterService::GET_MainCharacterData()->IsAlive();
+        EXPECT_EQ(engine::Has(lines, "SAVED LIFE"), saved);
+        EXPECT_EQ(engine::Has(lines, "DEAD"), !CharacterService::GET_MainCharacterData()->IsAlive());
+        EXPECT_TRUE(!givesUp || engine::Has(lines, "DEAD"));
     }
 }
 

@@ -169,6 +169,22 @@ TEST(Family, AMothersMoneyIsSharedOutAndHerHusbandWidowed)
     EXPECT_EQ(life->CharacterFinancesData()->BankBalance(), 33);
 }
 
+// The widower inherits from a mother, never another woman listed as a mother.
+TEST(Family, OnlyTheOtherParentInheritsBesideTheSiblings)
+{
+    const auto life = GivenLife(30);
+    life->RelationshipsList().clear();
+    RelationAged(58, Mother)->CharacterPersonalData()->SetFirstName("Rosa");
+    const Person mother = RelationAged(60, Mother), father = RelationAged(60, Father, GenderType::Male);
+    father->CharacterPersonalData()->SetFirstName("Frank");
+    mother->CharacterFinancesData()->SetBankBalance(90);
+    mother->CharacterRelationshipsData()->SetRelationshipWithMainCharacterStat(0);
+    DeathService::MakeCharacterDead(mother, "Old age", false);
+    DeathService::ProcessInheritance(mother, false);
+    EXPECT_THAT(life->CharacterStorylineLogsData().back()->Logs().back()->Text(),
+                HasSubstr("Instead Frank received $90."));
+}
+
 // Two parents trampled by the same angry chickens read as a slip: an absurd end comes round again in a family only once
 // its table is used up.
 TEST(Family, NoTwoRelativesDieOfTheSameAbsurdEndWhileOthersRemain)

@@ -1,6 +1,8 @@
+#include "engine/core/log.h"
 #include "scripts/foundation/globals.h"
 #include "scripts/relationships/relationships_view.h"
 #include "tests/support/engine_test.h"
+#include "tests/support/life.h"
 #include "tests/support/people.h"
 
 namespace TOVRENNA_FILES::Scripts {
@@ -35,6 +37,52 @@ TEST(PeopleList, StaysWithThePartTimeJobThatOpenedIt)
     const RelationshipsController partTime(Kind::Coworkers);
     EXPECT_TRUE(RelationshipsController(Kind::Coworkers).People().empty());
     EXPECT_EQ(partTime.People().size(), 1u);
+}
+
+// Colleagues come from the main occupation, or from the part-time job named, which hands the choice back once found;
+// an outlaw's work has no colleagues.
+TEST(PeopleList, ListsColleaguesOfTheKindOfWorkNamed)
+{
+    const struct {
+        WorkType work;
+        const char* title;
+        size_t listed;
+        WorkType after;
+    } cases[] = {
+        {WorkType::FullTimeJob, "Barista", 2, WorkType::FullTimeJob},
+        {WorkType::PartTimeJob, "Barista", 1, WorkType::FullTimeJob},
+        {WorkType::PartTimeJob, "Lifeguard", 0, WorkType::PartTimeJob},
+        {WorkType::OutlawJob, "Barista", 0, WorkType::OutlawJob},
+    };
+    for (const auto& given : cases) {
+        const auto job = New<PartTimeJobData>();
+        job->SetOccupationPartTimeTitle("Barista");
+        job->AddToCoworkerCharacters(PersonAged(20));
+        const auto player = PlayerAged(20);
+        player->CharacterOccupationData()->AddToPartTimeJobs(job);
+        player->CharacterOccupationData()->AddToClassmateOrCoworkerCharacters(PersonAged(30));
+        player->CharacterOccupationData()->AddToClassmateOrCoworkerCharacters(PersonAged(40));
+        Globals().TRANSIT_JOB_WORKTYPE = given.work;
+        Globals().TRANSIT_JOB_TITLE = given.title;
+        EXPECT_EQ(RelationshipsController(Kind::Coworkers).People().size(), given.listed) << given.title;
+        EXPECT_EQ(Globals().TRANSIT_JOB_WORKTYPE, given.after) << given.title;
+    }
+    Globals().TRANSIT_JOB_WORKTYPE = WorkType::FullTimeJob;
+}
+
+TEST(PeopleList, LogsTheBabyIconOfAnInfant)
+{
+    GivenLife(30);
+    const auto son = RelationAged(2, RelationshipType::Son, GenderType::Male);
+    son->CharacterPersonalData()->SetFirstName("Leo");
+    son->CharacterRelationshipsData()->SetRelationshipSectionType(RelationshipSectionType::Children);
+    son->CharacterVisualAvatarData()->SetBabyAvatarIconPath("BabyAvatarIcons/avaImg_female_tan_blackhair1");
+    std::vector<std::string> lines;
+    engine::SetLogSink([&](std::string_view line) { lines.emplace_back(line); });
+    RelationshipsController(Kind::Relationships).SetupControllerAndSpawnView();
+    test::StepFrames(2);
+    engine::SetLogSink([](std::string_view) {});
+    EXPECT_THAT(lines, testing::Contains("Loading baby avatar for: Leo at: Icons/BabyAvatarIcons/avaImg_female_tan_blackhair1"));
 }
 
 TEST(PeopleList, IsEmptyWithoutAProjectOrABand)
