@@ -119,7 +119,7 @@ class InteractionBirthControl : public BaseInteractionWithCharacter {
     {
         const bool agrees = Agrees(partner);
         const std::string answer = agrees ? "agreed" : "refused";
-        const std::string message = About(partner, "{name} " + answer + " to stop taking {his} birth control.");
+        const std::string message = About(partner, "{name} " + answer + " to stop taking her birth control.");
         partner->CharacterPersonalData()->SetIsOnBirthControl(!agrees);
         Write(message, Entry.IconImg);
         Tell(agrees ? "Thank you!" : "Refused", message, Leave);

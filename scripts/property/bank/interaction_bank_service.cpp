@@ -1,5 +1,6 @@
 #include "scripts/property/bank/interaction_bank_service.h"
 
+#include "engine/core/log.h"
 #include "engine/core/text.h"
 #include "scripts/character/finances/finances_data_service.h"
 #include "scripts/character/person.h"
@@ -23,11 +24,13 @@ const InteractionRows rows(InteractionMenu::Commercial, {{InteractionType::Comme
 
 void InteractionBankService::ProcessBankLoanApplication(int64_t amount)
 {
-    constexpr auto Happiness = CharacterStatsDataType::Happiness;
     const auto player = InteractionSteps::Player();
     CharacterFinances& finances = *player->CharacterFinancesData();
+    const int change = InteractionSteps::Draw(5, 7);
+    engine::Log(fmt::format("timestaken loan: {}", finances.TimesBankLoanTakeCount()));
     const bool isGranted = amount <= LargestLoan && finances.TimesBankLoanTakeCount() < LoansInALife;
-    const StatChanges mood(player, {isGranted ? StatDraw{Happiness, 5, 7} : StatDraw{Happiness, -5, -7}});
+    const int mood = isGranted ? change : -change;
+    player->CharacterStatsData()->IncreaseHappiness(mood);
     if (isGranted) {
         FinancesDataService::AddMoneyToCharacter(player, amount, false);
         finances.IncrementTimesBankLoanTakeCount();
@@ -36,13 +39,21 @@ void InteractionBankService::ProcessBankLoanApplication(int64_t amount)
     const std::string verdict = " bank loan application for an amount of " +
                                 FinancesDataService::GetLocalisedFormatFor(amount) +
                                 (isGranted ? " was successful! " : " was unsuccessful. ");
-    InteractionSteps::FinishAndShow(
-        {.title = isGranted ? "Success!" : "Declined",
+    const std::string title = isGranted ? "Success!" : "Declined";
+    // The cash chooser has closed itself; the bank closes nothing more.
+    InteractionSteps::QueueResult(
+        {.title = title,
          .text =
              "Your" + verdict + (isGranted ? "The money have been credited to your bank account." : "Try again later."),
          .story = "My" + verdict + (isGranted ? "I received the money." : "The bank didn't give me any money."),
          .icon = "Icons/Interactions/icon_interaction_ask_for_loan",
-         .bars = {mood.Bar(Happiness)}});
+         .bars = {{.title = "Happiness",
+                   .value = player->CharacterStatsData()->Happiness(),
+                   .change = static_cast<double>(mood)}}});
+    InteractionSteps::RefreshScreen();
+    InteractionSteps::ShowQueuedPopup();
+    InteractionSteps::CheckAchievements();
+    engine::Log("Bank loan: " + title);
 }
 
 void InteractionBankService::ExecuteInteraction_ApplyForLoan()

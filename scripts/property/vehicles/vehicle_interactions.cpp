@@ -56,7 +56,7 @@ struct CraftKind {
 
 template <>
 struct Kind<Boat> : CraftKind {
-    static constexpr const char *Noun = "boat", *Subject = Noun;
+    static constexpr const char *Noun = "boat", *Subject = Noun, *Class = "InteractionBoat", *Field = "_boatInUse: ";
     static constexpr auto With = InteractWithType::Boat;
     static constexpr InteractionType Repair = BoatAsset_Repair, Sale = BoatAsset_Sell;
     static auto& In(const PropertyData& holdings) { return holdings.BoatsDataList(); }
@@ -64,11 +64,24 @@ struct Kind<Boat> : CraftKind {
 
 template <>
 struct Kind<Aircraft> : CraftKind {
-    static constexpr const char *Noun = "aircraft", *Subject = Noun;
+    static constexpr const char *Noun = "aircraft", *Subject = Noun, *Class = "InteractionAircraft",
+                                *Field = "_aircraftInUse: ";
     static constexpr auto With = InteractWithType::Aircraft;
     static constexpr InteractionType Repair = AircraftAsset_Repair, Sale = AircraftAsset_Sell;
     static auto& In(const PropertyData& holdings) { return holdings.AircraftsDataList(); }
 };
+
+// A boat's or an aircraft's action logs its name and the craft it is done with; a car's logs neither.
+template <class Vehicle>
+void LogAction(const char* action, const Vehicle& vehicle, bool withCraft = true)
+{
+    using K = Kind<Vehicle>;
+    if constexpr (requires { K::Class; }) {
+        engine::Log(std::string(K::Class) + action);
+        if (withCraft)
+            engine::Log(K::Field + vehicle.Title());
+    }
+}
 
 // Takes the vehicle out of the player's list, garages and books. Empty when they do not have it.
 template <class Vehicle>
@@ -93,12 +106,16 @@ struct Trip {
     const char* icon;
     const engine::TextTable& titles;
     const engine::TextTable& texts;
+    const char* className;
+    const char* field;
     bool wears = false;
 };
 
 void TakeTrip(TransportAsset& craft, const Trip& trip)
 {
     using enum CharacterStatsDataType;
+    engine::Log(trip.className);
+    engine::Log(trip.field + craft.Title());
     const std::string name = fmt::format("{} ({})", craft.Make(), craft.Model());
     if (craft.Condition() < 1)
         return SupportPopup::LoadAndShowSupportPopupInfo("Low Condition", name + " is not operational.");
@@ -149,6 +166,7 @@ template <class Vehicle>
 void VehicleActions<Vehicle>::Repair(const Ref<Vehicle>& vehicle)
 {
     using K = Kind<Vehicle>;
+    LogAction("Repair", *vehicle);
     const Ref<Vehicle> held = FindHeld(K::In(Steps::Holdings()), vehicle);
     if (!held)
         return;
@@ -186,6 +204,7 @@ template <class Vehicle>
 void VehicleActions<Vehicle>::Sell(const Ref<Vehicle>& vehicle)
 {
     using K = Kind<Vehicle>;
+    LogAction("Sell", *vehicle);
     const int64_t price = vehicle->Price();
     const auto sell = [=] {
         if (!PartWith(vehicle))
@@ -206,6 +225,7 @@ template <class Vehicle>
 void VehicleActions<Vehicle>::Give(const Ref<Vehicle>& vehicle, const Ref<TovrennaCharacter>& newOwner)
 {
     using K = Kind<Vehicle>;
+    LogAction("ChangeOwnership", *vehicle, false);
     const std::string owner = "New owner: " + Steps::NameAndRelation(newOwner);
     const auto give = [=] {
         TovrennaEventsDispatcher::AssetChangeOwnershipPopup_OnClose.Raise();
@@ -276,14 +296,16 @@ void SetSail(const Ref<Boat>& boat)
 {
     using Texts = InteractionDataTexts::InteractionBoatSail;
     TakeTrip(*boat, {BoatAsset_Sail, InteractWithType::Boat, "watercraft", "sailing",
-                     "Icons/Interactions/icon_interaction_sail", Texts::SailTitles, Texts::SailTexts});
+                     "Icons/Interactions/icon_interaction_sail", Texts::SailTitles, Texts::SailTexts,
+                     "InteractionBoatSail", Kind<Boat>::Field});
 }
 
 void TakeOff(const Ref<Aircraft>& aircraft)
 {
     using Texts = InteractionDataTexts::InteractionAircraftFly;
     TakeTrip(*aircraft, {AircraftAsset_Fly, InteractWithType::Aircraft, "aircraft", "flying",
-                         "Icons/Interactions/icon_interaction_airborne", Texts::FlyTitles, Texts::FlyTexts, true});
+                         "Icons/Interactions/icon_interaction_airborne", Texts::FlyTitles, Texts::FlyTexts,
+                         "InteractionAircraftFly", Kind<Aircraft>::Field, true});
 }
 
 } // namespace TOVRENNA_FILES::Scripts

@@ -265,6 +265,36 @@ TEST(AssetActions, WhatIsNotOwnedCanBeNeitherSoldNorGiven)
     }
 }
 
+// A boat's and an aircraft's actions log their name and the craft, a trip even when the craft cannot go.
+TEST(AssetActions, ACraftsActionsLogTheirNameAndTheCraft)
+{
+    GivenLife(30);
+    const auto pal = RelationAged(30, RelationshipType::Friend);
+    const auto boat = ArrangeBoat("X2");
+    const auto aircraft = ArrangeAircraft("B4");
+    aircraft->SetCondition(0);
+    std::vector<std::string> lines;
+    engine::SetLogSink([&](std::string_view line) { lines.emplace_back(line); });
+    New<InteractionBoatSail>(boat)->ExecuteInteractionWith(AssetSteps::Player());
+    Settle();
+    New<InteractionAircraftFly>(aircraft)->ExecuteInteractionWith(AssetSteps::Player());
+    Settle();
+    EXPECT_TRUE(test::Shows("is not operational."));
+    New<InteractionBoatRepair>(boat)->ExecuteInteractionWith(AssetSteps::Player());
+    Answer("No");
+    New<InteractionAircraftSell>(aircraft)->ExecuteInteractionWith(AssetSteps::Player());
+    Answer("No");
+    New<InteractionBoatChangeOwnership>(boat)->ExecuteInteractionWith(pal);
+    Answer("No");
+    engine::SetLogSink([](std::string_view) {});
+    const std::string boatLine = "_boatInUse: " + boat->Title(), aircraftLine = "_aircraftInUse: " + aircraft->Title();
+    EXPECT_THAT(lines, testing::IsSupersetOf(std::vector<std::string>{
+                           "InteractionBoatSail", boatLine, "InteractionAircraftFly", aircraftLine,
+                           "InteractionBoatRepair", "InteractionAircraftSell", "InteractionBoatChangeOwnership"}));
+    EXPECT_EQ(std::ranges::count(lines, boatLine), 2);
+    EXPECT_EQ(std::ranges::count(lines, aircraftLine), 2);
+}
+
 TEST(AssetActions, ACarElsewhereIsNotRepairedAndBothPlacesAreLogged)
 {
     GivenLife(30);
@@ -291,6 +321,25 @@ TEST(BankLoan, ThreeModestOnesAreGranted)
     for (const int64_t amount : {50'001, 50'000, 10, 1, 100})
         InteractionBankService::ProcessBankLoanApplication(amount);
     EXPECT_EQ(Finances().BankBalance(), 50'011);
+}
+
+// One change of 5 to 7 is drawn before the decision and taken off for a refusal as it is added for a loan; the count
+// and the verdict are logged.
+TEST(BankLoan, TheSameDrawnChangeGoesEitherWayAndTheVerdictIsLogged)
+{
+    for (const uint64_t seed : {1, 2, 3, 4, 5, 6}) {
+        SCOPED_TRACE(seed);
+        GivenLife(30);
+        AssetSteps::Player()->CharacterStatsData()->SetHappiness(50);
+        std::vector<std::string> lines;
+        engine::SetLogSink([&](std::string_view line) { lines.emplace_back(line); });
+        SharedRandom() = engine::Random(seed);
+        engine::Random twin(seed);
+        InteractionBankService::ProcessBankLoanApplication(50'001);
+        engine::SetLogSink([](std::string_view) {});
+        EXPECT_EQ(AssetSteps::Player()->CharacterStatsData()->Happiness(), 50 - twin.Next(5, 8));
+        EXPECT_THAT(lines, testing::IsSupersetOf({"timestaken loan: 0", "Bank loan: Declined"}));
+    }
 }
 
 TEST(BankLoan, TheOlderDialogAsksForAnAmountAndLendsNothing)
