@@ -1,4 +1,5 @@
 // The activities that a child's parents may pay for.
+#include "engine/core/log.h"
 #include "engine/core/text.h"
 #include "scripts/character/age_rules.h"
 #include "scripts/character/character_service.h"
@@ -137,16 +138,19 @@ class InteractionSportClub : public PaidActivity {
 public:
     explicit InteractionSportClub(const SportClub& club) : PaidActivity(club.staging), club(club) {}
 
-    void ExecuteInteractionWith(const Ref<TovrennaCharacter>& player) override
+    // A refusal is only told: it closes nothing.
+    void ExecuteInteractionWith(const Ref<TovrennaCharacter>&) override
     {
+        engine::Log(ClassName());
         OpenTrainingRecord();
         const SportClub* current = ClubOf(*Player());
         if (AgeRules::IsAdult(Player()->Age()))
-            Refuse("Too Old", "You are too old to attend a sport club.");
+            SupportPopup::LoadAndShowSupportPopupInfo("Too Old", "You are too old to attend a sport club.");
         else if (!current)
-            PaidActivity::ExecuteInteractionWith(player);
+            OfferOptions(club.staging.entry.Type);
         else if (current != &club)
-            Refuse("Training Already", "You are already training for another sport club.");
+            SupportPopup::LoadAndShowSupportPopupInfo("Training Already",
+                                                      "You are already training for another sport club.");
         else
             Confirm(
                 club.sport + " Club",

@@ -1,5 +1,6 @@
 #include "scripts/interactions/activities/relocation.h"
 
+#include "engine/core/log.h"
 #include "engine/core/text.h"
 #include "scripts/character/age_rules.h"
 #include "scripts/character/character_service.h"
@@ -55,13 +56,16 @@ void LeaveOccupation(const Person& player)
 // Cars and houses stay behind, so one that has no place yet is given the old one.
 void PrepareAssetsForTravel(const TovrennaCharacter& player)
 {
-    const auto leaveBehind = [here = player.CharacterCountryData()->CityAndCountry()](const auto& assets) {
-        for (const auto& asset : assets)
+    const auto leaveBehind = [here = player.CharacterCountryData()->CityAndCountry()](const auto& assets,
+                                                                                      const char* kind) {
+        for (const auto& asset : assets) {
             if (asset->Location().empty())
                 asset->SetLocation(here);
+            engine::Log(fmt::format("{} {} stays at location: {}", kind, asset->Title(), here));
+        }
     };
-    leaveBehind(player.CharacterPropertyData()->CarsDataList());
-    leaveBehind(player.CharacterPropertyData()->HousesDataList());
+    leaveBehind(player.CharacterPropertyData()->CarsDataList(), "Car");
+    leaveBehind(player.CharacterPropertyData()->HousesDataList(), "House");
 }
 
 Ref<SupportPopup> FarewellTo(const TovrennaCharacter& partner)
@@ -127,6 +131,7 @@ void Relocation::OfferJourney(PopupContent content, std::string label, std::stri
     std::vector<std::string> lines = ProcessFamilyDecisionsToEmigrate();
     if (!lines.empty())
         lines.emplace_back();
+    engine::Log(fmt::format("Number of lines: {}", std::max<size_t>(lines.size(), 1)));
     lines.resize(std::min(lines.size(), MostFamilyLines));
     lines.push_back(fmt::format("Proceed if you are ready to {} to {}.", terms.verb, Place()));
     content.text = engine::Join(lines, "\n");
@@ -144,9 +149,12 @@ void Relocation::OfferJourney(PopupContent content, std::string label, std::stri
 std::vector<std::string> Relocation::ProcessFamilyDecisionsToEmigrate()
 {
     std::vector<std::string> lines;
+    engine::Log("Location of Player: " + Player()->CharacterCountryData()->CityAndCountry());
     for (const Person& person : Player()->RelationshipsList()) {
         if (!person->IsAliveAndActive())
             continue;
+        engine::Log(fmt::format("Location of NPC ({}): {}", person->FirstName(),
+                                person->CharacterCountryData()->CityAndCountry()));
         if (const auto home = person->CharacterCountryData(); home->City().empty() || home->Country().empty())
             NationalityDataService::AssignCountryDataOfMainCharacter(person);
 
@@ -160,12 +168,16 @@ std::vector<std::string> Relocation::ProcessFamilyDecisionsToEmigrate()
     }
 
     if (const Ref<PetData> pets = Player()->CharacterPetData())
-        for (const Ref<PetCharacter>& pet : pets->PetCharacters())
-            if (pet->IsAlive() && engine::Contains(pet->OwnerUID(), Player()->IdentityString())) {
+        for (const Ref<PetCharacter>& pet : pets->PetCharacters()) {
+            if (!pet->IsAlive())
+                continue;
+            engine::Log(fmt::format("Pet {} owner id: {}", pet->Name(), pet->OwnerUID()));
+            if (engine::Contains(pet->OwnerUID(), Player()->IdentityString())) {
                 petsTravelling.push_back(pet);
                 lines.push_back(
                     fmt::format("Your pet {} ({}) is joining you.", pet->Name(), engine::NameOf(pet->PetType())));
             }
+        }
     return lines;
 }
 
@@ -257,9 +269,11 @@ const Relocation::Terms InteractionMoveToNewCity::MovingTerms{
 
 void InteractionMoveToNewCity::ExecuteInteractionWith(const Ref<TovrennaCharacter>&)
 {
-    if (IsOldEnough())
-        MainInputsPopupController::MoveToNewCity(
-            [self = Ref(this)](const Ref<ChooseNation>& place) { self->ProcessMoveToNewCity(place); });
+    if (!IsOldEnough())
+        return;
+    engine::Log("InteractionMoveToNewCity");
+    MainInputsPopupController::MoveToNewCity(
+        [self = Ref(this)](const Ref<ChooseNation>& place) { self->ProcessMoveToNewCity(place); });
 }
 
 void InteractionMoveToNewCity::ProcessMoveToNewCity(const Ref<ChooseNation>& place)
@@ -301,6 +315,10 @@ void InteractionTravelEmigrate::ExecuteInteractionWith(const Ref<TovrennaCharact
 // Each flaw is overlooked once in twenty times, and one sound application in ten is refused all the same.
 std::optional<std::string> InteractionTravelEmigrate::DrawRefusal(const TovrennaCharacter& applicant)
 {
+    const bool hasRecord = applicant.CharacterCrimeData() && applicant.CharacterCrimeData()->WasInPrison();
+    const bool hasMoney = applicant.CharacterFinancesData()->BankBalance() >= SavingsForVisa;
+    engine::Log(fmt::format("hasCriminalRecord: {}", hasRecord ? "True" : "False"));
+    engine::Log(fmt::format("hasMoney: {}", hasMoney ? "True" : "False"));
     std::string reasons;
     bool passes = true;
     const auto weigh = [&](bool hasFlaw, const char* reason) {
@@ -309,8 +327,8 @@ std::optional<std::string> InteractionTravelEmigrate::DrawRefusal(const Tovrenna
         reasons += reason;
         passes &= OneIn(20);
     };
-    weigh(applicant.CharacterCrimeData() && applicant.CharacterCrimeData()->WasInPrison(), "Criminal record. ");
-    weigh(applicant.CharacterFinancesData()->BankBalance() < SavingsForVisa, "Not enough money. ");
+    weigh(hasRecord, "Criminal record. ");
+    weigh(!hasMoney, "Not enough money. ");
 
     if (!passes)
         return reasons;
@@ -322,6 +340,8 @@ std::optional<std::string> InteractionTravelEmigrate::DrawRefusal(const Tovrenna
 void InteractionTravelEmigrate::VisaApplicationResult(bool isTravelVisaActivated, const Ref<ChooseNation>& place)
 {
     destination = place;
+    engine::Log("2 _nationDataToUse.Country: " + place->Country());
+    engine::Log("2 _nationDataToUse.City: " + place->City());
     if (!IsFreeToLeave())
         return;
 

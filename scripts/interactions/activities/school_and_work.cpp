@@ -166,6 +166,7 @@ private:
 class InteractionWorkMore : public OccupationAction {
     void ExecuteInteractionWith(const Ref<TovrennaCharacter>&) override
     {
+        engine::Log("InteractionWorkMore");
         if (DoneTooOften(Occupation_WorkMore))
             return;
         RecordAction(Occupation_WorkMore, InteractionOutcomeType::Success, InteractWithType::MainCharacter);
@@ -180,12 +181,13 @@ class InteractionWorkMore : public OccupationAction {
 class InteractionBecomeCEO : public OccupationAction {
     void ExecuteInteractionWith(const Ref<TovrennaCharacter>&) override
     {
+        engine::Log("InteractionBecomeCEO");
         if (IsTitled("CEO"))
             return Refuse("Top Of The Chain", "You are already the CEO.");
-        ConfirmDialogUI::Ask({.title = "Become CEO",
-                              .message = "Are you sure that you want to become CEO?",
-                              .icon = "Icons/Interactions/icon_interaction_becomeceo",
-                              .onPositive = [self = Ref(this)] { self->CompleteAndResultInteraction(); }});
+        ConfirmDialogUI::AskWithHaptic({.title = "Become CEO",
+                                        .message = "Are you sure that you want to become CEO?",
+                                        .icon = "Icons/Interactions/icon_interaction_becomeceo",
+                                        .onPositive = [self = Ref(this)] { self->CompleteAndResultInteraction(); }});
     }
 
     // The promotion popup gives the title, and its answer saves the life.
@@ -209,6 +211,7 @@ private:
     // Of several part-time jobs, the one whose screen is open is meant.
     void ExecuteInteractionWith(const Ref<TovrennaCharacter>&) override
     {
+        engine::Log("InteractionQuitWork");
         if (workType == WorkType::FullTimeJob)
             return Ask(Occupation().OccupationTitle(), Occupation().OccupationPlaceName());
         for (const Ref<PartTimeJobData>& job : Occupation().PartTimeJobs())

@@ -3,6 +3,7 @@
 #include "engine/core/text.h"
 #include "scripts/character/avatar/interaction_gym_service.h"
 #include "scripts/character/finances/finances_data_service.h"
+#include "scripts/character/person.h"
 #include "scripts/interactions/dispatch/interaction_rows.h"
 #include "scripts/main_screen/story/main_story_data_service.h"
 #include "scripts/popups/queues_dispatcher.h"
@@ -121,10 +122,15 @@ void InteractionStatBoost::Accept(const Ref<TovrennaCharacter>& character, int p
     CloseOpenViews();
     Close();
 
-    const StatChanges changes = ChangeStats(character, gains);
+    // The gains were drawn with the offer; they are only applied now.
+    CharacterStatsData& stats = *character->CharacterStatsData();
+    for (const StatDraw& gain : gains)
+        stats.Increase(gain.stat, gain.from);
     std::vector<PopupBar> bars;
     for (const StatDraw& gain : gains | std::views::take(2))
-        bars.push_back(changes.Bar(gain.stat));
+        bars.push_back({.title = std::string(engine::NameOf(gain.stat)),
+                        .value = stats.Get(gain.stat),
+                        .change = static_cast<double>(gain.from)});
 
     const auto iconOr = [&](const char* own) { return own ? own : boost.offer.icon; };
     QueuesDispatcher::EnqueueSupportPopupQueue(SupportPopup::Create({.type = PopupType::SimplePopup,

@@ -1,4 +1,4 @@
-// Looking after a pet, renaming it and letting it go. Each takes effect at once, while its cutscene still plays.
+// Looking after a pet, renaming it and letting it go. Each takes effect at once, as its cutscene begins to play.
 #include "engine/core/lists.h"
 #include "scripts/character/finances/finances_data_service.h"
 #include "scripts/character/records/pet_data.h"
@@ -56,11 +56,11 @@ template <const Care& care>
 class PetCare : public PetInteraction {
     void ExecuteInteractionWith(const Pet& pet) override
     {
+        if (!care.isChore)
+            PlayScene(care.entry, pet);
         ProcessInteraction(pet);
         if (care.isChore)
             ShowQueuedPopup();
-        else
-            PlayScene(care.entry, pet);
     }
 
     static void ProcessInteraction(const Pet& pet)
@@ -94,8 +94,8 @@ class InteractionPetLetGo : public PetInteraction {
     void ExecuteInteractionWith(const Pet& pet) override
     {
         const auto letGo = [self = Ref(this), pet] {
-            ProcessInteraction(pet);
             self->PlayScene(Entry, pet);
+            ProcessInteraction(pet);
         };
         Ask(Entry.Title,
             fmt::format("Do you want to release your {}, {}, into the world?",

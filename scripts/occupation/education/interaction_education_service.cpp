@@ -1,5 +1,6 @@
 #include "scripts/occupation/education/interaction_education_service.h"
 
+#include "engine/core/log.h"
 #include "scripts/content/general_model_data.h"
 #include "scripts/foundation/dialog/confirm_dialog_ui.h"
 #include "scripts/foundation/parse_character_relationship_type_service.h"
@@ -17,10 +18,19 @@ using namespace OccupationSteps;
 
 namespace {
 
-void Choose(const char* title, std::string message, std::vector<std::string> choices,
-            std::function<void(const std::string&)> chosen)
+// A fresh order each time: every line draws a key and the lines follow their keys. Lines named in `leftOut` are
+// dropped once the order is drawn.
+void Choose(const char* title, std::string message, const std::vector<std::string>& lines,
+            std::function<void(const std::string&)> chosen, const std::vector<std::string>& leftOut = {})
 {
-    SharedRandom().Shuffle(choices);
+    std::vector<std::pair<int, std::string>> keyed;
+    for (const std::string& line : lines)
+        keyed.emplace_back(SharedRandom().Next(), line);
+    std::ranges::stable_sort(keyed, {}, &std::pair<int, std::string>::first);
+    std::vector<std::string> choices;
+    for (auto& [key, line] : keyed)
+        if (!engine::Has(leftOut, line))
+            choices.push_back(std::move(line));
     ConfirmDialogUI::Ask({.title = title,
                           .message = std::move(message),
                           .icon = OccupationIcons::Education,
@@ -62,10 +72,11 @@ void InteractionWorkService::ExecuteInteraction_Management()
 
 void InteractionEducationService::ExecuteInteraction_ChooseCollegeDegree()
 {
-    std::vector<std::string> degrees = GeneralModelData::Data::CollegeAndUniversityDegrees;
+    std::vector<std::string> held;
     for (const auto& diploma : Player()->CharacterOccupationData()->EducationsHistory())
-        std::erase(degrees, diploma->DegreeName());
-    Choose("College Degree", "Choose your college degree to apply.", std::move(degrees), ProcessChosenCollegeDegree);
+        held.push_back(diploma->DegreeName());
+    Choose("College Degree", "Choose your college degree to apply.",
+           GeneralModelData::Data::CollegeAndUniversityDegrees, ProcessChosenCollegeDegree, held);
 }
 
 void InteractionEducationService::ProcessChosenCollegeDegree(const std::string& degree)
@@ -73,11 +84,12 @@ void InteractionEducationService::ProcessChosenCollegeDegree(const std::string& 
     if (degree.empty())
         return;
     Player()->CharacterOccupationData()->SetCurrentDegreeName(degree);
-    EducationDataService::MakeCharacterStartEducation(EducationType::College, Player(), false);
     EducationDataService::MeetNewClass(EducationType::College);
+    EducationDataService::MakeCharacterStartEducation(EducationType::College, Player(), false);
 
     const std::string enrolled = " have enrolled in college and chosen " + degree + " degree.";
     Announce("Chosen Degree", "You" + enrolled, "I" + enrolled);
+    engine::Log("Routine (InteractionEducationServiceObj) finished");
 }
 
 void InteractionEducationService::StartPickedDegree()
@@ -109,6 +121,7 @@ void InteractionEducationService::ProcessChosenChildSchool(const Ref<TovrennaCha
 
     const std::string enrolment = " child " + child->FirstName() + " into " + school + " school.";
     Announce("Chosen School", "You have enrolled your" + enrolment, "I have enrolled my" + enrolment);
+    engine::Log("Routine (InteractionEducationServiceObj) finished");
 }
 
 } // namespace TOVRENNA_FILES::Scripts

@@ -1,4 +1,5 @@
 // Looking after a home, its contracts, and the rows of its menu.
+#include "engine/core/log.h"
 #include "engine/core/text.h"
 #include "scripts/character/finances/finances_data_service.h"
 #include "scripts/character/person.h"
@@ -250,23 +251,24 @@ void InteractionHouseAssetService::QueueNotice(const std::string& title, const s
 
 void InteractionRenameService::ExecuteInteraction_HouseAsset_Rename(const Ref<HouseData>& house)
 {
-    ConfirmDialogUI::Ask({.title = "Rename Property",
-                          .message = fmt::format("Do you want to rename your property {}, house number: {}?",
-                                                 house->Title(), house->HouseNumber()),
-                          .icon = RenameIcon,
-                          .onPositive = Close,
-                          .onNegative = Close,
-                          .onTyped = [house](const std::string& name) { ProcessRename(house, engine::Trim(name)); }});
+    ConfirmDialogUI::AskWithHaptic({.title = "Rename Property",
+                                    .message = fmt::format("Do you want to rename your property {}, house number: {}?",
+                                                           house->Title(), house->HouseNumber()),
+                                    .icon = RenameIcon,
+                                    .onPositive = Close,
+                                    .onNegative = Close,
+                                    .onTyped = [house](const std::string& name) { ProcessRename(house, name); }});
 }
 
 void InteractionRenameService::ProcessRename(const Ref<HouseData>& house, const std::string& name)
 {
+    engine::Log("5 _houseAssetDataInUse.Title: " + house->Title());
     if (name.empty()) {
-        ConfirmDialogUI::Ask({.title = "Rename",
-                              .message = "Please enter a new name",
-                              .icon = RenameIcon,
-                              .positive = "Ok",
-                              .negative = ""});
+        ConfirmDialogUI::AskWithHaptic({.title = "Rename",
+                                        .message = "Please enter a new name",
+                                        .icon = RenameIcon,
+                                        .positive = "Ok",
+                                        .negative = ""});
         return;
     }
     const std::string old = house->Title();

@@ -1,6 +1,8 @@
 #include "engine/core/log.h"
 #include "engine/scene/world.h"
+#include "engine/ui/inspector.h"
 #include "scripts/business/screens/start_business_popup.h"
+#include "scripts/content/general_model_data.h"
 #include "scripts/foundation/content/json_model.h"
 #include "scripts/foundation/globals.h"
 #include "scripts/foundation/tovrenna_events_dispatcher.h"
@@ -38,6 +40,40 @@ protected:
         return test::Shows(text);
     }
 };
+
+// The schools are offered in the order of a key drawn for each, and the degrees are ordered so before the ones held
+// are left out.
+TEST_F(WorkPopups, SchoolsAndDegreesAreOfferedInTheOrderOfTheirKeys)
+{
+    const auto child = RelationAged(6, RelationshipType::Son);
+    const std::vector<std::string>& schools = GeneralModelData::Data::SchoolTypes;
+    SharedRandom() = engine::Random(4);
+    engine::Random twin(4);
+    std::vector<std::pair<int, std::string>> keyed;
+    for (const std::string& school : schools)
+        keyed.emplace_back(twin.Next(), school);
+    std::ranges::stable_sort(keyed, {}, &std::pair<int, std::string>::first);
+    InteractionEducationService::ExecuteInteraction_Child_SendToSchool_ChooseSchool(child);
+    test::StepSeconds(0.4f);
+    std::vector<std::pair<float, std::string>> shown;
+    for (const auto& text : engine::Inspector::Texts())
+        if (engine::Has(schools, text.text))
+            shown.emplace_back(text.rect.y, text.text);
+    std::ranges::sort(shown);
+    ASSERT_EQ(shown.size(), schools.size());
+    for (size_t row = 0; row < shown.size(); ++row)
+        EXPECT_EQ(shown[row].second, keyed[row].second);
+
+    const auto diploma = New<HistoryEducationData>();
+    diploma->SetDegreeName(GeneralModelData::Data::CollegeAndUniversityDegrees.front());
+    Occupation().AddToEducationsHistory(diploma);
+    SharedRandom() = engine::Random(9);
+    engine::Random degreesTwin(9);
+    for (size_t degree = 0; degree < GeneralModelData::Data::CollegeAndUniversityDegrees.size(); ++degree)
+        degreesTwin.Next();
+    InteractionEducationService::ExecuteInteraction_ChooseCollegeDegree();
+    EXPECT_EQ(SharedRandom().Next(), degreesTwin.Next());
+}
 
 TEST_F(WorkPopups, AFiringEndsTheFullTimeJobWhateverWasAppliedForLast)
 {

@@ -295,6 +295,23 @@ TEST(AssetActions, ACraftsActionsLogTheirNameAndTheCraft)
     EXPECT_EQ(std::ranges::count(lines, aircraftLine), 2);
 }
 
+// A rename logs the title it starts from; an empty name is asked for again and leaves the title.
+TEST(AssetActions, ARenameLogsTheOldTitleAndAnEmptyNameChangesNothing)
+{
+    GivenLife(30);
+    const auto house = ArrangeHouse("Villa");
+    std::vector<std::string> lines;
+    engine::SetLogSink([&](std::string_view line) { lines.emplace_back(line); });
+    InteractionRenameService::ProcessRename(house, "");
+    Settle();
+    EXPECT_TRUE(test::Shows("Please enter a new name"));
+    Answer("Ok");
+    InteractionRenameService::ProcessRename(house, "Den");
+    engine::SetLogSink([](std::string_view) {});
+    EXPECT_EQ(house->Title(), "Den");
+    EXPECT_EQ(std::ranges::count(lines, "5 _houseAssetDataInUse.Title: Villa"), 2);
+}
+
 TEST(AssetActions, ACarElsewhereIsNotRepairedAndBothPlacesAreLogged)
 {
     GivenLife(30);

@@ -5,6 +5,7 @@
 #include "scripts/character/services/nationality_data_service.h"
 #include "scripts/foundation/choose_nation.h"
 #include "scripts/foundation/globals.h"
+#include "scripts/foundation/tovrenna_events_dispatcher.h"
 #include "scripts/interactions/activities/relocation.h"
 #include "scripts/interactions/activities/stat_boosts.h"
 #include "scripts/interactions/interactions_service.h"
@@ -145,6 +146,27 @@ TEST_F(Activities, ThePaidOnesAreLoggedByNameAsTheyOpenAndGoOn)
         if (opening)
             expected.insert(expected.begin(), opening);
         EXPECT_EQ(lines, expected);
+    }
+}
+
+// A club logs its name at every tap; refusing a grown-up or a member of another club closes nothing.
+TEST_F(Activities, ASportClubLogsItsNameAndItsRefusalsCloseNothing)
+{
+    for (const int age : {18, 12}) {
+        SCOPED_TRACE(age);
+        Begin(age, 0);
+        life->SetHasSignedUpToSportClubHockey(true);
+        int closed = 0;
+        const engine::Lifetime hearing;
+        TovrennaEventsDispatcher::InteractionsService_OnClose.Subscribe(hearing, [&] { ++closed; });
+        std::vector<std::string> lines;
+        engine::SetLogSink([&](std::string_view line) { lines.emplace_back(line); });
+        Do(Menu::SportClubs, SportClub_Soccer);
+        engine::SetLogSink([](std::string_view) {});
+        EXPECT_TRUE(Shows(age == 18 ? "You are too old to attend a sport club."
+                                    : "You are already training for another sport club."));
+        EXPECT_THAT(lines, testing::Contains("InteractionSportClubSoccer"));
+        EXPECT_EQ(closed, 0);
     }
 }
 
@@ -302,6 +324,22 @@ TEST_F(Activities, EitherShotEndsTheHunt)
     }
 }
 
+TEST_F(Activities, TheWorkActionsAreLoggedByName)
+{
+    Begin(30, 0);
+    std::vector<std::string> lines;
+    engine::SetLogSink([&](std::string_view line) { lines.emplace_back(line); });
+    for (const InteractionType type : {Occupation_WorkMore, Occupation_BecomeCEO, Occupation_Resign}) {
+        InteractionsService::ExecuteInteractionActivity_FullTimeWork(type);
+        Wait();
+        while (test::TapText("Ok") || test::TapText("No") || test::TapText("Cancel"))
+            Wait();
+    }
+    engine::SetLogSink([](std::string_view) {});
+    EXPECT_THAT(lines, testing::IsSupersetOf(std::vector<std::string>{"InteractionWorkMore", "InteractionBecomeCEO",
+                                                                      "InteractionQuitWork"}));
+}
+
 TEST_F(Activities, QuittingEndsThePartTimeJobWhoseScreenIsOpen)
 {
     Begin(20, 0);
@@ -388,11 +426,21 @@ TEST_F(Activities, OnlyThePlayersOwnLivingPetsMove)
     const auto own = add(true, life->IdentityString());
     const auto dead = add(false, life->IdentityString());
     const auto borrowed = add(true, "a neighbour");
+    own->SetName("Rex");
+    const std::string here = life->CharacterCountryData()->CityAndCountry();
+    std::vector<std::string> lines;
+    engine::SetLogSink([&](std::string_view line) { lines.emplace_back(line); });
     OfferMove();
     Press("Answer0");
+    engine::SetLogSink([](std::string_view) {});
     EXPECT_THAT(own->Location(), testing::StartsWith("Elsewhere, "));
     EXPECT_EQ(dead->Location(), "Here");
     EXPECT_EQ(borrowed->Location(), "Here");
+    // The pets' owners are logged, the living ones only, and the one line for Rex makes two pieces with the end.
+    EXPECT_THAT(lines, testing::IsSupersetOf(std::vector<std::string>{
+                           "Location of Player: " + here, "Pet Rex owner id: " + life->IdentityString(),
+                           "Pet  owner id: a neighbour", "Number of lines: 2"}));
+    EXPECT_EQ(std::ranges::count_if(lines, [](const std::string& line) { return line.starts_with("Pet "); }), 2);
 }
 
 TEST_F(Activities, AVisaNeedsTenThousandInTheBank)
