@@ -58,7 +58,8 @@ public:
             self->row.apply(owned);
             if (isTraining)
                 RecordAction(UniqueProfession_Warlord_Personnel_Training);
-            Steps::Result(self->row.icon, self->row.resultTitle, self->row.resultText, self->row.story);
+            Steps::Result(self->row.icon, self->row.resultTitle, self->row.resultText, self->row.story,
+                          Steps::StoryOrder::AfterPopup);
         });
     }
 

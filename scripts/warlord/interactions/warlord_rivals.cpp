@@ -58,12 +58,13 @@ public:
                        rival->SetHasIntelBeenRevealed(true);
                        const int morale = PMCReputation::GetMoraleIncrease(EquipmentType::TankUSA);
                        PMCPersonnelSystem(Steps::Company()).IncreaseMoraleForPersonnelAfterEvent(morale);
-                       Events::BusinessDetailsActionsView_OnClose.Raise();
                        Steps::Result(IntelIcon, "Spying Success",
                                      "You have successfully revealed new intel about rival " + rival->Name() + " for " +
                                          Steps::Money(price) + " \n\n" + "Personnel Morale +" + std::to_string(morale),
                                      "I have successfully revealed new intel about rival " + rival->Name() + " for " +
-                                         Steps::Money(price));
+                                         Steps::Money(price),
+                                     Steps::StoryOrder::BeforePopup,
+                                     [] { Events::BusinessDetailsActionsView_OnClose.Raise(); });
                        AnalyticsWrapperService::LogAnalyticsEvent("warlord_rival_intel");
                    });
     }

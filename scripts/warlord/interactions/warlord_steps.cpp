@@ -90,18 +90,25 @@ bool WarlordSteps::PayFromCompany(int64_t amount)
     return false;
 }
 
-void WarlordSteps::Result(std::string icon, std::string title, std::string text, std::string story)
+void WarlordSteps::Result(std::string icon, std::string title, std::string text, std::string story, StoryOrder order,
+                          const Action& onShown)
 {
     // Names typed by the player or drawn from content are shown as they are, never read as placeholders.
     Result(SupportPopup::Create(PopupType::SimplePopup, icon, std::move(title), std::move(text)), std::move(story),
-           icon);
+           icon, order, onShown);
 }
 
-void WarlordSteps::Result(const Ref<SupportPopup>& popup, std::string story, std::string icon)
+void WarlordSteps::Result(const Ref<SupportPopup>& popup, std::string story, std::string icon, StoryOrder order,
+                          const Action& onShown)
 {
     QueuesDispatcher::EnqueueSupportPopupQueue(popup);
-    MainStoryDataService::AddTextToStoryline(std::move(story), std::move(icon), true);
+    if (order == StoryOrder::BeforePopup)
+        MainStoryDataService::AddTextToStoryline(story, icon, true);
     InteractionSteps::ShowQueuedPopup();
+    if (order == StoryOrder::AfterPopup)
+        MainStoryDataService::AddTextToStoryline(std::move(story), std::move(icon), true);
+    if (onShown)
+        onShown();
     InteractionSteps::RefreshScreen();
     InteractionSteps::Close();
 }

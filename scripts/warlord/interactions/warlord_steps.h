@@ -37,9 +37,15 @@ public:
     // Pays from the company's account; false, with the reason shown and the action closed, when it cannot.
     static bool PayFromCompany(int64_t amount);
 
-    // The result popup, and its first-person twin in the story, which saves the life. Closes the action.
-    static void Result(std::string icon, std::string title, std::string text, std::string story);
-    static void Result(const Ref<SupportPopup>& popup, std::string story, std::string icon);
+    // When the story line is written: one-item actions write it before the popup shows, group actions after.
+    enum class StoryOrder { BeforePopup, AfterPopup };
+
+    // The result popup, and its first-person twin in the story, which saves the life. Closes the action;
+    // onShown runs once the popup shows, before the close.
+    static void Result(std::string icon, std::string title, std::string text, std::string story,
+                       StoryOrder order = StoryOrder::BeforePopup, const Action& onShown = {});
+    static void Result(const Ref<SupportPopup>& popup, std::string story, std::string icon,
+                       StoryOrder order = StoryOrder::BeforePopup, const Action& onShown = {});
 };
 
 // The one-line log of an action that has nothing more to do.

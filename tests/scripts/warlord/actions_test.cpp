@@ -6,9 +6,11 @@
 #include "scripts/character/records/character_stats_data.h"
 #include "scripts/foundation/globals.h"
 #include "scripts/foundation/probability_and_randomizer_service.h"
+#include "scripts/foundation/tovrenna_events_dispatcher.h"
 #include "scripts/occupation/records/current_occupation_data.h"
 #include "scripts/occupation/texts/business_interaction_texts.h"
 #include "scripts/popups/main_popup/main_popup_view.h"
+#include "scripts/popups/supporting_main_popup.h"
 #include "scripts/warlord/interactions/warlord_rival_seizure.h"
 #include "scripts/warlord/interactions/warlord_steps.h"
 #include "scripts/warlord/screens/warlord_company_founding.h"
@@ -308,6 +310,28 @@ TEST_F(Actions, SabotageNeedsALivingInfiltratorAndWrecksEveryFacilityOfTheRival)
 
     sabotage(ArrangeRival(*company, "Empty Field", 10, 10));
     EXPECT_TRUE(Shows("Successfully sabotaged rival's base facilities (0)"));
+}
+
+// Paid intelligence shows its result, then closes the rival's screen and the action, in that order.
+TEST_F(Actions, BoughtIntelligenceClosesTheRivalsScreenOnceItsResultShows)
+{
+    const auto company = ArrangeCompany({FacilityType::IntelCenter}, 500'000);
+    const auto rival = ArrangeRival(*company, "Granite Lance", 40, 40);
+    std::vector<std::string> seen;
+    engine::Lifetime listening;
+    TovrennaEventsDispatcher::BusinessDetailsActionsView_OnClose.Subscribe(listening, [&] {
+        seen.push_back(engine::World::Find<SupportingMainPopupView>() ? "screen closed after the popup"
+                                                                      : "screen closed first");
+    });
+    TovrennaEventsDispatcher::InteractionsService_OnClose.Subscribe(listening,
+                                                                    [&] { seen.push_back("action closed"); });
+    InteractionsService::ExecuteInteractionActivity_Warlord_Rival(UniqueProfession_Warlord_Rival_CollectIntelligence,
+                                                                  rival->UID());
+    Wait();
+    ASSERT_TRUE(Press("Yes"));
+    EXPECT_TRUE(rival->HasIntelBeenRevealed());
+    EXPECT_EQ(seen, (std::vector<std::string>{"screen closed after the popup", "action closed"}));
+    EXPECT_TRUE(Story().back().starts_with("I have successfully revealed new intel about rival Granite Lance for $"));
 }
 
 // One execution in twenty lets a rival try to take the job first. A rival well ahead in reputation takes it seven

@@ -1,5 +1,7 @@
 #include "engine/core/text.h"
 #include "scripts/character/records/character_stats_data.h"
+#include "scripts/main_screen/story/main_story_data_service.h"
+#include "scripts/popups/supporting_main_popup.h"
 #include "scripts/warlord/company/pmc_equipment_system.h"
 #include "scripts/warlord/company/pmc_personnel_system.h"
 #include "tests/scripts/warlord/warlord_test.h"
@@ -147,6 +149,33 @@ TEST_F(Upkeep, AGroupRepairThatEmptiesTheAccountStillRestoresEveryListedItem)
     EXPECT_EQ(car->Condition(), 100);
     EXPECT_TRUE(Shows("All Equipment Repaired"));
     EXPECT_EQ(Story().back(), "I have repaired all of my equipment units.");
+}
+
+// A group action shows its result before its story line is written; a one-item action writes the line first.
+TEST_F(Upkeep, GroupResultsShowBeforeTheStoryLineAndOneItemResultsAfter)
+{
+    const auto company = ArrangeCompany({FacilityType::RepairBay, FacilityType::FuelDepot}, 500'000);
+    const auto truck = ArrangeEquipment(*company, EquipmentType::SUV, "Dust Runner", 40, 60);
+    std::vector<bool> popupUpWhenWritten;
+    engine::Lifetime listening;
+    MainStoryDataService::OnLineAdded.Subscribe(listening, [&](const Ref<StorylineLogsData>&) {
+        popupUpWhenWritten.push_back(engine::World::Find<SupportingMainPopupView>() != nullptr);
+    });
+    InteractionsService::ExecuteInteractionActivity_Warlord_EquipmentMenu(
+        UniqueProfession_Warlord_Equipment_GroupRepair);
+    Wait();
+    ASSERT_TRUE(Press("Yes"));
+    ASSERT_TRUE(Shows("All Equipment Repaired"));
+    EXPECT_EQ(popupUpWhenWritten, std::vector<bool>{true});
+    ASSERT_TRUE(Press("Ok"));
+
+    popupUpWhenWritten.clear();
+    InteractionsService::ExecuteInteractionActivity_Warlord_Equipment(UniqueProfession_Warlord_Equipment_Refuel,
+                                                                      truck->UID());
+    Wait();
+    ASSERT_TRUE(Press("Yes"));
+    ASSERT_TRUE(Shows("Refuel Success"));
+    EXPECT_EQ(popupUpWhenWritten, std::vector<bool>{false});
 }
 
 TEST_F(Upkeep, AShortCompanyAccountChangesNothing)
