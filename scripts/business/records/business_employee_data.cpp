@@ -5,22 +5,38 @@ namespace TOVRENNA_FILES::Scripts {
 DEFINE_RECORD(SoftwareComponent, "TOVRENNA_FILES.Scripts.Business.SoftwareComponent");
 DEFINE_RECORD(BusinessEmployeeData, "TOVRENNA_FILES.Scripts.Business.BusinessEmployeeData");
 
+bool BusinessEmployeeData::HasSkill(BusinessSoftwareComponentType kind) const
+{
+    return SkillComponents_ && std::ranges::find(*SkillComponents_, kind) != SkillComponents_->end();
+}
+
 void BusinessEmployeeData::EnqueueToWorkInProgressSoftwareComponentQueue(const Ref<SoftwareComponent>& component)
 {
-    WorkInProgressSoftwareComponentQueue_.push_back(component);
+    if (!WorkInProgressSoftwareComponentQueue_)
+        WorkInProgressSoftwareComponentQueue_ = New<engine::List<Ref<SoftwareComponent>>>();
+    WorkInProgressSoftwareComponentQueue_->push_back(component);
 }
 
 Ref<SoftwareComponent> BusinessEmployeeData::DequeueFromWorkInProgressSoftwareComponentQueue()
 {
     Ref<SoftwareComponent> oldest = PeekFromWorkInProgressSoftwareComponentQueue();
-    if (!WorkInProgressSoftwareComponentQueue_.empty())
-        WorkInProgressSoftwareComponentQueue_.pop_front();
+    if (oldest) {
+        auto& items = WorkInProgressSoftwareComponentQueue_->Items();
+        items.erase(items.begin());
+    }
     return oldest;
 }
 
 Ref<SoftwareComponent> BusinessEmployeeData::PeekFromWorkInProgressSoftwareComponentQueue() const
 {
-    return WorkInProgressSoftwareComponentQueue_.empty() ? nullptr : WorkInProgressSoftwareComponentQueue_.front();
+    const auto& queue = WorkInProgressSoftwareComponentQueue_;
+    return queue && !queue->empty() ? queue->Items().front() : nullptr;
+}
+
+void BusinessEmployeeData::ClearWorkInProgressSoftwareComponentQueue()
+{
+    if (WorkInProgressSoftwareComponentQueue_)
+        WorkInProgressSoftwareComponentQueue_->clear();
 }
 
 } // namespace TOVRENNA_FILES::Scripts

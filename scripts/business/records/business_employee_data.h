@@ -4,7 +4,7 @@
 #include "scripts/business/records/business_enums.h"
 #include "scripts/foundation/common.h"
 
-#include <deque>
+#include <algorithm>
 
 namespace TOVRENNA_FILES::Scripts {
 
@@ -27,8 +27,9 @@ class BusinessEmployeeData : public engine::Record {
     PROPERTY(int64_t, Salary);
     PROPERTY(int, Efficiency);
     PROPERTY(double, Tiredness);
-    PROPERTY(std::vector<BusinessSoftwareComponentType>, SkillComponents);
-    PROPERTY(std::deque<Ref<SoftwareComponent>>, WorkInProgressSoftwareComponentQueue);
+    // Both absent until set: a candidate takes its job's skills, and the development screen makes the queue.
+    PROPERTY(Ref<engine::List<BusinessSoftwareComponentType>>, SkillComponents);
+    PROPERTY(Ref<engine::List<Ref<SoftwareComponent>>>, WorkInProgressSoftwareComponentQueue);
     PROPERTY(BusinessSoftwareComponentType, WorkingOnComponent);
     PROPERTY(int, WorkStationNumberAssigned, -1);
     PROPERTY(double, DevelopmentProgress);
@@ -45,11 +46,13 @@ public:
     void IncrementTasksDoneCount() { ++TasksDoneCount_; }
     void IncrementYearsInCompany() { ++YearsInCompany_; }
 
-    // Work is done oldest first. An empty queue gives no component.
+    bool HasSkill(BusinessSoftwareComponentType kind) const;
+
+    // Work is done oldest first. An empty or absent queue gives no component; a first piece of work makes the queue.
     void EnqueueToWorkInProgressSoftwareComponentQueue(const Ref<SoftwareComponent>& component);
     Ref<SoftwareComponent> DequeueFromWorkInProgressSoftwareComponentQueue();
     Ref<SoftwareComponent> PeekFromWorkInProgressSoftwareComponentQueue() const;
-    void ClearWorkInProgressSoftwareComponentQueue() { WorkInProgressSoftwareComponentQueue_.clear(); }
+    void ClearWorkInProgressSoftwareComponentQueue();
 };
 
 } // namespace TOVRENNA_FILES::Scripts

@@ -102,7 +102,8 @@ void BusinessEmployeesListView::SetupEmployeeCell(Widget cell, int index) const
             .Set("tiredness", job->Tiredness() / 100);
         if (const auto tint = TirednessColour(job->Tiredness()))
             cell.Set("tirednessTint", *tint);
-        const auto& skills = job->SkillComponents();
+        static const std::vector<BusinessSoftwareComponentType> none;
+        const auto& skills = job->SkillComponents() ? job->SkillComponents()->Items() : none;
         for (int slot = 0; slot < 5; ++slot) {
             const bool shown = slot < engine::Count(skills) && engine::Count(skills) <= 5 &&
                                skills.at(slot) != BusinessSoftwareComponentType::None;

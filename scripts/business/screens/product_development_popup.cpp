@@ -110,7 +110,7 @@ void BusinessProductDevelopmentPopupView::SetupViewPerEmployee(const TovrennaCha
     for (const KindEntry& entry : Kinds)
         Find(HolderName(entry.kind)).SetVisible(false);
     for (const KindEntry& entry : Kinds)
-        if (std::ranges::find(job->SkillComponents(), entry.kind) != job->SkillComponents().end())
+        if (job->HasSkill(entry.kind))
             Find(HolderName(entry.kind)).SetVisible(true);
     Find(HolderName(Kind::Bugs)).SetVisible(true);
 }
@@ -154,14 +154,14 @@ void BusinessProductDevelopmentPopupView::InitCells()
     const auto& job = model.EmployeeCharacter ? model.EmployeeCharacter->BusinessEmployeeData() : nullptr;
     if (!job)
         return;
-    if (job->WorkInProgressSoftwareComponentQueue().empty()) {
+    if (!job->PeekFromWorkInProgressSoftwareComponentQueue()) {
         Find("WorkingOn").SetText("I'm not working on anything at the moment.");
         Find("Queue").SetVisible(false);
         Find("QueueEmpty").SetVisible(false);
         return;
     }
     _cellViews.clear();
-    for (const auto& component : job->WorkInProgressSoftwareComponentQueue())
+    for (const auto& component : *job->WorkInProgressSoftwareComponentQueue())
         _cellViews.push_back({component->Title(), component->IconPath(), component->Progress()});
     Find("WorkingOn").SetText("I'm currently working on:");
     Find("Queue").SetVisible(true);

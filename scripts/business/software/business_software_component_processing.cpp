@@ -60,7 +60,7 @@ void BusinessSoftwareComponentProcessing::LateUpdate()
     if (!employee)
         return;
     auto* bubble = figure ? figure->GetInChildren<CharacterSpeechBubble>() : nullptr;
-    if (employee->WorkInProgressSoftwareComponentQueue().empty()) {
+    if (!employee->PeekFromWorkInProgressSoftwareComponentQueue()) {
         if (!isFinishWorkingToBeShown)
             return;
         if (bubble)

@@ -43,6 +43,10 @@ TEST(BusinessSave, AfterARestartEveryListStillHoldsTheSameRecords)
     ASSERT_EQ(business.HiredEmployees().size(), 1u);
     const auto& worker = business.HiredEmployees().front();
     EXPECT_EQ(worker->BusinessEmployeeData()->Salary(), 21'000);
+    // A record that was never given skills or work keeps them absent, not empty, through the save.
+    EXPECT_FALSE(worker->BusinessEmployeeData()->SkillComponents());
+    EXPECT_FALSE(worker->BusinessEmployeeData()->WorkInProgressSoftwareComponentQueue());
+    EXPECT_EQ(worker->BusinessEmployeeData()->WorkStationNumberAssigned(), -1);
     EXPECT_EQ(business.WorkStationsInUse().at(2)->Character(), worker);
     EXPECT_EQ(business.Offices().front()->PlacedEmployeesInOffice().front(), worker);
     const auto& product = business.BusinessProductsList().front();

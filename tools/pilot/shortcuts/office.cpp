@@ -126,8 +126,8 @@ const Shortcut Coder("office-coder", [](Words words) {
     for (size_t index = 1; index < words.Count(); ++index)
         if (const auto kind = engine::ParseEnum<BusinessSoftwareComponentType>(words.Text(index)))
             skills.push_back(*kind);
-    coder->BusinessEmployeeData()->SetSkillComponents(
-        skills.empty() ? std::vector{BusinessSoftwareComponentType::Backend} : skills);
+    coder->BusinessEmployeeData()->SetSkillComponents(New<engine::List<BusinessSoftwareComponentType>>(
+        skills.empty() ? std::vector{BusinessSoftwareComponentType::Backend} : skills));
     coder->BusinessEmployeeData()->SetEfficiency(10);
     coder->BusinessEmployeeData()->SetIsPlaced(true);
     constexpr int Desk = 24;

@@ -129,7 +129,7 @@ protected:
             BusinessOfficeInteriorType::Interior_Office_1);
         business->IncrementWorkStationsActivatedNumber();
         coder = ArrangeEmployee(*business, "Rosa", 60'000, BusinessEmployeeType::ComputerScientist);
-        coder->BusinessEmployeeData()->SetSkillComponents({Kind::Backend});
+        coder->BusinessEmployeeData()->SetSkillComponents(New<engine::List<Kind>>(std::vector{Kind::Backend}));
         coder->BusinessEmployeeData()->SetEfficiency(10);
         CityGeneralSceneManager::ActiveScene() = CityActiveSceneMode::Business;
         engine::World::LoadScene(SharedConstants::SceneNames::CityGeneralPrototypeScene);
@@ -170,7 +170,7 @@ TEST_F(SoftwareOffice, TheDevelopmentScreenQueuesWorkThatTheEmployeeDevelopsAtTh
     EXPECT_EQ(view->CountOf(Kind::Bugs), 3);
     EXPECT_TRUE(test::Shows("I'm currently working on:"));
     EXPECT_EQ(view->Cells().size(), 3u);
-    EXPECT_EQ(coder->BusinessEmployeeData()->WorkInProgressSoftwareComponentQueue().size(), 2u);
+    EXPECT_EQ(coder->BusinessEmployeeData()->WorkInProgressSoftwareComponentQueue()->size(), 2u);
     ASSERT_TRUE(test::Tap("TransferMoney"));
     const int bugsBefore = Requirements().back().second;
     auto* worker = BusinessEmployeeManager::FindEmployeeFigure(*coder)->Get<BusinessSoftwareComponentProcessing>();
@@ -199,7 +199,7 @@ TEST_F(SoftwareOffice, TheDevelopmentScreenQueuesWorkThatTheEmployeeDevelopsAtTh
         test::StepSeconds(0.5f);
     EXPECT_FALSE(worker->isCurrentlyBusyWorking);
     EXPECT_EQ(coder->BusinessEmployeeData()->TasksDoneCount(), 3) << "the line comes once, after the third";
-    EXPECT_TRUE(coder->BusinessEmployeeData()->WorkInProgressSoftwareComponentQueue().empty());
+    EXPECT_FALSE(coder->BusinessEmployeeData()->PeekFromWorkInProgressSoftwareComponentQueue());
     const auto& lines = BusinessInteractionTexts::EmployeeFinishWorkOnFeatureTexts;
     EXPECT_NE(std::ranges::find(lines, bubble->Shows().text), lines.end()) << "'" << bubble->Shows().text << "'";
     const auto* screen = BusinessManager::Instance()->workStationObjs[0]->GetInChildren<BusinessComputerManager>();
@@ -228,7 +228,7 @@ TEST_F(SoftwareOffice, EveryoneSeatedSitsDownAgainWithNothingQueued)
     test::StepSeconds(2);
     for (const auto& [person, station] : {std::pair{coder, 0}, std::pair{second, 3}}) {
         SCOPED_TRACE(person->FirstName());
-        EXPECT_TRUE(person->BusinessEmployeeData()->WorkInProgressSoftwareComponentQueue().empty());
+        EXPECT_FALSE(person->BusinessEmployeeData()->PeekFromWorkInProgressSoftwareComponentQueue());
         engine::Object* figure = BusinessEmployeeManager::FindEmployeeFigure(*person);
         ASSERT_NE(figure, nullptr);
         EXPECT_EQ((*business->WorkStationsInUse().Find(station))->CharacterObj().Get(), figure);
@@ -245,7 +245,7 @@ TEST_F(SoftwareOffice, ATiredEmployeeRefusesNewWork)
     ASSERT_TRUE(test::Tap("ComponentBackend"));
     test::StepFrames(3);
     EXPECT_TRUE(test::Shows("I'm Tired"));
-    EXPECT_TRUE(coder->BusinessEmployeeData()->WorkInProgressSoftwareComponentQueue().empty());
+    EXPECT_FALSE(coder->BusinessEmployeeData()->PeekFromWorkInProgressSoftwareComponentQueue());
 }
 
 } // namespace
