@@ -77,7 +77,9 @@ void BusinessEmployeesListView::Awake()
             });
         });
     }
-    Find("NoEmployees").SetVisible(people.empty());
+    // The employees list showing candidates leaves its note on nobody working here as the screen has it.
+    if (!(showsActions && hiring))
+        Find("NoEmployees").SetVisible(people.empty());
     Find("People").SetRows(engine::Count(people), [this](Widget cell, int index) { SetupEmployeeCell(cell, index); });
 }
 

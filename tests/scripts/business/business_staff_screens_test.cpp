@@ -277,6 +277,24 @@ TEST(BusinessStaffScreens, TheTirednessBarTakesTheColourOfItsBand)
     EXPECT_EQ(tint("Di"), tint("Ed"));
 }
 
+// The employees list says when nobody works here; showing candidates, it is titled so and says nothing of staff.
+TEST(BusinessStaffScreens, TheEmployeesListTellsItsEmptinessOnlyOfStaff)
+{
+    GivenLife(35);
+    const auto business = ArrangeBusiness("Byte Size", BusinessType::CoffeeShop, 100'000);
+    BusinessDataService::SetCurrentAccessingBusinessData(business);
+    using Type = BusinessEmployeesListModel::EmployeesListViewType;
+    for (const Type type : {Type::EmployeesList, Type::HireEmployeesList}) {
+        BusinessEmployeesListController(type).SetupControllerAndSpawnView();
+        test::StepSeconds(1);
+        const bool staff = type == Type::EmployeesList;
+        EXPECT_EQ(test::Shows("Nobody works here yet."), staff);
+        EXPECT_TRUE(test::Shows(staff ? "Employees" : "Candidates"));
+        ASSERT_TRUE(test::Tap("Close"));
+        test::StepSeconds(1);
+    }
+}
+
 // Picking one of two namesakes for a workstation seats that one alone; the desk then tells who works there, since a
 // company without a software product has no development to show.
 TEST(BusinessStaffScreens, AWorkstationSeatsOnlyThePickedNamesake)
