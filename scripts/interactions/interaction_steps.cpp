@@ -77,8 +77,11 @@ void InteractionSteps::RecordActionWith(const Ref<TovrennaCharacter>& person, In
     RecordAction(type, outcome, InteractWithType::OtherCharacter, person->IdentityString());
 }
 
+// A lowering range is drawn as its amounts and then taken off: "-1 to -2" draws 1 to 2 and lowers by it.
 int InteractionSteps::Draw(int from, int to)
 {
+    if (from <= 0 && to <= 0)
+        return -SharedRandom().Next(std::min(-from, -to), std::max(-from, -to) + 1);
     return SharedRandom().Next(std::min(from, to), std::max(from, to) + 1);
 }
 

@@ -182,6 +182,19 @@ TEST(PeopleInteractions, MeannessDrawsTheRelationLossFirstAndTheOutcomeAfterTheA
     }
 }
 
+// "Health -1 to -2" draws 1 to 2 and lowers by it, so a seed gives the amount a raising range of 1 to 2 would.
+TEST(PeopleInteractions, ALoweringRangeDrawsItsAmountAndTakesItOff)
+{
+    for (const auto& [from, to] : {std::pair{-1, -2}, {0, -1}, {-10, -14}, {-70, -94}})
+        for (const uint64_t seed : {1, 2, 3, 4, 5, 6}) {
+            SCOPED_TRACE(testing::Message() << from << " to " << to << ", seed " << seed);
+            SharedRandom() = engine::Random(seed);
+            const int lowered = InteractionSteps::Draw(from, to);
+            SharedRandom() = engine::Random(seed);
+            EXPECT_EQ(lowered, -InteractionSteps::Draw(-from, -to));
+        }
+}
+
 TEST(PeopleInteractions, ABreakUpDrawsThePartnersUnhappinessLast)
 {
     for (const uint64_t seed : {3, 9, 21, 40, 77}) {
