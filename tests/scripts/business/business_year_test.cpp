@@ -1,3 +1,4 @@
+#include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/text.h"
 #include "engine/ui/canvas.h"
@@ -186,7 +187,11 @@ TEST(BusinessYear, TenMillionInAYearMakesOneNewStar)
         ArrangeSellingProduct(*business)->SetPrice(1'000'000);
         business->ProductsMarketResearchForThisBusinessType().front()->SetAveragePrice(1'000'000);
     }
+    std::vector<std::string> lines;
+    engine::SetLogSink([&](std::string_view line) { lines.emplace_back(line); });
     Service::ProcessYearlyAlgorithms_Business();
+    engine::SetLogSink([](std::string_view) {});
+    EXPECT_EQ(std::ranges::count(lines, std::string("became famous popup")), 1);
     test::StepFrames(30);
     for (const auto& business : player->MainCharacterBusinessData()->CurrentBusinesses())
         EXPECT_GE(business->BusinessFinances()->Revenue(), engine::Decimal(10'000'000));
