@@ -75,7 +75,7 @@ const engine::TextTable PostVideoTexts_ASMR = {
     "$_You_I posted an ASMR of pouring tea into tiny cups, again and again and again.",
     "$_You_I shared an ASMR video of brushing the microphone with a make-up brush.",
     "$_You_I posted an ASMR bubble-wrap session that lasted until the roll ran out.",
-    "$_You_I dropped an ASMR whisper reading of a bedtime story $_you_I had written $_yourself_myself.",
+    "$_You_I dropped an ASMR whisper reading of a bedtime story written by $_yourself_myself.",
     "$_You_I filmed an ASMR of a train journey at night, just wheels and soft announcements.",
 };
 
@@ -83,7 +83,7 @@ const engine::TextTable PostVideoTexts_BeautyTutorial = {
     "$_You_I posted a five-minute make-up tutorial for people who are always running late.",
     "$_You_I filmed a skincare routine and admitted $_you_I had skipped it for a whole year.",
     "$_You_I dropped a bridal make-up tutorial on $_your_my own face, using a veil from a curtain.",
-    "$_You_I posted a costume look that turned $_you_me into a very convincing tiger.",
+    "$_You_I posted a costume look in which $_you_I became a very convincing tiger.",
     "$_You_I shared an everyday glow tutorial with just three products and a lot of confidence.",
     "$_You_I filmed a tutorial for winged liner and needed twelve tries to get both sides even.",
     "$_You_I posted a no-make-up make-up look that somehow used fourteen products.",
@@ -103,9 +103,9 @@ const engine::TextTable PostVideoTexts_BeautyTutorial = {
 };
 
 const engine::TextTable PostVideoTexts_Challenge = {
-    "$_You_I filmed the no-laughing challenge and lost within nine seconds to a duck noise.",
+    "$_You_I filmed the no-laughing challenge, and $_you_I lost within nine seconds to a duck noise.",
     "$_You_I posted the spicy food challenge and surrendered at the second pepper, weeping.",
-    "$_You_I dropped an ice bath challenge and shrieked loud enough to scare the neighbours’ dog.",
+    "$_You_I dropped an ice bath challenge, filming $_yourself_myself shrieking loud enough to scare a dog.",
     "$_You_I filmed the bottle flip challenge and landed one flip out of two hundred tries.",
     "$_You_I posted the whisper challenge and heard 'banana boat' as 'panic goat'.",
     "$_You_I took the blindfold taste challenge and confused orange juice with soup.",
@@ -127,7 +127,7 @@ const engine::TextTable PostVideoTexts_Challenge = {
 
 const engine::TextTable PostVideoTexts_ComedySkit = {
     "$_You_I posted a sketch about a first day at work where $_you_I got lost in the lift.",
-    "$_You_I filmed a parody of an awkward first date, playing both people with two hats.",
+    "$_You_I filmed a parody of an awkward first date, casting $_yourself_myself as both people with two hats.",
     "$_You_I dropped a skit about a robot trying to fit in among humans at a barbecue.",
     "$_You_I posted a sketch where a fridge and a toaster argue about who is more useful.",
     "$_You_I filmed a parody of a cooking show where the chef keeps losing the recipe.",
@@ -156,8 +156,8 @@ const engine::TextTable PostVideoTexts_ConspiracyTheory = {
     "$_You_I filmed a theory that clouds are sheep that wandered too high.",
     "$_You_I shared a mock documentary arguing that cats invented the internet for themselves.",
     "$_You_I posted a theory that every celebrity has a clone who does the boring interviews.",
-    "$_You_I dropped an investigation into why the lift always comes when $_you_I stop pressing.",
-    "$_You_I filmed a theory that traffic lights can sense when $_you_I $_are_am in a hurry.",
+    "$_You_I dropped an investigation into why the lift always comes the moment the button is let go.",
+    "$_You_I filmed a theory that traffic lights can sense a hurry and turn red out of spite.",
     "$_You_I posted a mock exposé on the secret society of people who reply all to emails.",
     "$_You_I filmed a theory that birthdays are a plot by the candle industry.",
     "$_You_I shared a video proving, very badly, that ducks are government drones.",
@@ -165,9 +165,9 @@ const engine::TextTable PostVideoTexts_ConspiracyTheory = {
     "$_You_I dropped a mock investigation into who really moves $_your_my keys every morning.",
     "$_You_I filmed a theory that garden gnomes move at night, with blurry night footage.",
     "$_You_I posted a video claiming that Mondays were invented by alarm clocks.",
-    "$_You_I shared a theory that every queue picks the slowest line just for $_you_me.",
+    "$_You_I shared a theory, filmed by $_yourself_myself in a queue, that the other line always moves faster.",
     "$_You_I filmed a mock exposé on the hidden meaning of shopping trolley wheels.",
-    "$_You_I posted a theory that printers know when $_you_I need them most and refuse.",
+    "$_You_I posted a theory that printers know when they are needed most and refuse on purpose.",
     "$_You_I dropped a video arguing that the sea is just a very long puddle, to angry comments.",
 };
 
@@ -205,7 +205,7 @@ const engine::TextTable PostVideoTexts_CursedContent = {
     "$_You_I dropped a video ironing a grilled cheese, which somehow worked.",
     "$_You_I filmed a hat made of jelly and wore it until it wobbled off.",
     "$_You_I posted a cursed pizza topped with cereal, sweets and regret.",
-    "$_You_I shared a video of $_you_me brushing $_your_my teeth with orange juice, for science.",
+    "$_You_I shared a video of $_yourself_myself brushing $_your_my teeth with orange juice, for science.",
     "$_You_I filmed a lamp made from a pineapple, which lit up one corner of the room.",
     "$_You_I posted a cursed video knitting a scarf out of liquorice laces.",
     "$_You_I dropped a dress made entirely of newspaper and wore it in the rain.",
@@ -242,7 +242,7 @@ const engine::TextTable PostVideoTexts_Dance = {
 
 const engine::TextTable PostVideoTexts_Debate = {
     "$_You_I hosted a debate on pineapple on pizza and both sides left hungrier than before.",
-    "$_You_I posted a friendly debate on cats or dogs, judged by a very bored hamster.",
+    "$_You_I posted a friendly debate on cats or dogs, judged by $_your_my very bored hamster.",
     "$_You_I filmed a debate about free will and ended up unsure who had chosen the topic.",
     "$_You_I hosted a debate on whether machines will take our jobs, with a toaster as a guest.",
     "$_You_I posted a debate on the best season, and winter fans were outnumbered.",
@@ -278,7 +278,7 @@ const engine::TextTable PostVideoTexts_DeepDiveAnalysis = {
     "$_You_I filmed an analysis of a famous film's colour choices, scene by scene.",
     "$_You_I posted a breakdown of how a viral dance spread across twenty countries in a week.",
     "$_You_I dropped a deep dive into why streaming shows get cancelled after one season.",
-    "$_You_I filmed an analysis of $_your_my own most popular video and what $_you_I got wrong.",
+    "$_You_I filmed an analysis of $_your_my own most popular video, correcting $_yourself_myself at every turn.",
     "$_You_I posted a deep dive into the psychology of loading bars.",
     "$_You_I shared an analysis of fashion trends that return every twenty years.",
     "$_You_I filmed a breakdown of the most successful advert campaigns of the last decade.",
@@ -375,13 +375,13 @@ const engine::TextTable PostVideoTexts_ExtremeChallenge = {
     "$_You_I posted a week of waking at 4 a.m. and became a very grumpy early bird.",
     "$_You_I filmed a 12-hour dance marathon, fuelled by bananas and stubbornness.",
     "$_You_I dropped a challenge eating nothing but soup for five days.",
-    "$_You_I posted a video of $_you_me carrying a watermelon everywhere for a day.",
+    "$_You_I posted a video of $_yourself_myself carrying a watermelon everywhere for a day.",
 };
 
 const engine::TextTable PostVideoTexts_FakeDrama = {
     "$_You_I staged a feud with $_your_my own reflection, and the reflection refused to apologise.",
     "$_You_I filmed a fake break-up with $_your_my houseplant, then a tearful reunion.",
-    "$_You_I posted a pretend scandal about eating the last biscuit, with a dramatic confession.",
+    "$_You_I posted a pretend scandal about eating the last biscuit, then turned $_yourself_myself in.",
     "$_You_I dropped a fake beef video with a friend over the correct way to fold towels.",
     "$_You_I filmed a staged exposé revealing that $_you_I had secretly been a morning person.",
     "$_You_I posted a mock confession video: $_you_I $_were_was the one who never refilled the printer.",
@@ -406,7 +406,7 @@ const engine::TextTable PostVideoTexts_FakeTutorial = {
     "$_You_I filmed a fake guide to building a spaceship from duct tape and cereal boxes.",
     "$_You_I dropped a tutorial on teaching a goldfish to fetch, with total confidence.",
     "$_You_I posted a guide to cooking an egg with the power of positive thinking.",
-    "$_You_I filmed a tutorial on becoming invisible by closing $_your_my eyes.",
+    "$_You_I filmed a tutorial on becoming invisible, in which $_you_I simply closed both eyes.",
     "$_You_I dropped a fake lesson on speaking fluent cat in five minutes.",
     "$_You_I posted a tutorial on drying clothes by waving them at the sun.",
     "$_You_I filmed a guide to growing money trees from coins, watered daily.",
@@ -416,7 +416,7 @@ const engine::TextTable PostVideoTexts_FakeTutorial = {
     "$_You_I dropped a guide to predicting the weather with a slice of toast.",
     "$_You_I posted a fake tutorial on fixing a broken mug with hope and sticky tape.",
     "$_You_I filmed a lesson on getting fit by watching other people exercise.",
-    "$_You_I dropped a tutorial on painting a masterpiece with $_your_my eyes closed.",
+    "$_You_I dropped a tutorial on painting a masterpiece blindfolded, getting most paint on $_yourself_myself.",
     "$_You_I posted a fake guide to flying by flapping really, really hard.",
     "$_You_I filmed a tutorial on cooling soup by telling it a scary story.",
     "$_You_I dropped a lesson on training plants to sing, with a tiny microphone.",
@@ -430,7 +430,7 @@ const engine::TextTable PostVideoTexts_FirstReaction = {
     "$_You_I dropped a first reaction to a famously smelly cheese, gagging politely.",
     "$_You_I posted a first reaction to a classic horror film, watched mostly through $_your_my fingers.",
     "$_You_I filmed a first reaction to a new game and lost in the tutorial.",
-    "$_You_I dropped a first taste of a fruit $_your_my viewers had been begging $_you_me to try.",
+    "$_You_I dropped a first taste of a fruit that $_your_my viewers had been begging for all year.",
     "$_You_I posted a first reaction to a roller coaster, filmed on a very shaky camera.",
     "$_You_I filmed a first listen of an album, pausing every minute to shout.",
     "$_You_I dropped a first reaction to an opera and loved it more than expected.",
@@ -452,7 +452,7 @@ const engine::TextTable PostVideoTexts_Fitness = {
     "$_You_I filmed a 30-day push-up challenge and showed every shaky rep.",
     "$_You_I dropped a progress vlog after three months at the gym, scale hidden.",
     "$_You_I posted a home workout with tins of beans as dumbbells.",
-    "$_You_I filmed a yoga flow for beginners that ended with $_you_me tangled on the mat.",
+    "$_You_I filmed a yoga flow for beginners that ended when $_you_I got tangled up on the mat.",
     "$_You_I dropped a running vlog from $_your_my first 10-kilometre race.",
     "$_You_I posted a core workout that $_you_I could barely finish $_yourself_myself.",
     "$_You_I filmed a stretching routine for people who sit at desks all day.",

@@ -96,7 +96,7 @@ const engine::TextTable PostVideoTexts_HowTo = {
     "$_You_I taught how to wrap an oddly shaped present neatly.",
     "$_You_I filmed how to iron a shirt properly, collar first.",
     "$_You_I posted how to patch a hole in a wall so nobody ever notices.",
-    "$_You_I taught how to start running when $_you_I could barely run to the bus.",
+    "$_You_I taught how to start running, beginning with $_your_my own wheezing jog to the bus.",
     "$_You_I shared a guide to organising a tiny kitchen with clever storage.",
 };
 
@@ -124,7 +124,7 @@ const engine::TextTable PostVideoTexts_LifeHacks = {
 };
 
 const engine::TextTable PostVideoTexts_Livestream = {
-    "$_You_I went live for the first time and spent ten minutes asking 'can you hear me?'",
+    "$_You_I went live for the first time and spent ten minutes talking to $_yourself_myself before anyone joined.",
     "$_You_I hosted a question round live and answered everything except $_your_my age.",
     "$_You_I went live with a tiny acoustic concert from $_your_my bedroom.",
     "$_You_I streamed a charity marathon and the donations kept $_you_me awake all night.",
@@ -152,7 +152,7 @@ const engine::TextTable PostVideoTexts_Motivational = {
     "$_You_I shared a motivational video about starting over after losing everything.",
     "$_You_I posted a talk about self-belief, filmed at the bottom of a very steep hill.",
     "$_You_I filmed a morning pep talk for anyone who needed a push to get up.",
-    "$_You_I shared a video about the comeback $_you_I never thought $_you_I would make.",
+    "$_You_I shared a video about a comeback that surprised $_yourself_myself most of all.",
     "$_You_I posted a talk reminding viewers that rest is not the same as quitting.",
     "$_You_I filmed a motivational story about a rejected idea that later took off.",
     "$_You_I shared a video on dealing with failure without letting it define $_you_me.",
@@ -193,7 +193,7 @@ const engine::TextTable PostVideoTexts_MusicVideo = {
 };
 
 const engine::TextTable PostVideoTexts_MysteryBoxUnboxing = {
-    "$_You_I posted a mystery box unboxing that revealed three rubber ducks and a single sock.",
+    "$_You_I posted a mystery box unboxing that revealed three rubber ducks and $_your_my missing sock.",
     "$_You_I filmed $_yourself_myself opening a mystery box of old electronics that no longer worked.",
     "$_You_I dropped a mystery box unboxing where the best item was the box.",
     "$_You_I posted a lost-luggage mystery box with a surprisingly nice coat inside.",
@@ -258,7 +258,7 @@ const engine::TextTable PostVideoTexts_Prank = {
     "$_You_I filmed a prank with a remote-control mouse in the office.",
     "$_You_I dropped a prank with sticky notes covering a friend's whole car.",
     "$_You_I posted a prank replacing the doorbell sound with a duck.",
-    "$_You_I filmed a prank that backfired when the friend pranked $_you_me first.",
+    "$_You_I filmed a prank that backfired, leaving $_yourself_myself covered in glitter meant for a friend.",
 };
 
 const engine::TextTable PostVideoTexts_ProductReview = {
@@ -266,8 +266,8 @@ const engine::TextTable PostVideoTexts_ProductReview = {
     "$_You_I filmed a harsh review of a self-stirring mug that stirred nothing.",
     "$_You_I dropped a review of a viral pillow and slept on it for a week to be fair.",
     "$_You_I posted a funny review of a gadget that peels bananas slower than hands do.",
-    "$_You_I filmed a review of budget headphones that surprised $_you_me with their sound.",
-    "$_You_I dropped a review of a smart water bottle that kept reminding $_you_me to drink.",
+    "$_You_I filmed a review of budget headphones that sounded better than $_you_I expected.",
+    "$_You_I dropped a review of a smart water bottle that nagged about drinking every ten minutes.",
     "$_You_I posted a review of an air fryer, cooking everything in the kitchen in it.",
     "$_You_I filmed a harsh review of a phone stand that fell over on camera.",
     "$_You_I dropped a review of a massage chair that felt like being shaken by a bear.",
@@ -279,7 +279,7 @@ const engine::TextTable PostVideoTexts_ProductReview = {
     "$_You_I dropped a review of a heated jacket worn on the coldest day of the year.",
     "$_You_I posted a review of a trending toy for grown-ups who miss being small.",
     "$_You_I filmed a review of a coffee machine that makes one perfect cup and a flood.",
-    "$_You_I dropped a review of a sunrise alarm clock that finally got $_you_me up on time.",
+    "$_You_I dropped a review of a sunrise alarm clock after testing it on $_yourself_myself for a month.",
     "$_You_I posted a fair review of a pricey umbrella in a very windy storm.",
     "$_You_I filmed a review of a trending backpack that had a pocket for everything.",
 };
@@ -289,9 +289,9 @@ const engine::TextTable PostVideoTexts_Reaction = {
     "$_You_I filmed a reaction to the biggest trend of the month and still did not get it.",
     "$_You_I dropped a reaction to a film trailer and predicted the whole plot wrong.",
     "$_You_I posted a reaction to fan letters and cried at the third one.",
-    "$_You_I filmed a reaction to old adverts from before $_you_I $_were_was born.",
+    "$_You_I filmed a reaction to old adverts from decades ago, with commentary on every jingle.",
     "$_You_I dropped a reaction to the news of the week, with snacks.",
-    "$_You_I posted a reaction to viewers' drawings of $_you_me, some too accurate.",
+    "$_You_I posted a reaction to viewers' drawings of $_yourself_myself, some too accurate.",
     "$_You_I filmed a reaction to a cooking show and shouted advice at the screen.",
     "$_You_I dropped a reaction to the funniest comments on $_your_my channel.",
     "$_You_I posted a reaction to a sports final $_you_I knew nothing about, getting very invested.",
@@ -309,8 +309,8 @@ const engine::TextTable PostVideoTexts_Reaction = {
 
 const engine::TextTable PostVideoTexts_Speedrun = {
     "$_You_I posted a speedrun attempt and beat $_your_my personal best by four seconds.",
-    "$_You_I filmed a speedrun that ended in a glitch sending $_you_me through the floor.",
-    "$_You_I dropped a world-record attempt on a retro platformer and missed it by one jump.",
+    "$_You_I filmed a speedrun that ended when a glitch sent $_your_my character through the floor.",
+    "$_You_I dropped a world-record attempt on a retro platformer, talking $_yourself_myself through every jump.",
     "$_You_I posted a speedrun of making breakfast, timed with a stopwatch.",
     "$_You_I filmed a blindfolded speedrun and got lost in the first room.",
     "$_You_I dropped a speedrun using a glitch that skipped half the game.",
@@ -333,7 +333,7 @@ const engine::TextTable PostVideoTexts_Speedrun = {
 const engine::TextTable PostVideoTexts_Storytime = {
     "$_You_I told the story of the time $_you_I got locked in a museum after closing.",
     "$_You_I posted a storytime about the worst haircut $_you_I have ever had.",
-    "$_You_I filmed a storytime about meeting a celebrity and saying something very strange.",
+    "$_You_I filmed a storytime about meeting a celebrity and embarrassing $_yourself_myself completely.",
     "$_You_I told a scary story about a night in an empty farmhouse.",
     "$_You_I posted a storytime about winning a raffle prize $_you_I had no use for.",
     "$_You_I filmed a storytime of the most awkward first day at a new job.",
@@ -356,8 +356,8 @@ const engine::TextTable PostVideoTexts_Storytime = {
 const engine::TextTable PostVideoTexts_TechReview = {
     "$_You_I posted a phone review comparing two flagship models in the pouring rain.",
     "$_You_I filmed a laptop review by editing a video on it from start to finish.",
-    "$_You_I dropped an earbuds comparison tested on a noisy train.",
-    "$_You_I posted a review of a smartwatch that counted every step and judged $_you_me for it.",
+    "$_You_I dropped an earbuds comparison, testing them on $_yourself_myself during a noisy train ride.",
+    "$_You_I posted a review of a smartwatch that counted every step $_you_I took and judged each one.",
     "$_You_I filmed a tablet review, drawing a portrait to test the pen.",
     "$_You_I dropped a camera comparison shooting the same sunset three times.",
     "$_You_I posted a review of a budget phone that surprised everyone in the comments.",
@@ -384,7 +384,7 @@ const engine::TextTable PostVideoTexts_TinyMicInterview = {
     "$_You_I posted a tiny mic interview asking passers-by for their best life advice.",
     "$_You_I dropped a video asking strangers to sing the first song in their heads.",
     "$_You_I filmed a tiny mic series asking people what they would do with a free day.",
-    "$_You_I posted interviews asking strangers to rate $_your_my outfit from one to ten.",
+    "$_You_I posted interviews asking strangers to rate the outfit $_you_I wore from one to ten.",
     "$_You_I dropped a tiny mic video asking people what scares them, and a pigeon answered.",
     "$_You_I filmed $_yourself_myself asking strangers the strangest thing in their bag.",
     "$_You_I posted a tiny mic interview about the perfect way to eat a biscuit.",
@@ -394,22 +394,22 @@ const engine::TextTable PostVideoTexts_TinyMicInterview = {
     "$_You_I dropped a tiny mic video asking what people would tell their younger selves.",
     "$_You_I filmed strangers choosing between a lifetime of pizza or a lifetime of pasta.",
     "$_You_I posted a tiny mic interview about the best thing that happened today.",
-    "$_You_I dropped a series asking people to guess $_your_my job from a single look.",
+    "$_You_I dropped a series in which strangers guessed what job $_you_I did from a single look.",
     "$_You_I filmed a tiny mic video asking strangers to invent a holiday.",
     "$_You_I posted interviews about the best advice a teacher ever gave them.",
 };
 
 const engine::TextTable PostVideoTexts_Transformation = {
     "$_You_I posted a room makeover that turned a cluttered box room into a cosy reading nook.",
-    "$_You_I filmed a wardrobe transformation, donating half and keeping the best.",
-    "$_You_I dropped a hair transformation from long to short in one brave cut.",
+    "$_You_I filmed a wardrobe transformation, donating half of $_your_my clothes and keeping the best.",
+    "$_You_I dropped a hair transformation, filming $_yourself_myself going from long to short in one cut.",
     "$_You_I posted a fitness transformation after a year of early mornings.",
     "$_You_I filmed a garden transformation from weeds to a small paradise.",
     "$_You_I dropped a habits transformation: thirty days without snacking after dark.",
     "$_You_I posted a kitchen makeover using only paint and new handles.",
     "$_You_I filmed a car interior transformation that took three full days.",
     "$_You_I dropped a style transformation trying a new look every day for a week.",
-    "$_You_I posted a desk makeover that finally made $_you_me want to work.",
+    "$_You_I posted a desk makeover after which $_you_I finally wanted to sit down and work.",
     "$_You_I filmed a bike restoration from rusty frame to shiny ride.",
     "$_You_I dropped a balcony transformation with lights, plants and a tiny table.",
     "$_You_I posted a sleep transformation, going to bed at ten for a month.",
@@ -427,7 +427,7 @@ const engine::TextTable PostVideoTexts_Unboxing = {
     "$_You_I filmed $_yourself_myself unboxing a parcel that turned out to be for the neighbour.",
     "$_You_I dropped an unboxing of limited sneakers and refused to wear them outside.",
     "$_You_I posted an unboxing of fan merchandise with a very loud gasp.",
-    "$_You_I filmed an unboxing of a gift from viewers that made $_you_me cry.",
+    "$_You_I filmed an unboxing of a gift from viewers, and $_you_I cried before the lid was off.",
     "$_You_I dropped an unboxing of a gaming console at midnight on release day.",
     "$_You_I posted an unboxing of a subscription box full of snacks from abroad.",
     "$_You_I filmed an unboxing of a camera kit and took the first photo of the dog.",
@@ -458,7 +458,7 @@ const engine::TextTable PostVideoTexts_Vlog = {
     "$_You_I posted a city-break vlog with too many photos of doors.",
     "$_You_I filmed a vlog of a day spent offline, except for filming it.",
     "$_You_I dropped a vlog of a camping weekend with a tent that leaked.",
-    "$_You_I posted a vlog of visiting $_your_my hometown and the bakery $_you_I loved.",
+    "$_You_I posted a vlog of visiting $_your_my hometown, treating $_yourself_myself at the old bakery.",
     "$_You_I filmed a vlog of getting ready for a wedding, with a missing shoe.",
     "$_You_I dropped a rainy-day vlog of reading, baking and doing nothing at all.",
     "$_You_I posted a vlog from a concert, mostly shaky and very loud.",
