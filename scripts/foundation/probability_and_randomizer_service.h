@@ -2,8 +2,10 @@
 
 #include "engine/core/random.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <utility>
+#include <vector>
 
 namespace TOVRENNA_FILES::Scripts {
 
@@ -38,6 +40,23 @@ public:
 inline engine::Random& SharedRandom()
 {
     return ProbabilityAndRandomizerService::RandomizerRandom();
+}
+
+// The list ordered by a fresh random key of the shared source for each entry, the keys drawn in the list's order and
+// all before the sort; equal keys keep their order.
+template <class Item>
+std::vector<Item> OrderedByRandomKeys(std::vector<Item> items)
+{
+    std::vector<std::pair<int, Item>> keyed;
+    keyed.reserve(items.size());
+    for (Item& item : items)
+        keyed.emplace_back(SharedRandom().Next(), std::move(item));
+    std::ranges::stable_sort(keyed, {}, &std::pair<int, Item>::first);
+    std::vector<Item> ordered;
+    ordered.reserve(keyed.size());
+    for (auto& [key, item] : keyed)
+        ordered.push_back(std::move(item));
+    return ordered;
 }
 
 } // namespace TOVRENNA_FILES::Scripts

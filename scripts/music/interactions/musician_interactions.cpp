@@ -80,20 +80,6 @@ std::string Replaced(std::string text, std::string_view placeholder, std::string
     return text;
 }
 
-// The list ordered by a fresh random key for each entry, drawn in the list's order; equal keys keep their order.
-template <class Item>
-std::vector<Item> OrderedByRandomKeys(std::vector<Item> items)
-{
-    std::vector<std::pair<int, Item>> keyed;
-    for (Item& item : items)
-        keyed.emplace_back(SharedRandom().Next(0, 2147483647), std::move(item));
-    std::ranges::stable_sort(keyed, {}, &std::pair<int, Item>::first);
-    std::vector<Item> ordered;
-    for (auto& [key, item] : keyed)
-        ordered.push_back(std::move(item));
-    return ordered;
-}
-
 // The released recordings in a fresh random order.
 std::vector<Ref<MusicRecording>> Shuffled()
 {

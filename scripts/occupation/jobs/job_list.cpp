@@ -21,15 +21,7 @@ using Vacancies = std::vector<Ref<JobPosition>>;
 // table's order.
 JobTable InRandomOrder(const JobTable& table)
 {
-    const JobTable jobs = JobsOpenAt(Player()->Age(), table);
-    std::vector<std::pair<int, size_t>> keys;
-    for (size_t index = 0; index < jobs.size(); ++index)
-        keys.emplace_back(SharedRandom().Next(), index);
-    std::ranges::stable_sort(keys, {}, &std::pair<int, size_t>::first);
-    JobTable ordered;
-    for (const auto& [key, index] : keys)
-        ordered.push_back(jobs[index]);
-    return ordered;
+    return OrderedByRandomKeys(JobsOpenAt(Player()->Age(), table));
 }
 
 Vacancies GraduateVacancies(int quota)

@@ -368,7 +368,7 @@ std::vector<std::string> WarlordSystem::GenerateNukeTargets()
     const auto player = Player();
     auto countries = TextsDataFile::Data::GlobalCountries;
     std::erase(countries, player->CharacterCountryData()->Country());
-    SharedRandom().Shuffle(countries);
+    countries = OrderedByRandomKeys(std::move(countries));
     countries.resize(std::min<size_t>(5, countries.size()));
     std::vector<std::string> targets;
     for (const auto& country : countries) {

@@ -5,8 +5,10 @@
 #include "scripts/content/general_model_data.h"
 #include "scripts/foundation/content/json_model.h"
 #include "scripts/foundation/globals.h"
+#include "scripts/foundation/probability_and_randomizer_service.h"
 #include "scripts/foundation/tovrenna_events_dispatcher.h"
 #include "scripts/interactions/interactions_service.h"
+#include "scripts/main_screen/game_manager.h"
 #include "scripts/main_screen/records/storyline_logs_data.h"
 #include "scripts/main_screen/services/iap_service.h"
 #include "scripts/occupation/education/education_data_service.h"
@@ -201,6 +203,24 @@ TEST_F(WorkPopups, TheReferrerAndTheCareerHaveTheLowestKeys)
         EXPECT_EQ(Globals().TRANSIT_JOB_DATA->Title(), career->Promotions().front()->Title());
         EXPECT_THAT(Queue().back()->MainText(), testing::HasSubstr(referrer->FirstName()));
     }
+}
+
+// Every degree of the table draws its key before those already held are left out.
+TEST_F(WorkPopups, TheDegreeChoiceDrawsAKeyForEveryDegree)
+{
+    const auto& degrees = GeneralModelData::Data::CollegeAndUniversityDegrees;
+    for (const size_t held : {size_t{0}, size_t{5}}) {
+        const auto diploma = New<HistoryEducationData>();
+        diploma->SetDegreeName(degrees[held]);
+        player->CharacterOccupationData()->AddToEducationsHistory(diploma);
+    }
+    engine::Random keys = SharedRandom();
+    InteractionEducationService::ExecuteInteraction_ChooseCollegeDegree();
+    for (size_t degree = 0; degree < degrees.size(); ++degree)
+        keys.Next();
+    EXPECT_EQ(keys.Next(), SharedRandom().Next());
+    EXPECT_FALSE(test::Shows(degrees[5]));
+    GameManager::CloseAllPopups();
 }
 
 TEST_F(WorkPopups, ADropOutIsNeverEnrolledAgain)

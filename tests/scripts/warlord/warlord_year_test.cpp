@@ -1,6 +1,8 @@
 #include "engine/core/log.h"
 #include "engine/core/text.h"
 #include "scripts/character/records/character_stats_data.h"
+#include "scripts/foundation/content/texts_data_file.h"
+#include "scripts/foundation/probability_and_randomizer_service.h"
 #include "scripts/occupation/records/current_occupation_data.h"
 #include "scripts/popups/model/popups.h"
 #include "scripts/popups/queues_dispatcher.h"
@@ -8,6 +10,8 @@
 #include "scripts/warlord/company/warlord_system.h"
 #include "scripts/warlord/content/warlord_content_data.h"
 #include "tests/scripts/warlord/warlord_test.h"
+
+#include <set>
 
 namespace TOVRENNA_FILES::Scripts {
 namespace {
@@ -151,13 +155,25 @@ TEST_F(Warlord, ANuclearStrikeOnARivalEliminatesItAndLeavesItListed)
     const auto company = ArrangeCompany();
     PMCRivalCompanySystem(company).GenerateRivalCompanies();
     WarlordSystem warlord(company);
+    // The other countries go by a random key each, the five lowest keys targeted.
+    engine::Random keys = SharedRandom();
+    std::vector<std::pair<int, std::string>> keyed;
+    for (const std::string& country : TextsDataFile::Data::GlobalCountries)
+        if (country != player->CharacterCountryData()->Country())
+            keyed.emplace_back(keys.Next(), country);
+    std::ranges::stable_sort(keyed, {}, &std::pair<int, std::string>::first);
+    std::set<std::string> lowest;
+    for (size_t index = 0; index < 5; ++index)
+        lowest.insert(keyed[index].second);
+
     const auto targets = warlord.GenerateNukeTargets();
-    int countries = 0;
+    std::set<std::string> countries;
     for (const auto& target : targets) {
-        countries += target.find(" (Country) IDENTITY:") != std::string::npos;
+        if (const size_t at = target.find(" (Country) IDENTITY:"); at != std::string::npos)
+            countries.insert(target.substr(0, at));
         EXPECT_NE(target.rfind(player->CharacterCountryData()->Country() + " (Country)", 0), 0u);
     }
-    EXPECT_EQ(countries, 5);
+    EXPECT_EQ(countries, lowest);
     EXPECT_EQ(targets.size(), 5 + company->RivalCompanies().size());
 
     const auto rival = company->RivalCompanies().front();
