@@ -2,6 +2,8 @@
 
 #include "engine/core/lists.h"
 #include "engine/core/log.h"
+#include "engine/core/text.h"
+#include "scripts/character/services/emotion_service.h"
 #include "scripts/details_actions/screen_steps.h"
 #include "scripts/details_actions/tabs/tab_sheet.h"
 #include "scripts/foundation/sharing_service.h"
@@ -98,6 +100,37 @@ private:
 };
 
 } // namespace
+
+// The figures of a card are its lines' values: condition is the fourth, demand the second, efficiency the third.
+void SetupIconEmotion(const CellView& cell, Widget card, CellType type, bool isShown)
+{
+    const Widget mood = card.Find("Mood");
+    mood.SetVisible(isShown);
+    if (!isShown || type == CellType::Pensioner)
+        return;
+    const auto valueAt = [&cell](size_t line) {
+        return line < cell.lines.size() ? cell.lines[line].value : std::string();
+    };
+    // A figure is shown with its percent sign, which is not part of the number; text that is no number counts as 0.
+    const auto number = [](std::string text) {
+        if (!text.empty())
+            text.pop_back();
+        return static_cast<int>(engine::ParseInteger(text).value_or(0));
+    };
+    switch (type) {
+    case CellType::Asset: {
+        std::string condition = valueAt(3);
+        if (condition.ends_with('%'))
+            condition.pop_back();
+        engine::Log("cutoutValueStr: " + condition);
+        EmotionService::SetupEmotionAsset(static_cast<int>(engine::ParseInteger(condition).value_or(0)), mood);
+        break;
+    }
+    case CellType::Business: EmotionService::SetupEmotionOccupation(number(valueAt(1)), mood); break;
+    case CellType::Occupation: EmotionService::SetupEmotionOccupation(number(valueAt(2)), mood); break;
+    case CellType::Pensioner: break;
+    }
+}
 
 void AssetsOrOccupationController::SetupControllerAndSpawnView() const
 {

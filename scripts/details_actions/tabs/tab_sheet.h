@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/ui/widget.h"
 #include "scripts/details_actions/details/details_sheet.h"
 
 namespace TOVRENNA_FILES::Scripts {
@@ -26,6 +27,12 @@ struct TabSheet {
     std::string title;
     std::vector<TabSection> sections;
 };
+
+// What a card stands for when it shows a mood: its condition, its demand or its efficiency.
+enum class CellType { Occupation, Business, Asset, Pensioner };
+
+// Shows or hides the mood icon beside a card's badge, from the card's own figures. The tabs as built show none.
+void SetupIconEmotion(const CellView& cell, engine::Widget card, CellType type, bool isShown);
 
 // A path that ends a job or an education closes the tab, which would be out of date.
 TabSheet DescribeOccupationTab(const Action& closeTab);

@@ -3,6 +3,7 @@
 #include "scripts/details_actions/details/dynamic_details_actions_view.h"
 #include "scripts/details_actions/details/subjects/subjects.h"
 #include "scripts/details_actions/tabs/assets_or_occupation.h"
+#include "scripts/details_actions/tabs/tab_sheet.h"
 #include "scripts/foundation/globals.h"
 #include "scripts/foundation/shared_constants.h"
 #include "scripts/foundation/tovrenna_events_dispatcher.h"
@@ -401,6 +402,25 @@ TEST(OccupationTab, SaysWhyAPathIsClosed)
     // A tap names its place on the tab, and a career its name.
     EXPECT_THAT(lines, testing::IsSupersetOf({"section: 1, index: 0", "section: 2, index: 0", "section: 1, index: 2",
                                               "section: 2, index: 1", "Warlord", "section: 2, index: 3"}));
+}
+
+// A card can show the mood of its figures beside its badge: a car's by its condition, logged as read.
+TEST(AssetsTab, ACardShowsTheMoodOfItsConditionWhenAskedTo)
+{
+    GivenLife(30);
+    ArrangeCar("Pip");
+    OpenTab(AssetsView);
+    const auto card = engine::Inspector::FindByName("AssetsCar0");
+    ASSERT_TRUE(card);
+    const CellView cell = DescribeAssetsTab().sections.at(0).cells.at(0);
+    std::vector<std::string> lines;
+    engine::SetLogSink([&](std::string_view line) { lines.emplace_back(line); });
+    SetupIconEmotion(cell, card->widget, CellType::Asset, true);
+    engine::SetLogSink([](std::string_view) {});
+    EXPECT_THAT(lines, testing::Contains("cutoutValueStr: 80"));
+    EXPECT_TRUE(card->widget.Find("Mood").IsVisible());
+    SetupIconEmotion(cell, card->widget, CellType::Asset, false);
+    EXPECT_FALSE(card->widget.Find("Mood").IsVisible());
 }
 
 TEST(AssetsTab, ATapOnAnAssetIsLogged)

@@ -30,6 +30,7 @@ Screen {
                             Label { text: card.text; size: Theme.large; bold: true }
                             Label { text: card.message; visible: text !== ""; size: Theme.small; muted: true }
                         }
+                        Picture { objectName: "Mood"; visible: false; size: 22 }
                         Label {
                             objectName: "Badge"
                             Layout.fillWidth: false
