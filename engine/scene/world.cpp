@@ -69,10 +69,10 @@ void World::Step(float realSeconds)
         SwitchScene();
 
     const float step = PhysicsStepSeconds();
-    world.unsteppedPhysicsTime += std::min(Clock::DeltaTime(), LongestPhysicsCatchUp * step / FixedDeltaTime);
-    for (; world.unsteppedPhysicsTime >= step; world.unsteppedPhysicsTime -= step) {
-        RunPhase(&Component::FixedUpdate);
-        Guarded("the physics step", [] { PhysicsStepped.Raise(); });
+    if (world.autoSimulation) {
+        world.unsteppedPhysicsTime += std::min(Clock::DeltaTime(), LongestPhysicsCatchUp * step / FixedDeltaTime);
+        for (; world.unsteppedPhysicsTime >= step; world.unsteppedPhysicsTime -= step)
+            SimulatePhysics();
     }
     RunPhase(&Component::Update);
     ResumeRoutines();
@@ -82,6 +82,22 @@ void World::Step(float realSeconds)
     Guarded("the end of the frame", [] { FrameEnded.Raise(); });
     Guarded("the saves of the frame", [] { SaveStore::CheckWrites(); });
     CycleCollector::CollectIfDue();
+}
+
+void World::SetAutoSimulation(bool on)
+{
+    WorldState::Get().autoSimulation = on;
+}
+
+bool World::AutoSimulation()
+{
+    return WorldState::Get().autoSimulation;
+}
+
+void World::SimulatePhysics()
+{
+    RunPhase(&Component::FixedUpdate);
+    Guarded("the physics step", [] { PhysicsStepped.Raise(); });
 }
 
 void World::Shutdown()
@@ -189,6 +205,8 @@ void World::SwitchScene()
             object->Destroy();
     DestroyDoomed();
 
+    // A scene that stopped its bodies does not leave them stopped for the next.
+    world.autoSimulation = true;
     world.sceneName = name;
     Guarded(name, [&] {
         RunWide<SceneTable>().builders.at(name)();

@@ -21,6 +21,12 @@ public:
     static inline Event<> PhysicsStepped;
     static inline Event<> FrameEnded;
 
+    // While automatic simulation is off the frame loop takes no physics steps of its own; SimulatePhysics takes one
+    // step of the fixed length at once, whatever the clock does.
+    static void SetAutoSimulation(bool on);
+    static bool AutoSimulation();
+    static void SimulatePhysics();
+
     // Destroys every object and forgets all run-wide state, so that the game can start again in this process.
     // ShuttingDown is raised first, while the run is still whole; what it saves is on the disk when this returns.
     static void Shutdown();

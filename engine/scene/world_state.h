@@ -28,6 +28,7 @@ struct WorldState {
     std::string sceneName;
     std::string nextSceneName;
     float unsteppedPhysicsTime = 0;
+    bool autoSimulation = true;
 
     // The answers of searches for an active component by type, many a frame, which hold while the tree is unchanged.
     struct Found {

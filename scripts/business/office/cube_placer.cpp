@@ -229,7 +229,15 @@ void GridPlacerManager::PauseGame(bool isPaused)
     PauseGameHelper* pause = engine::World::Find<PauseGameHelper>();
     if (!pause)
         return;
+    // The bodies stand still with the clock; the editor steps them itself where it needs them settled.
+    engine::World::SetAutoSimulation(!isPaused);
+    engine::Log(isPaused ? "GAME PAUSED" : "GAME RESUMED");
     isPaused ? pause->PauseTheGame() : pause->ResumeTheGame();
+}
+
+void GridPlacerManager::SimulatePhysics()
+{
+    engine::World::SimulatePhysics();
 }
 
 void GridPlacerManager::PauseGameSoon()
@@ -241,8 +249,10 @@ void GridPlacerManager::PauseGameSoon()
 Routine GridPlacerManager::PauseGameDelayed()
 {
     co_await engine::Seconds(1);
-    if (_moveItemsAround)
+    if (_moveItemsAround) {
         PauseGame(true);
+        SimulatePhysics();
+    }
 }
 
 void GridPlacerManager::UnpauseGameIfNeeded()

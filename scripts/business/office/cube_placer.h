@@ -71,6 +71,8 @@ public:
     // Time stands still a second from now, once what opened meanwhile has faded in on game time. A later call puts
     // it off again, so a popup opened just before a pause falls due is never left half faded in and untappable.
     void PauseGameSoon();
+    // One physics step of the fixed length at once, with automatic stepping off.
+    void SimulatePhysics();
     void UnpauseGameIfNeeded();
     void PauseGameIfNeeded();
     void CheckIfNeedToEnableTouches();

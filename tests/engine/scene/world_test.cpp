@@ -122,6 +122,37 @@ TEST(World, LoadsASceneAtTheNextFrameAndKeepsWhatAsksToBeKept)
     EXPECT_NE(World::FindByName("Music"), nullptr);
 }
 
+// Counts the physics steps that reach it.
+class Stepper : public Component {
+public:
+    int steps = 0;
+
+private:
+    void FixedUpdate() override { ++steps; }
+};
+
+TEST(World, StepsPhysicsOnlyWhenAskedWhileAutomaticSimulationIsOffAndANewSceneTurnsItOn)
+{
+    World::RegisterScene("Yard", [] {});
+    Object& holder = Object::Create("Stepper");
+    holder.KeepAcrossScenes();
+    Stepper& stepper = holder.Add<Stepper>();
+    test::StepSeconds(0.1f);
+    EXPECT_GE(stepper.steps, 4);
+
+    World::SetAutoSimulation(false);
+    const int before = stepper.steps;
+    test::StepSeconds(0.5f);
+    EXPECT_EQ(stepper.steps, before);
+    World::SimulatePhysics();
+    EXPECT_EQ(stepper.steps, before + 1);
+
+    World::LoadScene("Yard");
+    test::StepSeconds(0.1f);
+    EXPECT_TRUE(World::AutoSimulation());
+    EXPECT_GT(stepper.steps, before + 1);
+}
+
 // Many small blocks, as a scene's meshes and objects are, written to so that they are resident.
 class Clutter : public Component {
 public:

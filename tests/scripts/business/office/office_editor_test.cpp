@@ -1,3 +1,5 @@
+#include "engine/core/clock.h"
+#include "engine/core/log.h"
 #include "engine/render/follow_camera.h"
 #include "engine/ui/canvas.h"
 #include "scripts/business/office/office_items.h"
@@ -286,6 +288,27 @@ TEST_F(OfficeEditor, TheDayStandsStillWhileAPieceIsChosen)
     test::StepSeconds(1);
     EXPECT_FALSE(test::Shows("Place Furniture"));
     EXPECT_EQ(engine::Clock::TimeScale(), 0) << "the editor itself still holds time";
+}
+
+// The editor's pause stops the bodies with the clock and says so in the log, and its resume starts both again.
+TEST_F(OfficeEditor, ThePauseStopsThePhysicsAndIsLogged)
+{
+    Enter();
+    std::vector<std::string> lines;
+    engine::SetLogSink([&](std::string_view line) { lines.emplace_back(line); });
+    GridPlacerManager& editor = *GridPlacerManager::Instance();
+    editor.AllowMoveItemsAround();
+    test::StepSeconds(0.5f);
+    EXPECT_TRUE(engine::World::AutoSimulation());
+    test::StepSeconds(1);
+    EXPECT_EQ(engine::Clock::TimeScale(), 0);
+    EXPECT_FALSE(engine::World::AutoSimulation());
+    editor.PauseGame(false);
+    EXPECT_EQ(engine::Clock::TimeScale(), 1);
+    EXPECT_TRUE(engine::World::AutoSimulation());
+    engine::SetLogSink(nullptr);
+    std::erase_if(lines, [](const std::string& line) { return !line.starts_with("GAME "); });
+    EXPECT_EQ(lines, (std::vector<std::string>{"GAME PAUSED", "GAME RESUMED"}));
 }
 
 // Touches stopped by a menu come back only when the view registry says no view is open; with no registry in the
