@@ -87,6 +87,8 @@ public:
         if (!chosen)
             return;
         indexOfContent = option.index;
+        if (!Pay(chosen->price))
+            return;
         kind = chosen->name;
         const bool isSelfie = posting.type == SocialMedia_Post && kind == "Selfie";
         PlayCutscene(

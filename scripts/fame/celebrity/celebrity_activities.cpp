@@ -38,7 +38,6 @@ public:
             return;
         RecordAction(Type());
         Carry(chosen->name, option.index);
-        AnalyticsWrapperService::LogAnalyticsEvent(Event());
     }
 
 protected:
@@ -65,8 +64,9 @@ class InteractionFameGetClout : public CelebrityImmediateActivity {
         const auto outcome = FameSystem::GenerateFameStatChangeFromCloutMove(kind);
         auto bars = CelebrityOfferActivity::ChangePopularity(outcome.change, outcome.isPositive, false);
         const std::string title = SharedRandom().Pick(Clout::FameGetCloutTitles);
+        // The move is counted as soon as its result shows, before the story tells of it.
         CelebrityOfferActivity::ShowAtOnce(CloutIcon, title, SharedRandom().Pick(ListAt(Clout::Moves(), index)),
-                                           std::move(bars));
+                                           std::move(bars), Event());
     }
 };
 
@@ -86,6 +86,7 @@ class InteractionFameFanMeetUps : public CelebrityImmediateActivity {
         const auto change = FameSystem::GenerateFameChangeFromFanMeetUp(fameStat, kind);
         CelebrityOfferActivity::ShowAtOnce(FanMeetUpIcon, title, raw,
                                            CelebrityOfferActivity::ChangePopularity(change.change, change.isPositive));
+        AnalyticsWrapperService::LogAnalyticsEvent(Event());
     }
 };
 

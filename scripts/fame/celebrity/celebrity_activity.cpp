@@ -84,12 +84,14 @@ std::vector<PopupBar> CelebrityOfferActivity::ChangePopularity(int amount, bool 
 }
 
 void CelebrityOfferActivity::ShowAtOnce(const std::string& icon, std::string title, const std::string& raw,
-                                        std::vector<PopupBar> bars)
+                                        std::vector<PopupBar> bars, std::string_view eventBeforeStory)
 {
     const auto popup = SupportPopup::Create(PopupType::SimplePopup, icon, std::move(title), Popup(raw));
     popup->SetProgressBars(std::move(bars));
     QueuesDispatcher::EnqueueSupportPopupQueue(popup);
     SupportingMainPopupController().SetupControllerAndSpawnView();
+    if (!eventBeforeStory.empty())
+        AnalyticsWrapperService::LogAnalyticsEvent(eventBeforeStory);
     MainStoryDataService::AddTextToStoryline(Story(raw), icon, true);
     RefreshScreen();
 }

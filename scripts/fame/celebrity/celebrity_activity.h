@@ -90,8 +90,9 @@ public:
     static std::vector<PopupBar> ChangePopularity(int amount, bool isGain, bool withReaction = true);
 
     // Shows a result at once, and writes its story line, which saves the life.
+    // An event named here is logged once the popup is up, before the story line is written.
     static void ShowAtOnce(const std::string& icon, std::string title, const std::string& raw,
-                           std::vector<PopupBar> bars);
+                           std::vector<PopupBar> bars, std::string_view eventBeforeStory = {});
 
 private:
     // What the offer holds until it is answered.

@@ -1,3 +1,4 @@
+#include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/text.h"
 #include "scripts/character/records/character_action_done.h"
@@ -237,6 +238,50 @@ TEST_F(CelebrityActivities, AMinorIsRefusedWhatIsForAdults)
     EXPECT_FALSE(Shows("Alcohol"));
     ASSERT_TRUE(Press("Charity Campaign") && Press("Continue"));
     EXPECT_TRUE(Shows("Charity Campaign"));
+}
+
+// The moves that act at once take their price as they are chosen, count the action and write one line. A publicity
+// move is logged as soon as its result shows, before the story tells of it; a meet-up after its line.
+TEST_F(CelebrityActivities, AnImmediateMovePaysAtOnceAndIsLoggedInItsPlace)
+{
+    struct Move {
+        InteractionType type;
+        const char* option;
+        int64_t price;
+        const char* event;
+        bool loggedBeforeStory;
+    };
+    const Move moves[] = {
+        {Fame_GetClout, "Pay for Blog Coverage", 5'000, "Analytics event: celeb_get_clout", true},
+        {Fame_FanMeetUps, "Book Signing", 8'000, "Analytics event: celeb_fan_meetup", false},
+    };
+    for (const Move& move : moves) {
+        SCOPED_TRACE(move.option);
+        Begin(30, 100'000, 50);
+        std::vector<size_t> linesAtEvent;
+        engine::SetLogSink([&](std::string_view line) {
+            if (line == move.event)
+                linesAtEvent.push_back(Lines().size() - linesBefore);
+        });
+        InteractionsService::ExecuteInteractionActivity_FameMenu(move.type);
+        Wait();
+        ASSERT_TRUE(Press(move.option) && Press("Do it"));
+        engine::SetLogSink([](std::string_view) {});
+        EXPECT_EQ(Balance(), 100'000 - move.price);
+        EXPECT_EQ(Done(move.type), 1);
+        EXPECT_EQ(NewLines().size(), 1u);
+        EXPECT_TRUE(Shows("Popularity"));
+        EXPECT_EQ(linesAtEvent, std::vector<size_t>{move.loggedBeforeStory ? 0u : 1u});
+    }
+
+    // A leak costs nothing, so even a debt does not stop it.
+    Begin(30, -500, 50);
+    InteractionsService::ExecuteInteractionActivity_FameMenu(Fame_GetClout);
+    Wait();
+    ASSERT_TRUE(Press("Leak Own Nudes") && Press("Do it"));
+    EXPECT_EQ(Balance(), -500);
+    EXPECT_EQ(NewLines().size(), 1u);
+    EXPECT_FALSE(Shows("Reaction"));
 }
 
 } // namespace
