@@ -130,12 +130,12 @@ Person WithoutWorkplace(Person person)
     return person;
 }
 
-// Empty when the player's title is on no ladder.
+// Empty when the player's title is on no ladder, or on one without rungs.
 std::string DrawRungOfPlayersCareer()
 {
     const auto career =
         JobsData::FindCareer(CharacterService::GET_MainCharacterData()->CharacterOccupationData()->OccupationTitle());
-    return career ? SharedRandom().Pick(career->Promotions())->Title() : "";
+    return career && !career->Promotions().empty() ? SharedRandom().Pick(career->Promotions())->Title() : "";
 }
 
 std::string DrawCoworkerTitle(const std::string& fallback)
