@@ -71,26 +71,26 @@ void OfficeWorkStations::InteractWithWorkStation(const std::string& name)
     if (free.empty())
         return SupportPopup::LoadAndShowSupportPopupInfo("No Available Employee",
                                                          "You either have no employees or they are busy.");
-    ConfirmDialogUI::Ask({.title = "Place Employee",
-                          .message = "Choose which employee to place over this work station:",
-                          .icon = DeskIcon,
-                          .positive = "Confirm",
-                          .negative = "Cancel",
-                          .choices = labels,
-                          .onChosen = [free, number](int index, const std::string&) {
-                              const auto business = BusinessDataService::GetCurrentAccessingBusinessData();
-                              if (!business || index < 0 || index >= static_cast<int>(free.size()))
-                                  return;
-                              const auto& person = free.at(index);
-                              if (const auto& record = person->BusinessEmployeeData()) {
-                                  record->SetIsPlaced(true);
-                                  record->SetWorkStationNumberAssigned(number);
-                              }
-                              business->AddToWorkStationsEmployeePlaced(number);
-                              engine::Log(fmt::format("2 workStationNumberAssigned: {}", number));
-                              if (BusinessManager* day = BusinessManager::Instance())
-                                  day->PlaceEmployeeAtWorkStation(person, number);
-                          }});
+    ConfirmDialogUI::AskWithHaptic({.title = "Place Employee",
+                                    .message = "Choose which employee to place over this work station:",
+                                    .icon = DeskIcon,
+                                    .positive = "Confirm",
+                                    .negative = "Cancel",
+                                    .choices = labels,
+                                    .onChosen = [free, number](int index, const std::string&) {
+                                        const auto business = BusinessDataService::GetCurrentAccessingBusinessData();
+                                        if (!business || index < 0 || index >= static_cast<int>(free.size()))
+                                            return;
+                                        const auto& person = free.at(index);
+                                        if (const auto& record = person->BusinessEmployeeData()) {
+                                            record->SetIsPlaced(true);
+                                            record->SetWorkStationNumberAssigned(number);
+                                        }
+                                        business->AddToWorkStationsEmployeePlaced(number);
+                                        engine::Log(fmt::format("2 workStationNumberAssigned: {}", number));
+                                        if (BusinessManager* day = BusinessManager::Instance())
+                                            day->PlaceEmployeeAtWorkStation(person, number);
+                                    }});
 }
 
 void OfficeWorkStations::ExecuteInteraction_BuyOfficeEquipment()

@@ -249,6 +249,7 @@ TEST(BusinessStaffScreens, FiringTakesTheSalaryOffTheBooksOnce)
 }
 
 // The tiredness bar is red from 80, orange from 40 and green below; outside 0 to 100 it keeps the card's own colour.
+// The ring shows the same tiredness as its share of a full turn.
 TEST(BusinessStaffScreens, TheTirednessBarTakesTheColourOfItsBand)
 {
     GivenLife(35);
@@ -275,6 +276,12 @@ TEST(BusinessStaffScreens, TheTirednessBarTakesTheColourOfItsBand)
     EXPECT_EQ(tint("Cy"), hex(AppColorGreen));
     ASSERT_FALSE(tint("Ed").empty());
     EXPECT_EQ(tint("Di"), tint("Ed"));
+    // The ring beside the bar goes round as far as the person is tired.
+    for (const auto& [name, tiredness] : staff) {
+        const auto card = engine::Inspector::FindByName(std::string("Employee") + name);
+        ASSERT_TRUE(card);
+        EXPECT_DOUBLE_EQ(card->widget.Find("TirednessRing").GetNumber("value"), tiredness / 100) << name;
+    }
 }
 
 // The employees list says when nobody works here; showing candidates, it is titled so and says nothing of staff.

@@ -2,7 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import Kit
 
-// A person of the staff, or a candidate: pay, efficiency, tiredness and skills, and a Hire button for a candidate.
+// A person of the staff, or a candidate: pay, efficiency, tiredness (a ring, and a bar for the staff) and skills, and a Hire button for a candidate.
 ListRow {
     id: card
 
@@ -21,6 +21,7 @@ ListRow {
 
             Badge { text: card.salary + " p/y"; tint: Theme.well }
             Badge { text: "⚡ " + card.efficiency; tint: Theme.well }
+            Ring { objectName: "TirednessRing"; value: card.tiredness; size: 40; Layout.fillWidth: false }
         },
         Bar { visible: !card.hiring; Layout.fillWidth: true; thickness: 6; label: "Tiredness"; value: card.tiredness; tint: card.tirednessTint },
         RowLayout {
