@@ -111,9 +111,8 @@ void DesignLogoPopupView::Awake()
                 continue;
             }
             const std::string path = std::string(IconFolder) + IconsData.at(index);
-            cell.Set("icon", path).SetSelected(path == shownIconPath).OnTap([this, index] {
-                CellClicked_Icons(index);
-            });
+            // The preview shows the picture chosen; the grid marks none.
+            cell.Set("icon", path).OnTap([this, index] { CellClicked_Icons(index); });
         }
     });
 }
@@ -145,7 +144,6 @@ void DesignLogoPopupView::CellClicked_Icons(int index)
     logoIconPath = std::string(IconFolder) + IconsData.at(index);
     shownIconPath = logoIconPath;
     RefreshPreview();
-    Find("Icons").RefreshRows();
 }
 
 void DesignLogoPopupView::CellClicked_Colors(int index)

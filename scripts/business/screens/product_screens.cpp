@@ -222,7 +222,12 @@ void BusinessProductReviewsController::SetupControllerAndSpawnView() const
 void BusinessProductReviewsView::Awake()
 {
     BaseInitialize();
-    Find("Close").OnTap([this] { CloseBusinessScreen(Owner()); });
+    // The reviews close quietly: a buzz, and the screen gives its place in the stack back.
+    Find("Close").OnTap([this] {
+        VibrationService::VibrateHaptic();
+        UIViewService::DecreaseViewSortOrderIndex();
+        Owner().Destroy();
+    });
     Shares(*this);
     InitData();
     SetupCells();

@@ -181,6 +181,26 @@ TEST(BusinessFounding, TheListOfKindsKeepsEveryFigureInsideTheCard)
     engine::Inspector::Resize(390, 844);
 }
 
+// A tapped picture becomes the logo's; the grid marks none of its pictures as chosen.
+TEST(BusinessFounding, ALogoPictureGoesToThePreviewAndTheGridMarksNone)
+{
+    GivenLife(30);
+    DesignLogoPopupController("Lantern & Loaf", true).SetupControllerAndSpawnView();
+    test::StepSeconds(0.3f);
+    const auto picture = engine::Inspector::FindByName("Icon3");
+    ASSERT_TRUE(picture);
+    ASSERT_TRUE(engine::Inspector::Tap(*picture));
+    test::StepFrames(2);
+    for (const engine::Control& control : engine::Inspector::Controls()) {
+        if (control.name.starts_with("Icon") && control.name != "Icons") {
+            EXPECT_FALSE(control.widget.GetFlag("selected")) << control.name;
+        }
+    }
+    ASSERT_TRUE(test::Tap("Confirm"));
+    ASSERT_TRUE(Globals().TEMP_BUSINESS_LOGO_DESIGN);
+    EXPECT_EQ(Globals().TEMP_BUSINESS_LOGO_DESIGN->IconImgPath(), "Icons/BusinessIcons/BusinessIconsLogo/004-internet");
+}
+
 // The logo designer's palette of twenty colours wraps into as many rows as leave every colour a finger's width.
 TEST(BusinessFounding, EveryColourOfTheLogoDesignerIsAFingerWide)
 {
