@@ -8,6 +8,7 @@
 #include "scripts/details_actions/details/dynamic_details_actions.h"
 #include "scripts/foundation/shared_constants.h"
 #include "scripts/foundation/tovrenna_utilities.h"
+#include "scripts/foundation/vibration_service.h"
 #include "scripts/warlord/company/warlord_ftue.h"
 #include "scripts/warlord/interactions/warlord_steps.h"
 
@@ -81,13 +82,18 @@ void WarlordMissionsAndContractsListView::Awake()
         engine::Log("PassiveContractsAvailable.Count: " + std::to_string(company->PassiveContractsAvailable().size()));
         engine::Log("LeaseContractsAvailable.Count: " + std::to_string(company->LeaseContractsAvailable().size()));
     }
-    Find("ActiveMissions").SetVisible(!active.empty()).OnTap([this] { SetupTopSwitch(TopSwitchType::ActiveMission); });
-    Find("PassiveContracts").SetVisible(!passive.empty()).OnTap([this] {
-        SetupTopSwitch(TopSwitchType::PassiveContract);
-    });
-    Find("LeaseContracts").SetVisible(!leases.empty() || !leasesInProgress.empty()).OnTap([this] {
-        SetupTopSwitch(TopSwitchType::LeaseContract);
-    });
+    // Each tab answers with a buzz before it shows its offers.
+    const auto tab = [this](TopSwitchType type) {
+        return [this, type] {
+            VibrationService::VibrateHaptic();
+            SetupTopSwitch(type);
+        };
+    };
+    Find("ActiveMissions").SetVisible(!active.empty()).OnTap(tab(TopSwitchType::ActiveMission));
+    Find("PassiveContracts").SetVisible(!passive.empty()).OnTap(tab(TopSwitchType::PassiveContract));
+    Find("LeaseContracts")
+        .SetVisible(!leases.empty() || !leasesInProgress.empty())
+        .OnTap(tab(TopSwitchType::LeaseContract));
     if (!active.empty())
         SetupTopSwitch(TopSwitchType::ActiveMission);
     else if (!passive.empty())

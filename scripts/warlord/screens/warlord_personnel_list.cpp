@@ -42,6 +42,9 @@ WarlordRow RowOf(const Ref<PMCPersonnel>& member)
     row.portraitOf = person;
     row.subtitle = SpacedName(member->RoleType());
     row.facts = "Morale: " + std::to_string(member->Morale()) + "%   Skill: " + std::to_string(member->Skill()) + "%";
+    // Away or not, the living show their health; only those at hand answer a tap.
+    row.ring = person->CharacterStatsData()->Health();
+    row.ringCaption = "Health";
     if (!member->IsAvailable()) {
         engine::Log("Not available " + person->CharacterPersonalData()->FirstName() + " " +
                     person->CharacterPersonalData()->LastName());
@@ -49,8 +52,6 @@ WarlordRow RowOf(const Ref<PMCPersonnel>& member)
         row.marker = "Not Available";
         return row;
     }
-    row.ring = person->CharacterStatsData()->Health();
-    row.ringCaption = "Health";
     row.onTap = [person] { DynamicDetailsActionsController(person).SetupControllerAndSpawnView(); };
     return row;
 }
