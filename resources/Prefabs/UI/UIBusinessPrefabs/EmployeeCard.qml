@@ -21,12 +21,12 @@ ListRow {
 
             Badge { text: card.salary + " p/y"; tint: Theme.well }
             Badge { text: "⚡ " + card.efficiency; tint: Theme.well }
-            Ring { objectName: "TirednessRing"; value: card.tiredness; size: 40; Layout.fillWidth: false }
         },
-        Bar { visible: !card.hiring; Layout.fillWidth: true; thickness: 6; label: "Tiredness"; value: card.tiredness; tint: card.tirednessTint },
+        Bar { visible: !card.hiring; Layout.fillWidth: true; thickness: 6; value: card.tiredness; tint: card.tirednessTint },
         RowLayout {
             spacing: 4
 
+            Ring { objectName: "TirednessRing"; value: card.tiredness; size: 32; beside: true; caption: "Tiredness"; Layout.fillWidth: false }
             Picture { objectName: "Skill0"; visible: icon !== ""; size: 20 }
             Picture { objectName: "Skill1"; visible: icon !== ""; size: 20 }
             Picture { objectName: "Skill2"; visible: icon !== ""; size: 20 }
