@@ -73,12 +73,12 @@ void WarlordSteps::Notice(std::string title, std::string text)
 
 void WarlordSteps::Ask(std::string title, std::string message, std::string icon, Action onYes, std::string positive)
 {
-    ConfirmDialogUI::Ask({.title = std::move(title),
-                          .message = std::move(message),
-                          .icon = std::move(icon),
-                          .positive = std::move(positive),
-                          .onPositive = std::move(onYes),
-                          .onNegative = InteractionSteps::Close});
+    ConfirmDialogUI::AskWithHaptic({.title = std::move(title),
+                                    .message = std::move(message),
+                                    .icon = std::move(icon),
+                                    .positive = std::move(positive),
+                                    .onPositive = std::move(onYes),
+                                    .onNegative = InteractionSteps::Close});
 }
 
 bool WarlordSteps::PayFromCompany(int64_t amount)

@@ -30,7 +30,8 @@ public:
     // An info popup that ends the action before anything has changed.
     static void Notice(std::string title, std::string text);
 
-    // A yes-or-no question: No closes the action, the dialog's close button only hides it.
+    // A yes-or-no question whose answers give the haptic tap: No closes the action, the dialog's close button only
+    // hides it.
     static void Ask(std::string title, std::string message, std::string icon, Action onYes,
                     std::string positive = "Yes");
 
