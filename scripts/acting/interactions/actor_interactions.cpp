@@ -619,8 +619,9 @@ void InteractionActorRenegotiateContract::ExecuteInteractionWith(const Ref<Tovre
                 player->CharacterOccupationData()->SetIncomeFromOccupation(
                     engine::Decimal(ActorSystem::YearlyPayOf(*project)));
                 title = SharedRandom().Pick(Talks::TitlesSuccess);
-                text = "$_You_I renegotiated your contract successfully. " + SharedRandom().Pick(Talks::TextsSuccess) +
-                       "\n\nOld Compensation: " + MoneyOf(oldPay) + "\nNew Compensation: " + MoneyOf(newPay);
+                text = "$_You_I renegotiated $_your_my contract successfully. " +
+                       SharedRandom().Pick(Talks::TextsSuccess) + "\n\nOld Compensation: " + MoneyOf(oldPay) +
+                       "\nNew Compensation: " + MoneyOf(newPay);
                 changes.emplace(player, std::vector<StatDraw>{{Happiness, 15, 29},
                                                               {Courage, 1, 2},
                                                               {Professionalism, 0, 1},
@@ -628,7 +629,7 @@ void InteractionActorRenegotiateContract::ExecuteInteractionWith(const Ref<Tovre
                                                               {Responsibility, 0, 1}});
             } else {
                 title = SharedRandom().Pick(Talks::TitlesFail);
-                text = "$_You_I could not renegotiate your contract. " + SharedRandom().Pick(Talks::TextsFail);
+                text = "$_You_I could not renegotiate $_your_my contract. " + SharedRandom().Pick(Talks::TextsFail);
                 changes.emplace(player, std::vector<StatDraw>{{Happiness, -10, -14},
                                                               {Courage, -1, -2},
                                                               {Professionalism, 0, -1},

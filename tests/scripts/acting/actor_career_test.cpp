@@ -347,6 +347,10 @@ TEST_F(ActorCareer, AnAwardIsDrawnByPlatformAndNoneForAPlay)
 TEST_F(ActorCareer, ARenegotiatedRaiseIsAlsoTheIncomeOfTheNextYear)
 {
     player->CharacterSkillsData()->SetActing(100);
+    std::vector<std::string> story;
+    engine::Lifetime listening;
+    MainStoryDataService::OnLineAdded.Subscribe(
+        listening, [&](const Ref<StorylineLogsData>& line) { story.push_back(line->Text()); });
     // A show is paid by the episode, a movie once.
     for (const auto& [platform, episodes] : {std::pair{Platform::Movie, 1}, std::pair{Platform::TV, 12}}) {
         const auto project = Project(platform);
@@ -367,6 +371,9 @@ TEST_F(ActorCareer, ARenegotiatedRaiseIsAlsoTheIncomeOfTheNextYear)
         EXPECT_LE(project->Compensation(), 140'000);
         EXPECT_EQ(Income(), project->Compensation() * episodes) << engine::NameOf(platform);
     }
+    // The story tells of the player's own contract, in the first person throughout.
+    EXPECT_TRUE(std::ranges::any_of(
+        story, [](const std::string& line) { return line.starts_with("I renegotiated my contract successfully. "); }));
 }
 
 // A career taken up while another is held, as a quick action can start one, ends the one held with its line in the
