@@ -58,7 +58,7 @@ public:
     // False when the money is lacking: the player has been told, and the action is closed.
     static bool Pay(int64_t price);
 
-    // A yes-or-no question. "No" closes the action.
+    // A yes-or-no question; either answer is felt. "No" closes the action.
     static void Confirm(std::string title, std::string message, std::string icon, Action onYes);
 
     // Logs the action for the yearly limits and the achievements. The story line that follows saves it.

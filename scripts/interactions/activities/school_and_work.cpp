@@ -95,7 +95,7 @@ protected:
             Close();
         };
         question.onNegative = Close;
-        ConfirmDialogUI::Ask(std::move(question));
+        ConfirmDialogUI::AskWithHaptic(std::move(question));
     }
 };
 
