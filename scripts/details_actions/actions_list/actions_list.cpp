@@ -189,7 +189,8 @@ void ActionsListView::CellClicked(const Section& section, int index)
 void ActionsListView::CloseBtnClicked()
 {
     VibrationService::VibrateHaptic();
-    SoundService::PlaySound(Sounds::Close);
+    if (MainScreenView::Instance())
+        MainScreenView::CloseButtonSoundPlay();
     GameManager::ClearUIViewsToShowFromReturnBtn();
     if (GridPlacerManager* editor = GridPlacerManager::Instance();
         editor && !engine::World::Find<BusinessDetailsActionsView>())

@@ -142,7 +142,7 @@ void DynamicDetailsActionsView::GrayOutCellIfNeeded(Widget cell, const Interacti
         age = std::min(age, person->Age());
 
     if (age < entry.AgeRequired())
-        cell.Set("muted", true).Set("subtitle", fmt::format("Age {} required", entry.AgeRequired()));
+        cell.Set("muted", true);
     else if (sheet.isUnavailable && sheet.isUnavailable(entry.InteractionType()))
         cell.Set("muted", true);
 }
@@ -174,7 +174,13 @@ void DynamicDetailsActionsView::CellClicked(InteractionType type, Widget cell) c
     if (!sheet.execute)
         return;
 
-    RemoveReturnBtnIfNeeded(type);
+    // An asset keeps its way back when the tap is refused for the player's age.
+    const bool isAsset =
+        engine::IsOneOf(controller.Model.DetailsActionsViewType, {AssetsCar, AssetsBoat, AssetsAircraft, AssetsHouse});
+    const auto entry = std::ranges::find(sheet.actions, type, &InteractionsStructureData::InteractionType);
+    if (!isAsset || entry == sheet.actions.end() ||
+        CharacterService::GET_MainCharacterData()->Age() >= entry->AgeRequired())
+        RemoveReturnBtnIfNeeded(type);
     sheet.execute(type);
 }
 

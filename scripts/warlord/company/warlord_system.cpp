@@ -382,8 +382,7 @@ std::vector<std::string> WarlordSystem::GenerateNukeTargets()
         for (const auto& rival : company->RivalCompanies())
             if (rival->Status() != RivalStatus::Eliminated)
                 targets.push_back(rival->Name() + " (Rival) IDENTITY:" + rival->UID());
-    SharedRandom().Shuffle(targets);
-    return targets;
+    return OrderedByRandomKeys(std::move(targets));
 }
 
 void WarlordSystem::ProcessNukeTarget(const std::string& identity)

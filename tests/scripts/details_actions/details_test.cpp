@@ -154,6 +154,35 @@ TEST(Details, APetElsewhereHasEveryActionGreyedAndItsPlaceLogged)
     EXPECT_EQ(BrightActions(DescribePet(DynamicDetailsActionsController(pet).Model)).size(), sheet->actions.size());
 }
 
+// A child's entries that need more years are only greyed: the age is named when one is tapped.
+TEST(Details, AGreyEntryCarriesNoAgeCaption)
+{
+    GivenLife(6);
+    const auto mother = RelationAged(35, RelationshipType::Mother);
+    DynamicDetailsActionsController(mother).SetupControllerAndSpawnView();
+    Settle();
+    ASSERT_TRUE(test::Shows("Ask For Cash"));
+    for (const engine::ShownText& shown : engine::Inspector::Texts())
+        EXPECT_EQ(shown.text.find("required"), std::string::npos) << shown.text;
+}
+
+// Selling is the end of what the screen shows, so the way back goes; but not when the sale is refused for age.
+TEST(Details, ASaleRefusedForAgeKeepsTheWayBack)
+{
+    for (const int age : {12, 30}) {
+        GivenLife(age);
+        ArrangeCar("Pip");
+        DynamicDetailsActionsController(DetailsViewType::AssetsCar).SetupControllerAndSpawnView();
+        Settle();
+        ASSERT_TRUE(GameManager::HasUIViewsToShowFromReturnBtn());
+        Press("VehicleAsset_SellCar");
+        EXPECT_EQ(test::Shows("Age 18 required"), age < 18) << age;
+        EXPECT_EQ(GameManager::HasUIViewsToShowFromReturnBtn(), age < 18) << age;
+        GameManager::CloseAllPopups();
+        CloseViewsAsAResultDoes();
+    }
+}
+
 TEST(Details, RingsChangeColourAtTheirOwnBands)
 {
     using namespace SharedConstants::Colors;

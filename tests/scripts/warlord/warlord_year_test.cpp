@@ -165,6 +165,13 @@ TEST_F(Warlord, ANuclearStrikeOnARivalEliminatesItAndLeavesItListed)
     std::set<std::string> lowest;
     for (size_t index = 0; index < 5; ++index)
         lowest.insert(keyed[index].second);
+    // Then the five countries and the standing rivals, in that order, go by a fresh key each.
+    std::vector<std::pair<int, std::string>> offered;
+    for (size_t index = 0; index < 5; ++index)
+        offered.emplace_back(keys.Next(), keyed[index].second);
+    for (const auto& rival : company->RivalCompanies())
+        offered.emplace_back(keys.Next(), rival->Name());
+    std::ranges::stable_sort(offered, {}, &std::pair<int, std::string>::first);
 
     const auto targets = warlord.GenerateNukeTargets();
     std::set<std::string> countries;
@@ -174,6 +181,9 @@ TEST_F(Warlord, ANuclearStrikeOnARivalEliminatesItAndLeavesItListed)
         EXPECT_NE(target.rfind(player->CharacterCountryData()->Country() + " (Country)", 0), 0u);
     }
     EXPECT_EQ(countries, lowest);
+    ASSERT_EQ(targets.size(), offered.size());
+    for (size_t index = 0; index < targets.size(); ++index)
+        EXPECT_EQ(targets[index].substr(0, targets[index].find(" (")), offered[index].second) << index;
     EXPECT_EQ(targets.size(), 5 + company->RivalCompanies().size());
 
     const auto rival = company->RivalCompanies().front();
