@@ -269,7 +269,8 @@ void RHDGameController::MakeChase(Object& car, bool hasSeenPlayer, bool leavesTr
         chaser->detectDistance = 5.5f;
     }
     chaser->avoidObstacles = true;
-    chaser->policeHasDetectedPlayer = hasSeenPlayer;
+    if (hasSeenPlayer)
+        chaser->policeHasDetectedPlayer = true;
     chaser->SetEnabled(true);
     // The spare car stands ready where it was placed; a car of the traffic is brought into the scene.
     if (leavesTraffic)

@@ -168,12 +168,12 @@ void DrivingExamWaypoint::OnEnable()
             if (!other || other->Owner().Tag() != "DriveableCar" || !Owner().IsActive())
                 return;
             DrivingTestManager* manager = Owner().GetInParents<DrivingTestManager>();
-            Owner().SetActive(false);
-            if (!manager)
-                return;
-            if (waypointNumber == DrivingTestManager::Checkpoints - 1)
+            // The last gate passes the exam before it goes; any other gives way to the next.
+            const bool isLast = waypointNumber == DrivingTestManager::Checkpoints - 1;
+            if (isLast && manager)
                 manager->ShowSuccessPopup();
-            else
+            Owner().SetActive(false);
+            if (!isLast && manager)
                 manager->ActivateNextEscapeWaypoint(waypointNumber);
         });
 }

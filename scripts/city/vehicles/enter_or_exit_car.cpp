@@ -26,7 +26,9 @@
 #include "scripts/city_scene/characters/equipped_item_in_hand_manager.h"
 #include "scripts/city_scene/characters/npc_character.h"
 #include "scripts/city_scene/characters/player_character.h"
+#include "scripts/city_scene/combat/combat_mode_manager.h"
 #include "scripts/city_scene/combat/ragdoll.h"
+#include "scripts/city_scene/combat/shooting_ai_script.h"
 #include "scripts/city_scene/interaction/item_interaction.h"
 #include "scripts/city_scene/missions/mission_spawner_helper.h"
 #include "scripts/city_scene/missions/target_indicator.h"
@@ -210,6 +212,9 @@ void EnterOrExitCar::ShowDrivingControls(bool gas, bool exit)
         stick->EnableJoystick(true);
         CitySceneManager::isJoystickShown = true;
     }
+    // Nobody fights from behind the wheel.
+    if (const CombatModeManager* combat = CombatModeManager::Instance())
+        combat->ShowCombatBtn(false);
 }
 
 void EnterOrExitCar::HideDrivingControls()
@@ -311,6 +316,8 @@ void EnterOrExitCar::EnterTheCar(Object& newCar)
         ShowCarArrow(*figure, isTaxiShift);
     ThrowOutPersonFromCar();
     CheckIfFoundStolenCar();
+    if (!fromHouse)
+        UpdatePoliceShooterAIsTarget(newCar);
     PlayerVehicle::Set(&newCar);
     FollowWithCamera(newCar, CarCameraDistance);
 }
@@ -528,10 +535,28 @@ void EnterOrExitCar::ExitTheCar()
         hud->Find("InventoryBtn").SetVisible(true);
         hud->Find("InteractBtn").SetVisible(true);
     }
+    if (const CombatModeManager* combat = CombatModeManager::Instance())
+        combat->ShowCombatBtn(false);
     const bool stick = SettingsDataService::GetStatus_JoystickMode();
     if (JoystickHelper* helperStick = engine::World::Find<JoystickHelper>())
         helperStick->EnableJoystick(stick);
     CitySceneManager::isJoystickShown = stick;
+    if (PlayerCharacter* player = Player())
+        UpdatePoliceShooterAIsTarget(player->GetPlayerObject());
+}
+
+void EnterOrExitCar::UpdatePoliceShooterAIsTarget(Object& target)
+{
+    if (std::exchange(isComingFromHouse, false))
+        return;
+    const PedestrianService* service = PedestrianService::Instance();
+    if (!service)
+        return;
+    for (const Handle<Object>& officer :
+         {service->policeShooterAI, service->policeShooterAI2, service->policeShooterAI3})
+        if (officer && officer->IsActiveInScene())
+            if (const ShootingAIScript* shooter = officer->Get<ShootingAIScript>())
+                shooter->SetNewPoliceShooterAIsTarget(target, false);
 }
 
 void EnterOrExitCar::PlaceFigureBesideCar()

@@ -49,6 +49,10 @@ public:
 
     bool DidPlayerStealCar() const { return _didPlayerStealCar; }
 
+    // The police officers out in the scene aim at what the player now is, the figure or the car; the player's own car
+    // from home uses up its flag instead.
+    void UpdatePoliceShooterAIsTarget(engine::Object& target);
+
     // The stolen-car series: a car of the catalogue is wanted at a time, shown by its picture; getting into one of
     // its model opens the drop-off point, and each delivery names the next car until the mission has its count.
     void StartStealCarsMission();

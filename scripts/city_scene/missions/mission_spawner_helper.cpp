@@ -298,6 +298,7 @@ void MissionSpawnerHelper::MakeCharacterFollowPlayer(std::string_view missionNam
     missionCharacter = FirstActivePedestrianWithQuest(missionName);
     if (!missionCharacter)
         return;
+    missionCharacter->LeaveTheCrowd();
     if (auto* ragdoll = missionCharacter->Owner().Get<RagdollOnOff>())
         ragdoll->disableRagdollMode = true;
     if (!missionCharacter->Owner().Get<MissionFollower>())
@@ -358,6 +359,7 @@ void MissionSpawnerHelper::ChooseAndMarkTargetPerson(const char* icon)
         return engine::Log("MissionSpawnerHelper: no passer-by to be the target");
     PedestrianScript& target = *randomPerson;
     target.currentQuest = currentQuest;
+    target.LeaveTheCrowd();
     target.StopPedestrianWalking();
     target.AddTriggerToStartDialogueWithPlayer();
     if (CityMinimap* minimap = CityMinimap::Instance())

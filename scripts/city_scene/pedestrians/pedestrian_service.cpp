@@ -162,6 +162,13 @@ void PedestrianScript::StopPedestrianWalking()
         character->MakeIdle();
 }
 
+void PedestrianScript::LeaveTheCrowd()
+{
+    engine::Object* crowd = Owner().Parent();
+    if (crowd && crowd->Get<PedestrianService>())
+        Owner().SetParent(crowd->Parent(), true);
+}
+
 void PedestrianScript::ContinuePedestrianWalking()
 {
     isStopped = false;

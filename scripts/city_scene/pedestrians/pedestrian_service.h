@@ -21,6 +21,8 @@ public:
     void StopPedestrianWalking();
     void ContinuePedestrianWalking();
     bool IsStopped() const { return isStopped; }
+    // Taken out of the crowd for an errand: the crowd neither counts, hides nor retires them any more.
+    void LeaveTheCrowd();
 
     // Set when a blow or a bullet has killed them; nothing hurts them after that.
     bool isDead = false;

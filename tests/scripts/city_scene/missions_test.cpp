@@ -236,6 +236,10 @@ TEST_F(Missions, FoodForTheHomelessMarksAPasserByAndTheGiverWalksAlongAndThanks)
     PedestrianScript& target = *missions->randomPerson;
     EXPECT_TRUE(target.HasTalkTrigger());
     EXPECT_TRUE(CityMinimap::Instance()->HasItem(target.Owner()));
+    // Both have left the crowd, which would otherwise retire them once out of sight.
+    const auto crowd = PedestrianService::Instance()->Pedestrians();
+    EXPECT_EQ(std::ranges::count(crowd, giver), 0);
+    EXPECT_EQ(std::ranges::count(crowd, &target), 0);
 
     // It starts beside the player, and walks where the player's finger sends the player.
     EXPECT_LT(

@@ -53,6 +53,12 @@ TEST(PoliceChase, WithoutATrafficPoliceCarTheSpareOneIsSetUpWhereItStands)
     EXPECT_EQ(spare.Name(), "PoliceCar_Chase");
     EXPECT_TRUE(spare.Get<VehicleCollisionHelper>()->isPoliceCar);
     EXPECT_FALSE(spare.IsActive());
+
+    // Set up again, a car that has seen the player goes on knowing where the player is.
+    spare.Get<RHDCar>()->policeHasDetectedPlayer = true;
+    chase.gameStarted = false;
+    chase.StartPoliceChase();
+    EXPECT_TRUE(spare.Get<RHDCar>()->policeHasDetectedPlayer);
 }
 
 TEST(PoliceChase, APlayerWhoStaysOutOfReachForTwoMinutesShakesThePoliceOff)
@@ -190,6 +196,36 @@ TEST(PoliceChase, AnOfficerOffTheWalkableGroundIsNotSetOnThePlayer)
             << isWalkable;
         test::Restart();
     }
+}
+
+// An officer out in the town aims at the car the player gets into, and at the figure again once the player is out;
+// the player's own car from home leaves them as they were.
+TEST(PoliceChase, OfficersOutInTheTownAimAtWhatThePlayerNowIs)
+{
+    ChaseRoad road;
+    PlayerCharacter& player = PlayerCharacter::Spawn(nullptr);
+    PedestrianService& pool = Object::Create("Pedestrians").Add<PedestrianService>(std::vector<Vec3>{});
+    auto& cars = Object::Create("Cars").Add<EnterOrExitCar>();
+    test::StepFrames(1);
+    pool.SpawnPoliceShooters();
+    Object& officer = *pool.policeShooterAI;
+    officer.SetActive(true);
+    officer.SetPosition({6, 0, 6});
+    test::StepFrames(2);
+    const auto target = [&] { return officer.Get<CombatAgent>()->combatTarget.Get(); };
+
+    Object& car = *CarPrefabs::Spawn("Car3_tovrenna", nullptr, {0, 0, 10}, 0);
+    SetCarDriven(car, true);
+    cars.EnterTheCar(car);
+    EXPECT_EQ(target(), &car);
+    test::StepSeconds(6);
+    cars.ExitTheCar();
+    EXPECT_EQ(target(), &player.Owner());
+
+    test::StepSeconds(6);
+    cars.isComingFromHouse = true;
+    cars.EnterTheCar(car);
+    EXPECT_EQ(target(), &player.Owner());
 }
 
 // Each car takes the first two of the pooled officers that can still fight, the third only in place of the first;
