@@ -11,6 +11,7 @@
 #include "engine/core/tween.h"
 #include "engine/figure/figure.h"
 #include "engine/navigation/nav_agent.h"
+#include "engine/physics/rigid_body.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/world_label.h"
@@ -512,6 +513,11 @@ void EmployeeCharacterAnimationManager::ShowAnimation_CashierWork()
 Routine EmployeeCharacterAnimationManager::Place(Handle<Object> obj)
 {
     _currentObjectImInteractingWith = obj;
+    // A seated figure is held where it is put, not pulled down by gravity.
+    if (auto* body = Owner().Get<engine::RigidBody>()) {
+        body->SetKinematic(true);
+        body->SetUsesGravity(false);
+    }
     if (!obj || obj->Children().empty())
         co_return;
     const Handle<Object> seat = obj->Children().front();
@@ -532,7 +538,8 @@ Routine EmployeeCharacterAnimationManager::SwitchOn(std::string_view parameter)
     co_await engine::Seconds(0.2f);
     if (engine::Animator* anim = OfficeFigures::AnimatorOf(Owner()))
         anim->SetBool(parameter, true);
-    isSittingNow = true;
+    if (parameter == BoolSitting)
+        isSittingNow = true;
     engine::Log(parameter == BoolSitting ? "setting sitting animation to true" : "setting work animation to true");
 }
 

@@ -143,7 +143,8 @@ class NpcPatrollingCharacterState : public NpcBaseCharacterState {
         if (index >= path.WaypointCount())
             index = 0;
         if (glm::distance(Body().Position(), path.GetWaypoint(index)) >= WaypointTolerance) {
-            machine.agent->SetDestination(path.GetWaypoint(index));
+            if (machine.agent->IsOnNavMesh())
+                machine.agent->SetDestination(path.GetWaypoint(index));
             return;
         }
         machine.timeSinceArrivedAtWaypoint = 0;

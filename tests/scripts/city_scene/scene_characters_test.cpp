@@ -1,5 +1,6 @@
 #include "engine/core/log.h"
 #include "engine/figure/figure.h"
+#include "engine/navigation/nav_agent.h"
 #include "engine/render/camera.h"
 #include "engine/render/world_label.h"
 #include "engine/scene/world.h"
@@ -233,6 +234,13 @@ TEST_F(SceneCharacters, APatrolSurvivesEmptyAndShorterPaths)
         Marker(corner, &path.Owner());
     for (const int index : {0, 1, 0})
         EXPECT_TRUE(StepUntil(9, [&] { return glm::distance(guard.Owner().Position(), corners[index]) < 1; }));
+
+    // A guard off the walkable ground is sent nowhere.
+    NPCCharacter& stray = Person({400, 0, 400});
+    stray.Machine().SetWaypointsToPatrolAndStartPatrolling(&path);
+    StepSeconds(0.5f);
+    EXPECT_EQ(stray.Machine().State(), Npc::Patrolling);
+    EXPECT_FALSE(stray.Owner().Get<engine::NavAgent>()->HasPath());
 }
 
 TEST_F(SceneCharacters, ASoldierShootsWhatHeSeesAndTurnsToTheNextEnemy)

@@ -2,6 +2,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/core/clock.h"
 #include "engine/core/text.h"
+#include "engine/physics/rigid_body.h"
 #include "engine/ui/canvas.h"
 #include "scripts/business/office/office_people.h"
 #include "scripts/business/office/sales_day_report.h"
@@ -409,6 +410,29 @@ TEST_F(SalesDay, AReportAnsweredWithinItsTwoSecondsLeavesTimeRunning)
     EXPECT_FALSE(engine::World::Find<BusinessEndSalesDayReportPopupView>());
     EXPECT_EQ(engine::Clock::TimeScale(), 1);
     EXPECT_TRUE(BusinessManager::Instance()->isBusinessDayTimerRunning);
+}
+
+// Seated at a desk, a figure sits on the desk's first child, held there out of gravity's reach; only sitting, not
+// working at the computer, counts as sitting down.
+TEST(OfficeSeating, AFigureIsHeldOnTheDesksSeatAndOnlySittingCountsAsSitting)
+{
+    for (const bool isWork : {false, true}) {
+        engine::Object& desk = engine::Object::Create("Desk");
+        engine::Object& seat = engine::Object::Create("Seat", &desk);
+        seat.SetPosition({2, 0, 3});
+        engine::Object& figure = engine::Object::Create("Employee");
+        auto& body = figure.Add<engine::RigidBody>();
+        auto& poses = figure.Add<EmployeeCharacterAnimationManager>();
+        isWork ? poses.StartEmployeeWorkAnimationSeq(desk) : poses.MakeEmployeeSittingIdleAnimation(desk);
+        EXPECT_TRUE(body.IsKinematic());
+        EXPECT_FALSE(body.UsesGravity());
+        test::StepSeconds(0.3f);
+        EXPECT_EQ(figure.Position(), seat.Position());
+        EXPECT_EQ(poses.IsSittingNow(), !isWork);
+        figure.Destroy();
+        desk.Destroy();
+        test::StepFrames(1);
+    }
 }
 
 } // namespace
