@@ -57,7 +57,6 @@ void ActiveMissionHostageRescue::SetupAndStartScenario()
             npc->Machine().SetDoesHaveToChase(false);
             npc->ToggleOutlineShader(true);
             npc->SetOutlineShaderColorToYellow();
-            npc->MakeBodyGesture(BodyGestureType::ScaredHandsUpIdle, false);
         }
     studio->InitializeCharacterNPCs();
     AnimateSoldiers(*studio);

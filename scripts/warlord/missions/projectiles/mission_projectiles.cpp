@@ -63,6 +63,7 @@ void MissionProjectile::SetTarget(Vec3 targetPosition, Object* newShooter, Objec
     const float dy = spread(-a * strayDown, a * strayUp);
     const float dz = spread(-a, a);
     const Vec3 aim = targetPosition + Vec3(dx, aimHeight + dy, dz);
+    OnAimed(aim);
     targetDirection = Direction(Owner().Position(), aim);
     if (glm::length(targetDirection) > 0)
         Owner().SetRotation(engine::LookRotation(targetDirection));
@@ -275,11 +276,8 @@ void MissileProjectile::Steer(float deltaTime)
     LeaveSmoke(deltaTime);
     if (!target)
         return;
+    // The first step measures from the aim point, so its lead carries the aim's offset.
     const Vec3 present = target->Position();
-    if (!hasMeasured) {
-        lastTargetPosition = present;
-        hasMeasured = true;
-    }
     simulatedVelocity = (present - lastTargetPosition) / deltaTime;
     lastTargetPosition = present;
     const Vec3 predicted = present + simulatedVelocity * predictionTime;
@@ -296,14 +294,20 @@ void MissileProjectile::Steer(float deltaTime)
     }
 }
 
+void MissileProjectile::OnAimed(Vec3 aim)
+{
+    lastTargetPosition = aim;
+}
+
 void MissileProjectile::OnContact(Object& other, Vec3)
 {
     if (auto* health = other.GetInParents<HealthConditionEquipment>()) {
         engine::Log("target HAS health component");
-        if (IsTarget(other)) {
-            ShakeStageCamera();
-            health->TakeDamage(attackPowerValue, shooter.Get(), true);
-        }
+        // Another unit is no business of this missile: it passes on, spent, out of the fight.
+        if (!IsTarget(other))
+            return;
+        ShakeStageCamera();
+        health->TakeDamage(attackPowerValue, shooter.Get(), true);
     } else {
         engine::Log("target DOESNT HAVE health component");
     }

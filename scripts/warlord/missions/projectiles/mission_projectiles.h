@@ -35,6 +35,8 @@ protected:
     // Called when it flew its whole life and met nothing.
     virtual void OnLifetimeEnded() {}
     virtual void Steer(float /*deltaTime*/) {}
+    // Called once the aim point, offset and all, is known.
+    virtual void OnAimed(engine::Vec3 /*aim*/) {}
 
     void StopAndStick(engine::Object& other);
     void SpawnHitEffect(bool parented);
@@ -91,12 +93,12 @@ private:
     void Awake() override;
     void OnDestroy() override;
     void Steer(float deltaTime) override;
+    void OnAimed(engine::Vec3 aim) override;
     void OnContact(engine::Object& other, engine::Vec3 point) override;
     void LeaveSmoke(float deltaTime);
 
     engine::Vec3 lastTargetPosition{0};
     engine::Vec3 simulatedVelocity{0};
-    bool hasMeasured = false;
     float smokeOwed = 0;
     // Beside the missile, where it stays as the missile flies on, and goes once its last puff has.
     Handle<engine::ParticleEmitter> trail;

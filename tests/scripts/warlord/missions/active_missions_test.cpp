@@ -116,6 +116,11 @@ TEST_F(MissionTest, ACancelledMissionNeitherSetsUpNorSettlesAnother)
     EXPECT_TRUE(cancelled->DeployedUnits.empty());
     EXPECT_EQ(inPlay->DeployedUnits.size(), 2u);
     EXPECT_EQ(inPlay->NpcAlliesObjects().size(), 2u);
+    // The hostage waits marked, following nobody, and makes no gesture until the rescue.
+    ASSERT_EQ(inPlay->NpcNeutralObjects().size(), 1u);
+    NPCCharacter& hostage = *inPlay->NpcNeutralObjects().front()->Get<NPCCharacter>();
+    EXPECT_FALSE(hostage.Machine().DoesHaveToChase);
+    EXPECT_NE(hostage.Machine().State(), NPCStateType::BodyGesturing);
 }
 
 // The guards and the bystander are made for one mission: their looks go with its set, while the company's soldiers,

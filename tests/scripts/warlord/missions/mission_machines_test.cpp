@@ -211,6 +211,38 @@ TEST_F(MissionTest, AShellStrikesItsTankWithinOneFastFrameAndIsSpentOnAnyOtherIn
     EXPECT_FALSE(spent);
 }
 
+// A missile whose first contact is a unit other than the one it hunts leaves that unit whole and flies on, spent,
+// to the end of its life; at its own target it blows up.
+TEST_F(MissionTest, AMissileIsSpentOnAnotherUnitInTheWayAndBlowsUpAtItsTarget)
+{
+    Object& launcher = Post("Launcher", Vec3(0, 0, -5));
+    Object& helicopter = Post("Helicopter", Vec3(0, -2, 60), Vec3(4, 6, 4));
+    Object& other = Post("OtherUnit", Vec3(0, -2, 20), Vec3(4, 6, 4));
+    helicopter.Add<HealthConditionEquipment>();
+    const auto& passed = other.Add<HealthConditionEquipment>();
+    test::StepFrames(2);
+    const auto fire = [&](Object& at) {
+        Object& missile = *engine::Prefab::Spawn(MissionEffects::MissilePath);
+        missile.SetPosition({0, 1, 0});
+        missile.Get<MissileProjectile>()->SetTarget(at.Position(), &launcher, &at, 33, 0);
+        return Handle<Object>(&missile);
+    };
+    const Handle<Object> spent = fire(helicopter);
+    test::StepSeconds(2);
+    EXPECT_EQ(passed.CurrentHealth(), 100);
+    EXPECT_EQ(helicopter.Get<HealthConditionEquipment>()->CurrentHealth(), 100);
+    ASSERT_TRUE(spent) << "it flies on";
+    EXPECT_GT(spent->Position().z, 25);
+
+    other.Destroy();
+    test::StepFrames(1);
+    const Handle<Object> struck = fire(helicopter);
+    test::StepSeconds(1);
+    test::StepSeconds(2.5f);
+    EXPECT_EQ(helicopter.Get<HealthConditionEquipment>()->CurrentHealth(), 67);
+    EXPECT_FALSE(struck);
+}
+
 // A shot's spread is drawn from the engine's own source: the game's shared draws after it are those there would have
 // been without it, and a spread of 0 aims at the point itself.
 TEST_F(MissionTest, TheAimsSpreadLeavesTheSharedDrawsAlone)
