@@ -10,6 +10,7 @@
 #include "scripts/city/vehicles/car_models.h"
 #include "scripts/city/vehicles/enter_or_exit_car.h"
 #include "scripts/city/vehicles/taxi_mission_helper.h"
+#include "scripts/city/vehicles/vehicle_collision_helper.h"
 #include "scripts/city_scene/characters/player_character.h"
 #include "scripts/city_scene/interaction/item_interaction.h"
 #include "scripts/city_scene/missions/target_indicator.h"
@@ -150,6 +151,10 @@ TEST(TaxiMission, ThreeFaresArePickedUpAndDroppedOffAndTheShiftEnds)
         EXPECT_TRUE(pointsAt(dropOff)) << "to the drop-off";
         town.DriveInto(dropOff);
         EXPECT_FALSE(passenger.IsRiding());
+        // Out at the taxi's door, beside the car, not inside its body.
+        const Object* door = town.taxi->Get<VehicleCollisionHelper>()->carEntryExitPos.Get();
+        ASSERT_NE(door, nullptr);
+        EXPECT_LT(glm::distance(passenger.Owner().Position() * Vec3(1, 0, 1), door->Position() * Vec3(1, 0, 1)), 1.5f);
         EXPECT_EQ(giver->currentQuest->Counter(0)->value, fare);
         test::StepSeconds(16);
         EXPECT_EQ(taxi.taxiMissionState, TaxiMissionState::PickUp);
