@@ -55,8 +55,10 @@ std::string Readable(InteractionType type)
     return words;
 }
 
+// The tap is felt before it is logged.
 void LogTap(int index, std::string_view section)
 {
+    VibrationService::VibrateHaptic();
     engine::Log(fmt::format("Index clicked: {}", index));
     engine::Log(fmt::format("Section Type clicked: {}", section));
 }
@@ -117,7 +119,6 @@ void CustomActionsListView::SetupCells()
 
 void CustomActionsListView::AskWhereToAssign(const InteractionsStructureData& entry) const
 {
-    VibrationService::VibrateHaptic();
     const auto action = New<CustomAction>(entry.Title(), entry.IconImg(), entry.InteractionType(),
                                           controller.Model.CharacterInUse, controller.Model.PetCharacterInUse);
     if (const auto player = CharacterService::GET_MainCharacterData(); !player->CustomActionData())
@@ -133,7 +134,6 @@ void CustomActionsListView::AskWhereToAssign(const InteractionsStructureData& en
 
 void CustomActionsListView::AskToDelete(int slot)
 {
-    VibrationService::VibrateHaptic();
     ConfirmDialogUI::Ask({.title = "Delete Action",
                           .message = fmt::format("Do you want to delete this action from ${}?", SlotNames.at(slot)),
                           .negative = "Cancel",
@@ -144,7 +144,11 @@ void CustomActionsListView::AskToDelete(int slot)
 
 void CustomActionsListView::CloseBtnClicked()
 {
-    CloseAtOnce();
+    VibrationService::VibrateHaptic();
+    if (MainScreenView::Instance())
+        MainScreenView::CloseButtonSoundPlay();
+    UIViewService::DecreaseViewSortOrderIndex();
+    Owner().Destroy();
 }
 
 } // namespace TOVRENNA_FILES::Scripts

@@ -392,6 +392,26 @@ TEST(OccupationTab, APartTimeJobBesideAFullTimeOneOpensItself)
     EXPECT_EQ(Globals().TRANSIT_JOB_TITLE, "Babysitter");
 }
 
+TEST(PartTimeDetails, TwoJobsOfOneTitleShowOneSetOfLinesEach)
+{
+    const auto life = GivenLife(30);
+    ArrangeJob("Babysitter");
+    const auto second = New<PartTimeJobData>();
+    second->SetOccupationPartTimeTitle("Babysitter");
+    second->SetOccupationPartTimePlaceName("Second Street");
+    second->SetHoursPerWeek(20);
+    second->SetIncomeOccupationPartTime(15);
+    second->SetPerformanceValue(64);
+    life->CharacterOccupationData()->AddToPartTimeJobs(second);
+
+    const auto sheet =
+        DescribePartTimeJob({.DetailsActionsViewType = DetailsViewType::PartTimeJob, .OccupationTitle = "Babysitter"});
+    ASSERT_EQ(sheet.value().lines.size(), 10u);
+    EXPECT_EQ(sheet->lines[5].value, "Second Street");
+    EXPECT_THAT(sheet->lines[9].value, testing::EndsWith("15 hr (20 hr/week)"));
+    EXPECT_EQ(sheet->rings.at(0).value, 64);
+}
+
 TEST(OccupationTab, APupilWhoTurnsToWorkDropsOutOfSchoolNotCollege)
 {
     const auto life = GivenLife(17);

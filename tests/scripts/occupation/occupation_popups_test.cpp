@@ -302,6 +302,25 @@ TEST_F(WorkPopups, StartingABusinessAtGraduationOpensItsPopupBeforeSchoolEnds)
     EXPECT_EQ(Occupation().OccupationTitle(), "Jobless");
 }
 
+// Enlisting is only told: the occupation stays as it was.
+TEST_F(WorkPopups, TheArmyOffersOpenAtOnceAndChangeNoOccupation)
+{
+    ArrangeJob("Baker");
+    const std::string title = Occupation().OccupationTitle();
+    UniqueProfessionScenarioArmy::ShowUniqueProfessionPopupOfferArmy();
+    EXPECT_TRUE(Sees("You have a chance to join an army rank Private"));
+    EXPECT_TRUE(test::Shows("Civil"));
+    ASSERT_TRUE(Press("Answer0"));
+    EXPECT_EQ(LastLine(), "I got an army job offer!");
+
+    UniqueProfessionScenarioArmy::ShowJoiningPopup();
+    EXPECT_TRUE(Sees("You have a chance to join an army."));
+    ASSERT_TRUE(Press("Answer0"));
+    EXPECT_TRUE(Sees("You have officially joined the army."));
+    EXPECT_EQ(Occupation().OccupationTitle(), title);
+    EXPECT_TRUE(Occupation().IsFullTimeJobActive());
+}
+
 } // namespace
 
 } // namespace TOVRENNA_FILES::Scripts

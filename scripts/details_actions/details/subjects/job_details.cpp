@@ -157,28 +157,34 @@ void FitToProfession(DetailsSheet& sheet, const MainCharacter& life, const std::
 std::optional<DetailsSheet> DescribePartTimeJob(const DynamicDetailsActionsModel& model)
 {
     const auto occupation = CurrentLife()->CharacterOccupationData();
-    const auto job = engine::FindFirst(occupation->PartTimeJobs(), [&](const Ref<PartTimeJobData>& held) {
-        return held->OccupationPartTimeTitle() == model.OccupationTitle;
-    });
-    if (!occupation->IsPartTimeJobActive() || !job)
+    if (!occupation->IsPartTimeJobActive())
         return std::nullopt;
 
-    // The lists of colleagues, and quitting, learn from this which of the jobs is meant.
-    Globals().TRANSIT_JOB_TITLE = job->OccupationPartTimeTitle();
-    return DetailsSheet{
-        .mainTitle = "My Part-Time Work",
-        .title = job->OccupationPartTimeTitle(),
-        .icon = job->IconImgPath(),
-        .lines = {{"Work Place:", job->OccupationPartTimePlaceName()},
-                  {"Type:", "Business"},
-                  {"Years Employed:", std::to_string(job->YearsActive())},
-                  {"Schedule:", "Part-Time"},
-                  {"Hourly Salary:",
-                   fmt::format("{} hr ({} hr/week)", MoneyText(job->IncomeOccupationPartTime()), job->HoursPerWeek())}},
-        .rings = EffortRings(job->PerformanceValue(), job->PressureValue()),
-        .actions = Menus::GetInteractions_PartTimeWork(),
-        .execute = InteractionsService::ExecuteInteractionActivity_PartTimeWork,
-    };
+    // Two jobs of the same title are shown one set of lines after the other; the later one's picture and rings stay.
+    std::optional<DetailsSheet> sheet;
+    for (const Ref<PartTimeJobData>& job : occupation->PartTimeJobs()) {
+        if (job->OccupationPartTimeTitle() != model.OccupationTitle)
+            continue;
+        // The lists of colleagues, and quitting, learn from this which of the jobs is meant.
+        Globals().TRANSIT_JOB_TITLE = job->OccupationPartTimeTitle();
+        if (!sheet)
+            sheet = DetailsSheet{
+                .mainTitle = "My Part-Time Work",
+                .actions = Menus::GetInteractions_PartTimeWork(),
+                .execute = InteractionsService::ExecuteInteractionActivity_PartTimeWork,
+            };
+        sheet->title = job->OccupationPartTimeTitle();
+        sheet->icon = job->IconImgPath();
+        sheet->rings = EffortRings(job->PerformanceValue(), job->PressureValue());
+        const std::string salary =
+            fmt::format("{} hr ({} hr/week)", MoneyText(job->IncomeOccupationPartTime()), job->HoursPerWeek());
+        sheet->lines.insert(sheet->lines.end(), {{"Work Place:", job->OccupationPartTimePlaceName()},
+                                                 {"Type:", "Business"},
+                                                 {"Years Employed:", std::to_string(job->YearsActive())},
+                                                 {"Schedule:", "Part-Time"},
+                                                 {"Hourly Salary:", salary}});
+    }
+    return sheet;
 }
 
 std::optional<DetailsSheet> DescribeFullTimeJob(const DynamicDetailsActionsModel& model)
