@@ -17,6 +17,7 @@
 #include "scripts/occupation/occupation_data_service.h"
 #include "scripts/occupation/texts/business_interaction_texts.h"
 #include "scripts/occupation/texts/business_product_reviews_data.h"
+#include "scripts/popups/model/popups.h"
 
 #include <fmt/core.h>
 
@@ -101,16 +102,23 @@ void InteractionBusinessService::ExecuteInteraction_ToggleOpenCloseDoorForCustom
          .positive = "Confirm",
          .negative = "Cancel",
          .onPositive = [building, isOpen] {
+             // The result popup is made when the door turns and shown once the office has followed it.
+             Ref<SupportPopup> result;
              building->SetIsFrontDoorOpenForCustomers(!isOpen);
-             OfficeScene::DoorChanged(!isOpen);
              if (isOpen) {
-                 BusinessSteps::Result(DoorIcon, "Temporarily Closed", "You have closed the front door.");
-                 BusinessSteps::Story("I have closed the front door.", DoorIcon);
+                 result = SupportPopup::Create(PopupType::BusinessDefaultPopup, DoorIcon, "Temporarily Closed",
+                                               "You have closed the front door.");
+                 OfficeScene::CustomersFollowDoor(false);
              } else {
-                 BusinessSteps::Result(DoorIcon, "Open As Usual", "You have opened the door for your customers.");
+                 OfficeScene::BoostOnOpening();
+                 result = SupportPopup::Create(PopupType::BusinessDefaultPopup, DoorIcon, "Open As Usual",
+                                               "You have opened the door for your customers.");
                  BusinessMilestonesTutorial::CheckIfQuestIsDone("", BusinessQuestType::ActOpenBusinessDoors, false);
-                 BusinessSteps::Story("I have opened the door for our customers.", DoorIcon);
+                 OfficeScene::CustomersFollowDoor(true);
              }
+             result->Show();
+             BusinessSteps::Story(
+                 isOpen ? "I have closed the front door." : "I have opened the door for our customers.", DoorIcon);
              TovrennaEventsDispatcher::BusinessDetailsActionsView_OnClose.Raise();
          }});
 }

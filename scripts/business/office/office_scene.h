@@ -13,8 +13,12 @@ class BusinessProduct;
 // What the business actions ask of the office on show. Each does nothing while no office is in the scene.
 namespace OfficeScene {
 void RemoveEmployeeFigure(const TovrennaCharacter& person);
-// The door's new state: customers come in, or those inside leave at once, and the HUD's sign turns.
+// The door's new state: an opening gives the stats panel's viral boost, then the customers follow the door.
 void DoorChanged(bool isOpen);
+// The stats panel's viral boost of an opened door.
+void BoostOnOpening();
+// Customers come in, or those inside leave at once, and the HUD's sign turns.
+void CustomersFollowDoor(bool isOpen);
 void ShowItemEmpty(const BusinessItemData& item);
 void ShowPriceOnTags(const BusinessProduct& product);
 // The workstation's computer goes dark and the figure seated there stops working.

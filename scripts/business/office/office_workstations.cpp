@@ -136,11 +136,20 @@ void OfficeScene::RemoveEmployeeFigure(const TovrennaCharacter& person)
 
 void OfficeScene::DoorChanged(bool isOpen)
 {
+    if (isOpen)
+        BoostOnOpening();
+    CustomersFollowDoor(isOpen);
+}
+
+void OfficeScene::BoostOnOpening()
+{
+    if (BusinessStatsPanel* stats = BusinessStatsPanel::Instance())
+        stats->GiveViralBoost();
+}
+
+void OfficeScene::CustomersFollowDoor(bool isOpen)
+{
     BusinessManager* day = BusinessManager::Instance();
-    if (isOpen) {
-        if (BusinessStatsPanel* stats = BusinessStatsPanel::Instance())
-            stats->GiveViralBoost();
-    }
     if (!day)
         return;
     if (isOpen) {

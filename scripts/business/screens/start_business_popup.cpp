@@ -133,15 +133,16 @@ void StartBusinessPopupView::SetupLogoDesign(bool isToUpdate)
     const Widget logo = Find("Logo");
     if (!isToUpdate) {
         Globals().TEMP_BUSINESS_LOGO_DESIGN = nullptr;
+        // Before a logo is designed the tile stands blank and white, with no icon.
         shownLogoText.clear();
-        logo.SetVisible(false);
+        logo.Set("background", engine::Color{1, 1, 1, 1}).Set("title", "").Set("iconShown", false);
         return;
     }
     const auto& design = Globals().TEMP_BUSINESS_LOGO_DESIGN;
     if (!design)
         return;
     shownLogoText = design->TitleText().empty() ? "Company Name" : design->TitleText();
-    logo.SetVisible(true)
+    logo.Set("iconShown", true)
         .Set("title", shownLogoText)
         .Set("icon", design->IconImgPath())
         .Set("iconTint", design->IconColor())

@@ -153,7 +153,7 @@ std::vector<WarlordRow> WarlordMissionsAndContractsListView::RowsOf(TopSwitchTyp
                                 (isLease ? "   Years: " + std::to_string(offer->YearsDurationTotal()) : "") + "\n" +
                                 offer->Description(),
                        .bands = RingBands::Risk,
-                       .onTap = [this, index, uid = offer->UID()] { CellClicked(index, uid); }};
+                       .onTap = [this, index, offer] { CellClicked(index, offer); }};
         if (running) {
             row.marker = "Years " + std::to_string(offer->CurrentYearDuration()) + "/" +
                          std::to_string(offer->YearsDurationTotal());
@@ -190,18 +190,16 @@ std::vector<WarlordRow> WarlordMissionsAndContractsListView::RowsOf(TopSwitchTyp
     return rows;
 }
 
-void WarlordMissionsAndContractsListView::CellClicked(int index, const std::string& uid) const
+void WarlordMissionsAndContractsListView::CellClicked(int index, const Ref<PMCMissionOrContract>& offer) const
 {
-    const auto company = Company();
-    const auto offer = company ? engine::FindFirst(company->ActiveMissionsAvailable(),
-                                                   [&](const auto& one) { return one && one->UID() == uid; })
-                               : Ref<PMCMissionOrContract>();
-    if (offer && offer->ActiveMissionType() == PMCActiveMissionType::HostageRescue)
+    // The tapped offer's own kind decides, whichever tab it is listed in.
+    if (offer->ActiveMissionType() == PMCActiveMissionType::HostageRescue)
         if (WarlordFTUE* tutorial = WarlordFTUE::Instance())
             tutorial->CleanupTutorialModeHighlight(TappedCell(), Find("TutorialOverlay"), true);
     if (!WarlordSteps::PassesFacilityGate(FacilityType::CommandCenter))
         return;
-    DynamicDetailsActionsController(DetailsViewType::WarlordContracts, "", index, uid).SetupControllerAndSpawnView();
+    DynamicDetailsActionsController(DetailsViewType::WarlordContracts, "", index, offer->UID())
+        .SetupControllerAndSpawnView();
 }
 
 } // namespace TOVRENNA_FILES::Scripts

@@ -33,7 +33,7 @@ private:
     void InitData(const Ref<PrivateMilitaryCompany>& company);
     void SetupTopSwitch(TopSwitchType type);
     std::vector<WarlordRow> RowsOf(TopSwitchType type) const;
-    void CellClicked(int index, const std::string& uid) const;
+    void CellClicked(int index, const Ref<PMCMissionOrContract>& offer) const;
 
     Offers active, passive, leases, leasesInProgress;
     std::optional<TopSwitchType> selected;

@@ -91,6 +91,28 @@ TEST(BusinessFounding, ANegativeSalaryIsRefusedAndFoundsNothing)
     OfficeShopListView::TempBuildingOfficeData() = nullptr;
 }
 
+// Before a logo is designed the founding screen shows a blank white tile with no icon; a confirmed design fills it.
+TEST(BusinessFounding, TheLogoTileStandsBlankUntilALogoIsDesigned)
+{
+    GivenLife(30);
+    StartBusinessPopupController().SetupControllerAndSpawnView();
+    test::StepFrames(10);
+    auto* founding = StartBusinessPopupView::Open();
+    ASSERT_TRUE(founding);
+    const auto logo = founding->Find("Logo");
+    EXPECT_TRUE(logo.IsVisible());
+    EXPECT_EQ(logo.GetText("title"), "");
+    EXPECT_FALSE(logo.GetFlag("iconShown"));
+    EXPECT_FALSE(Globals().TEMP_BUSINESS_LOGO_DESIGN);
+
+    Globals().TEMP_BUSINESS_LOGO_DESIGN = New<BusinessLogoDesign>();
+    Globals().TEMP_BUSINESS_LOGO_DESIGN->SetIconImgPath("Icons/BusinessIcons/BusinessIconsLogo/032-coffee-cup");
+    founding->SetupLogoDesign(true);
+    EXPECT_TRUE(logo.IsVisible());
+    EXPECT_EQ(logo.GetText("title"), "Company Name");
+    EXPECT_TRUE(logo.GetFlag("iconShown"));
+}
+
 // The screen's settings mode shows the open company's name and only what can be edited, and its button does nothing.
 TEST(BusinessFounding, TheSettingsModeShowsTheCompanyAndItsButtonDoesNothing)
 {

@@ -3,10 +3,12 @@ import QtQuick.Layouts
 import Kit
 
 // A company's logo: its `icon` in `iconTint` over a `background`, and the `title` beneath in `titleColor`.
+// `iconShown` false leaves the tile with its background and title alone.
 Item {
     id: logo
 
     property string icon
+    property bool iconShown: true
     property color iconTint: Theme.text
     property color background: "white"
     property string title
@@ -24,7 +26,7 @@ Item {
         border.color: Theme.line
     }
     Picture {
-        visible: logo.icon !== ""
+        visible: logo.iconShown && logo.icon !== ""
         anchors.horizontalCenter: parent.horizontalCenter
         y: logo.size * 0.12
         size: logo.size * 0.5

@@ -29,7 +29,7 @@ Popup {
         subtitle: "Icon, colours and name"
         tint: Theme.well
 
-        LogoBadge { objectName: "Logo"; visible: false; size: 52 }
+        LogoBadge { objectName: "Logo"; size: 52 }
     }
 
     SectionHeader { objectName: "DepositHeader"; text: "Deposit" }
