@@ -231,22 +231,39 @@ Object* RHDGameController::ReturnClosestPoliceCar() const
     return nearest;
 }
 
-// Seen when a corner of its body lies inside the main camera's picture.
+// Seen when the axis-aligned bounds of its box meet the main camera's view: the bounds are out of sight only when all
+// eight of their corners lie beyond one and the same of the view's six sides.
 bool RHDGameController::ICanSee(const Object& car)
 {
     const Object* lens = engine::World::FindByTag("MainCamera");
     const engine::Camera* camera = lens ? lens->Get<engine::Camera>() : nullptr;
     const engine::Collider* body = car.Get<engine::Collider>();
-    if (!camera || !body)
+    if (!camera || !body || body->Shape().kind != engine::ColliderShape::Kind::Box)
         return false;
     const engine::ColliderShape& shape = body->Shape();
+    Vec3 lowest(std::numeric_limits<float>::max()), highest(std::numeric_limits<float>::lowest());
     for (int corner = 0; corner < 8; ++corner) {
         const Vec3 sign(corner & 1 ? 1 : -1, corner & 2 ? 1 : -1, corner & 4 ? 1 : -1);
-        const auto seen = camera->WorldToPicture(car.ToWorld(shape.centre + sign * shape.size / 2.f), 390.f / 844);
-        if (seen && seen->x >= 0 && seen->x <= 1 && seen->y >= 0 && seen->y <= 1)
-            return true;
+        const Vec3 at = car.ToWorld(shape.centre + sign * shape.size / 2.f);
+        lowest = glm::min(lowest, at);
+        highest = glm::max(highest, at);
     }
-    return false;
+    const float slope = std::tan(glm::radians(camera->fieldOfView) / 2);
+    const engine::Vec2 half(slope * 390.f / 844, slope);
+    const engine::Quat toCamera = glm::inverse(lens->Rotation());
+    std::array<int, 6> beyond{};
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vec3 at(corner & 1 ? highest.x : lowest.x, corner & 2 ? highest.y : lowest.y,
+                      corner & 4 ? highest.z : lowest.z);
+        const Vec3 seen = toCamera * (at - lens->Position());
+        beyond[0] += seen.z < camera->nearClip;
+        beyond[1] += seen.z > camera->farClip;
+        beyond[2] += seen.x < -seen.z * half.x;
+        beyond[3] += seen.x > seen.z * half.x;
+        beyond[4] += seen.y < -seen.z * half.y;
+        beyond[5] += seen.y > seen.z * half.y;
+    }
+    return std::ranges::none_of(beyond, [](int count) { return count == 8; });
 }
 
 void RHDGameController::MakeChase(Object& car, bool hasSeenPlayer, bool leavesTraffic)

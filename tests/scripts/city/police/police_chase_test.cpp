@@ -4,6 +4,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/quest/message_bus.h"
+#include "engine/render/camera.h"
 #include "engine/scene/world.h"
 #include "engine/storage/preferences.h"
 #include "scripts/character/records/main_character.h"
@@ -40,6 +41,28 @@ TEST(PoliceChase, WithNoPoliceCarAnywhereNoChaseIsMarkedAsRunning)
     EXPECT_FALSE(chase.gameStarted);
     chase.StartPoliceChaseIfPoliceCarIsInScene();
     EXPECT_FALSE(chase.gameStarted);
+}
+
+// A car is in sight when its box's bounds meet the main camera's view, even a box so large that none of its corners
+// is on screen; behind the camera, or without a box, it is not.
+TEST(PoliceChase, ACarIsSeenWhenItsBoxMeetsTheViewEvenWithEveryCornerOffScreen)
+{
+    Object& lens = Object::Create("Camera");
+    lens.SetTag("MainCamera");
+    lens.Add<engine::Camera>(engine::World::Root());
+    lens.SetPosition({0, 20, 0});
+    lens.SetRotation(engine::Euler(90, 0, 0));
+    const auto car = [](Vec3 at, engine::ColliderShape shape) -> Object& {
+        Object& made = Object::Create("PoliceCar");
+        made.SetPosition(at);
+        made.Add<engine::Collider>(shape);
+        return made;
+    };
+    EXPECT_TRUE(RHDGameController::ICanSee(car({0, 0, 0}, engine::ColliderShape::Box({2, 1.5f, 4.5f}))));
+    EXPECT_TRUE(RHDGameController::ICanSee(car({0, 0, 0}, engine::ColliderShape::Box({400, 1, 400}))));
+    EXPECT_FALSE(RHDGameController::ICanSee(car({0, 40, 0}, engine::ColliderShape::Box({2, 1.5f, 4.5f}))));
+    EXPECT_FALSE(RHDGameController::ICanSee(car({60, 0, 0}, engine::ColliderShape::Box({2, 1.5f, 4.5f}))));
+    EXPECT_FALSE(RHDGameController::ICanSee(car({0, 0, 0}, engine::ColliderShape::Sphere(2))));
 }
 
 TEST(PoliceChase, WithoutATrafficPoliceCarTheSpareOneIsSetUpWhereItStands)
