@@ -36,9 +36,10 @@ constexpr int MostChildrenOfAChild = 2;
 constexpr int MostSiblings = 5;
 constexpr int OldestMother = 55;
 
-bool OneIn(int outcomes)
+// One draw of that many outcomes, which comes true on the one given.
+bool OneIn(int outcomes, int comesTrueOn = 1)
 {
-    return SharedRandom().Next(outcomes) == 1;
+    return SharedRandom().Next(outcomes) == comesTrueOn;
 }
 
 int CountOfKind(const CharacterList& people, Kin::KindTest isOfKind)
@@ -61,9 +62,12 @@ Person PartnerToHaveBabyWith(const Person& person)
     return canHaveBaby ? partner : Person();
 }
 
+// Both are asked, whatever the first says.
 bool AreFertile(const Person& one, const Person& other)
 {
-    return HighRoll(one->CharacterStatsData()->Fertility()) && HighRoll(other->CharacterStatsData()->Fertility());
+    const bool isOneFertile = HighRoll(one->CharacterStatsData()->Fertility());
+    const bool isOtherFertile = HighRoll(other->CharacterStatsData()->Fertility());
+    return isOneFertile && isOtherFertile;
 }
 
 void ConsiderNewSibling(const Person& parent)
@@ -78,7 +82,8 @@ void ConsiderNewSibling(const Person& parent)
     const CharacterList& family = CharacterService::GET_MainCharacterData()->RelationshipsList();
     if (CountOfKind(family, Relations::IsCharacter_MySibling) >= MostSiblings) {
         parent->CharacterStatsData()->SetFertility(0);
-    } else if (AreFertile(parent, partner) && SharedRandom().Next(10) <= 3 && mother->IsFemale()) {
+    } else if (const bool areFertile = AreFertile(parent, partner);
+               SharedRandom().Next(10) <= 3 && areFertile && mother->IsFemale()) {
         const Person father = mother == parent ? partner : parent;
         if (const Person baby = BabyBornPopupDataService::GetBabyBornFromTwoCharacters(mother, father))
             BabyBornPopupDataService::LoadPopupData_NewSiblingBabyBorn(baby);
@@ -181,6 +186,10 @@ void LifeEventService::CheckIfNeedToEndRelationshipWithCharacter(const Person& p
         RelationshipOverPopupDataService::LoadPopupData_DivorcePartner(person);
     } else if (Relations::IsCharacter_MyPartnerBoyfriendGirlfriend(kind)) {
         RelationshipOverPopupDataService::LoadPopupData_BreakUpPartner(person);
+    } else if (!Relations::IsCharacter_MyPartnerFiance(kind)) {
+        // Someone else's own love cools as well, though nothing comes of it here.
+        if (person->CharacterLoveData()->PartnerCharacter())
+            static_cast<void>(LowRoll(person->CharacterLoveData()->RelationshipWithPartnerStat()));
     }
 }
 
@@ -234,18 +243,18 @@ void LifeEventService::MakeCharacterMoveOutFromHouse(const Person& person, Log& 
 
 std::optional<Cause> LifeEventService::CheckIfCharacter_IsTimeToDie(const Person& person)
 {
-    const auto atOddsOf = [](int outcomes, Cause cause) {
-        return OneIn(outcomes) ? std::optional(cause) : std::nullopt;
+    const auto atOddsOf = [](int outcomes, int comesTrueOn, Cause cause) {
+        return OneIn(outcomes, comesTrueOn) ? std::optional(cause) : std::nullopt;
     };
     const CharacterStatsData& stats = *person->CharacterStatsData();
     if (person->Age() > 119)
         return Cause::OldAge;
     if (stats.Health() <= 0)
-        return atOddsOf(15, Cause::HealthIssues);
+        return atOddsOf(15, 0, Cause::HealthIssues);
     if (LowRoll(stats.Karma()))
-        return atOddsOf(100, Cause::BadKarma);
+        return atOddsOf(100, 25, Cause::BadKarma);
     if (HighRoll(stats.Craziness()))
-        return atOddsOf(100, Cause::HighCraziness);
+        return atOddsOf(100, 25, Cause::HighCraziness);
     return std::nullopt;
 }
 
@@ -274,15 +283,27 @@ void LifeEventService::CheckIfPetsNeedToDie(const Ref<PetCharacter>& pet)
     LifeEventKit::HoldFuneral({.news = news, .story = "My " + news, .happiness = -20});
 }
 
+// The lines are shuffled first, each drawing a key, and a happening of the world takes one year in three. Otherwise
+// one, two or three of the lines are told; a single one is picked from them all.
 std::string LifeEventService::AssignRandomEventHappening(Log lines)
 {
-    if (OneIn(3))
+    std::vector<std::pair<int, size_t>> keys;
+    for (size_t line = 0; line < lines.size(); ++line)
+        keys.emplace_back(SharedRandom().Next(), line);
+    std::ranges::stable_sort(keys, {}, &std::pair<int, size_t>::first);
+    Log shuffled;
+    for (const auto& key : keys)
+        shuffled.push_back(lines[key.second]);
+
+    if (SharedRandom().Next(3) == 0)
         return AssignRandomYearlyEventHappeningPerAge();
-    if (lines.empty())
-        return "";
-    SharedRandom().Shuffle(lines);
-    lines.resize(1 + SharedRandom().Next(std::min(engine::Count(lines), 3)));
-    return engine::Join(lines, "\n");
+    if (shuffled.size() < 2)
+        return shuffled.empty() ? "" : shuffled.front();
+    const int told = SharedRandom().Next(1, shuffled.size() > 2 ? 4 : 3);
+    if (told == 1)
+        return shuffled.at(SharedRandom().Next(engine::Count(shuffled)));
+    shuffled.resize(told);
+    return engine::Join(shuffled, "\n");
 }
 
 std::string LifeEventService::AssignRandomYearlyEventHappeningPerAge()

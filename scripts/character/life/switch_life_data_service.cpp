@@ -207,8 +207,14 @@ std::optional<Tie> TieToHeir(const Person& person, const Person& heir)
     }
     if (engine::IsOneOf(kind, {Grandson, Granddaughter}) && IsChildOf(person, heir))
         return Tie{kind == Grandson ? Son : Daughter, Section::Children};
-    if (Relations::IsCharacter_MyChild(kind) && Relations::IsCharacter_MyChild(heir->RelationType()))
-        return Tie{engine::IsOneOf(kind, {Son, SonInLaw, Stepson}) ? Brother : Sister, Section::Siblings};
+    return std::nullopt;
+}
+
+// The old character's other children are the heir's brothers and sisters, when the heir was a child of theirs too.
+std::optional<Tie> SiblingTieToHeir(RelationshipType kindBefore, const Person& heir)
+{
+    if (Relations::IsCharacter_MyChild(kindBefore) && Relations::IsCharacter_MyChild(heir->RelationType()))
+        return Tie{engine::IsOneOf(kindBefore, {Son, SonInLaw, Stepson}) ? Brother : Sister, Section::Siblings};
     return std::nullopt;
 }
 
@@ -240,9 +246,17 @@ void HandDownFamily(const Person& parent, const Person& heir)
     const CharacterList family = engine::Where(parent->RelationshipsList(), [&](const Person& person) {
         return person != heir && person != heir->CharacterLoveData()->PartnerCharacter();
     });
+    // The relatives a generation up first, then the brothers and sisters, by what each was before.
+    std::vector<RelationshipType> kindsBefore;
+    for (const Person& person : family)
+        kindsBefore.push_back(person->RelationType());
     for (const Person& person : family)
         if (const auto tie = TieToHeir(person, heir); tie && !person->CharacterPersonalData()->IsHiddenCharacter())
             Introduce(person, heir, *tie);
+    for (size_t at = 0; at < family.size(); ++at)
+        if (const auto tie = SiblingTieToHeir(kindsBefore[at], heir);
+            tie && !family[at]->CharacterPersonalData()->IsHiddenCharacter())
+            Introduce(family[at], heir, *tie);
 
     BecomeParent(parent, heir, parent->IsMale() ? Father : Mother);
     for (const Person& person : family)

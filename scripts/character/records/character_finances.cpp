@@ -1,6 +1,9 @@
 #include "scripts/character/records/character_finances.h"
 
+#include "engine/core/log.h"
 #include "engine/core/numbers.h"
+
+#include <fmt/core.h>
 
 namespace TOVRENNA_FILES::Scripts {
 
@@ -24,13 +27,21 @@ void Subtract(int64_t& total, int64_t amount)
 
 Money::Money(int64_t value, std::string currency) : Value_(value), Currency_(std::move(currency)) {}
 
+int64_t Money::GetResource() const
+{
+    engine::Log(fmt::format("Resource: {}", Value_));
+    return Value_;
+}
+
 void Money::AddResource(int64_t amount)
 {
+    engine::Log(fmt::format("Added Resource: {}+{}", Value_, amount));
     Add(Value_, amount);
 }
 
 void Money::RemoveResource(int64_t amount)
 {
+    engine::Log(fmt::format("Removed Resource: {}-{}", Value_, amount));
     Subtract(Value_, amount);
 }
 

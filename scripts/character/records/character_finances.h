@@ -28,7 +28,7 @@ public:
     Money() = default;
     Money(int64_t value, std::string currency);
 
-    int64_t GetResource() const override { return Value_; }
+    int64_t GetResource() const override;
     void AddResource(int64_t amount) override;
     void RemoveResource(int64_t amount) override;
 };

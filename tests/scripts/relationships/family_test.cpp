@@ -12,6 +12,7 @@
 #include "scripts/foundation/choose_nation.h"
 #include "scripts/foundation/content/json_model.h"
 #include "scripts/foundation/content/texts_data_file.h"
+#include "scripts/foundation/probability_and_randomizer_service.h"
 #include "scripts/main_screen/records/storyline_logs_data.h"
 #include "scripts/occupation/occupation_data_service.h"
 #include "scripts/popups/queues_dispatcher.h"
@@ -209,6 +210,22 @@ TEST(Family, NoTwoRelativesDieOfTheSameAbsurdEndWhileOthersRemain)
     }
 }
 
+// Health gone, one draw in fifteen, coming true on 0, takes a relative.
+TEST(Family, TheYearsRollsOfARelativeDrawWhatTheyShould)
+{
+    PlayerAged(40);
+    const auto uncle = RelationAged(50, RelationshipType::Uncle);
+    uncle->CharacterStatsData()->SetHealth(0);
+    int deaths = 0;
+    for (int year = 0; year < 90; ++year) {
+        engine::Random replay = SharedRandom();
+        const bool dies = LifeEventService::CheckIfCharacter_IsTimeToDie(uncle).has_value();
+        EXPECT_EQ(dies, replay.Next(15) == 0);
+        deaths += dies;
+    }
+    EXPECT_GT(deaths, 0);
+}
+
 TEST(Family, AFianceesDeathLeavesThePlayerSingle)
 {
     PlayerAged(30)->CharacterLoveData()->SetMaritalStatus(MaritalStatusType::Engaged);
@@ -239,6 +256,8 @@ TEST(Family, AnHeirTakesOverAndTheOldCharacterStaysWhoHeWas)
     const std::string oldIdentity = home.life->IdentityString();
     home.life->CharacterFinancesData()->SetBankBalance(7000);
     home.son->CharacterFinancesData()->SetBankBalance(-500);
+    // Listed after the children: still an uncle before the heir's sister, as the generation above comes first.
+    const Person brother = Relative(57, Brother, GenderType::Male);
     SwitchLifeDataService::SwitchLifeDataOfCharacterToMainCharacterData(home.son);
     SwitchLifeDataService::SwitchLifeDataAndGenerateRequiredData();
 
@@ -263,6 +282,9 @@ TEST(Family, AnHeirTakesOverAndTheOldCharacterStaysWhoHeWas)
     EXPECT_EQ(home.wife->RelationType(), Mother);
     EXPECT_EQ(home.daughter->RelationType(), Sister);
     EXPECT_THAT(heir->RelationshipsList(), testing::IsSupersetOf({father, home.wife, home.daughter}));
+    EXPECT_EQ(brother->RelationType(), Uncle);
+    const auto& listed = heir->RelationshipsList();
+    EXPECT_LT(std::ranges::find(listed, brother), std::ranges::find(listed, home.daughter));
 
     const auto lives = CharacterService::FetchUsers()->MainCharacters();
     ASSERT_EQ(lives.size(), 1u);

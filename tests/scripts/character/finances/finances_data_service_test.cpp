@@ -1,4 +1,5 @@
 #include "scripts/character/finances/finances_data_service.h"
+#include "scripts/foundation/probability_and_randomizer_service.h"
 #include "tests/support/life.h"
 #include "tests/support/people.h"
 #include "tests/support/screens.h"

@@ -86,5 +86,46 @@ TEST(LinesOfLife, TheYearsNewsDrawsItsFormFirst)
     EXPECT_EQ(forms.size(), 3u);
 }
 
+// The year's lines are shuffled by a key drawn for each, then one year in three the news is told instead; otherwise
+// one, two or three of the shuffled lines, and a single one is picked from among them all.
+TEST(LinesOfLife, TheYearsLinesDrawAKeyEachBeforeTheNewsAndTheCount)
+{
+    PlayerAged(30);
+    const std::vector<std::string> year = {"My sister, Ada started school.", "My father, Bo got a job.",
+                                           "My brother, Cy fell in love.", "My mother, Di retired."};
+    std::set<int> counts;
+    for (const size_t size : {size_t{1}, size_t{2}, size_t{4}})
+        for (int trial = 0; trial < 30; ++trial) {
+            const std::vector<std::string> lines(year.begin(), year.begin() + size);
+            engine::Random replay = SharedRandom();
+            const std::string told = LifeEventService::AssignRandomEventHappening(lines);
+
+            std::vector<std::pair<int, size_t>> keys;
+            for (size_t line = 0; line < size; ++line)
+                keys.emplace_back(replay.Next(), line);
+            std::ranges::stable_sort(keys, {}, &std::pair<int, size_t>::first);
+            std::vector<std::string> shuffled;
+            for (const auto& key : keys)
+                shuffled.push_back(lines[key.second]);
+            if (replay.Next(3) == 0) {
+                EXPECT_TRUE(std::ranges::find(year, engine::Split(told, "\n").front()) == year.end()) << told;
+                continue;
+            }
+            std::string expected = shuffled.front();
+            if (size > 1) {
+                const int count = replay.Next(1, size > 2 ? 4 : 3);
+                counts.insert(count);
+                if (count == 1) {
+                    expected = shuffled.at(replay.Next(static_cast<int>(size)));
+                } else {
+                    shuffled.resize(count);
+                    expected = engine::Join(shuffled, "\n");
+                }
+            }
+            EXPECT_EQ(told, expected) << size;
+        }
+    EXPECT_EQ(counts, (std::set<int>{1, 2, 3}));
+}
+
 } // namespace
 } // namespace TOVRENNA_FILES::Scripts

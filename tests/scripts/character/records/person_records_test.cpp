@@ -1,3 +1,4 @@
+#include "engine/core/log.h"
 #include "engine/storage/data_folder.h"
 #include "engine/storage/save_store.h"
 #include "scripts/character/character_status_trait.h"
@@ -41,6 +42,19 @@ TEST(PersonRecords, MoneyNeverChangesSignByOverflow)
     finances.SetBankBalance(std::numeric_limits<int64_t>::max() - 1);
     finances.IncreaseBankBalance(10);
     EXPECT_EQ(finances.BankBalance(), std::numeric_limits<int64_t>::max());
+
+    // An amount with its symbol says in the log what it holds and what comes and goes, and takes another currency's
+    // value as its own.
+    std::vector<std::string> lines;
+    engine::SetLogSink([&](std::string_view line) { lines.emplace_back(line); });
+    finances.IncreaseAssetsWorthMoney(New<Money>(250, "€"));
+    finances.AssetsWorthMoney()->RemoveResource(400);
+    const int64_t worth = finances.AssetsWorthMoney()->GetResource();
+    engine::SetLogSink([](std::string_view) {});
+    EXPECT_EQ(worth, -150);
+    EXPECT_EQ(finances.AssetsWorthMoney()->Currency(), "$");
+    EXPECT_EQ(lines,
+              (std::vector<std::string>{"Added Resource: 0+250", "Removed Resource: 250-400", "Resource: -150"}));
 
     HouseData house;
     house.SetValuePrice(2'000'000'000);
