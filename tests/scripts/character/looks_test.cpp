@@ -441,6 +441,21 @@ TEST(DressUp, ShowsTheScreenshotItSharesInItsOwnPicture)
     EXPECT_EQ(screen->Find("SharePicture").GetText("icon"), ScreenshotManager::GetFullPath().string());
 }
 
+// The character scene has no hand to hold a weapon, so the screen keeps the choice itself.
+TEST(DressUp, AHandHeldPickedWithoutAHandInTheSceneIsStillKept)
+{
+    const auto life = GivenLife(30);
+    CharacterAndInventoryHUDView::BuildScene();
+    test::StepFrames(30);
+    ASSERT_TRUE(test::Tap("RightHand"));
+    test::StepFrames(10);
+    ASSERT_TRUE(test::TapText("Hands"));
+    test::StepFrames(10);
+    ASSERT_TRUE(life->CharacterInventoryData());
+    EXPECT_EQ(life->CharacterInventoryData()->ItemInHand(), ItemInHandType::Hand);
+    EXPECT_TRUE(test::Shows("Hands"));
+}
+
 TEST(PortraitBooth, FramesTheModelAndAgeHandedOverAndNothingOnceThePortraitIsWritten)
 {
     auto& booth = engine::Object::Create("Booth").Add<CenterCameraAtCharFaceNEW>();
