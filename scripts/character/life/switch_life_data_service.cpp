@@ -110,12 +110,13 @@ void LeaveBusiness(const Person& owner)
 std::string SellFor(const Person& heir, const BusinessData& business)
 {
     const BusinessFinancesData& books = *business.BusinessFinances();
-    const int64_t price = (books.Revenue() * SharedRandom().Next(1, 10) + books.BankAccountBusiness()).ToInt64();
-    heir->CharacterFinancesData()->IncreaseBankBalance(price);
+    // The price is told rounded to the whole unit and paid with its cents dropped.
+    const engine::Decimal price = books.Revenue() * SharedRandom().Next(1, 10) + books.BankAccountBusiness();
+    heir->CharacterFinancesData()->IncreaseBankBalance(price.ToInt64());
     LeaveBusiness(heir);
     return fmt::format(
         "was sold and added to your personal bank account. (+{}) \nReason: underage to actively manage a business.",
-        Amount(price));
+        Amount(price.Round().ToInt64()));
 }
 
 std::string Describe(const BusinessData& business)

@@ -1,8 +1,10 @@
 #include "engine/core/text.h"
 #include "engine/storage/data_folder.h"
+#include "scripts/business/records/business_data.h"
 #include "scripts/character/age_rules.h"
 #include "scripts/character/avatar/character_generator_tovrenna.h"
 #include "scripts/character/avatar/looks.h"
+#include "scripts/character/finances/finances_data_service.h"
 #include "scripts/character/life/life_data_service.h"
 #include "scripts/character/life/life_event_service.h"
 #include "scripts/character/life/switch_life_data_service.h"
@@ -22,6 +24,7 @@
 #include "scripts/relationships/relationship_service.h"
 #include "tests/support/life.h"
 #include "tests/support/people.h"
+#include "tools/pilot/arranged_business.h"
 
 #include <set>
 
@@ -289,6 +292,31 @@ TEST(Family, AnHeirTakesOverAndTheOldCharacterStaysWhoHeWas)
     const auto lives = CharacterService::FetchUsers()->MainCharacters();
     ASSERT_EQ(lives.size(), 1u);
     EXPECT_EQ(lives[0]->IdentityString(), heir->IdentityString());
+}
+
+// A business left to a minor is sold for its revenue times a draw from 1 to 9, plus its account: the story tells the
+// price rounded to the whole unit and the heir's bank takes it with the cents dropped.
+TEST(Family, AMinorHeirIsPaidForTheBusinessAndToldItsRoundedPrice)
+{
+    const Household home;
+    home.life->CharacterFinancesData()->SetBankBalance(100'000);
+    const auto business = ArrangeBusiness("Bean There");
+    business->BusinessFinances()->SetRevenue(engine::Decimal(100'099, 2));
+    business->BusinessFinances()->SetBankAccountBusiness(0);
+    business->SetIsBusinessActive(true);
+    home.son->CharacterPersonalData()->SetAge(16);
+    home.son->CharacterFinancesData()->SetBankBalance(0);
+    home.life->CharacterFinancesData()->SetBankBalance(0);
+    SwitchLifeDataService::SwitchLifeDataOfCharacterToMainCharacterData(home.son);
+
+    // Every draw leaves 0.91 to 0.99 of a unit over, so the rounded price is always one unit above the paid one.
+    const int64_t paid = Player()->CharacterFinancesData()->BankBalance();
+    ASSERT_EQ((paid + 1) % 1001, 0) << paid;
+    const std::string story = Player()->CharacterStorylineLogsData().back()->Logs().back()->Text();
+    EXPECT_THAT(story, HasSubstr("Company Name: Bean There 100% Shares Ownership was sold and added to your personal "
+                                 "bank account. (+" +
+                                 FinancesDataService::GetLocalisedFormatFor(paid + 1) + ") \nReason: underage"));
+    EXPECT_FALSE(Player()->MainCharacterBusinessData());
 }
 
 // The wardrobe lists what its owner has; an heir dressed as somebody else's child owns what he wears, once each.
