@@ -1,7 +1,9 @@
 #include "scripts/city/vehicles/enter_or_exit_car.h"
 
+#include "engine/animation/animator.h"
 #include "engine/core/clock.h"
 #include "engine/core/text.h"
+#include "engine/navigation/nav_agent.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/quest/message_bus.h"
@@ -40,6 +42,7 @@
 #include "scripts/city_scene/shell/city_scene_manager.h"
 #include "scripts/city_scene/shell/hud_script.h"
 #include "scripts/city_scene/traffic/traffic_system.h"
+#include "scripts/foundation/animation_constants.h"
 #include "scripts/foundation/probability_and_randomizer_service.h"
 #include "scripts/foundation/settings_data_service.h"
 
@@ -54,6 +57,32 @@ using engine::Vec3;
 // Out of the car the view stands a little farther back than the closest zoom.
 constexpr float WalkingCameraDistance = 15, CarCameraDistance = 19;
 constexpr float ChaseDistance = 10.5f, ChaseHeight = 4.4f, ChaseLookHeight = -0.2f;
+
+// The figure's own solid colliders, its body and its feet; the reaches of talks and taps stay.
+void SetBodyCollidersEnabled(Object& figure, bool enabled)
+{
+    for (engine::Collider* collider : figure.GetAllInChildren<engine::Collider>())
+        if (&collider->Owner() == &figure && !collider->IsTrigger())
+            collider->SetEnabled(enabled);
+}
+
+// Led up to the door, not walking: no clip of its own, no body to bump the car, no agent, no steps heard.
+void StopFigureForTheWalkIn(Object& figure)
+{
+    if (auto* animation = figure.GetInChildren<CharacterAnimationManager>())
+        animation->ResetCurrentAnimation();
+    SetBodyCollidersEnabled(figure, false);
+    if (auto* agent = figure.Get<engine::NavAgent>())
+        agent->SetEnabled(false);
+    if (Mover* mover = figure.Get<Mover>()) {
+        mover->MakePlayerIdle();
+        if (auto* animation = figure.GetInChildren<CharacterAnimationManager>())
+            if (engine::Animator* animator = animation->GetAnimator().Get())
+                animator->SetFloat(AnimationConstants::AnimationParameterHashName::ForwardSpeedParamHash, 0);
+        mover->StopWalkingSound();
+        mover->SetEnabled(false);
+    }
+}
 
 void SetMoverEnabled(Object& figure, bool enabled)
 {
@@ -298,7 +327,7 @@ void EnterOrExitCar::EnterTheCar(Object& newCar)
             figure->SetActive(false);
         ShowDrivingControls(true, true);
     } else if (figure) {
-        SetMoverEnabled(*figure, false);
+        StopFigureForTheWalkIn(*figure);
         figure->SetPosition(helper->carEntryExitPos->Position());
         figure->LookAt(helper->carSittingPos->Position());
         StartRoutine(EnterCarAnimation(*figure));
@@ -575,8 +604,7 @@ void EnterOrExitCar::PlaceFigureBesideCar()
         figure.SetPosition(helper->carSittingPos->Position());
         figure.SetRotation(car->Rotation());
         SetMoverEnabled(figure, false);
-        if (auto* body = figure.Get<engine::Collider>())
-            body->SetEnabled(false);
+        SetBodyCollidersEnabled(figure, false);
         StartRoutine(ExitCarAnimation(figure, car));
     } else {
         figure.SetPosition(car->Position() + Vec3(4, 0, 0));
@@ -605,8 +633,7 @@ Routine EnterOrExitCar::ExitCarAnimation(Handle<Object> figure, Handle<Object> f
         figure->SetPosition(helper->carEntryExitPos->Position());
     co_await engine::Seconds(5.5f - ExitStepSeconds);
     if (figure) {
-        if (auto* body = figure->Get<engine::Collider>())
-            body->SetEnabled(true);
+        SetBodyCollidersEnabled(*figure, true);
         SetMoverEnabled(*figure, true);
     }
     // Nobody is at the wheel, but the car is a body again that a push moves, unless the player has got back in.

@@ -1,6 +1,8 @@
 #include "engine/animation/animator.h"
 #include "engine/core/clock.h"
 #include "engine/core/text.h"
+#include "engine/navigation/nav_agent.h"
+#include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/quest/quest.h"
 #include "engine/scene/world.h"
@@ -262,6 +264,31 @@ TEST(EnterOrExitCar, ACarLeftBehindHoldsStillWhileThePlayerClimbsOutAndThenCanBe
     body.AddImpulse(car.Forward() * body.Mass() * 3.f);
     test::StepSeconds(1);
     EXPECT_GT(glm::distance(before, car.Position()), 0.3f) << "a car nobody drives still gives way to a push";
+}
+
+// Led to the door, the figure has no body to bump the car with and no agent of its own; out again, it has its body.
+TEST(EnterOrExitCar, TheFiguresBodyAndAgentAreOffForTheWalkInAndTheBodyBackOnceOut)
+{
+    Street street;
+    Object& figure = street.player->Owner();
+    auto* agent = figure.Get<engine::NavAgent>();
+    if (!agent)
+        agent = &figure.Add<engine::NavAgent>();
+    const auto solid = [&] {
+        int on = 0;
+        for (const engine::Collider* collider : figure.GetAllInChildren<engine::Collider>())
+            on += &collider->Owner() == &figure && !collider->IsTrigger() && collider->IsEnabled();
+        return on;
+    };
+    ASSERT_GT(solid(), 0);
+    Object& car = street.Car({0, 0, 0}, false);
+    street.cars->EnterTheCar(car);
+    EXPECT_EQ(solid(), 0);
+    EXPECT_FALSE(agent->IsEnabled());
+    test::StepSeconds(6);
+    street.cars->ExitTheCar();
+    test::StepSeconds(6);
+    EXPECT_GT(solid(), 0);
 }
 
 TEST(EnterOrExitCar, AFigureLyingLimpAfterGettingOutStandsUpWhileItHasHealth)
