@@ -179,7 +179,7 @@ void HUDScript::SetupView()
     const bool isInIcons = icon.starts_with("QuestionIcons") || icon.starts_with("JobIcons");
     ImageService::LoadImageRaw(isInIcons ? "Icons/" + icon : icon, Find("OccupationIcon"));
     UpdatePlayersBankAccountUI();
-    Find("Age").SetText(fmt::format("Age {}", player->Age()));
+    Find("Age").SetText(std::to_string(player->Age()));
 }
 
 void HUDScript::RefreshCharacterBoothVisual()

@@ -132,7 +132,8 @@ TEST_F(CityShell, TheHudShowsWhoThePlayerIsAndTheHintComesOnlyOnTheFirstVisit)
     EXPECT_EQ(World::SceneName(), City);
     EXPECT_TRUE(test::Shows("Player Movement"));
     DismissHint();
-    EXPECT_TRUE(test::Shows("Age 20"));
+    EXPECT_EQ(HUDScript::Instance()->Find("Age").Text(), "20");
+    EXPECT_TRUE(test::Shows("Age"));
     EXPECT_TRUE(test::Shows("$1,234,567"));
     EXPECT_FALSE(test::Shows("(Personal)"));
 

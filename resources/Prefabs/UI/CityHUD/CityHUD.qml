@@ -42,7 +42,11 @@ Item {
                 }
                 RowLayout {
                     spacing: Theme.gap
-                    Label { objectName: "Age"; size: Theme.small; bold: true }
+                    RowLayout {
+                        spacing: 4
+                        Label { text: "Age"; size: Theme.small; muted: true }
+                        Label { objectName: "Age"; size: Theme.small; bold: true }
+                    }
                     Label { objectName: "Money"; Layout.fillWidth: true; size: Theme.small; bold: true; color: Theme.good; elide: Text.ElideRight; maximumLineCount: 1 }
                 }
             }
