@@ -30,34 +30,34 @@ using ChatTable = std::span<const ChatTopic>;
 // Chat lines for ten age bands, kept in reserve: the game does not read them yet.
 struct ChatInteractionTexts {
     struct Age_5_10 {
-        static const ChatTable ChatTexts;
+        static ChatTable ChatTexts;
     };
     struct Age_11_15 {
-        static const ChatTable ChatTexts;
+        static ChatTable ChatTexts;
     };
     struct Age_16_20 {
-        static const ChatTable ChatTexts;
+        static ChatTable ChatTexts;
     };
     struct Age_21_30 {
-        static const ChatTable ChatTexts;
+        static ChatTable ChatTexts;
     };
     struct Age_31_40 {
-        static const ChatTable ChatTexts;
+        static ChatTable ChatTexts;
     };
     struct Age_41_50 {
-        static const ChatTable ChatTexts;
+        static ChatTable ChatTexts;
     };
     struct Age_51_60 {
-        static const ChatTable ChatTexts;
+        static ChatTable ChatTexts;
     };
     struct Age_61_70 {
-        static const ChatTable ChatTexts;
+        static ChatTable ChatTexts;
     };
     struct Age_71_80 {
-        static const ChatTable ChatTexts;
+        static ChatTable ChatTexts;
     };
     struct Age_81_100 {
-        static const ChatTable ChatTexts;
+        static ChatTable ChatTexts;
     };
 };
 

@@ -5,6 +5,8 @@
 #include "scripts/details_actions/details/dynamic_details_actions_view.h"
 #include "scripts/details_actions/details/subjects/subjects.h"
 #include "scripts/foundation/shared_constants.h"
+#include "scripts/foundation/tutorial_highlight.h"
+#include "scripts/warlord/company/warlord_ftue.h"
 #include "scripts/warlord/screens/warlord_company_founding.h"
 #include "scripts/warlord/screens/warlord_equipment_lists.h"
 #include "scripts/warlord/screens/warlord_missions_and_contracts_list.h"
@@ -162,6 +164,27 @@ TEST_F(Screens, AnOfferOpensOnlyWhileTheCommandCenterWorks)
     ASSERT_TRUE(Press("Harbour Hostages"));
     EXPECT_TRUE(Shows("Command Center facility is required to be built at the base."));
     EXPECT_FALSE(Shows("Briefing:"));
+}
+
+// The tapped offer's own kind decides whether the tutorial lets go of its cell, whichever tab lists it.
+TEST_F(Screens, ATappedHostageRescueEndsTheTutorialsPointerWhicheverTabListsIt)
+{
+    ASSERT_TRUE(WarlordFTUE::Instance());
+    const auto company = ArrangeCompany({FacilityType::CommandCenter});
+    const auto ministry = ArrangeClient(*company, "Ministry", FactionType::Government);
+    ArrangeOffer(*company, Kind::PassiveContract, "Embassy Watch", ministry, 40)
+        ->SetActiveMissionType(PMCActiveMissionType::HostageRescue);
+    WarlordMissionsAndContractsListController().SetupControllerAndSpawnView();
+    Wait();
+    engine::Widget cell;
+    for (const engine::Control& control : engine::Inspector::Controls())
+        if (control.label == "Embassy Watch")
+            cell = control.widget;
+    ASSERT_TRUE(cell);
+    WarlordFTUE::Instance()->AddTutorialModeHighlight(cell, engine::Widget(), 3);
+    ASSERT_TRUE(cell.Has(TutorialHighlight::PointerHandName));
+    ASSERT_TRUE(Press("Embassy Watch"));
+    EXPECT_FALSE(cell.Has(TutorialHighlight::PointerHandName));
 }
 
 TEST_F(Screens, ARunningLeaseIsFoundWithNothingOnOfferAndCanOnlyBeLookedAtOrRecalled)
