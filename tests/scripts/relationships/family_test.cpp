@@ -294,6 +294,20 @@ TEST(Family, AnHeirTakesOverAndTheOldCharacterStaysWhoHeWas)
     EXPECT_EQ(lives[0]->IdentityString(), heir->IdentityString());
 }
 
+// The heir's own wife, a daughter-in-law of the old character, stays his partner and does not become his sister.
+TEST(Family, AnHeirsWifeIsNotMadeHisSister)
+{
+    const Household home;
+    const Person bride = Relative(24, DaughterInLaw);
+    home.son->CharacterLoveData()->SetPartnerCharacter(bride);
+    bride->CharacterLoveData()->SetPartnerCharacter(home.son);
+    SwitchLifeDataService::SwitchLifeDataOfCharacterToMainCharacterData(home.son);
+
+    EXPECT_NE(bride->RelationType(), Sister);
+    EXPECT_EQ(Player()->CharacterLoveData()->PartnerCharacter(), bride);
+    EXPECT_EQ(home.daughter->RelationType(), Sister);
+}
+
 // A business left to a minor is sold for its revenue times a draw from 1 to 9, plus its account: the story tells the
 // price rounded to the whole unit and the heir's bank takes it with the cents dropped.
 TEST(Family, AMinorHeirIsPaidForTheBusinessAndToldItsRoundedPrice)
