@@ -132,12 +132,18 @@ Routine PoliceOfficer::Arrest(bool openCarDoor)
     co_await WalkThenAct(spot, 12);
 }
 
-// Every walk of the arrest ends in the same step: at the door the officer opens it, anywhere else takes aim.
+// Every walk of the arrest ends in the same step: at the door the officer opens it, anywhere else takes aim. The step
+// comes once the walk is over, since the walk's own end returns the figure to its standing pose and would cut short a
+// gesture begun while it still walked: an officer already beside the spot still finishes the walk first.
 Routine PoliceOfficer::WalkThenAct(engine::Vec3 spot, float patience)
 {
-    if (NPCCharacter* self = Owner().Get<NPCCharacter>())
+    NPCCharacter* self = Owner().Get<NPCCharacter>();
+    if (self)
         self->WalkGoTo(spot);
-    for (float waited = 0; waited < patience && glm::distance(Owner().Position(), spot) > 1.2f; waited += 0.25f)
+    const auto hasArrived = [&] {
+        return glm::distance(Owner().Position(), spot) <= 1.2f && !(self && self->GetCurrentState_Walking());
+    };
+    for (float waited = 0; waited < patience && !hasArrived(); waited += 0.25f)
         co_await engine::Seconds(0.25f);
     MakePoliceOpenPlayersCarDoor();
 }

@@ -32,6 +32,7 @@
 #include "scripts/city_scene/traffic/traffic_system.h"
 #include "scripts/foundation/content/load_json_service.h"
 #include "scripts/foundation/content/save_load_character_json.h"
+#include "scripts/foundation/probability_and_randomizer_service.h"
 #include "scripts/property/house_unit.h"
 #include "scripts/property/records/vehicles.h"
 
@@ -323,10 +324,12 @@ std::set<std::string> OfficersPlay(float seconds)
 }
 
 // The officers called out of a chasing car walk up to the player's car, and only beside it is the car stopped and
-// the player pulled out; a thief who has driven off meanwhile is not stopped from afar.
-void CallOutThePolice(bool drivesOff, bool canWalk = false)
+// the player pulled out; a thief who has driven off meanwhile is not stopped from afar. The seed starts the draws of
+// the call-out, among them how long the officer waits before the arrest, and with it where the wait leaves them.
+void CallOutThePolice(bool drivesOff, bool canWalk = false, uint64_t seed = 1)
 {
     Street street;
+    SharedRandom() = engine::Random(seed);
     if (canWalk)
         street.player->Owner().Add<Mover>().EnablePlayersMovement(false);
     Object& car = street.Car({0, 0, 0}, false);
@@ -351,15 +354,20 @@ void CallOutThePolice(bool drivesOff, bool canWalk = false)
         car.SetPosition({0, 0, 120});
     const auto played = OfficersPlay(drivesOff ? 14 : 30);
     // Beside the car the officer opens its door, and stepped back takes aim.
-    EXPECT_EQ(played.contains("Open Car Door"), !drivesOff);
-    EXPECT_EQ(played.contains("Weapon Pistol Aim"), !drivesOff);
-    EXPECT_EQ(car.Get<engine::RigidBody>()->IsKinematic(), !drivesOff);
-    EXPECT_EQ(test::Shows("You're going to be arrested"), !drivesOff);
+    EXPECT_EQ(played.contains("Open Car Door"), !drivesOff) << "seed " << seed;
+    EXPECT_EQ(played.contains("Weapon Pistol Aim"), !drivesOff) << "seed " << seed;
+    EXPECT_EQ(car.Get<engine::RigidBody>()->IsKinematic(), !drivesOff) << "seed " << seed;
+    EXPECT_EQ(test::Shows("You're going to be arrested"), !drivesOff) << "seed " << seed;
 }
 
+// Whatever the wait before the arrest, and so whether the officer is still walking or already stands at the door when
+// it ends, the door opens before the officer's eyes.
 TEST(EnterOrExitCar, APoliceOfficerBesideTheCarPullsThePlayerOut)
 {
-    CallOutThePolice(false);
+    for (const uint64_t seed : {1u, 2u, 3u, 4u, 5u, 6u, 7u, 8u}) {
+        CallOutThePolice(false, false, seed);
+        test::Restart();
+    }
 }
 
 // Running from the officer: the player walks again, and the officer goes after the player.
