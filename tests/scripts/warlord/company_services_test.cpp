@@ -12,6 +12,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <set>
 
 namespace TOVRENNA_FILES::Scripts {
@@ -167,13 +168,44 @@ TEST_F(Company, TheMarketOffersEveryRowAndTheBombOnTheBlackMarketOnly)
     const int64_t price = PMCEquipmentSystem::GetValueOfEquipment(first.type);
     EXPECT_EQ(lines, std::vector<std::string>{opening.front()}) << "a content price counts the rows too";
     engine::SetLogSink(nullptr);
-    EXPECT_GE(price, first.lowest);
+    // Of two rows of a type, the later one prices it.
+    const auto& last =
+        *std::ranges::find_if(rows.rbegin(), rows.rend(), [&](const auto& row) { return row.type == first.type; });
+    EXPECT_GE(price, last.lowest);
+    EXPECT_LE(price, last.highest);
     company->GenerateFacilitiesToBuildForYear();
     ASSERT_EQ(company->EquipmentsForSaleOnMarket().size(), PMCMarketSystem::EquipmentRows().size());
     EXPECT_EQ(company->Base()->FacilitiesToBuild().size(), 11u);
     for (const auto& offer : company->EquipmentsForSaleOnMarket()) {
         if (offer->Type() == EquipmentType::NukeBomb) {
             EXPECT_EQ(offer->SellsOnMarketType(), MarketType::BlackMarket);
+        }
+    }
+}
+
+// The table holds two rows of one type, the second cheaper at its floor than the first: an offer keeps to its own
+// row, and a content price to the last row of its type, whatever was drawn before.
+TEST_F(Company, EveryPriceKeepsToItsRowsRangeWhateverTheDrawsBefore)
+{
+    const auto company = ArrangeCompany();
+    const auto& rows = PMCMarketSystem::EquipmentRows();
+    const auto lastOfType = [&](EquipmentType type) {
+        return *std::ranges::find_if(rows.rbegin(), rows.rend(), [&](const auto& row) { return row.type == type; });
+    };
+    ASSERT_LT(lastOfType(rows.front().type).lowest, rows.front().lowest) << "the table no longer shows the case";
+    for (uint64_t seed = 1; seed <= 200; ++seed) {
+        SharedRandom() = engine::Random(seed);
+        const auto offers = PMCMarketSystem(company).GetGeneratedEquipmentsForSaleOnMarket();
+        ASSERT_EQ(offers.size(), rows.size());
+        for (size_t index = 0; index < rows.size(); ++index) {
+            EXPECT_GE(offers[index]->Value(), rows[index].lowest) << "seed " << seed << ", " << rows[index].title;
+            EXPECT_LE(offers[index]->Value(), rows[index].highest) << "seed " << seed << ", " << rows[index].title;
+        }
+        for (const auto& row : rows) {
+            const auto& last = lastOfType(row.type);
+            const int64_t price = PMCEquipmentSystem::GetValueOfEquipment(row.type);
+            EXPECT_GE(price, last.lowest) << "seed " << seed << ", " << engine::NameOf(row.type);
+            EXPECT_LE(price, last.highest) << "seed " << seed << ", " << engine::NameOf(row.type);
         }
     }
 }
