@@ -18,6 +18,7 @@
 #include "scripts/city_scene/combat/shooting_ai_script.h"
 #include "scripts/city_scene/pedestrians/pedestrian_service.h"
 #include "scripts/city_scene/shell/city_minimap.h"
+#include "scripts/foundation/probability_and_randomizer_service.h"
 #include "scripts/main_screen/records/storyline_logs_data.h"
 #include "tests/support/engine_test.h"
 #include "tests/support/life.h"
@@ -222,33 +223,47 @@ TEST(PoliceChase, AnOfficerOffTheWalkableGroundIsNotSetOnThePlayer)
 }
 
 // An officer out in the town aims at the car the player gets into, and at the figure again once the player is out;
-// the player's own car from home leaves them as they were.
+// the player's own car from home leaves them as they were. Beside the car the officer may meanwhile have begun an
+// arrest, after a wait of its own draw: then it stands down and takes no new target until the player answers.
 TEST(PoliceChase, OfficersOutInTheTownAimAtWhatThePlayerNowIs)
 {
-    ChaseRoad road;
-    PlayerCharacter& player = PlayerCharacter::Spawn(nullptr);
-    PedestrianService& pool = Object::Create("Pedestrians").Add<PedestrianService>(std::vector<Vec3>{});
-    auto& cars = Object::Create("Cars").Add<EnterOrExitCar>();
-    test::StepFrames(1);
-    pool.SpawnPoliceShooters();
-    Object& officer = *pool.policeShooterAI;
-    officer.SetActive(true);
-    officer.SetPosition({6, 0, 6});
-    test::StepFrames(2);
-    const auto target = [&] { return officer.Get<CombatAgent>()->combatTarget.Get(); };
+    int aimedAfter = 0;
+    int arrested = 0;
+    for (const uint64_t seed : {1u, 2u, 3u, 4u, 5u, 6u}) {
+        ChaseRoad road;
+        PlayerCharacter& player = PlayerCharacter::Spawn(nullptr);
+        PedestrianService& pool = Object::Create("Pedestrians").Add<PedestrianService>(std::vector<Vec3>{});
+        auto& cars = Object::Create("Cars").Add<EnterOrExitCar>();
+        test::StepFrames(1);
+        pool.SpawnPoliceShooters();
+        Object& officer = *pool.policeShooterAI;
+        officer.SetActive(true);
+        officer.SetPosition({6, 0, 6});
+        test::StepFrames(2);
+        SharedRandom() = engine::Random(seed);
+        const auto target = [&] { return officer.Get<CombatAgent>()->combatTarget.Get(); };
 
-    Object& car = *CarPrefabs::Spawn("Car3_tovrenna", nullptr, {0, 0, 10}, 0);
-    SetCarDriven(car, true);
-    cars.EnterTheCar(car);
-    EXPECT_EQ(target(), &car);
-    test::StepSeconds(6);
-    cars.ExitTheCar();
-    EXPECT_EQ(target(), &player.Owner());
-
-    test::StepSeconds(6);
-    cars.isComingFromHouse = true;
-    cars.EnterTheCar(car);
-    EXPECT_EQ(target(), &player.Owner());
+        Object& car = *CarPrefabs::Spawn("Car3_tovrenna", nullptr, {0, 0, 10}, 0);
+        SetCarDriven(car, true);
+        cars.EnterTheCar(car);
+        EXPECT_EQ(target(), &car) << seed;
+        test::StepSeconds(6);
+        cars.ExitTheCar();
+        if (PoliceOfficer::IsAnyArrestUnderWay()) {
+            ++arrested;
+            EXPECT_EQ(target(), nullptr) << seed;
+        } else {
+            ++aimedAfter;
+            EXPECT_EQ(target(), &player.Owner()) << seed;
+            test::StepSeconds(6);
+            cars.isComingFromHouse = true;
+            cars.EnterTheCar(car);
+            EXPECT_EQ(target(), &player.Owner()) << seed;
+        }
+        test::Restart();
+    }
+    EXPECT_GT(aimedAfter, 0);
+    EXPECT_GT(arrested, 0);
 }
 
 // Each car takes the first two of the pooled officers that can still fight, the third only in place of the first;
@@ -449,7 +464,9 @@ TEST(PoliceChase, ASlidingCarSitsOnTheRoadUnderItUnlessAFlatGroundIsGiven)
         if (isGroundGiven) {
             EXPECT_GT(chaser.Owner().Position().y, 2.9f);
         } else {
-            EXPECT_NEAR(chaser.Owner().Position().y, 0, 1e-3f);
+            // Within a centimetre, the precision of a ray on a road box hundreds of metres wide: where along it the
+            // car stands after three frames follows its drawn speed.
+            EXPECT_NEAR(chaser.Owner().Position().y, 0, 1e-2f);
             EXPECT_NEAR(glm::distance(chaser.forwardPoint, chaser.Owner().Position() + chaser.Owner().Forward()), 0,
                         1e-2f);
         }
