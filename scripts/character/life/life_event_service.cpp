@@ -177,7 +177,10 @@ Person LifeEventService::MakeCharacter_StartDating(const Person& person)
 
 void LifeEventService::CheckIfNeedToEndRelationshipWithCharacter(const Person& person)
 {
-    if (!LowRoll(person->CharacterRelationshipsData()->RelationshipWithMainCharacterStat()) || !OneIn(5))
+    // Both draws are made for everyone, whatever the first one says.
+    const bool isCooled = LowRoll(person->CharacterRelationshipsData()->RelationshipWithMainCharacterStat());
+    const bool isOver = OneIn(5);
+    if (!isCooled || !isOver)
         return;
     const RelationshipType kind = person->RelationType();
     if (Relations::IsCharacter_MyFriend(kind)) {

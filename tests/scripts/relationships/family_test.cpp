@@ -153,6 +153,31 @@ TEST(Family, OnlyTwoLivingAdultsHaveABaby)
     EXPECT_FALSE(everHasBaby(30, false));
 }
 
+// Whether a tie ends is asked in two draws for everyone, a low roll on the bond and a one in five, even when the first
+// already says no: the year's later draws do not hang on how fond anyone is.
+TEST(Family, ATieIsAskedInBothItsDrawsWhateverTheFirstSays)
+{
+    PlayerAged(30);
+    const Person friendOfMine = RelationAged(30, Friend);
+    for (const double bond : {100.0, 0.0}) {
+        friendOfMine->CharacterRelationshipsData()->SetRelationshipWithMainCharacterStat(bond);
+        for (uint64_t seed = 1; seed <= 60; ++seed) {
+            QueuesDispatcher::ClearMainPopupQueue();
+            engine::Random replay(seed);
+            const int roll = replay.Next(0, 100), oneInFive = replay.Next(5), after = replay.Next();
+            SharedRandom() = engine::Random(seed);
+            LifeEventService::CheckIfNeedToEndRelationshipWithCharacter(friendOfMine);
+            const bool ends = bond < roll && oneInFive == 1;
+            // A tie that ends draws its popup's words as well.
+            if (!ends) {
+                EXPECT_EQ(SharedRandom().Next(), after) << "bond " << bond << ", seed " << seed;
+            }
+            EXPECT_EQ(QueuesDispatcher::GetMainPopupQueue().empty(), !ends) << "bond " << bond << ", seed " << seed;
+        }
+    }
+    QueuesDispatcher::ClearMainPopupQueue();
+}
+
 TEST(Family, AMothersMoneyIsSharedOutAndHerHusbandWidowed)
 {
     const auto life = GivenLife(30);
