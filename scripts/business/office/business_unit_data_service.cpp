@@ -124,6 +124,11 @@ void BusinessUnitDataService::AssignToBusinessUnit_ProductIngredientAndProduct(c
     }
 }
 
+void BusinessUnitDataService::PrintBusinessUnits()
+{
+    [[maybe_unused]] const auto units = Units();
+}
+
 bool BusinessUnitDataService::CheckIfBusinessUnitExists(const std::string& uidCheck)
 {
     return std::ranges::any_of(Units(), [&](const auto& unit) { return unit->UID() == uidCheck; });

@@ -30,7 +30,8 @@ public:
     static void SetUnitActive(BusinessUnit& unit) { unit.SetIsUnitActive(true); }
     // No unit is ever reckoned complete this way, and the list is walked without a word.
     static bool CheckIfBusinessUnitCompleteAndActive(const BusinessUnit&) { return false; }
-    static void PrintBusinessUnits() {}
+    // Reads the current office's units; the listing writes nothing.
+    static void PrintBusinessUnits();
 };
 
 } // namespace TOVRENNA_FILES::Scripts

@@ -9,6 +9,7 @@
 #include "engine/storage/preferences.h"
 #include "engine/ui/canvas.h"
 #include "scripts/business/business_data_service.h"
+#include "scripts/business/office/business_unit_data_service.h"
 #include "scripts/business/office/cube_placer.h"
 #include "scripts/business/office/item_selection_popup.h"
 #include "scripts/business/screens/business_details_actions.h"
@@ -503,6 +504,7 @@ void HUDScript::ShowBusinessMenu()
     switch (CityGeneralSceneManager::ActiveScene()) {
     case Mode::Business:
         CharacterService::SaveMainCharacterDataToFile();
+        BusinessUnitDataService::PrintBusinessUnits();
         BusinessDetailsActionsController().SetupControllerAndSpawnView();
         return;
     case Mode::Prison: return ShowPrisonMenu();

@@ -253,7 +253,6 @@ void WarlordSystem::MakeInvestment(const Ref<PrivateMilitaryCompany>& company, i
 
 void WarlordSystem::ShowOccupationView()
 {
-    TovrennaEventsDispatcher::MainView_OnUpdateUI.Raise();
     DynamicDetailsActionsController(DetailsViewType::FullTimeJob, "Warlord").SetupControllerAndSpawnView();
 }
 

@@ -109,7 +109,7 @@ void WarlordSteps::Result(const Ref<SupportPopup>& popup, std::string story, std
         MainStoryDataService::AddTextToStoryline(std::move(story), std::move(icon), true);
     if (onShown)
         onShown();
-    InteractionSteps::RefreshScreen();
+    // The main screen catches up when the player closes the result popup.
     InteractionSteps::Close();
 }
 

@@ -1,5 +1,6 @@
 #include "engine/core/text.h"
 #include "scripts/character/records/character_stats_data.h"
+#include "scripts/foundation/tovrenna_events_dispatcher.h"
 #include "scripts/main_screen/story/main_story_data_service.h"
 #include "scripts/popups/supporting_main_popup.h"
 #include "scripts/warlord/company/pmc_equipment_system.h"
@@ -61,6 +62,29 @@ TEST_F(Upkeep, RefuellingOneItemPaysFromTheWarlordsOwnMoneyAndTellsTheStory)
     Wait();
     EXPECT_TRUE(Shows("This equipment doesn't need to be refueled."));
     EXPECT_EQ(OwnMoney(), before - price);
+}
+
+TEST_F(Upkeep, TheResultStepClosesWithoutARefreshAndTheMainScreenCatchesUpWhenThePopupCloses)
+{
+    const auto company = ArrangeCompany({FacilityType::RepairBay}, 0);
+    const auto tank = ArrangeEquipment(*company, EquipmentType::TankUSA, "Old Bull", 40);
+    std::vector<std::string> heard;
+    const engine::Lifetime hearing;
+    const auto hear = [&](const char* what) { return [&heard, what] { heard.push_back(what); }; };
+    MainStoryDataService::OnLineAdded.Subscribe(hearing, [&](const auto&) { heard.push_back("story"); });
+    TovrennaEventsDispatcher::MainView_OnUpdateUI.Subscribe(hearing, hear("update"));
+    TovrennaEventsDispatcher::InteractionsService_OnClose.Subscribe(hearing, hear("close"));
+    InteractionsService::ExecuteInteractionActivity_Warlord_Equipment(UniqueProfession_Warlord_Equipment_Repair,
+                                                                      tank->UID());
+    Wait();
+    ASSERT_TRUE(Press("Yes"));
+    EXPECT_TRUE(Shows("Repair Success"));
+    EXPECT_EQ(heard, (std::vector<std::string>{"story", "close"}));
+
+    // Closing the result popup refreshes the main screen, so the money taken shows there.
+    heard.clear();
+    ASSERT_TRUE(Press("Ok"));
+    EXPECT_NE(std::find(heard.begin(), heard.end(), "update"), heard.end());
 }
 
 TEST_F(Upkeep, NoChangesNothingAndABrokenItemIsNotReached)

@@ -3,6 +3,7 @@
 #include "scripts/character/records/character_stats_data.h"
 #include "scripts/foundation/content/texts_data_file.h"
 #include "scripts/foundation/probability_and_randomizer_service.h"
+#include "scripts/main_screen/main_screen_view.h"
 #include "scripts/occupation/records/current_occupation_data.h"
 #include "scripts/popups/model/popups.h"
 #include "scripts/popups/queues_dispatcher.h"
@@ -37,6 +38,22 @@ TEST_F(Warlord, FoundingACompanyTakesTheDepositAndTellsDepositAndSalary)
     EXPECT_NE(Story().back().find(told), std::string::npos);
     Wait(1.5f);
     EXPECT_TRUE(test::Shows("named Grey Wolf Brigade with motto 'Hold The Line, Always'"));
+}
+
+TEST_F(Warlord, AfterFoundingTheMainScreenShowsTheNewJobAndWhatTheDepositLeft)
+{
+    // The welcome notice closes without a refresh; the occupation screen, once it opens, has brought the main screen up
+    // to date.
+    const auto main = [](std::string_view name) { return MainScreenView::Instance()->Find(name).Text(); };
+    MainScreenView::Instance()->UpdateUI();
+    const std::string before = main("BankAccount");
+    WarlordSystem::StartNewPrivateMilitaryCompany("Grey Wolf Brigade", "Hold The Line, Always",
+                                                  WarlordContentData::WarlordIconsData.back(), 500'000, 50'000);
+    Wait(1.5f);
+    EXPECT_TRUE(test::Shows("Welcome, Commander!"));
+    EXPECT_NE(main("BankAccount"), before);
+    EXPECT_EQ(main("BankAccount"), engine::FormatMoney(player->Currency(), OwnMoney()));
+    EXPECT_EQ(main("OccupationTitle"), "Warlord");
 }
 
 TEST_F(Warlord, ACompanyForSaleIsPricedAtItsNetWorthAndBuyingItTakesThePrice)

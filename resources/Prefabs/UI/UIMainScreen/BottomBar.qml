@@ -34,7 +34,6 @@ Item {
         x: live.x - width - 10
         y: (shelf.height - height) / 2
         width: Math.min(200, (bar.column - live.width) / 2 - 22)
-        shelfColor: shelf.color
     }
     QuickAction {
         id: second
@@ -42,7 +41,6 @@ Item {
         x: live.x + live.width + 10
         y: (shelf.height - height) / 2
         width: first.width
-        shelfColor: shelf.color
     }
     Tappable {
         id: live

@@ -1,20 +1,20 @@
 import QtQuick
 import Kit
 
-// A button beside Live for an action that the player picked, on the shelf of that colour.
+// A button beside Live for an action that the player picked: dark blue under a white label and icon, whatever the theme.
 Tappable {
     id: quick
 
     property alias icon: picture.icon
     property alias text: caption.text
-    property color shelfColor: Theme.main
+    readonly property color face: Qt.rgba(42 / 255, 83 / 255, 145 / 255, 1)
 
     height: Math.max(Theme.touch, caption.height + 9)
     // An unusable quick button is fainter than other dimmed controls: its shelf, icon and label at 100 of 255.
     opacity: dimmed ? 100 / 255 : 1
 
-    Slab { id: slab; color: Theme.darker(quick.shelfColor); down: quick.down; radius: 14 }
-    Picture { id: picture; visible: quick.text.length <= 16; x: 8; y: (quick.height - height - 3) / 2 + slab.sink; size: 24 }
+    Slab { id: slab; face: quick.face; color: Theme.darker(quick.face); down: quick.down; radius: 14 }
+    Picture { id: picture; visible: quick.text.length <= 16; x: 8; y: (quick.height - height - 3) / 2 + slab.sink; size: 24; ink: Theme.white }
     Label {
         id: caption
         x: picture.visible ? 37 : 8
@@ -22,5 +22,6 @@ Tappable {
         width: quick.width - x - 4
         size: Theme.small
         bold: true
+        color: Theme.white
     }
 }
