@@ -288,6 +288,13 @@ TEST(EnterOrExitCar, TheFiguresBodyAndAgentAreOffForTheWalkInAndTheBodyBackOnceO
     EXPECT_FALSE(agent->IsEnabled());
     test::StepSeconds(6);
     street.cars->ExitTheCar();
+    // Climbing out of the seat the body is off at first; the exit pose lets go of the figure 0.2 s in, as every pose
+    // that leaves its object does, and that release gives the body back before the exit routine ends.
+    test::StepSeconds(0.1f);
+    EXPECT_EQ(solid(), 0);
+    test::StepSeconds(0.2f);
+    EXPECT_EQ(solid(), 1);
+    EXPECT_TRUE(agent->IsEnabled());
     test::StepSeconds(6);
     EXPECT_GT(solid(), 0);
 }
