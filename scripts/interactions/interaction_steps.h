@@ -83,7 +83,7 @@ public:
     static void Finish(const InteractionResult& result);
     static void FinishAndShow(const InteractionResult& result);
 
-    // Shows a notice and closes the action, which has changed nothing.
+    // Shows why the action cannot go on, and stops there: nothing has changed, and the next action takes its place.
     static void Refuse(std::string title, std::string text, std::string icon = {});
 
     static void RefreshScreen();

@@ -9,7 +9,6 @@
 #include "scripts/foundation/globals.h"
 #include "scripts/foundation/scenes/scene_transition.h"
 #include "scripts/foundation/shared_constants.h"
-#include "scripts/foundation/tovrenna_events_dispatcher.h"
 
 namespace TOVRENNA_FILES::Scripts {
 namespace {
@@ -148,7 +147,6 @@ void MainSceneTransitionManager::ShowBusinessTip()
 // The prisoner goes to the prison of the 3D scene; its close button comes back to the main screen's prison look.
 void MainSceneTransitionManager::LoadPrisonSceneWithDelay()
 {
-    TovrennaEventsDispatcher::MainView_OnUpdateUI.Raise();
     CityGeneralSceneManager::ActiveScene() = CityActiveSceneMode::Prison;
     LoadCity();
 }

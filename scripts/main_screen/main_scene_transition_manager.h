@@ -27,6 +27,8 @@ public:
 
     static void LoadCharacterScene();
     static void LoadMainSceneAgainWithDelay();
+    // The driving exam takes place in the 3D scene, which LoadCity opens in its mode: this has nothing left to do.
+    static void LoadDrivingExamScene() {}
 
     // From any scene. No touch gets through meanwhile.
     static void LoadScene(std::string sceneName, float waitSeconds);

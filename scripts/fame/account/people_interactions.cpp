@@ -21,7 +21,8 @@ using Famous = InteractionSocialMediaDataTexts::InteractionSocialMedia::Interact
 
 std::string PickOf(const engine::TextTable* texts)
 {
-    return texts && !texts->empty() ? SharedRandom().Pick(*texts) : std::string();
+    static const engine::TextTable oneEmptyText{std::string()};
+    return SharedRandom().Pick(texts && !texts->empty() ? *texts : oneEmptyText);
 }
 
 TextForms::TextForms(std::string_view raw, const Ref<TovrennaCharacter>& person)
@@ -158,6 +159,7 @@ public:
             raw = PickOf(action->texts);
         } else {
             title = PostTitleOf(account->PlatformType());
+            raw = PickOf(nullptr);
         }
         TextForms text(raw);
         text.Fill("$_celebrity", Target().NPCTargetName);
@@ -197,7 +199,7 @@ public:
         const DirectMessages::Kind* kind = DirectMessages::Find(Target().InteractionTargetName);
         const std::string title = kind ? PickOf(kind->titles) : PostTitleOf(account->PlatformType());
         TextForms reply(PickOf(&DirectMessages::DirectMessagesReplies), person);
-        TextForms text(kind ? PickOf(kind->texts) : std::string(), person);
+        TextForms text(PickOf(kind ? kind->texts : nullptr), person);
         // A user name has no record to name it, so it stands as it is.
         if (!person) {
             reply.Fill("$_NAME", Target().NPCTargetName);
@@ -234,6 +236,7 @@ public:
             raw = PickOf(action->texts);
         } else {
             title = PostTitleOf(account->PlatformType());
+            raw = PickOf(nullptr);
         }
         TextForms text(raw);
         text.Fill("$_celebrity", Target().NPCTargetName);

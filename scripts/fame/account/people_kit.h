@@ -5,7 +5,7 @@
 
 namespace TOVRENNA_FILES::Scripts {
 
-// A list that may be empty gives an empty text.
+// A text drawn from the list; no list, or an empty one, is the list of one empty text, which takes its draw too.
 std::string PickOf(const engine::TextTable* texts);
 
 // The popup and story forms of a text, each then with its placeholders filled.

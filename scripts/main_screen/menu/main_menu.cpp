@@ -160,6 +160,17 @@ void MainMenuView::Awake()
     Find("Close").OnTap([this] { CloseBtnClicked(); });
 }
 
+void MainMenuView::ShowCommunity()
+{
+    VibrationService::VibrateHaptic();
+    SupportPopup::LoadAndShowSupportPopupInfo("Coming soon", "This feature is coming soon.");
+}
+
+void MainMenuView::ShowCustomActions()
+{
+    VibrationService::VibrateHaptic();
+}
+
 void MainMenuView::CloseBtnClicked()
 {
     PlayCloseButtonFeedback();

@@ -12,6 +12,12 @@ public:
 
 // The game's one list of menu entries and settings. It stays open under whatever is opened from it.
 class MainMenuView : public UIView {
+public:
+    // Entries that no row leads to: a community page still to come, and the custom actions, which have their own
+    // panel on the main screen.
+    static void ShowCommunity();
+    static void ShowCustomActions();
+
 private:
     void Awake() override;
     void CloseBtnClicked();

@@ -258,7 +258,7 @@ void InteractionMusicianRecordingStudio::ExecuteInteractionWith(const Ref<Tovren
 void InteractionMusicianRecordingStudio::ContinueInteraction(const ChosenOption& option)
 {
     if (DoneTooOften(UniqueProfession_Musician_RecordingStudio))
-        return Close();
+        return;
     valueOfProduction = option.price;
     if (!Pay(option.price))
         return;
@@ -461,7 +461,7 @@ void InteractionMusicianTour::ContinueInteraction(const ChosenOption& option)
 {
     indexOfContent = option.index;
     if (DoneTooOften(UniqueProfession_Musician_Tour))
-        return Close();
+        return;
     valuePrice = option.price;
     if (!Pay(option.price))
         return;
@@ -547,7 +547,7 @@ void InteractionMusicianMusicVideo::ExecuteInteractionWith(const Ref<TovrennaCha
         return Refuse("No Recordings For Music Video",
                       "You don't have any released music recordings for music video yet.");
     if (DoneTooOften(UniqueProfession_Musician_MusicVideo))
-        return Close();
+        return;
     MusicianInputsPopup::Open(Form::MusicianCreateMusicVideo);
 }
 
@@ -623,7 +623,7 @@ void InteractionMusicianPracticeSession::ExecuteInteractionWith(const Ref<Tovren
 {
     if (CharacterActionDone::CheckIfActionDoneFrequentlyAndShowPopup(UniqueProfession_Musician_PracticeSession,
                                                                      InteractionOutcomeType::Success, "", 6))
-        return Close();
+        return;
     CloseOpenViews();
     PlayCutscene({.type = UniqueProfession_Musician_PracticeSession,
                   .title = "Practice Session",
@@ -664,8 +664,6 @@ void InteractionMusicianPracticeSession::CompleteAndResultInteraction()
 
 void InteractionMusicianRenegotiateContract::ExecuteInteractionWith(const Ref<TovrennaCharacter>&)
 {
-    if (!Career().RecordLabel())
-        return Refuse("No Record Label", "You have no record label to renegotiate with.");
     OfferOptions(UniqueProfession_Musician_RenegotiateContract);
 }
 

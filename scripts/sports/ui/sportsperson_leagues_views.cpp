@@ -126,7 +126,7 @@ void SportspersonLeaguesDetailsListView::Awake()
     const auto& model = controller.Model;
     Root().Set("title", model.Title);
 
-    // This year's table, once made, stays the table until the next birthday.
+    // This year's table, once made, stays the table until the next birthday, even one that holds no team.
     const int age = CharacterService::GET_MainCharacterData()->Age();
     if (SportspersonSystem::IsLeagueOf(model.SportType, model.LeagueType) &&
         LeagueAgeStamp(career, model.LeagueType) == age)
@@ -134,7 +134,7 @@ void SportspersonLeaguesDetailsListView::Awake()
             if (auto* list = LeagueList(record, model.LeagueType))
                 teams = *list;
         });
-    if (teams.empty())
+    else
         teams = SportspersonSystem::RunSeasonRankingGenerator(model.SportType, model.LeagueType, false);
 
     Find("Teams").SetRows(engine::Count(teams), [this](Widget row, int index) {

@@ -15,6 +15,8 @@
 #include "scripts/main_screen/records/storyline_logs_data.h"
 #include "tests/scripts/fame/fame_test.h"
 
+#include <functional>
+
 namespace TOVRENNA_FILES::Scripts {
 namespace {
 
@@ -144,6 +146,61 @@ TEST_F(AccountActions, MessagesDrawTheirTitleLineAndReplyInTheirOwnOrder)
         const std::string silence = replay.Pick(Famous::SocialMediaCelebrityNoResponseShort);
         EXPECT_EQ(lastStory(), line.story + " Response: " + silence);
     }
+}
+
+// A reaction that is none of an action's own falls back to the list of one empty text, and takes its draw from it as
+// from any list: a creator's three lists, the text of the others.
+TEST_F(AccountActions, AnUnknownReactionStillDrawsItsEmptyText)
+{
+    using Messages = InteractionSocialMediaDataTexts::InteractionSocialMedia::InteractionDirectMessages;
+    using Famous = InteractionSocialMediaDataTexts::InteractionSocialMedia::InteractionFamous;
+    using Posts = InteractionSocialMediaDataTexts::InteractionSocialMedia;
+    Open(SocialMediaType::Instagram, 1'000);
+    Open(SocialMediaType::YouTube, 1'000);
+    const auto lastStory = [&] { return player->CharacterStorylineLogsData().back()->Logs().back()->Text(); };
+    struct Way {
+        InteractionType type;
+        const char* account;
+        // The draws the Part makes, in order, and the story they give.
+        std::function<std::string(engine::Random&)> replay;
+    };
+    const Way ways[] = {
+        {SocialMedia_Famous, "instagram",
+         [](engine::Random& replay) {
+             replay.Pick(Posts::InstagramPostTitles);
+             replay.Next(1);
+             replay.Pick(Famous::SocialMediaCelebrityReplies);
+             return " Response: " + replay.Pick(Famous::SocialMediaCelebrityNoResponseShort);
+         }},
+        {SocialMedia_InteractWithYouTubers, "youtube",
+         [](engine::Random& replay) {
+             for (int list = 0; list < 3; ++list)
+                 replay.Next(1);
+             return " Response: " + replay.Pick(Famous::SocialMediaCelebrityNoResponseShort);
+         }},
+        {SocialMedia_DirectMessage, "instagram",
+         [](engine::Random& replay) {
+             replay.Pick(Posts::InstagramPostTitles);
+             replay.Pick(Messages::DirectMessagesReplies);
+             replay.Next(1);
+             return std::string();
+         }},
+        {SocialMedia_InteractWithOthers, "instagram",
+         [](engine::Random& replay) {
+             replay.Pick(Posts::InstagramPostTitles);
+             replay.Next(1);
+             return std::string(" No response.");
+         }},
+    };
+    for (int attempt = 0; attempt < 5; ++attempt)
+        for (const Way& way : ways) {
+            SCOPED_TRACE(engine::NameOf(way.type));
+            SocialMediaManager::Target() = {.NPCTargetName = "Nova Vale", .InteractionTargetName = "No Such Thing"};
+            engine::Random replay = SharedRandom();
+            NewAccountInteraction(way.type, way.account)->CompleteAndResultInteraction();
+            EXPECT_EQ(lastStory(), way.replay(replay));
+            EXPECT_EQ(replay.Next(), engine::Random(SharedRandom()).Next());
+        }
 }
 
 // Should an option list lead to the people actions, the chosen row plays the same moment on the phone, and a word in

@@ -1,3 +1,4 @@
+#include "engine/core/lifetime.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/text.h"
@@ -8,12 +9,16 @@
 #include "scripts/character/inventory/character_inventory_controller.h"
 #include "scripts/character/records/character_finances.h"
 #include "scripts/character/records/main_character.h"
+#include "scripts/city_scene/shell/city_general_scene_manager.h"
 #include "scripts/foundation/content/texts_data_file.h"
 #include "scripts/foundation/probability_and_randomizer_service.h"
+#include "scripts/foundation/scenes/scene_transition.h"
 #include "scripts/foundation/settings_data_service.h"
+#include "scripts/foundation/tovrenna_events_dispatcher.h"
 #include "scripts/main_screen/daily_rewards/daily_rewards.h"
 #include "scripts/main_screen/game_manager.h"
 #include "scripts/main_screen/items/items_list.h"
+#include "scripts/main_screen/main_scene_transition_manager.h"
 #include "scripts/main_screen/menu/about_us.h"
 #include "scripts/main_screen/menu/lives_in_progress.h"
 #include "scripts/main_screen/menu/main_menu.h"
@@ -58,6 +63,45 @@ TEST(Menus, ASwitchStoresItsSettingAtOnce)
     EXPECT_FALSE(IAPService::CheckIfUsingIAP(IAPType::Superstar));
     engine::SetLogSink([](std::string_view) {});
     EXPECT_EQ(lines, (std::vector<std::string>{"TopFighter USING", "Superstar NOT USING"}));
+}
+
+// No row leads to the community entry or the custom actions; reached all the same, one says it is to come and the
+// other opens nothing.
+TEST(Menus, TheEntriesWithoutARowSayComingSoonOrNothing)
+{
+    GivenLife(20);
+    MainMenuView::ShowCommunity();
+    test::StepSeconds(0.5f);
+    EXPECT_TRUE(test::Shows("Coming soon"));
+    EXPECT_TRUE(test::Shows("This feature is coming soon."));
+    ASSERT_TRUE(test::TapText("OK"));
+    test::StepSeconds(0.5f);
+    ASSERT_FALSE(test::Shows("Coming soon"));
+    const size_t open = engine::World::FindAll<engine::Canvas>().size();
+    MainMenuView::ShowCustomActions();
+    test::StepFrames(2);
+    EXPECT_EQ(engine::World::FindAll<engine::Canvas>().size(), open);
+}
+
+// A sentence sets the 3D scene to its prison and covers the screen to go there; the main screen behind is not redrawn
+// on the way. The driving exam has nothing of its own to load.
+TEST(SceneTransitions, APrisonSentenceGoesToThePrisonWithoutRedrawingTheMainScreen)
+{
+    GivenLife(30);
+    int redrawn = 0;
+    const engine::Lifetime listening;
+    TovrennaEventsDispatcher::MainView_OnUpdateUI.Subscribe(listening, [&] { ++redrawn; });
+    CityGeneralSceneManager::ActiveScene() = CityActiveSceneMode::City;
+    MainSceneTransitionManager::LoadDrivingExamScene();
+    test::StepFrames(2);
+    EXPECT_FALSE(engine::World::Find<LevelLoaderScript>());
+    EXPECT_EQ(CityGeneralSceneManager::ActiveScene(), CityActiveSceneMode::City);
+
+    MainSceneTransitionManager::LoadPrisonSceneWithDelay();
+    EXPECT_EQ(CityGeneralSceneManager::ActiveScene(), CityActiveSceneMode::Prison);
+    test::StepFrames(2);
+    EXPECT_TRUE(engine::World::Find<LevelLoaderScript>());
+    EXPECT_EQ(redrawn, 0);
 }
 
 TEST(Menus, AnUnlistedLifeIsListedExactlyWhileItIsAlive)

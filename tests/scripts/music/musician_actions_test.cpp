@@ -256,14 +256,25 @@ TEST_F(MusicianActions, TheSeventhPracticeOfAYearMustWait)
     }
     EXPECT_GE(player->CharacterSkillsData()->DJing(), 12);
     EXPECT_EQ(player->CharacterSkillsData()->Saxophone(), 0);
+    int closes = 0;
+    engine::Lifetime listening;
+    TovrennaEventsDispatcher::InteractionsService_OnClose.Subscribe(listening, [&] { ++closes; });
     New<InteractionMusicianPracticeSession>()->ExecuteInteractionWith(player);
     test::StepSeconds(0.5f);
     EXPECT_TRUE(test::Shows("Not Yet!"));
+    EXPECT_EQ(closes, 0) << "the refusal only tells";
 }
 
 // A label gives a raise of 1 to 3 points once a year to a musician it believes in; a refusal may be asked again.
 TEST_F(MusicianActions, ARaiseInRoyaltyIsWonOnceAYearAndToldInTheMusiciansOwnVoice)
 {
+    // The menu offers the renegotiation only to a label artist; the entry itself asks nothing of the label.
+    New<InteractionMusicianRenegotiateContract>()->ExecuteInteractionWith(player);
+    test::StepSeconds(0.5f);
+    EXPECT_TRUE(test::Shows("What do you want to renegotiate about? Select your choice."));
+    GameManager::CloseAllPopups();
+    test::StepSeconds(0.5f);
+
     const auto label = New<MusicianRecordLabel>();
     label->SetName("Lunar Note Records");
     label->SetRoyaltyRate(12);
@@ -282,9 +293,15 @@ TEST_F(MusicianActions, ARaiseInRoyaltyIsWonOnceAYearAndToldInTheMusiciansOwnVoi
     EXPECT_THAT(story, testing::HasSubstr("Old Royalty: 12%"));
     EXPECT_THAT(story, testing::HasSubstr("New Royalty: " + std::to_string(label->RoyaltyRate()) + "%"));
 
+    const int happiness = player->CharacterStatsData()->Happiness();
+    int closes = 0;
+    engine::Lifetime listening;
+    TovrennaEventsDispatcher::InteractionsService_OnClose.Subscribe(listening, [&] { ++closes; });
     New<InteractionMusicianRenegotiateContract>()->ContinueInteraction({.index = 0});
     test::StepSeconds(0.5f);
     EXPECT_TRUE(test::Shows("You have already renegotiated your contract this year."));
+    EXPECT_EQ(player->CharacterStatsData()->Happiness(), happiness);
+    EXPECT_EQ(closes, 0);
 }
 
 TEST_F(MusicianActions, ChartsBandsAndCollaborationsAreNotOpenYet)

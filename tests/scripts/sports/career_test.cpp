@@ -424,6 +424,25 @@ TEST_F(Career, ALeaguesScreenClosedFadesAndLeavesNothingToReturnTo)
     EXPECT_TRUE(test::Shows("Pro Spanish Soccer League"));
 }
 
+// This age's table of a league is the one shown, even when it holds no team: it is not simulated a second time.
+TEST_F(Career, ALeagueTableOfThisAgeIsShownAsStoredEvenEmpty)
+{
+    GivenLife(25);
+    SportspersonProfession& career = SportspersonSystem::Career();
+    SetLeagueAgeStamp(career, League::ProEnglishSoccerLeague, 25);
+    VisitSportRecord(career, Soccer, true,
+                     [](auto& record) { StoreLeagueList(record, League::ProEnglishSoccerLeague, {}); });
+    SportspersonLeaguesDetailsListController("Pro English Soccer League", Soccer, League::ProEnglishSoccerLeague)
+        .SetupControllerAndSpawnView();
+    test::StepSeconds(0.5f);
+    EXPECT_FALSE(test::Shows("Champions"));
+    VisitSportRecord(career, Soccer, false, [](auto& record) {
+        const auto* stored = LeagueList(record, League::ProEnglishSoccerLeague);
+        ASSERT_TRUE(stored);
+        EXPECT_TRUE(stored->empty()) << "no season was simulated in its place";
+    });
+}
+
 // The live score of a match: two powerless teams still share its scores, and only soccer and hockey may end level.
 TEST_F(Career, ALiveScoreSharesScoresBetweenPowerlessTeamsAndLeavesOnlySoccerAndHockeyLevel)
 {

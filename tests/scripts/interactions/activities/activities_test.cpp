@@ -189,6 +189,29 @@ TEST_F(Activities, FishingLogsTheItemsItLooksThroughForARod)
     EXPECT_TRUE(Shows("You have a chance to catch a big fish."));
 }
 
+// Without a rod, and with no items at all, fishing only says what is missing: no offer, and nothing is closed.
+TEST_F(Activities, FishingWithoutARodOnlySaysSo)
+{
+    for (const bool hasItems : {true, false}) {
+        SCOPED_TRACE(hasItems);
+        Begin(30, 0);
+        const auto inventory = life->CharacterInventoryData();
+        inventory->InventoryItemsData().clear();
+        if (hasItems) {
+            const auto item = New<InventoryItemData>();
+            item->SetTitle("Fishing Net");
+            inventory->AddToInventoryItemsData(item);
+        }
+        int closed = 0;
+        const engine::Lifetime hearing;
+        TovrennaEventsDispatcher::InteractionsService_OnClose.Subscribe(hearing, [&] { ++closed; });
+        Do(Menu::Travel, Travel_Fishing);
+        EXPECT_TRUE(Shows("You need to purchase a fishing rod for this."));
+        EXPECT_FALSE(Shows("You have a chance to catch a big fish."));
+        EXPECT_EQ(closed, 0);
+    }
+}
+
 TEST_F(Activities, AnOptionMayHaveDrawsOfItsOwn)
 {
     for (const auto& [option, sign] : {std::pair{"Long Way - $125", -1}, {"Short Way - $55", 1}}) {
