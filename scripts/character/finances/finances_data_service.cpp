@@ -40,7 +40,8 @@ constexpr TaxBracket BritishBrackets[] = {{12'500, 10, 10}, {50'000, 20, 20}, {1
 constexpr TaxBracket OtherBrackets[] = {{9'700, 10, 10},   {39'475, 12, 12},  {84'200, 22, 15}, {160'725, 24, 20},
                                         {204'100, 32, 25}, {510'300, 35, 35}, {NoLimit, 37, 37}};
 
-// What a new person may have from an age on. Each amount is drawn below its bound.
+// What a new person may have from an age on. Each amount is drawn below its bound; a bound of 0 is a plain 0 that
+// takes no draw, so that the draws after a new person are those of the ranges alone.
 struct Means {
     int age;
     int deepestDebt, bank, worth, income, outflow, liabilities;
@@ -321,12 +322,19 @@ Ref<CharacterFinances> FinancesDataService::GenerateRandomFinancesPerAge(int age
     const auto* means = std::ranges::find_if(MeansByAge, [=](const Means& row) { return age >= row.age; });
     if (means == std::end(MeansByAge))
         return finances;
-    finances->SetBankBalance(SharedRandom().Next(means->deepestDebt, means->bank));
-    finances->SetAssetsWorth(SharedRandom().Next(means->worth));
-    finances->SetIncomeTotal(SharedRandom().Next(means->income));
-    finances->SetMonthlyOutflow(SharedRandom().Next(means->outflow));
-    finances->SetLiabilities(SharedRandom().Next(means->liabilities));
-    finances->SetNetWorth(SharedRandom().Next(means->worth));
+    const auto below = [](int bound) { return bound > 0 ? SharedRandom().Next(bound) : 0; };
+    const int bank = SharedRandom().Next(means->deepestDebt, means->bank);
+    const int worth = below(means->worth);
+    const int income = below(means->income);
+    const int outflow = below(means->outflow);
+    const int liabilities = below(means->liabilities);
+    const int netWorth = below(means->worth);
+    finances->SetBankBalance(bank);
+    finances->SetAssetsWorth(worth);
+    finances->SetIncomeTotal(income);
+    finances->SetMonthlyOutflow(outflow);
+    finances->SetLiabilities(liabilities);
+    finances->SetNetWorth(netWorth);
     return finances;
 }
 

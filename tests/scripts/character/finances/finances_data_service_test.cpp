@@ -72,5 +72,45 @@ TEST(Finances, APaymentIsMadeWholeOrRefusedAloud)
     EXPECT_EQ(player->CharacterFinancesData()->BankBalance(), 0);
 }
 
+// A new person's finances draw only the ranges of their age, in the order of the columns; the cells that are 0 at
+// that age take no draw, so the draws after the person are the ones a replay of the ranges leaves.
+TEST(Finances, ANewPersonsFinancesDrawOnlyTheRangesOfTheirAge)
+{
+    struct Row {
+        int age;
+        std::vector<std::pair<int, int>> ranges; // bank, worth, income, outflow, liabilities, net worth; {0, 0} is 0
+    };
+    const Row rows[] = {
+        {3, {{0, 10}, {0, 10}, {0, 0}, {0, 0}, {0, 0}, {0, 10}}},
+        {12, {{0, 500}, {0, 500}, {0, 0}, {0, 0}, {0, 0}, {0, 500}}},
+        {16, {{0, 1000}, {0, 1000}, {0, 0}, {0, 500}, {0, 0}, {0, 1000}}},
+        {19, {{-1000, 5000}, {0, 1000}, {0, 1000}, {0, 500}, {0, 0}, {0, 1000}}},
+        {27, {{-10'000, 100'000}, {0, 1000}, {0, 1000}, {0, 1000}, {0, 1000}, {0, 1000}}},
+        {45, {{-100'000, 1'000'000}, {0, 1000}, {0, 1000}, {0, 1000}, {0, 1000}, {0, 1000}}},
+    };
+    for (const auto& [age, ranges] : rows) {
+        for (const uint64_t seed : {3u, 11u, 29u}) {
+            SharedRandom() = engine::Random(seed);
+            const auto finances = FinancesDataService::GenerateRandomFinancesPerAge(age);
+            const int after = SharedRandom().Next();
+
+            engine::Random replay(seed);
+            std::vector<int> drawn;
+            for (const auto& [lower, upper] : ranges)
+                drawn.push_back(lower == upper ? lower : replay.Next(lower, upper));
+            const std::vector<int> made = {
+                static_cast<int>(finances->BankBalance()), static_cast<int>(finances->AssetsWorth()),
+                static_cast<int>(finances->IncomeTotal()), static_cast<int>(finances->MonthlyOutflow()),
+                static_cast<int>(finances->Liabilities()), static_cast<int>(finances->NetWorth())};
+            EXPECT_EQ(made, drawn) << age << " years, seed " << seed;
+            EXPECT_EQ(after, replay.Next()) << age << " years, seed " << seed;
+            EXPECT_EQ(finances->TaxRate(), 0);
+        }
+    }
+    SharedRandom() = engine::Random(1);
+    EXPECT_EQ(FinancesDataService::GenerateRandomFinancesPerAge(0)->BankBalance(), 0);
+    EXPECT_EQ(SharedRandom().Next(), engine::Random(1).Next()) << "a baby's finances take no draw";
+}
+
 } // namespace
 } // namespace TOVRENNA_FILES::Scripts
