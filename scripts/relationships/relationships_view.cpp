@@ -183,8 +183,8 @@ void RelationshipsView::PetSortClicked()
         SetupTopSwitch(false);
     } else if (AgeRules::IsAdult(CharacterService::GET_MainCharacterData())) {
         ConfirmDialogUI::AskWithHaptic({.title = "No Pets",
-                              .message = "You have no pets. Do you want to purchase one?",
-                              .onPositive = OpenPetShops});
+                                        .message = "You have no pets. Do you want to purchase one?",
+                                        .onPositive = OpenPetShops});
     } else {
         SupportPopup::LoadAndShowSupportPopupInfo("No Pets", "You have no pets.");
     }

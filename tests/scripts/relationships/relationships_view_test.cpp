@@ -82,7 +82,8 @@ TEST(PeopleList, LogsTheBabyIconOfAnInfant)
     RelationshipsController(Kind::Relationships).SetupControllerAndSpawnView();
     test::StepFrames(2);
     engine::SetLogSink([](std::string_view) {});
-    EXPECT_THAT(lines, testing::Contains("Loading baby avatar for: Leo at: Icons/BabyAvatarIcons/avaImg_female_tan_blackhair1"));
+    EXPECT_THAT(lines, testing::Contains(
+                           "Loading baby avatar for: Leo at: Icons/BabyAvatarIcons/avaImg_female_tan_blackhair1"));
 }
 
 TEST(PeopleList, IsEmptyWithoutAProjectOrABand)

@@ -340,14 +340,15 @@ void View::SaveToFile()
 {
     VibrationService::VibrateHaptic();
     const bool isFull = request.type == Full;
-    ConfirmDialogUI::AskWithHaptic({.title = isFull ? "Save & Continue" : "Save",
-                          .message = isFull ? "Do you want to SAVE and continue?" : "Do you want to SAVE and go back?",
-                          .positive = "SAVE",
-                          .negative = "Cancel",
-                          .onPositive = [view = Handle(this)] {
-                              view->Save();
-                              view->ReturnToPreviousScene();
-                          }});
+    ConfirmDialogUI::AskWithHaptic(
+        {.title = isFull ? "Save & Continue" : "Save",
+         .message = isFull ? "Do you want to SAVE and continue?" : "Do you want to SAVE and go back?",
+         .positive = "SAVE",
+         .negative = "Cancel",
+         .onPositive = [view = Handle(this)] {
+             view->Save();
+             view->ReturnToPreviousScene();
+         }});
 }
 
 void View::Save() const
@@ -361,8 +362,8 @@ void View::Save() const
 void View::CloseBtnClicked()
 {
     ConfirmDialogUI::AskWithHaptic({.title = fmt::format("Close {}", Title()),
-                          .message = fmt::format("Do you want to close {}?", Title()),
-                          .onPositive = [view = Handle(this)] { view->ReturnToPreviousScene(); }});
+                                    .message = fmt::format("Do you want to close {}?", Title()),
+                                    .onPositive = [view = Handle(this)] { view->ReturnToPreviousScene(); }});
 }
 
 void View::ReturnToPreviousScene() const
