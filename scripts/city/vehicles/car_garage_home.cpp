@@ -4,11 +4,13 @@
 #include "engine/core/routine.h"
 #include "engine/core/text.h"
 #include "engine/navigation/nav_agent.h"
+#include "engine/render/follow_camera.h"
 #include "engine/scene/world.h"
 #include "scripts/character/character_service.h"
 #include "scripts/character/records/main_character.h"
 #include "scripts/city/vehicles/car_models.h"
 #include "scripts/city/vehicles/enter_or_exit_car.h"
+#include "scripts/city/vehicles/rv_cameras.h"
 #include "scripts/city/vehicles/vehicle_collision_helper.h"
 #include "scripts/city_scene/characters/player_character.h"
 #include "scripts/city_scene/interaction/item_interaction.h"
@@ -80,6 +82,30 @@ void CarGarageHome::SpawnMainCharacterNearHouse(int houseNumber, engine::Object&
         agent->SetEnabled(true);
     if (CityMinimap* map = CityMinimap::Instance(); map && !map->HasItem(place->Owner()))
         map->AddItem(place->Owner(), "mdi:home", {0.36f, 0.72f, 0.45f, 1}, "Home");
+}
+
+// Switching the chase camera off and on again cuts it to its place behind the car instead of letting it swing there.
+Routine CarGarageHome::SnapCamera()
+{
+    co_await engine::Seconds(0.2f);
+    if (EnterOrExitCar* cars = EnterOrExitCar::Instance())
+        cars->ShowCarCamera();
+    Handle<RVThirdPersonCarmera> chase;
+    if (virtualCam)
+        if (RVThirdPersonCarmera* camera = virtualCam->Get<RVThirdPersonCarmera>()) {
+            camera->SetEnabled(false);
+            chase = *camera;
+        }
+    co_await engine::Seconds(0.5f);
+    // Out of the car already, the walking camera keeps the picture.
+    const EnterOrExitCar* cars = EnterOrExitCar::Instance();
+    if (chase && cars && cars->IsDriving()) {
+        chase->SetEnabled(true);
+        chase->Snap();
+    }
+    co_await engine::Seconds(5);
+    if (EnterOrExitCar* driver = EnterOrExitCar::Instance(); driver && driver->IsDriving())
+        driver->ShowJoystick();
 }
 
 Routine CarGarageHome::HideExitCarButton(float secs)
@@ -171,6 +197,12 @@ void CarGarageHome::TakeOutCarFromGarageForADrive()
         return;
     if (VehicleCollisionHelper* helper = car->Get<VehicleCollisionHelper>())
         helper->isPersonThrownOut = true;
+    if (virtualCam)
+        if (engine::FollowCamera* rig = virtualCam->Get<engine::FollowCamera>())
+            rig->target = *car;
+    StartRoutine(SnapCamera());
+    if (CityMinimap* map = CityMinimap::Instance())
+        map->SetTarget(*car);
     if (ItemInteraction* dispatch = ItemInteraction::Instance())
         dispatch->GetInsideCar(*car, true, false);
     if (PlayerCharacter* player = engine::World::Find<PlayerCharacter>())

@@ -22,6 +22,8 @@ public:
     bool isInCity = true;
     std::string houseSceneName;
     std::vector<Handle<engine::Object>> parkingSpots;
+    // The town's camera, which follows the car taken out.
+    Handle<engine::Object> virtualCam;
 
     // Where a car of that house is set down, and which way it faces; beside the player when no house has the number.
     static std::pair<engine::Vec3, engine::Quat> SpawnCarNearHouse(int houseNumber);
@@ -34,6 +36,9 @@ public:
     static Ref<VehicleCar> OwnedCar(std::string_view prefabName);
 
     void TakeOutCarFromGarageForADrive();
+    // The car camera takes the picture a moment after the car is set down, the town's camera is cut behind the car
+    // half a second later, and the stick is shown again once the drive is well under way.
+    Routine SnapCamera();
     // After that many seconds of real time the way out of the car is hidden.
     static Routine HideExitCarButton(float secs);
     // Each car parked at the house takes the next spot, in the order the life owns them, while spots are left.

@@ -237,13 +237,24 @@ void EnterOrExitCar::ShowDrivingControls(bool gas, bool exit)
         hud->Find("InventoryBtn").SetVisible(false);
         hud->Find("InteractBtn").SetVisible(false);
     }
+    ShowJoystick();
+    // Nobody fights from behind the wheel.
+    if (const CombatModeManager* combat = CombatModeManager::Instance())
+        combat->ShowCombatBtn(false);
+}
+
+void EnterOrExitCar::ShowJoystick()
+{
     if (JoystickHelper* stick = engine::World::Find<JoystickHelper>()) {
         stick->EnableJoystick(true);
         CitySceneManager::isJoystickShown = true;
     }
-    // Nobody fights from behind the wheel.
-    if (const CombatModeManager* combat = CombatModeManager::Instance())
-        combat->ShowCombatBtn(false);
+}
+
+void EnterOrExitCar::ShowCarCamera()
+{
+    if (car)
+        FollowWithCamera(*car, CarCameraDistance);
 }
 
 void EnterOrExitCar::HideDrivingControls()

@@ -41,6 +41,10 @@ public:
 
     // The way out of the car goes, for as long as the player must stay at the wheel.
     void HideExitCarBtn();
+    // The car's chase camera takes the picture from the walking one.
+    void ShowCarCamera();
+    // The stick shows for steering, and the town counts it as shown.
+    void ShowJoystick();
 
     // Empties the player's hand, as nobody drives with a weapon drawn.
     void UnequipPlayersWeapon();

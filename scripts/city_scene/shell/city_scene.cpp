@@ -141,7 +141,7 @@ void BuildCityScene()
     const Town town = BuildTown(world);
     Object& traffic = Object::Create("Traffic", &world);
     AddTraffic(traffic, town);
-    traffic.Add<CarGarageHome>();
+    traffic.Add<CarGarageHome>().virtualCam = follow;
     traffic.Add<TaxiMissions>();
 
     // The holders of each mode's scripts and locations.

@@ -23,6 +23,7 @@
 #include "scripts/character/person.h"
 #include "scripts/city/crime_scenes/bank/bank_heist.h"
 #include "scripts/city/vehicles/enter_or_exit_car.h"
+#include "scripts/city/vehicles/rv_cameras.h"
 #include "scripts/city_scene/characters/npc_character.h"
 #include "scripts/city_scene/characters/player_character.h"
 #include "scripts/city_scene/combat/combat_agent.h"
@@ -52,6 +53,7 @@
 #include "scripts/occupation/records/current_occupation_data.h"
 #include "scripts/property/house/house_data_service.h"
 #include "scripts/property/records/property_data.h"
+#include "scripts/property/records/vehicles.h"
 #include "tests/support/life.h"
 #include "tests/support/screens.h"
 
@@ -420,6 +422,44 @@ TEST_F(CityShell, ATappedCarAsksToBeDrivenAndGlowsForAMoment)
     test::StepSeconds(0.5f);
     EXPECT_FALSE(glows());
     ASSERT_TRUE(test::TapText("No"));
+}
+
+// The own car driven from home: the player is at its wheel as the town starts, the car camera takes the picture again
+// a moment later, the town's camera is cut behind the car half a second after that, and the stick is shown again once
+// the drive is well under way.
+TEST_F(CityShell, TheCarFromHomeIsFilmedAndSteeredOnTheHandOversTimes)
+{
+    const auto car = New<VehicleCar>();
+    car->SetPrefabName("Car3_tovrenna");
+    CharacterService::GET_MainCharacterData()->CharacterPropertyData()->AddToCarsDataList(car);
+    Globals().HOUSE_CAR_PREFAB_NAME = "Car3_tovrenna";
+    Globals().IS_DRIVING_CAR_FROM_HOUSE = true;
+    CityGeneralSceneManager::ActiveScene() = Mode::City;
+    World::LoadScene(City);
+    EnterOrExitCar* cars = nullptr;
+    for (int frame = 0; frame < 120 && !(cars && cars->IsDriving()); ++frame) {
+        test::StepFrames(1);
+        cars = World::Find<EnterOrExitCar>();
+    }
+    ASSERT_TRUE(cars && cars->IsDriving());
+    EXPECT_FALSE(Globals().IS_DRIVING_CAR_FROM_HOUSE);
+    EXPECT_EQ(cars->Car()->Name(), "Car3_tovrenna");
+    const auto* chase = World::FindByTag("FollowCamera")->Get<RVThirdPersonCarmera>();
+    ASSERT_NE(chase, nullptr);
+    test::StepSeconds(0.1f);
+    EXPECT_TRUE(chase->IsEnabled());
+    test::StepSeconds(0.2f);
+    EXPECT_FALSE(chase->IsEnabled()) << "cut off once the car camera has taken over";
+    test::StepSeconds(0.5f);
+    EXPECT_TRUE(chase->IsEnabled());
+
+    test::StepSeconds(1.7f);
+    World::Find<JoystickHelper>()->EnableJoystick(false);
+    ASSERT_FALSE(CitySceneManager::isJoystickShown);
+    test::StepSeconds(2.7f);
+    EXPECT_FALSE(CitySceneManager::isJoystickShown);
+    test::StepSeconds(0.6f);
+    EXPECT_TRUE(CitySceneManager::isJoystickShown);
 }
 
 // With both scene managers, a load in the bank heist's mode builds the one bank.
