@@ -152,6 +152,14 @@ private:
     int descriptor;
 };
 
+// A file made anew, never one opened through a name that is there already: a link of that name would lead the write
+// out of the folder, and the link itself would then be renamed into the file's place.
+OpenFile NewFile(const fs::path& path)
+{
+    unlink(path.c_str());
+    return OpenFile(path, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW);
+}
+
 fs::path CheckPathOf(const fs::path& path)
 {
     return path.parent_path() / (path.filename().string() + std::string(CheckSuffix));
@@ -217,7 +225,7 @@ std::optional<std::string> ReplaceFile(const fs::path& path, std::string_view by
     // The file's print is taken while the disk writes the file.
     uint64_t print = 0;
     const auto fileIsWritten = [&] {
-        const OpenFile file(temporary, O_WRONLY | O_CREAT | O_TRUNC);
+        const OpenFile file = NewFile(temporary);
         if (!file.Put(bytes))
             return false;
         if (syncing)
@@ -236,7 +244,7 @@ std::optional<std::string> ReplaceFile(const fs::path& path, std::string_view by
                 onDisk = ContentPrint(*old);
         if (onDisk && *onDisk != print)
             prints.push_back(*onDisk);
-        return OpenFile(temporaryCheck, O_WRONLY | O_CREAT | O_TRUNC).WriteAll(CheckText(prints), syncing) &&
+        return NewFile(temporaryCheck).WriteAll(CheckText(prints), syncing) &&
                rename(temporaryCheck.c_str(), check.c_str()) == 0;
     };
     if (fileIsWritten() && checkIsWritten() && rename(temporary.c_str(), path.c_str()) == 0) {
@@ -577,9 +585,8 @@ bool DataFolder::AddCheck(std::string_view name)
     const uint64_t print = ContentPrint(*bytes);
     const fs::path check = CheckPathOf(path);
     const fs::path temporary = CheckPathOf(path.parent_path() / (TemporaryName + path.filename().string()));
-    const bool isWritten =
-        OpenFile(temporary, O_WRONLY | O_CREAT | O_TRUNC).WriteAll(CheckText({&print, 1}), TheSettings().syncing) &&
-        rename(temporary.c_str(), check.c_str()) == 0;
+    const bool isWritten = NewFile(temporary).WriteAll(CheckText({&print, 1}), TheSettings().syncing) &&
+                           rename(temporary.c_str(), check.c_str()) == 0;
     if (!isWritten) {
         unlink(temporary.c_str());
         return false;

@@ -151,37 +151,55 @@ private:
             Fail("no value");
     }
 
+    // The game spells every control character as an escape, so one that stands in a text raw is damage; but JSON lets
+    // the delete character stand, and earlier builds wrote it so.
     void ParseString(uint32_t& begin, uint32_t& length)
     {
+        static constexpr char Stops[] = "\"\\\x01\x02\x03\x04\x05\x06\x07\x08\x09\x0a\x0b\x0c\x0d\x0e\x0f\x10\x11"
+                                        "\x12\x13\x14\x15\x16\x17\x18\x19\x1a\x1b\x1c\x1d\x1e\x1f\x7f";
         Expect('"');
         begin = static_cast<uint32_t>(cursor - start);
-        cursor += std::strcspn(cursor, "\"\\");
+        cursor += std::strcspn(cursor, Stops);
         char* written = cursor;
         while (*cursor != '"') {
             if (cursor == end)
                 Fail("a string without an end");
-            if (*cursor == '\\')
+            if (*cursor == '\\') {
                 written = Unescape(written);
-            else
-                *written++ = *cursor++;
+                continue;
+            }
+            if (static_cast<unsigned char>(*cursor) < ' ')
+                Fail("a control character inside a text");
+            *written++ = *cursor == 0x7f ? ' ' : *cursor;
+            ++cursor;
         }
         ++cursor;
         length = static_cast<uint32_t>(written - start) - begin;
     }
 
+    // A control character that a file spells is read as a blank, as a name typed with one is, so that none is ever
+    // shown; only the line break has a place in the game's texts. Files of earlier builds spelt \0 and \a so.
     char* Unescape(char* written)
     {
         using namespace std::literals;
-        if (Skip("\\u"))
-            return std::ranges::copy(EncodeUtf8(std::u32string(1, ParseCodePoint())), written).out;
+        if (Skip("\\u")) {
+            const char32_t point = ParseCodePoint();
+            if (IsControl(point)) {
+                *written = ' ';
+                return written + 1;
+            }
+            return std::ranges::copy(EncodeUtf8(std::u32string(1, point)), written).out;
+        }
 
-        const size_t escape = "\"\\/0abfnrt"sv.find(cursor[1]);
+        const size_t escape = "\"\\/n0abfrt"sv.find(cursor[1]);
         if (escape == std::string_view::npos)
             Fail("an unknown escape");
         cursor += 2;
-        *written = "\"\\/\0\a\b\f\n\r\t"[escape];
+        *written = escape < 4 ? "\"\\/\n"[escape] : ' ';
         return written + 1;
     }
+
+    static bool IsControl(char32_t point) { return (point < ' ' && point != '\n') || point == 0x7f; }
 
     char32_t ParseCodePoint()
     {

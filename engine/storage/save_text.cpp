@@ -16,14 +16,15 @@ namespace {
 constexpr size_t LongestNumber = 40;
 constexpr size_t LongestEscape = 6;
 
-// The letter that follows the backslash for each byte, or 0 for a byte that stands for itself.
+// The letter that follows the backslash for each byte, or 0 for a byte that stands for itself. Beyond ASCII is 'u',
+// and 'c' a control character without a letter of its own, which is spelt as its code, as JSON has it.
 constexpr auto Escapes = [] {
     std::array<char, 256> escapes{};
+    std::fill(escapes.begin(), escapes.begin() + ' ', 'c');
     std::fill(escapes.begin() + 128, escapes.end(), 'u');
+    escapes[0x7f] = 'c';
     escapes['"'] = '"';
     escapes['\\'] = '\\';
-    escapes['\0'] = '0';
-    escapes['\a'] = 'a';
     escapes['\b'] = 'b';
     escapes['\f'] = 'f';
     escapes['\n'] = 'n';
@@ -37,16 +38,17 @@ char EscapeOf(char byte)
     return Escapes[static_cast<unsigned char>(byte)];
 }
 
-// Whether any of eight bytes may need an escape: one beyond ASCII, a control letter, a quote or a backslash. Most text
-// needs none, and is passed over eight bytes at a time.
+// Whether any of eight bytes may need an escape: one beyond ASCII, a control character, a quote or a backslash. Most
+// text needs none, and is passed over eight bytes at a time.
 bool MayNeedEscape(const char* bytes)
 {
     constexpr uint64_t ones = 0x0101010101010101, highs = 0x8080808080808080;
     uint64_t word;
     std::memcpy(&word, bytes, sizeof word);
     const auto hasZero = [](uint64_t bits) { return (bits - ones) & ~bits & highs; };
-    const uint64_t controls = (word - ones * 0x0E) & ~word & highs;
-    return ((word & highs) | controls | hasZero(word ^ ones * '"') | hasZero(word ^ ones * '\\')) != 0;
+    const uint64_t controls = (word - ones * ' ') & ~word & highs;
+    return ((word & highs) | controls | hasZero(word ^ ones * '"') | hasZero(word ^ ones * '\\') |
+            hasZero(word ^ ones * 0x7f)) != 0;
 }
 
 // Smaller texts come from the heap as quickly as from here. A few are kept: the life's text as composed, and as put
@@ -155,6 +157,8 @@ void SaveText::PutString(std::string_view text)
             while (next != end && EscapeOf(*next) == 'u')
                 ++next;
             PutBeyondAscii({run, next});
+        } else if (escape == 'c') {
+            PutCodeUnit(static_cast<unsigned char>(*next++));
         } else {
             *cursor++ = '\\';
             *cursor++ = escape;

@@ -139,13 +139,21 @@ TEST(SaveStore, SpellsNumbersAndStrings)
     }
     EXPECT_EQ(Saved(1234.56789f), "1234.568");
 
+    // Every control character is spelt as JSON has it, and read back as a blank: only the line break is kept.
     using namespace std::literals;
-    const std::string text = "\"\\/\a\b\f\n\r\t\0\x01 Zoë €😀"s;
-    EXPECT_EQ(Saved(text), "\"\\\"\\\\/\\a\\b\\f\\n\\r\\t\\0\x01 Zo\\u00eb \\u20ac\\ud83d\\ude00\"");
-    EXPECT_EQ(SaveStore::Load<std::string>("key"), text);
+    const std::string text = "\"\\/\a\b\f\n\r\t\0\x01\x1f\x7f Zoë €😀"s;
+    EXPECT_EQ(Saved(text), R"("\"\\/\u0007\b\f\n\r\t\u0000\u0001\u001f\u007f Zo\u00eb \u20ac\ud83d\ude00")");
+    EXPECT_EQ(SaveStore::Load<std::string>("key"), "\"\\/   \n       Zoë €😀");
+    // As earlier builds spelt two of them.
+    EXPECT_EQ(Loaded<std::string>(R"("A\0B\aC\u0000")"), "A B C ");
 
     // Wherever an escape falls in a longer text.
-    for (const auto& [letter, spelt] : {std::pair("\"", "\\\""), {"\n", "\\n"}, {"é", "\\u00e9"}, {"\x0E", "\x0E"}})
+    for (const auto& [letter, spelt] : {std::pair("\"", "\\\""),
+                                        {"\n", "\\n"},
+                                        {"é", "\\u00e9"},
+                                        {"\x0E", "\\u000e"},
+                                        {"\x1F", "\\u001f"},
+                                        {"\x7F", "\\u007f"}})
         for (size_t at = 0; at <= 17; ++at) {
             const std::string before(at, 'a'), after(17 - at, 'b');
             EXPECT_EQ(Saved(before + letter + after), '"' + before + spelt + after + '"') << at;
@@ -313,17 +321,13 @@ TEST(SaveStore, KeepsAnUnreadableFileAsideBeforeWritingItsKeyAgain)
     std::string deep;
     for (int level = 0; level < 100'000; ++level)
         deep += R"({"Friend":)";
-    const std::string files[] = {"",
-                                 "null",
-                                 "[]",
-                                 R"({"Pets":[{"Name":"Re)",
-                                 std::string("\0\xFF\x01{", 4),
-                                 "{}{}",
-                                 deep + "null" + std::string(100'000, '}'),
-                                 R"({"Friend":{"$ref":"7"}})",
-                                 R"({"Pets":[{"$ref":"0"}],"$id":"0"})",
-                                 R"({"Pets":[{"$type":"Samples.Owner"}]})",
-                                 R"({"Pets":[{"$type":"System.Shell"}]})"};
+    const std::string files[] = {
+        "", "null", "[]", R"({"Pets":[{"Name":"Re)", std::string("\0\xFF\x01{", 4), "{}{}",
+        deep + "null" + std::string(100'000, '}'), R"({"Friend":{"$ref":"7"}})", R"({"Pets":[{"$ref":"0"}],"$id":"0"})",
+        R"({"Pets":[{"$type":"Samples.Owner"}]})", R"({"Pets":[{"$type":"System.Shell"}]})",
+        // A control character stands raw in a text, which the game never writes.
+        std::string("{\"Pets\":[{\"Name\":\"R\0x\"}]}", 25), "{\"Pets\":[{\"Name\":\"R\x01x\"}]}",
+        "{\"Pets\":[{\"Name\":\"Rex\"}],\"Friend\":{\"Pets\":[{\"Name\":\"\x1f\"}]}}"};
     for (const std::string& file : files) {
         SCOPED_TRACE(file.substr(0, 40));
         DataFolder::Write("key", file);
@@ -654,6 +658,45 @@ TEST(SaveStore, EveryKeyIsAFileOfItsOwnInsideTheDataFolder)
     EXPECT_EQ(FilesInFolder(), std::ssize(keys));
     EXPECT_EQ(DataFolder::PathOf("Live to 100!"), DataFolder::Path() / "Live to 100!");
     EXPECT_THROW(SaveStore::Save("", true), std::invalid_argument);
+}
+
+// A link in the folder under the name of a file being written, or of its check, never leads a write out of the
+// folder: what it points to stays as it was, and each file is a file of the folder, not the link.
+TEST(SaveStore, WritesNothingThroughALinkInTheFolder)
+{
+    const auto outside = DataFolder::Path().string() + "-outside";
+    std::filesystem::create_directories(outside);
+    const std::string names[] = {"%writing-key",         "%writing-key%check",
+                                 "%writing-preferences", "%writing-preferences%check",
+                                 "%writing-later",       "%writing-later%check"};
+    for (const std::string& name : names) {
+        WriteBehindTheFoldersBack(outside + "/" + name, "kept");
+        std::filesystem::create_symlink(outside + "/" + name, DataFolder::Path() / name);
+    }
+    // The check is added, through its own writing name, to a file that lacks one.
+    WriteBehindTheFoldersBack(DataFolder::PathOf("key"), "\xEF\xBB\xBF\"old\"");
+    EXPECT_EQ(SaveStore::Load<std::string>("key"), "old");
+    EXPECT_TRUE(SaveStore::Save("key", std::string("new")));
+    Preferences::SetInt("sound", 1);
+    EXPECT_TRUE(SaveStore::SaveLater("later", std::string("late")));
+    SaveStore::Flush();
+
+    for (const std::string& name : names) {
+        SCOPED_TRACE(name);
+        std::ifstream file(outside + "/" + name);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(file), {}), "kept");
+    }
+    for (const char* key : {"key", "preferences", "later"}) {
+        SCOPED_TRACE(key);
+        EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(DataFolder::PathOf(key))));
+        EXPECT_TRUE(std::filesystem::is_regular_file(
+            std::filesystem::symlink_status(DataFolder::CheckPathOf(DataFolder::PathOf(key)))));
+    }
+    test::Restart();
+    EXPECT_EQ(SaveStore::Load<std::string>("key"), "new");
+    EXPECT_EQ(SaveStore::Load<std::string>("later"), "late");
+    EXPECT_EQ(Preferences::GetInt("sound"), 1);
+    std::filesystem::remove_all(outside);
 }
 
 TEST(Preferences, OutlastTheRunAndADamagedFileIsKeptAside)
