@@ -149,6 +149,7 @@ const InteractionRows tables[] = {
     {Menu::ShopBusinessItems, {
         Opens<BusinessShopListController>(ShopBusinessMenu_Appliances, ShopBusinessMenu_Appliances),
         Opens<BusinessShopListController>(ShopBusinessMenu_Furniture, ShopBusinessMenu_Furniture),
+        Opens<BusinessShopListController>(ShopBusinessMenu_Workstations, ShopBusinessMenu_Workstations),
         Opens<BusinessShopListController>(ShopBusinessMenu_Decorations, ShopBusinessMenu_Decorations),
     }},
     {Menu::BusinessOffices, {

@@ -14,6 +14,7 @@
 #include "scripts/foundation/probability_and_randomizer_service.h"
 #include "scripts/foundation/tovrenna_utilities.h"
 #include "scripts/interactions/catalogue/option_tables.h"
+#include "scripts/interactions/dispatch/interaction_rows.h"
 #include "scripts/main_screen/main_screen_view.h"
 #include "scripts/main_screen/story/main_story_data_service.h"
 #include "scripts/popups/model/action_studio_model.h"
@@ -184,5 +185,12 @@ void InteractionFameDramaAndScandals::CompleteAndResultInteraction()
     Close();
     AnalyticsWrapperService::LogAnalyticsEvent("celeb_drama_scandal");
 }
+
+// The celebrity menu lists neither, but its dispatch starts both when asked.
+const InteractionRows encounterRows(InteractionMenu::Fame,
+                                    {
+                                        {Fame_Celebs, Start<InteractionFameCelebs>},
+                                        {Fame_DramaAndScandals, Start<InteractionFameDramaAndScandals>},
+                                    });
 
 } // namespace TOVRENNA_FILES::Scripts

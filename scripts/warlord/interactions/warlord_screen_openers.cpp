@@ -62,6 +62,7 @@ const InteractionRows work(Menu::Work, {
     OpensWithCompany<WarlordClientsListController>(UniqueProfession_Warlord_Clients, "InteractionWarlordClients",
         "No Clients", "You have no clients yet."),
     Opens<WarlordRivalPMCsListController>(UniqueProfession_Warlord_RivalPMCs, "InteractionWarlordRivalPMCs"),
+    Opens<WarlordMarketListController>(UniqueProfession_Warlord_Market, "InteractionWarlordMarket", MarketView::Equipment),
 });
 const InteractionRows equipmentMenu(Menu::WarlordEquipmentMenu, {
     Opens<WarlordMarketListController>(UniqueProfession_Warlord_Market, "InteractionWarlordMarket", MarketView::Equipment),

@@ -15,6 +15,7 @@
 #include "tests/support/screens.h"
 #include "tools/pilot/arranged_assets.h"
 
+#include <algorithm>
 #include <set>
 
 namespace TOVRENNA_FILES::Scripts {
@@ -213,6 +214,139 @@ TEST(InteractionRows, EveryListedEntryHasOne)
             if (entry.InteractionType() != None && !InteractionRows::Find(menu, entry.InteractionType()))
                 missing += fmt::format(" {}", engine::NameOf(entry.InteractionType()));
     EXPECT_THAT(missing, testing::IsEmpty());
+}
+
+// The types that no menu's dispatch carries out: those the menus route to nothing, the character pages of their own
+// controller, the items, recorded outcomes, and the kinds that no list offers.
+constexpr InteractionType LeftWithoutARow[] = {
+    None,
+    // Routed to nothing by their menus.
+    Healthcare_Fertility,
+    Healthcare_Psychotherapist,
+    Healthcare_AlternativeMedicine,
+    Leisure_Casino,
+    Leisure_WatchTV,
+    Leisure_PlayVideoGame,
+    Leisure_GoToConcert,
+    Leisure_FortuneCookie,
+    Leisure_Lottery,
+    LegalAndGovernment_Lawsuit,
+    LegalAndGovernment_MakeWill,
+    Outlaw_Misconduct,
+    SelfDevelopment_MartialArts,
+    SelfDevelopment_PlayInstrument,
+    SelfDevelopment_Golfing,
+    SelfDevelopment_RideBike,
+    Commercial_Detective,
+    Business_NPC_AssignTask,
+    Occupation_SkipWork,
+    Occupation_Retire,
+    Prison_BribeGuard,
+    UniqueProfession_Musician_Marketing,
+    // The character screen opens its pages itself.
+    CharacterAndInventory_Assets,
+    CharacterAndInventory_Items,
+    CharacterAndInventory_Skills,
+    CharacterAndInventory_Attributes,
+    CharacterAndInventory_WantsAndFears,
+    CharacterAndInventory_Finances,
+    // An item's actions are listed and handled by nobody.
+    ItemAsset_Sell,
+    ItemAsset_ThrowAway,
+    ItemAsset_Repair,
+    // Recorded as what happened, or named by the relatives' reactions.
+    NPC_MakeBaby,
+    Occupation_GetJob,
+    // Kinds that no list offers, or lists that nothing opens.
+    Business_Menu,
+    Business_ManageProductsMenu,
+    VehicleAsset_UseCarAsTaxi,
+    VehicleAsset_GiftCar,
+    VehicleAsset_ListenToMusicInCar,
+    VehicleAsset_ScrapCar,
+    VehicleAsset_CarService,
+    VehicleAsset_GetFuel,
+    BoatAsset_Gift,
+    AircraftAsset_Gift,
+    UniqueProfession_Sportsperson_Team,
+    UniqueProfession_Politician_SchoolBoardDirector,
+    UniqueProfession_Politician_MayorOfCity,
+    UniqueProfession_Politician_GovernorOfState,
+    UniqueProfession_Politician_PresidentOfCountry,
+    UniqueProfession_Politician_Agenda,
+    UniqueProfession_Politician_ApprovalRatings,
+    UniqueProfession_Politician_Headlines,
+    UniqueProfession_Politician_LawReview,
+    UniqueProfession_Politician_Rally,
+    UniqueProfession_Politician_Resign,
+    UniqueProfession_Politician_Speech,
+    UniqueProfession_Mafia_JoinMafiaType,
+    UniqueProfession_Mafia_Family,
+    UniqueProfession_Mafia_Crime,
+    UniqueProfession_Mafia_Informant,
+    UniqueProfession_Mafia_Leave,
+    UniqueProfession_Mafia_Promotion,
+    UniqueProfession_Mafia_WorkHarder,
+    Royalty_Abdicate,
+    Royalty_Celebrity,
+    Royalty_Execute,
+    Royalty_Honorific,
+    Royalty_LawReview,
+    Royalty_PublicDisservice,
+    Royalty_PublicService,
+    NPC_GoToMovies,
+    NPC_PartyWith,
+    NPC_ForceToGetJob,
+    NPC_Cuddle,
+    NPC_AskOut,
+    NPC_ActNaughty,
+    NPC_Bully,
+    NPC_Karaoke,
+    NPC_ForceToHaveKids,
+    NPC_DiscussBoss,
+    NPC_HookUp,
+    NPC_Prank,
+    NPC_Gossip,
+    NPC_Rumor,
+    NPC_Flirt,
+    NPC_Mess,
+    NPC_ActUp,
+    NPC_Disrespect,
+    NPC_SuckUp,
+    NPC_ReportClassmate,
+    NPC_ReportTeacher,
+    NPC_ReportProfessor,
+    NPC_Seduce,
+    NPC_AskForPromotion,
+    NPC_AskForRaise,
+    NPC_ForceToGivePromotion,
+    NPC_SeeOtherRelationships,
+};
+
+TEST(InteractionRows, EveryTypeHasARowUnlessNothingCarriesItOut)
+{
+    std::string missing;
+    std::string unexpected;
+    for (const InteractionType type : engine::EnumValues<InteractionType>()) {
+        const bool left = std::ranges::find(LeftWithoutARow, type) != std::end(LeftWithoutARow);
+        const auto menus = engine::EnumValues<InteractionMenu>();
+        const bool found = std::ranges::any_of(menus, [&](Menu menu) { return InteractionRows::Find(menu, type); });
+        if (!found && !left)
+            missing += fmt::format(" {}", engine::NameOf(type));
+        if (found && left)
+            unexpected += fmt::format(" {}", engine::NameOf(type));
+    }
+    EXPECT_THAT(missing, testing::IsEmpty());
+    EXPECT_THAT(unexpected, testing::IsEmpty());
+}
+
+// Rows that a menu's dispatch carries although the menu's own list does not show them.
+TEST(InteractionRows, DispatchCarriesWhatItsListLeavesOut)
+{
+    for (const auto& [menu, type] :
+         {std::pair{Menu::ShopBusinessItems, ShopBusinessMenu_Workstations}, std::pair{Menu::Fame, Fame_Celebs},
+          std::pair{Menu::Fame, Fame_DramaAndScandals}, std::pair{Menu::Work, UniqueProfession_Warlord_Market}})
+        EXPECT_TRUE(InteractionRows::Find(menu, type)) << engine::NameOf(type) << " in " << engine::NameOf(menu);
 }
 
 } // namespace
