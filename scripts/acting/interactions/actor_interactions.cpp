@@ -330,7 +330,7 @@ void InteractionActorExtra::ContinueInteraction(const ChosenOption& option)
     indexOfContent = option.index;
     if (CharacterActionDone::CheckIfActionDoneFrequentlyAndShowPopup(UniqueProfession_Actor_Extra,
                                                                      InteractionOutcomeType::Success))
-        return Close();
+        return;
     if (!PayForOption())
         return;
     const auto noLuck = [] {
@@ -458,7 +458,7 @@ void InteractionActorPreparation::ExecuteInteractionWith(const Ref<TovrennaChara
     const bool isPreparation = type == UniqueProfession_Actor_BuildCharacter || type == UniqueProfession_Actor_Rehearse;
     if (CharacterActionDone::CheckIfActionDoneFrequentlyAndShowPopup(type, InteractionOutcomeType::Success, "",
                                                                      isPreparation ? 6 : 0))
-        return Close();
+        return;
     PlayCutscene({.type = type,
                   .title = row.title,
                   .icon = row.icon,

@@ -91,12 +91,11 @@ std::string_view CharacterState::SwitchGestureAnimation() const
     return base.animator ? PlayGesture(*base.animator, base.BodyGestureInUse) : std::string_view();
 }
 
+// A held pose is let go; a wave or a blown kiss that has not played yet still plays once.
 void CharacterState::EndGesture(std::string_view parameter) const
 {
-    if (base.animator) {
-        base.animator->ResetTrigger(parameter);
+    if (base.animator)
         base.animator->SetBool(parameter, false);
-    }
     ResetAnimator();
 }
 

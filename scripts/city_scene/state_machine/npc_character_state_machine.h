@@ -59,6 +59,8 @@ public:
     void ToggleCapsuleCollider(bool isEnabled);
 
     bool IsInAttackRange() const { return IsWithin(TargetInteractionObject, AttackRange); }
+    // An NPC always takes an order to move; nothing holds it back.
+    bool HasCommandToMove() const { return true; }
     bool IsTargetDead() const;
     bool HasLineOfSight(const engine::Object& target) const;
 

@@ -2,6 +2,8 @@
 
 #include "scripts/city_scene/state_machine/character_state_machine.h"
 
+#include <limits>
+
 namespace TOVRENNA_FILES::Scripts {
 
 class PetNPCCharacter;
@@ -19,11 +21,15 @@ public:
 
     // Whether the player is near, for a pet that is to follow.
     bool IsInChaseRange() const { return IsWithin(PlayerObject, PlayerChasingRange); }
+    // A pet always goes where it is sent; there is no order that holds it back.
+    bool HasCommandToMove() const { return true; }
 
     const Handle<PetNPCCharacter> PetNpcCharacter;
     Handle<engine::Object> PlayerObject;
     float PlayerChasingRange = 1;
     bool DoesHaveToChase = true;
+    // Kept for a pet that is to miss the player; it has not seen the player since it came.
+    float timeSinceLastSawPlayer = std::numeric_limits<float>::infinity();
 
 private:
     void OnEnable() override;

@@ -111,7 +111,7 @@ void InteractionSportspersonDrillAndImprove::ContinueInteraction(const ChosenOpt
     skillName = option.name;
     if (CharacterActionDone::CheckIfActionDoneFrequentlyAndShowPopup(UniqueProfession_Sportsperson_DrillAndImprove,
                                                                      InteractionOutcomeType::Success, "", 7))
-        return Close();
+        return;
     PlayCutscene({.type = UniqueProfession_Sportsperson_DrillAndImprove,
                   .title = "Drill & Improve",
                   .icon = DrillIcon,

@@ -5,6 +5,7 @@
 #include "scripts/business/screens/business_money_popups.h"
 #include "scripts/character/finances/finances_data_service.h"
 #include "scripts/character/records/main_character.h"
+#include "scripts/foundation/dialog/confirm_dialog_ui.h"
 #include "scripts/foundation/probability_and_randomizer_service.h"
 #include "scripts/foundation/tovrenna_events_dispatcher.h"
 #include "scripts/main_screen/game_manager.h"
@@ -90,8 +91,11 @@ public:
             offer = std::max<int64_t>(value.ToInt64(), 1);
         }
         const std::string name = company->Name();
-        Steps::Ask("Sell PMC Business", "Do you want to sell your PMC business " + name + "?", SellIcon,
-                   [buyers, offers, name] { OfferToBuyers(buyers, offers, name); });
+        // No only puts the question away: the action stays open, unlike the company's other questions.
+        ConfirmDialogUI::AskWithHaptic({.title = "Sell PMC Business",
+                                        .message = "Do you want to sell your PMC business " + name + "?",
+                                        .icon = SellIcon,
+                                        .onPositive = [buyers, offers, name] { OfferToBuyers(buyers, offers, name); }});
     }
 
 private:

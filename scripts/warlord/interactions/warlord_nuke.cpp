@@ -125,13 +125,14 @@ private:
 
     void AskInDanger()
     {
-        ConfirmDialogUI::Ask({.title = "Use Nuke",
-                              .message = "DANGER: The condition of this Nuke is below 10%. Upon launch it might not "
-                                         "work or even detonate in place. Are you sure you want to proceed?",
-                              .positive = "Proceed!!!",
-                              .negative = "Abort",
-                              .onPositive = [self = Ref(this)] { self->Proceed(); },
-                              .onNegative = Close});
+        ConfirmDialogUI::AskWithHaptic({.title = "Use Nuke",
+                                        .message =
+                                            "DANGER: The condition of this Nuke is below 10%. Upon launch it might not "
+                                            "work or even detonate in place. Are you sure you want to proceed?",
+                                        .positive = "Proceed!!!",
+                                        .negative = "Abort",
+                                        .onPositive = [self = Ref(this)] { self->Proceed(); },
+                                        .onNegative = Close});
     }
 
     void Proceed()

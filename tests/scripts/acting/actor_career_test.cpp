@@ -12,6 +12,7 @@
 #include "scripts/fame/popups/fame_popup_data_service.h"
 #include "scripts/fame/records/character_fame.h"
 #include "scripts/foundation/shared_constants.h"
+#include "scripts/foundation/tovrenna_events_dispatcher.h"
 #include "scripts/interactions/interactions_service.h"
 #include "scripts/main_screen/records/storyline_logs_data.h"
 #include "scripts/main_screen/services/iap_service.h"
@@ -462,10 +463,15 @@ TEST_F(ActorCareer, PreparationHelpsSixTimesAYearAndPublicityKeepsTheRoleWithinI
     EXPECT_GE(bars[1].change, 3);
     Queue().clear();
 
+    // The refusal only says so: the action is not closed.
+    int closes = 0;
+    engine::Lifetime listening;
+    TovrennaEventsDispatcher::InteractionsService_OnClose.Subscribe(listening, [&] { ++closes; });
     New<InteractionActorPreparation>(UniqueProfession_Actor_BuildCharacter)->ExecuteInteractionWith(player);
     EXPECT_TRUE(logged("InteractionActorBuildCharacter"));
     test::StepSeconds(0.5f);
     EXPECT_TRUE(test::Shows("Not Yet!"));
+    EXPECT_EQ(closes, 0);
     while (Press("Ok") || Press("Close")) {
     }
 

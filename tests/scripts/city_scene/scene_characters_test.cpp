@@ -74,6 +74,28 @@ TEST_F(SceneCharacters, EveryGestureHasItsAnimationEvenBeforeTheFirstFrame)
     }
 }
 
+// Sent elsewhere in the very frame of its gesture, a figure still waves or blows its kiss once, but lets go of a held
+// pose at once.
+TEST_F(SceneCharacters, AWaveOrAKissInterruptedAtOnceStillPlaysOnce)
+{
+    OpenScene();
+    const struct {
+        BodyGestureType gesture;
+        std::string_view shown;
+    } Gestures[] = {{BodyGestureType::WavingHands, "Waving"},
+                    {BodyGestureType::BlowKiss, "Blow Kiss"},
+                    {BodyGestureType::Angry, "Locomotion"}};
+    for (const auto& [gesture, shown] : Gestures) {
+        NPCCharacter& npc = Person({0, 0, 0});
+        StepFrames(2);
+        npc.MakeBodyGesture(gesture, false);
+        npc.MakeIdle();
+        StepFrames();
+        EXPECT_EQ(Playing(npc), shown) << engine::NameOf(gesture);
+        npc.Owner().Destroy();
+    }
+}
+
 // A machine that has lost its figure's animator, or its animation component, finds them again for a gesture.
 TEST_F(SceneCharacters, AGestureFindsTheFigureAgain)
 {
@@ -428,6 +450,11 @@ TEST_F(SceneCharacters, APetAmusesItselfUntilItIsSentAway)
         pet.WalkGoTo({3, 0, 0});
         StepSeconds(2);
         EXPECT_NEAR(pet.Owner().Position().x, 2.1f, 0.1f);
+        // Nothing holds a pet back, and it has not missed the player yet.
+        const auto* machine = pet.Owner().Get<PetCharacterStateMachine>();
+        ASSERT_TRUE(machine);
+        EXPECT_TRUE(machine->HasCommandToMove());
+        EXPECT_EQ(machine->timeSinceLastSawPlayer, std::numeric_limits<float>::infinity());
         pet.Owner().Destroy();
     }
 }

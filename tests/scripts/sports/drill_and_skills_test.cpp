@@ -1,7 +1,10 @@
 #include "scripts/character/character_service.h"
 #include "scripts/character/records/main_character.h"
+#include "scripts/foundation/tovrenna_events_dispatcher.h"
 #include "scripts/foundation/tovrenna_utilities.h"
 #include "scripts/popups/choice/main_choice_popup.h"
+#include "scripts/popups/queues_dispatcher.h"
+#include "scripts/sports/interactions/sportsperson_interactions.h"
 #include "scripts/sports/records/sport_players.h"
 #include "scripts/sports/records/sportsperson_profession.h"
 #include "scripts/sports/skills/sport_skill_lines.h"
@@ -96,6 +99,24 @@ TEST_F(Drills, TheDrillListNamesTheSportAndShowsEverySkillLevel)
     ASSERT_TRUE(test::TapText("Improve"));
     ASSERT_TRUE(drill);
     EXPECT_EQ(drill->index, 1);
+}
+
+// The eighth drill of a year is refused with "Not Yet!" and nothing more: no scene, and the action is not closed.
+TEST_F(Drills, TheEighthDrillOfAYearIsOnlyRefused)
+{
+    using enum InteractionType;
+    for (int time = 0; time < 7; ++time)
+        player->CharacterActionsDoneData()->SaveCharacterActionDone(UniqueProfession_Sportsperson_DrillAndImprove,
+                                                                    InteractWithType::None,
+                                                                    InteractionOutcomeType::Success, "", false);
+    int closes = 0;
+    engine::Lifetime listening;
+    TovrennaEventsDispatcher::InteractionsService_OnClose.Subscribe(listening, [&] { ++closes; });
+    New<InteractionSportspersonDrillAndImprove>()->ContinueInteraction({.index = 0, .name = "Shooting"});
+    test::StepSeconds(0.5f);
+    EXPECT_TRUE(test::Shows("Not Yet!"));
+    EXPECT_EQ(closes, 0);
+    EXPECT_TRUE(QueuesDispatcher::GetMainPopupQueue().empty());
 }
 
 TEST_F(Drills, TheSkillsViewShowsOnlyTheLevels)

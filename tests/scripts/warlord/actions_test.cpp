@@ -208,6 +208,19 @@ TEST_F(Actions, ThePlaceholderActionsOnlyNameThemselvesInTheLog)
 TEST_F(Actions, AnEmptyCompanySellsForOneAndClosingDownReturnsNothing)
 {
     const auto company = ArrangeCompany({}, 0);
+    // No puts the question away and nothing else: the action is not closed.
+    int closes = 0;
+    engine::Lifetime listening;
+    TovrennaEventsDispatcher::InteractionsService_OnClose.Subscribe(listening, [&] { ++closes; });
+    InteractionsService::ExecuteInteractionActivity_Warlord_ManageCompany(
+        UniqueProfession_Warlord_ManageCompany_SellCompany);
+    Wait();
+    ASSERT_TRUE(Press("No"));
+    Wait();
+    EXPECT_EQ(closes, 0);
+    EXPECT_FALSE(Shows("Sell PMC Business"));
+    EXPECT_TRUE(player->UniqueProfessionWarlordData());
+
     InteractionsService::ExecuteInteractionActivity_Warlord_ManageCompany(
         UniqueProfession_Warlord_ManageCompany_SellCompany);
     Wait();

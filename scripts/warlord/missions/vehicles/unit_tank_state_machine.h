@@ -29,6 +29,8 @@ public:
     void SetTargetChasingRange(float range);
     bool IsInAttackRange() const;
     bool IsInChaseRange() const;
+    // A tank always takes an order to move; nothing holds it back.
+    bool HasCommandToMove() const { return true; }
 
     // Fists do not hurt a tank: a blow is only logged.
     void RefreshSubEvents(AnimationEventReceiver& receiver);
