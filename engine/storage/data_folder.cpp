@@ -15,6 +15,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <span>
 #include <stdexcept>
 #include <sys/stat.h>
@@ -410,18 +411,35 @@ public:
         return std::exchange(lastOutcome, std::nullopt);
     }
 
+    bool IsAllWritten()
+    {
+        const std::scoped_lock lock(mutex);
+        return unwritten.empty();
+    }
+
+    // A file deleted is no longer to be written.
+    void Forget(const fs::path& path)
+    {
+        const std::scoped_lock lock(mutex);
+        failed.erase(path);
+        unwritten.erase(path);
+    }
+
     // A write done on the caller's thread, told here so that what failed is kept for another try.
     void Note(const fs::path& path, std::string_view bytes, bool syncing, bool isChecked, int error)
     {
         const std::scoped_lock lock(mutex);
-        lastOutcome = error;
-        if (error == 0)
+        lastOutcome = error != 0 ? error : lastOutcome.value_or(0);
+        if (error == 0) {
             failed.erase(path);
-        else
+            unwritten.erase(path);
+        } else {
+            unwritten.insert(path);
             failed[path] = {.path = path,
                             .bytes = std::make_shared<const std::string>(bytes),
                             .syncing = syncing,
                             .isChecked = isChecked};
+        }
     }
 
     // Hands over again each write that failed, unless a newer one for its file was handed over since.
@@ -494,8 +512,13 @@ private:
             }
             lock.lock();
             writing.reset();
-            if (!job.task)
-                lastOutcome = failure ? error : 0;
+            if (!job.task) {
+                lastOutcome = failure ? error : lastOutcome.value_or(0);
+                if (failure)
+                    unwritten.insert(job.path);
+                else
+                    unwritten.erase(job.path);
+            }
             // A newer write of the file, handed over meanwhile, takes the place of the one that failed; a copy whose
             // source could not be read is not tried again.
             if (failure && !job.task && job.bytes && !IsPendingLocked(job.path))
@@ -513,8 +536,12 @@ private:
     std::deque<Job> waiting;
     std::optional<fs::path> writing;
     std::vector<std::string> failures;
-    // The writes that failed, by file, and how the last write ended: 0 when it was written, else the error number.
+    // The writes that failed, by file, and how the writes since the outcome was last taken ended: 0 when each was
+    // written, else the error number of the last that failed.
     std::map<fs::path, Job> failed;
+    // Each file whose last write failed, until one of it is written whole, whether that is the write tried again or a
+    // newer one that took its place.
+    std::set<fs::path> unwritten;
     std::optional<int> lastOutcome;
     bool isStopping = false;
     std::thread thread;
@@ -639,6 +666,11 @@ std::optional<int> DataFolder::TakeLastOutcome()
     return Writer().TakeLastOutcome();
 }
 
+bool DataFolder::IsAllWritten()
+{
+    return Writer().IsAllWritten();
+}
+
 bool DataFolder::RetryFailedWrites()
 {
     return Writer().Retry();
@@ -670,6 +702,7 @@ void DataFolder::Later(std::function<void()> task)
 bool DataFolder::RemoveOnWriter(const fs::path& file)
 {
     Known().Forget(file);
+    Writer().Forget(file);
     const bool isGone = unlink(file.c_str()) == 0 || errno == ENOENT;
     unlink(CheckPathOf(file).c_str());
     return isGone;

@@ -54,10 +54,12 @@ public:
 
     // Why the files handed over since the last call could not be written, oldest first.
     static std::vector<std::string> TakeFailedWrites();
-    // How the last write, of either kind, ended since the last call: 0 when the file was written, else the system's
-    // error number (ENOSPC for a full disk, EROFS or EACCES for a folder that cannot be written). Nothing when no write
-    // ended since.
+    // How the writes, of either kind, that ended since the last call went: 0 when each file was written, else the
+    // system's error number of the last that failed (ENOSPC for a full disk, EROFS or EACCES for a folder that cannot
+    // be written). Nothing when no write ended since.
     static std::optional<int> TakeLastOutcome();
+    // Whether each file whose write failed has since been written whole. A file deleted since counts as written.
+    static bool IsAllWritten();
     // Each write that failed, and for whose file nothing newer was handed over, is handed over again on the writer's
     // thread. False when there is none.
     static bool RetryFailedWrites();

@@ -104,6 +104,16 @@ void TellOfFailure(int error)
     SetTrouble(TroubleOf(error));
 }
 
+// A file written whole ends the trouble only once no other file waits to be written after a write of it failed: a
+// small file that fits on a full disk says nothing of the life that does not.
+void TellOfOutcome(std::optional<int> outcome)
+{
+    if (outcome && *outcome != 0)
+        TellOfFailure(*outcome);
+    else if (outcome && DataFolder::IsAllWritten())
+        SetTrouble(SaveStore::Trouble::None);
+}
+
 } // namespace
 
 bool SaveStore::Exists(std::string_view key)
@@ -147,10 +157,8 @@ bool SaveStore::Write(std::string_view key, const ValueType& type, const void* v
         TellOfFailure(DataFolder::TakeLastOutcome().value_or(EIO));
         return false;
     }
-    if (!isLater) {
-        DataFolder::TakeLastOutcome();
-        SetTrouble(Trouble::None);
-    }
+    if (!isLater)
+        TellOfOutcome(DataFolder::TakeLastOutcome());
     return true;
 }
 
@@ -177,8 +185,7 @@ void SaveStore::CheckWrites()
     const std::vector<std::string> failures = DataFolder::TakeFailedWrites();
     for (const std::string& failure : failures)
         Log(failure);
-    if (const std::optional<int> outcome = DataFolder::TakeLastOutcome())
-        *outcome == 0 ? SetTrouble(Trouble::None) : TellOfFailure(*outcome);
+    TellOfOutcome(DataFolder::TakeLastOutcome());
     StoreState& state = RunWide<StoreState>();
     if (state.trouble != Trouble::None && Clock::RealTime() - state.lastTry >= TimeBetweenTries)
         TryAgain();

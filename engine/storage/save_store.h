@@ -73,7 +73,7 @@ public:
     // Renames the key's file to "<key>.corrupt" at once, for a value that its reader cannot use.
     static void SetAside(std::string_view key);
 
-    // Why saves fail now: None once a save has succeeded since the last that failed.
+    // Why saves fail now: None once every file whose write failed has been written whole since.
     enum class Trouble { None, NoSpace, ReadOnly, NoFolder, Other };
     static Trouble CurrentTrouble();
     // Raised by the first save that fails after saves worked, so that the game can tell the player.

@@ -67,6 +67,47 @@ TEST(SaveTrouble, ANoticeStaysWhileSavesFailAndGoesOnceOneSucceeds)
     EXPECT_EQ(SaveStore::Load<std::string>("other"), std::string(100, 'y'));
 }
 
+// On a disk that stays full a small file still fits, and says nothing of the life that does not: the notice stays,
+// and the player hears that saving works again only once the file that failed is written whole.
+TEST(SaveTrouble, ASmallFileThatFitsOnAFullDiskDoesNotEndTheNotice)
+{
+    StartGame();
+    int savedAgain = 0;
+    SaveStore::OnSaveTroubleChanged.Subscribe(
+        engine::WholeRun(), [&] { savedAgain += SaveStore::CurrentTrouble() == SaveStore::Trouble::None; });
+    ASSERT_TRUE(SaveStore::Save("life", std::string("before")));
+    rlimit limit;
+    getrlimit(RLIMIT_FSIZE, &limit);
+    std::signal(SIGXFSZ, SIG_IGN);
+    // Room for a flag and its check, not for the life.
+    const rlimit full{64, limit.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &full);
+    EXPECT_FALSE(SaveStore::Save("life", std::string(100, 'x')));
+    for (int year = 0; year < 3; ++year) {
+        EXPECT_TRUE(SaveStore::Save("flag", year));
+        ASSERT_TRUE(SaveStore::SaveLater("note", year));
+        ASSERT_TRUE(SaveStore::SaveLater("life", std::string(100 + year, 'x')));
+        ASSERT_TRUE(SaveStore::SaveLater("other note", year));
+        SaveStore::Flush();
+        test::StepSeconds(4);
+        SaveStore::Flush();
+    }
+    EXPECT_EQ(SaveStore::Load<int>("flag"), 2);
+    EXPECT_EQ(SaveStore::Load<int>("other note"), 2);
+    EXPECT_TRUE(test::Shows(Full));
+    EXPECT_EQ(savedAgain, 0);
+
+    setrlimit(RLIMIT_FSIZE, &limit);
+    for (int step = 0; step < 50 && test::Shows(Full); ++step) {
+        test::StepSeconds(0.1f);
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    EXPECT_FALSE(test::Shows(Full));
+    EXPECT_EQ(savedAgain, 1);
+    SaveStore::Flush();
+    EXPECT_EQ(SaveStore::Load<std::string>("life"), std::string(102, 'x'));
+}
+
 // A data folder that is a file, and one that cannot be written, each have words of their own: neither is "free space".
 TEST(SaveTrouble, AFolderThatIsAFileOrCannotBeWrittenIsToldSo)
 {
