@@ -49,6 +49,7 @@ public:
 protected:
     // For a stage that shows the interaction without its cutscene.
     void Pose(Gesture player) { playerGesture = player; }
+    void PoseNPC(Gesture npc) { npcGesture = npc; }
 
     // The result runs as the cutscene hides, and the popup that it queues is shown next.
     void PlayCutscene(const Cutscene& cutscene, Action result);

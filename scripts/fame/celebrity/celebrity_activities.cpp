@@ -29,6 +29,8 @@ using enum InteractionType;
 // shows straight away.
 class CelebrityImmediateActivity : public InteractionWithOptions {
 public:
+    CelebrityImmediateActivity() { Pose(CelebritySeated); }
+
     void ExecuteInteractionWith(const Ref<TovrennaCharacter>&) override { OfferOptions(Type()); }
 
     void ContinueInteraction(const ChosenOption& option) override
@@ -151,6 +153,7 @@ const CelebrityActivity Commercial{
     .offer = FameSystem::GenerateOfferValueCommercial,
     .change = FameSystem::GenerateFameChangeFromCommercial,
     .event = "celeb_commercial",
+    .seatsTheOther = true,
 };
 
 // A charity asks for a donation; no cause turns a celebrity away.
@@ -209,6 +212,7 @@ const CelebrityActivity WriteBook{
     .change = FameSystem::GenerateFameChangeFromBookRelease,
     .event = "celeb_write_book",
     .priceStep = true,
+    .seatsTheOther = true,
 };
 
 const CelebrityActivity PhotoShoot{
@@ -248,6 +252,7 @@ const CelebrityActivity RealityShow{
     .change = FameSystem::GenerateFameChangeFromRealityShow,
     .event = "celeb_reality_show",
     .priceStep = true,
+    .seatsTheOther = true,
 };
 
 const CelebrityActivity RedCarpetEvents{
@@ -285,6 +290,7 @@ const CelebrityActivity TalkShow{
     .change = FameSystem::GenerateFameChangeFromTalkShow,
     .event = "celeb_talk_show",
     .presenter = true,
+    .seatsTheOther = true,
 };
 
 // Each activity of the offer form keeps its own name.
@@ -305,22 +311,49 @@ using InteractionFameRealityShow = InteractionFameOffer<RealityShow>;
 using InteractionFameRedCarpetEvents = InteractionFameOffer<RedCarpetEvents>;
 using InteractionFameTalkShow = InteractionFameOffer<TalkShow>;
 
-const InteractionRows rows(InteractionMenu::Fame, {
-                                                      {Fame_GetClout, Start<InteractionFameGetClout>},
-                                                      {Fame_BrandCollab, Start<InteractionFameBrandCollab>},
-                                                      {Fame_AwardShows, Start<InteractionFameAwardShows>},
-                                                      {Fame_Commercial, Start<InteractionFameCommercial>},
-                                                      {Fame_RedCarpetEvents, Start<InteractionFameRedCarpetEvents>},
-                                                      {Fame_RealityShow, Start<InteractionFameRealityShow>},
-                                                      {Fame_TalkShow, Start<InteractionFameTalkShow>},
-                                                      {Fame_FanMeetUps, Start<InteractionFameFanMeetUps>},
-                                                      {Fame_WriteBook, Start<InteractionFameWriteBook>},
-                                                      {Fame_Merch, Start<InteractionFameMerch>},
-                                                      {Fame_PhotoShoot, Start<InteractionFamePhotoShoot>},
-                                                      {Fame_CharityEvents, Start<InteractionFameCharityEvents>},
-                                                  });
+using Maker = Ref<BaseInteractionWithCharacter> (*)();
+
+template <class Interaction>
+Ref<BaseInteractionWithCharacter> Make()
+{
+    return New<Interaction>();
+}
+
+const std::pair<InteractionType, Maker> Activities[] = {
+    {Fame_GetClout, Make<InteractionFameGetClout>},
+    {Fame_BrandCollab, Make<InteractionFameBrandCollab>},
+    {Fame_AwardShows, Make<InteractionFameAwardShows>},
+    {Fame_Commercial, Make<InteractionFameCommercial>},
+    {Fame_RedCarpetEvents, Make<InteractionFameRedCarpetEvents>},
+    {Fame_RealityShow, Make<InteractionFameRealityShow>},
+    {Fame_TalkShow, Make<InteractionFameTalkShow>},
+    {Fame_FanMeetUps, Make<InteractionFameFanMeetUps>},
+    {Fame_WriteBook, Make<InteractionFameWriteBook>},
+    {Fame_Merch, Make<InteractionFameMerch>},
+    {Fame_PhotoShoot, Make<InteractionFamePhotoShoot>},
+    {Fame_CharityEvents, Make<InteractionFameCharityEvents>},
+};
+
+std::vector<InteractionRow> Rows()
+{
+    std::vector<InteractionRow> rows;
+    for (const auto& [type, make] : Activities)
+        rows.push_back(
+            {type, [make](const InteractionRequest& request) { make()->ExecuteInteractionWith(request.character); }});
+    return rows;
+}
+
+const InteractionRows rows(InteractionMenu::Fame, Rows());
 
 } // namespace
+
+Ref<BaseInteractionWithCharacter> NewCelebrityActivity(InteractionType type)
+{
+    for (const auto& [each, make] : Activities)
+        if (each == type)
+            return make();
+    return nullptr;
+}
 
 const CelebrityActivity* CelebrityActivityOf(InteractionType type)
 {

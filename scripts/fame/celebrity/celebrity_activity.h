@@ -57,17 +57,31 @@ struct CelebrityActivity {
     bool priceStep = false;
     // A talk show names its presenter too.
     bool presenter = false;
+    // Whoever shares the set, the advert's partner, the publisher, the show's cast or host, sits down too.
+    bool seatsTheOther = false;
 };
 
 // The activity of the offer form of that type, or none.
 const CelebrityActivity* CelebrityActivityOf(InteractionType type);
+
+// A celebrity activity of that type as the fame menu makes it, not yet started; none for an encounter with another
+// celebrity or a type of another menu.
+Ref<BaseInteractionWithCharacter> NewCelebrityActivity(InteractionType type);
+
+// On a set the celebrity sits with a drink for as long as the scene lasts.
+constexpr Gesture CelebritySeated{BodyGestureType::SittingDrinking, false};
 
 // The activities of a celebrity that an offer opens: the player picks a kind, may be turned down, sees who offers
 // what, and on "Accept" gets the money, the move in popularity, the result and the story line. "Deny" changes
 // nothing, the story included.
 class CelebrityOfferActivity : public InteractionWithOptions {
 public:
-    explicit CelebrityOfferActivity(const CelebrityActivity& activity) : activity(activity) {}
+    explicit CelebrityOfferActivity(const CelebrityActivity& activity) : activity(activity)
+    {
+        Pose(CelebritySeated);
+        if (activity.seatsTheOther)
+            PoseNPC(CelebritySeated);
+    }
 
     void ExecuteInteractionWith(const Ref<TovrennaCharacter>&) override;
     void ContinueInteraction(const ChosenOption& option) override;

@@ -1,14 +1,20 @@
+#include "engine/core/lists.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/text.h"
 #include "scripts/character/records/character_action_done.h"
 #include "scripts/character/records/main_character.h"
+#include "scripts/city_scene/characters/npc_character.h"
+#include "scripts/city_scene/characters/player_character.h"
 #include "scripts/fame/celebrity/celebrity_activity.h"
+#include "scripts/fame/celebrity/celebrity_encounters.h"
 #include "scripts/fame/records/character_fame.h"
 #include "scripts/interactions/catalogue/option_tables.h"
+#include "scripts/interactions/dispatch/interaction_rows.h"
 #include "scripts/interactions/interactions_service.h"
 #include "scripts/main_screen/records/storyline_logs_data.h"
 #include "tests/support/life.h"
+#include "tests/support/people.h"
 #include "tests/support/screens.h"
 
 #include <gmock/gmock.h>
@@ -282,6 +288,43 @@ TEST_F(CelebrityActivities, AnImmediateMovePaysAtOnceAndIsLoggedInItsPlace)
     EXPECT_EQ(Balance(), -500);
     EXPECT_EQ(NewLines().size(), 1u);
     EXPECT_FALSE(Shows("Reaction"));
+}
+
+// On a set the celebrity sits with a drink for the whole scene, and so does whoever shares it in an advert, a book's
+// launch, a reality show or a talk show; in the other activities nobody else is given a gesture. An encounter with
+// another celebrity starts on the phone.
+TEST(CelebrityActivitiesOnStage, TheCelebritySitsWithADrinkAndSoDoesTheOneWhoSharesTheSet)
+{
+    GivenLife(30);
+    PlayerCharacter& player = PlayerCharacter::Spawn(nullptr);
+    NPCCharacter& other = NPCCharacter::Spawn(PersonAged(30), nullptr);
+    std::vector<std::pair<BodyGestureType, bool>> playerGestures, otherGestures;
+    player.OnStateChangedToBodyGesture.Subscribe(
+        player, [&](BodyGestureType type, bool isTimed) { playerGestures.emplace_back(type, isTimed); });
+    other.OnStateChangedToBodyGesture.Subscribe(
+        other, [&](BodyGestureType type, bool isTimed) { otherGestures.emplace_back(type, isTimed); });
+    const std::vector seated{std::pair{BodyGestureType::SittingDrinking, false}};
+    const std::vector onThePhone{std::pair{BodyGestureType::UsePhoneTyping, true}};
+    const InteractionType sharedSets[] = {Fame_Commercial, Fame_WriteBook, Fame_RealityShow, Fame_TalkShow};
+    const InteractionType encounters[] = {Fame_Celebs, Fame_DramaAndScandals};
+    const std::vector<InteractionType> types = InteractionRows::TypesOf(InteractionMenu::Fame);
+    EXPECT_EQ(types.size(), 14u);
+    for (const InteractionType type : types) {
+        SCOPED_TRACE(engine::NameOf(type));
+        const Ref<BaseInteractionWithCharacter> activity = type == Fame_Celebs ? New<InteractionFameCelebs>()
+                                                           : type == Fame_DramaAndScandals
+                                                               ? New<InteractionFameDramaAndScandals>()
+                                                               : NewCelebrityActivity(type);
+        ASSERT_TRUE(activity);
+        playerGestures.clear();
+        otherGestures.clear();
+        activity->ProcessActionStudioAnimationMainPlayerCharacter(player);
+        activity->ProcessActionStudioAnimationNPC(other);
+        EXPECT_EQ(playerGestures, engine::Has(encounters, type) ? onThePhone : seated);
+        EXPECT_EQ(otherGestures, engine::Has(sharedSets, type) ? seated : decltype(seated){});
+    }
+    EXPECT_FALSE(NewCelebrityActivity(Fame_Celebs));
+    EXPECT_FALSE(NewCelebrityActivity(SocialMedia_Post));
 }
 
 } // namespace
