@@ -186,6 +186,10 @@ void EnterOrExitCar::Awake()
             body->SetKinematic(true);
         DisableDriving();
     });
+    VehicleCollisionHelper::CarWrecked.Subscribe(*this, [this](Object& wreck) {
+        if (IsDriving() && car.Get() == &wreck)
+            ShowCarWrecked();
+    });
 }
 
 void EnterOrExitCar::OnDestroy()
@@ -255,6 +259,20 @@ void EnterOrExitCar::ShowCarCamera()
 {
     if (car)
         FollowWithCamera(*car, CarCameraDistance);
+}
+
+bool EnterOrExitCar::IsCarWrecked() const
+{
+    const VehicleCollisionHelper* helper = car ? car->Get<VehicleCollisionHelper>() : nullptr;
+    return helper && helper->IsWrecked();
+}
+
+void EnterOrExitCar::ShowCarWrecked()
+{
+    DisableDriving();
+    ShowDrivingControls(false, true);
+    if (TextAnimator* banner = engine::World::Find<TextAnimator>())
+        banner->AddFadingText(WreckedText, 3);
 }
 
 void EnterOrExitCar::HideDrivingControls()
@@ -330,7 +348,7 @@ void EnterOrExitCar::EnterTheCar(Object& newCar)
         const Ref<engine::Quest> shift = newCar.Get<PedestrianScript>()->currentQuest;
         shift->StateChanged.Subscribe(*this, [this, taxi = Handle<Object>(newCar)](engine::QuestState state) {
             if (state != engine::QuestState::Active && taxi && car.Get() == taxi.Get() && IsDriving())
-                ShowDrivingControls(true, true);
+                ShowDrivingControls(!IsCarWrecked(), true);
         });
     } else if (!helper || !helper->carEntryExitPos || !helper->carSittingPos) {
         // Without a door to walk to, the player is simply at the wheel.
@@ -360,6 +378,8 @@ void EnterOrExitCar::EnterTheCar(Object& newCar)
         UpdatePoliceShooterAIsTarget(newCar);
     PlayerVehicle::Set(&newCar);
     FollowWithCamera(newCar, CarCameraDistance);
+    if (IsCarWrecked())
+        ShowCarWrecked();
 }
 
 // High over the roof and a little ahead of it, where the chase camera sees it past the car. A taxi on its shift
@@ -414,6 +434,8 @@ void EnterOrExitCar::EnterCarForDrivingTest(Object& newCar)
         stick->ShowForDrivingTest();
     PlayerVehicle::Set(&newCar);
     FollowWithCamera(newCar, CarCameraDistance);
+    if (IsCarWrecked())
+        ShowCarWrecked();
 }
 
 Routine EnterOrExitCar::EnterCarAnimation(Handle<Object> figure)
@@ -434,7 +456,7 @@ Routine EnterOrExitCar::EnterCarAnimation(Handle<Object> figure)
     if (figure)
         figure->SetActive(false);
     if (IsDriving())
-        ShowDrivingControls(true, true);
+        ShowDrivingControls(!IsCarWrecked(), true);
 }
 
 // Only a car of the town's traffic has a driver; taking it is a theft, and the driver runs off.

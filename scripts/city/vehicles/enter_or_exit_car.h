@@ -77,6 +77,9 @@ public:
     // How long the climb from the seat out to the door takes, of the 5.5 s that getting out lasts.
     static constexpr float ExitStepSeconds = 1.2f;
 
+    // The banner's line when the driven car is wrecked.
+    static constexpr const char* WreckedText = "Car Wrecked";
+
 private:
     void Awake() override;
     void Update() override;
@@ -88,6 +91,9 @@ private:
 
     PlayerCharacter* Player();
     void ShowDrivingControls(bool gas, bool exit);
+    // A wreck drives no more: the player is told so and given the way out, on any errand.
+    bool IsCarWrecked() const;
+    void ShowCarWrecked();
     void HideDrivingControls();
     void FollowWithCamera(engine::Object& target, float distance);
     void ThrowOutPersonFromCar();

@@ -202,7 +202,7 @@ void VehicleCollisionHelper::AddDamageToCar()
     StartRoutine(Damage(0.5f));
 }
 
-// Only the car the player drives takes harm, and never from the ground it runs on.
+// Only the car the player drives takes harm, never from the ground it runs on and never from a mere touch.
 void VehicleCollisionHelper::OnContact(const engine::Contact& contact)
 {
     if (!contact.other)
@@ -213,7 +213,7 @@ void VehicleCollisionHelper::OnContact(const engine::Contact& contact)
         return;
     const std::string& name = contact.other->Name();
     if (PlayerVehicle::Current() != &Owner() || !healthBar || engine::Contains(name, "square sidewalk") ||
-        engine::Contains(name, "road"))
+        engine::Contains(name, "road") || contact.other->Tag() == "Ground" || contact.relativeSpeed < CrashSpeed)
         return;
     StartRoutine(Damage(0.5f));
 }
@@ -243,6 +243,7 @@ void VehicleCollisionHelper::DisableCarDriving()
 {
     StopTheCar(true);
     StartRoutine(Blink());
+    CarWrecked.Raise(Owner());
 }
 
 engine::Routine VehicleCollisionHelper::Blink()

@@ -63,6 +63,12 @@ public:
 
     // Raised when a police car is set up, for the city's chase sound and map icon.
     static inline engine::Event<VehicleCollisionHelper&> PoliceCarSetUp;
+    // Raised when a car has lost the last of its health and stands still for good, for its driver to hear of it.
+    static inline engine::Event<engine::Object&> CarWrecked;
+
+    // Slower than this, in metres a second, a car only touches what it meets: a car held against a wall touches it
+    // again and again as its springs settle, and none of those is a crash.
+    static constexpr float CrashSpeed = 1.5f;
 
 private:
     void Awake() override;

@@ -259,8 +259,10 @@ void TextAnimator::Start()
             [this, line = std::string(shown)](const std::string&, const std::string&) { AddFadingText(line, 1.75f); });
 }
 
+// A new line takes the banner over: the fades of the one before would otherwise fight it and hide it early.
 void TextAnimator::AddFadingText(std::string message, float waitTime)
 {
+    StopAllRoutines();
     StartRoutine(ShowHideText(std::move(message), waitTime));
 }
 

@@ -3,6 +3,7 @@
 #include "engine/physics/wheel_collider.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_emitter.h"
+#include "engine/scene/input.h"
 #include "engine/scene/world.h"
 #include "engine/ui/inspector.h"
 #include "scripts/city/vehicles/car_models.h"
@@ -300,6 +301,53 @@ TEST(CarDriving, FourToTenHitsWreckTheDrivenCarWhichFreezesAndBlinksItsBar)
     parked.car->Get<engine::RigidBody>()->Contacted.Raise({wall, parked.car->Position(), {0, 0, -1}, 8});
     test::StepSeconds(1);
     EXPECT_EQ(parked.car->Get<VehicleCollisionHelper>()->Health(), 100);
+}
+
+// A car driven into a house and held against it with the gas, the wheel turned one way and the other, takes the
+// crash's one hit and none from leaning on the wall, however often the wall is touched again as the springs settle,
+// and backs away as soon as reverse is held, by the screen's pedal or by the Down key.
+TEST(CarDriving, ACarHeldAgainstAHouseIsNotWreckedByItAndBacksAwayUnderReverse)
+{
+    for (const bool byKey : {false, true}) {
+        Object& root = Object::Create("Town");
+        BuildTown(root);
+        Object& house = *engine::World::FindByName("House_4");
+        const Vec3 inward = engine::Normalized(Vec3(-house.Position().x, 0, -house.Position().z));
+        Object* car = CarPrefabs::Spawn("ParcelVan_tovrenna", nullptr, house.Position() + inward * 14.f, 0);
+        car->LookAt(house.Position());
+        SetCarDriven(*car, true);
+        PlayerVehicle::Set(car);
+        auto& controller = *car->Get<RVVehicleController>();
+        const auto& helper = *car->Get<VehicleCollisionHelper>();
+        engine::RigidBody& body = *car->Get<engine::RigidBody>();
+        test::StepSeconds(1);
+        controller.GasButton_Down();
+        test::StepSeconds(3);
+        ASSERT_LT(helper.Health(), 100) << "the car never met the house";
+        const int afterCrash = helper.Health();
+        // In a window the held car meets the wall anew every few frames at a few centimetres a second.
+        for (const float steer : {0.f, -1.f, 1.f}) {
+            DrivingInput::SetStick(steer, 0);
+            for (int touch = 0; touch < 14; ++touch) {
+                body.Contacted.Raise({house, car->Position() + car->Forward() * 2.f, -car->Forward(), 0.06f});
+                test::StepSeconds(0.5f);
+            }
+        }
+        controller.GasButton_Up();
+        DrivingInput::SetStick(0, 0);
+        EXPECT_EQ(helper.Health(), afterCrash) << byKey;
+        EXPECT_FALSE(body.IsKinematic()) << byKey;
+        const float pressedAt = glm::distance(car->Position(), house.Position());
+        if (byKey)
+            engine::Input::HoldDirection(engine::Input::Direction::Down, true);
+        else
+            controller.ReverseButton_Down();
+        test::StepSeconds(2);
+        EXPECT_GT(glm::distance(car->Position(), house.Position()), pressedAt + 1) << byKey;
+        EXPECT_EQ(car->Get<RVGearShift>()->GearLabel(), "R") << byKey;
+        engine::Input::ReleaseAllDirections();
+        test::Restart();
+    }
 }
 
 // The roads end short of the ground's edge: a car that runs on past the end of one stops at the edge of the town

@@ -193,6 +193,35 @@ TEST(TaxiMission, TheShiftSeatsThePlayerInTheTaxiWhateverWasTappedLast)
     EXPECT_FALSE(cars.DidPlayerStealCar());
 }
 
+// Bumps that take the last of the taxi's health wreck it in the middle of a fare: the banner says so, the pedals go
+// and the way out comes; getting out fails the shift, and the banner says that too.
+TEST(TaxiMission, AWreckedTaxiSaysSoAndLetsThePlayerOutWhichEndsTheShift)
+{
+    Town town;
+    ASSERT_NE(town.taxi, nullptr);
+    ASSERT_NO_FATAL_FAILURE(town.TakeTheShift());
+    const auto* giver = town.taxi->Get<PedestrianScript>();
+    const VehicleCollisionHelper& helper = *town.taxi->Get<VehicleCollisionHelper>();
+    engine::RigidBody& body = *town.taxi->Get<engine::RigidBody>();
+    Object& post = Object::Create("LampPost");
+    for (int bump = 0; bump < 12 && !helper.IsWrecked(); ++bump) {
+        body.Contacted.Raise({post, town.taxi->Position(), -town.taxi->Forward(), 6});
+        test::StepSeconds(3.6f);
+    }
+    ASSERT_TRUE(helper.IsWrecked());
+    EXPECT_TRUE(test::Shows(EnterOrExitCar::WreckedText));
+    EXPECT_FALSE(test::Shows("GAS")) << "a wreck drives no more";
+    EXPECT_TRUE(giver->currentQuest->State() == engine::QuestState::Active);
+    ASSERT_TRUE(test::Tap("ExitCarBtn")) << "the way out of the wreck";
+    test::StepSeconds(0.5f);
+    EXPECT_TRUE(test::Shows("Mission Failed"));
+    EXPECT_FALSE(giver->currentQuest->State() == engine::QuestState::Active);
+    test::StepSeconds(7);
+    EXPECT_FALSE(EnterOrExitCar::Instance()->IsDriving());
+    const Object* figure = &World::Find<PlayerCharacter>()->Owner();
+    EXPECT_EQ(figure->LocalScale(), Vec3(1)) << "the player walks again, seen";
+}
+
 // Two thumbs at once, as on a phone: one holds the gas while the other pushes the stick to the right, and the taxi
 // both pulls away and turns right.
 TEST(TaxiMission, OneThumbHoldsTheGasWhileTheOtherSteers)
