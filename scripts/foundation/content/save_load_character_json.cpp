@@ -32,16 +32,20 @@ void SaveLoadCharacterJSON::SaveSetup(const engine::FigureSetup& setup, std::str
     DataFolder::WriteLater(FileOf(fileName), std::string(ByteOrderMark) + setup.ToJson());
 }
 
-// A damaged look is kept aside rather than written over by the new one that its reader makes.
+// A damaged look is kept aside rather than written over by the new one that its reader makes. An empty file holds no
+// look at all, and reads as a missing one.
 std::optional<engine::FigureSetup> SaveLoadCharacterJSON::LoadSetup(std::string_view fileName)
 {
     const std::string file = FileOf(fileName);
     if (!DataFolder::Exists(file))
         return std::nullopt;
     bool isUnchecked = false;
-    std::string text = DataFolder::Read(file, &isUnchecked).value_or("");
+    const std::optional<std::string> read = DataFolder::Read(file, &isUnchecked);
+    std::string text = read.value_or("");
     if (text.starts_with(ByteOrderMark))
         text.erase(0, ByteOrderMark.size());
+    if (read && text.empty())
+        return std::nullopt;
     auto setup = text.empty() ? std::nullopt : engine::FigureSetup::FromJson(text);
     if (!setup) {
         engine::Log(fmt::format("the look in {} is damaged and has been set aside", file));

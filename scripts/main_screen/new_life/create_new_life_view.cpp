@@ -1,5 +1,7 @@
 #include "scripts/main_screen/new_life/create_new_life_view.h"
 
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_source.h"
 #include "engine/core/log.h"
 #include "engine/core/tween.h"
 #include "engine/storage/save_store.h"
@@ -16,6 +18,37 @@
 #include "scripts/main_screen/new_life/new_life_menu.h"
 
 namespace TOVRENNA_FILES::Scripts {
+namespace {
+
+using engine::Tone;
+using enum engine::Tone::Wave;
+
+// A music box over a soft organ, C, A minor, F and G, a bar of two seconds each. Every note ends by the end of the
+// eighth second, so the tune comes round without a seam.
+std::vector<Tone> WelcomeTune()
+{
+    constexpr float Beat = 0.5f;
+    constexpr float Bar[4][4] = {{523.3f, 659.3f, 784, 659.3f},
+                                 {440, 523.3f, 659.3f, 523.3f},
+                                 {349.2f, 440, 523.3f, 698.5f},
+                                 {392, 493.9f, 587.3f, 784}};
+    constexpr float Roots[4] = {130.8f, 110, 174.6f, 196};
+    std::vector<Tone> tones;
+    for (int bar = 0; bar < 4; ++bar) {
+        const float start = bar * 4 * Beat;
+        tones.push_back({Reed, start, 4 * Beat, Roots[bar], Roots[bar], 0.05f, 0.3f, true});
+        for (int beat = 0; beat < 4; ++beat) {
+            const bool last = bar == 3 && beat == 3;
+            tones.push_back({Bell, start + beat * Beat, last ? Beat : 0.9f, Bar[bar][beat], Bar[bar][beat],
+                             beat == 0 ? 0.14f : 0.1f});
+        }
+    }
+    return tones;
+}
+
+const engine::AudioClip WelcomeMusic("Audio/NewLife/start_game_music", WelcomeTune());
+
+} // namespace
 
 void CreateNewLifeController::SetupControllerAndSpawnView() const
 {
@@ -25,7 +58,12 @@ void CreateNewLifeController::SetupControllerAndSpawnView() const
 void CreateNewLifeView::Start()
 {
     SetupView();
-    After(0.3f, [] { SoundService::PlaySound(Sounds::Success); });
+    // The welcome plays until the scene is left, and the scene's end takes its object with it.
+    engine::Object& music = engine::Object::Create("StartGameSound", &Owner());
+    music.Add<engine::AudioSource>(&WelcomeMusic, true).SetVolume(0.4f);
+    After(0.3f, [music = engine::Handle<engine::Object>(music)] {
+        SoundService::PlaySoundFromGameObjectAudioSource_Loop(music.Get());
+    });
     if (Globals().IS_COMING_BACK_FROM_CUSTOM_CHARACTER_TO_CUSTOM_NEW_LIFE) {
         DeathController::ShowIfLifeHasEnded();
         ReopenNewLifeMenuAfterLookEditor();

@@ -77,7 +77,7 @@ private:
         if (!question)
             return Accept();
         question->onPositive = [this] { Accept(); };
-        ConfirmDialogUI::Ask(*question, &Owner());
+        ConfirmDialogUI::AskWithHaptic(*question, &Owner());
     }
 
     void Accept()

@@ -3,6 +3,7 @@
 #include "engine/core/text.h"
 #include "engine/storage/data_folder.h"
 #include "engine/storage/resources.h"
+#include "engine/storage/save_store.h"
 #include "scripts/foundation/content/city_and_countries_data.h"
 #include "scripts/foundation/content/content_file.h"
 #include "scripts/foundation/content/json_file_handler.h"
@@ -482,6 +483,25 @@ TEST(AvatarFiles, KeepALookInsideTheDataFolder)
 
     JSONFileHandler::SaveToJSON(std::vector{1, 2}, "numbers");
     EXPECT_THAT(JSONFileHandler::ReadListFromJSON<std::vector<int>>("numbers"), ElementsAre(1, 2));
+}
+
+// A look that holds nothing is no look yet: the person gets a new one without a word. One that holds something the
+// reader cannot take is set aside and told.
+TEST(AvatarFiles, AnEmptyLookIsMissingAndAnUnreadableOneIsSetAsideAndTold)
+{
+    int told = 0;
+    engine::SaveStore::OnDamaged.Subscribe(engine::WholeRun(), [&](std::string_view) { ++told; });
+    for (const std::string_view bytes : {std::string_view(""), std::string_view("\xEF\xBB\xBF")}) {
+        engine::DataFolder::Write("characterData_blank.json", bytes);
+        EXPECT_FALSE(SaveLoadCharacterJSON::LoadSetup("blank"));
+        EXPECT_FALSE(engine::DataFolder::Exists("characterData_blank.json.corrupt"));
+    }
+    EXPECT_EQ(told, 0);
+
+    engine::DataFolder::Write("characterData_torn.json", "{\"hair\": 3");
+    EXPECT_FALSE(SaveLoadCharacterJSON::LoadSetup("torn"));
+    EXPECT_TRUE(engine::DataFolder::Exists("characterData_torn.json.corrupt"));
+    EXPECT_EQ(told, 1);
 }
 
 } // namespace

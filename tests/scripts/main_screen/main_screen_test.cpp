@@ -1,3 +1,4 @@
+#include "engine/audio/audio_source.h"
 #include "engine/core/log.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
@@ -112,6 +113,30 @@ TEST(MainScene, AFirstLaunchOffersACustomLifeAndLogsTheChoice)
     ASSERT_TRUE(Tap("CustomLife"));
     engine::SetLogSink([](std::string_view) {});
     EXPECT_TRUE(isLogged);
+}
+
+TEST(MainScene, TheWelcomeMusicStartsAMomentInAndPlaysUntilTheSceneIsLeft)
+{
+    Restart();
+    StartGame();
+    for (int frame = 0; frame < 100 && World::SceneName() != "View_CreateNewLife"; ++frame)
+        StepSeconds(0.05f);
+    ASSERT_EQ(World::SceneName(), "View_CreateNewLife");
+    const auto music = [] {
+        engine::Object* holder = World::FindByName("StartGameSound");
+        return holder ? holder->Get<engine::AudioSource>() : nullptr;
+    };
+    ASSERT_TRUE(music());
+    EXPECT_FALSE(music()->IsPlaying());
+    StepSeconds(0.35f);
+    EXPECT_TRUE(music()->IsPlaying());
+    StepSeconds(20);
+    EXPECT_TRUE(music()->IsPlaying());
+
+    const engine::Handle<engine::Object> holder(music()->Owner());
+    World::LoadScene(SharedConstants::SceneNames::ViewMainScene);
+    StepFrames(2);
+    EXPECT_FALSE(holder);
 }
 
 TEST(MainScene, OnlyAPlayerOfAnOlderVersionIsAskedToStartAgain)
