@@ -269,6 +269,12 @@ void GridPlacerManager::PauseGameIfNeeded()
         PauseGame(true);
 }
 
+void GridPlacerManager::ShowOverlayUIIfNeeded()
+{
+    if (!_moveItemsAround)
+        CityGeneralSceneManager::ToggleShowMainUIOffice(true);
+}
+
 // Touches come back once the view registry reports no view open over the scene; without a registry they wait for
 // the view that stopped them to give them back on closing.
 void GridPlacerManager::CheckIfNeedToEnableTouches()

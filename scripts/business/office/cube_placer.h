@@ -73,8 +73,11 @@ public:
     void PauseGameSoon();
     // One physics step of the fixed length at once, with automatic stepping off.
     void SimulatePhysics();
+    // Time stands still, or runs again, only while a piece is in hand.
     void UnpauseGameIfNeeded();
     void PauseGameIfNeeded();
+    // Outside edit mode, the office's own interface shows again.
+    void ShowOverlayUIIfNeeded();
     void CheckIfNeedToEnableTouches();
     void EnablePlayerMovements(bool isOn);
     void ShowGrid(bool isOn);

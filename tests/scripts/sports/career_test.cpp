@@ -270,6 +270,16 @@ TEST_F(Career, ADamagedCareerHasNoTeamAndNoGameButItsContractRunsAYear)
     EXPECT_TRUE(!list || list->empty());
 }
 
+// The last role signed for is kept per sport without its spaces; a sport never played, or no career, has none.
+TEST_F(Career, TheLastRoleIsKeptPerSportWithoutItsSpaces)
+{
+    EXPECT_EQ(System::GetLastTeamRole(Basketball), "");
+    const SportTeams teams = Table(Basketball, League::ProAmericanBasketballAssociation);
+    Sign(Basketball, League::ProAmericanBasketballAssociation, teams[1], "Point Guard", 2, 2'000'000);
+    EXPECT_EQ(System::GetLastTeamRole(Basketball), "PointGuard");
+    EXPECT_EQ(System::GetLastTeamRole(Hockey), "");
+}
+
 TEST_F(Career, ATeamSavedWithoutItsSeasonSitsTheSeasonOutAndAsTheCareersOwnTeamIsNoTeam)
 {
     const SportTeams teams = Table(Soccer, League::ProEnglishSoccerLeague);

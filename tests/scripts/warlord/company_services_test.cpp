@@ -210,6 +210,14 @@ TEST_F(Company, EveryPriceKeepsToItsRowsRangeWhateverTheDrawsBefore)
     }
 }
 
+TEST_F(Company, ARankFollowsTheLevel)
+{
+    const std::pair<int, const char*> ranks[] = {{1, "Private"},  {4, "Private"},  {5, "Sergeant"},
+                                                 {9, "Sergeant"}, {10, "Captain"}, {40, "Captain"}};
+    for (const auto& [level, rank] : ranks)
+        EXPECT_EQ(PMCPersonnelSystem::GetRankByLevel(level), rank) << level;
+}
+
 TEST_F(Company, ANewMembersSalaryFollowsSkillAndMoraleStartsAtNinety)
 {
     for (const PersonnelType role : {PersonnelType::Soldier, PersonnelType::Hacker, PersonnelType::Negotiator}) {

@@ -64,6 +64,27 @@ TEST_F(Hospital, ANurseFlipsHerBeliefsAsSheTiresAndNeedsRelief)
     EXPECT_EQ(SharedRandom().Next(0, 1000000), untouched);
 }
 
+// Nothing tires a janitor by itself; told to, each need flips at once and again 10 to 20 seconds later.
+TEST_F(Hospital, AJanitorToldToTireOrNeedReliefFlipsThatBeliefAgainLater)
+{
+    Object& body = Object::Create("Janitor");
+    auto& janitor = body.Add<Janitor>();
+    test::StepFrames(2);
+    test::StepSeconds(30);
+    EXPECT_FALSE(janitor.beliefs.HasState("exhausted"));
+    EXPECT_FALSE(janitor.beliefs.HasState("busting"));
+    janitor.GetTired();
+    janitor.NeedRelief();
+    EXPECT_TRUE(janitor.beliefs.HasState("exhausted"));
+    EXPECT_TRUE(janitor.beliefs.HasState("busting"));
+    test::StepSeconds(9.5f);
+    EXPECT_TRUE(janitor.beliefs.HasState("exhausted"));
+    EXPECT_TRUE(janitor.beliefs.HasState("busting"));
+    test::StepSeconds(11);
+    EXPECT_FALSE(janitor.beliefs.HasState("exhausted"));
+    EXPECT_FALSE(janitor.beliefs.HasState("busting"));
+}
+
 TEST_F(Hospital, ANurseTakesAWaitingPatientOnlyToAFreeCubicle)
 {
     Object& patient = Object::Create("Patient");

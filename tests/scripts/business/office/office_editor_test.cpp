@@ -290,6 +290,43 @@ TEST_F(OfficeEditor, TheDayStandsStillWhileAPieceIsChosen)
     EXPECT_EQ(engine::Clock::TimeScale(), 0) << "the editor itself still holds time";
 }
 
+// Time is held for a piece in hand only, and the office's own interface comes back only outside edit mode.
+TEST_F(OfficeEditor, APieceInHandHoldsTimeAndTheInterfaceReturnsOutsideEditMode)
+{
+    Enter();
+    const auto counter = Buy("Table_01");
+    test::StepSeconds(1.5f);
+    CloseDialogs();
+    GridPlacerManager& editor = *GridPlacerManager::Instance();
+    const auto shown = [] { return HUDScript::Instance()->Find("PlayerCard").IsVisible(); };
+
+    editor.PauseGameIfNeeded();
+    EXPECT_EQ(engine::Clock::TimeScale(), 1) << "nothing in hand";
+    // What the design button does.
+    editor.AllowMoveItemsAround();
+    CityGeneralSceneManager::ToggleShowMainUIOffice(false);
+    test::StepFrames(2);
+    ASSERT_FALSE(shown());
+    editor.ShowOverlayUIIfNeeded();
+    EXPECT_FALSE(shown()) << "still editing";
+    CubePlacer& placer = *CubePlacer::Instance();
+    placer.AddItem(counter->PrefabName(), counter->Title(), counter->SavedItemUID());
+    placer.GridItemInUse->ItemObj->SetPosition(Interior().ToWorld({-1.9f, 0, 8.4f}));
+    editor.PauseGame(false);
+    editor.PauseGameIfNeeded();
+    EXPECT_EQ(engine::Clock::TimeScale(), 0);
+    editor.UnpauseGameIfNeeded();
+    EXPECT_EQ(engine::Clock::TimeScale(), 1);
+
+    placer.PlaceItemDown(true);
+    placer.CloseEditModeBtnClicked();
+    test::StepFrames(2);
+    CityGeneralSceneManager::ToggleShowMainUIOffice(false);
+    ASSERT_FALSE(shown());
+    editor.ShowOverlayUIIfNeeded();
+    EXPECT_TRUE(shown());
+}
+
 // The editor's pause stops the bodies with the clock and says so in the log, and its resume starts both again.
 TEST_F(OfficeEditor, ThePauseStopsThePhysicsAndIsLogged)
 {

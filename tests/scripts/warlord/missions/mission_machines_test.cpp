@@ -428,6 +428,62 @@ TEST_F(MissionTest, AMissileLeavesOneTrailOfSmokeThatOutlivesItByItsLastPuff)
     EXPECT_FALSE(left);
 }
 
+// No mission flies the helicopter by hand: lifted, it rises to its height in its time; landed, it comes down again;
+// sent flying, it speeds up forward to its top speed; stopped, it holds where it is.
+TEST(Helicopter, LiftsLandsAndFliesForwardOnlyWhileTold)
+{
+    Object& body = Object::Create("Helicopter");
+    auto& helicopter = body.Add<EquipmentHelicopter>();
+    std::vector<std::string> lines;
+    engine::SetLogSink([&](std::string_view line) { lines.emplace_back(line); });
+    helicopter.LiftOff();
+    test::StepSeconds(2.5f);
+    EXPECT_GT(body.Position().y, 1);
+    EXPECT_LT(body.Position().y, 9);
+    test::StepSeconds(2.6f);
+    EXPECT_NEAR(body.Position().y, helicopter.liftHeight, 0.01f);
+    helicopter.Land();
+    test::StepSeconds(5.1f);
+    EXPECT_NEAR(body.Position().y, helicopter.groundHeight, 0.01f);
+    engine::SetLogSink(nullptr);
+    EXPECT_EQ(lines,
+              (std::vector<std::string>{"Lifting off...", "Lift off complete!", "Landing...", "Landing complete!"}));
+
+    helicopter.BeginFlight();
+    test::StepSeconds(7);
+    EXPECT_TRUE(helicopter.IsFlyingForward());
+    EXPECT_FLOAT_EQ(helicopter.CurrentSpeed(), helicopter.maxSpeed);
+    EXPECT_GT(body.Position().z, 60);
+    helicopter.StopFlight();
+    const float at = body.Position().z;
+    test::StepSeconds(1);
+    EXPECT_FALSE(helicopter.IsFlyingForward());
+    EXPECT_FLOAT_EQ(body.Position().z, at);
+}
+
+// A launcher told to shoot after a while fires at that moment and not before, whatever is in range.
+TEST(MissileLauncher, ToldToShootAfterAWhileFiresThenAndNotBefore)
+{
+    Object& target = Object::Create("Far");
+    target.SetTag("Target");
+    target.SetPosition({0, 0, 1000});
+    Object& launcher = Object::Create("Launcher");
+    auto& prop = launcher.Add<PropMissileLauncher>();
+    test::StepFrames(2);
+    std::vector<std::string> lines;
+    engine::SetLogSink([&](std::string_view line) { lines.emplace_back(line); });
+    const auto blasts = [&] { return std::ranges::count(lines, std::string("BLAST!")); };
+    prop.WaitForTimeThenShoot(1.5f);
+    test::StepSeconds(1.4f);
+    EXPECT_EQ(blasts(), 0);
+    test::StepSeconds(0.2f);
+    EXPECT_EQ(blasts(), 1);
+    prop.OnLaunchMissile();
+    EXPECT_EQ(blasts(), 2);
+    engine::SetLogSink(nullptr);
+    EXPECT_TRUE(prop.shouldRotate);
+}
+
 // No mission drives the wheeled vehicle: set up on the wheel physics, it stands inert until told to drive, and then
 // pushes with its rear wheels, steers with its front ones and carries the wheel models along.
 TEST(WheeledVehicle, StandsInertUntilToldToDriveThenPushesWithTheRearAndSteersWithTheFront)
