@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <fmt/core.h>
+#include <memory>
 
 namespace TOVRENNA_FILES::Scripts {
 namespace {
@@ -42,6 +43,8 @@ struct Sale {
     std::string deed;
     std::string hint;
     bool earnsAchievements = true;
+    // A hint that only the delivery knows, such as where a car was parked.
+    std::shared_ptr<const std::string> deliveredHint;
 };
 
 Action Checkout(Sale sale, Action onBought)
@@ -52,7 +55,7 @@ Action Checkout(Sale sale, Action onBought)
         sale.deliver();
         onBought();
         Steps::Conclude({.title = sale.title,
-                         .text = "You have " + sale.deed + sale.hint,
+                         .text = "You have " + sale.deed + sale.hint + (sale.deliveredHint ? *sale.deliveredHint : ""),
                          .story = "I have " + sale.deed,
                          .icon = sale.icon});
         if (sale.earnsAchievements)
@@ -69,7 +72,7 @@ void Register(const Ref<Vehicle>& vehicle, std::vector<Ref<Vehicle>>& owned)
     Steps::EnterInBooks(vehicle->Price(), vehicle->MaintenanceCost());
 }
 
-void DeliverCar(const CellView& cell)
+Ref<VehicleCar> DeliverCar(const CellView& cell)
 {
     const auto car =
         New<VehicleCar>(cell.title, cell.categoryItem, cell.value_01, cell.value_04, cell.value_05, cell.value_06,
@@ -78,6 +81,7 @@ void DeliverCar(const CellView& cell)
     VehicleService::Park(*car, Steps::Holdings());
     if (SceneHelperService::IfSceneIsHouseOrCity())
         CarGarageHome::PlaceBoughtCar(*car);
+    return car;
 }
 
 void DeliverClothes(const CellView& cell)
@@ -147,9 +151,14 @@ Sale SaleOf(ShopType shop, const CellView& cell)
         return Sale{cell.value_06, [=] { deliver(cell); }, title, icon, deed, hint, shop != ShopType::Clothes};
     };
     switch (shop) {
-    case ShopType::Cars:
-        return sale(DeliverCar, "+1 Garage", "Icons/QuestionIcons/007-car",
-                    " \n You can find it in your home's garage.");
+    case ShopType::Cars: {
+        const auto where = std::make_shared<std::string>();
+        return Sale{
+            cell.value_06, [=] { *where = VehicleService::WhereItIsParked(*DeliverCar(cell), Steps::Holdings()); },
+            "+1 Garage",   "Icons/QuestionIcons/007-car",
+            deed,          "",
+            true,          where};
+    }
     case ShopType::Clothes: return sale(DeliverClothes, "Shopping", "Icons/QuestionIcons/129-polo-shirt", WardrobeHint);
     case ShopType::Weapons:
         return sale(DeliverGoods, "Shopping", "Icons/Interactions/icon_interaction_shopping_weapons", WardrobeHint);

@@ -13,6 +13,8 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
 namespace TOVRENNA_FILES::Scripts {
 namespace {
 
@@ -38,8 +40,10 @@ void Announce(const VehicleCar& car)
         " have got a new car - " + car.Title() + " for " + FinancesDataService::GetLocalisedFormatFor(car.Price());
     TovrennaEventsDispatcher::CloseAllOpenViews.Raise();
     TovrennaEventsDispatcher::InteractionsService_OnClose.Raise();
-    QueuesDispatcher::EnqueueSupportPopupQueue(SupportPopup::Create(
-        PopupType::SimplePopup, Icon, "+1 Garage", "You" + news + ". \n You can find it in your home's garage."));
+    const auto property = CharacterService::GET_MainCharacterData()->CharacterPropertyData();
+    QueuesDispatcher::EnqueueSupportPopupQueue(
+        SupportPopup::Create(PopupType::SimplePopup, Icon, "+1 Garage",
+                             "You" + news + "." + VehicleService::WhereItIsParked(car, *property)));
     MainStoryDataService::AddTextToStoryline("I" + news + ".", Icon, true);
     TovrennaEventsDispatcher::MainView_OnUpdateUI.Raise();
 }
@@ -59,6 +63,20 @@ void VehicleService::Park(VehicleCar& car, const PropertyData& property)
             }
         }
     }
+}
+
+std::string VehicleService::WhereItIsParked(const VehicleCar& car, const PropertyData& property)
+{
+    const auto& houses = property.HousesDataList();
+    const auto house = std::ranges::find_if(
+        houses, [&](const auto& held) { return held && held->HouseNumber() == car.ParkedAtHouseNumber(); });
+    if (houses.empty())
+        return " \n You have no garage, so it is parked on the street.";
+    if (car.ParkedAtHouseNumber() < 1 || house == houses.end())
+        return " \n Your garages are full, so it is parked on the street.";
+    if ((*house)->DoesCharacterLiveInThisProperty())
+        return " \n You can find it in your home's garage.";
+    return fmt::format(" \n You can find it in the garage of house #{}.", car.ParkedAtHouseNumber());
 }
 
 void VehicleService::AssignNewVehicleAsGift()

@@ -11,6 +11,10 @@ public:
     // Takes the first free garage place. With every garage full, the car stays in the street.
     static void Park(VehicleCar& car, const PropertyData& property);
 
+    // The line of a new car's popup that says where it now stands, as its card says it: the home's garage, the
+    // garage of another house that is held, or the street.
+    static std::string WhereItIsParked(const VehicleCar& car, const PropertyData& property);
+
     // Gives the player a used sports car, parks it in the first free garage place, tells them so and saves.
     static void AssignNewVehicleAsGift();
 };

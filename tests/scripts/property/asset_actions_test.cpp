@@ -1,5 +1,7 @@
 #include "engine/core/log.h"
+#include "engine/core/text.h"
 #include "engine/scene/world.h"
+#include "engine/ui/inspector.h"
 #include "scripts/character/services/inventory_data_service.h"
 #include "scripts/details_actions/change_ownership/asset_change_ownership_popup.h"
 #include "scripts/details_actions/wording.h"
@@ -464,6 +466,39 @@ TEST(Shop, RentingBuysNothingAndANewCarIsParkedThereUntilAHomeIsBought)
 
     ShopPurchase::ProcessPropertyTransaction({"", "", "", "", "8", 0, 0, 0, 0, 40'000, "House_2"}, Way::Purchase);
     EXPECT_TRUE(PlayerProperty().HasPurchasedAnyHouse());
+}
+
+// A new car's popup says where the car now stands, as its card does: the street without a garage or with every place
+// taken, the home's garage, or the garage of another house held.
+TEST(Shop, ANewCarsPopupSaysWhereItIsParked)
+{
+    GivenLife(30);
+    Finances().SetAssetsWorth(0);
+    const auto buy = [](int parkedAt, std::string_view said) {
+        Finances().SetBankBalance(900);
+        ShopPurchase::Offer(ShopType::Cars, Priced("Pip", 900), [] {});
+        Answer("Buy");
+        EXPECT_EQ(PlayerProperty().CarsDataList().back()->ParkedAtHouseNumber(), parkedAt) << said;
+        // The popups come one by one, the car's among the achievements it earns.
+        bool seen = false;
+        for (int popup = 0; popup < 8; ++popup) {
+            seen |= test::Shows(said);
+            if (!test::TapText("OK") && !test::TapText("Ok"))
+                break;
+            Settle();
+        }
+        EXPECT_TRUE(seen) << said;
+    };
+    buy(0, "You have no garage, so it is parked on the street.");
+    ShopPurchase::ProcessPropertyTransaction({"", "", "", "", "7", 0, 0, 0, 300, 50'000, "House_1"}, Way::Rent);
+    GameManager::CloseAllPopups();
+    buy(7, "You can find it in your home's garage.");
+    buy(7, "You can find it in your home's garage.");
+    buy(0, "Your garages are full, so it is parked on the street.");
+    Finances().SetBankBalance(40'000);
+    ShopPurchase::ProcessPropertyTransaction({"", "", "", "", "8", 0, 0, 0, 0, 40'000, "House_2"}, Way::Purchase);
+    GameManager::CloseAllPopups();
+    buy(8, "You can find it in the garage of house #8.");
 }
 
 // A pet's kind is a cat, a farm animal or else a dog, and its question names it so.
