@@ -6,10 +6,12 @@
 #include "scripts/character/avatar/photo_booth.h"
 #include "scripts/character/person.h"
 #include "scripts/details_actions/wording.h"
+#include "scripts/foundation/shared_constants.h"
 #include "scripts/foundation/tovrenna_events_dispatcher.h"
 #include "scripts/foundation/tovrenna_utilities.h"
 #include "scripts/foundation/vibration_service.h"
 #include "scripts/interactions/activities/legal_changes.h"
+#include "scripts/interactions/interactions_service.h"
 #include "scripts/popups/input/main_inputs_popup.h"
 #include "scripts/popups/model/popups.h"
 
@@ -85,7 +87,8 @@ void PowerModeView::ChangeStatsBtnClicked()
 
 void PowerModeView::ChangeLookBtnClicked()
 {
-    CharacterVisualCustomizerView::Open(person, CharacterVisualCustomizerType::Full);
+    CharacterVisualCustomizerView::HandOver(person, CharacterVisualCustomizerType::Full);
+    InteractionsService::LoadSceneWithLoader(SharedConstants::SceneNames::ViewCharacterVisualCustomizerScene);
 }
 
 void AttributesEditView::Awake()

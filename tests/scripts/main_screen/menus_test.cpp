@@ -5,6 +5,7 @@
 #include "engine/scene/world.h"
 #include "engine/storage/save_store.h"
 #include "engine/ui/canvas.h"
+#include "scripts/character/avatar/editor/character_visual_customizer_view.h"
 #include "scripts/character/character_service.h"
 #include "scripts/character/inventory/character_inventory_controller.h"
 #include "scripts/character/records/character_finances.h"
@@ -192,6 +193,26 @@ TEST(Menus, PowerModesWantsAndSaveButtonsOnlyLog)
     screen->SaveAttributesStatsBtnClicked();
     test::StepFrames();
     EXPECT_FALSE(engine::World::Find<PowerModeView>());
+}
+
+// Power Mode goes to the look editor through the loader's second; a salon sends the player in as long as the cover
+// takes.
+TEST(Menus, TheLookEditorOpensAfterItsOpenersWait)
+{
+    const auto life = GivenLife(20);
+    PowerModeController(life).SetupControllerAndSpawnView(PowerModeScreen::PowerMode);
+    test::StepSeconds(0.5f);
+    ASSERT_TRUE(test::Tap("ChangeLook"));
+    test::StepSeconds(0.8f);
+    EXPECT_EQ(engine::World::SceneName(), "View_Main");
+    test::StepSeconds(0.4f);
+    EXPECT_EQ(engine::World::SceneName(), "View_CharacterVisualCustomizer");
+
+    GivenLife(20);
+    CharacterVisualCustomizerView::Open(CharacterService::GET_MainCharacterData(),
+                                        CharacterVisualCustomizerType::HairDresser);
+    test::StepSeconds(0.5f);
+    EXPECT_EQ(engine::World::SceneName(), "View_CharacterVisualCustomizer");
 }
 
 TEST(Menus, TheNextLifesStatsAreHeadedByTheLifeInProgress)

@@ -66,17 +66,24 @@ std::string ReturnScene(const std::string& previous)
 
 } // namespace
 
-void View::Open(const Ref<TovrennaCharacter>& characterToUse, CharacterVisualCustomizerType type)
+void View::HandOver(const Ref<TovrennaCharacter>& characterToUse, CharacterVisualCustomizerType type)
 {
     engine::RunWide<Request>() = {characterToUse, type, engine::World::SceneName()};
-    MainSceneTransitionManager::LoadScene(ViewCharacterVisualCustomizerScene, 0.4f);
+}
+
+// A salon or a clinic sends the player straight in, as long as the cover takes.
+void View::Open(const Ref<TovrennaCharacter>& characterToUse, CharacterVisualCustomizerType type)
+{
+    HandOver(characterToUse, type);
+    MainSceneTransitionManager::LoadScene(ViewCharacterVisualCustomizerScene, MainSceneTransitionManager::CoverSeconds);
 }
 
 void View::OpenForNewLife(GenderType gender)
 {
     Globals().IS_COMING_BACK_FROM_CUSTOM_CHARACTER_TO_CUSTOM_NEW_LIFE = true;
     Globals().CUSTOMLIFE_GENDERTYPE = gender;
-    Open(CharacterService::GET_MainCharacterData(), Full);
+    HandOver(CharacterService::GET_MainCharacterData(), Full);
+    MainSceneTransitionManager::LoadScene(ViewCharacterVisualCustomizerScene, 1);
 }
 
 void View::BuildScene()

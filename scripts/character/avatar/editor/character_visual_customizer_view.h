@@ -15,6 +15,8 @@ class CharacterVisualCustomizerView : public UIView {
 public:
     // For a person's own look, or for that of the next new life, after which the new-life menu opens again.
     static void Open(const Ref<TovrennaCharacter>& characterToUse, CharacterVisualCustomizerType type);
+    // Names whose look the editor opens with, and where it goes back to, for an opener that loads the scene itself.
+    static void HandOver(const Ref<TovrennaCharacter>& characterToUse, CharacterVisualCustomizerType type);
     static void OpenForNewLife(GenderType gender);
     static void BuildScene();
 
