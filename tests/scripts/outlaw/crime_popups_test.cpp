@@ -4,6 +4,7 @@
 #include "engine/core/text.h"
 #include "engine/scene/world.h"
 #include "scripts/character/records/inventory_data.h"
+#include "scripts/city/crime_scenes/bank/bank_heist.h"
 #include "scripts/city/crime_scenes/fight_club/fight_club.h"
 #include "scripts/foundation/probability_and_randomizer_service.h"
 #include "scripts/foundation/tovrenna_utilities.h"
@@ -306,6 +307,22 @@ TEST(CrimePopups, AHackAsksForTheTargetsProgrammingSkill)
     ASSERT_TRUE(test::Tap("Confirm"));
     test::StepFrames(2);
     EXPECT_TRUE(engine::World::Find<HackingPopupView>());
+}
+
+// The heist's plans tell what they need: a shoot-out a gun, while the player has none, and the vault its access card.
+TEST(CrimePopups, TheHeistPlansTellOfTheGunAndTheVaultsCard)
+{
+    const auto player = PlayerAged(30);
+    for (const bool armed : {false, true}) {
+        if (armed)
+            Give(player, "Pocket Pistol", "Pistols");
+        Open<BankRobberyPopupController>();
+        EXPECT_TRUE(test::Shows("Shoot Out"));
+        EXPECT_EQ(test::Shows(BankRobberyPopupView::NoGunHint), !armed);
+        EXPECT_TRUE(test::Shows(BankRobberyPopupView::VaultCardHint));
+        engine::World::Find<BankRobberyPopupView>()->Owner().Destroy();
+        test::StepFrames(1);
+    }
 }
 
 TEST(HackingGame, EveryCommandCanBeTypedOnItsKeyboard)

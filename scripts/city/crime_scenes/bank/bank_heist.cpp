@@ -21,6 +21,7 @@
 #include "scripts/character/character_service.h"
 #include "scripts/character/finances/finances_data_service.h"
 #include "scripts/character/records/character_personal_data.h"
+#include "scripts/character/records/inventory_data.h"
 #include "scripts/character/records/main_character.h"
 #include "scripts/character/services/nationality_data_service.h"
 #include "scripts/city/crime_scenes/shop/shoplift.h"
@@ -49,6 +50,7 @@
 #include "scripts/popups/model/popups.h"
 #include "scripts/progression/achievements_service.h"
 
+#include <algorithm>
 #include <fmt/format.h>
 
 namespace TOVRENNA_FILES::Scripts {
@@ -131,11 +133,28 @@ const std::vector<std::string>& BankRobberyPopupView::HeistPlans()
     return plans;
 }
 
+namespace {
+
+bool OwnsAGun()
+{
+    const auto life = CharacterService::GET_MainCharacterData();
+    const auto inventory = life ? life->CharacterInventoryData() : nullptr;
+    return inventory && std::ranges::any_of(inventory->InventoryItemsData(), [](const auto& item) {
+               return item && (item->CategoryItem() == "Pistols" || item->CategoryItem() == "Rifles");
+           });
+}
+
+} // namespace
+
 void BankRobberyPopupView::Start()
 {
+    const std::string shootOut = TovrennaUtilities::SplitCamelCase(engine::NameOf(BankHeistPlanType::ShootOut));
+    const std::string stealCard = TovrennaUtilities::SplitCamelCase(engine::NameOf(BankHeistPlanType::StealAccessCard));
     std::vector<Cell> cells;
-    for (const std::string& plan : HeistPlans())
-        cells.push_back({plan, "", nullptr});
+    for (const std::string& plan : HeistPlans()) {
+        const char* hint = plan == shootOut && !OwnsAGun() ? NoGunHint : plan == stealCard ? VaultCardHint : "";
+        cells.push_back({plan, hint, nullptr});
+    }
     Open({.title = "Bank Robbery", .icon = HeistIcon, .button = "Start Robbery"}, std::move(cells));
     const int money = Random().Next(100000, 10000001);
     const EmployeeMoraleType morale = BankRobberyLogic::GenerateEmployeeMoraleType();
