@@ -229,6 +229,34 @@ TEST(EnterOrExitCar, TheControlsShowTheGearClimbingUnderGas)
     EXPECT_EQ(std::vector(gears.begin(), gears.begin() + 3), (std::vector<std::string>{"1", "2", "3"}));
 }
 
+// A wreck stays one: the player who gets out and into it again finds it frozen, without pedals, with the way out.
+TEST(EnterOrExitCar, AWreckEnteredAgainStaysStillWithOnlyTheWayOut)
+{
+    Street street;
+    Object& car = street.Car({0, 0, 0}, false);
+    street.cars->isComingFromHouse = true;
+    street.cars->EnterTheCar(car);
+    test::StepFrames(2);
+    const VehicleCollisionHelper& helper = *car.Get<VehicleCollisionHelper>();
+    Object& wall = Object::Create("Wall");
+    for (int bump = 0; bump < 12 && !helper.IsWrecked(); ++bump) {
+        car.Get<engine::RigidBody>()->Contacted.Raise({wall, car.Position(), {0, 0, -1}, 8});
+        test::StepSeconds(3.6f);
+    }
+    ASSERT_TRUE(helper.IsWrecked());
+    street.cars->ExitTheCar();
+    test::StepSeconds(7);
+    ASSERT_FALSE(street.cars->IsDriving());
+
+    SetCarDriven(car, true);
+    street.cars->isComingFromHouse = true;
+    street.cars->EnterTheCar(car);
+    test::StepSeconds(6);
+    EXPECT_TRUE(car.Get<engine::RigidBody>()->IsKinematic());
+    EXPECT_FALSE(test::Shows("GAS"));
+    EXPECT_TRUE(test::Tap("ExitCarBtn"));
+}
+
 TEST(EnterOrExitCar, APoliceOfficerPullsThePlayerOutWithoutTheWalk)
 {
     Street street;
