@@ -257,8 +257,14 @@ void EnterOrExitCar::ShowJoystick()
 
 void EnterOrExitCar::ShowCarCamera()
 {
-    if (car)
-        FollowWithCamera(*car, CarCameraDistance);
+    if (!car)
+        return;
+    // A chase camera already behind this car keeps its picture: framing it again would jerk it.
+    const Object* camera = engine::World::FindByTag("FollowCamera");
+    const RVThirdPersonCarmera* chase = camera ? camera->Get<RVThirdPersonCarmera>() : nullptr;
+    if (chase && chase->IsEnabled() && chase->Target.Get() == car.Get())
+        return;
+    FollowWithCamera(*car, CarCameraDistance);
 }
 
 bool EnterOrExitCar::IsCarWrecked() const
