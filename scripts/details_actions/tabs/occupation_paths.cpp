@@ -209,10 +209,10 @@ void OccupationPaths::Confirm(const std::string& warning, Action giveUp, Action 
         proceed();
         closeTab();
     };
-    ConfirmDialogUI::Ask({.title = "Are you sure?",
-                          .message = warning + "\n\n Do you still want to proceed?",
-                          .icon = "Icons/QuestionIcons/171-exclamation-2",
-                          .onPositive = onYes});
+    ConfirmDialogUI::AskWithHaptic({.title = "Are you sure?",
+                                    .message = warning + "\n\n Do you still want to proceed?",
+                                    .icon = "Icons/QuestionIcons/171-exclamation-2",
+                                    .onPositive = onYes});
 }
 
 bool OccupationPaths::AsksToClearTheDay(const std::string& purpose, const Action& proceed) const

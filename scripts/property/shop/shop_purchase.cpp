@@ -250,7 +250,8 @@ Sale SaleOfHome(const CellView& cell, Way way)
 void OfferHome(const CellView& cell, const Action& onBought)
 {
     const auto monthly = [&](Way way) { return Steps::Amount(ShopPurchase::MonthlyPayment(way, cell.value_06)); };
-    ConfirmDialogUI::Ask(
+    // Each of the three ways gives the haptic tap before it is paid for, and so does closing the question.
+    ConfirmDialogUI::AskWithHaptic(
         {.title = "Property Inquiry",
          .message = fmt::format("How do you want to get {}? \n\n<b>Buy</b>: {} \n\n<b>Mortgage</b>: {} "
                                 "p/m \n\n<b>Rent</b>: {} p/m \n(No maintenance costs)\n  ",
@@ -261,8 +262,12 @@ void OfferHome(const CellView& cell, const Action& onBought)
          .third = "Rent",
          .onPositive = Checkout(SaleOfHome(cell, Way::Mortgage), onBought),
          .onNegative = Checkout(SaleOfHome(cell, Way::Purchase), onBought),
-         .onThird = Checkout(SaleOfHome(cell, Way::Rent), onBought),
-         .onClose = [] {}});
+         .onThird =
+             [rent = Checkout(SaleOfHome(cell, Way::Rent), onBought)] {
+                 VibrationService::VibrateHaptic();
+                 rent();
+             },
+         .onClose = VibrationService::VibrateHaptic});
 }
 
 // The house number comes back from the text the card showed; one that does not read as a number is 0.
