@@ -236,6 +236,42 @@ TEST(ConfirmDialog, ShowsTheSkillsOnlyWithAFifthLine)
     EXPECT_TRUE(Shows("Sales 3"));
 }
 
+// The setters build a dialog piece by piece as the whole one would: a third answer, the lines of a face, a pick list.
+TEST(ConfirmDialog, TheSettersBuildWhatTheWholeDialogWould)
+{
+    std::string answers;
+    ConfirmDialogUI& three = ConfirmDialogUI::Create(SupportPopupButtons3WithIconCloseBtn);
+    three.SetTitle("Sell House").SetMessage("How do you want to sell it?").SetIconImg("emoji:🏠");
+    three.SetThirdButtonText("Rent it out").OnThirdButtonClicked([&] { answers += "rent"; }).Show();
+    StepSeconds(0.2f);
+    three.SetLargeIcon();
+    EXPECT_EQ(three.Root().GetNumber("iconSize"), 50);
+    EXPECT_EQ(three.Root().GetText("icon"), "emoji:🏠");
+    three.HideIcon();
+    EXPECT_EQ(three.Root().GetText("icon"), "");
+    ASSERT_TRUE(TapText("Rent it out"));
+    StepSeconds(0.2f);
+    EXPECT_EQ(answers, "rent");
+
+    ConfirmDialogUI& face = ConfirmDialogUI::Create(SupportPopupButtons2WithFace);
+    face.SetTitle("Anders Solberg").SetMessage("Good to see you!").SetLineDetailValueTxt_01("Father");
+    face.SetLineDetailValueTxt_05("Expert").SetSkillsText("Sales 3").Show();
+    StepSeconds(0.2f);
+    EXPECT_TRUE(Shows("Father"));
+    EXPECT_TRUE(Shows("Sales 3"));
+    ASSERT_TRUE(TapText("No"));
+    StepSeconds(0.2f);
+
+    ConfirmDialogUI& list = ConfirmDialogUI::Create(SupportPopupButtons2WithIconScrollview);
+    list.SetTitle("Choose School").SetMessage("Pick a school.").SetScrollViewCellStrings({"Public", "Private"});
+    list.OnPositiveButtonClicked([&] { answers += " chosen"; }).Show();
+    StepSeconds(0.2f);
+    ASSERT_TRUE(TapText("Private"));
+    ASSERT_TRUE(Tap("Positive"));
+    StepFrames();
+    EXPECT_EQ(answers, "rent chosen");
+}
+
 TEST(ScreenWidgets, ARingShowsItsTargetAtOnceAndFillsATurnASecond)
 {
     Canvas& page = Canvas::Spawn("Kit/Samples/Parts");

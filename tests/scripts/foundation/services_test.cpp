@@ -1,4 +1,5 @@
 #include "engine/audio/audio.h"
+#include "engine/audio/audio_source.h"
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "engine/services/adverts.h"
@@ -13,6 +14,7 @@
 #include "scripts/foundation/probability_and_randomizer_service.h"
 #include "scripts/foundation/settings_data_service.h"
 #include "scripts/foundation/sharing_service.h"
+#include "scripts/foundation/sound_service.h"
 #include "scripts/main_screen/services/ads_service.h"
 #include "scripts/main_screen/services/iap_service.h"
 #include "scripts/main_screen/services/notifications_manager.h"
@@ -72,6 +74,44 @@ TEST(Settings, DarkModeIsKeptAndColoursTheStorysPanelsOfEitherMode)
     EXPECT_TRUE(SettingsDataService::GetStatus_DarkMode());
     DarkModeService::DisableDarkMode();
     EXPECT_FALSE(SettingsDataService::GetStatus_DarkMode());
+}
+
+// The panel and the list behind it take the one background colour of the mode, and the title its own.
+TEST(Settings, TheStorysBackgroundsAndTitleFollowTheMode)
+{
+    const engine::Widget panel = engine::Canvas::Spawn("Kit/Samples/Score").Find("Score");
+    const engine::Widget list = engine::Canvas::Spawn("Kit/Samples/Score").Find("Score");
+    const engine::Widget title = engine::Canvas::Spawn("Kit/Samples/Score").Find("Score");
+    for (const bool dark : {false, true}) {
+        SettingsDataService::ToggleDarkMode(dark);
+        DarkModeService::SetupColorsMainScene_ScrollViewBackground(panel, list);
+        DarkModeService::SetupColorMainScene_ScrollViewTitle(title);
+        EXPECT_EQ(panel.GetText("color"), dark ? "#1f1f1f" : "#ffffff");
+        EXPECT_EQ(list.GetText("color"), panel.GetText("color"));
+        EXPECT_EQ(title.GetText("color"), dark ? "#5796db" : "#17385e");
+    }
+}
+
+// A scene object's sound: once only when silent, started and stopped as a loop, and nothing for no object.
+TEST(Sounds, AnObjectsSourceStartsOnceLoopsAndStops)
+{
+    engine::Object& radio = engine::Object::Create("Radio");
+    engine::AudioSource& source = radio.Add<engine::AudioSource>(SoundService::FindClip(Sounds::Popup));
+    SoundService::PlaySoundFromGameObjectAudioSource_Loop(nullptr);
+    SoundService::StopSoundFromGameObjectAudioSource_Loop(nullptr);
+    EXPECT_FALSE(source.IsPlaying());
+
+    SoundService::PlaySoundFromGameObjectAudioSourceOnce(radio);
+    EXPECT_TRUE(source.IsPlaying());
+    test::StepSeconds(1);
+    EXPECT_FALSE(source.IsPlaying());
+
+    source.SetLoop(true);
+    SoundService::PlaySoundFromGameObjectAudioSource_Loop(&radio);
+    test::StepSeconds(1);
+    EXPECT_TRUE(source.IsPlaying());
+    SoundService::StopSoundFromGameObjectAudioSource_Loop(&radio);
+    EXPECT_FALSE(source.IsPlaying());
 }
 
 struct StockedAdverts : engine::Adverts {

@@ -99,6 +99,45 @@ TEST(Relations, FamilyLeavesOutCousinsPartnersAndFriends)
         EXPECT_FALSE(Relations::IsCharacter_MyRelativeFamily(type));
 }
 
+// Every group predicate is true for exactly its own kinds, over the whole vocabulary.
+TEST(Relations, EachGroupHoldsExactlyItsKinds)
+{
+    const std::pair<bool (*)(RelationshipType), std::set<RelationshipType>> groups[] = {
+        {Relations::IsCharacter_MyParent, {Mother, Stepmother, Father, Stepfather}},
+        {Relations::IsCharacter_MyMother, {Mother, Stepmother}},
+        {Relations::IsCharacter_MyFather, {Father, Stepfather}},
+        {Relations::IsCharacter_MyChild, {Son, Daughter, DaughterInLaw, SonInLaw, Stepdaughter, Stepson}},
+        {Relations::IsCharacter_MySibling, {Sister, Brother, Stepbrother, Stepsister, HalfSister, HalfBrother}},
+        {Relations::IsCharacter_MyUncleOrAunt, {Uncle, Aunt}},
+        {Relations::IsCharacter_MyNephewOrNiece, {Niece, Nephew}},
+        {Relations::IsCharacter_MyGrandparent, {Grandfather, Grandmother}},
+        {Relations::IsCharacter_MyGreatGrandparent, {GreatGrandmother, GreatGrandfather}},
+        {Relations::IsCharacter_MyGrandchild, {Granddaughter, Grandson}},
+        {Relations::IsCharacter_MyGreatGrandchild,
+         {GreatGranddaughter, GreatGranddaughterInLaw, GreatGrandson, GreatGrandsonInLaw}},
+        {Relations::IsCharacter_MyPartner, {Husband, Fiance, Fiancee, Wife, Girlfriend, Boyfriend}},
+        {Relations::IsCharacter_MyPartnerHusbandWife, {Husband, Wife}},
+        {Relations::IsCharacter_MyPartnerFiance, {Fiance, Fiancee}},
+        {Relations::IsCharacter_MyPartnerBoyfriendGirlfriend, {Girlfriend, Boyfriend}},
+        {Relations::IsCharacter_MyIntimatePartner, {IntimatePartner}},
+        {Relations::IsCharacter_MyExPartnerHusbandWife, {ExWife, ExHusband}},
+        {Relations::IsCharacter_MyExBoyfriendGirlfriend, {ExGirlfriend, ExBoyfriend}},
+        {Relations::IsCharacter_MyFriend, {Friend}},
+        {Relations::IsCharacter_MyExFriend, {ExFriend}},
+        {Relations::IsCharacter_MyClassmateOrCoworker, {Coworker, Classmate}},
+        {Relations::IsCharacter_MyManagerOrTeacher, {Boss, Manager, Teacher, Professor}},
+        {Relations::IsCharacter_Boss, {Boss}},
+        {Relations::IsCharacter_Headteacher, {Headteacher}},
+        {Relations::IsCharacter_Principal, {Principal}},
+        {Relations::IsCharacter_Professor, {Professor}},
+        {Relations::IsCharacter_Employee, {Employee}},
+        {Relations::IsCharacter_Stranger, {Stranger}},
+    };
+    for (const auto& [holds, kinds] : groups)
+        for (const RelationshipType type : engine::EnumValues<RelationshipType>())
+            EXPECT_EQ(holds(type), kinds.contains(type)) << engine::NameOf(type);
+}
+
 TEST(Relations, OnlyLivingParentsCountAndAHiddenMotherIsAbsent)
 {
     const auto life = CharacterService::GET_MainCharacterData();
@@ -180,6 +219,14 @@ TEST(Utilities, SelectionsNeverTakeMoreThanThereIs)
     }
     EXPECT_EQ(*sizes.begin(), 5u);
     EXPECT_EQ(*sizes.rbegin(), 10u);
+
+    // A random value of a kind is one of its values, each drawn in time.
+    const std::vector<GenderType> genders = TovrennaUtilities::GetEnumsValueList<GenderType>();
+    EXPECT_THAT(genders, testing::ElementsAre(GenderType::Male, GenderType::Female));
+    std::set<GenderType> drawn;
+    for (int draw = 0; draw < 64; ++draw)
+        drawn.insert(TovrennaUtilities::GetRandomEnumValue<GenderType>());
+    EXPECT_EQ(drawn, std::set<GenderType>(genders.begin(), genders.end()));
 }
 
 // The count is drawn first; then every row draws a key, and the rows are offered in the order of their keys.

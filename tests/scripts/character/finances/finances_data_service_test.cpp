@@ -1,4 +1,5 @@
 #include "scripts/character/finances/finances_data_service.h"
+#include "scripts/character/records/character_finances.h"
 #include "scripts/foundation/probability_and_randomizer_service.h"
 #include "tests/support/life.h"
 #include "tests/support/people.h"
@@ -110,6 +111,56 @@ TEST(Finances, ANewPersonsFinancesDrawOnlyTheRangesOfTheirAge)
     SharedRandom() = engine::Random(1);
     EXPECT_EQ(FinancesDataService::GenerateRandomFinancesPerAge(0)->BankBalance(), 0);
     EXPECT_EQ(SharedRandom().Next(), engine::Random(1).Next()) << "a baby's finances take no draw";
+}
+
+// An estate goes in equal shares to the living parents and siblings, and to the player only if they were close.
+TEST(Finances, AnEstateIsSharedByTheParentsAndSiblingsAndAClosePlayer)
+{
+    const auto player = PlayerAged(30);
+    const auto mother = RelationAged(60, RelationshipType::Mother);
+    const auto brother = RelationAged(33, RelationshipType::Brother, GenderType::Male);
+    const auto sister = RelationAged(27, RelationshipType::HalfSister);
+    RelationAged(31, RelationshipType::Friend);
+    RelationAged(64, RelationshipType::Father, GenderType::Male)->CharacterPersonalData()->SetIsAlive(false);
+    mother->CharacterPersonalData()->SetFirstName("Ines");
+    brother->CharacterPersonalData()->SetFirstName("Olav");
+    sister->CharacterPersonalData()->SetFirstName("Mette");
+
+    const FinancesDataService::Bequest close = FinancesDataService::InheritMoney(1'000, 20);
+    EXPECT_EQ(close.share, 250);
+    EXPECT_EQ(close.heirs, 3);
+    EXPECT_EQ(close.names, "Ines, Olav, Mette");
+    EXPECT_EQ(player->CharacterFinancesData()->BankBalance(), 250);
+
+    EXPECT_EQ(FinancesDataService::InheritMoney(1'000, 19.9).share, 333);
+    EXPECT_EQ(player->CharacterFinancesData()->BankBalance(), 250);
+    EXPECT_EQ(mother->CharacterFinancesData()->BankBalance(), 583);
+}
+
+// About twelve percent of a year's pay; someone without a week's pay gives what they can spare.
+TEST(Finances, MaintenanceIsTwelvePercentOfThePayOrWhatCanBeSpared)
+{
+    EXPECT_EQ(FinancesDataService::CalculateChildMaintenance(engine::Decimal(48'000)), 5'760);
+    for (int draw = 0; draw < 50; ++draw) {
+        const int spared = FinancesDataService::CalculateChildMaintenance(engine::Decimal(47));
+        EXPECT_GE(spared, 0);
+        EXPECT_LT(spared, 3'000);
+    }
+}
+
+// Both writers change the player's own record and save the life.
+TEST(Finances, TheLiabilitiesAndTheWholeRecordAreWrittenToThePlayer)
+{
+    const auto player = GivenLife(30);
+    const int64_t owed = player->CharacterFinancesData()->Liabilities();
+    FinancesDataService::UpdateLiabilities(700);
+    EXPECT_EQ(player->CharacterFinancesData()->Liabilities(), owed + 700);
+    const auto fresh = New<CharacterFinances>();
+    fresh->SetBankBalance(42);
+    FinancesDataService::UpdateFinanceData(fresh);
+    EXPECT_EQ(CharacterService::GET_MainCharacterData()->CharacterFinancesData(), fresh);
+    CharacterService::LoadMainCharacterDataFromFile(true);
+    EXPECT_EQ(CharacterService::GET_MainCharacterData()->CharacterFinancesData()->BankBalance(), 42);
 }
 
 } // namespace

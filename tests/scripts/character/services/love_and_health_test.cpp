@@ -1,5 +1,7 @@
+#include "scripts/character/life/life_event_service.h"
 #include "scripts/character/services/character_love_data_service.h"
 #include "scripts/character/services/health_data_service.h"
+#include "scripts/occupation/records/current_occupation_data.h"
 #include "tests/support/engine_test.h"
 #include "tests/support/people.h"
 
@@ -9,6 +11,51 @@ namespace {
 
 using Love = CharacterLoveDataService;
 using Health = HealthDataService;
+
+// Cheating would betray a partner only while one is alive and still in the life.
+TEST(Love, CheatingBetraysOnlyAPartnerWhoIsThere)
+{
+    const auto player = PlayerAged(25);
+    RelationAged(26, RelationshipType::Friend);
+    EXPECT_FALSE(Love::CheckIfCharacterCheatsOnPartner(player));
+    const auto partner = RelationAged(24, RelationshipType::Girlfriend);
+    EXPECT_TRUE(Love::CheckIfCharacterCheatsOnPartner(player));
+    partner->CharacterPersonalData()->SetIsHiddenCharacter(true);
+    EXPECT_FALSE(CharacterService::IsCharacter_AliveAndActive(partner->CharacterPersonalData()));
+    EXPECT_FALSE(Love::CheckIfCharacterCheatsOnPartner(player));
+    partner->CharacterPersonalData()->SetIsHiddenCharacter(false);
+    EXPECT_TRUE(CharacterService::IsCharacter_AliveAndActive(partner->CharacterPersonalData()));
+    partner->CharacterPersonalData()->SetIsAlive(false);
+    EXPECT_FALSE(Love::CheckIfCharacterCheatsOnPartner(player));
+}
+
+// A relative's work: part-time unless called jobless; promoted only from full-time work, by merit or by years.
+TEST(RelativesWork, PartTimeWorkAndAPromotionFollowTheJob)
+{
+    PlayerAged(40);
+    const auto sister = RelationAged(30, RelationshipType::Sister);
+    CurrentOccupationData& work = *sister->CharacterOccupationData();
+    work.SetIsPartTimeJobActive(true);
+    work.SetOccupationTitle("Barista");
+    EXPECT_TRUE(LifeEventService::CheckIfCharacter_HasPartTimeWork(sister));
+    work.SetOccupationTitle("Jobless");
+    EXPECT_FALSE(LifeEventService::CheckIfCharacter_HasPartTimeWork(sister));
+    EXPECT_FALSE(LifeEventService::CheckIfCharacter_NeedsToBePromotedAtWork(sister));
+    EXPECT_FALSE(LifeEventService::CheckIfCharacter_IsTimeToGet_PartTimeWork(sister));
+    EXPECT_FALSE(LifeEventService::CheckIfCharacter_IsTimeToGet_FullTimeWork(sister));
+
+    work.SetIsPartTimeJobActive(false);
+    work.SetIsFullTimeJobActive(true);
+    work.SetOccupationTitle("Engineer");
+    work.SetPerformanceTotalValue(100);
+    work.SetYearsActive(4);
+    for (int year = 0; year < 20; ++year)
+        EXPECT_TRUE(LifeEventService::CheckIfCharacter_NeedsToBePromotedAtWork(sister));
+    work.SetPerformanceTotalValue(0);
+    work.SetYearsActive(3);
+    for (int year = 0; year < 20; ++year)
+        EXPECT_FALSE(LifeEventService::CheckIfCharacter_NeedsToBePromotedAtWork(sister));
+}
 
 TEST(Love, DatingAndBreakingUpChangeBothPeople)
 {

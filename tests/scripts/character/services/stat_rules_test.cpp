@@ -1,10 +1,12 @@
 #include "engine/core/log.h"
+#include "engine/ui/canvas.h"
 #include "scripts/character/services/character_precondition_service.h"
 #include "scripts/character/services/character_stats_data_service.h"
 #include "scripts/character/services/emotion_service.h"
 #include "scripts/character/services/inventory_data_service.h"
 #include "scripts/character/wants/ai_npc_service.h"
 #include "scripts/character/wants/fears_wants_service.h"
+#include "scripts/character/wants/wants_and_fears_data.h"
 #include "scripts/main_screen/records/storyline_logs_data.h"
 #include "scripts/occupation/occupation_data_service.h"
 #include "tests/support/engine_test.h"
@@ -202,6 +204,50 @@ TEST(Wants, CompletingOneCompletesAllOfThatKey)
     FearsWantsService::CompleteWantOfCharacter(wants[0], person);
     EXPECT_TRUE(wants[0]->IsComplete() && wants[1]->IsComplete());
     EXPECT_FALSE(wants[2]->IsComplete());
+}
+
+TEST(Wants, AFearIsCompletedByItsKeyAndAMoneyGoalIsDrawnFromTheTable)
+{
+    const auto person = PersonAged(30);
+    auto& fears = person->CharacterFearsAndWantsData()->Fears();
+    for (const char* key : {"Spiders", "Heights"})
+        fears.emplace_back(New<FearsData>())->SetFearOriginalName(key);
+    FearsWantsService::CompleteFearOfCharacter(fears[0], person);
+    EXPECT_TRUE(fears[0]->IsComplete());
+    EXPECT_FALSE(fears[1]->IsComplete());
+
+    const size_t before = person->CharacterFearsAndWantsData()->Wants().size();
+    AINPCService::AssignGoalPerAge(person);
+    const auto& wants = person->CharacterFearsAndWantsData()->Wants();
+    ASSERT_EQ(wants.size(), before + 1);
+    EXPECT_EQ(wants.back()->Type(), WantsAndFearsData::Wants::WantType::Money);
+    ASSERT_EQ(wants.back()->WantGoalMonies().size(), 1u);
+    const auto& goal = *wants.back()->WantGoalMonies().front();
+    EXPECT_EQ(WantsAndFearsData::Wants::WantsOfMoney.at(goal.Name()), goal.ResultValue());
+    EXPECT_FALSE(AINPCService::CheckIfAchievedGoalCar(person, wants.back()));
+
+    person->SetCharacterFearsAndWantsData(nullptr);
+    AINPCService::AssignGoalPerAge(person);
+    EXPECT_FALSE(person->CharacterFearsAndWantsData());
+}
+
+// The mood of a tie, shown in a picture and its word.
+TEST(Emotions, ATiesMoodIsPutIntoThePictureAndItsWord)
+{
+    engine::Canvas& page = engine::Canvas::Spawn("Kit/Samples/Parts");
+    const engine::Widget picture = page.Find("Happiness");
+    const engine::Widget word = engine::Canvas::Spawn("Kit/Samples/Score").Find("Score");
+    EmotionService::SetupEmotionWithCharacter(96, picture, word);
+    EXPECT_EQ(picture.GetText("icon"), "Icons/QuestionIcons/103-in-love-9");
+    EXPECT_EQ(word.Text(), "In Love");
+    EmotionService::SetupEmotionWithCharacter(101, picture, word);
+    EXPECT_EQ(word.Text(), "In Love") << "a value past the scale shows nothing new";
+
+    // A bar's icon follows the stat named in its label, unless the popup gives its own.
+    CharacterStatsDataService::SetAndShowStatIcon(picture, 50, "Health", "");
+    EXPECT_EQ(picture.GetText("icon"), CharacterStatsDataService::StatIconPath(50, "Health"));
+    CharacterStatsDataService::SetAndShowStatIcon(picture, 50, "Health", "emoji:🏆");
+    EXPECT_EQ(picture.GetText("icon"), "emoji:🏆");
 }
 
 TEST(Inventory, AMissingInventoryIsMadeForTheFirstItem)
