@@ -61,8 +61,10 @@ BusinessOfficeManager* BusinessOfficeManager::Instance()
     return engine::World::Find<BusinessOfficeManager>();
 }
 
+// The interior is laid out a moment after the scene has come, once its first frames have run.
 Routine BusinessOfficeManager::CoroutineSpawnBusiness(bool doesNeedSpawnCamera)
 {
+    co_await engine::Seconds(0.3f);
     const auto building = BusinessDataService::GetCurrentAccessingBusiness_BuildingOfficeData();
     SpawnOfficeAndSpawnPlayer(building ? static_cast<int>(building->BusinessOfficeInteriorType()) : -1);
     if (!doesNeedSpawnCamera)

@@ -411,9 +411,12 @@ Routine CubePlacer::LoadItems()
     BusinessActiveInteractions::ClearAvailableEmployeeObjs();
     BusinessActiveInteractions::ClearAvailableProductObjs();
     BusinessActiveInteractions::ClearAvailableSeatsObjs();
+    // The interior itself comes a moment after the scene; its pieces come after it.
+    co_await engine::Seconds(0.5f);
+    manager = GridPlacerManager::Instance();
     const auto business = BusinessDataService::GetCurrentAccessingBusinessData();
     const auto building = BusinessDataService::GetCurrentAccessingBusiness_BuildingOfficeData();
-    if (!business || business->Offices().empty() || !building || !manager->businessObjectsHolder)
+    if (!manager || !business || business->Offices().empty() || !building || !manager->businessObjectsHolder)
         co_return;
     Grid* grid = manager->GridOfOffice();
     for (const auto& record : std::vector(building->PlacedItemsInOffice())) {

@@ -131,6 +131,18 @@ TEST_F(OfficeEditor, APieceForTheCounterSaysWhereItGoes)
     EXPECT_EQ(placer._editButtonsParent->Text(), "");
 }
 
+// The interior is laid out a moment after the scene comes.
+TEST_F(OfficeEditor, TheInteriorComesAMomentAfterTheScene)
+{
+    CityGeneralSceneManager::ActiveScene() = CityActiveSceneMode::Business;
+    engine::World::LoadScene(SharedConstants::SceneNames::CityGeneralPrototypeScene);
+    test::StepSeconds(0.2f);
+    ASSERT_TRUE(BusinessOfficeManager::Instance());
+    EXPECT_FALSE(BusinessOfficeManager::Instance()->officeObjects);
+    test::StepSeconds(0.2f);
+    EXPECT_TRUE(BusinessOfficeManager::Instance()->officeObjects);
+}
+
 // The editor's way out shows a second after the editor opens, and goes with it.
 TEST_F(OfficeEditor, TheWayOutOfTheEditorShowsASecondAfterTheWayIn)
 {
