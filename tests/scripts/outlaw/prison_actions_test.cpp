@@ -2,10 +2,13 @@
 #include "scripts/foundation/tovrenna_events_dispatcher.h"
 #include "scripts/interactions/interactions_service.h"
 #include "scripts/occupation/records/current_occupation_data.h"
+#include "scripts/outlaw/interaction_prison_service.h"
 #include "scripts/outlaw/prison_logic_service.h"
 #include "scripts/popups/queues_dispatcher.h"
 #include "tests/support/life.h"
 #include "tests/support/screens.h"
+
+#include <functional>
 
 namespace TOVRENNA_FILES::Scripts {
 namespace {
@@ -26,13 +29,21 @@ void Choose(InteractionType type)
     test::StepSeconds(0.5f);
 }
 
+// The bribe, which no action of the prison menu leads to, offers the same way out as the five that do.
 TEST(PrisonActions, AWayOutFreesThePrisonerAtOnceWithoutTheReleasePopup)
 {
+    std::vector<std::pair<std::string, std::function<void()>>> ways;
     for (const InteractionType type :
-         {Prison_AppealSentence, Prison_GangsWork, Prison_Riot, Prison_PhoneHome, Prison_WalkRoundTheYard}) {
-        SCOPED_TRACE(engine::NameOf(type));
+         {Prison_AppealSentence, Prison_GangsWork, Prison_Riot, Prison_PhoneHome, Prison_WalkRoundTheYard})
+        ways.emplace_back(engine::NameOf(type), [type] { Choose(type); });
+    ways.emplace_back("bribe", [] {
+        InteractionPrisonService::ExecuteInteractionPrison_BribeGuards();
+        test::StepSeconds(0.5f);
+    });
+    for (const auto& [name, choose] : ways) {
+        SCOPED_TRACE(name);
         const auto player = Prisoner();
-        Choose(type);
+        choose();
         EXPECT_TRUE(test::Shows("Do you want to try to escape the prison? \n (RISK)"));
         ASSERT_TRUE(test::Tap("Positive"));
         test::StepSeconds(0.5f);
