@@ -239,6 +239,35 @@ TEST_F(SalesDay, AStockOutTurnsOneCustomerAwayAndARestockServesTheNext)
 namespace TOVRENNA_FILES::Scripts {
 namespace {
 
+// The income while the owner is away, which no control of the HUD switches yet: from three seconds after it is
+// switched on, each business sells one unit of a product at its price every two seconds, until it is switched off.
+TEST_F(SalesDay, TheIncomeWhileAwaySellsAUnitEveryTwoSecondsUntilSwitchedOff)
+{
+    Enter();
+    DismissPopups();
+    coffee = Product(BusinessProductType::Coffee, BusinessProductResourceIngredientType::CoffeeBeans, 50);
+    ASSERT_TRUE(coffee);
+    OnlyCoffee();
+    const int64_t price = static_cast<int64_t>(coffee->Price());
+    ASSERT_GT(price, 0);
+    const auto bank = [&] { return business->BusinessFinances()->BankAccountBusiness(); };
+    const int64_t before = bank();
+    BusinessStatsPanel& stats = *BusinessStatsPanel::Instance();
+    stats.ActivateSimulateBusinessMakingIncomeWhileAway();
+    test::StepSeconds(3.9f);
+    EXPECT_EQ(bank(), before);
+    test::StepSeconds(0.2f);
+    EXPECT_EQ(bank(), before + price);
+    // Switched on again while it runs, it goes on as it was.
+    stats.ActivateSimulateBusinessMakingIncomeWhileAway();
+    test::StepSeconds(2);
+    EXPECT_EQ(bank(), before + 2 * price);
+    EXPECT_EQ(coffee->TotalUnitsSold(), 2);
+    stats.StopSimulateBusinessMakingIncomeWhileAway();
+    test::StepSeconds(6);
+    EXPECT_EQ(bank(), before + 2 * price);
+}
+
 // A virality that comes with fifteen seconds or less of the day left has no countdown; the day's end gives the usual
 // pace back.
 TEST_F(SalesDay, AViralityLateInTheDayEndsWithTheDay)
