@@ -3,8 +3,10 @@
 #include "engine/core/clock.h"
 #include "engine/core/run_wide.h"
 #include "engine/scene/world.h"
+#include "engine/storage/data_folder.h"
 #include "engine/storage/record_graph.h"
 #include "engine/storage/save_store.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/window.h"
 #include "scripts/character/avatar/editor/character_visual_customizer_view.h"
 #include "scripts/character/character_service.h"
@@ -132,6 +134,24 @@ void TellThePlayerOfSaveTrouble()
 }
 
 } // namespace
+
+void ShowFolderHeldElsewhere(std::function<void()> close)
+{
+    engine::Canvas& dialog = engine::Canvas::Spawn("Prefabs/UI/UIPopupPrefabs/SupportPopup1Buttons");
+    dialog.Owner().KeepAcrossScenes();
+    dialog.Root()
+        .Set("title", "Tovrenna is already open")
+        .SetText("Another Tovrenna window is playing from this same folder of saved lives. Go on playing there: this "
+                 "window changes nothing and closes.");
+    dialog.OnEscape(close);
+    dialog.Find("Positive").SetText("Close").OnTap(std::move(close));
+}
+
+std::string FolderHeldElsewhereWords()
+{
+    return fmt::format("Tovrenna is already open with the data folder {}: this copy changes nothing and ends.\n",
+                       engine::DataFolder::Path().string());
+}
 
 void StartGame()
 {

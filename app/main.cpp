@@ -24,7 +24,20 @@ int main(int argc, char** argv)
         return 1;
     }
 
-    engine::Window::Open({.title = "Tovrenna", .offscreen = platform && platform == std::string_view("offscreen")});
+    // One copy of the game plays a folder at a time. A second one says so and ends, having written nothing.
+    const bool offscreen = platform && platform == std::string_view("offscreen");
+    const bool isHeld = engine::DataFolder::Hold();
+    if (!isHeld)
+        std::fputs(TOVRENNA_FILES::FolderHeldElsewhereWords().c_str(), stderr);
+    if (!isHeld && offscreen)
+        return 1;
+    engine::Window::Open({.title = "Tovrenna", .offscreen = offscreen});
+    if (!isHeld) {
+        TOVRENNA_FILES::ShowFolderHeldElsewhere(engine::Window::Quit);
+        engine::Window::Run();
+        engine::Window::Close();
+        return 1;
+    }
     engine::Audio::OpenDevice();
     TOVRENNA_FILES::StartGame();
     const int status = engine::Window::Run();

@@ -37,6 +37,11 @@ endforeach()
 add_test(NAME Reliability.KillAndRestart COMMAND ${PROJECT_SOURCE_DIR}/tests/reliability/kill_and_restart ${PROJECT_BINARY_DIR} 21)
 set_tests_properties(Reliability.KillAndRestart PROPERTIES TIMEOUT 600)
 
+# A second copy of the game or the pilot on a folder that another holds is told, writes nothing and ends; the first
+# keeps its years, and a killed one keeps no one out.
+add_test(NAME Reliability.TwoCopies COMMAND ${PROJECT_SOURCE_DIR}/tests/reliability/two_copies ${PROJECT_BINARY_DIR})
+set_tests_properties(Reliability.TwoCopies PROPERTIES TIMEOUT 300)
+
 # The data folder keeps no files of people whom nothing names; run it by hand with 100 lives and 10 for the long proof.
 add_test(NAME Reliability.FolderOverLives COMMAND ${PROJECT_SOURCE_DIR}/tests/reliability/folder_over_lives ${PROJECT_BINARY_DIR} 20 10)
 set_tests_properties(Reliability.FolderOverLives PROPERTIES TIMEOUT 1500)

@@ -18,6 +18,7 @@
 #include <set>
 #include <span>
 #include <stdexcept>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <system_error>
 #include <thread>
@@ -31,6 +32,10 @@ namespace fs = std::filesystem;
 // No escaped name can be this one, as a percent sign is always followed by two hexadecimal digits.
 constexpr const char* TemporaryName = "%writing-";
 constexpr size_t LongestName = 200;
+
+// The file by whose lock one process holds the folder. No escaped name begins with a percent sign and a letter beyond
+// the hexadecimal digits.
+constexpr const char* HoldName = "%held";
 
 // Beside each file lies its check: the fingerprints that the file may have, so that damage which still parses is
 // found. No escaped name ends so, for the same reason.
@@ -48,6 +53,9 @@ fs::path DefaultFolder()
 struct Settings {
     fs::path folder = DefaultFolder();
     bool syncing = true;
+    // The open file whose lock holds a folder, and which folder.
+    int held = -1;
+    fs::path heldFolder;
 };
 
 Settings& TheSettings()
@@ -563,6 +571,51 @@ const fs::path& DataFolder::Path()
 void DataFolder::SetPath(fs::path folder)
 {
     TheSettings().folder = std::move(folder);
+}
+
+namespace {
+
+// The file of the lock, which is only ever opened, never written. Anything else of its name, such as a link, is put
+// out of the way first; a file of the name is never removed, as another process may hold its lock.
+int OpenHoldFile(const fs::path& path)
+{
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        int descriptor = open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (descriptor < 0 && (errno == EACCES || errno == EROFS))
+            descriptor = open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+        struct stat status;
+        if (descriptor >= 0 && fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode))
+            return descriptor;
+        if (descriptor >= 0)
+            close(descriptor);
+        if (lstat(path.c_str(), &status) != 0 || S_ISREG(status.st_mode) || S_ISDIR(status.st_mode) ||
+            unlink(path.c_str()) != 0)
+            break;
+    }
+    return -1;
+}
+
+} // namespace
+
+bool DataFolder::Hold()
+{
+    Settings& settings = TheSettings();
+    if (settings.held >= 0 && settings.heldFolder == settings.folder)
+        return true;
+    if (settings.held >= 0)
+        close(std::exchange(settings.held, -1));
+    std::error_code ignored;
+    fs::create_directories(settings.folder, ignored);
+    const int descriptor = OpenHoldFile(settings.folder / HoldName);
+    if (descriptor < 0)
+        return true;
+    if (flock(descriptor, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+        close(descriptor);
+        return false;
+    }
+    settings.held = descriptor;
+    settings.heldFolder = settings.folder;
+    return true;
 }
 
 fs::path DataFolder::PathOf(std::string_view name)

@@ -17,6 +17,11 @@ public:
     static const std::filesystem::path& Path();
     static void SetPath(std::filesystem::path folder);
 
+    // Takes the folder for this process alone, so that two copies of the game never write over each other's lives.
+    // The system lets go of it when the process ends, however it ends. False when another process holds the folder;
+    // one that cannot be opened or written is not held, and the saves that fail there tell why.
+    static bool Hold();
+
     static std::filesystem::path PathOf(std::string_view name);
     static bool Exists(std::string_view name);
     // Whether the file is on disk, once a write of it still to be done is done.

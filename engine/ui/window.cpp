@@ -427,6 +427,11 @@ int Window::Run()
     return status;
 }
 
+void Window::Quit()
+{
+    QGuiApplication::quit();
+}
+
 void Window::Close()
 {
     if (!host)

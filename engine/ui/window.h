@@ -39,6 +39,8 @@ public:
 
     // Steps the world in real time until the player closes the window, then shuts the game down.
     static int Run();
+    // Ends Run as the player's closing the window does.
+    static void Quit();
 
     // Shuts the game down and takes the window and Qt with it, so that a program leaves nothing behind at exit.
     static void Close();

@@ -1,4 +1,5 @@
 // Plays the real game through its real screens, from a script or at random.
+#include "app/game.h"
 #include "engine/core/log.h"
 #include "engine/core/text.h"
 #include "engine/scene/world.h"
@@ -249,6 +250,12 @@ int main(int argc, char** argv)
     if (!options.window.offscreen)
         dlopen("/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so", RTLD_NOW | RTLD_NODELETE);
 #endif
+    // Two pilots on one folder would play over each other's lives, as two copies of the game would.
+    engine::DataFolder::SetPath(std::filesystem::absolute(options.dataFolder));
+    if (!engine::DataFolder::Hold()) {
+        std::fputs(TOVRENNA_FILES::FolderHeldElsewhereWords().c_str(), stderr);
+        return 1;
+    }
     engine::Window::Open(options.window);
 
     bool passed = false;

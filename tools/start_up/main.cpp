@@ -138,6 +138,10 @@ int main(int argc, char** argv)
     const long enteredMain = SinceStart();
     engine::SetLogSink([](std::string_view) {});
     engine::DataFolder::SetPath(dataFolder);
+    if (!engine::DataFolder::Hold()) {
+        std::fputs(TOVRENNA_FILES::FolderHeldElsewhereWords().c_str(), stderr);
+        return 1;
+    }
 
     const char* platform = std::getenv("QT_QPA_PLATFORM");
     window.offscreen = !platform || std::string_view(platform) == "offscreen";
