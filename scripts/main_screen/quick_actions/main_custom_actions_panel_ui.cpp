@@ -1,10 +1,12 @@
 #include "scripts/main_screen/quick_actions/main_custom_actions_panel_ui.h"
 
 #include "engine/core/log.h"
+#include "engine/core/text.h"
 #include "scripts/business/business_data_service.h"
 #include "scripts/character/character_service.h"
 #include "scripts/character/inventory/character_inventory_controller.h"
 #include "scripts/character/person.h"
+#include "scripts/character/records/pet_data.h"
 #include "scripts/foundation/settings_data_service.h"
 #include "scripts/interactions/interactions_service.h"
 #include "scripts/main_screen/main_screen_controller.h"
@@ -167,14 +169,21 @@ void MainCustomActionsPanelUI::ProcessCustomAction(const Ref<CustomAction>& acti
     }
 }
 
+// A slot is known by its target's identity, which a copy of that person or pet carries too.
 void MainCustomActionsPanelUI::RemoveCustomActionNotUsedCharacter(const Ref<TovrennaCharacter>& person)
 {
-    EmptySlotsIf([&](const CustomAction& action) { return person && action.CharacterInUse() == person; });
+    EmptySlotsIf([&](const CustomAction& action) {
+        return person && action.CharacterInUse() &&
+               engine::Contains(action.CharacterInUse()->IdentityString(), person->IdentityString());
+    });
 }
 
 void MainCustomActionsPanelUI::RemoveCustomActionNotUsedPetCharacter(const Ref<PetCharacter>& pet)
 {
-    EmptySlotsIf([&](const CustomAction& action) { return pet && action.PetCharacterInUse() == pet; });
+    EmptySlotsIf([&](const CustomAction& action) {
+        return pet && action.PetCharacterInUse() &&
+               engine::Contains(action.PetCharacterInUse()->IdentityString(), pet->IdentityString());
+    });
 }
 
 } // namespace TOVRENNA_FILES::Scripts

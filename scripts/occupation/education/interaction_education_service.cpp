@@ -1,5 +1,7 @@
 #include "scripts/occupation/education/interaction_education_service.h"
 
+#include "scripts/occupation/education/education_popup_data_service.h"
+
 #include "engine/core/log.h"
 #include "scripts/content/general_model_data.h"
 #include "scripts/foundation/dialog/confirm_dialog_ui.h"
@@ -7,6 +9,7 @@
 #include "scripts/foundation/tovrenna_events_dispatcher.h"
 #include "scripts/main_screen/story/main_story_data_service.h"
 #include "scripts/occupation/education/education_data_service.h"
+#include "scripts/occupation/education/education_popup_data_service.h"
 #include "scripts/occupation/jobs/job_application.h"
 #include "scripts/occupation/occupation_steps.h"
 #include "scripts/popups/queues_dispatcher.h"
@@ -49,6 +52,11 @@ void Announce(const char* title, const std::string& text, const std::string& sto
 }
 
 } // namespace
+
+void InteractionEducationService::ShowEducationFeesPopup()
+{
+    EducationPopupDataService::LoadPopupData_StartPayingCollegeFees();
+}
 
 void InteractionEducationService::ExecuteInteraction_MyClass()
 {

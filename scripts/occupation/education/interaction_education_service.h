@@ -19,6 +19,9 @@ public:
     // Once the fees are settled: starts the degree that was picked, unless it is under way or done.
     static void StartPickedDegree();
 
+    // Asks how the university is to be paid for. No screen offers it; the answers only cheer and tell.
+    static void ShowEducationFeesPopup();
+
     // Offers the kinds of school. Only a child of the player's is enrolled.
     static void ExecuteInteraction_Child_SendToSchool_ChooseSchool(const Ref<TovrennaCharacter>& child);
     static void ProcessChosenChildSchool(const Ref<TovrennaCharacter>& child, const std::string& school);

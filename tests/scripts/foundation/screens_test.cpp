@@ -327,6 +327,15 @@ TEST(ScreenWidgets, TheTypewriterRevealsLettersAndFinishesOnce)
     StepSeconds(1);
     EXPECT_EQ(label.Text(), "äbc");
     EXPECT_EQ(finished, 1);
+
+    // Written out at once, the message finishes there and then, and only once.
+    const Ref<TextWriterSingle> writer =
+        TextWriter::AddWriter_Static(label, "Welcome.", 0.5f, true, true, [&] { finished += 100; });
+    writer->WriteAllAndDestroy();
+    EXPECT_EQ(label.Text(), "Welcome.");
+    EXPECT_FALSE(writer->IsActive());
+    StepSeconds(1);
+    EXPECT_EQ(finished, 101);
 }
 
 // The tip is one of the game's shared draws, so the draws after it follow on from it.
@@ -413,6 +422,29 @@ TEST(ColorThemes, DarkThemesGetWhiteLabelsAndReleaseUndoesThePrisonLook)
     EXPECT_EQ(occupation.Text(), "Occupation");
     EXPECT_TRUE(actions.IsEnabled());
     EXPECT_EQ(page.Root().GetText("tint"), "#000000");
+}
+
+// The plain blue look and the dark one, which no screen asks for, each repaint the backgrounds and say so.
+TEST(ColorThemes, TheDefaultAndTheDarkLookRepaintTheBackgrounds)
+{
+    Canvas& page = Canvas::Spawn("Kit/Samples/Parts");
+    const Widget spare = page.Find("Happiness");
+    const Widget occupation = page.Find("Buy");
+    const Widget actions = page.Find("Later");
+    auto& view = page.Owner().Add<ColorThemeSwitchView>(
+        ThemedMainScreen{spare, spare, page.Root(), spare, spare, spare, spare, occupation, {actions}, {}});
+    std::vector<std::string> lines;
+    engine::SetLogSink([&](std::string_view line) { lines.emplace_back(line); });
+    view.SetupPrisonView();
+    view.SetupDefaultView();
+    EXPECT_EQ(page.Root().GetText("tint"), "#5179f3");
+    EXPECT_EQ(occupation.Text(), "Occupation");
+    EXPECT_TRUE(actions.IsEnabled());
+    view.SetupViewColorMode_DarkMode();
+    engine::SetLogSink([](std::string_view) {});
+    EXPECT_EQ(page.Root().GetText("tint"), "#082373");
+    EXPECT_THAT(lines,
+                testing::IsSupersetOf({"I CALLED SetupDefaultView()", "I CALLED SetupViewColorMode_DarkMode()"}));
 }
 
 } // namespace

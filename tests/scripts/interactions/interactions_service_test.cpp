@@ -6,6 +6,7 @@
 #include "scripts/foundation/tovrenna_events_dispatcher.h"
 #include "scripts/interactions/dispatch/age_gate.h"
 #include "scripts/interactions/menus/interactions_npc_structure_data_service.h"
+#include "scripts/interactions/menus/interactions_structure_data_service.h"
 #include "scripts/main_screen/records/custom_action_data.h"
 #include "tests/support/life.h"
 #include "tests/support/people.h"
@@ -71,6 +72,20 @@ protected:
 struct Nothing : BaseInteractionWithCharacter {
     void ExecuteInteractionWith(const Ref<TovrennaCharacter>&) override {}
 };
+
+// The personal menu, which no screen asks for, is the legal menu's three entries.
+TEST(Menus, ThePersonalMenuIsTheLegalOne)
+{
+    const auto entries = [](const MenuEntries& menu) {
+        std::vector<std::tuple<std::string, InteractionType, std::string, int>> rows;
+        for (const InteractionsStructureData& entry : menu)
+            rows.emplace_back(entry.Title(), entry.InteractionType(), entry.IconImg(), entry.AgeRequired());
+        return rows;
+    };
+    const auto personal = entries(InteractionsStructureDataService::GetInteractions_ActionsPersonalMenu());
+    EXPECT_EQ(personal.size(), 3u);
+    EXPECT_EQ(personal, entries(InteractionsStructureDataService::GetInteractions_LegalAndGovernmentMenu()));
+}
 
 TEST_F(Dispatch, ListsAndPopupsMeetTheSameAgeGate)
 {

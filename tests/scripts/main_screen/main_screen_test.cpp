@@ -8,6 +8,7 @@
 #include "engine/ui/inspector.h"
 #include "scripts/acting/ui/actor_list_views.h"
 #include "scripts/character/avatar/photo_booth.h"
+#include "scripts/character/records/pet_data.h"
 #include "scripts/fame/celebrity/fame_celebs_list.h"
 #include "scripts/foundation/dialog/confirm_dialog_ui.h"
 #include "scripts/foundation/image_service.h"
@@ -582,6 +583,44 @@ TEST(QuickActions, ASlotStartsNothingThatEitherPersonIsTooYoungFor)
         StepFrames(2);
     }
     EXPECT_EQ(started, 0);
+}
+
+// A slot is forgotten by its target's identity, a person's or a pet's, and only that slot.
+TEST(QuickActions, ForgettingATargetEmptiesOnlyItsSlot)
+{
+    const auto slots = GivenLife(20)->CustomActionData();
+    const auto ann = RelationAged(20, RelationshipType::Friend);
+    const auto cat = New<PetCharacter>();
+    slots->SetCustomActionOne(New<CustomAction>("Chat", "emoji:💬", InteractionType::NPC_Chat, ann, nullptr));
+    slots->SetCustomActionTwo(New<CustomAction>("Play", "emoji:🐈", InteractionType::Pet_Play, nullptr, cat));
+    MainCustomActionsPanelUI::RemoveCustomActionNotUsedCharacter(nullptr);
+    MainCustomActionsPanelUI::RemoveCustomActionNotUsedPetCharacter(New<PetCharacter>());
+    EXPECT_TRUE(slots->CustomActionOne() && slots->CustomActionTwo());
+
+    const auto sameAnn = New<TovrennaCharacter>(*ann);
+    MainCustomActionsPanelUI::RemoveCustomActionNotUsedCharacter(sameAnn);
+    EXPECT_FALSE(slots->CustomActionOne());
+    EXPECT_TRUE(slots->CustomActionTwo());
+    MainCustomActionsPanelUI::RemoveCustomActionNotUsedPetCharacter(cat);
+    EXPECT_FALSE(slots->CustomActionTwo());
+}
+
+TEST(QuickActions, AFavouriteListIsRefilledFromTheGivenActions)
+{
+    const auto data = GivenLife(20)->CustomActionData();
+    const auto chat = New<CustomActions>();
+    chat->SetName("Chat");
+    CustomActionService::AddCustomAction(chat, "Family");
+    const auto hug = New<CustomMainActions>();
+    hug->SetName("Hug");
+    hug->SetImgName("emoji:🤗");
+    hug->SetRelationTypeString("Mother");
+    CustomActionService::UpdateCustomActions({hug}, "Family");
+    const auto& actions = data->actionLists().at(0)->actions();
+    ASSERT_EQ(actions.size(), 1u);
+    EXPECT_EQ(actions[0]->name(), "Hug");
+    EXPECT_EQ(actions[0]->imgName(), "emoji:🤗");
+    EXPECT_EQ(actions[0]->relationTypeString(), "Mother");
 }
 
 TEST(QuickActions, FavouritesAreEditedWithoutLosingTheSlots)

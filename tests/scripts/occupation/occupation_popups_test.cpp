@@ -321,6 +321,25 @@ TEST_F(WorkPopups, TheArmyOffersOpenAtOnceAndChangeNoOccupation)
     EXPECT_TRUE(Occupation().IsFullTimeJobActive());
 }
 
+// The fees popup, which no screen offers: a tuition of 10,000 to 14,999 a year for four years, in plain digits, and
+// three answers that only cheer and tell.
+TEST_F(WorkPopups, TheFeesPopupAsksHowFourYearsOfTuitionArePaid)
+{
+    engine::Random replay = SharedRandom();
+    const int tuition = replay.Next(10'000, 15'000);
+    InteractionEducationService::ShowEducationFeesPopup();
+    EXPECT_TRUE(Sees("How will you pay for your university program?"));
+    const std::string& currency = player->Currency();
+    EXPECT_TRUE(test::Shows(currency + std::to_string(tuition)));
+    EXPECT_TRUE(test::Shows(currency + std::to_string(4 * tuition)));
+    const double happiness = player->CharacterStatsData()->Happiness();
+    const int64_t balance = player->CharacterFinancesData()->BankBalance();
+    ASSERT_TRUE(Press("Answer1"));
+    EXPECT_EQ(LastLine(), "I have successfully applied for a scholarship to pay for my university fees.");
+    EXPECT_EQ(player->CharacterStatsData()->Happiness(), happiness + 10);
+    EXPECT_EQ(player->CharacterFinancesData()->BankBalance(), balance);
+}
+
 } // namespace
 
 } // namespace TOVRENNA_FILES::Scripts

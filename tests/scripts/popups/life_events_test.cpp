@@ -2,6 +2,7 @@
 #include "engine/scene/world.h"
 #include "scripts/city/vehicles/driving_exam.h"
 #include "scripts/foundation/shared_constants.h"
+#include "scripts/main_screen/game_manager.h"
 #include "scripts/popups/life_events/baby_born_popup_data_service.h"
 #include "scripts/popups/life_events/fight_scenario.h"
 #include "scripts/popups/life_events/health_popup_data_service.h"
@@ -390,6 +391,19 @@ TEST(LifeEvents, ACareerOfferOpensAtOnce)
     UniqueProfessionPopupDataService::ShowUniqueProfessionPopupOfferMafia();
     test::StepFrames(2);
     EXPECT_TRUE(test::Shows("Family Associate"));
+
+    for (const auto& [offer, shown] :
+         {std::pair{&UniqueProfessionPopupDataService::ShowUniqueProfessionPopupOfferSportsperson,
+                    "You are being offered a contract to be a basketball player in Tovrenna National League"},
+          std::pair{&UniqueProfessionPopupDataService::ShowUniqueProfessionPopupOfferPolitician,
+                    "You are being elected as a Mayor Of Austin"}}) {
+        GameManager::CloseAllPopups();
+        QueuesDispatcher::ClearMainPopupQueue();
+        test::StepFrames(2);
+        offer();
+        test::StepFrames(2);
+        EXPECT_TRUE(test::Shows(shown));
+    }
 }
 
 TEST(LifeEvents, YesToTheDrivingExamOffTheMainScreenSetsTheExamAndLoadsNothing)

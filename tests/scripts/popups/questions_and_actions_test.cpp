@@ -1,6 +1,7 @@
 #include "scripts/character/life/life_event_service.h"
 #include "scripts/character/records/pet_data.h"
 #include "scripts/character/services/character_precondition_service.h"
+#include "scripts/foundation/cached_data.h"
 #include "scripts/foundation/globals.h"
 #include "scripts/foundation/probability_and_randomizer_service.h"
 #include "scripts/foundation/tovrenna_events_dispatcher.h"
@@ -155,6 +156,58 @@ TEST_F(YearlyQuestions, AQueuedEventTakesThePlaceOfTheQuestionAndPrisonersAndThe
     PopupQuestionService::ShowMainQuestionScenarioPopup();
     EXPECT_TRUE(Press("Ok"));
     EXPECT_TRUE(Queue().empty() && IsScreenClear());
+}
+
+// The sets that no year asks for are read from their files when they are asked for: home, a musician's, a warlord's;
+// the parents' only while a parent is around, a company's only for a player who owns one.
+TEST_F(YearlyQuestions, TheSetsNoYearAsksForAreReadWhenAsked)
+{
+    auto& cache = CachedData().CACHED_QUESTIONS_DATA_JSON;
+    cache.clear();
+    PopupQuestionService::LoadPopupQuestionsData_Home();
+    PopupQuestionService::LoadPopupQuestionsData_Musician();
+    PopupQuestionService::LoadPopupQuestionsData_Warlord();
+    for (const QuestionsServiceType file :
+         {QuestionsServiceType::HomeQuestionsData, QuestionsServiceType::MusicianQuestionsData,
+          QuestionsServiceType::WarlordQuestionsData})
+        EXPECT_FALSE(cache[file].empty()) << engine::NameOf(file);
+
+    CachedData().CACHED_QUESTIONS_DATA_JSON_PARENTS.clear();
+    PopupQuestionService::RandomizeQuestionData_Parents();
+    EXPECT_TRUE(CachedData().CACHED_QUESTIONS_DATA_JSON_PARENTS.empty());
+    RelationAged(55, RelationshipType::Stepmother);
+    PopupQuestionService::RandomizeQuestionData_Parents();
+    EXPECT_FALSE(CachedData().CACHED_QUESTIONS_DATA_JSON_PARENTS.empty());
+
+    Globals().SHOWING_QUESTION_POPUP_BUSINESS_UID = "none";
+    PopupQuestionService::RandomizeBusinessSituationsQuestionData();
+    EXPECT_EQ(Globals().SHOWING_QUESTION_POPUP_BUSINESS_UID, "none");
+}
+
+// The testing entry queues the numbered question as it stands, with no check at all.
+TEST_F(YearlyQuestions, TheTestingEntryQueuesTheNumberedQuestion)
+{
+    QueuesDispatcher::ClearMainPopupQueue();
+    const QuestionsService::Questions questions = {Question("first"), Question("second")};
+    QuestionsService::LoadSpecificTextQuestionForTesting(1, questions);
+    ASSERT_EQ(Queue().size(), 1u);
+    EXPECT_EQ(Queue().front()->MainTitle(), "second");
+}
+
+// The partner's wish, which no year asks about, comes now and then between adults and never otherwise.
+TEST_F(YearlyQuestions, APartnersWishComesOnlyBetweenAdults)
+{
+    const auto partner = RelationAged(26, RelationshipType::Girlfriend);
+    partner->CharacterStatsData()->SetFertility(100);
+    const auto wishes = [] {
+        QueuesDispatcher::ClearMainPopupQueue();
+        for (int year = 0; year < 200; ++year)
+            PopupQuestionService::CheckIfItsTimeTo_HaveSexWithPartner();
+        return Queue().size();
+    };
+    EXPECT_GT(wishes(), 0u);
+    partner->CharacterPersonalData()->SetAge(17);
+    EXPECT_EQ(wishes(), 0u);
 }
 
 TEST_F(AnswerActions, AnActionListedThriceRunsOnce)

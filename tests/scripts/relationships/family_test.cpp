@@ -261,6 +261,44 @@ TEST(Family, AFianceesDeathLeavesThePlayerSingle)
     EXPECT_EQ(Player()->CharacterLoveData()->MaritalStatus(), MaritalStatusType::Single);
 }
 
+// Three helpers that no feature calls: a father for the player, an engagement to the girlfriend, and the people of a
+// prison.
+TEST(Family, AFatherIsFoundTheGirlfriendEngagedAndAPrisonPeopled)
+{
+    const auto player = GivenLife(20);
+    const auto mother = RelationshipService::GetMotherCharacterOfCharacter(player);
+    ASSERT_TRUE(mother);
+    for (const auto& person : std::vector(player->RelationshipsList()))
+        if (person->RelationType() == RelationshipType::Father)
+            player->CharacterRelationshipsData()->RemoveFromRelationshipsList(person);
+    RelationshipService::CreateParentFather();
+    const auto father = engine::FindFirst(player->RelationshipsList(), [](const Ref<TovrennaCharacter>& person) {
+        return person->RelationType() == RelationshipType::Father;
+    });
+    ASSERT_TRUE(father);
+    EXPECT_TRUE(father->IsMale());
+    EXPECT_GE(father->Age(), 25);
+    EXPECT_EQ(father->CharacterOccupationData()->OccupationTitle(), "Jobless");
+    EXPECT_TRUE(father->CharacterLoveData()->PartnerCharacter() == mother);
+    EXPECT_TRUE(mother->CharacterLoveData()->PartnerCharacter() == father);
+
+    const auto girlfriend = RelationAged(21, RelationshipType::Girlfriend);
+    RelationshipService::Character_GetEngaged();
+    EXPECT_EQ(girlfriend->RelationType(), RelationshipType::Fiancee);
+    EXPECT_EQ(player->CharacterLoveData()->MaritalStatus(), MaritalStatusType::Engaged);
+
+    for (const bool areCellmates : {true, false}) {
+        const CharacterList people = RelationshipService::CreateCellmateOrPrisonGuardCharacters(2, 5, areCellmates);
+        EXPECT_GE(people.size(), 2u);
+        EXPECT_LT(people.size(), 5u);
+        for (const auto& person : people) {
+            EXPECT_EQ(person->RelationType(),
+                      areCellmates ? RelationshipType::Cellmate : RelationshipType::PrisonGuard);
+            EXPECT_EQ(person->Gender(), player->Gender());
+        }
+    }
+}
+
 TEST(Family, AnOldLifeLoadsToTheSameBytesAndMemoryStaysFlat)
 {
     Household{};
