@@ -55,7 +55,8 @@ void RunQueue(const CharacterList& people)
 // Randomises the look, leaves by that button and says yes. Gives what the editor showed.
 Look RandomizeAndLeaveBy(const char* button)
 {
-    Pass(1);
+    // The editor for a new life comes a second after it is asked for, through the cover.
+    Pass(2);
     EXPECT_TRUE(test::Tap("Randomize"));
     const Look draft = Handle(engine::World::Find<Editor>())->Draft();
     EXPECT_TRUE(test::Tap(button));
