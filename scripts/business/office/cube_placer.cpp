@@ -1,5 +1,7 @@
 #include "scripts/business/office/cube_placer.h"
 
+#include "scripts/city_scene/home/house_manager.h"
+
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/clock.h"
@@ -26,6 +28,7 @@
 #include "scripts/character/character_service.h"
 #include "scripts/character/records/main_character.h"
 #include "scripts/city_scene/characters/player_character.h"
+#include "scripts/city_scene/home/house_manager.h"
 #include "scripts/city_scene/missions/target_indicator.h"
 #include "scripts/city_scene/movement/city_touches.h"
 #include "scripts/city_scene/movement/mover.h"
@@ -309,6 +312,15 @@ void GridPlacerManager::ShowGrid(bool isOn)
 }
 
 // In edit mode the camera looks down on the room from high above the piece or the player.
+void GridPlacerManager::UpdateAllWalls()
+{
+    if (!houseWallHiding)
+        if (HouseWallHiding* hiding = engine::World::Find<HouseWallHiding>())
+            houseWallHiding = *hiding;
+    if (houseWallHiding)
+        houseWallHiding->UpdateAllWallsLayer();
+}
+
 void GridPlacerManager::UpdateCamera()
 {
     auto* rig = engine::World::Find<engine::FollowCamera>();
@@ -975,6 +987,7 @@ void CubePlacer::AddItem(const std::string& prefabPath, const std::string& itemN
         _currentItemToPlacePrevious->SetTag("Item");
     _currentItemToPlacePrevious = *object;
     GridPlacerManager::ToggleShowHideInteractionAndDisplay(*object, false);
+    manager->UpdateAllWalls();
     AddBottomHighlightToGameObject(*object);
     AddObjects(*GridItemInUse);
     SpawnItemInOffice();

@@ -54,6 +54,8 @@ private:
 };
 
 // The edit mode: the grid shows, the camera looks down, the player and time stand still while pieces are moved.
+class HouseWallHiding;
+
 class GridPlacerManager : public engine::Component {
 public:
     static GridPlacerManager* Instance();
@@ -82,6 +84,8 @@ public:
     void EnablePlayerMovements(bool isOn);
     void ShowGrid(bool isOn);
     void UpdateCamera();
+    // In a house, every wall is drawn again while a new piece is placed.
+    void UpdateAllWalls();
     static void ToggleShowCharacterPositionDisplay(engine::Object& object, bool isOn);
     static void ToggleShowHideInteractionAndDisplay(engine::Object& object, bool isOn);
     void ToggleShowShowCharacterPositionDisplayObjs(bool isOn);
@@ -96,6 +100,7 @@ private:
     bool _moveItemsAround = false;
     engine::Task pendingPause;
     float restingPitch = 0, restingDistance = 11;
+    Handle<HouseWallHiding> houseWallHiding;
 };
 
 // The furniture editor of the office: adds, drags tile by tile, turns by 45 degrees, puts down and removes pieces,

@@ -215,6 +215,27 @@ TEST_F(Home, TheWallsNearestTheCameraGoButTheirBottomStays)
         EXPECT_TRUE(wall->FindDescendant("Wall_Top")->IsActive());
 }
 
+// The furniture editor can put every wall back on the drawn layer; the walls' pieces stay as they were, and the next
+// check takes the nearest two off it again.
+TEST_F(Home, EveryWallIsDrawnAgainUntilTheNextCheck)
+{
+    EnterHome(20);
+    auto* hiding = House().Get<HouseWallHiding>();
+    ASSERT_NE(hiding, nullptr);
+    Object* nearest = hiding->CurrentWallToHide();
+    ASSERT_NE(nearest, nullptr);
+    const int hidden = nearest->Layer();
+    ASSERT_NE(hidden, 0);
+    hiding->UpdateAllWallsLayer();
+    for (const char* side : {"SouthWalls", "NorthWalls"})
+        for (const Object* wall : World::FindByName(side)->Children())
+            EXPECT_EQ(wall->Layer(), 0) << wall->Name();
+    EXPECT_FALSE(nearest->FindDescendant("Wall_Top")->IsActive());
+    EXPECT_EQ(hiding->CurrentWallToHide(), nearest);
+    test::StepSeconds(0.3f);
+    EXPECT_EQ(hiding->CurrentWallToHide()->Layer(), hidden);
+}
+
 // A wall can name others that go and come back with it, whichever side they stand on.
 TEST_F(Home, AWallTakesTheWallsItNamesWithIt)
 {
