@@ -277,6 +277,11 @@ void EnterOrExitCar::ShowCarWrecked()
 {
     DisableDriving();
     ShowDrivingControls(false, true);
+    // Nothing steers a wreck.
+    if (JoystickHelper* stick = engine::World::Find<JoystickHelper>()) {
+        stick->EnableJoystick(false);
+        CitySceneManager::isJoystickShown = false;
+    }
     if (TextAnimator* banner = engine::World::Find<TextAnimator>())
         banner->AddFadingText(WreckedText, 3);
 }

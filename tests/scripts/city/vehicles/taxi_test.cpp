@@ -211,6 +211,8 @@ TEST(TaxiMission, AWreckedTaxiSaysSoAndLetsThePlayerOutWhichEndsTheShift)
     ASSERT_TRUE(helper.IsWrecked());
     EXPECT_TRUE(test::Shows(EnterOrExitCar::WreckedText));
     EXPECT_FALSE(test::Shows("GAS")) << "a wreck drives no more";
+    const auto stick = engine::Inspector::FindByName("JoystickPad");
+    EXPECT_TRUE(!stick || stick->reach != engine::Control::Reach::Reachable) << "nor steers";
     EXPECT_TRUE(giver->currentQuest->State() == engine::QuestState::Active);
     ASSERT_TRUE(test::Tap("ExitCarBtn")) << "the way out of the wreck";
     test::StepSeconds(0.5f);
