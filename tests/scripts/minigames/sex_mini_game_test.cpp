@@ -2,6 +2,7 @@
 #include "scripts/foundation/content/general_texts_data.h"
 #include "scripts/foundation/globals.h"
 #include "scripts/minigames/intimacy/sex_mini_game.h"
+#include "scripts/popups/model/popups.h"
 #include "tests/scripts/popups/popup_test.h"
 
 namespace TOVRENNA_FILES::Scripts {
@@ -138,6 +139,16 @@ TEST_F(IntimacyGame, APregnancyCanFollowOnlyWithoutProtection)
         Queue().clear();
     }
     EXPECT_GT(pregnancies, 0);
+}
+
+// Nothing in the game asks for the baby's chance by itself; asked, it shows the popup at the head of the queue.
+TEST_F(IntimacyGame, TheBabysChanceShowsThePopupWaitingInTheQueue)
+{
+    QueuesDispatcher::EnqueueSupportPopupQueue(
+        SupportPopup::Create(PopupType::SimplePopup, "", "A Little Surprise", "Someone new may be on the way."));
+    SexMiniGameView::ChanceBabyBorn();
+    test::StepSeconds(0.5f);
+    EXPECT_TRUE(test::Shows("A Little Surprise"));
 }
 
 TEST(IntimacyIcons, EachBandHasItsFace)

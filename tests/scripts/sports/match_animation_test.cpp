@@ -34,6 +34,29 @@ TEST(MatchAnimation, AFlightOfNoLengthEndsAtOnceAndAKilledOneNeverCompletes)
     EXPECT_EQ(field.BallAt(), cut);
 }
 
+// No animation pulses a player, but a pulse swells the figure and lets it settle back to its own size; without a
+// figure it does nothing.
+TEST(MatchAnimation, APulseSwellsTheFigureAndSettlesBack)
+{
+    engine::Object& body = engine::Object::Create("Player");
+    auto& agent = body.Add<SportSimPlayerAgent>();
+    agent.Pulse(1.3f, 0.4f);
+    engine::Object& figure = engine::Object::Create("Figure", &body);
+    figure.SetLocalScale(engine::Vec3(2));
+    agent.visual = figure;
+    agent.Pulse(1.3f, 0.4f);
+    EXPECT_EQ(figure.LocalScale(), engine::Vec3(1));
+    float largest = 1;
+    for (int frame = 0; frame < 12; ++frame) {
+        test::StepFrames();
+        largest = std::max(largest, figure.LocalScale().x);
+    }
+    EXPECT_GT(largest, 1.05f);
+    EXPECT_LT(largest, 1.3f);
+    test::StepSeconds(0.5f);
+    EXPECT_NEAR(figure.LocalScale().x, 1, 1e-3f);
+}
+
 TEST(MatchAnimation, TheDirectorIgnoresCallsWithoutAnAnimationAndMakesAGeneratorOnNeed)
 {
     DirectedPitch field;

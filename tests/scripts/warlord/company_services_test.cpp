@@ -210,6 +210,44 @@ TEST_F(Company, EveryPriceKeepsToItsRowsRangeWhateverTheDrawsBefore)
     }
 }
 
+// Every kind of equipment, facility and working role has its row in each table that prices, strengthens, repairs
+// or describes it: a kind left out would buy, mend or train for nothing.
+TEST_F(Company, EveryKindHasItsRowInEachTable)
+{
+    for (const EquipmentType type : engine::EnumValues<EquipmentType>()) {
+        const auto name = engine::NameOf(type);
+        EXPECT_GT(PMCReputation::GetStrengthChangeValue(type), 0) << name;
+        EXPECT_GT(PMCReputation::GetMoraleIncrease(type), 0) << name;
+        EXPECT_TRUE(std::ranges::any_of(PMCMarketSystem::EquipmentRows(), [&](const auto& row) {
+            return row.type == type && row.lowest > 0 && row.highest >= row.lowest;
+        })) << name;
+        const auto [low, high] = PMCEquipmentSystem::GetRequiredRepairCost(type);
+        EXPECT_GT(low, 0) << name;
+        EXPECT_GE(high, low) << name;
+        EXPECT_FALSE(PMCEquipmentSystem::GetSaleMessage(type).empty()) << name;
+    }
+    for (const FacilityType type : engine::EnumValues<FacilityType>()) {
+        const auto name = engine::NameOf(type);
+        EXPECT_GT(PMCReputation::GetStrengthChangeValue(type), 0) << name;
+        EXPECT_GT(PMCReputation::GetMoraleIncrease(type), 0) << name;
+        EXPECT_TRUE(std::ranges::any_of(PMCMarketSystem::FacilityRows(), [&](const auto& row) {
+            return row.type == type && row.lowest > 0 && row.highest >= row.lowest;
+        })) << name;
+        const auto [low, high] = PMCFacilitySystem::GetRequiredRepairCost(type);
+        EXPECT_GT(low, 0) << name;
+        EXPECT_GE(high, low) << name;
+    }
+    for (const PersonnelType role : engine::EnumValues<PersonnelType>()) {
+        if (role == PersonnelType::Dead)
+            continue;
+        const auto name = engine::NameOf(role);
+        EXPECT_GT(PMCReputation::GetStrengthChangeValue(role), 0) << name;
+        EXPECT_GT(PMCReputation::GetMoraleIncrease(role), 0) << name;
+        EXPECT_FALSE(PMCPersonnelSystem::GetTrainingResultText(role).empty()) << name;
+        EXPECT_FALSE(PMCPersonnelSystem::GetBoostMoraleText(role).empty()) << name;
+    }
+}
+
 TEST_F(Company, ARankFollowsTheLevel)
 {
     const std::pair<int, const char*> ranks[] = {{1, "Private"},  {4, "Private"},  {5, "Sergeant"},

@@ -131,6 +131,21 @@ TEST_F(OfficeEditor, APieceForTheCounterSaysWhereItGoes)
     EXPECT_EQ(placer._editButtonsParent->Text(), "");
 }
 
+// The lights of an interior are the lamps named "Light" of its ceiling groups; a group without one adds none.
+TEST_F(OfficeEditor, TheCeilingLightsAreTheLampsOfTheCeilingGroups)
+{
+    Enter();
+    BusinessOfficeManager& office = *BusinessOfficeManager::Instance();
+    const size_t before = office.GetCeilingLights().size();
+    Object& lit = Object::Create("CeilingLights", &Interior());
+    Object& lamp = Object::Create("Light", &lit);
+    Object::Create("Light", &Object::Create("CeilingLightsSpare", &Interior()));
+    Object::Create("Shade", &Object::Create("CeilingLights", &Interior()));
+    const auto lights = office.GetCeilingLights();
+    ASSERT_EQ(lights.size(), before + 1);
+    EXPECT_EQ(lights.back(), &lamp);
+}
+
 // The interior is laid out a moment after the scene comes.
 TEST_F(OfficeEditor, TheInteriorComesAMomentAfterTheScene)
 {
