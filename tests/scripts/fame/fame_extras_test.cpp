@@ -190,6 +190,70 @@ TEST_F(FameExtras, MilestonesUnlockOnceAndTheMagnetSwitchesStalkersOn)
     EXPECT_FALSE(perks.VIPAreaUnlocked);
 }
 
+// About one look in seven brings someone new: a rival above level 5, a fan above 3, nobody below; a stalker comes
+// rarely, and only once they are switched on.
+TEST_F(FameExtras, NewPeopleComeByTheLevelOfFame)
+{
+    auto& people = FameNPCSystem::Instance();
+    const bool stalkers = people.EnableStalkers;
+    for (const float level : {6.f, 4.f, 2.f}) {
+        SCOPED_TRACE(level);
+        people.ActiveNPCs.clear();
+        people.EnableStalkers = false;
+        for (int look = 0; look < 1000; ++look)
+            people.EvaluateNewNPCs(level);
+        if (level < 3) {
+            EXPECT_TRUE(people.ActiveNPCs.empty());
+            continue;
+        }
+        EXPECT_GT(people.ActiveNPCs.size(), 100u);
+        EXPECT_LT(people.ActiveNPCs.size(), 200u);
+        for (const CelebrityNPC& person : people.ActiveNPCs) {
+            EXPECT_EQ(person.Role, level > 5 ? NPCRole::Rival : NPCRole::Fan);
+            const std::string prefix = level > 5 ? "@CloutKing" : "Fan_";
+            ASSERT_TRUE(person.Name.starts_with(prefix)) << person.Name;
+            const int number = std::stoi(person.Name.substr(prefix.size()));
+            EXPECT_GE(number, level > 5 ? 100 : 1000);
+            EXPECT_LE(number, level > 5 ? 998 : 9998);
+        }
+    }
+    people.ActiveNPCs.clear();
+    people.EnableStalkers = true;
+    for (int look = 0; look < 1000; ++look)
+        people.EvaluateNewNPCs(2);
+    EXPECT_FALSE(people.ActiveNPCs.empty());
+    for (const CelebrityNPC& person : people.ActiveNPCs)
+        EXPECT_TRUE(person.Role == NPCRole::Stalker && person.Name.starts_with("Mystery_")) << person.Name;
+    people.ActiveNPCs.clear();
+    people.EnableStalkers = stalkers;
+}
+
+// The perks that are open are told in their order; a post reaches only the relationships still active.
+TEST_F(FameExtras, OpenPerksAreToldAndAPostReachesTheActiveOnly)
+{
+    SocialMediaFamePerks perks;
+    perks.VIPAreaUnlocked = true;
+    perks.BrandDealsBoosted = true;
+    lines.clear();
+    perks.DisplayPerks();
+    EXPECT_THAT(lines, ElementsAre("🏆 VIP Area unlocked!", "📈 Enhanced Brand Deals!"));
+
+    auto& manager = SocialMediaRelationshipManager::Instance();
+    manager.Relationships.clear();
+    manager.AddRelationship("Bold Partner", Type::RomanticInterest);
+    manager.AddRelationship("Old Flame", Type::RomanticInterest);
+    for (SocialMediaRelationship& partner : manager.Relationships) {
+        partner.Affinity = 80;
+        partner.ModifyAffinity(15);
+        ASSERT_EQ(partner.State, State::Dating);
+    }
+    manager.Relationships[1].IsActive = false;
+    manager.ReactToPlayerPost("We are the couple of the year");
+    EXPECT_EQ(manager.Relationships[0].Affinity, 100);
+    EXPECT_EQ(manager.Relationships[1].Affinity, 95);
+    manager.Relationships.clear();
+}
+
 // A rival's move moves the popularity by a draw of 5 to 15, scaled by the move; a hacked account also raises the
 // security.
 TEST_F(FameExtras, ARivalsMoveShiftsFameByItsShareOfOneDraw)

@@ -119,5 +119,25 @@ TEST(Housing, AnyGuardianKeepsAChildFromTheOrphanageAndAnyAdultLeavesIt)
     EXPECT_TRUE(HomelessService::CheckIfItsTimeToShowPopupThatCharacterIsOutOfOrphanage());
 }
 
+// A homeless adult with a partner or a child about them has family to upset; a home, a minor or nobody about means
+// no warning. Nothing of the game asks this yet.
+TEST(Housing, OnlyAHomelessAdultWithAPartnerOrAChildHasFamilyToUpset)
+{
+    const auto player = PlayerAged(30);
+    player->CharacterPersonalData()->SetCurrentlyLivesAtHouseNumber(-1);
+    EXPECT_FALSE(HomelessService::CheckIfItsTimeToShow_FamilyNotHappyThatYouAreHomelessWarning());
+    const auto son = RelationAged(4, RelationshipType::Son, GenderType::Male);
+    EXPECT_TRUE(HomelessService::CheckIfItsTimeToShow_FamilyNotHappyThatYouAreHomelessWarning());
+    son->CharacterPersonalData()->SetIsAlive(false);
+    EXPECT_FALSE(HomelessService::CheckIfItsTimeToShow_FamilyNotHappyThatYouAreHomelessWarning());
+    RelationAged(29, RelationshipType::Wife);
+    EXPECT_TRUE(HomelessService::CheckIfItsTimeToShow_FamilyNotHappyThatYouAreHomelessWarning());
+    player->CharacterPersonalData()->SetCurrentlyLivesAtHouseNumber(0);
+    EXPECT_FALSE(HomelessService::CheckIfItsTimeToShow_FamilyNotHappyThatYouAreHomelessWarning());
+    player->CharacterPersonalData()->SetCurrentlyLivesAtHouseNumber(-1);
+    player->CharacterPersonalData()->SetAge(17);
+    EXPECT_FALSE(HomelessService::CheckIfItsTimeToShow_FamilyNotHappyThatYouAreHomelessWarning());
+}
+
 } // namespace
 } // namespace TOVRENNA_FILES::Scripts

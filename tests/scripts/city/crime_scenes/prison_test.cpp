@@ -260,6 +260,35 @@ TEST(PrisonEscape, EachMarkerOfTheTrailIsInSightAndWithinReachOfTheOneBefore)
     }
 }
 
+// An escape called off, which nothing of the game does yet, shuts the gates and hides the trail without a penalty;
+// a cell door closes alone, and a number beyond the cells changes nothing.
+TEST(PrisonEscape, AnEscapeCalledOffShutsTheGatesWithoutAPenaltyAndACellDoorClosesAlone)
+{
+    Inmate inmate;
+    const int remaining = inmate.life->CharacterCrimeData()->CurrentYearsInPrisonRemaining();
+    inmate.mission->StartMissionEscape();
+    inmate.mission->EndMissionEscape();
+    EXPECT_FALSE(inmate.mission->isEscapeMissionInProgress);
+    EXPECT_EQ(inmate.mission->exitDoors[1]->LocalPosition(), inmate.mission->doorTwoClosed);
+    for (const auto& marker : inmate.mission->escapeWayPoints)
+        EXPECT_FALSE(marker->IsActive());
+    test::StepSeconds(2);
+    EXPECT_EQ(inmate.life->CharacterCrimeData()->CurrentYearsInPrisonRemaining(), remaining);
+
+    PrisonManager& prison = *engine::World::Find<PrisonManager>();
+    ASSERT_EQ(prison.cellDoors[3]->LocalPosition(), prison._cellDoorOpenPos);
+    prison.CloseCellDoor(3);
+    prison.CloseCellDoor(25);
+    prison.CloseCellDoor(-1);
+    for (size_t door = 0; door < prison.cellDoors.size(); ++door)
+        EXPECT_EQ(prison.cellDoors[door]->LocalPosition(),
+                  door == 3 ? prison._cellDoorClosedPos : prison._cellDoorOpenPos);
+    for (int draw = 0; draw < 200; ++draw) {
+        const int cell = PrisonLogicService::GeneratePrisonCellNumber();
+        EXPECT_TRUE(cell >= 1 && cell <= 25) << cell;
+    }
+}
+
 TEST(PrisonEscape, ACaughtEscapeClosesTheGatesAndAddsAYearOnOk)
 {
     Inmate inmate;
