@@ -482,6 +482,15 @@ TEST(MissileLauncher, ToldToShootAfterAWhileFiresThenAndNotBefore)
     EXPECT_EQ(blasts(), 2);
     engine::SetLogSink(nullptr);
     EXPECT_TRUE(prop.shouldRotate);
+
+    // Reloading puts out the muzzle flash, the first child of the turret's tube.
+    Object& turret = Object::Create("Turret", &launcher);
+    Object& flash = Object::Create("Flash", &Object::Create("Tube", &turret));
+    prop.ReloadBlast();
+    EXPECT_TRUE(flash.IsActive()) << "no turret known yet";
+    prop.turretObj = turret;
+    prop.ReloadBlast();
+    EXPECT_FALSE(flash.IsActive());
 }
 
 // No mission drives the wheeled vehicle: set up on the wheel physics, it stands inert until told to drive, and then
