@@ -1,6 +1,9 @@
 // Loads the packaged content as the game does, and holds it to what the game expects of it.
 #include "engine/core/lists.h"
+#include "engine/core/log.h"
 #include "engine/core/text.h"
+#include "engine/figure/figure.h"
+#include "engine/scene/object.h"
 #include "engine/storage/data_folder.h"
 #include "engine/storage/resources.h"
 #include "engine/storage/save_store.h"
@@ -483,6 +486,36 @@ TEST(AvatarFiles, KeepALookInsideTheDataFolder)
 
     JSONFileHandler::SaveToJSON(std::vector{1, 2}, "numbers");
     EXPECT_THAT(JSONFileHandler::ReadListFromJSON<std::vector<int>>("numbers"), ElementsAre(1, 2));
+}
+
+// A figure's look goes to its file and comes back onto another figure; a figure without a file keeps its own.
+TEST(AvatarFiles, AFiguresLookRoundTripsThroughItsFile)
+{
+    auto& first = engine::Object::Create("First").Add<engine::Figure>(engine::BodyType::Female);
+    engine::FigureSetup look = first.Setup();
+    look.hair = 4;
+    look.beard = 2;
+    first.Apply(look);
+    SaveLoadCharacterJSON::SaveToFileCharacterVisuals(first, "roundTrip");
+    auto& second = engine::Object::Create("Second").Add<engine::Figure>(engine::BodyType::Female);
+    SaveLoadCharacterJSON::LoadFromFileCharacterVisuals(second, "roundTrip");
+    EXPECT_EQ(second.Setup().hair, 4);
+    EXPECT_EQ(second.Setup().beard, 2);
+
+    auto& third = engine::Object::Create("Third").Add<engine::Figure>(engine::BodyType::Female);
+    const engine::FigureSetup own = third.Setup();
+    const engine::FigureSetup handed =
+        SaveLoadCharacterJSON::LoadFromFileCharacterVisualsAndGetItemsEquipped(third, "nobody");
+    EXPECT_EQ(third.Setup().hair, own.hair);
+    EXPECT_EQ(handed.hair, engine::FigureSetup().hair);
+}
+
+// A catalogue that is not packaged reads as an empty list, without a fault.
+TEST(Content, AMissingCatalogueIsAnEmptyList)
+{
+    engine::ClearFaults();
+    EXPECT_TRUE(LoadJsonService::LoadJSON_ActorComedyRoles().empty());
+    EXPECT_EQ(engine::FaultCount(engine::Fault::MissingResource) + engine::FaultCount(engine::Fault::Error), 0);
 }
 
 // A look that holds nothing is no look yet: the person gets a new one without a word. One that holds something the

@@ -36,6 +36,8 @@
 #include "scripts/outlaw/prison_logic_service.h"
 #include "scripts/popups/main_popup/main_popup_view.h"
 #include "scripts/popups/model/popups.h"
+#include "scripts/popups/model/question_data_model.h"
+#include "scripts/popups/questions/json_questions_service.h"
 #include "scripts/sports/match/unique_profession_sportsperson_processor_manager.h"
 #include "scripts/sports/records/sport_team.h"
 #include "tests/support/life.h"
@@ -327,6 +329,34 @@ TEST(MainScene, TheHangerCoversNoPartOfTheAge)
         }
     }
     engine::Inspector::Resize(390, 844);
+}
+
+// The two entries that only a developer would call: the life's counts in the log, and a chosen question on screen.
+TEST(MainScene, TheDebugEntriesLogTheLifeAndShowTheChosenQuestion)
+{
+    GivenLife(25);
+    std::vector<std::string> lines;
+    engine::SetLogSink([&](std::string_view line) { lines.emplace_back(line); });
+    MainScreenController::ShowDataForDebugging();
+    engine::SetLogSink([](std::string_view) {});
+    EXPECT_THAT(lines, testing::Contains(testing::StartsWith("Actions done: ")));
+    EXPECT_THAT(lines, testing::Contains(testing::StartsWith("Health: ")));
+    EXPECT_THAT(lines, testing::Contains(testing::StartsWith("Ambition: ")));
+
+    using enum QuestionsServiceType;
+    const auto questions = JsonQuestionsService::LoadQuestionsDataFromJSON(AP_7_EarlyAdulthoodQuestionsData,
+                                                                           QuestionsJSONType::AgePeriods);
+    const auto plain = std::ranges::find_if(questions, [](const Ref<QuestionDataModel>& question) {
+        return question->interactionCharacterTypeNeeded().empty() && question->preconditionsRequired().empty();
+    });
+    ASSERT_NE(plain, questions.end());
+    QueuesDispatcher::ClearMainPopupQueue();
+    // Questions are numbered from one.
+    MainScreenView::LoadAndShowSpecificQuestionPopupDebug(static_cast<int>(plain - questions.begin()) + 1,
+                                                          AP_7_EarlyAdulthoodQuestionsData,
+                                                          QuestionsJSONType::AgePeriods);
+    StepSeconds(0.5f);
+    EXPECT_TRUE(Shows((*plain)->title()));
 }
 
 TEST(YearLoop, AYearIsSavedAndTheOneBeforeKept)

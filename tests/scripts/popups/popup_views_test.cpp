@@ -152,6 +152,26 @@ TEST_F(PopupViews, EveryPopupClosesWithoutAnswersAndWhenItsCallbacksThrow)
     engine::ClearFaults();
 }
 
+// A pet's cutscene carries the pet and nobody beside the player, and closes after the usual three seconds.
+TEST_F(PopupViews, APetsCutsceneHoldsThePetAndNoOneElse)
+{
+    Ref<CutscenePopup> shown;
+    engine::Object& listening = engine::Object::Create("Listening");
+    CutscenePopupView::OnInteractionExecuteCutscene.Subscribe(
+        listening, [&](const Ref<CutscenePopup>& popup, CutscenePanel) { shown = popup; });
+    const auto cat = New<PetCharacter>();
+    bool ended = false;
+    CutscenePopup::LoadAndShowCutscenePopupPet({.title = "Feed", .character = Named(PersonAged(30)), .pet = cat}, {},
+                                               [&] { ended = true; });
+    test::StepFrames(2);
+    ASSERT_TRUE(shown);
+    EXPECT_FALSE(shown->CharacterForPopup());
+    EXPECT_TRUE(shown->PetCharacterForPopup() == cat);
+    EXPECT_EQ(shown->HideDelay(), 3);
+    test::StepSeconds(3.2f);
+    EXPECT_TRUE(ended);
+}
+
 TEST_F(PopupViews, ANewbornTakesTheTypedNameButNotABlankOne)
 {
     const auto baby = Named(RelationAged(0, RelationshipType::Daughter));

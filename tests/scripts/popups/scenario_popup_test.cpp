@@ -1,5 +1,6 @@
 #include "engine/core/log.h"
 #include "engine/scene/world.h"
+#include "scripts/foundation/tovrenna_events_dispatcher.h"
 #include "scripts/main_screen/records/storyline_logs_data.h"
 #include "scripts/popups/main_popup/main_popup_view.h"
 #include "scripts/popups/scenario/popup_interactive_scenario_flow.h"
@@ -240,6 +241,22 @@ TEST_F(ScenarioPopups, AMissionOfThreeNodesStepsByTheButtonPressed)
     // A node without successors stays in play.
     ASSERT_TRUE(test::TapText("Hold"));
     EXPECT_EQ(mission->CurrentNode()->Description, "Alarms wail through the halls.");
+
+    // The fourth button's handler raises its number; cleaning up starts the steps over and closes the screens.
+    int raised = 0;
+    PopupInteractiveScenarioFlow::InteractiveScenarioButtonClicked.Subscribe(host,
+                                                                             [&](int button) { raised = button; });
+    mission->ExecuteInteraction_4();
+    EXPECT_EQ(raised, 4);
+    bool closed = false;
+    TovrennaEventsDispatcher::CloseAllOpenViews.Subscribe(host, [&] { closed = true; });
+    mission->CleanScenario();
+    EXPECT_EQ(mission->StepProgress(), 0);
+    EXPECT_FALSE(closed);
+    mission->IncrementStepProgress();
+    mission->CloseFinishPopupAndClean();
+    EXPECT_EQ(mission->StepProgress(), 0);
+    EXPECT_TRUE(closed);
 }
 
 TEST_F(ScenarioPopups, DecliningAMissionBeforeItStartsClosesAndForgetsTheContract)

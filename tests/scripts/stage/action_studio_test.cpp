@@ -510,6 +510,20 @@ TEST_F(Stage, AHoldUpsVictimRaisesTheirHandsAndAMurderShotFellsThem)
             EXPECT_GT(glm::dot(glm::normalize(toward), studio->GetPlayerCharacter()->Owner().Forward()), 0.999f)
                 << "aimed at the victim";
         }
+        if (kind == InteractionType::Outlaw_Robbery) {
+            // The victim is placed and set going by hand as the cutscene itself would.
+            auto& cutscene = *studio->Owner().Get<ActionAnimationController>();
+            cutscene.PositionCharacter(ActionAnimationController::CharacterType::Other, 1.85f, -0.25f, 2.76f);
+            EXPECT_EQ(studio->GetNPCCharacter()->Owner().LocalPosition(), engine::Vec3(1.85f, -0.25f, 2.76f));
+            const auto animator = studio->GetNPCCharacter()->CharacterAnimation->GetAnimator();
+            cutscene.GetAnimatorsAndSetAnimation(false, GenderType::Female, "BOOL_STANDING_DRINKING",
+                                                 ActionAnimationController::AnimationCondType::Bool);
+            EXPECT_TRUE(animator->GetBool("BOOL_STANDING_DRINKING"));
+            animator->SetBool("BOOL_STANDING_DRINKING", false);
+            cutscene.GetAnimatorsAndSetAnimation(false, static_cast<GenderType>(7), "BOOL_STANDING_DRINKING",
+                                                 ActionAnimationController::AnimationCondType::Bool);
+            EXPECT_FALSE(animator->GetBool("BOOL_STANDING_DRINKING")) << "another gender does nothing";
+        }
         if (kind == InteractionType::Outlaw_Murder) {
             EXPECT_TRUE(test::Tap("Answer0"));
             test::StepSeconds(1);
