@@ -1,4 +1,6 @@
+#include "engine/scene/object.h"
 #include "scripts/business/business_data_service.h"
+#include "scripts/business/office/office_items.h"
 #include "scripts/business/products/business_product_service.h"
 #include "scripts/business/products/business_product_structs_data.h"
 #include "scripts/foundation/content/json_model.h"
@@ -104,6 +106,23 @@ TEST(BusinessContent, OnlyTheEightShopKindsAreOffered)
         EXPECT_LE(static_cast<int>(*kind), 8);
         EXPECT_GT(type->minMoneyRequired, 0);
     }
+}
+
+// What a customer of one of the eight shop kinds may come in for, which nothing of the sales day asks yet: a few
+// products of the shop's own trade, each once; the other kinds draw no wishes.
+TEST(BusinessContent, OnlyTheEightShopKindsDrawCustomersWishes)
+{
+    using Needs = std::vector<BusinessProductType>;
+    for (const BusinessType kind : engine::EnumValues<BusinessType>()) {
+        SCOPED_TRACE(engine::NameOf(kind));
+        const Needs needs = BusinessActiveInteractions::GenerateCustomerProductNeedsBasedOnBusinessType(kind);
+        const bool isShop = static_cast<int>(kind) >= 1 && static_cast<int>(kind) <= 8;
+        EXPECT_EQ(needs.empty(), !isShop);
+        EXPECT_EQ(std::set<BusinessProductType>(needs.begin(), needs.end()).size(), needs.size());
+    }
+    using enum BusinessProductType;
+    EXPECT_EQ(BusinessActiveInteractions::GenerateCustomerProductNeedsBasedOnBusinessType(BusinessType::CoffeeShop),
+              (Needs{Coffee, Cake, Croissant}));
 }
 
 // Whatever a shop's product is made of, its suppliers sell exactly that, and the first piece of the equipment it is

@@ -170,6 +170,35 @@ TEST(OutlawService, GivingUpCostsTheRelationAndIsWrittenDown)
     EXPECT_EQ(Notoriety(player), 0);
 }
 
+// The end hooks of the bank, the shop and the fight club, which the scenes leave unused as they add their own
+// notoriety, give their points only for a success, whatever the money; a security level comes out as low five times
+// in ten, medium three and high two.
+TEST(OutlawService, TheSceneEndHooksScoreOnlyASuccessAndSecurityLevelsKeepTheirOdds)
+{
+    using Hook = void (*)(bool, int64_t);
+    const struct {
+        Hook hook;
+        int least, most;
+    } hooks[] = {{InteractionOutlawService::ExecuteInteractionOutlaw_FinishRobbingBank, 30, 49},
+                 {InteractionOutlawService::ExecuteInteractionOutlaw_FinishShoplifting, 25, 34},
+                 {InteractionOutlawService::ExecuteInteractionOutlaw_FinishFightInFightClub, 25, 34}};
+    for (const auto& [hook, least, most] : hooks) {
+        const auto player = PlayerAged(30);
+        hook(false, 5'000);
+        EXPECT_EQ(Notoriety(player), 0);
+        hook(true, 0);
+        EXPECT_GE(Notoriety(player), least);
+        EXPECT_LE(Notoriety(player), most);
+        EXPECT_EQ(player->CharacterFinancesData()->BankBalance(), 0);
+    }
+    std::map<SecurityLevelType, int> levels;
+    for (int draw = 0; draw < 2000; ++draw)
+        ++levels[InteractionOutlawService::GenerateSecurityLevelType()];
+    EXPECT_NEAR(levels[SecurityLevelType::Low], 1000, 120);
+    EXPECT_NEAR(levels[SecurityLevelType::Medium], 600, 100);
+    EXPECT_NEAR(levels[SecurityLevelType::High], 400, 100);
+}
+
 // A person may be called anything; only a target without a person is one of the bank's machines.
 TEST(OutlawService, AHackOfAPersonNamedLikeABankMachineRobsThePerson)
 {
