@@ -1,5 +1,6 @@
 #include "tests/support/screens.h"
 
+#include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "engine/render/camera.h"
 #include "engine/storage/preferences.h"
@@ -282,6 +283,14 @@ TEST(ScreenWidgets, ARingShowsItsTargetAtOnceAndFillsATurnASecond)
     EXPECT_NEAR(ring.Value(), 0.25, 0.01);
     StepSeconds(1);
     EXPECT_FLOAT_EQ(ring.Value(), 0.57f);
+
+    // The happiness ring's slow step moves a fifth of a turn a second, past its target if it must.
+    auto& bar = *page.Owner().Get<CircularBar>();
+    bar.SetTarget(ring, 0.9f);
+    StepFrames();
+    const double before = ring.Value();
+    bar.RefreshHappinessBar();
+    EXPECT_NEAR(ring.Value() - before, engine::Clock::DeltaTime() / 5, 1e-6);
 }
 
 TEST(ScreenWidgets, ADraggedRowSwapsWithThoseItReaches)
@@ -365,6 +374,20 @@ TEST(SceneTransition, HoldsTheLoadUntilItHasClosedAndOpensOnTheNextScene)
     EXPECT_TRUE(Shows("100%"));
     StepSeconds(0.6f);
     EXPECT_TRUE(Canvas::Shown().empty());
+}
+
+// The scene tests go by the running scene's name.
+TEST(SceneTransition, TheSceneTestsReadTheRunningScenesName)
+{
+    for (const char* scene : {"View_CharacterAndInventoryOfTests", "Prison_1OfTests", "View_MainOfSceneTests"}) {
+        engine::World::RegisterScene(scene, [] {});
+        engine::World::LoadScene(scene);
+        StepFrames();
+        EXPECT_EQ(SceneHelperService::IfSceneCharacterInventory(),
+                  scene == std::string("View_CharacterAndInventoryOfTests"));
+        EXPECT_EQ(SceneHelperService::IfScene_Prison(), scene == std::string("Prison_1OfTests"));
+        EXPECT_EQ(SceneHelperService::IfSceneIsMain(), scene == std::string("View_MainOfSceneTests"));
+    }
 }
 
 TEST(SceneObjects, OnlyThoseInTheViewOfAShownCameraAreSwitchedOn)
