@@ -77,7 +77,8 @@ std::string LookWords(std::string_view identity)
 // What the player is told of a saved file that could not be read; nothing for a life, which is told on its own.
 std::string DamageWords(std::string_view name)
 {
-    if (name == MainCharacterKey || name == MainCharacterPreviousYearKey || name == FetchAllMainCharacters)
+    if (name == MainCharacterKey || name == MainCharacterPreviousYearKey || name == FetchAllMainCharacters ||
+        name == FetchAllMainCharactersPrevious)
         return "";
     if (name.starts_with("characterData_") && name.ends_with(".json"))
         return LookWords(name.substr(14, name.size() - 19));
@@ -90,6 +91,25 @@ std::string DamageWords(std::string_view name)
     if (name == "IsPushNotificationsEnable")
         return "Your reminders could not be read and were set up anew.";
     return "A saved note of your progress could not be read and was started afresh.";
+}
+
+using SaveDamage = Scripts::CharacterService::SaveDamage;
+
+std::string_view SaveDamageWords(SaveDamage damage)
+{
+    switch (damage) {
+    case SaveDamage::LifeSetAside: return "A saved life was damaged and has been set aside.";
+    case SaveDamage::WentBackAYear:
+        return "Your saved life was damaged and has been set aside. It goes on from a year ago.";
+    case SaveDamage::LifeUnchecked:
+        return "Your saved life could not be checked for damage, so it was opened just as it was found.";
+    case SaveDamage::ListRestored:
+        return "Your list of lives in progress was damaged. Its lives are back as they were before its last change.";
+    case SaveDamage::ListUnchecked:
+        return "Your list of lives in progress could not be checked for damage, so it was opened just as it was found.";
+    case SaveDamage::ListSetAside: return "Your list of lives in progress was damaged and has been set aside.";
+    }
+    return "";
 }
 
 // Notes of damage come one at a time, each long enough to be read; each is told once in a run.
@@ -127,10 +147,8 @@ void TellThePlayerOfSaveTrouble()
     engine::SaveStore::OnDamaged.Subscribe(engine::WholeRun(),
                                            [](std::string_view name) { TellOfDamage(DamageWords(name)); });
     engine::World::FrameEnded.Subscribe(engine::WholeRun(), ShowNextDamageNote);
-    Scripts::CharacterService::OnSaveDamaged.Subscribe(engine::WholeRun(), [](bool wentBackAYear) {
-        TellOfDamage(wentBackAYear ? "Your saved life was damaged and has been set aside. It goes on from a year ago."
-                                   : "A saved life was damaged and has been set aside.");
-    });
+    Scripts::CharacterService::OnSaveDamaged.Subscribe(
+        engine::WholeRun(), [](SaveDamage damage) { TellOfDamage(std::string(SaveDamageWords(damage))); });
 }
 
 } // namespace

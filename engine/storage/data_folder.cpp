@@ -1,6 +1,7 @@
 #include "engine/storage/data_folder.h"
 
 #include "engine/core/log.h"
+#include "engine/core/run_wide.h"
 #include "engine/storage/save_text.h"
 
 #include <algorithm>
@@ -320,6 +321,29 @@ std::optional<std::string> ReadChecked(const fs::path& path, std::string& proble
     }
     Known().Set(path, print);
     return bytes;
+}
+
+// Whether each folder held the check of any file as this run first used it. The run notes it before it writes a
+// check of its own, so that the checks it gives the files of an earlier build do not count.
+struct FolderAtFirstUse {
+    std::map<fs::path, bool> keepsChecks;
+};
+
+bool HoldsAnyCheck(const fs::path& folder)
+{
+    std::error_code error;
+    for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error))
+        if (const std::string name = entry->path().filename().string();
+            name.ends_with(CheckSuffix) && !name.starts_with(TemporaryName))
+            return true;
+    return false;
+}
+
+void NoteFolderAtFirstUse()
+{
+    auto& known = RunWide<FolderAtFirstUse>().keepsChecks;
+    if (const fs::path& folder = TheSettings().folder; !known.contains(folder))
+        known.emplace(folder, HoldsAnyCheck(folder));
 }
 
 // The thread that writes files handed over, and what waits for it. It lives as long as the process, and finishes
@@ -644,6 +668,7 @@ void DataFolder::WaitFor(std::string_view name)
 
 std::optional<std::string> DataFolder::Read(std::string_view name, bool* isUnchecked)
 {
+    NoteFolderAtFirstUse();
     const fs::path path = PathOf(name);
     Writer().WaitFor(path);
     if (isUnchecked)
@@ -655,8 +680,15 @@ std::optional<std::string> DataFolder::Read(std::string_view name, bool* isUnche
     return bytes;
 }
 
+bool DataFolder::KeepsChecks()
+{
+    NoteFolderAtFirstUse();
+    return RunWide<FolderAtFirstUse>().keepsChecks.at(TheSettings().folder);
+}
+
 bool DataFolder::AddCheck(std::string_view name)
 {
+    NoteFolderAtFirstUse();
     const fs::path path = PathOf(name);
     Writer().WaitFor(path);
     const auto bytes = OpenFile(path, O_RDONLY | O_NONBLOCK).ReadAll();
@@ -677,6 +709,7 @@ bool DataFolder::AddCheck(std::string_view name)
 
 bool DataFolder::Write(std::string_view name, std::string_view bytes, Check check)
 {
+    NoteFolderAtFirstUse();
     const fs::path path = PathOf(name);
     Writer().WaitFor(path);
     int error = 0;
@@ -690,17 +723,20 @@ bool DataFolder::Write(std::string_view name, std::string_view bytes, Check chec
 
 void DataFolder::WriteLater(std::string_view name, std::string bytes)
 {
+    NoteFolderAtFirstUse();
     Writer().Put(PathOf(name), std::move(bytes), TheSettings().syncing, true);
 }
 
 void DataFolder::WriteLater(std::string_view name, std::function<std::string()> make, Check check)
 {
+    NoteFolderAtFirstUse();
     Writer().Put(PathOf(name), {}, TheSettings().syncing, check == Check::Kept,
                  [make = std::move(make)](std::string&) { return std::optional(make()); });
 }
 
 void DataFolder::CopyLater(std::string_view from, std::string_view to)
 {
+    NoteFolderAtFirstUse();
     Writer().PutCopy(PathOf(from), PathOf(to), TheSettings().syncing);
 }
 
@@ -731,6 +767,7 @@ bool DataFolder::RetryFailedWrites()
 
 bool DataFolder::SetAside(std::string_view name)
 {
+    NoteFolderAtFirstUse();
     const fs::path path = PathOf(name);
     Writer().WaitFor(path);
     if (rename(path.c_str(), (path.string() + ".corrupt").c_str()) != 0 && errno != ENOENT)
@@ -742,6 +779,7 @@ bool DataFolder::SetAside(std::string_view name)
 
 bool DataFolder::Remove(std::string_view name)
 {
+    NoteFolderAtFirstUse();
     const fs::path path = PathOf(name);
     Writer().WaitFor(path);
     return RemoveOnWriter(path);
@@ -749,6 +787,7 @@ bool DataFolder::Remove(std::string_view name)
 
 void DataFolder::Later(std::function<void()> task)
 {
+    NoteFolderAtFirstUse();
     Writer().PutTask(std::move(task));
 }
 

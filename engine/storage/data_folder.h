@@ -33,6 +33,10 @@ public:
     // without any check, from before checks were kept or copied in by hand, is read, and `isUnchecked` tells so: what
     // reads it decides whether to take it, and then has it checked with AddCheck.
     static std::optional<std::string> Read(std::string_view name, bool* isUnchecked = nullptr);
+    // Whether the folder held the check of any file as this run first used it. One that a build before checks wrote,
+    // or that was copied without its checks, holds none; in one that does, a file that the game checks and that lacks
+    // its check has been damaged, as the game writes the check beside the file.
+    static bool KeepsChecks();
     // Writes the check of the file as it is now. False when it could not.
     static bool AddCheck(std::string_view name);
 

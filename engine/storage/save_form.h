@@ -48,12 +48,10 @@ struct ComposedFile {
 // All throw when they cannot go on. The value that is read into must be freshly made.
 ComposedFile ComposeSaveForm(const ValueType& type, const void* value, size_t expectedSize = 256);
 std::string WriteSaveForm(const ValueType& type, const void* value, size_t expectedSize = 256);
-// A file that its check vouches for was written whole by the game, and may lack members that records have gained
-// since; one without a check must read as the game writes today.
-enum class SaveRules { Checked, Unchecked };
 // No text that the game saves is longer; a longer one is damage.
 inline constexpr size_t LongestSavedText = 1 << 20;
-void ReadSaveForm(std::string text, const ValueType& type, void* value, SaveRules rules = SaveRules::Checked);
+// A file of an earlier build may lack members that records have gained since: they keep the constructor's values.
+void ReadSaveForm(std::string text, const ValueType& type, void* value);
 
 // Has a steady record keep the text that a save would compose for it. Reading does so for each that it fills, so that
 // the first save after a load is as quick as the next.

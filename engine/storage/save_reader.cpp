@@ -128,11 +128,10 @@ bool ReadText(const ValueType& type, void* value, std::string_view text)
 }
 
 // Fills a graph from a document, depth first. Whatever the writer would not have written makes the whole file
-// unreadable: a value of the wrong kind, a record that holds none of its members, a broken reference or class. A file
-// that no check vouches for is read more strictly still: every member of a record must be there, and nothing else.
+// unreadable: a value of the wrong kind, a record that holds none of its members, a broken reference or class.
 class Reader {
 public:
-    Reader(std::string text, SaveRules rules) : document(std::move(text)), isStrict(rules == SaveRules::Unchecked) {}
+    explicit Reader(std::string text) : document(std::move(text)) {}
 
     void Read(const ValueType& type, void* value)
     {
@@ -313,8 +312,7 @@ private:
             if (open.size() > level + 1)
                 return;
         }
-        if (const Open& top = open.back();
-            top.shape == Members && top.found < (isStrict ? top.record->saved.size() : 1) && !top.record->saved.empty())
+        if (const Open& top = open.back(); top.shape == Members && top.found == 0 && !top.record->saved.empty())
             Damaged(fmt::format("a {} lacks members", top.record->name));
         if (const Open& top = open.back(); top.shape != Members && top.shape != Pair)
             top.container->container->resize(top.value, top.index);
@@ -330,11 +328,8 @@ private:
         auto property = properties.begin() + top.index;
         if (property == properties.end() || property->name != key)
             property = std::ranges::find(properties, key, &RecordType::Property::name);
-        if (property == properties.end()) {
-            if (isStrict && !key.starts_with('$'))
-                Damaged(fmt::format("a {} holds {:.20}, which is none of its members", top.record->name, key));
+        if (property == properties.end())
             return;
-        }
         top.index = property - properties.begin() + 1;
         ++top.found;
         if (!ReadValue(*property->type, property->In(As<Record>(top.value)), node))
@@ -362,16 +357,15 @@ private:
     }
 
     SaveDocument document;
-    bool isStrict;
     std::vector<Open> open;
     std::unordered_map<std::string_view, Ref<Record>> numbered;
 };
 
 } // namespace
 
-void ReadSaveForm(std::string text, const ValueType& type, void* value, SaveRules rules)
+void ReadSaveForm(std::string text, const ValueType& type, void* value)
 {
-    Reader(std::move(text), rules).Read(type, value);
+    Reader(std::move(text)).Read(type, value);
 }
 
 } // namespace engine

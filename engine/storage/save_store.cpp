@@ -18,6 +18,7 @@ namespace {
 struct KeyHistory {
     bool wasUnreadable = false;
     size_t lastSize = 0;
+    bool wasUnchecked = false;
 };
 
 struct StoreState {
@@ -208,7 +209,31 @@ void SaveStore::TellDamaged(std::string_view name)
         OnDamaged.Raise(name);
 }
 
-SaveStore::Outcome SaveStore::Read(std::string_view key, const ValueType& type, void* value)
+bool SaveStore::WasLoadedUnchecked(std::string_view key)
+{
+    return HistoryOf(key).wasUnchecked;
+}
+
+bool SaveStore::Copy(std::string_view from, std::string_view to)
+{
+    bool isUnchecked = false;
+    const auto file = DataFolder::Read(from, &isUnchecked);
+    if (!file || (isUnchecked && DataFolder::KeepsChecks()))
+        return false;
+    KeyHistory& history = HistoryOf(to);
+    if (history.wasUnreadable && !DataFolder::SetAside(to))
+        return false;
+    history = {.lastSize = file->size()};
+    if (!DataFolder::Write(to, *file)) {
+        TellOfFailure(DataFolder::TakeLastOutcome().value_or(EIO));
+        return false;
+    }
+    DataFolder::TakeLastOutcome();
+    SetTrouble(Trouble::None);
+    return true;
+}
+
+SaveStore::Outcome SaveStore::Read(std::string_view key, const ValueType& type, void* value, Unchecked unchecked)
 {
     if (!Exists(key)) {
         Log(fmt::format("nothing is saved under \"{}\" at {}", key, DataFolder::PathOf(key).string()));
@@ -219,12 +244,14 @@ SaveStore::Outcome SaveStore::Read(std::string_view key, const ValueType& type, 
         auto file = DataFolder::Read(key, &isUnchecked);
         if (!file)
             throw std::runtime_error("the file cannot be opened, or does not match its check");
+        if (isUnchecked && unchecked == Unchecked::Damage && DataFolder::KeepsChecks())
+            throw std::runtime_error("it has lost its check, which the other files of the folder keep");
         const size_t size = file->size();
-        ReadSaveForm(std::move(*file), type, value, isUnchecked ? SaveRules::Unchecked : SaveRules::Checked);
+        ReadSaveForm(std::move(*file), type, value);
         // Taken once as it stands, the file is checked from now on.
         if (isUnchecked && DataFolder::AddCheck(key))
-            Log(fmt::format("what is saved under \"{}\" had no check, read whole and is checked now", key));
-        HistoryOf(key) = {.lastSize = size};
+            Log(fmt::format("what is saved under \"{}\" had no check, was read as it stands and is checked now", key));
+        HistoryOf(key) = {.lastSize = size, .wasUnchecked = isUnchecked};
         return Outcome::Loaded;
     } catch (const std::exception& error) {
         Log(fmt::format("what is saved under \"{}\" is unreadable: {}", key, error.what()));

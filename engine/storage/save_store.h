@@ -57,18 +57,28 @@ public:
         return fallback;
     }
 
+    // How a file without its check is taken. In a folder that keeps no checks, from a build before them, it is read
+    // as it stands. In one that keeps them it is damage, as the game writes a check beside every file, unless the
+    // caller has no better copy and takes what can be read.
+    enum class Unchecked { Damage, Take };
+
     // Changes the value only when it is loaded. An unreadable file is kept as "<key>.corrupt" when the key is next
-    // saved.
+    // saved. A file taken without its check is checked from then on.
     template <class T>
-    static Outcome TryLoad(std::string_view key, T& value)
+    static Outcome TryLoad(std::string_view key, T& value, Unchecked unchecked = Unchecked::Damage)
     {
         static_assert(TypeOfValue<T>.canBeSaved);
         T loaded{};
-        const Outcome outcome = Read(key, TypeOfValue<T>, &loaded);
+        const Outcome outcome = Read(key, TypeOfValue<T>, &loaded, unchecked);
         if (outcome == Outcome::Loaded)
             value = std::move(loaded);
         return outcome;
     }
+    // Whether the key's file had no check when it was last loaded in this run.
+    static bool WasLoadedUnchecked(std::string_view key);
+    // Has the key's file, when it reads whole under its check, written as another's too, at once. False when it is
+    // missing, damaged or could not be written.
+    static bool Copy(std::string_view from, std::string_view to);
 
     // Renames the key's file to "<key>.corrupt" at once, for a value that its reader cannot use.
     static void SetAside(std::string_view key);
@@ -91,7 +101,7 @@ public:
 
 private:
     static bool Write(std::string_view key, const ValueType& type, const void* value, bool isLater = false);
-    static Outcome Read(std::string_view key, const ValueType& type, void* value);
+    static Outcome Read(std::string_view key, const ValueType& type, void* value, Unchecked unchecked);
 };
 
 } // namespace engine

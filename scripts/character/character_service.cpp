@@ -92,12 +92,14 @@ bool IsPlayable(const Ref<MainCharacter>& life)
            !engine::IsBlank(life->FirstName());
 }
 
-void SetAsideDamaged(std::string_view key, bool wentBackAYear = false)
+using SaveDamage = CharacterService::SaveDamage;
+
+void SetAsideDamaged(std::string_view key, SaveDamage told)
 {
     if (key == MainCharacterKey)
         engine::RunWide<CurrentLife>().isFileOfLife = false;
     SaveStore::SetAside(key);
-    CharacterService::OnSaveDamaged.Raise(wentBackAYear);
+    CharacterService::OnSaveDamaged.Raise(told);
 }
 
 // Two lives of one identity, one of them made by damage: the later takes an identity of its own, and its look with it.
@@ -115,8 +117,15 @@ Ref<MainCharacter> LoadLife(std::string_view key)
     Ref<MainCharacter> life;
     if (SaveStore::TryLoad(key, life) == SaveStore::Outcome::Missing || IsPlayable(life))
         return life;
-    SetAsideDamaged(key);
+    SetAsideDamaged(key, SaveDamage::LifeSetAside);
     return nullptr;
+}
+
+// A life that reads and can be played, with its check or, when asked, without it.
+Ref<MainCharacter> PlayableLife(std::string_view key, SaveStore::Unchecked unchecked)
+{
+    Ref<MainCharacter> life;
+    return SaveStore::TryLoad(key, life, unchecked) == SaveStore::Outcome::Loaded && IsPlayable(life) ? life : nullptr;
 }
 
 bool CanSaveRealLife()
@@ -238,17 +247,29 @@ bool CharacterService::LoadMainCharacterDataFromFile(bool isInitialLaunch)
     if (outcome == SaveStore::Outcome::Missing || IsPlayable(life)) {
         Life() = life ? life : New<MainCharacter>();
         engine::RunWide<CurrentLife>().isFileOfLife = life != nullptr;
+        if (life && SaveStore::WasLoadedUnchecked(MainCharacterKey))
+            OnSaveDamaged.Raise(SaveDamage::LifeUnchecked);
         return life != nullptr;
     }
-    Ref<MainCharacter> yearBefore;
-    const bool canGoBack = SaveStore::TryLoad(MainCharacterPreviousYearKey, yearBefore) == SaveStore::Outcome::Loaded &&
-                           IsPlayable(yearBefore);
-    SetAsideDamaged(MainCharacterKey, canGoBack);
-    Life() = canGoBack ? yearBefore : New<MainCharacter>();
+    // The year before, when its check vouches for it; else the life as it reads, should only its check be lost; else
+    // the year before as it reads. A life is never set aside while a copy of it can be opened.
+    using enum SaveStore::Unchecked;
+    Ref<MainCharacter> yearBefore = PlayableLife(MainCharacterPreviousYearKey, Damage);
+    if (!yearBefore) {
+        if ((life = PlayableLife(MainCharacterKey, Take))) {
+            Life() = life;
+            engine::RunWide<CurrentLife>().isFileOfLife = true;
+            OnSaveDamaged.Raise(SaveDamage::LifeUnchecked);
+            return true;
+        }
+        yearBefore = PlayableLife(MainCharacterPreviousYearKey, Take);
+    }
+    SetAsideDamaged(MainCharacterKey, yearBefore ? SaveDamage::WentBackAYear : SaveDamage::LifeSetAside);
+    Life() = yearBefore ? yearBefore : New<MainCharacter>();
     engine::RunWide<CurrentLife>().isFileOfLife = false;
-    if (canGoBack)
+    if (yearBefore)
         SaveMainCharacterDataToFileFirstTime();
-    return canGoBack;
+    return yearBefore != nullptr;
 }
 
 bool CharacterService::LoadMainCharacterDataFromPreviousYear()
@@ -263,23 +284,62 @@ bool CharacterService::LoadMainCharacterDataFromPreviousYear()
     return life != nullptr;
 }
 
-// One damaged life does not cost the player the others, and two lives of one identity are both kept.
+// One damaged life does not cost the player the others, and two lives of one identity are both kept. What damage takes
+// from the list comes back from the list before its last change.
 Ref<AllMainCharacters> CharacterService::FetchUsers()
 {
+    using enum SaveStore::Unchecked;
     auto lives = New<AllMainCharacters>();
     const auto outcome = SaveStore::TryLoad(FetchAllMainCharacters, lives);
-    const bool isUnreadable = outcome == SaveStore::Outcome::Unreadable;
-    auto& listed = lives->MainCharacters();
-    const bool isDamaged = std::erase_if(listed, std::not_fn(IsPlayable)) > 0;
+    bool isUnreadable = outcome == SaveStore::Outcome::Unreadable;
+    // The game never deletes the list, so a list gone while the one before it stays was lost.
+    const bool isGone = outcome == SaveStore::Outcome::Missing && SaveStore::Exists(FetchAllMainCharactersPrevious);
+    std::vector<std::string> damagedLives;
+    const bool isDamaged = std::erase_if(lives->MainCharacters(), [&](const Ref<MainCharacter>& life) {
+                               if (life && !IsPlayable(life))
+                                   damagedLives.push_back(life->IdentityString());
+                               return !IsPlayable(life);
+                           }) > 0;
+    bool isRestored = false;
+    bool isTakenUnchecked = false;
+    if (isUnreadable || isGone || isDamaged) {
+        auto before = New<AllMainCharacters>();
+        bool hasBefore = SaveStore::TryLoad(FetchAllMainCharactersPrevious, before) == SaveStore::Outcome::Loaded;
+        // With no list before it that its check vouches for, a list that lost only its check is read as it stands.
+        if (isUnreadable && !hasBefore &&
+            SaveStore::TryLoad(FetchAllMainCharacters, lives, Take) == SaveStore::Outcome::Loaded) {
+            isUnreadable = false;
+            isTakenUnchecked = true;
+            std::erase_if(lives->MainCharacters(), std::not_fn(IsPlayable));
+        } else if (!hasBefore) {
+            hasBefore = SaveStore::TryLoad(FetchAllMainCharactersPrevious, before, Take) == SaveStore::Outcome::Loaded;
+        }
+        const auto isWanted = [&](const Ref<MainCharacter>& life) {
+            const auto isListed = [&](const Ref<MainCharacter>& kept) {
+                return kept->IdentityString() == life->IdentityString();
+            };
+            return IsPlayable(life) &&
+                   (isUnreadable || isGone ||
+                    std::ranges::find(damagedLives, life->IdentityString()) != damagedLives.end()) &&
+                   std::ranges::none_of(lives->MainCharacters(), isListed);
+        };
+        if (hasBefore)
+            for (const Ref<MainCharacter>& life : before->MainCharacters())
+                if (isWanted(life)) {
+                    lives->AddToMainCharacters(life);
+                    isRestored = true;
+                }
+    }
+    auto& all = lives->MainCharacters();
     bool isChanged = false;
-    for (auto life = listed.begin(); life != listed.end();) {
+    for (auto life = all.begin(); life != all.end();) {
         const auto sameIdentity = [&](const Ref<MainCharacter>& before) {
             return before->IdentityString() == (*life)->IdentityString();
         };
-        const auto earlier = std::find_if(listed.begin(), life, sameIdentity);
+        const auto earlier = std::find_if(all.begin(), life, sameIdentity);
         isChanged |= earlier != life;
         if (earlier != life && *earlier == *life) {
-            life = listed.erase(life);
+            life = all.erase(life);
             continue;
         }
         // The life in play keeps its identity, so that its own entry is found by it and no stale copy is listed.
@@ -292,12 +352,17 @@ Ref<AllMainCharacters> CharacterService::FetchUsers()
     CurrentLife& current = engine::RunWide<CurrentLife>();
     const bool isLost = outcome == SaveStore::Outcome::Missing &&
                         (SaveStore::Exists(MainCharacterKey) || SaveStore::Exists(MainCharacterPreviousYearKey));
-    current.isSweepHeld |= isDamaged || isUnreadable || isChanged || isLost;
-    current.list = outcome == SaveStore::Outcome::Loaded && !listed.empty() ? CurrentLife::List::Whole
-                                                                            : CurrentLife::List::Doubtful;
-    if (isDamaged || isUnreadable)
-        SetAsideDamaged(FetchAllMainCharacters);
-    if (isDamaged || isUnreadable || isChanged)
+    current.isSweepHeld |= isDamaged || isUnreadable || isChanged || isLost || isRestored || isTakenUnchecked;
+    current.list = outcome == SaveStore::Outcome::Loaded && !all.empty() && !isDamaged && !isRestored
+                       ? CurrentLife::List::Whole
+                       : CurrentLife::List::Doubtful;
+    if (isDamaged || isUnreadable || (isRestored && !isGone))
+        SetAsideDamaged(FetchAllMainCharacters, isRestored ? SaveDamage::ListRestored : SaveDamage::ListSetAside);
+    else if (isRestored)
+        OnSaveDamaged.Raise(SaveDamage::ListRestored);
+    else if (isTakenUnchecked)
+        OnSaveDamaged.Raise(SaveDamage::ListUnchecked);
+    if (isDamaged || isUnreadable || isChanged || isRestored || isTakenUnchecked)
         SaveAllMainCharactersInProgress(lives);
     return lives;
 }
@@ -313,10 +378,15 @@ void CharacterService::TakeIdentityOfItsOwn(const Ref<MainCharacter>& life)
     TakeNewIdentity(*life);
 }
 
-// A list that the game wrote itself can be trusted, unless it was mended from one that could not.
+// A list that the game wrote itself can be trusted, unless it was mended from one that could not. The list as it was
+// is kept first, as the life keeps its year before; the first list ever saved is kept twice.
 void CharacterService::SaveAllMainCharactersInProgress(const Ref<AllMainCharacters>& lives)
 {
-    if (SaveStore::Save(FetchAllMainCharacters, lives) && !lives->MainCharacters().empty())
+    const bool isBeforeKept = SaveStore::Copy(FetchAllMainCharacters, FetchAllMainCharactersPrevious);
+    const bool isSaved = SaveStore::Save(FetchAllMainCharacters, lives);
+    if (isSaved && !isBeforeKept && !SaveStore::Exists(FetchAllMainCharactersPrevious))
+        SaveStore::Copy(FetchAllMainCharacters, FetchAllMainCharactersPrevious);
+    if (isSaved && !lives->MainCharacters().empty())
         engine::RunWide<CurrentLife>().list = CurrentLife::List::Whole;
     SweepWhenFrameEnds();
 }

@@ -19,13 +19,15 @@ public:
     static void SaveMainCharacterDataPreviousYear();
 
     // False when there is no life to load, or none that can be played: then a placeholder is current, the file is kept
-    // aside, and OnSaveDamaged is raised. A damaged life whose year before is whole goes on from that year.
+    // aside, and OnSaveDamaged is raised. A damaged life whose year before is whole goes on from that year. Where no
+    // copy of the life has its check, the newest is opened as it reads, and the player is told.
     static bool LoadMainCharacterDataFromFile(bool isInitialLaunch);
 
     // False, with the current life untouched, when there is no year to go back to. Saves nothing.
     static bool LoadMainCharacterDataFromPreviousYear();
 
-    // The lives in progress, read anew at each call; never absent, and no two of one identity.
+    // The lives in progress, read anew at each call; never absent, and no two of one identity. A damaged list is set
+    // aside, and its lives come back from the list as it was before its last change, which each save keeps.
     static Ref<AllMainCharacters> FetchUsers();
     static void SaveAllMainCharactersInProgress(const Ref<AllMainCharacters>& lives);
 
@@ -33,8 +35,22 @@ public:
     static bool IsSameLife(const MainCharacter& life, const MainCharacter& other);
     static void TakeIdentityOfItsOwn(const Ref<MainCharacter>& life);
 
-    // Raised when a saved life was set aside; true when the life goes on from the year before.
-    static inline Event<bool> OnSaveDamaged;
+    // What became of a saved life, or of the list of lives, that could not be read as the game saved it.
+    enum class SaveDamage {
+        // Set aside, with nothing to open in its place.
+        LifeSetAside,
+        // Set aside; the life goes on from the year before.
+        WentBackAYear,
+        // No copy of the life had its check, and the newest was opened as it reads.
+        LifeUnchecked,
+        // Set aside; its lives are back as they were before its last change.
+        ListRestored,
+        // Neither the list nor the one before it had its check, and the list was read as it stands.
+        ListUnchecked,
+        // Set aside, with no list before it to bring its lives back from.
+        ListSetAside,
+    };
+    static inline Event<SaveDamage> OnSaveDamaged;
 
     // What a year does to anyone.
     static void AgeUpCharacter(const Ref<TovrennaCharacter>& character);

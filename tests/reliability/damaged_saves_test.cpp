@@ -413,7 +413,8 @@ bool IsLifeKey(std::string_view key)
 // Starts the game on the damaged folder, as a player would, and lives a year where a life opens.
 void OpenAndPlay(Outcome& outcome)
 {
-    CharacterService::OnSaveDamaged.Subscribe(engine::WholeRun(), [&](bool) { outcome.told = true; });
+    CharacterService::OnSaveDamaged.Subscribe(engine::WholeRun(),
+                                              [&](CharacterService::SaveDamage) { outcome.told = true; });
     StartGame();
     for (int frame = 0; frame < 45; ++frame)
         engine::World::Step(0.1f);
@@ -538,7 +539,8 @@ std::string Composed(const Ref<MainCharacter>& life)
 WhatLoads LoadEverything(const std::vector<std::string>& names)
 {
     WhatLoads loaded;
-    CharacterService::OnSaveDamaged.Subscribe(engine::WholeRun(), [&](bool) { loaded.told = true; });
+    CharacterService::OnSaveDamaged.Subscribe(engine::WholeRun(),
+                                              [&](CharacterService::SaveDamage) { loaded.told = true; });
     if (CharacterService::LoadMainCharacterDataFromFile(true))
         loaded.life = Composed(CharacterService::GET_MainCharacterData());
     if (CharacterService::LoadMainCharacterDataFromPreviousYear())
@@ -614,6 +616,80 @@ TEST(DamagedSaves, AFlippedByteLoadsTheSameLifeOrIsSetAsideWithTheGameTelling)
     engine::ClearFaults();
     fs::remove_all(pristine);
     fmt::print("{} files, each flipped: {} loaded the same life, {} set aside\n", names.size(), same, setAside);
+}
+
+// Drops, all through a saved file, the members that records have gained since an earlier build wrote it: a post's
+// platform and audience, an employee's software skills. Returns how many went.
+int DropMembersGainedSince(std::string& file)
+{
+    const bool hasMark = file.starts_with(engine::ByteOrderMark);
+    rapidjson::Document tree;
+    if (tree.Parse(file.c_str() + (hasMark ? engine::ByteOrderMark.size() : 0)).HasParseError())
+        return 0;
+    int dropped = 0;
+    std::vector<rapidjson::Value*> waiting{&tree};
+    while (!waiting.empty()) {
+        rapidjson::Value* value = waiting.back();
+        waiting.pop_back();
+        if (value->IsArray())
+            for (auto& item : value->GetArray())
+                waiting.push_back(&item);
+        if (!value->IsObject())
+            continue;
+        if (value->HasMember("CelebrityReaction"))
+            dropped += value->RemoveMember("Platform");
+        for (const char* gained : {"AudienceTags", "SkillComponents", "WorkInProgressSoftwareComponentQueue"})
+            dropped += value->RemoveMember(gained);
+        for (auto& member : value->GetObject())
+            waiting.push_back(&member.value);
+    }
+    rapidjson::StringBuffer text;
+    rapidjson::Writer writer(text);
+    tree.Accept(writer);
+    file = (hasMark ? std::string(engine::ByteOrderMark) : "") + text.GetString();
+    return dropped;
+}
+
+// A folder of an earlier build, copied without its checks, whose records lack members gained since: with no checked
+// copy of the life anywhere, the life opens as it reads and plays on, the player is told once, and each file read is
+// checked from then on.
+TEST(DamagedSaves, AFolderOfAnEarlierBuildWithoutItsChecksOpensAndIsToldOnce)
+{
+    const fs::path earlier = test::DataFolder().string() + "-earlier";
+    LiveARichLife(earlier);
+    int dropped = 0;
+    for (const auto& entry : fs::directory_iterator(earlier)) {
+        if (engine::DataFolder::IsCheckFile(entry.path())) {
+            fs::remove(entry.path());
+            continue;
+        }
+        std::string file = ReadFile(entry.path());
+        if (const int count = DropMembersGainedSince(file)) {
+            WriteFile(entry.path(), file);
+            dropped += count;
+        }
+    }
+    ASSERT_GT(dropped, 2);
+    fs::remove_all(test::DataFolder());
+    fs::copy(earlier, test::DataFolder(), fs::copy_options::recursive);
+    fs::remove_all(earlier);
+
+    std::vector<CharacterService::SaveDamage> told;
+    for (int start = 0; start < 2; ++start) {
+        SCOPED_TRACE(start);
+        CharacterService::OnSaveDamaged.Subscribe(engine::WholeRun(),
+                                                  [&](CharacterService::SaveDamage damage) { told.push_back(damage); });
+        Outcome outcome;
+        OpenAndPlay(outcome);
+        EXPECT_TRUE(outcome.opened && outcome.tapped && outcome.aged && !outcome.setAside);
+        EXPECT_EQ(engine::Count(SocialMediaManager::Record().SocialMediaPlatforms()), 2);
+        EXPECT_FALSE(SocialMediaManager::Record().SocialMediaPlatforms().front()->Posts().empty());
+        EXPECT_TRUE(fs::exists(engine::DataFolder::CheckPathOf(engine::DataFolder::PathOf(MainCharacterKey))));
+        EXPECT_EQ(engine::FaultCount(engine::Fault::Error), 0);
+        engine::World::Shutdown();
+    }
+    EXPECT_THAT(told, testing::ElementsAre(CharacterService::SaveDamage::LifeUnchecked));
+    engine::ClearFaults();
 }
 
 // The suite of damage, kind by kind of saved file: random flips, truncations and hostile values, each with the check
@@ -853,7 +929,8 @@ TEST(DamagedSaves, EveryKindOfFileIsReadAsBeforeOrSetAsideWithThePlayerTold)
     const auto read = [](const SavedKind& kind) {
         Read result;
         engine::SaveStore::OnDamaged.Subscribe(engine::WholeRun(), [&](std::string_view) { result.told = true; });
-        CharacterService::OnSaveDamaged.Subscribe(engine::WholeRun(), [&](bool) { result.told = true; });
+        CharacterService::OnSaveDamaged.Subscribe(engine::WholeRun(),
+                                                  [&](CharacterService::SaveDamage) { result.told = true; });
         result.what = kind.load();
         return result;
     };
@@ -931,15 +1008,16 @@ TEST(DamagedSaves, EveryKindOfFileIsReadAsBeforeOrSetAsideWithThePlayerTold)
                     ++aside;
                 } else {
                     // Only damage that a check matches and that reads as the game writes can pass unseen, and then only
-                    // as values that the game could have saved.
+                    // as values that the game could have saved. A file without its check, among files that keep
+                    // theirs, is damaged.
                     ++changed;
-                    EXPECT_TRUE(!isHostile && (mode == CheckMode::Matching || mode == CheckMode::Missing))
-                        << told << ": changed without a word";
+                    EXPECT_TRUE(!isHostile && mode == CheckMode::Matching) << told << ": changed without a word";
                 }
-                if (kind.name == FetchAllMainCharacters && !loaded.told && mode == CheckMode::Missing) {
+                // Whatever befalls the list, its lives come back from the list before it.
+                if (kind.name == FetchAllMainCharacters && mode != CheckMode::Matching) {
                     EXPECT_EQ(loaded.what.substr(0, loaded.what.find('\n')),
                               whole.what.substr(0, whole.what.find('\n')))
-                        << told << ": the list of lives lost a life without a word";
+                        << told << ": the list of lives lost a life";
                 }
                 if (HasFailure())
                     break;

@@ -44,9 +44,11 @@ std::optional<engine::FigureSetup> SaveLoadCharacterJSON::LoadSetup(std::string_
     std::string text = read.value_or("");
     if (text.starts_with(ByteOrderMark))
         text.erase(0, ByteOrderMark.size());
-    if (read && text.empty())
+    // The game writes a look with its check, so one without it, among files that keep theirs, has been damaged.
+    const bool hasLostCheck = isUnchecked && DataFolder::KeepsChecks();
+    if (read && text.empty() && !hasLostCheck)
         return std::nullopt;
-    auto setup = text.empty() ? std::nullopt : engine::FigureSetup::FromJson(text);
+    auto setup = text.empty() || hasLostCheck ? std::nullopt : engine::FigureSetup::FromJson(text);
     if (!setup) {
         engine::Log(fmt::format("the look in {} is damaged and has been set aside", file));
         DataFolder::SetAside(file);

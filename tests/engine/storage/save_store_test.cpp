@@ -288,32 +288,42 @@ TEST(SaveStore, KeepsTheConstructorsValueWhereAMemberIsMissingButAWrongOneIsDama
     EXPECT_EQ(edge->Mood(), Mood::Cross);
 }
 
-// A file that no check vouches for, from before checks or copied in by hand, is taken only when it reads as the game
-// writes it now, and it is checked from then on.
-TEST(SaveStore, TakesAFileWithoutACheckOnlyWhenItReadsWholeAndThenChecksIt)
+// A folder that a build before checks wrote, or that was copied without its checks, is read as it stands, members
+// missing taking the constructor's values, and each file read is checked from then on; the checks that the run gives
+// it do not make the next file read without one damage. Where the folder's other files keep their checks, a file
+// without its own is damage, unless the reader has nothing better and takes it.
+TEST(SaveStore, AFileWithoutItsCheckIsReadInAFolderOfNoChecksAndIsDamageAmongCheckedOnes)
 {
-    const auto path = DataFolder::PathOf("key");
-    const auto check = std::filesystem::path(path.string() + "%check");
-    const std::string whole = Saved(Household());
-    const std::string lacking = R"({"Pets":[],"Numbers":null})";
-    const std::string stranger = R"({"Pets":[],"Numbers":null,"Friend":null,"Enemy":null})";
-    for (const std::string& file : {lacking, stranger}) {
-        SCOPED_TRACE(file);
-        WriteBehindTheFoldersBack(path, file);
-        std::filesystem::remove(check);
-        Ref<Owner> owner;
-        EXPECT_EQ(SaveStore::TryLoad("key", owner), Outcome::Unreadable);
-        EXPECT_FALSE(std::filesystem::exists(check));
-    }
-    WriteBehindTheFoldersBack(path, "\xEF\xBB\xBF" + whole);
-    std::filesystem::remove(check);
-    EXPECT_EQ(SaveStore::Load<Ref<Owner>>("key")->Pets().at(0)->Name(), "Rex");
-    EXPECT_TRUE(std::filesystem::exists(check));
-    std::string flipped = "\xEF\xBB\xBF" + whole;
-    flipped[flipped.find("Rex")] = 'P';
-    WriteBehindTheFoldersBack(path, flipped);
+    const auto check = [](std::string_view key) {
+        return std::filesystem::path(DataFolder::PathOf(key).string() + "%check");
+    };
+    const std::string lacking = R"({"Pets":[{"Name":"Rex"}],"Numbers":null})";
+    WriteBehindTheFoldersBack(DataFolder::PathOf("key"), lacking);
+    const auto friends = ChainOfFriends(2);
+    WriteBehindTheFoldersBack(DataFolder::PathOf("other"), WriteSaveForm(TypeOfValue<Ref<Owner>>, &friends));
+    test::Restart();
     Ref<Owner> owner;
+    ASSERT_EQ(SaveStore::TryLoad("key", owner), Outcome::Loaded);
+    EXPECT_EQ(owner->Pets().at(0)->Name(), "Rex");
+    EXPECT_TRUE(SaveStore::WasLoadedUnchecked("key"));
+    EXPECT_TRUE(std::filesystem::exists(check("key")));
+    EXPECT_EQ(SaveStore::TryLoad("other", owner), Outcome::Loaded);
+    EXPECT_TRUE(std::filesystem::exists(check("other")));
+    test::Restart();
+    EXPECT_EQ(SaveStore::TryLoad("key", owner), Outcome::Loaded);
+    EXPECT_FALSE(SaveStore::WasLoadedUnchecked("key"));
+
+    std::filesystem::remove(check("key"));
+    test::Restart();
+    int told = 0;
+    SaveStore::OnDamaged.Subscribe(WholeRun(), [&](std::string_view) { ++told; });
     EXPECT_EQ(SaveStore::TryLoad("key", owner), Outcome::Unreadable);
+    EXPECT_EQ(told, 1);
+    EXPECT_FALSE(std::filesystem::exists(check("key")));
+    ASSERT_EQ(SaveStore::TryLoad("key", owner, SaveStore::Unchecked::Take), Outcome::Loaded);
+    EXPECT_TRUE(SaveStore::WasLoadedUnchecked("key"));
+    EXPECT_TRUE(std::filesystem::exists(check("key")));
+    EXPECT_EQ(SaveStore::TryLoad("key", owner), Outcome::Loaded);
 }
 
 TEST(SaveStore, KeepsAnUnreadableFileAsideBeforeWritingItsKeyAgain)

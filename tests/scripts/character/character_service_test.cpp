@@ -22,6 +22,16 @@ void Damage(std::string_view key, std::string_view whole, std::string_view damag
     DataFolder::Write(key, file.replace(file.find(whole), whole.size(), damaged));
 }
 
+void WriteBehind(const std::filesystem::path& file, std::string_view bytes)
+{
+    std::ofstream(file, std::ios::binary | std::ios::trunc).write(bytes.data(), std::ssize(bytes));
+}
+
+void WriteBehind(const char* key, std::string_view bytes)
+{
+    WriteBehind(DataFolder::PathOf(key), bytes);
+}
+
 TEST(CharacterService, OnlyTheFirstTimeSaveCreatesTheFileAndNoPlaceholderOverwritesIt)
 {
     PlayerAged(20);
@@ -226,7 +236,7 @@ TEST(CharacterService, SetsAsideALifeThatCannotBePlayed)
         {"\"Tom\"", "\"\""},
         {"{", "["}};
     int told = 0;
-    CharacterService::OnSaveDamaged.Subscribe(engine::WholeRun(), [&](bool) { ++told; });
+    CharacterService::OnSaveDamaged.Subscribe(engine::WholeRun(), [&](CharacterService::SaveDamage) { ++told; });
     for (const auto& [whole, damaged] : damages) {
         PlayerAged(20);
         RelationAged(50, RelationshipType::Mother);
@@ -241,24 +251,35 @@ TEST(CharacterService, SetsAsideALifeThatCannotBePlayed)
     EXPECT_EQ(told, std::ssize(damages));
 }
 
+// A damaged life of the list comes back as the list before its last change held it, when that list has it.
 TEST(CharacterService, OneDamagedLifeDoesNotCostTheOthers)
 {
     const auto lives = CharacterService::FetchUsers();
     lives->AddToMainCharacters(PlayerAged(1));
     lives->AddToMainCharacters(PlayerAged(2));
     CharacterService::SaveAllMainCharactersInProgress(lives);
+    DataFolder::Remove("fetchAllmainCharacters_previous");
     Damage("fetchAllmainCharacters", "\"Tom\"", "null");
 
     EXPECT_EQ(CharacterService::FetchUsers()->MainCharacters().size(), 1u);
     EXPECT_EQ(CharacterService::FetchUsers()->MainCharacters().at(0)->Age(), 2);
     EXPECT_TRUE(DataFolder::Exists("fetchAllmainCharacters.corrupt"));
+
+    // Listed again, the two are in the list and in the list before it.
+    CharacterService::SaveAllMainCharactersInProgress(lives);
+    CharacterService::SaveAllMainCharactersInProgress(lives);
+    Damage("fetchAllmainCharacters", "\"Tom\"", "null");
+    const auto listed = CharacterService::FetchUsers()->MainCharacters();
+    ASSERT_EQ(listed.size(), 2u);
+    EXPECT_EQ(listed.at(0)->Age() + listed.at(1)->Age(), 3);
 }
 
 // The life file is kept aside and the year before, which the next Live tap would write over, becomes the life.
 TEST(CharacterService, ADamagedLifeGoesOnFromTheYearBefore)
 {
-    std::vector<bool> told;
-    CharacterService::OnSaveDamaged.Subscribe(engine::WholeRun(), [&](bool wentBack) { told.push_back(wentBack); });
+    std::vector<CharacterService::SaveDamage> told;
+    CharacterService::OnSaveDamaged.Subscribe(engine::WholeRun(),
+                                              [&](CharacterService::SaveDamage damage) { told.push_back(damage); });
     const auto player = PlayerAged(20);
     CharacterService::SaveMainCharacterDataToFileFirstTime();
     CharacterService::SaveMainCharacterDataPreviousYear();
@@ -274,7 +295,53 @@ TEST(CharacterService, ADamagedLifeGoesOnFromTheYearBefore)
     test::Restart();
     EXPECT_TRUE(CharacterService::LoadMainCharacterDataFromFile(true));
     EXPECT_EQ(CharacterService::GET_MainCharacterData()->Age(), 20);
-    EXPECT_THAT(told, testing::ElementsAre(true));
+    EXPECT_THAT(told, testing::ElementsAre(CharacterService::SaveDamage::WentBackAYear));
+}
+
+// The game writes a check beside every file, so a life without its check, among files that keep theirs, is damaged:
+// it goes on from the year before. Where no copy of the life has its check, the newest opens as it reads, told once.
+TEST(CharacterService, ALifeWithoutItsCheckGoesOnFromTheYearBeforeOrOpensAsItReadsWhenNoCopyHasOne)
+{
+    const auto check = [](const char* key) { return DataFolder::PathOf(key).string() + "%check"; };
+    const auto player = PlayerAged(20);
+    CharacterService::SaveAllMainCharactersInProgress(New<AllMainCharacters>());
+    CharacterService::SaveMainCharacterDataToFileFirstTime();
+    CharacterService::SaveMainCharacterDataPreviousYear();
+    CharacterService::AgeUpCharacter(player);
+    CharacterService::SaveMainCharacterDataToFile();
+    test::StepFrames();
+    DataFolder::Flush();
+    const std::string yearBefore = DataFolder::Read("maincharacterkey_previous").value();
+    Damage("maincharacterkey", "\"Tom\"", "\"Tim\"");
+    const std::string changed = DataFolder::Read("maincharacterkey").value();
+    std::vector<CharacterService::SaveDamage> told;
+    const auto start = [&] {
+        test::Restart();
+        CharacterService::OnSaveDamaged.Subscribe(engine::WholeRun(),
+                                                  [&](CharacterService::SaveDamage damage) { told.push_back(damage); });
+        return CharacterService::LoadMainCharacterDataFromFile(true);
+    };
+
+    std::filesystem::remove(check("maincharacterkey"));
+    ASSERT_TRUE(start());
+    EXPECT_EQ(CharacterService::GET_MainCharacterData()->FirstName(), "Tom");
+    EXPECT_EQ(CharacterService::GET_MainCharacterData()->Age(), 20);
+    EXPECT_TRUE(DataFolder::Read("maincharacterkey.corrupt") == changed);
+    EXPECT_THAT(told, testing::ElementsAre(CharacterService::SaveDamage::WentBackAYear));
+
+    told.clear();
+    WriteBehind("maincharacterkey", changed);
+    WriteBehind("maincharacterkey_previous", yearBefore);
+    std::filesystem::remove(check("maincharacterkey"));
+    std::filesystem::remove(check("maincharacterkey_previous"));
+    ASSERT_TRUE(start());
+    EXPECT_EQ(CharacterService::GET_MainCharacterData()->FirstName(), "Tim");
+    EXPECT_EQ(CharacterService::GET_MainCharacterData()->Age(), 21);
+    EXPECT_THAT(told, testing::ElementsAre(CharacterService::SaveDamage::LifeUnchecked));
+    EXPECT_TRUE(std::filesystem::exists(check("maincharacterkey")));
+    ASSERT_TRUE(start());
+    EXPECT_EQ(CharacterService::GET_MainCharacterData()->Age(), 21);
+    EXPECT_EQ(told.size(), 1u);
 }
 
 // What a damaged or edited file may hold: an age at the top of the range, a name that shows as nothing, two lives of
@@ -371,33 +438,65 @@ TEST(CharacterService, TheLifeInPlayIsListedOnceWhenAnotherTookItsIdentity)
     EXPECT_NE(shown.at(1)->IdentityString(), identity);
 }
 
-// A list of lives that reads wrong, even where its check vouches for it, is set aside, and the folder is not swept on
-// its strength: the files of the lives that it held stay.
-TEST(CharacterService, AListOfLivesThatReadsWrongSweepsNoFileOfTheLivesItHeld)
+// A list of lives damaged in any way, even where its check vouches for it, is set aside and its lives come back from
+// the list before its last change, with the player told; no sweep, in that run or the next, takes a file of theirs.
+TEST(CharacterService, ADamagedListOfLivesBringsItsLivesBackAndLosesNoFileOfTheirs)
 {
-    for (const char* list : {"{}", R"({"a":"b"})", R"({"MainCharacters":null})", R"({"MainCharacters":{}})"}) {
-        SCOPED_TRACE(list);
-        std::filesystem::remove(DataFolder::PathOf("fetchAllmainCharacters.corrupt"));
-        const auto other = PlayerAged(60, GenderType::Female);
-        Looks::Of(other);
-        const std::string look = "characterData_" + other->IdentityString() + ".json";
-        const auto player = PlayerAged(30);
+    const auto check = [] { return DataFolder::PathOf("fetchAllmainCharacters").string() + "%check"; };
+    const auto flipped = [] {
+        std::string file = DataFolder::Read("fetchAllmainCharacters").value();
+        file[file.size() / 2] ^= 8;
+        return file;
+    };
+    using Damage = std::pair<const char*, std::function<void()>>;
+    const Damage damages[] = {
+        {"cut to nothing", [&] { WriteBehind("fetchAllmainCharacters", ""); }},
+        {"a bit flipped", [&] { WriteBehind("fetchAllmainCharacters", flipped()); }},
+        {"a list for the record", [] { WriteBehind("fetchAllmainCharacters", "\xEF\xBB\xBF[]"); }},
+        {"none of its members", [] { DataFolder::Write("fetchAllmainCharacters", "\xEF\xBB\xBF{}"); }},
+        {"another shape", [] { DataFolder::Write("fetchAllmainCharacters", "\xEF\xBB\xBF{\"a\":\"b\"}"); }},
+        {"a null list", [] { DataFolder::Write("fetchAllmainCharacters", "\xEF\xBB\xBF{\"MainCharacters\":null}"); }},
+        {"a map for the list",
+         [] { DataFolder::Write("fetchAllmainCharacters", "\xEF\xBB\xBF{\"MainCharacters\":{}}"); }},
+        {"its check lost", [&] { std::filesystem::remove(check()); }},
+        {"its check damaged", [&] { WriteBehind(check(), "0123456789abcdef\n0123456789abcdef\n"); }},
+        {"deleted", [] { std::filesystem::remove(DataFolder::PathOf("fetchAllmainCharacters")); }},
+    };
+    for (const auto& [what, damage] : damages) {
+        SCOPED_TRACE(what);
+        for (const auto& file : std::filesystem::directory_iterator(DataFolder::Path()))
+            std::filesystem::remove(file);
+        std::vector<std::string> looks;
         const auto lives = New<AllMainCharacters>();
-        lives->AddToMainCharacters(other);
-        lives->AddToMainCharacters(player);
+        for (const auto& [age, gender] : {std::pair{60, GenderType::Female}, std::pair{45, GenderType::Male}}) {
+            const auto other = PlayerAged(age, gender);
+            Looks::Of(other);
+            looks.push_back("characterData_" + other->IdentityString() + ".json");
+            lives->AddToMainCharacters(other);
+        }
+        lives->AddToMainCharacters(PlayerAged(30));
         CharacterService::SaveAllMainCharactersInProgress(lives);
         CharacterService::SaveMainCharacterDataToFileFirstTime();
         test::StepFrames();
         DataFolder::Flush();
-        ASSERT_TRUE(DataFolder::Exists(look));
-
-        DataFolder::Write("fetchAllmainCharacters", std::string("\xEF\xBB\xBF") + list);
-        ASSERT_TRUE(CharacterService::LoadMainCharacterDataFromFile(true));
-        EXPECT_TRUE(CharacterService::FetchUsers()->MainCharacters().empty());
-        test::StepFrames();
-        DataFolder::Flush();
-        EXPECT_TRUE(DataFolder::Exists(look));
-        EXPECT_TRUE(DataFolder::Exists("fetchAllmainCharacters.corrupt"));
+        damage();
+        std::vector<CharacterService::SaveDamage> told;
+        for (int run = 0; run < 2; ++run) {
+            test::Restart();
+            CharacterService::OnSaveDamaged.Subscribe(
+                engine::WholeRun(), [&](CharacterService::SaveDamage damage) { told.push_back(damage); });
+            ASSERT_TRUE(CharacterService::LoadMainCharacterDataFromFile(true));
+            const auto listed = LivesInProgressController::FetchWithCurrentLife()->MainCharacters();
+            std::vector<int> ages;
+            for (const auto& life : listed)
+                ages.push_back(life->Age());
+            EXPECT_THAT(ages, testing::UnorderedElementsAre(60, 45, 30));
+            test::StepFrames(2);
+            DataFolder::Flush();
+            for (const std::string& look : looks)
+                EXPECT_TRUE(DataFolder::Exists(look)) << look;
+        }
+        EXPECT_THAT(told, testing::ElementsAre(CharacterService::SaveDamage::ListRestored));
         test::Restart();
     }
 }
