@@ -102,6 +102,17 @@ void SetAsideDamaged(std::string_view key, SaveDamage told)
     CharacterService::OnSaveDamaged.Raise(told);
 }
 
+// The person of the life in play, under another identity: an entry of the life, listed before it went on, whose
+// identity damage changed.
+bool IsLifeInPlayUnderAnotherIdentity(const MainCharacter& entry)
+{
+    const MainCharacter& life = *Life();
+    return !engine::IsBlank(life.FirstName()) && entry.IdentityString() != life.IdentityString() &&
+           entry.Gender() == life.Gender() &&
+           entry.CharacterPersonalData()->BirthDate() == life.CharacterPersonalData()->BirthDate() &&
+           entry.FirstName() == life.FirstName() && entry.LastName() == life.LastName();
+}
+
 // Two lives of one identity, one of them made by damage: the later takes an identity of its own, and its look with it.
 void TakeNewIdentity(MainCharacter& life)
 {
@@ -345,6 +356,19 @@ Ref<AllMainCharacters> CharacterService::FetchUsers()
         // The life in play keeps its identity, so that its own entry is found by it and no stale copy is listed.
         if (earlier != life && IsSameLife(**life, *Life()) && !IsSameLife(**earlier, *Life()))
             std::iter_swap(earlier, life);
+        // An entry of the life in play that took the other's identity is that life, and the list holds it as it is.
+        if (earlier != life && !IsSameLife(**earlier, *Life()) && !IsSameLife(**life, *Life()) &&
+            std::ranges::none_of(all, [](const Ref<MainCharacter>& listed) {
+                return listed->IdentityString() == Life()->IdentityString();
+            })) {
+            const auto stale = IsLifeInPlayUnderAnotherIdentity(**life)      ? life
+                               : IsLifeInPlayUnderAnotherIdentity(**earlier) ? earlier
+                                                                             : all.end();
+            if (stale != all.end()) {
+                *stale = Life();
+                continue;
+            }
+        }
         if (earlier != life)
             TakeNewIdentity(**life);
         ++life;

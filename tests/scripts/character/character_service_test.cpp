@@ -438,6 +438,35 @@ TEST(CharacterService, TheLifeInPlayIsListedOnceWhenAnotherTookItsIdentity)
     EXPECT_NE(shown.at(1)->IdentityString(), identity);
 }
 
+// When the list's entry of the life in play took another's identity, years before the life is now, that entry is the
+// life in play and is listed once, as it is now.
+TEST(CharacterService, TheLifeInPlayIsListedOnceWhenItsEntryTookAnothersIdentity)
+{
+    const auto other = PlayerAged(33, GenderType::Female);
+    other->CharacterPersonalData()->SetFirstName("Ada");
+    const auto player = PlayerAged(0);
+    player->CharacterPersonalData()->SetBirthDate("1996-07-11");
+    const std::string identity = player->IdentityString();
+    const auto lives = New<AllMainCharacters>();
+    lives->AddToMainCharacters(other);
+    lives->AddToMainCharacters(player);
+    CharacterService::SaveAllMainCharactersInProgress(lives);
+    player->CharacterPersonalData()->SetAge(40);
+    CharacterService::SaveMainCharacterDataToFileFirstTime();
+    Damage("fetchAllmainCharacters", identity, other->IdentityString());
+    test::Restart();
+    ASSERT_TRUE(CharacterService::LoadMainCharacterDataFromFile(true));
+    const auto shown = LivesInProgressController::FetchWithCurrentLife()->MainCharacters();
+    std::vector<std::pair<std::string, int>> listed;
+    for (const auto& life : shown)
+        listed.emplace_back(life->FirstName(), life->Age());
+    EXPECT_THAT(listed, testing::UnorderedElementsAre(std::pair<std::string, int>("Ada", 33),
+                                                      std::pair<std::string, int>("Tom", 40)));
+    const auto current = std::ranges::find(shown, CharacterService::GET_MainCharacterData());
+    ASSERT_NE(current, shown.end());
+    EXPECT_EQ((*current)->IdentityString(), identity);
+}
+
 // A list of lives damaged in any way, even where its check vouches for it, is set aside and its lives come back from
 // the list before its last change, with the player told; no sweep, in that run or the next, takes a file of theirs.
 TEST(CharacterService, ADamagedListOfLivesBringsItsLivesBackAndLosesNoFileOfTheirs)
