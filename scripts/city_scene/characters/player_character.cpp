@@ -74,6 +74,7 @@ void PlayerCharacter::OnEnable()
         if (CityGeneralSceneManager::ActiveScene() == CityActiveSceneMode::Prison && !Owner().Get<WorkoutManager>())
             Owner().Add<WorkoutManager>();
     }
+    // Both go with every hiding, into a car or the garage, so a figure shown again must have them anew to take orders.
     AddAnimation();
     CharacterStateMachine = &Owner().Add<PlayerCharacterStateMachine>(*this);
 }

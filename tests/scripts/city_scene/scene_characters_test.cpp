@@ -360,6 +360,25 @@ TEST_F(SceneCharacters, ARagdollComesToRestOnTheFloor)
     }
 }
 
+// A player hidden and shown again, as into a car and out, keeps the figure made at first and still walks where sent.
+TEST_F(SceneCharacters, APlayerShownAgainKeepsTheFigureAndTakesOrders)
+{
+    OpenScene();
+    PlayerCharacter& player = Player();
+    const engine::Object* figure = player.CharacterObject.Get();
+    ASSERT_NE(figure, nullptr);
+    player.Owner().SetActive(false);
+    StepFrames();
+    player.Owner().SetActive(true);
+    StepFrames();
+    EXPECT_EQ(player.CharacterObject.Get(), figure);
+    ASSERT_NE(player.CharacterStateMachine, nullptr);
+    const Vec3 target(0, 0, 4);
+    const engine::Task walk = player.StartRoutine(player.MoveWalkToPos(target));
+    EXPECT_TRUE(StepUntil(12, [&] { return !walk.IsRunning(); }));
+    EXPECT_LE(glm::distance(player.Owner().Position(), target), 0.9f);
+}
+
 TEST_F(SceneCharacters, SitOnASeatUntilThePlayerMovesOn)
 {
     OpenScene("Town");
