@@ -388,6 +388,9 @@ Ref<AllMainCharacters> CharacterService::FetchUsers()
         OnSaveDamaged.Raise(SaveDamage::ListUnchecked);
     if (isDamaged || isUnreadable || isChanged || isRestored || isTakenUnchecked)
         SaveAllMainCharactersInProgress(lives);
+    // A folder saved before the list was kept twice has it kept from the first list read whole.
+    else if (outcome == SaveStore::Outcome::Loaded && !SaveStore::Exists(FetchAllMainCharactersPrevious))
+        SaveStore::Copy(FetchAllMainCharacters, FetchAllMainCharactersPrevious);
     return lives;
 }
 

@@ -467,6 +467,22 @@ TEST(CharacterService, TheLifeInPlayIsListedOnceWhenItsEntryTookAnothersIdentity
     EXPECT_EQ((*current)->IdentityString(), identity);
 }
 
+// A folder saved before the list before its last change was kept has one from the first list read whole.
+TEST(CharacterService, AListReadWholeIsKeptTwiceWhereNoListBeforeItWasKept)
+{
+    const auto lives = New<AllMainCharacters>();
+    lives->AddToMainCharacters(PlayerAged(50));
+    lives->AddToMainCharacters(PlayerAged(30));
+    CharacterService::SaveAllMainCharactersInProgress(lives);
+    ASSERT_TRUE(DataFolder::Remove("fetchAllmainCharacters_previous"));
+    test::Restart();
+    EXPECT_EQ(CharacterService::FetchUsers()->MainCharacters().size(), 2u);
+    EXPECT_TRUE(DataFolder::Exists("fetchAllmainCharacters_previous"));
+    WriteBehind("fetchAllmainCharacters", "");
+    test::Restart();
+    EXPECT_EQ(CharacterService::FetchUsers()->MainCharacters().size(), 2u);
+}
+
 // A list of lives damaged in any way, even where its check vouches for it, is set aside and its lives come back from
 // the list before its last change, with the player told; no sweep, in that run or the next, takes a file of theirs.
 TEST(CharacterService, ADamagedListOfLivesBringsItsLivesBackAndLosesNoFileOfTheirs)
