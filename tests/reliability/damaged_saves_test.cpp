@@ -35,6 +35,7 @@
 #include "tools/pilot/arranged_business.h"
 #include "tools/pilot/arranged_company.h"
 #include "tools/pilot/arranged_job.h"
+#include "tools/pilot/strict_json.h"
 
 #include <array>
 #include <chrono>
@@ -436,6 +437,29 @@ void OpenAndPlay(Outcome& outcome)
     engine::World::Step(0.1f);
 }
 
+// When each file of a folder was last written.
+using FolderTimes = std::map<fs::path, fs::file_time_type>;
+
+FolderTimes TimesIn(const fs::path& folder)
+{
+    FolderTimes times;
+    for (const auto& entry : fs::directory_iterator(folder))
+        if (entry.is_regular_file())
+            times[entry.path()] = entry.last_write_time();
+    return times;
+}
+
+// The files that the game writes as JSON and has written since.
+std::vector<fs::path> WrittenSince(const FolderTimes& before)
+{
+    std::vector<fs::path> written;
+    for (const auto& [file, time] : TimesIn(test::DataFolder()))
+        if (const auto was = before.find(file);
+            pilot::IsWrittenAsJson(file) && (was == before.end() || was->second != time))
+            written.push_back(file);
+    return written;
+}
+
 TEST(DamagedSaves, NeverCrashOrHangAndAreSetAsideWithTheGameTelling)
 {
     const fs::path pristine = test::DataFolder().string() + "-pristine";
@@ -468,6 +492,9 @@ TEST(DamagedSaves, NeverCrashOrHangAndAreSetAsideWithTheGameTelling)
     takeFaults();
     ASSERT_TRUE(whole.opened && whole.tapped && whole.aged && !whole.setAside);
     ASSERT_TRUE(faults.empty()) << engine::Join(faults, "\n");
+    engine::World::Shutdown();
+    EXPECT_THAT(pilot::FilesThatAreNotJson(pristine), testing::IsEmpty());
+    EXPECT_THAT(pilot::FilesThatAreNotJson(test::DataFolder()), testing::IsEmpty());
 
     Damager damager(Setting("TOVRENNA_DAMAGE_SEED", 20261228));
     engine::Random pick(7);
@@ -493,6 +520,7 @@ TEST(DamagedSaves, NeverCrashOrHangAndAreSetAsideWithTheGameTelling)
         const std::string done = damager.Damage(file);
         WriteFile(path, file);
 
+        const FolderTimes before = TimesIn(test::DataFolder());
         faults.clear();
         engine::ClearFaults();
         const auto began = Clock::now();
@@ -510,6 +538,14 @@ TEST(DamagedSaves, NeverCrashOrHangAndAreSetAsideWithTheGameTelling)
         EXPECT_LT(took, LongestCase) << told;
         EXPECT_TRUE(outcome.opened || outcome.setAside) << told << ": neither opened nor set aside";
         EXPECT_EQ(outcome.setAside, outcome.told) << told << ": set aside " << outcome.setAside;
+        // Whatever the game wrote is JSON; the damaged file may still lie where it was, unread. Read as JSON in a
+        // tenth of the cases here, in every case of the long proof.
+        engine::World::Shutdown();
+        if (index % (wanted > DamagesInCI ? 1 : 10) == 0) {
+            for (const fs::path& written : WrittenSince(before))
+                EXPECT_EQ(pilot::WhyNotJson(ReadFile(written)), "")
+                    << told << ": " << written.filename() << " is no JSON";
+        }
         opened += outcome.opened;
         setAside += outcome.setAside;
         if (HasFailure())
@@ -815,6 +851,9 @@ std::vector<SavedKind> KindsIn(const fs::path& folder, std::vector<std::string>&
     return kinds;
 }
 
+// Stands for a text that holds a raw control character, which a JSON writer cannot write.
+constexpr const char* RawControl = "@raw control@";
+
 // Values that the game never writes, each in place of one value of the file.
 std::string Hostile(std::string file, engine::Random& random, std::string& done)
 {
@@ -861,11 +900,14 @@ std::string Hostile(std::string file, engine::Random& random, std::string& done)
         default: value.SetDouble(1e308); break;
         }
         break;
+    // A text with a control character standing raw in it, which the game always spells as an escape.
     case rapidjson::kStringType:
-        if (random.Next(2))
+        if (const int way = random.Next(3); way == 0)
             value.SetString(longText.c_str(), static_cast<rapidjson::SizeType>(longText.size()), memory);
-        else
+        else if (way == 1)
             value.SetInt(3);
+        else
+            value.SetString(RawControl, memory);
         break;
     case rapidjson::kArrayType:
         random.Next(2) ? value.SetNull().SetObject() : value.SetString("[]", memory);
@@ -883,11 +925,14 @@ std::string Hostile(std::string file, engine::Random& random, std::string& done)
     case rapidjson::kFalseType: value.SetString("yes", memory); break;
     default: value.SetArray(); break;
     }
-    done = fmt::format("{} in place of {}", describe(value), was);
+    const int control = random.Next(1, 32);
+    done = engine::Replace(fmt::format("{} in place of {}", describe(value), was), RawControl,
+                           fmt::format("A(raw {:#04x})B", control));
     rapidjson::StringBuffer text;
     rapidjson::Writer writer(text);
     tree.Accept(writer);
-    return (hasMark ? std::string(engine::ByteOrderMark) : "") + text.GetString();
+    return (hasMark ? std::string(engine::ByteOrderMark) : "") +
+           engine::Replace(text.GetString(), RawControl, "A" + std::string(1, static_cast<char>(control)) + "B");
 }
 
 // The files named by an identity, which a sweep could delete.
@@ -900,6 +945,17 @@ std::vector<std::string> FilesOfPeople(const fs::path& folder)
                                                                        name.find('-') != std::string::npos)
             files.push_back(name);
     return files;
+}
+
+// The reader that the suite and the pilot hold the game's files to takes JSON and nothing else, as the game's own
+// reader does not, since it reads what earlier builds wrote.
+TEST(DamagedSaves, TheStrictReaderTakesNothingBeyondJson)
+{
+    using namespace std::literals;
+    EXPECT_EQ(pilot::WhyNotJson("\xEF\xBB\xBF{\"Name\":\"A\\u0000B \\ud83d\\ude00\",\"Age\":-1.5E+20}"), "");
+    for (const std::string_view file : {"\"A\0B\""sv, "\"A\x01B\""sv, "\"A\\0B\""sv, "\"A\\aB\""sv, "NaN.0"sv,
+                                        "-Infinity.0"sv, "{}{}"sv, "[1,]"sv, "\"\xFF\""sv, "01"sv})
+        EXPECT_NE(pilot::WhyNotJson(file), "") << file;
 }
 
 TEST(DamagedSaves, EveryKindOfFileIsReadAsBeforeOrSetAsideWithThePlayerTold)
@@ -1000,6 +1056,10 @@ TEST(DamagedSaves, EveryKindOfFileIsReadAsBeforeOrSetAsideWithThePlayerTold)
                     EXPECT_TRUE(fs::exists(test::DataFolder() / person) ||
                                 fs::exists(test::DataFolder() / (person + ".corrupt")))
                         << told << ": swept " << person;
+
+                if (fs::exists(path) && ReadFile(path) != damaged) {
+                    EXPECT_EQ(pilot::WhyNotJson(ReadFile(path)), "") << told << ": written back as no JSON";
+                }
 
                 auto& [kept, aside, changed] = tally[kind.name];
                 if (loaded.what == whole.what) {

@@ -13,6 +13,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/window.h"
 #include "tools/pilot/game_watch.h"
+#include "tools/pilot/strict_json.h"
 
 #include <fmt/core.h>
 #include <fstream>
@@ -255,8 +256,17 @@ void Cockpit::PrintScreen(std::FILE* out) const
 bool Cockpit::IsClean() const
 {
     return engine::FaultCount(engine::Fault::Error) + engine::FaultCount(engine::Fault::MissingResource) +
-               findings.stuck + findings.badTexts + findings.ageRuleBreaches ==
+               findings.stuck + findings.badTexts + findings.ageRuleBreaches + findings.notJson ==
            0;
+}
+
+void Cockpit::CheckSavedFiles()
+{
+    for (std::string& file : FilesThatAreNotJson(dataFolder))
+        if (notJsonSeen.insert(file).second) {
+            ++findings.notJson;
+            fmt::print(stderr, "NOT JSON: {}\n", file);
+        }
 }
 
 void Cockpit::CheckTexts()

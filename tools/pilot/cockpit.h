@@ -14,6 +14,8 @@ struct Findings {
     int stuck = 0;
     int badTexts = 0;
     int ageRuleBreaches = 0;
+    // Files of the data folder that are not JSON as the standard has it.
+    int notJson = 0;
     // Mini-games and developers' tools seen open; only a script may open them.
     std::set<std::string> developerScreens;
 };
@@ -83,6 +85,8 @@ public:
     static std::optional<engine::Vec2> ScreenPointOf(engine::Vec3 point);
 
     void ReportStuck();
+    // Reads every file that the game keeps in its folder as JSON, and tells of each one that is not.
+    void CheckSavedFiles();
     void PrintScreen(std::FILE* out) const;
 
     const Findings& Found() const { return findings; }
@@ -100,6 +104,7 @@ private:
     bool drawsPauses = false;
     Findings findings;
     std::set<std::string> badTextsSeen;
+    std::set<std::string> notJsonSeen;
     std::set<std::string> actionsRun;
     int taps = 0;
 };

@@ -200,6 +200,7 @@ bool PlayAtRandom(Cockpit& cockpit, const Options& options)
         finished = player.LiveUntilAge(*options.untilAge);
     }
 
+    cockpit.CheckSavedFiles();
     const std::vector actions(cockpit.ActionNames().begin(), cockpit.ActionNames().end());
     fmt::print("actions: {}\n", engine::Join(actions, " "));
     std::vector<std::string> milestones;
@@ -216,12 +217,13 @@ bool PlayAtRandom(Cockpit& cockpit, const Options& options)
     const Findings& found = cockpit.Found();
     fmt::print(
         R"({{"lives":{},"years":{},"taps":{},"errors":{},"stuck":{},"missing_resources":{},"bad_texts":{},)"
-        R"("age_rule_breaches":{},"developer_screens":{},"actions_run":{},"peak_rss_mb":{},"rss_mb":{},"records":{}}})"
+        R"("age_rule_breaches":{},"developer_screens":{},"not_json":{},"actions_run":{},"peak_rss_mb":{},"rss_mb":{},)"
+        R"("records":{}}})"
         "\n",
         player.Lives(), player.Years(), cockpit.Taps(), engine::FaultCount(engine::Fault::Error), found.stuck,
         engine::FaultCount(engine::Fault::MissingResource), found.badTexts, found.ageRuleBreaches,
-        found.developerScreens.size(), cockpit.ActionsRun(), usage.ru_maxrss / 1024, held.residentMegabytes,
-        held.records);
+        found.developerScreens.size(), found.notJson, cockpit.ActionsRun(), usage.ru_maxrss / 1024,
+        held.residentMegabytes, held.records);
     // A leak found at exit ends a sanitized run without flushing what is still buffered: the counts go out first.
     std::fflush(stdout);
     if (!found.developerScreens.empty())

@@ -533,7 +533,12 @@ bool RandomPlayer::ReachMainScreen()
 bool RandomPlayer::PlayUntil(const std::function<bool()>& isDone)
 {
     cockpit.SetFrameTime(0.1f);
-    while (!isDone()) {
+    // What the game keeps is read as JSON as each life begins, and once the lives are played.
+    for (int livesChecked = Lives(); !isDone();) {
+        if (Lives() != livesChecked) {
+            livesChecked = Lives();
+            cockpit.CheckSavedFiles();
+        }
         if (TakeTurn())
             continue;
         cockpit.ReportStuck();
