@@ -84,6 +84,16 @@ TEST(BusinessRules, ACashierIsMatchedOnTheCheckoutAndACookOnTheEquipment)
     EXPECT_TRUE(shelves->IsUnitActive());
     EXPECT_EQ(shelves->ProductIngredientTakenID(), "batch");
     EXPECT_EQ(shelves->ProductProducedType(), BusinessProductType::Drinks);
+
+    // Nothing of the office removes a unit yet; a unit removed by its UID is gone, and an unknown UID changes nothing.
+    const std::string grillUid = grill->UID();
+    EXPECT_TRUE(Service::CheckIfBusinessUnitExists(grillUid));
+    Service::DeleteBusinessUnit("no-such-unit", false);
+    EXPECT_EQ(office->BusinessUnits().size(), 2u);
+    Service::DeleteBusinessUnit(grillUid, false);
+    EXPECT_FALSE(Service::CheckIfBusinessUnitExists(grillUid));
+    ASSERT_EQ(office->BusinessUnits().size(), 1u);
+    EXPECT_EQ(office->BusinessUnits()[0], shelves);
 }
 
 // What a customer's rating can be at each edge of the quality bands.

@@ -7,6 +7,8 @@
 #include "engine/storage/data_folder.h"
 #include "engine/ui/canvas.h"
 #include "scripts/character/avatar/character_aging_logic.h"
+#include "scripts/character/avatar/character_appearance_model.h"
+#include "scripts/character/avatar/character_generator_tovrenna.h"
 #include "scripts/character/avatar/character_visual_manager.h"
 #include "scripts/character/avatar/editor/character_visual_customizer_view.h"
 #include "scripts/character/avatar/face_booth.h"
@@ -26,6 +28,8 @@
 #include "tests/support/life.h"
 #include "tests/support/people.h"
 #include "tests/support/screens.h"
+
+#include <set>
 
 namespace TOVRENNA_FILES::Scripts {
 
@@ -75,6 +79,32 @@ TEST(Looks, RandomClothesKeepToTheWardrobesRules)
         Generator::GenerateClothesForCharacterNEW(hers, GenderType::Female);
         EXPECT_NE(his.shirt, 2);
         EXPECT_EQ(hers.pants == Look::NoItem, hers.shirt == 5);
+    }
+}
+
+// A random pair of glasses or of headphones, which no look of the game asks for yet, is one of its own kind, and
+// every one of them comes up.
+TEST(Looks, RandomGlassesAndHeadphonesAreOfTheirOwnKind)
+{
+    const struct {
+        void (*put)(Look&);
+        std::set<int> kind;
+    } accessories[] = {
+        {Generator::AddRandomGlassesToCharacter,
+         {CharacterAppearanceModel::AccessoriesIndex::AllGlassesArray.begin(),
+          CharacterAppearanceModel::AccessoriesIndex::AllGlassesArray.end()}},
+        {Generator::AddRandomHeadphonesToCharacter,
+         {CharacterAppearanceModel::AccessoriesIndex::AllHeadphonesArray.begin(),
+          CharacterAppearanceModel::AccessoriesIndex::AllHeadphonesArray.end()}},
+    };
+    for (const auto& [put, kind] : accessories) {
+        std::set<int> worn;
+        for (int draw = 0; draw < 300; ++draw) {
+            Look look;
+            put(look);
+            worn.insert(look.accessory);
+        }
+        EXPECT_EQ(worn, kind);
     }
 }
 
