@@ -379,6 +379,20 @@ TEST_F(SceneCharacters, APlayerShownAgainKeepsTheFigureAndTakesOrders)
     EXPECT_LE(glm::distance(player.Owner().Position(), target), 0.9f);
 }
 
+// Sent to attack someone, which nothing in play does yet, the player throws a blow facing them.
+TEST_F(SceneCharacters, APlayerSentToAttackSomeoneFacesThemAndStrikes)
+{
+    OpenScene();
+    PlayerCharacter& player = Player();
+    SceneCharacter& other = Person({3, 0, 0});
+    player.AttackCharacter(other);
+    EXPECT_EQ(player.Machine().State(), PlayerStateType::Attacking);
+    EXPECT_EQ(player.Machine().InteractionTargetSceneCharacter.Get(), &other);
+    StepSeconds(0.5f);
+    const Vec3 facing = player.Owner().Rotation() * Vec3(0, 0, 1);
+    EXPECT_GT(facing.x, 0.9f);
+}
+
 TEST_F(SceneCharacters, SitOnASeatUntilThePlayerMovesOn)
 {
     OpenScene("Town");
