@@ -13,6 +13,7 @@
 #include "engine/ui/qt/host.h"
 #include "engine/ui/qt/kit_types.h"
 
+#include <QBuffer>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFileInfo>
@@ -31,11 +32,15 @@
 #include <QThread>
 #include <QTimer>
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 
 #include <optional>
 #include <set>
 #include <utility>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace engine {
 namespace {
@@ -575,7 +580,28 @@ QImage GrabWindow()
 
 bool Window::Capture(const std::filesystem::path& file)
 {
-    return GrabWindow().save(ToQt(file.native()), "PNG");
+    const QImage picture = GrabWindow();
+    QByteArray png;
+    QBuffer buffer(&png);
+    if (picture.isNull() || !buffer.open(QIODevice::WriteOnly) || !picture.save(&buffer, "PNG"))
+        return false;
+    // Always a new file, never one opened through its name: a link of that name would lead the picture elsewhere.
+    unlink(file.c_str());
+    const int descriptor = open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (descriptor < 0)
+        return false;
+    std::string_view bytes(png.constData(), png.size());
+    while (!bytes.empty()) {
+        const ssize_t count = write(descriptor, bytes.data(), bytes.size());
+        if (count > 0)
+            bytes.remove_prefix(count);
+        else if (count == 0 || errno != EINTR)
+            break;
+    }
+    const bool isWritten = close(descriptor) == 0 && bytes.empty();
+    if (!isWritten)
+        unlink(file.c_str());
+    return isWritten;
 }
 
 void Window::SetTheme(const ThemeColors& colors)

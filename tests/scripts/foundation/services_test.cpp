@@ -22,6 +22,7 @@
 #include "tests/support/engine_test.h"
 
 #include <algorithm>
+#include <fstream>
 #include <limits>
 
 namespace TOVRENNA_FILES::Scripts {
@@ -244,6 +245,21 @@ TEST(Sharing, SendsTheNewCaptureAndNeverAnOldOne)
     test::StepFrames();
     engine::SetLogSink([](std::string_view) {});
     EXPECT_THAT(shared, testing::ElementsAre("PNG"));
+}
+
+// A link in the picture's place never leads the capture out of the data folder.
+TEST(Sharing, NeverWritesThePictureThroughALink)
+{
+    const auto outside = test::DataFolder().string() + "-outside";
+    std::filesystem::create_directories(outside);
+    std::ofstream(outside + "/kept") << "kept";
+    std::filesystem::create_symlink(outside + "/kept", ScreenshotManager::GetFullPath());
+    SharingService::SharePicture();
+    test::StepFrames();
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(std::ifstream(outside + "/kept").rdbuf()), {}), "kept");
+    EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(ScreenshotManager::GetFullPath())));
+    EXPECT_EQ(engine::DataFolder::Read("Screenshot.png")->substr(1, 3), "PNG");
+    std::filesystem::remove_all(outside);
 }
 
 TEST(Sharing, ShowsTheCaptureInTheMainScreensPictureUnlessAScreenHasItsOwn)
