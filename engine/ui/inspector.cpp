@@ -96,7 +96,9 @@ public:
         CatchUp();
         for (const Canvas* shown : Canvas::Shown()) {
             LookAt(*shown);
-            covered |= shown->IsModal();
+            // A lifting cover lets a finger through to the scene it uncovers, but what lies under it is still
+            // arriving: read as covered, the pilot waits for the picture to settle before it acts or reads.
+            covered |= shown->IsModal() || shown->IsCover();
             if (covered && !everything)
                 break;
         }

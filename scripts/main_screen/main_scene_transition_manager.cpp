@@ -38,8 +38,9 @@ void Lift(engine::Canvas& cover, bool isPaced)
     // Lifting the cover right after a load is paced: the long frame that built and first drew the scene counts for
     // nothing, so the new scene is seen arriving whole.
     const auto tween = isPaced ? engine::PacedTween : engine::RealTween;
-    // The scene below moves as it is uncovered, and still takes no touch until the cover is gone.
-    cover.SetClosing(true);
+    // The scene below is built and moves as it is uncovered, and a tap on what the player sees of it is answered at
+    // once: a lifting cover lets every touch through.
+    cover.SetBlocksTouches(false);
     cover.StartRoutine(tween(
         1, 0, MainSceneTransitionManager::CoverSeconds, engine::Ease::InOutSine,
         [&cover](float alpha) { cover.SetAlpha(alpha); }, [&cover] { cover.Owner().Destroy(); }));

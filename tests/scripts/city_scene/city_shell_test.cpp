@@ -45,6 +45,7 @@
 #include "scripts/city_scene/shell/city_scene_manager.h"
 #include "scripts/city_scene/shell/hud_script.h"
 #include "scripts/city_scene/town/city_place.h"
+#include "scripts/details_actions/actions_list/actions_list.h"
 #include "scripts/foundation/content/save_load_character_json.h"
 #include "scripts/foundation/dialog/confirm_dialog_ui.h"
 #include "scripts/foundation/globals.h"
@@ -970,6 +971,26 @@ TEST_F(CityShell, TheTownIsBuiltBehindTheCoverAndShownWhenItsSecondIsOver)
     DismissHint();
     Hud().StartReturnToMainScene(1);
     crossing(Main);
+}
+
+// Once the main screen shows through the lifting cover, a tap on it is answered at the first try.
+TEST_F(CityShell, TheMainScreenTakesATapWhileTheCoverLifts)
+{
+    Enter();
+    DismissHint();
+    Hud().StartReturnToMainScene(1);
+    test::StepSeconds(1.15f);
+    ASSERT_EQ(World::SceneName(), Main);
+    ASSERT_NE(Cover(), nullptr);
+    ASSERT_LT(Cover()->Alpha(), 1);
+    // A finger where the tab lies, as the pilot reads what is under a cover as still arriving.
+    const auto controls = engine::Inspector::Controls(engine::Inspector::Scope::Everything);
+    const auto tab = std::ranges::find(controls, std::string("Actions"), &engine::Control::name);
+    ASSERT_NE(tab, controls.end());
+    engine::Inspector::TapAt(tab->rect.Center());
+    test::StepSeconds(0.6f);
+    EXPECT_EQ(Cover(), nullptr);
+    EXPECT_NE(World::Find<ActionsListView>(), nullptr);
 }
 
 } // namespace
