@@ -1189,8 +1189,20 @@ void RetailShopCustomer::ArriveAt(GAction& action, float distance)
 }
 
 // The sale: booked once, here, as the customer pays, with what was taken from the shelf or made at the machine.
+// The account holds whole money, and takes the day's takings cut to it as they grow rather than each sale cut on
+// its own: two lattes at 3.50 bring 7, a third brings the day to 10.50 and the account 3 more, to the 10 that the
+// day's report shows.
 void RetailShopCustomer::Sell(float completionDelay)
 {
+    const auto business = BusinessDataService::GetCurrentAccessingBusinessData();
+    const auto dayTakings = [&business] {
+        engine::Decimal takings;
+        if (business)
+            for (const auto& product : business->BusinessProductsList())
+                takings += product->DaySales();
+        return takings;
+    };
+    const engine::Decimal before = dayTakings();
     if (BusinessItemProductStock* shelf = _shelfTakenFrom.Get())
         shelf->BookSale(_purchaseProductCount);
     else if (EmployeeMakeAndServeProduct* server = _employeeMakeAndServeProduct.Get())
@@ -1204,8 +1216,10 @@ void RetailShopCustomer::Sell(float completionDelay)
         if (items->productWantCustomer)
             items->productWantCustomer->HideProductWant();
     }
-    FinancesDataService::AddMoneyToCurrentBusiness(static_cast<int64_t>(amount), false);
-    if (const auto business = BusinessDataService::GetCurrentAccessingBusinessData()) {
+    const engine::Decimal after = dayTakings();
+    const int64_t credit = after != before ? after.ToInt64() - before.ToInt64() : static_cast<int64_t>(amount);
+    FinancesDataService::AddMoneyToCurrentBusiness(credit, false);
+    if (business) {
         business->IncreaseCustomersTotalNumber(_purchaseProductCount);
         business->IncreaseCustomersDayNumber(_purchaseProductCount);
     }

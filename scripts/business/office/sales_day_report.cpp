@@ -121,7 +121,7 @@ void BusinessEndSalesDayReportPopupView::LoadData()
         if (inPlay && building && business->BusinessUID() == inPlay->BusinessUID()) {
             if (business->Offices().empty())
                 continue;
-            // The visited office's takings reached the account as each customer paid.
+            // The visited office's takings reached the account as each customer paid, the day's whole money in all.
             for (const auto& product : business->BusinessProductsList()) {
                 cell.sales += product->DaySales();
                 cell.unitsSold += product->DayUnitsSold();
@@ -159,8 +159,9 @@ void BusinessEndSalesDayReportPopupView::SetScrollView()
         const CellView& cell = _cellViews.at(index);
         row.SetText(fmt::format("{} ({})", cell.businessName, cell.businessType))
             .SetImage(cell.iconImgPath)
-            .Set("sales", fmt::format("Sales: {} (+{})", BusinessDataService::Money(cell.sales),
-                                      BusinessDataService::Money(cell.extraSales)))
+            // The whole money that the day's takings brought to the account, cents cut as they were booked.
+            .Set("sales", fmt::format("Sales: {} (+{})", BusinessDataService::Money(cell.sales.ToInt64()),
+                                      BusinessDataService::Money(cell.extraSales.ToInt64())))
             .Set("units", fmt::format("Units Sold: {} (+{})", cell.unitsSold, cell.extraUnitsSold))
             .Set("balance", fmt::format("Bank: {}{}", currency, engine::FormatGrouped(cell.bankAccount)))
             .Set("products", cell.products)

@@ -123,19 +123,22 @@ void BusinessProductMarkUpPopupView::MainBtnClicked()
                     currency, Short(price - avgProductIngredientCost), MarkUpPercent(price, avgProductIngredientCost));
     std::string title = "New Price Mark Up Set";
     std::string text = markUp;
+    // The story keeps the popup's own words, but not the tutorial's note to the player.
+    std::string story = markUp;
     if (model.IsFirstTimeShown) {
         title = "New Product Launched";
-        text =
+        story =
             fmt::format("You have launched a new product: \n {} ({}) \nProduct ingredient purchased: {}, {}{} ea ({} "
-                        "units)\n{} \nNote: Continue following the tutorial steps",
+                        "units)\n{}",
                         product->Name(), TovrennaUtilities::SplitCamelCase(engine::NameOf(product->ProductType())),
                         model.ProductIngredientName, currency, Short(model.ProductIngredientCost),
                         model.ProductIngredientStockNum, markUp);
+        text = story + " \nNote: Continue following the tutorial steps";
     } else {
         OfficeScene::ShowPriceOnTags(*product);
     }
     BusinessSteps::Result(product->IconImg(), title, text, PopupType::SimplePopup);
-    BusinessSteps::Story(text, product->IconImg());
+    BusinessSteps::Story(story, product->IconImg());
     TovrennaEventsDispatcher::BusinessDetailsActionsView_OnClose.Raise();
     TovrennaEventsDispatcher::BusinessProductDetailsActionsView_OnClose.Raise();
     Owner().Destroy();

@@ -28,7 +28,7 @@ const engine::TextTable CompanyNamesData::CompanyNames = {
     "Herzog Group",
     "White - Stoltenberg",
     "Legros, Simonis and Cole",
-    "Hilll, Bauch and Schroeder",
+    "Hill, Bauch and Schroeder",
     "Spinka, Hilpert and Glover",
     "Sawayn - Berge",
     "Wehner Group",

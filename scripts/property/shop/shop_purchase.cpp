@@ -196,7 +196,7 @@ Sale SaleOfCraft(const Ref<Craft>& craft, const char* title, const char* icon)
 Dialog VehicleQuestion(std::string_view name, int64_t price)
 {
     return {.title = "Purchase",
-            .message = "Do you want to Buy \n " + Priced(name, price) + "?",
+            .message = "Do you want to buy \n " + Priced(name, price) + "?",
             .icon = Steps::MoneyIcon,
             .positive = "Buy",
             .negative = "Cancel",

@@ -225,8 +225,9 @@ void InteractionSportspersonHeal::ExecuteInteractionWith(const Ref<TovrennaChara
                                                    : "Do you want to recover from your injury?",
                                     .onPositive =
                                         [injuries] {
-                                            HealthPopupDataService::EnqueuePopupCuredIllnessesOrInjuries(injuries);
+                                            // The popup's health is the one that the healing gives back.
                                             HealthDataService::CureAllInjuries();
+                                            HealthPopupDataService::EnqueuePopupCuredIllnessesOrInjuries(injuries);
                                             MainPopupController().SetupControllerAndSpawnView();
                                             RefreshScreen();
                                             CloseOpenViews();

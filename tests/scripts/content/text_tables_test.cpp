@@ -1,4 +1,5 @@
 #include "engine/core/text.h"
+#include "scripts/city_scene/happenings/city_happening_catalogue.h"
 #include "scripts/content/countries_storyline_data.h"
 #include "scripts/content/general_model_data.h"
 #include "scripts/content/interaction_data_texts.h"
@@ -63,12 +64,22 @@ engine::TextTable CountryNames()
     return names;
 }
 
+// What a happening asks of the player, as its offer and the city's list show it.
+engine::TextTable HappeningDescriptions()
+{
+    engine::TextTable texts;
+    for (const auto& happening : CityHappeningListModel::AllDefinitions())
+        texts.emplace_back(happening.Description);
+    return texts;
+}
+
 #define TABLE(entries, ...) Table(#entries, entries, __VA_ARGS__)
 
 std::vector<Table> AllTables()
 {
     return {
         TABLE(CountryNames(), 90),
+        TABLE(HappeningDescriptions(), 10),
         TABLE(News::MainStoryEveryYearCountryAndCityHappenings("Oslo"), 187),
         TABLE(News::MainStoryEveryYearWorldHappenings(), 183),
         TABLE(General::BusinessWarnings("€"), 2),
@@ -314,6 +325,22 @@ TEST(TextTables, ReadWellInBothVoices)
                 EXPECT_THAT(Narration(popup), Not(ContainsRegex("([Yy]ou|and) (am|was) | (I|me|[Mm]y|myself)[ .,!]")));
                 EXPECT_THAT(popup, Not(ContainsRegex("(^|[.!?] )you|[a-z,] You")));
             }
+        }
+    }
+}
+
+// A slip of the keys: a small word written twice over ("help a a person") or a letter three times in a name
+// ("Hilll"). A word doubled for its sound ("Knock Knock Cottage") is meant.
+TEST(TextTables, HaveNoDoubledWordsOrTripledLetters)
+{
+    const std::regex doubled(R"((^|[^A-Za-z'])(a|an|the|to|of|in|on|at|and|or|is|for|with|my|your) \2([^A-Za-z']|$))",
+                             std::regex::icase);
+    const std::regex tripled(R"(([a-z])\1\1)");
+    for (const auto& table : AllTables()) {
+        SCOPED_TRACE(table.name);
+        for (const auto& entry : table.entries) {
+            EXPECT_FALSE(std::regex_search(entry, doubled)) << entry;
+            EXPECT_FALSE(std::regex_search(entry, tripled)) << entry;
         }
     }
 }

@@ -641,6 +641,7 @@ TEST(Shop, ABoatCardBuysTheVeryBoatAtItsPlace)
     const std::string name = MakeAndModel(*second);
     EXPECT_TRUE(test::Shows(name));
     ASSERT_TRUE(test::Tap("Buy" + TovrennaUtilities::RemoveSpacesString(name)));
+    EXPECT_TRUE(test::Shows("Do you want to buy"));
     Answer("Buy");
     ASSERT_EQ(PlayerProperty().BoatsDataList().size(), 1u);
     EXPECT_EQ(PlayerProperty().BoatsDataList().front(), second);

@@ -1,5 +1,6 @@
 #include "engine/storage/data_folder.h"
 #include "scripts/character/character_service.h"
+#include "scripts/character/records/character_medical.h"
 #include "scripts/character/records/character_personal_data.h"
 #include "scripts/character/records/main_character.h"
 #include "scripts/character/services/nationality_data_service.h"
@@ -9,9 +10,11 @@
 #include "scripts/interactions/interactions_service.h"
 #include "scripts/main_screen/game_manager.h"
 #include "scripts/occupation/records/current_occupation_data.h"
+#include "scripts/popups/main_popup/main_popup_view.h"
 #include "scripts/popups/queues_dispatcher.h"
 #include "scripts/sports/career/sport_record_access.h"
 #include "scripts/sports/career/sportsperson_system.h"
+#include "scripts/sports/interactions/sportsperson_interactions.h"
 #include "scripts/sports/match/unique_profession_sportsperson_processor_manager.h"
 #include "scripts/sports/records/sport_team.h"
 #include "scripts/sports/scenarios/sportsperson_scenarios.h"
@@ -223,6 +226,29 @@ TEST_F(Career, SigningMakesTheCareerAJobWithItsSalaryAndStoryLine)
     EXPECT_FALSE(career.IsActive());
     EXPECT_EQ(career.SportType(), Soccer);
     EXPECT_EQ(career.SportBasketball()->RoleType(), SportspersonBasketballPlayerType::PointGuard);
+}
+
+// The recovery's popup shows the health that the healing left, not the health that the injury had worn down.
+TEST_F(Career, ARecoveryShowsTheHealthItGaveBack)
+{
+    const SportTeams teams = Table(Basketball, League::ProAmericanBasketballAssociation);
+    Sign(Basketball, League::ProAmericanBasketballAssociation, teams[0], "Point Guard", 1, 1'000'000);
+    player->CharacterMedicalData()->AddToIllnessesList(
+        New<CharacterIllness>(CharacterIllnessType::SprainedAnkle, CharacterIllnessSubType::Injury, 1));
+    player->CharacterStatsData()->SetHealth(0);
+    InteractionsService::StartInteraction(InteractionType::UniqueProfession_Sportsperson_Recovery,
+                                          New<InteractionSportspersonHeal>(false));
+    test::StepSeconds(0.75f);
+    ASSERT_TRUE(test::Shows("Do you want to recover from your injury?"));
+    ASSERT_TRUE(test::TapText("Yes"));
+    test::StepSeconds(0.5f);
+    const auto* popup = engine::World::Find<MainPopupView>();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_TRUE(test::Shows("You have recovered from Sprained Ankle injury."));
+    ASSERT_EQ(popup->GetMainPopupData()->ProgressBars().size(), 1u);
+    const double health = player->CharacterStatsData()->Health();
+    EXPECT_GE(health, 15);
+    EXPECT_EQ(popup->GetMainPopupData()->ProgressBars().front().value, std::trunc(health));
 }
 
 TEST_F(Career, TheOwnTeamIsFoundByItsWholeNameNotByAPartOfIt)

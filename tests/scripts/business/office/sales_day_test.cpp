@@ -4,6 +4,7 @@
 #include "engine/core/text.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/ui/canvas.h"
+#include "scripts/business/interaction_business_service.h"
 #include "scripts/business/office/office_people.h"
 #include "scripts/business/office/sales_day_report.h"
 #include "scripts/business/office/stats_panel.h"
@@ -68,15 +69,19 @@ protected:
     Ref<TovrennaCharacter> barista;
 };
 
+// At 3.50 a cup, the halves of the odd cups add up: the account holds the day's takings cut to whole money once, and
+// the report shows that very sum.
 TEST_F(SalesDay, TheBaristaServesAndEachPaymentReachesTheAccountOnce)
 {
     OpenCoffeeBar();
+    coffee->SetPrice(3.5f);
+    OfficeScene::ShowPriceOnTags(*coffee);
     const int64_t before = business->BusinessFinances()->BankAccountBusiness();
     test::StepSeconds(45);
-    ASSERT_GT(business->CustomersDayNumber(), 0) << "someone bought coffee";
+    ASSERT_GT(business->CustomersDayNumber(), 1) << "people bought coffee";
     const int64_t paid = business->BusinessFinances()->BankAccountBusiness() - before;
     EXPECT_GT(paid, 0);
-    EXPECT_LE(paid, coffee->DaySales().ToInt64() + 1);
+    EXPECT_EQ(paid, coffee->DaySales().ToInt64()) << coffee->DaySales().ToString();
     EXPECT_EQ(coffee->DayUnitsSold(), business->CustomersDayNumber());
     EXPECT_LT(machine->CurrentLoadedProductIngredient()->CurrentStockNum(), 200);
 
@@ -91,7 +96,9 @@ TEST_F(SalesDay, TheBaristaServesAndEachPaymentReachesTheAccountOnce)
     ASSERT_NE(report, nullptr);
     EXPECT_EQ(business->BusinessFinances()->BankAccountBusiness(), atClose);
     ASSERT_EQ(report->Cells().size(), 1u);
-    EXPECT_GT(report->Cells().front().sales.ToInt64(), 0);
+    EXPECT_EQ(report->Cells().front().sales.ToInt64(), paid);
+    EXPECT_TRUE(
+        test::Shows(fmt::format("Sales: {} (+{})", BusinessDataService::Money(paid), BusinessDataService::Money(0))));
     EXPECT_EQ(coffee->DayUnitsSold(), 0) << "the report closes the day's books";
     test::StepSeconds(2.5f);
     EXPECT_EQ(engine::Clock::TimeScale(), 0) << "time stands still under the report";
@@ -205,6 +212,26 @@ TEST_F(SalesDay, ClosingAndReopeningTheDoorKeepsOneStreamOfCustomers)
 }
 
 // Removing the customers takes whoever is named a customer and leaves the staff at work.
+// A shop that has never had a customer opens for the first time, not as usual.
+TEST_F(SalesDay, TheFirstOpeningIsNotOpenAsUsual)
+{
+    Enter();
+    CloseDialogs();
+    for (const bool hadCustomers : {false, true}) {
+        SCOPED_TRACE(hadCustomers);
+        business->SetCustomersTotalNumber(hadCustomers ? 12 : 0);
+        BusinessDataService::GetCurrentAccessingBusiness_BuildingOfficeData()->SetIsFrontDoorOpenForCustomers(false);
+        InteractionBusinessService::ExecuteInteraction_ToggleOpenCloseDoorForCustomers();
+        test::StepSeconds(0.5f);
+        ASSERT_TRUE(test::TapText("Confirm"));
+        test::StepSeconds(0.5f);
+        EXPECT_TRUE(test::Shows("You have opened the door for your customers."));
+        EXPECT_EQ(test::Shows("Open As Usual"), hadCustomers);
+        EXPECT_EQ(test::Shows("Open For Business"), !hadCustomers);
+        DismissPopups();
+    }
+}
+
 TEST_F(SalesDay, FinishingTheDayTakesTheCustomersAndLeavesTheStaff)
 {
     OpenCoffeeBar();
