@@ -29,6 +29,9 @@ public:
         content = CreateFromTemplate(templatePath, *stage, &context);
         if (!content)
             content = new QQuickItem(stage);
+        // One made ahead takes the window's size at once, so that it is laid out then rather than when it is shown.
+        for (QQuickItem* item : {static_cast<QQuickItem*>(this), content})
+            item->setSize(stage->size());
     }
 
     ~CanvasLayer() override

@@ -66,6 +66,9 @@ std::string TovrennaUtilities::ConvertRawTextForStorylineOrPopup(bool isForStory
     std::string result(text);
     if (characterToUse.isSomebody)
         result = FillPronouns(FillName(text, characterToUse), characterToUse.gender);
+    // Most lines hold no perspective to turn, and the story's draws look over whole tables of them.
+    if (result.find("$_") == std::string::npos)
+        return result;
     for (const auto& [placeholder, story, popup] : Perspectives)
         result = engine::Replace(result, placeholder, isForStoryline ? story : popup);
     return result;

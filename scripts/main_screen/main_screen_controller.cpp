@@ -43,7 +43,9 @@
 #include "scripts/property/house/homeless_service.h"
 #include "scripts/relationships/death/death_service.h"
 #include "scripts/relationships/relationship_service.h"
+#include "scripts/warlord/company/pmc_market_system.h"
 #include "scripts/warlord/company/warlord_system.h"
+#include "scripts/warlord/contracts/pmc_mission_or_contract_system.h"
 #include <algorithm>
 
 namespace TOVRENNA_FILES::Scripts {
@@ -210,13 +212,21 @@ constexpr void (*YearlyHooks[])(const Life&) = {
 } // namespace
 
 // The goals are checked every year, the nations and careers read whenever someone new joins the life, and the
-// questions of the coming age asked in most years.
+// questions of the coming age asked in most years. A warlord's company draws its board and its market from tables of
+// its own every year.
 void MainScreenController::ReadAheadForTheYear()
 {
     engine::Canvas::DoWhenQuiet(AchievementsService::LoadGoals);
     engine::Canvas::DoWhenQuiet(PopupQuestionService::LoadNextAgeQuestions);
     engine::Canvas::DoWhenQuiet([] { NationalityDataService::Nations(); });
     engine::Canvas::DoWhenQuiet([] { JobsData::FullTimeJobsData(); });
+    const Life life = CharacterService::GET_MainCharacterData();
+    if (!life || !WorksAs(life, ProfessionType::Warlord))
+        return;
+    for (Action& read : PMCMissionOrContractSystem::TableReads())
+        engine::Canvas::DoWhenQuiet(std::move(read));
+    engine::Canvas::DoWhenQuiet([] { PMCMarketSystem::EquipmentRows(); });
+    engine::Canvas::DoWhenQuiet([] { PMCMarketSystem::FacilityRows(); });
 }
 
 void MainScreenController::YearUpAlgorithm()

@@ -51,9 +51,11 @@ void WidgetNode::AddRow(WidgetNode& row, int index)
     std::erase_if(rows, [](const auto& each) { return !each.first; });
     rows.emplace_back(row, index);
     Run(bindRow, Widget(row), index);
-    // A list places a row by the height it has when made. One that took its true height only at the next polish
-    // would move the rows after it, and a list kept in place near its end can then refill without end.
-    PolishUntilStill(row.item);
+    // A scrolling list places a row by the height it has when made. One that took its true height only at the next
+    // polish would move the rows after it, and a list kept in place near its end can then refill without end. Rows
+    // that are all made at once are laid out together with their screen.
+    if (item.inherits("QQuickItemView"))
+        PolishUntilStill(row.item);
 }
 
 void WidgetNode::RebindRows()

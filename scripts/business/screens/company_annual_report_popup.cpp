@@ -74,11 +74,26 @@ void BusinessCompanyAnnualReportPopupView::Awake()
     SharingService::SharePictureOnTap(Find("Share"));
     SetScrollView();
     SetupView();
+    engine::Canvas::DoWhenQuiet([self = Handle<BusinessCompanyAnnualReportPopupView>(this)] {
+        if (self)
+            self->ShowFigures();
+    });
 }
 
+void BusinessCompanyAnnualReportPopupView::ShowFigures()
+{
+    for (const Action& show : std::exchange(figures, {}))
+        show();
+}
+
+// What lies under the year's popup is shown once it is uncovered, or ahead in a quiet frame; a report on top shows it
+// in the frame that opens it.
 void BusinessCompanyAnnualReportPopupView::Update()
 {
-    if (!areRowsMade && !engine::Canvas::IsHeldStill(Root()))
+    if (engine::Canvas::IsHeldStill(Root()))
+        return;
+    ShowFigures();
+    if (!areRowsMade)
         MakeProductRows();
 }
 
@@ -131,33 +146,44 @@ void BusinessCompanyAnnualReportPopupView::SetupView()
 {
     BusinessData& business = *model.ReportBusinessData;
     const BusinessFinancesData& books = *business.BusinessFinances();
-    Root().Set("title", business.CompanyName()).SetImage(business.IconImgPath());
-    Find("Type").SetText(TovrennaUtilities::SplitCamelCase(engine::NameOf(business.BusinessCategory())));
+    const auto show = [this](const char* name, std::string text, std::optional<engine::Color> colour = {}) {
+        figures.push_back([this, name, text = std::move(text), colour] {
+            const Widget widget = Find(name);
+            widget.SetText(text);
+            if (colour)
+                widget.SetColor(*colour);
+        });
+    };
+    figures.push_back([this, title = business.CompanyName(), icon = business.IconImgPath()] {
+        Root().Set("title", title).SetImage(icon);
+    });
+    show("Type", TovrennaUtilities::SplitCamelCase(engine::NameOf(business.BusinessCategory())));
     const int64_t costs = books.BusinessPremisesCost() + books.StaffSalariesCost() + books.MarketingCost() +
                           books.ProductCost().ToInt64();
     const int64_t profit = ProfitOf(business);
-    Find("Line1").SetText(std::to_string(books.FiscalYear()));
-    Find("Line2").SetText(BusinessDataService::Money(books.BankAccountBusiness()));
-    Find("Line3").SetText(BusinessDataService::Money(books.Revenue()));
-    Find("Line4").SetText(BusinessDataService::Money(costs));
-    Find("Line6").SetText(std::to_string(books.NetProfitMargin()) + "%");
-    Find("Line7").SetText(BusinessDataService::Money(profit));
+    show("Line1", std::to_string(books.FiscalYear()));
+    show("Line2", BusinessDataService::Money(books.BankAccountBusiness()));
+    show("Line3", BusinessDataService::Money(books.Revenue()));
+    show("Line4", BusinessDataService::Money(costs));
+    std::optional<engine::Color> marginColour, profitColour;
+    if (books.NetProfitMargin() < 0)
+        marginColour = AppColorRed;
+    else if (books.NetProfitMargin() >= 1)
+        marginColour = AppColorGreen;
+    show("Line6", std::to_string(books.NetProfitMargin()) + "%", marginColour);
     business.SetIsYearlyReportShown(true);
 
     const auto player = CharacterService::GET_MainCharacterData();
     if (profit < 0) {
         const auto warnings = GeneralTextsData::Data::BusinessWarnings(player->Currency());
-        Find("Message").SetText(SharedRandom().Pick(warnings)).SetColor(AppColorRed);
-        Find("Line7").SetColor(AppColorRed);
+        show("Message", SharedRandom().Pick(warnings), AppColorRed);
+        profitColour = AppColorRed;
     } else {
-        Find("Message").SetText(SharedRandom().Pick(GeneralTextsData::Data::BusinessAdvices));
+        show("Message", SharedRandom().Pick(GeneralTextsData::Data::BusinessAdvices));
         if (profit != 0)
-            Find("Line7").SetColor(AppColorGreen);
+            profitColour = AppColorGreen;
     }
-    if (books.NetProfitMargin() < 0)
-        Find("Line6").SetColor(AppColorRed);
-    else if (books.NetProfitMargin() >= 1)
-        Find("Line6").SetColor(AppColorGreen);
+    show("Line7", BusinessDataService::Money(profit), profitColour);
     for (const auto& office : business.Offices())
         office->SetLocationSales(0);
     CharacterService::SaveMainCharacterDataToFile();
@@ -165,6 +191,7 @@ void BusinessCompanyAnnualReportPopupView::SetupView()
 
 void BusinessCompanyAnnualReportPopupView::MainBtnClicked()
 {
+    ShowFigures();
     VibrationService::VibrateHaptic();
     if (MainScreenView::Instance())
         MainScreenView::MainPopupButtonSoundPlay();

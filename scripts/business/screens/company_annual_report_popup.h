@@ -42,13 +42,16 @@ private:
     void SetScrollView();
     void MakeProductRows();
     void SetupView();
+    void ShowFigures();
     void MainBtnClicked();
 
     BusinessCompanyAnnualReportPopupModel model;
-    // The rows are made once nothing is over the report, or ahead in a quiet frame, so that the Live tap that opens
-    // the report under the year's popup does not make them.
+    // The rows are made, and the figures shown, once nothing is over the report, or ahead in a quiet frame, so that
+    // the Live tap that opens the report under the year's popup does not make them.
     std::vector<ProductLine> productLines;
     bool areRowsMade = false;
+    // The year's figures, read as the report opens and shown as its rows are.
+    std::vector<Action> figures;
 };
 
 } // namespace TOVRENNA_FILES::Scripts

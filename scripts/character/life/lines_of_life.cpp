@@ -7,6 +7,8 @@
 #include "scripts/foundation/tovrenna_utilities.h"
 #include "scripts/main_screen/records/storyline_logs_data.h"
 
+#include <unordered_map>
+
 namespace TOVRENNA_FILES::Scripts {
 namespace {
 
@@ -49,9 +51,21 @@ std::string WholeStory()
     return story;
 }
 
+// A line's telltale depends on its words alone, and a year's draws look over the same tables again and again.
+const std::string& KnownTelltaleOf(std::string_view line)
+{
+    struct Hash {
+        using is_transparent = void;
+        size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+    };
+    static std::unordered_map<std::string, std::string, Hash, std::equal_to<>> known;
+    const auto found = known.find(line);
+    return found != known.end() ? found->second : known.emplace(line, TelltaleOf(line)).first->second;
+}
+
 bool IsToldIn(std::string_view story, std::string_view line)
 {
-    const std::string telltale = TelltaleOf(line);
+    const std::string& telltale = KnownTelltaleOf(line);
     return telltale.size() >= ShortestTelltale && engine::Contains(story, telltale);
 }
 

@@ -78,6 +78,8 @@ MainPopupView::~MainPopupView() = default;
 
 void MainPopupView::Start()
 {
+    // Made before the fade, so that the next frame makes the figures before the fade starts its clock.
+    figuring = StartRoutine(SetupFiguresWhileTransparent());
     BaseInitialize(0.3f);
     answers = AnswersPanel(Find("Answers"), [this](int index) { MainButtonClicked(index); });
 
@@ -112,11 +114,29 @@ void MainPopupView::SetupLayout()
     SetContents();
     HeaderPanel(Root()).Show(popup);
     SetupShareButton(Find("Share"));
-    DetailLinesPanel(Find("Lines")).Show(popup.TextLines());
-    StatRingsPanel(Find("Rings"), Rings()).Show(popup.ProgressBars());
     nameEntry = NameEntryPanel(Find("NameEntry"), popup);
     SetupCutscene();
     SetupSpecialLayout();
+}
+
+// A popup's fade holds it wholly transparent in the frame that opens it and in the next, in which its clock starts:
+// the detail lines and the rings are made in that next frame, as the stage's set is, before anything of them can be
+// seen, so that the frame of the tap that opened the popup does not make them too.
+Routine MainPopupView::SetupFiguresWhileTransparent()
+{
+    co_await engine::NextFrame();
+    SetupFigures();
+}
+
+void MainPopupView::SetupFigures()
+{
+    if (std::exchange(hasFigures, true))
+        return;
+    engine::Guarded("a popup's layout", [&] {
+        const MainPopup& popup = *GetMainPopupData();
+        DetailLinesPanel(Find("Lines")).Show(popup.TextLines());
+        StatRingsPanel(Find("Rings"), Rings()).Show(popup.ProgressBars());
+    });
 }
 
 void MainPopupView::SetContents()
@@ -162,6 +182,7 @@ void MainPopupView::MainButtonClicked(int indexBtn)
     // The window stays until the end of the frame, but takes one answer only.
     if (Owner().IsDoomed() || !nameEntry.ConfirmName())
         return;
+    SetupFigures();
     VibrationService::VibrateHaptic();
     SoundService::PlaySound(Sounds::Popup);
     if (RefusesSocialMediaOrFameChoice(indexBtn))

@@ -160,6 +160,9 @@ public:
 private:
     void Start() override;
     void SetupLayout();
+    // The detail lines and the rings, made once.
+    void SetupFigures();
+    Routine SetupFiguresWhileTransparent();
     void SetupCutscene();
     void CheerIfDeserved();
     void FollowTheFight();
@@ -184,6 +187,8 @@ private:
     Routine PulsateDivider();
 
     MainPopupController controller;
+    engine::Task figuring;
+    bool hasFigures = false;
     AnswersPanel answers;
     NameEntryPanel nameEntry;
     std::vector<std::string> storyLog;

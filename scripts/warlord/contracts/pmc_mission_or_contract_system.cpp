@@ -290,13 +290,44 @@ Ref<PMCClient> PMCMissionOrContractSystem::GenerateRandomClient()
                           *faction);
 }
 
-// A row whose kind has no names of its own is left out: the board offers only what can be played to its end.
-std::vector<Ref<PMCMissionOrContract>> PMCMissionOrContractSystem::GetGeneratedActiveMissions() const
+namespace {
+
+const std::vector<JsonModel::WarlordActiveMission>& ActiveRows()
 {
-    const auto& rows = ReadOnce(engine::RunWide<OfferTables>().active, [] {
+    return ReadOnce(engine::RunWide<OfferTables>().active, [] {
         return PlayableRows<PMCActiveMissionType>(LoadJsonService::LoadJSON_WarlordActiveMissions(),
                                                   WarlordContentData::ActiveMissionNames, "WarlordActiveMissions");
     });
+}
+
+const std::vector<JsonModel::WarlordPassiveContract>& PassiveRows()
+{
+    return ReadOnce(engine::RunWide<OfferTables>().passive, [] {
+        return PlayableRows<PMCPassiveContractType>(LoadJsonService::LoadJSON_WarlordPassiveContracts(),
+                                                    WarlordContentData::PassiveContractNames,
+                                                    "WarlordPassiveContracts");
+    });
+}
+
+const std::vector<JsonModel::WarlordLeaseContract>& LeaseRows()
+{
+    return ReadOnce(engine::RunWide<OfferTables>().lease, [] {
+        return PlayableRows<PMCLeaseContractType>(LoadJsonService::LoadJSON_WarlordLeaseContracts(),
+                                                  WarlordContentData::LeaseContractNames, "WarlordLeaseContracts");
+    });
+}
+
+} // namespace
+
+std::vector<Action> PMCMissionOrContractSystem::TableReads()
+{
+    return {[] { ClientRows(); }, [] { ActiveRows(); }, [] { PassiveRows(); }, [] { LeaseRows(); }};
+}
+
+// A row whose kind has no names of its own is left out: the board offers only what can be played to its end.
+std::vector<Ref<PMCMissionOrContract>> PMCMissionOrContractSystem::GetGeneratedActiveMissions() const
+{
+    const auto& rows = ActiveRows();
     std::set<std::string> taken;
     return DrawOffers(rows, [&](const auto& row) {
         const auto type =
@@ -316,11 +347,7 @@ std::vector<Ref<PMCMissionOrContract>> PMCMissionOrContractSystem::GetGeneratedA
 
 std::vector<Ref<PMCMissionOrContract>> PMCMissionOrContractSystem::GetGeneratedPassiveContracts() const
 {
-    const auto& rows = ReadOnce(engine::RunWide<OfferTables>().passive, [] {
-        return PlayableRows<PMCPassiveContractType>(LoadJsonService::LoadJSON_WarlordPassiveContracts(),
-                                                    WarlordContentData::PassiveContractNames,
-                                                    "WarlordPassiveContracts");
-    });
+    const auto& rows = PassiveRows();
     return DrawOffers(rows, [&](const auto& row) {
         const std::string description = WarlordContentData::Draw(row.DescriptionBriefings);
         const ContractValues values = GenerateContractValues();
@@ -341,10 +368,7 @@ std::vector<Ref<PMCMissionOrContract>> PMCMissionOrContractSystem::GetGeneratedP
 
 std::vector<Ref<PMCMissionOrContract>> PMCMissionOrContractSystem::GetGeneratedLeaseContracts() const
 {
-    const auto& rows = ReadOnce(engine::RunWide<OfferTables>().lease, [] {
-        return PlayableRows<PMCLeaseContractType>(LoadJsonService::LoadJSON_WarlordLeaseContracts(),
-                                                  WarlordContentData::LeaseContractNames, "WarlordLeaseContracts");
-    });
+    const auto& rows = LeaseRows();
     return DrawOffers(rows, [&](const auto& row) {
         const std::string description = WarlordContentData::Draw(row.DescriptionBriefings);
         const ContractValues values = GenerateContractValues();

@@ -19,6 +19,9 @@ class PMCMissionOrContractSystem {
 public:
     explicit PMCMissionOrContractSystem(Ref<PrivateMilitaryCompany> company) : company(std::move(company)) {}
 
+    // The reads of the tables that the offers are drawn from, each done once a run, one at a time.
+    static std::vector<Action> TableReads();
+
     // ---- Offers. The caller stores the lists and prices them (SetAllAvailableContracts).
     std::vector<Ref<PMCMissionOrContract>> GetGeneratedActiveMissions() const;
     std::vector<Ref<PMCMissionOrContract>> GetGeneratedPassiveContracts() const;
