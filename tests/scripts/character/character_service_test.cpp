@@ -234,6 +234,8 @@ TEST(CharacterService, SetsAsideALifeThatCannotBePlayed)
         {"\"CharacterStorylineLogsData\":[]", "\"CharacterStorylineLogsData\":[null]"},
         {"\"MainScreenAlerts\":{", "\"MainScreenAlerts\":null,\"x\":{"},
         {"\"Tom\"", "\"\""},
+        // Read as blanks, as control characters always are, so the name is blank.
+        {"\"Tom\"", "\"\\u0000\\a\""},
         {"{", "["}};
     int told = 0;
     CharacterService::OnSaveDamaged.Subscribe(engine::WholeRun(), [&](CharacterService::SaveDamage) { ++told; });
@@ -249,6 +251,19 @@ TEST(CharacterService, SetsAsideALifeThatCannotBePlayed)
         EXPECT_TRUE(DataFolder::Read("maincharacterkey.corrupt") == file);
     }
     EXPECT_EQ(told, std::ssize(damages));
+}
+
+// A control character in a saved name is never shown: it reads as a blank, and is saved so from then on.
+TEST(CharacterService, AControlCharacterInASavedNameReadsAsABlank)
+{
+    PlayerAged(20);
+    CharacterService::SaveMainCharacterDataToFileFirstTime();
+    Damage("maincharacterkey", "\"Tom\"", "\"T\\u0000o\\u001bm\"");
+    ASSERT_TRUE(CharacterService::LoadMainCharacterDataFromFile(true));
+    EXPECT_EQ(CharacterService::GET_MainCharacterData()->FirstName(), "T o m");
+    CharacterService::SaveMainCharacterDataToFile();
+    test::Restart();
+    EXPECT_THAT(DataFolder::Read("maincharacterkey").value(), testing::HasSubstr("\"FirstName\":\"T o m\""));
 }
 
 // A damaged life of the list comes back as the list before its last change held it, when that list has it.
