@@ -209,6 +209,13 @@ TEST(BusinessRules, ABuildingsSignShowsItsOfficesLogoAndKnowsThePlayersOwn)
     auto& inside = engine::Object::Create("Inside").Add<BusinessDisplaySign>(BusinessDisplaySignType::Inside);
     test::StepFrames(2);
     EXPECT_EQ(inside.currentBusinessLogoDesign->TitleText(), "Byte Size");
+    // Shown again, which nothing asks for yet, an inside sign paints the office's logo anew; an outside one is left.
+    office->BusinessLogoDesign()->SetTitleText("Byte Size Bistro");
+    const auto outsideLogo = sign.currentBusinessLogoDesign;
+    inside.ShowLogo();
+    sign.ShowLogo();
+    EXPECT_EQ(inside.currentBusinessLogoDesign->TitleText(), "Byte Size Bistro");
+    EXPECT_EQ(sign.currentBusinessLogoDesign, outsideLogo);
     BusinessDataService::SetCurrentAccessingBusinessData(nullptr);
     EXPECT_FALSE(sign.CheckIfItIsPlayerBusiness());
     EXPECT_EQ(sign.GetBusinessOfficeUID(), "nil");

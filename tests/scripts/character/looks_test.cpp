@@ -108,6 +108,30 @@ TEST(Looks, RandomGlassesAndHeadphonesAreOfTheirOwnKind)
     }
 }
 
+// A person's look put on show, which no screen asks for yet, stands in a booth of its own until it is hidden; the
+// portraits' booth and the main screen's avatar are others.
+TEST(Looks, ALookOnShowStandsInItsBoothUntilHidden)
+{
+    GivenLife(30);
+    const auto person = RelationAged(40, RelationshipType::Mother);
+    const auto display = [] {
+        Handle<CenterCameraAtCharFace> shown;
+        for (CenterCameraAtCharFace* booth : engine::World::FindAll<CenterCameraAtCharFace>())
+            if (booth->Owner().Name() == "PhotoBooth" && !dynamic_cast<CenterCameraAtCharFaceNEW*>(booth))
+                shown = *booth;
+        return shown;
+    };
+    CharacterAvatarGeneratorPhotoBoothService::SetupCharacterVisualAvatarForDisplay(person, {});
+    test::StepFrames();
+    const Handle<CenterCameraAtCharFace> booth = display();
+    ASSERT_TRUE(booth);
+    ASSERT_TRUE(booth->Sitter());
+    EXPECT_EQ(booth->Sitter()->Body(), engine::BodyType::Female);
+    CharacterAvatarGeneratorPhotoBoothService::HideHolderObj();
+    test::StepFrames();
+    EXPECT_FALSE(display());
+}
+
 TEST(Looks, OnlyAnAdultCanBeUndressed)
 {
     const Look dressed = Look::Default(engine::BodyType::Female);
