@@ -190,6 +190,38 @@ TEST_F(FameExtras, MilestonesUnlockOnceAndTheMagnetSwitchesStalkersOn)
     EXPECT_FALSE(perks.VIPAreaUnlocked);
 }
 
+// The level is a hundredth of the popularity, so in play, within 0 to 100, it is 0 or, at the top, 1; the status
+// word, which nothing shows yet, follows the level. The yearly decay, which the yearly step does not use, takes 3% of
+// the popularity, at least 1 and at most 15, and stops at 0.
+TEST_F(FameExtras, TheLevelAndStatusFollowAHundredthOfThePopularityAndTheDecayKeepsToItsBounds)
+{
+    CharacterFame fame;
+    const struct {
+        float popularity;
+        int level;
+        const char* status;
+    } bands[] = {{99.9f, 0, "Unknown"},  {100, 1, "Local Celebrity"}, {299, 2, "Local Celebrity"},
+                 {300, 3, "Influencer"}, {499, 4, "Influencer"},      {500, 5, "Famous"},
+                 {799, 7, "Famous"},     {800, 8, "Global Icon"}};
+    for (const auto& [popularity, level, status] : bands) {
+        fame.SetPopularity(popularity);
+        EXPECT_EQ(fame.FameLevel(), level) << popularity;
+        EXPECT_EQ(fame.FameStatus(), status) << popularity;
+    }
+    fame.SetPopularity(99.9f);
+    EXPECT_FLOAT_EQ(fame.FameMultiplier(), 1.0f);
+    fame.SetPopularity(100);
+    EXPECT_FLOAT_EQ(fame.FameMultiplier(), 1.05f);
+
+    for (const auto& [before, after] :
+         {std::pair{50.f, 48.5f}, std::pair{10.f, 9.f}, std::pair{0.5f, 0.f}, std::pair{1000.f, 985.f}}) {
+        fame.SetPopularity(before);
+        fame.DecayYearly();
+        EXPECT_FLOAT_EQ(fame.Popularity(), after) << before;
+    }
+    EXPECT_EQ(lines.back(), "📉 Fame decayed by 15.0. Current Fame: 985.0");
+}
+
 // About one look in seven brings someone new: a rival above level 5, a fan above 3, nobody below; a stalker comes
 // rarely, and only once they are switched on.
 TEST_F(FameExtras, NewPeopleComeByTheLevelOfFame)

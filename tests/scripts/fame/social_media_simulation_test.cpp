@@ -78,5 +78,35 @@ TEST_F(SocialMediaSimulation, FameGainedHereIsTheRunsNotThePlayers)
     EXPECT_FALSE(player->CharacterFameData());
 }
 
+// A trending tag reaches every account; a scandal hits only an account of poor reputation, now and then, and costs
+// the run's fame and a tenth of the reputation; a post's backlash costs 10 of it.
+TEST_F(SocialMediaSimulation, TagsReachEveryAccountAndScandalsOnlyThePoorlyReputed)
+{
+    const auto first = Open(SocialMediaType::Instagram, 10'000);
+    const auto second = Open(SocialMediaType::TikTok, 500);
+    SocialMediaManager::TriggerTrendingTag("#Sunrise");
+    EXPECT_EQ(first->CurrentTrendingTag(), "#Sunrise");
+    EXPECT_EQ(second->CurrentTrendingTag(), "#Sunrise");
+
+    auto& fame = FameSystem::Instance();
+    fame.SetPopularity(60);
+    first->DecreaseReputation(first->BrandReputation() - 0.5f);
+    for (int day = 0; day < 500; ++day)
+        SocialMediaManager::MaybeTriggerScandal(*first);
+    EXPECT_FLOAT_EQ(fame.Popularity(), 60);
+    first->DecreaseReputation(0.2f);
+    const float reputation = first->BrandReputation();
+    for (int day = 0; day < 500 && fame.Popularity() == 60; ++day)
+        SocialMediaManager::MaybeTriggerScandal(*first);
+    EXPECT_GE(60 - fame.Popularity(), 5);
+    EXPECT_LE(60 - fame.Popularity(), 20);
+    EXPECT_NEAR(first->BrandReputation(), reputation - 0.1f, 1e-5f);
+
+    fame.SetPopularity(60);
+    for (int post = 0; post < 100 && fame.Popularity() == 60; ++post)
+        second->TriggerPostScandal("a walk by the sea");
+    EXPECT_FLOAT_EQ(fame.Popularity(), 50);
+}
+
 } // namespace
 } // namespace TOVRENNA_FILES::Scripts
