@@ -85,10 +85,11 @@ void CarGarageHome::SpawnMainCharacterNearHouse(int houseNumber, engine::Object&
 }
 
 // Switching the chase camera off and on again cuts it to its place behind the car instead of letting it swing there.
+// A player already out of the car keeps the walking camera and the stick as they are.
 Routine CarGarageHome::SnapCamera()
 {
     co_await engine::Seconds(0.2f);
-    if (EnterOrExitCar* cars = EnterOrExitCar::Instance())
+    if (EnterOrExitCar* cars = EnterOrExitCar::Instance(); cars && cars->IsDriving())
         cars->ShowCarCamera();
     Handle<RVThirdPersonCarmera> chase;
     if (virtualCam)
@@ -97,7 +98,6 @@ Routine CarGarageHome::SnapCamera()
             chase = *camera;
         }
     co_await engine::Seconds(0.5f);
-    // Out of the car already, the walking camera keeps the picture.
     const EnterOrExitCar* cars = EnterOrExitCar::Instance();
     if (chase && cars && cars->IsDriving()) {
         chase->SetEnabled(true);
