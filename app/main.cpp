@@ -26,7 +26,7 @@ int main(int argc, char** argv)
 
     // One copy of the game plays a folder at a time. A second one says so and ends, having written nothing.
     const bool offscreen = platform && platform == std::string_view("offscreen");
-    const bool isHeld = engine::DataFolder::Hold();
+    const bool isHeld = engine::DataFolder::Hold(engine::DataFolder::EndingCopyPatience);
     if (!isHeld)
         std::fputs(TOVRENNA_FILES::FolderHeldElsewhereWords().c_str(), stderr);
     if (!isHeld && offscreen)

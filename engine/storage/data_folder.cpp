@@ -621,7 +621,7 @@ int OpenHoldFile(const fs::path& path)
 
 } // namespace
 
-bool DataFolder::Hold()
+bool DataFolder::Hold(std::chrono::milliseconds patience)
 {
     Settings& settings = TheSettings();
     if (settings.held >= 0 && settings.heldFolder == settings.folder)
@@ -633,9 +633,14 @@ bool DataFolder::Hold()
     const int descriptor = OpenHoldFile(settings.folder / HoldName);
     if (descriptor < 0)
         return true;
-    if (flock(descriptor, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
-        close(descriptor);
-        return false;
+    constexpr std::chrono::milliseconds Poll(50);
+    for (auto waited = std::chrono::milliseconds(0); flock(descriptor, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+         waited += Poll) {
+        if (waited >= patience) {
+            close(descriptor);
+            return false;
+        }
+        std::this_thread::sleep_for(Poll);
     }
     settings.held = descriptor;
     settings.heldFolder = settings.folder;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -19,8 +20,11 @@ public:
 
     // Takes the folder for this process alone, so that two copies of the game never write over each other's lives.
     // The system lets go of it when the process ends, however it ends. False when another process holds the folder;
-    // one that cannot be opened or written is not held, and the saves that fail there tell why.
-    static bool Hold();
+    // one that cannot be opened or written is not held, and the saves that fail there tell why. A copy that is still
+    // ending (its last save being written, or killed and not yet gone) is waited for up to the patience given.
+    static bool Hold(std::chrono::milliseconds patience = {});
+    // How long a starting copy waits for one that is ending: a closed game writes its last save before it goes.
+    static constexpr std::chrono::milliseconds EndingCopyPatience{3000};
 
     static std::filesystem::path PathOf(std::string_view name);
     static bool Exists(std::string_view name);

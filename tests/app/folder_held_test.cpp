@@ -4,8 +4,11 @@
 #include "engine/ui/canvas.h"
 #include "tests/support/screens.h"
 
+#include <chrono>
 #include <fcntl.h>
+#include <memory>
 #include <sys/file.h>
+#include <thread>
 #include <unistd.h>
 
 namespace TOVRENNA_FILES {
@@ -59,6 +62,29 @@ TEST(FolderHeld, ByOneCopyAtATimeUntilItEnds)
     EXPECT_TRUE(DataFolder::Hold());
     // The folder left is let go.
     const OtherCopy next(other);
+}
+
+// A copy that is still ending, writing its last save or killed and not yet gone, is waited for as long as the
+// starting one is patient; one that stays keeps the folder.
+TEST(FolderHeld, AStartingCopyWaitsForOneThatIsEnding)
+{
+    using namespace std::chrono_literals;
+    const auto folder = test::DataFolder() / "game";
+    std::filesystem::create_directories(folder);
+    DataFolder::SetPath(folder);
+    {
+        const OtherCopy staying(folder);
+        const auto asked = std::chrono::steady_clock::now();
+        EXPECT_FALSE(DataFolder::Hold(300ms));
+        EXPECT_GE(std::chrono::steady_clock::now() - asked, 300ms);
+    }
+    auto ending = std::make_unique<OtherCopy>(folder);
+    std::thread goes([&] {
+        std::this_thread::sleep_for(200ms);
+        ending.reset();
+    });
+    EXPECT_TRUE(DataFolder::Hold(5s));
+    goes.join();
 }
 
 // A link in the lock file's place is put out of the way, and what it points to is left alone.

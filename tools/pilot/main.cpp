@@ -254,7 +254,7 @@ int main(int argc, char** argv)
 #endif
     // Two pilots on one folder would play over each other's lives, as two copies of the game would.
     engine::DataFolder::SetPath(std::filesystem::absolute(options.dataFolder));
-    if (!engine::DataFolder::Hold()) {
+    if (!engine::DataFolder::Hold(engine::DataFolder::EndingCopyPatience)) {
         std::fputs(TOVRENNA_FILES::FolderHeldElsewhereWords().c_str(), stderr);
         return 1;
     }

@@ -138,7 +138,7 @@ int main(int argc, char** argv)
     const long enteredMain = SinceStart();
     engine::SetLogSink([](std::string_view) {});
     engine::DataFolder::SetPath(dataFolder);
-    if (!engine::DataFolder::Hold()) {
+    if (!engine::DataFolder::Hold(engine::DataFolder::EndingCopyPatience)) {
         std::fputs(TOVRENNA_FILES::FolderHeldElsewhereWords().c_str(), stderr);
         return 1;
     }
