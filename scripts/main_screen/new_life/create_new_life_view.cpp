@@ -8,6 +8,7 @@
 #include "scripts/character/life/life_data_service.h"
 #include "scripts/foundation/globals.h"
 #include "scripts/foundation/shared_constants.h"
+#include "scripts/foundation/sharing_service.h"
 #include "scripts/foundation/sound_service.h"
 #include "scripts/foundation/vibration_service.h"
 #include "scripts/foundation/widgets/text_writer.h"
@@ -53,6 +54,12 @@ const engine::AudioClip WelcomeMusic("Audio/NewLife/start_game_music", WelcomeTu
 void CreateNewLifeController::SetupControllerAndSpawnView() const
 {
     UIViewService::SpawnUIView<CreateNewLifeView>(ViewPrefabPath, false);
+}
+
+// The custom-life form shares from here, where there is no main screen to show the picture.
+void CreateNewLifeView::Awake()
+{
+    SharingService::SetMainPictureHolder(Find("SharePicture"));
 }
 
 void CreateNewLifeView::Start()

@@ -17,6 +17,7 @@ public:
     void StartLife();
 
 private:
+    void Awake() override;
     void Start() override;
     void SetupView();
     void ShowStartLifeBtn();

@@ -13,6 +13,7 @@
 #include "scripts/foundation/dialog/confirm_dialog_ui.h"
 #include "scripts/foundation/image_service.h"
 #include "scripts/foundation/settings_data_service.h"
+#include "scripts/foundation/sharing_service.h"
 #include "scripts/foundation/tovrenna_events_dispatcher.h"
 #include "scripts/interactions/interactions_service.h"
 #include "scripts/main_screen/death/before_death_chance.h"
@@ -22,6 +23,7 @@
 #include "scripts/main_screen/main_scene_transition_manager.h"
 #include "scripts/main_screen/main_screen_controller.h"
 #include "scripts/main_screen/main_screen_view.h"
+#include "scripts/main_screen/new_life/create_new_life_view.h"
 #include "scripts/main_screen/panels/main_bottom_panel_ui.h"
 #include "scripts/main_screen/panels/main_stats_panel_ui.h"
 #include "scripts/main_screen/panels/main_top_panel_ui.h"
@@ -116,6 +118,25 @@ TEST(MainScene, AFirstLaunchOffersACustomLifeAndLogsTheChoice)
     ASSERT_TRUE(Tap("CustomLife"));
     engine::SetLogSink([](std::string_view) {});
     EXPECT_TRUE(isLogged);
+}
+
+TEST(MainScene, ThePictureSharedFromTheCustomLifeFormShowsOnTheWelcomeScreen)
+{
+    Restart();
+    StartGame();
+    StepSeconds(3);
+    ASSERT_EQ(World::SceneName(), "View_CreateNewLife");
+    const auto* welcome = World::Find<CreateNewLifeView>();
+    ASSERT_TRUE(welcome);
+    EXPECT_EQ(welcome->Find("SharePicture").GetText("icon"), "");
+    ASSERT_TRUE(Tap("CustomLife"));
+    StepFrames(2);
+    ASSERT_TRUE(Tap("Share"));
+    StepFrames(3);
+    EXPECT_EQ(welcome->Find("SharePicture").GetText("icon"), ScreenshotManager::GetFullPath().string());
+    ASSERT_TRUE(Tap("Close"));
+    StepSeconds(1);
+    Shot("welcome-shared-picture");
 }
 
 TEST(MainScene, TheWelcomeMusicStartsAMomentInAndPlaysUntilTheSceneIsLeft)

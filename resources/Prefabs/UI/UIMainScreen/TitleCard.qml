@@ -7,6 +7,8 @@ Banner {
     id: card
 
     default property alias content: column.data
+    // What sits in the card's own corner, apart from the centred column.
+    property alias corner: corner.data
     readonly property bool modal: true
 
     Blocker {}
@@ -51,5 +53,9 @@ Banner {
             }
         }
         Label { text: "Tovrenna"; color: Theme.mainText; size: 40; font.weight: Font.Black; centered: true }
+    }
+    Item {
+        id: corner
+        anchors.fill: parent
     }
 }

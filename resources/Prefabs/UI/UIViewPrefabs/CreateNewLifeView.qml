@@ -4,6 +4,12 @@ import Kit
 import "../UIMainScreen"
 
 TitleCard {
+    corner: SharedPicture {
+        objectName: "SharePicture"
+        anchors.top: parent.top
+        anchors.right: parent.right
+        anchors.margins: 2 * Theme.gap
+    }
     Label { objectName: "Message"; Layout.preferredHeight: 64; color: Theme.mainText; size: Theme.title; bold: true; centered: true }
     Item {
         Layout.fillWidth: true
