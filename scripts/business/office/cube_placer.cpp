@@ -59,6 +59,18 @@ const engine::AudioClip ButtonSound("Audio/Business/button", {{Tone::Wave::Sine,
 
 constexpr engine::Color Green{0, 1, 0, 1}, Red{1, 0, 0, 1};
 
+constexpr const char* EditArrowPath = "Prefabs/UI/UIBusinessPrefabs/ArrowPrefab";
+
+// A small flat arrow pointing along +z, for the sides of a piece being moved.
+const engine::Prefab EditArrow(EditArrowPath, [](Object& root) {
+    engine::MeshBuilder arrow;
+    arrow.Paint(0xFFFFFF).Box({0, 0, 0.06f}, {0.07f, 0.02f, 0.12f});
+    arrow.Paint(0xFFFFFF).Cone({0, 0, 0.12f}, {0, 0, 0.24f}, 0.1f, 0.005f, 3);
+    auto& renderer = root.Add<engine::MeshRenderer>(arrow.Finish());
+    renderer.material.glow = 0.5f;
+    renderer.material.castsShadows = false;
+});
+
 std::string IdOf(const std::string& name)
 {
     const size_t at = name.find("_ID:");
@@ -881,6 +893,24 @@ void CubePlacer::AddBottomHighlightToGameObject(Object& object)
         GridItemInUse->ItemUnderCube = plate;
 }
 
+void CubePlacer::AddArrowToGameObject(Object& object)
+{
+    for (const Object* child : object.Children())
+        if (engine::Contains(child->Name(), "ArrowPrefab"))
+            return;
+    const auto* collider = object.Get<engine::Collider>();
+    if (!collider || collider->Shape().kind != engine::ColliderShape::Kind::Box)
+        return;
+    const Vec3 centre = collider->Shape().centre, half = collider->Shape().size / 2.f;
+    // Each side's midpoint, with the way out of it as a yaw: +z, +x, -z, -x.
+    const std::pair<Vec3, float> sides[] = {{{centre.x, 0, centre.z + half.z}, 0},
+                                            {{centre.x + half.x, 0, centre.z}, 90},
+                                            {{centre.x, 0, centre.z - half.z}, 180},
+                                            {{centre.x - half.x, 0, centre.z}, 270}};
+    for (const auto& [at, yaw] : sides)
+        engine::Prefab::Spawn(EditArrowPath, &object, at + Vec3(0, 0.07f, 0), engine::Euler(0, yaw, 0));
+}
+
 void CubePlacer::AddObjects(GridItem& item)
 {
     Object& object = *item.ItemObj;
@@ -1037,6 +1067,36 @@ void CubePlacer::SpawnItemInOffice()
     if (IsItemToBePlacedOnTableTop())
         AddDisappearingText("Needs to be placed on counter table.");
     UpdateCubeColor();
+}
+
+void CubePlacer::FindAndSetTablePosition(GridItem& item)
+{
+    GridPlacerManager* manager = GridPlacerManager::Instance();
+    if (&item != GridItemInUse.get() || !item.ItemObj || !manager)
+        return;
+    item.ItemCanBePlaceDown = true;
+    bool hasCounter = false;
+    for (const auto& placed : manager->SavedItemObjectsOnScene) {
+        if (!placed || placed.Get() == item.ItemObj.Get() || !engine::Contains(placed->Name(), "Table Counter"))
+            continue;
+        hasCounter = true;
+        if (CanPlaceTableNextToOtherTable(item, *placed))
+            return;
+    }
+    if (hasCounter)
+        SpawnItemInOffice();
+}
+
+// A side beyond the room's walls is refused as any overlap is.
+bool CubePlacer::CanPlaceTableNextToOtherTable(GridItem& item, const Object& table)
+{
+    for (const float side : {1.f, -1.f}) {
+        item.ItemObj->SetPosition(table.Position() + Vec3(side, 0, 0));
+        UpdateCubeColor();
+        if (item.ItemCanBePlaceDown)
+            return true;
+    }
+    return false;
 }
 
 void CubePlacer::RotateItem()

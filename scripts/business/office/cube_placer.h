@@ -130,6 +130,13 @@ public:
     void AddItem(const std::string& prefabPath, const std::string& itemName, const std::string& savedUid);
     void EditItem(engine::Object& object);
     void RotateItem();
+    // The piece in hand goes beside a counter that stands: a metre right of each counter in turn, else a metre left
+    // of it; with room beside none, to the first free tile near the player. With no counter in the room it
+    // stays where it is and counts as placeable. Nothing in the game asks for it yet.
+    void FindAndSetTablePosition(GridItem& item);
+    // Four arrows lying flat at the middles of a piece's sides, just above its foot, each pointing away from it; a
+    // piece that has them gets no more. The clean-ups of the editor take them off. Nothing in the game adds them yet.
+    static void AddArrowToGameObject(engine::Object& object);
     void PlaceItemDown(bool isFromCancelEditMode);
     // Puts the held piece down where it stands and saves it; the player's own move also plays the sound and reports
     // the placing to the first-steps tasks.
@@ -166,6 +173,7 @@ private:
     void AddBottomHighlightToGameObject(engine::Object& object);
     void UnhighlightAllItems();
     void SpawnItemInOffice();
+    bool CanPlaceTableNextToOtherTable(GridItem& item, const engine::Object& table);
     void ShowDialog(const std::string& title, const std::string& message, Action onOk = {});
     void RotateCurrentItem(GridItem& item);
     engine::Object* ObjectUnder(engine::Vec2 windowPoint) const;

@@ -345,6 +345,15 @@ PedestrianService* PedestrianService::Instance()
     return engine::World::Find<PedestrianService>();
 }
 
+bool PedestrianService::IsNearPlayer(const engine::Object& other)
+{
+    const auto* player = engine::World::Find<PlayerCharacter>();
+    if (!player)
+        return false;
+    const engine::Vec3 apart = other.Position() - player->GetPlayerObject().Position();
+    return glm::dot(apart, apart) < 9;
+}
+
 int PedestrianService::Count() const
 {
     return static_cast<int>(Owner().GetAllInChildren<PedestrianScript>().size());

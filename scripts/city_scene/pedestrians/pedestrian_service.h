@@ -78,6 +78,9 @@ public:
 
     void HideAllPedestrians(bool isHidden);
     int Count() const;
+    // Whether something stands closer than three metres to the player on foot; nothing is near a player who is not
+    // in the scene.
+    static bool IsNearPlayer(const engine::Object& other);
     static PedestrianService* Instance();
 
     // One passer-by at a time offers an errand; once it is over, another may.

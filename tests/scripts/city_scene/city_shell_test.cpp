@@ -818,6 +818,23 @@ TEST_F(CityShell, VisitsLeaveTheObjectCountFlat)
 namespace TOVRENNA_FILES::Scripts {
 namespace {
 
+// Near is closer than three metres in any direction; exactly three is not near.
+TEST_F(CityShell, APasserByIsNearThePlayerOnlyWithinThreeMetres)
+{
+    Enter();
+    const engine::Vec3 player = World::Find<PlayerCharacter>()->GetPlayerObject().Position();
+    engine::Object& probe = engine::Object::Create("Probe");
+    for (const auto& [offset, isNear] : {std::pair{engine::Vec3(2.9f, 0, 0), true},
+                                         {engine::Vec3(0, 0, -2.9f), true},
+                                         {engine::Vec3(0, 0, 3), false},
+                                         {engine::Vec3(2, 0, 2.3f), false},
+                                         {engine::Vec3(0, 2.5f, 1.5f), true}}) {
+        probe.SetPosition(player + offset);
+        EXPECT_EQ(PedestrianService::IsNearPlayer(probe), isNear) << offset.x << " " << offset.y << " " << offset.z;
+    }
+    probe.Destroy();
+}
+
 TEST_F(CityShell, PassersByWalkNearThePlayerAndAreStrangersFromSixteen)
 {
     Enter();

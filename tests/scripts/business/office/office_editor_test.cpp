@@ -1,5 +1,6 @@
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
+#include "engine/physics/collider.h"
 #include "engine/render/follow_camera.h"
 #include "engine/ui/canvas.h"
 #include "scripts/business/office/office_items.h"
@@ -69,6 +70,78 @@ TEST_F(OfficeEditor, PiecesSideBySideStandAndOneReachingIntoAnotherIsRefused)
     const Object* third = Place(between, {0.1f, 0, 4.5f});
     EXPECT_EQ(held(), third) << "still held, on its red plate";
     EXPECT_FALSE(CubePlacer::Instance()->GridItemInUse->ItemCanBePlaceDown);
+    CloseDialogs();
+}
+
+// A new counter goes a metre right of one that stands, or left of it when the right is taken; with no counter in
+// the room it stays where it came out.
+TEST_F(OfficeEditor, ACounterInHandGoesBesideOneThatStands)
+{
+    Enter();
+    CubePlacer& placer = *CubePlacer::Instance();
+    const auto lookFor = [&](std::string_view uid) {
+        const auto item = Buy(uid);
+        placer.AddItem(item->PrefabName(), item->Title(), item->SavedItemUID());
+        return placer.GridItemInUse->ItemObj.Get();
+    };
+
+    Object* alone = lookFor("Table_01");
+    const Vec3 cameOut = alone->Position();
+    placer.FindAndSetTablePosition(*placer.GridItemInUse);
+    EXPECT_NEAR(glm::distance(alone->Position(), cameOut), 0, 1e-4f) << "no counter to stand beside";
+    EXPECT_TRUE(placer.GridItemInUse->ItemCanBePlaceDown);
+    placer.DeleteItem();
+    CloseDialogs();
+
+    const Object* standing = Place(Buy("Table_01"), {0, 0, 4.5f}, 90);
+    Object* second = lookFor("Table_01");
+    placer.FindAndSetTablePosition(*placer.GridItemInUse);
+    Vec3 apart = second->Position() - standing->Position();
+    EXPECT_NEAR(apart.x, 1, 0.05f);
+    EXPECT_NEAR(apart.z, 0, 0.05f);
+    EXPECT_TRUE(placer.GridItemInUse->ItemCanBePlaceDown);
+    placer.PlaceItemDown(true);
+    CloseDialogs();
+
+    Object* third = lookFor("Table_01");
+    placer.FindAndSetTablePosition(*placer.GridItemInUse);
+    apart = third->Position() - standing->Position();
+    EXPECT_NEAR(apart.x, -1, 0.05f) << "the right is taken by the second";
+    EXPECT_TRUE(placer.GridItemInUse->ItemCanBePlaceDown);
+    CloseDialogs();
+}
+
+// The arrows lie at the middles of the piece's four sides, pointing out, and go with the piece's plate when it is
+// put down.
+TEST_F(OfficeEditor, ArrowsLieAtTheSidesOfAPieceAndGoWhenItIsPutDown)
+{
+    Enter();
+    CubePlacer& placer = *CubePlacer::Instance();
+    const auto item = Buy("Table_01");
+    placer.AddItem(item->PrefabName(), item->Title(), item->SavedItemUID());
+    Object& piece = *placer.GridItemInUse->ItemObj;
+    CubePlacer::AddArrowToGameObject(piece);
+    CubePlacer::AddArrowToGameObject(piece);
+    std::vector<const Object*> arrows;
+    for (const Object* child : piece.Children())
+        if (child->Name() == "ArrowPrefab")
+            arrows.push_back(child);
+    ASSERT_EQ(arrows.size(), 4u) << "a second call adds none";
+    const auto& box = piece.Get<engine::Collider>()->Shape();
+    for (const Object* arrow : arrows) {
+        const Vec3 at = arrow->LocalPosition() - Vec3(box.centre.x, 0, box.centre.z);
+        EXPECT_NEAR(at.y, 0.07f, 1e-4f);
+        const bool onX = std::abs(std::abs(at.x) - box.size.x / 2) < 1e-3f && std::abs(at.z) < 1e-3f;
+        const bool onZ = std::abs(std::abs(at.z) - box.size.z / 2) < 1e-3f && std::abs(at.x) < 1e-3f;
+        EXPECT_TRUE(onX || onZ) << at.x << " " << at.z;
+        // Pointing away from the middle of the piece.
+        const Vec3 points = arrow->LocalRotation() * engine::Axis::Forward;
+        EXPECT_GT(glm::dot(points, at), 0.f);
+    }
+    placer.PlaceItemDown(true);
+    test::StepFrames(2);
+    for (const Object* child : piece.Children())
+        EXPECT_EQ(child->Name().find("ArrowPrefab"), std::string::npos);
     CloseDialogs();
 }
 
