@@ -1,6 +1,7 @@
 #include "engine/ui/canvas.h"
 
 #include "engine/core/clock.h"
+#include "engine/core/log.h"
 #include "engine/core/run_wide.h"
 #include "engine/scene/world.h"
 #include "engine/ui/qt/host.h"
@@ -220,8 +221,34 @@ void Canvas::SetBlocksTouches(bool value)
     layer->FollowCanvas();
 }
 
+namespace {
+
+// The longest a closing screen may stay on show: every fade of the game is over well before.
+constexpr double LongestClosingSeconds = 2;
+
+void TakeAwayStaleClosings()
+{
+    for (Canvas* canvas : Canvas::Shown())
+        if (canvas->IsClosing() && !canvas->IsCover() && !canvas->Owner().IsDoomed() &&
+            Clock::RealTime() - canvas->ClosingSince() > LongestClosingSeconds) {
+            Log("A screen that never finished closing is taken away: " + canvas->Owner().Name());
+            canvas->Owner().Destroy();
+        }
+}
+
+struct ClosingsWatched {
+    bool isWatching = false;
+};
+
+} // namespace
+
 void Canvas::SetClosing(bool value)
 {
+    if (value && !closing) {
+        closingSince = Clock::RealTime();
+        if (!std::exchange(RunWide<ClosingsWatched>().isWatching, true))
+            World::FrameEnded.Subscribe(WholeRun(), TakeAwayStaleClosings);
+    }
     closing = value;
     if (closing) {
         interactable = false;

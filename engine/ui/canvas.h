@@ -48,8 +48,12 @@ public:
     void SetBlocksTouches(bool value);
 
     // A closing canvas takes no touch and lets none through to the screens it still covers, while Escape passes it
-    // by for the screen that will be on top. Its fade may not reopen it; showing it again must say so.
+    // by for the screen that will be on top. Its fade may not reopen it; showing it again must say so. One still on
+    // show well after any fade would have ended is taken away at the end of a frame, so that a close that lost its
+    // way never leaves the player before a screen that answers nothing.
     bool IsClosing() const { return closing; }
+    // The real time at which it began to close.
+    double ClosingSince() const { return closingSince; }
     void SetClosing(bool value);
 
     // A cover hides the change from one scene to the next, from the moment it begins to fade in until it is gone.
@@ -100,6 +104,7 @@ private:
     bool interactable = true;
     bool blocksTouches = true;
     bool closing = false;
+    double closingSince = 0;
     bool cover = false;
 };
 

@@ -428,6 +428,35 @@ TEST(Canvas, AScreenThatFadesTakesNoTapAndEscapeGoesToTheOneThatStays)
     EXPECT_EQ(taps, 1) << "the tap just after the close reaches the screen below";
 }
 
+// A screen whose close lost its way on its fade would answer nothing and let nothing through for ever; it goes once
+// any fade would have ended, while one hidden after its fade stays open, and a cover on its way is left alone.
+TEST(Canvas, AScreenLeftClosingIsTakenAwaySoThatTheOneBelowAnswers)
+{
+    Canvas& page = SpawnParts();
+    int taps = 0;
+    const Widget buy = page.Find("Buy").OnTap([&] { ++taps; });
+    const Handle<Canvas> stuck = &Canvas::Spawn("Kit/Samples/LongList");
+    const Handle<Canvas> hidden = &Canvas::Spawn("Kit/Samples/LongList");
+    const Handle<Canvas> cover = &Canvas::Spawn("Kit/Samples/LongList");
+    cover->SetCover(true);
+    for (const Handle<Canvas>& canvas : {stuck, hidden, cover})
+        canvas->SetClosing(true);
+    stuck->SetAlpha(0.5f);
+    hidden->Owner().SetActive(false);
+    for (int frame = 0; frame < 10; ++frame)
+        World::Step(0.1f);
+    ASSERT_TRUE(stuck) << "a slow fade may still be under way";
+    for (int frame = 0; frame < 15; ++frame)
+        World::Step(0.1f);
+    EXPECT_FALSE(stuck);
+    EXPECT_TRUE(hidden);
+    ASSERT_TRUE(cover);
+    cover->Owner().SetActive(false);
+    EXPECT_TRUE(Canvas::TakesTaps(buy));
+    Inspector::TapAt(buy.Rect().Center());
+    EXPECT_EQ(taps, 1);
+}
+
 // A picture is taken of one settled screen: not while another fades in over it or out of it, nor under a cover.
 TEST(Inspector, IsSettledOnlyOnceNoScreenFadesAndNoCoverIsUp)
 {
