@@ -49,9 +49,8 @@ void ActionAnimationController::ExecuteCutsceneAnimation(const Ref<CutscenePopup
     if (const SceneCharacter* victim = Figure(CharacterType::Other);
         _interactionType == Outlaw_Murder && victim && victim->CharacterObject)
         engine::Log("_npcVictim: " + victim->CharacterObject->Name());
-    // Robbed or killed, the victim faces the player's pistol from the start.
+    // Robbed or killed, the victim faces the player's pistol from the start; only a murder takes aim to shoot.
     HoldPistol();
-    EnablePlayerShooting();
     StartRoutine(RaiseHands(0.2f));
 }
 

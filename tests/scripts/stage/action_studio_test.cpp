@@ -12,6 +12,7 @@
 #include "scripts/city_scene/combat/character_labels.h"
 #include "scripts/details_actions/details/dynamic_details_actions.h"
 #include "scripts/details_actions/details/dynamic_details_actions_view.h"
+#include "scripts/foundation/animation_constants.h"
 #include "scripts/foundation/content/save_load_character_json.h"
 #include "scripts/foundation/settings_data_service.h"
 #include "scripts/foundation/tovrenna_events_dispatcher.h"
@@ -503,6 +504,10 @@ TEST_F(Stage, AHoldUpsVictimRaisesTheirHandsAndAMurderShotFellsThem)
         EXPECT_EQ(studio->GetPlayerCharacter()->Owner().FindDescendant("Pistol") != nullptr,
                   kind != InteractionType::NPC_Chat)
             << "the player holds the pistol in a hold-up and a murder only";
+        EXPECT_EQ(studio->GetPlayerCharacter()->CharacterAnimation->GetAnimator()->GetBool(
+                      AnimationConstants::AnimationParameterHashName::BoolShootingPistol),
+                  kind == InteractionType::Outlaw_Murder)
+            << "only a murder takes aim to shoot";
         if (kind != InteractionType::NPC_Chat) {
             engine::Vec3 toward =
                 studio->GetNPCCharacter()->Owner().Position() - studio->GetPlayerCharacter()->Owner().Position();
