@@ -1,5 +1,6 @@
 #include "scripts/character/life/lines_of_life.h"
 
+#include "engine/core/run_wide.h"
 #include "engine/core/text.h"
 #include "scripts/character/character_service.h"
 #include "scripts/character/records/main_character.h"
@@ -51,14 +52,16 @@ std::string WholeStory()
     return story;
 }
 
-// A line's telltale depends on its words alone, and a year's draws look over the same tables again and again.
+// A line's telltale depends on its words alone, and a year's draws look over the same tables again and again. The
+// tables' drawn names, such as the countries of the world's news, hold for a run, and so do the telltales kept.
 const std::string& KnownTelltaleOf(std::string_view line)
 {
     struct Hash {
         using is_transparent = void;
         size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
     };
-    static std::unordered_map<std::string, std::string, Hash, std::equal_to<>> known;
+    using Telltales = std::unordered_map<std::string, std::string, Hash, std::equal_to<>>;
+    Telltales& known = engine::RunWide<Telltales>();
     const auto found = known.find(line);
     return found != known.end() ? found->second : known.emplace(line, TelltaleOf(line)).first->second;
 }
