@@ -380,7 +380,7 @@ Ref<AllMainCharacters> CharacterService::FetchUsers()
     current.list = outcome == SaveStore::Outcome::Loaded && !all.empty() && !isDamaged && !isRestored
                        ? CurrentLife::List::Whole
                        : CurrentLife::List::Doubtful;
-    if (isDamaged || isUnreadable || (isRestored && !isGone))
+    if (isDamaged || isUnreadable)
         SetAsideDamaged(FetchAllMainCharacters, isRestored ? SaveDamage::ListRestored : SaveDamage::ListSetAside);
     else if (isRestored)
         OnSaveDamaged.Raise(SaveDamage::ListRestored);
