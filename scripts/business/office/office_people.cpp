@@ -35,6 +35,7 @@
 #include "scripts/character/records/main_character.h"
 #include "scripts/foundation/animation_constants.h"
 #include "scripts/foundation/probability_and_randomizer_service.h"
+#include "scripts/foundation/sound_service.h"
 #include "scripts/foundation/tovrenna_events_dispatcher.h"
 #include "scripts/foundation/tovrenna_utilities.h"
 
@@ -151,8 +152,9 @@ Handle<Object> HandProp(engine::Figure& figure, const char* name, const std::fun
     return prop;
 }
 
-// "+$7.5 (3)" rising over a customer who paid. Risen, it waits hidden beside the customers for a later payment, which
-// then makes no label of its own.
+// "+$7.5 (3)" rising over a customer who paid, a second after the payment and with the pickup sound, as the office's
+// HUD shows the takings. Risen, it waits hidden beside the customers for a later payment, which then makes no label of
+// its own.
 class FloatingMoney : public engine::Component {
 public:
     std::string text;
@@ -164,17 +166,25 @@ public:
         text = std::move(shown);
         Owner().SetParent(&customer, false);
         Owner().SetLocalPosition({0, 2.4f, 0});
-        auto* label = Owner().Get<engine::WorldLabel>();
-        label->hidden = false;
-        label->Refresh();
         isRising = true;
-        const auto rise = [this, from = Owner().LocalPosition()](float progress) {
-            Owner().SetLocalPosition(from + Vec3(0, 0.8f, 0) * progress);
-        };
-        StartRoutine(engine::Tween(0, 1, 1.6f, engine::Ease::OutCubic, rise, [this] { Wait(); }));
+        StartRoutine(Rise());
     }
 
 private:
+    Routine Rise()
+    {
+        co_await engine::Seconds(1);
+        auto* label = Owner().Get<engine::WorldLabel>();
+        label->hidden = false;
+        label->Refresh();
+        SoundService::PlaySound(Sounds::Pickup);
+        const auto rise = [this, from = Owner().LocalPosition()](float progress) {
+            Owner().SetLocalPosition(from + Vec3(0, 0.8f, 0) * progress);
+        };
+        co_await engine::Tween(0, 1, 1.6f, engine::Ease::OutCubic, rise);
+        Wait();
+    }
+
     void Wait()
     {
         isRising = false;

@@ -165,20 +165,38 @@ void HackingPopupView::Start()
         Click();
         EnterClicked();
     });
-    Find("Terminal").SetText(terminalCommandText);
-    Find("Timer").SetVisible(false);
+    DisplayTerminalCommandText();
     ShowResult(":", "");
-    StartRoutine(ShowCommand());
+    SetupView(true);
 }
 
-Routine HackingPopupView::ShowCommand()
+// A command dealt again replaces the one before, and its clock with it.
+void HackingPopupView::SetupView(bool isTimerNeeded)
+{
+    if (isOver)
+        return;
+    dealing.Stop();
+    counting.Stop();
+    commandToCheck = Prompt;
+    Find("Timer").SetVisible(false);
+    dealing = StartRoutine(ShowCommand(isTimerNeeded));
+}
+
+void HackingPopupView::DisplayTerminalCommandText()
+{
+    Find("Terminal").SetText(terminalCommandText);
+}
+
+Routine HackingPopupView::ShowCommand(bool isTimerNeeded)
 {
     const std::string command = Shuffled().front();
     commandToCheck += command;
     co_await engine::Seconds(FirstLook);
     Find("Command").SetText(command);
+    if (!isTimerNeeded)
+        co_return;
     Find("Timer").SetVisible(true);
-    StartRoutine(CountDown());
+    counting = StartRoutine(CountDown());
 }
 
 Routine HackingPopupView::CountDown()
@@ -207,7 +225,7 @@ Routine HackingPopupView::ClearResult()
 void HackingPopupView::AddTextToTerminalCommand(std::string_view text)
 {
     terminalCommandText += text;
-    Find("Terminal").SetText(terminalCommandText);
+    DisplayTerminalCommandText();
 }
 
 // The prompt stays.
@@ -215,7 +233,7 @@ void HackingPopupView::RemoveLastTextFromTerminalCommand()
 {
     if (terminalCommandText.size() > 1)
         terminalCommandText.pop_back();
-    Find("Terminal").SetText(terminalCommandText);
+    DisplayTerminalCommandText();
 }
 
 void HackingPopupView::EnterClicked()

@@ -39,10 +39,17 @@ public:
     // The line to type, with its prompt; fixed as soon as the game opens.
     const std::string& CommandToCheck() const { return commandToCheck; }
 
+    // Deals a new command, shown a moment later, against the clock or with all the time there is. Opening the game
+    // deals one against the clock.
+    void SetupView(bool isTimerNeeded);
+
+    // Shows the typed line.
+    void DisplayTerminalCommandText();
+
 private:
     void Start() override;
 
-    Routine ShowCommand();
+    Routine ShowCommand(bool isTimerNeeded);
     Routine CountDown();
     Routine ClearResult();
 
@@ -60,6 +67,8 @@ private:
     float maxTime = 0;
     bool isSuccess = false;
     bool isOver = false;
+    engine::Task dealing;
+    engine::Task counting;
 };
 
 } // namespace TOVRENNA_FILES::Scripts

@@ -387,5 +387,26 @@ TEST(HackingGame, TheClockEndsAGameThatIsNotWon)
     EXPECT_THAT(StoryOf(player), HasSubstr("I have failed to hack Anna."));
 }
 
+// A command dealt without the clock waits for the player however long they take; dealt again, it replaces the first.
+TEST(HackingGame, ACommandDealtWithoutTheClockWaitsForThePlayer)
+{
+    PlayerAged(30);
+    HackingPopupView& game = OpenGame(Named(RelationAged(30, RelationshipType::Sister), "Anna"));
+    game.SetupView(false);
+    const std::string command = game.CommandToCheck().substr(1);
+    test::StepSeconds(1);
+    EXPECT_FALSE(test::Shows(command)) << "the command shows a moment after it is dealt";
+    test::StepSeconds(0.5f);
+    EXPECT_TRUE(test::Shows(command));
+    test::StepSeconds(60);
+    ASSERT_TRUE(engine::World::Find<HackingPopupView>()) << "no clock ends the game";
+    EXPECT_FALSE(test::Shows("Hacking Fail"));
+    for (const char letter : command)
+        ASSERT_TRUE(test::Tap(KeyFor(letter))) << letter;
+    ASSERT_TRUE(test::Tap("Main_ENTER"));
+    test::StepFrames(3);
+    EXPECT_TRUE(test::Shows("Hacking Success!"));
+}
+
 } // namespace
 } // namespace TOVRENNA_FILES::Scripts

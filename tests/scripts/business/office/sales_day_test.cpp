@@ -3,6 +3,7 @@
 #include "engine/core/clock.h"
 #include "engine/core/text.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/render/world_label.h"
 #include "engine/ui/canvas.h"
 #include "scripts/business/interaction_business_service.h"
 #include "scripts/business/office/office_people.h"
@@ -187,6 +188,31 @@ TEST_F(SalesDay, APaymentsTakingsRiseOverTheCustomerAndTheirPopIsUsedAgain)
     // The office's HUD shows the takings too.
     const std::string hud = BusinessStatsPanel::Instance()->MoneyText();
     EXPECT_TRUE(hud.starts_with("+$") && hud.ends_with(")")) << hud;
+}
+
+// The takings over the customer show a second after the payment, when the office's HUD shows them too.
+TEST_F(SalesDay, APaymentsTakingsShowOverTheCustomerASecondLater)
+{
+    OpenCoffeeBar();
+    const auto risingLabel = []() -> const engine::WorldLabel* {
+        for (Object* child : BusinessEmployeeManager::Instance()->businessObjectsHolder->Children())
+            if (engine::Contains(child->Name(), "Customer"))
+                for (Object* carried : child->Children())
+                    if (carried->Name() == "MoneyPop")
+                        return carried->Get<engine::WorldLabel>();
+        return nullptr;
+    };
+    int frame = 0;
+    while (frame++ < 3'600 && business->CustomersDayNumber() == 0)
+        test::StepFrames(1);
+    ASSERT_GT(business->CustomersDayNumber(), 0) << "a customer came and paid";
+    const engine::WorldLabel* label = risingLabel();
+    ASSERT_NE(label, nullptr) << "the pop waits over the customer who paid";
+    EXPECT_TRUE(label->hidden) << "at the payment";
+    test::StepSeconds(0.8f);
+    EXPECT_TRUE(label->hidden) << "just before the second is up";
+    test::StepSeconds(0.4f);
+    EXPECT_FALSE(label->hidden) << "a second after the payment";
 }
 
 TEST_F(SalesDay, ClosingAndReopeningTheDoorKeepsOneStreamOfCustomers)
