@@ -233,4 +233,10 @@ void StartBusinessPopupView::StartBusinessBtnClicked()
     }
 }
 
+Routine StartBusinessPopupView::LoadScene(std::string scene)
+{
+    co_await engine::Seconds(0.5f);
+    MainSceneTransitionManager::LoadScene(std::move(scene), 1);
+}
+
 } // namespace TOVRENNA_FILES::Scripts

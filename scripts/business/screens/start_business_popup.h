@@ -27,6 +27,9 @@ public:
 
     static StartBusinessPopupView* Open();
 
+    // Leaves for another scene half a second on, behind the cover. Nothing in the game asks for it.
+    Routine LoadScene(std::string scene);
+
     // Opens the screen over the open company's settings instead of a founding. Nothing in the game sets it; in that
     // mode the main button does nothing.
     static bool& isCompanySettings();

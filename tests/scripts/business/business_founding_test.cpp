@@ -12,6 +12,7 @@
 #include "scripts/character/records/main_character.h"
 #include "scripts/foundation/content/json_model.h"
 #include "scripts/foundation/globals.h"
+#include "scripts/foundation/shared_constants.h"
 #include "tests/support/life.h"
 #include "tests/support/screens.h"
 #include "tools/pilot/arranged_business.h"
@@ -62,6 +63,23 @@ TEST(BusinessFounding, TheBooksStartWithTheDepositAndAYearOfRent)
     Found("Second Cup");
     EXPECT_EQ(player->CharacterOccupationData()->OccupationTitle(), "Multiple Business Owner");
     EXPECT_EQ(player->MainCharacterBusinessData()->CurrentBusinesses().size(), 2u);
+}
+
+// The founding popup's scene change waits half a second, covers the screen and leaves for the scene a second later.
+TEST(BusinessFounding, TheFoundingPopupLeavesForASceneBehindTheCover)
+{
+    GivenLife(30);
+    StartBusinessPopupController().SetupControllerAndSpawnView();
+    test::StepFrames(10);
+    auto* founding = StartBusinessPopupView::Open();
+    ASSERT_TRUE(founding);
+    const std::string before = engine::World::SceneName();
+    ASSERT_NE(before, SharedConstants::SceneNames::ViewCharacterScene);
+    founding->StartRoutine(founding->LoadScene(SharedConstants::SceneNames::ViewCharacterScene));
+    test::StepSeconds(1.25f);
+    EXPECT_EQ(engine::World::SceneName(), before);
+    test::StepSeconds(1);
+    EXPECT_EQ(engine::World::SceneName(), SharedConstants::SceneNames::ViewCharacterScene);
 }
 
 // Everything else chosen, a salary below nothing is refused with a word and founds nothing; the field takes only
