@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/core/text.h"
 #include "engine/figure/figure.h"
+#include "engine/figure/generator_settings.h"
 #include "engine/scene/world.h"
 #include "engine/storage/data_folder.h"
 #include "engine/ui/canvas.h"
@@ -80,6 +81,34 @@ TEST(Looks, RandomClothesKeepToTheWardrobesRules)
         EXPECT_NE(his.shirt, 2);
         EXPECT_EQ(hers.pants == Look::NoItem, hers.shirt == 5);
     }
+}
+
+// A look without clothes, which no feature asks for yet, wears nothing, keeps its hair and beard within the rig's
+// styles, and grows no sideburns under the hair they cannot go with.
+TEST(Looks, ALookWithoutClothesWearsNothingAndKeepsTheBeardRules)
+{
+    const engine::GeneratorSettings& his = engine::GeneratorSettings::For(engine::BodyType::Male);
+    ASSERT_GT(his.beard.max, 8) << "the rig has sideburns";
+    bool sideburns = false;
+    for (int draw = 0; draw < 400; ++draw) {
+        for (const GenderType gender : {GenderType::Male, GenderType::Female}) {
+            Look look;
+            Generator::GenerateWithoutClothes(look, gender);
+            EXPECT_EQ(std::vector({look.hat, look.shirt, look.pants, look.shoes, look.accessory}),
+                      std::vector(5, Look::NoItem));
+            const engine::GeneratorSettings& settings = engine::GeneratorSettings::For(
+                gender == GenderType::Male ? engine::BodyType::Male : engine::BodyType::Female);
+            EXPECT_TRUE(look.hair >= settings.hair.min && look.hair < settings.hair.max) << look.hair;
+            EXPECT_TRUE(look.beard >= Look::NoItem && look.beard < std::max(settings.beard.max, 0)) << look.beard;
+        }
+        Look look;
+        Generator::GenerateWithoutClothes(look, GenderType::Male);
+        if (look.beard == 8) {
+            sideburns = true;
+            EXPECT_TRUE(look.hair != 9 && look.hair != 11 && look.hair != 12) << look.hair;
+        }
+    }
+    EXPECT_TRUE(sideburns) << "sideburns come up in four hundred draws";
 }
 
 // A random pair of glasses or of headphones, which no look of the game asks for yet, is one of its own kind, and
