@@ -231,7 +231,9 @@ void TakeAwayStaleClosings()
     for (Canvas* canvas : Canvas::Shown())
         if (canvas->IsClosing() && !canvas->IsCover() && !canvas->Owner().IsDoomed() &&
             Clock::RealTime() - canvas->ClosingSince() > LongestClosingSeconds) {
-            Log("A screen that never finished closing is taken away: " + canvas->Owner().Name());
+            // The player gets the game back; a test or the pilot fails on the fault, which names the screen.
+            ReportFault(Fault::Error, "the screen " + canvas->Owner().Name() +
+                                          " was still closing long after any fade, and is taken away");
             canvas->Owner().Destroy();
         }
 }

@@ -449,6 +449,8 @@ TEST(Canvas, AScreenLeftClosingIsTakenAwaySoThatTheOneBelowAnswers)
     for (int frame = 0; frame < 15; ++frame)
         World::Step(0.1f);
     EXPECT_FALSE(stuck);
+    EXPECT_EQ(FaultCount(Fault::Error), 1) << "the lost close is reported";
+    ClearFaults();
     EXPECT_TRUE(hidden);
     ASSERT_TRUE(cover);
     cover->Owner().SetActive(false);
