@@ -4,6 +4,7 @@
 #include "engine/core/text.h"
 #include "scripts/character/character_service.h"
 #include "scripts/character/finances/finances_data_service.h"
+#include "scripts/city/vehicles/car_garage_home.h"
 #include "scripts/foundation/content/load_json_service.h"
 #include "scripts/foundation/probability_and_randomizer_service.h"
 #include "scripts/foundation/tovrenna_events_dispatcher.h"
@@ -74,9 +75,16 @@ std::string VehicleService::WhereItIsParked(const VehicleCar& car, const Propert
         return " \n You have no garage, so it is parked on the street.";
     if (car.ParkedAtHouseNumber() < 1 || house == houses.end())
         return " \n Your garages are full, so it is parked on the street.";
+    // Only a large house shows its garage inside; a smaller one keeps the car at its door, driven from its card.
+    const std::string layout = (*house)->SceneName();
+    const bool showsGarage = std::ranges::any_of(CarGarageHome::GarageHouses,
+                                                 [&](std::string_view kind) { return engine::Contains(layout, kind); });
     if ((*house)->DoesCharacterLiveInThisProperty())
-        return " \n You can find it in your home's garage.";
-    return fmt::format(" \n You can find it in the garage of house #{}.", car.ParkedAtHouseNumber());
+        return showsGarage ? " \n You can find it in your home's garage."
+                           : " \n It is parked at your home; drive it from its card in Assets.";
+    if (showsGarage)
+        return fmt::format(" \n You can find it in the garage of house #{}.", car.ParkedAtHouseNumber());
+    return fmt::format(" \n It is parked at house #{}.", car.ParkedAtHouseNumber());
 }
 
 void VehicleService::AssignNewVehicleAsGift()

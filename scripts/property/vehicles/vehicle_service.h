@@ -12,7 +12,8 @@ public:
     static void Park(VehicleCar& car, const PropertyData& property);
 
     // The line of a new car's popup that says where it now stands, as its card says it: the home's garage, the
-    // garage of another house that is held, or the street.
+    // garage of another house that is held, or the street. A house too small to show its garage inside has the car
+    // parked at it instead.
     static std::string WhereItIsParked(const VehicleCar& car, const PropertyData& property);
 
     // Gives the player a used sports car, parks it in the first free garage place, tells them so and saves.

@@ -469,11 +469,10 @@ TEST(Shop, RentingBuysNothingAndANewCarIsParkedThereUntilAHomeIsBought)
 }
 
 // A new car's popup says where the car now stands, as its card does: the street without a garage or with every place
-// taken, the home's garage, or the garage of another house held.
+// taken, the home's garage, or the garage of another house held. Only a large house shows its garage inside; the car
+// of a smaller one is parked at it, and its card drives it.
 TEST(Shop, ANewCarsPopupSaysWhereItIsParked)
 {
-    GivenLife(30);
-    Finances().SetAssetsWorth(0);
     const auto buy = [](int parkedAt, std::string_view said) {
         Finances().SetBankBalance(900);
         ShopPurchase::Offer(ShopType::Cars, Priced("Pip", 900), [] {});
@@ -489,16 +488,31 @@ TEST(Shop, ANewCarsPopupSaysWhereItIsParked)
         }
         EXPECT_TRUE(seen) << said;
     };
+    const auto hold = [](std::string number, std::string_view layout, Way way) {
+        Finances().SetBankBalance(40'000);
+        ShopPurchase::ProcessPropertyTransaction({"", "", "", "", number, 0, 0, 0, 300, 40'000, std::string(layout)},
+                                                 way);
+        GameManager::CloseAllPopups();
+    };
+
+    GivenLife(30);
+    Finances().SetAssetsWorth(0);
     buy(0, "You have no garage, so it is parked on the street.");
-    ShopPurchase::ProcessPropertyTransaction({"", "", "", "", "7", 0, 0, 0, 300, 50'000, "House_1"}, Way::Rent);
-    GameManager::CloseAllPopups();
+    hold("7", "House_9", Way::Rent);
     buy(7, "You can find it in your home's garage.");
     buy(7, "You can find it in your home's garage.");
     buy(0, "Your garages are full, so it is parked on the street.");
-    Finances().SetBankBalance(40'000);
-    ShopPurchase::ProcessPropertyTransaction({"", "", "", "", "8", 0, 0, 0, 0, 40'000, "House_2"}, Way::Purchase);
-    GameManager::CloseAllPopups();
+    hold("8", "House_8", Way::Purchase);
     buy(8, "You can find it in the garage of house #8.");
+    hold("9", "House_2", Way::Purchase);
+    for (int place = 0; place < 16; ++place)
+        PlayerProperty().HousesDataList().at(1)->GarageCarsUIDs().at(place) = "taken";
+    buy(9, "It is parked at house #9.");
+
+    GivenLife(30);
+    Finances().SetAssetsWorth(0);
+    hold("5", "House_5", Way::Rent);
+    buy(5, "It is parked at your home; drive it from its card in Assets.");
 }
 
 // A pet's kind is a cat, a farm animal or else a dog, and its question names it so.
