@@ -14,6 +14,7 @@
 #include "scripts/foundation/vibration_service.h"
 #include "scripts/main_screen/death/continue_life_as_character_list.h"
 #include "scripts/main_screen/main_scene_transition_manager.h"
+#include "scripts/main_screen/main_screen_view.h"
 #include "scripts/main_screen/menu/lives_in_progress.h"
 #include "scripts/main_screen/new_life/create_new_life_view.h"
 #include "scripts/main_screen/panels/main_top_panel_ui.h"
@@ -53,7 +54,7 @@ void TryAgainBtnClicked()
     SupportPopup::LoadAndShowSupportPopupInfo("Coming soon", "This feature is coming soon.");
 }
 
-// Each button, the line it writes to the log (if any) and what it does.
+// Each button, the line it writes to the log (if any) and what it does; the share is the view's own.
 struct Button {
     const char* name;
     const char* logged;
@@ -62,7 +63,7 @@ struct Button {
 
 constexpr Button Buttons[] = {
     {"Menu", "MenuBtnClicked", MainTopPanelUI::OpenMainMenu},
-    {"Share", nullptr, SharingService::SharePicture},
+    {"Share", nullptr, nullptr},
     {"NewRandomLife", "StartNewRandomLifeBtnClicked", StartNewRandomLifeBtnClicked},
     {"CustomLife", "CustomBtnClicked", CustomLifeBtnClicked},
     {"ContinueAsChild", "ContinueLifeOfMyChildBtnClicked", ContinueLifeOfMyChildBtnClicked},
@@ -87,13 +88,24 @@ void DeathController::ShowIfLifeHasEnded()
 
 void DeathView::Awake()
 {
+    _mainScreenView = MainScreenView::Instance();
     for (const Button& button : Buttons)
-        Find(button.name).OnTap([button] {
+        Find(button.name).OnTap([this, button] {
             VibrationService::VibrateHaptic();
             if (button.logged)
                 engine::Log(button.logged);
-            button.clicked();
+            if (button.clicked)
+                button.clicked();
+            else
+                ShowShare();
         });
+}
+
+// The picture goes to the main screen's holder, so the share waits for a main screen behind this one.
+void DeathView::ShowShare() const
+{
+    if (_mainScreenView)
+        SharingService::SharePicture();
 }
 
 void DeathView::Start()

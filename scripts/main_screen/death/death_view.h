@@ -4,6 +4,8 @@
 
 namespace TOVRENNA_FILES::Scripts {
 
+class MainScreenView;
+
 struct DeathModel {
     static constexpr const char* ViewPrefabPath = "Prefabs/UI/UIViewPrefabs/DeathView";
     std::string DiedReason;
@@ -30,8 +32,11 @@ private:
     void Awake() override;
     void Start() override;
     void SetupLabels();
+    void ShowShare() const;
 
     DeathModel model;
+    // The main screen this one opened over; none in the 3D scene.
+    Handle<MainScreenView> _mainScreenView;
 };
 
 } // namespace TOVRENNA_FILES::Scripts

@@ -915,6 +915,26 @@ TEST(DeathScreen, ASixthLifeIsRefused)
                                               "ContinueLifeOfMyChildBtnClicked", "CustomBtnClicked"}));
 }
 
+// The 3D scene has no main screen behind the end-of-life screen, and so nothing to share from it.
+TEST(DeathScreen, SharesOnlyOverTheMainScreen)
+{
+    for (const bool isOverMainScreen : {true, false}) {
+        GivenLife(80)->CharacterPersonalData()->SetIsAlive(false);
+        if (!isOverMainScreen) {
+            MainScreenView::Instance()->Owner().Destroy();
+            StepFrames();
+        }
+        DeathController::ShowIfLifeHasEnded();
+        StepFrames();
+        int shares = 0;
+        engine::SetLogSink([&](std::string_view line) { shares += line.find("sharedApp_") != line.npos; });
+        ASSERT_TRUE(Tap("Share"));
+        StepFrames(3);
+        engine::SetLogSink([](std::string_view) {});
+        EXPECT_EQ(shares, isOverMainScreen ? 1 : 0) << isOverMainScreen;
+    }
+}
+
 TEST(DeathScreen, HeirsAreTheLivingDescendants)
 {
     PlayerAged(80);
