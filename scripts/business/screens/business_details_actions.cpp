@@ -187,7 +187,7 @@ void BusinessProductDetailsActionsView::Awake()
         UIViewService::DecreaseViewSortOrderIndex();
         Owner().Destroy();
     });
-    SharingService::SharePictureOnTap(Find("Share"));
+    SharingService::SharePictureOnTap(Find("Share"), Find("SharePicture"));
     Find("Icon").SetImage(product.IconImg());
     Find("Name").SetText(fmt::format("{} ({})", product.Name(), Words(product.ProductType())));
     Find("Line1").SetText(BusinessDataService::Currency() + BusinessProductService::Exact(product.Price()).ToString());

@@ -12,6 +12,7 @@
 #include "scripts/business/screens/shares_and_investors.h"
 #include "scripts/business/screens/start_business_popup.h"
 #include "scripts/foundation/globals.h"
+#include "scripts/foundation/sharing_service.h"
 #include "scripts/foundation/views/ui_view_service.h"
 #include "scripts/interactions/interactions_service.h"
 #include "scripts/main_screen/records/storyline_logs_data.h"
@@ -226,6 +227,22 @@ TEST(BusinessProductScreens, AProductsSheetShowsPriceSalesStockQualityAndRating)
         details.Owner().Destroy();
         test::StepFrames(2);
     }
+}
+
+// The picture shared from a product's sheet is shown on the sheet itself.
+TEST(BusinessProductScreens, AProductsSheetShowsThePictureItShared)
+{
+    GivenLife(30);
+    const auto business = ArrangeBusiness("Full Till");
+    const auto product = ArrangeSellingProduct(*business, 120);
+    BusinessProductDetailsActionsController(product).SetupControllerAndSpawnView();
+    test::StepFrames(20);
+    auto& details = Shown<BusinessProductDetailsActionsView>();
+    EXPECT_EQ(details.Find("SharePicture").GetText("icon"), "");
+    ASSERT_TRUE(test::Tap("Share"));
+    test::StepFrames(3);
+    EXPECT_EQ(details.Find("SharePicture").GetText("icon"), ScreenshotManager::GetFullPath().string());
+    test::Shot("product-sheet-shared-picture");
 }
 
 // The mark-up is over the plain average of the batches' unit prices, whatever their units; its percentage is cut

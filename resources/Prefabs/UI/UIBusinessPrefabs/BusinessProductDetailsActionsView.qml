@@ -25,4 +25,5 @@ Screen {
 
         ActionTile {}
     }
+    SharedPicture { objectName: "SharePicture" }
 }
