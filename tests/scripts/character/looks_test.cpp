@@ -17,6 +17,7 @@
 #include "scripts/character/avatar/interaction_gym_service.h"
 #include "scripts/character/avatar/photo_booth.h"
 #include "scripts/character/inventory/character_and_inventory_view.h"
+#include "scripts/city_scene/shell/city_general_scene_manager.h"
 #include "scripts/foundation/content/save_load_character_json.h"
 #include "scripts/foundation/globals.h"
 #include "scripts/foundation/image_service.h"
@@ -26,6 +27,7 @@
 #include "scripts/foundation/tovrenna_events_dispatcher.h"
 #include "scripts/main_screen/main_scene_transition_manager.h"
 #include "scripts/popups/queues_dispatcher.h"
+#include "tests/support/engine_test.h"
 #include "tests/support/life.h"
 #include "tests/support/people.h"
 #include "tests/support/screens.h"
@@ -607,6 +609,22 @@ TEST(LookEditor, LogsItsModeAsItOpens)
         EXPECT_TRUE(test::Tap("Close") && (Pass(0.5f), test::Tap("Positive")));
         Pass(2);
     }
+}
+
+// The salon in town opens the editor from the city, and the editor notes where the player came from.
+TEST(LookEditor, OpenedFromTheCityMarksAVisitToTheHairdresser)
+{
+    GivenLife(30);
+    Globals().HAS_FINISHED_CITY_TUTORIAL = true;
+    CityGeneralSceneManager::ActiveScene() = CityActiveSceneMode::City;
+    engine::World::LoadScene(SharedConstants::SceneNames::CityGeneralPrototypeScene);
+    test::StepSeconds(3);
+    ASSERT_EQ(engine::World::SceneName(), SharedConstants::SceneNames::CityGeneralPrototypeScene);
+    EXPECT_FALSE(Globals().IS_COMING_FROM_HAIRDRESSER);
+    Editor::Open(CharacterService::GET_MainCharacterData(), CharacterVisualCustomizerType::HairDresser);
+    test::StepSeconds(2);
+    EXPECT_EQ(engine::World::SceneName(), SharedConstants::SceneNames::ViewCharacterVisualCustomizerScene);
+    EXPECT_TRUE(Globals().IS_COMING_FROM_HAIRDRESSER);
 }
 
 TEST(LookEditor, ALookDesignedForANewLifeGoesToThatLife)

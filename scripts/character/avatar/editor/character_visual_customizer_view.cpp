@@ -96,6 +96,9 @@ void View::BuildScene()
 void View::Awake()
 {
     request = std::exchange(engine::RunWide<Request>(), {});
+    // Only the town's salon sends the player here from the city.
+    if (ReturnScene(request.previousSceneName) == CityGeneralPrototypeScene)
+        Globals().IS_COMING_FROM_HAIRDRESSER = true;
     Root().Set("title", Title());
     Find("Close").OnTap([this] { CloseBtnClicked(); });
     const auto& person = request.characterToUse;
