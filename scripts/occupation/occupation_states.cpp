@@ -136,9 +136,15 @@ void OccupationDataService::MakeCharacterOccupation_GetRandomFullTimeWork(const 
     CurrentOccupationData& occupation = *character->CharacterOccupationData();
     const auto career = SharedRandom().Pick(JobsOpenAt(character->Age(), JobsData::FullTimeJobsData()));
     const std::string employer = DrawRegisteredEmployer(*career, countryCodeType);
-    const auto rung = SharedRandom().Pick(career->Promotions());
-    Name(occupation, rung->Title(), career->IconImg(), employer);
-    occupation.SetIncomeFromOccupation(rung->Salary());
+    // Any post of the ladder, from the first to the top; a career without one pays what it is drawn to.
+    if (career->Promotions().empty()) {
+        Name(occupation, career->Title(), career->IconImg(), employer);
+        occupation.SetIncomeFromOccupation(SharedRandom().Next(25'000, 100'001));
+    } else {
+        const auto rung = SharedRandom().Pick(career->Promotions());
+        Name(occupation, rung->Title(), career->IconImg(), employer);
+        occupation.SetIncomeFromOccupation(rung->Salary());
+    }
     StartRandomWork(character, isSaved);
 }
 

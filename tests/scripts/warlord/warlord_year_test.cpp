@@ -1,3 +1,4 @@
+#include "engine/core/lists.h"
 #include "engine/core/log.h"
 #include "engine/core/text.h"
 #include "scripts/character/records/character_stats_data.h"
@@ -5,6 +6,7 @@
 #include "scripts/foundation/probability_and_randomizer_service.h"
 #include "scripts/main_screen/main_screen_view.h"
 #include "scripts/occupation/records/current_occupation_data.h"
+#include "scripts/popups/main_popup/main_popup_view.h"
 #include "scripts/popups/model/popups.h"
 #include "scripts/popups/queues_dispatcher.h"
 #include "scripts/warlord/company/pmc_rival_company_system.h"
@@ -146,6 +148,45 @@ TEST_F(Warlord, RivalsAvoidThePlayersNameUnlessNothingWouldBeLeft)
     ASSERT_FALSE(company->RivalCompanies().empty());
     EXPECT_FALSE(company->RivalCompanies().front()->Name().empty());
     EXPECT_FALSE(company->RivalCompanies().front()->MottoSlogan().empty());
+}
+
+// A rival whose tank was seized reacts at once, and its Ok brings the offer to buy the tank back: both urgent, the
+// price within its band, and a deal that moves the money in and the tank out.
+TEST_F(Warlord, ARivalWhoseTankWasSeizedReactsAndOffersToBuyItBack)
+{
+    const auto company = ArrangeCompany({}, 0);
+    const auto rival = ArrangeRival(*company, "Granite Lance", 40, 40);
+    const auto tank = ArrangeEquipment(*company, EquipmentType::TankUSA, "Old Thunder");
+    const PMCRivalCompanySystem rivals(company);
+    rivals.ShowPopupRivalReactionToAcquiredAssets(rival->UID(), {New<PMCUnit>(tank)});
+    Wait();
+    const auto* shown = engine::World::Find<MainPopupView>();
+    ASSERT_NE(shown, nullptr);
+    const Ref<MainPopup> reaction = shown->GetMainPopupData();
+    EXPECT_EQ(reaction->PriorityLevelType(), PopupPriorityLevelType::High);
+    EXPECT_EQ(reaction->MainText().rfind("Your rival, Granite Lance ", 0), 0u);
+
+    Press("Ok");
+    shown = engine::World::Find<MainPopupView>();
+    ASSERT_NE(shown, nullptr);
+    const Ref<MainPopup> offer = shown->GetMainPopupData();
+    ASSERT_NE(offer, reaction);
+    EXPECT_EQ(offer->PriorityLevelType(), PopupPriorityLevelType::High);
+    const std::string& text = offer->MainText();
+    const size_t at = text.find("Rival is offering $");
+    ASSERT_NE(at, std::string::npos) << text;
+    const size_t digits = at + std::string("Rival is offering $").size();
+    std::string figure = text.substr(digits, text.find(' ', digits) - digits);
+    EXPECT_TRUE(text.ends_with(" to return their Old Thunder (TankUSA).")) << text;
+    std::erase(figure, ',');
+    const int price = std::stoi(figure);
+    EXPECT_GE(price, 7'200'000);
+    EXPECT_LT(price, 9'600'000);
+
+    Press("Deal");
+    EXPECT_EQ(company->Finances()->BankAccountBusiness(), price);
+    EXPECT_FALSE(engine::Has(company->Equipments(), tank));
+    EXPECT_TRUE(engine::Has(rival->Equipments(), tank));
 }
 
 TEST_F(Warlord, ActionsGreyOutWithoutTheirWorkingFacility)
