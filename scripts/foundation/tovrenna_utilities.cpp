@@ -46,6 +46,8 @@ std::string FillName(std::string_view text, const TextSubject& person)
 
 std::string FillPronouns(std::string text, GenderType gender)
 {
+    // "$_him_her_self" is the reflexive: himself, herself.
+    text = engine::Replace(text, "$_him_her_self", PronounService::GetPronoun_HimOrHer(gender) + "self");
     text = engine::Replace(text, "$_him_her", PronounService::GetPronoun_HimOrHer(gender));
     text = engine::Replace(text, "$_his_her", PronounService::GetPronoun_HisOrHer(gender));
     text = engine::Replace(text, "$_he_she", PronounService::GetPronoun_HeOrShe(gender));

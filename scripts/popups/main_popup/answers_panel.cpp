@@ -1,6 +1,7 @@
 #include "scripts/popups/main_popup/answers_panel.h"
 
 #include "engine/core/lists.h"
+#include "engine/core/log.h"
 #include "scripts/popups/model/popups.h"
 
 namespace TOVRENNA_FILES::Scripts {
@@ -33,6 +34,9 @@ std::vector<Choice> ChoicesOf(const MainPopup& popup)
 void AnswersPanel::Show(const MainPopup& popup) const
 {
     const std::vector<Choice> choices = ChoicesOf(popup);
+    shown->clear();
+    for (const Choice& choice : choices)
+        shown->push_back("Answer" + std::to_string(choice.index));
     rows.SetRows(engine::Count(choices), [choices, pressed = pressed](engine::Widget button, int row) {
         const Choice& choice = choices.at(row);
         button.SetName("Answer" + std::to_string(choice.index)).SetText(choice.label).SetImage(choice.icon);
@@ -42,6 +46,9 @@ void AnswersPanel::Show(const MainPopup& popup) const
 
 void AnswersPanel::Clear() const
 {
+    for (const std::string& name : *shown)
+        engine::Log("Found buttonToDelete: " + name);
+    shown->clear();
     rows.SetRows(0, [](engine::Widget, int) {});
 }
 

@@ -2,6 +2,10 @@
 
 #include "engine/ui/widget.h"
 
+#include <memory>
+#include <string>
+#include <vector>
+
 namespace TOVRENNA_FILES::Scripts {
 
 class MainPopup;
@@ -16,11 +20,13 @@ public:
 
     // A popup without any label gets an "Ok" for its first answer, unless a scenario is going to end it.
     void Show(const MainPopup& popup) const;
+    // Takes the buttons away, and logs each one's name.
     void Clear() const;
 
 private:
     engine::Widget rows;
     Pressed pressed;
+    std::shared_ptr<std::vector<std::string>> shown = std::make_shared<std::vector<std::string>>();
 };
 
 } // namespace TOVRENNA_FILES::Scripts

@@ -41,6 +41,7 @@ TEST(Placeholders, SpeakInTwoVoices)
         {Stranger, "$_FULLNAME $_were_was", "Ana Silva were", "Ana Silva was"},
         {Stranger, "$_NAME $_FULLNAME", "Ana $_FULLNAME", "Ana $_FULLNAME"},
         {PetDog, "$_He_She, $_your_myself, $_NAME", "She, yourself, your pet dog, Ana", "She, myself, my pet dog, Ana"},
+        {Friend, "$_NAME hurt $_him_her_self.", "Your friend, Ana hurt herself.", "My friend, Ana hurt herself."},
     };
     for (const auto& [type, raw, popup, story] : cases) {
         EXPECT_EQ(PopupText(raw, Ana(type)), popup);

@@ -219,9 +219,14 @@ TEST_F(ScenarioPopups, AMissionOfThreeNodesStepsByTheButtonPressed)
     view.SetScrollViewOneChoicesCharacters(company.members);
     view.ToggleOneChoicesPanelObj(true);
     view.OneChoicesCellClicked(0);
+    std::vector<std::string> lines;
+    engine::SetLogSink([&](std::string_view line) { lines.emplace_back(line); });
     ASSERT_TRUE(test::TapText("Deploy"));
     test::StepFrames(2);
     ASSERT_TRUE(view.HasScenarioStarted());
+    // The offer's buttons make way for the mission's own, and each one taken away is logged.
+    EXPECT_THAT(lines, testing::IsSupersetOf({"Found buttonToDelete: Answer0", "Found buttonToDelete: Answer1"}));
+    engine::SetLogSink([](std::string_view) {});
     EXPECT_FALSE(test::Shows("Pick a team."));
     test::StepSeconds(1.2f);
     EXPECT_TRUE(test::Shows("A steel door blocks the hall."));
