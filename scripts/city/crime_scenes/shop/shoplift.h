@@ -3,12 +3,17 @@
 #include "scripts/outlaw/crime_types.h"
 #include "scripts/outlaw/popups/crime_popup_view.h"
 
+#include <string>
+
 namespace TOVRENNA_FILES::Scripts {
 
 NAMED_ENUM(ShopBusyLevelType, VerySlow, Slow, Busy, VeryBusy);
 
 // One shop offered for shoplifting.
 struct ShopliftingTarget {
+    // Every offered shop carries the same name and id; the popup shows neither.
+    std::string Name = "asd";
+    std::string TargetID = "asd";
     int ItemsWorth = 0;
     ShopBusyLevelType ShopBusyLevel = ShopBusyLevelType::VerySlow;
     SecurityLevelType SecurityLevel = SecurityLevelType::Low;
