@@ -513,6 +513,12 @@ Requirements PMCMissionOrContractSystem::GenerateRequiredPersonnelOrEquipmentFor
     return needed;
 }
 
+std::pair<const PersonnelCounts&, const EquipmentCounts&>
+PMCMissionOrContractSystem::GetRequirementsTypesAndNumbersForMission(const PMCMissionOrContract& job)
+{
+    return {job.RequiredPersonnel(), job.RequiredEquipment()};
+}
+
 std::pair<std::vector<Ref<PMCPersonnel>>, std::vector<Ref<PMCEquipment>>>
 PMCMissionOrContractSystem::GetRequirementsForMission(const Ref<PMCMissionOrContract>& job) const
 {

@@ -55,6 +55,9 @@ public:
                                                            PMCPassiveContractType type);
     static Requirements GenerateRequiredPersonnelOrEquipmentForLeaseContract(int risk);
 
+    // The job's own counts by role and by equipment type, not copies.
+    static std::pair<const PersonnelCounts&, const EquipmentCounts&>
+    GetRequirementsTypesAndNumbersForMission(const PMCMissionOrContract& job);
     // The company's available members and working items that the job can take.
     std::pair<std::vector<Ref<PMCPersonnel>>, std::vector<Ref<PMCEquipment>>>
     GetRequirementsForMission(const Ref<PMCMissionOrContract>& job) const;

@@ -185,8 +185,9 @@ std::pair<bool, std::string> UniqueProfessionWarlordProcessorManager::CheckIfReq
 {
     if (!missionOrContractInUse)
         return {false, {}};
-    return PMCMissionOrContractSystem::CheckIfMissionOrContractRequirementsMet(
-        unitsToDeploy, missionOrContractInUse->RequiredPersonnel(), missionOrContractInUse->RequiredEquipment());
+    const auto [personnel, equipment] =
+        PMCMissionOrContractSystem::GetRequirementsTypesAndNumbersForMission(*missionOrContractInUse);
+    return PMCMissionOrContractSystem::CheckIfMissionOrContractRequirementsMet(unitsToDeploy, personnel, equipment);
 }
 
 std::pair<bool, std::string> UniqueProfessionWarlordProcessorManager::CheckIfPlayerHasTypesAndNumbersForMission(
@@ -195,8 +196,8 @@ std::pair<bool, std::string> UniqueProfessionWarlordProcessorManager::CheckIfPla
     const auto company = Company();
     if (!company || !contract)
         return {false, {}};
-    return PMCMissionOrContractSystem(company).CheckIfPlayerHasRequiredPersonnelAndEquipment(
-        contract->RequiredPersonnel(), contract->RequiredEquipment());
+    const auto [personnel, equipment] = PMCMissionOrContractSystem::GetRequirementsTypesAndNumbersForMission(*contract);
+    return PMCMissionOrContractSystem(company).CheckIfPlayerHasRequiredPersonnelAndEquipment(personnel, equipment);
 }
 
 PMCContractRiskType UniqueProfessionWarlordProcessorManager::GetRiskLevelOfMission() const

@@ -45,8 +45,10 @@ bool WarlordSteps::FacilityIsOperational(const Ref<PMCBase>& base, FacilityType 
 
 bool WarlordSteps::HasRequiredUnits(const Ref<PrivateMilitaryCompany>& company, const PMCMissionOrContract& job)
 {
-    const PMCMissionOrContractSystem jobs(company);
-    return jobs.CheckIfPlayerHasRequiredPersonnelAndEquipment(job.RequiredPersonnel(), job.RequiredEquipment()).first;
+    const auto [personnel, equipment] = PMCMissionOrContractSystem::GetRequirementsTypesAndNumbersForMission(job);
+    return PMCMissionOrContractSystem(company)
+        .CheckIfPlayerHasRequiredPersonnelAndEquipment(personnel, equipment)
+        .first;
 }
 
 bool WarlordSteps::PassesFacilityGate(FacilityType type)

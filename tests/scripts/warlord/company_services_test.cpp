@@ -431,6 +431,13 @@ TEST_F(Company, RequirementChecksNameWhatIsMissingOrTooMuch)
     EXPECT_EQ(PMCMissionOrContractSystem::CheckIfMissionOrContractRequirementsMet(two, one, {}).second,
               "Too many personnel assigned: Soldier (1 needed, 2 assigned)");
     EXPECT_TRUE(PMCMissionOrContractSystem::CheckIfMissionOrContractRequirementsMet({}, {}, {}).first);
+
+    // A job's requirements are read from the job itself, so a count set on it afterwards is the one checked.
+    const auto lease = Lease(company, 1, 0, {});
+    const auto [personnel, equipment] = PMCMissionOrContractSystem::GetRequirementsTypesAndNumbersForMission(*lease);
+    lease->RequiredPersonnel()[PersonnelType::Sniper] = 1;
+    EXPECT_EQ(personnel.at(PersonnelType::Sniper), 1);
+    EXPECT_EQ(&equipment, &lease->RequiredEquipment());
 }
 
 TEST_F(Company, AKillKeepsTheMemberListedAsDeadAndLowersStrengthOnce)
