@@ -299,6 +299,38 @@ TEST_F(Activities, ABoostDrawsItsGainBeforeItsPrice)
     EXPECT_EQ(Stats().Health(), 50 + gain);
 }
 
+// No leaves everything as it was; a book raises intellect alone and is told with the reading icon; a boost near the
+// top stops at 100.
+TEST_F(Activities, ABoostDeclinedChangesNothingAndOneTakenRaisesOnlyItsStat)
+{
+    Begin(30, 1000);
+    New<InteractionStatBoost>(InteractionVisitLibrary)->ExecuteInteractionWith(life);
+    Wait();
+    Press("No");
+    EXPECT_EQ(Balance(), 1000);
+    EXPECT_EQ(NewLines(), 0u);
+    EXPECT_EQ(Stats().Intellect(), 50);
+
+    New<InteractionStatBoost>(InteractionVisitLibrary)->ExecuteInteractionWith(life);
+    Wait();
+    Press("Yes");
+    EXPECT_GE(Stats().Intellect(), 52);
+    EXPECT_LE(Stats().Intellect(), 54);
+    EXPECT_EQ(Stats().Health(), 50);
+    EXPECT_TRUE(Shows("Read It"));
+    ASSERT_EQ(NewLines(), 1u);
+    const auto& told = *life->CharacterStorylineLogsData().back()->Logs().back();
+    EXPECT_EQ(told.Text(), "I just read very interesting book at the library.");
+    EXPECT_EQ(told.IconImgPath(), "Icons/Interactions/icon_interaction_read_book");
+
+    Begin(30, 1000);
+    Stats().SetHealth(95);
+    New<InteractionStatBoost>(InteractionDoctorIncreaseHealth)->ExecuteInteractionWith(life);
+    Wait();
+    Press("Yes");
+    EXPECT_EQ(Stats().Health(), 100);
+}
+
 TEST_F(Activities, StudyAndWorkDrawTheGradeOrPerformanceRightAfterIntellect)
 {
     for (const auto& [menu, type] :
