@@ -17,8 +17,6 @@
 namespace TOVRENNA_FILES::Scripts {
 namespace {
 
-constexpr engine::Color Grey{0.5f, 0.5f, 0.5f, 1};
-
 int Age()
 {
     const auto player = CharacterService::GET_MainCharacterData();
@@ -120,7 +118,7 @@ void CityHappeningListView::Awake()
         const Widget ring = cell.Find("Difficulty");
         ring.SetVisible(!isFinished);
         if (const auto tint = DifficultyColor(happening->Difficulty()))
-            ring.SetColor(isTooYoung ? Grey : *tint);
+            ring.SetColor(*tint);
         Rings().SetTarget(ring, happening->Difficulty() / 100);
         cell.Find("Finished").SetVisible(isFinished);
     });

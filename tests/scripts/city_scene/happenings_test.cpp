@@ -119,6 +119,22 @@ TEST_F(Happenings, DifficultyIsTintedByItsBand)
         EXPECT_EQ(CityHappeningListView::DifficultyColor(difficulty), colour) << difficulty;
 }
 
+// Under fifteen the rows are greyed, but each ring keeps the colour of its difficulty.
+TEST_F(Happenings, AYoungPlayersListKeepsTheDifficultyColours)
+{
+    const auto ringTint = [](int age) {
+        GivenLife(age);
+        CityHappeningListController().SetupControllerAndSpawnView(Category::Warehouses);
+        test::StepSeconds(0.5f);
+        const auto row = engine::Inspector::FindByName("Deal With Bullies");
+        EXPECT_TRUE(row) << age;
+        return row ? row->widget.Find("Difficulty").GetText("tint") : std::string();
+    };
+    const std::string adult = ringTint(15);
+    EXPECT_FALSE(adult.empty());
+    EXPECT_EQ(ringTint(14), adult);
+}
+
 TEST_F(Happenings, TheOfferStopsOnlyWhenAllSixOfferedHappeningsAreWon)
 {
     EXPECT_TRUE(CityHappening::CheckIfThereAreAnyAvailableHappeningsToShow());
