@@ -391,6 +391,61 @@ TEST(CarDriving, TheLargestBrakeStopsAFastCarWithoutUpsettingThePhysics)
     EXPECT_LT(std::abs(drive.car->Position().x), 3);
 }
 
+// The driven wheels share the gearbox's torque by the drive type; in neutral they get none. Off the ground the body
+// turns against the air's damping, back on it the damping it was built with.
+TEST(CarDriving, TheDriveTypeSharesTheTorqueAndAWheelInTheAirTakesTheAirsDamping)
+{
+    Drive drive;
+    RVVehicleController& controller = *drive.controller;
+    engine::RigidBody& body = *drive.car->Get<engine::RigidBody>();
+    const float builtDamping = body.AngularDamping();
+    auto& wheels = controller.m_wheelsettings;
+    const auto torques = [&] {
+        std::vector<float> each;
+        for (const auto* list : {&wheels.frontwheelcols, &wheels.rearwheelcols})
+            for (const auto& wheel : *list)
+                each.push_back(wheel->motorTorque);
+        return each;
+    };
+    const auto setAll = [&](float torque) {
+        for (const auto* list : {&wheels.frontwheelcols, &wheels.rearwheelcols})
+            for (const auto& wheel : *list)
+                wheel->motorTorque = torque;
+    };
+    ASSERT_EQ(wheels.frontwheelcols.size(), 2u);
+    ASSERT_EQ(wheels.rearwheelcols.size(), 2u);
+    drive.gears->isparking = drive.gears->isneutral = drive.gears->isclutching = false;
+    drive.gears->do_nitro = false;
+    controller.forceAppliedToWheels = 1000;
+
+    const std::pair<CarDriveType, std::vector<float>> cases[] = {
+        {CarDriveType::FourWheel, {250, 250, 250, 250}},
+        {CarDriveType::RearWheel, {0, 0, 500, 500}},
+        {CarDriveType::FrontWheel, {500, 500, 0, 0}},
+    };
+    for (const auto& [type, expected] : cases) {
+        setAll(0);
+        controller.m_enginesettings.m_cardrivetype = type;
+        controller.AddTorqueToEngine(1, 0);
+        EXPECT_EQ(torques(), expected) << static_cast<int>(type);
+    }
+
+    controller.m_isgrounded = false;
+    controller.AddTorqueToEngine(1, 0);
+    EXPECT_EQ(body.AngularDamping(), controller.AirDrag);
+    controller.m_isgrounded = true;
+    controller.AddTorqueToEngine(1, 0);
+    EXPECT_EQ(body.AngularDamping(), builtDamping);
+
+    setAll(7);
+    controller.m_enginesettings.m_cardrivetype = CarDriveType::RearWheel;
+    drive.gears->isneutral = true;
+    controller.m_isgrounded = false;
+    controller.AddTorqueToEngine(1, 0);
+    EXPECT_EQ(torques(), (std::vector<float>{7, 7, 0, 0})) << "only the driven wheels are let go";
+    EXPECT_EQ(body.AngularDamping(), builtDamping) << "nor is the damping changed in neutral";
+}
+
 TEST(CarDriving, AntiRollBarsKeepTheCarLevelInABend)
 {
     Drive drive;
