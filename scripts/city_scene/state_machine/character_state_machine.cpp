@@ -2,6 +2,7 @@
 
 #include "engine/core/clock.h"
 #include "engine/core/lists.h"
+#include "engine/core/log.h"
 #include "scripts/character/character_service.h"
 #include "scripts/character/person.h"
 #include "scripts/city_scene/characters/character_animation_manager.h"
@@ -168,20 +169,23 @@ void CharacterStateMachine::Update()
 void CharacterStateMachine::SwitchCachedState(uint8_t cachedState)
 {
     if (const auto found = cachedStates.find(cachedState); found != cachedStates.end())
-        SwitchState(*found->second, cachedState);
+        SwitchState(found->second, cachedState);
 }
 
-void CharacterStateMachine::SwitchState(CharacterState& newState, uint8_t newNumber)
+void CharacterStateMachine::SwitchState(const CachedState& newState, uint8_t newNumber)
 {
     visit.Renew();
     if (currentState) {
+        engine::Log(std::string("Exit: ").append(currentStateName));
         currentState->Exit();
         if (currentState->IsResumed())
             previousStateNumber = currentStateNumber;
     }
-    currentState = &newState;
+    currentState = newState.state.get();
+    currentStateName = newState.name;
     currentStateNumber = newNumber;
-    newState.Enter();
+    engine::Log(std::string("Enter: ").append(newState.name));
+    currentState->Enter();
 }
 
 void CharacterStateMachine::StartCoroutineWithDelay(Action callback, float delay)

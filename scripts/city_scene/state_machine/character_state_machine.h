@@ -150,10 +150,11 @@ public:
     std::shared_ptr<EnemyList> Enemies = std::make_shared<EnemyList>();
     engine::LayerMask obstructionMask = engine::MaskOf(0);
 
+    // The name is the one the log gives the state on entering and leaving it.
     template <class Number>
-    void AddState(Number number, std::unique_ptr<CharacterState> state)
+    void AddState(Number number, std::string_view name, std::unique_ptr<CharacterState> state)
     {
-        cachedStates[static_cast<uint8_t>(number)] = std::move(state);
+        cachedStates[static_cast<uint8_t>(number)] = {std::move(state), name};
     }
 
 protected:
@@ -169,10 +170,16 @@ protected:
     void OnDisable() override { opponents.clear(); }
 
 private:
-    void SwitchState(CharacterState& newState, uint8_t newNumber);
+    struct CachedState {
+        std::unique_ptr<CharacterState> state;
+        std::string_view name;
+    };
 
-    std::map<uint8_t, std::unique_ptr<CharacterState>> cachedStates;
+    void SwitchState(const CachedState& newState, uint8_t newNumber);
+
+    std::map<uint8_t, CachedState> cachedStates;
     CharacterState* currentState = nullptr;
+    std::string_view currentStateName;
     uint8_t currentStateNumber = 0;
     std::optional<uint8_t> previousStateNumber;
     Lifetime visit;

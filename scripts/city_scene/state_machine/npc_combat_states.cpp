@@ -219,12 +219,12 @@ class NpcDeadCharacterState : public NpcBaseCharacterState {
 
 void NpcCharacterStateMachine::AddCombatStates()
 {
-    AddState(Suspicious, std::make_unique<NpcSuspiciousCharacterState>(*this));
-    AddState(Chasing, std::make_unique<NpcChasingCharacterState>(*this));
-    AddState(Aiming, std::make_unique<NpcAimingCharacterState>(*this));
-    AddState(Attacking, std::make_unique<NpcAttackingCharacterState>(*this));
-    AddState(Impact, std::make_unique<NpcImpactCharacterState>(*this));
-    AddState(Dead, std::make_unique<NpcDeadCharacterState>(*this));
+    AddState(Suspicious, "NpcSuspiciousCharacterState", std::make_unique<NpcSuspiciousCharacterState>(*this));
+    AddState(Chasing, "NPCChasingState", std::make_unique<NpcChasingCharacterState>(*this));
+    AddState(Aiming, "NPCAimingState", std::make_unique<NpcAimingCharacterState>(*this));
+    AddState(Attacking, "NPCAttackingState", std::make_unique<NpcAttackingCharacterState>(*this));
+    AddState(Impact, "NPCImpactState", std::make_unique<NpcImpactCharacterState>(*this));
+    AddState(Dead, "NPCDeadState", std::make_unique<NpcDeadCharacterState>(*this));
 }
 
 } // namespace TOVRENNA_FILES::Scripts

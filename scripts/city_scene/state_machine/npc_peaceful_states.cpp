@@ -1,5 +1,7 @@
 #include "scripts/city_scene/state_machine/npc_character_state_machine.h"
 
+#include "engine/core/log.h"
+#include "scripts/city_scene/characters/npc_character.h"
 #include "scripts/city_scene/characters/scene_character.h"
 #include "scripts/city_scene/state_machine/patrol_path.h"
 #include "scripts/foundation/animation_constants.h"
@@ -19,6 +21,8 @@ class NpcIdleCharacterState : public NpcBaseCharacterState {
 
     void Enter() override
     {
+        engine::Log(std::string("CharacterStateMachine.NpcCharacter.NpcType: ") +
+                    std::string(engine::NameOf(machine.NpcCharacter->NpcType)));
         if (machine.IsCrouching)
             CrossFade(LocomotionCrouchSH);
         else if (IsSoldier())
@@ -32,15 +36,20 @@ class NpcIdleCharacterState : public NpcBaseCharacterState {
         machine.timeSinceArrivedAtWaypoint += deltaTime;
         EaseForwardSpeed(0, deltaTime);
         if (machine.DoesHaveToChase && IsInChaseRange()) {
-            if (!machine.IsTargetDead())
+            if (!machine.IsTargetDead()) {
+                engine::Log("In NPC's range!");
                 machine.SwitchTo(Chasing);
+            }
         } else if (machine.timeSinceLastSawPlayer < machine.suspicionTime) {
+            engine::Log("suspicious state");
             machine.SwitchTo(Suspicious);
         } else if (machine.timeSinceArrivedAtWaypoint > machine.waypointDwellTime) {
-            if (machine.PatrolPath)
+            if (machine.PatrolPath) {
+                engine::Log("Go to patrolling");
                 machine.SwitchTo(Patrolling);
-            else
+            } else {
                 machine.timeSinceArrivedAtWaypoint = 0;
+            }
         }
     }
 };
@@ -126,8 +135,10 @@ class NpcPatrollingCharacterState : public NpcBaseCharacterState {
 
     void Tick(float deltaTime) override
     {
-        if (machine.DoesHaveToChase && IsInChaseRange())
+        if (machine.DoesHaveToChase && IsInChaseRange()) {
+            engine::Log("In enemy's range!");
             return machine.SwitchTo(Chasing);
+        }
         if (machine.DoesHaveToAttack && machine.IsInAttackRange())
             return machine.SwitchTo(Attacking);
         const bool hasRoute = machine.PatrolPath && machine.PatrolPath->WaypointCount() > 0;
@@ -163,14 +174,17 @@ class NpcPatrollingCharacterState : public NpcBaseCharacterState {
 
 void NpcCharacterStateMachine::AddPeacefulStates()
 {
-    AddState(Idle, std::make_unique<NpcIdleCharacterState>(*this));
-    AddState(BodyGesturing, std::make_unique<BodyGesturingCharacterState>(*this, 3));
-    AddState(Walking, std::make_unique<NpcMovingCharacterState>(*this, Gait{2, 20, LocomotionSH, 3}));
-    AddState(Running, std::make_unique<NpcMovingCharacterState>(*this, Gait{3.5f, 20, LocomotionSH, 5}));
-    AddState(Crouching, std::make_unique<NpcMovingCharacterState>(*this, Gait{1.5f, 10, LocomotionCrouchSH, 3}));
-    AddState(Conversation, std::make_unique<NpcConversationCharacterState>(*this));
-    AddState(Angry, std::make_unique<NpcAngryCharacterState>(*this));
-    AddState(Patrolling, std::make_unique<NpcPatrollingCharacterState>(*this));
+    AddState(Idle, "NPCIdleState", std::make_unique<NpcIdleCharacterState>(*this));
+    AddState(BodyGesturing, "NPCBodyGesturingState", std::make_unique<BodyGesturingCharacterState>(*this, 3));
+    AddState(Walking, "NPCWalkingState",
+             std::make_unique<NpcMovingCharacterState>(*this, Gait{2, 20, LocomotionSH, 3}));
+    AddState(Running, "NPCRunningState",
+             std::make_unique<NpcMovingCharacterState>(*this, Gait{3.5f, 20, LocomotionSH, 5}));
+    AddState(Crouching, "NpcCrouchingCharacterState",
+             std::make_unique<NpcMovingCharacterState>(*this, Gait{1.5f, 10, LocomotionCrouchSH, 3}));
+    AddState(Conversation, "NPCConversationState", std::make_unique<NpcConversationCharacterState>(*this));
+    AddState(Angry, "NPCAngryState", std::make_unique<NpcAngryCharacterState>(*this));
+    AddState(Patrolling, "NpcPatrollingCharacterState", std::make_unique<NpcPatrollingCharacterState>(*this));
 }
 
 } // namespace TOVRENNA_FILES::Scripts

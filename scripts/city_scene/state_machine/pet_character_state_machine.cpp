@@ -81,9 +81,9 @@ PetCharacterStateMachine::PetCharacterStateMachine(PetNPCCharacter& pet) : PetNp
 {
     animator = pet.PetAnimator;
     agent = pet.Owner().Get<engine::NavAgent>();
-    AddState(PetStateType::Idle, std::make_unique<PetIdleCharacterState>(*this));
-    AddState(PetStateType::Walking, std::make_unique<PetWalkingCharacterState>(*this));
-    AddState(PetStateType::Gesturing, std::make_unique<PetGesturingCharacterState>(*this));
+    AddState(PetStateType::Idle, "PetIdleState", std::make_unique<PetIdleCharacterState>(*this));
+    AddState(PetStateType::Walking, "PetWalkingState", std::make_unique<PetWalkingCharacterState>(*this));
+    AddState(PetStateType::Gesturing, "PetGesturingState", std::make_unique<PetGesturingCharacterState>(*this));
 }
 
 void PetCharacterStateMachine::Start()

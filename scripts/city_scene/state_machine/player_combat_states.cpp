@@ -1,5 +1,6 @@
 #include "scripts/city_scene/state_machine/player_character_state_machine.h"
 
+#include "engine/core/log.h"
 #include "scripts/character/character_service.h"
 #include "scripts/character/person.h"
 #include "scripts/city_scene/characters/interacter.h"
@@ -73,10 +74,14 @@ class PlayerAimingCharacterState : public PlayerFacingOffState {
     {
         machine.timeSinceLastAttack += deltaTime;
         const bool isInRange = machine.IsInRangeOfInteractingObject();
-        if (GetNormalizedTime() >= 1 && !isInRange)
+        if (GetNormalizedTime() >= 1 && !isInRange) {
+            engine::Log("FREEMOVE EXIT HERE 1");
             machine.SwitchTo(FreeMove);
-        if (!Opponent())
-            return machine.SwitchTo(FreeMove);
+        }
+        if (!Opponent()) {
+            machine.SwitchTo(FreeMove);
+            return engine::Log("FREEMOVE EXIT HERE 2");
+        }
         const engine::Vec3 dest = Opponent()->Position();
         Face(dest);
 
@@ -128,7 +133,10 @@ class PlayerImpactCharacterState : public PlayerBaseCharacterState {
         if (player->CharacterStatsData()->Health() > 0) {
             duration = ImpactSeconds;
             Flinch();
-        } else if (machine.IsTopFighterChosen) {
+            return;
+        }
+        engine::Log("PlayerImpactState = 1");
+        if (machine.IsTopFighterChosen) {
             player->CharacterStatsData()->SetHealth(1);
             machine.characterWorldUI->UpdateHealthBar(1);
         } else {
@@ -140,8 +148,10 @@ class PlayerImpactCharacterState : public PlayerBaseCharacterState {
     void Tick(float deltaTime) override
     {
         machine.timeSinceLastAttack += deltaTime;
-        if ((duration -= deltaTime) <= 0)
+        if ((duration -= deltaTime) <= 0) {
+            engine::Log("SWITCHING STATE TO: PlayerFreeMoveState");
             machine.SwitchTo(SceneHelperService::IfSceneIsMain() ? Attacking : FreeMove);
+        }
     }
 
     // Coming back would take the same blow twice.
@@ -175,11 +185,11 @@ class PlayerDeadCharacterState : public PlayerBaseCharacterState {
 
 void PlayerCharacterStateMachine::AddCombatStates()
 {
-    AddState(DrawWeapon, std::make_unique<PlayerDrawWeaponCharacterState>(*this));
-    AddState(Aiming, std::make_unique<PlayerAimingCharacterState>(*this));
-    AddState(Attacking, std::make_unique<PlayerAttackingCharacterState>(*this));
-    AddState(Impact, std::make_unique<PlayerImpactCharacterState>(*this));
-    AddState(Dead, std::make_unique<PlayerDeadCharacterState>(*this));
+    AddState(DrawWeapon, "PlayerDrawWeaponCharacterState", std::make_unique<PlayerDrawWeaponCharacterState>(*this));
+    AddState(Aiming, "PlayerAimingState", std::make_unique<PlayerAimingCharacterState>(*this));
+    AddState(Attacking, "PlayerAttackingState", std::make_unique<PlayerAttackingCharacterState>(*this));
+    AddState(Impact, "PlayerImpactState", std::make_unique<PlayerImpactCharacterState>(*this));
+    AddState(Dead, "PlayerDeadState", std::make_unique<PlayerDeadCharacterState>(*this));
 }
 
 } // namespace TOVRENNA_FILES::Scripts

@@ -2,6 +2,7 @@
 
 #include "engine/core/clock.h"
 #include "engine/core/lists.h"
+#include "engine/core/log.h"
 #include "engine/core/text.h"
 #include "scripts/business/business_data_service.h"
 #include "scripts/city/crime_scenes/bank/bank_heist.h"
@@ -83,8 +84,12 @@ class PlayerFreeMoveCharacterState : public PlayerBaseCharacterState {
     void UseObjectInReach() const
     {
         const Handle<engine::Object> object = machine.Interacter->interactingObject;
+        engine::Log("StateMachine_InteractionsHUD_OnInteractionEvent");
+        engine::Log(std::string("stateMachine.Interacter.isInsideInteractionRadius: ") +
+                    (machine.Interacter->isInsideInteractionRadius ? "True" : "False"));
         if (!machine.Interacter->isInsideInteractionRadius || !object)
             return;
+        engine::Log("StateMachine_InteractionsHUD_OnInteractionEvent INSIDE");
         switch (machine.Interacter->interactionType) {
         case ObjectInteractionType::PickUpItem: return PickUp(object);
         case ObjectInteractionType::Dialogue: return Confront(*object);
@@ -104,6 +109,7 @@ class PlayerFreeMoveCharacterState : public PlayerBaseCharacterState {
         case ObjectInteractionType::ItemTV:
         case ObjectInteractionType::ItemBath: return UseFurniture(*object, machine.Interacter->interactionType);
         case ObjectInteractionType::ItemBusinessEquipment:
+            engine::Log("Interacting with business equipment");
             machine.SwitchTo(Idle);
             return BusinessEquipmentService::ProcessEquipmentData(object->Name());
         }
@@ -220,7 +226,8 @@ class PlayerConversationCharacterState : public PlayerBaseCharacterState {
     {
         if (const auto partner = machine.InteractionTargetSceneCharacter)
             Face(partner->Owner().Position());
-        IsReadyToStartInteractionAction(deltaTime);
+        if (IsReadyToStartInteractionAction(deltaTime))
+            engine::Log("PlayerConversationState IsReadyToStartInteractionAction");
     }
 };
 
@@ -249,6 +256,8 @@ class PlayerPickingUpCharacterState : public PlayerBaseCharacterState {
     void InteractionFinishAction() const
     {
         OnPlayerPickedUpItem.Raise();
+        engine::Log("Picked up successfully");
+        engine::Log("SWITCHING STATE TO: PlayerFreeMoveState");
         machine.SwitchTo(FreeMove);
     }
 };
@@ -257,12 +266,12 @@ class PlayerPickingUpCharacterState : public PlayerBaseCharacterState {
 
 void PlayerCharacterStateMachine::AddPeacefulStates()
 {
-    AddState(Idle, std::make_unique<PlayerIdleCharacterState>(*this));
-    AddState(BodyGesturing, std::make_unique<BodyGesturingCharacterState>(*this, 4));
-    AddState(FreeMove, std::make_unique<PlayerFreeMoveCharacterState>(*this));
-    AddState(Walking, std::make_unique<PlayerWalkingCharacterState>(*this));
-    AddState(Conversation, std::make_unique<PlayerConversationCharacterState>(*this));
-    AddState(PickingUp, std::make_unique<PlayerPickingUpCharacterState>(*this));
+    AddState(Idle, "PlayerIdleState", std::make_unique<PlayerIdleCharacterState>(*this));
+    AddState(BodyGesturing, "PlayerBodyGesturingState", std::make_unique<BodyGesturingCharacterState>(*this, 4));
+    AddState(FreeMove, "PlayerFreeMoveState", std::make_unique<PlayerFreeMoveCharacterState>(*this));
+    AddState(Walking, "PlayerWalkingState", std::make_unique<PlayerWalkingCharacterState>(*this));
+    AddState(Conversation, "PlayerConversationState", std::make_unique<PlayerConversationCharacterState>(*this));
+    AddState(PickingUp, "PlayerPickingUpState", std::make_unique<PlayerPickingUpCharacterState>(*this));
 }
 
 } // namespace TOVRENNA_FILES::Scripts

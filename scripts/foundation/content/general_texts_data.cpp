@@ -223,7 +223,7 @@ const engine::TextTable GeneralTextsData::Data::ActInteraction_Kiss::Kiss_FailTi
 // "my relationship" reads "my classmate, Emily", or "Emily" alone for a stranger: each entry follows it with a full
 // stop or a comma that either reading takes.
 const engine::TextTable GeneralTextsData::Data::ActInteraction_Kiss::Kiss_SuccessTexts = {
-    "I kissed my relationship.",
+    "As the song ended, my relationship and I kissed.",
     "I kissed my relationship, and forgot what I had been saying.",
     "I bumped noses on the way to kissing my relationship, and we got it right the second time.",
     "I gave a quick kiss to my relationship, and smiled all the way home.",

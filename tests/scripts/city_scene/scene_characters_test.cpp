@@ -243,6 +243,45 @@ TEST_F(SceneCharacters, PickUpWithAndWithoutAnAnchor)
     }
 }
 
+// Whether the lines hold the expected ones in this order, with others between them.
+bool HoldsInOrder(const std::vector<std::string>& lines, std::initializer_list<std::string_view> expected)
+{
+    auto next = expected.begin();
+    for (const std::string& line : lines)
+        if (next != expected.end() && line == *next)
+            ++next;
+    return next == expected.end();
+}
+
+TEST_F(SceneCharacters, TheLogFollowsAPickUpAndAGuardSentOnHisRound)
+{
+    OpenScene("Town");
+    PlayerCharacter& player = Player();
+    NPCCharacter& guard = Person({-3, 0, 0});
+    StepFrames();
+    std::vector<std::string> lines;
+    engine::SetLogSink([&](std::string_view line) { lines.emplace_back(line); });
+    Object& item = Marker({1, 0, 0});
+    player.Machine().Interacter->Setup(true, nullptr, ObjectInteractionType::PickUpItem, &item);
+    player.Machine().OnInteractionEvent.Raise();
+    EXPECT_TRUE(StepUntil(4, [&] { return player.Machine().State() == PlayerStateType::FreeMove; }));
+    EXPECT_TRUE(
+        HoldsInOrder(lines, {"StateMachine_InteractionsHUD_OnInteractionEvent",
+                             "stateMachine.Interacter.isInsideInteractionRadius: True",
+                             "StateMachine_InteractionsHUD_OnInteractionEvent INSIDE", "Enter: PlayerPickingUpState",
+                             "Picked up successfully", "SWITCHING STATE TO: PlayerFreeMoveState",
+                             "Exit: PlayerPickingUpState", "Enter: PlayerFreeMoveState"}));
+
+    lines.clear();
+    PatrolPath& path = Marker({-3, 0, 0}).Add<PatrolPath>();
+    Marker({-3, 0, 3}, &path.Owner());
+    guard.Machine().PatrolPath = &path;
+    StepSeconds(3.5f);
+    engine::SetLogSink(nullptr);
+    EXPECT_EQ(guard.Machine().State(), Npc::Patrolling);
+    EXPECT_TRUE(HoldsInOrder(lines, {"Go to patrolling", "Exit: NPCIdleState", "Enter: NpcPatrollingCharacterState"}));
+}
+
 TEST_F(SceneCharacters, APatrolSurvivesEmptyAndShorterPaths)
 {
     OpenScene("Town");
