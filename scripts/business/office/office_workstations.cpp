@@ -90,6 +90,7 @@ void OfficeWorkStations::InteractWithWorkStation(const std::string& name)
                                         engine::Log(fmt::format("2 workStationNumberAssigned: {}", number));
                                         if (BusinessManager* day = BusinessManager::Instance())
                                             day->PlaceEmployeeAtWorkStation(person, number);
+                                        engine::Log("Routine (InteractionBusinessServiceObj) finished");
                                     }});
 }
 

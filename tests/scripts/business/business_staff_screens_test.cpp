@@ -1,4 +1,5 @@
 #include "engine/core/clock.h"
+#include "engine/core/log.h"
 #include "engine/scene/world.h"
 #include "engine/ui/inspector.h"
 #include "scripts/business/interaction_business_service.h"
@@ -315,7 +316,12 @@ TEST(BusinessStaffScreens, AWorkstationSeatsOnlyThePickedNamesake)
     test::StepSeconds(1);
     EXPECT_TRUE(test::Shows("Choose which employee to place over this work station:"));
     ASSERT_TRUE(test::TapText(label));
+    std::vector<std::string> lines;
+    engine::SetLogSink([&](std::string_view line) { lines.emplace_back(line); });
     Answer("Confirm");
+    engine::SetLogSink([](std::string_view) {});
+    EXPECT_THAT(lines, testing::IsSupersetOf({"2 workStationNumberAssigned: 7",
+                                              "Routine (InteractionBusinessServiceObj) finished"}));
     const int seated = first->BusinessEmployeeData()->IsPlaced() + second->BusinessEmployeeData()->IsPlaced();
     EXPECT_EQ(seated, 1);
     EXPECT_EQ(business->WorkStationsEmployeePlaced(), std::vector{7});
