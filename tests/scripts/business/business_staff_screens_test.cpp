@@ -320,8 +320,8 @@ TEST(BusinessStaffScreens, AWorkstationSeatsOnlyThePickedNamesake)
     engine::SetLogSink([&](std::string_view line) { lines.emplace_back(line); });
     Answer("Confirm");
     engine::SetLogSink([](std::string_view) {});
-    EXPECT_THAT(lines, testing::IsSupersetOf({"2 workStationNumberAssigned: 7",
-                                              "Routine (InteractionBusinessServiceObj) finished"}));
+    EXPECT_THAT(lines, testing::IsSupersetOf(
+                           {"2 workStationNumberAssigned: 7", "Routine (InteractionBusinessServiceObj) finished"}));
     const int seated = first->BusinessEmployeeData()->IsPlaced() + second->BusinessEmployeeData()->IsPlaced();
     EXPECT_EQ(seated, 1);
     EXPECT_EQ(business->WorkStationsEmployeePlaced(), std::vector{7});

@@ -128,7 +128,12 @@ TEST(Details, WhatIsInAnotherCityKeepsOnlyTheActionsThatWorkFromAfar)
 
     const auto car = ArrangeCar("Pip");
     car->SetLocation("Lyon, France");
+    std::vector<std::string> lines;
+    engine::SetLogSink([&](std::string_view line) { lines.emplace_back(line); });
     EXPECT_THAT(BrightActions(DescribeCar({})), ElementsAre("Change Ownership", "Sell"));
+    engine::SetLogSink([](std::string_view) {});
+    EXPECT_THAT(lines, testing::IsSupersetOf(std::vector<std::string>{"Location of car: Lyon, France",
+                                                                      "Location of Player: " + PlayerLocation()}));
     car->SetLocation("");
     EXPECT_THAT(BrightActions(DescribeCar({})), ElementsAre("Drive Car", "Repair", "Change Ownership", "Sell"));
     EXPECT_EQ(car->Location(), PlayerLocation());
@@ -230,6 +235,18 @@ TEST(HouseDetails, ChangeOfValueRoundsHalvesToEven)
         house->SetValuePrice(value);
         EXPECT_EQ(Line(SheetOf(house), "Current Value:"), text);
     }
+
+    // The sheet logs where the house and the player are, and how the value's change was worked out.
+    house->SetLocation("Lyon, France");
+    std::vector<std::string> lines;
+    engine::SetLogSink([&](std::string_view line) { lines.emplace_back(line); });
+    SheetOf(house);
+    engine::SetLogSink([](std::string_view) {});
+    EXPECT_THAT(lines, testing::IsSupersetOf(std::vector<std::string>{"Location of house: Lyon, France",
+                                                                      "Location of Player: " + PlayerLocation(),
+                                                                      "calcDiff: 27000", "percentChanged: 14"}));
+    EXPECT_TRUE(
+        std::ranges::any_of(lines, [](const std::string& line) { return line.starts_with("calcDiffAbs: 0.135"); }));
 }
 
 TEST(SchoolDetails, AMiddleSchoolCountsItsYearsDownToo)

@@ -1,3 +1,4 @@
+#include "engine/core/log.h"
 #include "scripts/details_actions/details/subjects/subject_steps.h"
 #include "scripts/foundation/pronoun_service.h"
 
@@ -34,7 +35,11 @@ std::string ValueOf(const HouseData& house)
     const int64_t paid = house.OriginalPurchasePrice();
     if (paid < 1)
         return MoneyText(value);
+    const engine::Decimal ratio = engine::Decimal(std::abs(value - paid)) / paid;
     const engine::Decimal percent = engine::Decimal(std::abs(value - paid) * 100) / paid;
+    engine::Log(fmt::format("calcDiff: {}", value - paid));
+    engine::Log("calcDiffAbs: " + ratio.ToString());
+    engine::Log("percentChanged: " + std::to_string(percent.Round().ToInt64()));
     return fmt::format("{} ({}{}%)", MoneyText(value), paid < value ? "+" : "-", percent.Round().ToInt64());
 }
 
@@ -79,6 +84,7 @@ std::optional<DetailsSheet> DescribeHouse(const DynamicDetailsActionsModel& mode
     if (!house)
         return std::nullopt;
 
+    LogWhereabouts("house", house->Location());
     SettleLocation(*house);
     DetailsSheet sheet{
         .mainTitle = house->PropertyOwner() == PropertyOwnerType::Rent ? "Rental Property" : "My Property",

@@ -1,5 +1,7 @@
 #include "scripts/details_actions/details/subjects/subject_steps.h"
 
+#include "engine/core/log.h"
+
 namespace TOVRENNA_FILES::Scripts {
 
 bool IsPlayerWarlord()
@@ -13,6 +15,12 @@ std::function<bool(InteractionType)> GrayWhenElsewhere(const std::string& locati
     if (location == PlayerLocation() || IsPlayerWarlord())
         return {};
     return [kept = std::move(kept)](InteractionType type) { return !engine::Has(kept, type); };
+}
+
+void LogWhereabouts(std::string_view kind, const std::string& location)
+{
+    engine::Log(fmt::format("Location of {}: {}", kind, location));
+    engine::Log("Location of Player: " + PlayerLocation());
 }
 
 void RemoveActions(MenuEntries& actions, std::initializer_list<InteractionType> types)

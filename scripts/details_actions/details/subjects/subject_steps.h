@@ -40,6 +40,9 @@ Ref<Asset> FindAsset(const std::vector<Ref<Asset>>& owned, const DynamicDetailsA
     return model.AssetIndex >= 0 && model.AssetIndex < engine::Count(owned) ? owned[model.AssetIndex] : nullptr;
 }
 
+// Writes where the thing and the player are, as "Location of car: ..." and "Location of Player: ...".
+void LogWhereabouts(std::string_view kind, const std::string& location);
+
 // What has no place yet is taken to be where the player lives, for good.
 template <class Thing>
 void SettleLocation(Thing& thing)

@@ -8,8 +8,10 @@ using Menus = InteractionsStructureDataService;
 
 // From another city a vehicle can only be sold or given away.
 template <class Vehicle>
-DetailsSheet DescribeVehicle(Vehicle& vehicle, std::string type, DetailsLine speed, InteractionType sale)
+DetailsSheet DescribeVehicle(Vehicle& vehicle, std::string_view kind, std::string type, DetailsLine speed,
+                             InteractionType sale)
 {
+    LogWhereabouts(kind, vehicle.Location());
     SettleLocation(vehicle);
     return {
         .icon = IconOf(vehicle),
@@ -45,7 +47,7 @@ std::optional<DetailsSheet> DescribeCar(const DynamicDetailsActionsModel& model)
         return std::nullopt;
 
     DetailsSheet sheet =
-        DescribeVehicle(*car, fmt::format("({}) {}", car->Type(), car->CategoryItem()),
+        DescribeVehicle(*car, "car", fmt::format("({}) {}", car->Type(), car->CategoryItem()),
                         {"Top Speed:", fmt::format("{} MPH", car->TopSpeed())}, InteractionType::VehicleAsset_SellCar);
     sheet.mainTitle = "My Car";
     sheet.title = car->Title();
@@ -62,7 +64,7 @@ std::optional<DetailsSheet> DescribeBoat(const DynamicDetailsActionsModel& model
         return std::nullopt;
 
     DetailsSheet sheet =
-        DescribeVehicle(*boat, TypeOf(*boat), {"Max Speed:", fmt::format("{} knots", boat->MaxSpeedKnots())},
+        DescribeVehicle(*boat, "boat", TypeOf(*boat), {"Max Speed:", fmt::format("{} knots", boat->MaxSpeedKnots())},
                         InteractionType::BoatAsset_Sell);
     sheet.mainTitle = "My Boat";
     sheet.title = MakeAndModel(*boat);
@@ -78,9 +80,9 @@ std::optional<DetailsSheet> DescribeAircraft(const DynamicDetailsActionsModel& m
     if (!aircraft)
         return std::nullopt;
 
-    DetailsSheet sheet =
-        DescribeVehicle(*aircraft, TypeOf(*aircraft), {"Top Speed:", fmt::format("{} MPH", aircraft->TopSpeed())},
-                        InteractionType::AircraftAsset_Sell);
+    DetailsSheet sheet = DescribeVehicle(*aircraft, "aircraft", TypeOf(*aircraft),
+                                         {"Top Speed:", fmt::format("{} MPH", aircraft->TopSpeed())},
+                                         InteractionType::AircraftAsset_Sell);
     sheet.mainTitle = "My Aircraft";
     sheet.title = MakeAndModel(*aircraft);
     sheet.actions = Menus::GetInteractions_Aircraft();
