@@ -161,9 +161,10 @@ void LifeEventKit::Propose(const Person& stranger, const Proposal& wording, Prop
                                     .stats = terms.acceptedStats,
                                     .run = std::bind_front(terms.accept, stranger)},
                                    {.label = say(no.label), .consequence = tell(no.story), .stats = {-1, 0, -1, 0}}});
-    offer->SetSupportPopupData(!yes.followUpTitle.empty(), {say(yes.followUpTitle), say(no.followUpTitle)},
+    const bool hasFollowUp = !yes.followUpTitle.empty();
+    offer->SetSupportPopupData(hasFollowUp, {say(yes.followUpTitle), say(no.followUpTitle)},
                                {say(yes.followUpText), say(no.followUpText)},
-                               {terms.acceptedIcon, "Icons/QuestionIcons/009-angry-6"});
+                               {terms.acceptedIcon, hasFollowUp ? "Icons/QuestionIcons/009-angry-6" : ""});
     Introduce(*offer, stranger, std::move(terms.workplaceLabel));
 
     // In the year's course the portrait is made with everybody else's.

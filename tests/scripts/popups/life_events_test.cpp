@@ -260,6 +260,23 @@ TEST(LifeEvents, EveryWordingOfAnOfferIsWhole)
     }
 }
 
+// A hook-up is followed by no popup of its own, and its offer names none: every entry of the follow-up is empty, the
+// icons too.
+TEST(LifeEvents, AHookUpOfferCarriesNoFollowUp)
+{
+    PlayerAged(30);
+    LovePopupDataService::LoadPopupData_HookUp();
+    ASSERT_EQ(Queue().size(), 1u);
+    const auto offer = Queue().front().As<MainPopup>();
+    ASSERT_TRUE(offer);
+    EXPECT_FALSE(offer->IsSupportPopupNeeded());
+    for (const auto* list :
+         {&offer->SupportPopupMainTitles(), &offer->SupportPopupMainTexts(), &offer->SupportPopupIconImages()}) {
+        EXPECT_GE(list->size(), 2u);
+        EXPECT_THAT(*list, testing::Each(std::string()));
+    }
+}
+
 TEST(LifeEvents, ANewDateDrivesTheOldPartnerAway)
 {
     const auto player = PlayerAged(30);
