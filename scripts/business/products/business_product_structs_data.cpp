@@ -16,70 +16,44 @@ using Item = BusinessItemType;
 using Stock = BusinessProductResourceIngredientType;
 using Staff = BusinessEmployeeType;
 
-// clang-format off
-constexpr std::array CoffeeShop = {
-    Entry{"Coffee", Coffee, Item::CoffeeMachine, Stock::CoffeeBeans, Staff::Barista, "Icons/BusinessIcons/BusinessProductItems/productItem_coffee"},
-    Entry{"Cake", Cake, Item::FoodDisplayFridge, Stock::CakeIngredients, Staff::None, "Icons/BusinessIcons/BusinessProductItems/productItem_cake"},
-    Entry{"Croissant", Croissant, Item::FoodDisplayFridge, Stock::PastryIngredients, Staff::None, "Icons/BusinessIcons/BusinessProductItems/productItem_croissant"},
-};
-constexpr std::array GiftShop = {
-    Entry{"Cheap Gift", CheapGift, Item::DisplayShelves, Stock::CheapGifts, Staff::None, "Icons/BusinessIcons/BusinessProductItems/productItem_cheapGift"},
-    Entry{"Expensive Gift", ExpensiveGift, Item::DisplayShelves, Stock::ExpensiveGifts, Staff::None, "Icons/BusinessIcons/BusinessProductItems/productItem_expensiveGift"},
-};
-constexpr std::array FastFood = {
-    Entry{"Burger", Burger, Item::KitchenGrill, Stock::BurgerIngredients, Staff::KitchenCook, "Icons/BusinessIcons/BusinessProductItems/productItem_burger"},
-    Entry{"Salad", Salad, Item::FoodDisplayFridge, Stock::FrozenSalad, Staff::None, "Icons/BusinessIcons/BusinessProductItems/productItem_salad"},
-    Entry{"Soft Drinks", SoftDrinks, Item::DrinksMachine, Stock::Soda, Staff::None, "Icons/BusinessIcons/BusinessProductItems/productItem_softdrink"},
-    Entry{"Pizza", Pizza, Item::KitchenPizzaOven, Stock::PizzaIngredients, Staff::PizzaChef, "Icons/BusinessIcons/BusinessProductItems/productItem_pizza"},
-};
-constexpr std::array Restaurant = {
-    Entry{"Beef Steak", BeefSteak, Item::KitchenGrill, Stock::BeefMeat, Staff::KitchenCook, "Icons/BusinessIcons/BusinessProductItems/productItem_beefSteak"},
-    Entry{"Chicken Breast", ChickenBreast, Item::KitchenGrill, Stock::ChickenMeat, Staff::KitchenCook, "Icons/BusinessIcons/BusinessProductItems/productItem_chickenBreast"},
-    Entry{"Soup", Soup, Item::KitchenGrill, Stock::SoupIngredients, Staff::KitchenCook, "Icons/BusinessIcons/BusinessProductItems/productItem_soup"},
-};
-constexpr std::array Bakery = {
-    Entry{"Bread", Bread, Item::BakingOven, Stock::Wheat, Staff::Baker, "Icons/BusinessIcons/BusinessProductItems/productItem_bread"},
-    Entry{"Pastry", Pastry, Item::BakingOven, Stock::PastryIngredients, Staff::Baker, "Icons/BusinessIcons/BusinessProductItems/productItem_croissant"},
-};
+using Data = BusinessProductStructsData;
+
+constexpr std::array CoffeeShop = {Data::Products_CoffeeShop::BusinessProduct_Coffee,
+                                   Data::Products_CoffeeShop::BusinessProduct_Cake,
+                                   Data::Products_CoffeeShop::BusinessProduct_Croissant};
+constexpr std::array GiftShop = {Data::Products_GiftShop::BusinessProduct_CheapGift,
+                                 Data::Products_GiftShop::BusinessProduct_ExpensiveGift};
+constexpr std::array FastFood = {Data::Products_FastFoodRestaurant::BusinessProduct_Burger,
+                                 Data::Products_FastFoodRestaurant::BusinessProduct_Salad,
+                                 Data::Products_FastFoodRestaurant::BusinessProduct_SoftDrinks,
+                                 Data::Products_FastFoodRestaurant::BusinessProduct_Pizza};
+constexpr std::array Restaurant = {Data::Products_Restaurant::BusinessProduct_BeefSteak,
+                                   Data::Products_Restaurant::BusinessProduct_ChickenBreast,
+                                   Data::Products_Restaurant::BusinessProduct_Soup};
+constexpr std::array Bakery = {Data::Products_Bakery::BusinessProduct_Bread,
+                               Data::Products_Bakery::BusinessProduct_Pastry};
 constexpr std::array LiquorStore = {
-    Entry{"Wine", Wine, Item::DisplayShelves, Stock::Wine, Staff::None, "Icons/BusinessIcons/BusinessProductItems/productItem_wine"},
-    Entry{"Whiskey", Whiskey, Item::DisplayShelves, Stock::Whiskey, Staff::None, "Icons/BusinessIcons/BusinessProductItems/productItem_whiskey"},
-    Entry{"Cognac", Cognac, Item::DisplayShelves, Stock::Cognac, Staff::None, "Icons/BusinessIcons/BusinessProductItems/productItem_cognac"},
-    Entry{"Cigars", Cigars, Item::DisplayShelves, Stock::Cigars, Staff::None, "Icons/BusinessIcons/BusinessProductItems/productItem_cigars"},
-    Entry{"Beer", Beer, Item::DisplayShelves, Stock::Beer, Staff::None, "Icons/BusinessIcons/BusinessProductItems/productItem_beer"},
-    Entry{"Vodka", Vodka, Item::DisplayShelves, Stock::Vodka, Staff::None, "Icons/BusinessIcons/BusinessProductItems/productItem_vodka"},
-    Entry{"Champagne", Champagne, Item::DisplayShelves, Stock::Champagne, Staff::None, "Icons/BusinessIcons/BusinessProductItems/productItem_champagne"},
-};
-constexpr std::array JewelryStore = {
-    Entry{"Diamond Ring", DiamondRing, Item::DisplayShelves, Stock::DiamondRing, Staff::None, "Icons/BusinessIcons/BusinessProductItems/productItem_diamondRing"},
-    Entry{"Diamond Earrings", DiamondEarrings, Item::DisplayShelves, Stock::DiamondEarrings, Staff::None, "Icons/BusinessIcons/BusinessProductItems/productItem_diamondEarrings"},
-    Entry{"Diamond Necklace", DiamondNecklace, Item::DisplayShelves, Stock::DiamondNecklace, Staff::None, "Icons/BusinessIcons/BusinessProductItems/productItem_diamondNecklace"},
-    Entry{"Diamond Watch", DiamondWatch, Item::DisplayShelves, Stock::DiamondWatch, Staff::None, "Icons/BusinessIcons/BusinessProductItems/productItem_diamondWatch"},
-    Entry{"Gold Necklace", GoldNecklace, Item::DisplayShelves, Stock::GoldNecklace, Staff::None, "Icons/BusinessIcons/BusinessProductItems/productItem_goldNecklace"},
-    Entry{"Gold Watch", GoldWatch, Item::DisplayShelves, Stock::GoldWatch, Staff::None, "Icons/BusinessIcons/BusinessProductItems/productItem_goldWatch"},
-};
+    Data::Products_LiquorStore::BusinessProduct_Wine,     Data::Products_LiquorStore::BusinessProduct_Whiskey,
+    Data::Products_LiquorStore::BusinessProduct_Cognac,   Data::Products_LiquorStore::BusinessProduct_Cigars,
+    Data::Products_LiquorStore::BusinessProduct_Beer,     Data::Products_LiquorStore::BusinessProduct_Vodka,
+    Data::Products_LiquorStore::BusinessProduct_Champagne};
+constexpr std::array JewelryStore = {Data::Products_JewelryStore::BusinessProduct_DiamondRing,
+                                     Data::Products_JewelryStore::BusinessProduct_DiamondEarrings,
+                                     Data::Products_JewelryStore::BusinessProduct_DiamondNecklace,
+                                     Data::Products_JewelryStore::BusinessProduct_DiamondWatch,
+                                     Data::Products_JewelryStore::BusinessProduct_GoldNecklace,
+                                     Data::Products_JewelryStore::BusinessProduct_GoldWatch};
 constexpr std::array Supermarket = {
-    Entry{"Fruits", Fruits, Item::DisplayShelves, Stock::Fruits, Staff::None, "Icons/BusinessIcons/BusinessProductItems/productItem_fruits"},
-    Entry{"Vegetables", Vegetables, Item::DisplayShelves, Stock::Vegetables, Staff::None, "Icons/BusinessIcons/BusinessProductItems/productItem_vegetables"},
-    Entry{"Drinks", Drinks, Item::DisplayShelves, Stock::Drinks, Staff::None, "Icons/BusinessIcons/BusinessProductItems/productItem_drinks"},
-    Entry{"Hygiene Items", HygieneItems, Item::DisplayShelves, Stock::HygieneItems, Staff::None, "Icons/BusinessIcons/BusinessProductItems/productItem_hygieneItems"},
-};
-constexpr std::array RealtorAgency = {
-    Entry{"Rent Out Property", RentOutProperty, Item::ComputerWorkstation, Stock::None, Staff::RealtorAgent, "Icons/BusinessIcons/BusinessProductItems/productItem_rentProperty"},
-    Entry{"Sell Property", SellProperty, Item::ComputerWorkstation, Stock::None, Staff::RealtorAgent, "Icons/BusinessIcons/BusinessProductItems/productItem_saleProperty"},
-};
-constexpr std::array SoftwareCompany = {
-    Entry{"Mobile App", MobileApp, Item::ComputerWorkstation, Stock::SoftwareComponents, Staff::ComputerProgrammer, "Icons/BusinessIcons/BusinessProductItems/productItem_mobileApp"},
-    Entry{"Mobile Game", MobileGame, Item::ComputerWorkstation, Stock::SoftwareComponents, Staff::ComputerProgrammer, "Icons/BusinessIcons/BusinessProductItems/productItem_mobileGame"},
-    Entry{"PC Game", PCGame, Item::ComputerWorkstation, Stock::SoftwareComponents, Staff::ComputerProgrammer, "Icons/BusinessIcons/BusinessProductItems/productItem_pcGame"},
-    Entry{"Console Game", ConsoleGame, Item::ComputerWorkstation, Stock::SoftwareComponents, Staff::ComputerProgrammer, "Icons/BusinessIcons/BusinessProductItems/productItem_consoleGame"},
-    Entry{"Website", Website, Item::ComputerWorkstation, Stock::SoftwareComponents, Staff::ComputerProgrammer, "Icons/BusinessIcons/BusinessProductItems/productItem_website"},
-};
-// The showroom's one car is a model of the game's own.
-constexpr std::array CarDealership = {
-    Entry{"Vantor V8", Car, Item::CarDisplay, Stock::None, Staff::SalesManager, "Icons/CarIcons/car_vantor_v8_front"},
-};
-// clang-format on
+    Data::Products_Supermarket::BusinessProduct_Fruits, Data::Products_Supermarket::BusinessProduct_Vegetables,
+    Data::Products_Supermarket::BusinessProduct_Drinks, Data::Products_Supermarket::BusinessProduct_HygieneItems};
+constexpr std::array RealtorAgency = {Data::Products_RealtorAgency::BusinessProduct_RentOutProperty,
+                                      Data::Products_RealtorAgency::BusinessProduct_SellProperty};
+constexpr std::array SoftwareCompany = {Data::Products_SoftwareCompany::BusinessProduct_MobileApp,
+                                        Data::Products_SoftwareCompany::BusinessProduct_MobileGame,
+                                        Data::Products_SoftwareCompany::BusinessProduct_PCGame,
+                                        Data::Products_SoftwareCompany::BusinessProduct_ConsoleGame,
+                                        Data::Products_SoftwareCompany::BusinessProduct_Website};
+constexpr std::array CarDealership = {Data::Products_CarDealership::BusinessProduct_VantorV8};
 
 // The quests of a set: F all six, S the equipment and its stock, W the equipment and its staff.
 enum class QuestSet { F, S, W };
@@ -151,11 +125,13 @@ std::vector<Entry>& Catalogue()
 
 const std::vector<Ref<BusinessQuest>>& BusinessProductCatalogueEntry::QuestList() const
 {
-    // Held for the whole run, like the catalogue they belong to; keyed by the entry's place.
-    static std::map<const BusinessProductCatalogueEntry*, std::vector<Ref<BusinessQuest>>> built;
-    auto found = built.find(this);
+    // Held for the whole run, like the catalogue they belong to; keyed by the product, so that every copy of an entry
+    // hands out the same steps.
+    static std::map<std::pair<BusinessProductType, std::string_view>, std::vector<Ref<BusinessQuest>>> built;
+    const std::pair key(RequiredBusinessProductType, Title);
+    auto found = built.find(key);
     if (found == built.end())
-        found = built.emplace(this, BuildQuests(*this)).first;
+        found = built.emplace(key, BuildQuests(*this)).first;
     return found->second;
 }
 

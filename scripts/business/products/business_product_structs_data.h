@@ -21,6 +21,72 @@ struct BusinessProductCatalogueEntry {
 
 // The fixed catalogue of products, by the kind of business that makes them.
 struct BusinessProductStructsData {
+    // One group per kind of business, one named entry per product.
+    // clang-format off
+    struct Products_CoffeeShop {
+        static constexpr BusinessProductCatalogueEntry BusinessProduct_Coffee{"Coffee", BusinessProductType::Coffee, BusinessItemType::CoffeeMachine, BusinessProductResourceIngredientType::CoffeeBeans, BusinessEmployeeType::Barista, "Icons/BusinessIcons/BusinessProductItems/productItem_coffee"};
+        static constexpr BusinessProductCatalogueEntry BusinessProduct_Cake{"Cake", BusinessProductType::Cake, BusinessItemType::FoodDisplayFridge, BusinessProductResourceIngredientType::CakeIngredients, BusinessEmployeeType::None, "Icons/BusinessIcons/BusinessProductItems/productItem_cake"};
+        static constexpr BusinessProductCatalogueEntry BusinessProduct_Croissant{"Croissant", BusinessProductType::Croissant, BusinessItemType::FoodDisplayFridge, BusinessProductResourceIngredientType::PastryIngredients, BusinessEmployeeType::None, "Icons/BusinessIcons/BusinessProductItems/productItem_croissant"};
+    };
+    struct Products_GiftShop {
+        static constexpr BusinessProductCatalogueEntry BusinessProduct_CheapGift{"Cheap Gift", BusinessProductType::CheapGift, BusinessItemType::DisplayShelves, BusinessProductResourceIngredientType::CheapGifts, BusinessEmployeeType::None, "Icons/BusinessIcons/BusinessProductItems/productItem_cheapGift"};
+        static constexpr BusinessProductCatalogueEntry BusinessProduct_ExpensiveGift{"Expensive Gift", BusinessProductType::ExpensiveGift, BusinessItemType::DisplayShelves, BusinessProductResourceIngredientType::ExpensiveGifts, BusinessEmployeeType::None, "Icons/BusinessIcons/BusinessProductItems/productItem_expensiveGift"};
+    };
+    struct Products_FastFoodRestaurant {
+        static constexpr BusinessProductCatalogueEntry BusinessProduct_Burger{"Burger", BusinessProductType::Burger, BusinessItemType::KitchenGrill, BusinessProductResourceIngredientType::BurgerIngredients, BusinessEmployeeType::KitchenCook, "Icons/BusinessIcons/BusinessProductItems/productItem_burger"};
+        static constexpr BusinessProductCatalogueEntry BusinessProduct_Salad{"Salad", BusinessProductType::Salad, BusinessItemType::FoodDisplayFridge, BusinessProductResourceIngredientType::FrozenSalad, BusinessEmployeeType::None, "Icons/BusinessIcons/BusinessProductItems/productItem_salad"};
+        static constexpr BusinessProductCatalogueEntry BusinessProduct_SoftDrinks{"Soft Drinks", BusinessProductType::SoftDrinks, BusinessItemType::DrinksMachine, BusinessProductResourceIngredientType::Soda, BusinessEmployeeType::None, "Icons/BusinessIcons/BusinessProductItems/productItem_softdrink"};
+        static constexpr BusinessProductCatalogueEntry BusinessProduct_Pizza{"Pizza", BusinessProductType::Pizza, BusinessItemType::KitchenPizzaOven, BusinessProductResourceIngredientType::PizzaIngredients, BusinessEmployeeType::PizzaChef, "Icons/BusinessIcons/BusinessProductItems/productItem_pizza"};
+    };
+    struct Products_Restaurant {
+        static constexpr BusinessProductCatalogueEntry BusinessProduct_BeefSteak{"Beef Steak", BusinessProductType::BeefSteak, BusinessItemType::KitchenGrill, BusinessProductResourceIngredientType::BeefMeat, BusinessEmployeeType::KitchenCook, "Icons/BusinessIcons/BusinessProductItems/productItem_beefSteak"};
+        static constexpr BusinessProductCatalogueEntry BusinessProduct_ChickenBreast{"Chicken Breast", BusinessProductType::ChickenBreast, BusinessItemType::KitchenGrill, BusinessProductResourceIngredientType::ChickenMeat, BusinessEmployeeType::KitchenCook, "Icons/BusinessIcons/BusinessProductItems/productItem_chickenBreast"};
+        static constexpr BusinessProductCatalogueEntry BusinessProduct_Soup{"Soup", BusinessProductType::Soup, BusinessItemType::KitchenGrill, BusinessProductResourceIngredientType::SoupIngredients, BusinessEmployeeType::KitchenCook, "Icons/BusinessIcons/BusinessProductItems/productItem_soup"};
+    };
+    struct Products_Bakery {
+        static constexpr BusinessProductCatalogueEntry BusinessProduct_Bread{"Bread", BusinessProductType::Bread, BusinessItemType::BakingOven, BusinessProductResourceIngredientType::Wheat, BusinessEmployeeType::Baker, "Icons/BusinessIcons/BusinessProductItems/productItem_bread"};
+        static constexpr BusinessProductCatalogueEntry BusinessProduct_Pastry{"Pastry", BusinessProductType::Pastry, BusinessItemType::BakingOven, BusinessProductResourceIngredientType::PastryIngredients, BusinessEmployeeType::Baker, "Icons/BusinessIcons/BusinessProductItems/productItem_croissant"};
+    };
+    struct Products_LiquorStore {
+        static constexpr BusinessProductCatalogueEntry BusinessProduct_Wine{"Wine", BusinessProductType::Wine, BusinessItemType::DisplayShelves, BusinessProductResourceIngredientType::Wine, BusinessEmployeeType::None, "Icons/BusinessIcons/BusinessProductItems/productItem_wine"};
+        static constexpr BusinessProductCatalogueEntry BusinessProduct_Whiskey{"Whiskey", BusinessProductType::Whiskey, BusinessItemType::DisplayShelves, BusinessProductResourceIngredientType::Whiskey, BusinessEmployeeType::None, "Icons/BusinessIcons/BusinessProductItems/productItem_whiskey"};
+        static constexpr BusinessProductCatalogueEntry BusinessProduct_Cognac{"Cognac", BusinessProductType::Cognac, BusinessItemType::DisplayShelves, BusinessProductResourceIngredientType::Cognac, BusinessEmployeeType::None, "Icons/BusinessIcons/BusinessProductItems/productItem_cognac"};
+        static constexpr BusinessProductCatalogueEntry BusinessProduct_Cigars{"Cigars", BusinessProductType::Cigars, BusinessItemType::DisplayShelves, BusinessProductResourceIngredientType::Cigars, BusinessEmployeeType::None, "Icons/BusinessIcons/BusinessProductItems/productItem_cigars"};
+        static constexpr BusinessProductCatalogueEntry BusinessProduct_Beer{"Beer", BusinessProductType::Beer, BusinessItemType::DisplayShelves, BusinessProductResourceIngredientType::Beer, BusinessEmployeeType::None, "Icons/BusinessIcons/BusinessProductItems/productItem_beer"};
+        static constexpr BusinessProductCatalogueEntry BusinessProduct_Vodka{"Vodka", BusinessProductType::Vodka, BusinessItemType::DisplayShelves, BusinessProductResourceIngredientType::Vodka, BusinessEmployeeType::None, "Icons/BusinessIcons/BusinessProductItems/productItem_vodka"};
+        static constexpr BusinessProductCatalogueEntry BusinessProduct_Champagne{"Champagne", BusinessProductType::Champagne, BusinessItemType::DisplayShelves, BusinessProductResourceIngredientType::Champagne, BusinessEmployeeType::None, "Icons/BusinessIcons/BusinessProductItems/productItem_champagne"};
+    };
+    struct Products_JewelryStore {
+        static constexpr BusinessProductCatalogueEntry BusinessProduct_DiamondRing{"Diamond Ring", BusinessProductType::DiamondRing, BusinessItemType::DisplayShelves, BusinessProductResourceIngredientType::DiamondRing, BusinessEmployeeType::None, "Icons/BusinessIcons/BusinessProductItems/productItem_diamondRing"};
+        static constexpr BusinessProductCatalogueEntry BusinessProduct_DiamondEarrings{"Diamond Earrings", BusinessProductType::DiamondEarrings, BusinessItemType::DisplayShelves, BusinessProductResourceIngredientType::DiamondEarrings, BusinessEmployeeType::None, "Icons/BusinessIcons/BusinessProductItems/productItem_diamondEarrings"};
+        static constexpr BusinessProductCatalogueEntry BusinessProduct_DiamondNecklace{"Diamond Necklace", BusinessProductType::DiamondNecklace, BusinessItemType::DisplayShelves, BusinessProductResourceIngredientType::DiamondNecklace, BusinessEmployeeType::None, "Icons/BusinessIcons/BusinessProductItems/productItem_diamondNecklace"};
+        static constexpr BusinessProductCatalogueEntry BusinessProduct_DiamondWatch{"Diamond Watch", BusinessProductType::DiamondWatch, BusinessItemType::DisplayShelves, BusinessProductResourceIngredientType::DiamondWatch, BusinessEmployeeType::None, "Icons/BusinessIcons/BusinessProductItems/productItem_diamondWatch"};
+        static constexpr BusinessProductCatalogueEntry BusinessProduct_GoldNecklace{"Gold Necklace", BusinessProductType::GoldNecklace, BusinessItemType::DisplayShelves, BusinessProductResourceIngredientType::GoldNecklace, BusinessEmployeeType::None, "Icons/BusinessIcons/BusinessProductItems/productItem_goldNecklace"};
+        static constexpr BusinessProductCatalogueEntry BusinessProduct_GoldWatch{"Gold Watch", BusinessProductType::GoldWatch, BusinessItemType::DisplayShelves, BusinessProductResourceIngredientType::GoldWatch, BusinessEmployeeType::None, "Icons/BusinessIcons/BusinessProductItems/productItem_goldWatch"};
+    };
+    struct Products_Supermarket {
+        static constexpr BusinessProductCatalogueEntry BusinessProduct_Fruits{"Fruits", BusinessProductType::Fruits, BusinessItemType::DisplayShelves, BusinessProductResourceIngredientType::Fruits, BusinessEmployeeType::None, "Icons/BusinessIcons/BusinessProductItems/productItem_fruits"};
+        static constexpr BusinessProductCatalogueEntry BusinessProduct_Vegetables{"Vegetables", BusinessProductType::Vegetables, BusinessItemType::DisplayShelves, BusinessProductResourceIngredientType::Vegetables, BusinessEmployeeType::None, "Icons/BusinessIcons/BusinessProductItems/productItem_vegetables"};
+        static constexpr BusinessProductCatalogueEntry BusinessProduct_Drinks{"Drinks", BusinessProductType::Drinks, BusinessItemType::DisplayShelves, BusinessProductResourceIngredientType::Drinks, BusinessEmployeeType::None, "Icons/BusinessIcons/BusinessProductItems/productItem_drinks"};
+        static constexpr BusinessProductCatalogueEntry BusinessProduct_HygieneItems{"Hygiene Items", BusinessProductType::HygieneItems, BusinessItemType::DisplayShelves, BusinessProductResourceIngredientType::HygieneItems, BusinessEmployeeType::None, "Icons/BusinessIcons/BusinessProductItems/productItem_hygieneItems"};
+    };
+    struct Products_RealtorAgency {
+        static constexpr BusinessProductCatalogueEntry BusinessProduct_RentOutProperty{"Rent Out Property", BusinessProductType::RentOutProperty, BusinessItemType::ComputerWorkstation, BusinessProductResourceIngredientType::None, BusinessEmployeeType::RealtorAgent, "Icons/BusinessIcons/BusinessProductItems/productItem_rentProperty"};
+        static constexpr BusinessProductCatalogueEntry BusinessProduct_SellProperty{"Sell Property", BusinessProductType::SellProperty, BusinessItemType::ComputerWorkstation, BusinessProductResourceIngredientType::None, BusinessEmployeeType::RealtorAgent, "Icons/BusinessIcons/BusinessProductItems/productItem_saleProperty"};
+    };
+    struct Products_SoftwareCompany {
+        static constexpr BusinessProductCatalogueEntry BusinessProduct_MobileApp{"Mobile App", BusinessProductType::MobileApp, BusinessItemType::ComputerWorkstation, BusinessProductResourceIngredientType::SoftwareComponents, BusinessEmployeeType::ComputerProgrammer, "Icons/BusinessIcons/BusinessProductItems/productItem_mobileApp"};
+        static constexpr BusinessProductCatalogueEntry BusinessProduct_MobileGame{"Mobile Game", BusinessProductType::MobileGame, BusinessItemType::ComputerWorkstation, BusinessProductResourceIngredientType::SoftwareComponents, BusinessEmployeeType::ComputerProgrammer, "Icons/BusinessIcons/BusinessProductItems/productItem_mobileGame"};
+        static constexpr BusinessProductCatalogueEntry BusinessProduct_PCGame{"PC Game", BusinessProductType::PCGame, BusinessItemType::ComputerWorkstation, BusinessProductResourceIngredientType::SoftwareComponents, BusinessEmployeeType::ComputerProgrammer, "Icons/BusinessIcons/BusinessProductItems/productItem_pcGame"};
+        static constexpr BusinessProductCatalogueEntry BusinessProduct_ConsoleGame{"Console Game", BusinessProductType::ConsoleGame, BusinessItemType::ComputerWorkstation, BusinessProductResourceIngredientType::SoftwareComponents, BusinessEmployeeType::ComputerProgrammer, "Icons/BusinessIcons/BusinessProductItems/productItem_consoleGame"};
+        static constexpr BusinessProductCatalogueEntry BusinessProduct_Website{"Website", BusinessProductType::Website, BusinessItemType::ComputerWorkstation, BusinessProductResourceIngredientType::SoftwareComponents, BusinessEmployeeType::ComputerProgrammer, "Icons/BusinessIcons/BusinessProductItems/productItem_website"};
+    };
+    struct Products_CarDealership {
+        // The showroom's one car is a model of the game's own.
+        static constexpr BusinessProductCatalogueEntry BusinessProduct_VantorV8{"Vantor V8", BusinessProductType::Car, BusinessItemType::CarDisplay, BusinessProductResourceIngredientType::None, BusinessEmployeeType::SalesManager, "Icons/CarIcons/car_vantor_v8_front"};
+    };
+    // clang-format on
+
     static std::span<const BusinessProductCatalogueEntry> Products(BusinessType kind);
 
     // Every entry of every group, in catalogue order.

@@ -152,6 +152,61 @@ TEST(BusinessContent, EveryProductsSuppliersSellWhatItsEquipmentTakes)
     }
 }
 
+// A product's first steps, as the checklist reads them: six where it has both stock and staff, four where it has one
+// of them, each text and key built from the names of its equipment, stock and staff.
+TEST(BusinessContent, EachCataloguedProductListsItsOwnFirstSteps)
+{
+    using Data = BusinessProductStructsData;
+    const auto steps = [](const BusinessProductCatalogueEntry& entry) {
+        std::vector<std::pair<std::string, std::string>> read;
+        for (const auto& quest : entry.QuestList()) {
+            EXPECT_EQ(quest->BusinessCategory(), BusinessType::Any);
+            EXPECT_EQ(quest->IconImgPath(), entry.IconImg);
+            EXPECT_FALSE(quest->IsDone());
+            read.emplace_back(quest->Text(), quest->QuestUID());
+        }
+        return read;
+    };
+    using Steps = std::vector<std::pair<std::string, std::string>>;
+    EXPECT_EQ(steps(Data::Products_CoffeeShop::BusinessProduct_Coffee),
+              (Steps{{"BUY - Coffee Machine (MENU)", "act_buyitem_CoffeeMachine_01"},
+                     {"PLACE - Coffee Machine in your shop", "act_placeitem_CoffeeMachine_01"},
+                     {"BUY - Coffee Beans ingredients (MENU)", "act_buyingredient_CoffeeBeans"},
+                     {"LOAD - Coffee Beans ingredients into Coffee Machine", "act_loadingredient_CoffeeBeans"},
+                     {"HIRE - Barista (MENU)", "act_hireemployee_Barista"},
+                     {"PLACE - Barista at Coffee Machine", "act_assignemployee_Barista_CoffeeMachine"}}));
+    EXPECT_EQ(steps(Data::Products_Restaurant::BusinessProduct_BeefSteak).at(1).first,
+              "PLACE - Kitchen Grill in your office");
+    EXPECT_EQ(steps(Data::Products_CoffeeShop::BusinessProduct_Cake),
+              (Steps{{"BUY - Food Display Fridge (MENU)", "act_buyitem_FoodDisplayFridge_01"},
+                     {"PLACE - Food Display Fridge in your shop", "act_placeitem_FoodDisplayFridge_01"},
+                     {"BUY - Cake Ingredients ingredients (MENU)", "act_buyingredient_CakeIngredients"},
+                     {"LOAD - Cake Ingredients ingredients into Food Display Fridge",
+                      "act_loadingredient_CakeIngredients"}}));
+    EXPECT_EQ(steps(Data::Products_SoftwareCompany::BusinessProduct_MobileApp),
+              (Steps{{"BUY - Computer Workstation (MENU)", "act_buyitem_ComputerWorkstation_01"},
+                     {"PLACE - Computer Workstation in your office", "act_placeitem_ComputerWorkstation_01"},
+                     {"HIRE - Computer Programmer (MENU)", "act_hireemployee_ComputerProgrammer"},
+                     {"PLACE - Computer Programmer at Computer Workstation",
+                      "act_assignemployee_ComputerProgrammer_ComputerWorkstation"}}));
+    EXPECT_EQ(steps(Data::Products_FastFoodRestaurant::BusinessProduct_SoftDrinks).at(2).first,
+              "BUY - Soda ingredients (MENU)");
+
+    size_t all = 0;
+    for (const auto& entry : Data::All())
+        all += entry.QuestList().size();
+    EXPECT_EQ(Data::All().size(), 39u);
+    EXPECT_EQ(all, 172u);
+
+    // Equal keys, but each product ticks its own; asked again, a product hands out the very same steps.
+    const auto& cake = Data::All()[1].QuestList();
+    const auto& croissant = Data::All()[2].QuestList();
+    EXPECT_EQ(cake.front()->QuestUID(), croissant.front()->QuestUID());
+    EXPECT_NE(cake.front(), croissant.front());
+    EXPECT_EQ(&Data::All()[1].QuestList(), &cake);
+    EXPECT_EQ(&Data::Products_CoffeeShop::BusinessProduct_Cake.QuestList(), &cake);
+}
+
 // Pastry stock comes in the batches of flour and at its price.
 TEST(BusinessContent, PastryStockIsSoldInTheBatchesAndAtThePriceOfFlour)
 {
