@@ -2,6 +2,7 @@
 #include "scripts/character/records/character_stats_data.h"
 #include "scripts/foundation/tovrenna_events_dispatcher.h"
 #include "scripts/warlord/base/warlord_base_scene.h"
+#include "scripts/warlord/content/warlord_content_data.h"
 #include "tools/pilot/arranged_company.h"
 #include "tools/pilot/shortcut.h"
 #include "tools/pilot/shortcuts/save_and_show.h"
@@ -65,6 +66,29 @@ const Shortcut Arsenal("company-arsenal", [](Words) {
     jail->Personnel().push_back(captive);
     const auto bomb = ArrangeEquipment(*company, EquipmentType::NukeBomb, "Sunset", 100, 100);
     bomb->SetCategoryType(EquipmentCategoryType::Ammo);
+    CharacterService::SaveMainCharacterDataToFile();
+});
+
+// given company-veteran: the company above 53 years on, with 27 contracts done, every member's morale spent and an
+// assassination on the board, which a sniper can take.
+const Shortcut Veteran("company-veteran", [](Words) {
+    const auto company = CharacterService::GET_MainCharacterData()->UniqueProfessionWarlordData();
+    company->SetYearsActive(53);
+    for (const auto& member : company->Personnel())
+        member->SetMorale(0);
+    const auto& client = company->Clients().front();
+    const auto& names = WarlordContentData::ActiveMissionNames.at(PMCActiveMissionType::TankBattle);
+    for (int done = 0; done < 27; ++done) {
+        const auto contract =
+            ArrangeOffer(*company, PMCContractViewType::ActiveMission, names[done % names.size()], client, 40);
+        std::erase(company->AllAvailableMissionsAndContracts(), contract);
+        std::erase(company->ActiveMissionsAvailable(), contract);
+        contract->SetStatus(done % 4 == 3 ? PMCContractStatus::Failed : PMCContractStatus::Completed);
+        company->FinishedContracts().push_back(contract);
+    }
+    const auto offer = ArrangeOffer(*company, PMCContractViewType::ActiveMission, "Wind and Range", client, 55,
+                                    {{PersonnelType::Sniper, 1}});
+    offer->SetActiveMissionType(PMCActiveMissionType::Assassination);
     CharacterService::SaveMainCharacterDataToFile();
 });
 
