@@ -449,8 +449,9 @@ void SportspersonSystem::CheckIfNeedToMakeFamous(int mastery)
     for (const auto& waiting : QueuesDispatcher::GetMainPopupQueue())
         if (engine::Contains(waiting->MainTitle(), "New Star"))
             return;
-    engine::Log("became famous popup");
-    FamePopupDataService::EnqueueNewStarOncePerYear(FameType::Sportsperson, SharedRandom().Next(10, 26));
+    // The queuing writes "became famous popup"; a star made this year already by another career draws nothing.
+    if (FamePopupDataService::IsNewStarDue())
+        FamePopupDataService::EnqueueNewStarOncePerYear(FameType::Sportsperson, SharedRandom().Next(10, 26));
 }
 
 // ---- Contracts

@@ -346,10 +346,14 @@ TEST_F(Career, MasteryOfElevenMakesANewStarOnce)
 {
     player->SetCharacterFameData(New<CharacterFame>());
     QueuesDispatcher::GetMainPopupQueue().clear();
+    int told = 0;
+    engine::SetLogSink([&](std::string_view line) { told += line == "became famous popup"; });
     System::CheckIfNeedToMakeFamous(10);
     EXPECT_TRUE(QueuesDispatcher::GetMainPopupQueue().empty());
     System::CheckIfNeedToMakeFamous(11);
     System::CheckIfNeedToMakeFamous(40);
+    engine::SetLogSink([](std::string_view) {});
+    EXPECT_EQ(told, 1);
     ASSERT_EQ(QueuesDispatcher::GetMainPopupQueue().size(), 1u);
     EXPECT_NE(QueuesDispatcher::GetMainPopupQueue().front()->MainTitle().find("New Star"), std::string::npos);
 }
