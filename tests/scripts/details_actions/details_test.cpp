@@ -131,6 +131,8 @@ TEST(Details, WhatIsInAnotherCityKeepsOnlyTheActionsThatWorkFromAfar)
     std::vector<std::string> lines;
     engine::SetLogSink([&](std::string_view line) { lines.emplace_back(line); });
     EXPECT_THAT(BrightActions(DescribeCar({})), ElementsAre("Change Ownership", "Sell"));
+    EXPECT_TRUE(lines.empty()) << "a car found by its place in the list logs no whereabouts";
+    DescribeCar({.DetailsActionsViewType = DetailsViewType::AssetsCar, .UIDInUse = car->UID()});
     engine::SetLogSink([](std::string_view) {});
     EXPECT_THAT(lines, testing::IsSupersetOf(std::vector<std::string>{"Location of car: Lyon, France",
                                                                       "Location of Player: " + PlayerLocation()}));

@@ -7,11 +7,13 @@ namespace {
 using Menus = InteractionsStructureDataService;
 
 // From another city a vehicle can only be sold or given away.
+// A car reopened by its place in the list, without its UID, writes no whereabouts.
 template <class Vehicle>
 DetailsSheet DescribeVehicle(Vehicle& vehicle, std::string_view kind, std::string type, DetailsLine speed,
-                             InteractionType sale)
+                             InteractionType sale, bool isKnownByUid = true)
 {
-    LogWhereabouts(kind, vehicle.Location());
+    if (isKnownByUid)
+        LogWhereabouts(kind, vehicle.Location());
     SettleLocation(vehicle);
     return {
         .icon = IconOf(vehicle),
@@ -46,9 +48,9 @@ std::optional<DetailsSheet> DescribeCar(const DynamicDetailsActionsModel& model)
     if (!car)
         return std::nullopt;
 
-    DetailsSheet sheet =
-        DescribeVehicle(*car, "car", fmt::format("({}) {}", car->Type(), car->CategoryItem()),
-                        {"Top Speed:", fmt::format("{} MPH", car->TopSpeed())}, InteractionType::VehicleAsset_SellCar);
+    DetailsSheet sheet = DescribeVehicle(*car, "car", fmt::format("({}) {}", car->Type(), car->CategoryItem()),
+                                         {"Top Speed:", fmt::format("{} MPH", car->TopSpeed())},
+                                         InteractionType::VehicleAsset_SellCar, !model.UIDInUse.empty());
     sheet.mainTitle = "My Car";
     sheet.title = car->Title();
     sheet.lines.back().value = ParkingOf(*car);
