@@ -180,14 +180,27 @@ void BusinessProductDetailsActionsController::SetupControllerAndSpawnView() cons
 void BusinessProductDetailsActionsView::Awake()
 {
     BaseInitialize();
-    const BusinessProduct& product = *model.BusinessProductInUse;
-    interactionsStructureData = Menus::GetInteractions_BusinessProduct();
-    Find("Close").OnTap([this] {
-        VibrationService::VibrateHaptic();
-        UIViewService::DecreaseViewSortOrderIndex();
-        Owner().Destroy();
-    });
+    Find("Close").OnTap([this] { CloseBtnClicked(); });
     SharingService::SharePictureOnTap(Find("Share"), Find("SharePicture"));
+    InitData();
+    SetupView();
+    SetupTableCells();
+}
+
+void BusinessProductDetailsActionsView::InitDataAndSetupView()
+{
+    InitData();
+    SetupView();
+}
+
+void BusinessProductDetailsActionsView::InitData()
+{
+    interactionsStructureData = Menus::GetInteractions_BusinessProduct();
+}
+
+void BusinessProductDetailsActionsView::SetupView()
+{
+    const BusinessProduct& product = *model.BusinessProductInUse;
     Find("Icon").SetImage(product.IconImg());
     Find("Name").SetText(fmt::format("{} ({})", product.Name(), Words(product.ProductType())));
     Find("Line1").SetText(BusinessDataService::Currency() + BusinessProductService::Exact(product.Price()).ToString());
@@ -195,6 +208,10 @@ void BusinessProductDetailsActionsView::Awake()
     Find("Line3").SetText(std::to_string(product.CurrentTotalIngredientsStockNum()));
     Find("Line4").SetText(fmt::format("{}%", BusinessProductService::GetProductQuality(product)));
     Find("Line5").SetText(fmt::format("{}/10", BusinessProductService::GetProductRating(product)));
+}
+
+void BusinessProductDetailsActionsView::SetupTableCells()
+{
     FillActions(
         Find("Actions"), interactionsStructureData, [this](int index) { CellClicked(index); }, true);
 }
@@ -202,7 +219,20 @@ void BusinessProductDetailsActionsView::Awake()
 void BusinessProductDetailsActionsView::OnEnable()
 {
     TovrennaEventsDispatcher::BusinessProductDetailsActionsView_OnClose.Subscribe(WhileEnabled(),
-                                                                                  [this] { Owner().Destroy(); });
+                                                                                  [this] { CloseAndDestroy(); });
+}
+
+void BusinessProductDetailsActionsView::CloseBtnClicked()
+{
+    VibrationService::VibrateHaptic();
+    UIViewService::DecreaseViewSortOrderIndex();
+    Owner().Destroy();
+}
+
+// Closed by the event when what it shows has changed; only the close button lowers the sort order.
+void BusinessProductDetailsActionsView::CloseAndDestroy()
+{
+    Owner().Destroy();
 }
 
 void BusinessProductDetailsActionsView::CellClicked(int index)

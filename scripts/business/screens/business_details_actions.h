@@ -62,10 +62,18 @@ class BusinessProductDetailsActionsView : public BaseView {
 public:
     explicit BusinessProductDetailsActionsView(BusinessProductDetailsActionsModel model) : model(std::move(model)) {}
 
+    // Reads the actions and the product's figures again, keeping the grid as it is.
+    void InitDataAndSetupView();
+
 private:
     void Awake() override;
     void OnEnable() override;
+    void InitData();
+    void SetupView();
+    void SetupTableCells();
     void CellClicked(int index);
+    void CloseBtnClicked();
+    void CloseAndDestroy();
 
     BusinessProductDetailsActionsModel model;
     MenuEntries interactionsStructureData;

@@ -224,6 +224,11 @@ TEST(BusinessProductScreens, AProductsSheetShowsPriceSalesStockQualityAndRating)
         EXPECT_EQ(details.Find("Line4").Text(), sheet.line4);
         EXPECT_EQ(details.Find("Line5").Text(), sheet.line5);
         EXPECT_EQ(details.Find("Actions").RowCount(), 6);
+        // Set up again, the sheet reads the product as it is now.
+        product->SetRatings({10});
+        details.InitDataAndSetupView();
+        EXPECT_EQ(details.Find("Line5").Text(), "10/10");
+        EXPECT_EQ(details.Find("Actions").RowCount(), 6);
         details.Owner().Destroy();
         test::StepFrames(2);
     }
