@@ -2,8 +2,11 @@
 #include "engine/storage/data_folder.h"
 #include "engine/storage/save_store.h"
 #include "scripts/character/character_status_trait.h"
+#include "scripts/character/records/character_action_done.h"
 #include "tests/support/engine_test.h"
 #include "tests/support/people.h"
+
+#include <regex>
 
 namespace TOVRENNA_FILES::Scripts {
 
@@ -189,6 +192,25 @@ TEST(PersonRecords, ANewPersonalPartSavesItsDefaultsAndItsConditionsByName)
     EXPECT_NE(InventoryItemData("Hat", "Hats", "", "", 1).UID(), InventoryItemData("Hat", "Hats", "", "", 1).UID());
     EXPECT_EQ(PetCharacter().PetType(), PetType::None);
     EXPECT_FALSE(PetCharacter().IsAlive());
+}
+
+// The log of actions keeps each entry with the player's age and the day, and an entry's own list stays empty.
+TEST(PersonRecords, AnActionIsSavedWithItsYearItsDayAndAnEmptyListOfItsOwn)
+{
+    PlayerAged(30);
+    const auto done = New<CharacterActionDone>();
+    done->SaveCharacterActionDone(InteractionType{}, InteractWithType::OtherCharacter, InteractionOutcomeType::Success,
+                                  "friend-1", false);
+    ASSERT_EQ(done->ActionsDone().size(), 1u);
+    ASSERT_TRUE(engine::SaveStore::Save("actions", done));
+    const std::string text = engine::DataFolder::Read("actions").value();
+    const std::string entry = text.substr(text.find(R"("ActionsDone":[{)"));
+    EXPECT_NE(entry.find(R"("ActionWith":"OtherCharacter","ActionOutcome":"Success","InteractingObjectUID":"friend-1",)"
+                         R"("YearItHappened":30,"Date":")"),
+              std::string::npos)
+        << text;
+    EXPECT_NE(entry.find(R"("ActionsDone":[])"), std::string::npos) << text;
+    EXPECT_TRUE(std::regex_search(entry, std::regex(R"re("Date":"\d{4}-\d\d-\d\dT00:00:00)re"))) << text;
 }
 
 TEST(CharacterStatusTrait, RunsOutUnlessPermanent)
