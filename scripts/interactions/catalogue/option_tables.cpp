@@ -235,16 +235,22 @@ std::vector<PriceRange> PriceRangesOf(InteractionType type)
     }
 }
 
-// The music business quotes its prices once in a run.
+// The music business quotes its prices once in a run: the first time any of its menus is read, all of them are priced,
+// in the order the musician's menu lists them.
 struct QuotedPrices : Tables {};
 
 const OptionTable& QuotedOptionsOf(InteractionType type)
 {
-    const auto [table, isNew] = engine::RunWide<QuotedPrices>().try_emplace(type);
-    if (isNew)
-        for (const PriceRange& range : PriceRangesOf(type))
-            table->second.push_back({range.name, SharedRandom().Next(range.lowest, range.highest + 1)});
-    return table->second;
+    Tables& quoted = engine::RunWide<QuotedPrices>();
+    if (quoted.empty())
+        for (const InteractionType priced :
+             {UniqueProfession_Musician_ConcertsAndFestivals, UniqueProfession_Musician_RecordingStudio,
+              UniqueProfession_Musician_Tour, UniqueProfession_Musician_Marketing})
+            for (const PriceRange& range : PriceRangesOf(priced))
+                quoted[priced].push_back({range.name, SharedRandom().Next(range.lowest, range.highest + 1)});
+    static const OptionTable unpriced;
+    const auto table = quoted.find(type);
+    return table != quoted.end() ? table->second : unpriced;
 }
 
 template <engine::NamedEnum Skill>

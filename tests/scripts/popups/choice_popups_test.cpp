@@ -1,5 +1,6 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "engine/core/run_wide.h"
 #include "engine/core/text.h"
 #include "engine/scene/world.h"
 #include "engine/ui/rich_text.h"
@@ -182,6 +183,26 @@ TEST_F(OptionList, OnlyAnIndependentMusicianPaysAndAlwaysTheSame)
     EXPECT_GE(answers.at(1).price, 1'000);
     EXPECT_LT(answers.at(1).price, 5'000);
     EXPECT_EQ(answers.at(2).price, answers.at(1).price);
+}
+
+// A run prices the whole of the music business at once, so a tour costs the same whichever menu was read first.
+TEST(OptionTables, PriceEveryMusicMenuTheFirstTimeAnyIsRead)
+{
+    const auto tourAfterReading = [](std::initializer_list<InteractionType> first) {
+        engine::ResetRunWideState();
+        engine::SeedAllRandomSources(17);
+        for (const InteractionType type : first)
+            IndependentOptionsOf(type);
+        std::vector<int> prices;
+        for (const Option& option : IndependentOptionsOf(UniqueProfession_Musician_Tour))
+            prices.push_back(option.price);
+        return prices;
+    };
+    const std::vector<int> tour = tourAfterReading({});
+    ASSERT_EQ(tour.size(), 2u);
+    EXPECT_EQ(tourAfterReading({UniqueProfession_Musician_ConcertsAndFestivals, UniqueProfession_Musician_Marketing}),
+              tour);
+    EXPECT_EQ(tourAfterReading({UniqueProfession_Musician_Marketing}), tour);
 }
 
 TEST(OptionTables, MarkEveryFlirtatiousRowOfSocialMediaAsAdultsOnly)
