@@ -105,6 +105,18 @@ void HUDQuestInfoPanel::DeleteCellIfNeeded(int cellIndex)
         mainHolder.SetVisible(false);
 }
 
+void HUDQuestInfoPanel::ShowQuestDoneIcon()
+{
+    if (businessData && !businessData->BusinessQuestTutorialList().empty())
+        StartRoutine(QuestDoneBeat());
+}
+
+Routine HUDQuestInfoPanel::QuestDoneBeat()
+{
+    co_await engine::Seconds(0.1f);
+    co_await engine::Seconds(1.3f);
+}
+
 void HUDQuestInfoPanel::HeaderCellClicked()
 {
     VibrationService::VibrateHaptic();

@@ -34,6 +34,8 @@ public:
     // A task done: its row goes at once, the others keep their order.
     void DeleteCellIfNeeded(int cellIndex);
     void HeaderCellClicked();
+    // The beat a finished task is given while the business still has others: a pause, with nothing drawn in it.
+    void ShowQuestDoneIcon();
     // While the furniture is edited the panel stays out of the way, whatever tasks are done meanwhile.
     void HoldHidden(bool held);
 
@@ -45,6 +47,7 @@ public:
 private:
     void Update() override;
     Routine RefreshLayout();
+    Routine QuestDoneBeat();
 
     engine::Widget mainHolder, header, headerText, rows;
     std::vector<std::string> _headers;

@@ -48,6 +48,12 @@ TEST_F(QuestChecklist, ShowsTheCompanysOpenTasksAndStoppingTheTutorialEmptiesItF
     Panel().DeleteCellIfNeeded(0);
     ASSERT_EQ(Panel().Cells().size(), 1u);
     EXPECT_EQ(Panel().Cells()[0].cellTxt, "OPEN DOORS - Once you have everything setup");
+    // The beat given to a finished task leaves the remaining row and the panel as they are.
+    Panel().ShowQuestDoneIcon();
+    test::StepSeconds(1.5f);
+    ASSERT_EQ(Panel().Cells().size(), 1u);
+    EXPECT_TRUE(IsShown());
+    EXPECT_TRUE(test::Shows("OPEN DOORS - Once you have everything setup"));
 
     ASSERT_TRUE(test::Tap("ChecklistHeader"));
     test::StepSeconds(0.5f);
