@@ -336,12 +336,23 @@ void HouseMemberScript::RemoveSittingSpawnpoint()
                 spawner->sittingSpawnpoints.erase(spawner->sittingSpawnpoints.begin());
 }
 
+// Sits down, and from then on looks once a second that the member is still seated until it is time to stand.
 void HouseMemberScript::SetupAnimations()
 {
     auto* character = Owner().Get<SceneCharacter>();
     if (!_activateSittingPose || !seat || !character || !character->CharacterAnimation || IsSitting())
         return;
     character->CharacterAnimation->StartAnimationSeq(*seat, CharacterAnimationType::Sitting);
+    if (!keepingSeat.IsRunning())
+        keepingSeat = StartRoutine(KeepSitting());
+}
+
+Routine HouseMemberScript::KeepSitting()
+{
+    while (_activateSittingPose) {
+        co_await engine::Seconds(1);
+        SetupAnimations();
+    }
 }
 
 Routine HouseMemberScript::MakeCharacterStand(int secs)

@@ -112,9 +112,11 @@ public:
 private:
     void RemoveSittingSpawnpoint();
     Routine MakeCharacterStand(int secs);
+    Routine KeepSitting();
     Routine Wander();
 
     Handle<engine::Object> seat;
+    engine::Task keepingSeat;
 };
 
 // Creates the house of the type the life lives in, at its place apart from the town, and stands the player inside

@@ -299,6 +299,37 @@ TEST_F(Home, TheHouseholdIsAtHomeSomeSeated)
     EXPECT_EQ(World::FindAll<CharacterNameDisplayer>().size(), expected);
 }
 
+// Until it is time to stand, a seated member who is knocked out of the seat sits down again within a second.
+TEST_F(Home, ASeatedMemberKeepsToTheSeatUntilItIsTimeToStand)
+{
+    EnterHome(8);
+    test::StepSeconds(2);
+    Object& seat = Object::Create("Seat", &House());
+    seat.SetPosition(House().Position() + engine::Vec3(1, 0, 1));
+    const std::vector<HouseMemberScript*> members = World::FindAll<HouseMemberScript>();
+    ASSERT_FALSE(members.empty());
+    // Each stands up after 0 to 19 seconds: those drawn to stand at once are seated again.
+    const auto anySeated = [&] { return std::ranges::any_of(members, &HouseMemberScript::_activateSittingPose); };
+    for (int round = 0; round < 5 && !anySeated(); ++round) {
+        for (HouseMemberScript* member : members) {
+            member->StopWalking();
+            member->MakeCharacterSit(seat);
+        }
+        test::StepSeconds(0.5f);
+    }
+    for (HouseMemberScript* member : members)
+        if (member->_activateSittingPose)
+            member->Owner().Get<SceneCharacter>()->CharacterAnimation->MakeImmediateStandUp();
+    test::StepSeconds(1.2f);
+    int stillSeated = 0;
+    for (HouseMemberScript* member : members)
+        if (member->_activateSittingPose) {
+            ++stillSeated;
+            EXPECT_TRUE(member->IsSitting());
+        }
+    ASSERT_GT(stillSeated, 0);
+}
+
 TEST_F(Home, ComingOutOfTheFrontDoorIsTheTown)
 {
     EnterHome(5);
