@@ -43,7 +43,7 @@ void ActiveMissionTankBattle::SetupAndStartScenario()
 
 void ActiveMissionTankBattle::LoadAndShowFinishPopup(bool isSuccess)
 {
-    SettleContract(isSuccess);
+    SettleContract(isSuccess, FinishLine::Unlogged);
     MissionFinished.Raise(isSuccess);
     AnalyticsWrapperService::LogAnalyticsEvent("warlord_tank_battle");
 }

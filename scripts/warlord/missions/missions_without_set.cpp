@@ -84,7 +84,7 @@ void ActiveMissionDefense::CreateSimplifiedScenarioTree()
 
 void ActiveMissionDefense::LoadAndShowFinishPopup(bool isSuccess)
 {
-    SettleContract(isSuccess);
+    SettleContract(isSuccess, FinishLine::Unlogged);
     MissionFinished.Raise(isSuccess);
     AnalyticsWrapperService::LogAnalyticsEvent("warlord_defense");
 }
@@ -131,7 +131,7 @@ Routine ActiveMissionEscort::DelayShowMovementSlider()
 
 void ActiveMissionEscort::LoadAndShowFinishPopup(bool isSuccess)
 {
-    SettleContract(isSuccess);
+    SettleContract(isSuccess, FinishLine::Unlogged);
     MissionFinished.Raise(isSuccess);
 }
 
@@ -539,7 +539,7 @@ Routine ActiveMissionSabotage::ChainOfActions_Scenario_Step_RunAndReleaseHostage
 
 void ActiveMissionSabotage::LoadAndShowFinishPopup(bool isSuccess)
 {
-    SettleContract(isSuccess);
+    SettleContract(isSuccess, FinishLine::Unlogged);
     MissionFinished.Raise(isSuccess);
 }
 

@@ -316,14 +316,15 @@ void WarlordInteractiveScenario::SoldiersAttacking()
     MissionMarksman::Arm(everyone);
 }
 
-void WarlordInteractiveScenario::SettleContract(bool isSuccess)
+void WarlordInteractiveScenario::SettleContract(bool isSuccess, FinishLine line)
 {
     UnsubscribeFromPopup();
     const auto company = CharacterService::GET_MainCharacterData()->UniqueProfessionWarlordData();
     if (company && missionOrContract)
         PMCMissionOrContractSystem(company).CompleteContract(missionOrContract, DeployedUnits, isSuccess);
     MainPopupController::MainPopupViewClosed.Raise();
-    engine::Log("Finish: " + (missionOrContract ? missionOrContract->Name() : std::string()));
+    if (line == FinishLine::Logged)
+        engine::Log("Finish: " + (missionOrContract ? missionOrContract->Name() : std::string()));
 }
 
 void WarlordInteractiveScenario::Later(float seconds, Action action)

@@ -125,8 +125,11 @@ protected:
     // The first guard watches with a cone and walks the scene's first patrol; the lead soldier is the one he looks for.
     void ArmFirstGuard();
 
-    // Settles the contract, drops the events and closes the stage's popup scene.
-    void SettleContract(bool isSuccess);
+    // Settles the contract, drops the events and closes the stage's popup scene. The common finish then writes
+    // "Finish: " and the contract's name to the log; the defense, the escort, the sabotage and the tank battle
+    // finish without it.
+    enum class FinishLine { Logged, Unlogged };
+    void SettleContract(bool isSuccess, FinishLine line = FinishLine::Logged);
 
     // Work that waits: it ends with the mission.
     void Later(float seconds, Action action);

@@ -1,4 +1,5 @@
 #include "engine/core/clock.h"
+#include "engine/core/log.h"
 #include "engine/figure/figure.h"
 #include "engine/render/follow_camera.h"
 #include "engine/scene/world.h"
@@ -46,6 +47,27 @@ TEST_F(MissionTest, EachKindWithoutASetOpensItsOwnStartPopupAndNothingIsStaged)
     Offer(Contract(Sabotage, 45));
     EXPECT_TRUE(test::Shows("$150,000"));
     EXPECT_FALSE(test::Shows("+$150,000"));
+}
+
+// The common finish writes the contract's name to the log; the defense, the escort and the sabotage finish without it.
+TEST_F(MissionTest, OnlyTheCommonFinishLogsTheContractsName)
+{
+    for (const auto& [type, logs] : {std::pair{Defense, false},
+                                     {Escort, false},
+                                     {Sabotage, false},
+                                     {Reconnaissance, true},
+                                     {HelicopterExtraction, true}}) {
+        SCOPED_TRACE(engine::NameOf(type));
+        Offer(Contract(type, 45));
+        std::vector<std::string> lines;
+        engine::SetLogSink([&](std::string_view line) { lines.emplace_back(line); });
+        offer->LoadAndShowFinishPopup(false);
+        engine::SetLogSink([](std::string_view) {});
+        EXPECT_EQ(std::ranges::any_of(lines, [](const std::string& line) { return line.starts_with("Finish: "); }),
+                  logs);
+        offer->Dispose();
+        test::StepFrames();
+    }
 }
 
 // A mission of a kind the stage builds no set for, played on a set all the same. The popup stays the one that the
