@@ -1,6 +1,7 @@
 #include "scripts/details_actions/actions_list/custom_actions_list.h"
 
 #include "engine/core/log.h"
+#include "engine/core/routine.h"
 #include "scripts/character/character_service.h"
 #include "scripts/foundation/dialog/confirm_dialog_ui.h"
 #include "scripts/foundation/sharing_service.h"
@@ -115,6 +116,13 @@ void CustomActionsListView::SetupCells()
             AskWhereToAssign(entry);
         });
     });
+}
+
+Routine CustomActionsListView::CoroutineToShowCells()
+{
+    co_await engine::Seconds(0.2f);
+    SetupSlots();
+    SetupCells();
 }
 
 void CustomActionsListView::AskWhereToAssign(const InteractionsStructureData& entry) const

@@ -37,6 +37,9 @@ class CustomActionsListView : public BaseView {
 public:
     explicit CustomActionsListView(CustomActionsListController controller) : controller(std::move(controller)) {}
 
+    // Draws both sections again from the slots and the offered actions, 0.2 seconds on.
+    Routine CoroutineToShowCells();
+
 private:
     void Awake() override;
     void SetupSlots();

@@ -1,6 +1,7 @@
 #include "scripts/interactions/interactions_service.h"
 
 #include "engine/core/log.h"
+#include "engine/scene/world.h"
 #include "scripts/character/records/pet_data.h"
 #include "scripts/details_actions/actions_list/custom_actions_list.h"
 #include "scripts/foundation/tovrenna_events_dispatcher.h"
@@ -294,6 +295,25 @@ TEST_F(Dispatch, PickingAnActionForAQuickButtonMakesTheRecord)
     ASSERT_TRUE(life->CustomActionData());
     EXPECT_FALSE(life->CustomActionData()->CustomActionOne());
     EXPECT_THAT(lines, testing::IsSupersetOf({"Index clicked: 0", "Section Type clicked: Unassigned"}));
+}
+
+// The screen can be drawn again from the slots as they now are, a fifth of a second on.
+TEST_F(Dispatch, TheQuickActionScreenRedrawsItsCellsAFifthOfASecondOn)
+{
+    life->SetCustomActionData({});
+    CustomActionsListController({AgeGate::EntriesOf(InteractionMenu::Leisure).front()}).SetupControllerAndSpawnView();
+    test::StepSeconds(0.5f);
+    auto* view = engine::World::Find<CustomActionsListView>();
+    ASSERT_TRUE(view);
+    life->SetCustomActionData(New<CustomActionData>());
+    life->CustomActionData()->SetCustomActionTwo(New<CustomAction>(
+        "Walk the Dog", "Icons/Interactions/icon_interaction_chat", InteractionType::None, nullptr, nullptr));
+    view->StartRoutine(view->CoroutineToShowCells());
+    test::StepSeconds(0.1f);
+    EXPECT_FALSE(test::Shows("Walk the Dog"));
+    test::StepSeconds(0.2f);
+    EXPECT_TRUE(test::Shows("Walk the Dog"));
+    EXPECT_TRUE(test::Shows(AgeGate::EntriesOf(InteractionMenu::Leisure).front().Title()));
 }
 
 } // namespace
