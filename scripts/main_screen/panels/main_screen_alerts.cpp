@@ -6,6 +6,7 @@
 #include "scripts/main_screen/main_screen_controller.h"
 #include "scripts/main_screen/panels/main_bottom_panel_controller.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace TOVRENNA_FILES::Scripts {
@@ -47,7 +48,7 @@ void MainScreenAlertsView::SpawnAlert(MainScreenAlertType type)
 void MainScreenAlertsView::ShowAlert(const std::string& key, MainScreenAlertType type)
 {
     if (engine::Canvas::HasTemplate(Alerts().TabAlert()))
-        badges[key] = GetSpawnParent(type).Spawn(Alerts().TabAlert()).SetName("ALERT: " + key);
+        badges.emplace_back(type, GetSpawnParent(type).Spawn(Alerts().TabAlert()).SetName("ALERT: " + key));
 }
 
 void MainScreenAlertsView::DestroyAlertByType(MainScreenAlertType type)
@@ -58,8 +59,12 @@ void MainScreenAlertsView::DestroyAlertByType(MainScreenAlertType type)
             newest = key;
     if (!newest)
         return;
-    if (const auto badge = badges.extract(*newest))
-        badge.mapped().Destroy();
+    // The tab's first badge goes, and the newest entry: both badges look alike.
+    if (const auto badge = std::ranges::find(badges, type, &std::pair<MainScreenAlertType, Widget>::first);
+        badge != badges.end()) {
+        badge->second.Destroy();
+        badges.erase(badge);
+    }
     Alerts().RemoveFromDictionaryActiveAlerts(*newest);
     CharacterService::SaveMainCharacterDataToFile();
 }

@@ -3,7 +3,8 @@
 #include "scripts/foundation/views/ui_view.h"
 #include "scripts/main_screen/records/main_screen_alerts_model.h"
 
-#include <map>
+#include <utility>
+#include <vector>
 
 namespace TOVRENNA_FILES::Scripts {
 
@@ -23,7 +24,8 @@ private:
     void ShowAlert(const std::string& key, MainScreenAlertType type);
     Widget GetSpawnParent(MainScreenAlertType type) const;
 
-    std::map<std::string, Widget> badges;
+    // The badges shown, in the order they were put under their tabs.
+    std::vector<std::pair<MainScreenAlertType, Widget>> badges;
 };
 
 } // namespace TOVRENNA_FILES::Scripts

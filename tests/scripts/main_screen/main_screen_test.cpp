@@ -25,6 +25,7 @@
 #include "scripts/main_screen/main_screen_view.h"
 #include "scripts/main_screen/new_life/create_new_life_view.h"
 #include "scripts/main_screen/panels/main_bottom_panel_ui.h"
+#include "scripts/main_screen/panels/main_screen_alerts.h"
 #include "scripts/main_screen/panels/main_stats_panel_ui.h"
 #include "scripts/main_screen/panels/main_top_panel_ui.h"
 #include "scripts/main_screen/quick_actions/favourites.h"
@@ -531,6 +532,32 @@ TEST(BottomBar, TabsUnlockAtFourAndFiveAndTheBadgeStaysUntilItsTabIsOpened)
     EXPECT_FALSE(OnMainScreen("Occupation").Has(badge));
     Relaunch();
     EXPECT_TRUE(Life()->MainScreenAlerts()->ActiveAlertsDictionary().empty());
+}
+
+// Opening a tab with two badges takes away its first badge and the newest of its entries.
+TEST(BottomBar, ATabWithTwoBadgesLosesItsFirstBadgeAndItsNewestEntry)
+{
+    GivenLife(8);
+    StepFrames(2);
+    auto* alerts = engine::World::Find<MainScreenAlertsView>();
+    ASSERT_NE(alerts, nullptr);
+    alerts->SpawnAlert(MainScreenAlertType::Skills);
+    alerts->SpawnAlert(MainScreenAlertType::Skills);
+    const auto& active = Life()->MainScreenAlerts()->ActiveAlertsDictionary();
+    const auto keysOfSkills = [&] {
+        std::vector<std::string> keys;
+        for (const auto& [key, type] : active)
+            if (type == MainScreenAlertType::Skills)
+                keys.push_back(key);
+        return keys;
+    };
+    const std::vector<std::string> keys = keysOfSkills();
+    ASSERT_EQ(keys.size(), 2u);
+    ASSERT_TRUE(Tap("Skills"));
+    StepFrames(2);
+    EXPECT_EQ(keysOfSkills(), std::vector<std::string>{keys[0]});
+    EXPECT_FALSE(OnMainScreen("Skills").Has("ALERT: " + keys[0]));
+    EXPECT_TRUE(OnMainScreen("Skills").Has("ALERT: " + keys[1]));
 }
 
 TEST(BottomBar, HomeSaysWhyItCannotBeVisited)
