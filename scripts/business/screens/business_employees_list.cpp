@@ -55,7 +55,7 @@ void BusinessEmployeesListController::SetupControllerAndSpawnView() const
 
 void BusinessEmployeeCandidatesListController::SetupControllerAndSpawnView() const
 {
-    UIViewService::SpawnUIView<BusinessEmployeesListView>(Model.ViewPrefabPath, true, true, false);
+    UIViewService::SpawnUIView<BusinessEmployeeCandidatesListView>(Model.ViewPrefabPath, true);
 }
 
 void BusinessEmployeesListView::Awake()
@@ -72,7 +72,6 @@ void BusinessEmployeesListView::Awake()
         Find("Actions").SetRows(engine::Count(actions), [this](Widget cell, int index) {
             const auto& entry = actions.at(index);
             DressActionCell(cell, entry, index).OnTap([type = entry.InteractionType()] {
-                Tap();
                 InteractionsService::ExecuteInteractionActivity_BusinessEmployees(type);
             });
         });

@@ -51,6 +51,12 @@ private:
     MenuEntries actions;
 };
 
+// The candidates alone, each with a Hire button, and none of the staff actions.
+class BusinessEmployeeCandidatesListView final : public BusinessEmployeesListView {
+public:
+    BusinessEmployeeCandidatesListView() : BusinessEmployeesListView(true, false) {}
+};
+
 struct HireNewEmployeePopupModel {
     static constexpr const char* ViewPrefabPath = "Prefabs/UI/UIBusinessPrefabs/HireNewEmployeePopup";
 };

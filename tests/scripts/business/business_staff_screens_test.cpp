@@ -37,7 +37,9 @@ TEST(BusinessStaffScreens, ASearchForCandidatesEndsWhileTheGamesTimeStandsStill)
     EXPECT_TRUE(test::Shows("Searching..."));
     test::StepSeconds(4);
     EXPECT_FALSE(engine::World::Find<HireNewEmployeePopupView>());
+    EXPECT_TRUE(engine::World::Find<BusinessEmployeeCandidatesListView>());
     EXPECT_TRUE(test::Shows("Candidates"));
+    EXPECT_FALSE(test::Shows("Make Party"));
     EXPECT_FALSE(business->CandidateEmployees().empty());
     engine::Clock::SetTimeScale(1);
 }
