@@ -4,6 +4,8 @@
 #include "scripts/character/age_rules.h"
 #include "scripts/foundation/tovrenna_utilities.h"
 
+#include <algorithm>
+#include <array>
 #include <map>
 
 namespace TOVRENNA_FILES::Scripts {
@@ -239,18 +241,21 @@ std::vector<PriceRange> PriceRangesOf(InteractionType type)
 // in the order the musician's menu lists them.
 struct QuotedPrices : Tables {};
 
+constexpr std::array QuotedMenus = {UniqueProfession_Musician_ConcertsAndFestivals,
+                                    UniqueProfession_Musician_RecordingStudio, UniqueProfession_Musician_Tour,
+                                    UniqueProfession_Musician_Marketing};
+
 const OptionTable& QuotedOptionsOf(InteractionType type)
 {
+    static const OptionTable unpriced;
+    if (std::ranges::find(QuotedMenus, type) == QuotedMenus.end())
+        return unpriced;
     Tables& quoted = engine::RunWide<QuotedPrices>();
     if (quoted.empty())
-        for (const InteractionType priced :
-             {UniqueProfession_Musician_ConcertsAndFestivals, UniqueProfession_Musician_RecordingStudio,
-              UniqueProfession_Musician_Tour, UniqueProfession_Musician_Marketing})
+        for (const InteractionType priced : QuotedMenus)
             for (const PriceRange& range : PriceRangesOf(priced))
                 quoted[priced].push_back({range.name, SharedRandom().Next(range.lowest, range.highest + 1)});
-    static const OptionTable unpriced;
-    const auto table = quoted.find(type);
-    return table != quoted.end() ? table->second : unpriced;
+    return quoted.at(type);
 }
 
 template <engine::NamedEnum Skill>

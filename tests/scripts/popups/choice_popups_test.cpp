@@ -203,6 +203,15 @@ TEST(OptionTables, PriceEveryMusicMenuTheFirstTimeAnyIsRead)
     EXPECT_EQ(tourAfterReading({UniqueProfession_Musician_ConcertsAndFestivals, UniqueProfession_Musician_Marketing}),
               tour);
     EXPECT_EQ(tourAfterReading({UniqueProfession_Musician_Marketing}), tour);
+
+    // A menu outside the music business prices nothing.
+    engine::ResetRunWideState();
+    engine::SeedAllRandomSources(17);
+    const int fresh = SharedRandom().Next(0, 1'000'000);
+    engine::ResetRunWideState();
+    engine::SeedAllRandomSources(17);
+    OptionsOf(InteractionType::None);
+    EXPECT_EQ(SharedRandom().Next(0, 1'000'000), fresh);
 }
 
 TEST(OptionTables, MarkEveryFlirtatiousRowOfSocialMediaAsAdultsOnly)
