@@ -17,6 +17,8 @@
 #include "scripts/main_screen/main_scene_transition_manager.h"
 #include "scripts/popups/model/popups.h"
 
+#include <ranges>
+
 namespace TOVRENNA_FILES::Scripts {
 
 namespace {
@@ -114,6 +116,19 @@ const char* WeaponOf(ItemInHandType item)
     }
 }
 
+InventoryPartViewType SlotPartOf(Outfit type)
+{
+    switch (type) {
+    case Outfit::Accessory: return InventoryPartViewType::AccessoryOne;
+    case Outfit::Hat: return InventoryPartViewType::Head;
+    case Outfit::Pants: return InventoryPartViewType::Legs;
+    case Outfit::Shirt: return InventoryPartViewType::Torso;
+    case Outfit::Shoes: return InventoryPartViewType::Feet;
+    case Outfit::HandHeld: return InventoryPartViewType::LeftHand;
+    }
+    return InventoryPartViewType::LeftHand;
+}
+
 std::string IconOf(const View::Piece& piece, Outfit type)
 {
     return ImageService::LoadClothesImageSprite(piece.imageName, type, Player()->Gender());
@@ -197,10 +212,16 @@ void View::ShowEquipment()
     for (const InventoryPartViewType part : {AccessoryOne, Head, Torso, Legs, Feet, LeftHand}) {
         const Outfit type = Slots[static_cast<size_t>(part)].type;
         const std::vector<Piece> owned = OwnedPieces(type);
-        const auto worn = std::ranges::find_if(owned, [&](const Piece& piece) {
+        // The first weapon that the hand holds; of clothes that share an item number, the last one owned.
+        const auto isWorn = [&](const Piece& piece) {
             return type == Outfit::HandHeld ? HeldAs(piece) == HeldNow() : piece.item == look.*SlotOf(type);
-        });
-        ShowSlot(part, worn == owned.end() ? owned.front() : *worn);
+        };
+        const auto held = std::ranges::find_if(owned, isWorn);
+        const auto worn = std::ranges::find_if(owned | std::views::reverse, isWorn);
+        if (type == Outfit::HandHeld)
+            ShowSlot(part, held == owned.end() ? owned.front() : *held);
+        else
+            ShowSlot(part, worn == owned.rend() ? owned.front() : *worn);
     }
 }
 
@@ -256,6 +277,8 @@ void View::EquipItemToCharacter(Outfit type, const Piece& piece)
         break;
     }
     ShowEquipment();
+    // The slot shows the piece picked, even where another owned piece shares its item.
+    ShowSlot(SlotPartOf(type), piece);
 }
 
 void View::CloseBtnClicked()

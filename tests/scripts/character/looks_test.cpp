@@ -685,6 +685,28 @@ TEST(LookEditor, ThePalettesEdgesGiveItsLastSwatches)
     EXPECT_NE(at(0, 0), at(255, 255));
 }
 
+// Two owned hats may be one item: the slot names the one picked, and on opening the one owned last.
+TEST(DressUp, TheHeadSlotNamesTheHatPickedOfTwoThatAreOneItem)
+{
+    const auto life = GivenLife(20);
+    for (const char* title : {"Beanie", "Wool Beanie", "Beanie"})
+        life->CharacterInventoryData()->AddToInventoryItemsData(
+            New<InventoryItemData>(title, "Hats", "Hat_02_M_TOVR", "", 1));
+    const auto headSlot = [] { return engine::World::Find<CharacterAndInventoryView>()->Find("Head").Text(); };
+    MainSceneTransitionManager::LoadCharacterScene();
+    Pass(1.5f);
+    ASSERT_TRUE(test::Tap("Head"));
+    test::StepFrames();
+    ASSERT_TRUE(test::TapText("Wool Beanie"));
+    test::StepFrames();
+    EXPECT_EQ(headSlot(), "Wool Beanie");
+
+    life->CharacterInventoryData()->InventoryItemsData().pop_back();
+    MainSceneTransitionManager::LoadCharacterScene();
+    Pass(1.5f);
+    EXPECT_EQ(headSlot(), "Wool Beanie");
+}
+
 TEST(DressUp, PutsOnWhatIsOwned)
 {
     const auto life = GivenLife(20);
