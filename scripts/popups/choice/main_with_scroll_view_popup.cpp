@@ -46,8 +46,8 @@ private:
         if (!Ticked())
             return Refuse(change.noticeTitle, change.noticeText);
         const auto accept = [this] {
-            Owner().Destroy();
             onChosen(change.choices.at(*Ticked()));
+            Owner().Destroy();
         };
         ConfirmDialogUI::AskWithHaptic(
             {.title = change.title, .message = change.confirmation, .icon = change.icon, .onPositive = accept},
