@@ -106,6 +106,18 @@ void Hold(ItemInHandType item)
     CharacterService::SaveMainCharacterDataToFile();
 }
 
+// A weapon is known in the hand by a word of its title.
+bool IsTitleOfHeld(std::string_view title)
+{
+    switch (HeldNow()) {
+    case ItemInHandType::Hand: return engine::Contains(title, "Hand");
+    case ItemInHandType::PistolGlock: return engine::Contains(title, "Glock 17");
+    case ItemInHandType::RifleAk47: return engine::Contains(title, "AK 47");
+    case ItemInHandType::RifleM4: return engine::Contains(title, "M4");
+    default: return false;
+    }
+}
+
 const char* WeaponOf(ItemInHandType item)
 {
     switch (item) {
@@ -214,7 +226,7 @@ void View::ShowEquipment()
         const std::vector<Piece> owned = OwnedPieces(type);
         // The first weapon that the hand holds; of clothes that share an item number, the last one owned.
         const auto isWorn = [&](const Piece& piece) {
-            return type == Outfit::HandHeld ? HeldAs(piece) == HeldNow() : piece.item == look.*SlotOf(type);
+            return type == Outfit::HandHeld ? IsTitleOfHeld(piece.title) : piece.item == look.*SlotOf(type);
         };
         const auto held = std::ranges::find_if(owned, isWorn);
         const auto worn = std::ranges::find_if(owned | std::views::reverse, isWorn);

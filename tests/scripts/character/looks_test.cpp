@@ -728,6 +728,18 @@ TEST(DressUp, PutsOnWhatIsOwned)
     test::Shot("dress-up-armed");
     EXPECT_EQ(life->CharacterInventoryData()->ItemInHand(), ItemInHandType::RifleAk47);
     EXPECT_TRUE(engine::World::FindByName("AssaultRifle"));
+    EXPECT_EQ(engine::World::Find<CharacterAndInventoryView>()->Find("LeftHand").Text(), "Old rifle");
+
+    // On opening, the hand's slot names the first weapon whose title names what is held.
+    const auto leftHand = [] {
+        MainSceneTransitionManager::LoadCharacterScene();
+        Pass(1.5f);
+        return engine::World::Find<CharacterAndInventoryView>()->Find("LeftHand").Text();
+    };
+    EXPECT_EQ(leftHand(), "Left Hand");
+    life->CharacterInventoryData()->AddToInventoryItemsData(
+        New<InventoryItemData>("AK 47", "Rifles", "icon_RifleGun_Ak47_1_nobg", "", 0));
+    EXPECT_EQ(leftHand(), "AK 47");
 }
 
 } // namespace
