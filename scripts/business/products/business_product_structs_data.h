@@ -19,6 +19,38 @@ struct BusinessProductCatalogueEntry {
     const std::vector<Ref<BusinessQuest>>& QuestList() const;
 };
 
+// Most products of a kind share their counter, stock or staff; these entries name only what is their own.
+// Sold from shelves, with stock of their own and no one to make them.
+constexpr BusinessProductCatalogueEntry OnShelves(std::string_view title, BusinessProductType product,
+                                                  BusinessProductResourceIngredientType stock, std::string_view icon)
+{
+    return {title, product, BusinessItemType::DisplayShelves, stock, BusinessEmployeeType::None, icon};
+}
+
+// Made at a computer workstation, by that staff from that stock.
+constexpr BusinessProductCatalogueEntry AtAWorkstation(std::string_view title, BusinessProductType product,
+                                                       BusinessProductResourceIngredientType stock,
+                                                       BusinessEmployeeType staff, std::string_view icon)
+{
+    return {title, product, BusinessItemType::ComputerWorkstation, stock, staff, icon};
+}
+
+// Written by programmers from software components.
+constexpr BusinessProductCatalogueEntry Programmed(std::string_view title, BusinessProductType product,
+                                                   std::string_view icon)
+{
+    return AtAWorkstation(title, product, BusinessProductResourceIngredientType::SoftwareComponents,
+                          BusinessEmployeeType::ComputerProgrammer, icon);
+}
+
+// Brokered by a realtor, with nothing in stock.
+constexpr BusinessProductCatalogueEntry Brokered(std::string_view title, BusinessProductType product,
+                                                 std::string_view icon)
+{
+    return AtAWorkstation(title, product, BusinessProductResourceIngredientType::None,
+                          BusinessEmployeeType::RealtorAgent, icon);
+}
+
 // The fixed catalogue of products, by the kind of business that makes them.
 struct BusinessProductStructsData {
     // One group per kind of business, one named entry per product.
@@ -29,8 +61,8 @@ struct BusinessProductStructsData {
         static constexpr BusinessProductCatalogueEntry BusinessProduct_Croissant{"Croissant", BusinessProductType::Croissant, BusinessItemType::FoodDisplayFridge, BusinessProductResourceIngredientType::PastryIngredients, BusinessEmployeeType::None, "Icons/BusinessIcons/BusinessProductItems/productItem_croissant"};
     };
     struct Products_GiftShop {
-        static constexpr BusinessProductCatalogueEntry BusinessProduct_CheapGift{"Cheap Gift", BusinessProductType::CheapGift, BusinessItemType::DisplayShelves, BusinessProductResourceIngredientType::CheapGifts, BusinessEmployeeType::None, "Icons/BusinessIcons/BusinessProductItems/productItem_cheapGift"};
-        static constexpr BusinessProductCatalogueEntry BusinessProduct_ExpensiveGift{"Expensive Gift", BusinessProductType::ExpensiveGift, BusinessItemType::DisplayShelves, BusinessProductResourceIngredientType::ExpensiveGifts, BusinessEmployeeType::None, "Icons/BusinessIcons/BusinessProductItems/productItem_expensiveGift"};
+        static constexpr BusinessProductCatalogueEntry BusinessProduct_CheapGift = OnShelves("Cheap Gift", BusinessProductType::CheapGift, BusinessProductResourceIngredientType::CheapGifts, "Icons/BusinessIcons/BusinessProductItems/productItem_cheapGift");
+        static constexpr BusinessProductCatalogueEntry BusinessProduct_ExpensiveGift = OnShelves("Expensive Gift", BusinessProductType::ExpensiveGift, BusinessProductResourceIngredientType::ExpensiveGifts, "Icons/BusinessIcons/BusinessProductItems/productItem_expensiveGift");
     };
     struct Products_FastFoodRestaurant {
         static constexpr BusinessProductCatalogueEntry BusinessProduct_Burger{"Burger", BusinessProductType::Burger, BusinessItemType::KitchenGrill, BusinessProductResourceIngredientType::BurgerIngredients, BusinessEmployeeType::KitchenCook, "Icons/BusinessIcons/BusinessProductItems/productItem_burger"};
@@ -48,38 +80,38 @@ struct BusinessProductStructsData {
         static constexpr BusinessProductCatalogueEntry BusinessProduct_Pastry{"Pastry", BusinessProductType::Pastry, BusinessItemType::BakingOven, BusinessProductResourceIngredientType::PastryIngredients, BusinessEmployeeType::Baker, "Icons/BusinessIcons/BusinessProductItems/productItem_croissant"};
     };
     struct Products_LiquorStore {
-        static constexpr BusinessProductCatalogueEntry BusinessProduct_Wine{"Wine", BusinessProductType::Wine, BusinessItemType::DisplayShelves, BusinessProductResourceIngredientType::Wine, BusinessEmployeeType::None, "Icons/BusinessIcons/BusinessProductItems/productItem_wine"};
-        static constexpr BusinessProductCatalogueEntry BusinessProduct_Whiskey{"Whiskey", BusinessProductType::Whiskey, BusinessItemType::DisplayShelves, BusinessProductResourceIngredientType::Whiskey, BusinessEmployeeType::None, "Icons/BusinessIcons/BusinessProductItems/productItem_whiskey"};
-        static constexpr BusinessProductCatalogueEntry BusinessProduct_Cognac{"Cognac", BusinessProductType::Cognac, BusinessItemType::DisplayShelves, BusinessProductResourceIngredientType::Cognac, BusinessEmployeeType::None, "Icons/BusinessIcons/BusinessProductItems/productItem_cognac"};
-        static constexpr BusinessProductCatalogueEntry BusinessProduct_Cigars{"Cigars", BusinessProductType::Cigars, BusinessItemType::DisplayShelves, BusinessProductResourceIngredientType::Cigars, BusinessEmployeeType::None, "Icons/BusinessIcons/BusinessProductItems/productItem_cigars"};
-        static constexpr BusinessProductCatalogueEntry BusinessProduct_Beer{"Beer", BusinessProductType::Beer, BusinessItemType::DisplayShelves, BusinessProductResourceIngredientType::Beer, BusinessEmployeeType::None, "Icons/BusinessIcons/BusinessProductItems/productItem_beer"};
-        static constexpr BusinessProductCatalogueEntry BusinessProduct_Vodka{"Vodka", BusinessProductType::Vodka, BusinessItemType::DisplayShelves, BusinessProductResourceIngredientType::Vodka, BusinessEmployeeType::None, "Icons/BusinessIcons/BusinessProductItems/productItem_vodka"};
-        static constexpr BusinessProductCatalogueEntry BusinessProduct_Champagne{"Champagne", BusinessProductType::Champagne, BusinessItemType::DisplayShelves, BusinessProductResourceIngredientType::Champagne, BusinessEmployeeType::None, "Icons/BusinessIcons/BusinessProductItems/productItem_champagne"};
+        static constexpr BusinessProductCatalogueEntry BusinessProduct_Wine = OnShelves("Wine", BusinessProductType::Wine, BusinessProductResourceIngredientType::Wine, "Icons/BusinessIcons/BusinessProductItems/productItem_wine");
+        static constexpr BusinessProductCatalogueEntry BusinessProduct_Whiskey = OnShelves("Whiskey", BusinessProductType::Whiskey, BusinessProductResourceIngredientType::Whiskey, "Icons/BusinessIcons/BusinessProductItems/productItem_whiskey");
+        static constexpr BusinessProductCatalogueEntry BusinessProduct_Cognac = OnShelves("Cognac", BusinessProductType::Cognac, BusinessProductResourceIngredientType::Cognac, "Icons/BusinessIcons/BusinessProductItems/productItem_cognac");
+        static constexpr BusinessProductCatalogueEntry BusinessProduct_Cigars = OnShelves("Cigars", BusinessProductType::Cigars, BusinessProductResourceIngredientType::Cigars, "Icons/BusinessIcons/BusinessProductItems/productItem_cigars");
+        static constexpr BusinessProductCatalogueEntry BusinessProduct_Beer = OnShelves("Beer", BusinessProductType::Beer, BusinessProductResourceIngredientType::Beer, "Icons/BusinessIcons/BusinessProductItems/productItem_beer");
+        static constexpr BusinessProductCatalogueEntry BusinessProduct_Vodka = OnShelves("Vodka", BusinessProductType::Vodka, BusinessProductResourceIngredientType::Vodka, "Icons/BusinessIcons/BusinessProductItems/productItem_vodka");
+        static constexpr BusinessProductCatalogueEntry BusinessProduct_Champagne = OnShelves("Champagne", BusinessProductType::Champagne, BusinessProductResourceIngredientType::Champagne, "Icons/BusinessIcons/BusinessProductItems/productItem_champagne");
     };
     struct Products_JewelryStore {
-        static constexpr BusinessProductCatalogueEntry BusinessProduct_DiamondRing{"Diamond Ring", BusinessProductType::DiamondRing, BusinessItemType::DisplayShelves, BusinessProductResourceIngredientType::DiamondRing, BusinessEmployeeType::None, "Icons/BusinessIcons/BusinessProductItems/productItem_diamondRing"};
-        static constexpr BusinessProductCatalogueEntry BusinessProduct_DiamondEarrings{"Diamond Earrings", BusinessProductType::DiamondEarrings, BusinessItemType::DisplayShelves, BusinessProductResourceIngredientType::DiamondEarrings, BusinessEmployeeType::None, "Icons/BusinessIcons/BusinessProductItems/productItem_diamondEarrings"};
-        static constexpr BusinessProductCatalogueEntry BusinessProduct_DiamondNecklace{"Diamond Necklace", BusinessProductType::DiamondNecklace, BusinessItemType::DisplayShelves, BusinessProductResourceIngredientType::DiamondNecklace, BusinessEmployeeType::None, "Icons/BusinessIcons/BusinessProductItems/productItem_diamondNecklace"};
-        static constexpr BusinessProductCatalogueEntry BusinessProduct_DiamondWatch{"Diamond Watch", BusinessProductType::DiamondWatch, BusinessItemType::DisplayShelves, BusinessProductResourceIngredientType::DiamondWatch, BusinessEmployeeType::None, "Icons/BusinessIcons/BusinessProductItems/productItem_diamondWatch"};
-        static constexpr BusinessProductCatalogueEntry BusinessProduct_GoldNecklace{"Gold Necklace", BusinessProductType::GoldNecklace, BusinessItemType::DisplayShelves, BusinessProductResourceIngredientType::GoldNecklace, BusinessEmployeeType::None, "Icons/BusinessIcons/BusinessProductItems/productItem_goldNecklace"};
-        static constexpr BusinessProductCatalogueEntry BusinessProduct_GoldWatch{"Gold Watch", BusinessProductType::GoldWatch, BusinessItemType::DisplayShelves, BusinessProductResourceIngredientType::GoldWatch, BusinessEmployeeType::None, "Icons/BusinessIcons/BusinessProductItems/productItem_goldWatch"};
+        static constexpr BusinessProductCatalogueEntry BusinessProduct_DiamondRing = OnShelves("Diamond Ring", BusinessProductType::DiamondRing, BusinessProductResourceIngredientType::DiamondRing, "Icons/BusinessIcons/BusinessProductItems/productItem_diamondRing");
+        static constexpr BusinessProductCatalogueEntry BusinessProduct_DiamondEarrings = OnShelves("Diamond Earrings", BusinessProductType::DiamondEarrings, BusinessProductResourceIngredientType::DiamondEarrings, "Icons/BusinessIcons/BusinessProductItems/productItem_diamondEarrings");
+        static constexpr BusinessProductCatalogueEntry BusinessProduct_DiamondNecklace = OnShelves("Diamond Necklace", BusinessProductType::DiamondNecklace, BusinessProductResourceIngredientType::DiamondNecklace, "Icons/BusinessIcons/BusinessProductItems/productItem_diamondNecklace");
+        static constexpr BusinessProductCatalogueEntry BusinessProduct_DiamondWatch = OnShelves("Diamond Watch", BusinessProductType::DiamondWatch, BusinessProductResourceIngredientType::DiamondWatch, "Icons/BusinessIcons/BusinessProductItems/productItem_diamondWatch");
+        static constexpr BusinessProductCatalogueEntry BusinessProduct_GoldNecklace = OnShelves("Gold Necklace", BusinessProductType::GoldNecklace, BusinessProductResourceIngredientType::GoldNecklace, "Icons/BusinessIcons/BusinessProductItems/productItem_goldNecklace");
+        static constexpr BusinessProductCatalogueEntry BusinessProduct_GoldWatch = OnShelves("Gold Watch", BusinessProductType::GoldWatch, BusinessProductResourceIngredientType::GoldWatch, "Icons/BusinessIcons/BusinessProductItems/productItem_goldWatch");
     };
     struct Products_Supermarket {
-        static constexpr BusinessProductCatalogueEntry BusinessProduct_Fruits{"Fruits", BusinessProductType::Fruits, BusinessItemType::DisplayShelves, BusinessProductResourceIngredientType::Fruits, BusinessEmployeeType::None, "Icons/BusinessIcons/BusinessProductItems/productItem_fruits"};
-        static constexpr BusinessProductCatalogueEntry BusinessProduct_Vegetables{"Vegetables", BusinessProductType::Vegetables, BusinessItemType::DisplayShelves, BusinessProductResourceIngredientType::Vegetables, BusinessEmployeeType::None, "Icons/BusinessIcons/BusinessProductItems/productItem_vegetables"};
-        static constexpr BusinessProductCatalogueEntry BusinessProduct_Drinks{"Drinks", BusinessProductType::Drinks, BusinessItemType::DisplayShelves, BusinessProductResourceIngredientType::Drinks, BusinessEmployeeType::None, "Icons/BusinessIcons/BusinessProductItems/productItem_drinks"};
-        static constexpr BusinessProductCatalogueEntry BusinessProduct_HygieneItems{"Hygiene Items", BusinessProductType::HygieneItems, BusinessItemType::DisplayShelves, BusinessProductResourceIngredientType::HygieneItems, BusinessEmployeeType::None, "Icons/BusinessIcons/BusinessProductItems/productItem_hygieneItems"};
+        static constexpr BusinessProductCatalogueEntry BusinessProduct_Fruits = OnShelves("Fruits", BusinessProductType::Fruits, BusinessProductResourceIngredientType::Fruits, "Icons/BusinessIcons/BusinessProductItems/productItem_fruits");
+        static constexpr BusinessProductCatalogueEntry BusinessProduct_Vegetables = OnShelves("Vegetables", BusinessProductType::Vegetables, BusinessProductResourceIngredientType::Vegetables, "Icons/BusinessIcons/BusinessProductItems/productItem_vegetables");
+        static constexpr BusinessProductCatalogueEntry BusinessProduct_Drinks = OnShelves("Drinks", BusinessProductType::Drinks, BusinessProductResourceIngredientType::Drinks, "Icons/BusinessIcons/BusinessProductItems/productItem_drinks");
+        static constexpr BusinessProductCatalogueEntry BusinessProduct_HygieneItems = OnShelves("Hygiene Items", BusinessProductType::HygieneItems, BusinessProductResourceIngredientType::HygieneItems, "Icons/BusinessIcons/BusinessProductItems/productItem_hygieneItems");
     };
     struct Products_RealtorAgency {
-        static constexpr BusinessProductCatalogueEntry BusinessProduct_RentOutProperty{"Rent Out Property", BusinessProductType::RentOutProperty, BusinessItemType::ComputerWorkstation, BusinessProductResourceIngredientType::None, BusinessEmployeeType::RealtorAgent, "Icons/BusinessIcons/BusinessProductItems/productItem_rentProperty"};
-        static constexpr BusinessProductCatalogueEntry BusinessProduct_SellProperty{"Sell Property", BusinessProductType::SellProperty, BusinessItemType::ComputerWorkstation, BusinessProductResourceIngredientType::None, BusinessEmployeeType::RealtorAgent, "Icons/BusinessIcons/BusinessProductItems/productItem_saleProperty"};
+        static constexpr BusinessProductCatalogueEntry BusinessProduct_RentOutProperty = Brokered("Rent Out Property", BusinessProductType::RentOutProperty, "Icons/BusinessIcons/BusinessProductItems/productItem_rentProperty");
+        static constexpr BusinessProductCatalogueEntry BusinessProduct_SellProperty = Brokered("Sell Property", BusinessProductType::SellProperty, "Icons/BusinessIcons/BusinessProductItems/productItem_saleProperty");
     };
     struct Products_SoftwareCompany {
-        static constexpr BusinessProductCatalogueEntry BusinessProduct_MobileApp{"Mobile App", BusinessProductType::MobileApp, BusinessItemType::ComputerWorkstation, BusinessProductResourceIngredientType::SoftwareComponents, BusinessEmployeeType::ComputerProgrammer, "Icons/BusinessIcons/BusinessProductItems/productItem_mobileApp"};
-        static constexpr BusinessProductCatalogueEntry BusinessProduct_MobileGame{"Mobile Game", BusinessProductType::MobileGame, BusinessItemType::ComputerWorkstation, BusinessProductResourceIngredientType::SoftwareComponents, BusinessEmployeeType::ComputerProgrammer, "Icons/BusinessIcons/BusinessProductItems/productItem_mobileGame"};
-        static constexpr BusinessProductCatalogueEntry BusinessProduct_PCGame{"PC Game", BusinessProductType::PCGame, BusinessItemType::ComputerWorkstation, BusinessProductResourceIngredientType::SoftwareComponents, BusinessEmployeeType::ComputerProgrammer, "Icons/BusinessIcons/BusinessProductItems/productItem_pcGame"};
-        static constexpr BusinessProductCatalogueEntry BusinessProduct_ConsoleGame{"Console Game", BusinessProductType::ConsoleGame, BusinessItemType::ComputerWorkstation, BusinessProductResourceIngredientType::SoftwareComponents, BusinessEmployeeType::ComputerProgrammer, "Icons/BusinessIcons/BusinessProductItems/productItem_consoleGame"};
-        static constexpr BusinessProductCatalogueEntry BusinessProduct_Website{"Website", BusinessProductType::Website, BusinessItemType::ComputerWorkstation, BusinessProductResourceIngredientType::SoftwareComponents, BusinessEmployeeType::ComputerProgrammer, "Icons/BusinessIcons/BusinessProductItems/productItem_website"};
+        static constexpr BusinessProductCatalogueEntry BusinessProduct_MobileApp = Programmed("Mobile App", BusinessProductType::MobileApp, "Icons/BusinessIcons/BusinessProductItems/productItem_mobileApp");
+        static constexpr BusinessProductCatalogueEntry BusinessProduct_MobileGame = Programmed("Mobile Game", BusinessProductType::MobileGame, "Icons/BusinessIcons/BusinessProductItems/productItem_mobileGame");
+        static constexpr BusinessProductCatalogueEntry BusinessProduct_PCGame = Programmed("PC Game", BusinessProductType::PCGame, "Icons/BusinessIcons/BusinessProductItems/productItem_pcGame");
+        static constexpr BusinessProductCatalogueEntry BusinessProduct_ConsoleGame = Programmed("Console Game", BusinessProductType::ConsoleGame, "Icons/BusinessIcons/BusinessProductItems/productItem_consoleGame");
+        static constexpr BusinessProductCatalogueEntry BusinessProduct_Website = Programmed("Website", BusinessProductType::Website, "Icons/BusinessIcons/BusinessProductItems/productItem_website");
     };
     struct Products_CarDealership {
         // The showroom's one car is a model of the game's own.
