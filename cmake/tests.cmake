@@ -32,6 +32,15 @@ foreach(script ${scripts})
     set_tests_properties(Play.${name} PROPERTIES TIMEOUT 600)
 endforeach()
 
+# The pilot refuses an option that it cannot read by naming the word and why, before it touches the data folder.
+add_test(NAME Pilot.RefusesAnUnknownPlan
+         COMMAND tovrenna-pilot --data-dir ${PROJECT_BINARY_DIR}/refused --seed 1 --until-age 79 --wants "career of acting")
+set_tests_properties(Pilot.RefusesAnUnknownPlan PROPERTIES PASS_REGULAR_EXPRESSION
+                     "--wants knows no plan \"career of acting\"; it takes one of \"drive\", .*\"acting\"")
+add_test(NAME Pilot.RefusesAWordForANumber COMMAND tovrenna-pilot --data-dir ${PROJECT_BINARY_DIR}/refused --seed 1 --lives two)
+set_tests_properties(Pilot.RefusesAWordForANumber PROPERTIES PASS_REGULAR_EXPRESSION
+                     "--lives takes a whole number, not \"two\"")
+
 # The game killed at random moments, a third of them inside a 3D scene, comes back each time; run it by hand with 300
 # kills for the long proof.
 add_test(NAME Reliability.KillAndRestart COMMAND ${PROJECT_SOURCE_DIR}/tests/reliability/kill_and_restart ${PROJECT_BINARY_DIR} 21)

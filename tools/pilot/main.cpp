@@ -12,8 +12,10 @@
 #include "tools/pilot/script_player.h"
 
 #include <fmt/core.h>
+#include <fmt/ranges.h>
 #include <fstream>
 #include <iostream>
+#include <limits>
 #include <regex>
 #include <set>
 #include <sys/resource.h>
@@ -29,8 +31,8 @@ constexpr const char* Usage = R"(usage: tovrenna-pilot --data-dir DIR --seed N [
        tovrenna-pilot --data-dir DIR --seed N [--size WxH] [--log] [--draw] [--wants WHAT]...
                       (--lives N [--memory-every N] | --until-age A)
 SCRIPT may be - for standard input. --log prints the game's log and every tap.
---wants gives every life at random that plan besides its own: drive, happenings, shop, military company, or the
-career of music or acting.
+--wants gives every life at random that plan besides its own: "drive", "happenings", "shop", "military company",
+or the career of "music" or "acting".
 --draw draws the window after every pause between taps, as a display does; without it only expect-frames draws.
 --memory-every N prints the memory held after every N lives.
 It plays without a display unless QT_QPA_PLATFORM names one, as in: xvfb-run -a env QT_QPA_PLATFORM=xcb tovrenna-pilot
@@ -49,41 +51,77 @@ struct Options {
     bool draw = false;
 };
 
-// Throws on anything that it cannot read.
+// Throws on anything that it cannot read, saying which word it refused and why.
 Options ParseOptions(const std::vector<std::string>& words)
 {
-    const auto number = [](std::string_view word) { return static_cast<int>(engine::ParseInteger(word).value()); };
+    const auto refuse = [](std::string_view why) { throw std::invalid_argument(std::string(why)); };
+    size_t at = 0;
+    const auto valueOf = [&](std::string_view option) -> const std::string& {
+        if (++at == words.size())
+            refuse(fmt::format("{} needs a value after it", option));
+        return words[at];
+    };
+    const auto numberOf = [&](std::string_view option) {
+        const std::string& word = valueOf(option);
+        const std::optional<int64_t> number = engine::ParseInteger(word);
+        if (!number || *number < 0 || *number > std::numeric_limits<int>::max())
+            refuse(fmt::format("{} takes a whole number, not \"{}\"", option, word));
+        return static_cast<int>(*number);
+    };
     Options options;
-    for (size_t at = 0; at < words.size(); ++at) {
+    for (; at < words.size(); ++at) {
         const std::string& word = words[at];
         if (word == "--data-dir") {
-            options.dataFolder = words.at(++at);
+            options.dataFolder = valueOf(word);
         } else if (word == "--seed") {
-            options.seed = engine::ParseInteger(words.at(++at)).value();
+            const std::string& seed = valueOf(word);
+            const std::optional<int64_t> number = engine::ParseInteger(seed);
+            if (!number || *number < 0)
+                refuse(fmt::format("--seed takes a whole number, not \"{}\"", seed));
+            options.seed = static_cast<uint64_t>(*number);
         } else if (word == "--size") {
-            const auto sides = engine::Split(words.at(++at), "x");
-            options.window.width = number(sides.at(0));
-            options.window.height = number(sides.at(1));
+            const std::string& size = valueOf(word);
+            const auto sides = engine::Split(size, "x");
+            const auto side = [&](size_t index) {
+                const std::optional<int64_t> number =
+                    sides.size() == 2 ? engine::ParseInteger(sides[index]) : std::nullopt;
+                if (!number || *number < 1 || *number > 16384)
+                    refuse(fmt::format("--size takes a width and a height such as 360x640, not \"{}\"", size));
+                return static_cast<int>(*number);
+            };
+            options.window.width = side(0);
+            options.window.height = side(1);
         } else if (word == "--lives") {
-            options.lives = number(words.at(++at));
+            options.lives = numberOf(word);
         } else if (word == "--until-age") {
-            options.untilAge = number(words.at(++at));
+            options.untilAge = numberOf(word);
         } else if (word == "--wants") {
-            options.wants.push_back(words.at(++at));
-            if (!RandomPlayer::IsPlan(options.wants.back()))
-                throw std::invalid_argument(options.wants.back());
+            const std::string& plan = valueOf(word);
+            if (!RandomPlayer::IsPlan(plan))
+                refuse(fmt::format("--wants knows no plan \"{}\"; it takes one of \"{}\"", plan,
+                                   fmt::join(RandomPlayer::Plans(), "\", \"")));
+            options.wants.push_back(plan);
         } else if (word == "--memory-every") {
-            options.memoryEvery = number(words.at(++at));
+            options.memoryEvery = numberOf(word);
         } else if (word == "--log") {
             options.log = true;
         } else if (word == "--draw") {
             options.draw = true;
-        } else if (word.starts_with("--") || !std::exchange(options.script, word).empty()) {
-            throw std::invalid_argument(word);
+        } else if (word.starts_with("--")) {
+            refuse(fmt::format("there is no option {}", word));
+        } else if (!options.script.empty()) {
+            refuse(fmt::format("\"{}\" is a second script after \"{}\"; a run plays one", word, options.script));
+        } else {
+            options.script = word;
         }
     }
-    if (options.dataFolder.empty() || !options.script.empty() + !!options.lives + !!options.untilAge != 1)
-        throw std::invalid_argument("nothing to play");
+    if (options.dataFolder.empty())
+        refuse("--data-dir names no folder");
+    const int ways = !options.script.empty() + !!options.lives + !!options.untilAge;
+    if (ways == 0)
+        refuse("nothing to play: give a script, --lives or --until-age");
+    if (ways > 1)
+        refuse("a script, --lives and --until-age each say what to play; give one of them");
 
     const char* platform = std::getenv("QT_QPA_PLATFORM");
     options.window.offscreen = !platform || std::string_view(platform).starts_with("offscreen");
@@ -240,8 +278,8 @@ int main(int argc, char** argv)
     pilot::Options options;
     try {
         options = pilot::ParseOptions({argv + 1, argv + argc});
-    } catch (const std::exception&) {
-        std::fputs(pilot::Usage, stderr);
+    } catch (const std::invalid_argument& refused) {
+        fmt::print(stderr, "tovrenna-pilot: {}\n\n{}", refused.what(), pilot::Usage);
         return 2;
     }
     if (!options.log)

@@ -99,10 +99,15 @@ bool Step::Leads(const Control& control) const
            (canvas.empty() || control.canvas == canvas);
 }
 
+std::span<const std::string_view> RandomPlayer::Plans()
+{
+    static constexpr std::string_view Named[] = {"drive", "happenings", "shop", "military company", "music", "acting"};
+    return Named;
+}
+
 bool RandomPlayer::IsPlan(std::string_view what)
 {
-    constexpr std::string_view Plans[] = {"drive", "happenings", "shop", "military company", "music", "acting"};
-    return std::ranges::find(Plans, what) != std::end(Plans);
+    return std::ranges::find(Plans(), what) != Plans().end();
 }
 
 void RandomPlayer::Want(std::string_view what)

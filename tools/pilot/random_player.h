@@ -6,6 +6,7 @@
 #include "tools/pilot/town_visit.h"
 
 #include <map>
+#include <span>
 
 namespace pilot {
 
@@ -68,6 +69,7 @@ public:
     // "military company", or the career of "music" or "acting" in place of the one it draws.
     void Want(std::string_view what);
     static bool IsPlan(std::string_view what);
+    static std::span<const std::string_view> Plans();
     bool LiveYears(int count);
 
 private:
