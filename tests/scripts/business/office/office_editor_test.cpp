@@ -204,6 +204,58 @@ TEST_F(OfficeEditor, APieceForTheCounterSaysWhereItGoes)
     EXPECT_EQ(placer._editButtonsParent->Text(), "");
 }
 
+// A piece refused where it stands stays in hand, and the banner says what is in the way and where it may go: the red
+// plate is not the only word. A machine beside the till on one counter fits once the till stands at an end.
+TEST_F(OfficeEditor, ARefusedPieceSaysWhatIsInTheWay)
+{
+    Enter();
+    CubePlacer& placer = *CubePlacer::Instance();
+    const Vec3 counterAt{-1.9f, 0, 8.4f};
+    Place(Buy("Table_01"), counterAt);
+    Object* till = Place(Buy("CashRegister_01"), counterAt + Vec3(0, 1, 0));
+    CloseDialogs();
+    ASSERT_EQ(placer.GridItemInUse->ItemObj.Get(), nullptr) << "the till stands in the counter's middle";
+
+    const auto tryAt = [&](const Ref<BusinessItemData>& item, Vec3 local) {
+        if (!placer.GridItemInUse || !placer.GridItemInUse->ItemObj)
+            placer.AddItem(item->PrefabName(), item->Title(), item->SavedItemUID());
+        CloseDialogs();
+        placer.GridItemInUse->ItemObj->SetPosition(Interior().ToWorld(local));
+        placer.PlaceItemDown(false);
+        test::StepFrames(2);
+        const bool held = placer.GridItemInUse && placer.GridItemInUse->ItemObj;
+        return held ? placer._editButtonsParent->Text() : std::string("put down");
+    };
+    const auto machine = Buy("CoffeeMachine_01");
+    const struct {
+        Vec3 at;
+        const char* says;
+    } cases[] = {
+        {counterAt + Vec3(0.33f, 1, 0),
+         "The Cash Register takes that spot: slide this along the counter, or move the Cash Register to one end to "
+         "make room."},
+        {counterAt + Vec3(0, 1, -2), "Needs to be placed on counter table."},
+        {{40, 1, 8.4f}, "This reaches past the wall: move it into the room."},
+    };
+    for (const auto& refused : cases)
+        EXPECT_EQ(tryAt(machine, refused.at), refused.says);
+    if (test::Shows("Player Movement"))
+        test::TapText("OK");
+    test::StepSeconds(1);
+    EXPECT_TRUE(test::Shows(cases[2].says)) << "the words are on screen";
+    placer.DeleteItem();
+    CloseDialogs();
+
+    EXPECT_EQ(tryAt(Buy("SignOutdoor_01"), counterAt), "This overlaps the Table Counter: move it to a free spot.");
+    placer.DeleteItem();
+    CloseDialogs();
+
+    // With the till at one end, the machine goes on at the other.
+    till->SetPosition(Interior().ToWorld(counterAt + Vec3(-0.33f, 0.95f, 0)));
+    EXPECT_EQ(tryAt(machine, counterAt + Vec3(0.33f, 1, 0)), "put down");
+    CloseDialogs();
+}
+
 // The lights of an interior are the lamps named "Light" of its ceiling groups; a group without one adds none.
 TEST_F(OfficeEditor, TheCeilingLightsAreTheLampsOfTheCeilingGroups)
 {
