@@ -583,6 +583,10 @@ void CubePlacer::ShowItemContentsAndSeats(Object& object, const Ref<BusinessItem
             stock->businessItemDataInUse = item;
             stock->ShowNoStockProductIngredient();
         }
+        // While the room is furnished every sign stays out of the way of the pieces: it comes back with the rest
+        // when the editor closes.
+        if (const GridPlacerManager* manager = GridPlacerManager::Instance(); stock && manager && manager->IsEditMode())
+            stock->HideStockDisplay();
     }
     if (engine::Contains(item->UID(), "Chair") || engine::Contains(item->UID(), "Sofa"))
         if (Object* chairs = ChildNamed(object, "ChairPositions"))

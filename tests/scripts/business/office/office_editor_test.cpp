@@ -256,6 +256,41 @@ TEST_F(OfficeEditor, ARefusedPieceSaysWhatIsInTheWay)
     CloseDialogs();
 }
 
+// While the room is furnished no sign hangs over a machine, in hand or put down, where it would catch the finger
+// meant for the piece beside it; the signs come back when the editor closes.
+TEST_F(OfficeEditor, TheSignsStayAwayWhileTheRoomIsFurnished)
+{
+    Enter();
+    test::StepSeconds(1.5f);
+    CloseDialogs();
+    GridPlacerManager::Instance()->AllowMoveItemsAround();
+    CubePlacer& placer = *CubePlacer::Instance();
+    const Vec3 counterAt{-1.9f, 0, 8.4f};
+    Place(Buy("Table_01"), counterAt);
+    Place(Buy("CashRegister_01"), counterAt + Vec3(-0.33f, 1, 0));
+    const auto machine = Buy("CoffeeMachine_01");
+    placer.AddItem(machine->PrefabName(), machine->Title(), machine->SavedItemUID());
+    CloseDialogs();
+    Object& piece = *placer.GridItemInUse->ItemObj;
+    const auto* stock = ChildNamed(piece, "BusinessItemDisplay")->Get<BusinessItemProductStock>();
+    test::StepFrames(2);
+    EXPECT_FALSE(stock->IsShown()) << "in hand";
+    piece.SetPosition(Interior().ToWorld(counterAt + Vec3(0.33f, 1, 0)));
+    placer.PlaceItemDown(false);
+    CloseDialogs();
+    ASSERT_EQ(placer.GridItemInUse->ItemObj.Get(), nullptr);
+    test::StepFrames(2);
+    EXPECT_FALSE(stock->IsShown()) << "put down, the editor still open";
+
+    if (test::Shows("Place Furniture"))
+        test::TapText("Close");
+    test::StepFrames(20);
+    placer.CloseEditModeBtnClicked();
+    test::StepFrames(2);
+    EXPECT_TRUE(stock->IsShown());
+    EXPECT_FALSE(stock->IsLoaded()) << "it asks for stock";
+}
+
 // The lights of an interior are the lamps named "Light" of its ceiling groups; a group without one adds none.
 TEST_F(OfficeEditor, TheCeilingLightsAreTheLampsOfTheCeilingGroups)
 {
