@@ -723,8 +723,9 @@ void CubePlacer::RemoveAndDeleteItemFromSavedObjects(const Ref<BusinessItemData>
     }
 }
 
-// The tile under a finger: the camera's ray meets the floor, and the grid snaps the point to its nearest tile.
-std::optional<Vec3> CubePlacer::TileUnder(Vec2 windowPoint) const
+// The tile under a finger: the camera's ray meets the floor, or the height a piece is carried at, and the grid snaps
+// the point to its nearest tile.
+std::optional<Vec3> CubePlacer::TileUnder(Vec2 windowPoint, float lift) const
 {
     engine::Camera* camera = MainCamera();
     CityTouches* touches = CityTouches::Instance();
@@ -738,7 +739,7 @@ std::optional<Vec3> CubePlacer::TileUnder(Vec2 windowPoint) const
     const Vec2 picture((windowPoint.x - rect.x) / rect.width, (windowPoint.y - rect.y) / rect.height);
     const Vec3 direction = camera->DirectionThrough(picture, rect.width / rect.height);
     const Vec3 origin = camera->Owner().Position();
-    const float floorY = grid->Owner().Position().y;
+    const float floorY = grid->Owner().Position().y + lift;
     if (direction.y > -1e-4f)
         return std::nullopt;
     const float along = (floorY - origin.y) / direction.y;
@@ -805,7 +806,9 @@ void CubePlacer::PointerMoved(Vec2 windowPoint)
         return;
     if (!GridItemInUse || !GridItemInUse->ItemObj)
         return;
-    if (const auto tile = TileUnder(windowPoint))
+    // A piece for a counter is carried a metre up: the finger is met at that height, so that the piece stays under
+    // it instead of leaping a tile away from the camera as it is picked up.
+    if (const auto tile = TileUnder(windowPoint, IsItemToBePlacedOnTableTop() ? 1.f : 0.f))
         PlaceItem(*tile);
 }
 

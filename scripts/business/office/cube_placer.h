@@ -168,7 +168,7 @@ public:
     void PointerReleased();
 
     // The tile under a window point, or none off the grid.
-    std::optional<engine::Vec3> TileUnder(engine::Vec2 windowPoint) const;
+    std::optional<engine::Vec3> TileUnder(engine::Vec2 windowPoint, float lift = 0) const;
     bool IsAnyItemOnTopOfTableCounter(const engine::Object& object) const;
 
 private:

@@ -1,8 +1,10 @@
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "engine/physics/collider.h"
+#include "engine/render/camera.h"
 #include "engine/render/follow_camera.h"
 #include "engine/ui/canvas.h"
+#include "scripts/business/office/office_interiors.h"
 #include "scripts/business/office/office_items.h"
 #include "scripts/character/character_service.h"
 #include "scripts/city_scene/missions/target_indicator.h"
@@ -289,6 +291,49 @@ TEST_F(OfficeEditor, TheSignsStayAwayWhileTheRoomIsFurnished)
     test::StepFrames(2);
     EXPECT_TRUE(stock->IsShown());
     EXPECT_FALSE(stock->IsLoaded()) << "it asks for stock";
+}
+
+// A finger that picks up a piece standing on a counter and holds still leaves it where it stands: it is met at the
+// height the piece is carried at, not on the floor a tile behind it, so the one row of the counter it fits on is kept.
+TEST_F(OfficeEditor, APieceOnACounterStaysUnderTheFingerThatPicksItUp)
+{
+    Enter();
+    test::StepSeconds(1.5f);
+    CloseDialogs();
+    GridPlacerManager::Instance()->AllowMoveItemsAround();
+    CubePlacer& placer = *CubePlacer::Instance();
+    const Vec3 counterAt{-1.9f, 0, 8.4f};
+    Place(Buy("Table_01"), counterAt);
+    const auto till = Buy("CashRegister_01");
+    placer.AddItem(till->PrefabName(), till->Title(), till->SavedItemUID());
+    CloseDialogs();
+    Object& piece = *placer.GridItemInUse->ItemObj;
+    const auto tile = GridPlacerManager::Instance()->GridOfOffice()->TileUnder(Interior().ToWorld(counterAt));
+    ASSERT_TRUE(tile);
+    piece.SetPosition(*tile + Vec3(0, 1, 0));
+    test::StepFrames(30);
+
+    const auto* camera = engine::World::FindByTag("MainCamera")->Get<engine::Camera>();
+    const engine::ScreenRect rect = CityTouches::Instance()->PadRect();
+    const Vec3 stands = piece.Position();
+    const auto seen = camera->WorldToPicture(stands, rect.width / rect.height);
+    ASSERT_TRUE(seen);
+    const engine::Vec2 finger(rect.x + seen->x * rect.width, rect.y + seen->y * rect.height);
+    placer.PointerPressed(finger);
+    placer.PointerMoved(finger + engine::Vec2(0, 2));
+    placer.PointerReleased();
+    EXPECT_NEAR(glm::distance(piece.Position(), stands), 0, 1e-3f);
+
+    // Dragged a tile's breadth to the side, it follows the finger along the counter.
+    const auto beside = camera->WorldToPicture(stands + Vec3(0.33f, 0, 0), rect.width / rect.height);
+    ASSERT_TRUE(beside);
+    placer.PointerPressed(finger);
+    placer.PointerMoved({rect.x + beside->x * rect.width, rect.y + beside->y * rect.height});
+    placer.PointerReleased();
+    EXPECT_NEAR(glm::distance(piece.Position(), stands + Vec3(0.33f, 0, 0)), 0, 0.05f);
+    placer.PlaceItemDown(true);
+    EXPECT_EQ(placer.GridItemInUse->ItemObj.Get(), nullptr) << "put down on the counter";
+    CloseDialogs();
 }
 
 // The lights of an interior are the lamps named "Light" of its ceiling groups; a group without one adds none.
