@@ -88,11 +88,14 @@ void RVThirdPersonCarmera::LateUpdate()
     const engine::Vec3 wanted = target - engine::Euler(0, yaw, 0) * engine::Axis::Forward * DistanceFromTarget;
     const float share = std::clamp(FollowSpeed * t, 0.f, 1.f);
     const float oldHeight = camera.Position().y;
-    engine::Vec3 place = camera.Position();
-    if (_lerptype == LerpType::Linear)
-        place = glm::mix(place, wanted, share);
-    else
-        place = SlerpVector(place, wanted, share);
+    // The follow runs on the ground, round the car: the height follows on its own. Turned as positions of the world,
+    // a camera held above a car far from the middle of the town would drift round that middle to the car's side.
+    const auto ground = [&target](engine::Vec3 place) {
+        return engine::Vec3(place.x - target.x, 0, place.z - target.z);
+    };
+    const engine::Vec3 from = ground(camera.Position()), to = ground(wanted);
+    engine::Vec3 place =
+        target + (_lerptype == LerpType::Linear ? glm::mix(from, to, share) : SlerpVector(from, to, share));
     place.y = FollowHeight(oldHeight, target.y, HeightFromTarget, HeightDamping * t);
     camera.SetPosition(place);
     camera.LookAt(target + engine::Vec3(0, lookHeight, 0));

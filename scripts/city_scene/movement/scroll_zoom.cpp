@@ -6,6 +6,7 @@
 #include "engine/storage/preferences.h"
 #include "engine/storage/save_store.h"
 #include "scripts/business/office/cube_placer.h"
+#include "scripts/city/vehicles/rv_cameras.h"
 #include "scripts/city_scene/characters/player_character.h"
 #include "scripts/city_scene/movement/city_touches.h"
 #include "scripts/city_scene/movement/mover.h"
@@ -32,7 +33,11 @@ void ScrollZoom::Start()
         adjustedLookAhead = follow->lookAhead;
         follow->distance = 13;
     }
-    Owner().SetRotation(engine::Euler(Pitch, xAngle, 0));
+    // A car driven into the town from home or from its card is filmed from behind from its first frame on: the
+    // chase camera that took this camera over keeps the picture it was given.
+    const RVThirdPersonCarmera* chase = Owner().Get<RVThirdPersonCarmera>();
+    if (!chase || !chase->IsEnabled())
+        Owner().SetRotation(engine::Euler(Pitch, xAngle, 0));
     if (CityTouches* touches = CityTouches::Instance()) {
         touches->Pinched.Subscribe(WhileEnabled(), [this](float factor) {
             if (factor > 0 && follow)

@@ -55,6 +55,7 @@
 #include "scripts/property/house/house_data_service.h"
 #include "scripts/property/records/property_data.h"
 #include "scripts/property/records/vehicles.h"
+#include "scripts/property/vehicles/vehicle_interactions.h"
 #include "tests/support/life.h"
 #include "tests/support/screens.h"
 
@@ -461,6 +462,33 @@ TEST_F(CityShell, TheCarFromHomeIsFilmedAndSteeredOnTheHandOversTimes)
     EXPECT_FALSE(CitySceneManager::isJoystickShown);
     test::StepSeconds(0.6f);
     EXPECT_TRUE(CitySceneManager::isJoystickShown);
+}
+
+// A car driven from its card in Assets is filmed from behind from the first picture of the town on, and stays so while
+// it stands, as one driven from home is.
+TEST_F(CityShell, TheCarDrivenFromItsAssetsCardIsFilmedFromBehindWhileItStands)
+{
+    World::LoadScene(Main);
+    test::StepSeconds(2);
+    const auto car = New<VehicleCar>();
+    car->SetPrefabName("Car3_tovrenna");
+    CharacterService::GET_MainCharacterData()->CharacterPropertyData()->AddToCarsDataList(car);
+    InteractionCarService::ExecuteInteraction_DriveCar(car);
+    test::StepSeconds(0.5f);
+    ASSERT_TRUE(test::TapText("Yes"));
+    while (World::SceneName() != City || Cover())
+        test::StepFrames(1);
+    const EnterOrExitCar* cars = World::Find<EnterOrExitCar>();
+    ASSERT_TRUE(cars && cars->IsDriving());
+    const engine::Object& driven = *cars->Car();
+    const engine::Object& camera = *World::FindByTag("FollowCamera");
+    for (int tenth = 0; tenth <= 60; ++tenth) {
+        const engine::Vec3 seen = driven.Position() - camera.Position();
+        const float fromBehind =
+            std::remainder(glm::degrees(std::atan2(seen.x, seen.z)) - engine::YawOf(driven.Rotation()), 360.f);
+        ASSERT_LT(std::abs(fromBehind), 10) << tenth * 0.1f << " s after the cover lifted";
+        test::StepSeconds(0.1f);
+    }
 }
 
 // With both scene managers, a load in the bank heist's mode builds the one bank.

@@ -93,9 +93,45 @@ TEST(CarCameras, AChaseCameraFindsItsCarByNameAndFollowsItRound)
     EXPECT_NEAR(lens.Position().y, car.Position().y + chase.HeightFromTarget, 0.05f);
 }
 
-// The chase camera's spherical follow turns its position as a vector of the world, as the engine's spherical
-// interpolation of two vectors does: the direction by a share of the angle, the length by a share of the way.
-TEST(CarCameras, TheSphericalFollowTurnsThePositionAsAVectorAndStretchesItsLength)
+// A chase camera set behind a standing car stays behind it, wherever in the town the car stands: the camera rides
+// above the ground it is wanted on, and its follow must not turn it round the middle of the town.
+TEST(CarCameras, AChaseCameraSetBehindAStandingCarStaysBehindItFarFromTheOrigin)
+{
+    struct Case {
+        Vec3 place;
+        float yaw;
+    };
+    const Case cases[] = {{{0, 0.3f, 0}, 180}, {{120, 0.3f, -90}, 180}, {{-75, 0.3f, 60}, 90}, {{40, 0.3f, 140}, -30}};
+    for (const Case& each : cases) {
+        Object& car = Object::Create("StandingCar");
+        car.SetPosition(each.place);
+        car.SetRotation(engine::Euler(0, each.yaw, 0));
+        Object& lens = Object::Create("Chase");
+        RVThirdPersonCarmera& chase = lens.Add<RVThirdPersonCarmera>();
+        // As the town's driving camera is set up: well back, high, slow to follow.
+        chase.DistanceFromTarget = 10.5f;
+        chase.HeightFromTarget = 4.4f;
+        chase.FollowSpeed = 9;
+        chase.RotationDamping = 2.5f;
+        chase.HeightDamping = 3;
+        chase.Target = car;
+        chase.Snap();
+        for (int half = 1; half <= 12; ++half) {
+            test::StepSeconds(0.5f);
+            EXPECT_NEAR(std::remainder(YawFromTo(lens.Position(), car.Position()) - each.yaw, 360.f), 0, 2)
+                << "at " << each.place.x << "," << each.place.z << " after " << half * 0.5f << " s";
+            const Vec3 ground = lens.Position() - car.Position();
+            EXPECT_NEAR(std::hypot(ground.x, ground.z), chase.DistanceFromTarget, 0.2f);
+        }
+        lens.Destroy();
+        car.Destroy();
+        test::StepFrames(1);
+    }
+}
+
+// The spherical interpolation of two vectors turns the direction by a share of the angle and stretches the length
+// by a share of the way; the chase camera turns so its place on the ground round the car.
+TEST(CarCameras, TheSphericalFollowTurnsThePlaceRoundTheCarAndStretchesItsDistance)
 {
     struct Case {
         Vec3 from, to;
@@ -118,7 +154,8 @@ TEST(CarCameras, TheSphericalFollowTurnsThePositionAsAVectorAndStretchesItsLengt
     EXPECT_NEAR(glm::length(across), 2, 1e-4f);
     EXPECT_NEAR(across.x, 0, 1e-4f);
 
-    // One frame of the chase camera: its ground position is that turn of where it stood towards where it is wanted.
+    // One frame of the chase camera: its place on the ground, seen from the car, is that turn of where it stood
+    // towards where it is wanted.
     Object& car = Followed();
     Object& lens = Object::Create("Chase");
     lens.SetPosition({30, 2.5f, 0});
@@ -130,7 +167,9 @@ TEST(CarCameras, TheSphericalFollowTurnsThePositionAsAVectorAndStretchesItsLengt
     const float yaw = FollowYaw(engine::YawOf(lens.Rotation()), 30, chase.RotationDamping / 60);
     const Vec3 wanted = car.Position() - engine::Euler(0, yaw, 0) * engine::Axis::Forward * chase.DistanceFromTarget;
     test::StepFrames(1);
-    const Vec3 turned = SlerpVector(from, wanted, 0.5f);
+    const Vec3 onTheGround(1, 0, 1);
+    const Vec3 turned = car.Position() + SlerpVector((from - car.Position()) * onTheGround,
+                                                     (wanted - car.Position()) * onTheGround, 0.5f);
     EXPECT_NEAR(lens.Position().x, turned.x, 1e-3f);
     EXPECT_NEAR(lens.Position().z, turned.z, 1e-3f);
 }
