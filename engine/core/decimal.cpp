@@ -113,6 +113,12 @@ int64_t Decimal::ToInt64() const
     return static_cast<int64_t>(std::clamp<__int128>(digits / PowerOfTen(scale), Limits::min(), Limits::max()));
 }
 
+int64_t Decimal::ToNearestInt64() const
+{
+    const Decimal half(5, 1);
+    return digits < 0 ? -(-*this + half).ToInt64() : (*this + half).ToInt64();
+}
+
 std::string Decimal::ToString() const
 {
     std::string text = fmt::format("{:0{}}", Magnitude(digits), scale + 1);

@@ -24,6 +24,9 @@ public:
 
     double ToDouble() const;
     int64_t ToInt64() const;
+
+    // The nearest whole amount, halves away from zero, as a money text shows it: 10.50 reads 11, -2.5 reads -3.
+    int64_t ToNearestInt64() const;
     std::string ToString() const;
 
     // Halves go to the even neighbour.

@@ -215,9 +215,7 @@ std::string BusinessDataService::Money(int64_t amount)
 
 std::string BusinessDataService::Money(const engine::Decimal& amount)
 {
-    const engine::Decimal half(5, 1);
-    const int64_t whole = amount >= 0 ? (amount + half).ToInt64() : -(-amount + half).ToInt64();
-    return Money(whole);
+    return Money(amount.ToNearestInt64());
 }
 
 std::vector<std::string> BusinessEquipmentService::LoadEquipmentTypesPerBusinessType(BusinessType businessType)

@@ -12,9 +12,7 @@ namespace TOVRENNA_FILES::Scripts {
 // A debt reads as every other amount of the game does, "$-26,071", and rounds away from zero at a half.
 std::string MoneyText(engine::Decimal amount)
 {
-    const bool isDebt = amount < 0;
-    const int64_t whole = ((isDebt ? -amount : amount) + engine::Decimal(5, 1)).ToInt64();
-    return engine::FormatMoney(CharacterService::GET_MainCharacterData()->Currency(), isDebt ? -whole : whole);
+    return engine::FormatMoney(CharacterService::GET_MainCharacterData()->Currency(), amount.ToNearestInt64());
 }
 
 std::string PercentText(double value)

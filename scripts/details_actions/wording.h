@@ -17,7 +17,7 @@ class InventoryItemData;
 class TransportAsset;
 class VehicleCar;
 
-// "$1,250" and "-$40", in the player's currency, to the nearest whole unit.
+// "$1,250" and "$-40", in the player's currency, to the nearest whole unit, halves away from zero.
 std::string MoneyText(engine::Decimal amount);
 
 // The whole part only: "57%".

@@ -100,7 +100,7 @@ void OccupationDataService::PromoteJobCharacter(const Person& character)
     FinancesDataService::CalculateTaxPerIncome(WorkType::FullTimeJob, character, position->Salary());
 
     const std::string place = IsExecutiveTitle(title) ? "" : " at " + occupation.OccupationPlaceName();
-    const std::string salary = engine::FormatMoney(Player()->Currency(), position->Salary().Round().ToInt64());
+    const std::string salary = engine::FormatMoney(Player()->Currency(), position->Salary().ToNearestInt64());
     MainStoryDataService::AddTextToStoryline("I was promoted to " + title + place + " with new yearly salary of " +
                                                  salary + ".",
                                              OccupationIcons::Promotion, true);

@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/numbers.h"
+#include "engine/core/text.h"
 #include "scripts/business/business_data_service.h"
 #include "scripts/character/character_service.h"
 #include "scripts/foundation/probability_and_randomizer_service.h"
@@ -146,7 +147,9 @@ engine::Decimal BusinessProductService::Exact(float value)
 {
     if (!std::isfinite(value))
         return 0;
-    return engine::Decimal::Parse(fmt::format("{:.7g}", value)).value_or(0);
+    // Seven significant digits, as many as a float holds. From ten million up (and below a ten-thousandth) they are
+    // written with an exponent, which reading them back as a number takes in its stride.
+    return engine::Decimal::FromDouble(engine::ParseDouble(fmt::format("{:.7g}", value)).value_or(0));
 }
 
 std::vector<BusinessProductStruct> BusinessProductService::GetProductsDataStructs(BusinessType kind)

@@ -116,7 +116,7 @@ std::string SellFor(const Person& heir, const BusinessData& business)
     LeaveBusiness(heir);
     return fmt::format(
         "was sold and added to your personal bank account. (+{}) \nReason: underage to actively manage a business.",
-        Amount(price.Round().ToInt64()));
+        Amount(price.ToNearestInt64()));
 }
 
 std::string Describe(const BusinessData& business)
@@ -126,7 +126,7 @@ std::string Describe(const BusinessData& business)
     return fmt::format(
         "\nProduct Name: {}, Type: {}, Level: {} \nClients: {} \nRevenue: {} \nBusiness Bank Account: {} \nEmployees Count: {}",
         product.ProductName(), product.ProductType(), product.ProductLevel(),
-        engine::FormatGrouped(business.CustomersTotalNumber()), Amount(books.Revenue().Round().ToInt64()),
+        engine::FormatGrouped(business.CustomersTotalNumber()), Amount(books.Revenue().ToNearestInt64()),
         Amount(books.BankAccountBusiness()), business.HiredEmployees().size());
 }
 

@@ -124,7 +124,7 @@ void AINPCService::WorkToAchieveGoalMoney(const Ref<TovrennaCharacter>& characte
         engine::Log(fmt::format("{}'s Result: I'm already working as: {} and my salary is: {}, but my goal still not "
                                 "achieved.",
                                 name, occupation.OccupationTitle(),
-                                engine::FormatMoney("$", occupation.IncomeFromOccupation().Round().ToInt64())));
+                                engine::FormatMoney("$", occupation.IncomeFromOccupation().ToNearestInt64())));
         return;
     }
     LifeEventService::MakeCharacter_GetFullTimeWork(character);

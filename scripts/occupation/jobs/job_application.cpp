@@ -89,7 +89,7 @@ bool JobApplication::HoldsDegree(std::string_view degree)
 
 std::string JobApplication::PayOf(const JobPosition& position)
 {
-    return engine::FormatMoney(Player()->Currency(), position.Salary().Round().ToInt64());
+    return engine::FormatMoney(Player()->Currency(), position.Salary().ToNearestInt64());
 }
 
 std::string JobApplication::Applied(const char* who, const JobPosition& position)

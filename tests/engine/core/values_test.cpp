@@ -92,6 +92,23 @@ TEST(Decimal, IsExactAndKeepsItsScale)
     EXPECT_THROW(Decimal(1) / 0, std::domain_error);
 }
 
+// A whole amount to show takes the nearest unit, halves away from zero, where the arithmetic's own rounding goes to
+// the even neighbour.
+TEST(Decimal, ShowsTheNearestWholeAmountWithHalvesAwayFromZero)
+{
+    const std::pair<Decimal, int64_t> cases[] = {{Decimal(1050, 2), 11},
+                                                 {Decimal(1049, 2), 10},
+                                                 {Decimal(115, 1), 12},
+                                                 {Decimal(25, 1), 3},
+                                                 {Decimal(-25, 1), -3},
+                                                 {Decimal(-249, 2), -2},
+                                                 {Decimal(0), 0},
+                                                 {Decimal(12'345'675, 1), 1'234'568},
+                                                 {Decimal(INT64_MAX), INT64_MAX}};
+    for (const auto& [amount, whole] : cases)
+        EXPECT_EQ(amount.ToNearestInt64(), whole) << amount.ToString();
+}
+
 // A decimal reads as a double exactly as its text does, also beyond the digits and scales that a double holds.
 TEST(Decimal, ReadsAsADoubleAsItsTextDoes)
 {

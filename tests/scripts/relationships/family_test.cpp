@@ -11,6 +11,7 @@
 #include "scripts/character/records/inventory_data.h"
 #include "scripts/character/services/character_love_data_service.h"
 #include "scripts/character/services/nationality_data_service.h"
+#include "scripts/details_actions/wording.h"
 #include "scripts/foundation/choose_nation.h"
 #include "scripts/foundation/content/json_model.h"
 #include "scripts/foundation/content/texts_data_file.h"
@@ -394,6 +395,22 @@ TEST(Family, AMinorHeirIsPaidForTheBusinessAndToldItsRoundedPrice)
                                  "bank account. (+" +
                                  FinancesDataService::GetLocalisedFormatFor(paid + 1) + ") \nReason: underage"));
     EXPECT_FALSE(Player()->MainCharacterBusinessData());
+}
+
+// An adult heir takes the business over, and the story tells its revenue in whole money as every other screen does:
+// to the nearest unit, halves up.
+TEST(Family, AnAdultHeirIsToldTheBusinessRevenueAsItsScreensShowIt)
+{
+    const Household home;
+    const auto business = ArrangeBusiness("Bean There");
+    business->BusinessFinances()->SetRevenue(engine::Decimal(1'234'450, 2));
+    business->BusinessFinances()->SetBankAccountBusiness(5'000);
+    business->SetIsBusinessActive(true);
+    SwitchLifeDataService::SwitchLifeDataOfCharacterToMainCharacterData(home.son);
+
+    const std::string story = Player()->CharacterStorylineLogsData().back()->Logs().back()->Text();
+    EXPECT_THAT(story, HasSubstr(" \nRevenue: $12,345 \nBusiness Bank Account: $5,000 \n"));
+    EXPECT_EQ(MoneyText(business->BusinessFinances()->Revenue()), "$12,345");
 }
 
 // The wardrobe lists what its owner has; an heir dressed as somebody else's child owns what he wears, once each.

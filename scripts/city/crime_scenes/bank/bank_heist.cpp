@@ -487,7 +487,7 @@ void BankRobberyLogic::TakeMoney(Object& obj)
     // The stack's display rises with what it held and chimes; the notes go as soon as they are taken.
     const std::vector<Object*> children = obj.Children();
     if (auto* pickup = children.empty() ? nullptr : children.front()->Get<PickupItem>())
-        pickup->ShowAnimationAndDestroyItem("+" + Cash(share.Round().ToInt64()), "");
+        pickup->ShowAnimationAndDestroyItem("+" + Cash(share.ToNearestInt64()), "");
     if (auto* collider = obj.Get<engine::Collider>())
         collider->SetEnabled(false);
     obj.DestroyAfter(1.1f);
