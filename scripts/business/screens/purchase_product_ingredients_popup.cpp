@@ -63,7 +63,7 @@ void BusinessPurchaseProductIngredientsPopupView::Awake()
             .Set("subtitle", offer.SupplierName())
             .SetImage(offer.ProductIconImgPath())
             .Set("unitPrice", UnitPrice(offer.UnitPrice()))
-            .Set("size", engine::FormatGrouped(offer.OrderStockNum()))
+            .Set("size", std::to_string(offer.OrderStockNum()))
             .Set("quality", fmt::format("{}%", offer.Quality()))
             .SetSelected(offer.UID() == scrollViewText)
             .OnTap([this, index] { CellClicked(index); });

@@ -168,10 +168,15 @@ TEST(BusinessProductScreens, AnIngredientBatchCostsTheTotalItShows)
         ASSERT_FALSE(popup.Offers().empty());
         popup.Offers()[0]->SetUnitPrice(batch.unitPrice);
         popup.Offers()[0]->SetOrderStockNum(batch.units);
+        popup.Find("Offers").RefreshRows();
+        // The card and the question count the batch alike, as plain digits.
+        const std::string units = std::to_string(batch.units);
+        EXPECT_TRUE(test::Shows(units + " units"));
         ASSERT_TRUE(test::Tap("Offer0"));
         ASSERT_TRUE(test::Tap("Buy"));
         test::StepFrames(20);
         EXPECT_TRUE(test::Shows(batch.shown));
+        EXPECT_TRUE(test::Shows("Order Quantity: " + units));
         ASSERT_TRUE(test::TapText("Confirm"));
         test::StepFrames(20);
         EXPECT_EQ(before - business->BusinessFinances()->BankAccountBusiness(), batch.taken);
