@@ -1050,7 +1050,7 @@ void CubePlacer::AddItem(const std::string& prefabPath, const std::string& itemN
     SaveItem(*GridItemInUse);
 }
 
-// A new piece appears beside the player, on a free tile where there is one.
+// A new piece appears beside the player, on a free tile where there is one, facing the door.
 void CubePlacer::SpawnItemInOffice()
 {
     GridPlacerManager* manager = GridPlacerManager::Instance();
@@ -1059,7 +1059,9 @@ void CubePlacer::SpawnItemInOffice()
     if (!GridItemInUse || !GridItemInUse->ItemObj || !player || !grid)
         return;
     Object& object = *GridItemInUse->ItemObj;
-    object.SetRotation(engine::NoRotation);
+    // A piece's front is its +z, and a room opens at its own -z: a new piece comes out facing the door, so that staff
+    // stand behind it and customers come up to it from the door.
+    object.SetRotation(grid->Owner().Rotation() * engine::Euler(0, 180, 0));
     const Vec3 at = player->GetPlayerObject().Position();
     const float lift = IsItemToBePlacedOnTableTop() ? 1.f : 0.f;
     std::optional<Vec3> first;

@@ -336,6 +336,33 @@ TEST_F(OfficeEditor, APieceOnACounterStaysUnderTheFingerThatPicksItUp)
     CloseDialogs();
 }
 
+// A new piece comes out facing the door: its staff stand behind it, and the till's customers come up to it from the
+// door's side.
+TEST_F(OfficeEditor, ANewPieceComesOutFacingTheDoor)
+{
+    Enter();
+    CubePlacer& placer = *CubePlacer::Instance();
+    const Vec3 door = Interior().ToWorld({0, 0, 0});
+    const auto nearer = [&](const Object* point, const Object& piece) {
+        return glm::distance(point->Position(), door) < glm::distance(piece.Position(), door);
+    };
+    for (const char* uid : {"CoffeeMachine_01", "CashRegister_01", "FoodDisplayFridge_01"}) {
+        SCOPED_TRACE(uid);
+        const auto item = Buy(uid);
+        placer.AddItem(item->PrefabName(), item->Title(), item->SavedItemUID());
+        CloseDialogs();
+        const Object& piece = *placer.GridItemInUse->ItemObj;
+        const Object* staff = piece.FindDescendant("EmployeePos");
+        ASSERT_NE(staff, nullptr);
+        EXPECT_FALSE(nearer(staff, piece));
+        if (const Object* customer = piece.FindDescendant("ClientSide")) {
+            EXPECT_TRUE(nearer(customer, piece));
+        }
+        placer.DeleteItem();
+        CloseDialogs();
+    }
+}
+
 // The lights of an interior are the lamps named "Light" of its ceiling groups; a group without one adds none.
 TEST_F(OfficeEditor, TheCeilingLightsAreTheLampsOfTheCeilingGroups)
 {
