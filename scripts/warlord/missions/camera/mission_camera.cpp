@@ -158,6 +158,10 @@ void CrosshairDrag::FireSniper()
 std::pair<Vec3, Object*> CrosshairDrag::GetShotAtTargetPositionAndObjectAndSelfDestruct()
 {
     if (!isCollected) {
+        // Sights that no release has aimed yet shoot where they point now: the sniper's view may open on the target,
+        // and Shoot pressed without a drag must not send the bullet to the world's origin.
+        if (!shotAtTargetObj)
+            FireSniper();
         isCollected = true;
         isDragging = false;
         if (picture)

@@ -39,7 +39,8 @@ public:
     void ApplyCameraRotation(float x, float y);
     void FireSniper();
 
-    // The point and object of the last shot; the sights go, 0.5 s later.
+    // The point and object of the last shot, or of one fired now when no release has met anything; the sights go,
+    // 0.5 s later.
     std::pair<engine::Vec3, engine::Object*> GetShotAtTargetPositionAndObjectAndSelfDestruct();
 
     static CrosshairDrag* InScene();

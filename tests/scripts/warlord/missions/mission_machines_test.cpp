@@ -368,6 +368,32 @@ TEST_F(MissionTest, TheCrosshairWaitsThreeSecondsAimsWithinThirtyDegreesAndShoot
     EXPECT_FALSE(gone);
 }
 
+// Shoot pressed on sights that were never dragged shoots what is in their middle, not the world's origin; a release
+// that met something keeps its shot.
+TEST_F(MissionTest, SightsNeverDraggedShootWhatIsInTheirMiddle)
+{
+    test::StepFrames();
+    const Object& eye = studio->GetCamera().Owner();
+    Object& target = Object::Create("Target");
+    target.SetPosition(eye.Position() + eye.Forward() * 20.f);
+    target.SetRotation(eye.Rotation());
+    target.Add<engine::Collider>(engine::ColliderShape::Box(Vec3(4, 4, 1)));
+    auto& untouched = Object::Create("Crosshair").Add<CrosshairDrag>();
+    test::StepSeconds(4);
+    const auto [point, object] = untouched.GetShotAtTargetPositionAndObjectAndSelfDestruct();
+    EXPECT_EQ(object, &target);
+    EXPECT_NEAR(glm::distance(point, target.Position()), 0.5f, 0.6f);
+
+    // Aimed at the target and let go, then turned off it: the shot stays the one of the release.
+    auto& aimed = Object::Create("Crosshair").Add<CrosshairDrag>();
+    test::StepSeconds(4);
+    aimed.OnBeginDrag({0, 0});
+    aimed.OnEndDrag({0, 0});
+    aimed.ApplyCameraRotation(25, 25);
+    EXPECT_EQ(aimed.GetShotAtTargetPositionAndObjectAndSelfDestruct().second, &target);
+    test::StepSeconds(1);
+}
+
 // The sights are shown as the camera glides to the sniper's view for three seconds: they leave that glide alone and
 // then sway, and aim, about where it came to rest, not about the angle the camera had when they were shown.
 TEST_F(MissionTest, TheCrosshairAimsAboutTheViewTheCameraGlidedToNotTheOneItLeft)
