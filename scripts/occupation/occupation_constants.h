@@ -8,6 +8,7 @@ inline constexpr int FullTimeHoursPerWeek = 40;
 
 // Titles by which the rules know a state.
 namespace OccupationTitles {
+inline constexpr const char* Child = "Child";
 inline constexpr const char* Jobless = "Jobless";
 inline constexpr const char* Pensioner = "Pensioner";
 inline constexpr const char* VicePresident = "Vice President";

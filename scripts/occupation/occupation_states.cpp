@@ -125,7 +125,7 @@ void OccupationDataService::AssignOccupationPerAge(const Person& character, Coun
 void OccupationDataService::MakeCharacterOccupation_Child(const Person& character, bool isSaved)
 {
     CurrentOccupationData& occupation = *character->CharacterOccupationData();
-    StopEarning(occupation, "Child", "Icons/JobIcons/iconChild");
+    StopEarning(occupation, OccupationTitles::Child, "Icons/JobIcons/iconChild");
     occupation.SetIsBusinessActive(false);
     SaveIf(isSaved);
 }

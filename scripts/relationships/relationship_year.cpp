@@ -11,6 +11,7 @@
 #include "scripts/music/records/musician_profession.h"
 #include "scripts/occupation/education/education_popup_data_service.h"
 #include "scripts/occupation/jobs_data.h"
+#include "scripts/occupation/occupation_constants.h"
 #include "scripts/occupation/occupation_data_service.h"
 #include "scripts/relationships/kin.h"
 #include "scripts/relationships/relationship_service.h"
@@ -133,9 +134,23 @@ void PassYearOfPets(const PetData& pets)
     }
 }
 
+// A child of the player whose school question went unanswered (the school list was closed, or the game before the
+// answer) would otherwise stay a child for life: no later step starts school after five or finds work for a child.
+bool IsLeftInChildhood(const Person& person)
+{
+    const CurrentOccupationData& occupation = *person->CharacterOccupationData();
+    return person->Age() > 5 && !occupation.IsEducationActive() &&
+           occupation.OccupationTitle() == OccupationTitles::Child;
+}
+
 // True for anyone who has not yet reached high school, whether or not they moved up this year.
 bool ProgressAtSchool(const Person& person, Log& log)
 {
+    // Such a child is taken as one kept from school, and goes on as the jobless do.
+    if (IsLeftInChildhood(person)) {
+        OccupationDataService::MakeCharacterOccupation_Jobless(person, false);
+        return false;
+    }
     const auto start = [&](void (*enrol)(const Person&), std::string_view school) {
         enrol(person);
         log.push_back(fmt::format("My {} started {} school.", Kin::Mention(person), school));

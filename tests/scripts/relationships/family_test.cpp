@@ -135,6 +135,26 @@ TEST(Family, ThePlayersChildHasACareerLikeAnyoneElse)
     EXPECT_THAT(log, testing::ElementsAre(HasSubstr("My daughter, " + child->FirstName() + ", got ")));
 }
 
+// The question at five may go unanswered: the school list closed with Cancel, or the game closed before the answer.
+TEST(Family, AChildOfThePlayerLeftWithoutAnAnswerAboutSchoolIsNotAChildForLife)
+{
+    const auto life = PlayerAged(40);
+    const Person daughter = Relative(4, Daughter);
+    const Person son = Relative(45, Son, GenderType::Male);
+    OccupationDataService::MakeCharacterOccupation_Child(son, false);
+    ASSERT_EQ(daughter->CharacterOccupationData()->OccupationTitle(), "Child");
+
+    RelationshipService::ProcessCharactersRelationshipsYearChange(life);
+    EXPECT_TRUE(QueuesDispatcher::IsPopupWaiting(PopupType::StartEducation));
+    EXPECT_NE(son->CharacterOccupationData()->OccupationTitle(), "Child");
+    for (int year = 0; year < 20; ++year) {
+        QueuesDispatcher::ClearMainPopupQueue();
+        RelationshipService::ProcessCharactersRelationshipsYearChange(life);
+    }
+    ASSERT_TRUE(daughter->IsAlive());
+    EXPECT_NE(daughter->CharacterOccupationData()->OccupationTitle(), "Child") << daughter->Age();
+}
+
 TEST(Family, OnlyTwoLivingAdultsHaveABaby)
 {
     PlayerAged(50);
