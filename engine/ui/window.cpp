@@ -159,8 +159,10 @@ struct Host {
     // Written by the render thread while it holds the main thread in a sync.
     std::chrono::steady_clock::time_point syncBegan;
     std::atomic<double> syncMilliseconds = 0;
-    // Whether the render thread is in a frame: from its start, before the sync, to the picture handed to the display.
-    std::atomic<bool> drawingFrame = false;
+    // The render thread's frames begun, and the count of them when it last ended one: it is in a frame, from its start
+    // before the sync to its end after the picture is handed to the display or given up, while the two differ.
+    std::atomic<uint64_t> framesBegun = 0;
+    std::atomic<uint64_t> framesEnded = 0;
     // Whatever the window does for as long as it is open, across restarts of the game.
     Lifetime open;
 };
@@ -325,6 +327,18 @@ bool IsReadyToGrab()
     return false;
 }
 
+bool IsDrawingFrame()
+{
+    return host->framesEnded != host->framesBegun;
+}
+
+// On the render thread, which is in no frame when it says so: Qt ends a frame that it begins, whether it hands the
+// picture to the display or gives it up (a window not ready, a swap chain to make anew), and runs jobs between frames.
+void EndFrame()
+{
+    host->framesEnded = host->framesBegun.load();
+}
+
 } // namespace
 
 void AwaitDrawing()
@@ -333,24 +347,30 @@ void AwaitDrawing()
     if (!host || !host->threaded || !host->window->isSceneGraphInitialized() ||
         QThread::currentThread() != host->window->thread())
         return;
-    // Told when the render thread runs it, or when Qt drops it for a window that draws no more.
+    // Only the main thread asks for a frame, so none begins while it is here: with none in flight there is nothing that
+    // the render thread is reading.
+    if (!IsDrawingFrame())
+        return;
+    // Told when the render thread runs it, after the frame, or when Qt drops it for a window that draws no more.
     struct Told : QRunnable {
         std::shared_ptr<QSemaphore> done = std::make_shared<QSemaphore>();
         ~Told() override { done->release(); }
-        void run() override {}
+        void run() override { EndFrame(); }
     };
     auto* told = new Told;
     const std::shared_ptr<QSemaphore> done = told->done;
     host->window->scheduleRenderJob(told, QQuickWindow::NoStage);
     // A frame takes as long as it takes: seconds on a slow phone for a view's first frame, which makes its shaders.
-    // The main thread waits for as long as the render thread is drawing, as the next sync would; only a job that Qt has
-    // not run while nothing is being drawn is given up on.
-    constexpr int Slice = 1000;
-    while (!done->tryAcquire(1, Slice))
-        if (!host->drawingFrame) {
-            Log("The render thread did not answer while it drew nothing.");
+    // The main thread waits for as long as the render thread is in that frame, as the next sync would; once the frame
+    // is over, a job that Qt has not run yet is not waited for.
+    constexpr int Slice = 100;
+    constexpr int SlicesBeforeTelling = 50;
+    for (int slices = 1; !done->tryAcquire(1, Slice); ++slices) {
+        if (!IsDrawingFrame())
             return;
-        }
+        if (slices % SlicesBeforeTelling == 0)
+            Log(fmt::format("The render thread has been drawing one frame for {} s.", slices * Slice / 1000));
+    }
 }
 
 void Window::Open(const WindowOptions& options)
@@ -367,11 +387,9 @@ void Window::Open(const WindowOptions& options)
         host->window->setMinimumSize({360, 640});
         if (host->threaded) {
             QObject::connect(
-                host->window, &QQuickWindow::beforeFrameBegin, host->window, [] { host->drawingFrame = true; },
+                host->window, &QQuickWindow::beforeFrameBegin, host->window, [] { ++host->framesBegun; },
                 Qt::DirectConnection);
-            QObject::connect(
-                host->window, &QQuickWindow::frameSwapped, host->window, [] { host->drawingFrame = false; },
-                Qt::DirectConnection);
+            QObject::connect(host->window, &QQuickWindow::afterFrameEnd, host->window, EndFrame, Qt::DirectConnection);
             QObject::connect(
                 host->window, &QQuickWindow::beforeSynchronizing, host->window,
                 [] { host->syncBegan = std::chrono::steady_clock::now(); }, Qt::DirectConnection);

@@ -33,7 +33,8 @@ QString ResourceFile(std::string_view path);
 QImage GrabWindow();
 
 // Waits, where Qt's render thread draws the window, until it has drawn what it was last handed, so that what that frame
-// reads can go: Qt Quick 3D reads a view while it draws it, and a view deleted under it brings the renderer down.
+// reads can go: Qt Quick 3D reads a view while it draws it, and a view deleted under it brings the renderer down. With
+// no frame in flight it returns at once.
 void AwaitDrawing();
 
 // Whether the window has drawn a frame with a screen in it, for the display or for a picture.
