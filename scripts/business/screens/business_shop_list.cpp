@@ -7,6 +7,7 @@
 #include "scripts/business/business_steps.h"
 #include "scripts/business/office/business_manager.h"
 #include "scripts/business/office/business_tutorial.h"
+#include "scripts/business/office/cube_placer.h"
 #include "scripts/business/office/item_selection_popup.h"
 #include "scripts/business/office/office_scene.h"
 #include "scripts/business/screens/business_screen_steps.h"
@@ -186,7 +187,10 @@ void BusinessShopListView::Buy(int index, int64_t total)
             BusinessDataService::AddItemToOfficeItems(item, false);
         }
         BusinessMilestonesTutorial::CheckIfQuestIsDone(record->uid, BusinessQuestType::ActBuyItem, false);
-        if (BusinessManager* office = BusinessManager::Instance())
+        // Bought from the editor's own list, the piece waits in that list: the office's design button stays under
+        // the editor, which hides the office's interface until it closes.
+        const GridPlacerManager* editor = GridPlacerManager::Instance();
+        if (BusinessManager* office = BusinessManager::Instance(); office && !(editor && editor->IsEditMode()))
             office->ShowBusinessEditBtnObj(true);
         if (isTourCounter)
             if (BusinessTutorial* tour = BusinessTutorial::Instance()) {
