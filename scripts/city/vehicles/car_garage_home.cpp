@@ -15,6 +15,7 @@
 #include "scripts/city_scene/characters/player_character.h"
 #include "scripts/city_scene/interaction/item_interaction.h"
 #include "scripts/city_scene/shell/city_minimap.h"
+#include "scripts/city_scene/traffic/traffic_system.h"
 #include "scripts/foundation/globals.h"
 #include "scripts/property/house/house_data_service.h"
 #include "scripts/property/house_unit.h"
@@ -56,16 +57,22 @@ engine::Vec3 Inward(const HouseUnit& place)
 
 } // namespace
 
-// In the street before the house, on the side towards the middle of the town where the roads run.
+// In the street before the house, on the side towards the middle of the town where the roads run; a car that no
+// house holds stands in street parking.
 std::pair<engine::Vec3, engine::Quat> CarGarageHome::SpawnCarNearHouse(int houseNumber)
 {
     if (const HouseUnit* place = PlaceOfHouse(houseNumber)) {
         const engine::Vec3 inward = Inward(*place);
         return {place->Owner().Position() + inward * 11.f, engine::LookRotation(glm::cross(engine::Axis::Up, inward))};
     }
+    // Street parking: at the kerb of the street nearest the player, facing along it.
     const PlayerCharacter* player = engine::World::Find<PlayerCharacter>();
-    const engine::Vec3 beside = player ? player->Owner().Position() + engine::Vec3(3, 0, 0) : engine::Vec3(0);
-    return {beside, player ? player->Owner().Rotation() : engine::NoRotation};
+    const engine::Vec3 from = player ? player->Owner().Position() : engine::Vec3(0);
+    const std::vector<std::pair<engine::Vec3, engine::Vec3>> spots = TrafficSystem::KerbsideSpots();
+    if (spots.empty())
+        return {from + engine::Vec3(3, 0, 0), player ? player->Owner().Rotation() : engine::NoRotation};
+    return TrafficSystem::AtTheKerb(*std::ranges::min_element(
+        spots, {}, [&](const auto& spot) { return glm::distance(TrafficSystem::AtTheKerb(spot).first, from); }));
 }
 
 // On the pavement before the door, a few steps short of where a car of the house is set down.

@@ -25,7 +25,8 @@ public:
     // The town's camera, which follows the car taken out.
     Handle<engine::Object> virtualCam;
 
-    // Where a car of that house is set down, and which way it faces; beside the player when no house has the number.
+    // Where a car of that house is set down, and which way it faces; at the kerb of the street nearest the player when
+    // no house has the number.
     static std::pair<engine::Vec3, engine::Quat> SpawnCarNearHouse(int houseNumber);
 
     // The player stands at the door of the building with that number, which the map marks as home; a number that no
@@ -44,8 +45,8 @@ public:
     // Each car parked at the house takes the next spot, in the order the life owns them, while spots are left.
     void ParkCarsPerHouse(int houseNumber);
 
-    // A car bought while the town or the home is shown stands parked by the house whose garage it went to, or beside
-    // the player; a car without a model is only named in the log.
+    // A car bought while the town or the home is shown stands parked by the house whose garage it went to, or in the
+    // street nearest the player; a car without a model is only named in the log.
     static void PlaceBoughtCar(const VehicleCar& car);
 
 private:

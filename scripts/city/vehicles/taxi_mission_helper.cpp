@@ -359,38 +359,10 @@ void TaxiMissions::Start()
 {
     TaxiPlaces& places = Places();
     places.lanePoints.clear();
-    std::vector<const std::vector<Vec3>*> lanes;
     Object* traffic = nullptr;
-    for (TrafficCar* car : TrafficSystem::AllVehicles()) {
-        if (std::ranges::find(lanes, &car->Lane()) == lanes.end())
-            lanes.push_back(&car->Lane());
+    for (TrafficCar* car : TrafficSystem::AllVehicles())
         traffic = car->Owner().Parent();
-    }
-    // The kerb is on the side away from the lane of the other way.
-    const auto nearLane = [&](Vec3 probe) {
-        for (const std::vector<Vec3>* lane : lanes)
-            for (size_t corner = 0; corner < lane->size(); ++corner) {
-                const Vec3 a = (*lane)[corner], b = (*lane)[(corner + 1) % lane->size()];
-                const float t =
-                    std::clamp(glm::dot(probe - a, b - a) / std::max(glm::dot(b - a, b - a), 1e-6f), 0.f, 1.f);
-                if (glm::distance(probe, glm::mix(a, b, t)) < 1.5f)
-                    return true;
-            }
-        return false;
-    };
-    for (const std::vector<Vec3>* lane : lanes)
-        for (size_t corner = 0; corner < lane->size(); ++corner) {
-            const Vec3 from = (*lane)[corner], to = (*lane)[(corner + 1) % lane->size()];
-            if (glm::distance(from, to) < 20)
-                continue;
-            const Vec3 along = engine::Normalized(to - from);
-            for (const float share : {0.3f, 0.7f}) {
-                const Vec3 at = glm::mix(from, to, share);
-                const Vec3 right = glm::cross(engine::Axis::Up, along);
-                // The stops face so that their right is the kerb.
-                places.lanePoints.emplace_back(at, nearLane(at + right * 4.8f) ? -along : along);
-            }
-        }
+    places.lanePoints = TrafficSystem::KerbsideSpots();
 
     for (const char* name : {"Taxi Pickup Spawner", "Taxi Dropoff Spawner"}) {
         Object& holder = Object::Create(name, &Owner());
@@ -409,12 +381,12 @@ void TaxiMissions::Start()
     const auto rank = std::ranges::min_element(places.lanePoints, {}, [&](const std::pair<Vec3, Vec3>& place) {
         return std::abs(glm::distance(place.first, from) - 22);
     });
-    const Vec3 kerb = glm::cross(engine::Axis::Up, rank->second);
-    Object* taxi = CarPrefabs::Spawn(CarPrefabs::Taxi, traffic ? traffic : &Owner(), rank->first + kerb * 3.6f, 0);
+    const auto [kerbside, facing] = TrafficSystem::AtTheKerb(*rank);
+    Object* taxi = CarPrefabs::Spawn(CarPrefabs::Taxi, traffic ? traffic : &Owner(), kerbside, 0);
     if (!taxi)
         return;
     taxi->SetName(std::string(CarPrefabs::Taxi) + "_Rank");
-    taxi->SetRotation(engine::LookRotation(rank->second));
+    taxi->SetRotation(facing);
     if (VehicleCollisionHelper* helper = taxi->Get<VehicleCollisionHelper>())
         helper->isPersonThrownOut = true;
     auto& giver = taxi->Add<PedestrianScript>(std::vector<Vec3>());

@@ -6,6 +6,7 @@
 #include "engine/scene/world.h"
 #include "scripts/city_scene/shell/city_minimap.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace TOVRENNA_FILES::Scripts {
@@ -44,6 +45,45 @@ void TrafficSystem::RemoveVehicle(TrafficCar& car)
 {
     car.SetEnabled(false);
     car.Remove();
+}
+
+std::vector<std::pair<engine::Vec3, engine::Vec3>> TrafficSystem::KerbsideSpots()
+{
+    std::vector<const std::vector<engine::Vec3>*> lanes;
+    for (TrafficCar* car : AllVehicles())
+        if (std::ranges::find(lanes, &car->Lane()) == lanes.end())
+            lanes.push_back(&car->Lane());
+    // The kerb is on the side away from the lane of the other way.
+    const auto nearLane = [&](engine::Vec3 probe) {
+        for (const std::vector<engine::Vec3>* lane : lanes)
+            for (size_t corner = 0; corner < lane->size(); ++corner) {
+                const engine::Vec3 a = (*lane)[corner], b = (*lane)[(corner + 1) % lane->size()];
+                const float t =
+                    std::clamp(glm::dot(probe - a, b - a) / std::max(glm::dot(b - a, b - a), 1e-6f), 0.f, 1.f);
+                if (glm::distance(probe, glm::mix(a, b, t)) < 1.5f)
+                    return true;
+            }
+        return false;
+    };
+    std::vector<std::pair<engine::Vec3, engine::Vec3>> spots;
+    for (const std::vector<engine::Vec3>* lane : lanes)
+        for (size_t corner = 0; corner < lane->size(); ++corner) {
+            const engine::Vec3 from = (*lane)[corner], to = (*lane)[(corner + 1) % lane->size()];
+            if (glm::distance(from, to) < 20)
+                continue;
+            const engine::Vec3 along = engine::Normalized(to - from);
+            for (const float share : {0.3f, 0.7f}) {
+                const engine::Vec3 at = glm::mix(from, to, share);
+                const engine::Vec3 right = glm::cross(engine::Axis::Up, along);
+                spots.emplace_back(at, nearLane(at + right * 4.8f) ? -along : along);
+            }
+        }
+    return spots;
+}
+
+std::pair<engine::Vec3, engine::Quat> TrafficSystem::AtTheKerb(const std::pair<engine::Vec3, engine::Vec3>& spot)
+{
+    return {spot.first + glm::cross(engine::Axis::Up, spot.second) * Kerb, engine::LookRotation(spot.second)};
 }
 
 // Anything solid a few metres ahead of the bonnet, other than the road and the car itself: a person, another car.

@@ -48,6 +48,13 @@ public:
 
     // The car leaves the traffic for good, and stands where it is.
     static void RemoveVehicle(TrafficCar& car);
+
+    // Places to stop beside the lanes, away from the crossings: each a point of a lane and the way along it that
+    // leaves the kerb on the right, so that a car stands at Kerb to that side.
+    static std::vector<std::pair<engine::Vec3, engine::Vec3>> KerbsideSpots();
+    static constexpr float Kerb = 3.6f;
+    // A car standing at the kerb of that spot, facing along the lane.
+    static std::pair<engine::Vec3, engine::Quat> AtTheKerb(const std::pair<engine::Vec3, engine::Vec3>& spot);
 };
 
 } // namespace TOVRENNA_FILES::Scripts

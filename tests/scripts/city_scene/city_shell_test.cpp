@@ -45,6 +45,7 @@
 #include "scripts/city_scene/shell/city_scene_manager.h"
 #include "scripts/city_scene/shell/hud_script.h"
 #include "scripts/city_scene/town/city_place.h"
+#include "scripts/city_scene/traffic/traffic_system.h"
 #include "scripts/details_actions/actions_list/actions_list.h"
 #include "scripts/foundation/content/save_load_character_json.h"
 #include "scripts/foundation/dialog/confirm_dialog_ui.h"
@@ -59,6 +60,7 @@
 #include "tests/support/life.h"
 #include "tests/support/screens.h"
 
+#include <limits>
 #include <map>
 
 namespace TOVRENNA_FILES::Scripts {
@@ -489,6 +491,37 @@ TEST_F(CityShell, TheCarDrivenFromItsAssetsCardIsFilmedFromBehindWhileItStands)
         ASSERT_LT(std::abs(fromBehind), 10) << tenth * 0.1f << " s after the cover lifted";
         test::StepSeconds(0.1f);
     }
+}
+
+// A car that no house holds stands in street parking: it is taken out at the kerb of a street, facing along the lane,
+// not on the pavement or the grass beside the player.
+TEST_F(CityShell, ACarOfNoHouseIsTakenOutAtTheKerbOfAStreet)
+{
+    const auto car = New<VehicleCar>();
+    car->SetPrefabName("Car3_tovrenna");
+    CharacterService::GET_MainCharacterData()->CharacterPropertyData()->AddToCarsDataList(car);
+    Globals().HOUSE_CAR_PREFAB_NAME = "Car3_tovrenna";
+    Globals().IS_DRIVING_CAR_FROM_HOUSE = true;
+    Enter();
+    const EnterOrExitCar* cars = World::Find<EnterOrExitCar>();
+    ASSERT_TRUE(cars && cars->IsDriving());
+    const engine::Object& parked = *cars->Car();
+    const engine::Vec3 at(parked.Position().x, 0, parked.Position().z);
+    float nearest = std::numeric_limits<float>::max();
+    float alongness = 0;
+    for (const TrafficCar* traffic : TrafficSystem::AllVehicles()) {
+        const std::vector<engine::Vec3>& lane = traffic->Lane();
+        for (size_t corner = 0; corner < lane.size(); ++corner) {
+            const engine::Vec3 a = lane[corner], b = lane[(corner + 1) % lane.size()];
+            const float t = std::clamp(glm::dot(at - a, b - a) / glm::dot(b - a, b - a), 0.f, 1.f);
+            if (const float away = glm::distance(at, glm::mix(a, b, t)); away < nearest) {
+                nearest = away;
+                alongness = std::abs(glm::dot(parked.Forward(), engine::Normalized(b - a)));
+            }
+        }
+    }
+    EXPECT_LT(nearest, 5) << "metres from the nearest lane";
+    EXPECT_GT(alongness, 0.95f);
 }
 
 // With both scene managers, a load in the bank heist's mode builds the one bank.
