@@ -404,10 +404,11 @@ void BusinessManager::LoadAndSpawnEmployees()
     StartRoutine(SpawnEmployees());
 }
 
-// Staff at equipment come back to where they work; those at desks sit down again.
+// Staff at equipment come back to where they work; those at desks sit down again. They come two seconds of play
+// into the visit, once the interior and the saved pieces they stand at have come back.
 Routine BusinessManager::SpawnEmployees()
 {
-    co_await engine::NextFrame();
+    co_await engine::Seconds(2);
     businessData = BusinessDataService::GetCurrentAccessingBusinessData();
     const auto building = BusinessDataService::GetCurrentAccessingBusiness_BuildingOfficeData();
     BusinessEmployeeManager* employees = BusinessEmployeeManager::Instance();

@@ -270,6 +270,23 @@ TEST_F(SalesDay, FinishingTheDayTakesTheCustomersAndLeavesTheStaff)
     EXPECT_NE(BusinessEmployeeManager::FindEmployeeFigure(*barista), nullptr);
 }
 
+// Staff placed at their equipment are there again on the next visit, once the saved pieces have come back: they do
+// not wait for pieces that are still on their way.
+TEST_F(SalesDay, TheBaristaIsAtTheMachineAgainOnTheNextVisit)
+{
+    OpenCoffeeBar();
+    ASSERT_NE(BusinessEmployeeManager::FindEmployeeFigure(*barista), nullptr);
+    engine::World::LoadScene(SharedConstants::SceneNames::ViewMainScene);
+    test::StepSeconds(1);
+    Enter();
+    test::StepSeconds(2);
+    const Object* figure = BusinessEmployeeManager::FindEmployeeFigure(*barista);
+    ASSERT_NE(figure, nullptr) << "the barista is back";
+    const Object* at = CubePlacer::Instance()->FindItemFromSavedObjects(machine);
+    ASSERT_NE(at, nullptr);
+    EXPECT_LT(glm::distance(figure->Position(), at->Position()), 2.f) << "at the machine";
+}
+
 TEST_F(SalesDay, AStockOutTurnsOneCustomerAwayAndARestockServesTheNext)
 {
     OpenCoffeeBar(1);
