@@ -24,6 +24,11 @@ add_test(NAME Display.MovesAtOnce
          COMMAND bash -c "xvfb-run -n $((100 + $$ % 20000)) -a -s '-screen 0 1280x1280x24' env QT_QPA_PLATFORM=xcb $<TARGET_FILE:tovrenna-tests> --gtest_filter=WindowMovesAtOnce.*")
 set_tests_properties(Display.MovesAtOnce PROPERTIES TIMEOUT 120)
 
+# A sound server of its own, which the test stops and lets go on again: a process of its own.
+add_test(NAME Sound.ServerStopped
+         COMMAND ${PROJECT_SOURCE_DIR}/tests/engine/audio/with_sound_server $<TARGET_FILE:tovrenna-tests> --gtest_filter=SoundServer.*)
+set_tests_properties(Sound.ServerStopped PROPERTIES TIMEOUT 120)
+
 # Each script in tests/play is a test. Its screenshots land in the build folder's shots/.
 file(GLOB scripts CONFIGURE_DEPENDS tests/play/*.pilot)
 foreach(script ${scripts})

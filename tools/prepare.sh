@@ -9,7 +9,7 @@ GAME_PACKAGES=(
     fonts-inter fonts-noto-color-emoji fonts-materialdesignicons-webfont
     libgtest-dev libgmock-dev libbenchmark-dev
 )
-CHECK_PACKAGES=(clang-format python3 xvfb xauth)
+CHECK_PACKAGES=(clang-format python3 xvfb xauth pulseaudio)
 
 fail() {
     echo "${0##*/}: $*" >&2

@@ -10,7 +10,13 @@
 #include <QCoreApplication>
 #include <QMediaDevices>
 #include <QPointer>
+#include <QThread>
 #include <QTimer>
+#include <atomic>
+#include <deque>
+#include <memory>
+#include <mutex>
+#include <span>
 
 namespace engine {
 
@@ -20,52 +26,162 @@ struct Volume {
     float master = 1;
 };
 
-// Keeps the device fed while something sounds, and lets it rest soon after.
-class Speaker : public QObject {
-public:
-    Speaker(const QAudioDevice& device, const QAudioFormat& format) : QObject(qApp), sink(device, format)
+// What the main thread has mixed, on its way to the device, and whether the device is open for it. Shared, since a
+// device held by a server that does not answer may outlive the speaker.
+struct Line {
+    std::mutex mutex;
+    std::deque<int16_t> samples;
+    std::atomic<bool> open = false;
+
+    size_t Size()
     {
-        sink.setBufferSize(format.bytesForDuration(BufferMicroseconds));
+        const std::scoped_lock lock(mutex);
+        return samples.size();
+    }
+
+    void Push(std::span<const int16_t> more)
+    {
+        const std::scoped_lock lock(mutex);
+        samples.insert(samples.end(), more.begin(), more.end());
+    }
+
+    std::vector<int16_t> Take(size_t most)
+    {
+        const std::scoped_lock lock(mutex);
+        const auto end = samples.begin() + static_cast<std::ptrdiff_t>(std::min(most, samples.size()));
+        std::vector<int16_t> taken(samples.begin(), end);
+        samples.erase(samples.begin(), end);
+        return taken;
+    }
+};
+
+// The device, on a thread of its own: starting and stopping it waits for the sound server, which may be slow, busy
+// or stopped, and the game must answer meanwhile. It writes what the main thread has mixed to a sink made there.
+class Device : public QObject {
+public:
+    Device(QAudioDevice device, QAudioFormat format, std::shared_ptr<Line> line)
+        : device(std::move(device)), format(std::move(format)), line(std::move(line))
+    {
         feeder.setInterval(10);
         connect(&feeder, &QTimer::timeout, this, [this] { Feed(); });
     }
 
-    void Play(Ref<Voice> voice)
+    void Wake()
     {
+        if (!sink) {
+            sink = std::make_unique<QAudioSink>(device, format);
+            sink->setBufferSize(format.bytesForDuration(BufferMicroseconds));
+        }
         if (!stream)
-            stream = sink.start();
-        if (!stream)
+            stream = sink->start();
+        if (!stream) {
+            line->open = false;
             return;
-        mixer.Add(std::move(voice));
+        }
         feeder.start();
         Feed();
-    }
-
-private:
-    static constexpr int BufferMicroseconds = 80'000;
-    static constexpr size_t SilenceBeforeRest = 2 * AudioClip::SampleRate;
-
-    void Feed()
-    {
-        if (sink.state() == QAudio::StoppedState || (mixer.IsSilent() && silentSamples > SilenceBeforeRest))
-            return Rest();
-        std::vector<int16_t> samples(sink.bytesFree() / sizeof(int16_t));
-        silentSamples = mixer.IsSilent() ? silentSamples + samples.size() : 0;
-        mixer.Mix(samples, Audio::MasterVolume());
-        stream->write(reinterpret_cast<const char*>(samples.data()), samples.size() * sizeof(int16_t));
     }
 
     void Rest()
     {
         feeder.stop();
-        sink.stop();
+        if (sink)
+            sink->stop();
         stream = nullptr;
-        mixer = {};
+        line->open = false;
     }
 
-    QAudioSink sink;
-    QTimer feeder;
+private:
+    static constexpr int BufferMicroseconds = 60'000;
+
+    // A device that the system stopped is opened again by the next sound.
+    void Feed()
+    {
+        if (!stream)
+            return;
+        if (sink->state() == QAudio::StoppedState)
+            return Rest();
+        const std::vector<int16_t> samples = line->Take(sink->bytesFree() / sizeof(int16_t));
+        stream->write(reinterpret_cast<const char*>(samples.data()),
+                      static_cast<qint64>(samples.size() * sizeof(int16_t)));
+    }
+
+    QAudioDevice device;
+    QAudioFormat format;
+    std::shared_ptr<Line> line;
+    QTimer feeder{this};
+    std::unique_ptr<QAudioSink> sink;
     QIODevice* stream = nullptr;
+};
+
+// Mixes what sounds a little ahead of the device while something sounds, and lets the device rest soon after.
+class Speaker : public QObject {
+public:
+    Speaker(const QAudioDevice& device, const QAudioFormat& format) : QObject(qApp), thread(new QThread)
+    {
+        thread->setObjectName("Sound");
+        auto* own = new Device(device, format, line);
+        own->moveToThread(thread);
+        connect(thread, &QThread::finished, own, &QObject::deleteLater);
+        this->device = own;
+        thread->start();
+        mixing.setInterval(10);
+        connect(&mixing, &QTimer::timeout, this, [this] { Mix(); });
+    }
+
+    // A device held by a server that does not answer is left to the end of the process.
+    ~Speaker() override
+    {
+        constexpr int LongestWait = 1000;
+        thread->quit();
+        if (thread->wait(LongestWait))
+            delete thread;
+        else
+            Log("The sound server did not answer: the sound thread is left as the game closes.");
+    }
+
+    void Play(Ref<Voice> voice)
+    {
+        mixer.Add(std::move(voice));
+        silentSamples = 0;
+        mixing.start();
+        if (!line->open.exchange(true))
+            QMetaObject::invokeMethod(
+                device, [device = device] { device->Wake(); }, Qt::QueuedConnection);
+        Mix();
+    }
+
+private:
+    // Enough for the sound thread's next writes, however late the main thread's next frame.
+    static constexpr size_t MixedAhead = AudioClip::SampleRate * 3 / 100;
+    static constexpr size_t SilenceBeforeRest = 2 * AudioClip::SampleRate;
+
+    void Mix()
+    {
+        if (mixer.IsSilent() && silentSamples > SilenceBeforeRest)
+            return Rest();
+        const size_t queued = line->Size();
+        if (queued >= MixedAhead)
+            return;
+        std::vector<int16_t> samples(MixedAhead - queued);
+        silentSamples = mixer.IsSilent() ? silentSamples + samples.size() : 0;
+        mixer.Mix(samples, Audio::MasterVolume());
+        line->Push(samples);
+    }
+
+    void Rest()
+    {
+        mixing.stop();
+        mixer = {};
+        line->open = false;
+        QMetaObject::invokeMethod(
+            device, [device = device] { device->Rest(); }, Qt::QueuedConnection);
+    }
+
+    std::shared_ptr<Line> line = std::make_shared<Line>();
+    QThread* thread;
+    Device* device;
+    QTimer mixing;
     Mixer mixer;
     size_t silentSamples = 0;
 };
