@@ -1,5 +1,6 @@
 #include "engine/core/text.h"
 #include "engine/scene/world.h"
+#include "engine/ui/inspector.h"
 #include "scripts/business/business_data_service.h"
 #include "scripts/business/interaction_business_service.h"
 #include "scripts/business/office/item_selection_popup.h"
@@ -498,6 +499,27 @@ TEST(BusinessProductScreens, APartnersDealFillsTheFoundingScreensShares)
 
 // A product that was made without research shows, from its menu, the research of every product the company can make;
 // no create-product screen is open to relabel.
+// On the smallest phone the new product's name field is in sight above the buttons, with the kinds of product
+// scrolling in their own list, instead of lying under the buttons until the whole card is scrolled.
+TEST(BusinessProductScreens, TheNewProductsNameFieldIsInSightOnTheSmallestPhone)
+{
+    GivenLife(30);
+    const auto business = ArrangeBusiness("Plain Loaf", BusinessType::CoffeeShop, 30'000);
+    BusinessProductService::GenerateProductMarketResearchData(*business, false);
+    CreateProductPopupController(false).SetupControllerAndSpawnView();
+    test::StepSeconds(0.5f);
+    for (const auto& [width, height] : {std::pair(390, 844), std::pair(360, 640)}) {
+        SCOPED_TRACE(width);
+        engine::Inspector::Resize(width, height);
+        test::StepFrames(2);
+        const auto name = engine::Inspector::FindByName("ProductName");
+        const auto buttons = engine::Inspector::FindByName("MarketResearch");
+        ASSERT_TRUE(name && buttons);
+        EXPECT_LE(name->rect.y + name->rect.height, buttons->rect.y);
+    }
+    engine::Inspector::Resize(390, 844);
+}
+
 TEST(BusinessProductScreens, ResearchFromTheMenuOfAProductWithoutItListsTheCompanysResearch)
 {
     GivenLife(30);

@@ -17,7 +17,9 @@ Popup {
     List {
         objectName: "Products"
         emptyText: "This kind of business has nothing to sell yet."
-        Layout.preferredHeight: Math.min(Math.max(96, count * 118), popup.height - 380, 480)
+        // The kinds scroll in their own list, leaving room for the name field above the buttons on the smallest
+        // phone.
+        Layout.preferredHeight: Math.min(Math.max(96, count * 118), popup.height - 440, 480)
 
         ListRow { objectName: "Product"; selectable: true }
     }
