@@ -374,12 +374,17 @@ void TaxiMissions::Start()
              1}};
     }
 
+    // A player who comes into town at the wheel finds the rank too, near the car and clear of the kerb it stands at.
     const PlayerCharacter* player = engine::World::Find<PlayerCharacter>();
-    if (places.lanePoints.empty() || !player)
+    const Object* own = PlayerVehicle::Current();
+    if (places.lanePoints.empty() || (!player && !own))
         return;
-    const Vec3 from = player->Owner().Position();
+    const Vec3 from = own ? own->Position() : player->Owner().Position();
+    const auto isTaken = [own](const std::pair<Vec3, Vec3>& place) {
+        return own && glm::distance(Flat(TrafficSystem::AtTheKerb(place).first), Flat(own->Position())) < 8;
+    };
     const auto rank = std::ranges::min_element(places.lanePoints, {}, [&](const std::pair<Vec3, Vec3>& place) {
-        return std::abs(glm::distance(place.first, from) - 22);
+        return std::abs(glm::distance(place.first, from) - 22) + (isTaken(place) ? 1000.f : 0.f);
     });
     const auto [kerbside, facing] = TrafficSystem::AtTheKerb(*rank);
     Object* taxi = CarPrefabs::Spawn(CarPrefabs::Taxi, traffic ? traffic : &Owner(), kerbside, 0);

@@ -24,6 +24,7 @@
 #include "scripts/city/crime_scenes/bank/bank_heist.h"
 #include "scripts/city/vehicles/enter_or_exit_car.h"
 #include "scripts/city/vehicles/rv_cameras.h"
+#include "scripts/city/vehicles/taxi_mission_helper.h"
 #include "scripts/city_scene/characters/npc_character.h"
 #include "scripts/city_scene/characters/player_character.h"
 #include "scripts/city_scene/combat/combat_agent.h"
@@ -494,7 +495,7 @@ TEST_F(CityShell, TheCarDrivenFromItsAssetsCardIsFilmedFromBehindWhileItStands)
 }
 
 // A car that no house holds stands in street parking: it is taken out at the kerb of a street, facing along the lane,
-// not on the pavement or the grass beside the player.
+// not on the pavement or the grass beside the player; the taxi of the rank waits at another kerb.
 TEST_F(CityShell, ACarOfNoHouseIsTakenOutAtTheKerbOfAStreet)
 {
     const auto car = New<VehicleCar>();
@@ -522,6 +523,14 @@ TEST_F(CityShell, ACarOfNoHouseIsTakenOutAtTheKerbOfAStreet)
     }
     EXPECT_LT(nearest, 5) << "metres from the nearest lane";
     EXPECT_GT(alongness, 0.95f);
+    // The taxi of the rank waits for its shift at another kerb.
+    const engine::Object* rank = nullptr;
+    for (const TaxiMissionHelper* helper : World::FindAll<TaxiMissionHelper>())
+        if (!helper->IsPassenger())
+            rank = &helper->Owner();
+    ASSERT_NE(rank, nullptr);
+    EXPECT_GT(glm::distance(rank->Position(), parked.Position()), 8);
+    EXPECT_TRUE(rank->Get<engine::QuestGiver>());
 }
 
 // With both scene managers, a load in the bank heist's mode builds the one bank.
