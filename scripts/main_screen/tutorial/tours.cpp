@@ -13,7 +13,8 @@
 namespace TOVRENNA_FILES::Scripts {
 namespace {
 
-// A tap this soon after a step came on its own was meant for the step before it, which the player was reading.
+// A tap this soon after a step came on its own was meant for what the player was looking at: the step before it, or,
+// for the first step, the screen it has just covered.
 constexpr double MisaimedSeconds = 1.0;
 
 // A tap this soon after a step that a tap brought is that tap given twice: nobody has read the step yet.
@@ -80,7 +81,7 @@ void TourOverlay::ShowNextView()
         tour.finished();
         return;
     }
-    cameOnItsOwn = !userSkipped && stepsShown > 0;
+    cameOnItsOwn = !userSkipped && (stepsShown > 0 || tour.leadInSeconds > 0);
     broughtByTap = userSkipped;
     stepShownAt = engine::Clock::Time();
     userSkipped = false;
