@@ -264,32 +264,36 @@ Routine FadeToast(Handle<Canvas> toast)
 } // namespace
 
 // Returns a sum that changes whenever an item moves or grows, or would grow: a changed implicit size is a layout
-// still to be done.
-static qreal PolishTree(QQuickItem& item)
+// still to be done. Hidden items are passed by, unless the whole tree is asked for.
+static qreal PolishTree(QQuickItem& item, bool hiddenToo)
 {
-    if (!item.isVisible())
+    if (!hiddenToo && !item.isVisible())
         return 0;
     item.ensurePolished();
     qreal sum = item.x() + 3 * item.y() + 5 * item.width() + 7 * item.height() + 11 * item.implicitWidth() +
                 13 * item.implicitHeight();
     for (QQuickItem* child : item.childItems())
-        sum += PolishTree(*child);
+        sum += PolishTree(*child, hiddenToo);
     return sum;
 }
 
 // A window on a display lays out only when it draws, so its items are asked one by one. Widths travel down the
 // tree and heights up, which takes a few passes. A tree that comes out of its first pass as it was last left is
 // still, and is asked once: a frame measures the picture, the map and the window, most often with nothing between.
+// An item that is itself out of sight, as a row that a list makes while its screen is hidden, is laid out whole all
+// the same: the list places it by the height it has when made, and a row left without one can set the list making
+// its rows again and again, for ever.
 void PolishUntilStill(QQuickItem& screen)
 {
     constexpr int MostPasses = 12;
     static QPointer<QQuickItem> lastScreen;
     static qreal lastSum = -1;
-    qreal before = PolishTree(screen);
+    const bool hiddenToo = !screen.isVisible();
+    qreal before = PolishTree(screen, hiddenToo);
     if (lastScreen == &screen && before == lastSum)
         return;
     for (int pass = 1; pass < MostPasses; ++pass)
-        if (const qreal now = PolishTree(screen); std::exchange(before, now) == now)
+        if (const qreal now = PolishTree(screen, hiddenToo); std::exchange(before, now) == now)
             break;
     lastScreen = &screen;
     lastSum = before;

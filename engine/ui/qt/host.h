@@ -47,7 +47,8 @@ void NoteTouch();
 // each once more, emptied, before it goes: Qt lets go of what it keeps for a view's meshes only in such a frame.
 void SaveViewsFrom(QQuickItem& doomed);
 
-// Lays the item and everything in it out now, instead of when the window is next polished.
+// Lays the item and everything in it out now, instead of when the window is next polished; an item out of sight is
+// laid out whole.
 void PolishUntilStill(QQuickItem& item);
 
 inline QString ToQt(std::string_view text)

@@ -1,5 +1,9 @@
 #include "engine/core/log.h"
+#include "engine/render/camera.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/inspector.h"
+#include "engine/ui/qt/host.h"
+#include "engine/ui/window.h"
 #include "scripts/character/records/character_personal_data.h"
 #include "scripts/details_actions/details/dynamic_details_actions.h"
 #include "scripts/details_actions/details/dynamic_details_actions_view.h"
@@ -13,11 +17,14 @@
 #include "scripts/warlord/screens/warlord_personnel_list.h"
 #include "tests/scripts/warlord/warlord_test.h"
 
+#include <QQuickItem>
+
 namespace TOVRENNA_FILES::Scripts {
 namespace {
 
 using enum InteractionType;
 using Screens = WarlordTest;
+using ScreensOnDisplay = WarlordTest;
 using Kind = PMCContractViewType;
 using test::Shows;
 
@@ -131,6 +138,58 @@ TEST_F(Screens, TheBoardOpensOnTheFirstTabWithOffersSortedByRiskWithinEachFactio
     EXPECT_THAT(lines, testing::Contains("Index clicked: 1"));
     EXPECT_TRUE(Shows("Personnel Req:"));
     EXPECT_TRUE(Shows("Soldier (2)"));
+}
+
+// A long company's board, scrolled anywhere and closed with Escape, goes and leaves the game answering. Once faded, a
+// closing screen is hidden for a moment before it goes, and its list, given less room then, makes rows that it cannot
+// see; on a display those were left without a height, and the list made them again and again without end, the game
+// frozen with the board half faded.
+TEST_F(ScreensOnDisplay, ABoardClosedWhereverItIsScrolledGoesAndMakesItsRowsOnce)
+{
+    if (!engine::Camera::CanDraw())
+        GTEST_SKIP() << "needs a display";
+    const auto company = ArrangeCompany();
+    const std::pair<const char*, FactionType> clients[] = {
+        {"Stratavolt Corporation", FactionType::Corporation},
+        {"Rookwell Forge Industries", FactionType::Corporation},
+        {"Celestine Vey, Heiress of Vey Shipping", FactionType::PrivateIndividual},
+        {"Baron Aurelio Vance", FactionType::PrivateIndividual},
+        {"Desmond Achterberg, Investor", FactionType::PrivateIndividual},
+        {"People's Dawn Movement", FactionType::RebelGroup},
+        {"Kerevan Armed Forces Command", FactionType::Government},
+        {"Salt Coast Relief", FactionType::NGO}};
+    int offers = 0;
+    for (const auto& [name, faction] : clients) {
+        const auto client = ArrangeClient(*company, name, faction);
+        for (int each = 0; each < 2; ++each, ++offers)
+            ArrangeOffer(*company, Kind::ActiveMission, fmt::format("Offer {}", offers), client, 10 + 3 * offers);
+    }
+    for (int step = 0; step <= 14; ++step) {
+        WarlordMissionsAndContractsListController().SetupControllerAndSpawnView();
+        Wait();
+        engine::Canvas& board = *engine::Canvas::Shown().front();
+        const engine::Widget items = board.Find("Items");
+        ASSERT_EQ(items.RowCount(), offers);
+        // Rows made while the board is out of sight are counted; a list that would make them for ever is shown again,
+        // which ends it, so that the test fails rather than hangs.
+        QQuickItem* list = engine::ItemOf(items);
+        auto* rows = list->property("contentItem").value<QQuickItem*>();
+        int madeHidden = 0;
+        QObject::connect(rows, &QQuickItem::childrenChanged, rows, [&, list] {
+            if (!list->isVisible() && ++madeHidden == 4 * offers)
+                board.Owner().SetActive(true);
+        });
+        items.ScrollTo(step * 0.07f);
+        engine::Window::Settle();
+        engine::Window::DrawIfChanged();
+        EXPECT_TRUE(engine::Canvas::PressEscape());
+        for (int frame = 0; frame < 25; ++frame) {
+            engine::World::Step(1 / 60.f);
+            engine::Window::DrawIfChanged();
+        }
+        EXPECT_LE(madeHidden, offers) << "scrolled to " << step * 0.07f;
+        EXPECT_FALSE(engine::World::Find<WarlordMissionsAndContractsListView>()) << "scrolled to " << step * 0.07f;
+    }
 }
 
 // On the smallest phone a mission's kind and client read a few words to a line beside its risk, with its reward
