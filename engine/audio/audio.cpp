@@ -17,6 +17,7 @@
 #include <memory>
 #include <mutex>
 #include <span>
+#include <utility>
 
 namespace engine {
 
@@ -32,6 +33,8 @@ struct Line {
     std::mutex mutex;
     std::deque<int16_t> samples;
     std::atomic<bool> open = false;
+    // Found on the sound thread, as asking for the device waits for the server too.
+    std::atomic<bool> absent = false;
 
     size_t Size()
     {
@@ -59,15 +62,27 @@ struct Line {
 // or stopped, and the game must answer meanwhile. It writes what the main thread has mixed to a sink made there.
 class Device : public QObject {
 public:
-    Device(QAudioDevice device, QAudioFormat format, std::shared_ptr<Line> line)
-        : device(std::move(device)), format(std::move(format)), line(std::move(line))
+    explicit Device(std::shared_ptr<Line> line) : line(std::move(line))
     {
         feeder.setInterval(10);
         connect(&feeder, &QTimer::timeout, this, [this] { Feed(); });
     }
 
+    void Find()
+    {
+        device = QMediaDevices::defaultAudioOutput();
+        line->absent = device.isNull();
+        format.setSampleRate(AudioClip::SampleRate);
+        format.setChannelCount(1);
+        format.setSampleFormat(QAudioFormat::Int16);
+    }
+
     void Wake()
     {
+        if (device.isNull()) {
+            line->open = false;
+            return;
+        }
         if (!sink) {
             sink = std::make_unique<QAudioSink>(device, format);
             sink->setBufferSize(format.bytesForDuration(BufferMicroseconds));
@@ -117,14 +132,14 @@ private:
 // Mixes what sounds a little ahead of the device while something sounds, and lets the device rest soon after.
 class Speaker : public QObject {
 public:
-    Speaker(const QAudioDevice& device, const QAudioFormat& format) : QObject(qApp), thread(new QThread)
+    Speaker() : QObject(qApp), thread(new QThread), device(new Device(line))
     {
         thread->setObjectName("Sound");
-        auto* own = new Device(device, format, line);
-        own->moveToThread(thread);
-        connect(thread, &QThread::finished, own, &QObject::deleteLater);
-        this->device = own;
+        device->moveToThread(thread);
+        connect(thread, &QThread::finished, device, &QObject::deleteLater);
         thread->start();
+        QMetaObject::invokeMethod(
+            device, [device = device] { device->Find(); }, Qt::QueuedConnection);
         mixing.setInterval(10);
         connect(&mixing, &QTimer::timeout, this, [this] { Mix(); });
     }
@@ -142,6 +157,11 @@ public:
 
     void Play(Ref<Voice> voice)
     {
+        if (line->absent) {
+            if (!std::exchange(toldAbsent, true))
+                Log("No audio device: the game is silent");
+            return;
+        }
         mixer.Add(std::move(voice));
         silentSamples = 0;
         mixing.start();
@@ -158,7 +178,7 @@ private:
 
     void Mix()
     {
-        if (mixer.IsSilent() && silentSamples > SilenceBeforeRest)
+        if (line->absent || (mixer.IsSilent() && silentSamples > SilenceBeforeRest))
             return Rest();
         const size_t queued = line->Size();
         if (queued >= MixedAhead)
@@ -184,6 +204,7 @@ private:
     QTimer mixing;
     Mixer mixer;
     size_t silentSamples = 0;
+    bool toldAbsent = false;
 };
 
 // Like the window, the device belongs to the process and not to one run of the game.
@@ -191,21 +212,10 @@ QPointer<Speaker> speaker;
 
 } // namespace
 
-bool Audio::OpenDevice()
+void Audio::OpenDevice()
 {
-    QAudioFormat format;
-    format.setSampleRate(AudioClip::SampleRate);
-    format.setChannelCount(1);
-    format.setSampleFormat(QAudioFormat::Int16);
-
-    const QAudioDevice device = QMediaDevices::defaultAudioOutput();
-    if (device.isNull()) {
-        Log("No audio device: the game is silent");
-        return false;
-    }
     delete speaker;
-    speaker = new Speaker(device, format);
-    return true;
+    speaker = new Speaker;
 }
 
 float Audio::MasterVolume()

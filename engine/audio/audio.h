@@ -10,8 +10,9 @@ struct Voice;
 // The speaker. Until a device is opened, or when there is none, everything plays silently and nothing is rendered.
 class Audio {
 public:
-    // Call it once the window is open. False when the machine has no output.
-    static bool OpenDevice();
+    // Call it once the window is open. The device is found, opened and fed on a thread of its own, as each waits for
+    // the sound server; a machine without output plays silently.
+    static void OpenDevice();
 
     // From 0 to 1.
     static float MasterVolume();

@@ -9,6 +9,7 @@
 #include <atomic>
 #include <csignal>
 #include <cstdlib>
+#include <functional>
 #include <thread>
 
 // Run by CTest's Sound.ServerStopped beside a sound server of its own (tests/engine/audio/with_sound_server); alone
@@ -57,35 +58,47 @@ private:
     std::thread watch;
 };
 
-// The device is opened anew whenever a sound follows a quiet spell, and a server that is stopped, busy or hung does
-// not answer it for as long as it lasts. The game goes on answering meanwhile, silent, and sounds once it answers.
+// Asking for the device, and opening it anew whenever a sound follows a quiet spell, wait for the sound server, and a
+// server that is stopped, busy or hung does not answer for as long as that lasts. The game goes on answering
+// meanwhile, silent, and sounds once the server answers.
 TEST(SoundServer, AServerThatDoesNotAnswerHoldsNothingOfTheGame)
 {
     const char* server = std::getenv("TOVRENNA_SOUND_SERVER");
     if (!server)
         GTEST_SKIP() << "needs a sound server of its own";
+    const auto pid = static_cast<pid_t>(std::atol(server));
     Window::IsOffscreen();
-    ASSERT_TRUE(Audio::OpenDevice());
+    const auto quick = [](const std::function<void()>& action) {
+        QElapsedTimer taken;
+        taken.start();
+        action();
+        return taken.elapsed();
+    };
+    {
+        const StoppedServer stopped(pid);
+        EXPECT_LT(quick([] { Audio::OpenDevice(); }), 200) << "the game waited for the server as it began";
+        EXPECT_LT(quick([] { Audio::PlayOneShot(Tap); }), 200) << "a first sound waited for the server";
+        EXPECT_LT(RunEventsFor(500), 800) << "the events waited for the server";
+    }
+    RunEventsFor(1000);
     Audio::PlayOneShot(Tap);
     // Quiet long enough for the device to rest.
     RunEventsFor(5000);
 
     {
-        const StoppedServer stopped(static_cast<pid_t>(std::atol(server)));
-        QElapsedTimer playing;
-        playing.start();
-        Audio::PlayOneShot(Tap);
-        EXPECT_LT(playing.elapsed(), 200) << "a sound waited for the server";
+        const StoppedServer stopped(pid);
+        EXPECT_LT(quick([] { Audio::PlayOneShot(Tap); }), 200) << "a sound after a quiet spell waited for the server";
         EXPECT_LT(RunEventsFor(500), 800) << "the events waited for the server";
         Audio::PlayOneShot(Tap);
         EXPECT_LT(RunEventsFor(2500), 2800) << "the device's rest waited for the server";
     }
     RunEventsFor(500);
-    QElapsedTimer playing;
-    playing.start();
-    Audio::PlayOneShot(Tap);
-    RunEventsFor(500);
-    EXPECT_LT(playing.elapsed(), 800) << "the server answers again";
+    EXPECT_LT(quick([] {
+                  Audio::PlayOneShot(Tap);
+                  RunEventsFor(500);
+              }),
+              800)
+        << "the server answers again";
 }
 
 } // namespace
