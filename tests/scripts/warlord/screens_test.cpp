@@ -17,6 +17,7 @@
 #include "scripts/warlord/screens/warlord_personnel_list.h"
 #include "tests/scripts/warlord/warlord_test.h"
 
+#include <QPointer>
 #include <QQuickItem>
 
 namespace TOVRENNA_FILES::Scripts {
@@ -172,12 +173,15 @@ TEST_F(ScreensOnDisplay, ABoardClosedWhereverItIsScrolledGoesAndMakesItsRowsOnce
         ASSERT_EQ(items.RowCount(), offers);
         // Rows made while the board is out of sight are counted; a list that would make them for ever is shown again,
         // which ends it, so that the test fails rather than hangs.
-        QQuickItem* list = engine::ItemOf(items);
-        auto* rows = list->property("contentItem").value<QQuickItem*>();
-        int madeHidden = 0;
-        QObject::connect(rows, &QQuickItem::childrenChanged, rows, [&, list] {
-            if (!list->isVisible() && ++madeHidden == 4 * offers)
-                board.Owner().SetActive(true);
+        const QPointer<QQuickItem> list = engine::ItemOf(items);
+        const QPointer<QQuickItem> rows = list->property("contentItem").value<QQuickItem*>();
+        const Handle<engine::Object> owner = board.Owner();
+        const auto made = std::make_shared<int>(0);
+        const auto had = std::make_shared<qsizetype>(rows->childItems().size());
+        const auto counting = QObject::connect(rows, &QQuickItem::childrenChanged, rows, [=] {
+            const qsizetype now = rows->childItems().size();
+            if (std::exchange(*had, now) < now && list && !list->isVisible() && ++*made == 4 * offers && owner)
+                owner->SetActive(true);
         });
         items.ScrollTo(step * 0.07f);
         engine::Window::Settle();
@@ -187,7 +191,8 @@ TEST_F(ScreensOnDisplay, ABoardClosedWhereverItIsScrolledGoesAndMakesItsRowsOnce
             engine::World::Step(1 / 60.f);
             engine::Window::DrawIfChanged();
         }
-        EXPECT_LE(madeHidden, offers) << "scrolled to " << step * 0.07f;
+        QObject::disconnect(counting);
+        EXPECT_LE(*made, offers) << "scrolled to " << step * 0.07f;
         EXPECT_FALSE(engine::World::Find<WarlordMissionsAndContractsListView>()) << "scrolled to " << step * 0.07f;
     }
 }
