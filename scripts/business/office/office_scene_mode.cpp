@@ -222,6 +222,8 @@ void CityGeneralSceneManager::ActivateBusiness()
     day->ActivateCustomersSpawner();
     if (!day->isBusinessDayTimerRunning) {
         ClearDayData();
+        // The strip shows the new day's count, not the one the last visit left.
+        day->SetupStatsPanelUI();
         day->ActivateBusinessTimer();
     }
 }

@@ -10,6 +10,7 @@ Item {
     anchors.fill: parent
 
     Card {
+        id: stats
         objectName: "StatsPanel"
         x: Theme.gap
         y: 118
@@ -19,25 +20,33 @@ Item {
         // stay whole on a narrow phone.
         padding: 10
 
-        RowLayout {
+        // One line while the four fit; else the clock and the bank over the customers and the door, so that a
+        // large account or crowd is read whole rather than cut short.
+        GridLayout {
+            readonly property real need: clock.implicitWidth + bank.implicitWidth + people.implicitWidth
+                                         + door.implicitWidth + 3 * columnSpacing
             Layout.fillWidth: true
-            spacing: 5
+            columns: need <= stats.width - 2 * stats.padding ? 4 : 2
+            columnSpacing: 5
+            rowSpacing: 6
 
-            Badge { objectName: "Clock"; text: "05:00"; tint: Theme.accent }
+            Badge { id: clock; objectName: "Clock"; text: "05:00"; tint: Theme.accent }
             RowLayout {
+                id: bank
                 Layout.fillWidth: true
                 spacing: 2
 
                 Picture { icon: "emoji:🏦"; size: 16 }
-                Label { objectName: "Bank"; Layout.fillWidth: true; bold: true; color: Theme.good; size: Theme.small; elide: Text.ElideRight; maximumLineCount: 1 }
+                Label { objectName: "Bank"; Layout.fillWidth: true; bold: true; color: Theme.good; size: Theme.small; maximumLineCount: 1 }
             }
             RowLayout {
+                id: people
                 spacing: 2
 
                 Picture { icon: "emoji:🧍"; size: 16 }
-                Label { objectName: "Customers"; size: Theme.small; bold: true; elide: Text.ElideRight; maximumLineCount: 1 }
+                Label { objectName: "Customers"; size: Theme.small; bold: true; maximumLineCount: 1 }
             }
-            Badge { objectName: "Door"; text: "Closed"; tint: Theme.bad }
+            Badge { id: door; objectName: "Door"; text: "Closed"; tint: Theme.bad; Layout.alignment: Qt.AlignRight }
         }
     }
 
@@ -47,7 +56,7 @@ Item {
         id: viralPanel
         objectName: "ViralPanel"
         anchors.horizontalCenter: parent.horizontalCenter
-        y: 176
+        y: Math.max(176, stats.y + stats.height + Theme.gap)
         spacing: Theme.gap
         visible: false
 
@@ -82,7 +91,7 @@ Item {
         id: requirementsPanel
         objectName: "RequirementsPanel"
         anchors.horizontalCenter: parent.horizontalCenter
-        y: 176
+        y: Math.max(176, stats.y + stats.height + Theme.gap)
         width: Math.max(slots.implicitWidth, 96) + 2 * padding
         padding: Theme.gap
         visible: false
@@ -299,7 +308,7 @@ Item {
 
         x: Theme.gap
         // Below the virality badge or a product's needs while one shows, which stand in the middle at the same height.
-        y: Math.max(176, viralPanel.visible ? viralPanel.y + viralPanel.height + Theme.gap : 0,
+        y: Math.max(176, stats.y + stats.height + Theme.gap, viralPanel.visible ? viralPanel.y + viralPanel.height + Theme.gap : 0,
                     requirementsPanel.visible ? requirementsPanel.y + requirementsPanel.height + Theme.gap : 0)
         width: Math.min(hud.width * 0.5, 200)
         height: Math.min(steps.height + 16, wholeTasksBottom + 8)

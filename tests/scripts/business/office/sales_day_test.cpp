@@ -5,12 +5,14 @@
 #include "engine/physics/rigid_body.h"
 #include "engine/render/world_label.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/inspector.h"
 #include "scripts/business/interaction_business_service.h"
 #include "scripts/business/office/office_people.h"
 #include "scripts/business/office/sales_day_report.h"
 #include "scripts/business/office/stats_panel.h"
 #include "scripts/business/records/business_employee_data.h"
 #include "scripts/business/screens/business_details_actions.h"
+#include "scripts/city_scene/shell/hud_quest_info_panel.h"
 #include "tests/scripts/business/office/office_fixture.h"
 
 #include <fmt/format.h>
@@ -285,6 +287,45 @@ TEST_F(SalesDay, TheBaristaIsAtTheMachineAgainOnTheNextVisit)
     const Object* at = CubePlacer::Instance()->FindItemFromSavedObjects(machine);
     ASSERT_NE(at, nullptr);
     EXPECT_LT(glm::distance(figure->Position(), at->Position()), 2.f) << "at the machine";
+}
+
+// A large account and crowd are read whole on the office's strip, on two lines where one is too short, and what
+// stands under the strip moves down with it.
+TEST_F(SalesDay, TheStripReadsALargeAccountAndCrowdWhole)
+{
+    Enter();
+    business->BusinessFinances()->IncreaseBankAccountBusiness(1'234'567);
+    business->IncreaseCustomersDayNumber(1'234);
+    business->IncreaseCustomersTotalNumber(12'345);
+    BusinessManager::Instance()->SetupStatsPanelUI();
+    const engine::Canvas& hud = *engine::World::Find<HUDQuestInfoPanel>()->Owner().Get<engine::Canvas>();
+    for (const auto& [width, height] : {std::pair(390, 844), std::pair(360, 640)}) {
+        SCOPED_TRACE(width);
+        engine::Inspector::Resize(width, height);
+        test::StepFrames(3);
+        int figures = 0;
+        for (const engine::ShownText& shown : engine::Inspector::Texts(engine::Inspector::Scope::Everything))
+            if (shown.text == "$1,264,567" || shown.text == "1,234 (12,345)") {
+                EXPECT_FALSE(shown.cut) << shown.text;
+                ++figures;
+            }
+        EXPECT_EQ(figures, 2);
+        const engine::ScreenRect strip = hud.Find("StatsPanel").Rect();
+        EXPECT_LE(strip.y + strip.height, hud.Find("Checklist").Rect().y);
+    }
+    engine::Inspector::Resize(390, 844);
+}
+
+// A new visit starts a new day, and the strip counts its customers from nought, not from where the last visit's
+// day was left.
+TEST_F(SalesDay, ANewVisitsStripCountsTheDaysCustomersFromNought)
+{
+    business->IncreaseCustomersDayNumber(26);
+    business->IncreaseCustomersTotalNumber(250);
+    Enter();
+    const engine::Canvas& hud = *engine::World::Find<HUDQuestInfoPanel>()->Owner().Get<engine::Canvas>();
+    EXPECT_EQ(business->CustomersDayNumber(), 0);
+    EXPECT_EQ(hud.Find("Customers").Text(), "0 (250)");
 }
 
 TEST_F(SalesDay, AStockOutTurnsOneCustomerAwayAndARestockServesTheNext)
