@@ -543,6 +543,16 @@ void EnterOrExitCar::HoldPedal(bool pressed, void (RVVehicleController::*down)()
     controls->Find(look).Set("held", pressed);
 }
 
+void EnterOrExitCar::ShowControlsOverTheTown(bool isShown)
+{
+    controls->Root().SetVisible(isShown);
+    // The town's own buttons come back with the map's Return, but the wardrobe and the action stay off at the wheel.
+    if (HUDScript* hud = HUDScript::Instance(); hud && isShown && IsDriving()) {
+        hud->Find("InventoryBtn").SetVisible(false);
+        hud->Find("InteractBtn").SetVisible(false);
+    }
+}
+
 void EnterOrExitCar::HideExitCarBtn()
 {
     controls->Find("ExitCarBtn").SetVisible(false);

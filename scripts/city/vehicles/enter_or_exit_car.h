@@ -77,6 +77,10 @@ public:
     // How long the climb from the seat out to the door takes, of the 5.5 s that getting out lasts.
     static constexpr float ExitStepSeconds = 1.2f;
 
+    // The map takes the whole screen: the pedals, speed, horn and way out leave it, and come back as they were, with
+    // the wardrobe and the action button still off at the wheel.
+    void ShowControlsOverTheTown(bool isShown);
+
     // The banner's line when the driven car is wrecked.
     static constexpr const char* WreckedText = "Car Wrecked";
 

@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/scene/world.h"
 #include "scripts/business/office/cube_placer.h"
+#include "scripts/city/vehicles/enter_or_exit_car.h"
 #include "scripts/city_scene/shell/hud_script.h"
 #include "scripts/city_scene/shell/pause_game_helper.h"
 #include "scripts/city_scene/traffic/traffic_system.h"
@@ -134,6 +135,8 @@ void CitySceneManager::ToggleShowMainUICity(bool isShown)
 {
     if (HUDScript* hud = _hudScript.Get())
         hud->ToggleShowMainUICity(isShown);
+    if (EnterOrExitCar* cars = EnterOrExitCar::Instance())
+        cars->ShowControlsOverTheTown(isShown);
 }
 
 void CitySceneManager::ReturnBtnClicked_MapCity()

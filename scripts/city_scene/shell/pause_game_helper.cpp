@@ -60,9 +60,11 @@ void PauseGameHelper::BirdView()
     }
     _lastCameraDistance = _vcam->distance;
     _vcam->distance = 130;
-    if (_centerPlayerPosition && _playerObject) {
+    // At the wheel the map is centred on the car; the figure waits hidden where the drive began.
+    const engine::Object* car = PlayerVehicle::Current();
+    if (_centerPlayerPosition && (car || _playerObject)) {
         _lastFollowTransform = _vcam->target;
-        _centerPlayerPosition->SetPosition(_playerObject->Position());
+        _centerPlayerPosition->SetPosition(car ? car->Position() : _playerObject->Position());
         _vcam->target = _centerPlayerPosition;
     }
     pausing = StartRoutine(PauseGame());

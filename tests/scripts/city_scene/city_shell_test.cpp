@@ -266,6 +266,38 @@ TEST_F(CityShell, TheMapStopsTimeAndReturnStartsItAgainHoweverOftenTheModeChange
     EXPECT_EQ(engine::Clock::TimeScale(), 1);
 }
 
+// At the wheel the map is the car's: it is centred on the car, the pedals, speed and horn leave it and its Return
+// button free, and come back with the drive, the wardrobe and the action button still off.
+TEST_F(CityShell, TheMapAtTheWheelIsCentredOnTheCarAndClearOfThePedals)
+{
+    const auto car = New<VehicleCar>();
+    car->SetPrefabName("Car3_tovrenna");
+    CharacterService::GET_MainCharacterData()->CharacterPropertyData()->AddToCarsDataList(car);
+    Globals().HOUSE_CAR_PREFAB_NAME = "Car3_tovrenna";
+    Globals().IS_DRIVING_CAR_FROM_HOUSE = true;
+    Enter();
+    DismissHint();
+    const engine::Object& driven = *World::Find<EnterOrExitCar>()->Car();
+    ASSERT_TRUE(test::Shows("GAS"));
+    CitySceneManager::Instance()->EnableMode(SceneMode::City, false);
+    ASSERT_TRUE(test::Tap("MinimapBtn"));
+    test::StepSeconds(0.3f);
+    EXPECT_TRUE(test::Shows("Paused"));
+    for (const char* control : {"GAS", "REVERSE", "0mph"})
+        EXPECT_FALSE(test::Shows(control)) << control;
+    const engine::Vec3 centre = World::FindByName("CenterPlayerPosition")->Position();
+    EXPECT_LT(
+        glm::distance(engine::Vec3(centre.x, 0, centre.z), engine::Vec3(driven.Position().x, 0, driven.Position().z)),
+        1);
+    ASSERT_TRUE(test::Tap("ReturnBtn"));
+    test::StepFrames();
+    EXPECT_EQ(engine::Clock::TimeScale(), 1);
+    EXPECT_TRUE(test::Shows("GAS"));
+    EXPECT_TRUE(test::Shows("REVERSE"));
+    EXPECT_FALSE(Hud().Find("InventoryBtn").IsVisible()) << "the wardrobe stays off at the wheel";
+    EXPECT_FALSE(Hud().Find("InteractBtn").IsVisible());
+}
+
 // A button hidden for a while, as the map while the guide leads or the wardrobe at the wheel, leaves its place empty:
 // the others stay where a finger has learnt them.
 TEST_F(CityShell, TheSideButtonsKeepTheirPlacesWhileOneIsHidden)
