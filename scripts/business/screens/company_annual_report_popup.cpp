@@ -86,11 +86,14 @@ void BusinessCompanyAnnualReportPopupView::ShowFigures()
         show();
 }
 
-// What lies under the year's popup is shown once it is uncovered, or ahead in a quiet frame; a report on top shows it
-// in the frame that opens it.
+// What lies under the year's popup is shown once it is uncovered, or ahead in a quiet frame. A report on top is shown
+// in the frame after the one that opens it, which its fade still holds wholly transparent, so that the frame of the tap
+// does not make its figures and rows too.
 void BusinessCompanyAnnualReportPopupView::Update()
 {
     if (engine::Canvas::IsHeldStill(Root()))
+        return;
+    if (!std::exchange(hasWaitedAFrame, true) && GetCanvas().Alpha() == 0)
         return;
     ShowFigures();
     if (!areRowsMade)

@@ -50,6 +50,7 @@ private:
     // the Live tap that opens the report under the year's popup does not make them.
     std::vector<ProductLine> productLines;
     bool areRowsMade = false;
+    bool hasWaitedAFrame = false;
     // The year's figures, read as the report opens and shown as its rows are.
     std::vector<Action> figures;
 };

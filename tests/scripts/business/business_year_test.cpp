@@ -1,6 +1,7 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/text.h"
+#include "engine/scene/world.h"
 #include "engine/ui/canvas.h"
 #include "scripts/business/business_clients_and_finances_logic.h"
 #include "scripts/business/screens/company_annual_report_popup.h"
@@ -177,6 +178,30 @@ TEST(BusinessYear, AReportOpenedUnderAnotherPopupShowsTheYearsSalesInItsRows)
         EXPECT_TRUE(test::Shows("Black Ink"));
         EXPECT_TRUE(test::Shows(fmt::format("(Units Sold: {})", sold)));
     }
+}
+
+// A report on top makes its figures and rows in the frame after the one that opens it, while its fade still holds it
+// wholly transparent, and has them before any of it can be seen.
+TEST(BusinessYear, AReportOnTopIsFilledInTheFrameAfterItOpensBeforeItCanBeSeen)
+{
+    GivenLife(40);
+    const auto business = ArrangeBusiness("Black Ink");
+    const auto product = ArrangeSellingProduct(*business);
+    Service::ProcessYearlyAlgorithms_Business();
+    const std::string sold = fmt::format("(Units Sold: {})", engine::FormatGrouped(product->DayUnitsSold()));
+    BusinessDataService::ShowBusinessAnnualPopups();
+    const auto report = engine::World::FindAll<BusinessCompanyAnnualReportPopupView>();
+    ASSERT_EQ(report.size(), 1u);
+
+    engine::World::Step(1.f / 60);
+    EXPECT_EQ(report.front()->GetCanvas().Alpha(), 0);
+    EXPECT_FALSE(test::Shows("Black Ink"));
+    EXPECT_FALSE(test::Shows(sold));
+    for (int frame = 0; frame < 30 && report.front()->GetCanvas().Alpha() == 0; ++frame)
+        engine::World::Step(1.f / 60);
+    EXPECT_GT(report.front()->GetCanvas().Alpha(), 0);
+    EXPECT_TRUE(test::Shows("Black Ink"));
+    EXPECT_TRUE(test::Shows(sold));
 }
 
 TEST(BusinessYear, TenMillionInAYearMakesOneNewStar)
