@@ -10,6 +10,7 @@
 #include "scripts/occupation/occupation_data_service.h"
 #include "scripts/occupation/records/current_occupation_data.h"
 #include "scripts/outlaw/crime_service.h"
+#include "scripts/popups/model/popups.h"
 #include "scripts/popups/queues_dispatcher.h"
 
 namespace TOVRENNA_FILES::Scripts {
@@ -46,6 +47,15 @@ void BecomeConvict(CurrentOccupationData& occupation)
 bool PrisonLogicService::CheckIfCharacterIsInPrison(const Ref<TovrennaCharacter>& character)
 {
     return CrimeRecordOf(character).IsInPrison();
+}
+
+bool PrisonLogicService::CheckIfPlayerIsFreeToLeaveAndTellIfNot()
+{
+    const bool isInPrison = CheckIfCharacterIsInPrison(CharacterService::GET_MainCharacterData());
+    if (isInPrison)
+        SupportPopup::LoadAndShowSupportPopupInfo(
+            "In Prison", "You are serving your sentence. The town and your home will wait until you are released.");
+    return !isInPrison;
 }
 
 void PrisonLogicService::PutCharacterInPrison(const Ref<TovrennaCharacter>& character, CrimeList crimes, bool isSaved)

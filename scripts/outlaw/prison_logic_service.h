@@ -11,6 +11,10 @@ public:
 
     static bool CheckIfCharacterIsInPrison(const Ref<TovrennaCharacter>& character);
 
+    // The main screen's shortcuts and a car's drive are no way out of prison: a prisoner is told that the town and the
+    // home wait for the release. The prison's own menu offers the escape.
+    static bool CheckIfPlayerIsFreeToLeaveAndTellIfNot();
+
     // The term is the sum of the crimes' years; without a crime nobody is jailed.
     static void PutCharacterInPrison(const Ref<TovrennaCharacter>& character, CrimeList crimes, bool isSaved);
 

@@ -59,26 +59,19 @@ void ShowCharacterTab()
         Controller::ShowCharacterView();
 }
 
-// The shortcuts to the town and the home are no way out of a prison; the prison's own menu offers the escape.
-bool IsFreeToGo()
-{
-    if (IsInPrison())
-        SupportPopup::LoadAndShowSupportPopupInfo(
-            "In Prison", "You are serving your sentence. The town and your home will wait until you are released.");
-    return !IsInPrison();
-}
-
 void ShowCity()
 {
     VibrationService::VibrateHaptic();
-    if (!IsOldEnough(4, "You'll soon be able to go to the city.") || !IsFreeToGo())
+    if (!IsOldEnough(4, "You'll soon be able to go to the city.") ||
+        !PrisonLogicService::CheckIfPlayerIsFreeToLeaveAndTellIfNot())
         return;
     CityHappeningCategoriesController().SetupControllerAndSpawnView();
 }
 
 void ShowHome()
 {
-    if (!IsOldEnough(4, "You'll soon be able to see your home.") || !IsFreeToGo())
+    if (!IsOldEnough(4, "You'll soon be able to see your home.") ||
+        !PrisonLogicService::CheckIfPlayerIsFreeToLeaveAndTellIfNot())
         return;
     const auto person = CharacterService::GET_MainCharacterData()->CharacterPersonalData();
     if (person->CurrentlyLivesAtHouseNumber() == Homeless) {

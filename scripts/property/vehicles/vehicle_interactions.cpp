@@ -16,6 +16,7 @@
 #include "scripts/interactions/dispatch/interaction_rows.h"
 #include "scripts/main_screen/main_scene_transition_manager.h"
 #include "scripts/main_screen/story/main_story_data_service.h"
+#include "scripts/outlaw/prison_logic_service.h"
 #include "scripts/popups/model/popups.h"
 #include "scripts/property/asset_steps.h"
 
@@ -273,6 +274,8 @@ template class VehicleActions<Aircraft>;
 
 void InteractionCarService::ExecuteInteraction_DriveCar(const Car& car)
 {
+    if (!PrisonLogicService::CheckIfPlayerIsFreeToLeaveAndTellIfNot())
+        return;
     // A car from an old save or a catalogue row without a model cannot be taken out.
     if (!CarPrefabs::HasModel(car->PrefabName())) {
         engine::Log(fmt::format("No car model for \"{}\"; it cannot be driven in the city", car->PrefabName()));
