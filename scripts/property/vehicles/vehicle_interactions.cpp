@@ -115,6 +115,8 @@ struct Trip {
 void TakeTrip(TransportAsset& craft, const Trip& trip)
 {
     using enum CharacterStatsDataType;
+    if (!PrisonLogicService::CheckIfPlayerIsFreeToLeaveAndTellIfNot())
+        return;
     engine::Log(trip.className);
     engine::Log(trip.field + craft.Title());
     const std::string name = fmt::format("{} ({})", craft.Make(), craft.Model());
