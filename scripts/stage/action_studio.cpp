@@ -230,12 +230,11 @@ void ActionStudio::PrepareActionStudioForMainPopup(const Ref<MainPopup>& mainPop
         return;
     }
     // The frame that answers a tap opens its popup; an ordinary scene's set follows in the next, while the popup is
-    // still faint, so that the two never cost one frame. A fight and an interactive scenario play at once.
+    // still faint, so that the two never cost one frame. So does a match's, which plays only once the player starts
+    // it. A fight and the acting scenario play at once.
     const bool playsAtOnce =
-        _activityInteractionType == ActivityInteractionSceneType::Fight ||
-        engine::IsOneOf(_activityInteractionType,
-                        {ActivityInteractionSceneType::InteractiveScenarioSportspersonGameSimulation,
-                         ActivityInteractionSceneType::InteractiveScenarioActorActing});
+        engine::IsOneOf(_activityInteractionType, {ActivityInteractionSceneType::Fight,
+                                                   ActivityInteractionSceneType::InteractiveScenarioActorActing});
     if (!playsAtOnce) {
         // The stage is the popup's from now on, even while a cutscene that opened it leaves and takes its picture.
         isMainPopupScene = true;

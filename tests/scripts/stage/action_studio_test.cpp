@@ -103,8 +103,8 @@ TEST_F(Stage, ThePlayersFigureShowsTheHairJustChosenAndTheYearsLivedSinceTheLast
     Press("Answer0");
 }
 
-// The frame that opens a year's popup lays the popup out; its set is built and shown in the frame after. A popup gone
-// before then leaves no set behind.
+// The frame that opens a year's popup lays the popup out; its set is built and shown in the frame after, a match's as
+// well. A popup gone before then leaves no set behind.
 TEST_F(Stage, APopupsSetFollowsInTheFrameAfterItOpensAndNeverAfterItHasGone)
 {
     const auto show = [] {
@@ -124,6 +124,22 @@ TEST_F(Stage, APopupsSetFollowsInTheFrameAfterItOpensAndNeverAfterItHasGone)
     EXPECT_TRUE(studio->IsShowingScene());
     EXPECT_EQ(People(), 1u);
     Press("Answer0");
+    ASSERT_FALSE(studio->IsShowingScene());
+
+    MainPopup::Create({.scene = InteractiveScenarioSportspersonGameSimulation,
+                       .title = "Final Game",
+                       .text = "The final is tonight.",
+                       .icon = "emoji:🏒",
+                       .scenario = StageScenarios::InteractionSportspersonSoccerBG},
+                      {{"Start Game"}, {"Skip"}})
+        ->Show();
+    engine::World::Step(1.f / 60);
+    EXPECT_FALSE(studio->IsShowingScene());
+    engine::World::Step(1.f / 60);
+    EXPECT_TRUE(studio->IsShowingScene());
+    EXPECT_FALSE(studio->GetPlayerCharacter() && studio->GetPlayerCharacter()->Owner().IsActive());
+    Press("Answer1");
+    test::StepSeconds(0.5f);
     ASSERT_FALSE(studio->IsShowingScene());
 
     show();
