@@ -12,6 +12,7 @@
 #include <QKeyEvent>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QTextLayout>
 #include <QTouchEvent>
 #include <QWheelEvent>
 #include <QtGui/qtestsupport_gui.h>
@@ -68,6 +69,38 @@ ScreenRect ToScreenRect(const QRectF& rect)
 QRectF SceneRect(const QQuickItem& item)
 {
     return item.mapRectToScene({{}, item.size()});
+}
+
+// Whether a word of a text is too wide for its line, and so is broken in two or runs past the line's end. A text that
+// wraps only between words shows the latter in its content's width; one that may break anywhere is laid out again here.
+bool SplitsAWord(const QQuickItem& item, std::string_view words)
+{
+    enum QmlWrap { NoWrap = 0, WordWrap = 1, WrapAnywhere = 3, Wrap = 4 };
+    const int wrap = item.property("wrapMode").toInt();
+    const qreal width = item.width();
+    if (wrap == NoWrap || width <= 0)
+        return false;
+    if (wrap == WordWrap)
+        return item.property("contentWidth").toReal() > width + 1;
+    // A size fitted to the room is not the font's own; such texts are left to the first test.
+    if (item.property("fontSizeMode").toInt() != 0)
+        return false;
+    const QString text =
+        QString::fromUtf8(words.data(), static_cast<qsizetype>(words.size())).replace(u'\n', QChar::LineSeparator);
+    QTextLayout layout(text, item.property("font").value<QFont>());
+    QTextOption option;
+    option.setWrapMode(wrap == Wrap ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::WrapAnywhere);
+    layout.setTextOption(option);
+    const auto isSpace = [](QChar character) { return character.isSpace() || character == u'-'; };
+    bool split = false;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid() && !split; line = layout.createLine()) {
+        line.setLineWidth(width);
+        const int end = line.textStart() + line.textLength();
+        split = end > 0 && end < text.size() && !isSpace(text[end - 1]) && !isSpace(text[end]);
+    }
+    layout.endLayout();
+    return split;
 }
 
 // Without an event loop, dropped rows would never be deleted and a display would never be drawn.
@@ -177,7 +210,7 @@ private:
         const QRectF rect = SceneRect(item);
         const bool whole = around.clip.adjusted(-1, -1, 1, 1).contains(rect);
         texts.push_back({words, canvasName, ToScreenRect(rect), item.property("isTitle").toBool(), covered,
-                         item.property("truncated").toBool(), whole});
+                         item.property("truncated").toBool(), whole, role == Role::Text && SplitsAWord(item, words)});
         if (around.control >= 0) {
             Found& owner = controls[around.control];
             if (owner.texts.empty())

@@ -25,6 +25,9 @@ struct ShownText {
 
     // Wholly within the window and whatever clips it, such as a scrolling body, as it stands now.
     bool whole = true;
+
+    // A word of it is too wide for its line: broken in two, or running past the line's end.
+    bool splitsAWord = false;
 };
 
 // Something that answers a finger.

@@ -38,7 +38,7 @@ Tappable {
 
             Picture { id: picture; anchors.centerIn: parent; size: 34; opacity: tile.muted ? 0.4 : 1 }
         }
-        Label { id: title; width: parent.width; topPadding: 2; centered: true; muted: tile.muted; font.weight: Font.DemiBold }
+        Label { id: title; width: parent.width; topPadding: 2; centered: true; muted: tile.muted; weight: Font.DemiBold }
         Label { id: second; width: parent.width; visible: text !== ""; centered: true; muted: true; size: Theme.small }
     }
     Badge {

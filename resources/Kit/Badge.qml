@@ -7,7 +7,7 @@ Rectangle {
     property alias text: label.text
     property color tint: Theme.bad
 
-    implicitWidth: text ? Math.max(implicitHeight, label.implicitWidth + 16) : 12
+    implicitWidth: text ? Math.max(implicitHeight, label.fullWidth + 16) : 12
     implicitHeight: text ? 22 : 12
     radius: height / 2
     color: tint

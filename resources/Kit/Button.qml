@@ -14,7 +14,7 @@ Tappable {
     readonly property int iconRoom: icon ? 30 : 0
 
     Layout.fillWidth: !compact
-    implicitWidth: Math.max(72, label.implicitWidth + iconRoom + 2 * Theme.margin)
+    implicitWidth: Math.max(72, label.fullWidth + iconRoom + 2 * Theme.margin)
     implicitHeight: Math.max(compact ? Theme.touch : 52, label.height + 24)
 
     Slab {
@@ -42,7 +42,7 @@ Tappable {
         color: button.ink
         bold: true
         centered: true
-        // A word a little wider than a narrow tab runs into the padding rather than breaking in two.
+        // A word too wide for a narrow tab even when drawn smaller runs into the padding rather than breaking in two.
         wrapMode: Text.WordWrap
     }
 }

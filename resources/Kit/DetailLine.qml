@@ -23,7 +23,7 @@ Item {
         id: value
         x: name.width + 12
         width: parent.width - x
-        font.weight: Font.DemiBold
+        weight: Font.DemiBold
         horizontalAlignment: Text.AlignRight
     }
 }

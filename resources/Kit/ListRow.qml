@@ -52,7 +52,7 @@ Tappable {
 
         Label {
             id: title
-            font.weight: Font.DemiBold
+            weight: Font.DemiBold
             muted: row.muted
             maximumLineCount: row.lines > 0 ? row.lines : 1000
             elide: row.lines > 0 ? Text.ElideRight : Text.ElideNone

@@ -20,7 +20,7 @@ Item {
             anchors.centerIn: parent
             width: parent.width - 32
             color: Theme.surface
-            font.weight: Font.DemiBold
+            weight: Font.DemiBold
             centered: true
         }
     }

@@ -108,7 +108,7 @@ Item {
                 text: popup.title
                 color: popup.ink
                 size: popup.title.length > 44 ? Theme.large : Theme.title
-                font.weight: Font.ExtraBold
+                weight: Font.ExtraBold
                 centered: true
             }
         }

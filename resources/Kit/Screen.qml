@@ -53,7 +53,7 @@ Item {
                 text: screen.title
                 color: screen.ink
                 size: oneLine.advanceWidth > width ? Theme.large : Theme.title
-                font.weight: Font.ExtraBold
+                weight: Font.ExtraBold
                 centered: true
             }
             TextMetrics {

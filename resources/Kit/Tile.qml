@@ -31,7 +31,7 @@ Tappable {
         spacing: 4
 
         Picture { id: picture; width: parent.width; size: 44; opacity: tile.muted ? 0.4 : 1 }
-        Label { id: title; width: parent.width; visible: text !== ""; centered: true; muted: tile.muted; font.weight: Font.DemiBold }
+        Label { id: title; width: parent.width; visible: text !== ""; centered: true; muted: tile.muted; weight: Font.DemiBold }
         Label { id: second; width: parent.width; visible: text !== ""; centered: true; muted: true; size: Theme.small }
     }
 }

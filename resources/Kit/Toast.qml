@@ -21,7 +21,7 @@ Item {
             anchors.centerIn: parent
             width: Math.min(Math.ceil(implicitWidth), toast.width - 88)
             color: Theme.surface
-            font.weight: Font.DemiBold
+            weight: Font.DemiBold
             centered: true
         }
     }

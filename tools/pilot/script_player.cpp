@@ -108,6 +108,7 @@ void ScriptPlayer::Run(const std::string& verb, const Line& line)
         {"expect", [&] { Expect(line); }},
         {"expect-not", [&] { ExpectNot(line); }},
         {"expect-whole", [&] { ExpectWhole(line); }},
+        {"expect-words-whole", [&] { ExpectWordsWhole(); }},
         {"expect-picture", [&] { ExpectPicture(line); }},
         {"expect-frames", [&] { ExpectFrames(line); }},
         {"dismiss", [&] { Dismiss(); }},
@@ -711,7 +712,8 @@ void ScriptPlayer::Expect(const Line& line)
     }
 }
 
-// A text in sight as it stands, neither cut by the edge of what scrolls nor by the window's, nor cut short.
+// A text in sight as it stands, neither cut by the edge of what scrolls nor by the window's, nor cut short, and with
+// every word whole on its line.
 void ScriptPlayer::ExpectWhole(const Line& line)
 {
     const std::string& wanted = Words(line.words).Text(0);
@@ -723,6 +725,17 @@ void ScriptPlayer::ExpectWhole(const Line& line)
     Require(found->whole, fmt::format("it is cut off at {} {} {} {}", found->rect.x, found->rect.y, found->rect.width,
                                       found->rect.height));
     Require(!found->cut, "it is cut short by its layout");
+    Require(!found->splitsAWord, fmt::format("a word of it is too wide for its line of {}", found->rect.width));
+}
+
+// No text in front, in sight or scrolled away, has a word too wide for its line.
+void ScriptPlayer::ExpectWordsWhole()
+{
+    std::string split;
+    for (const engine::ShownText& shown : Inspector::Texts())
+        if (shown.splitsAWord)
+            split += fmt::format("\n  \"{}\" in {} wide", shown.text, shown.rect.width);
+    Require(split.empty(), "a word is too wide for its line in:" + split);
 }
 
 // A bare name is a control that a finger must not be able to use now.

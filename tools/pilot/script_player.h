@@ -63,6 +63,7 @@ private:
     void Expect(const Line& line);
     void ExpectNot(const Line& line);
     void ExpectWhole(const Line& line);
+    void ExpectWordsWhole();
     void ExpectPicture(const Line& line);
     void ExpectFrames(const Line& line);
     void LiveYears(const Line& line);

@@ -7,15 +7,22 @@
 #include "engine/ui/qt/widget_node.h"
 
 #include <QFileInfo>
+#include <QFontMetricsF>
 #include <QGlyphRun>
+#include <QGuiApplication>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPointer>
 #include <QQuickWindow>
 #include <QRawFont>
 #include <QTextLayout>
 #include <QtMath>
 
 #include <algorithm>
+#include <limits>
+#include <map>
+#include <ranges>
+#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -223,6 +230,223 @@ void KitBridge::touched(QQuickItem* item, int phase, qreal x, qreal y, qreal amo
 void KitBridge::rowCreated(QQuickItem* list, QQuickItem* row, int index)
 {
     WidgetNode::Of(*list).AddRow(WidgetNode::Of(*row), index);
+}
+
+namespace {
+
+// The words of a text that are too long to be sure of fitting a line, by their count of characters.
+std::vector<QStringView> LongWords(QStringView text, qsizetype shortest)
+{
+    std::vector<QStringView> words;
+    qsizetype start = 0;
+    bool inTag = false;
+    const auto close = [&](qsizetype end) {
+        if (end - start >= shortest)
+            words.push_back(text.mid(start, end - start));
+    };
+    for (qsizetype at = 0; at < text.size(); ++at) {
+        const QChar character = text[at];
+        if (character == u'<' && text.indexOf(u'>', at) > at) {
+            // A tag ends a word only where a line may break, as at <br>.
+            if (text.mid(at, 3).compare(u"<br", Qt::CaseInsensitive) == 0) {
+                close(at);
+                start = at;
+            }
+            inTag = true;
+        }
+        if (inTag) {
+            if (character == u'>')
+                inTag = false;
+            continue;
+        }
+        if (character.isSpace()) {
+            close(at);
+            start = at + 1;
+        }
+    }
+    close(text.size());
+    return words;
+}
+
+// A word as drawn, without the tags inside it.
+QString WithoutTags(QStringView word)
+{
+    QString plain;
+    bool inTag = false;
+    for (const QChar character : word) {
+        if (character == u'<')
+            inTag = true;
+        else if (character == u'>')
+            inTag = false;
+        else if (!inTag)
+            plain += character;
+    }
+    return plain;
+}
+
+// The kit's font of that weight and size, measured once.
+const QFontMetricsF& KitMetrics(int weight, int size)
+{
+    static QFont base;
+    static std::map<std::pair<int, int>, QFontMetricsF> measured;
+    if (base != QGuiApplication::font()) {
+        base = QGuiApplication::font();
+        measured.clear();
+    }
+    const std::pair key(std::clamp(weight, 1, 1000), std::max(size, 1));
+    if (const auto found = measured.find(key); found != measured.end())
+        return found->second;
+    QFont font = base;
+    font.setWeight(static_cast<QFont::Weight>(key.first));
+    font.setPixelSize(key.second);
+    return measured.emplace(key, QFontMetricsF(font)).first->second;
+}
+
+} // namespace
+
+int FittedSize(const QString& text, int weight, int size, int smallest, qreal width)
+{
+    if (text.isEmpty() || width <= 0 || size <= 0)
+        return size;
+    // No glyph is wider than the font's widest, so only a word of more characters than would fit of those is measured.
+    const qreal widestGlyph = KitMetrics(weight, size).maxWidth();
+    const auto shortest = widestGlyph > 0 ? static_cast<qsizetype>(width / widestGlyph) + 1 : 1;
+    std::vector<QString> words;
+    for (const QStringView word : LongWords(text, shortest))
+        words.push_back(WithoutTags(word));
+    if (words.empty())
+        return size;
+    const auto widestAt = [&](int pixels) {
+        const QFontMetricsF& metrics = KitMetrics(weight, pixels);
+        qreal widest = 0;
+        for (const QString& word : words)
+            widest = std::max(widest, metrics.horizontalAdvance(word));
+        return widest;
+    };
+    const qreal widest = widestAt(size);
+    if (widest <= width)
+        return size;
+    // Widths follow the size closely, and hinting a pixel or so either way.
+    int fitted = std::min(size - 1, static_cast<int>(size * width / widest) + 1);
+    while (fitted >= smallest && widestAt(fitted) > width)
+        --fitted;
+    return fitted >= smallest ? fitted : -smallest;
+}
+
+qreal WholeWidth(const QString& text, int weight, int size)
+{
+    const QFontMetricsF& metrics = KitMetrics(weight, size);
+    const QString plain =
+        WithoutTags(QString(text).replace(QStringLiteral("<br>"), QStringLiteral("\n"), Qt::CaseInsensitive));
+    qreal widest = 0;
+    for (const QStringView line : QStringView(plain).split(u'\n'))
+        widest = std::max(widest, metrics.horizontalAdvance(line.toString()));
+    return std::ceil(widest);
+}
+
+namespace {
+
+// Fits the labels asked of it in the window's polish, after the layouts that it follows in the tree.
+class WordFitter : public QQuickItem {
+public:
+    explicit WordFitter(QQuickItem& parent)
+    {
+        setParent(&parent);
+        setParentItem(&parent);
+        setZ(std::numeric_limits<qreal>::max());
+    }
+
+    void Ask(QQuickItem& label)
+    {
+        // A label gone leaves its place to one made where it was.
+        asked[&label] = &label;
+        polish();
+    }
+
+    // A text set on a label that has its width, as on a row being made, is fitted at once, so that the row is measured
+    // as it will stay.
+    static bool Fit(QQuickItem& label)
+    {
+        const qreal width = label.width();
+        const QString text = label.property("text").toString();
+        const int size = label.property("size").toInt();
+        const int weight = label.property("weight").toInt();
+        const int found = width > 0 && !text.isEmpty()
+                              ? FittedSize(text, weight, size, label.property("smallest").toInt(), width)
+                              : size;
+        // A layout goes on giving a smaller text the room of its full size, so that it never shrinks the room and the
+        // text by turns.
+        if (found != size)
+            label.setProperty("wholeWidth", WholeWidth(text, weight, size));
+        const bool breaks = label.property("breaksWords").toBool() != (found < 0);
+        if (breaks)
+            label.setProperty("breaksWords", found < 0);
+        const bool resized = label.property("fitted").toInt() != std::abs(found);
+        if (resized)
+            label.setProperty("fitted", std::abs(found));
+        return breaks || resized;
+    }
+
+    // Fits at once the labels asked of it that lie in the item.
+    bool FitWithin(const QQuickItem& root)
+    {
+        std::vector<QPointer<QQuickItem>> due;
+        std::erase_if(asked, [&](const auto& each) {
+            const bool within = each.second && (each.second == &root || root.isAncestorOf(each.second));
+            if (within)
+                due.push_back(each.second);
+            return within;
+        });
+        bool changed = false;
+        for (const QPointer<QQuickItem>& label : due)
+            if (label)
+                changed |= Fit(*label);
+        return changed;
+    }
+
+protected:
+    void updatePolish() override
+    {
+        const auto due = std::exchange(asked, {});
+        for (const QPointer<QQuickItem>& label : due | std::views::values)
+            if (label)
+                Fit(*label);
+    }
+
+private:
+    std::unordered_map<const QQuickItem*, QPointer<QQuickItem>> asked;
+};
+
+QPointer<WordFitter>& Fitter()
+{
+    static QPointer<WordFitter> fitter;
+    return fitter;
+}
+
+} // namespace
+
+bool FitWordsWithin(const QQuickItem& item)
+{
+    return Fitter() && Fitter()->FitWithin(item);
+}
+
+void KitBridge::fitWordsNow(QQuickItem* label)
+{
+    if (label && label->width() > 0)
+        WordFitter::Fit(*label);
+    else
+        fitWords(label);
+}
+
+void KitBridge::fitWords(QQuickItem* label)
+{
+    QPointer<WordFitter>& fitter = Fitter();
+    if (!label)
+        return;
+    QQuickItem* const screen = QuickWindow().contentItem();
+    if (!fitter || fitter->parentItem() != screen)
+        fitter = new WordFitter(*screen);
+    fitter->Ask(*label);
 }
 
 void RowsModel::reset(int rows)

@@ -29,6 +29,13 @@ public:
     Q_INVOKABLE void touched(QQuickItem* item, int phase, qreal x, qreal y, qreal amount);
     Q_INVOKABLE void rowCreated(QQuickItem* list, QQuickItem* row, int index);
 
+    // Sets a Label's `fitted` size and `breaksWords` once the window lays out, before it draws: its widest word fits
+    // its line at the largest size up to its `size`, or breaks only where even its `smallest` is too wide. Fitting
+    // waits for the layout so that a width which follows the text is never changed while it is being worked out.
+    Q_INVOKABLE void fitWords(QQuickItem* label);
+    // The same at once for a label that has its width, for a new text.
+    Q_INVOKABLE void fitWordsNow(QQuickItem* label);
+
 Q_SIGNALS:
     void themeChanged();
 };
@@ -48,6 +55,16 @@ public:
 private:
     int count = 0;
 };
+
+// The pixel size, at most `size`, at which the widest word of a text fits a line `width` wide in the kit's font of
+// that weight; the negated `smallest` when even that is too wide. Tags of styled text are not words.
+int FittedSize(const QString& text, int weight, int size, int smallest, qreal width);
+
+// Fits at once the Labels in the item whose fitting waits for the window's layout; true when one changed its size.
+bool FitWordsWithin(const QQuickItem& item);
+
+// The width of a text's longest line, unwrapped, in the kit's font of that weight and size.
+qreal WholeWidth(const QString& text, int weight, int size);
 
 // The bytes of the emoji pictures kept for those shown again.
 qsizetype EmojiPictureBytes();

@@ -1,6 +1,7 @@
 #include "engine/ui/qt/widget_node.h"
 
 #include "engine/ui/qt/host.h"
+#include "engine/ui/qt/kit_types.h"
 
 #include <unordered_map>
 
@@ -54,8 +55,12 @@ void WidgetNode::AddRow(WidgetNode& row, int index)
     // A scrolling list places a row by the height it has when made. One that took its true height only at the next
     // polish would move the rows after it, and a list kept in place near its end can then refill without end. Rows
     // that are all made at once are laid out together with their screen.
-    if (item.inherits("QQuickItemView"))
+    // A word too wide for its line takes its smaller size within that layout too.
+    if (item.inherits("QQuickItemView")) {
         PolishUntilStill(row.item);
+        for (int pass = 0; pass < 3 && FitWordsWithin(row.item); ++pass)
+            PolishUntilStill(row.item);
+    }
 }
 
 void WidgetNode::RebindRows()

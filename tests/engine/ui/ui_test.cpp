@@ -298,6 +298,52 @@ TEST(Widget, NestedLayoutsMakeRoomForATextSetJustBeforeTheyAreSized)
     Window::Resize(390, 844);
 }
 
+// A name in a column narrower than its longest word is drawn smaller and wraps between its words; the size comes back
+// with a name that fits. Only a word too wide even at the smallest size is broken, and nothing runs past the column.
+TEST(Widget, ALabelKeepsEachWordWholeOnItsLine)
+{
+    Canvas& page = Canvas::Spawn("Kit/Samples/Names");
+    const auto shown = [](std::string_view text) {
+        Window::Settle();
+        for (const ShownText& each : Inspector::Texts())
+            if (each.text == text)
+                return each;
+        ADD_FAILURE() << text << " is not shown";
+        return ShownText{};
+    };
+    const Widget narrow = page.Find("Narrow");
+    const auto fitsItsColumn = [&] { return narrow.GetNumber("contentWidth") <= narrow.Rect().width + 1; };
+
+    struct Case {
+        std::string_view text;
+        bool smaller;
+        bool broken;
+        bool twoLines;
+    };
+    for (const Case& name :
+         {Case{"Harbourside Pirates", false, false, true}, Case{"Miami Flamingos", false, false, true},
+          Case{"Wolfeschlegelsteinhausenberger", true, true, true}, Case{"Ottawa Parliamentarians", true, false, true},
+          Case{"Bay City", false, false, false}}) {
+        narrow.SetText(name.text);
+        const ShownText text = shown(name.text);
+        EXPECT_EQ(text.splitsAWord, name.broken) << name.text;
+        EXPECT_TRUE(fitsItsColumn()) << name.text;
+        EXPECT_EQ(std::abs(narrow.GetNumber("fitted")) < narrow.GetNumber("size"), name.smaller) << name.text;
+        EXPECT_EQ(text.rect.height > 26, name.twoLines) << name.text << " at " << text.rect.height;
+    }
+    EXPECT_FALSE(shown("Bay State Shipbuilders").splitsAWord);
+    // Drawn smaller, a figure keeps the share of the row that its full size gave it, and never narrows by turns
+    // with it down to where a word must break.
+    for (const std::string_view figure : {"1,234 (56,789)", "$30,000"})
+        EXPECT_FALSE(shown(figure).splitsAWord) << figure << " in " << shown(figure).rect.width;
+    const ShownText paragraph = shown("A season of close games, won and lost by a point, ends in the league's final.");
+    EXPECT_FALSE(paragraph.splitsAWord);
+    EXPECT_EQ(page.Find("Paragraph").GetNumber("fitted"), page.Find("Paragraph").GetNumber("size"))
+        << "a paragraph that wraps between words keeps its size";
+    page.Owner().Destroy();
+    StepFrames();
+}
+
 // A template made ahead, out of sight, is fresh each time it is spawned, and fits the window as it is by then.
 TEST(Canvas, ASpareMadeAheadIsFreshAndFitsTheWindowItIsShownIn)
 {

@@ -1,4 +1,5 @@
 #include "engine/storage/data_folder.h"
+#include "engine/ui/inspector.h"
 #include "scripts/character/character_service.h"
 #include "scripts/character/records/character_medical.h"
 #include "scripts/character/records/character_personal_data.h"
@@ -462,6 +463,59 @@ TEST_F(Career, ALeaguesScreenClosedFadesAndLeavesNothingToReturnTo)
     test::StepSeconds(1);
     EXPECT_FALSE(test::Shows("Champions"));
     EXPECT_TRUE(test::Shows("Pro Spanish Soccer League"));
+}
+
+// At 360 wide the champions' and the challengers' rows leave a name the least room; the longest words of each league's
+// names stay whole on their lines, drawn smaller where they must be.
+TEST_F(Career, TheLongestNamesOfALeagueTableKeepTheirWordsWholeOnANarrowPhone)
+{
+    GivenLife(25);
+    engine::Inspector::Resize(360, 640);
+    const struct {
+        SportspersonSportType sport;
+        League league;
+        std::string_view title, first, second;
+    } leagues[] = {
+        {Soccer, League::ProEnglishSoccerLeague, "Pro English Soccer League", "Harbourside Pirates",
+         "Bridgegate Athletic"},
+        {Basketball, League::ProAmericanBasketballAssociation, "Pro American Basketball Association",
+         "Ottawa Parliamentarians", "Southside Stockyards"},
+        {Football, League::ProAmericanFootballLeague, "Pro American Football League", "Windy City Railsplitters",
+         "Mile High Thunderheads"},
+        {Hockey, League::ProAmericanHockeyLeague, "Pro American Hockey League", "Boston Harbormasters",
+         "Don Valley Lumberjacks"},
+    };
+    SportspersonProfession& career = SportspersonSystem::Career();
+    for (const auto& [sport, league, title, first, second] : leagues) {
+        SportTeams table = Table(sport, league);
+        // The two names lead the table, as this year's champions and challengers.
+        for (const auto& [name, rank] : {std::pair{second, 2}, std::pair{first, 1}}) {
+            const auto found =
+                std::ranges::find(table, name, [](const Ref<SportTeam>& team) { return team->TeamName(); });
+            ASSERT_NE(found, table.end()) << name;
+            const Ref<SportTeam> team = *found;
+            table.erase(found);
+            table.insert(table.begin(), team);
+        }
+        for (size_t rank = 0; rank < table.size(); ++rank)
+            table[rank]->SetRank(static_cast<int>(rank) + 1);
+        SetLeagueAgeStamp(career, league, 25);
+        VisitSportRecord(career, sport, true, [&](auto& record) { StoreLeagueList(record, league, table); });
+
+        SportspersonLeaguesDetailsListController(std::string(title), sport, league).SetupControllerAndSpawnView();
+        test::StepSeconds(0.5f);
+        for (const std::string_view name : {first, second}) {
+            const auto texts = engine::Inspector::Texts();
+            const auto shown = std::ranges::find(texts, name, &engine::ShownText::text);
+            ASSERT_NE(shown, texts.end()) << name;
+            EXPECT_FALSE(shown->splitsAWord) << name << " in " << shown->rect.width;
+        }
+        test::Shot(fmt::format("league_table_long_names_{}", title));
+        engine::Inspector::Resize(360, 640);
+        ASSERT_TRUE(test::Tap("Close"));
+        test::StepSeconds(1);
+    }
+    engine::Inspector::Resize(390, 844);
 }
 
 // This age's table of a league is the one shown, even when it holds no team: it is not simulated a second time.

@@ -161,7 +161,7 @@ Item {
         width: Math.min(hud.width - x - 64, 240)
         visible: false
 
-        Label { objectName: "HappeningText"; Layout.fillWidth: true; wrapMode: Text.Wrap; centered: true; bold: true }
+        Label { objectName: "HappeningText"; Layout.fillWidth: true; centered: true; bold: true }
     }
 
     // The errand in hand: how far the target is, a line of progress, and the banners that fade in and out.
@@ -182,7 +182,7 @@ Item {
         width: Math.min(hud.width - 2 * Theme.margin, 300)
         visible: false
 
-        Label { objectName: "MissionBannerText"; Layout.fillWidth: true; wrapMode: Text.Wrap; centered: true; bold: true; size: Theme.large }
+        Label { objectName: "MissionBannerText"; Layout.fillWidth: true; centered: true; bold: true; size: Theme.large }
     }
 
     // A happening's counter: what is looked for, and how many are found.

@@ -131,7 +131,7 @@ Item {
         width: Math.min(hud.width - 2 * Theme.margin, 320)
         visible: false
 
-        Label { objectName: "MessageText"; Layout.fillWidth: true; wrapMode: Text.Wrap; centered: true; size: Theme.title; bold: true }
+        Label { objectName: "MessageText"; Layout.fillWidth: true; centered: true; size: Theme.title; bold: true }
     }
 
     Item {

@@ -12,7 +12,7 @@ Sheet {
             spacing: Theme.margin
 
             Portrait { objectName: "Icon"; size: 64; radius: 16 }
-            Label { objectName: "Name"; Layout.fillWidth: true; size: Theme.large; bold: true; wrapMode: Text.Wrap }
+            Label { objectName: "Name"; Layout.fillWidth: true; size: Theme.large; bold: true }
         }
         DetailLine { objectName: "Line1"; label: "Type" }
         DetailLine { objectName: "Line2"; label: "Category" }

@@ -13,7 +13,7 @@ Screen {
             Portrait { objectName: "Exterior"; size: 72; radius: 18 }
             Portrait { objectName: "Interior"; size: 72; radius: 18 }
         }
-        Label { objectName: "Name"; Layout.fillWidth: true; size: Theme.large; bold: true; wrapMode: Text.Wrap }
+        Label { objectName: "Name"; Layout.fillWidth: true; size: Theme.large; bold: true }
         DetailLine { objectName: "Line1"; label: "Type" }
         DetailLine { objectName: "Line2"; label: "Age" }
         DetailLine { objectName: "Line3"; label: "Area" }

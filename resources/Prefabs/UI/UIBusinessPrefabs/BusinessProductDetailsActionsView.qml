@@ -11,7 +11,7 @@ Screen {
             spacing: Theme.margin
 
             Portrait { objectName: "Icon"; size: 72; radius: 18 }
-            Label { objectName: "Name"; Layout.fillWidth: true; size: Theme.large; bold: true; wrapMode: Text.Wrap }
+            Label { objectName: "Name"; Layout.fillWidth: true; size: Theme.large; bold: true }
         }
         DetailLine { objectName: "Line1"; label: "Price" }
         DetailLine { objectName: "Line2"; label: "Total Sales" }

@@ -24,7 +24,6 @@ Screen {
                 Layout.fillWidth: true
                 text: "Share " + partner.share + " · Invested " + partner.investment + " · Dividends " + partner.dividends
                 size: Theme.small
-                wrapMode: Text.Wrap
             }
 
             Ring { value: partner.satisfaction; tint: partner.satisfactionTint; size: 46 }

@@ -21,7 +21,7 @@ Popup {
             selectable: true
 
             below: [
-                Label { Layout.fillWidth: true; text: type.description; size: Theme.small; muted: true; wrapMode: Text.Wrap },
+                Label { Layout.fillWidth: true; text: type.description; size: Theme.small; muted: true },
                 // The figures wrap onto a second line rather than widen the row past the card.
                 Flow {
                     Layout.fillWidth: true

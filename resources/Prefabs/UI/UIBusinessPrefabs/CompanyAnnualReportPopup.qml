@@ -19,7 +19,7 @@ Popup {
         DetailLine { objectName: "Line6"; label: "Net Profit Margin" }
         DetailLine { objectName: "Line7"; label: "Profit" }
     }
-    Label { objectName: "Message"; Layout.fillWidth: true; wrapMode: Text.Wrap; centered: true }
+    Label { objectName: "Message"; Layout.fillWidth: true; centered: true }
     SectionHeader { text: "Products" }
     Label { objectName: "NoProducts"; visible: false; Layout.fillWidth: true; text: "No products were on sale this year."; muted: true }
     Rows {

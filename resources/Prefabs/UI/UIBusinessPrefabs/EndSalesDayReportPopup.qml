@@ -25,8 +25,8 @@ Popup {
                 Label { Layout.fillWidth: true; text: company.sales; size: Theme.small; bold: true; color: Theme.good },
                 Label { Layout.fillWidth: true; text: company.units; size: Theme.small },
                 Label { Layout.fillWidth: true; text: company.balance; size: Theme.small },
-                Label { Layout.fillWidth: true; visible: text !== ""; text: company.products; size: Theme.small; muted: true; wrapMode: Text.Wrap },
-                Label { Layout.fillWidth: true; text: company.notes; size: Theme.small; muted: true; wrapMode: Text.Wrap }
+                Label { Layout.fillWidth: true; visible: text !== ""; text: company.products; size: Theme.small; muted: true },
+                Label { Layout.fillWidth: true; text: company.notes; size: Theme.small; muted: true }
             ]
         }
     }

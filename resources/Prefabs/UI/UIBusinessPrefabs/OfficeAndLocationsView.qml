@@ -30,7 +30,7 @@ Screen {
                     spacing: Theme.gap
 
                     Portrait { icon: office.interior; size: 40; radius: 10; visible: office.interior !== "" }
-                    Label { Layout.fillWidth: true; text: office.facts; size: Theme.small; muted: true; wrapMode: Text.Wrap }
+                    Label { Layout.fillWidth: true; text: office.facts; size: Theme.small; muted: true }
                 },
                 Bar { Layout.fillWidth: true; thickness: 6; label: "Condition"; value: office.condition; tint: office.conditionTint }
             ]

@@ -379,7 +379,7 @@ Item {
         width: Math.min(parent.width - 2 * Theme.margin, 300)
         visible: false
 
-        Label { objectName: "InfoText"; Layout.fillWidth: true; wrapMode: Text.Wrap; centered: true; bold: true }
+        Label { objectName: "InfoText"; Layout.fillWidth: true; centered: true; bold: true }
     }
 
     Row {

@@ -12,5 +12,5 @@ Popup {
         DetailLine { objectName: "ActiveWorkstations"; label: "Workstations"; text: "0 Active" }
         DetailLine { objectName: "Price"; label: "One More Costs" }
     }
-    Label { Layout.fillWidth: true; wrapMode: Text.Wrap; centered: true; muted: true; text: "An office holds up to 27 workstations." }
+    Label { Layout.fillWidth: true; centered: true; muted: true; text: "An office holds up to 27 workstations." }
 }

@@ -20,7 +20,6 @@ Screen {
                 Layout.fillWidth: true
                 text: "Share " + partner.share + " · Invested " + partner.investment + " · Dividends " + partner.dividends
                 size: Theme.small
-                wrapMode: Text.Wrap
             }
 
             Button { objectName: "Deal"; text: "Deal"; compact: true }

@@ -17,7 +17,7 @@ Popup {
     Label { objectName: "ProductLevel"; visible: false; Layout.fillWidth: true }
     Label { objectName: "FeaturesToLevelUp"; visible: false; Layout.fillWidth: true }
     Label { objectName: "BugsToFix"; visible: false; Layout.fillWidth: true }
-    Label { objectName: "WorkingOn"; Layout.fillWidth: true; wrapMode: Text.Wrap; centered: true; bold: true }
+    Label { objectName: "WorkingOn"; Layout.fillWidth: true; centered: true; bold: true }
     ColumnLayout {
         objectName: "Queue"
         Layout.fillWidth: true

@@ -18,7 +18,7 @@ Screen {
             Layout.fillWidth: true
 
             Label { Layout.fillWidth: true; text: "★".repeat(review.stars) + "☆".repeat(5 - review.stars); color: Theme.gold; size: Theme.large }
-            Label { id: words; Layout.fillWidth: true; wrapMode: Text.Wrap }
+            Label { id: words; Layout.fillWidth: true }
         }
     }
 }

@@ -12,5 +12,5 @@ Popup {
     TextField { objectName: "ProductName"; placeholder: "Enter a product name"; maxLength: 28 }
     SectionHeader { text: "Price" }
     TextField { objectName: "ProductPrice"; numeric: true; maxLength: 12; enabled: false }
-    Label { Layout.fillWidth: true; text: "The price is set on the Price Mark Up screen."; size: Theme.small; muted: true; wrapMode: Text.Wrap }
+    Label { Layout.fillWidth: true; text: "The price is set on the Price Mark Up screen."; size: Theme.small; muted: true }
 }

@@ -31,7 +31,7 @@ Screen {
                     Layout.fillWidth: true
                     spacing: 2
 
-                    Label { id: name; Layout.fillWidth: true; font.weight: Font.DemiBold }
+                    Label { id: name; Layout.fillWidth: true; weight: Font.DemiBold }
                     Label { id: kind; Layout.fillWidth: true; size: Theme.small; muted: true }
                 }
             }

@@ -32,18 +32,12 @@ Well {
             Layout.preferredWidth: 100
             Layout.alignment: Qt.AlignTop
             bold: true
-            wrapMode: Text.WordWrap
-            fontSizeMode: Text.HorizontalFit
-            minimumPixelSize: Theme.small - 2
         }
         Label {
             objectName: "Team2"
             Layout.preferredWidth: 100
             Layout.alignment: Qt.AlignTop
             bold: true
-            wrapMode: Text.WordWrap
-            fontSizeMode: Text.HorizontalFit
-            minimumPixelSize: Theme.small - 2
             horizontalAlignment: Text.AlignRight
         }
     }

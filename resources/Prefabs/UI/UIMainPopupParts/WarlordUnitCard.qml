@@ -12,7 +12,7 @@ Card {
     spacing: 4
 
     Portrait { objectName: "Picture"; size: 48; Layout.alignment: Qt.AlignHCenter }
-    Label { objectName: "Name"; centered: true; bold: true; size: Theme.small; wrapMode: Text.Wrap; Layout.fillWidth: true }
+    Label { objectName: "Name"; centered: true; bold: true; size: Theme.small; Layout.fillWidth: true }
     Label { objectName: "Kind"; centered: true; muted: true; size: Theme.small; Layout.fillWidth: true }
     Bar { objectName: "Condition"; thickness: 8 }
     RowLayout {

@@ -92,7 +92,7 @@ Rectangle {
             spacing: 4
 
             Label { anchors.baseline: years.baseline; text: "Age"; color: Theme.ink; size: Theme.small; bold: true }
-            Label { id: years; objectName: "Age"; color: Theme.ink; size: Theme.large; font.weight: Font.Black }
+            Label { id: years; objectName: "Age"; color: Theme.ink; size: Theme.large; weight: Font.Black }
         }
     }
     IconButton {

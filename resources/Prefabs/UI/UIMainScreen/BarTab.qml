@@ -37,6 +37,6 @@ Tappable {
         y: picture.y + picture.height + 2
         color: tab.locked ? Theme.textOn(tab.barColor) : tab.tint
         size: Theme.small
-        font.weight: Font.DemiBold
+        weight: Font.DemiBold
     }
 }

@@ -71,7 +71,7 @@ Item {
                 spacing: -3
 
                 Picture { anchors.horizontalCenter: parent.horizontalCenter; size: bar.roomy ? 32 : 26; icon: "mdi:heart"; tint: Theme.white }
-                Label { text: "Live"; color: Theme.ink; size: Theme.title; font.weight: Font.Black }
+                Label { text: "Live"; color: Theme.ink; size: Theme.title; weight: Font.Black }
             }
         }
     }

@@ -29,7 +29,7 @@ Item {
             objectName: "Name"
             color: panel.tint
             size: text.length > 34 ? Theme.small : panel.roomy && text.length <= 16 ? Theme.title : Theme.large
-            font.weight: Font.ExtraBold
+            weight: Font.ExtraBold
             // Two lines at most, so that the layout stops there however long the name.
             maximumLineCount: 2
             elide: Text.ElideRight
@@ -38,12 +38,12 @@ Item {
             spacing: 5
             Picture { objectName: "OccupationIcon"; size: 18 }
             Picture { objectName: "SubOccupationIcon"; size: 18 }
-            Label { objectName: "OccupationTitle"; color: panel.tint; size: Theme.small; font.weight: Font.DemiBold }
+            Label { objectName: "OccupationTitle"; color: panel.tint; size: Theme.small; weight: Font.DemiBold }
         }
         RowLayout {
             spacing: 5
             Picture { objectName: "Flag"; size: 18; icon: "emoji:🌍" }
-            Label { objectName: "CityName"; color: panel.tint; size: Theme.small; font.weight: Font.DemiBold }
+            Label { objectName: "CityName"; color: panel.tint; size: Theme.small; weight: Font.DemiBold }
         }
         Rectangle {
             // Debt is written in a dark red, which needs a pale ground.
@@ -63,7 +63,7 @@ Item {
                 x: 31
                 anchors.verticalCenter: parent.verticalCenter
                 size: text.length > 16 ? Theme.small : Theme.body
-                font.weight: Font.ExtraBold
+                weight: Font.ExtraBold
             }
         }
         Item { Layout.fillHeight: true }

@@ -32,6 +32,6 @@ Tappable {
         y: tile.height + 2
         color: shortcut.labels
         size: Theme.small
-        font.weight: Font.DemiBold
+        weight: Font.DemiBold
     }
 }

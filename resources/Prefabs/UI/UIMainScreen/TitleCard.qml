@@ -52,7 +52,7 @@ Banner {
                 }
             }
         }
-        Label { text: "Tovrenna"; color: Theme.mainText; size: 40; font.weight: Font.Black; centered: true }
+        Label { text: "Tovrenna"; color: Theme.mainText; size: 40; weight: Font.Black; centered: true }
     }
     Item {
         id: corner

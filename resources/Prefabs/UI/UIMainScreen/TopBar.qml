@@ -17,7 +17,7 @@ RowLayout {
         Layout.leftMargin: 6
 
         // On a narrow screen the bonus takes the name's room; the version stays.
-        Label { text: "Tovrenna"; visible: !bonus.visible || bar.width > 460; color: bar.tint; size: Theme.large; font.weight: Font.Black }
+        Label { text: "Tovrenna"; visible: !bonus.visible || bar.width > 460; color: bar.tint; size: Theme.large; weight: Font.Black }
         Label { objectName: "Version"; color: bar.tint; size: Theme.small; opacity: 0.8 }
     }
     Tappable {

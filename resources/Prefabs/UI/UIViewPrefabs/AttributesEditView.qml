@@ -32,7 +32,7 @@ Screen {
                     spacing: 0
 
                     Label { text: cell.stat; bold: true }
-                    Label { objectName: "Level"; size: Theme.small; color: Theme.link; font.weight: Font.DemiBold }
+                    Label { objectName: "Level"; size: Theme.small; color: Theme.link; weight: Font.DemiBold }
                 }
                 Label { objectName: "Percent"; Layout.fillWidth: false; size: Theme.large; bold: true; wrapMode: Text.NoWrap }
             }

@@ -35,8 +35,8 @@ Screen {
                     Layout.fillWidth: true
                     spacing: 2
 
-                    Label { Layout.fillWidth: true; text: item.text; size: Theme.large; bold: true; wrapMode: Text.Wrap }
-                    Label { Layout.fillWidth: true; text: item.description; size: Theme.small; muted: true; wrapMode: Text.Wrap }
+                    Label { Layout.fillWidth: true; text: item.text; size: Theme.large; bold: true }
+                    Label { Layout.fillWidth: true; text: item.description; size: Theme.small; muted: true }
                 }
             }
             DetailLine { label: "Kind"; text: item.kind }

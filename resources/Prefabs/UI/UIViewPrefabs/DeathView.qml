@@ -41,7 +41,7 @@ Rectangle {
         text: "Game Over"
         color: Theme.white
         size: Theme.title
-        font.weight: Font.ExtraBold
+        weight: Font.ExtraBold
     }
     ScrollArea {
         anchors.horizontalCenter: parent.horizontalCenter
@@ -63,7 +63,7 @@ Rectangle {
             padding: screen.roomy ? Theme.margin : 12
             spacing: screen.roomy ? Theme.gap : 4
 
-            Label { objectName: "FullName"; size: Theme.title; font.weight: Font.ExtraBold; centered: true }
+            Label { objectName: "FullName"; size: Theme.title; weight: Font.ExtraBold; centered: true }
             Label { objectName: "DiedDate"; size: Theme.small; muted: true; centered: true }
             Label { objectName: "Reason"; color: Theme.readable(Theme.purple); bold: true; centered: true }
             Well {

@@ -35,7 +35,7 @@ Screen {
                 objectName: "Title"
                 Layout.fillWidth: true
                 size: text.length > 32 ? Theme.large : Theme.title
-                font.weight: Font.ExtraBold
+                weight: Font.ExtraBold
             }
         }
         Rows { objectName: "Lines"; spacing: 4; DetailLine {} }

@@ -32,7 +32,7 @@ Tappable {
             id: label
             width: parent.width
             size: Theme.small
-            font.weight: Font.DemiBold
+            weight: Font.DemiBold
             color: chip.selected ? Theme.textOn(Theme.accent) : Theme.text
             centered: true
         }

@@ -9,7 +9,7 @@ Screen {
 
         ListRow {
             objectName: "Item"
-            below: Label { objectName: "Category"; size: Theme.small; color: Theme.link; font.weight: Font.DemiBold }
+            below: Label { objectName: "Category"; size: Theme.small; color: Theme.link; weight: Font.DemiBold }
 
             Ring { objectName: "Condition"; Layout.fillWidth: false; size: 52 }
         }

@@ -1,0 +1,24 @@
+import Kit
+
+// Names in columns narrower than their longest word, and a paragraph that wraps, to test how words keep whole.
+Screen {
+    title: "Names"
+
+    RowLayout {
+        spacing: Theme.gap
+
+        Label { objectName: "Narrow"; Layout.preferredWidth: 100; bold: true; text: "Harbourside Pirates" }
+        Label { objectName: "Column"; bold: true; size: Theme.large; text: "Bay State Shipbuilders" }
+        Label { objectName: "Detail"; Layout.fillWidth: false; text: "Ranked" }
+    }
+    // Two figures in a row too narrow for both, each sharing the room by its width at full size.
+    RowLayout {
+        Layout.fillWidth: false
+        Layout.preferredWidth: 136
+        spacing: 4
+
+        Label { objectName: "Stock"; size: Theme.small; text: "1,234 (56,789)" }
+        Label { objectName: "Price"; size: Theme.small; text: "$30,000" }
+    }
+    Label { objectName: "Paragraph"; text: "A season of close games, won and lost by a point, ends in the league's final." }
+}
