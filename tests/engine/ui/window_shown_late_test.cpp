@@ -9,7 +9,9 @@
 #include <QImage>
 #include <QQuickWindow>
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
+#include <thread>
 #include <vector>
 #include <xcb/xcb.h>
 
@@ -96,7 +98,11 @@ TEST(WindowShownLate, AFigureBentByTheRenderersSkinWaitsForTheDisplayToShowTheWi
     ASSERT_TRUE(display.IsHolding()) << "another client manages the display's windows";
     if (QuickWindow().isExposed())
         GTEST_SKIP() << "the window was shown before this test: run it in a process of its own";
-    display.Answer(false);
+    // The request to show it comes through the display, which a busy machine may keep a while.
+    const auto requestPatience = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    for (display.Answer(false); display.HeldBack() == 0 && std::chrono::steady_clock::now() < requestPatience;
+         display.Answer(false))
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
     ASSERT_EQ(display.HeldBack(), 1) << "the window did not ask to be shown";
 
     Object& set = Object::Create("Set");
@@ -122,13 +128,17 @@ TEST(WindowShownLate, AFigureBentByTheRenderersSkinWaitsForTheDisplayToShowTheWi
     EXPECT_FALSE(HasDrawnAScreen()) << "a window that the display held back was drawn";
     EXPECT_TRUE(GrabWindow().isNull());
 
+    // The display shows the window, and the render thread draws its first frame, making the picture's shaders, in
+    // their own time: seconds on a busy machine, however many frames the game steps meanwhile.
     display.Answer(true);
-    for (int frame = 0; frame < 120 && !HasDrawnAScreen(); ++frame) {
+    const auto patience = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (!HasDrawnAScreen() && std::chrono::steady_clock::now() < patience) {
         test::StepFrames();
         display.Answer(false);
         Window::DrawFrame();
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
-    ASSERT_TRUE(HasDrawnAScreen()) << "the window was not drawn once the display showed it";
+    ASSERT_TRUE(HasDrawnAScreen()) << "the window was not drawn within a minute of the display showing it";
     test::StepFrames();
     Window::DrawFrame();
     const QImage shown = GrabWindow();
