@@ -109,16 +109,20 @@ public:
 private:
     static constexpr int BufferMicroseconds = 60'000;
 
-    // A device that the system stopped is opened again by the next sound.
+    // A device that the system stopped is opened again by the next sound. One whose server has gone reads as having
+    // less than no room until the sink is told, and a write to it then leaves the sound library's lock held for ever:
+    // no sound would open again, and the game could not close.
     void Feed()
     {
         if (!stream)
             return;
-        if (sink->state() == QAudio::StoppedState)
+        const qsizetype room = sink->bytesFree();
+        if (sink->state() == QAudio::StoppedState || room < 0)
             return Rest();
-        const std::vector<int16_t> samples = line->Take(sink->bytesFree() / sizeof(int16_t));
-        stream->write(reinterpret_cast<const char*>(samples.data()),
-                      static_cast<qint64>(samples.size() * sizeof(int16_t)));
+        const std::vector<int16_t> samples = line->Take(static_cast<size_t>(room) / sizeof(int16_t));
+        if (!samples.empty())
+            stream->write(reinterpret_cast<const char*>(samples.data()),
+                          static_cast<qint64>(samples.size() * sizeof(int16_t)));
     }
 
     QAudioDevice device;

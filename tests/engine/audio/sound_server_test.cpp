@@ -8,6 +8,7 @@
 #include <QThread>
 #include <atomic>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <thread>
@@ -20,6 +21,7 @@ namespace engine {
 namespace {
 
 const AudioClip Tap("Test/tap", {{Tone::Wave::Sine, 0, 0.15f, 660, 660, 0.4f}});
+const AudioClip Hum("Test/long hum", {{Tone::Wave::Sine, 0, 4, 330, 330, 0.3f, 0.004f, true}});
 
 // Lets the window's events in for a while, as the game's loop does; returns the milliseconds it took.
 qint64 RunEventsFor(int milliseconds)
@@ -99,6 +101,37 @@ TEST(SoundServer, AServerThatDoesNotAnswerHoldsNothingOfTheGame)
               }),
               800)
         << "the server answers again";
+}
+
+// A server that goes while a sound plays leaves a stream that reads as having less than no room until the sink is
+// told; a write to it then left the sound library's lock held for ever, so that the sound thread could never end, and
+// neither could the game as it closed, holding its data folder. The game answers meanwhile, and lets the thread go.
+TEST(SoundServer, AServerThatGoesMidSoundLetsTheGameClose)
+{
+    const char* server = std::getenv("TOVRENNA_SOUND_SERVER");
+    if (!server)
+        GTEST_SKIP() << "needs a sound server of its own";
+    Window::IsOffscreen();
+    Audio::OpenDevice();
+    Audio::PlayOneShot(Hum);
+    RunEventsFor(300);
+
+    kill(static_cast<pid_t>(std::atol(server)), SIGKILL);
+    for (int tap = 0; tap < 10; ++tap) {
+        Audio::PlayOneShot(Tap);
+        EXPECT_LT(RunEventsFor(100), 400) << "the events waited for the server that went";
+    }
+
+    // A speaker replaced lets its thread go first, and waits a second at most for it.
+    QElapsedTimer replacing;
+    replacing.start();
+    Audio::OpenDevice();
+    if (replacing.elapsed() >= 1000) {
+        // What the process does as it ends would wait for that lock too: this run ends here.
+        std::fputs("The sound thread is held inside the sound library: the process cannot end.\n", stderr);
+        std::fflush(stderr);
+        std::_Exit(1);
+    }
 }
 
 } // namespace
