@@ -39,6 +39,7 @@
 #include "scripts/foundation/tovrenna_events_dispatcher.h"
 #include "scripts/foundation/views/ui_view.h"
 #include "scripts/main_screen/main_scene_transition_manager.h"
+#include "scripts/popups/supporting_main_popup.h"
 
 #include <cmath>
 #include <fmt/core.h>
@@ -255,9 +256,13 @@ void BusinessManager::SetupSoftwareWork(engine::Canvas& hud)
     hud.Owner().Add<BusinessProductRequirementsHUD>(hud.Find("RequirementsPanel")).LoadAndShowIconsProduct();
 }
 
+// The sheet waits for a hint the player is reading, such as the first visit's word on walking, instead of coming over
+// it and taking the tap meant for its OK.
 Routine BusinessManager::ShowCreateProductPopup()
 {
     co_await engine::Seconds(2);
+    while (engine::World::Find<SupportingMainPopupView>())
+        co_await engine::NextFrame();
     CreateProductPopupController(true).SetupControllerAndSpawnView();
 }
 

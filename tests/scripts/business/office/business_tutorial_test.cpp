@@ -2,6 +2,7 @@
 #include "engine/storage/preferences.h"
 #include "scripts/business/office/business_tutorial.h"
 #include "scripts/business/screens/business_details_actions.h"
+#include "scripts/business/screens/create_product_popup.h"
 #include "scripts/city_scene/shell/hud_script.h"
 #include "scripts/popups/supporting_main_popup.h"
 #include "tests/scripts/business/office/office_fixture.h"
@@ -143,6 +144,22 @@ TEST_F(OfficeTour, ADoneTourLightsNothingAndASecondTourLeaves)
     test::StepFrames(2);
     EXPECT_EQ(engine::World::FindAll<BusinessTutorial>().size(), 1u);
     EXPECT_EQ(BusinessTutorial::Instance(), first);
+}
+
+// On the first visit to a new shop the word on walking is read first: the new product's sheet, due two seconds in,
+// waits until its OK is pressed instead of coming over it and taking that tap.
+TEST_F(OfficeTour, TheNewProductSheetWaitsForTheWalkingHint)
+{
+    business->SetIsBusinessActive(false);
+    engine::Preferences::SetInt(HUDScript::WalkingHintKey, 0);
+    Enter();
+    ASSERT_TRUE(test::Shows("Player Movement"));
+    test::StepSeconds(1.5f);
+    EXPECT_FALSE(engine::World::Find<CreateProductPopupView>()) << "the sheet came over the hint";
+    ASSERT_TRUE(test::TapText("OK")) << "the hint's OK is out of the finger's reach";
+    test::StepSeconds(1);
+    EXPECT_FALSE(test::Shows("Player Movement"));
+    EXPECT_TRUE(engine::World::Find<CreateProductPopupView>()) << "the sheet follows once the hint is read";
 }
 
 } // namespace
