@@ -371,7 +371,10 @@ public:
         const QString text = label.property("text").toString();
         const int size = label.property("size").toInt();
         const int weight = label.property("weight").toInt();
-        const int found = width > 0 && !text.isEmpty()
+        // A text that fits itself to its room, as a ring's percentage does, is drawn at the size its own fitting
+        // finds; shrunk here first, it would come out smaller still.
+        const bool fitsItself = label.property("fontSizeMode").toInt() != 0;
+        const int found = width > 0 && !text.isEmpty() && !fitsItself
                               ? FittedSize(text, weight, size, label.property("smallest").toInt(), width)
                               : size;
         // A layout goes on giving a smaller text the room of its full size, so that it never shrinks the room and the

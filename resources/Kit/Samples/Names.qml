@@ -20,5 +20,17 @@ Screen {
         Label { objectName: "Stock"; size: Theme.small; text: "1,234 (56,789)" }
         Label { objectName: "Price"; size: Theme.small; text: "$30,000" }
     }
+    // A figure that fits itself to a ring's inside, as a percentage does, is left to its own fitting.
+    Label {
+        objectName: "SelfFitted"
+        Layout.fillWidth: false
+        Layout.preferredWidth: 30
+        size: Theme.small
+        bold: true
+        wrapMode: Text.NoWrap
+        fontSizeMode: Text.HorizontalFit
+        minimumPixelSize: 9
+        text: "100%"
+    }
     Label { objectName: "Paragraph"; text: "A season of close games, won and lost by a point, ends in the league's final." }
 }

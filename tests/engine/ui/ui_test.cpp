@@ -340,6 +340,9 @@ TEST(Widget, ALabelKeepsEachWordWholeOnItsLine)
     EXPECT_FALSE(paragraph.splitsAWord);
     EXPECT_EQ(page.Find("Paragraph").GetNumber("fitted"), page.Find("Paragraph").GetNumber("size"))
         << "a paragraph that wraps between words keeps its size";
+    // Shrunk again by the kit, a text that fits itself would come out smaller than its own fitting makes it.
+    const Widget selfFitted = page.Find("SelfFitted");
+    EXPECT_EQ(selfFitted.GetNumber("fitted"), selfFitted.GetNumber("size"));
     page.Owner().Destroy();
     StepFrames();
 }
