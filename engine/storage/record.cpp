@@ -1,7 +1,5 @@
 #include "engine/storage/record.h"
 
-#include "engine/storage/save_form.h"
-
 #include <fmt/core.h>
 #include <stdexcept>
 #include <unordered_map>
@@ -42,7 +40,6 @@ Record::Record(const Record&) : Record() {}
 Record::~Record()
 {
     auto& records = LivingRecords();
-    ForgetPlainValues(placeAmongRecords, static_cast<uint32_t>(records.size() - 1));
     Record* last = records.back();
     last->placeAmongRecords = placeAmongRecords;
     records[placeAmongRecords] = last;

@@ -18,14 +18,14 @@ inline constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 inline constexpr size_t DeepestGraph = 40'000;
 inline constexpr size_t DeepestFile = 2 * DeepestGraph + 2;
 
-// A file as composed, before it is put together: its own text, into which go the texts kept from earlier saves and
+// A file as composed, before it is put together: its own text, into which go the texts that steady records keep and
 // the "$id" of each record met again. Most bytes of a large file are kept texts, which never change, so the copying can
 // wait for the thread that writes the file.
 struct ComposedFile {
     // A kept text but its last byte, which the own text holds.
     struct Kept {
         size_t at;
-        std::string_view text;
+        const std::string* text;
     };
     // A text of its own, such as an "$id".
     struct Insert {
@@ -45,13 +45,9 @@ struct ComposedFile {
     std::string Whole() const;
 };
 
-// All throw when they cannot go on. The value that is read into must be freshly made. Records are the main thread's,
-// and so is composing them.
+// All throw when they cannot go on. The value that is read into must be freshly made.
 ComposedFile ComposeSaveForm(const ValueType& type, const void* value, size_t expectedSize = 256);
 std::string WriteSaveForm(const ValueType& type, const void* value, size_t expectedSize = 256);
-// The same text composed from the values alone, using and keeping no text of an earlier save: what the texts kept
-// must always add up to.
-std::string WriteSaveFormAfresh(const ValueType& type, const void* value);
 // No text that the game saves is longer; a longer one is damage.
 inline constexpr size_t LongestSavedText = 1 << 20;
 // A file of an earlier build may lack members that records have gained since: they keep the constructor's values.
@@ -59,15 +55,7 @@ void ReadSaveForm(std::string text, const ValueType& type, void* value);
 
 // Has a steady record keep the text that a save would compose for it. Reading does so for each that it fills, so that
 // the first save after a load is as quick as the next.
-class Record;
 class SteadyRecord;
 void ComposeSteadyRecord(const SteadyRecord& record);
-
-// Any other record keeps the text of its plain values, each run of them between its references and collections, with
-// the values it was composed from: a save that finds them unchanged puts the kept text in, however they were changed.
-// Reading keeps them for each record that it fills, as for a steady record.
-void ComposePlainValues(const Record& record);
-// A record freed hands its place among records to the last: what is kept for each follows its place.
-void ForgetPlainValues(uint32_t freedPlace, uint32_t lastPlace);
 
 } // namespace engine

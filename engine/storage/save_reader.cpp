@@ -139,9 +139,6 @@ public:
             throw std::runtime_error("the file holds another kind of value");
         while (!open.empty())
             Continue(open.size() - 1);
-        // Once the graph is whole, so that what records keep lies apart from the records.
-        for (const Ref<Record>& record : filled)
-            ComposePlainValues(*record);
     }
 
 private:
@@ -321,8 +318,6 @@ private:
             top.container->container->resize(top.value, top.index);
         else if (top.shape == Members && top.record->isSteady)
             ComposeSteadyRecord(*static_cast<const SteadyRecord*>(static_cast<Record*>(top.value)));
-        else if (top.shape == Members)
-            filled.emplace_back(static_cast<Record*>(top.value));
         open.pop_back();
     }
 
@@ -364,8 +359,6 @@ private:
     SaveDocument document;
     std::vector<Open> open;
     std::unordered_map<std::string_view, Ref<Record>> numbered;
-    // Held, as a damaged file may name a member twice and so let go of what was read first.
-    std::vector<Ref<Record>> filled;
 };
 
 } // namespace

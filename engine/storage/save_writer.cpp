@@ -5,7 +5,6 @@
 #include "engine/storage/save_text.h"
 
 #include <algorithm>
-#include <array>
 #include <atomic>
 #include <fmt/core.h>
 #include <iterator>
@@ -92,302 +91,6 @@ std::shared_ptr<const void> KeepTextsOfFile()
     return FilesBeingWritten::Now().Begin();
 }
 
-// A value whose text follows from it alone, wherever it stands: no reference is in it.
-bool IsPlain(const ValueType& type)
-{
-    switch (type.kind) {
-    case ValueKind::Opaque:
-    case ValueKind::Reference: return false;
-    case ValueKind::Optional:
-    case ValueKind::Sequence: return IsPlain(*type.element);
-    case ValueKind::Map: return IsPlain(*type.key) && IsPlain(*type.element);
-    default: return true;
-    }
-}
-
-// How a plain property goes into the image of its record's values: most are their own bytes.
-struct PlainPiece {
-    enum class Kind : uint8_t { Bytes, String, Decimal, Other };
-    Kind kind;
-    uint8_t size;
-    const RecordType::Property* property;
-};
-
-PlainPiece PieceOf(const RecordType::Property& property)
-{
-    const auto bytes = [&property](size_t size) {
-        return PlainPiece{PlainPiece::Kind::Bytes, static_cast<uint8_t>(size), &property};
-    };
-    switch (const ValueType& type = *property.type; type.kind) {
-    case ValueKind::String: return {PlainPiece::Kind::String, 0, &property};
-    case ValueKind::Decimal: return {PlainPiece::Kind::Decimal, 0, &property};
-    case ValueKind::Bool: return bytes(sizeof(bool));
-    case ValueKind::Integer: return bytes(type.bytes);
-    case ValueKind::Float: return bytes(sizeof(float));
-    case ValueKind::Double: return bytes(sizeof(double));
-    case ValueKind::Enum:
-    case ValueKind::Flags: return bytes(sizeof(int));
-    case ValueKind::Date: return bytes(sizeof(DateTime));
-    case ValueKind::Color: return bytes(sizeof(Color));
-    case ValueKind::Vector: return bytes(sizeof(Vec3));
-    case ValueKind::Rotation: return bytes(sizeof(Quat));
-    default: return {PlainPiece::Kind::Other, 0, &property};
-    }
-}
-
-// How a class is written: each saved property's name as it stands before its value, "Name":, and the runs of plain
-// values among them. Made once a run for each class.
-struct Layout {
-    std::vector<std::string> keys;
-    // At the first property of a run of plain values, the one after its last; elsewhere 0.
-    std::vector<uint32_t> runEnds;
-    // Each plain property, in order.
-    std::vector<PlainPiece> plain;
-    size_t runs = 0;
-};
-
-const Layout& MakeLayout(const RecordType& type)
-{
-    thread_local std::unordered_map<const RecordType*, Layout> made;
-    auto [found, isNew] = made.try_emplace(&type);
-    Layout& layout = found->second;
-    if (!isNew)
-        return layout;
-    const auto& saved = type.saved;
-    layout.runEnds.assign(saved.size(), 0);
-    for (const RecordType::Property& property : saved)
-        layout.keys.push_back('"' + std::string(property.name) + "\":");
-    for (size_t first = 0; first < saved.size();) {
-        size_t end = first;
-        while (end < saved.size() && IsPlain(*saved[end].type))
-            layout.plain.push_back(PieceOf(saved[end++]));
-        if (end == first) {
-            ++first;
-            continue;
-        }
-        layout.runEnds[first] = static_cast<uint32_t>(end);
-        ++layout.runs;
-        first = end;
-    }
-    return layout;
-}
-
-// A life holds records of a few hundred classes, met in turn thousands of times a save.
-const Layout& LayoutOf(const RecordType& type)
-{
-    struct Known {
-        const RecordType* type = nullptr;
-        const Layout* layout = nullptr;
-    };
-    thread_local std::array<Known, 512> known;
-    Known& slot = known[(reinterpret_cast<uintptr_t>(&type) >> 4) % known.size()];
-    if (slot.type != &type)
-        slot = {&type, &MakeLayout(type)};
-    return *slot.layout;
-}
-
-// Hands over, piece by piece, the bytes from which a plain value's text follows, and nothing else: two values that
-// compose differently never give the same bytes.
-template <class Piece>
-void ForEachPieceOfImage(const ValueType& type, const void* value, Piece& piece)
-{
-    switch (type.kind) {
-    case ValueKind::Optional:
-    case ValueKind::Sequence: {
-        void* items = const_cast<void*>(value);
-        const size_t count = type.container->size(items);
-        piece(&count, sizeof count);
-        for (size_t index = 0; index < count; ++index)
-            ForEachPieceOfImage(*type.element, type.container->item(items, index), piece);
-        return;
-    }
-    case ValueKind::Map: {
-        void* map = const_cast<void*>(value);
-        const size_t count = type.container->size(map);
-        piece(&count, sizeof count);
-        for (size_t index = 0; index < count; ++index) {
-            void* entry = type.container->item(map, index);
-            ForEachPieceOfImage(*type.key, type.container->key(entry), piece);
-            ForEachPieceOfImage(*type.element, type.container->value(entry), piece);
-        }
-        return;
-    }
-    case ValueKind::String: {
-        const std::string& text = As<std::string>(value);
-        const size_t size = text.size();
-        piece(&size, sizeof size);
-        return piece(text.data(), size);
-    }
-    case ValueKind::Decimal: {
-        const double written = As<Decimal>(value).ToDouble();
-        return piece(&written, sizeof written);
-    }
-    case ValueKind::Bool: {
-        const bool isTrue = As<bool>(value);
-        return piece(&isTrue, sizeof isTrue);
-    }
-    case ValueKind::Integer: return piece(value, type.bytes);
-    case ValueKind::Float: return piece(value, sizeof(float));
-    case ValueKind::Double: return piece(value, sizeof(double));
-    case ValueKind::Enum:
-    case ValueKind::Flags: return piece(value, sizeof(int));
-    case ValueKind::Date: return piece(value, sizeof(DateTime));
-    case ValueKind::Color: return piece(value, sizeof(Color));
-    case ValueKind::Vector: return piece(value, sizeof(Vec3));
-    case ValueKind::Rotation: return piece(value, sizeof(Quat));
-    default: throw std::logic_error("a value of this type has no image");
-    }
-}
-
-// Most values are a few bytes, which are compared where they lie.
-[[gnu::always_inline]] inline bool SameBytes(const char* kept, const void* value, size_t size)
-{
-    const auto same = [kept, value]<class Word>(Word) {
-        Word one, other;
-        std::memcpy(&one, kept, sizeof one);
-        std::memcpy(&other, value, sizeof other);
-        return one == other;
-    };
-    switch (size) {
-    case 1: return same(uint8_t());
-    case 4: return same(uint32_t());
-    case 8: return same(uint64_t());
-    default: return std::memcmp(kept, value, size) == 0;
-    }
-}
-
-// The image of a record's plain values: written, or compared with one written before.
-class ImageWriter {
-public:
-    explicit ImageWriter(std::string& image) : image(image) { image.clear(); }
-    void operator()(const void* bytes, size_t size) { image.append(static_cast<const char*>(bytes), size); }
-
-private:
-    std::string& image;
-};
-
-class ImageComparer {
-public:
-    explicit ImageComparer(std::string_view image) : at(image.data()), end(at + image.size()) {}
-    void operator()(const void* bytes, size_t size)
-    {
-        if (!isSame)
-            return;
-        isSame = static_cast<size_t>(end - at) >= size && SameBytes(at, bytes, size);
-        if (isSame)
-            at += size;
-    }
-    bool IsSameSoFar() const { return isSame; }
-    const char* At() const { return at; }
-
-private:
-    const char* at;
-    const char* end;
-    bool isSame = true;
-};
-
-template <class Piece>
-void ForEachPieceOfImage(const Layout& layout, const Record& record, Piece& piece)
-{
-    for (const PlainPiece& plain : layout.plain) {
-        const void* value = plain.property->In(record);
-        switch (plain.kind) {
-        case PlainPiece::Kind::Bytes: piece(value, plain.size); break;
-        case PlainPiece::Kind::String: {
-            const std::string& text = As<std::string>(value);
-            const size_t size = text.size();
-            piece(&size, sizeof size);
-            piece(text.data(), size);
-            break;
-        }
-        default: ForEachPieceOfImage(*plain.property->type, value, piece);
-        }
-    }
-}
-
-bool HasImage(const Layout& layout, const Record& record, std::string_view image)
-{
-    const char* at = image.data();
-    const char* const end = at + image.size();
-    const auto take = [&at, end](const void* value, size_t size) {
-        if (static_cast<size_t>(end - at) < size || !SameBytes(at, value, size))
-            return false;
-        at += size;
-        return true;
-    };
-    for (const PlainPiece& plain : layout.plain) {
-        const void* value = plain.property->In(record);
-        switch (plain.kind) {
-        case PlainPiece::Kind::Bytes:
-            if (!take(value, plain.size))
-                return false;
-            break;
-        case PlainPiece::Kind::String: {
-            const std::string& text = As<std::string>(value);
-            const size_t size = text.size();
-            if (!take(&size, sizeof size) || !take(text.data(), size))
-                return false;
-            break;
-        }
-        default: {
-            ImageComparer comparer({at, end});
-            ForEachPieceOfImage(*plain.property->type, value, comparer);
-            if (!comparer.IsSameSoFar())
-                return false;
-            at = comparer.At();
-        }
-        }
-    }
-    return at == end;
-}
-
-// What a record keeps of its plain values: their image when last composed, and the text of each run, one after
-// another, with the end of each.
-struct PlainValues {
-    const RecordType* type = nullptr;
-    std::string image;
-    std::shared_ptr<const std::string> text;
-    // Where each run ends in the text, and how many numbers its collections take up in a file.
-    struct Run {
-        uint32_t end;
-        uint32_t numbers;
-    };
-    std::vector<Run> runs;
-    // The runs' text while a save composes them anew.
-    std::string composing;
-
-    void Forget()
-    {
-        if (text)
-            FilesBeingWritten::Now().Retire(std::move(text));
-        text = nullptr;
-        runs.clear();
-        composing.clear();
-    }
-};
-
-// By each record's place among records, apart from the records themselves; never destroyed, as a record may be freed
-// by the last destructor of the program.
-std::vector<PlainValues>& PlainValuesByPlace()
-{
-    static auto& kept = *new std::vector<PlainValues>;
-    return kept;
-}
-
-// Records made since the last call have their places too.
-void MakePlacesForAllRecords()
-{
-    auto& kept = PlainValuesByPlace();
-    if (kept.size() < Record::AllRecords().size())
-        kept.resize(Record::AllRecords().size());
-}
-
-// Valid until a record is made or freed.
-PlainValues& PlainValuesOf(const Record& record)
-{
-    return PlainValuesByPlace()[record.PlaceAmongRecords()];
-}
-
 // Writes a graph in one depth-first pass. Only at the end is it known which records were met again,
 // so their "$id" goes in afterwards, as do the texts that steady records keep.
 class Writer {
@@ -416,11 +119,9 @@ class Writer {
 
 public:
     // A writer that lives long has a workspace of its own.
-    // A writer that composes afresh neither uses nor keeps what records kept from earlier saves.
-    explicit Writer(size_t expectedSize, size_t records = Record::AllRecords().size(), bool isLasting = false,
-                    bool isAfresh = false)
+    explicit Writer(size_t expectedSize, size_t records = Record::AllRecords().size(), bool isLasting = false)
         : text(expectedSize), work(TakeWorkspace(ownWork, !isLasting)), open(work.open), copies(work.copies),
-          kepts(work.kepts), metAs(work.metAs), mayKeep(!isAfresh)
+          kepts(work.kepts), metAs(work.metAs)
     {
         open.clear();
         copies.clear();
@@ -436,7 +137,6 @@ public:
 
     ComposedFile Write(const ValueType& type, const void* value)
     {
-        MakePlacesForAllRecords();
         keepsTexts = KeepTextsOfFile();
         text.Put(ByteOrderMark);
         PutValue(type, value);
@@ -453,33 +153,9 @@ public:
         copies.clear();
         copies.push_back({.number = 0, .begin = 0, .isList = false});
         text.Put('{');
-        Push({Members, const_cast<SteadyRecord*>(&record), type.saved.size(), nullptr, &type, &LayoutOf(type), false,
-              0});
+        Push({Members, const_cast<SteadyRecord*>(&record), type.saved.size(), nullptr, &type, KeysOf(type), false, 0});
         while (!open.empty())
             Continue(open.back());
-    }
-
-    // The plain values of any other record alone, each run kept as a save that finds them unchanged puts it in.
-    void KeepPlain(const Record& record)
-    {
-        const RecordType& type = record.DynamicRecordType();
-        const Layout& layout = LayoutOf(type);
-        if (type.isSteady || type.isList || !layout.runs)
-            return;
-        numbered = 0;
-        MakePlacesForAllRecords();
-        PlainValues& plain = PlainValuesOf(record);
-        plain.Forget();
-        plain.type = &type;
-        ImageWriter image(plain.image);
-        ForEachPieceOfImage(layout, record, image);
-        for (size_t first = 0; first < layout.runEnds.size(); ++first)
-            if (const uint32_t end = layout.runEnds[first]) {
-                text.Clear();
-                PutRunAfresh(plain, record, type, layout, first, end);
-            }
-        plain.text = std::make_shared<const std::string>(std::move(plain.composing));
-        plain.composing.clear();
     }
 
 private:
@@ -504,14 +180,10 @@ private:
         size_t count;
         const ValueType* container = nullptr;
         const RecordType* record = nullptr;
-        const Layout* layout = nullptr;
+        const std::string* keys = nullptr;
         bool namesItsType = false;
         int copy = -1;
         size_t next = 0;
-        // What the record keeps of its plain values, whether they are as it kept them, and the run that comes next.
-        PlainValues* plain = nullptr;
-        bool isPlainKept = false;
-        size_t run = 0;
     };
     using enum Open::Shape;
 
@@ -637,39 +309,29 @@ private:
             OpenCollection(*type.saved[0].type, type.saved[0].In(record), copy);
             return true;
         }
-        if (type.isSteady && !isSubclass && mayKeep) {
+        if (type.isSteady && !isSubclass) {
             if (const auto& kept = static_cast<const SteadyRecord&>(record).ComposedText()) {
-                kepts.push_back({.at = text.Size(), .text = std::string_view(*kept).substr(0, kept->size() - 1)});
+                kepts.push_back({.at = text.Size(), .text = kept.get()});
                 text.Put('}');
                 copies.back().end = text.Size();
                 copies.back().kept = kept.get();
                 return false;
             }
         }
-        const Layout& layout = LayoutOf(type);
-        PlainValues* plain = nullptr;
-        bool isPlainKept = false;
-        if (mayKeep && layout.runs && !type.isSteady) {
-            plain = &PlainValuesOf(record);
-            isPlainKept = plain->text && plain->type == &type && HasImage(layout, record, plain->image);
-            if (!isPlainKept) {
-                plain->Forget();
-                plain->type = &type;
-                ImageWriter image(plain->image);
-                ForEachPieceOfImage(layout, record, image);
-            }
-        }
         text.Put('{');
-        Push({.shape = Members,
-              .value = &record,
-              .count = type.saved.size(),
-              .record = &type,
-              .layout = &layout,
-              .namesItsType = isSubclass,
-              .copy = copy,
-              .plain = plain,
-              .isPlainKept = isPlainKept});
+        Push({Members, &record, type.saved.size(), nullptr, &type, KeysOf(type), isSubclass, copy});
         return true;
+    }
+
+    // Each saved property's name as it stands before its value, "Name":, made once a run for each class.
+    static const std::string* KeysOf(const RecordType& type)
+    {
+        thread_local std::unordered_map<const RecordType*, std::vector<std::string>> made;
+        auto [keys, isNew] = made.try_emplace(&type);
+        if (isNew)
+            for (const RecordType::Property& property : type.saved)
+                keys->second.push_back('"' + std::string(property.name) + "\":");
+        return keys->second.data();
     }
 
     void OpenCollection(const ValueType& type, void* value, int copy)
@@ -697,103 +359,11 @@ private:
     // Goes on until something within is opened, after which `top` is no longer valid, or to the end.
     void Continue(Open& top)
     {
-        while (top.next < top.count) {
-            if (top.plain)
-                if (const uint32_t end = top.layout->runEnds[top.next]) {
-                    PutRun(top, end);
-                    continue;
-                }
+        while (top.next < top.count)
             if (PutPart(top, top.next++))
                 return;
-        }
         Close(top);
         open.pop_back();
-    }
-
-    // A run's text leaves out the comma before it, which the own text holds: so whatever goes in after the value
-    // before, such as the "$id" of a list, goes in before the run.
-    void PutRun(Open& top, uint32_t end)
-    {
-        PlainValues& plain = *top.plain;
-        if (top.next)
-            text.Put(',');
-        if (top.isPlainKept) {
-            const PlainValues::Run& run = plain.runs[top.run];
-            const uint32_t begin = top.run ? plain.runs[top.run - 1].end : 0;
-            const std::string_view kept = std::string_view(*plain.text).substr(begin, run.end - begin);
-            kepts.push_back({.at = text.Size(), .text = kept.substr(0, kept.size() - 1)});
-            text.Put(kept.back());
-            numbered += static_cast<int>(run.numbers);
-        } else {
-            PutRunAfresh(plain, *static_cast<Record*>(top.value), *top.record, *top.layout, top.next, end);
-        }
-        ++top.run;
-        top.next = end;
-    }
-
-    // Puts the run in the text, and keeps it with the numbers its collections took.
-    void PutRunAfresh(PlainValues& plain, const Record& record, const RecordType& type, const Layout& layout,
-                      size_t first, size_t end)
-    {
-        const size_t begin = text.Size();
-        const int numberedBefore = numbered;
-        for (size_t index = first; index < end; ++index) {
-            if (index != first)
-                text.Put(',');
-            text.Put(layout.keys[index]);
-            PutPlainWhole(*type.saved[index].type, type.saved[index].In(record));
-        }
-        plain.composing.append(text.View().substr(begin));
-        plain.runs.push_back({.end = static_cast<uint32_t>(plain.composing.size()),
-                              .numbers = static_cast<uint32_t>(numbered - numberedBefore)});
-    }
-
-    // A plain value whole where it stands, with its collections numbered as an opened collection is.
-    void PutPlainWhole(const ValueType& type, const void* value)
-    {
-        switch (type.kind) {
-        case ValueKind::Optional:
-            if (void* optional = const_cast<void*>(value); type.container->size(optional))
-                return PutPlainWhole(*type.element, type.container->item(optional, 0));
-            return text.Put("null");
-        case ValueKind::Sequence: {
-            ++numbered;
-            void* items = const_cast<void*>(value);
-            const size_t count = type.container->size(items);
-            text.Put('[');
-            for (size_t index = 0; index < count; ++index) {
-                if (index)
-                    text.Put(',');
-                PutPlainWhole(*type.element, type.container->item(items, index));
-            }
-            return text.Put(']');
-        }
-        case ValueKind::Map: {
-            ++numbered;
-            void* map = const_cast<void*>(value);
-            const size_t count = type.container->size(map);
-            const bool isNamed = !count || type.key->kind == ValueKind::String || type.key->kind == ValueKind::Enum;
-            text.Put(isNamed ? '{' : '[');
-            for (size_t index = 0; index < count; ++index) {
-                void* entry = type.container->item(map, index);
-                if (isNamed) {
-                    if (index)
-                        text.Put(',');
-                    PutPlain(*type.key, type.container->key(entry));
-                    text.Put(':');
-                } else {
-                    text.Put(index ? "},{\"Key\":" : "{\"Key\":");
-                    PutPlainWhole(*type.key, type.container->key(entry));
-                    text.Put(",\"Value\":");
-                }
-                PutPlainWhole(*type.element, type.container->value(entry));
-            }
-            if (!isNamed)
-                text.Put('}');
-            return text.Put(isNamed ? '}' : ']');
-        }
-        default: return PutPlain(type, value);
-        }
     }
 
     bool PutPart(const Open& top, size_t index)
@@ -804,7 +374,7 @@ private:
             text.Put(',');
         if (top.shape == Members) {
             const RecordType::Property& property = top.record->saved[index];
-            text.Put(top.layout->keys[index]);
+            text.Put(top.keys[index]);
             return PutValue(*property.type, property.In(*static_cast<Record*>(top.value)));
         }
         const ValueType& type = *top.container;
@@ -838,14 +408,10 @@ private:
         text.Put(top.shape == Members || top.shape == NamedEntries ? '}' : ']');
         if (top.copy < 0)
             return;
-        if (top.plain && !top.isPlainKept) {
-            top.plain->text = std::make_shared<const std::string>(std::move(top.plain->composing));
-            top.plain->composing.clear();
-        }
         Copy& copy = copies[top.copy];
         copy.end = text.Size();
         copy.isEmpty = copy.end - copy.begin == 2;
-        if (top.shape == Members && top.record->isSteady && !top.namesItsType && mayKeep)
+        if (top.shape == Members && top.record->isSteady && !top.namesItsType)
             static_cast<const SteadyRecord*>(static_cast<Record*>(top.value))
                 ->KeepComposedText(text.View().substr(copy.begin, copy.end - copy.begin));
     }
@@ -881,7 +447,6 @@ private:
 
     // For each living record, one more than the index of its copy, or 0 when it has not been met.
     std::vector<uint32_t>& metAs;
-    const bool mayKeep;
     int numbered = 0;
 };
 
@@ -897,7 +462,7 @@ std::string ComposedFile::Whole() const
 {
     size_t size = own.size();
     for (const Kept& kept : kepts)
-        size += kept.text.size();
+        size += kept.text->size() - 1;
     for (const Insert& insert : inserts)
         size += insert.text.size();
     std::string file = TakeTextBuffer(size);
@@ -917,11 +482,11 @@ std::string ComposedFile::Whole() const
     auto kept = kepts.begin();
     for (const Insert& insert : inserts) {
         for (; kept != kepts.end() && kept->at <= insert.at; ++kept)
-            put(kept->at, kept->text);
+            put(kept->at, std::string_view(*kept->text).substr(0, kept->text->size() - 1));
         put(insert.at, insert.text);
     }
     for (; kept != kepts.end(); ++kept)
-        put(kept->at, kept->text);
+        put(kept->at, std::string_view(*kept->text).substr(0, kept->text->size() - 1));
     put(own.size(), {});
     return file;
 }
@@ -936,35 +501,11 @@ std::string WriteSaveForm(const ValueType& type, const void* value, size_t expec
     return ComposeSaveForm(type, value, expectedSize).Whole();
 }
 
-std::string WriteSaveFormAfresh(const ValueType& type, const void* value)
-{
-    ComposedFile file = Writer(256, Record::AllRecords().size(), false, true).Write(type, value);
-    return file.Whole();
-}
-
 // A load fills thousands at a time.
 void ComposeSteadyRecord(const SteadyRecord& record)
 {
     thread_local Writer writer(256, 0, true);
     writer.Keep(record);
-}
-
-void ComposePlainValues(const Record& record)
-{
-    thread_local Writer writer(256, 0, true);
-    writer.KeepPlain(record);
-}
-
-void ForgetPlainValues(uint32_t freedPlace, uint32_t lastPlace)
-{
-    auto& kept = PlainValuesByPlace();
-    if (freedPlace >= kept.size())
-        return;
-    kept[freedPlace].Forget();
-    if (freedPlace != lastPlace && lastPlace < kept.size())
-        kept[freedPlace] = std::move(kept[lastPlace]);
-    if (lastPlace < kept.size())
-        kept.resize(lastPlace);
 }
 
 } // namespace engine

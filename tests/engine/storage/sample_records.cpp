@@ -9,6 +9,5 @@ DEFINE_RECORD(Everything, "Samples.Everything");
 DEFINE_RECORD(Note, "Samples.Note");
 DEFINE_RECORD(PinnedNote, "Samples.PinnedNote");
 DEFINE_RECORD(Notebook, "Samples.Notebook");
-DEFINE_RECORD(Shelf, "Samples.Shelf");
 
 } // namespace engine::samples

@@ -77,15 +77,4 @@ class Notebook : public Record {
     PROPERTY(std::vector<Ref<Note>>, Notes);
 };
 
-// Plain values after a list that may be shared, and a collection before a record that may be met again.
-class Shelf : public Record {
-    RECORD(Shelf, Record);
-    PROPERTY(Ref<List<int>>, Marks);
-    PROPERTY(std::string, Label);
-    PROPERTY(int, Count);
-    PROPERTY(std::vector<std::string>, Tags);
-    PROPERTY(Ref<Shelf>, Next);
-    PROPERTY(bool, IsFull);
-};
-
 } // namespace engine::samples

@@ -13,7 +13,6 @@
 #include <atomic>
 #include <csignal>
 #include <fstream>
-#include <functional>
 #include <sys/resource.h>
 #include <thread>
 
@@ -210,93 +209,6 @@ TEST(SaveStore, ComposesASteadyRecordAnewOnlyAfterAChange)
     SaveStore::Flush();
     EXPECT_EQ(DataFolder::Read("key"), "\xEF\xBB\xBF" + starred);
     EXPECT_EQ(DataFolder::Read("copy"), "\xEF\xBB\xBF" + starred);
-}
-
-// Any record keeps the text of its plain values between saves, and however a value changes, through its writer or
-// not, the next save composes it anew: each save is what a writer that keeps nothing composes.
-TEST(SaveStore, AChangedPlainValueIsComposedAnewHoweverItChanged)
-{
-    const auto all = New<Everything>();
-    const auto asComposedAfresh = [&all](const std::string& change) {
-        const std::string saved = Saved(all);
-        EXPECT_EQ(saved, WriteSaveFormAfresh(TypeOfValue<Ref<Everything>>, &all).substr(3)) << change;
-        return saved;
-    };
-    std::string before = asComposedAfresh("none");
-    const std::vector<std::pair<std::string, std::function<void()>>> changes{
-        {"bool", [&] { all->SetFlag(true); }},
-        {"int", [&] { all->SetSmall(-7); }},
-        {"int64", [&] { all->SetLarge(1LL << 40); }},
-        {"float", [&] { all->SetSingle(0.1f); }},
-        {"float's sign", [&] { all->SetSingle(-0.1f); }},
-        {"double", [&] { all->SetDouble(2.5); }},
-        {"decimal", [&] { all->SetExact(Decimal(1999, 2)); }},
-        {"optional filled", [&] { all->SetNickname("Bo"); }},
-        {"optional's text", [&] { all->SetNickname("Bob"); }},
-        {"optional emptied", [&] { all->SetNickname(std::nullopt); }},
-        {"enum", [&] { all->SetMood(Mood::Merry); }},
-        {"flags", [&] { all->SetHabits({Habit::Digs}); }},
-        {"date", [&] { all->SetBorn(DateTime::FromCalendar(1990, 3, 4)); }},
-        {"colour",
-         [&] {
-             all->SetTint({0.25f, 0.5f, 1});
-         }},
-        {"vector",
-         [&] {
-             all->SetPlace({1, 2, 3});
-         }},
-        {"rotation",
-         [&] {
-             all->SetTurn({0, 0, 1, 0});
-         }},
-        {"collection", [&] { all->Queue().push_back(4); }},
-        {"record within", [&] { all->Mascot()->SetName("Tib"); }},
-        {"record within let go", [&] { all->SetMascot(nullptr); }},
-        {"record within again", [&] { all->SetMascot(New<Animal>()); }},
-    };
-    for (const auto& [change, make] : changes) {
-        make();
-        const std::string after = asComposedAfresh(change);
-        EXPECT_NE(after, before) << change;
-        before = after;
-        EXPECT_EQ(asComposedAfresh(change + ", saved again"), before);
-    }
-
-    // A list met again closes before the plain values after it; a collection among them is numbered as before, and a
-    // record read keeps what it read.
-    const auto marks = New<List<int>>(std::vector{1, 2});
-    const auto first = New<Shelf>(), second = New<Shelf>();
-    first->SetMarks(marks);
-    first->SetLabel("top");
-    first->SetTags({"oak"});
-    first->SetNext(second);
-    second->SetMarks(marks);
-    second->SetNext(second);
-    const std::string shelves = Saved(first);
-    EXPECT_EQ(shelves, R"({"Marks":{"$content":[1,2],"$id":"1"},"Label":"top","Count":0,"Tags":["oak"],)"
-                       R"("Next":{"Marks":{"$ref":"1"},"Label":"","Count":0,"Tags":[],"Next":{"$ref":"3"},)"
-                       R"("IsFull":false,"$id":"3"},"IsFull":false})");
-    EXPECT_EQ(Saved(first), shelves);
-    const auto read = Loaded<Ref<Shelf>>(shelves);
-    EXPECT_EQ(Saved(read), shelves);
-    read->Next()->SetCount(3);
-    read->Next()->Tags().push_back("pine");
-    EXPECT_EQ(Saved(read), WriteSaveFormAfresh(TypeOfValue<Ref<Shelf>>, &read).substr(3));
-
-    // A record freed hands its place to another, and what each kept goes with it.
-    const auto owner = New<Owner>();
-    for (int index = 0; index < 40; ++index) {
-        owner->Pets().push_back(New<Animal>());
-        owner->Pets().back()->SetName("pet " + std::to_string(index));
-    }
-    Saved(owner);
-    for (int index = 0; index < 10; ++index)
-        owner->Pets().erase(owner->Pets().begin() + 2 * index);
-    for (int index = 0; index < 10; ++index) {
-        owner->Pets().push_back(New<Animal>());
-        owner->Pets().back()->SetName("new pet " + std::to_string(index));
-    }
-    EXPECT_EQ(Saved(owner), WriteSaveFormAfresh(TypeOfValue<Ref<Owner>>, &owner).substr(3));
 }
 
 // The writer's thread puts a file together from the texts that its records kept when it was composed, even once they
