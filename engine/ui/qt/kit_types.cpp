@@ -262,6 +262,10 @@ std::vector<QStringView> LongWords(QStringView text, qsizetype shortest)
         if (character.isSpace()) {
             close(at);
             start = at + 1;
+        } else if (character == u'-' && at > start && at + 1 < text.size() && text[at + 1].isLetter()) {
+            // A line may break after the hyphen of a joined name, as in "Saint-Laurent", so each half is a word.
+            close(at + 1);
+            start = at + 1;
         }
     }
     close(text.size());

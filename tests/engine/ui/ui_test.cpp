@@ -323,7 +323,7 @@ TEST(Widget, ALabelKeepsEachWordWholeOnItsLine)
     for (const Case& name :
          {Case{"Harbourside Pirates", false, false, true}, Case{"Miami Flamingos", false, false, true},
           Case{"Wolfeschlegelsteinhausenberger", true, true, true}, Case{"Ottawa Parliamentarians", true, false, true},
-          Case{"Bay City", false, false, false}}) {
+          Case{"Saint-Laurent Voyageurs", false, false, true}, Case{"Bay City", false, false, false}}) {
         narrow.SetText(name.text);
         const ShownText text = shown(name.text);
         EXPECT_EQ(text.splitsAWord, name.broken) << name.text;
