@@ -4,6 +4,7 @@
 #include "engine/ui/window.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <string_view>
 
 int main(int argc, char** argv)
@@ -42,5 +43,10 @@ int main(int argc, char** argv)
     TOVRENNA_FILES::StartGame();
     const int status = engine::Window::Run();
     engine::Window::Close();
+    // Everything is written by now; what the sound library tears down as a process ends would wait for its server.
+    if (engine::Audio::IsThreadLeft()) {
+        std::fflush(nullptr);
+        std::_Exit(status);
+    }
     return status;
 }

@@ -28,6 +28,11 @@ set_tests_properties(Display.MovesAtOnce PROPERTIES TIMEOUT 120)
 add_test(NAME Sound.ServerStopped
          COMMAND ${PROJECT_SOURCE_DIR}/tests/engine/audio/with_sound_server $<TARGET_FILE:tovrenna-tests> --gtest_filter=SoundServer.*)
 set_tests_properties(Sound.ServerStopped PROPERTIES TIMEOUT 120)
+# The same, left stopped as the process ends, which must end all the same.
+add_test(NAME Sound.ClosesWhileTheServerIsStopped
+         COMMAND ${PROJECT_SOURCE_DIR}/tests/engine/audio/with_sound_server env TOVRENNA_END_STOPPED=1
+                 timeout 15 $<TARGET_FILE:tovrenna-tests> --gtest_filter=SoundServerAtClose.*)
+set_tests_properties(Sound.ClosesWhileTheServerIsStopped PROPERTIES TIMEOUT 60)
 
 # Each script in tests/play is a test. Its screenshots land in the build folder's shots/.
 file(GLOB scripts CONFIGURE_DEPENDS tests/play/*.pilot)

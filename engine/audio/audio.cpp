@@ -153,11 +153,15 @@ public:
     {
         constexpr int LongestWait = 1000;
         thread->quit();
-        if (thread->wait(LongestWait))
+        if (thread->wait(LongestWait)) {
             delete thread;
-        else
-            Log("The sound server did not answer: the sound thread is left as the game closes.");
+            return;
+        }
+        Log("The sound server did not answer: the sound thread is left as the game closes.");
+        threadLeft = true;
     }
+
+    static inline std::atomic<bool> threadLeft = false;
 
     void Play(Ref<Voice> voice)
     {
@@ -220,6 +224,11 @@ void Audio::OpenDevice()
 {
     delete speaker;
     speaker = new Speaker;
+}
+
+bool Audio::IsThreadLeft()
+{
+    return Speaker::threadLeft;
 }
 
 float Audio::MasterVolume()

@@ -14,6 +14,10 @@ public:
     // the sound server; a machine without output plays silently.
     static void OpenDevice();
 
+    // Whether the sound thread was left, as the window closed, waiting inside the sound library for a server that does
+    // not answer. The library's own teardown as the process ends would wait for it too, so the program ends at once.
+    static bool IsThreadLeft();
+
     // From 0 to 1.
     static float MasterVolume();
     static void SetMasterVolume(float volume);

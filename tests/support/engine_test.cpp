@@ -1,5 +1,6 @@
 #include "tests/support/engine_test.h"
 
+#include "engine/audio/audio.h"
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
@@ -7,6 +8,7 @@
 #include "engine/storage/data_folder.h"
 #include "engine/ui/window.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <unistd.h>
 
@@ -67,5 +69,10 @@ int main(int argc, char** argv)
         engine::SetLogSink([](std::string_view) {});
     const int failed = RUN_ALL_TESTS();
     engine::Window::Close();
+    // As the game does: what the sound library tears down as a process ends would wait for its server.
+    if (engine::Audio::IsThreadLeft()) {
+        std::fflush(nullptr);
+        std::_Exit(failed);
+    }
     return failed;
 }

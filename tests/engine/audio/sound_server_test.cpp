@@ -134,6 +134,21 @@ TEST(SoundServer, AServerThatGoesMidSoundLetsTheGameClose)
     }
 }
 
+// Closing while the server is stopped leaves the sound thread waiting inside the sound library, and what the library
+// tears down as the process ends waited for the same server: the game hung after its window closed, holding its data
+// folder. Run by CTest's Sound.ClosesWhileTheServerIsStopped, which gives the process's end a time limit.
+TEST(SoundServerAtClose, TheGameEndsWhileTheServerIsStopped)
+{
+    const char* server = std::getenv("TOVRENNA_SOUND_SERVER");
+    if (!server || !std::getenv("TOVRENNA_END_STOPPED"))
+        GTEST_SKIP() << "needs a sound server of its own, left stopped as the process ends";
+    Window::IsOffscreen();
+    kill(static_cast<pid_t>(std::atol(server)), SIGSTOP);
+    Audio::OpenDevice();
+    Audio::PlayOneShot(Tap);
+    EXPECT_LT(RunEventsFor(300), 600);
+}
+
 } // namespace
 
 } // namespace engine
