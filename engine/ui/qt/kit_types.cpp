@@ -10,6 +10,7 @@
 #include <QFontMetricsF>
 #include <QGlyphRun>
 #include <QGuiApplication>
+#include <QHash>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPointer>
@@ -288,11 +289,29 @@ QString WithoutTags(QStringView word)
     return plain;
 }
 
-// The kit's font of that weight and size, measured once.
-const QFontMetricsF& KitMetrics(int weight, int size)
+// The kit's font of that weight and size, and the widths of the long words drawn in it. The same names and labels
+// come back with every year and screen, and shaping a word costs far more than looking it up.
+struct KitFont {
+    QFontMetricsF metrics;
+    QHash<QString, qreal> advances;
+
+    qreal Advance(const QString& word)
+    {
+        if (const auto found = advances.constFind(word); found != advances.cend())
+            return *found;
+        // Story texts bring words without end; a full table starts again rather than grow.
+        if (advances.size() >= 4096)
+            advances.clear();
+        const qreal advance = metrics.horizontalAdvance(word);
+        advances.insert(word, advance);
+        return advance;
+    }
+};
+
+KitFont& KitMetrics(int weight, int size)
 {
     static QFont base;
-    static std::map<std::pair<int, int>, QFontMetricsF> measured;
+    static std::map<std::pair<int, int>, KitFont> measured;
     if (base != QGuiApplication::font()) {
         base = QGuiApplication::font();
         measured.clear();
@@ -303,7 +322,7 @@ const QFontMetricsF& KitMetrics(int weight, int size)
     QFont font = base;
     font.setWeight(static_cast<QFont::Weight>(key.first));
     font.setPixelSize(key.second);
-    return measured.emplace(key, QFontMetricsF(font)).first->second;
+    return measured.emplace(key, KitFont{QFontMetricsF(font), {}}).first->second;
 }
 
 } // namespace
@@ -313,7 +332,7 @@ int FittedSize(const QString& text, int weight, int size, int smallest, qreal wi
     if (text.isEmpty() || width <= 0 || size <= 0)
         return size;
     // No glyph is wider than the font's widest, so only a word of more characters than would fit of those is measured.
-    const qreal widestGlyph = KitMetrics(weight, size).maxWidth();
+    const qreal widestGlyph = KitMetrics(weight, size).metrics.maxWidth();
     const auto shortest = widestGlyph > 0 ? static_cast<qsizetype>(width / widestGlyph) + 1 : 1;
     std::vector<QString> words;
     for (const QStringView word : LongWords(text, shortest))
@@ -321,10 +340,10 @@ int FittedSize(const QString& text, int weight, int size, int smallest, qreal wi
     if (words.empty())
         return size;
     const auto widestAt = [&](int pixels) {
-        const QFontMetricsF& metrics = KitMetrics(weight, pixels);
+        KitFont& font = KitMetrics(weight, pixels);
         qreal widest = 0;
         for (const QString& word : words)
-            widest = std::max(widest, metrics.horizontalAdvance(word));
+            widest = std::max(widest, font.Advance(word));
         return widest;
     };
     const qreal widest = widestAt(size);
@@ -339,7 +358,7 @@ int FittedSize(const QString& text, int weight, int size, int smallest, qreal wi
 
 qreal WholeWidth(const QString& text, int weight, int size)
 {
-    const QFontMetricsF& metrics = KitMetrics(weight, size);
+    const QFontMetricsF& metrics = KitMetrics(weight, size).metrics;
     const QString plain =
         WithoutTags(QString(text).replace(QStringLiteral("<br>"), QStringLiteral("\n"), Qt::CaseInsensitive));
     qreal widest = 0;
