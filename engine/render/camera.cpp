@@ -287,7 +287,15 @@ void Camera::Draw()
         }
         constexpr double FirstSeconds = 3;
         const bool settling = Clock::RealTime() - inSightSince < FirstSeconds;
-        if (fresh || settling || !Canvas::IsHeldStill(shownIn))
+        // The picture held is that of the frame after the screen came: the tap that opened it may have changed the
+        // scene in its own frame, as a piece put down loses its plate, and the picture must not keep what went.
+        const bool held = Canvas::IsHeldStill(shownIn);
+        if (!held)
+            heldStillSince = -1;
+        else if (heldStillSince < 0)
+            heldStillSince = Clock::FrameCount();
+        const bool justHeld = held && Clock::FrameCount() - heldStillSince < 2;
+        if (fresh || settling || !held || justHeld)
             drawn = Timed([this] { return viewport->Mirror(*this); });
     } else if (rehearsal && !viewport && holder->window() && Canvas::TakesTaps(shownIn) &&
                !IsWaitingForFrame(*holder)) {

@@ -141,6 +141,8 @@ private:
     std::unique_ptr<Viewport> viewport;
     // When the view came into sight, in real seconds.
     double inSightSince = 0;
+    // The frame in which a modal screen came over the view; -1 while none is over it.
+    int64_t heldStillSince = -1;
     std::optional<Vec2> rehearsal;
     DrawCounts drawn;
     // After a view has gone, a new one waits until its window has drawn a frame.

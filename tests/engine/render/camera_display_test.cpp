@@ -485,6 +485,33 @@ TEST(CameraOnDisplay, AModelFarOffIsDrawnFromItsLighterMesh)
     popup.Owner().Destroy();
 }
 
+// The picture held under a modal screen is that of the frame it came in: what the tap that opened it took away, as a
+// piece put down loses its plate when the list of pieces comes back, is not kept in the picture behind the list.
+TEST(CameraOnDisplay, APictureHeldStillShowsWhatTheFrameThatCoveredItChanged)
+{
+    if (!Camera::CanDraw())
+        GTEST_SKIP() << "needs a display";
+    Window::Resize(390, 844);
+    Camera& camera = CameraOnABox();
+    Canvas& scene = PopupDrawnOnce();
+    camera.ShowIn(scene.Root());
+    DrawFrames(1);
+    test::StepSeconds(3.5f);
+    DrawFrames(2);
+    ASSERT_GT(camera.LastDrawn().drawCalls, 0);
+
+    World::FindByName("Box")->Destroy();
+    Canvas& over = Canvas::Spawn("Kit/Samples/Sections");
+    DrawFrames(3);
+    ASSERT_TRUE(Canvas::IsHeldStill(scene.Root()));
+    EXPECT_EQ(camera.LastDrawn().drawCalls, 0) << "the held picture still shows the box";
+
+    over.Owner().Destroy();
+    scene.Owner().Destroy();
+    camera.ShowIn({});
+    DrawFrames(3);
+}
+
 // Under a modal screen a picture stands still and draws no frames, but not in its first seconds in sight: a popup that
 // comes over a scene at once would otherwise hold a picture taken before the scene was built.
 TEST(CameraOnDisplay, APictureCoveredAsItComesIntoSightIsDrawnForItsFirstSecondsThenHeldStill)
