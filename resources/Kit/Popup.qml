@@ -107,10 +107,20 @@ Item {
                 width: parent.width
                 text: popup.title
                 color: popup.ink
-                size: popup.title.length > 44 ? Theme.large : Theme.title
+                // On a short screen a title that would take two lines at full size takes one, and leaves the room
+                // to the body.
+                size: popup.title.length > 44 || Window.height < 700 && fullTitle.advanceWidth > width ? Theme.large
+                                                                                                      : Theme.title
                 weight: Font.ExtraBold
                 centered: true
             }
+        }
+        TextMetrics {
+            id: fullTitle
+            font.family: overline.font.family
+            font.pixelSize: Theme.title
+            font.weight: Font.ExtraBold
+            text: popup.title
         }
         IconButton {
             objectName: "Share"
