@@ -12,6 +12,9 @@ namespace {
 // Brakes beyond this hold any wheel still; the cap keeps the largest float from overflowing into the spin.
 constexpr float StrongestBrake = 1e7f;
 
+// How long a wheel's rolling losses take to build up once nothing drives it.
+constexpr float DriveLineSpinDownSeconds = 1.5f;
+
 float Finite(float value, float fallback = 0)
 {
     return std::isfinite(value) ? value : fallback;
@@ -102,6 +105,16 @@ void PhysicsWorld::SimulateWheel(WheelCollider& wheel, float seconds)
     if (motor != 0)
         body->activate();
 
+    // The wheels on the ground that share this body's slip, and whether any of the body's wheels is driven.
+    int sharing = 0;
+    bool coasting = true;
+    for (const WheelCollider* other : wheels) {
+        if (other->AttachedRigidBody() != rigid)
+            continue;
+        sharing += other->grounded;
+        coasting &= other->motorTorque == 0;
+    }
+
     const auto ground = RaycastBodies(mount, mount - up * (travel + radius), body);
     if (ground) {
         const float compression = std::clamp(travel + radius - ground->distance, 0.f, travel + radius);
@@ -120,9 +133,6 @@ void PhysicsWorld::SimulateWheel(WheelCollider& wheel, float seconds)
         const float across = glm::dot(velocity, side);
 
         // Each wheel may take out only its own share of the slip, or the wheels together would overshoot and shake.
-        int sharing = 0;
-        for (const WheelCollider* other : wheels)
-            sharing += other->AttachedRigidBody() == rigid && other->grounded;
         const btVector3 arm = ToBullet(ground->point - centre);
         const auto share = [&](Vec3 direction) {
             const float denominator =
@@ -172,7 +182,14 @@ void PhysicsWorld::SimulateWheel(WheelCollider& wheel, float seconds)
         wheel.hanging = travel;
     }
 
-    const float stop = brake / inertia * seconds;
+    // A car that nothing drives coasts down: its rolling losses act on each wheel as a light brake that grows with the
+    // load on it. Under power the engine's torque, tuned on the road, already pays for them, and they take hold as the
+    // drive line spins down, so the half second of a gear change costs little.
+    wheel.coastingSeconds = coasting ? wheel.coastingSeconds + seconds : 0;
+    const float loss = wheel.grounded ? std::max(Finite(wheel.wheelDampingRate), 0.f) * wheel.hit.force * radius *
+                                            std::min(wheel.coastingSeconds / DriveLineSpinDownSeconds, 1.f)
+                                      : 0.f;
+    const float stop = (brake + loss) / inertia * seconds;
     spin = std::abs(spin) <= stop ? 0.f : spin - std::copysign(stop, spin);
     if (!wheel.grounded)
         spin *= 1 - std::min(0.5f * seconds, 1.f);

@@ -44,6 +44,11 @@ public:
     // How far above the contact the tyre's forces push, so that a car leans less than its grip would make it.
     float forceAppPointDistance = 0;
 
+    // How strongly the bearings, the tyres' flexing and the idle drive line hold back the wheels of a body that no
+    // motor drives, as a share of the load on each: a car let go slows by about this share of gravity and comes to
+    // rest.
+    float wheelDampingRate = 0.25f;
+
     WheelFrictionCurve forwardFriction;
     WheelFrictionCurve sidewaysFriction{0.2f, 1, 0.5f, 0.75f, 1};
 
@@ -73,6 +78,7 @@ private:
     float spin = 0;
     float compression = 0;
     float hanging = 0;
+    float coastingSeconds = 0;
 };
 
 } // namespace engine

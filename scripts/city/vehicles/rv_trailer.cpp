@@ -249,6 +249,8 @@ void BuildTrailer(engine::Object& root, uint32_t paint)
         wheel.spring = 16000;
         wheel.damper = 2000;
         wheel.mass = 15;
+        // A free axle has no drive line to spin down, only its bearings and tyres.
+        wheel.wheelDampingRate = 0.03f;
         wheel.sidewaysFriction = {0.3f, 1.1f, 0.8f, 0.8f, 1};
         engine::Object& drawn = engine::Object::Create(index ? "TyreR" : "TyreL", &model);
         drawn.SetLocalPosition({x, WheelRadius - HitchHeight, Axle});

@@ -122,6 +122,46 @@ TEST(Wheels, ACarSettlesOnItsSpringsThenPullsAwayAndTheLargestBrakeStopsItCleanl
     EXPECT_NEAR(car.root->Position().y, restingHeight, 0.05f);
 }
 
+// Let go, a car rolls to rest in a few seconds: once its drive line has spun down it slows by about its wheels' damping
+// share of gravity. A scene that sets no damping keeps it rolling.
+TEST(Wheels, ACarLetGoRollsToRestByItsWheelsDampingAndOneWithoutDampingRollsOn)
+{
+    for (const float damping : {0.25f, 0.f}) {
+        Floor();
+        TestCar car = MakeCar();
+        for (WheelCollider* wheel : car.wheels)
+            wheel->wheelDampingRate = damping;
+        test::StepSeconds(1);
+        car.Drive(500);
+        test::StepSeconds(2.5f);
+        const float letGo = car.Speed();
+        ASSERT_GT(letGo, 5) << damping;
+
+        car.Drive(0);
+        test::StepSeconds(1);
+        const float coasted = car.Speed();
+        test::StepSeconds(1);
+        if (damping > 0) {
+            EXPECT_LT(coasted, letGo - 0.5f);
+            EXPECT_NEAR(coasted - car.Speed(), damping * 9.81f, 0.4f);
+            test::StepSeconds(1.5f);
+            EXPECT_LT(car.Speed(), 0.05f);
+            EXPECT_EQ(car.wheels[2]->Rpm(), 0);
+            // At rest it stays put, and the motor pulls away again at once.
+            const float stoppedAt = car.root->Position().z;
+            test::StepSeconds(1);
+            EXPECT_NEAR(car.root->Position().z, stoppedAt, 0.02f);
+            car.Drive(500);
+            test::StepSeconds(1);
+            EXPECT_GT(car.Speed(), 1.5f);
+        } else {
+            test::StepSeconds(1);
+            EXPECT_GT(car.Speed(), letGo * 0.8f);
+        }
+        test::Restart();
+    }
+}
+
 TEST(Wheels, SteeredWheelsTurnTheCarAndAWheelInTheAirReportsNoGround)
 {
     Floor();

@@ -372,6 +372,32 @@ TEST(CarDriving, TheTownsEdgeHoldsACarDrivenPastTheEndOfARoad)
     }
 }
 
+// With both pedals let go, a car rolling at 15 mph, forwards or in reverse, slows and comes to rest within a few
+// seconds, its speed reading 0 mph, and stays there.
+TEST(CarDriving, ACarLetGoAtFifteenMphRollsToRestWithinAFewSeconds)
+{
+    for (const bool forwards : {true, false}) {
+        Drive drive;
+        const auto& helper = *drive.car->Get<VehicleCollisionHelper>();
+        forwards ? drive.controller->GasButton_Down() : drive.controller->ReverseButton_Down();
+        for (int frame = 0; frame < 60 * 8 && std::abs(drive.Along()) < 6.7f; ++frame)
+            test::StepFrames(1);
+        forwards ? drive.controller->GasButton_Up() : drive.controller->ReverseButton_Up();
+        ASSERT_GE(std::abs(drive.Along()), 6.7f) << forwards;
+        EXPECT_EQ(drive.Along() > 0, forwards);
+
+        test::StepSeconds(1);
+        EXPECT_LT(std::abs(drive.Along()), 6) << forwards;
+        test::StepSeconds(3);
+        EXPECT_LT(std::abs(drive.Along()), 0.1f) << forwards;
+        EXPECT_EQ(helper.ReturnPoliceCarSpeed(), 0) << forwards;
+        const Vec3 stoppedAt = drive.car->Position();
+        test::StepSeconds(2);
+        EXPECT_LT(glm::distance(drive.car->Position(), stoppedAt), 0.05f) << forwards;
+        test::Restart();
+    }
+}
+
 TEST(CarDriving, TheLargestBrakeStopsAFastCarWithoutUpsettingThePhysics)
 {
     Drive drive;
