@@ -7,14 +7,90 @@
 #include "engine/ui/qt/host.h"
 #include "engine/ui/qt/widget_node.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
+#include <QLineF>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickWindow>
+#include <QTouchEvent>
+#include <algorithm>
 #include <deque>
 #include <map>
 
 namespace engine {
+
+namespace {
+
+bool IsPress(const QEvent& event)
+{
+    if (event.type() == QEvent::MouseButtonPress)
+        return true;
+    if (event.type() != QEvent::TouchBegin && event.type() != QEvent::TouchUpdate)
+        return false;
+    const auto& points = static_cast<const QTouchEvent&>(event).points();
+    return std::ranges::any_of(points, [](const QEventPoint& point) { return point.state() == QEventPoint::Pressed; });
+}
+
+// The window's last two presses, by mouse or finger: enough to tell the second half of a double tap, which lands
+// where the first did and soon after it. The system stamps its own presses with its time, since the game draws no
+// frames, and so reads no clock, while nothing moves on the screen; the pilot's and the tests' presses go by the
+// real time that they step.
+class PressWatch : public QObject {
+public:
+    PressWatch() { QuickWindow().installEventFilter(this); }
+
+    // Set while a press is handed on a second time, which is no new press.
+    bool isResending = false;
+
+    bool IsSecondHalfOfDoubleTap() const
+    {
+        // The system's own interval, and a finger's width: the second press falls on the target of the first.
+        constexpr double LongestSeconds = 0.4;
+        constexpr double FarthestPoints = 44;
+        return last && before && last->isSystems == before->isSystems && last->time - before->time <= LongestSeconds &&
+               QLineF(last->at, before->at).length() <= FarthestPoints;
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (isResending || !IsPress(*event))
+            return false;
+        const auto& pointer = static_cast<const QPointerEvent&>(*event);
+        const bool isSystems = event->spontaneous();
+        const double time = isSystems ? static_cast<double>(pointer.timestamp()) / 1000 : Clock::RealTime();
+        for (const QEventPoint& point : pointer.points())
+            if (event->type() == QEvent::MouseButtonPress || point.state() == QEventPoint::Pressed) {
+                before = last;
+                last = Press{time, point.scenePosition(), isSystems};
+            }
+        return false;
+    }
+
+private:
+    struct Press {
+        double time;
+        QPointF at;
+        bool isSystems;
+    };
+    std::optional<Press> last;
+    std::optional<Press> before;
+};
+
+struct WatchedPresses {
+    std::unique_ptr<PressWatch> watch;
+};
+
+PressWatch& Presses()
+{
+    auto& watched = RunWide<WatchedPresses>();
+    if (!watched.watch)
+        watched.watch = std::make_unique<PressWatch>();
+    return *watched.watch;
+}
+
+} // namespace
 
 // The item that holds a template in the window. It takes the touches that the template must not get. It may be made
 // ahead, out of the window, and be put there later for its canvas.
@@ -67,7 +143,18 @@ public:
     QQuickItem* content = nullptr;
 
 protected:
-    void mousePressEvent(QMouseEvent* event) override { event->accept(); }
+    // A press on an arriving canvas that it need not swallow makes it interactable at once, and goes to its widgets.
+    void mousePressEvent(QMouseEvent* event) override
+    {
+        event->accept();
+        if (!canvas || !canvas->IsArriving() || canvas->Alpha() <= 0 || Presses().IsSecondHalfOfDoubleTap())
+            return;
+        canvas->SetInteractable(true);
+        const std::unique_ptr<QPointerEvent> again(event->clone());
+        Presses().isResending = true;
+        QCoreApplication::sendEvent(window(), again.get());
+        Presses().isResending = false;
+    }
 };
 
 namespace {
@@ -160,6 +247,7 @@ void Canvas::DoWhenQuiet(Action work)
 
 Canvas::Canvas(std::string_view templatePath) : layer(LayerFor(templatePath)), root(WidgetOf(*layer->content))
 {
+    Presses();
     layer->PutInWindow(*this);
     if (root.Name().empty())
         root.SetName(LastWord(templatePath));
@@ -212,6 +300,14 @@ void Canvas::SetAlpha(float value)
 void Canvas::SetInteractable(bool value)
 {
     interactable = value;
+    arriving = false;
+    layer->FollowCanvas();
+}
+
+void Canvas::SetArriving()
+{
+    interactable = false;
+    arriving = true;
     layer->FollowCanvas();
 }
 
@@ -254,6 +350,7 @@ void Canvas::SetClosing(bool value)
     closing = value;
     if (closing) {
         interactable = false;
+        arriving = false;
         blocksTouches = true;
     }
     layer->FollowCanvas();

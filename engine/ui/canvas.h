@@ -47,6 +47,13 @@ public:
     void SetInteractable(bool value);
     void SetBlocksTouches(bool value);
 
+    // A canvas that fades in is not yet interactable, yet it takes the taps of a player who sees it arriving. It
+    // swallows only a press made before it was on show (while its alpha is still 0), which was meant for what lay
+    // below, and the second half of a double tap, which was aimed at the control that brought it; any other press
+    // makes it interactable at once and goes to its widgets. It arrives until it is made interactable or closes.
+    bool IsArriving() const { return arriving; }
+    void SetArriving();
+
     // A closing canvas takes no touch and lets none through to the screens it still covers, while Escape passes it
     // by for the screen that will be on top. Its fade may not reopen it; showing it again must say so. One still on
     // show well after any fade would have ended is taken away at the end of a frame, so that a close that lost its
@@ -102,6 +109,7 @@ private:
     int sortOrder = 0;
     float alpha = 1;
     bool interactable = true;
+    bool arriving = false;
     bool blocksTouches = true;
     bool closing = false;
     double closingSince = 0;

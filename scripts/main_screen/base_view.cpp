@@ -12,12 +12,12 @@ void BaseView::BaseInitialize()
     ShowView();
 }
 
-// Touches are swallowed meanwhile: the second half of a double tap would open the view again, or reach a control
-// of the view that the player has not yet seen.
+// Meanwhile the view swallows the second half of a double tap, which would open it again, and a press made before it
+// was on show; any other tap of a player who sees it arriving is answered at once.
 void BaseView::ShowView()
 {
     GetCanvas().SetClosing(false);
-    GetCanvas().SetInteractable(false);
+    GetCanvas().SetArriving();
     GetCanvas().SetBlocksTouches(true);
     Fade(0, 1, true, [this] { GetCanvas().SetInteractable(true); });
 }

@@ -237,8 +237,12 @@ void ConfirmDialogUI::InvokeEventAndHideDialog(Action action)
 void ConfirmDialogUI::Fade(float from, float to, Action done)
 {
     const auto setAlpha = [this](float alpha) { GetCanvas().SetAlpha(alpha); };
-    const auto tween = to > from ? engine::PacedTween : engine::RealTween;
-    GetCanvas().SetInteractable(false);
+    const bool isFadingIn = to > from;
+    const auto tween = isFadingIn ? engine::PacedTween : engine::RealTween;
+    if (isFadingIn)
+        GetCanvas().SetArriving();
+    else
+        GetCanvas().SetInteractable(false);
     engine::StartRoutine(*this, tween(from, to, shown.fadeDuration, engine::Ease::Linear, setAlpha, std::move(done)));
 }
 

@@ -13,8 +13,8 @@ void BasePopupView::BaseInitialize(float fadeSeconds)
     engine::Log("BASE POPUP START INITIALIZE");
 }
 
-// A popup takes no touch until it has faded in: the second half of a double tap on Live would answer the popup that
-// the first half brought.
+// A popup fading in swallows the second half of a double tap on Live, which would answer the popup that the first
+// half brought, and a press made before it was on show; it answers any other tap at once.
 void BasePopupView::Fade(float from, float to)
 {
     if (from == to) {
@@ -24,7 +24,7 @@ void BasePopupView::Fade(float from, float to)
     const auto setAlpha = [this](float alpha) { GetCanvas().SetAlpha(alpha); };
     const bool isFadingIn = to > from;
     if (isFadingIn)
-        GetCanvas().SetInteractable(false);
+        GetCanvas().SetArriving();
     const auto done = [this, isFadingIn] {
         if (isFadingIn)
             GetCanvas().SetInteractable(true);

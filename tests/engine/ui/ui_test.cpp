@@ -477,6 +477,56 @@ TEST(Canvas, AScreenThatFadesTakesNoTapAndEscapeGoesToTheOneThatStays)
     EXPECT_EQ(taps, 1) << "the tap just after the close reaches the screen below";
 }
 
+// A screen fading in answers the player who sees it arriving: it swallows only a press made before it was on show,
+// meant for what lay below, and the second half of the double tap that brought it, which lands where the first did.
+TEST(Canvas, AScreenArrivingTakesEveryTapButOneBeforeItShowedOrTheSecondHalfOfADoubleTap)
+{
+    const struct {
+        const char* what;
+        float alpha;
+        float secondsAfterFirst;
+        bool onTheSameSpot;
+        bool isFadedIn;
+        bool isAnswered;
+    } cases[] = {
+        {"a press before the screen was on show", 0, 1, false, false, false},
+        {"the second half of a double tap", 0.3f, 0.1f, true, false, false},
+        {"a quick tap elsewhere on the new screen", 0.3f, 0.1f, false, false, true},
+        {"a quick tap elsewhere once it has faded in", 1, 0.1f, false, true, true},
+        {"a first tap after a pause, where the last one was", 0.3f, 0.6f, true, false, true},
+        {"a tap on a screen almost faded in", 0.9f, 0.3f, false, false, true},
+    };
+    for (const auto& each : cases) {
+        Canvas& below = SpawnParts();
+        int belowTaps = 0;
+        const Vec2 spot = below.Find("Later").OnTap([&] { ++belowTaps; }).Rect().Center();
+        Inspector::TapAt(spot);
+        ASSERT_EQ(belowTaps, 1) << each.what;
+
+        Canvas& page = SpawnParts();
+        int taps = 0;
+        const Widget later = page.Find("Later").OnTap([&] { ++taps; });
+        const Widget buy = page.Find("Buy").OnTap([&] { ++taps; });
+        ASSERT_GT(glm::distance(buy.Rect().Center(), spot), 44.f);
+        page.SetArriving();
+        page.SetAlpha(each.alpha);
+        World::Step(each.secondsAfterFirst);
+        if (each.isFadedIn)
+            page.SetInteractable(true);
+        else
+            EXPECT_FALSE(Canvas::TakesTaps(buy)) << "the pilot still waits for the fade";
+        Inspector::TapAt(each.onTheSameSpot ? later.Rect().Center() : buy.Rect().Center());
+        EXPECT_EQ(taps, each.isAnswered ? 1 : 0) << each.what;
+        EXPECT_EQ(belowTaps, 1) << each.what << " reached the screen below";
+
+        page.SetInteractable(true);
+        EXPECT_FALSE(page.IsArriving());
+        page.Owner().Destroy();
+        below.Owner().Destroy();
+        World::Step(0.5f);
+    }
+}
+
 // A screen whose close lost its way on its fade would answer nothing and let nothing through for ever; it goes once
 // any fade would have ended, while one hidden after its fade stays open, and a cover on its way is left alone.
 TEST(Canvas, AScreenLeftClosingIsTakenAwaySoThatTheOneBelowAnswers)

@@ -94,6 +94,9 @@ TEST(ConfirmDialog, FadesInThenRunsTheActionAndShowsTheNext)
     box.SetTitle("Delete Life").SetMessage(std::string(301, 'x')).SetButtonsColor(DialogButtonColor::Red);
     box.OnNegativeButtonClicked([&] { answers += "no"; }).Show();
 
+    // A press before the dialog is on show was meant for the page, and the second half of that double tap lands on
+    // the dialog as it fades in: neither answers it.
+    Inspector::TapAt(box.Find("Positive").Rect().Center());
     StepFrames(4);
     Shot("dialog-fading");
     Inspector::TapAt(box.Find("Positive").Rect().Center());

@@ -392,9 +392,10 @@ TEST(Menus, OpenViewsAreRegisteredInOrderAndLeaveOneByOne)
     engine::SetLogSink([&](std::string_view line) { lines.emplace_back(line); });
     ItemsListController().SetupControllerAndSpawnView();
     AboutUsController().SetupControllerAndSpawnView();
-    // While it fades in a view takes no touch and lets none through to the screen below.
+    // While it fades in a view is arriving, not yet interactable, and lets no touch through to the screen below.
     const engine::Canvas& about = engine::World::Find<AboutUsView>()->GetCanvas();
     EXPECT_FALSE(about.IsInteractable());
+    EXPECT_TRUE(about.IsArriving());
     EXPECT_TRUE(about.BlocksTouches());
     test::StepFrames(2);
     engine::SetLogSink([](std::string_view) {});
