@@ -38,6 +38,7 @@ CityHappeningCategoriesController::LoadListViewContent() const
 
 void CityHappeningCategoriesView::Awake()
 {
+    BaseInitialize();
     _happeningLocations = CityHappeningCategoriesController().LoadListViewContent();
     Find("Places").SetRows(engine::Count(_happeningLocations), [this](Widget cell, int index) {
         const auto& place = _happeningLocations.at(static_cast<size_t>(index));
@@ -102,6 +103,7 @@ std::optional<engine::Color> CityHappeningListView::DifficultyColor(double diffi
 
 void CityHappeningListView::Awake()
 {
+    BaseInitialize();
     _happenings = controller.LoadListViewContent();
     CityHappeningListModel::MarkFinished(_happenings);
     const bool isTooYoung = Age() <= 14;

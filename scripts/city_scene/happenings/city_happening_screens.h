@@ -1,7 +1,7 @@
 #pragma once
 
 #include "scripts/city_scene/happenings/city_happening_catalogue.h"
-#include "scripts/foundation/views/ui_view.h"
+#include "scripts/main_screen/base_view.h"
 
 namespace TOVRENNA_FILES::Scripts {
 
@@ -15,7 +15,7 @@ public:
 };
 
 // The places; a tap lists the happenings of that place.
-class CityHappeningCategoriesView : public UIView {
+class CityHappeningCategoriesView : public BaseView {
 private:
     void Awake() override;
     void CellClicked(const CityHappeningCategoriesModel::HappeningLocation& place);
@@ -36,7 +36,7 @@ public:
 };
 
 // The happenings of a place, with their difficulty, ticked once won. Under 15 they are greyed and explain why.
-class CityHappeningListView : public UIView {
+class CityHappeningListView : public BaseView {
 public:
     explicit CityHappeningListView(CityHappeningListController controller) : controller(std::move(controller)) {}
 

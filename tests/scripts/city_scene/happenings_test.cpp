@@ -1,4 +1,5 @@
 #include "engine/core/lists.h"
+#include "engine/core/log.h"
 #include "engine/figure/figure.h"
 #include "engine/render/follow_camera.h"
 #include "engine/scene/world.h"
@@ -25,6 +26,8 @@
 #include "scripts/city_scene/state_machine/npc_character_state_machine.h"
 #include "scripts/city_scene/state_machine/player_character_state_machine.h"
 #include "scripts/foundation/shared_constants.h"
+#include "scripts/foundation/tovrenna_events_dispatcher.h"
+#include "scripts/main_screen/game_manager.h"
 #include "scripts/main_screen/records/storyline_logs_data.h"
 #include "scripts/main_screen/story/main_story_data_service.h"
 #include "scripts/occupation/records/current_occupation_data.h"
@@ -117,6 +120,35 @@ TEST_F(Happenings, DifficultyIsTintedByItsBand)
         {30, AppColorGreen}, {0, AppColorGreen}, {100, AppColorRed}, {101, std::nullopt},  {-1, std::nullopt}};
     for (const auto& [difficulty, colour] : cases)
         EXPECT_EQ(CityHappeningListView::DifficultyColor(difficulty), colour) << difficulty;
+}
+
+// Both screens are full-screen views: they fade in, join the game manager's open views, and go when every open view
+// is closed.
+TEST_F(Happenings, ThePlaceAndHappeningScreensAreOpenViewsThatCloseWithTheRest)
+{
+    int initialised = 0;
+    engine::SetLogSink([&](std::string_view line) { initialised += line == "BASE VIEW START INITIALIZE"; });
+    CityHappeningCategoriesController().SetupControllerAndSpawnView();
+    CityHappeningListController().SetupControllerAndSpawnView(Category::Park);
+    test::StepFrames();
+    engine::SetLogSink([](std::string_view) {});
+    EXPECT_EQ(initialised, 2);
+    const auto* places = engine::World::Find<CityHappeningCategoriesView>();
+    const auto* list = engine::World::Find<CityHappeningListView>();
+    ASSERT_TRUE(places && list);
+    EXPECT_LT(list->GetCanvas().Alpha(), 1);
+    const auto& open = GameManager::GetActiveViewsDisplayed();
+    ASSERT_GE(open.size(), 2u);
+    EXPECT_EQ(open[open.size() - 2], places->BaseModel());
+    EXPECT_EQ(open.back(), list->BaseModel());
+    test::StepSeconds(0.3f);
+    EXPECT_FLOAT_EQ(list->GetCanvas().Alpha(), 1);
+
+    TovrennaEventsDispatcher::CloseAllOpenViews.Raise();
+    test::StepFrames(2);
+    EXPECT_FALSE(engine::World::Find<CityHappeningCategoriesView>());
+    EXPECT_FALSE(engine::World::Find<CityHappeningListView>());
+    EXPECT_TRUE(GameManager::GetActiveViewsDisplayed().empty());
 }
 
 // Under fifteen the rows are greyed, but each ring keeps the colour of its difficulty.
