@@ -1,7 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 
-// A `value` from 0 to 1, under an optional `label` and `text`.
+// A `value` from 0 to 1, under an optional `label` and `text`; the fill is `tint` on a `track`.
 Item {
     id: bar
 
@@ -9,6 +9,7 @@ Item {
     property alias label: name.text
     property alias text: amount.text
     property color tint: Theme.accent
+    property color track: Theme.line
     property int thickness: 10
 
     Layout.fillWidth: true
@@ -23,7 +24,7 @@ Item {
         width: bar.width
         height: bar.thickness
         radius: height / 2
-        color: Theme.line
+        color: bar.track
 
         Rectangle {
             visible: bar.value > 0

@@ -48,6 +48,11 @@ namespace {
 
 using enum ActivityInteractionSceneType;
 
+// The bars' own colours: a contract advances in black, a scene's takes in yellow that flashes red at a wrong choice,
+// both on a grey track.
+constexpr engine::Color ContractFill{0, 0, 0, 1}, ActingFill{1, 235 / 255.f, 4 / 255.f, 1}, ShakenFill{1, 0, 0, 1},
+    BarTrack{0.5f, 0.5f, 0.5f, 1};
+
 UniqueProfessionSportspersonProcessorManager* SportsManager()
 {
     return engine::World::Find<UniqueProfessionSportspersonProcessorManager>();
@@ -415,7 +420,7 @@ void MainPopupView::ActivateProgressBar(bool shown, ProgressBarType type)
         isMissionFailed = false;
         isPausedProgressBar = false;
         pauseCountOfProgressBar = 0;
-        progressBar.Set("label", "Progression:");
+        progressBar.Set("label", "Progression:").Set("tint", ContractFill).Set("track", BarTrack);
         Find("MainText").SetVisible(true);
         if (const auto company = CharacterService::GET_MainCharacterData()->UniqueProfessionWarlordData())
             progressBar.Set("icon", company->LogoImagePath());
@@ -424,38 +429,47 @@ void MainPopupView::ActivateProgressBar(bool shown, ProgressBarType type)
         const Ref<PMCMissionOrContract>& contract = PopupInteractiveScenarioFlow::ContractInUse();
         const PMCContractRiskType risk = contract ? contract->GetRiskLevel() : PMCContractRiskType::Low;
         const int pauses = risk == PMCContractRiskType::High ? 3 : risk == PMCContractRiskType::Medium ? 2 : 1;
-        pausePointsOfProgressBar.clear();
-        float previous = 0;
         engine::Random& random = engine::EngineRandom();
-        for (int pause = 0; pause < pauses; ++pause) {
-            float point = random.Range(0.1f, 0.9f);
-            for (int tries = 0; point < previous + 0.1f; ++tries) {
-                if (tries == 100) {
-                    engine::Log("Failed to generate valid pause point. Breaking loop.");
-                    break;
-                }
-                point = random.Range(0.1f, 0.9f);
-            }
-            pausePointsOfProgressBar.push_back(point);
-            previous = point;
-        }
-        std::sort(pausePointsOfProgressBar.begin(), pausePointsOfProgressBar.end());
-        engine::Log("Pauses: " + std::to_string(pauses) +
-                    ", pause points: " + std::to_string(pausePointsOfProgressBar.size()));
-        for (const float point : pausePointsOfProgressBar)
-            engine::Log("Pause point: " + engine::FormatFixed(point, 2));
+        pausePointsOfProgressBar = DrawPausePoints(pauses, [&random] { return random.Range(0.1f, 0.9f); });
         contractBar = StartRoutine(RunContractBar());
         break;
     }
     case ProgressBarType::ActorMovieSet:
         progressOfProgressBar = 0;
         hasProgressBarAlreadyStarted = true;
-        progressBar.Set("label", "Production:").Set("icon", "Icons/Interactions/icon_interaction_actor_action");
+        progressBar.Set("label", "Production:")
+            .Set("tint", ActingFill)
+            .Set("track", BarTrack)
+            .Set("icon", "Icons/Interactions/icon_interaction_actor_action");
         Find("MainText").SetVisible(true);
         SetupNextDataForInteractiveScenarioPopupJustText();
         DrawProgressBar();
         break;
     }
+}
+
+std::vector<float> MainPopupView::DrawPausePoints(int count, const std::function<float()>& draw)
+{
+    constexpr int MissesAllowed = 100;
+    std::vector<float> points;
+    float previous = 0;
+    for (int pause = 0; pause < count; ++pause) {
+        float point = draw();
+        for (int misses = 1; point < previous + 0.1f; ++misses) {
+            point = draw();
+            if (misses == MissesAllowed) {
+                engine::Log("Failed to generate valid pause point. Breaking loop.");
+                break;
+            }
+        }
+        points.push_back(point);
+        previous = point;
+    }
+    std::sort(points.begin(), points.end());
+    engine::Log("Pauses: " + std::to_string(count) + ", pause points: " + std::to_string(points.size()));
+    for (const float point : points)
+        engine::Log("Pause point: " + engine::FormatFixed(point, 2));
+    return points;
 }
 
 void MainPopupView::DrawProgressBar()
@@ -521,6 +535,7 @@ Routine MainPopupView::RunContractBar()
         if (progressOfProgressBar * 100 >= 100) {
             engine::Log("ITS 100%");
             DrawProgressBar();
+            progressBar.Find("Done").SetVisible(true);
             FinishContractAndCloseWindowWithDelay();
             co_return;
         }
@@ -590,6 +605,7 @@ void MainPopupView::IncrementStepProgress()
                                          [bar = progressBar](float value) { bar.SetValue(value); }));
     if (progressOfProgressBar * 100 >= 100) {
         engine::Log("ITS 100%");
+        progressBar.Find("Done").SetVisible(true);
         FinishScenarioActorOnSetAndCloseWindowWithDelay(true);
     }
 }
@@ -603,7 +619,6 @@ void MainPopupView::ShakeProgressBar()
     // One routine of the view's own: a shake awaited inside another routine outlives the popup and breaks the heap
     // as it closes. While it shakes the fill turns red in 0.2 s and back to yellow in the 0.4 s that follow.
     constexpr float Strength = 10, Seconds = 0.6f, ToRed = 0.2f;
-    static constexpr engine::Color Yellow{1, 235 / 255.f, 4 / 255.f, 1}, Red{1, 0, 0, 1};
     shaking = StartRoutine(engine::Tween(
         1, 0, Seconds, engine::Ease::Linear,
         [bar](float left) {
@@ -611,12 +626,13 @@ void MainPopupView::ShakeProgressBar()
             bar.SetOffset({Strength * left * std::sin(time * 71), Strength * left * std::sin(time * 53 + 1) * 0.5f});
             const float elapsed = Seconds - time;
             const float red = elapsed < ToRed ? elapsed / ToRed : 1 - (elapsed - ToRed) / (Seconds - ToRed);
-            bar.Set("tint", engine::Color{Yellow.r + (Red.r - Yellow.r) * red, Yellow.g + (Red.g - Yellow.g) * red,
-                                          Yellow.b + (Red.b - Yellow.b) * red, 1});
+            bar.Set("tint", engine::Color{ActingFill.r + (ShakenFill.r - ActingFill.r) * red,
+                                          ActingFill.g + (ShakenFill.g - ActingFill.g) * red,
+                                          ActingFill.b + (ShakenFill.b - ActingFill.b) * red, 1});
         },
         [bar] {
             bar.SetOffset({0, 0});
-            bar.Set("tint", engine::Color{1, 235 / 255.f, 4 / 255.f, 1});
+            bar.Set("tint", ActingFill);
         }));
 }
 

@@ -139,6 +139,9 @@ public:
     float ProgressOfProgressBar() const { return progressOfProgressBar; }
     bool IsPausedProgressBar() const { return isPausedProgressBar; }
     const std::vector<float>& PausePointsOfProgressBar() const { return pausePointsOfProgressBar; }
+    // Each point lies 0.1 past the one before it, as far as draws from 0.1 to 0.9 can place it: after a hundred
+    // draws that miss, the next is taken as it falls. The points come back in ascending order.
+    static std::vector<float> DrawPausePoints(int count, const std::function<float()>& draw);
 
     // A match as a live score between the two teams, which ends with the countdown.
     void ActivateSportspersonProgressBar(bool shown);

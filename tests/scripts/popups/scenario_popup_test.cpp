@@ -297,6 +297,10 @@ TEST_F(ScenarioPopups, AContractsBarStopsAtItsPauseResumesAndEndsInItsResult)
     test::StepFrames();
     ASSERT_EQ(view.PausePointsOfProgressBar().size(), 1u);
     EXPECT_TRUE(test::Shows("The convoy rolls on."));
+    // A contract advances in black on a grey track.
+    EXPECT_EQ(view.Find("Fill").GetText("tint"), "#000000");
+    EXPECT_EQ(view.Find("Fill").GetText("track"), "#808080");
+    EXPECT_FALSE(view.Find("Done").IsVisible());
 
     for (int second = 0; second < 40 && !view.IsPausedProgressBar(); ++second)
         test::StepSeconds(0.5f);
@@ -315,6 +319,7 @@ TEST_F(ScenarioPopups, AContractsBarStopsAtItsPauseResumesAndEndsInItsResult)
         test::StepSeconds(0.5f);
     ASSERT_TRUE(finished);
     EXPECT_FLOAT_EQ(view.ProgressOfProgressBar(), 1);
+    EXPECT_TRUE(view.Find("Done").IsVisible());
 
     view.ShowFinishMissionPopup(true);
     test::StepSeconds(0.5f);
@@ -329,6 +334,52 @@ TEST_F(ScenarioPopups, AContractsBarStopsAtItsPauseResumesAndEndsInItsResult)
     EXPECT_FALSE(IsOpen());
     EXPECT_FALSE(PopupInteractiveScenarioFlow::ContractInUse());
     (void)job;
+}
+
+// A scene's bar is yellow from its first take; the fourth good take fills it and marks it done.
+TEST_F(ScenarioPopups, AScenesBarIsYellowFromTheStartAndMarkedDoneWhenFull)
+{
+    MainPopupView& view = Open({.scene = InteractiveScenarioActorActing, .title = "On Set"}, {{"Action"}});
+    view.ActivateProgressBar(true, MainPopupView::ProgressBarType::ActorMovieSet);
+    EXPECT_EQ(view.Find("Fill").GetText("tint"), "#ffeb04");
+    EXPECT_EQ(view.Find("Fill").GetText("track"), "#808080");
+    for (int take = 1; take <= 3; ++take)
+        view.IncrementStepProgress();
+    EXPECT_FALSE(view.Find("Done").IsVisible());
+    view.IncrementStepProgress();
+    EXPECT_TRUE(view.Find("Done").IsVisible());
+    EXPECT_FLOAT_EQ(view.ProgressOfProgressBar(), 1);
+    test::StepSeconds(0.4f);
+    test::Shot("popup_scene_bar_done");
+}
+
+// Pause points are drawn until one lies 0.1 past the last; a hundred misses let the next draw stand as it falls.
+TEST(ContractPausePoints, AHundredMissesTakeTheNextDrawAsItFalls)
+{
+    const auto drawn = [](std::vector<float> draws) {
+        size_t next = 0;
+        int warned = 0;
+        engine::SetLogSink(
+            [&](std::string_view line) { warned += line == "Failed to generate valid pause point. Breaking loop."; });
+        const auto points = MainPopupView::DrawPausePoints(2, [&] { return draws.at(next++); });
+        engine::SetLogSink([](std::string_view) {});
+        return std::tuple{points, next, warned};
+    };
+    const auto misses = [](int count) { return std::vector<float>(static_cast<size_t>(count), 0.5f); };
+    auto join = [](std::vector<float> a, const std::vector<float>& b) {
+        a.insert(a.end(), b.begin(), b.end());
+        return a;
+    };
+    // The second point falls at once: no warning.
+    EXPECT_EQ(drawn({0.3f, 0.6f}), std::tuple(std::vector<float>{0.3f, 0.6f}, size_t{2}, 0));
+    // 99 misses and a fit: still no warning.
+    EXPECT_EQ(drawn(join(join({0.79f}, misses(99)), {0.895f})),
+              std::tuple(std::vector<float>{0.79f, 0.895f}, size_t{101}, 0));
+    // 100 misses: the 101st draw is taken unchecked and the warning written, whether it fits or not.
+    EXPECT_EQ(drawn(join(join({0.79f}, misses(100)), {0.895f})),
+              std::tuple(std::vector<float>{0.79f, 0.895f}, size_t{102}, 1));
+    EXPECT_EQ(drawn(join(join({0.85f}, misses(100)), {0.2f})),
+              std::tuple(std::vector<float>{0.2f, 0.85f}, size_t{102}, 1));
 }
 
 TEST_F(ScenarioPopups, AFailedMissionsResultCoversTheDeadAndShowsNoLines)
