@@ -9,9 +9,11 @@
 #include "scripts/details_actions/details/dynamic_details_actions_view.h"
 #include "scripts/details_actions/details/subjects/subjects.h"
 #include "scripts/foundation/shared_constants.h"
+#include "scripts/foundation/tovrenna_events_dispatcher.h"
 #include "scripts/foundation/tutorial_highlight.h"
 #include "scripts/warlord/company/warlord_ftue.h"
 #include "scripts/warlord/screens/warlord_company_founding.h"
+#include "scripts/warlord/screens/warlord_company_lists.h"
 #include "scripts/warlord/screens/warlord_equipment_lists.h"
 #include "scripts/warlord/screens/warlord_missions_and_contracts_list.h"
 #include "scripts/warlord/screens/warlord_personnel_list.h"
@@ -393,4 +395,48 @@ TEST_F(Screens, TheBuilderMarksTheKindsThatStandAndOpensTheOthers)
 }
 
 } // namespace
+} // namespace TOVRENNA_FILES::Scripts
+
+namespace TOVRENNA_FILES::Scripts {
+
+// A list with nothing in it shows its frame and headings alone: no cell, and no line to say that it is empty.
+TEST_F(Screens, AnEmptyListShowsItsFrameAndHeadingsAndNoWordOfBeingEmpty)
+{
+    ArrangeCompany({}, 0);
+    using Texts = std::vector<std::string>;
+    const std::tuple<const char*, std::function<void()>, Texts> screens[] = {
+        {"hostages",
+         [] { WarlordBaseCaptiveJailHostagesListController().SetupControllerAndSpawnView(); },
+         {"Captured Hostages"}},
+        {"facilities",
+         [] { WarlordBaseFacilitiesListController().SetupControllerAndSpawnView(); },
+         {"Facilities", "Group Maintenance"}},
+        {"clients", [] { WarlordClientsListController().SetupControllerAndSpawnView(); }, {"Clients"}},
+        {"delivered",
+         [] { WarlordFinishedClientsContractsListController("nobody").SetupControllerAndSpawnView(); },
+         {"Contracts Delivered"}},
+        {"board",
+         [] { WarlordMissionsAndContractsListController().SetupControllerAndSpawnView(); },
+         {"Missions & Contracts"}},
+        {"personnel",
+         [] { WarlordPersonnelListController().SetupControllerAndSpawnView(); },
+         {"Personnel", "Recruitment", "Group Healing", "Group Morale Boost", "Group Training"}},
+        {"rivals", [] { WarlordRivalPMCsListController().SetupControllerAndSpawnView(); }, {"Rival PMCs"}},
+        {"equipment",
+         [] { WarlordWeaponsAndEquipmentListController().SetupControllerAndSpawnView(); },
+         {"Weapons & Equipment", "Market", "Group Repair", "Group Refuel"}},
+    };
+    for (const auto& [screen, open, frame] : screens) {
+        open();
+        Wait();
+        Texts shown;
+        for (const auto& text : engine::Inspector::Texts())
+            if (!text.text.empty())
+                shown.push_back(text.text);
+        EXPECT_EQ(shown, frame) << screen;
+        TovrennaEventsDispatcher::CloseAllOpenViews.Raise();
+        Wait();
+    }
+}
+
 } // namespace TOVRENNA_FILES::Scripts

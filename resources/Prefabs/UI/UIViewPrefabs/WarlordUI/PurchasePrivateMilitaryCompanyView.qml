@@ -5,7 +5,6 @@ Screen {
 
     List {
         objectName: "Items"
-        emptyText: "No company is for sale."
         spacing: Theme.gap
 
         WarlordListRow {}

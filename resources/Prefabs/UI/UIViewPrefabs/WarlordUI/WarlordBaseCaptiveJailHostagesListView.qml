@@ -5,7 +5,6 @@ Screen {
 
     List {
         objectName: "Items"
-        emptyText: "Nobody is held in the jail."
         spacing: Theme.gap
 
         WarlordListRow {}

@@ -11,7 +11,6 @@ Screen {
     }
     List {
         objectName: "Items"
-        emptyText: "No facility has been built at the base yet."
         spacing: Theme.gap
 
         WarlordListRow {}

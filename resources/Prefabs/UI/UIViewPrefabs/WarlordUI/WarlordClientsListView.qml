@@ -5,7 +5,6 @@ Screen {
 
     List {
         objectName: "Items"
-        emptyText: "No client has hired the company yet."
         spacing: Theme.gap
 
         WarlordListRow {}

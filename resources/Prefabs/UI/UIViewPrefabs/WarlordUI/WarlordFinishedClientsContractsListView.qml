@@ -5,7 +5,6 @@ Screen {
 
     List {
         objectName: "Items"
-        emptyText: "Nothing has been delivered for this client yet."
         spacing: Theme.gap
 
         WarlordListRow {}

@@ -14,7 +14,6 @@ Screen {
     Label { objectName: "CategoryDescription"; Layout.fillWidth: true; muted: true; centered: true }
     List {
         objectName: "Items"
-        emptyText: "No offers this year."
         spacing: Theme.gap
 
         WarlordListRow {}

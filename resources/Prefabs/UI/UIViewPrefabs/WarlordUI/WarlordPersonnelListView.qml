@@ -11,7 +11,6 @@ Screen {
     }
     List {
         objectName: "Items"
-        emptyText: "The company has no members yet."
         spacing: Theme.gap
 
         WarlordListRow {}

@@ -5,7 +5,6 @@ Screen {
 
     List {
         objectName: "Items"
-        emptyText: "No rival company is known."
         spacing: Theme.gap
 
         WarlordListRow {}

@@ -11,7 +11,6 @@ Screen {
     }
     List {
         objectName: "Items"
-        emptyText: "The company owns no equipment yet."
         spacing: Theme.gap
 
         WarlordListRow {}
