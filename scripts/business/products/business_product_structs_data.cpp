@@ -82,7 +82,9 @@ std::vector<Ref<BusinessQuest>> BuildQuests(const Entry& entry)
     const std::string stock(engine::NameOf(entry.RequiredBusinessProductResourceIngredientType));
     const std::string staff(engine::NameOf(entry.RequiredBusinessEmployeeType));
     const std::string E = words(entry.RequiredBusinessItemType);
-    const std::string I = words(entry.RequiredBusinessProductResourceIngredientType);
+    // Stock whose name already says it is ingredients ("Cake Ingredients") is not called ingredients twice.
+    const std::string stockName = words(entry.RequiredBusinessProductResourceIngredientType);
+    const std::string I = stockName.ends_with("Ingredients") ? stockName : stockName + " ingredients";
     const std::string P = words(entry.RequiredBusinessEmployeeType);
     const std::string icon(entry.IconImg);
     std::vector<std::pair<std::string, std::string>> steps;
@@ -92,8 +94,8 @@ std::vector<Ref<BusinessQuest>> BuildQuests(const Entry& entry)
     add("PLACE - " + E + (PlacedInOffice(entry) ? " in your office" : " in your shop"),
         fmt::format("act_placeitem_{}_01", item));
     if (set != QuestSet::W) {
-        add("BUY - " + I + " ingredients (MENU)", "act_buyingredient_" + stock);
-        add("LOAD - " + I + " ingredients into " + E, "act_loadingredient_" + stock);
+        add("BUY - " + I + " (MENU)", "act_buyingredient_" + stock);
+        add("LOAD - " + I + " into " + E, "act_loadingredient_" + stock);
     }
     if (set != QuestSet::S) {
         add("HIRE - " + P + " (MENU)", "act_hireemployee_" + staff);

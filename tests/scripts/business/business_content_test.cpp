@@ -180,9 +180,8 @@ TEST(BusinessContent, EachCataloguedProductListsItsOwnFirstSteps)
     EXPECT_EQ(steps(Data::Products_CoffeeShop::BusinessProduct_Cake),
               (Steps{{"BUY - Food Display Fridge (MENU)", "act_buyitem_FoodDisplayFridge_01"},
                      {"PLACE - Food Display Fridge in your shop", "act_placeitem_FoodDisplayFridge_01"},
-                     {"BUY - Cake Ingredients ingredients (MENU)", "act_buyingredient_CakeIngredients"},
-                     {"LOAD - Cake Ingredients ingredients into Food Display Fridge",
-                      "act_loadingredient_CakeIngredients"}}));
+                     {"BUY - Cake Ingredients (MENU)", "act_buyingredient_CakeIngredients"},
+                     {"LOAD - Cake Ingredients into Food Display Fridge", "act_loadingredient_CakeIngredients"}}));
     EXPECT_EQ(steps(Data::Products_SoftwareCompany::BusinessProduct_MobileApp),
               (Steps{{"BUY - Computer Workstation (MENU)", "act_buyitem_ComputerWorkstation_01"},
                      {"PLACE - Computer Workstation in your office", "act_placeitem_ComputerWorkstation_01"},

@@ -288,6 +288,25 @@ TEST(LifeEvents, ANewDateDrivesTheOldPartnerAway)
     EXPECT_EQ(player->CharacterLoveData()->PartnerCharacter(), date);
 }
 
+// Every wording of a date offer reads as plain English, whichever of them is drawn.
+TEST(LifeEvents, EveryDateOfferReadsWell)
+{
+    PlayerAged(30);
+    std::set<std::string> texts;
+    for (int draw = 0; draw < 60; ++draw) {
+        LovePopupDataService::LoadPopupData_NewDating();
+        const auto offer = Queue().front().As<MainPopup>();
+        ASSERT_TRUE(offer);
+        texts.insert(offer->MainText());
+        texts.insert(offer->Answer(1).consequence);
+        Queue().clear();
+    }
+    EXPECT_GE(texts.size(), 8u);
+    for (const std::string& text : texts)
+        for (const char* slip : {"know, if", "date with his", "date with her", "that that"})
+            EXPECT_THAT(text, Not(HasSubstr(slip)));
+}
+
 TEST(LifeEvents, PleadingEndsAsItsStoryLineSays)
 {
     for (const double charm : {0, 100}) {
