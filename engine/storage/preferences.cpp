@@ -20,7 +20,8 @@ class PreferenceFile : public Record {
 DEFINE_RECORD(PreferenceFile, "engine.PreferenceFile");
 
 struct LoadedPreferences {
-    Ref<PreferenceFile> file = SaveStore::Load(FileKey, New<PreferenceFile>());
+    Ref<PreferenceFile> file = New<PreferenceFile>();
+    bool isStored = SaveStore::TryLoad(FileKey, file) == SaveStore::Outcome::Loaded;
 };
 
 const Ref<PreferenceFile>& File()
@@ -28,15 +29,26 @@ const Ref<PreferenceFile>& File()
     return RunWide<LoadedPreferences>().file;
 }
 
+void Store()
+{
+    RunWide<LoadedPreferences>().isStored = true;
+    SaveStore::Save(FileKey, File());
+}
+
 template <class Value, class Other>
 void Set(const std::string& key, const Value& value, Settings<Value>& ownKind, Settings<Other>& otherKind)
 {
     otherKind.erase(key);
     ownKind[key] = value;
-    SaveStore::Save(FileKey, File());
+    Store();
 }
 
 } // namespace
+
+bool Preferences::IsStored()
+{
+    return RunWide<LoadedPreferences>().isStored;
+}
 
 bool Preferences::HasKey(std::string_view key)
 {
@@ -68,7 +80,7 @@ void Preferences::SetString(std::string_view key, std::string_view value)
 void Preferences::DeleteKey(std::string_view key)
 {
     if (File()->Integers().erase(std::string(key)) || File()->Texts().erase(std::string(key)))
-        SaveStore::Save(FileKey, File());
+        Store();
 }
 
 } // namespace engine

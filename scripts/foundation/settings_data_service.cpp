@@ -104,6 +104,12 @@ void SettingsDataService::WriteFirstLaunchDefaults()
     Preferences::SetInt(SettingsShadows, 0);
 }
 
+void SettingsDataService::RestoreFirstLaunchDefaultsIfLost()
+{
+    if (!Preferences::IsStored())
+        WriteFirstLaunchDefaults();
+}
+
 void SettingsDataService::ApplyMasterVolume()
 {
     engine::Audio::SetMasterVolume(GetStatus_Sounds() ? 1 : 0);

@@ -26,6 +26,9 @@ public:
     static inline Event<bool> OnCustomActionsPanelToggled;
 
     static void WriteFirstLaunchDefaults();
+    // Settings whose file was lost, or set aside as damaged, are a first launch's again, whether a life is saved or
+    // not: else haptics and sounds would stay off with nothing in the game to tell why.
+    static void RestoreFirstLaunchDefaultsIfLost();
     static void ApplyMasterVolume();
 };
 

@@ -269,6 +269,7 @@ void MainScreenController::CheckMainCharacterAgeForTutorial()
 
 bool MainScreenController::CheckWhichInitialSceneToShow()
 {
+    SettingsDataService::RestoreFirstLaunchDefaultsIfLost();
     if (CharacterService::HasSavedLife() && CharacterService::LoadMainCharacterDataFromFile(true)) {
         if (const auto company = WarlordSystem::PlayersCompany())
             WarlordSystem::DropOrphansOfLoadedCompany(*company);

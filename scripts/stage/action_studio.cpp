@@ -26,7 +26,6 @@
 #include "scripts/details_actions/details/dynamic_details_actions_view.h"
 #include "scripts/foundation/content/save_load_character_json.h"
 #include "scripts/foundation/probability_and_randomizer_service.h"
-#include "scripts/foundation/settings_data_service.h"
 #include "scripts/foundation/sound_service.h"
 #include "scripts/interactions/base_interaction.h"
 #include "scripts/popups/cutscene_popup.h"
@@ -483,9 +482,6 @@ void ActionStudio::OnMainPopupCleanScene()
 
 bool ActionStudio::InitializeStudio(bool isMainCharacterActive)
 {
-    // The player may turn the scenes off in the settings; the popups then go on without them.
-    if (!SettingsDataService::GetStatus_CutsceneAnimations())
-        return false;
     // One scene at a time: a new request replaces whatever still stands.
     if (IsShowingScene())
         CleanScene();

@@ -13,7 +13,6 @@
 #include "scripts/city_scene/characters/player_character.h"
 #include "scripts/city_scene/state_machine/npc_character_state_machine.h"
 #include "scripts/foundation/probability_and_randomizer_service.h"
-#include "scripts/foundation/settings_data_service.h"
 #include "scripts/popups/scenario/popup_interactive_scenario_flow.h"
 #include "scripts/relationships/relationship_service.h"
 #include "scripts/stage/action_studio.h"
@@ -129,7 +128,7 @@ void ActionStudio::InitializeAndSetupInteractiveScenarioWarlordActiveMission()
     const bool withPeople = engine::IsOneOf(type, {HostageRescue, HelicopterEscape, Assassination, RivalBattleAttack});
     if (!withPeople && type != TankBattle)
         return;
-    if (!SettingsDataService::GetStatus_CutsceneAnimations() || _nameOfActionStudio.empty())
+    if (_nameOfActionStudio.empty())
         return;
     if (IsShowingScene())
         CleanScene();

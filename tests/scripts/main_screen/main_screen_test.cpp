@@ -1,3 +1,4 @@
+#include "engine/audio/audio.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/log.h"
 #include "engine/render/camera.h"
@@ -38,11 +39,13 @@
 #include "scripts/music/ui/musician_list_views.h"
 #include "scripts/outlaw/prison_logic_service.h"
 #include "scripts/popups/main_popup/main_popup_view.h"
+#include "scripts/popups/model/action_studio_model.h"
 #include "scripts/popups/model/popups.h"
 #include "scripts/popups/model/question_data_model.h"
 #include "scripts/popups/questions/json_questions_service.h"
 #include "scripts/sports/match/unique_profession_sportsperson_processor_manager.h"
 #include "scripts/sports/records/sport_team.h"
+#include "scripts/stage/action_studio.h"
 #include "tests/support/life.h"
 #include "tests/support/people.h"
 #include "tests/support/screens.h"
@@ -197,6 +200,50 @@ TEST(MainScene, TheStoredShadowsSettingIsAppliedAtStart)
         SettingsDataService::ToggleShadowsInWholeProject(on);
         Relaunch();
         EXPECT_EQ(engine::Light::ShadowsEnabled(), on);
+    }
+}
+
+// Settings whose file is lost or set aside as damaged are a first launch's again at the next start, under a saved life
+// as without one: the popups' scenes stand on the stage, with sound and haptics on.
+TEST(MainScene, LostOrDamagedSettingsStartAgainAsOnTheFirstLaunch)
+{
+    const std::pair<const char*, std::function<void()>> losses[] = {
+        {"deleted", [] { std::filesystem::remove(engine::DataFolder::PathOf("preferences")); }},
+        {"damaged", [] { engine::DataFolder::Write("preferences", "{ not settings"); }},
+    };
+    for (const auto& [loss, lose] : losses) {
+        GivenLife(20);
+        SettingsDataService::ToggleHaptics(false);
+        SettingsDataService::ToggleMuteSounds(false);
+        SettingsDataService::ToggleCutsceneAnimations(false);
+        SettingsDataService::ToggleCustomActionsPanel(false);
+        SettingsDataService::ToggleShadowsInWholeProject(true);
+        Restart();
+        lose();
+        StartGame();
+        StepSeconds(4.2f);
+        ASSERT_EQ(World::SceneName(), "View_Main") << loss;
+        EXPECT_TRUE(SettingsDataService::GetStatus_Haptics()) << loss;
+        EXPECT_TRUE(SettingsDataService::GetStatus_Sounds()) << loss;
+        EXPECT_EQ(engine::Audio::MasterVolume(), 1) << loss;
+        EXPECT_TRUE(SettingsDataService::GetStatus_CutsceneAnimations()) << loss;
+        EXPECT_TRUE(SettingsDataService::GetStatus_CustomActionsPanel()) << loss;
+        EXPECT_FALSE(SettingsDataService::GetStatus_Shadows()) << loss;
+        EXPECT_EQ(engine::DataFolder::Exists("preferences.corrupt"), std::string_view(loss) == "damaged");
+
+        GameManager::CloseAllPopups();
+        QueuesDispatcher::ClearMainPopupQueue();
+        PopupContent content{
+            .scene = ActivityInteractionSceneType::PoliceArrest, .title = "Scene", .text = "Hands up."};
+        content.scenario = StageScenarios::InteractionPoliceArrest;
+        MainPopup::Create(content, {{"Go on"}})->Show();
+        StepSeconds(0.5f);
+        ASSERT_TRUE(ActionStudio::Instance()) << loss;
+        EXPECT_TRUE(ActionStudio::Instance()->IsShowingScene()) << loss;
+        // A setting changed after the start holds for the rest of the run.
+        SettingsDataService::ToggleHaptics(false);
+        SettingsDataService::RestoreFirstLaunchDefaultsIfLost();
+        EXPECT_FALSE(SettingsDataService::GetStatus_Haptics()) << loss;
     }
 }
 

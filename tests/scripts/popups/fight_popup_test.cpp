@@ -3,7 +3,6 @@
 #include "scripts/city_scene/combat/fight_manager.h"
 #include "scripts/city_scene/state_machine/npc_character_state_machine.h"
 #include "scripts/city_scene/state_machine/player_character_state_machine.h"
-#include "scripts/foundation/settings_data_service.h"
 #include "scripts/popups/life_events/fight_scenario.h"
 #include "scripts/popups/main_popup/main_popup_view.h"
 #include "scripts/stage/action_studio.h"
@@ -16,7 +15,6 @@ class FightPopup : public PopupTest {
 protected:
     void OpenStage()
     {
-        SettingsDataService::ToggleCutsceneAnimations(true);
         studio = &ActionStudio::AddTo(engine::Object::Create("Services"));
         test::StepFrames();
     }

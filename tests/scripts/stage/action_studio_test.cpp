@@ -38,7 +38,6 @@ protected:
     void SetUp() override
     {
         PopupTest::SetUp();
-        SettingsDataService::ToggleCutsceneAnimations(true);
         studio = &ActionStudio::AddTo(engine::Object::Create("Services"));
         test::StepFrames();
     }
@@ -177,13 +176,16 @@ TEST_F(Stage, AMissingPieceIsLeftOutAndThePopupStillAnswers)
     }
 }
 
-TEST_F(Stage, APlayerWhoTurnedScenesOffGetsThePopupAlone)
+// The stored word on cutscene animations has no switch in the menu, and the stage does not ask it.
+TEST_F(Stage, TheSceneIsBuiltWhateverTheCutsceneSettingHolds)
 {
-    SettingsDataService::ToggleCutsceneAnimations(false);
-    Scene(PoliceArrest, StageScenarios::InteractionPoliceArrest);
-    EXPECT_FALSE(studio->IsShowingScene());
-    EXPECT_FALSE(engine::Canvas::Shown().at(0)->Find("Stage").IsVisible());
-    EXPECT_TRUE(Press("Answer0"));
+    for (const bool on : {false, true}) {
+        SettingsDataService::ToggleCutsceneAnimations(on);
+        Scene(PoliceArrest, StageScenarios::InteractionPoliceArrest);
+        EXPECT_TRUE(studio->IsShowingScene()) << on;
+        EXPECT_TRUE(engine::Canvas::Shown().at(0)->Find("Stage").IsVisible()) << on;
+        EXPECT_TRUE(Press("Answer0"));
+    }
 }
 
 TEST_F(Stage, TheLawComesInUniformAndTheCourtSitsInFull)

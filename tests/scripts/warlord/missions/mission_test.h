@@ -2,7 +2,6 @@
 
 #include "engine/core/run_wide.h"
 #include "scripts/character/records/main_character.h"
-#include "scripts/foundation/settings_data_service.h"
 #include "scripts/occupation/records/current_occupation_data.h"
 #include "scripts/popups/main_popup/main_popup_view.h"
 #include "scripts/stage/action_studio.h"
@@ -21,7 +20,6 @@ protected:
     void SetUp() override
     {
         PopupTest::SetUp();
-        SettingsDataService::ToggleCutsceneAnimations(true);
         studio = &ActionStudio::AddTo(engine::Object::Create("Services"));
         company = New<PrivateMilitaryCompany>("Ironwood Group", "Ready when called", "", 1000000, 50000);
         player->SetUniqueProfessionWarlordData(company);
