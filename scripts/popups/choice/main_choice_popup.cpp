@@ -130,9 +130,9 @@ private:
             PresentSportsperson();
         } else {
             Present({texts.title, Prompt(), texts.icon, texts.button});
-            AllowSharing();
             OfferParentsHelp();
         }
+        AllowSharing();
 
         shown = PositionsOpenAt(Player()->Age(), options);
         SetScrollView(shown.size(),

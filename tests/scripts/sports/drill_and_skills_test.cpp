@@ -1,5 +1,6 @@
 #include "scripts/character/character_service.h"
 #include "scripts/character/records/main_character.h"
+#include "scripts/foundation/sharing_service.h"
 #include "scripts/foundation/tovrenna_events_dispatcher.h"
 #include "scripts/foundation/tovrenna_utilities.h"
 #include "scripts/popups/choice/main_choice_popup.h"
@@ -11,6 +12,7 @@
 #include "scripts/sports/texts/sportsperson_drill_texts.h"
 #include "tests/scripts/popups/popup_test.h"
 
+#include <filesystem>
 #include <regex>
 #include <set>
 
@@ -18,6 +20,16 @@ namespace TOVRENNA_FILES::Scripts {
 namespace {
 
 using Drills = PopupTest;
+
+// The popup's Share button saves the screen's picture and leaves the popup open.
+void ExpectSharing()
+{
+    std::filesystem::remove(ScreenshotManager::GetFullPath());
+    ASSERT_TRUE(test::Tap("Share"));
+    test::StepFrames(2);
+    EXPECT_TRUE(std::filesystem::exists(ScreenshotManager::GetFullPath()));
+    EXPECT_TRUE(engine::Inspector::FindByName("Close").has_value());
+}
 
 // Thirty headings, and ten sentences for every skill of the five sports with drills, each with its own words, that
 // speak of the player only through the voice placeholders and read whole in both voices.
@@ -96,6 +108,7 @@ TEST_F(Drills, TheDrillListNamesTheSportAndShowsEverySkillLevel)
     EXPECT_TRUE(test::Shows("Ball Handling - 55%"));
     EXPECT_TRUE(test::Shows("Teamwork - 0%"));
     ASSERT_TRUE(test::TapText("Shooting"));
+    ExpectSharing();
     ASSERT_TRUE(test::TapText("Improve"));
     ASSERT_TRUE(drill);
     EXPECT_EQ(drill->index, 1);
@@ -127,6 +140,7 @@ TEST_F(Drills, TheSkillsViewShowsOnlyTheLevels)
     EXPECT_TRUE(test::Shows("Football Skills"));
     EXPECT_TRUE(test::Shows("Throwing Accuracy - 0%"));
     EXPECT_FALSE(test::Shows("Improve"));
+    ExpectSharing();
     ASSERT_TRUE(test::Tap("Close"));
 }
 
