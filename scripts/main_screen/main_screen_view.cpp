@@ -252,8 +252,7 @@ void MainScreenView::ShowNextPopupSoon()
     isNextPopupDue = true;
     After(0.5f, [this] {
         isNextPopupDue = false;
-        const auto* match = engine::World::Find<MainPopupView>();
-        if (ConfirmDialogUI::IsAsking() || (match && match->IsHostingSportsMatch()))
+        if (ConfirmDialogUI::IsAsking() || MainPopupView::IsAnyHostingSportsMatch())
             ShowNextPopupSoon();
         else
             PopupQuestionService::ShowPopupFromQueue();

@@ -78,19 +78,19 @@ void UniqueProfessionActorProcessorManager::React(DirectorReactionType reaction)
     }
 }
 
-void UniqueProfessionActorProcessorManager::FirstTimeTriggerPopupToLoadNewData()
+void UniqueProfessionActorProcessorManager::FirstTimeTriggerPopupToLoadNewData(MainPopupView& view)
 {
-    StartActingOnSet(false);
+    StartActingOnSet(view, false);
 }
 
-void UniqueProfessionActorProcessorManager::FirstTimeTriggerPopupToLoadNewDataJustText()
+void UniqueProfessionActorProcessorManager::FirstTimeTriggerPopupToLoadNewDataJustText(MainPopupView& view)
 {
-    StartActingOnSet(true);
+    StartActingOnSet(view, true);
 }
 
-void UniqueProfessionActorProcessorManager::StartActingOnSet(bool justText)
+void UniqueProfessionActorProcessorManager::StartActingOnSet(MainPopupView& view, bool justText)
 {
-    mainPopupViewInUse = engine::World::Find<MainPopupView>();
+    mainPopupViewInUse = &view;
     ResetData();
     React(DirectorReactionType::SittingAndPointing);
     Later(

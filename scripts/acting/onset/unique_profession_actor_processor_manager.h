@@ -25,9 +25,10 @@ public:
     void SetActorActionOnSetScenarioType(ActorActionOnSetScenarioType kind) { scenarioType = kind; }
     ActorActionOnSetScenarioType GetActorActionOnSetScenarioType() const { return scenarioType; }
 
-    // The popup's "Act": a scene of choices, or one of lines shown while the view counts five seconds down.
-    void FirstTimeTriggerPopupToLoadNewData();
-    void FirstTimeTriggerPopupToLoadNewDataJustText();
+    // The popup's "Act": a scene of choices, or one of lines shown while the view counts five seconds down. The scene
+    // plays in the popup whose "Act" was pressed, whatever other popup stands beneath it.
+    void FirstTimeTriggerPopupToLoadNewData(MainPopupView& view);
+    void FirstTimeTriggerPopupToLoadNewDataJustText(MainPopupView& view);
     // The time to remember is up: the line goes and the answers come.
     void ShowButtons();
 
@@ -46,6 +47,8 @@ public:
     int ChoicesWeightTotal() const { return choicesWeightTotal; }
     const std::string& MainText() const { return mainText; }
     const std::array<std::string, 4>& ButtonChoices() const { return buttonChoices; }
+    // The popup in which the scene plays, if it is still open.
+    MainPopupView* ViewInUse() const { return mainPopupViewInUse.Get(); }
     // Whether the answer on a button would be right.
     bool IsCorrect(int button) const;
 
@@ -53,7 +56,7 @@ private:
     void OnEnable() override;
 
     void ResetData();
-    void StartActingOnSet(bool justText);
+    void StartActingOnSet(MainPopupView& view, bool justText);
     // False when the scene has no scenarios to play: it is then called off.
     bool LoadDataIntoPopup(const Ref<MainPopup>& popup);
     void TriggerPopupToLoadNewData();

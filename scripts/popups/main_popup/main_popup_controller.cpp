@@ -116,7 +116,7 @@ void MainPopupController::ProcessMainButtonClicked(int indexBtn, std::string_vie
     if (popup->ActivityInteractionType() == Fight && fight && fight->IsFighting())
         return;
     // So does a match played as a live score in the popup: its result, once read, asks for the next.
-    if (const auto* view = engine::World::Find<MainPopupView>(); view && view->IsHostingSportsMatch())
+    if (MainPopupView::IsAnyHostingSportsMatch())
         return;
 
     // A follow-up asks for the next popup itself, once it has been read.

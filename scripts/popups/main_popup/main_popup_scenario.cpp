@@ -249,9 +249,9 @@ bool MainPopupView::CheckInteractiveScenarioSetup(int indexBtn)
                 using Manager = UniqueProfessionActorProcessorManager;
                 if (onSet->GetActorActionOnSetScenarioType() == ActorActionOnSetScenarioType::RememberLines) {
                     ToggleSetupTimer(true, Manager::SecondsToRemember);
-                    onSet->FirstTimeTriggerPopupToLoadNewDataJustText();
+                    onSet->FirstTimeTriggerPopupToLoadNewDataJustText(*this);
                 } else {
-                    onSet->FirstTimeTriggerPopupToLoadNewData();
+                    onSet->FirstTimeTriggerPopupToLoadNewData(*this);
                 }
             }
         }

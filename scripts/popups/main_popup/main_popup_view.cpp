@@ -188,7 +188,11 @@ void MainPopupView::MainButtonClicked(int indexBtn)
     if (RefusesSocialMediaOrFameChoice(indexBtn))
         return;
 
-    engine::Guarded("a popup's answer", [&] { controller.ProcessMainButtonClicked(indexBtn, nameEntry.Name()); });
+    {
+        MainPopupView* const before = std::exchange(answering, this);
+        engine::Guarded("a popup's answer", [&] { controller.ProcessMainButtonClicked(indexBtn, nameEntry.Name()); });
+        answering = before;
+    }
     if (const Ref<SupportPopup> followUp = controller.FollowUpOf(indexBtn))
         SupportingMainPopupController(followUp).SetupControllerAndSpawnView();
 
@@ -345,12 +349,19 @@ void MainPopupView::TimeIsUp()
     Find("TimerText").SetText("0");
     // The line to remember goes, and its answers come.
     if (scene == InteractiveScenarioActorActing)
-        if (auto* onSet = engine::World::Find<UniqueProfessionActorProcessorManager>())
+        if (auto* onSet = engine::World::Find<UniqueProfessionActorProcessorManager>();
+            onSet && onSet->ViewInUse() == this)
             onSet->ShowButtons();
     if (scene == InteractiveScenarioSportspersonGameSimulation) {
         engine::Log("GAME OVER");
         FinishSportsGameSimulationAndCloseWindow(sportsScoreTeam1, sportsScoreTeam2);
     }
+}
+
+bool MainPopupView::IsAnyHostingSportsMatch()
+{
+    return std::ranges::any_of(engine::World::FindAll<MainPopupView>(),
+                               [](const MainPopupView* view) { return view->IsHostingSportsMatch(); });
 }
 
 void MainPopupView::CloseWindow()

@@ -72,6 +72,10 @@ public:
     void ToggleSetupTimer(bool isNeeded, int seconds);
     bool IsCountingDown() const { return isCountingDown; }
     bool IsHostingSportsMatch() const { return sportsMatch.IsRunning(); }
+    // Whether any popup on show plays a match.
+    static bool IsAnyHostingSportsMatch();
+    // The popup whose answer runs now, as its handler runs: another may stand beneath it.
+    static MainPopupView* Answering() { return answering; }
 
     void CloseWindow();
     void CloseWindowWithActionStudio();
@@ -227,6 +231,9 @@ private:
     engine::Object* targetObject = nullptr;
     float moveRange = 8;
     float initialZ = 0;
+
+    // Set for as long as an answer's handler runs; a view is destroyed only at the end of a frame.
+    static inline MainPopupView* answering = nullptr;
 };
 
 } // namespace TOVRENNA_FILES::Scripts

@@ -111,7 +111,7 @@ void SportspersonGameSimulationScenario::LoadAndEnqueueShowStartPopup(bool isFin
                                        InteractionType::UniqueProfession_Sportsperson_GameSimulation,
                                        InteractWithType::None, InteractionOutcomeType::Success, "", false);
                                    auto* manager = engine::World::Find<UniqueProfessionSportspersonProcessorManager>();
-                                   auto* view = engine::World::Find<MainPopupView>();
+                                   MainPopupView* view = MainPopupView::Answering();
                                    if (manager && view)
                                        view->HostSportsMatch(manager->SimulateMatch(sport));
                                })},

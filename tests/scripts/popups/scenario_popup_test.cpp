@@ -1,5 +1,7 @@
 #include "engine/core/log.h"
 #include "engine/scene/world.h"
+#include "scripts/acting/onset/unique_profession_actor_processor_manager.h"
+#include "scripts/acting/scenarios/actor_scenarios.h"
 #include "scripts/foundation/tovrenna_events_dispatcher.h"
 #include "scripts/main_screen/records/storyline_logs_data.h"
 #include "scripts/popups/main_popup/main_popup_view.h"
@@ -454,6 +456,25 @@ TEST_F(ScenarioPopups, TheSliderMovesTheTargetAlongItsDepth)
     EXPECT_FLOAT_EQ(target.LocalPosition().z, 3);
     view.ActivateCrosshair(true);
     test::StepFrames();
+}
+
+// A scene on set begun over another popup, as an achievement's that is still open, plays in its own: its line, and
+// once the time to remember is up, the question over four answers.
+TEST_F(ScenarioPopups, ASceneOnSetBegunOverAnotherPopupPlaysInItsOwn)
+{
+    auto& onSet = engine::Object::Create("OnSet").Add<UniqueProfessionActorProcessorManager>();
+    onSet.SetActorActionOnSetScenarioType(ActorActionOnSetScenarioType::RememberLines);
+    Open({.title = "Two Commas", .text = "Your bank balance needs a second comma."}, {{"Nice"}});
+    ActorActingSetScenario::LoadAndShowStartPopup(ActorActionOnSetScenarioType::RememberLines);
+    test::StepSeconds(0.5f);
+    ASSERT_TRUE(test::TapText("Act"));
+    test::StepSeconds(1.5f);
+    ASSERT_FALSE(onSet.MainText().empty());
+    EXPECT_TRUE(test::Shows(onSet.MainText()));
+    test::StepSeconds(UniqueProfessionActorProcessorManager::SecondsToRemember);
+    EXPECT_TRUE(test::Shows("What was the line text?"));
+    for (const std::string& answer : onSet.ButtonChoices())
+        EXPECT_TRUE(test::Shows(answer)) << answer;
 }
 
 class MatchPopups : public ScenarioPopups {

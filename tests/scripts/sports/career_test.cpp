@@ -12,6 +12,7 @@
 #include "scripts/main_screen/game_manager.h"
 #include "scripts/occupation/records/current_occupation_data.h"
 #include "scripts/popups/main_popup/main_popup_view.h"
+#include "scripts/popups/questions/popup_question_service.h"
 #include "scripts/popups/queues_dispatcher.h"
 #include "scripts/sports/career/sport_record_access.h"
 #include "scripts/sports/career/sportsperson_system.h"
@@ -272,6 +273,27 @@ TEST_F(Career, TheOwnTeamIsFoundByItsWholeNameNotByAPartOfIt)
     const size_t queued = QueuesDispatcher::GetMainPopupQueue().size();
     SportspersonGameSimulationScenario::LoadAndEnqueueShowStartPopup(true);
     EXPECT_EQ(QueuesDispatcher::GetMainPopupQueue().size(), queued);
+}
+
+// A game offered while another popup stands beneath it plays in its own popup, which then holds the queue.
+TEST_F(Career, AGameStartedOverAnotherPopupPlaysInItsOwn)
+{
+    const SportTeams teams = Table(Soccer, League::ProEnglishSoccerLeague);
+    Sign(Soccer, League::ProEnglishSoccerLeague, teams[1], "Striker", 2, 2'000'000);
+    engine::Object::Create("Sports").Add<UniqueProfessionSportspersonProcessorManager>();
+    QueuesDispatcher::GetMainPopupQueue().clear();
+    MainPopup::Create({.title = "Two Commas", .text = "Your bank balance needs a second comma."}, {{"Nice"}})->Show();
+    test::StepSeconds(0.5f);
+    SportspersonGameSimulationScenario::LoadAndEnqueueShowStartPopup(false);
+    ASSERT_TRUE(PopupQuestionService::ShowPopupFromQueue());
+    test::StepSeconds(0.5f);
+    ASSERT_TRUE(test::TapText("Start Game"));
+    test::StepSeconds(2);
+    const auto views = engine::World::FindAll<MainPopupView>();
+    ASSERT_EQ(views.size(), 2u);
+    for (const MainPopupView* view : views)
+        EXPECT_EQ(view->IsHostingSportsMatch(), view->GetMainPopupData()->MainTitle() != "Two Commas")
+            << view->GetMainPopupData()->MainTitle();
 }
 
 TEST_F(Career, ADamagedCareerHasNoTeamAndNoGameButItsContractRunsAYear)

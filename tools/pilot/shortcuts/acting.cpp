@@ -76,8 +76,8 @@ const Shortcut ActingAgent("acting-agent", [](Words words) {
 const Shortcut Take("take", [](Words words) {
     const bool wantsRight = words.Text(0) == "right";
     auto* manager = engine::World::Find<UniqueProfessionActorProcessorManager>();
-    auto* view = engine::World::Find<MainPopupView>();
-    if (!manager || !view)
+    MainPopupView* view = manager ? manager->ViewInUse() : nullptr;
+    if (!view)
         throw std::runtime_error("no scene on set is playing");
     for (int button = 1; button <= 4; ++button)
         if (!manager->ButtonChoices()[button - 1].empty() && manager->IsCorrect(button) == wantsRight &&
