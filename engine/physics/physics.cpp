@@ -62,6 +62,12 @@ void RigidBody::SetUsesGravity(bool value)
         PhysicsWorld::Get().Invalidate(Owner());
 }
 
+void RigidBody::SetKeepsUpright(bool value)
+{
+    if (std::exchange(keepsUpright, value) != value)
+        PhysicsWorld::Get().Invalidate(Owner());
+}
+
 std::vector<Handle<Object>> RigidBody::Touching() const
 {
     return PhysicsWorld::Get().TouchingOf(Owner());

@@ -567,6 +567,8 @@ void PhysicsWorld::MakeBody(Body& body)
     bodyWorld.addRigidBody(body.rigid.get());
     if (falling && !falling->UsesGravity())
         body.rigid->setGravity({0, 0, 0});
+    if (falling && falling->KeepsUpright())
+        body.rigid->setAngularFactor(0);
 }
 
 void PhysicsWorld::MakeConstraint(Link& link)

@@ -26,6 +26,9 @@ public:
     void SetKinematic(bool value);
     bool UsesGravity() const { return usesGravity; }
     void SetUsesGravity(bool value);
+    // An upright body is pushed about by what it meets but never turned by it, as a standing person is.
+    bool KeepsUpright() const { return keepsUpright; }
+    void SetKeepsUpright(bool value);
 
     // Motion, in the world. All of it is zero, and stays so, while the body is kinematic or has no collider.
     Vec3 Velocity() const;
@@ -76,6 +79,7 @@ private:
     float mass;
     bool isKinematic;
     bool usesGravity = true;
+    bool keepsUpright = false;
     float linearDamping = 0.05f;
     float angularDamping = 1.6f;
     Vec3 centreOfMassOffset{0};

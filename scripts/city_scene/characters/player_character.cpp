@@ -6,6 +6,7 @@
 
 #include "engine/core/text.h"
 #include "engine/figure/figure.h"
+#include "engine/physics/rigid_body.h"
 #include "engine/render/follow_camera.h"
 #include "engine/scene/prefab.h"
 #include "engine/scene/world.h"
@@ -45,6 +46,8 @@ void PlayerCharacter::BuildTemplate(Object& root)
 {
     root.SetTag("Player");
     AddBodyParts(root);
+    // Kinematic while the figure walks; a car that touches it makes it a body that can be shoved.
+    root.Add<engine::RigidBody>(70.f, true).SetKeepsUpright(true);
     Object::Create("PathLine", &root).Add<PathLine>();
     Object::Create("ProgressBar", &root).Add<InteractionProgressBar>();
     root.Add<Interacter>();

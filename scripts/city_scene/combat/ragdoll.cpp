@@ -299,6 +299,8 @@ void RagdollOnOff::RagdollModeOn()
     BuildRagdollIfNeeded();
     isRagdollModeOn = true;
     SetLimp(true);
+    if (auto* body = Owner().Get<engine::RigidBody>())
+        body->SetKinematic(true);
     DisablePoliceShooters();
 }
 
@@ -345,7 +347,15 @@ void RagdollOnOff::DisableAllColliders(bool isDisabled)
 // Only a moving car runs anyone over, and only a car of the traffic runs over the player.
 void RagdollOnOff::OnHitByCar(Object& car)
 {
-    if (disableRagdollMode || !SceneHelperService::IfSceneIsCity() || isRagdollModeOn)
+    if (disableRagdollMode || !SceneHelperService::IfSceneIsCity())
+        return;
+    // A car that touches the player shoves him aside, for as long as it touches him.
+    if (car.Tag() == "DriveableCar" && Owner().Tag() == "Player")
+        if (auto* body = Owner().Get<engine::RigidBody>()) {
+            body->SetKinematic(false);
+            pushingCar = car;
+        }
+    if (isRagdollModeOn)
         return;
     const auto* helper = car.Get<VehicleCollisionHelper>();
     if (!helper || !helper->IsVehicleMoving())
@@ -367,6 +377,18 @@ void RagdollOnOff::OnHitByCar(Object& car)
         OnPedestriansFlee.Raise(Owner());
     const float damage = ProbabilityAndRandomizerService::GetRandomizedFloatBetweenTwoFloats(5, 10);
     StartRoutine(AddDamage(damage, 1));
+}
+
+void RagdollOnOff::FixedUpdate()
+{
+    if (!pushingCar)
+        return;
+    auto* body = Owner().Get<engine::RigidBody>();
+    if (body && std::ranges::count(body->Touching(), pushingCar) > 0)
+        return;
+    pushingCar = {};
+    if (body)
+        body->SetKinematic(true);
 }
 
 void RagdollOnOff::DamageAI()
@@ -427,11 +449,9 @@ Routine RagdollOnOff::AddDamage(float damage, float delay)
         FloatingNumber::ShowOver(Owner(), d, d >= CharacterStateMachine::CriticalDamage);
         agent->ShowHealthBar();
         co_await engine::Seconds(0.25f);
+        // A lethal blow has played the hit; the next blow fells the figure, with its death sound and marks.
         agent->TakeDamage(d);
         agent->ShowHealthBar();
-        if (agent->isDead && !isRagdollModeOn)
-            if (auto* animation = Owner().Get<CharacterAnimationManager>(); animation && animation->GetAnimator())
-                animation->GetAnimator()->CrossFade("Dead", 0.1f);
         co_await engine::Seconds(3);
         agent->FadeOutHealthBar();
         co_return;

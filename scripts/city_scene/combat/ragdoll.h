@@ -99,6 +99,7 @@ public:
     static inline Event<engine::Object&> OnPedestriansFlee;
 
 private:
+    void FixedUpdate() override;
     bool IsPlayer() const;
     void SetLimp(bool isLimp);
     void TurnOffWalking();
@@ -116,6 +117,8 @@ private:
 
     std::vector<Handle<engine::Collider>> colliders;
     std::vector<Handle<engine::RigidBody>> bodies;
+    // The car that is shoving the player while it touches him.
+    Handle<engine::Object> pushingCar;
     bool _isPersonDamaged = false;
     bool _isPoliceChaseActive = false;
     bool _isSlowMotion = false;

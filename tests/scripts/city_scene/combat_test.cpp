@@ -1,12 +1,17 @@
+#include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/quest/quest.h"
+#include "engine/scene/prefab.h"
+#include "engine/scene/world.h"
 #include "engine/storage/save_store.h"
 #include "scripts/character/character_service.h"
 #include "scripts/city/vehicles/car_models.h"
 #include "scripts/city/vehicles/vehicle_collision_helper.h"
+#include "scripts/city_scene/characters/character_animation_manager.h"
 #include "scripts/city_scene/combat/combat_agent.h"
 #include "scripts/city_scene/combat/combat_mode_manager.h"
+#include "scripts/city_scene/combat/combat_sounds_helper.h"
 #include "scripts/city_scene/combat/players_bullet.h"
 #include "scripts/city_scene/combat/ragdoll.h"
 #include "scripts/city_scene/combat/shooting_ai_script.h"
@@ -66,6 +71,35 @@ TEST_F(Combat, APasserByKilledOnceIsNeverHitAgain)
     other.Owner().Add<PedestrianScript>(std::vector<Vec3>()).isDead = true;
     other.Owner().Get<RagdollOnOff>()->DamageAI();
     EXPECT_FALSE(AgentOf(other).isDead) << "a dead passer-by's hit plays nothing";
+}
+
+// A blow that takes the last of the health plays the hit; the figure falls only at the next blow, and falls with its
+// death cry and its mark as dead, never silently.
+TEST_F(Combat, ALethalBlowPlaysTheHitAndTheNextBlowFellsWithTheDeath)
+{
+    engine::Prefab::Spawn(CombatSoundsHelper::TemplatePath, &*yard);
+    NPCCharacter& npc = Fighter({0, 0, 3}, 5);
+    npc.Owner().SetName("Pedestrian_Ada");
+    auto& pedestrian = npc.Owner().Add<PedestrianScript>(std::vector<Vec3>());
+    auto& ragdoll = *npc.Owner().Get<RagdollOnOff>();
+    engine::Animator& animator = *npc.Owner().Get<CharacterAnimationManager>()->GetAnimator();
+    const auto isDeathCryHeard = [] {
+        return engine::World::FindByName("DeathSoundMan")->Get<engine::AudioSource>()->IsPlaying() ||
+               engine::World::FindByName("DeathSoundWoman")->Get<engine::AudioSource>()->IsPlaying();
+    };
+    StepSeconds(0.1f);
+
+    ragdoll.DamageAI();
+    StepSeconds(0.6f);
+    EXPECT_EQ(AgentOf(npc).currentHealth, 0);
+    EXPECT_NE(animator.NextState().name, "Dead") << "the lethal blow itself plays the hit";
+    EXPECT_FALSE(pedestrian.isDead);
+    EXPECT_FALSE(isDeathCryHeard());
+
+    ragdoll.DamageAI();
+    EXPECT_EQ(animator.NextState().name, "Dead");
+    EXPECT_TRUE(pedestrian.isDead);
+    EXPECT_TRUE(isDeathCryHeard());
 }
 
 TEST_F(Combat, AnAggressiveFighterRunsToThePlayerAndItsBlowsHurtOncePerWindow)
@@ -436,6 +470,38 @@ TEST_F(Combat, AWoundTakenInTownIsInTheSavedLifeAtTheEndOfItsFrame)
     EXPECT_EQ(savedHealth(), 70 - player.Machine().TakenDamage);
     ASSERT_TRUE(CharacterService::LoadMainCharacterDataFromFile(false));
     EXPECT_EQ(PlayerStats()->Health(), 70 - player.Machine().TakenDamage);
+}
+
+// Only a car of the traffic runs the player over, but any car that touches him shoves him while it touches.
+TEST_F(Combat, ACarShovesThePlayerOnlyWhileItTouchesHim)
+{
+    PlayerCharacter& player = Player();
+    RagdollOnOff::Equip(player.Owner());
+    player.MoveCharacterToTransformCoords(Marker({0, 0, 4}));
+    Object& car = *CarPrefabs::Spawn("Car3_tovrenna", &*yard, {0, 0.1f, 0}, 0);
+    SetCarDriven(car, true);
+    StepSeconds(0.2f);
+    auto* own = player.Owner().Get<engine::RigidBody>();
+    ASSERT_TRUE(own);
+    EXPECT_TRUE(own->IsKinematic());
+
+    auto* body = car.Get<engine::RigidBody>();
+    const float startZ = player.Owner().Position().z;
+    ASSERT_TRUE(StepUntil(3, [&] {
+        body->SetVelocity(car.Forward() * 4.f);
+        return !own->IsKinematic();
+    }));
+    StepUntil(0.3f, [&] {
+        body->SetVelocity(car.Forward() * 4.f);
+        return false;
+    });
+    EXPECT_GT(player.Owner().Position().z, startZ + 0.2f) << "the car pushes the figure ahead of it";
+    EXPECT_FALSE(player.Owner().Get<RagdollOnOff>()->isRagdollModeOn);
+
+    body->SetVelocity(Vec3(0));
+    car.SetPosition({30, 0.1f, 0});
+    StepSeconds(0.2f);
+    EXPECT_TRUE(own->IsKinematic()) << "the figure stands firm again once the car has gone";
 }
 
 TEST_F(Combat, AStandingCarRunsNobodyOver)

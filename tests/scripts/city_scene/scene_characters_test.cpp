@@ -383,7 +383,9 @@ TEST_F(SceneCharacters, ARagdollComesToRestOnTheFloor)
     PlayerCharacter::AddRagdoll(player.Owner());
     PlayerCharacter::AddRagdoll(player.Owner());
     StepSeconds(0.5f);
-    const auto bodies = player.Owner().GetAllInChildren<engine::RigidBody>();
+    // The limbs, beside the figure's own body that a car may shove.
+    auto bodies = player.Owner().GetAllInChildren<engine::RigidBody>();
+    std::erase(bodies, player.Owner().Get<engine::RigidBody>());
     ASSERT_EQ(bodies.size(), 11u);
     EXPECT_FLOAT_EQ(bodies.front()->Mass(), 3.125f);
     EXPECT_GT(builder.head->Position().y, 1.2f);
