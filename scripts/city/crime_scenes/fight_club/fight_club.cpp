@@ -11,7 +11,6 @@
 #include "engine/scene/world.h"
 #include "scripts/character/avatar/character_generator_tovrenna.h"
 #include "scripts/character/character_service.h"
-#include "scripts/character/life/life_data_service.h"
 #include "scripts/character/person.h"
 #include "scripts/character/records/main_character.h"
 #include "scripts/character/services/nationality_data_service.h"
@@ -60,18 +59,11 @@ Ref<TovrennaCharacter>& FightClubManager::opponentCharacter()
 
 std::string FightClubManager::OpponentTitle()
 {
-    const Ref<TovrennaCharacter>& opponent = opponentCharacter();
-    return opponent ? opponent->CharacterOccupationData()->OccupationTitle() : "a stranger";
+    return opponentCharacter()->CharacterOccupationData()->OccupationTitle();
 }
 
 void FightClubManager::Start()
 {
-    // Without an opponent chosen there is no fight: the player is told and goes back.
-    if (!opponentCharacter()) {
-        ended = true;
-        HUDScript::TellAndGoBack("No Fight Tonight", "Your opponent did not turn up for the fight.", FightIcon);
-        return;
-    }
     SetCharacterCrowdVisuals();
     StartRoutine(Cheer());
     StartRoutine(PlaceCamera());
@@ -110,10 +102,22 @@ Routine FightClubManager::Cheer()
         if (!spectator)
             continue;
         const bool claps = ProbabilityAndRandomizerService::GetRandom5050Chance();
-        for (engine::Animator* animator : spectator->GetAllInChildren<engine::Animator>())
-            animator->SetTrigger(claps ? "TRIGGER_STAND_CLAPPING" : "TRIGGER_CHEERING");
+        GetAnimatorsAndSetAnimation(*spectator, GenderType::Male, claps ? "TRIGGER_STAND_CLAPPING" : "TRIGGER_CHEERING",
+                                    AnimationCondType::Trigger);
         ++cheers;
     }
+}
+
+void FightClubManager::GetAnimatorsAndSetAnimation(Object& rig, GenderType genderType, std::string_view animationName,
+                                                   AnimationCondType conditionType)
+{
+    if (genderType != GenderType::Male && genderType != GenderType::Female)
+        return;
+    for (engine::Animator* animator : rig.GetAllInChildren<engine::Animator>())
+        if (conditionType == AnimationCondType::Trigger)
+            animator->SetTrigger(animationName);
+        else
+            animator->SetBool(animationName, true);
 }
 
 Routine FightClubManager::PlaceCamera()
@@ -275,13 +279,8 @@ void BuildFightClub(Object& spawnPoint)
     start.SetLocalPosition({0, 0.32f, -1.6f});
     manager.playerPosObj = start;
 
-    // The opponent chosen in the list, or a stranger standing in when none was handed over, until the player has left.
-    const auto life = CharacterService::GET_MainCharacterData();
-    const CountryCodeType country = life ? life->CharacterCountryData()->CountryCode() : CountryCodeType{};
-    Ref<TovrennaCharacter> opponent = FightClubManager::opponentCharacter();
-    if (!opponent)
-        opponent = LifeDataService::CreateRandomTovrennaCharacter(28, GenderType::Male, country, "");
-    NPCCharacter& fighter = Person(club, opponent, {0, 0.32f, 1.6f}, 180);
+    // The opponent chosen in the list.
+    NPCCharacter& fighter = Person(club, FightClubManager::opponentCharacter(), {0, 0.32f, 1.6f}, 180);
     fighter.Owner().SetName(FightClubManager::OpponentName);
     RagdollOnOff::Equip(fighter.Owner());
     auto& agent = fighter.Owner().Add<CombatAgent>();

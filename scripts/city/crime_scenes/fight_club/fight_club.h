@@ -6,6 +6,7 @@
 namespace TOVRENNA_FILES::Scripts {
 
 class TovrennaCharacter;
+enum class GenderType;
 
 // An opponent of an illegal fight, as a list would name them.
 class FighterOpponent {
@@ -42,6 +43,11 @@ public:
     int Cheers() const { return cheers; }
 
     static std::string OpponentTitle();
+
+    enum class AnimationCondType { Bool = 0, Trigger = 1 };
+    // Fires a trigger, or switches a flag on, on every animator of a man's or a woman's rig.
+    static void GetAnimatorsAndSetAnimation(engine::Object& rig, GenderType genderType, std::string_view animationName,
+                                            AnimationCondType conditionType);
 
 private:
     void Start() override;

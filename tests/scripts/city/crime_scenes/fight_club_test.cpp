@@ -1,3 +1,4 @@
+#include "engine/animation/animator.h"
 #include "engine/core/clock.h"
 #include "engine/figure/figure.h"
 #include "engine/scene/world.h"
@@ -150,21 +151,21 @@ TEST(FightClub, FallingToNothingLosesTheFightWithoutDying)
     EXPECT_EQ(club.opponent->behaviour, CombatBehaviour::Passive);
 }
 
-// Without a chosen opponent there is no fight: the player is told, and no result is ever given.
-TEST(FightClub, NoOpponentNoFight)
+// The crowd's cheers go to every animator of a man's or a woman's rig; a rig of no such gender is left alone.
+TEST(FightClub, ARigsAnimatorsTakeATriggerOrAFlagOnlyForAManOrAWoman)
 {
-    GivenLife(22);
-    FightClubManager::opponentCharacter() = nullptr;
-    Object& spawn = Object::Create("Spawn");
-    BuildFightClub(spawn);
-    PlayerCharacter::Spawn(nullptr);
-    test::StepSeconds(0.5f);
-    FightClubManager& manager = *FightClubManager::Instance();
-    EXPECT_TRUE(manager.HasEnded());
-    EXPECT_TRUE(test::Shows("No Fight Tonight"));
-    manager.ShowSuccessPopup();
-    test::StepSeconds(3.5f);
-    EXPECT_FALSE(test::Shows("You Win!"));
+    Club club;
+    Object& rig = *club.manager->crowdCharacterMales.front();
+    const auto angry = [&] { return rig.GetInChildren<engine::Animator>()->GetBool("BOOL_ANGRY"); };
+    using Condition = FightClubManager::AnimationCondType;
+    FightClubManager::GetAnimatorsAndSetAnimation(rig, static_cast<GenderType>(2), "BOOL_ANGRY", Condition::Bool);
+    EXPECT_FALSE(angry());
+    FightClubManager::GetAnimatorsAndSetAnimation(rig, GenderType::Female, "BOOL_ANGRY", Condition::Bool);
+    EXPECT_TRUE(angry());
+    FightClubManager::GetAnimatorsAndSetAnimation(rig, GenderType::Male, "TRIGGER_CHEERING", Condition::Trigger);
+    test::StepSeconds(0.2f);
+    EXPECT_NE(rig.GetInChildren<engine::Animator>()->NextState().name.find("Cheer"), std::string_view::npos)
+        << rig.GetInChildren<engine::Animator>()->NextState().name;
 }
 
 } // namespace
