@@ -2,8 +2,11 @@
 
 #include "engine/core/log.h"
 #include "engine/scene/world.h"
+#include "scripts/business/office/business_manager.h"
 #include "scripts/business/office/cube_placer.h"
+#include "scripts/business/office/stats_panel.h"
 #include "scripts/city/vehicles/enter_or_exit_car.h"
+#include "scripts/city_scene/shell/city_general_scene_manager.h"
 #include "scripts/city_scene/shell/hud_script.h"
 #include "scripts/city_scene/shell/pause_game_helper.h"
 #include "scripts/city_scene/traffic/traffic_system.h"
@@ -61,11 +64,15 @@ void CitySceneManager::EnableMode(SceneMode activeScene, bool)
     HUDScript* hud = _hudScript.Get();
     switch (activeScene) {
     case SceneMode::City:
+        ToggleShowBusinessPanels(false);
         Show(parts.cityScripts, true);
         ShowCityHolders(true);
         Show(parts.trafficObjectsHolder, true);
         FreezeAllCars(false);
         BindReturnButton([this] { ReturnBtnClicked_MapCity(); });
+        DestroyBusinessObjects();
+        if (BusinessStatsPanel* stats = BusinessStatsPanel::Instance())
+            stats->StopViralityIfNeeded();
         if (hud) {
             hud->SetMenuButtonText("MENU");
             hud->KeepMinimapButtonsPlace(true);
@@ -94,6 +101,7 @@ void CitySceneManager::EnableMode(SceneMode activeScene, bool)
         engine::Log("Enabled mode: Business");
         return;
     case SceneMode::House:
+        ToggleShowBusinessPanels(false);
         Show(parts.cityScripts, false);
         ShowCityHolders(false);
         Show(parts.drivingTestObjects, false);
@@ -111,6 +119,7 @@ void CitySceneManager::EnableMode(SceneMode activeScene, bool)
     case SceneMode::Shop:
     case SceneMode::FightClub:
         // The locations themselves are created once, by the general manager.
+        ToggleShowBusinessPanels(false);
         Show(parts.cityScripts, false);
         ShowCityHolders(false);
         FreezeAllCars(true);
@@ -123,6 +132,12 @@ void CitySceneManager::EnableMode(SceneMode activeScene, bool)
         return;
     case SceneMode::Main: return;
     }
+}
+
+void CitySceneManager::ToggleShowBusinessPanels(bool isShown)
+{
+    if (CityGeneralSceneManager* shell = CityGeneralSceneManager::Instance())
+        shell->ToggleShowBusinessPanels(isShown);
 }
 
 void CitySceneManager::ToggleShowCityMiniMap(bool isShown)
@@ -162,6 +177,25 @@ void CitySceneManager::FreezeAllCars(bool freeze)
         else
             car->ContinueDriving();
     }
+}
+
+void CitySceneManager::DestroyBusinessObjects()
+{
+    const BusinessEmployeeManager* manager = BusinessEmployeeManager::Instance();
+    if (!manager || !manager->businessObjectsHolder)
+        return;
+    for (engine::Object* child : manager->businessObjectsHolder->Children())
+        child->Destroy();
+}
+
+void CitySceneManager::ActivateHouse()
+{
+    CubePlacer* placer = CubePlacer::Instance();
+    if (!placer)
+        return;
+    placer->LoadAndSpawnHouseItems();
+    if (BusinessManager* day = BusinessManager::Instance())
+        day->ToggleBusinessUI(true);
 }
 
 } // namespace TOVRENNA_FILES::Scripts

@@ -34,6 +34,7 @@ public:
     void EnableMode(SceneMode activeScene, bool doesNeedSpawnCamera);
     static SceneMode GetCurrentActiveSceneMode() { return ActiveSceneMode(); }
 
+    void ToggleShowBusinessPanels(bool isShown);
     void ToggleShowCityMiniMap(bool isShown);
     void ToggleShowMainUICity(bool isShown);
     void ReturnBtnClicked_MapCity();
@@ -42,6 +43,11 @@ public:
 
     // Takes every traffic car out of the traffic, or sets them all driving again.
     static void FreezeAllCars(bool freeze);
+
+    // Removes every piece and person placed in the office.
+    static void DestroyBusinessObjects();
+    // Lays out the home's saved furniture and shows the business HUD, where the scene has a furniture placer.
+    static void ActivateHouse();
 
     static CitySceneManager* Instance();
 

@@ -766,6 +766,20 @@ TEST_F(CityShell, TheBusinessBuildingsKeepTheirMadeUpCompaniesAndShowThePlayersO
     ASSERT_NE(building, nullptr);
     EXPECT_TRUE(building->officeObjects);
     EXPECT_FALSE(test::Shows("This is a private property."));
+
+    // Back to the town inside the same scene: the office's stats panel goes, and every piece and person placed in the
+    // office goes with it.
+    test::StepSeconds(1);
+    const BusinessEmployeeManager* placed = BusinessEmployeeManager::Instance();
+    ASSERT_TRUE(placed && placed->businessObjectsHolder);
+    engine::Object::Create("Desk_ID:1", placed->businessObjectsHolder.Get());
+    const engine::Widget stats =
+        BusinessManager::Instance()->Owner().GetInChildren<engine::Canvas>()->Find("StatsPanel");
+    ASSERT_TRUE(stats.IsVisible());
+    CitySceneManager::Instance()->EnableMode(SceneMode::City, false);
+    test::StepFrames();
+    EXPECT_FALSE(stats.IsVisible());
+    EXPECT_TRUE(placed->businessObjectsHolder->Children().empty());
 }
 
 TEST_F(CityShell, YesAtTheClothesShopOpensItsList)
