@@ -95,6 +95,7 @@ public:
     void SwitchCachedState(uint8_t cachedState);
     void SwitchToPreviousState() { SwitchCachedState(previousStateNumber.value_or(0)); }
     CharacterState* GetCurrentState() const { return currentState; }
+    std::string_view CurrentStateName() const { return currentStateName; }
     uint8_t CurrentStateEnumRef() const { return currentStateNumber; }
 
     // By the numbers of NPCStateType, of which the player's walk shares the second.

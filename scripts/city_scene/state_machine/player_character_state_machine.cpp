@@ -1,5 +1,6 @@
 #include "scripts/city_scene/state_machine/player_character_state_machine.h"
 
+#include "engine/core/log.h"
 #include "engine/scene/world.h"
 #include "scripts/character/character_service.h"
 #include "scripts/character/person.h"
@@ -83,6 +84,7 @@ void PlayerCharacterStateMachine::RefreshSubEvents(AnimationEventReceiver& oppon
 
 void PlayerCharacterStateMachine::Health_OnDamaged()
 {
+    engine::Log(std::string("Current State name: ").append(CurrentStateName()));
     if (State() == PlayerStateType::Impact || State() == PlayerStateType::Dead)
         return;
     SetTakenDamage(CharacterStatsDataService::CheckHowHardShouldHitInFight(CharacterService::GET_MainCharacterData()));
@@ -91,6 +93,7 @@ void PlayerCharacterStateMachine::Health_OnDamaged()
 
 void PlayerCharacterStateMachine::Player_OnDead()
 {
+    engine::Log(std::string("Current State name: ").append(CurrentStateName()));
     if (State() != PlayerStateType::Dead)
         SwitchTo(PlayerStateType::Dead);
 }
