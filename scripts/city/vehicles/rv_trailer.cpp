@@ -69,9 +69,10 @@ void RVConnector::Update()
             body->SetKinematic(!IsCoupled());
         return;
     }
-    // A press let go of before the frame still counts for it.
+    // A press let go of before the frame still counts for it. The head keeps its hinge once uncoupled, so a held key
+    // lets go again every frame, and the trailer couples only a second and a half after the key is released.
     const bool letGo = DrivingInput::KeyHeld('M') || DrivingInput::KeyPressedThisFrame('M');
-    if (!letGo || !ContainerHinge || !ContainerHinge->Connected())
+    if (!letGo || !ContainerHinge)
         return;
     returnTriggerEnter = true;
     ContainerHinge->Owner().SetParent(nullptr, true);

@@ -124,6 +124,32 @@ TEST(Trailer, MLetsTheTrailerGoAndItCouplesAgainOnlyAfterASecondAndAHalf)
     EXPECT_TRUE(towing.Coupled());
 }
 
+// Held, M lets the trailer go again every frame: it does not couple while the key is down, and the second and a half
+// counts from the release.
+TEST(Trailer, HoldingMKeepsTheTrailerFromCouplingUntilASecondAndAHalfAfterTheRelease)
+{
+    Towing towing;
+    const Vec3 resting = towing.trailer->Position();
+    const auto touchAgain = [&] {
+        towing.trailer->SetPosition(resting + Vec3(0, 0, -3));
+        test::StepFrames(3);
+        towing.trailer->SetPosition(resting);
+        test::StepFrames(3);
+    };
+    DrivingInput::SetKey('M', true);
+    test::StepSeconds(2);
+    EXPECT_TRUE(towing.hitch->returnTriggerEnter) << "two seconds after the first frame of the press";
+    touchAgain();
+    EXPECT_FALSE(towing.Coupled());
+    DrivingInput::SetKey('M', false);
+    test::StepSeconds(1);
+    touchAgain();
+    EXPECT_FALSE(towing.Coupled());
+    test::StepSeconds(0.6f);
+    touchAgain();
+    EXPECT_TRUE(towing.Coupled());
+}
+
 // A tap of M that is let go of before the next frame still lets the trailer go.
 TEST(Trailer, ATapOfMShorterThanAFrameLetsTheTrailerGo)
 {
