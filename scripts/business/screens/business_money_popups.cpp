@@ -21,13 +21,12 @@ namespace TOVRENNA_FILES::Scripts {
 
 void TakeOutMoneyPopupController::SetupControllerAndSpawnView() const
 {
-    UIViewService::SpawnUIView<BusinessMoneyTransferPopupView>(Model.ViewPrefabPath, true, false);
+    UIViewService::SpawnUIView<TakeOutMoneyPopupView>(Model.ViewPrefabPath, true);
 }
 
 void BusinessMakeInvestmentPopupController::SetupControllerAndSpawnView() const
 {
-    UIViewService::SpawnUIView<BusinessMoneyTransferPopupView>(Model.ViewPrefabPath, true, true,
-                                                               Model.IntoWarlordCompany);
+    UIViewService::SpawnUIView<BusinessMakeInvestmentPopupView>(Model.ViewPrefabPath, true, Model.IntoWarlordCompany);
 }
 
 void BusinessMoneyTransferPopupView::Awake()

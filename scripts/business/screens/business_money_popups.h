@@ -30,7 +30,8 @@ public:
     BusinessMakeInvestmentPopupModel Model;
 };
 
-// Money from the company in play to the owner, or from the owner into it. A negative amount moves nothing.
+// Money from the company in play to the owner, or from the owner into it. A negative amount moves nothing. The two
+// popups below are this one form, each under its own name.
 class BusinessMoneyTransferPopupView : public BasePopupView {
 public:
     explicit BusinessMoneyTransferPopupView(bool isInvestment, bool intoWarlordCompany = false)
@@ -44,6 +45,20 @@ private:
     bool isInvestment;
     bool intoWarlordCompany;
     Ref<BusinessData> businessData;
+};
+
+// Money taken out of the company in play into the owner's account.
+class TakeOutMoneyPopupView : public BusinessMoneyTransferPopupView {
+public:
+    TakeOutMoneyPopupView() : BusinessMoneyTransferPopupView(false) {}
+};
+
+// The owner's money put into the company in play, or into the warlord's military company.
+class BusinessMakeInvestmentPopupView : public BusinessMoneyTransferPopupView {
+public:
+    explicit BusinessMakeInvestmentPopupView(bool intoWarlordCompany)
+        : BusinessMoneyTransferPopupView(true, intoWarlordCompany)
+    {}
 };
 
 struct BusinessChangeEmployeeSalaryPopupModel {

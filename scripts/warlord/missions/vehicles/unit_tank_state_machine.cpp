@@ -54,9 +54,9 @@ void FaceTurret(UnitTankStateMachine& machine)
     parts[1]->SetRotation(engine::LookRotation(glm::normalize(direction)));
 }
 
-class TankState : public UnitState {
+class UnitTankBaseState : public UnitState {
 public:
-    TankState(UnitTankStateMachine& machine, const char* name) : machine(machine), name(name) {}
+    UnitTankBaseState(UnitTankStateMachine& machine, const char* name) : machine(machine), name(name) {}
     void Enter() override { engine::Log(std::string("Enter: ") + name); }
     void Exit() override { engine::Log(std::string("Exit: ") + name); }
     void Tick(float) override {}
@@ -66,13 +66,13 @@ protected:
     const char* name;
 };
 
-class IdleState : public TankState {
+class UnitTankIdleState : public UnitTankBaseState {
 public:
-    explicit IdleState(UnitTankStateMachine& machine) : TankState(machine, "UnitTankIdleState") {}
+    explicit UnitTankIdleState(UnitTankStateMachine& machine) : UnitTankBaseState(machine, "UnitTankIdleState") {}
 
     void Enter() override
     {
-        TankState::Enter();
+        UnitTankBaseState::Enter();
         if (machine.TargetInteractionObject)
             return;
         machine.DetectAndAssignEnemies();
@@ -96,7 +96,7 @@ public:
     void Exit() override
     {
         machine.enemySearch.Stop();
-        TankState::Exit();
+        UnitTankBaseState::Exit();
     }
 
 private:
@@ -113,9 +113,9 @@ private:
     }
 };
 
-class ChasingState : public TankState {
+class UnitTankChasingState : public UnitTankBaseState {
 public:
-    explicit ChasingState(UnitTankStateMachine& machine) : TankState(machine, "UnitTankChasingState") {}
+    explicit UnitTankChasingState(UnitTankStateMachine& machine) : UnitTankBaseState(machine, "UnitTankChasingState") {}
 
     void Tick(float) override
     {
@@ -147,13 +147,13 @@ private:
     }
 };
 
-class AimingState : public TankState {
+class UnitTankAimingState : public UnitTankBaseState {
 public:
-    explicit AimingState(UnitTankStateMachine& machine) : TankState(machine, "UnitTankAimingState") {}
+    explicit UnitTankAimingState(UnitTankStateMachine& machine) : UnitTankBaseState(machine, "UnitTankAimingState") {}
 
     void Enter() override
     {
-        TankState::Enter();
+        UnitTankBaseState::Enter();
         machine.TimeAttackInterval = ProbabilityAndRandomizerService::GetRandomizedFloatBetweenTwoFloats(1, 2.5f);
     }
 
@@ -170,13 +170,15 @@ public:
     }
 };
 
-class AttackingState : public TankState {
+class UnitTankAttackingState : public UnitTankBaseState {
 public:
-    explicit AttackingState(UnitTankStateMachine& machine) : TankState(machine, "UnitTankAttackingState") {}
+    explicit UnitTankAttackingState(UnitTankStateMachine& machine)
+        : UnitTankBaseState(machine, "UnitTankAttackingState")
+    {}
 
     void Enter() override
     {
-        TankState::Enter();
+        UnitTankBaseState::Enter();
         timeSinceAttacking = 0;
         machine.timeSinceLastAttack = 0;
         if (machine.EquipmentTankController && machine.TargetInteractionObject)
@@ -196,13 +198,13 @@ private:
     float timeSinceAttacking = 0;
 };
 
-class ImpactState : public TankState {
+class UnitTankImpactState : public UnitTankBaseState {
 public:
-    explicit ImpactState(UnitTankStateMachine& machine) : TankState(machine, "UnitTankImpactState") {}
+    explicit UnitTankImpactState(UnitTankStateMachine& machine) : UnitTankBaseState(machine, "UnitTankImpactState") {}
 
     void Enter() override
     {
-        TankState::Enter();
+        UnitTankBaseState::Enter();
         duration = 0.2f;
         FloatingNumber::ShowOver(machine.Owner(), machine.TakenDamage, machine.IsCriticalTakenDamage);
     }
@@ -219,13 +221,15 @@ private:
     float duration = 0.5f;
 };
 
-class DestroyedState : public TankState {
+class UnitTankDestroyedState : public UnitTankBaseState {
 public:
-    explicit DestroyedState(UnitTankStateMachine& machine) : TankState(machine, "UnitTankDestroyedState") {}
+    explicit UnitTankDestroyedState(UnitTankStateMachine& machine)
+        : UnitTankBaseState(machine, "UnitTankDestroyedState")
+    {}
 
     void Enter() override
     {
-        TankState::Enter();
+        UnitTankBaseState::Enter();
         if (machine.characterWorldUI)
             machine.characterWorldUI->ToggleShowHolder(false);
         if (ActionStudio* studio = ActionStudio::Instance())
@@ -280,12 +284,12 @@ private:
 void UnitTankStateMachine::Awake()
 {
     EquipmentTankController = Owner().Get<EquipmentTank>();
-    cachedStates[static_cast<uint8_t>(State::Idle)] = std::make_unique<IdleState>(*this);
-    cachedStates[static_cast<uint8_t>(State::Chasing)] = std::make_unique<ChasingState>(*this);
-    cachedStates[static_cast<uint8_t>(State::Aiming)] = std::make_unique<AimingState>(*this);
-    cachedStates[static_cast<uint8_t>(State::Attacking)] = std::make_unique<AttackingState>(*this);
-    cachedStates[static_cast<uint8_t>(State::Impact)] = std::make_unique<ImpactState>(*this);
-    cachedStates[static_cast<uint8_t>(State::Destroyed)] = std::make_unique<DestroyedState>(*this);
+    cachedStates[static_cast<uint8_t>(State::Idle)] = std::make_unique<UnitTankIdleState>(*this);
+    cachedStates[static_cast<uint8_t>(State::Chasing)] = std::make_unique<UnitTankChasingState>(*this);
+    cachedStates[static_cast<uint8_t>(State::Aiming)] = std::make_unique<UnitTankAimingState>(*this);
+    cachedStates[static_cast<uint8_t>(State::Attacking)] = std::make_unique<UnitTankAttackingState>(*this);
+    cachedStates[static_cast<uint8_t>(State::Impact)] = std::make_unique<UnitTankImpactState>(*this);
+    cachedStates[static_cast<uint8_t>(State::Destroyed)] = std::make_unique<UnitTankDestroyedState>(*this);
 }
 
 void UnitTankStateMachine::Start()
