@@ -37,4 +37,17 @@ private:
     DetailsSheet sheet;
 };
 
+// A second details view, whose list of actions starts empty and stays so: no screen opens it.
+class DetailsActionsView : public BaseView {
+public:
+    const std::vector<InteractionsStructureData>& Actions() const { return actions; }
+
+    bool isComingFromCompanyEmp = false;
+    bool showingCharacterRelationships = false;
+    bool isComingFromCityInteraction = false;
+
+private:
+    std::vector<InteractionsStructureData> actions;
+};
+
 } // namespace TOVRENNA_FILES::Scripts

@@ -76,6 +76,17 @@ void CloseViewsAsAResultDoes()
     Settle();
 }
 
+// The second details view is a full-screen view that nothing opens; made by hand, it holds no actions.
+TEST(Details, TheSecondDetailsViewStartsWithNoActions)
+{
+    static_assert(std::is_base_of_v<BaseView, DetailsActionsView>);
+    engine::Object& holder = engine::Object::Create("DetailsActionsView");
+    const DetailsActionsView& view = holder.Add<DetailsActionsView>();
+    EXPECT_TRUE(view.Actions().empty());
+    EXPECT_FALSE(view.isComingFromCompanyEmp || view.showingCharacterRelationships || view.isComingFromCityInteraction);
+    holder.Destroy();
+}
+
 TEST(PersonDetails, MoneyIsExactForAPartnerRoughForOthersAndUnknownForSuperiors)
 {
     using enum RelationshipType;
