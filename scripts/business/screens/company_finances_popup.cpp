@@ -2,6 +2,7 @@
 
 #include "engine/core/text.h"
 #include "scripts/business/business_data_service.h"
+#include "scripts/foundation/sharing_service.h"
 #include "scripts/foundation/tovrenna_utilities.h"
 #include "scripts/foundation/vibration_service.h"
 #include "scripts/foundation/views/ui_view_service.h"
@@ -54,6 +55,7 @@ void BusinessCompanyFinancesPopupView::Awake()
         VibrationService::VibrateHaptic();
         Owner().Destroy();
     });
+    SharingService::SharePictureOnTap(Find("Share"));
     const auto business = BusinessDataService::GetCurrentAccessingBusinessData();
     if (!business)
         return;

@@ -16,6 +16,7 @@
 #include <fmt/core.h>
 
 #include <cmath>
+#include <filesystem>
 
 namespace TOVRENNA_FILES::Scripts {
 namespace {
@@ -41,6 +42,20 @@ TEST(BusinessFinances, OpeningTheBooksTwiceBooksNothing)
     }
     EXPECT_EQ(business->BusinessFinances()->BankAccountBusiness(), 25'000);
     EXPECT_EQ(business->BusinessFinances()->Revenue(), engine::Decimal(0));
+}
+
+// The books are shared as a picture of the screen, and stay open.
+TEST(BusinessFinances, TheBooksAreSharedAsAPictureAndStayOpen)
+{
+    GivenLife(40);
+    ArrangeBusiness("Open Ledger", BusinessType::CoffeeShop, 25'000);
+    BusinessCompanyFinancesPopupController().SetupControllerAndSpawnView();
+    test::StepSeconds(1);
+    std::filesystem::remove(ScreenshotManager::GetFullPath());
+    ASSERT_TRUE(test::Tap("Share"));
+    test::StepFrames(2);
+    EXPECT_TRUE(std::filesystem::exists(ScreenshotManager::GetFullPath()));
+    EXPECT_TRUE(engine::World::Find<BusinessCompanyFinancesPopupView>());
 }
 
 // A warlord who also owns a shop and invests from the shop's own menu pays into the shop; the military company's
