@@ -32,13 +32,19 @@ CH_NeighborhoodBlockParty::CH_NeighborhoodBlockParty(engine::Component* host, Ha
                                                      Handle<engine::Object> spawnPointsHolder,
                                                      Handle<PlayerCharacter> player, Handle<engine::Object> npcTemplate,
                                                      Handle<HUDScript> hud)
-    : _host(host), _player(std::move(player)), _npcTemplate(std::move(npcTemplate)), _parent(std::move(parent)),
-      _spawnPointsHolder(std::move(spawnPointsHolder)), _hud(std::move(hud))
+    : CityHappening({}), _host(host), _player(std::move(player)), _npcTemplate(std::move(npcTemplate)),
+      _parent(std::move(parent)), _spawnPointsHolder(std::move(spawnPointsHolder)), _hud(std::move(hud))
 {}
 
 Routine CH_NeighborhoodBlockParty::StartHappening()
 {
     co_await engine::NextFrame();
+}
+
+// The party has no scenario: it ends at once.
+Routine CH_NeighborhoodBlockParty::MainScenarioHappening()
+{
+    co_return;
 }
 
 } // namespace TOVRENNA_FILES::Scripts

@@ -201,20 +201,23 @@ public:
     void LoadAndShowPopup_Success();
 };
 
-// A party of the neighbourhood that has no scenario yet; nothing makes it.
-class CH_NeighborhoodBlockParty {
+// A party of the neighbourhood that has no scenario yet; nothing makes it. It keeps the scene's parts to itself and
+// hands the happening's own fields nothing.
+class CH_NeighborhoodBlockParty : public CityHappening {
 public:
     CH_NeighborhoodBlockParty(engine::Component* host, Handle<engine::Object> parent,
                               Handle<engine::Object> spawnPointsHolder, Handle<PlayerCharacter> player,
                               Handle<engine::Object> npcTemplate, Handle<HUDScript> hud);
 
-    void InitializeHappening() {}
-    Routine StartHappening();
-    void FinishHappening(bool) {}
-    bool GetStatusHappening() { return false; }
-    void DeinitializeHappening() {}
+    void InitializeHappening() override {}
+    Routine StartHappening() override;
+    void FinishHappening(bool) override {}
+    bool GetStatusHappening() override { return false; }
+    void DeinitializeHappening() override {}
 
 private:
+    Routine MainScenarioHappening() override;
+
     engine::Component* _host;
     Handle<PlayerCharacter> _player;
     Handle<engine::Object> _npcTemplate;

@@ -112,6 +112,24 @@ TEST_F(Happenings, EachOfferedPlaceListsExactlyOneHappeningAndTheDragRaceNone)
     EXPECT_EQ(CityHappeningListModel::DefinitionOf(RunAwayFromBullies).Difficulty, 90);
 }
 
+// The neighbourhood party is a happening of the list with no scenario behind it: it starts and ends within a frame,
+// and is never won.
+TEST_F(Happenings, TheBlockPartyIsAHappeningThatStartsAndEndsAtOnce)
+{
+    struct Host : engine::Component {};
+    engine::Object& holder = engine::Object::Create("Host");
+    Host& host = holder.Add<Host>();
+    const std::unique_ptr<CityHappening> party =
+        std::make_unique<CH_NeighborhoodBlockParty>(&host, nullptr, nullptr, nullptr, nullptr, nullptr);
+    party->InitializeHappening();
+    const engine::Task started = host.StartRoutine(party->StartHappening());
+    test::StepFrames(2);
+    EXPECT_FALSE(started.IsRunning());
+    EXPECT_FALSE(party->GetStatusHappening());
+    party->DeinitializeHappening();
+    holder.Destroy();
+}
+
 TEST_F(Happenings, DifficultyIsTintedByItsBand)
 {
     using namespace SharedConstants::Colors;
