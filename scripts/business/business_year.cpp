@@ -27,6 +27,8 @@ constexpr int64_t BankruptcyLine = -50'000;
 
 struct StaffYear {
     int64_t salaries = 0;
+    // Hiring pays a newcomer's first year at once, so the year's end charges only those hired before it began.
+    int64_t salariesDue = 0;
     bool viralBoost = false;
 };
 
@@ -49,6 +51,8 @@ StaffYear AgeAndRestTheStaff(BusinessData& business)
         if (job->Efficiency() <= 0)
             job->SetEfficiency(1);
         year.salaries += job->Salary();
+        if (job->YearsInCompany() > 0)
+            year.salariesDue += job->Salary();
         job->IncrementYearsInCompany();
         efficiencySum += job->Efficiency();
         engine::Log(fmt::format("== hiredEmployee.businessEmployeeData.efficiency: {}", job->Efficiency()));
@@ -103,6 +107,8 @@ bool CloseTheYear(BusinessData& business)
 {
     business.SetIsYearlyReportShown(false);
     BusinessFinancesData& books = *business.BusinessFinances();
+    // The founding took the first year's rent out of the deposit; from the second year on, the year's end pays it.
+    const int64_t premisesDue = books.FiscalYear() > 1 ? books.BusinessPremisesCost() : 0;
     books.IncrementFiscalYear();
     business.ClearCandidateEmployees();
     for (const auto& item : business.OfficeItems())
@@ -127,7 +133,7 @@ bool CloseTheYear(BusinessData& business)
     business.IncreaseCustomersTotalNumber(productsSold);
 
     const std::string& currency = CharacterService::GET_MainCharacterData()->Currency();
-    int64_t profit = revenue.ToInt64() - (staff.salaries + books.BusinessPremisesCost() + stockCost);
+    int64_t profit = revenue.ToInt64() - (staff.salariesDue + premisesDue + stockCost);
     std::string salaryText = BusinessDataService::Money(books.OwnerSalaryCost());
     if (profit - books.OwnerSalaryCost() >= 0) {
         business.SetShouldOwnerGetSalaryPaid(true);
@@ -145,7 +151,7 @@ bool CloseTheYear(BusinessData& business)
     if (books.BankAccountBusiness() < BankruptcyLine) {
         MainStoryDataService::AddTextToStoryline(
             fmt::format("My business ({}) is bankrupt and company is closed. Reason: business bank balance falling "
-                        "below {}50,000 ({}).",
+                        "below {}-50,000 ({}).",
                         business.CompanyName(), currency, BusinessDataService::Money(books.BankAccountBusiness())),
             "Icons/BusinessIcons/BusinessMenuIcons/businessIcon_closeCompany", false);
         OccupationDataService::Remove_CurrentBusiness(CharacterService::GET_MainCharacterData(), false,

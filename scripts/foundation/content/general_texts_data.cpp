@@ -7,7 +7,7 @@ engine::TextTable GeneralTextsData::Data::BusinessWarnings(std::string_view curr
     return {
         "Warning: If nothing is changed your business will go bankrupt next year. (Try cutting costs and increasing sales)",
         "Warning: If your business bank account will go below " + std::string(currencySymbol) +
-            "50,000, it will get bankrupt next year. (Try to find a better supplier for your product)",
+            "-50,000, it will get bankrupt next year. (Try to find a better supplier for your product)",
     };
 }
 

@@ -9,6 +9,7 @@
 #include "scripts/character/records/main_character.h"
 #include "scripts/fame/popups/fame_popup_data_service.h"
 #include "scripts/fame/records/character_fame.h"
+#include "scripts/main_screen/records/storyline_logs_data.h"
 #include "scripts/outlaw/prison_logic_service.h"
 #include "tests/support/life.h"
 #include "tests/support/people.h"
@@ -35,7 +36,9 @@ TEST(BusinessYear, ABankruptCompanyClosesAndTheOthersStillHaveTheirYear)
     const auto first = ArrangeBusiness("Going Under");
     const auto second = ArrangeBusiness("Still Standing");
     Books(first).SetBankAccountBusiness(-40'000);
+    Books(first).SetFiscalYear(2);
     Books(second).SetOwnerSalaryCost(1);
+    Books(second).SetFiscalYear(2);
     second->SetShouldOwnerGetSalaryPaid(true);
 
     Service::ProcessYearlyAlgorithms_Business();
@@ -43,7 +46,7 @@ TEST(BusinessYear, ABankruptCompanyClosesAndTheOthersStillHaveTheirYear)
     const auto& left = player->MainCharacterBusinessData()->CurrentBusinesses();
     ASSERT_EQ(left.size(), 1u);
     EXPECT_EQ(left.front(), second);
-    EXPECT_EQ(Books(second).FiscalYear(), 2);
+    EXPECT_EQ(Books(second).FiscalYear(), 3);
     // Twelve months of rent and no sales: the salary goes unpaid, and the loss is the year's figure.
     EXPECT_FALSE(second->ShouldOwnerGetSalaryPaid());
     EXPECT_EQ(Books(second).ProfitOrLoss(), engine::Decimal(-12'000));
@@ -58,6 +61,7 @@ TEST(BusinessYear, ExactlyMinusFiftyThousandSurvivesAndOneMoreClosesTheLastCompa
         const auto player = GivenLife(40);
         const auto business = ArrangeBusiness("Tightrope");
         Books(business).SetBankAccountBusiness(before);
+        Books(business).SetFiscalYear(2);
         Service::ProcessYearlyAlgorithms_Business();
         const bool survives = before == -38'000;
         EXPECT_EQ(player->MainCharacterBusinessData() != nullptr, survives);
@@ -70,6 +74,7 @@ TEST(BusinessYear, AYearOfSalesIsOneDayScaledAndChargesOnlyItsOwnStock)
     GivenLife(40);
     const auto business = ArrangeBusiness("Bean There");
     const auto product = ArrangeSellingProduct(*business);
+    Books(business).SetFiscalYear(2);
     // An office day that was left unfinished.
     product->SetDayUnitsSold(1'000);
     product->SetDaySales(5'000);
@@ -107,15 +112,52 @@ TEST(BusinessYear, StaffAgeRestAndNeverDropBelowTheirFloor)
     worker->BusinessEmployeeData()->SetTiredness(30);
     worker->BusinessEmployeeData()->SetEfficiency(3);
     worker->BusinessEmployeeData()->SetSalary(20'000);
+    worker->BusinessEmployeeData()->SetYearsInCompany(1);
     business->AddToHiredEmployees(worker);
+    Books(business).SetFiscalYear(2);
 
     Service::ProcessYearlyAlgorithms_Business();
 
     EXPECT_EQ(worker->Age(), 31);
     EXPECT_EQ(worker->BusinessEmployeeData()->Tiredness(), 0);
     EXPECT_EQ(worker->BusinessEmployeeData()->Efficiency(), 1);
-    EXPECT_EQ(worker->BusinessEmployeeData()->YearsInCompany(), 1);
+    EXPECT_EQ(worker->BusinessEmployeeData()->YearsInCompany(), 2);
     EXPECT_EQ(Books(business).BankAccountBusiness(), 50'000 - 12'000 - 20'000);
+}
+
+// The founding takes the first year's rent out of the deposit and hiring takes a year's salary at once: the first
+// year's end charges neither again, and from the second year on the year's end pays both.
+TEST(BusinessYear, TheFirstYearsRentAndANewcomersSalaryArePaidOnce)
+{
+    const auto player = GivenLife(40);
+    // A deposit of 60,000 less twelve months of a 1,000 rent, as the founding leaves it.
+    const auto business = ArrangeBusiness("First Steps", BusinessType::CoffeeShop, 48'000);
+    auto candidate = PersonAged(28);
+    candidate->SetBusinessEmployeeData(New<BusinessEmployeeData>());
+    candidate->BusinessEmployeeData()->SetSalary(20'000);
+    candidate->BusinessEmployeeData()->SetEmployeeType(BusinessEmployeeType::Cashier);
+    Service::ExecuteInteraction_HireEmployee(candidate);
+    test::StepFrames(10);
+    ASSERT_TRUE(test::TapText("Hire"));
+    test::StepFrames(10);
+    ASSERT_EQ(business->HiredEmployees().size(), 1u);
+    EXPECT_EQ(Books(business).BankAccountBusiness(), 28'000);
+
+    Service::ProcessYearlyAlgorithms_Business();
+    EXPECT_EQ(Books(business).BankAccountBusiness(), 28'000);
+    EXPECT_EQ(Books(business).ProfitOrLoss(), engine::Decimal(0));
+    // The story still tells the year's costs, paid or not at its end.
+    std::string line;
+    for (const auto& entry : player->CharacterStorylineLogsData()) {
+        line = entry->Text();
+        for (const auto& nested : entry->Logs())
+            line = nested->Text();
+    }
+    EXPECT_NE(line.find("Employee Salary Costs: $20,000"), std::string::npos) << line;
+    EXPECT_NE(line.find("Office Costs: $12,000"), std::string::npos) << line;
+
+    Service::ProcessYearlyAlgorithms_Business();
+    EXPECT_EQ(Books(business).BankAccountBusiness(), 28'000 - 12'000 - 20'000);
 }
 
 TEST(BusinessYear, AMarginOfATinyRevenueIsHeldWithinThirtyTwoBits)

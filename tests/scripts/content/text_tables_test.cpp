@@ -418,8 +418,8 @@ TEST(TextTables, NewbornGreetingsFollowTheRelativesFeeling)
 
 TEST(TextTables, BankruptcyWarningFollowsTheCurrency)
 {
-    EXPECT_THAT(General::BusinessWarnings("$").at(1), HasSubstr("below $50,000,"));
-    EXPECT_THAT(General::BusinessWarnings("¥").at(1), HasSubstr("below ¥50,000,"));
+    EXPECT_THAT(General::BusinessWarnings("$").at(1), HasSubstr("below $-50,000,"));
+    EXPECT_THAT(General::BusinessWarnings("¥").at(1), HasSubstr("below ¥-50,000,"));
     EXPECT_THAT(General::BusinessWarnings("$").at(1),
                 testing::EndsWith("(Try to find a better supplier for your product)"));
 }

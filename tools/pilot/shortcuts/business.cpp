@@ -56,12 +56,14 @@ const Shortcut Branch("business-branch", [](Words) {
     CharacterService::SaveMainCharacterDataToFile();
 });
 
-// given business-staff NAME SALARY: an employee of the company in play.
+// given business-staff NAME SALARY [YEARS]: an employee of the company in play, newly hired or of that many years.
 const Shortcut Staff("business-staff", [](Words words) {
     const auto business = BusinessDataService::GetCurrentAccessingBusinessData();
     if (!business)
         throw std::runtime_error("no company is in play");
-    ArrangeEmployee(*business, words.Text(0), words.Number(1));
+    const auto person = ArrangeEmployee(*business, words.Text(0), words.Number(1));
+    if (words.Count() > 2)
+        person->BusinessEmployeeData()->SetYearsInCompany(words.Number(2));
     CharacterService::SaveMainCharacterDataToFile();
 });
 
