@@ -54,7 +54,7 @@ Screen {
                 Item { Layout.fillWidth: true }
                 Button { objectName: "Buy"; text: "Buy"; compact: true }
             }
-            Badge { visible: !item.forSale; text: "Not for this business"; tint: Theme.well }
+            Badge { visible: !item.forSale; text: "Not for sale here"; tint: Theme.well }
         }
     }
 }
