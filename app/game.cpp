@@ -153,22 +153,54 @@ void TellThePlayerOfSaveTrouble()
 
 } // namespace
 
-void ShowFolderHeldElsewhere(std::function<void()> close)
+namespace {
+
+struct NotPlayedWords {
+    std::string title, text;
+};
+
+NotPlayedWords WhyTheFolderIsNotPlayed()
 {
+    if (engine::DataFolder::Path().empty())
+        return {"Tovrenna has no folder for your lives",
+                "Neither XDG_DATA_HOME nor HOME is set, and the system names no home folder for this user, so Tovrenna "
+                "does not know where to keep your saved lives. Start it with --data-dir and the folder to keep them "
+                "in."};
+    if (const auto& trouble = engine::DataFolder::HoldTrouble())
+        return {"Tovrenna cannot use this folder",
+                fmt::format("Tovrenna could not make sure that no other window plays this folder of saved lives: {}. "
+                            "This window changes nothing and closes. Remove that, or start Tovrenna with --data-dir "
+                            "and another folder.",
+                            *trouble)};
+    return {"Tovrenna is already open",
+            "Another Tovrenna window is playing from this same folder of saved lives. Go on playing there: this "
+            "window changes nothing and closes."};
+}
+
+} // namespace
+
+void ShowFolderNotPlayed(std::function<void()> close)
+{
+    const NotPlayedWords words = WhyTheFolderIsNotPlayed();
     engine::Canvas& dialog = engine::Canvas::Spawn("Prefabs/UI/UIPopupPrefabs/SupportPopup1Buttons");
     dialog.Owner().KeepAcrossScenes();
-    dialog.Root()
-        .Set("title", "Tovrenna is already open")
-        .SetText("Another Tovrenna window is playing from this same folder of saved lives. Go on playing there: this "
-                 "window changes nothing and closes.");
+    dialog.Root().Set("title", words.title).SetText(words.text);
     dialog.OnEscape(close);
     dialog.Find("Positive").SetText("Close").OnTap(std::move(close));
 }
 
-std::string FolderHeldElsewhereWords()
+std::string FolderNotPlayedWords()
 {
+    const std::string folder = engine::DataFolder::Path().string();
+    if (folder.empty())
+        return "Tovrenna cannot find your home folder: neither XDG_DATA_HOME nor HOME is set, and the system names no "
+               "home for this user. Start it with --data-dir DIR to keep your saved lives in DIR.\n";
+    if (const auto& trouble = engine::DataFolder::HoldTrouble())
+        return fmt::format("Tovrenna cannot make sure that it alone plays the data folder {}: {}. This copy changes "
+                           "nothing and ends: remove that, or start it with --data-dir and another folder.\n",
+                           folder, *trouble);
     return fmt::format("Tovrenna is already open with the data folder {}: this copy changes nothing and ends.\n",
-                       engine::DataFolder::Path().string());
+                       folder);
 }
 
 void StartGame()

@@ -9,9 +9,10 @@ namespace TOVRENNA_FILES {
 void RegisterScenes();
 void StartGame();
 
-// In place of the game, when another copy of it holds the data folder: tells the player so on a screen of its own,
+// In place of the game, when it cannot play the data folder: another copy of it holds the folder, the game cannot
+// tell whether one does, or the user has no home in which to keep one. Tells the player which on a screen of its own,
 // which reads and writes nothing, and runs `close` when the player closes it. The words for a terminal come apart.
-void ShowFolderHeldElsewhere(std::function<void()> close);
-std::string FolderHeldElsewhereWords();
+void ShowFolderNotPlayed(std::function<void()> close);
+std::string FolderNotPlayedWords();
 
 } // namespace TOVRENNA_FILES

@@ -25,16 +25,18 @@ int main(int argc, char** argv)
         return 1;
     }
 
-    // One copy of the game plays a folder at a time. A second one says so and ends, having written nothing.
+    // One copy of the game plays a folder at a time. A second one, or one that cannot tell whether it is the only one,
+    // or one with no home to keep a folder in, says so and ends, having written nothing.
     const bool offscreen = platform && platform == std::string_view("offscreen");
-    const bool isHeld = engine::DataFolder::Hold(engine::DataFolder::EndingCopyPatience);
+    const bool isHeld =
+        !engine::DataFolder::Path().empty() && engine::DataFolder::Hold(engine::DataFolder::EndingCopyPatience);
     if (!isHeld)
-        std::fputs(TOVRENNA_FILES::FolderHeldElsewhereWords().c_str(), stderr);
+        std::fputs(TOVRENNA_FILES::FolderNotPlayedWords().c_str(), stderr);
     if (!isHeld && offscreen)
         return 1;
     engine::Window::Open({.title = "Tovrenna", .offscreen = offscreen});
     if (!isHeld) {
-        TOVRENNA_FILES::ShowFolderHeldElsewhere(engine::Window::Quit);
+        TOVRENNA_FILES::ShowFolderNotPlayed(engine::Window::Quit);
         engine::Window::Run();
         engine::Window::Close();
         return 1;

@@ -16,6 +16,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <pwd.h>
 #include <set>
 #include <span>
 #include <stdexcept>
@@ -42,21 +43,39 @@ constexpr const char* HoldName = "%held";
 // found. No escaped name ends so, for the same reason.
 constexpr std::string_view CheckSuffix = "%check";
 
-fs::path DefaultFolder()
+// A home that is not a whole path would put the folder wherever the game happened to be started.
+std::optional<fs::path> HomeFolder()
+{
+    if (const char* home = std::getenv("HOME"); home && home[0] == '/')
+        return fs::path(home);
+    std::vector<char> buffer(16384);
+    passwd entry;
+    passwd* found = nullptr;
+    if (getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &found) == 0 && found && found->pw_dir &&
+        found->pw_dir[0] == '/')
+        return fs::path(found->pw_dir);
+    return std::nullopt;
+}
+
+std::optional<fs::path> DefaultFolder()
 {
     if (const char* data = std::getenv("XDG_DATA_HOME"); data && data[0] == '/')
         return fs::path(data) / "tovrenna";
-    const char* home = std::getenv("HOME");
-    return fs::path(home ? home : ".") / ".local/share/tovrenna";
+    if (const auto home = HomeFolder())
+        return *home / ".local/share/tovrenna";
+    return std::nullopt;
 }
 
 // These belong to the process, and outlast a restart of the game within it.
 struct Settings {
-    fs::path folder = DefaultFolder();
+    fs::path folder = DefaultFolder().value_or(fs::path());
     bool syncing = true;
-    // The open file whose lock holds a folder, and which folder.
+    // The open folder and lock file whose locks hold a folder, and which folder.
+    int heldDirectory = -1;
     int held = -1;
     fs::path heldFolder;
+    // Why the folder last asked for could not be held, when that was not for another copy holding it.
+    std::optional<std::string> holdTrouble;
 };
 
 Settings& TheSettings()
@@ -592,6 +611,11 @@ const fs::path& DataFolder::Path()
     return TheSettings().folder;
 }
 
+std::optional<fs::path> DataFolder::DefaultPath()
+{
+    return DefaultFolder();
+}
+
 void DataFolder::SetPath(fs::path folder)
 {
     TheSettings().folder = std::move(folder);
@@ -599,52 +623,112 @@ void DataFolder::SetPath(fs::path folder)
 
 namespace {
 
-// The file of the lock, which is only ever opened, never written. Anything else of its name, such as a link, is put
-// out of the way first; a file of the name is never removed, as another process may hold its lock.
-int OpenHoldFile(const fs::path& path)
+// The file of the lock, which is only ever opened, never written. Anything else of its name that is not a folder, such
+// as a link, is put out of the way first; a file of the name is never removed, as another process may hold its lock.
+// A folder that cannot be written may lack it; what there is of the name and cannot be opened is a trouble.
+struct HoldFile {
+    int descriptor = -1;
+    std::optional<std::string> trouble;
+};
+
+HoldFile OpenHoldFile(const fs::path& path)
 {
     for (int attempt = 0; attempt < 2; ++attempt) {
         int descriptor = open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0666);
-        if (descriptor < 0 && (errno == EACCES || errno == EROFS))
+        int error = errno;
+        if (descriptor < 0 && (error == EACCES || error == EROFS)) {
             descriptor = open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+            if (descriptor < 0 && errno == ENOENT)
+                return {};
+            if (descriptor < 0)
+                error = errno;
+        }
         struct stat status;
         if (descriptor >= 0 && fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode))
-            return descriptor;
+            return {descriptor};
         if (descriptor >= 0)
             close(descriptor);
-        if (lstat(path.c_str(), &status) != 0 || S_ISREG(status.st_mode) || S_ISDIR(status.st_mode) ||
-            unlink(path.c_str()) != 0)
-            break;
+        if (lstat(path.c_str(), &status) != 0)
+            return {-1, fmt::format("\"{}\" in it cannot be made ({})", HoldName, std::strerror(error))};
+        if (S_ISDIR(status.st_mode))
+            return {-1, fmt::format("\"{}\" in it is a folder, where the game keeps a file of that name", HoldName)};
+        if (S_ISREG(status.st_mode))
+            return {-1, fmt::format("\"{}\" in it cannot be opened ({}){}", HoldName, std::strerror(error),
+                                    status.st_uid != geteuid() ? ": it belongs to another user" : "")};
+        if (unlink(path.c_str()) != 0)
+            return {-1, fmt::format("\"{}\" in it cannot be put out of the way ({})", HoldName, std::strerror(errno))};
     }
-    return -1;
+    return {-1, fmt::format("\"{}\" in it keeps changing", HoldName)};
+}
+
+// Whether the lock is taken within the patience; false when another process keeps it.
+bool LockWithin(int descriptor, std::chrono::milliseconds patience)
+{
+    constexpr std::chrono::milliseconds Poll(50);
+    for (auto waited = std::chrono::milliseconds(0); flock(descriptor, LOCK_EX | LOCK_NB) != 0; waited += Poll) {
+        if (errno != EWOULDBLOCK && errno != EINTR)
+            return true;
+        if (waited >= patience)
+            return false;
+        std::this_thread::sleep_for(Poll);
+    }
+    return true;
+}
+
+void LetGo(Settings& settings)
+{
+    for (int* descriptor : {&settings.held, &settings.heldDirectory})
+        if (*descriptor >= 0)
+            close(std::exchange(*descriptor, -1));
+    settings.heldFolder.clear();
 }
 
 } // namespace
 
+// The folder itself is locked, which no one can take away under a running game as one can its lock file; the lock file
+// is locked too, as that is what an earlier build of the game holds a folder by.
 bool DataFolder::Hold(std::chrono::milliseconds patience)
 {
     Settings& settings = TheSettings();
-    if (settings.held >= 0 && settings.heldFolder == settings.folder)
+    settings.holdTrouble.reset();
+    if (settings.heldDirectory >= 0 && settings.heldFolder == settings.folder)
         return true;
-    if (settings.held >= 0)
-        close(std::exchange(settings.held, -1));
+    LetGo(settings);
     std::error_code ignored;
     fs::create_directories(settings.folder, ignored);
-    const int descriptor = OpenHoldFile(settings.folder / HoldName);
-    if (descriptor < 0)
+    const int directory = open(settings.folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    // A folder that cannot be opened holds nothing to mix; the saves that fail there tell why.
+    if (directory < 0)
         return true;
-    constexpr std::chrono::milliseconds Poll(50);
-    for (auto waited = std::chrono::milliseconds(0); flock(descriptor, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
-         waited += Poll) {
-        if (waited >= patience) {
-            close(descriptor);
-            return false;
-        }
-        std::this_thread::sleep_for(Poll);
+    // The folder's own lock comes first: a copy that finds it taken has made nothing in the folder.
+    const auto started = std::chrono::steady_clock::now();
+    if (!LockWithin(directory, patience)) {
+        close(directory);
+        return false;
     }
-    settings.held = descriptor;
+    const HoldFile file = OpenHoldFile(settings.folder / HoldName);
+    if (file.trouble) {
+        close(directory);
+        settings.holdTrouble = file.trouble;
+        return false;
+    }
+    const auto left = std::max(
+        std::chrono::milliseconds(0),
+        patience - std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started));
+    if (file.descriptor >= 0 && !LockWithin(file.descriptor, left)) {
+        close(directory);
+        close(file.descriptor);
+        return false;
+    }
+    settings.heldDirectory = directory;
+    settings.held = file.descriptor;
     settings.heldFolder = settings.folder;
     return true;
+}
+
+const std::optional<std::string>& DataFolder::HoldTrouble()
+{
+    return TheSettings().holdTrouble;
 }
 
 fs::path DataFolder::PathOf(std::string_view name)

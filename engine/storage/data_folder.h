@@ -14,15 +14,20 @@ namespace engine {
 // whatever would lead out of the folder is escaped.
 class DataFolder {
 public:
-    // The user's XDG data folder, until another is set.
+    // The user's XDG data folder, until another is set; an empty path when the user has no home.
     static const std::filesystem::path& Path();
     static void SetPath(std::filesystem::path folder);
+    // The folder in the user's XDG data home: XDG_DATA_HOME, else the home that HOME or the system's user database
+    // names. Nothing when none of them names one.
+    static std::optional<std::filesystem::path> DefaultPath();
 
     // Takes the folder for this process alone, so that two copies of the game never write over each other's lives.
-    // The system lets go of it when the process ends, however it ends. False when another process holds the folder;
-    // one that cannot be opened or written is not held, and the saves that fail there tell why. A copy that is still
-    // ending (its last save being written, or killed and not yet gone) is waited for up to the patience given.
+    // The system lets go of it when the process ends, however it ends. False when another process holds the folder,
+    // or when the game cannot tell whether one does: HoldTrouble then says why, in words for the player. A folder
+    // that cannot be opened is not held, and the saves that fail there tell why. A copy that is still ending (its last
+    // save being written, or killed and not yet gone) is waited for up to the patience given.
     static bool Hold(std::chrono::milliseconds patience = {});
+    static const std::optional<std::string>& HoldTrouble();
     // How long a starting copy waits for one that is ending: a closed game writes its last save before it goes.
     static constexpr std::chrono::milliseconds EndingCopyPatience{3000};
 

@@ -293,7 +293,7 @@ int main(int argc, char** argv)
     // Two pilots on one folder would play over each other's lives, as two copies of the game would.
     engine::DataFolder::SetPath(std::filesystem::absolute(options.dataFolder));
     if (!engine::DataFolder::Hold(engine::DataFolder::EndingCopyPatience)) {
-        std::fputs(TOVRENNA_FILES::FolderHeldElsewhereWords().c_str(), stderr);
+        std::fputs(TOVRENNA_FILES::FolderNotPlayedWords().c_str(), stderr);
         return 1;
     }
     engine::Window::Open(options.window);

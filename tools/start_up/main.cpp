@@ -139,7 +139,7 @@ int main(int argc, char** argv)
     engine::SetLogSink([](std::string_view) {});
     engine::DataFolder::SetPath(dataFolder);
     if (!engine::DataFolder::Hold(engine::DataFolder::EndingCopyPatience)) {
-        std::fputs(TOVRENNA_FILES::FolderHeldElsewhereWords().c_str(), stderr);
+        std::fputs(TOVRENNA_FILES::FolderNotPlayedWords().c_str(), stderr);
         return 1;
     }
 
