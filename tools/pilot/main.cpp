@@ -32,7 +32,7 @@ constexpr const char* Usage = R"(usage: tovrenna-pilot --data-dir DIR --seed N [
                       (--lives N [--memory-every N] | --until-age A)
 SCRIPT may be - for standard input. --log prints the game's log and every tap.
 --wants gives every life at random that plan besides its own: "drive", "happenings", "shop", "military company",
-or the career of "music" or "acting".
+or the career of "music", "acting" or "sport".
 --draw draws the window after every pause between taps, as a display does; without it only expect-frames draws.
 --memory-every N prints the memory held after every N lives.
 It plays without a display unless QT_QPA_PLATFORM names one, as in: xvfb-run -a env QT_QPA_PLATFORM=xcb tovrenna-pilot

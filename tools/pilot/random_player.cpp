@@ -101,7 +101,8 @@ bool Step::Leads(const Control& control) const
 
 std::span<const std::string_view> RandomPlayer::Plans()
 {
-    static constexpr std::string_view Named[] = {"drive", "happenings", "shop", "military company", "music", "acting"};
+    static constexpr std::string_view Named[] = {"drive", "happenings", "shop", "military company",
+                                                 "music", "acting",     "sport"};
     return Named;
 }
 
@@ -145,6 +146,8 @@ void RandomPlayer::DrawPlans()
         plans.career = Career::Music;
     else if (wanted.contains("acting"))
         plans.career = Career::Acting;
+    else if (wanted.contains("sport"))
+        plans.career = Career::Sport;
     // The sport of the home team, or any, whose team the grown-up moves to.
     constexpr std::string_view Sports[] = {"Soccer", "AmericanFootball", "Basketball", "Baseball", "Hockey"};
     plans.sport = hasHomeTeam ? now->homeTeam->sport : std::string(random.Pick(Sports));
