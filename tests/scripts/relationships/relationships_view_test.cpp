@@ -1,9 +1,11 @@
 #include "engine/core/log.h"
+#include "engine/ui/inspector.h"
 #include "scripts/foundation/globals.h"
 #include "scripts/relationships/relationships_view.h"
 #include "tests/support/engine_test.h"
 #include "tests/support/life.h"
 #include "tests/support/people.h"
+#include "tests/support/screens.h"
 
 namespace TOVRENNA_FILES::Scripts {
 namespace {
@@ -105,6 +107,33 @@ TEST(PeopleList, PutsLivingPetsFirst)
     for (const auto& pet : RelationshipsController::Pets())
         order += pet->Name();
     EXPECT_EQ(order, "RexRiodead1dead2");
+}
+
+// A living pet's row is yellow where a person's is white; a dead pet's is as grey as a late person's.
+TEST(PeopleList, ALivingPetsRowIsYellow)
+{
+    GivenLife(30);
+    const auto pets = New<PetData>();
+    pets->AddToPetCharacters(New<PetCharacter>(true, "Rex", "Lop", "", "", GenderType::Male, 3, PetType::Rabbit));
+    CharacterService::GET_MainCharacterData()->SetCharacterPetData(pets);
+    const auto friendOf = RelationAged(30, RelationshipType::Other);
+    friendOf->CharacterRelationshipsData()->SetRelationshipSectionType(RelationshipSectionType::Friends);
+    RelationshipsController(Kind::Relationships).SetupControllerAndSpawnView();
+    test::StepSeconds(1);
+    const auto tintOfFirstRow = [] {
+        const auto row = engine::Inspector::FindByName("Cell");
+        return row ? row->widget.GetText("tint") : "";
+    };
+    const std::string person = tintOfFirstRow();
+    ASSERT_TRUE(test::Tap("PetsTab"));
+    test::StepSeconds(1);
+    const std::string pet = tintOfFirstRow();
+    ASSERT_EQ(pet.size(), 7u);
+    EXPECT_NE(pet, person);
+    const auto channel = [&pet](int at) { return std::stoi(pet.substr(1 + 2 * at, 2), nullptr, 16); };
+    EXPECT_GT(channel(0), channel(2));
+    EXPECT_GT(channel(1), channel(2));
+    test::Shot("relationships_pets");
 }
 
 } // namespace

@@ -17,6 +17,6 @@ Screen {
     List {
         objectName: "Pets"
 
-        RelationshipEntry {}
+        RelationshipEntry { warm: true }
     }
 }
