@@ -13,6 +13,9 @@
 #include "tests/support/people.h"
 #include "tools/pilot/arranged_job.h"
 
+#include <algorithm>
+#include <cmath>
+#include <map>
 #include <set>
 
 namespace TOVRENNA_FILES::Scripts {
@@ -70,6 +73,55 @@ TEST_F(Work, EveryLadderClimbsAndAsksOnlyForWhatCanBeHad)
     EXPECT_EQ(PartTimeJobsData::PartTimeJobs().size(), 38u);
     EXPECT_EQ(rungs, 527);
     EXPECT_EQ(rungsAfterAnother, 322);
+}
+
+// The years before a promotion, and the raise a promotion brings, spread over the ladders as the
+// career table was drawn up: counted by value, the raises by median and quartiles.
+TEST_F(Work, TheLaddersKeepTheSpreadOfYearsAndRaises)
+{
+    using Counts = std::map<int, int>;
+    Counts years, entryYears, topYears;
+    std::vector<double> raises;
+    std::vector<int64_t> salaries;
+    int smallestRaises = 0;
+    for (const auto& career : JobsData::FullTimeJobsData()) {
+        const auto& ladder = career->Promotions();
+        entryYears[ladder.front()->YearsInPositionUntilPromotion()]++;
+        topYears[ladder.back()->YearsInPositionUntilPromotion()]++;
+        for (size_t i = 0; i < ladder.size(); ++i) {
+            years[ladder[i]->YearsInPositionUntilPromotion()]++;
+            salaries.push_back(ladder[i]->Salary().ToInt64());
+            if (i == 0)
+                continue;
+            const int64_t from = ladder[i - 1]->Salary().ToInt64(), to = ladder[i]->Salary().ToInt64();
+            raises.push_back(static_cast<double>(to) / static_cast<double>(from));
+            smallestRaises += from == 30000 && to == 31000;
+        }
+    }
+    EXPECT_EQ(years, (Counts{{2, 17}, {3, 402}, {4, 20}, {5, 79}, {6, 2}, {7, 5}, {10, 2}}));
+    EXPECT_EQ(entryYears, (Counts{{2, 14}, {3, 125}, {4, 1}, {5, 7}}));
+    EXPECT_EQ(topYears, (Counts{{3, 88}, {4, 5}, {5, 48}, {6, 1}, {7, 3}, {10, 2}}));
+
+    std::ranges::sort(raises);
+    ASSERT_EQ(raises.size(), 380u);
+    // Linear between the two nearest ranks, to two decimals.
+    const auto quantile = [&](double q) {
+        const double at = q * static_cast<double>(raises.size() - 1);
+        const auto low = static_cast<size_t>(at);
+        const double value = raises[low] + (at - static_cast<double>(low)) * (raises[low + 1] - raises[low]);
+        return std::round(value * 100) / 100;
+    };
+    EXPECT_DOUBLE_EQ(quantile(0.25), 1.22);
+    EXPECT_DOUBLE_EQ(quantile(0.5), 1.41);
+    EXPECT_DOUBLE_EQ(quantile(0.75), 1.67);
+    EXPECT_DOUBLE_EQ(raises.front(), 31.0 / 30.0);
+    EXPECT_EQ(smallestRaises, 2);
+    EXPECT_GT(raises[2], raises.front());
+    EXPECT_DOUBLE_EQ(raises.back(), 6.0);
+    EXPECT_LT(raises[raises.size() - 2], 6.0);
+
+    std::ranges::sort(salaries);
+    EXPECT_EQ(salaries[salaries.size() / 2], 40000);
 }
 
 TEST_F(Work, NoMinorIsGivenOrOfferedAnAdultJob)
