@@ -10,7 +10,7 @@ const Texts WarlordContentData::ClientResponseToFailedMissionOrContractMessages{
     "Our board is furious. Your company nearly cost us everything.",
     "Next time, send people who can read a map.",
     "That was a disaster, and our lawyers will be in touch.",
-    "We expected professionals. We got a circus.",
+    "We expected professionals—what we got was a circus.",
     "Your failure has been noted in every boardroom we know.",
     "Perhaps we should have hired the cheaper company after all.",
     "Our patience with your unit is officially exhausted.",
@@ -41,7 +41,7 @@ const Texts WarlordContentData::ClientResponseToSuccessfulMissionOrContractMessa
 
 const Texts WarlordContentData::RivalReactionToAcquiredAssetsTitles{
     "You’ll Pay for This!",  "You Just Made a Big Mistake!",
-    "Hands Off Our Gear!",   "Thieves!",
+    "Hands Off Our Gear!",   "Thieves, All of You!",
     "That Was Ours!",        "Bold Move, Commander",
     "An Insult to Our Name", "This Means War!",
     "Give It Back!",         "Noted. Remembered."};
@@ -84,7 +84,7 @@ const Texts WarlordContentData::RivalReactionToCapturedPersonnelTexts{
     "calls the capture cowardly and promises an answer in kind.",
     "is negotiating with mediators in secret to free its operatives.",
     "wants to know the name of every guard at your jail.",
-    "is pressuring local officials to raid your base.",
+    "is pressuring local officials to raid your base—and some of them are listening.",
     "has sent the families of the captives a promise: they will come home.",
     "considers its captured members family and will not rest until they return.",
     "is threatening to capture two of yours for every one of theirs.",
@@ -107,11 +107,11 @@ const Texts WarlordContentData::RivalOffersToBuyBackAcquiredAssetTexts{
     "is willing to buy back what you took, no questions asked, if you act quickly.",
     "admits the loss hurts and offers a fair price to get its machine back in service.",
     "prefers a deal to a war, and says the offer will not be repeated.",
-    "offers a generous sum and a promise not to retaliate this year.",
+    "offers a generous sum for its equipment and swears it won't retaliate this year.",
     "has run the numbers and decided that buying it back is cheaper than revenge.",
     "wants its property back before its clients notice it is missing, and will pay for it.",
     "is sending a negotiator with cash. ‘Take the money and we part as professionals.’",
-    "offers to settle the matter like business people, with money instead of bullets."};
+    "offers to settle the matter as business people should, with money on the table instead of bullets."};
 
 const Texts WarlordContentData::RivalOffersToBuyBackCapturedPersonnelTitles{
     "Name Your Price", "Ransom Offer",      "Bring Them Home",    "A Fair Exchange",     "Money for Freedom",
@@ -121,10 +121,10 @@ const Texts WarlordContentData::RivalOffersToBuyBackCapturedPersonnelTexts{
     "wants its operative back and is ready to pay a handsome ransom right now.",
     "has sent a message: ‘Release our people and the money is yours by tonight.’",
     "values its people more than its pride, and offers cash for a safe return.",
-    "offers a ransom and promises that the exchange will be clean and quiet.",
-    "is pressed by the captive’s family and has raised money for the release.",
+    "offers a ransom and promises that the exchange will be clean and quiet—over in minutes.",
+    "is being pressed hard by the captive’s family and has finally raised the money for the release.",
     "proposes a simple trade: your price for their soldier, no tricks from either side.",
-    "would rather pay you than risk a rescue that could cost more lives.",
+    "would rather pay you than risk a rescue that could cost more lives on both sides.",
     "has the ransom ready and a car waiting at the border for the handover.",
     "offers money and a promise to stay away from your contracts for a while.",
     "is willing to pay well, but warns that this offer will not come again."};
@@ -151,7 +151,7 @@ const Texts WarlordContentData::CapturedHostageInteractionKillTexts{
     "The prisoner is gone. You tell yourself it had to be done."};
 
 const Texts WarlordContentData::CapturedHostageInteractionRansomSuccessTitles{
-    "Payday!",           "Deal Done",        "Cash Received",     "A Profitable Prisoner", "They Paid Up",
+    "It's Payday!",      "Deal Done",        "Cash Received",     "A Profitable Prisoner", "They Paid Up",
     "Money in the Bank", "Worth Every Cent", "Business as Usual", "Ransom Collected",      "A Smooth Exchange"};
 
 const Texts WarlordContentData::CapturedHostageInteractionRansomSuccessTexts{
@@ -178,17 +178,17 @@ const Texts WarlordContentData::CapturedHostageInteractionRansomFailTitles{
 const Texts WarlordContentData::CapturedHostageInteractionRansomFailTexts{
     "The rival refused to pay a single coin. The prisoner stays with you.",
     "Your demands were ignored, and the captive remains in your jail.",
-    "The rival laughed at your price and hung up.",
+    "The rival laughed at your price, said something rude and hung up.",
     "They said the prisoner was not worth it. Harsh, but final.",
     "No money came. The rival seems to have written off its own.",
-    "Your ransom note went unanswered. The cell stays occupied.",
+    "Your ransom note went unanswered for a week... The cell stays occupied.",
     "The rival offered a tenth of your price. You refused, and so did they.",
-    "They called your bluff and refused to negotiate.",
+    "They called your bluff and refused to negotiate. The prisoner isn't going anywhere.",
     "The deadline passed without a word. The prisoner is still yours to deal with.",
-    "The rival sent back a single line: ‘Keep them.’"};
+    "The rival sent back a single unsigned line: ‘Keep them. We have plenty more.’"};
 
 const Texts WarlordContentData::CapturedHostageInteractionReleaseTitles{
-    "Mercy Shown", "Free to Go",    "A Gesture of Peace", "Open the Gates", "Goodwill",
+    "Mercy Shown", "Free to Go",    "A Gesture of Peace", "Open the Gates", "An Act of Goodwill",
     "Walk Away",   "Second Chance", "Set Free",           "A Fair Release", "The Door Swings Open"};
 
 const Texts WarlordContentData::CapturedHostageInteractionReleaseTexts{
@@ -225,27 +225,27 @@ const Texts WarlordContentData::CapturedHostageInteractionRecruitSuccessTexts{
     "A signed contract and a fresh uniform. Your ranks grow by one."};
 
 const Texts WarlordContentData::CapturedHostageInteractionRecruitFailTitles{
-    "No Deal",         "Refused",        "Loyal to the End",    "Not Interested", "A Firm No",
+    "No Deal",         "Flatly Refused", "Loyal to the End",    "Not Interested", "A Firm No",
     "Never a Traitor", "Offer Declined", "Still Their Soldier", "Wrong Answer",   "Not for Sale"};
 
 const Texts WarlordContentData::CapturedHostageInteractionRecruitFailTexts{
     "The prisoner refused your offer and turned away without a word.",
-    "The captive listened politely and then said no.",
+    "The captive listened politely to every word... and then said no.",
     "Loyalty to their own company runs deeper than your money.",
     "They would rather sit in a cell than wear your colours.",
     "The prisoner laughed at the offer and faced the wall.",
     "Your best offer was not enough. The captive stays a captive.",
-    "The prisoner said they would never betray their squad.",
-    "You tried kindness and money. Neither worked this time.",
+    "The prisoner said they'd never betray their squad, not for any amount of money.",
+    "You tried kindness, then money... Neither worked, and the cell door closes again.",
     "The captive refused, and asked only for a warmer blanket.",
     "Not today, maybe never. The prisoner stays loyal to the rival."};
 
 const Texts WarlordContentData::InteractionUseNukeOnCountryResultTitles{
-    "Catastrophe",       "The World Holds Its Breath",
-    "A Dark Day",        "Point of No Return",
-    "Fire in the Sky",   "History Will Remember",
-    "The Unthinkable",   "Silence After the Blast",
-    "A Nation in Ruins", "Ash and Smoke"};
+    "Catastrophe Strikes", "The World Holds Its Breath",
+    "A Dark Day",          "Point of No Return",
+    "Fire in the Sky",     "History Will Remember",
+    "The Unthinkable",     "Silence After the Blast",
+    "A Nation in Ruins",   "Ash and Smoke"};
 
 const Texts WarlordContentData::InteractionUseNukeOnCountryResultTexts{
     "The blast flattened the capital in seconds. Rescue teams from every nation are rushing to help the survivors.",
@@ -286,7 +286,7 @@ const Texts WarlordContentData::InteractionUseNukeOnRivalPMCBaseResultTexts{
     "The rival’s base is ash and rubble. The region will feel the cost for decades."};
 
 const Texts WarlordContentData::InteractionUseNukeBlowUpInPlaceResultTitles{
-    "Wrong Place, Wrong Time", "Backfire!",         "It Went Off Here", "Disaster at Home",
+    "Wrong Place, Wrong Time", "It Backfired!",     "It Went Off Here", "Disaster at Home",
     "Launch Failure",          "Own Goal",          "The Base Is Gone", "Misfire Catastrophe",
     "Boom… at Home",           "What Have We Done?"};
 
@@ -295,31 +295,31 @@ const Texts WarlordContentData::InteractionUseNukeBlowUpInPlaceResultTexts{
     "A fault in the old warhead set it off before launch. Half the base is gone.",
     "The bomb exploded in its cradle. Your engineers never had a chance to stop it.",
     "The launch went wrong at the worst moment. The explosion tore through your base.",
-    "Neglect caught up with you. The bomb went off where it stood.",
+    "Neglect caught up with you. The bomb went off where it stood—right in the middle of your base.",
     "A spark, a flash and then nothing. Your base paid the price for a poorly kept bomb.",
     "The warhead failed at ignition and detonated on site. The damage is enormous.",
-    "Your own base became the target. Survivors are digging through the rubble.",
+    "Your own base became the target. Survivors are digging through what's left of the barracks.",
     "The old bomb could not take the strain and exploded before leaving the ground.",
     "Instead of flying, the bomb exploded in the hangar. Your company is in shock."};
 
-const Texts WarlordContentData::InteractionUseNukeDoesntWorkResultTitles{"Dud!",
+const Texts WarlordContentData::InteractionUseNukeDoesntWorkResultTitles{"What a Dud!",
                                                                          "Nothing Happened",
                                                                          "Click… and Silence",
                                                                          "Failed Launch",
                                                                          "A Very Expensive Paperweight",
-                                                                         "Grounded",
+                                                                         "Grounded... for Now",
                                                                          "Systems Offline",
-                                                                         "Misfire",
+                                                                         "Misfire on the Pad",
                                                                          "All Hype, No Boom",
                                                                          "Try Again?"};
 
 const Texts WarlordContentData::InteractionUseNukeDoesntWorkResultTexts{
     "The launch button was pressed, and nothing happened. The bomb just sat there.",
-    "The bomb’s systems refused to start. Your engineers are scratching their heads.",
-    "A warning light, a hiss of steam, then silence. The launch failed.",
+    "The bomb’s systems refused to start. Your engineers are scratching their heads and blaming the manual.",
+    "A warning light, a hiss of steam, then silence... The launch failed, and the bomb never left the pad.",
     "The rocket coughed and died on the pad. The world will never know how close it came.",
-    "The guidance system crashed before ignition. The bomb is going nowhere.",
-    "Your technicians tried three times, and the bomb did not even twitch.",
+    "The guidance system crashed before ignition. The bomb isn't going anywhere, and nobody knows how to restart it.",
+    "Your technicians tried three times, and the bomb didn't even twitch. A fourth try is under way.",
     "The fuel line froze and the launch was aborted. Perhaps it is for the best.",
     "The bomb’s computer shows only an error code. Nobody knows what it means.",
     "The engines sputtered out in seconds. The bomb was rolled back into its hangar.",
@@ -337,7 +337,7 @@ const Texts WarlordContentData::NukeAftermathOfferToStopFromCountryTexts{
     "The government has emptied an emergency fund to buy peace with your company.",
     "An ambassador brought a signed offer. ‘Take it, and leave our people in peace.’",
     "Their parliament met through the night and voted to pay you to stand down.",
-    "‘We have families too,’ wrote their defence minister. The offer is attached.",
+    "‘We have families too,’ wrote their defence minister. The offer is attached, with a figure large enough to end this.",
     "A neighbouring country offers money for your silence and your promise to stop.",
     "Their leaders beg for restraint and offer a fortune to make sure it never happens again."};
 
@@ -355,7 +355,7 @@ const Texts WarlordContentData::NukeAftermathOfferToStopFromRivalTexts{
     "‘Take this and forget about us,’ says the message from a nervous rival.",
     "The rival fears it will share the same fate and offers a generous peace fee.",
     "A rival’s board voted to pay you rather than risk another flash in the sky.",
-    "One rival offers money, along with its apologies for every past insult.",
+    "One rival offers money, along with its apologies for every past insult and a promise to keep its distance.",
     "A rival company calls it protection money. You call it a sensible decision on their part."};
 
 const Texts WarlordContentData::HostageRescueSuccessTexts{

@@ -362,7 +362,7 @@ const Texts WarlordContentData::PersonnelResignedForNoSalaryPaymentTexts{
 const Texts WarlordContentData::PersonnelQuitBecauseNotLoyalTitles{"Traitors in the Ranks",
                                                                    "Changing Sides",
                                                                    "Greener Pastures",
-                                                                   "Defection!",
+                                                                   "Defection Confirmed",
                                                                    "Off to the Competition",
                                                                    "They Switched Flags",
                                                                    "Loyalty Lost",
@@ -370,7 +370,7 @@ const Texts WarlordContentData::PersonnelQuitBecauseNotLoyalTitles{"Traitors in 
                                                                    "A Better Offer",
                                                                    "See You on the Other Side",
                                                                    "Gone Rogue",
-                                                                   "Poached!",
+                                                                   "Poached by the Enemy",
                                                                    "The Enemy's Gain",
                                                                    "Bridges Burned",
                                                                    "No Hard Feelings?"};

@@ -166,6 +166,97 @@ TEST(WarlordContent, TheEventTablesHoldTheirCountsAndRivalTextsGoOnFromTheRivals
             EXPECT_TRUE(std::islower(static_cast<unsigned char>(text.front()))) << text;
 }
 
+int Words(const std::string& text)
+{
+    int words = 0;
+    bool inWord = false;
+    for (const char c : text) {
+        words += !inWord && c != ' ';
+        inWord = c != ' ';
+    }
+    return words;
+}
+
+// Headings stay short; each kind of event text keeps to its length; the texts keep their typographic marks beside
+// the few entries written with plain ones.
+TEST(WarlordContent, TheEventTextsKeepTheirLengthsAndMarks)
+{
+    struct Kind {
+        int fewest, most;
+        std::vector<const Texts*> lists;
+    };
+    const Kind headings{
+        2,
+        7,
+        {&Data::PersonnelDeclinesToFollowOrdersTitles, &Data::PersonnelResignedForNoSalaryPaymentTitles,
+         &Data::PersonnelQuitBecauseNotLoyalTitles, &Data::RivalReactionToAcquiredAssetsTitles,
+         &Data::RivalReactionToCapturedPersonnelTitles, &Data::RivalOffersToBuyBackAcquiredAssetTitles,
+         &Data::RivalOffersToBuyBackCapturedPersonnelTitles, &Data::CapturedHostageInteractionKillTitles,
+         &Data::CapturedHostageInteractionRansomSuccessTitles, &Data::CapturedHostageInteractionRansomFailTitles,
+         &Data::CapturedHostageInteractionReleaseTitles, &Data::CapturedHostageInteractionRecruitSuccessTitles,
+         &Data::CapturedHostageInteractionRecruitFailTitles, &Data::InteractionUseNukeOnCountryResultTitles,
+         &Data::InteractionUseNukeOnRivalPMCBaseResultTitles, &Data::InteractionUseNukeBlowUpInPlaceResultTitles,
+         &Data::InteractionUseNukeDoesntWorkResultTitles, &Data::NukeAftermathOfferToStopFromCountryTitles,
+         &Data::NukeAftermathOfferToStopFromRivalTitles}};
+    const Kind texts[] = {
+        {8,
+         15,
+         {&Data::ClientResponseToFailedMissionOrContractMessages,
+          &Data::ClientResponseToSuccessfulMissionOrContractMessages}},
+        {7,
+         15,
+         {&Data::PersonnelDeclinesToFollowOrdersTexts, &Data::PersonnelResignedForNoSalaryPaymentTexts,
+          &Data::PersonnelQuitBecauseNotLoyalTexts}},
+        {9, 20, {&Data::RivalReactionToAcquiredAssetsTexts, &Data::RivalReactionToCapturedPersonnelTexts}},
+        {14, 22, {&Data::RivalOffersToBuyBackAcquiredAssetTexts, &Data::RivalOffersToBuyBackCapturedPersonnelTexts}},
+        {10,
+         20,
+         {&Data::CapturedHostageInteractionKillTexts, &Data::CapturedHostageInteractionRansomSuccessTexts,
+          &Data::CapturedHostageInteractionRansomFailTexts, &Data::CapturedHostageInteractionReleaseTexts,
+          &Data::CapturedHostageInteractionRecruitSuccessTexts, &Data::CapturedHostageInteractionRecruitFailTexts}},
+        {13,
+         26,
+         {&Data::InteractionUseNukeOnCountryResultTexts, &Data::InteractionUseNukeOnRivalPMCBaseResultTexts,
+          &Data::InteractionUseNukeBlowUpInPlaceResultTexts, &Data::InteractionUseNukeDoesntWorkResultTexts,
+          &Data::NukeAftermathOfferToStopFromCountryTexts, &Data::NukeAftermathOfferToStopFromRivalTexts}},
+        {5,
+         14,
+         {&Data::HostageRescueSuccessTexts, &Data::HostageRescueFailTexts, &Data::AssassinationSuccessTexts,
+          &Data::AssassinationFailTexts, &Data::HelicopterEscapeSuccessTexts, &Data::HelicopterEscapeFailTexts,
+          &Data::TankBattleSuccessTexts, &Data::TankBattleFailTexts}},
+    };
+
+    int entries = 0, plainApostrophes = 0, threeFullStops = 0, emDashes = 0, ellipses = 0;
+    const auto check = [&](const Kind& kind, bool isHeading) {
+        for (const Texts* list : kind.lists)
+            for (const std::string& text : *list) {
+                ++entries;
+                EXPECT_GE(Words(text), kind.fewest) << text;
+                EXPECT_LE(Words(text), kind.most) << text;
+                if (isHeading) {
+                    EXPECT_GE(engine::Utf8Length(text), 7) << text;
+                    EXPECT_LE(engine::Utf8Length(text), 34) << text;
+                }
+                const auto has = [&](std::string_view mark) { return text.find(mark) != std::string::npos; };
+                plainApostrophes += has("'");
+                threeFullStops += has("...");
+                ellipses += has("\u2026");
+                if (has("\u2014")) {
+                    ++emDashes;
+                    EXPECT_FALSE(has(" \u2014") || has("\u2014 ")) << text;
+                }
+            }
+    };
+    check(headings, true);
+    for (const Kind& kind : texts)
+        check(kind, false);
+    EXPECT_EQ(entries, 565);
+    EXPECT_EQ(plainApostrophes, 13);
+    EXPECT_EQ(threeFullStops, 5);
+    EXPECT_GT(emDashes, 0);
+    EXPECT_GT(ellipses, 0);
+}
+
 bool CarriesAWeapon(const std::string& role)
 {
     return engine::IsOneOf(ParseIgnoringCase<PersonnelType>(role).value_or(PersonnelType::Dead),
