@@ -5,6 +5,7 @@
 #include "scripts/character/records/main_character.h"
 #include "scripts/foundation/content/general_texts_data.h"
 #include "scripts/foundation/pronoun_service.h"
+#include "scripts/foundation/tovrenna_events_dispatcher.h"
 #include "scripts/foundation/tovrenna_utilities.h"
 #include "scripts/main_screen/story/main_story_data_service.h"
 #include "scripts/popups/queues_dispatcher.h"
@@ -100,11 +101,23 @@ void AssetSteps::QueueThanks(const Ref<TovrennaCharacter>& owner, std::string_vi
 
 void AssetSteps::Conclude(const InteractionResult& result, const char* storyIcon)
 {
+    ShowAndClose(result, storyIcon, false);
+}
+
+void AssetSteps::ConcludeHandOver(const InteractionResult& result)
+{
+    ShowAndClose(result, nullptr, true);
+}
+
+void AssetSteps::ShowAndClose(const InteractionResult& result, const char* storyIcon, bool handsOver)
+{
     const auto popup = SupportPopup::Create(PopupType::SimplePopup, result.icon, result.title, PopupText(result.text));
     QueuesDispatcher::EnqueueSupportPopupQueue(popup);
     MainStoryDataService::AddTextToStoryline(StoryText(result.story.empty() ? result.text : result.story),
                                              storyIcon ? storyIcon : result.icon, true);
     RefreshScreen();
+    if (handsOver)
+        TovrennaEventsDispatcher::AssetChangeOwnershipPopup_OnClose.Raise();
     ShowQueuedPopup();
     CloseOpenViews();
     Close();

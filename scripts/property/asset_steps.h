@@ -37,6 +37,12 @@ public:
     // Shows the result, writes its line, which saves the life, and closes the screens that led here.
     // The line has the result's icon unless it is given its own.
     static void Conclude(const InteractionResult& result, const char* storyIcon = nullptr);
+
+    // The same for a gift: the chooser of the new owner is told to close once the screen is updated.
+    static void ConcludeHandOver(const InteractionResult& result);
+
+private:
+    static void ShowAndClose(const InteractionResult& result, const char* storyIcon, bool handsOver);
 };
 
 // The holding of that UID. A screen may be older than the life's last load, so its record is not trusted.

@@ -44,6 +44,8 @@ struct Kind<VehicleCar> {
     static constexpr const char *RepairIcon = MechanicIcon, *SoldIcon = CarIcon;
     static constexpr std::pair Fee{500, 2'499}, Gratitude{25, 49};
     static constexpr auto With = InteractWithType::Car;
+    // A car is repaired as the player's list holds it; a boat or an aircraft as its action was given it.
+    static constexpr bool RepairsListedOne = true;
     static constexpr InteractionType Repair = VehicleAsset_RepairCar, Sale = VehicleAsset_SellCar;
     static auto& In(const PropertyData& holdings) { return holdings.CarsDataList(); }
 };
@@ -53,6 +55,7 @@ struct CraftKind {
     static constexpr const char* RepairIcon = "Icons/BusinessIcons/BusinessMenuIcons/businessIcon_repair";
     static constexpr const char* SoldIcon = Steps::MoneyIcon;
     static constexpr std::pair Fee{10'000, 24'999}, Gratitude{55, 69};
+    static constexpr bool RepairsListedOne = false;
 };
 
 template <>
@@ -170,7 +173,7 @@ void VehicleActions<Vehicle>::Repair(const Ref<Vehicle>& vehicle)
 {
     using K = Kind<Vehicle>;
     LogAction("Repair", *vehicle);
-    const Ref<Vehicle> held = FindHeld(K::In(Steps::Holdings()), vehicle);
+    const Ref<Vehicle> held = K::RepairsListedOne ? FindHeld(K::In(Steps::Holdings()), vehicle) : vehicle;
     if (!held)
         return;
     engine::Log(fmt::format("{}'s location: {}", engine::Capitalize(K::Noun), held->Location()));
@@ -231,10 +234,11 @@ void VehicleActions<Vehicle>::Give(const Ref<Vehicle>& vehicle, const Ref<Tovren
     LogAction("ChangeOwnership", *vehicle, false);
     const std::string owner = "New owner: " + Steps::NameAndRelation(newOwner);
     const auto give = [=] {
-        TovrennaEventsDispatcher::AssetChangeOwnershipPopup_OnClose.Raise();
         const Ref<Vehicle> gift = PartWith(vehicle);
-        if (!gift)
+        if (!gift) {
+            TovrennaEventsDispatcher::AssetChangeOwnershipPopup_OnClose.Raise();
             return Steps::Close();
+        }
         K::In(Steps::HoldingsOf(newOwner)).push_back(gift);
         Steps::ChangeRelationship(newOwner, Steps::Draw(K::Gratitude.first, K::Gratitude.second));
         Steps::QueueThanks(newOwner, gift->Title() + ".");
@@ -242,10 +246,10 @@ void VehicleActions<Vehicle>::Give(const Ref<Vehicle>& vehicle, const Ref<Tovren
         Steps::RecordActionWith(newOwner, HouseAsset_ChangeOwnershipProperty, InteractionOutcomeType::GiftedCar);
 
         const std::string what = fmt::format("{} ({})", K::Noun, gift->Title());
-        Steps::Conclude({.title = "New Owner",
-                         .text = fmt::format("You have changed ownership of your {}. \n \n {}.", what, owner),
-                         .story = fmt::format("I have changed ownership of my {}. {}.", what, owner),
-                         .icon = Steps::GiftIcon});
+        Steps::ConcludeHandOver({.title = "New Owner",
+                                 .text = fmt::format("You have changed ownership of your {}. \n \n {}.", what, owner),
+                                 .story = fmt::format("I have changed ownership of my {}. {}.", what, owner),
+                                 .icon = Steps::GiftIcon});
     };
     Steps::Confirm(
         "Change Asset Ownership",

@@ -297,6 +297,40 @@ TEST(AssetActions, ACraftsActionsLogTheirNameAndTheCraft)
     EXPECT_EQ(std::ranges::count(lines, aircraftLine), 2);
 }
 
+// A craft is repaired as its action was given it, without a look in the player's list; a gift updates the screen
+// before the chooser of the new owner is told to close.
+TEST(AssetActions, ACraftIsRepairedAsGivenAndAGiftClosesTheChooserAfterTheUpdate)
+{
+    GivenLife(30);
+    Finances().SetBankBalance(100'000);
+    const auto boat = ArrangeBoat("X2");
+    const auto aircraft = ArrangeAircraft("B4");
+    boat->SetCondition(50);
+    aircraft->SetCondition(50);
+    AssetSteps::Player()->SetCharacterPropertyData(New<PropertyData>());
+    New<InteractionBoatRepair>(boat)->ExecuteInteractionWith(AssetSteps::Player());
+    Answer("Yes");
+    New<InteractionAircraftRepair>(aircraft)->ExecuteInteractionWith(AssetSteps::Player());
+    Answer("Yes");
+    EXPECT_GE(boat->Condition(), 60);
+    EXPECT_GE(aircraft->Condition(), 60);
+
+    const auto pal = RelationAged(30, RelationshipType::Friend);
+    const auto gift = ArrangeAircraft("C7");
+    std::vector<std::string> heard;
+    const engine::Lifetime hearing;
+    const auto hear = [&](const char* what) { return [&heard, what] { heard.push_back(what); }; };
+    MainStoryDataService::OnLineAdded.Subscribe(hearing, [&](const auto&) { heard.push_back("story"); });
+    TovrennaEventsDispatcher::MainView_OnUpdateUI.Subscribe(hearing, hear("update"));
+    TovrennaEventsDispatcher::AssetChangeOwnershipPopup_OnClose.Subscribe(hearing, hear("chooser"));
+    TovrennaEventsDispatcher::CloseAllOpenViews.Subscribe(hearing, hear("views"));
+    TovrennaEventsDispatcher::InteractionsService_OnClose.Subscribe(hearing, hear("close"));
+    New<InteractionAircraftChangeOwnership>(gift)->ExecuteInteractionWith(pal);
+    Answer("Yes");
+    EXPECT_EQ(heard, (std::vector<std::string>{"story", "update", "chooser", "views", "close"}));
+    EXPECT_TRUE(engine::Has(pal->CharacterPropertyData()->AircraftsDataList(), gift));
+}
+
 // A rename logs the title it starts from; an empty name is asked for again and leaves the title.
 TEST(AssetActions, ARenameLogsTheOldTitleAndAnEmptyNameChangesNothing)
 {
