@@ -338,7 +338,6 @@ void InteractionMusicianMarketing::CompleteAndResultInteraction()
     MusicianRecordingResultScenario::ShowRecordingResultPopup(recordingType, albumName, leadTrackName, coverIconPath,
                                                               subGenreString, numberOfTracksString, valueOfMarketing,
                                                               valueOfProduction);
-    Close();
 }
 
 // ---- Concerts and festivals

@@ -263,8 +263,8 @@ private:
         case Kind::MusicianStartIndependentArtist:
             if (!Filled({Typed(1), picked[2], picked[3]}))
                 return;
-            CloseForm();
             New<InteractionMusicianIndependentArtist>()->ProcessResult(Typed(1), picked[2], picked[3]);
+            CloseForm();
             return;
         case Kind::MusicianCreateNewMusicBand:
             if (Filled({Typed(1), picked[2], picked[3]}))
