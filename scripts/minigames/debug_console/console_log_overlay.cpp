@@ -84,10 +84,8 @@ void ConsoleLogTovrenna::SpawnConsoleLog(const Ref<TovrennaCharacter>& character
         engine::Log(fmt::format("the debug console cannot show a person without {}", part));
         return;
     }
-    if (!engine::Canvas::HasTemplate(ConsoleLogOverlay::ViewPrefabPath)) {
-        engine::Log("the debug console's template is missing");
+    if (!engine::Canvas::HasTemplate(ConsoleLogOverlay::ViewPrefabPath))
         return;
-    }
     // Over the screens, but outside the views' stacking counter.
     engine::Canvas& canvas = engine::Canvas::Spawn(ConsoleLogOverlay::ViewPrefabPath);
     canvas.Owner().Add<ConsoleLogOverlay>().SetupConsoleLog(character, std::move(log));

@@ -33,7 +33,8 @@ private:
 // Opens one overlay for a person. Several may be open at once; each closes by its own button.
 class ConsoleLogTovrenna {
 public:
-    // Opens nothing, with a log line, for a missing person or one without a part the overlay shows.
+    // Opens nothing, with a log line, for a missing person or one without a part the overlay shows; and nothing,
+    // without a word, when the template is not packaged.
     void SpawnConsoleLog(const Ref<TovrennaCharacter>& character, std::string log) const;
 };
 
