@@ -6,7 +6,7 @@ using FanMeetUps = InteractionFameDataTextsPart2::FameFanMeetUps;
 
 const engine::TextTable FanMeetUps::FameFanMeetUpsTitles = {
     "Hearts & Handshakes",    "Fans First",        "Selfies All Round",     "Love From the Crowd",
-    "A Day for the Fans",     "Signed With Love",  "Fan Club Magic",        "Meet the Star",
+    "Fan Day Delight",        "Signed With Love",  "Fan Club Magic",        "Meet the Star",
     "Queue Around the Block", "Autographs Galore", "Cheers and Hugs",       "Face to Face",
     "The Fans Showed Up",     "Smiles for Miles",  "Up Close and Personal", "Made Their Day",
     "A Crowd to Remember",    "Fandom Unites",     "Pure Fan Joy",          "Thank You, Fans!",

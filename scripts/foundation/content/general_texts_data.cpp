@@ -200,7 +200,7 @@ const engine::TextTable GeneralTextsData::Data::ActInteraction_GiveMoney::GiveMo
 
 const engine::TextTable GeneralTextsData::Data::ActInteraction_GiveMoney::GiveMoneyTooMuchTexts = {
     "$_He_She counted the zeros with one finger, then started again.",
-    "$_He_She sat down where there was no chair.",
+    "$_He_She sat down where there was no chair, and $_he_she stayed on the floor a while.",
     "$_He_She asked, very quietly, whether $_you_I had robbed anyone.",
     "It took a paper bag and ten minutes to get $_NAME breathing normally.",
     "$_He_She cried so hard that $_your_my shoulder had to be wrung out.",

@@ -40,7 +40,7 @@ const MusicianOutcomeTexts& RenegotiateContractTexts()
             },
         .TitlesFail =
             {
-                "Label Says No",  "Request Denied",    "Not This Time",      "Stonewalled",       "Same Old Rate",
+                "Label Says No",  "Request Denied",    "Not This Time",      "A Wall of No",      "Same Old Rate",
                 "Door Closed",    "No Budge",          "Tough Crowd",        "Talks Collapsed",   "Nice Try",
                 "Deal Unchanged", "The Label Laughed", "Back to the Studio", "Wallet Stays Shut", "Maybe Next Year",
                 "Cold Shoulder",  "Offer Rejected",    "Flat Refusal",       "Bargain Busted",    "Numbers Don’t Lie",
@@ -117,7 +117,7 @@ const MusicianOutcomeTexts& AuditionTexts()
                 "Star Material",       "Nailed It!",       "The Panel Loved It", "A Voice Like That",
                 "Signed on the Spot?", "Room Fell Silent", "Born for the Stage", "Hook, Line and Sinker",
                 "Standing Ovation",    "Pure Charisma",    "One to Watch",       "Golden Audition",
-                "They Want More",      "Original Sound",   "Showstopper",        "Label Buzzing",
+                "They Want More",      "Original Sound",   "A Showstopper",      "Label Buzzing",
                 "Instant Chemistry",   "Flawless Take",    "The Real Deal",      "Future Headliner",
             },
         .TextsSuccess =
@@ -148,8 +148,8 @@ const MusicianOutcomeTexts& AuditionTexts()
                 "Stage Freeze",          "Not Quite There",  "Tough Panel",    "Wrong Note",
                 "Better Luck Next Time", "Nerves Took Over", "Cold Reception", "Flat Delivery",
                 "Awkward Silence",       "Thanks, but No",   "Lost the Room",  "Missed Cue",
-                "Forgotten Lyrics",      "Generic Sound",    "Crickets",       "Off Key",
-                "The Frowning Panel",    "Back to Practice", "A Rough Day",    "Rejected",
+                "Forgotten Lyrics",      "Generic Sound",    "Only Crickets",  "Off Key",
+                "The Frowning Panel",    "Back to Practice", "A Rough Day",    "Sent Home",
             },
         .TextsFail =
             {

@@ -226,7 +226,7 @@ const Texts WarlordContentData::PMCYearlyUpdates{"The fiscal year has closed. Al
                                                  "The company's yearly accounts have been closed and signed.",
                                                  "Payroll, income and expenses are logged for the year.",
                                                  "The finance office has wrapped up the yearly statement.",
-                                                 "A full year of contracts and payroll is now on record.",
+                                                 "A year of contracts and payroll is now on record.",
                                                  "The treasury report for this year has been submitted.",
                                                  "Yearly books closed. The command staff has been briefed.",
                                                  "An end-of-year summary is waiting on the commander's desk.",

@@ -197,7 +197,8 @@ const engine::OrderedMap<EquipmentType, Texts> WarlordContentData::EquipmentSale
       "A bank manager will use it to visit branches in rough districts.",
       "A film director wants it for a chase through the city.", "A private security firm added it to its escort fleet.",
       "The buyer plans to take it on a long road trip across the steppe.",
-      "A mining engineer needs it to reach sites in unstable regions.", "Some guy said it matches his sunglasses."}},
+      "A mining engineer needs it to reach sites in unstable regions.",
+      "Some guy said it matches his favourite sunglasses."}},
 };
 
 const engine::OrderedMap<PersonnelType, Texts> WarlordContentData::PersonnelTrainingTexts{
