@@ -432,10 +432,8 @@ Routine BusinessManager::SpawnEmployees()
                 break;
             }
         Object* object = item && placer ? placer->FindItemFromSavedObjects(item) : nullptr;
-        if (!object) {
-            engine::Log(fmt::format("Employee {} skipped: the piece they work at is gone", employee->FirstName()));
+        if (!object)
             continue;
-        }
         employees->SpawnEmployeeAtRequiredPositionAtItemObject(employee, *object);
     }
     ActivateWorkStation(businessData->WorkStationsActivatedNumber());

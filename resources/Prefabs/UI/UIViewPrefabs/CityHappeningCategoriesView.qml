@@ -7,7 +7,6 @@ Screen {
 
     List {
         objectName: "Places"
-        emptyText: "Nothing is going on in the city."
 
         ListRow {
             icon: "emoji:🏙️"

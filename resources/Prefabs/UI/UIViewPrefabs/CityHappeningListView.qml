@@ -9,7 +9,6 @@ Screen {
 
     List {
         objectName: "Happenings"
-        emptyText: "Nothing is going on here right now."
 
         ListRow {
             icon: "emoji:🎪"
