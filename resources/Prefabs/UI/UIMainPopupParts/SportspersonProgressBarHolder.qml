@@ -10,6 +10,10 @@ Well {
     property real value: 0.5
     property alias icon: marker.icon
 
+    // Made while the popup is on show, it starts at the width that it will have, not at that of its score row: names
+    // fitted to the one and then to the other take the popup's layout round more often than Qt's layouts allow.
+    width: parent ? parent.width : 0
+
     // The score keeps to one line between the crests, however long the names.
     RowLayout {
         Layout.fillWidth: true

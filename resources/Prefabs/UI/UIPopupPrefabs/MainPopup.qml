@@ -52,7 +52,8 @@ Popup {
     PopupStoryLog {}
     PopupLines { id: lines }
     PopupRings {}
-    ColumnLayout { objectName: "SportsBarSpawn"; visible: false; Layout.fillWidth: true }
+    // The match's score keeps the body's width while it is hidden, for what is made in it to start at that width.
+    ColumnLayout { objectName: "SportsBarSpawn"; visible: false; Layout.fillWidth: true; width: parent ? parent.width : 0 }
     ColumnLayout { objectName: "ProgressBarSpawn"; visible: false; Layout.fillWidth: true }
     PopupChoices { objectName: "Choices1" }
     // A mission names the first list only; the second holds its vehicles and arms.
