@@ -69,11 +69,11 @@ const Texts WarlordContentData::RivalReactionToAcquiredAssetsTexts{
     "respects the nerve of the raid, but promises it will not happen twice."};
 
 const Texts WarlordContentData::RivalReactionToCapturedPersonnelTitles{
-    "You’ll Pay for This!",  "You Just Made a Big Mistake!",
-    "Release Our People!",   "We Want Them Back",
-    "A Line Was Crossed",    "Our People, Our Fight",
-    "Brothers in Arms",      "Hostages? Really?",
-    "We Will Come for Them", "Mark Our Words"};
+    "You’ll Pay for This!",   "You Just Made a Big Mistake!",
+    "Release Our People!",    "We Want Them Back",
+    "A Line Was Crossed",     "Our People, Our Fight",
+    "Brothers in Arms",       "Hostages? Really?",
+    "We Will Come for Them…", "Mark Our Words"};
 
 const Texts WarlordContentData::RivalReactionToCapturedPersonnelTexts{
     "demands the immediate release of its people and warns of harsh consequences.",
@@ -130,7 +130,7 @@ const Texts WarlordContentData::RivalOffersToBuyBackCapturedPersonnelTexts{
     "is willing to pay well, but warns that this offer will not come again."};
 
 const Texts WarlordContentData::CapturedHostageInteractionKillTitles{
-    "Justice Served", "No Mercy",    "It Is Done",      "A Grim Decision", "The Price of War",
+    "Justice Served", "No Mercy",    "It Is Done.",     "A Grim Decision", "The Price of War",
     "Message Sent",   "Final Order", "No Turning Back", "Cold Command",    "Silence in the Cells"};
 
 const Texts WarlordContentData::CapturedHostageInteractionKillTexts{
@@ -173,7 +173,7 @@ const Texts WarlordContentData::CapturedHostageInteractionRansomSuccessTexts{
 
 const Texts WarlordContentData::CapturedHostageInteractionRansomFailTitles{
     "No Deal",      "They Refused",  "Not a Cent",    "Ransom Rejected",  "A Cold Answer",
-    "Bluff Called", "Nothing Doing", "Wasted Breath", "They Walked Away", "Silence on the Line"};
+    "Bluff Called", "Nothing Doing", "Wasted Breath", "They Walked Away", "Silence on the Line…"};
 
 const Texts WarlordContentData::CapturedHostageInteractionRansomFailTexts{
     "The rival refused to pay a single coin. The prisoner stays with you.",
