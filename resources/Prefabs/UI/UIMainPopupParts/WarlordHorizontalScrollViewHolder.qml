@@ -7,7 +7,6 @@ Well {
         objectName: "Units"
         horizontal: true
         implicitHeight: 196
-        emptyText: "No units."
 
         WarlordUnitCard { objectName: "Unit" }
     }
