@@ -51,6 +51,10 @@ add_test(NAME Pilot.RefusesAWordForANumber COMMAND tovrenna-pilot --data-dir ${P
 set_tests_properties(Pilot.RefusesAWordForANumber PROPERTIES PASS_REGULAR_EXPRESSION
                      "--lives takes a whole number, not \"two\"")
 
+# Asked for help, the pilot prints its usage alone and ends well.
+add_test(NAME Pilot.PrintsItsUsageWhenAskedForHelp
+         COMMAND bash -c "$<TARGET_FILE:tovrenna-pilot> --help 2>&1 | head -c 30 | grep -qx 'usage: tovrenna-pilot --data-d' && $<TARGET_FILE:tovrenna-pilot> -h >/dev/null")
+
 # The game killed at random moments, a third of them inside a 3D scene, comes back each time; run it by hand with 300
 # kills for the long proof.
 add_test(NAME Reliability.KillAndRestart COMMAND ${PROJECT_SOURCE_DIR}/tests/reliability/kill_and_restart ${PROJECT_BINARY_DIR} 21)

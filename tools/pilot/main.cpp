@@ -49,6 +49,7 @@ struct Options {
     int memoryEvery = 0;
     bool log = false;
     bool draw = false;
+    bool help = false;
 };
 
 // Throws on anything that it cannot read, saying which word it refused and why.
@@ -71,6 +72,10 @@ Options ParseOptions(const std::vector<std::string>& words)
     Options options;
     for (; at < words.size(); ++at) {
         const std::string& word = words[at];
+        if (word == "--help" || word == "-h") {
+            options.help = true;
+            return options;
+        }
         if (word == "--data-dir") {
             options.dataFolder = valueOf(word);
         } else if (word == "--seed") {
@@ -281,6 +286,10 @@ int main(int argc, char** argv)
     } catch (const std::invalid_argument& refused) {
         fmt::print(stderr, "tovrenna-pilot: {}\n\n{}", refused.what(), pilot::Usage);
         return 2;
+    }
+    if (options.help) {
+        std::fputs(pilot::Usage, stdout);
+        return 0;
     }
     if (!options.log)
         engine::SetLogSink([](std::string_view) {});
