@@ -158,8 +158,10 @@ void NewLifeMenuView::StartNewLifeBtnClicked()
     const std::string firstName = engine::Trim(Find("FirstName").TypedText());
     if (!engine::ShowsALetter(firstName))
         return SupportPopup::LoadAndShowSupportPopupInfo("Name Needed", "Please enter a first name.");
-    LifeDataService::ShowAndCreateNewLifeView(firstName, engine::Trim(Find("LastName").TypedText()), model.Gender,
-                                              birthplace, true, isRichStartTicked);
+    const std::string lastName = engine::Trim(Find("LastName").TypedText());
+    if (engine::HoldsAFigure(firstName) || engine::HoldsAFigure(lastName))
+        return SupportPopup::LoadAndShowSupportPopupInfo("Name Needed", "Please enter a name without figures.");
+    LifeDataService::ShowAndCreateNewLifeView(firstName, lastName, model.Gender, birthplace, true, isRichStartTicked);
 }
 
 } // namespace TOVRENNA_FILES::Scripts

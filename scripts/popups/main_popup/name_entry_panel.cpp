@@ -31,9 +31,15 @@ std::string NameEntryPanel::Name() const
 
 bool NameEntryPanel::ConfirmName() const
 {
-    if (!person || engine::ShowsALetter(Name()))
+    if (!person)
         return true;
-    engine::Window::ShowToast("Please enter a name.");
+    const std::string name = Name();
+    if (!engine::ShowsALetter(name))
+        engine::Window::ShowToast("Please enter a name.");
+    else if (engine::HoldsAFigure(name))
+        engine::Window::ShowToast("Please enter a name without figures.");
+    else
+        return true;
     GenerateRandomBtnClicked();
     return false;
 }

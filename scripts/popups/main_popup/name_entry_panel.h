@@ -16,7 +16,8 @@ public:
 
     std::string Name() const;
 
-    // False when the field was left blank: the player is told so, and gets a new suggestion.
+    // False when the field was left blank or holds a figure among its words: the player is told so, and gets a new
+    // suggestion.
     bool ConfirmName() const;
 
     void GenerateRandomBtnClicked() const;
