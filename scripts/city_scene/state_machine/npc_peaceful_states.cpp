@@ -100,8 +100,9 @@ class NpcConversationCharacterState : public NpcBaseCharacterState {
 
     void Tick(float) override
     {
+        // Straight at the partner, up or down as well as round, however the partner moves.
         if (const auto partner = machine.InteractionTargetSceneCharacter)
-            Face(partner->Owner().Position());
+            Body().LookAt(partner->Owner().Position());
     }
 };
 

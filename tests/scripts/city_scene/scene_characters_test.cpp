@@ -372,6 +372,23 @@ TEST_F(SceneCharacters, ABulletPassesItsShooterAndStopsInItsTarget)
     EXPECT_FALSE(bullet);
 }
 
+// In a conversation a person looks straight at the partner in every frame, up a step as well as round.
+TEST_F(SceneCharacters, ATalkingPersonLooksStraightAtThePartnerInEveryFrame)
+{
+    OpenScene();
+    NPCCharacter& npc = Person({0, 0, 0});
+    NPCCharacter& partner = Person({0, 0, 3});
+    StepSeconds(0.2f);
+    npc.Machine().SetInteractionTargetSceneCharacter(&partner);
+    npc.Machine().SwitchStateToConversation();
+    for (const Vec3 place : {Vec3(3, 1.5f, 0), Vec3(-2, 0.5f, -2)}) {
+        partner.Owner().SetPosition(place);
+        test::StepFrames();
+        const Vec3 way = glm::normalize(partner.Owner().Position() - npc.Owner().Position());
+        EXPECT_GT(glm::dot(npc.Owner().Forward(), way), 0.999f) << place.x;
+    }
+}
+
 TEST_F(SceneCharacters, ARagdollComesToRestOnTheFloor)
 {
     OpenScene();
