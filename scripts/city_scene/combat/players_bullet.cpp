@@ -1,5 +1,6 @@
 #include "scripts/city_scene/combat/players_bullet.h"
 
+#include "engine/animation/animator.h"
 #include "engine/core/clock.h"
 #include "engine/physics/physics.h"
 #include "engine/render/mesh_renderer.h"
@@ -25,9 +26,9 @@ const engine::Prefab Template(PlayersBullet::TemplatePath, [](Object& root) {
 
 } // namespace
 
-PlayersBullet& PlayersBullet::Fire(Vec3 muzzle, Object& from, Object* target, int damage)
+PlayersBullet& PlayersBullet::Fire(Vec3 muzzle, Object& from, Object* target, int damage, Place place)
 {
-    Object& object = *engine::Prefab::Spawn(TemplatePath, from.Parent());
+    Object& object = *engine::Prefab::Spawn(TemplatePath, place == Place::BelowShooter ? &from : from.Parent());
     object.SetPosition(muzzle);
     object.SetRotation(from.Rotation());
     PlayersBullet& bullet = object.Add<PlayersBullet>();
@@ -101,7 +102,9 @@ void PlayersBullet::Update()
 void PlayersBullet::Touch(Object& other)
 {
     _collided = true;
-    if (Object* sparks = engine::Prefab::Spawn(HitSparksPath, Owner().Parent()))
+    // The sparks stay where the bullet stopped, whatever its shooter does next.
+    Object* place = shooter && shooter.Get() == Owner().Parent() ? shooter->Parent() : Owner().Parent();
+    if (Object* sparks = engine::Prefab::Spawn(HitSparksPath, place))
         sparks->SetPosition(Owner().Position());
     Object* body = &other;
     while (body && !body->Get<RagdollOnOff>() && !body->Get<CombatAgent>())
@@ -117,6 +120,15 @@ void PlayersBullet::Touch(Object& other)
     } else if (ragdoll && body->Get<PlayerCharacter>() && shooter && !shooter->Get<PlayerCharacter>()) {
         ragdoll->AddDamageToMainPlayer(static_cast<float>(damage));
     }
+}
+
+void PlayerShootEventListener::OnEnable()
+{
+    if (auto* animator = Owner().Get<engine::Animator>())
+        animator->ClipEvent.Subscribe(WhileEnabled(), [this](const std::string& event) {
+            if (event == EventName)
+                CombatAttackEvent();
+        });
 }
 
 void PlayerShootEventListener::CombatAttackEvent() const

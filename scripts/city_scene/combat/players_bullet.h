@@ -17,7 +17,11 @@ public:
     static constexpr float LifeSeconds = 1;
 
     // A new bullet from the muzzle. A bullet of the player hurts fighters; one of a fighter hurts the player too.
-    static PlayersBullet& Fire(engine::Vec3 muzzle, engine::Object& shooter, engine::Object* target, int damage = 0);
+    // A bullet of the shooting script is made below its shooter, and flies in the world's space all the same; a
+    // fighter's is its sibling.
+    enum class Place { BesideShooter, BelowShooter };
+    static PlayersBullet& Fire(engine::Vec3 muzzle, engine::Object& shooter, engine::Object* target, int damage = 0,
+                               Place place = Place::BesideShooter);
 
     Handle<engine::Object> currentTarget;
     Handle<engine::Object> shooter;
@@ -38,13 +42,19 @@ private:
     float _timeoutTimer = 0;
 };
 
-// Sits on the animated character, and passes the moment of a shot or a blow in its animation on to the character's
-// shooting script.
+// Sits on the animated character beside its animator, and passes the moment of a shot or a blow in its animation on to
+// the character's shooting script.
 class PlayerShootEventListener : public engine::Component {
 public:
+    // The name of the moment in the shooting and punching clips.
+    static constexpr const char* EventName = "CombatAttackEvent";
+
     Handle<ShootingAIScript> shootingAIScript;
 
     void CombatAttackEvent() const;
+
+private:
+    void OnEnable() override;
 };
 
 } // namespace TOVRENNA_FILES::Scripts

@@ -1,5 +1,6 @@
 #include "scripts/city_scene/combat/shooting_ai_script.h"
 
+#include "engine/animation/human_animation.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/log.h"
@@ -90,8 +91,23 @@ void ShootingAIScript::Start()
                     gun->SetActive(false);
         playersGun->SetActive(false);
     }
-    if (!IsPlayer())
+    if (IsPlayer())
+        ListenToTheFiguresAttacks();
+    else
         SetUpRole();
+}
+
+// The shot leaves and the fist lands at the moment that the figure's shooting or punching clip marks.
+void ShootingAIScript::ListenToTheFiguresAttacks()
+{
+    auto* character = Owner().Get<SceneCharacter>();
+    if (!character || !character->Customization)
+        return;
+    Object& figure = engine::AnimatorOf(*character->Customization).Owner();
+    auto* listener = figure.Get<PlayerShootEventListener>();
+    if (!listener)
+        listener = &figure.Add<PlayerShootEventListener>();
+    listener->shootingAIScript = *this;
 }
 
 void ShootingAIScript::ArmPlayer()
@@ -117,6 +133,7 @@ void ShootingAIScript::ArmPlayer()
     }
     if (character->Customization)
         playersHeadTransform = character->Customization->BoneObject(engine::Bone::Head);
+    ListenToTheFiguresAttacks();
     isGunPistol = true;
     if (playersGun)
         bulletFiringPoint = playersGun->FindDescendant("ShootPoint");
@@ -278,10 +295,6 @@ void ShootingAIScript::MakePlayerAttack()
     if (isUsingGun) {
         animation->StartAnimationSeq(Owner(), isGunPistol ? PistolShooting : RiffleShooting);
         SetGunState(GunState::ShootingIdle);
-        if (!_isFiring) {
-            _isFiring = true;
-            StartRoutine(HoldFire());
-        }
         return;
     }
     ThrowPunch();
@@ -291,29 +304,16 @@ void ShootingAIScript::MakePlayerAttack()
 // The fist lands as the blow's clip reaches its reach.
 void ShootingAIScript::ThrowPunch()
 {
-    if (!animation)
-        return;
-    animation->StartAnimationSeq(Owner(), Punch);
-    After(PunchLandsAfter, [this] { AttackEvent(); });
+    if (animation)
+        animation->StartAnimationSeq(Owner(), Punch);
 }
 
 void ShootingAIScript::StopPlayerAttack()
 {
-    _isFiring = false;
     if (animation)
         animation->StartAnimationSeq(Owner(), isUsingGun ? StopShooting : StopPunch);
     if (isUsingGun)
         After(1.25f, [this] { SetGunState(GunState::Idle); });
-}
-
-// A held trigger fires a pistol twice a second and a rifle five times.
-Routine ShootingAIScript::HoldFire()
-{
-    while (_isFiring && isUsingGun) {
-        AttackEvent();
-        co_await engine::Seconds(isGunPistol ? 0.5f : 0.2f);
-    }
-    _isFiring = false;
 }
 
 Routine ShootingAIScript::StopPlayerAttacking()
@@ -363,7 +363,7 @@ void ShootingAIScript::CreateBulletAndShootAtTarget()
         currentShootingTarget && currentShootingTarget->IsActiveInScene() ? currentShootingTarget.Get() : nullptr;
     if (target && SceneHelperService::IfSceneIsNOTMain())
         Owner().LookAt({target->Position().x, Owner().Position().y, target->Position().z});
-    PlayersBullet::Fire(muzzle, Owner(), target);
+    PlayersBullet::Fire(muzzle, Owner(), target, 0, PlayersBullet::Place::BelowShooter);
     if (RHDGameController* controller = RHDGameController::Instance())
         controller->StartPoliceChaseIfPoliceCarIsInScene();
 }

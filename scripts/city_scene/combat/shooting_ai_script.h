@@ -69,11 +69,11 @@ public:
     void ShowPlayersAk47RifleGun() { ChooseGun("RifleGun_Ak47", false); }
     void ShowPlayersM4RifleGun() { ChooseGun("RifleGun_m4", false); }
 
-    // The attack button: held, the gun fires or the fists punch; the blow lands or the shot leaves at AttackEvent.
+    // The attack button: held, the gun fires or the fists punch. The blow lands or the shot leaves at AttackEvent,
+    // which the shooting and punching clips raise on the figure at their moment.
     void MakePlayerAttack();
-    // One punch of the fists, without the stop that a single tap ends in; the blow lands PunchLandsAfter later.
+    // One punch of the fists, without the stop that a single tap ends in.
     void ThrowPunch();
-    static constexpr float PunchLandsAfter = 0.35f;
     void StopPlayerAttack();
     void AttackEvent();
     void SetManualTarget(engine::Object& target);
@@ -103,6 +103,7 @@ private:
     void Update() override;
 
     bool IsPlayer() const;
+    void ListenToTheFiguresAttacks();
     void ChooseGun(std::string_view name, bool isPistol);
     void SetUpRole();
     void FindTarget();
@@ -116,11 +117,9 @@ private:
     void PlayShootingSound();
     Routine DropBulletShell();
     Routine StopPlayerAttacking();
-    Routine HoldFire();
 
     Handle<CharacterAnimationManager> animation;
     bool _isFleeingFromPlayer = false;
-    bool _isFiring = false;
     int _detectionRadius = 7;
 };
 

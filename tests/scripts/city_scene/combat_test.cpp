@@ -1,5 +1,7 @@
 #include "engine/animation/animator.h"
+#include "engine/animation/human_animation.h"
 #include "engine/audio/audio_source.h"
+#include "engine/core/clock.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/quest/quest.h"
 #include "engine/scene/prefab.h"
@@ -192,10 +194,15 @@ TEST_F(Combat, TheGunMarksAFighterInFrontAndItsBulletsHurt)
     ASSERT_NE(circle, nullptr);
     EXPECT_TRUE(circle->IsActiveInScene());
 
-    // The shot comes as the attack animation's event would bring it, through the figure's listener.
-    auto& listener = Object::Create("Figure", &player.Owner()).Add<PlayerShootEventListener>();
-    listener.shootingAIScript = shooter;
-    listener.CombatAttackEvent();
+    // The shot comes with the moment of the figure's shooting clip, through the listener beside its animator.
+    engine::Animator& animator = engine::AnimatorOf(*player.Customization);
+    auto* listener = animator.Owner().Get<PlayerShootEventListener>();
+    ASSERT_NE(listener, nullptr);
+    EXPECT_EQ(listener->shootingAIScript.Get(), &shooter);
+    animator.ClipEvent.Raise(PlayerShootEventListener::EventName);
+    const auto bullets = engine::World::FindAll<PlayersBullet>();
+    ASSERT_EQ(bullets.size(), 1u);
+    EXPECT_EQ(bullets.front()->Owner().Parent(), &player.Owner()) << "a bullet is made below its shooter";
     StepSeconds(0.6f);
     EXPECT_LT(AgentOf(ahead).currentHealth, 100);
     EXPECT_EQ(AgentOf(behind).currentHealth, 100);
@@ -219,6 +226,55 @@ TEST_F(Combat, TheSpentCaseOfAShotRingsAQuarterOfASecondLater)
         EXPECT_EQ(shooter.bulletShellSound->IsPlaying(), withGun);
         player.Owner().Destroy();
         test::StepFrames(1);
+    }
+}
+
+// A held trigger fires at the moments of the shooting clip: the pistol twice a second, the rifle five times; a figure
+// whose clip stands still fires nothing, however long the trigger is held.
+TEST_F(Combat, AHeldTriggerFiresAtTheMomentsOfTheShootingClip)
+{
+    PlayerCharacter& player = Player();
+    ShootingAIScript& shooter = Armed(player, true);
+    engine::Animator& animator = engine::AnimatorOf(*player.Customization);
+    int shots = 0;
+    animator.ClipEvent.Subscribe(
+        player.Owner(), [&](const std::string& event) { shots += event == PlayerShootEventListener::EventName; });
+    // The shots a second while the trigger is held; letting go stops them.
+    const auto hold = [&](float seconds) {
+        shots = 0;
+        const double from = engine::Clock::Time();
+        shooter.MakePlayerAttack();
+        StepSeconds(seconds);
+        const double held = engine::Clock::Time() - from;
+        shooter.StopPlayerAttack();
+        const int whileHeld = shots;
+        StepSeconds(1.5f);
+        EXPECT_EQ(shots, whileHeld) << "letting go stops the shots";
+        return whileHeld / held;
+    };
+    EXPECT_NEAR(hold(3), 2, 0.4);
+    shooter.ShowPlayersAk47RifleGun();
+    EXPECT_NEAR(hold(3), 5, 0.4);
+    animator.speed = 0;
+    EXPECT_EQ(hold(1), 0);
+    EXPECT_TRUE(engine::World::FindAll<PlayersBullet>().empty());
+}
+
+// The fist lands as the punch reaches its target in the clip: a figure whose clip stands still lands nothing.
+TEST_F(Combat, APunchLandsAtTheBlowOfItsClip)
+{
+    PlayerCharacter& player = Player();
+    ShootingAIScript& shooter = Armed(player, false);
+    engine::Animator& animator = engine::AnimatorOf(*player.Customization);
+    for (const bool isFrozen : {true, false}) {
+        NPCCharacter& npc = Fighter({0, 0, 1});
+        shooter.SetManualTarget(npc.Owner());
+        animator.speed = isFrozen ? 0 : 1;
+        shooter.ThrowPunch();
+        StepSeconds(1.5f);
+        EXPECT_EQ(AgentOf(npc).currentHealth < 100, !isFrozen) << isFrozen;
+        npc.Owner().Destroy();
+        StepSeconds(0.5f);
     }
 }
 
