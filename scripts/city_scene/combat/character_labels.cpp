@@ -196,6 +196,33 @@ void CharacterWorldUI::Fill(Widget widget) const
     widget.Set("health", std::to_string(engine::ToInt(health)));
 }
 
+CharacterProgressBar::CharacterProgressBar() : OverheadLabel("Prefabs/UI/UIOther/InteractionProgressBar") {}
+
+void CharacterProgressBar::StartFilling(float fillSeconds)
+{
+    value = 0;
+    seconds = fillSeconds;
+    isFilling = true;
+    SetShown(true);
+}
+
+void CharacterProgressBar::Update()
+{
+    if (!isFilling)
+        return;
+    value = seconds > 0 ? std::min(value + engine::Clock::DeltaTime() / seconds, 1.f) : 1;
+    Refresh();
+    if (value < 1)
+        return;
+    isFilling = false;
+    SetShown(false);
+}
+
+void CharacterProgressBar::Fill(Widget widget) const
+{
+    widget.SetValue(value).SetImage("");
+}
+
 CharacterNameDisplayer::CharacterNameDisplayer() : OverheadLabel("Prefabs/UI/UIOther/NamePlate") {}
 
 void CharacterNameDisplayer::SetupName(std::string value)

@@ -100,6 +100,24 @@ private:
     double maximum = 100;
 };
 
+// A bar over someone busy with a thing for a few seconds, such as a soldier at a lock. It fills once and goes when
+// full.
+class CharacterProgressBar : public OverheadLabel {
+public:
+    CharacterProgressBar();
+
+    void StartFilling(float seconds);
+    float Value() const { return value; }
+
+private:
+    void Update() override;
+    void Fill(engine::Widget widget) const override;
+
+    float value = 0;
+    float seconds = 0;
+    bool isFilling = false;
+};
+
 // The plain name over a member of the household.
 class CharacterNameDisplayer : public OverheadLabel {
 public:

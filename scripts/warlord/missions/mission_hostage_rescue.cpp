@@ -46,6 +46,9 @@ void ActiveMissionHostageRescue::SetupAndStartScenario()
     if (!studio)
         return;
     skillOfMissionNPC = SpawnDeployedSoldiers(*studio);
+    // The lead soldier carries the bar that fills while he works the cage open.
+    if (NPCCharacter* lead = Lead())
+        Object::Create("ProgressBar", &lead->Owner()).Add<CharacterProgressBar>();
     for (const Handle<Object>& object : stage.npcEnemiesObjects)
         if (NPCCharacter* npc = Npc(object)) {
             npc->Machine().SetDoesHaveToChase(false);
@@ -145,10 +148,13 @@ void ActiveMissionHostageRescue::StartCameraFollowCharacter()
     ActionStudio* studio = ActionStudio::Instance();
     if (!lead || !studio)
         return;
+    // Without a head to follow, the camera keeps to what it followed.
     engine::Object* head = lead->CharacterObject ? lead->CharacterObject->FindDescendant("Head") : nullptr;
+    if (!head || !head->IsActiveInScene())
+        return;
     engine::FollowCamera& follow = studio->GetFollowCamera();
-    follow.target = head ? head : &lead->Owner();
-    follow.offset = head ? engine::Vec3(0) : engine::Vec3(0, 1.4f, 0);
+    follow.target = head;
+    follow.offset = engine::Vec3(0);
     follow.distance = 7;
 }
 
@@ -196,6 +202,8 @@ Routine ActiveMissionHostageRescue::ChainOfActions_Scenario_Step_RunAndReleaseHo
     if (!lead || isFinished)
         co_return;
     lead->MakeBodyGesture(BodyGestureType::GrabItemMiddle, false);
+    if (auto* bar = lead->Owner().GetInChildren<CharacterProgressBar>())
+        bar->StartFilling(2.5f);
     if (hostage)
         hostage->SpeechBubble().SetAndShowOnlyIcon("Icons/QuestionIcons/207-exclamation", false);
     co_await engine::Seconds(1);

@@ -1,3 +1,4 @@
+#include "engine/render/follow_camera.h"
 #include "engine/scene/world.h"
 #include "engine/storage/data_folder.h"
 #include "scripts/city_scene/characters/npc_character.h"
@@ -121,6 +122,44 @@ TEST_F(MissionTest, ACancelledMissionNeitherSetsUpNorSettlesAnother)
     NPCCharacter& hostage = *inPlay->NpcNeutralObjects().front()->Get<NPCCharacter>();
     EXPECT_FALSE(hostage.Machine().DoesHaveToChase);
     EXPECT_NE(hostage.Machine().State(), NPCStateType::BodyGesturing);
+}
+
+// At the cage the lead soldier's bar fills over two and a half seconds and then goes; the camera follows his head, and
+// a soldier without one leaves it on what it followed.
+TEST_F(MissionTest, AtTheCageTheLeadSoldiersBarFillsOverTwoAndAHalfSeconds)
+{
+    Offer(Contract(HostageRescue, 20));
+    ASSERT_TRUE(inPlay);
+    Assign(Soldiers(2));
+    ASSERT_TRUE(Press("Answer0"));
+    test::StepSeconds(0.5f);
+    const Ref<ActiveMissionHostageRescue> rescue = inPlay.As<ActiveMissionHostageRescue>();
+    ASSERT_TRUE(rescue);
+    NPCCharacter& lead = *inPlay->NpcAlliesObjects().front()->Get<NPCCharacter>();
+    auto* bar = lead.Owner().GetInChildren<CharacterProgressBar>();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_FALSE(bar->IsShown());
+
+    engine::FollowCamera& follow = studio->GetFollowCamera();
+    rescue->StartCameraFollowCharacter();
+    EXPECT_EQ(follow.target.Get(), lead.CharacterObject->FindDescendant("Head"));
+    engine::Object& elsewhere = *inPlay->NpcNeutralObjects().front();
+    follow.target = elsewhere;
+    lead.CharacterObject->FindDescendant("Head")->SetName("Skull");
+    rescue->StartCameraFollowCharacter();
+    EXPECT_EQ(follow.target.Get(), &elsewhere);
+    lead.CharacterObject->FindDescendant("Skull")->SetName("Head");
+
+    rescue->RunBackToSaveHostage();
+    for (int frame = 0; frame < 3000 && !bar->IsShown(); ++frame)
+        test::StepSeconds(0.02f);
+    ASSERT_TRUE(bar->IsShown()) << "the soldier reached the cage";
+    test::StepSeconds(1.25f);
+    EXPECT_NEAR(bar->Value(), 0.5f, 0.05f);
+    EXPECT_TRUE(bar->IsShown());
+    test::StepSeconds(1.35f);
+    EXPECT_FLOAT_EQ(bar->Value(), 1);
+    EXPECT_FALSE(bar->IsShown());
 }
 
 // The guards and the bystander are made for one mission: their looks go with its set, while the company's soldiers,
