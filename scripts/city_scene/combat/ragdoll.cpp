@@ -4,6 +4,8 @@
 #include "engine/core/clock.h"
 #include "engine/core/text.h"
 #include "engine/navigation/nav_agent.h"
+#include "engine/render/particle_emitter.h"
+#include "engine/scene/prefab.h"
 #include "engine/scene/world.h"
 #include "scripts/character/character_service.h"
 #include "scripts/character/person.h"
@@ -39,6 +41,61 @@ using engine::Object;
 using engine::Vec3;
 
 namespace {
+
+// In the fight club a blow draws blood: a spurt or a spray from where it landed, or a burst from the player's face.
+constexpr const char* BloodSpurtPath = "Prefabs/Combat/BloodSpurt";
+constexpr const char* BloodSprayPath = "Prefabs/Combat/BloodSpray";
+constexpr const char* PlayersBloodPath = "Prefabs/Combat/PlayersBlood";
+constexpr const char* FightersBlood[] = {BloodSpurtPath, BloodSprayPath};
+// A little in front of the hit point, out of the body that it would otherwise start inside.
+constexpr Vec3 BloodOffset{0, 0, 0.15f};
+constexpr float BloodSeconds = 3;
+
+engine::Prefab BloodTemplate(const char* path, engine::ParticleStyle style)
+{
+    return {path, [style](Object& root) {
+                root.Add<engine::ParticleEmitter>(style);
+                root.DestroyAfter(BloodSeconds);
+            }};
+}
+
+constexpr engine::Color Blood = engine::Color::FromHex(0xA3141C), DarkBlood = engine::Color::FromHex(0x6E0B12);
+
+const engine::Prefab BloodTemplates[] = {
+    BloodTemplate(BloodSpurtPath, {.colors = {Blood, DarkBlood},
+                                   .size = 0.035f,
+                                   .lifeSeconds = 0.45f,
+                                   .glow = 0,
+                                   .velocity = {0, 0.8f, 1.2f},
+                                   .scatter = 0.7f,
+                                   .gravity = 6,
+                                   .firstBurst = 10}),
+    BloodTemplate(BloodSprayPath, {.colors = {Blood, DarkBlood},
+                                   .size = 0.025f,
+                                   .lifeSeconds = 0.35f,
+                                   .glow = 0,
+                                   .velocity = {0, 0.4f, 0.6f},
+                                   .scatter = 1.6f,
+                                   .gravity = 5,
+                                   .firstBurst = 16}),
+    BloodTemplate(PlayersBloodPath, {.colors = {Blood, DarkBlood},
+                                     .size = 0.03f,
+                                     .lifeSeconds = 0.4f,
+                                     .glow = 0,
+                                     .velocity = {0, 0.6f, 0},
+                                     .scatter = 1.2f,
+                                     .gravity = 6,
+                                     .firstBurst = 12}),
+};
+
+// The blood goes with the character and turns as it does, and is gone after three seconds.
+void Bleed(Object& character, const char* path, Vec3 at)
+{
+    if (Object* blood = engine::Prefab::Spawn(path, &character)) {
+        blood->SetPosition(at);
+        blood->SetRotation(character.Rotation());
+    }
+}
 
 int LargestComponent(Vec3 p)
 {
@@ -409,6 +466,10 @@ void RagdollOnOff::PlayAIGetHitAnimation()
     auto* pedestrian = Owner().Get<PedestrianScript>();
     if (!agent || (pedestrian && pedestrian->isDead))
         return;
+    if (SceneHelperService::IfSceneFightClub()) {
+        const int kind = SharedRandom().Next(0, static_cast<int>(std::size(FightersBlood)));
+        Bleed(Owner(), FightersBlood[kind], agent->HitPoint() + Owner().Rotation() * BloodOffset);
+    }
     auto* animation = Owner().Get<CharacterAnimationManager>();
     engine::Animator* animator = animation ? animation->GetAnimator().Get() : nullptr;
     if (agent->currentHealth < 1 || isCharacterDead) {
@@ -497,6 +558,8 @@ void RagdollOnOff::AddDamageToMainPlayer(float damage)
         return;
     _deathReason = "Got killed by a stranger.";
     TurnOffWalking();
+    if (SceneHelperService::IfSceneFightClub())
+        Bleed(Owner(), PlayersBloodPath, Owner().Position() + Vec3(0, 1.5f, 0));
     if (player->CharacterStatsData()->Health() <= 0)
         MakePlayerDead();
     else

@@ -139,6 +139,45 @@ TEST(FightClub, AKnockOutWinsOnceAndIsRewardedOnce)
     EXPECT_THAT(StoryOf(club.life), testing::HasSubstr("I have won an illegal fight against Boxer.\n"));
 }
 
+// In the ring a blow draws blood where it lands, and the player bleeds from the face; the blood goes with the one
+// who bleeds and is gone three seconds later. A blow in town draws none.
+TEST(FightClub, ABlowInTheRingDrawsBloodForThreeSeconds)
+{
+    const auto bloodOn = [](const Object& body) {
+        std::vector<Object*> found;
+        for (const char* name : {"BloodSpurt", "BloodSpray", "PlayersBlood"})
+            if (Object* blood = body.FindDescendant(name))
+                found.push_back(blood);
+        return found;
+    };
+    {
+        Club club;
+        Object& opponent = club.opponent->Owner();
+        opponent.Get<RagdollOnOff>()->DamageAI();
+        const auto drawn = bloodOn(opponent);
+        ASSERT_EQ(drawn.size(), 1u);
+        EXPECT_EQ(drawn.front()->Parent(), &opponent);
+        const Handle<Object> opponentsBlood = *drawn.front();
+        Object& player = club.player->Owner();
+        player.Get<RagdollOnOff>()->AddDamageToMainPlayer(10);
+        ASSERT_EQ(bloodOn(player).size(), 1u);
+        const Handle<Object> playersBlood = *bloodOn(player).front();
+        EXPECT_EQ(playersBlood->Parent(), &player);
+        EXPECT_NEAR(playersBlood->Position().y - player.Position().y, 1.5f, 0.01f);
+        test::StepSeconds(2.8f);
+        EXPECT_TRUE(opponentsBlood && playersBlood);
+        test::StepSeconds(0.4f);
+        EXPECT_FALSE(opponentsBlood);
+        EXPECT_FALSE(playersBlood);
+    }
+    ActiveSceneMode() = SceneMode::Main;
+    GivenLife(22);
+    auto& passerBy = PlayerCharacter::Spawn(nullptr);
+    RagdollOnOff::Equip(passerBy.Owner());
+    passerBy.Owner().Get<RagdollOnOff>()->AddDamageToMainPlayer(10);
+    EXPECT_TRUE(bloodOn(passerBy.Owner()).empty());
+}
+
 TEST(FightClub, FallingToNothingLosesTheFightWithoutDying)
 {
     Club club;
