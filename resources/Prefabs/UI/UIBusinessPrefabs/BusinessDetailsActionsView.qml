@@ -25,7 +25,8 @@ Screen {
                 DetailLine { objectName: "Line1"; label: "Type" }
                 DetailLine { objectName: "Line2"; label: "Demand" }
                 DetailLine { objectName: "Line3"; label: "Customers" }
-                DetailLine { objectName: "Line4"; label: "Revenue" }
+                // The books' revenue is that of the last year closed; the products show their sales so far.
+                DetailLine { objectName: "Line4"; label: "Revenue Last Year" }
                 DetailLine { objectName: "Line5"; label: "Bank Account" }
             }
         }
