@@ -109,6 +109,18 @@ void AssetSteps::ConcludeHandOver(const InteractionResult& result)
     ShowAndClose(result, nullptr, true);
 }
 
+void AssetSteps::ConcludePurchase(const InteractionResult& result)
+{
+    CloseOpenViews();
+    Close();
+    QueuesDispatcher::EnqueueSupportPopupQueue(
+        SupportPopup::Create(PopupType::SimplePopup, result.icon, result.title, PopupText(result.text)));
+    MainStoryDataService::AddTextToStoryline(StoryText(result.story.empty() ? result.text : result.story), result.icon,
+                                             true);
+    RefreshScreen();
+    ShowQueuedPopup();
+}
+
 void AssetSteps::ShowAndClose(const InteractionResult& result, const char* storyIcon, bool handsOver)
 {
     const auto popup = SupportPopup::Create(PopupType::SimplePopup, result.icon, result.title, PopupText(result.text));

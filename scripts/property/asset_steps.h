@@ -41,6 +41,9 @@ public:
     // The same for a gift: the chooser of the new owner is told to close once the screen is updated.
     static void ConcludeHandOver(const InteractionResult& result);
 
+    // The same for a purchase in a shop: the screens are told to close first, then the result is shown and written.
+    static void ConcludePurchase(const InteractionResult& result);
+
 private:
     static void ShowAndClose(const InteractionResult& result, const char* storyIcon, bool handsOver);
 };

@@ -54,10 +54,11 @@ Action Checkout(Sale sale, Action onBought)
             return;
         sale.deliver();
         onBought();
-        Steps::Conclude({.title = sale.title,
-                         .text = "You have " + sale.deed + sale.hint + (sale.deliveredHint ? *sale.deliveredHint : ""),
-                         .story = "I have " + sale.deed,
-                         .icon = sale.icon});
+        Steps::ConcludePurchase(
+            {.title = sale.title,
+             .text = "You have " + sale.deed + sale.hint + (sale.deliveredHint ? *sale.deliveredHint : ""),
+             .story = "I have " + sale.deed,
+             .icon = sale.icon});
         if (sale.earnsAchievements)
             Steps::CheckAchievements();
     };

@@ -502,6 +502,25 @@ TEST(Shop, RentingBuysNothingAndANewCarIsParkedThereUntilAHomeIsBought)
     EXPECT_TRUE(PlayerProperty().HasPurchasedAnyHouse());
 }
 
+// A purchase closes the shop's screens before its result is queued, written and shown.
+TEST(Shop, APurchaseClosesTheScreensBeforeItsResultIsShown)
+{
+    GivenLife(30);
+    Finances().SetBankBalance(900);
+    std::vector<std::string> heard;
+    const engine::Lifetime hearing;
+    const auto hear = [&](const char* what) { return [&heard, what] { heard.push_back(what); }; };
+    MainStoryDataService::OnLineAdded.Subscribe(hearing, [&](const auto&) { heard.push_back("story"); });
+    TovrennaEventsDispatcher::MainView_OnUpdateUI.Subscribe(hearing, hear("update"));
+    TovrennaEventsDispatcher::CloseAllOpenViews.Subscribe(hearing, hear("views"));
+    TovrennaEventsDispatcher::InteractionsService_OnClose.Subscribe(hearing, hear("close"));
+    ShopPurchase::Offer(ShopType::Cars, Priced("Pip", 900), [] {});
+    Answer("Buy");
+    ASSERT_GE(heard.size(), 4u);
+    EXPECT_EQ(std::vector(heard.begin(), heard.begin() + 4),
+              (std::vector<std::string>{"views", "close", "story", "update"}));
+}
+
 // A new car's popup says where the car now stands, as its card does: the street without a garage or with every place
 // taken, the home's garage, or the garage of another house held. Only a large house shows its garage inside; the car
 // of a smaller one is parked at it, and its card drives it.
