@@ -101,7 +101,7 @@ void Hold(ItemInHandType item)
     if (!Player()->CharacterInventoryData())
         Player()->SetCharacterInventoryData(New<InventoryData>());
     if (auto* manager = engine::World::Find<EquippedItemInHandManager>())
-        return manager->EquipWeapon(item);
+        return item == ItemInHandType::Nothing ? manager->UnequipWeapon() : manager->EquipWeapon(item);
     Player()->CharacterInventoryData()->SetItemInHand(item);
     CharacterService::SaveMainCharacterDataToFile();
 }

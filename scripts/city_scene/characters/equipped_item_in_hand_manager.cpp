@@ -37,6 +37,16 @@ void EquippedItemInHandManager::EquipWeapon(ItemInHandType itemInHandType)
     EnableCombatMode(itemInHandType);
 }
 
+void EquippedItemInHandManager::UnequipWeapon()
+{
+    CharacterService::GET_MainCharacterData()->CharacterInventoryData()->SetItemInHand(Nothing);
+    CharacterService::SaveMainCharacterDataToFile();
+    HideAllItemsInHandIcons();
+    if (auto* shooter = player ? player->Owner().Get<ShootingAIScript>() : nullptr)
+        shooter->EnableNormalState();
+    EnableJoystick(false);
+}
+
 void EquippedItemInHandManager::HideAllItemsInHandIcons()
 {
     if (itemHand)
@@ -49,14 +59,14 @@ void EquippedItemInHandManager::EnableCombatMode(ItemInHandType itemInHandType)
         ShowIndicator(itemInHandType);
     // In the fight club the fight decides: fists, whatever the life holds.
     auto* shooter = player ? player->Owner().Get<ShootingAIScript>() : nullptr;
-    if (shooter && !SceneHelperService::IfSceneFightClub()) {
+    if (shooter && itemInHandType != Nothing && !SceneHelperService::IfSceneFightClub()) {
         shooter->ArmPlayer();
         switch (itemInHandType) {
         case Hand: shooter->EnablePlayerFistFight(); break;
         case PistolGlock: shooter->ShowPlayersPistol(), shooter->EnablePlayerShooting(); break;
         case RifleAk47: shooter->ShowPlayersAk47RifleGun(), shooter->EnablePlayerShooting(); break;
         case RifleM4: shooter->ShowPlayersM4RifleGun(), shooter->EnablePlayerShooting(); break;
-        default: shooter->EnableNormalState(); break;
+        default: break;
         }
     }
     EnableJoystick(itemInHandType != Nothing);

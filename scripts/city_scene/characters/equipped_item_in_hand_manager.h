@@ -13,9 +13,9 @@ class EquippedItemInHandManager : public engine::Component {
 public:
     Handle<engine::Object> itemHand, itemPistol, itemAk47, itemM4;
 
-    // Both save the life.
+    // Both save the life. Only unequipping puts the player's fighting away: an empty hand equipped leaves it as it was.
     void EquipWeapon(ItemInHandType itemInHandType);
-    void UnequipWeapon() { EquipWeapon(ItemInHandType::Nothing); }
+    void UnequipWeapon();
 
     // Shows the saved item at once, and takes up its way of fighting a second later; again, for the scene's controls.
     void SetupInventoryItems();

@@ -565,9 +565,15 @@ TEST_F(SceneCharacters, TheHeldItemIsShownAgainOnTheNextVisit)
     EXPECT_TRUE(!hands.itemM4->IsActive() && hands.itemHand->IsActive());
     EXPECT_TRUE(shooter.isCombatState);
 
-    // An empty hand is a peaceful one, however it is emptied.
+    // An empty hand equipped is saved and shown but leaves the fighting as it was; unequipping puts it away.
     hands.EquipWeapon(ItemInHandType::Nothing);
     StepSeconds(1);
+    EXPECT_EQ(CharacterService::GET_MainCharacterData()->CharacterInventoryData()->ItemInHand(),
+              ItemInHandType::Nothing);
+    EXPECT_FALSE(hands.itemHand->IsActive());
+    EXPECT_TRUE(shooter.isCombatState);
+    hands.EquipWeapon(ItemInHandType::Hand);
+    hands.UnequipWeapon();
     EXPECT_FALSE(shooter.isCombatState);
     EXPECT_FALSE(hands.itemHand->IsActive());
 
