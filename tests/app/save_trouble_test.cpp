@@ -134,6 +134,33 @@ TEST(SaveTrouble, AFolderThatIsAFileOrCannotBeWrittenIsToldSo)
     umount(folder.c_str());
 }
 
+// A look that could not be written, on a full disk, is no look that could not be read: it is made anew, and the player
+// hears only that the device is full.
+TEST(SaveTrouble, ALookThatCouldNotBeWrittenIsNotToldAsDamaged)
+{
+    using namespace Scripts;
+    GivenLife(30);
+    const auto wife = RelationAged(29, RelationshipType::Wife);
+    rlimit limit;
+    getrlimit(RLIMIT_FSIZE, &limit);
+    std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit full{16, limit.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &full);
+    for (int read = 0; read < 2; ++read) {
+        Looks::Of(wife);
+        EXPECT_FALSE(SaveLoadCharacterJSON::LoadSetup(wife->IdentityString()));
+        engine::DataFolder::Flush();
+    }
+    test::StepSeconds(0.5f);
+    setrlimit(RLIMIT_FSIZE, &limit);
+    EXPECT_TRUE(test::Shows(Full));
+    for (int note = 0; note < 3; ++note) {
+        EXPECT_FALSE(test::Shows("look could not be read"));
+        test::StepSeconds(3);
+    }
+    EXPECT_FALSE(engine::DataFolder::Exists("characterData_" + wife->IdentityString() + ".json.corrupt"));
+}
+
 // A look that cannot be read is made anew, and the player is told whose it was, once, one note after the other.
 TEST(SaveTrouble, ALookThatCannotBeReadIsToldAsWhoseItWas)
 {

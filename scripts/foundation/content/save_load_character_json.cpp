@@ -33,11 +33,11 @@ void SaveLoadCharacterJSON::SaveSetup(const engine::FigureSetup& setup, std::str
 }
 
 // A damaged look is kept aside rather than written over by the new one that its reader makes. An empty file holds no
-// look at all, and reads as a missing one.
+// look at all, and reads as a missing one, as does a look whose write failed, on a full disk say.
 std::optional<engine::FigureSetup> SaveLoadCharacterJSON::LoadSetup(std::string_view fileName)
 {
     const std::string file = FileOf(fileName);
-    if (!DataFolder::Exists(file))
+    if (!DataFolder::IsWritten(file))
         return std::nullopt;
     bool isUnchecked = false;
     const std::optional<std::string> read = DataFolder::Read(file, &isUnchecked);
