@@ -27,6 +27,8 @@ struct StoreState {
     double lastTry = 0;
     // Each file whose damage was told in this run.
     std::set<std::string, std::less<>> toldDamaged;
+    // Each key whose write stopped before the disk, as its damaged file could not be set aside, until one is written.
+    std::set<std::string, std::less<>> stopped;
 };
 
 // In seconds of real time.
@@ -37,6 +39,19 @@ KeyHistory& HistoryOf(std::string_view key)
     if (key.empty())
         throw std::invalid_argument("a save key must not be empty");
     return RunWide<StoreState>().keys[std::string(key)];
+}
+
+// A damaged file is set aside before its key is written again; false when it stays in the way of the write.
+bool IsOutOfTheWay(std::string_view key)
+{
+    auto& stopped = RunWide<StoreState>().stopped;
+    if (HistoryOf(key).wasUnreadable && !DataFolder::SetAside(key)) {
+        stopped.emplace(key);
+        return false;
+    }
+    if (const auto entry = stopped.find(key); entry != stopped.end())
+        stopped.erase(entry);
+    return true;
 }
 
 // A file as composed lives until the last write that needs it, the year before's among them; its memory is then kept
@@ -52,10 +67,9 @@ std::shared_ptr<const ComposedFile> KeptUntilWritten(ComposedFile file)
 // What is written later is put together on the writer's thread, as most of a large file's bytes are texts kept whole.
 bool Replace(std::string_view key, ComposedFile file, bool isLater)
 {
-    KeyHistory& history = HistoryOf(key);
-    if (history.wasUnreadable && !DataFolder::SetAside(key))
+    if (!IsOutOfTheWay(key))
         return false;
-    history = {.lastSize = file.own.size()};
+    HistoryOf(key) = {.lastSize = file.own.size()};
     if (!isLater) {
         std::string whole = file.Whole();
         const bool isWritten = DataFolder::Write(key, whole);
@@ -106,12 +120,12 @@ void TellOfFailure(int error)
 }
 
 // A file written whole ends the trouble only once no other file waits to be written after a write of it failed: a
-// small file that fits on a full disk says nothing of the life that does not.
+// small file that fits on a full disk says nothing of the life that does not. So it is for every way of writing.
 void TellOfOutcome(std::optional<int> outcome)
 {
     if (outcome && *outcome != 0)
         TellOfFailure(*outcome);
-    else if (outcome && DataFolder::IsAllWritten())
+    else if (outcome && DataFolder::IsAllWritten() && RunWide<StoreState>().stopped.empty())
         SetTrouble(SaveStore::Trouble::None);
 }
 
@@ -166,12 +180,11 @@ bool SaveStore::Write(std::string_view key, const ValueType& type, const void* v
 void SaveStore::CopyLater(std::string_view from, std::string_view to)
 {
     const size_t size = HistoryOf(from).lastSize;
-    KeyHistory& history = HistoryOf(to);
-    if (history.wasUnreadable && !DataFolder::SetAside(to)) {
+    if (!IsOutOfTheWay(to)) {
         TellOfFailure(errno);
         return;
     }
-    history = {.lastSize = size};
+    HistoryOf(to) = {.lastSize = size};
     DataFolder::CopyLater(from, to);
 }
 
@@ -220,16 +233,16 @@ bool SaveStore::Copy(std::string_view from, std::string_view to)
     const auto file = DataFolder::Read(from, &isUnchecked);
     if (!file || (isUnchecked && DataFolder::KeepsChecks()))
         return false;
-    KeyHistory& history = HistoryOf(to);
-    if (history.wasUnreadable && !DataFolder::SetAside(to))
+    if (!IsOutOfTheWay(to)) {
+        TellOfFailure(errno);
         return false;
-    history = {.lastSize = file->size()};
+    }
+    HistoryOf(to) = {.lastSize = file->size()};
     if (!DataFolder::Write(to, *file)) {
         TellOfFailure(DataFolder::TakeLastOutcome().value_or(EIO));
         return false;
     }
-    DataFolder::TakeLastOutcome();
-    SetTrouble(Trouble::None);
+    TellOfOutcome(DataFolder::TakeLastOutcome());
     return true;
 }
 

@@ -518,6 +518,34 @@ TEST(SaveStore, AFullDiskLeavesTheOldFileAndIsToldOnce)
     }
 }
 
+// On a disk that stays full a small copy still fits, and says nothing of the large file that does not: saves are in
+// trouble until that file is written whole.
+TEST(SaveStore, ASmallCopyOnAFullDiskDoesNotEndTheTrouble)
+{
+    // What a test before this one could not write is written first.
+    DataFolder::RetryFailedWrites();
+    DataFolder::Flush();
+    ASSERT_TRUE(SaveStore::Save("life", "before"));
+    ASSERT_TRUE(SaveStore::Save("list", 1));
+    rlimit limit;
+    getrlimit(RLIMIT_FSIZE, &limit);
+    std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit full{64, limit.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &full);
+    EXPECT_FALSE(SaveStore::Save("life", Household()));
+    EXPECT_EQ(SaveStore::CurrentTrouble(), SaveStore::Trouble::NoSpace);
+    EXPECT_TRUE(SaveStore::Copy("list", "list copy"));
+    EXPECT_EQ(SaveStore::CurrentTrouble(), SaveStore::Trouble::NoSpace);
+    EXPECT_TRUE(SaveStore::Save("list", 2));
+    EXPECT_EQ(SaveStore::CurrentTrouble(), SaveStore::Trouble::NoSpace);
+
+    setrlimit(RLIMIT_FSIZE, &limit);
+    EXPECT_TRUE(SaveStore::Copy("list", "list copy"));
+    EXPECT_EQ(SaveStore::CurrentTrouble(), SaveStore::Trouble::NoSpace);
+    EXPECT_TRUE(SaveStore::Save("life", Household()));
+    EXPECT_EQ(SaveStore::CurrentTrouble(), SaveStore::Trouble::None);
+}
+
 // The writer thread writes files in the order handed over, and a newer one for a name takes the place of one that
 // waits; whoever reads, tests or sets aside the name meanwhile sees the newest.
 TEST(SaveStore, WhatIsSavedLaterIsReadAsSavedAtOnce)
