@@ -104,7 +104,7 @@ std::string_view SaveDamageWords(SaveDamage damage)
     case SaveDamage::LifeUnchecked:
         return "Your saved life could not be checked for damage, so it was opened just as it was found.";
     case SaveDamage::ListRestored:
-        return "Your list of lives in progress was damaged. Its lives are back as they were before its last change.";
+        return "Your list of lives in progress was damaged. Its lives are back as they were last saved whole.";
     case SaveDamage::ListUnchecked:
         return "Your list of lives in progress could not be checked for damage, so it was opened just as it was found.";
     case SaveDamage::ListSetAside: return "Your list of lives in progress was damaged and has been set aside.";

@@ -796,6 +796,25 @@ bool DataFolder::AddCheck(std::string_view name)
     return true;
 }
 
+bool DataFolder::AreLastWrittenAlike(std::string_view name, std::string_view other)
+{
+    const fs::path path = PathOf(name);
+    const fs::path otherPath = PathOf(other);
+    Writer().WaitFor(path);
+    Writer().WaitFor(otherPath);
+    std::vector<uint64_t> prints;
+    std::vector<uint64_t> otherPrints;
+    return ReadCheck(path, prints) == CheckState::Read && ReadCheck(otherPath, otherPrints) == CheckState::Read &&
+           prints.front() == otherPrints.front();
+}
+
+std::optional<std::string> DataFolder::ReadAsItStands(std::string_view name)
+{
+    const fs::path path = PathOf(name);
+    Writer().WaitFor(path);
+    return OpenFile(path, O_RDONLY | O_NONBLOCK).ReadAll();
+}
+
 bool DataFolder::Write(std::string_view name, std::string_view bytes, Check check)
 {
     NoteFolderAtFirstUse();

@@ -48,6 +48,11 @@ public:
     static bool KeepsChecks();
     // Writes the check of the file as it is now. False when it could not.
     static bool AddCheck(std::string_view name);
+    // Whether the checks of two files say that each was last written with the same bytes: a copy written after its
+    // file holds what the file was last written as. False when either check is missing or damaged.
+    static bool AreLastWrittenAlike(std::string_view name, std::string_view other);
+    // The file's bytes whatever its check says, for a reader that takes from a damaged file what still reads whole.
+    static std::optional<std::string> ReadAsItStands(std::string_view name);
 
     // Replaces the file in one step, through a synced temporary one. On failure the old file is whole. A file is kept
     // with a check beside it, by which Read finds damage that leaves it well formed; a picture, which shows its own

@@ -274,4 +274,23 @@ SaveStore::Outcome SaveStore::Read(std::string_view key, const ValueType& type, 
     }
 }
 
+bool SaveStore::ReadAsItStands(std::string_view key, const ValueType& type, void* value)
+{
+    auto bytes = DataFolder::ReadAsItStands(key);
+    if (!bytes)
+        return false;
+    try {
+        ReadSaveForm(std::move(*bytes), type, value);
+        return true;
+    } catch (const std::exception& error) {
+        Log(fmt::format("nothing of what is saved under \"{}\" reads as it stands: {}", key, error.what()));
+        return false;
+    }
+}
+
+bool SaveStore::IsCopyOfLastWritten(std::string_view copy, std::string_view key)
+{
+    return DataFolder::AreLastWrittenAlike(copy, key);
+}
+
 } // namespace engine

@@ -74,6 +74,22 @@ public:
             value = std::move(loaded);
         return outcome;
     }
+    // Reads the key's file as it stands, whatever its check says, for a reader that takes from a damaged file what
+    // still reads whole. Changes the value only when it reads; tells of nothing and changes nothing on disk.
+    template <class T>
+    static bool LoadAsItStands(std::string_view key, T& value)
+    {
+        static_assert(TypeOfValue<T>.canBeSaved);
+        T loaded{};
+        if (!ReadAsItStands(key, TypeOfValue<T>, &loaded))
+            return false;
+        value = std::move(loaded);
+        return true;
+    }
+    // Whether the file of `copy` holds what the key's file was last written as, by their checks: so it does when it
+    // was copied from the key's file after that was written.
+    static bool IsCopyOfLastWritten(std::string_view copy, std::string_view key);
+
     // Whether the key's file had no check when it was last loaded in this run.
     static bool WasLoadedUnchecked(std::string_view key);
     // Has the key's file, when it reads whole under its check, written as another's too, at once. False when it is
@@ -102,6 +118,7 @@ public:
 private:
     static bool Write(std::string_view key, const ValueType& type, const void* value, bool isLater = false);
     static Outcome Read(std::string_view key, const ValueType& type, void* value, Unchecked unchecked);
+    static bool ReadAsItStands(std::string_view key, const ValueType& type, void* value);
 };
 
 } // namespace engine

@@ -11,8 +11,10 @@
 #include <filesystem>
 #include <fmt/core.h>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
@@ -121,7 +123,17 @@ bool ForEachIdentityIn(const fs::path& file, std::string& buffer, Found&& found)
 
 // On the writer's thread, after the writes handed over before it. A file that names a new identity is written later
 // than the records that hold it are made, and those are in memory now.
-void Sweep(const fs::path& folder, const std::set<std::string, std::less<>>& inMemory)
+// When a file was last changed, or set aside; nothing when it is not there.
+std::optional<std::pair<time_t, long>> ChangedAt(const fs::path& file, bool isSetAside = false)
+{
+    struct stat status {};
+    if (stat(file.c_str(), &status) != 0)
+        return std::nullopt;
+    const timespec& at = isSetAside ? status.st_ctim : status.st_mtim;
+    return std::pair<time_t, long>(at.tv_sec, at.tv_nsec);
+}
+
+void Sweep(const fs::path& folder, const std::set<std::string, std::less<>>& inMemory, const fs::path& guard)
 {
     std::error_code missing;
     std::vector<fs::path> files;
@@ -167,6 +179,13 @@ void Sweep(const fs::path& folder, const std::set<std::string, std::less<>>& inM
             named.erase(owner);
     }
 
+    // Setting a file aside changes it, as a rename does; a file not changed since may have been named by it.
+    if (const auto setAsideAt = guard.empty() ? std::nullopt : ChangedAt(guard, true))
+        std::erase_if(owned, [&](const auto& file) {
+            const auto changedAt = ChangedAt(file.first);
+            return changedAt && *changedAt <= *setAsideAt;
+        });
+
     for (bool isChanged = true; isChanged;) {
         isChanged = false;
         std::set<std::string, std::less<>> named = inMemory;
@@ -188,13 +207,16 @@ void Sweep(const fs::path& folder, const std::set<std::string, std::less<>>& inM
 
 } // namespace
 
-void UnreferencedFiles::Remove()
+void UnreferencedFiles::Remove(std::string_view guard)
 {
     // A life just let go is still in memory while its cycles wait to be collected, and would keep its people's files.
     CycleCollector::Collect();
     std::set<std::string, std::less<>> inMemory;
     CollectFromRecords(inMemory);
-    DataFolder::Later([folder = DataFolder::Path(), inMemory = std::move(inMemory)] { Sweep(folder, inMemory); });
+    fs::path setAside = guard.empty() ? fs::path() : fs::path(DataFolder::PathOf(guard).string() + ".corrupt");
+    DataFolder::Later([folder = DataFolder::Path(), inMemory = std::move(inMemory), setAside = std::move(setAside)] {
+        Sweep(folder, inMemory, setAside);
+    });
 }
 
 } // namespace engine

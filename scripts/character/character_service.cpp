@@ -30,6 +30,9 @@ struct CurrentLife {
     bool isSaveDue = false;
     // The main file holds this life as it is, but for changes that wait in isSaveDue.
     bool isFileOfLife = false;
+    // The life made current could not be written, on a full disk say: it is played as it is here, its saves are
+    // handed over all the same, and what is on disk, an older life or none, is not read in its place.
+    bool isUnwritten = false;
     bool isSweepDue = false;
     // The copy of last year still holds the life let go, and keeps its people's files, until the next life's own
     // year is copied over it: the folder is swept once more then.
@@ -177,7 +180,7 @@ void SaveAndSweep()
     if (current.list == CurrentLife::List::Unread)
         CharacterService::FetchUsers();
     if (current.list == CurrentLife::List::Whole && !current.isSweepHeld)
-        engine::UnreferencedFiles::Remove();
+        engine::UnreferencedFiles::Remove(FetchAllMainCharacters);
     else
         engine::Log("the folder is not swept, as the list of lives was not read whole");
 }
@@ -211,18 +214,21 @@ void CharacterService::SET_MainCharacterData(const Ref<MainCharacter>& life)
         SweepWhenFrameEnds();
         engine::RunWide<CurrentLife>().isSweepDueAfterYearCopy = true;
         engine::RunWide<CurrentLife>().isFileOfLife = false;
+        engine::RunWide<CurrentLife>().isUnwritten = false;
     }
     Life() = life;
 }
 
 bool CharacterService::HasSavedLife()
 {
-    return SaveStore::Exists(MainCharacterKey);
+    return SaveStore::Exists(MainCharacterKey) || engine::RunWide<CurrentLife>().isUnwritten;
 }
 
 void CharacterService::SaveMainCharacterDataToFileFirstTime()
 {
-    engine::RunWide<CurrentLife>().isFileOfLife = SaveStore::Save(MainCharacterKey, Life());
+    CurrentLife& current = engine::RunWide<CurrentLife>();
+    current.isFileOfLife = SaveStore::Save(MainCharacterKey, Life());
+    current.isUnwritten = !current.isFileOfLife && !Life()->FirstName().empty();
 }
 
 void CharacterService::SaveMainCharacterDataToFile()
@@ -253,6 +259,8 @@ bool CharacterService::LoadMainCharacterDataFromFile(bool isInitialLaunch)
         return false;
     if (isInitialLaunch)
         SweepWhenFrameEnds();
+    if (engine::RunWide<CurrentLife>().isUnwritten)
+        return true;
     Ref<MainCharacter> life;
     const auto outcome = SaveStore::TryLoad(MainCharacterKey, life);
     if (outcome == SaveStore::Outcome::Missing || IsPlayable(life)) {
@@ -296,7 +304,7 @@ bool CharacterService::LoadMainCharacterDataFromPreviousYear()
 }
 
 // One damaged life does not cost the player the others, and two lives of one identity are both kept. What damage takes
-// from the list comes back from the list before its last change.
+// from the list comes back from its copy, as the list was last written whole.
 Ref<AllMainCharacters> CharacterService::FetchUsers()
 {
     using enum SaveStore::Unchecked;
@@ -324,6 +332,14 @@ Ref<AllMainCharacters> CharacterService::FetchUsers()
             std::erase_if(lives->MainCharacters(), std::not_fn(IsPlayable));
         } else if (!hasBefore) {
             hasBefore = SaveStore::TryLoad(FetchAllMainCharactersPrevious, before, Take) == SaveStore::Outcome::Loaded;
+        }
+        // The copy is the list as last written whole, unless its own write failed or an earlier build kept it a save
+        // behind: what still reads of the damaged list is newer then.
+        if (isUnreadable &&
+            !(hasBefore && SaveStore::IsCopyOfLastWritten(FetchAllMainCharactersPrevious, FetchAllMainCharacters)) &&
+            SaveStore::LoadAsItStands(FetchAllMainCharacters, lives)) {
+            std::erase_if(lives->MainCharacters(), std::not_fn(IsPlayable));
+            isRestored = !lives->MainCharacters().empty();
         }
         const auto isWanted = [&](const Ref<MainCharacter>& life) {
             const auto isListed = [&](const Ref<MainCharacter>& kept) {
@@ -388,8 +404,10 @@ Ref<AllMainCharacters> CharacterService::FetchUsers()
         OnSaveDamaged.Raise(SaveDamage::ListUnchecked);
     if (isDamaged || isUnreadable || isChanged || isRestored || isTakenUnchecked)
         SaveAllMainCharactersInProgress(lives);
-    // A folder saved before the list was kept twice has it kept from the first list read whole.
-    else if (outcome == SaveStore::Outcome::Loaded && !SaveStore::Exists(FetchAllMainCharactersPrevious))
+    // A folder saved before the list was kept twice, or by a build that kept its copy a save behind, has it copied
+    // from the first list read whole.
+    else if (outcome == SaveStore::Outcome::Loaded &&
+             !SaveStore::IsCopyOfLastWritten(FetchAllMainCharactersPrevious, FetchAllMainCharacters))
         SaveStore::Copy(FetchAllMainCharacters, FetchAllMainCharactersPrevious);
     return lives;
 }
@@ -405,13 +423,25 @@ void CharacterService::TakeIdentityOfItsOwn(const Ref<MainCharacter>& life)
     TakeNewIdentity(*life);
 }
 
-// A list that the game wrote itself can be trusted, unless it was mended from one that could not. The list as it was
-// is kept first, as the life keeps its year before; the first list ever saved is kept twice.
+bool CharacterService::IsEntryOfLifeInPlayUnderAnotherIdentity(const MainCharacter& entry)
+{
+    return IsLifeInPlayUnderAnotherIdentity(entry);
+}
+
+void CharacterService::TakeIdentityOfItsEntry(const Ref<MainCharacter>& life, const MainCharacter& entry)
+{
+    engine::Log(fmt::format("the life in play had the identity {} of another life; it takes back {}",
+                            life->IdentityString(), entry.IdentityString()));
+    life->CharacterPersonalData()->TakeIdentity(entry.IdentityString());
+}
+
+// A list that the game wrote itself can be trusted, unless it was mended from one that could not. Once written whole,
+// the list is copied, with a check of its own, so that a list damaged later brings back every life as it was last
+// listed.
 void CharacterService::SaveAllMainCharactersInProgress(const Ref<AllMainCharacters>& lives)
 {
-    const bool isBeforeKept = SaveStore::Copy(FetchAllMainCharacters, FetchAllMainCharactersPrevious);
     const bool isSaved = SaveStore::Save(FetchAllMainCharacters, lives);
-    if (isSaved && !isBeforeKept && !SaveStore::Exists(FetchAllMainCharactersPrevious))
+    if (isSaved)
         SaveStore::Copy(FetchAllMainCharacters, FetchAllMainCharactersPrevious);
     if (isSaved && !lives->MainCharacters().empty())
         engine::RunWide<CurrentLife>().list = CurrentLife::List::Whole;

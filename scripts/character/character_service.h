@@ -27,13 +27,18 @@ public:
     static bool LoadMainCharacterDataFromPreviousYear();
 
     // The lives in progress, read anew at each call; never absent, and no two of one identity. A damaged list is set
-    // aside, and its lives come back from the list as it was before its last change, which each save keeps.
+    // aside, and its lives come back from the copy that each save writes after the list, or from what still reads of
+    // the damaged list where that copy is older or gone.
     static Ref<AllMainCharacters> FetchUsers();
     static void SaveAllMainCharactersInProgress(const Ref<AllMainCharacters>& lives);
 
     // A list entry stands for the current life when it is the same person, not only of the same identity.
     static bool IsSameLife(const MainCharacter& life, const MainCharacter& other);
     static void TakeIdentityOfItsOwn(const Ref<MainCharacter>& life);
+    // An entry listed before the life in play went on, under another identity than the life has now: the same person,
+    // born the same day. The life in play takes its identity back, and with it its own look.
+    static bool IsEntryOfLifeInPlayUnderAnotherIdentity(const MainCharacter& entry);
+    static void TakeIdentityOfItsEntry(const Ref<MainCharacter>& life, const MainCharacter& entry);
 
     // What became of a saved life, or of the list of lives, that could not be read as the game saved it.
     enum class SaveDamage {
@@ -43,7 +48,7 @@ public:
         WentBackAYear,
         // No copy of the life had its check, and the newest was opened as it reads.
         LifeUnchecked,
-        // Set aside; its lives are back as they were before its last change.
+        // Set aside; its lives are back as they were last listed whole.
         ListRestored,
         // Neither the list nor the one before it had its check, and the list was read as it stands.
         ListUnchecked,

@@ -15,7 +15,7 @@ namespace SavedKeyString {
 inline constexpr const char* MainCharacterKey = "maincharacterkey";
 inline constexpr const char* MainCharacterPreviousYearKey = "maincharacterkey_previous";
 inline constexpr const char* FetchAllMainCharacters = "fetchAllmainCharacters";
-// The list of lives as it was before its last change.
+// The list of lives as it was last written whole.
 inline constexpr const char* FetchAllMainCharactersPrevious = "fetchAllmainCharacters_previous";
 inline constexpr const char* IsFirstTimeHouseSeen = "IS_FIRST_TIME_HOUSE_SEEN";
 inline constexpr const char* IsAskForReviewShown = "IS_ASK_FOR_REVIEW_SHOWN";

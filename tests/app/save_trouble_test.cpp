@@ -2,7 +2,9 @@
 #include "engine/storage/data_folder.h"
 #include "engine/storage/save_store.h"
 #include "scripts/character/avatar/looks.h"
+#include "scripts/character/character_service.h"
 #include "scripts/foundation/content/save_load_character_json.h"
+#include "scripts/foundation/shared_constants.h"
 #include "tests/support/life.h"
 #include "tests/support/people.h"
 #include "tests/support/screens.h"
@@ -159,6 +161,53 @@ TEST(SaveTrouble, ALookThatCouldNotBeWrittenIsNotToldAsDamaged)
         test::StepSeconds(3);
     }
     EXPECT_FALSE(engine::DataFolder::Exists("characterData_" + wife->IdentityString() + ".json.corrupt"));
+}
+
+// On a disk full from the first start, a new life is born and played all the same, with the player told that it is not
+// being saved, and of no damage; once there is room, it is saved.
+TEST(SaveTrouble, ANewLifeOnADiskFullFromTheFirstStartIsPlayed)
+{
+    using namespace Scripts;
+    rlimit limit;
+    getrlimit(RLIMIT_FSIZE, &limit);
+    std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit full{16, limit.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &full);
+    const std::shared_ptr<void> roomAgain(nullptr, [&](void*) { setrlimit(RLIMIT_FSIZE, &limit); });
+    StartGame();
+    const auto stepUntil = [](std::string_view text) {
+        for (int step = 0; step < 100 && !test::Shows(text); ++step) {
+            test::StepSeconds(0.25f);
+            EXPECT_FALSE(test::Shows("could not be read")) << "told of damage while waiting for " << text;
+        }
+        return test::Shows(text);
+    };
+    ASSERT_TRUE(stepUntil("Live any life you want!"));
+    test::StepSeconds(2.5f);
+    ASSERT_TRUE(test::Tap("StartLife"));
+    test::StepSeconds(0.5f);
+    ASSERT_TRUE(test::Tap("Female"));
+    ASSERT_TRUE(stepUntil("Choose your character"));
+    test::StepSeconds(0.5f);
+    ASSERT_TRUE(test::Tap("Candidate2"));
+    ASSERT_TRUE(test::Tap("StartLife"));
+    EXPECT_TRUE(stepUntil("This is your story"));
+    EXPECT_FALSE(test::Shows("Live any life you want!"));
+    EXPECT_TRUE(test::Shows(Full));
+    const auto life = CharacterService::GET_MainCharacterData();
+    EXPECT_FALSE(life->FirstName().empty());
+
+    setrlimit(RLIMIT_FSIZE, &limit);
+    for (int step = 0; step < 50 && test::Shows(Full); ++step) {
+        test::StepSeconds(0.1f);
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    EXPECT_FALSE(test::Shows(Full));
+    SaveStore::Flush();
+    Ref<MainCharacter> saved;
+    EXPECT_EQ(SaveStore::TryLoad(SharedConstants::SavedKeyString::MainCharacterKey, saved), SaveStore::Outcome::Loaded);
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->IdentityString(), life->IdentityString());
 }
 
 // A look that cannot be read is made anew, and the player is told whose it was, once, one note after the other.

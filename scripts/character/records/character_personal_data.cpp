@@ -17,6 +17,11 @@ void CharacterPersonalData::TakeNewIdentity()
     IdentityString_ = engine::NewGuid();
 }
 
+void CharacterPersonalData::TakeIdentity(std::string identity)
+{
+    IdentityString_ = std::move(identity);
+}
+
 void CharacterPersonalData::AddToMyPreconditionsTypeList(PreconditionRequiredType condition)
 {
     MyPreconditionsTypeList_.push_back(condition);

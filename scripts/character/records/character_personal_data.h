@@ -46,7 +46,9 @@ public:
 
     // A saved age can be anything; a birthday never wraps it round.
     void IncrementAge() { Age_ += Age_ < std::numeric_limits<int>::max(); }
+    // A fresh identity; or the one given, that of the person's own entry, where a copy of the person took another's.
     void TakeNewIdentity();
+    void TakeIdentity(std::string identity);
 
     // Features give and take conditions through CharacterPreconditionService, which keeps out duplicates.
     void AddToMyPreconditionsTypeList(PreconditionRequiredType condition);

@@ -58,11 +58,23 @@ Ref<AllMainCharacters> LivesInProgressController::FetchWithCurrentLife()
     if (entry != listed.end() && CharacterService::IsSameLife(**entry, *current))
         *entry = current;
     else if (current->IsAlive() && !engine::IsBlank(current->FirstName())) {
-        if (entry != listed.end()) {
-            CharacterService::TakeIdentityOfItsOwn(current);
-            CharacterService::SaveMainCharacterDataToFile();
+        // Under another life's identity, as a file copied from another folder would be, the life in play takes back
+        // that of its own entry, listed before it went on, and stands in that entry's place; with no such entry, it
+        // takes an identity of its own.
+        const auto own =
+            entry == listed.end() ? listed.end() : std::ranges::find_if(listed, [](const Ref<MainCharacter>& life) {
+                return CharacterService::IsEntryOfLifeInPlayUnderAnotherIdentity(*life);
+            });
+        if (own != listed.end()) {
+            CharacterService::TakeIdentityOfItsEntry(current, **own);
+            *own = current;
+        } else {
+            if (entry != listed.end())
+                CharacterService::TakeIdentityOfItsOwn(current);
+            lives->AddToMainCharacters(current);
         }
-        lives->AddToMainCharacters(current);
+        if (entry != listed.end())
+            CharacterService::SaveMainCharacterDataToFile();
     }
     return lives;
 }

@@ -3,6 +3,8 @@
 #include "engine/storage/save_form.h"
 #include "engine/storage/save_store.h"
 #include "scripts/character/avatar/looks.h"
+#include "scripts/character/life/life_data_service.h"
+#include "scripts/character/services/nationality_data_service.h"
 #include "scripts/main_screen/menu/lives_in_progress.h"
 #include "tests/support/engine_test.h"
 #include "tests/support/people.h"
@@ -266,7 +268,7 @@ TEST(CharacterService, AControlCharacterInASavedNameReadsAsABlank)
     EXPECT_THAT(DataFolder::Read("maincharacterkey").value(), testing::HasSubstr("\"FirstName\":\"T o m\""));
 }
 
-// A damaged life of the list comes back as the list before its last change held it, when that list has it.
+// A damaged life of the list comes back as the list's copy holds it, when the copy has it.
 TEST(CharacterService, OneDamagedLifeDoesNotCostTheOthers)
 {
     const auto lives = CharacterService::FetchUsers();
@@ -280,8 +282,7 @@ TEST(CharacterService, OneDamagedLifeDoesNotCostTheOthers)
     EXPECT_EQ(CharacterService::FetchUsers()->MainCharacters().at(0)->Age(), 2);
     EXPECT_TRUE(DataFolder::Exists("fetchAllmainCharacters.corrupt"));
 
-    // Listed again, the two are in the list and in the list before it.
-    CharacterService::SaveAllMainCharactersInProgress(lives);
+    // Listed again, the two are in the list and in its copy.
     CharacterService::SaveAllMainCharactersInProgress(lives);
     Damage("fetchAllmainCharacters", "\"Tom\"", "null");
     const auto listed = CharacterService::FetchUsers()->MainCharacters();
@@ -482,7 +483,42 @@ TEST(CharacterService, TheLifeInPlayIsListedOnceWhenItsEntryTookAnothersIdentity
     EXPECT_EQ((*current)->IdentityString(), identity);
 }
 
-// A folder saved before the list before its last change was kept has one from the first list read whole.
+// When the file of the life in play took another life's identity, its check written to match, as a copy from another
+// folder would be, the life takes back the identity of its own entry, listed at its birth: each life is listed once.
+TEST(CharacterService, TheLifeInPlayIsListedOnceWhenItsFileTookAnothersIdentity)
+{
+    const auto other = PlayerAged(33, GenderType::Female);
+    other->CharacterPersonalData()->SetFirstName("Ada");
+    const auto player = PlayerAged(0);
+    player->CharacterPersonalData()->SetBirthDate("1996-07-11");
+    const std::string identity = player->IdentityString();
+    const auto lives = New<AllMainCharacters>();
+    lives->AddToMainCharacters(other);
+    lives->AddToMainCharacters(player);
+    CharacterService::SaveAllMainCharactersInProgress(lives);
+    player->CharacterPersonalData()->SetAge(40);
+    CharacterService::SaveMainCharacterDataToFileFirstTime();
+    const std::string field = "\"IdentityString\":\"";
+    Damage("maincharacterkey", field + identity, field + other->IdentityString());
+    test::Restart();
+    ASSERT_TRUE(CharacterService::LoadMainCharacterDataFromFile(true));
+    for (int open = 0; open < 2; ++open) {
+        const auto shown = LivesInProgressController::FetchWithCurrentLife();
+        CharacterService::SaveAllMainCharactersInProgress(shown);
+        std::vector<std::pair<std::string, int>> listed;
+        for (const auto& life : shown->MainCharacters())
+            listed.emplace_back(life->FirstName(), life->Age());
+        EXPECT_THAT(listed, testing::UnorderedElementsAre(std::pair<std::string, int>("Ada", 33),
+                                                          std::pair<std::string, int>("Tom", 40)));
+    }
+    EXPECT_EQ(CharacterService::GET_MainCharacterData()->IdentityString(), identity);
+    test::StepFrames();
+    test::Restart();
+    ASSERT_TRUE(CharacterService::LoadMainCharacterDataFromFile(true));
+    EXPECT_EQ(CharacterService::GET_MainCharacterData()->IdentityString(), identity);
+}
+
+// A folder saved before the list was kept twice has its copy from the first list read whole.
 TEST(CharacterService, AListReadWholeIsKeptTwiceWhereNoListBeforeItWasKept)
 {
     const auto lives = New<AllMainCharacters>();
@@ -499,7 +535,7 @@ TEST(CharacterService, AListReadWholeIsKeptTwiceWhereNoListBeforeItWasKept)
 }
 
 // A list of lives damaged in any way, even where its check vouches for it, is set aside and its lives come back from
-// the list before its last change, with the player told; no sweep, in that run or the next, takes a file of theirs.
+// the list's copy, with the player told; no sweep, in that run or the next, takes a file of theirs.
 TEST(CharacterService, ADamagedListOfLivesBringsItsLivesBackAndLosesNoFileOfTheirs)
 {
     const auto check = [] { return DataFolder::PathOf("fetchAllmainCharacters").string() + "%check"; };
@@ -556,6 +592,159 @@ TEST(CharacterService, ADamagedListOfLivesBringsItsLivesBackAndLosesNoFileOfThei
             for (const std::string& look : looks)
                 EXPECT_TRUE(DataFolder::Exists(look)) << look;
         }
+        EXPECT_THAT(told, testing::ElementsAre(CharacterService::SaveDamage::ListRestored));
+        test::Restart();
+    }
+}
+
+// A folder of an earlier build, with no checks and no copy of its list, whose list is damaged before its first start
+// here: lives that cannot be brought back leave the list, with the player told, and no sweep, in that run or a later
+// one, deletes the look of a life that only the list set aside held.
+TEST(CharacterService, NoSweepTakesTheLooksOfLivesOnlyInAListSetAside)
+{
+    const auto bytes = [] { return DataFolder::Read("fetchAllmainCharacters").value(); };
+    using Damage = std::pair<const char*, std::function<void()>>;
+    const Damage damages[] = {
+        {"cut to nothing", [] { WriteBehind("fetchAllmainCharacters", ""); }},
+        {"cut in half", [&] { WriteBehind("fetchAllmainCharacters", bytes().substr(0, bytes().size() / 2)); }},
+        {"a bit flipped",
+         [&] {
+             std::string file = bytes();
+             file[file.find('{', 4)] ^= 2;
+             WriteBehind("fetchAllmainCharacters", file);
+         }},
+        {"a list for the record", [] { WriteBehind("fetchAllmainCharacters", "\xEF\xBB\xBF[]"); }},
+        {"another shape", [] { WriteBehind("fetchAllmainCharacters", "\xEF\xBB\xBF{\"a\":\"b\"}"); }},
+    };
+    for (const auto& [what, damage] : damages) {
+        SCOPED_TRACE(what);
+        for (const auto& file : std::filesystem::directory_iterator(DataFolder::Path()))
+            std::filesystem::remove(file);
+        std::vector<std::string> looks;
+        {
+            // The lives are let go before the game starts again, as a run that ends lets them go.
+            const auto lives = New<AllMainCharacters>();
+            for (const auto& [age, gender] : {std::pair{60, GenderType::Female}, std::pair{45, GenderType::Male}}) {
+                const auto other = PlayerAged(age, gender);
+                Looks::Of(other);
+                looks.push_back("characterData_" + other->IdentityString() + ".json");
+                lives->AddToMainCharacters(other);
+            }
+            lives->AddToMainCharacters(PlayerAged(30));
+            CharacterService::SaveAllMainCharactersInProgress(lives);
+            CharacterService::SaveMainCharacterDataToFileFirstTime();
+            test::StepFrames();
+            DataFolder::Flush();
+        }
+        damage();
+        test::Restart();
+        std::filesystem::remove(DataFolder::PathOf("fetchAllmainCharacters_previous"));
+        for (const auto& file : std::filesystem::directory_iterator(DataFolder::Path()))
+            if (DataFolder::IsCheckFile(file.path()))
+                std::filesystem::remove(file);
+        std::vector<CharacterService::SaveDamage> told;
+        for (int run = 0; run < 3; ++run) {
+            test::Restart();
+            CharacterService::OnSaveDamaged.Subscribe(
+                engine::WholeRun(), [&](CharacterService::SaveDamage damage) { told.push_back(damage); });
+            ASSERT_TRUE(CharacterService::LoadMainCharacterDataFromFile(true));
+            const auto listed = LivesInProgressController::FetchWithCurrentLife();
+            CharacterService::SaveAllMainCharactersInProgress(listed);
+            EXPECT_TRUE(listed->MainCharacters().size() == 3 || !told.empty());
+            test::StepFrames(2);
+            DataFolder::Flush();
+            for (const std::string& look : looks)
+                EXPECT_TRUE(std::filesystem::exists(DataFolder::PathOf(look))) << look << " after start " << run + 1;
+        }
+        test::Restart();
+    }
+}
+
+Ref<MainCharacter> BornAs(const std::string& name)
+{
+    const auto place = NationalityDataService::ChoiceOf(NationalityDataService::GetCountryData(CountryCodeType::FR));
+    LifeDataService::StartNewLife(name, "Hale", GenderType::Female, place, true, false);
+    return CharacterService::GET_MainCharacterData();
+}
+
+// The lives that a damaged list brings back are as they were last listed whole, from the copy written after the list;
+// where the copy is damaged or gone too, what still reads of the damaged list is taken. Anna's twelve years, listed as
+// Bert was born, are never lost.
+TEST(CharacterService, ADamagedListBringsItsLivesBackAsTheyWereLastListed)
+{
+    const auto flipped = [](const char* key, std::string_view near) {
+        std::ifstream onDisk(DataFolder::PathOf(key), std::ios::binary);
+        std::string file{std::istreambuf_iterator<char>(onDisk), {}};
+        const size_t at = near.empty() ? file.size() / 2 : file.find(near) + near.size() - 2;
+        file.at(at) ^= 1;
+        WriteBehind(key, file);
+    };
+    // Inside Bert's family name, where the list still parses.
+    const std::string bertsName = "\"FirstName\":\"Bert\",\"LastName\":\"Hale\"";
+    // The list and its check as Anna's birth left them.
+    std::pair<std::string, std::string> listAtBirth;
+    using Damage = std::pair<const char*, std::function<void()>>;
+    const Damage damages[] = {
+        {"a bit flipped in the list", [&] { flipped("fetchAllmainCharacters", ""); }},
+        {"the list cut short",
+         [] {
+             const std::string file = DataFolder::Read("fetchAllmainCharacters").value();
+             WriteBehind("fetchAllmainCharacters", file.substr(0, file.size() / 3));
+         }},
+        {"the list missing", [] { std::filesystem::remove(DataFolder::PathOf("fetchAllmainCharacters")); }},
+        {"the copy damaged too",
+         [&] {
+             flipped("fetchAllmainCharacters", bertsName);
+             flipped("fetchAllmainCharacters_previous", "");
+         }},
+        {"the copy missing",
+         [&] {
+             flipped("fetchAllmainCharacters", bertsName);
+             ASSERT_TRUE(DataFolder::Remove("fetchAllmainCharacters_previous"));
+         }},
+        {"the copy a save behind, as an earlier build kept it",
+         [&] {
+             flipped("fetchAllmainCharacters", bertsName);
+             WriteBehind("fetchAllmainCharacters_previous", listAtBirth.first);
+             WriteBehind(DataFolder::CheckPathOf(DataFolder::PathOf("fetchAllmainCharacters_previous")),
+                         listAtBirth.second);
+         }},
+    };
+    for (const auto& [what, damage] : damages) {
+        SCOPED_TRACE(what);
+        for (const auto& file : std::filesystem::directory_iterator(DataFolder::Path()))
+            std::filesystem::remove(file);
+        BornAs("Anna");
+        test::StepFrames();
+        DataFolder::Flush();
+        const auto onDisk = [](const std::filesystem::path& file) {
+            std::ifstream in(file, std::ios::binary);
+            return std::string{std::istreambuf_iterator<char>(in), {}};
+        };
+        const auto list = DataFolder::PathOf("fetchAllmainCharacters");
+        listAtBirth = {onDisk(list), onDisk(DataFolder::CheckPathOf(list))};
+        for (int year = 0; year < 12; ++year) {
+            CharacterService::AgeUpCharacter(CharacterService::GET_MainCharacterData());
+            CharacterService::SaveMainCharacterDataToFile();
+            test::StepFrames();
+        }
+        BornAs("Bert");
+        test::StepFrames();
+        DataFolder::Flush();
+        ASSERT_NE(DataFolder::Read("fetchAllmainCharacters").value().find(bertsName), std::string::npos);
+        damage();
+
+        test::Restart();
+        std::vector<CharacterService::SaveDamage> told;
+        CharacterService::OnSaveDamaged.Subscribe(engine::WholeRun(),
+                                                  [&](CharacterService::SaveDamage damage) { told.push_back(damage); });
+        ASSERT_TRUE(CharacterService::LoadMainCharacterDataFromFile(true));
+        const auto lives = LivesInProgressController::FetchWithCurrentLife();
+        std::vector<std::pair<std::string, int>> listed;
+        for (const auto& life : lives->MainCharacters())
+            listed.emplace_back(life->FirstName(), life->Age());
+        EXPECT_THAT(listed, testing::UnorderedElementsAre(std::pair<std::string, int>("Anna", 12),
+                                                          std::pair<std::string, int>("Bert", 0)));
         EXPECT_THAT(told, testing::ElementsAre(CharacterService::SaveDamage::ListRestored));
         test::Restart();
     }
