@@ -121,7 +121,13 @@ void AssetSteps::ConcludePurchase(const InteractionResult& result)
     ShowQueuedPopup();
 }
 
-void AssetSteps::ShowAndClose(const InteractionResult& result, const char* storyIcon, bool handsOver)
+void AssetSteps::ConcludeRepair(const InteractionResult& result, const char* storyIcon, const Action& record)
+{
+    ShowAndClose(result, storyIcon, false, record);
+}
+
+void AssetSteps::ShowAndClose(const InteractionResult& result, const char* storyIcon, bool handsOver,
+                              const Action& beforeClosing)
 {
     const auto popup = SupportPopup::Create(PopupType::SimplePopup, result.icon, result.title, PopupText(result.text));
     QueuesDispatcher::EnqueueSupportPopupQueue(popup);
@@ -131,6 +137,8 @@ void AssetSteps::ShowAndClose(const InteractionResult& result, const char* story
     if (handsOver)
         TovrennaEventsDispatcher::AssetChangeOwnershipPopup_OnClose.Raise();
     ShowQueuedPopup();
+    if (beforeClosing)
+        beforeClosing();
     CloseOpenViews();
     Close();
 }

@@ -44,8 +44,12 @@ public:
     // The same for a purchase in a shop: the screens are told to close first, then the result is shown and written.
     static void ConcludePurchase(const InteractionResult& result);
 
+    // The same for a repair, whose action is recorded, unsaved, once its result shows and before the screens close.
+    static void ConcludeRepair(const InteractionResult& result, const char* storyIcon, const Action& record);
+
 private:
-    static void ShowAndClose(const InteractionResult& result, const char* storyIcon, bool handsOver);
+    static void ShowAndClose(const InteractionResult& result, const char* storyIcon, bool handsOver,
+                             const Action& beforeClosing = {});
 };
 
 // The holding of that UID. A screen may be older than the life's last load, so its record is not trusted.

@@ -193,12 +193,11 @@ void VehicleActions<Vehicle>::Repair(const Ref<Vehicle>& vehicle)
         if (!Steps::Pay(fee))
             return;
         held->IncreaseCondition(points);
-        Steps::RecordAction(K::Repair, Success, K::With, held->UID());
-        Steps::Conclude({.title = "Repaired It",
-                         .text = fmt::format("$_You_I have repaired $_your_my {} for {}. \n +{} Condition", K::Noun,
-                                             Steps::Amount(fee), points),
-                         .icon = K::RepairIcon},
-                        MechanicIcon);
+        Steps::ConcludeRepair({.title = "Repaired It",
+                               .text = fmt::format("$_You_I have repaired $_your_my {} for {}. \n +{} Condition",
+                                                   K::Noun, Steps::Amount(fee), points),
+                               .icon = K::RepairIcon},
+                              MechanicIcon, [=] { Steps::RecordAction(K::Repair, Success, K::With, held->UID()); });
     };
     Steps::Confirm(
         "Repair " + engine::Capitalize(K::Noun),

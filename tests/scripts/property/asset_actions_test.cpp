@@ -308,10 +308,20 @@ TEST(AssetActions, ACraftIsRepairedAsGivenAndAGiftClosesTheChooserAfterTheUpdate
     boat->SetCondition(50);
     aircraft->SetCondition(50);
     AssetSteps::Player()->SetCharacterPropertyData(New<PropertyData>());
-    New<InteractionBoatRepair>(boat)->ExecuteInteractionWith(AssetSteps::Player());
-    Answer("Yes");
-    New<InteractionAircraftRepair>(aircraft)->ExecuteInteractionWith(AssetSteps::Player());
-    Answer("Yes");
+    // The repair is recorded after its line has saved the life, once its result shows.
+    const auto& records = AssetSteps::Player()->CharacterActionsDoneData()->ActionsDone();
+    std::vector<size_t> recordedAtLine;
+    {
+        const engine::Lifetime reading;
+        MainStoryDataService::OnLineAdded.Subscribe(reading,
+                                                    [&](const auto&) { recordedAtLine.push_back(records.size()); });
+        New<InteractionBoatRepair>(boat)->ExecuteInteractionWith(AssetSteps::Player());
+        Answer("Yes");
+        New<InteractionAircraftRepair>(aircraft)->ExecuteInteractionWith(AssetSteps::Player());
+        Answer("Yes");
+    }
+    EXPECT_EQ(recordedAtLine, (std::vector<size_t>{0, 1}));
+    EXPECT_EQ(records.size(), 2u);
     EXPECT_GE(boat->Condition(), 60);
     EXPECT_GE(aircraft->Condition(), 60);
 
