@@ -35,9 +35,12 @@ struct Cell {
     Action open;
 };
 
-engine::Color ColorOfCloseness(double closeness)
+// A value outside 0 to 100 leaves the bar as it was.
+std::optional<engine::Color> ColorOfCloseness(double closeness)
 {
     using namespace SharedConstants::Colors;
+    if (closeness < 0 || closeness > 100)
+        return std::nullopt;
     return closeness >= 40 ? AppColorGreen : closeness >= 20 ? AppColorOrange : AppColorRed;
 }
 
@@ -49,10 +52,9 @@ Widget Fill(Widget item, const Cell& cell)
     const std::string age = (cell.isAlive ? "" : "Died at age: ") + TovrennaUtilities::GetAgeString(cell.age);
     row.SetText(cell.name).Set("subtitle", cell.kind + " · " + age).Set("muted", !cell.isAlive);
     row.Find("Note").SetText(cell.note).SetVisible(!cell.note.empty());
-    row.Find("Closeness")
-        .SetVisible(cell.isAlive)
-        .SetValue(cell.closeness / 100)
-        .SetColor(ColorOfCloseness(cell.closeness));
+    const Widget bar = row.Find("Closeness").SetVisible(cell.isAlive).SetValue(cell.closeness / 100);
+    if (const auto color = ColorOfCloseness(cell.closeness))
+        bar.SetColor(*color);
     if (!cell.isAlive)
         return row.SetImage("Icons/QuestionIcons/036-coffin");
     return row.OnTap([open = cell.open] {

@@ -331,6 +331,47 @@ TEST_F(Activities, ABoostDeclinedChangesNothingAndOneTakenRaisesOnlyItsStat)
     EXPECT_EQ(Stats().Health(), 100);
 }
 
+// The gym's two offers, which no menu lists: each names its fee, charges it, raises health, looks and athleticism
+// by what it drew and tells the story with its own icon.
+TEST_F(Activities, TheGymsOffersChargeTheirFeeAndTellTheirStory)
+{
+    const struct {
+        const StatBoost& boost;
+        const char* offer;
+        const char* title;
+        const char* story;
+        const char* icon;
+        int leastFee, mostFee;
+    } offers[] = {
+        {InteractionGymLiftWeights, "lift some weights for a fee $", "Weights", "I have lifted some weights.",
+         "Icons/QuestionIcons/039-dumbell", 10, 14},
+        {InteractionGymRunTreadmill, "run on a treadmill for a fee of $", "Treadmill", "I have ran on a treadmill.",
+         "Icons/Interactions/icon_interaction_run_treadmill", 5, 9},
+    };
+    for (const auto& given : offers) {
+        SCOPED_TRACE(given.title);
+        Begin(30, 1000);
+        New<InteractionStatBoost>(given.boost)->ExecuteInteractionWith(life);
+        Wait();
+        std::string offer;
+        for (const engine::ShownText& shown : engine::Inspector::Texts())
+            offer += shown.text;
+        EXPECT_THAT(offer, testing::HasSubstr(given.offer));
+        EXPECT_THAT(offer, testing::HasSubstr("? \n + Health + Looks \n + Muscles - Fat"));
+        Press("Yes");
+        EXPECT_GE(1000 - Balance(), given.leastFee);
+        EXPECT_LE(1000 - Balance(), given.mostFee);
+        EXPECT_GE(Stats().Health(), 51);
+        EXPECT_GE(Stats().Looks(), 51);
+        EXPECT_GE(Stats().Athleticism(), 52);
+        EXPECT_TRUE(Shows(given.title));
+        ASSERT_EQ(NewLines(), 1u);
+        const auto& told = *life->CharacterStorylineLogsData().back()->Logs().back();
+        EXPECT_EQ(told.Text(), given.story);
+        EXPECT_EQ(told.IconImgPath(), given.icon);
+    }
+}
+
 TEST_F(Activities, StudyAndWorkDrawTheGradeOrPerformanceRightAfterIntellect)
 {
     for (const auto& [menu, type] :
