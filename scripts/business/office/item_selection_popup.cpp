@@ -15,7 +15,6 @@
 #include "scripts/character/character_service.h"
 #include "scripts/character/finances/finances_data_service.h"
 #include "scripts/character/person.h"
-#include "scripts/details_actions/actions_list/actions_list.h"
 #include "scripts/foundation/probability_and_randomizer_service.h"
 #include "scripts/foundation/sharing_service.h"
 #include "scripts/foundation/sound_service.h"
@@ -345,7 +344,6 @@ void BusinessItemSelectionPopupController::SetupControllerAndSpawnView() const
 void BusinessItemSelectionPopupView::OnEnable()
 {
     Events::BusinessItemSelectionPopup_OnClose.Subscribe(WhileEnabled(), [this] { Owner().Destroy(); });
-    Events::MainView_OnUpdateUI.Subscribe(WhileEnabled(), [this] { ShowItems(); });
 }
 
 void BusinessItemSelectionPopupView::OnDisable()
@@ -358,21 +356,13 @@ void BusinessItemSelectionPopupView::OnDisable()
 
 void BusinessItemSelectionPopupView::Awake()
 {
-    // The editor's pause holds while a piece is chosen: a popup fades in on real time, and the sales day must not run
-    // out under a sign that says it is paused.
-    BaseInitialize(0.1f);
     Find("Close").OnTap([this] {
         VibrationService::VibrateHaptic();
         Owner().Destroy();
     });
-    Find("Buy").OnTap([] {
-        VibrationService::VibrateHaptic();
-        ActionsListController(ActionsViewType::ShopMenu_BusinessItems).SetupControllerAndSpawnView();
-    });
     ShowItems();
 }
 
-// Again after each purchase made through the list's own way to the shop, so that a piece bought is there to place.
 void BusinessItemSelectionPopupView::ShowItems()
 {
     const auto business = BusinessDataService::GetCurrentAccessingBusinessData();
@@ -436,7 +426,6 @@ void BusinessItemEquipmentDetailsActionsView::OnEnable()
 
 void BusinessItemEquipmentDetailsActionsView::Awake()
 {
-    BaseInitialize(0.1f);
     Find("Close").OnTap([this] { CloseBtnClicked(); });
     SharingService::SharePictureOnTap(Find("Share"));
     InitData();

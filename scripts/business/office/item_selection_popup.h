@@ -8,14 +8,15 @@ namespace TOVRENNA_FILES::Scripts {
 
 class TovrennaCharacter;
 
-// The owned pieces not yet placed in the office, to add one to the floor; and the way to buy more.
+// The owned pieces not yet placed in the office, to add one to the floor.
 class BusinessItemSelectionPopupController {
 public:
     static constexpr const char* ViewPrefabPath = "Prefabs/UI/UIBusinessPrefabs/BusinessItemSelectionPopup";
     void SetupControllerAndSpawnView() const;
 };
 
-class BusinessItemSelectionPopupView : public BasePopupView {
+// A plain view: it neither fades in nor counts among the open popups.
+class BusinessItemSelectionPopupView : public UIView {
 private:
     void Awake() override;
     void OnEnable() override;
@@ -40,7 +41,8 @@ public:
     BusinessItemEquipmentDetailsActionsModel Model;
 };
 
-class BusinessItemEquipmentDetailsActionsView : public BasePopupView {
+// A plain view: it neither fades in nor counts among the open popups.
+class BusinessItemEquipmentDetailsActionsView : public UIView {
 public:
     explicit BusinessItemEquipmentDetailsActionsView(BusinessItemEquipmentDetailsActionsModel model)
         : model(std::move(model))

@@ -628,3 +628,35 @@ TEST(OfficeTouches, ComeBackOnlyOnceNoViewIsOpen)
 
 } // namespace
 } // namespace TOVRENNA_FILES::Scripts
+
+namespace TOVRENNA_FILES::Scripts {
+namespace {
+
+// The list of pieces to put down and a piece's sheet are plain views: neither counts among the open popups, and the
+// list offers no way to the shop of its own.
+TEST_F(OfficeEditor, ThePiecesToPlaceAndAPiecesSheetArePlainViews)
+{
+    Enter();
+    const auto counter = Buy("Table_01");
+    test::StepSeconds(1.5f);
+    CloseDialogs();
+    test::StepFrames(2);
+    ASSERT_FALSE(GameManager::HasActivePopupsDisplayed());
+
+    GridPlacerManager::Instance()->AllowMoveItemsAround();
+    BusinessItemSelectionPopupController().SetupControllerAndSpawnView();
+    test::StepFrames(2);
+    ASSERT_TRUE(test::Shows("Place Furniture"));
+    EXPECT_FALSE(GameManager::HasActivePopupsDisplayed());
+    EXPECT_FALSE(test::Shows("Purchase Equipment"));
+    ASSERT_TRUE(test::Tap("Close"));
+    test::StepFrames(2);
+
+    BusinessItemEquipmentDetailsActionsController(counter).SetupControllerAndSpawnView();
+    test::StepFrames(2);
+    ASSERT_TRUE(test::Shows("Sell Item"));
+    EXPECT_FALSE(GameManager::HasActivePopupsDisplayed());
+}
+
+} // namespace
+} // namespace TOVRENNA_FILES::Scripts
