@@ -121,6 +121,18 @@ void AssetSteps::ConcludePurchase(const InteractionResult& result)
     ShowQueuedPopup();
 }
 
+void AssetSteps::ConcludeRename(const InteractionResult& result)
+{
+    QueuesDispatcher::EnqueueSupportPopupQueue(
+        SupportPopup::Create(PopupType::SimplePopup, result.icon, result.title, PopupText(result.text)));
+    MainStoryDataService::AddTextToStoryline(StoryText(result.story.empty() ? result.text : result.story), result.icon,
+                                             true);
+    ShowQueuedPopup();
+    RefreshScreen();
+    CloseOpenViews();
+    Close();
+}
+
 void AssetSteps::ConcludeRepair(const InteractionResult& result, const char* storyIcon, const Action& record)
 {
     ShowAndClose(result, storyIcon, false, record);

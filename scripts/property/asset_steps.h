@@ -47,6 +47,9 @@ public:
     // The same for a repair, whose action is recorded, unsaved, once its result shows and before the screens close.
     static void ConcludeRepair(const InteractionResult& result, const char* storyIcon, const Action& record);
 
+    // The same for a rename, whose result shows before the screen is updated.
+    static void ConcludeRename(const InteractionResult& result);
+
 private:
     static void ShowAndClose(const InteractionResult& result, const char* storyIcon, bool handsOver,
                              const Action& beforeClosing = {});

@@ -274,10 +274,10 @@ void InteractionRenameService::ProcessRename(const Ref<HouseData>& house, const 
     const std::string old = house->Title();
     house->SetTitle(name);
     RecordAction(HouseAsset_RenameProperty, InteractionOutcomeType::Success, InteractWithType::House, house->UID());
-    Conclude({.title = "Renamed",
-              .text = fmt::format("You have renamed your property. \nOld name: {}. \nNew name: {}.", old, name),
-              .story = fmt::format("I have renamed my property. Old name: {}. New name: {}.", old, name),
-              .icon = RenameIcon});
+    ConcludeRename({.title = "Renamed",
+                    .text = fmt::format("You have renamed your property. \nOld name: {}. \nNew name: {}.", old, name),
+                    .story = fmt::format("I have renamed my property. Old name: {}. New name: {}.", old, name),
+                    .icon = RenameIcon});
     CheckAchievements();
 }
 

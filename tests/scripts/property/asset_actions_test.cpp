@@ -13,6 +13,7 @@
 #include "scripts/main_screen/game_manager.h"
 #include "scripts/main_screen/story/main_story_data_service.h"
 #include "scripts/popups/queues_dispatcher.h"
+#include "scripts/popups/supporting_main_popup.h"
 #include "scripts/property/bank/interaction_bank_service.h"
 #include "scripts/property/house/house_service.h"
 #include "scripts/property/house/interaction_house_asset_service.h"
@@ -341,7 +342,8 @@ TEST(AssetActions, ACraftIsRepairedAsGivenAndAGiftClosesTheChooserAfterTheUpdate
     EXPECT_TRUE(engine::Has(pal->CharacterPropertyData()->AircraftsDataList(), gift));
 }
 
-// A rename logs the title it starts from; an empty name is asked for again and leaves the title.
+// A rename logs the title it starts from; an empty name is asked for again and leaves the title; the result shows
+// before the screen is updated.
 TEST(AssetActions, ARenameLogsTheOldTitleAndAnEmptyNameChangesNothing)
 {
     GivenLife(30);
@@ -352,7 +354,15 @@ TEST(AssetActions, ARenameLogsTheOldTitleAndAnEmptyNameChangesNothing)
     Settle();
     EXPECT_TRUE(test::Shows("Please enter a new name"));
     Answer("Ok");
-    InteractionRenameService::ProcessRename(house, "Den");
+    // The result shows before the screen is updated.
+    bool isShownAtUpdate = false;
+    {
+        const engine::Lifetime hearing;
+        TovrennaEventsDispatcher::MainView_OnUpdateUI.Subscribe(
+            hearing, [&] { isShownAtUpdate = engine::World::Find<SupportingMainPopupView>() != nullptr; });
+        InteractionRenameService::ProcessRename(house, "Den");
+    }
+    EXPECT_TRUE(isShownAtUpdate);
     engine::SetLogSink([](std::string_view) {});
     EXPECT_EQ(house->Title(), "Den");
     EXPECT_EQ(std::ranges::count(lines, "5 _houseAssetDataInUse.Title: Villa"), 2);
