@@ -114,17 +114,18 @@ void InteractionHouseAssetService::ConsultPartner(const Deal& deal)
 
 void InteractionHouseAssetService::ProcessTransactionOfHouseAsset(Deal deal, const Person& askedPartner)
 {
-    if (!deal.IsSale())
-        TovrennaEventsDispatcher::AssetChangeOwnershipPopup_OnClose.Raise();
     deal.house = FindHeld(Holdings().HousesDataList(), deal.house);
-    if (!deal.house)
+    if (!deal.house) {
+        if (!deal.IsSale())
+            TovrennaEventsDispatcher::AssetChangeOwnershipPopup_OnClose.Raise();
         return Close();
+    }
 
     const InteractionType action =
         deal.IsSale() ? InteractionType::HouseAsset_SellProperty : InteractionType::HouseAsset_ChangeOwnershipProperty;
     if (askedPartner && !ProbabilityAndRandomizerService::GetRandom5050Chance()) {
         RecordOn(*deal.house, action, InteractionOutcomeType::Fail);
-        return Conclude(deal.Refused(askedPartner));
+        return deal.IsSale() ? Conclude(deal.Refused(askedPartner)) : ConcludeHandOver(deal.Refused(askedPartner));
     }
 
     ExecuteTransactionOfHouseAsset(deal);
@@ -135,7 +136,7 @@ void InteractionHouseAssetService::ProcessTransactionOfHouseAsset(Deal deal, con
     const double share = SharedRandom().NextDouble();
     deal.newOwner->CharacterRelationshipsData()->IncreaseRelationshipWithMainCharacter(share * Draw(25, 49));
     QueueThanks(deal.newOwner, Address(*deal.house));
-    Conclude(deal.Given(askedPartner));
+    ConcludeHandOver(deal.Given(askedPartner));
 }
 
 // Who gives their home away goes on living in it; who sells it moves into the first that is left.

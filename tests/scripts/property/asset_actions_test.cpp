@@ -241,6 +241,26 @@ TEST(HouseActions, ASaleSettlesTheMortgageAndMovesThePlayerOn)
     EXPECT_TRUE(other->DoesCharacterLiveInThisProperty());
 }
 
+// A home given away tells the chooser of the new owner to close once its line is written and the screen updated.
+TEST(HouseActions, AGiftClosesTheChooserAfterTheUpdate)
+{
+    GivenLife(30);
+    ArrangeHouse("Flat");
+    const auto gift = ArrangeHouse("Villa");
+    const auto pal = RelationAged(30, RelationshipType::Friend);
+    std::vector<std::string> heard;
+    const engine::Lifetime hearing;
+    const auto hear = [&](const char* what) { return [&heard, what] { heard.push_back(what); }; };
+    MainStoryDataService::OnLineAdded.Subscribe(hearing, [&](const auto&) { heard.push_back("story"); });
+    TovrennaEventsDispatcher::MainView_OnUpdateUI.Subscribe(hearing, hear("update"));
+    TovrennaEventsDispatcher::AssetChangeOwnershipPopup_OnClose.Subscribe(hearing, hear("chooser"));
+    TovrennaEventsDispatcher::CloseAllOpenViews.Subscribe(hearing, hear("views"));
+    TovrennaEventsDispatcher::InteractionsService_OnClose.Subscribe(hearing, hear("close"));
+    Houses::ExecuteInteraction_HouseAsset_ChangeOwnershipProperty(gift, pal);
+    Answer("Yes");
+    EXPECT_EQ(heard, (std::vector<std::string>{"story", "update", "chooser", "views", "close"}));
+}
+
 TEST(AssetActions, WhatIsNotOwnedCanBeNeitherSoldNorGiven)
 {
     GivenLife(30);
