@@ -62,7 +62,16 @@ void FollowCamera::TrackPace(float seconds)
 
 Vec3 FollowCamera::RestingPlace() const
 {
-    const Vec3 lead = lookAhead > 0 ? Vec3(targetVelocity.x, 0, targetVelocity.z) * lookAhead : Vec3(0);
+    Vec3 lead = lookAhead > 0 ? Vec3(targetVelocity.x, 0, targetVelocity.z) * lookAhead : Vec3(0);
+    if (sidewaysLead != 1) {
+        const Vec3 right = Owner().Right();
+        const Vec3 across = Vec3(right.x, 0, right.z);
+        const float length = glm::length(across);
+        if (length > 1e-4f) {
+            const Vec3 side = across / length;
+            lead -= side * glm::dot(lead, side) * (1 - sidewaysLead);
+        }
+    }
     return target->Position() + lead + offset - Owner().Forward() * distance;
 }
 

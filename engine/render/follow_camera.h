@@ -19,6 +19,9 @@ public:
 
     // It frames where the target will be that many seconds on, at the pace it moves; 0 frames where it is.
     float lookAhead = 0;
+    // The share of that lead taken across the picture, as against up and down it: a picture narrower than it is tall
+    // has little room to lead a target that walks across it, and swings from side to side when the target turns.
+    float sidewaysLead = 1;
 
     void SnapToTarget();
 

@@ -120,6 +120,8 @@ void BuildCityScene()
     rig.distance = 13;
     rig.damping = 0.2f;
     rig.lookAhead = 0.6f;
+    // The upright picture is a few metres wide at the figure: it leads up and down it, and hardly across.
+    rig.sidewaysLead = 0.2f;
     follow.SetRotation(engine::Euler(ScrollZoom::Pitch, 0, 0));
     Object& lens = Object::Create("Main Camera", &follow);
     lens.SetTag("MainCamera");

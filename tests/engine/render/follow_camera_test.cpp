@@ -8,7 +8,7 @@ namespace {
 
 // A rig looking straight down the z axis at a target that walks along x at 4 m/s for six seconds, by when its pace
 // is fully known.
-float SidewaysLead(float lookAhead)
+float SidewaysLead(float lookAhead, float sidewaysShare = 1)
 {
     Object& walker = Object::Create("Walker");
     Object& camera = Object::Create("Camera");
@@ -18,6 +18,7 @@ float SidewaysLead(float lookAhead)
     rig.distance = 10;
     rig.damping = 0;
     rig.lookAhead = lookAhead;
+    rig.sidewaysLead = sidewaysShare;
     rig.SnapToTarget();
     for (int frame = 0; frame < 360; ++frame) {
         walker.SetPosition(walker.Position() + Vec3(4.f / 60, 0, 0));
@@ -34,6 +35,7 @@ TEST(FollowCamera, FramesWhereAMovingTargetIsHeaded)
 {
     EXPECT_NEAR(SidewaysLead(0), 0, 0.01f);
     EXPECT_NEAR(SidewaysLead(0.5f), 2, 0.1f) << "half a second at 4 m/s";
+    EXPECT_NEAR(SidewaysLead(0.5f, 0.25f), 0.5f, 0.05f) << "a quarter of it across a narrow picture";
 }
 
 // A target that jumps, as a figure does when it is put in a car, gives the view no lead to chase.
