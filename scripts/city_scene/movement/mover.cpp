@@ -33,6 +33,11 @@ const engine::AudioClip Footsteps("Audio/City/footsteps", {{Tone::Wave::Noise, 0
                                                            {Tone::Wave::Sine, 0.5f, 0.06f, 110, 75, 0.1f},
                                                            {Tone::Wave::Sine, 0.99f, 0.01f, 60, 60, 0.0f}});
 
+// A finger that rests longer than this is holding the walk, not tapping a spot to walk to.
+constexpr float HeldWalkSeconds = 0.3f;
+// Lifted from a held walk, the figure takes about this long to come to a halt.
+constexpr float HaltSeconds = 0.12f;
+
 // Rays from the camera meet everything but the HUD's own layer.
 constexpr int InterfaceLayer = 5;
 constexpr engine::LayerMask TouchLayers = ~engine::MaskOf(InterfaceLayer);
@@ -98,8 +103,14 @@ void Mover::Update()
         // Two fingers handle the camera, and leave the walk as it is.
         if (touches->Fingers() > 1)
             return;
-        if (touches->IsPressed())
+        if (touches->IsPressed()) {
             MoveToCursorAndInteract();
+            if (heldWalkSeconds >= 0)
+                heldWalkSeconds += engine::Clock::DeltaTime();
+        } else if (std::exchange(heldWalkSeconds, -1.f) > HeldWalkSeconds && navMeshAgent && navMeshAgent->HasPath() &&
+                   navMeshAgent->IsOnNavMesh()) {
+            navMeshAgent->SetDestination(Owner().Position() + navMeshAgent->Velocity() * HaltSeconds);
+        }
     }
     isWalking = navMeshAgent && glm::length(navMeshAgent->Velocity()) > 0.1f;
     if (isWalking)
@@ -115,6 +126,7 @@ void Mover::MoveToCursorAndInteract()
         return;
     ResetAnimationIfNeeded();
     if (touches->WentDownThisFrame()) {
+        heldWalkSeconds = -1;
         if (itemInteraction)
             itemInteraction->InteractWithItem(*hit);
         return;
@@ -127,8 +139,10 @@ void Mover::MoveToCursorAndInteract()
         return;
     if (!Globals().IS_INTERACTING_WITH_OTHER_CHARACTER && navMeshAgent->isStopped)
         navMeshAgent->isStopped = false;
-    if (!Globals().IS_INTERACTING_WITH_OTHER_CHARACTER && navMeshAgent->SetDestination(hit->point))
+    if (!Globals().IS_INTERACTING_WITH_OTHER_CHARACTER && navMeshAgent->SetDestination(hit->point)) {
         ClickAnimation(hit->point);
+        heldWalkSeconds = std::max(heldWalkSeconds, 0.f);
+    }
 }
 
 void Mover::MoveWithJoyStick()

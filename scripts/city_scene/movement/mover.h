@@ -17,8 +17,9 @@ class ItemInteraction;
 class JoystickHelper;
 
 // Turns the fingers into the player's walk over the town: the first frame of a touch is a tap, handed to the tap
-// dispatch; a finger held on the ground walks towards it, and dragging it steers. With the stick in use, the stick
-// steers and only taps on things are dispatched.
+// dispatch; a finger held on the ground walks towards it, and dragging it steers. A short tap walks on to the spot
+// tapped; a finger that rested longer stops the walk where it is lifted, since the spot under a still finger runs on
+// ahead as the view follows. With the stick in use, the stick steers and only taps on things are dispatched.
 class Mover : public engine::Component {
 public:
     // Switches the walk off and on, as the camera handles, cars and weapons need.
@@ -58,6 +59,8 @@ private:
     Handle<engine::Camera> cameraToUse;
     bool isMovementEnabled = true;
     bool isSteeringByKeys = false;
+    // How long the finger has rested on the ground walking; below zero while no finger walks.
+    float heldWalkSeconds = -1;
 };
 
 } // namespace TOVRENNA_FILES::Scripts

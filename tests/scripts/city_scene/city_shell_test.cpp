@@ -852,6 +852,22 @@ TEST_F(CityShell, AFingerHeldOnTheGroundWalksThePlayerAndAQuickTapDoesNot)
     test::StepSeconds(0.5f);
     EXPECT_GT(glm::distance(before, player.Position()), 3);
 
+    // Down the open path, where nothing stops the figure: the spot under a still finger runs on ahead as the view
+    // follows, so a held walk halts where the finger is lifted, while a short press walks on to the spot pressed.
+    const engine::Vec2 behind(ground.x + ground.width / 2, ground.y + ground.height * 0.85f);
+    engine::Inspector::PressAt(behind);
+    test::StepSeconds(1.5f);
+    const engine::Vec3 lifted = player.Position();
+    engine::Inspector::ReleaseAt(behind);
+    test::StepSeconds(1);
+    EXPECT_LT(glm::distance(lifted, player.Position()), 1) << "the held walk overshoots";
+    engine::Inspector::PressAt(behind);
+    test::StepSeconds(0.15f);
+    engine::Inspector::ReleaseAt(behind);
+    const engine::Vec3 let = player.Position();
+    test::StepSeconds(1.5f);
+    EXPECT_GT(glm::distance(let, player.Position()), 2);
+
     // The movement's own flash: green for its seconds, then the thing looks as it did.
     engine::MeshRenderer* model = nullptr;
     for (engine::Object* building : World::FindAllByTag("Building"))
@@ -1210,6 +1226,26 @@ TEST_F(CityShell, TheGangsBossOffersTheTurfWarAndTakingItTurnsHisCrewOnThePlayer
         Globals().SELECTED_QUEST_ID = age == 30 ? "SimpleMission01" : "";
         Enter();
         EXPECT_EQ(World::Find<GangTurf>()->Boss(), nullptr) << age;
+    }
+}
+
+// The upright picture is a few metres wide: walking across it, the figure stays near its middle, as the view leads it
+// up and down the picture but hardly across.
+TEST_F(CityShell, WalkingAcrossThePictureKeepsTheFigureNearItsMiddle)
+{
+    Enter();
+    DismissHint();
+    const engine::Object& figure = World::Find<PlayerCharacter>()->GetPlayerObject();
+    const auto* camera = World::FindByTag("MainCamera")->Get<engine::Camera>();
+    const engine::ScreenRect picture = camera->PictureRect();
+    for (const char* key : {"D", "A"}) {
+        engine::Inspector::PressKey(key, true);
+        test::StepSeconds(2.5f);
+        const auto shown = camera->WorldToPicture(figure.Position(), picture.width / picture.height);
+        engine::Inspector::PressKey(key, false);
+        test::StepSeconds(1);
+        ASSERT_TRUE(shown) << key;
+        EXPECT_NEAR(shown->x, 0.5f, 0.15f) << key;
     }
 }
 
