@@ -1,5 +1,6 @@
 #include "tools/pilot/script_player.h"
 
+#include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "engine/core/text.h"
 #include "engine/physics/physics.h"
@@ -118,6 +119,12 @@ void ScriptPlayer::Run(const std::string& verb, const Line& line)
         {"random", [&] { PlayAtRandom(line); }},
         {"expect-reached", [&] { ExpectReached(line); }},
         {"screen", [&] { cockpit.PrintScreen(stdout); }},
+        {"clock",
+         [&] {
+             // The time a player would have spent since the game began, on the stepped clock that never pauses.
+             fmt::print("clock: {:.1f} s\n", engine::Clock::RealTime());
+             std::fflush(stdout);
+         }},
         {"memory",
          [&] {
              const auto held = MeasureMemory();

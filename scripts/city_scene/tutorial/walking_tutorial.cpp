@@ -4,6 +4,7 @@
 #include "engine/core/log.h"
 #include "engine/physics/collider.h"
 #include "engine/quest/spawner.h"
+#include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/world.h"
 #include "engine/storage/save_store.h"
@@ -23,6 +24,7 @@
 #include "scripts/foundation/tovrenna_utilities.h"
 #include "scripts/popups/model/popups.h"
 
+#include <algorithm>
 #include <fmt/core.h>
 
 namespace TOVRENNA_FILES::Scripts {
@@ -243,15 +245,77 @@ Routine CH_WalkingTutorial::StartHappening()
     co_return;
 }
 
-// The guide walks to the lit ring, the arrow points at it, and each ring reached sends them on to the next.
+// The guide walks to the lit ring while the arrow points at it, and keeps in sight of the child on the way.
 Routine CH_WalkingTutorial::MoveRoutine()
 {
     engine::Log("CH_WalkingTutorial: the walk begins");
     UpdateTargetIndicator();
+    LeadToNextRing(false);
+    while (IsActivated() && !_isWalkOver) {
+        co_await engine::Seconds(0.1f);
+        KeepGuideInSight();
+    }
+    engine::Log("CH_WalkingTutorial: the guide has led the way");
+}
+
+void CH_WalkingTutorial::LeadToNextRing(bool isRunning)
+{
+    _isGuideWaiting = false;
+    _isGuideRunning = isRunning;
     if (_npc && _cityTutorialWaypointsController)
-        if (const CityTutorialWaypoint* next = _cityTutorialWaypointsController->GetWaypoint())
-            _npc->WalkGoTo(next->Owner().Position(), true);
-    co_await engine::Seconds(0);
+        if (const CityTutorialWaypoint* next = _cityTutorialWaypointsController->GetWaypoint()) {
+            if (isRunning)
+                _npc->RunGoTo(next->Owner().Position(), true);
+            else
+                _npc->WalkGoTo(next->Owner().Position(), true);
+        }
+}
+
+// Within the picture and clear of its edges, where the HUD's card and buttons lie.
+bool CH_WalkingTutorial::IsWellInPicture(Vec3 point)
+{
+    const engine::Object* lens = engine::World::FindByTag("MainCamera");
+    const auto* camera = lens ? lens->Get<engine::Camera>() : nullptr;
+    if (!camera)
+        return true;
+    const engine::ScreenRect picture = camera->PictureRect();
+    if (picture.width <= 0 || picture.height <= 0)
+        return true;
+    const auto shown = camera->WorldToPicture(point, picture.width / picture.height);
+    return shown && shown->x > 0.2f && shown->x < 0.8f && shown->y > 0.25f && shown->y < 0.8f;
+}
+
+// Ahead of the child, the guide waits once the child lags or he nears the edge of the picture, and walks on once the
+// child has come up to him; behind a child who has gone on ahead, he runs to catch up, and walks again once beside him.
+void CH_WalkingTutorial::KeepGuideInSight()
+{
+    if (!_npc || !_playerCharacter || !_cityTutorialWaypointsController)
+        return;
+    const CityTutorialWaypoint* next = _cityTutorialWaypointsController->GetWaypoint();
+    if (!next)
+        return;
+    const auto flat = [](Vec3 point) { return Vec3(point.x, 0, point.z); };
+    const Vec3 ring = flat(next->Owner().Position());
+    const Vec3 guide = flat(_npc->Owner().Position());
+    const Vec3 child = flat(_playerCharacter->Owner().Position());
+    const float gap = glm::distance(guide, child);
+    const bool isGuideAhead = glm::distance(guide, ring) < glm::distance(child, ring);
+    if (isGuideAhead) {
+        if (!_isGuideWaiting && (gap > GuideWaitsBeyond || !IsWellInPicture(_npc->Owner().Position()))) {
+            _isGuideWaiting = true;
+            _isGuideRunning = false;
+            _gapWhenStopped = gap;
+            _npc->MakeIdle();
+        } else if (_isGuideWaiting ? gap < GuideWalksOnWithin && (gap < 1 || gap < _gapWhenStopped - 0.5f)
+                                   : _isGuideRunning) {
+            LeadToNextRing(false);
+        }
+    } else if (gap > GuideWaitsBeyond) {
+        if (!_isGuideRunning)
+            LeadToNextRing(true);
+    } else if (_isGuideWaiting || (_isGuideRunning && gap < GuideWalksOnWithin)) {
+        LeadToNextRing(false);
+    }
 }
 
 void CH_WalkingTutorial::WaypointReached(int number)
@@ -263,6 +327,7 @@ void CH_WalkingTutorial::WaypointReached(int number)
     const auto& points = _cityTutorialWaypointsController->wayPoints;
     if (number + 1 >= static_cast<int>(points.size())) {
         engine::Log("CH_WalkingTutorial: the walk is over");
+        _isWalkOver = true;
         if (_playerCharacter)
             if (auto* arrow = _playerCharacter->Owner().GetInChildren<TargetIndicator>())
                 arrow->DeactivateTutorialTarget();
@@ -273,8 +338,7 @@ void CH_WalkingTutorial::WaypointReached(int number)
         return;
     }
     UpdateTargetIndicator();
-    if (_npc && points[static_cast<size_t>(number) + 1])
-        _npc->WalkGoTo(points[static_cast<size_t>(number) + 1]->Owner().Position(), true);
+    LeadToNextRing(false);
 }
 
 void CH_WalkingTutorial::UpdateTargetIndicator()

@@ -74,8 +74,13 @@ public:
 
     NPCCharacter* Guide() const { return _npc.Get(); }
 
-    // Where the child and the guide stand when the walk begins.
-    static constexpr engine::Vec3 PlayerStart{2, 0.1f, -12}, GuideStart{0, 0.1f, -12};
+    // Where the child and the guide stand when the walk begins: two steps apart, he up the narrow picture from the
+    // child, where he is seen whole, not at its side edge.
+    static constexpr engine::Vec3 PlayerStart{2, 0.1f, -12}, GuideStart{2, 0.1f, -10};
+    // The guide stops to wait once the child is this far behind him, or sooner where the narrow picture of a phone
+    // held upright would lose him, and walks on once the child is this close again.
+    static constexpr float GuideWaitsBeyond = 3, GuideWalksOnWithin = 2;
+    bool IsGuideWaiting() const { return _isGuideWaiting; }
 
 private:
     void SpawnCharacter();
@@ -83,6 +88,9 @@ private:
     void ShowFinishPopup();
     void WaypointReached(int number);
     Routine MoveRoutine();
+    void LeadToNextRing(bool isRunning);
+    void KeepGuideInSight();
+    static bool IsWellInPicture(engine::Vec3 point);
 
     Handle<engine::Component> _routineHost;
     std::vector<Ref<TovrennaCharacter>> _maleFamilyMembers;
@@ -92,6 +100,10 @@ private:
     Handle<HUDScript> _hudScript;
     Handle<CityTutorialWaypointsController> _cityTutorialWaypointsController;
     bool _canNpcContinueWalking = false;
+    bool _isGuideWaiting = false;
+    bool _isGuideRunning = false;
+    float _gapWhenStopped = 0;
+    bool _isWalkOver = false;
     Handle<NPCCharacter> _npc;
     Handle<engine::Object> _characterObject;
 };

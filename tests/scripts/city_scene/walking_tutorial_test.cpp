@@ -1,4 +1,5 @@
 #include "engine/physics/collider.h"
+#include "engine/render/camera.h"
 #include "engine/scene/world.h"
 #include "engine/storage/save_store.h"
 #include "scripts/character/character_service.h"
@@ -128,6 +129,40 @@ TEST(WalkingTutorial, APopupOfTheWalkLeftWaitingWhenThePlayerLeavesTheTownAnswer
     test::StepSeconds(1);
     EXPECT_EQ(World::SceneName(), SharedConstants::SceneNames::ViewMainScene);
     EXPECT_FALSE(Globals().HAS_FINISHED_CITY_TUTORIAL);
+}
+
+// A child who stands still, or dawdles, keeps the guide in sight: he stops a few steps ahead and waits, and walks on
+// once the child comes up to him.
+TEST(WalkingTutorial, TheGuideWaitsInSightForAChildWhoFallsBehind)
+{
+    GivenLife(8);
+    EnterTheTown();
+    test::StepSeconds(3.5f);
+    ASSERT_TRUE(test::TapText("Ok"));
+    CH_WalkingTutorial& tutorial = *World::Find<CityTutorialStarter>()->Tutorial();
+    Object& player = World::Find<PlayerCharacter>()->Owner();
+    Object& guide = tutorial.Guide()->Owner();
+    const auto apart = [&] {
+        return glm::distance(player.Position() * engine::Vec3(1, 0, 1), guide.Position() * engine::Vec3(1, 0, 1));
+    };
+    const auto* camera = World::FindByTag("MainCamera")->Get<engine::Camera>();
+    const engine::ScreenRect picture = camera->PictureRect();
+    for (int step = 0; step < 24; ++step) {
+        test::StepSeconds(0.25f);
+        ASSERT_LT(apart(), CH_WalkingTutorial::GuideWaitsBeyond + 1)
+            << "the guide walks off at " << step * 0.25f << " s";
+        const auto shown = camera->WorldToPicture(guide.Position(), picture.width / picture.height);
+        ASSERT_TRUE(shown && shown->x > 0.15f && shown->x < 0.85f && shown->y > 0.15f && shown->y < 0.9f)
+            << "the guide leaves the picture at " << step * 0.25f << " s";
+    }
+    ASSERT_TRUE(tutorial.IsGuideWaiting());
+    const engine::Vec3 waited = guide.Position();
+    test::StepSeconds(1);
+    EXPECT_LT(glm::distance(waited, guide.Position()), 0.3f) << "he waits where he stopped";
+    SceneCharacter::SpawnCharacterAtPosition(guide.Position() + engine::Vec3(0.8f, 0, 0), player);
+    test::StepSeconds(1.5f);
+    EXPECT_FALSE(tutorial.IsGuideWaiting());
+    EXPECT_GT(glm::distance(waited, guide.Position()), 1) << "he walks on with the child beside him";
 }
 
 TEST(WalkingTutorial, ARingReachedOutOfOrderLightsTheOneAfterItAndTheLastLightsNothing)
