@@ -5,6 +5,7 @@
 #include "engine/scene/prefab.h"
 #include "scripts/business/office/office_brush.h"
 #include "scripts/business/office/office_items.h"
+#include "scripts/city_scene/interaction/interaction_object.h"
 
 #include <cmath>
 #include <fmt/core.h>
@@ -70,7 +71,14 @@ public:
     void Finish()
     {
         brush.PutOn(root);
-        Object::Create("InteractionObject", &root);
+        // Within an arm's length of the footprint, the HUD's hand button uses the piece as a tap on it would.
+        constexpr float Reach = 0.8f, Height = 2;
+        Object& reach = Object::Create("InteractionObject", &root);
+        reach.Add<engine::Collider>(engine::ColliderShape::Box({2 * (half.x + Reach), Height, 2 * (half.y + Reach)},
+                                                               {0, floor + Height / 2, 0}),
+                                    true);
+        reach.Add<InteractionObject>(InteractionObject::Setup{
+            .objectToInteractWith = root, .interactionType = ObjectInteractionType::ItemBusinessEquipment});
         if (!stock.Data().indices.empty() || !stock.glow.Data().indices.empty()) {
             Object& contents = Object::Create("ContentsHolder", &root);
             stock.PutOn(contents);

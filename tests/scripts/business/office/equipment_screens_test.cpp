@@ -1,13 +1,18 @@
 #include "engine/core/log.h"
+#include "engine/storage/preferences.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/inspector.h"
+#include "scripts/business/office/business_tutorial.h"
 #include "scripts/business/office/employee_placement.h"
 #include "scripts/business/office/equipment_interaction_popup.h"
 #include "scripts/business/records/business_employee_data.h"
 #include "scripts/business/screens/business_details_actions.h"
 #include "scripts/character/person.h"
+#include "scripts/city_scene/characters/player_character.h"
+#include "scripts/city_scene/shell/hud_script.h"
 #include "scripts/foundation/sharing_service.h"
 #include "scripts/interactions/interactions_service.h"
+#include "scripts/popups/supporting_main_popup.h"
 #include "tests/scripts/business/office/office_fixture.h"
 
 namespace TOVRENNA_FILES::Scripts {
@@ -233,6 +238,35 @@ TEST_F(EquipmentScreens, TheEquipmentPopupLoadsTheNamedPiece)
     ASSERT_TRUE(test::Tap("Business_ItemEquipmentLoadProductIngredient"));
     test::StepFrames(10);
     EXPECT_NE(LoadPopup(), nullptr);
+}
+
+// Beside a placed piece, the HUD's hand button opens the piece's sheet, as a tap on the piece does; away from it the
+// button is dim again.
+TEST_F(EquipmentScreens, TheHandButtonBesideAPieceOpensItsSheet)
+{
+    engine::Preferences::SetInt(BusinessTutorial::PreferenceKey, 1);
+    Enter();
+    const auto fridge = Buy("FoodDisplayFridge_01");
+    engine::Object* piece = Place(fridge, {0, 1, 8});
+    CloseDialogs();
+    ASSERT_TRUE(CubePlacer::Instance()->CancelEditMode());
+    test::StepSeconds(0.5f);
+    while (engine::World::Find<SupportingMainPopupView>() && (test::Tap("Close") || test::Tap("Ok")))
+        test::StepSeconds(0.5f);
+    engine::Object& player = engine::World::Find<PlayerCharacter>()->Owner();
+    SceneCharacter::SpawnCharacterAtPosition(piece->Position() + piece->Forward() * 1.1f, player);
+    test::StepSeconds(0.5f);
+    HUDScript& hud = *HUDScript::Instance();
+    EXPECT_EQ(hud.ObjectInteraction(), ObjectInteractionType::ItemBusinessEquipment);
+    EXPECT_EQ(hud.ObjectToInteractWith(), piece);
+    ASSERT_TRUE(test::Tap("InteractBtn"));
+    test::StepFrames(10);
+    EXPECT_NE(engine::World::Find<BusinessItemEquipmentDetailsActionsView>(), nullptr) << "the button does nothing";
+    CloseDialogs();
+
+    SceneCharacter::SpawnCharacterAtPosition(piece->Position() + piece->Forward() * 5.f, player);
+    test::StepSeconds(0.5f);
+    EXPECT_EQ(hud.ObjectInteraction(), ObjectInteractionType::None);
 }
 
 TEST_F(EquipmentScreens, TheMoveButtonOnlyLogs)
