@@ -284,6 +284,15 @@ void EnterOrExitCar::ShowCarWrecked()
     }
     if (TextAnimator* banner = engine::World::Find<TextAnimator>())
         banner->AddFadingText(WreckedText, 3);
+    StartRoutine(TellWhatBecomesOfTheWreck());
+}
+
+// Once the wreck's own line has gone, unless the banner has had news of more weight since, such as a failed errand.
+Routine EnterOrExitCar::TellWhatBecomesOfTheWreck()
+{
+    co_await engine::RealSeconds(4);
+    if (TextAnimator* banner = engine::World::Find<TextAnimator>(); banner && banner->Text() == WreckedText)
+        banner->AddFadingText(isOwnCar ? OwnWreckText : OtherWreckText, 4);
 }
 
 void EnterOrExitCar::HideDrivingControls()
@@ -342,6 +351,7 @@ void EnterOrExitCar::EnterTheCar(Object& newCar)
     PlayerCharacter* player = Player();
     Object* figure = player ? &player->Owner() : nullptr;
     const bool fromHouse = std::exchange(isComingFromHouse, false);
+    isOwnCar = fromHouse;
     bool isTaxiShift = false;
 
     if (fromHouse) {
@@ -432,6 +442,7 @@ void EnterOrExitCar::HideCarArrow()
 
 void EnterOrExitCar::EnterCarForDrivingTest(Object& newCar)
 {
+    isOwnCar = false;
     if (PlayerCharacter* player = Player())
         player->Owner().SetActive(false);
     car = newCar;

@@ -81,8 +81,11 @@ public:
     // the wardrobe and the action button still off at the wheel.
     void ShowControlsOverTheTown(bool isShown);
 
-    // The banner's line when the driven car is wrecked.
+    // The banner's line when the driven car is wrecked, and the one after it on what becomes of the car: the player's
+    // own is back in the garage for the next drive, any other stays where it stopped.
     static constexpr const char* WreckedText = "Car Wrecked";
+    static constexpr const char* OwnWreckText = "Your car is towed back to your garage.";
+    static constexpr const char* OtherWreckText = "The wreck is left where it stopped.";
 
 private:
     void Awake() override;
@@ -112,8 +115,11 @@ private:
     Routine ExitCarAnimation(Handle<engine::Object> figure, Handle<engine::Object> fromCar);
     Routine MakePersonFleeFromCar(Handle<engine::Object> driver, Handle<engine::Object> fromCar);
     Routine CheckIfMainPlayerHasFallen(Handle<engine::Object> figure);
+    Routine TellWhatBecomesOfTheWreck();
 
     Handle<engine::Object> car;
+    // The car driven is the player's own, handed over from the house or the garage.
+    bool isOwnCar = false;
     Handle<PlayerCharacter> player;
     Handle<engine::Canvas> controls;
     bool isGasKeyShown = false, isReverseKeyShown = false;

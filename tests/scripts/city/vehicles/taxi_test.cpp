@@ -224,6 +224,38 @@ TEST(TaxiMission, AWreckedTaxiSaysSoAndLetsThePlayerOutWhichEndsTheShift)
     EXPECT_EQ(figure->LocalScale(), Vec3(1)) << "the player walks again, seen";
 }
 
+// After the wreck's line the banner says what becomes of the car: the player's own goes back to the garage, a car of
+// the town stays where it stopped.
+TEST(TaxiMission, AWreckedCarSaysWhatBecomesOfIt)
+{
+    Town town;
+    EnterOrExitCar& cars = *EnterOrExitCar::Instance();
+    const Vec3 near = World::Find<PlayerCharacter>()->GetPlayerObject().Position() + Vec3(6, 0, 0);
+    for (const bool isOwn : {true, false}) {
+        SCOPED_TRACE(isOwn ? "own car" : "a car of the town");
+        Object& car = *CarPrefabs::Spawn("Car3_tovrenna", nullptr, near + Vec3(isOwn ? 0 : 8, 0, 0), 0);
+        SetCarDriven(car, true);
+        cars.isComingFromHouse = isOwn;
+        cars.EnterTheCar(car);
+        ASSERT_TRUE(StepUntil([&] { return cars.IsDriving() && test::Shows("GAS"); }));
+        const VehicleCollisionHelper& helper = *car.Get<VehicleCollisionHelper>();
+        Object& post = Object::Create("LampPost");
+        for (int bump = 0; bump < 12 && !helper.IsWrecked(); ++bump) {
+            car.Get<engine::RigidBody>()->Contacted.Raise({post, car.Position(), -car.Forward(), 6});
+            test::StepSeconds(0.6f);
+            if (!helper.IsWrecked())
+                test::StepSeconds(3);
+        }
+        ASSERT_TRUE(helper.IsWrecked());
+        EXPECT_TRUE(test::Shows(EnterOrExitCar::WreckedText));
+        test::StepSeconds(4.5f);
+        EXPECT_TRUE(test::Shows(isOwn ? EnterOrExitCar::OwnWreckText : EnterOrExitCar::OtherWreckText));
+        ASSERT_TRUE(test::Tap("ExitCarBtn"));
+        test::StepSeconds(7);
+        ASSERT_FALSE(cars.IsDriving());
+    }
+}
+
 // Two thumbs at once, as on a phone: one holds the gas while the other pushes the stick to the right, and the taxi
 // both pulls away and turns right.
 TEST(TaxiMission, OneThumbHoldsTheGasWhileTheOtherSteers)
