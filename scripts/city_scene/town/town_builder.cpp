@@ -536,39 +536,60 @@ Town BuildTown(Object& root)
             {K::College, "College", 9, 8, 7.4f, 0xE2ECF9, Blue, Book},
             {K::Office, "Office", 8, 8, 9.8f, 0xDDE7EE, Teal, Coin}});
 
-    // The homes, in the three other corners: numbered houses and blocks of flats round a lawn.
-    int number = 1;
-    const auto homes = [&](std::string blockName, Vec3 centre) {
+    // The homes, in the three other corners round a lawn: a large house, four houses let as flats and a block of
+    // flats, numbered as the city numbers its homes, so that every home a life is given stands in the town.
+    struct Homes {
+        const char* block;
+        Vec3 centre;
+        int house;
+        std::pair<int, int> flats[4];
+        std::pair<int, int> tower;
+    };
+    const auto numbered = [](std::pair<int, int> range) {
+        std::vector<int> numbers;
+        for (int number = range.first; number <= range.second; ++number)
+            numbers.push_back(number);
+        return numbers;
+    };
+    int shade = 1;
+    const auto homes = [&](const Homes& corner) {
         BlockPainter paint;
-        Object& block = Object::Create(blockName, &buildings);
+        Object& block = Object::Create(corner.block, &buildings);
         const Vec3 places[] = {{-9, 0, 9}, {0, 0, 9}, {9, 0, 9}, {-9, 0, -9}, {9, 0, -9}};
         const float yaws[] = {0, 0, 0, 180, 180};
-        for (int house = 0; house < 5; ++house) {
-            const int own = number++;
+        const std::pair<int, int>* flats = corner.flats;
+        for (int place = 0; place < 5; ++place) {
+            const bool isHouse = place == 1;
+            const std::vector<int> numbers = isHouse ? std::vector<int>{corner.house} : numbered(*flats++);
+            const int own = shade++;
             const uint32_t walls = HouseWalls[own % std::size(HouseWalls)];
             const uint32_t roof = RoofColours[own % std::size(RoofColours)];
             BlockPainter shell;
-            shell.House(6, 6, walls, roof, own);
-            Object& body = Body(block, fmt::format("House_{}", own),
-                                centre + places[house] + Vec3(0, 0, yaws[house] == 0 ? 1.5f : -1.5f), {6, 4.5f, 6},
-                                yaws[house], K::House, {own});
+            shell.House(6, 6, walls, roof, isHouse ? 1 : static_cast<int>(numbers.size()));
+            const std::string name = isHouse ? fmt::format("House_{}", corner.house)
+                                             : fmt::format("Flats_{}_{} Building", numbers.front(), numbers.back());
+            Object& body =
+                Body(block, name, corner.centre + places[place] + Vec3(0, 0, yaws[place] == 0 ? 1.5f : -1.5f),
+                     {6, 4.5f, 6}, yaws[place], isHouse ? K::House : K::Flats, numbers);
             body.Add<engine::MeshRenderer>(shell.FinishForDrawing());
-            MapPointer(body, fmt::format("House {}", own), 5.6f);
+            MapPointer(body,
+                       isHouse ? fmt::format("House {}", corner.house)
+                               : fmt::format("Flats {}-{}", numbers.front(), numbers.back()),
+                       5.6f);
         }
-        const std::vector<int> flats = {number, number + 1};
-        number += 2;
+        const std::vector<int> tower = numbered(corner.tower);
         BlockPainter shell;
-        shell.Flats(7, 7, 9.6f, HouseWalls[(number + 3) % std::size(HouseWalls)]);
-        Object& body = Body(block, fmt::format("Flats_{}_{} Building", flats[0], flats[1]), centre + Vec3(0, 0, -9.5f),
-                            {7, 9.6f, 7}, 180, K::Flats, flats);
+        shell.Flats(7, 7, 9.6f, HouseWalls[(shade + 3) % std::size(HouseWalls)]);
+        Object& body = Body(block, fmt::format("Flats_{}_{} Building", tower.front(), tower.back()),
+                            corner.centre + Vec3(0, 0, -9.5f), {7, 9.6f, 7}, 180, K::Flats, tower);
         body.Add<engine::MeshRenderer>(shell.FinishForDrawing());
-        MapPointer(body, fmt::format("Flats {}-{}", flats[0], flats[1]), 9.6f);
-        Object& mesh = Renderer(block, blockName + "Mesh", paint);
-        mesh.SetLocalPosition(centre);
+        MapPointer(body, fmt::format("Flats {}-{}", tower.front(), tower.back()), 9.6f);
+        Object& mesh = Renderer(block, std::string(corner.block) + "Mesh", paint);
+        mesh.SetLocalPosition(corner.centre);
     };
-    homes("MapleCorner", {-50, 0, 50});
-    homes("BirchCorner", {50, 0, 50});
-    homes("WillowCorner", {50, 0, -50});
+    homes({"MapleCorner", {-50, 0, 50}, 101, {{1, 5}, {6, 10}, {11, 13}, {14, 16}}, {17, 22}});
+    homes({"BirchCorner", {50, 0, 50}, 102, {{23, 25}, {26, 28}, {29, 31}, {32, 36}}, {37, 46}});
+    homes({"WillowCorner", {50, 0, -50}, 103, {{47, 51}, {52, 56}, {502, 503}, {504, 505}}, {700, 703}});
 
     // The park: paths, a fountain, a pond, a playground and benches under trees.
     Object& park = Object::Create("Park", &buildings);

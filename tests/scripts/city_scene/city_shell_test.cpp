@@ -337,8 +337,8 @@ TEST_F(CityShell, EachKindOfBuildingAnswersATap)
         {"Doctor Building", "Do you want to visit a doctor?"},
         {"Bank Building", "Do you want to visit the bank?"},
         {"School Building", "This facility is closed for quarantine."},
-        {"House_3", "House: 3"},
-        {"Flats_6_7 Building", "Flats: 6, 7,"},
+        {"House_101", "House: 101"},
+        {"Flats_6_10 Building", "Flats: 6, 7, 8, 9, 10,"},
         {"Office Building", "This is a private property."},
     };
     for (const auto& [building, text] : cases) {
@@ -392,15 +392,15 @@ TEST_F(CityShell, EnteringAnOwnedHouseFromTheTownBuildsThatHouse)
     life->CharacterPersonalData()->SetCurrentlyLivesAtHouseNumber(12);
     life->CharacterPersonalData()->SetCurrentlyLivesAtHouseTypeSceneName("House_1");
     auto owned = New<HouseData>();
-    owned->SetHouseNumber(3);
+    owned->SetHouseNumber(101);
     owned->SetSceneName("House_5");
     life->CharacterPropertyData()->AddToHousesDataList(owned);
     Enter();
     DismissHint();
     // The town is put away inside the house, so the second house is taken in hand before.
-    const Handle<engine::Object> secondHouse = World::FindByName("House_4");
+    const Handle<engine::Object> secondHouse = World::FindByName("House_102");
     ASSERT_TRUE(secondHouse);
-    TapBuilding("House_3");
+    TapBuilding("House_101");
     ASSERT_TRUE(test::Shows("Do you want to enter your property?"));
     ASSERT_TRUE(test::TapText("Yes"));
     test::StepSeconds(1.5f);
@@ -408,13 +408,13 @@ TEST_F(CityShell, EnteringAnOwnedHouseFromTheTownBuildsThatHouse)
     EXPECT_EQ(HousesSpawnsManager::houseType(), HouseType::House_5);
     ASSERT_NE(World::Find<HousesSpawnsManager>()->House(), nullptr);
     EXPECT_EQ(World::Find<HousesSpawnsManager>()->House()->Name(), "House_5");
-    EXPECT_EQ(HouseDataService::ShownHouseNumber(), std::optional<int>(3));
+    EXPECT_EQ(HouseDataService::ShownHouseNumber(), std::optional<int>(101));
     EXPECT_FALSE(Globals().CURRENT_VIEWED_HOUSE_DATA);
-    EXPECT_TRUE(test::Shows("House #3"));
+    EXPECT_TRUE(test::Shows("House #101"));
 
     // Another house of another type, entered in the same running scene, is that house and not the first again.
     auto second = New<HouseData>();
-    second->SetHouseNumber(4);
+    second->SetHouseNumber(102);
     second->SetSceneName("House_7");
     life->CharacterPropertyData()->AddToHousesDataList(second);
     engine::RayHit hit;
@@ -428,8 +428,8 @@ TEST_F(CityShell, EnteringAnOwnedHouseFromTheTownBuildsThatHouse)
     EXPECT_EQ(HousesSpawnsManager::houseType(), HouseType::House_7);
     ASSERT_NE(World::Find<HousesSpawnsManager>()->House(), nullptr);
     EXPECT_EQ(World::Find<HousesSpawnsManager>()->House()->Name(), "House_7");
-    EXPECT_EQ(HouseDataService::ShownHouseNumber(), std::optional<int>(4));
-    EXPECT_TRUE(test::Shows("House #4"));
+    EXPECT_EQ(HouseDataService::ShownHouseNumber(), std::optional<int>(102));
+    EXPECT_TRUE(test::Shows("House #102"));
 }
 
 // A car of the street asks to be driven and glows for a moment while it asks; a chasing police car does neither.
@@ -698,7 +698,7 @@ TEST_F(CityShell, TheMapViewShowsThePointersAndOutlinesOfTheBusinessBuildingsOnl
         EXPECT_TRUE(pointer->IsActive()) << building->Owner().Name();
         EXPECT_TRUE(building->Owner().Get<engine::MeshRenderer>()->outline) << building->Owner().Name();
     }
-    engine::Object* house = World::FindByName("House_3");
+    engine::Object* house = World::FindByName("House_101");
     ASSERT_NE(house, nullptr);
     ASSERT_NE(pointerOf(*house), nullptr);
     EXPECT_FALSE(pointerOf(*house)->IsActive());

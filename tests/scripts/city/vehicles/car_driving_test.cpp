@@ -311,7 +311,7 @@ TEST(CarDriving, ACarHeldAgainstAHouseIsNotWreckedByItAndBacksAwayUnderReverse)
     for (const bool byKey : {false, true}) {
         Object& root = Object::Create("Town");
         BuildTown(root);
-        Object& house = *engine::World::FindByName("House_4");
+        Object& house = *engine::World::FindByName("Flats_11_13 Building");
         const Vec3 inward = engine::Normalized(Vec3(-house.Position().x, 0, -house.Position().z));
         Object* car = CarPrefabs::Spawn("ParcelVan_tovrenna", nullptr, house.Position() + inward * 14.f, 0);
         car->LookAt(house.Position());

@@ -29,6 +29,7 @@
 #include "scripts/city_scene/movement/mover.h"
 #include "scripts/city_scene/pedestrians/pedestrian_service.h"
 #include "scripts/city_scene/shell/city_minimap.h"
+#include "scripts/city_scene/town/town_builder.h"
 #include "scripts/city_scene/traffic/traffic_system.h"
 #include "scripts/foundation/content/load_json_service.h"
 #include "scripts/foundation/content/save_load_character_json.h"
@@ -39,6 +40,7 @@
 #include "tests/support/engine_test.h"
 #include "tests/support/life.h"
 #include "tests/support/screens.h"
+#include <map>
 #include <set>
 
 namespace TOVRENNA_FILES::Scripts {
@@ -638,6 +640,35 @@ TEST(CarGarageHome, ThePlayerIsPutAtTheDoorOfTheHomesBuilding)
     CarGarageHome::SpawnMainCharacterNearHouse(7, figure);
     EXPECT_LT(glm::distance(figure.Position(), Vec3(32, 0, 0)), 1e-3f);
     EXPECT_TRUE(map.HasItem(flats));
+}
+
+// Every number that a home of the city is given, the flats of 1 to 56, 502 to 505 and 700 to 703 and the large
+// houses 101 to 103, stands on one building of the town, where a car parked there is set down.
+TEST(CarGarageHome, EveryHomesNumberHasItsBuildingInTheTown)
+{
+    Object& root = Object::Create("Town");
+    BuildTown(root);
+    std::vector<int> numbers;
+    for (int number = 1; number <= 56; ++number)
+        numbers.push_back(number);
+    numbers.insert(numbers.end(), {101, 102, 103, 502, 503, 504, 505, 700, 701, 702, 703});
+    std::map<int, int> buildings;
+    for (const HouseUnit* unit : engine::World::FindAll<HouseUnit>())
+        for (const int number : unit->houseNumbers)
+            ++buildings[number];
+    for (const int number : numbers) {
+        EXPECT_EQ(buildings[number], 1) << number;
+        const auto [position, rotation] = CarGarageHome::SpawnCarNearHouse(number);
+        EXPECT_GT(glm::length(position), 20.f) << number << " is set down by its building, not at the street's kerb";
+    }
+    EXPECT_EQ(buildings.size(), numbers.size()) << "no building carries a number that no home is given";
+    const auto large = [](int number) {
+        for (const HouseUnit* unit : engine::World::FindAll<HouseUnit>())
+            if (unit->houseNumbers == std::vector<int>{number})
+                return unit->apartmentType == HouseUnit::ApartmentType::House;
+        return false;
+    };
+    EXPECT_TRUE(large(101) && large(102) && large(103));
 }
 
 // The way out of a car from home can be hidden after a while of real time, the game's own time scale aside.
