@@ -187,6 +187,10 @@ bool VehicleCollisionHelper::IsVehicleMoving() const
 {
     if (!_carRigidbody)
         return false;
+    // A car of the traffic is carried along its lane, a body without a velocity of its own: its pace is the lane's.
+    if (_carRigidbody->IsKinematic())
+        if (const TrafficCar* traffic = Owner().Get<TrafficCar>())
+            return traffic->Speed() >= 0.1f;
     const float along = glm::dot(_carRigidbody->Velocity(), Owner().Forward());
     return along >= 0.1f || along <= -0.1f;
 }

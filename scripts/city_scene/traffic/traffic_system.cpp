@@ -4,6 +4,7 @@
 #include "engine/core/run_wide.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/world.h"
+#include "scripts/city_scene/combat/ragdoll.h"
 #include "scripts/city_scene/shell/city_minimap.h"
 
 #include <algorithm>
@@ -101,6 +102,23 @@ bool TrafficCar::IsWayBlocked() const
     return false;
 }
 
+// Carried along its lane, the car meets no one in the physics: whoever stands at its bumper while it moves is hit
+// there, as a body driving into them would hit them.
+void TrafficCar::HitWhoeverIsAtTheBumper()
+{
+    const engine::Vec3 bumper = Owner().Position() + Owner().Forward() * 2.f + engine::Vec3(0, 0.9f, 0);
+    std::vector<RagdollOnOff*> hit;
+    for (const Handle<engine::Collider>& collider : engine::Physics::OverlapSphere(bumper, 1)) {
+        if (!collider || collider->IsTrigger())
+            continue;
+        RagdollOnOff* person = collider->Owner().GetInParents<RagdollOnOff>();
+        if (person && std::ranges::find(hit, person) == hit.end())
+            hit.push_back(person);
+    }
+    for (RagdollOnOff* person : hit)
+        person->OnHitByCar(Owner());
+}
+
 bool TrafficCar::IsFarFromPlayer() const
 {
     const std::optional<engine::Vec3> player = PlayerPosition();
@@ -135,6 +153,8 @@ void TrafficCar::Update()
     }
     const engine::Vec3 heading = lane[nextPoint % lane.size()] - position;
     Owner().SetPosition(position);
+    if (speed >= 0.1f && !IsFarFromPlayer())
+        HitWhoeverIsAtTheBumper();
     if (glm::length(engine::Vec2(heading.x, heading.z)) > 0.01f) {
         const float yaw = glm::degrees(std::atan2(heading.x, heading.z));
         const engine::Quat wanted = engine::Euler(0, yaw, 0);

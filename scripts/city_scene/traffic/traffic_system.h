@@ -30,6 +30,7 @@ private:
     void Update() override;
     bool IsWayBlocked() const;
     bool IsFarFromPlayer() const;
+    void HitWhoeverIsAtTheBumper();
 
     std::vector<engine::Vec3> lane;
     size_t nextPoint;

@@ -2,6 +2,7 @@
 #include "engine/animation/human_animation.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/clock.h"
+#include "engine/physics/physics.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/quest/quest.h"
 #include "engine/scene/prefab.h"
@@ -20,6 +21,7 @@
 #include "scripts/city_scene/combat/spawner_logic_npc.h"
 #include "scripts/city_scene/movement/mover.h"
 #include "scripts/city_scene/pedestrians/pedestrian_service.h"
+#include "scripts/city_scene/traffic/traffic_system.h"
 #include "scripts/foundation/shared_constants.h"
 #include "tests/scripts/city_scene/scene_fixture.h"
 
@@ -558,6 +560,29 @@ TEST_F(Combat, ACarShovesThePlayerOnlyWhileItTouchesHim)
     car.SetPosition({30, 0.1f, 0});
     StepSeconds(0.2f);
     EXPECT_TRUE(own->IsKinematic()) << "the figure stands firm again once the car has gone";
+}
+
+// A car of the traffic that cannot stop for a player stepping out just before its bonnet runs him over: he falls
+// beside the road with a wound, and does not end up inside the car or on its roof.
+TEST_F(Combat, ATrafficCarRunsOverAPlayerWhoStepsOutBeforeIt)
+{
+    // The yard's floor, and a long road beyond it: ground that the car does not brake for.
+    engine::World::FindByName("Marker")->SetTag("Ground");
+    Block({0, -0.5f, 0}, {12, 1, 140}).SetTag("Ground");
+    PlayerCharacter& player = Player();
+    RagdollOnOff::Equip(player.Owner());
+    player.MoveCharacterToTransformCoords(Marker({5, 0, 0}));
+    Object& car = *CarPrefabs::Spawn("Car3_tovrenna", &*yard, {0, 0.1f, -30}, 0);
+    car.Add<TrafficCar>(std::vector<Vec3>{{0, 0.1f, -30}, {0, 0.1f, 60}}, 1, 7.5f);
+    StepSeconds(4);
+    ASSERT_GT(car.Get<TrafficCar>()->Speed(), 7);
+    const float health = PlayerStats()->Health();
+    player.MoveCharacterToTransformCoords(Marker(car.Position() + Vec3(0, -0.1f, 2.8f)));
+    StepSeconds(1.5f);
+    EXPECT_TRUE(player.Owner().Get<RagdollOnOff>()->isRagdollModeOn) << "the car drives through him";
+    EXPECT_LT(player.Owner().Position().y, 0.8f) << "he ends on the roof";
+    StepSeconds(2);
+    EXPECT_LT(PlayerStats()->Health(), health);
 }
 
 TEST_F(Combat, AStandingCarRunsNobodyOver)
