@@ -10,6 +10,8 @@ namespace TOVRENNA_FILES::Scripts {
 class AdsService {
 public:
     enum class ChanceAdShown { High, Medium, Low, Verylow, Tinychance, Now, Never };
+    // The screen shape an advert may ask for; every advert here takes the whole screen in either.
+    enum class DeviceOrientationForAd { All, Portrait };
 
     // Has the scene's interstitial load one advert.
     static void EnableAds();

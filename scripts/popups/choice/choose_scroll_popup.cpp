@@ -147,8 +147,10 @@ void ChooseScrollPopupController::ChooseCity(std::string_view country, PlaceRece
 void ChooseScrollPopupController::ChooseColorTheme()
 {
     std::vector<Cell> cells;
-    for (const auto& theme : LoadJsonService::LoadJSON_ColorModeThemesData())
+    for (const auto& theme : LoadJsonService::LoadJSON_ColorModeThemesData()) {
+        engine::Log("colorName: " + theme.colorName);
         cells.push_back({theme.colorName, theme.colorIcon, [theme] { ApplyThemeNamed(theme.colorName); }});
+    }
     OpenList(TextsOf(ChoosingType::ColorTheme), std::move(cells),
              Dialog{.title = "Change Main Theme Color",
                     .message = "Do you want to change your main theme color?",

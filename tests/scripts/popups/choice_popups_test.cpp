@@ -274,7 +274,11 @@ TEST(ListChooser, TheNewLifeMenuLogsTheCodeOfTheCountryChosen)
 
 TEST(ListChooser, ChangesTheThemeOnlyAfterYes)
 {
+    std::vector<std::string> lines;
+    engine::SetLogSink([&](std::string_view line) { lines.emplace_back(line); });
     ChooseScrollPopupController::ChooseColorTheme();
+    engine::SetLogSink([](std::string_view) {});
+    EXPECT_THAT(lines, testing::IsSupersetOf({"colorName: Blue", "colorName: Yellow", "colorName: Green"}));
     ASSERT_TRUE(Tick("Green"));
     Shot("themes");
     ASSERT_TRUE(Tap("Confirm") && Tap("Negative"));

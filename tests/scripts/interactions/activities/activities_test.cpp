@@ -6,6 +6,7 @@
 #include "scripts/foundation/choose_nation.h"
 #include "scripts/foundation/globals.h"
 #include "scripts/foundation/tovrenna_events_dispatcher.h"
+#include "scripts/interactions/activities/placeholders.h"
 #include "scripts/interactions/activities/relocation.h"
 #include "scripts/interactions/activities/stat_boosts.h"
 #include "scripts/interactions/interactions_service.h"
@@ -579,6 +580,63 @@ TEST_F(Activities, AVisaRefusalNamesEveryFlawOrNone)
     EXPECT_NEAR(both.at("Criminal record. Not enough money. "), 3990, 15);
     EXPECT_LE(both.size(), 3u);
     EXPECT_LT(both.count("approved") ? both.at("approved") : 0, 25);
+}
+
+// The activities that have no effect only write their class name to the log, and pose the player as the stage asks.
+TEST_F(Activities, APlaceholderOnlyLogsItsName)
+{
+    using Body = BodyGestureType;
+    const struct {
+        InteractionType type;
+        const char* name;
+        Gesture gesture;
+    } placeholders[] = {
+        {Healthcare_AlternativeMedicine, "InteractionAlternativeMedicine", {Body::Meditate}},
+        {Leisure_Casino, "InteractionCasino", {}},
+        {Commercial_Detective, "InteractionDetective", Timed(Body::Meditate)},
+        {Outlaw_Embezzlement, "InteractionEmbezzlement", {}},
+        {Healthcare_Fertility, "InteractionFertility", {}},
+        {Leisure_FortuneCookie, "InteractionFortuneCookie", {}},
+        {SelfDevelopment_Golfing, "InteractionGolfing", Timed(Body::GolfDrive)},
+        {Leisure_GoToConcert, "InteractionGoToConcert", Timed(Body::Meditate)},
+        {Outlaw_HireAssasin, "InteractionHireAssassin", {}},
+        {LegalAndGovernment_Lawsuit, "InteractionLawsuit", Timed(Body::Meditate)},
+        {Leisure_Lottery, "InteractionLottery", {}},
+        {Outlaw_MailTheft, "InteractionMailTheft", {}},
+        {LegalAndGovernment_MakeWill, "InteractionMakeWill", Timed(Body::Meditate)},
+        {SelfDevelopment_MartialArts, "InteractionMartialArts", Timed(Body::Meditate)},
+        {SelfDevelopment_PlayInstrument, "InteractionPlayInstrument", Timed(Body::Meditate)},
+        {Leisure_PlayVideoGame, "InteractionPlayVideoGame", Timed(Body::Meditate)},
+        {Healthcare_Psychotherapist, "InteractionPsychotherapist", Timed(Body::Meditate)},
+        {SelfDevelopment_RideBike, "InteractionRideBike", Timed(Body::Meditate)},
+        {Outlaw_Vandalize, "InteractionVandalize", {}},
+        {Leisure_WatchTV, "InteractionWatchTV", Timed(Body::Meditate)},
+    };
+    Begin(30, 1'000);
+    for (const auto& placeholder : placeholders) {
+        std::vector<std::string> lines;
+        engine::SetLogSink([&](std::string_view line) { lines.emplace_back(line); });
+        const auto activity = New<InteractionPlaceholder>(placeholder.type);
+        activity->ExecuteInteractionWith(life);
+        engine::SetLogSink([](std::string_view) {});
+        EXPECT_THAT(lines, testing::ElementsAre(placeholder.name));
+        EXPECT_EQ(activity->PlayerGesture().type, placeholder.gesture.type) << placeholder.name;
+        EXPECT_EQ(activity->PlayerGesture().isTimed, placeholder.gesture.isTimed) << placeholder.name;
+    }
+    Wait();
+    EXPECT_EQ(Balance(), 1'000);
+    EXPECT_EQ(NewLines(), 0u);
+    EXPECT_EQ(Stats().Happiness(), 50);
+
+    std::map<Body, int> cheers;
+    for (int stage = 0; stage < 300; ++stage) {
+        const Gesture cheer = New<InteractionBecameFamous>()->PlayerGesture();
+        EXPECT_FALSE(cheer.isTimed);
+        ++cheers[cheer.type];
+    }
+    EXPECT_EQ(cheers.size(), 3u);
+    for (const Body body : {Body::JumpLegsSideways, Body::GreetingHandUp, Body::ExpressiveHandsKneeCheering})
+        EXPECT_GT(cheers[body], 60) << engine::NameOf(body);
 }
 
 } // namespace
