@@ -103,11 +103,7 @@ void LivesInProgressView::Awake()
 void LivesInProgressView::SaveAndSetupCells()
 {
     CharacterService::SaveAllMainCharactersInProgress(lives);
-    const int count = static_cast<int>(lives->MainCharacters().size());
-    const int most = LivesInProgressController::MostLives;
-    Root().Set("subtitle",
-               count <= most ? fmt::format("{} of {} in progress", count, most) : fmt::format("{} in progress", count));
-    Find("Lives").SetRows(count, [this](Widget cell, int index) {
+    Find("Lives").SetRows(static_cast<int>(lives->MainCharacters().size()), [this](Widget cell, int index) {
         cell.Find("Delete")
             .SetName(fmt::format("Delete{}", index + 1))
             .OnTap([this, life = lives->MainCharacters().at(index)] { DeleteBtnClicked(life); });

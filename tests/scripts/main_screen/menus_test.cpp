@@ -139,11 +139,11 @@ TEST(Menus, ADeletedLifeLeavesTheSavedListAtOnceAndTheCellsAMomentLater)
     EXPECT_THAT(lines, testing::Contains("character name: " + other->FirstName()));
     EXPECT_EQ(CharacterService::FetchUsers()->MainCharacters().size(), 1u);
     test::StepFrames(1);
-    EXPECT_TRUE(test::Shows("2 of 5 in progress"));
     EXPECT_FALSE(test::Tap("Delete2")) << "the deleted life's cell is gone at once";
     test::StepSeconds(0.25f);
-    EXPECT_TRUE(test::Shows("1 of 5 in progress"));
+    EXPECT_TRUE(test::Shows(CharacterService::GET_MainCharacterData()->FullName()));
     EXPECT_FALSE(test::Tap("Delete2"));
+    EXPECT_FALSE(test::Shows("in progress")) << "the screen counts no lives in a caption of its own";
 }
 
 TEST(Menus, OnlySavingChangesTheStatsChosenForTheNextLife)
