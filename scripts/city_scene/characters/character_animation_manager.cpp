@@ -4,6 +4,7 @@
 #include "scripts/city_scene/interaction/interaction_object.h"
 
 #include "engine/animation/human_animation.h"
+#include "engine/core/log.h"
 #include "engine/core/text.h"
 #include "engine/figure/figure.h"
 #include "engine/navigation/nav_agent.h"
@@ -70,8 +71,10 @@ void CharacterAnimationManager::AssignAnimatorIfNeeded()
     if (animator)
         return;
     const auto* character = Owner().Get<SceneCharacter>();
-    if (auto* figure = character ? character->Customization.Get() : Owner().GetInChildren<engine::Figure>())
+    if (auto* figure = character ? character->Customization.Get() : Owner().GetInChildren<engine::Figure>()) {
         animator = engine::AnimatorOf(*figure);
+        engine::Log("ANIMATOR: " + std::string(animator->Owner().Name()));
+    }
 }
 
 void CharacterAnimationManager::SetAnimatorController(const engine::AnimatorController& controller)

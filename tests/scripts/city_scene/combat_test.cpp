@@ -2,6 +2,7 @@
 #include "engine/animation/human_animation.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/clock.h"
+#include "engine/core/log.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/quest/quest.h"
@@ -60,6 +61,18 @@ protected:
         return shooter;
     }
 };
+
+// A character's animation manager says which animator it drives as soon as it has found one.
+TEST_F(Combat, TheAnimationManagerNamesItsAnimator)
+{
+    std::vector<std::string> lines;
+    engine::SetLogSink([&](std::string_view line) { lines.emplace_back(line); });
+    NPCCharacter& npc = Fighter({0, 0, 3}, 0);
+    engine::SetLogSink([](std::string_view) {});
+    const auto animator = npc.Owner().Get<CharacterAnimationManager>()->GetAnimator();
+    ASSERT_TRUE(animator);
+    EXPECT_THAT(lines, testing::Contains("ANIMATOR: " + std::string(animator->Owner().Name())));
+}
 
 // A passer-by's death is theirs for good: a later blow or bullet neither replays it nor hurts them as a hit.
 TEST_F(Combat, APasserByKilledOnceIsNeverHitAgain)
