@@ -288,6 +288,63 @@ bool SaveStore::ReadAsItStands(std::string_view key, const ValueType& type, void
     }
 }
 
+// The texts of the objects that the first list of the key's file holds as it stands, each from its brace to the one
+// that closes it, as far as the file goes: a list cut short or broken ends there.
+std::vector<std::string> SaveStore::ElementsAsTheyStand(std::string_view key)
+{
+    const auto file = DataFolder::ReadAsItStands(key);
+    if (!file)
+        return {};
+    const std::string_view text = *file;
+    std::vector<std::string> elements;
+    size_t depth = 0;
+    size_t listDepth = 0;
+    size_t start = std::string_view::npos;
+    bool isInString = false;
+    bool isEscaped = false;
+    for (size_t at = 0; at < text.size(); ++at) {
+        const char letter = text[at];
+        if (isInString) {
+            if (isEscaped)
+                isEscaped = false;
+            else if (letter == '\\')
+                isEscaped = true;
+            else if (letter == '"')
+                isInString = false;
+            continue;
+        }
+        if (letter == '"') {
+            isInString = true;
+        } else if (letter == '{' || letter == '[') {
+            ++depth;
+            if (listDepth == 0 && letter == '[')
+                listDepth = depth;
+            else if (listDepth != 0 && depth == listDepth + 1 && letter == '{')
+                start = at;
+        } else if (letter == '}' || letter == ']') {
+            if (depth == listDepth + 1 && letter == '}' && start != std::string_view::npos)
+                elements.emplace_back(text.substr(start, at + 1 - start));
+            if (depth == listDepth + 1)
+                start = std::string_view::npos;
+            if (depth == listDepth || depth == 0)
+                break;
+            --depth;
+        }
+    }
+    return elements;
+}
+
+bool SaveStore::ReadText(std::string text, const ValueType& type, void* value)
+{
+    try {
+        ReadSaveForm(std::move(text), type, value);
+        return true;
+    } catch (const std::exception& error) {
+        Log(fmt::format("a piece of a damaged file does not read on its own: {}", error.what()));
+        return false;
+    }
+}
+
 bool SaveStore::IsCopyOfLastWritten(std::string_view copy, std::string_view key)
 {
     return DataFolder::AreLastWrittenAlike(copy, key);

@@ -3,7 +3,9 @@
 #include "engine/core/event.h"
 #include "engine/storage/record.h"
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -86,6 +88,20 @@ public:
         value = std::move(loaded);
         return true;
     }
+    // Reads, of the key's file as it stands, each element of the first list in it that still reads whole on its own:
+    // what damage left of a list whose file no longer reads. An element that refers to another is not whole.
+    template <class T>
+    static std::vector<T> LoadEachAsItStands(std::string_view key)
+    {
+        static_assert(TypeOfValue<T>.canBeSaved);
+        std::vector<T> values;
+        for (std::string& text : ElementsAsTheyStand(key)) {
+            T loaded{};
+            if (ReadText(std::move(text), TypeOfValue<T>, &loaded))
+                values.push_back(std::move(loaded));
+        }
+        return values;
+    }
     // Whether the file of `copy` holds what the key's file was last written as, by their checks: so it does when it
     // was copied from the key's file after that was written.
     static bool IsCopyOfLastWritten(std::string_view copy, std::string_view key);
@@ -119,6 +135,8 @@ private:
     static bool Write(std::string_view key, const ValueType& type, const void* value, bool isLater = false);
     static Outcome Read(std::string_view key, const ValueType& type, void* value, Unchecked unchecked);
     static bool ReadAsItStands(std::string_view key, const ValueType& type, void* value);
+    static std::vector<std::string> ElementsAsTheyStand(std::string_view key);
+    static bool ReadText(std::string text, const ValueType& type, void* value);
 };
 
 } // namespace engine

@@ -336,8 +336,12 @@ Ref<AllMainCharacters> CharacterService::FetchUsers()
         // The copy is the list as last written whole, unless its own write failed or an earlier build kept it a save
         // behind: what still reads of the damaged list is newer then.
         if (isUnreadable &&
-            !(hasBefore && SaveStore::IsCopyOfLastWritten(FetchAllMainCharactersPrevious, FetchAllMainCharacters)) &&
-            SaveStore::LoadAsItStands(FetchAllMainCharacters, lives)) {
+            !(hasBefore && SaveStore::IsCopyOfLastWritten(FetchAllMainCharactersPrevious, FetchAllMainCharacters))) {
+            // The list as it reads; else each of its lives that still reads whole on its own.
+            if (!SaveStore::LoadAsItStands(FetchAllMainCharacters, lives))
+                for (Ref<MainCharacter>& life :
+                     SaveStore::LoadEachAsItStands<Ref<MainCharacter>>(FetchAllMainCharacters))
+                    lives->AddToMainCharacters(std::move(life));
             std::erase_if(lives->MainCharacters(), std::not_fn(IsPlayable));
             isRestored = !lives->MainCharacters().empty();
         }

@@ -702,6 +702,12 @@ TEST(CharacterService, ADamagedListBringsItsLivesBackAsTheyWereLastListed)
              flipped("fetchAllmainCharacters", bertsName);
              ASSERT_TRUE(DataFolder::Remove("fetchAllmainCharacters_previous"));
          }},
+        {"the list cut in Bert's entry and the copy damaged",
+         [&] {
+             const std::string file = DataFolder::Read("fetchAllmainCharacters").value();
+             WriteBehind("fetchAllmainCharacters", file.substr(0, file.find(bertsName)));
+             flipped("fetchAllmainCharacters_previous", "");
+         }},
         {"the copy a save behind, as an earlier build kept it",
          [&] {
              flipped("fetchAllmainCharacters", bertsName);
