@@ -522,7 +522,6 @@ void BusinessLoadProductIntoItemPopupView::InitData()
 
 void BusinessLoadProductIntoItemPopupView::SetScrollView()
 {
-    Find("Empty").SetVisible(_productIngredientsToLoad.empty());
     Find("Batches").SetRows(engine::Count(_productIngredientsToLoad), [this](Widget row, int index) {
         const auto& batch = _productIngredientsToLoad.at(index);
         const std::string owner = static_cast<size_t>(index) < _productNames.size() ? _productNames[index] : "";

@@ -9,7 +9,6 @@ Sheet {
     footer: Button { objectName: "Load"; text: "Load" }
 
     DetailLine { objectName: "Loaded"; label: "Loaded now"; Layout.fillWidth: true }
-    Label { objectName: "Empty"; visible: false; Layout.fillWidth: true; muted: true; text: "You have no stock that fits this piece. Purchase ingredients for your product first." }
     Rows {
         objectName: "Batches"
 

@@ -176,6 +176,21 @@ TEST_F(EquipmentScreens, TheLoadPopupLoadsTheBatchTickedLast)
     EXPECT_EQ(oven->CurrentLoadedProductIngredient()->IngredientType(), second);
 }
 
+// A piece for which no stock fits shows an empty list and no line about it; loading asks for a choice.
+TEST_F(EquipmentScreens, TheLoadPopupWithoutFittingStockIsAnEmptyList)
+{
+    const auto oven = Buy("BakingOven_01");
+    OfficeItemActions::OpenLoadProduct(oven);
+    test::StepFrames(10);
+    ASSERT_NE(LoadPopup(), nullptr);
+    EXPECT_TRUE(LoadPopup()->Candidates().empty());
+    EXPECT_FALSE(test::Shows("You have no stock"));
+    EXPECT_FALSE(test::Tap("Batch0"));
+    ASSERT_TRUE(test::Tap("Load"));
+    test::StepFrames(20);
+    EXPECT_TRUE(test::Shows("Choose your product type."));
+}
+
 // Taking the batch off a machine greys its sign and hides the goods on it; the batch keeps its units in the stock.
 TEST_F(EquipmentScreens, RemovingTheLoadedBatchGreysTheSignAndKeepsItsUnits)
 {
