@@ -35,7 +35,7 @@ private:
         candidates = engine::Where(CharacterService::GET_MainCharacterData()->RelationshipsList(),
                                    [](const Person& person) { return person->IsAliveAndActive(); });
 
-        Root().Set("title", model.Title).SetImage(model.Icon);
+        Root().Set("title", model.Title()).SetImage(model.Icon());
         Find("Close").OnTap([this] { Owner().Destroy(); });
         Find("Confirm").OnTap([this] { ChangeOwnershipBtnClicked(); });
         Find("People").SetRows(engine::Count(candidates),
@@ -87,39 +87,77 @@ const InteractionRows houseRows(InteractionMenu::House, {{Gift, Open<&Interactio
 
 } // namespace
 
-AssetChangeOwnershipPopupController::AssetChangeOwnershipPopupController(const Ref<VehicleCar>& car)
-    : Model{car->Title(), IconOf(*car)}
+std::string AssetChangeOwnershipPopupModel::Title() const
 {
-    Model.ChangeOwnership = [car](const Person& owner) {
-        InteractionCarService::ExecuteInteraction_CarAsset_ChangeOwnershipCar(car, owner);
-    };
+    switch (OwnershipType) {
+    case AssetOwnershipType::Property:
+        return HouseAssetData ? fmt::format("{}, house # {}", HouseAssetData->Title(), HouseAssetData->HouseNumber())
+                              : std::string();
+    case AssetOwnershipType::Vehicle: return VehicleCarAssetData ? VehicleCarAssetData->Title() : std::string();
+    case AssetOwnershipType::Boat: return BoatAssetData ? BoatAssetData->Title() : std::string();
+    case AssetOwnershipType::Aircraft: return AircraftAssetData ? AircraftAssetData->Title() : std::string();
+    }
+    return {};
 }
+
+std::string AssetChangeOwnershipPopupModel::Icon() const
+{
+    switch (OwnershipType) {
+    case AssetOwnershipType::Property: return HouseAssetData ? IconOf(*HouseAssetData) : std::string();
+    case AssetOwnershipType::Vehicle: return VehicleCarAssetData ? IconOf(*VehicleCarAssetData) : std::string();
+    case AssetOwnershipType::Boat: return BoatAssetData ? IconOf(*BoatAssetData) : std::string();
+    case AssetOwnershipType::Aircraft: return AircraftAssetData ? IconOf(*AircraftAssetData) : std::string();
+    }
+    return {};
+}
+
+void AssetChangeOwnershipPopupModel::ChangeOwnership(const Person& owner) const
+{
+    switch (OwnershipType) {
+    case AssetOwnershipType::Property:
+        if (HouseAssetData)
+            InteractionHouseAssetService::ExecuteInteraction_HouseAsset_ChangeOwnershipProperty(HouseAssetData, owner);
+        return;
+    case AssetOwnershipType::Vehicle:
+        if (VehicleCarAssetData)
+            InteractionCarService::ExecuteInteraction_CarAsset_ChangeOwnershipCar(VehicleCarAssetData, owner);
+        return;
+    case AssetOwnershipType::Boat:
+        if (BoatAssetData) {
+            New<InteractionBoatChangeOwnership>(BoatAssetData)->ExecuteInteractionWith(owner);
+            engine::Log("Change ownership of boat");
+        }
+        return;
+    case AssetOwnershipType::Aircraft:
+        if (AircraftAssetData) {
+            New<InteractionAircraftChangeOwnership>(AircraftAssetData)->ExecuteInteractionWith(owner);
+            engine::Log("Change ownership of aircraft");
+        }
+        return;
+    }
+}
+
+AssetChangeOwnershipPopupController::AssetChangeOwnershipPopupController(AssetOwnershipType ownershipType,
+                                                                         Ref<HouseData> house, Ref<VehicleCar> car,
+                                                                         Ref<Boat> boat, Ref<Aircraft> aircraft)
+    : Model{ownershipType, std::move(house), std::move(car), std::move(boat), std::move(aircraft)}
+{}
+
+AssetChangeOwnershipPopupController::AssetChangeOwnershipPopupController(const Ref<VehicleCar>& car)
+    : AssetChangeOwnershipPopupController(AssetOwnershipType::Vehicle, nullptr, car, nullptr, nullptr)
+{}
 
 AssetChangeOwnershipPopupController::AssetChangeOwnershipPopupController(const Ref<Boat>& boat)
-    : Model{boat->Title(), IconOf(*boat)}
-{
-    Model.ChangeOwnership = [boat](const Person& owner) {
-        New<InteractionBoatChangeOwnership>(boat)->ExecuteInteractionWith(owner);
-        engine::Log("Change ownership of boat");
-    };
-}
+    : AssetChangeOwnershipPopupController(AssetOwnershipType::Boat, nullptr, nullptr, boat, nullptr)
+{}
 
 AssetChangeOwnershipPopupController::AssetChangeOwnershipPopupController(const Ref<Aircraft>& aircraft)
-    : Model{aircraft->Title(), IconOf(*aircraft)}
-{
-    Model.ChangeOwnership = [aircraft](const Person& owner) {
-        New<InteractionAircraftChangeOwnership>(aircraft)->ExecuteInteractionWith(owner);
-        engine::Log("Change ownership of aircraft");
-    };
-}
+    : AssetChangeOwnershipPopupController(AssetOwnershipType::Aircraft, nullptr, nullptr, nullptr, aircraft)
+{}
 
 AssetChangeOwnershipPopupController::AssetChangeOwnershipPopupController(const Ref<HouseData>& house)
-    : Model{fmt::format("{}, house # {}", house->Title(), house->HouseNumber()), IconOf(*house)}
-{
-    Model.ChangeOwnership = [house](const Person& owner) {
-        InteractionHouseAssetService::ExecuteInteraction_HouseAsset_ChangeOwnershipProperty(house, owner);
-    };
-}
+    : AssetChangeOwnershipPopupController(AssetOwnershipType::Property, house, nullptr, nullptr, nullptr)
+{}
 
 void AssetChangeOwnershipPopupController::SetupControllerAndSpawnView() const
 {

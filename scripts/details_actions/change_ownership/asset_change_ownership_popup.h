@@ -1,8 +1,8 @@
 #pragma once
 
+#include "engine/core/named_enum.h"
 #include "scripts/foundation/common.h"
 
-#include <functional>
 #include <string>
 
 namespace TOVRENNA_FILES::Scripts {
@@ -13,19 +13,32 @@ class HouseData;
 class TovrennaCharacter;
 class VehicleCar;
 
+NAMED_ENUM(AssetOwnershipType, Vehicle, Boat, Aircraft, Property);
+
+// The asset to give away: only the one of its kind is set.
 struct AssetChangeOwnershipPopupModel {
     static constexpr const char* ViewPrefabPath = "Prefabs/UI/UIPopupPrefabs/AssetChangeOwnershipPopup";
 
-    std::string Title;
-    std::string Icon;
+    AssetOwnershipType OwnershipType = AssetOwnershipType::Vehicle;
+    Ref<HouseData> HouseAssetData;
+    Ref<VehicleCar> VehicleCarAssetData;
+    Ref<Boat> BoatAssetData;
+    Ref<Aircraft> AircraftAssetData;
 
-    // Asks for confirmation, hands the asset over and then raises AssetChangeOwnershipPopup_OnClose.
-    std::function<void(const Ref<TovrennaCharacter>& newOwner)> ChangeOwnership;
+    // A house as "Title, house # N", any other asset by its title; empty without the asset.
+    std::string Title() const;
+    std::string Icon() const;
+
+    // Asks for confirmation, hands the asset over and then raises AssetChangeOwnershipPopup_OnClose; nothing when
+    // the model lacks the asset of its kind.
+    void ChangeOwnership(const Ref<TovrennaCharacter>& newOwner) const;
 };
 
 // Lets the player choose who is given an asset. The popup stays open until the gift is made.
 class AssetChangeOwnershipPopupController {
 public:
+    AssetChangeOwnershipPopupController(AssetOwnershipType ownershipType, Ref<HouseData> house, Ref<VehicleCar> car,
+                                        Ref<Boat> boat, Ref<Aircraft> aircraft);
     explicit AssetChangeOwnershipPopupController(const Ref<VehicleCar>& car);
     explicit AssetChangeOwnershipPopupController(const Ref<Boat>& boat);
     explicit AssetChangeOwnershipPopupController(const Ref<Aircraft>& aircraft);

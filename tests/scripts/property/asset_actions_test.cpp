@@ -844,6 +844,30 @@ TEST(AssetActions, TheNewOwnerIsPickedByATickAndLogged)
     EXPECT_TRUE(test::Shows("Change Asset Ownership"));
 }
 
+// A house is titled with its number; a model of one kind that holds no asset of that kind gives nothing away and
+// the chooser stays open.
+TEST(AssetActions, TheChooserIsTitledByItsAssetAndGivesNothingWithoutOne)
+{
+    GivenLife(30);
+    const auto pal = RelationAged(30, RelationshipType::Aunt);
+    const auto villa = ArrangeHouse("Beach Villa", PropertyOwnerType::Own);
+    villa->SetHouseNumber(3);
+    EXPECT_EQ(AssetChangeOwnershipPopupController(villa).Model.Title(), "Beach Villa, house # 3");
+    const auto boat = ArrangeBoat("X2");
+    EXPECT_EQ(AssetChangeOwnershipPopupController(boat).Model.Title(), boat->Title());
+
+    AssetChangeOwnershipPopupController(AssetOwnershipType::Boat, villa, nullptr, nullptr, nullptr)
+        .SetupControllerAndSpawnView();
+    test::StepSeconds(0.5f);
+    const std::string entry = fmt::format("{} {} (Aunt)", pal->FirstName(), pal->LastName());
+    ASSERT_TRUE(test::TapText(entry));
+    ASSERT_TRUE(test::Tap("Confirm"));
+    test::StepSeconds(0.5f);
+    EXPECT_FALSE(test::Shows("Change Asset Ownership"));
+    EXPECT_FALSE(test::Shows("Change Property Ownership"));
+    EXPECT_TRUE(test::Shows("Who should own it?")) << "the chooser stays open";
+}
+
 // The last year of a mortgage costs only what is still owed; the deeds come in the year after.
 TEST(AssetActions, TheLastMortgageYearCostsOnlyWhatIsOwed)
 {
