@@ -1,4 +1,5 @@
 #include "engine/scene/world.h"
+#include "engine/ui/inspector.h"
 #include "scripts/acting/ui/actor_list_views.h"
 #include "scripts/foundation/globals.h"
 #include "scripts/main_screen/main_screen_view.h"
@@ -7,6 +8,7 @@
 #include "tests/support/screens.h"
 
 #include <functional>
+#include <tuple>
 
 namespace TOVRENNA_FILES::Scripts {
 namespace {
@@ -38,6 +40,30 @@ TEST(CareerLists, AClosedListFadesOutLowersTheStackAndEmptiesTheReturnHistory)
         EXPECT_EQ(views(), 0u);
         EXPECT_EQ(Globals().INDEX_SORT_ORDER_CANVAS_VIEW, stacked - 1);
         EXPECT_FALSE(MainScreenView::Instance()->Find("Return").IsVisible());
+    }
+}
+
+// A career list with nothing in it shows its frame alone: the cell template goes and no line says that it is empty.
+TEST(CareerLists, AnEmptyListShowsNoCellAndNoWordOfBeingEmpty)
+{
+    const std::tuple<const char*, std::function<void()>, const char*> lists[] = {
+        {"music catalog", [] { MusicianMusicCatalogListController().SetupControllerAndSpawnView(); }, "Music Catalog"},
+        {"music awards", [] { MusicianMusicAwardsListController().SetupControllerAndSpawnView(); }, "Music Awards"},
+        {"charts", [] { MusicianChartsListController().SetupControllerAndSpawnView(); }, "Charts"},
+        {"acting awards", [] { ActorActingAwardsListController().SetupControllerAndSpawnView(); }, "Awards"},
+        {"acting portfolio", [] { ActorActingPortfolioListController().SetupControllerAndSpawnView(); },
+         "Acting Portfolio"},
+    };
+    for (const auto& [name, open, title] : lists) {
+        SCOPED_TRACE(name);
+        GivenLife(20);
+        open();
+        test::StepSeconds(0.5f);
+        std::vector<std::string> shown;
+        for (const auto& text : engine::Inspector::Texts())
+            if (!text.text.empty())
+                shown.push_back(text.text);
+        EXPECT_EQ(shown, std::vector<std::string>{title});
     }
 }
 

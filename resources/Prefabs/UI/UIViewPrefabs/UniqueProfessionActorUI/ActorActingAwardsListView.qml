@@ -5,7 +5,6 @@ Screen {
 
     List {
         objectName: "Awards"
-        emptyText: "You have not won an acting award yet."
 
         ListRow {
             objectName: "Award"

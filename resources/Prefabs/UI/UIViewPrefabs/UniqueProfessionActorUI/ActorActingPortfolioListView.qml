@@ -5,7 +5,6 @@ Screen {
 
     List {
         objectName: "Projects"
-        emptyText: "You have not finished an acting project yet."
 
         ListRow {
             objectName: "Project"

@@ -5,7 +5,6 @@ Screen {
 
     List {
         objectName: "Charts"
-        emptyText: "None of your recordings is in the charts."
 
         ListRow { objectName: "Chart" }
     }

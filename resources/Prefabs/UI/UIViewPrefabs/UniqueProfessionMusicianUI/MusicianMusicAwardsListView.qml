@@ -5,7 +5,6 @@ Screen {
 
     List {
         objectName: "Awards"
-        emptyText: "You don't have any awards yet."
 
         ListRow {
             objectName: "Award"

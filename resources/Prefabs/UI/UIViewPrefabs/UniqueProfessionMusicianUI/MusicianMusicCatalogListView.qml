@@ -5,7 +5,6 @@ Screen {
 
     List {
         objectName: "Recordings"
-        emptyText: "You don't have any released recordings yet."
 
         ListRow {
             objectName: "Recording"
