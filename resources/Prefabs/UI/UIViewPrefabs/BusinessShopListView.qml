@@ -7,7 +7,6 @@ Screen {
 
     List {
         objectName: "Items"
-        emptyText: "Nothing of this kind is for sale."
         spacing: Theme.gap
 
         Card {

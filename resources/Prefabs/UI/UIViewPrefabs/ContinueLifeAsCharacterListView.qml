@@ -7,7 +7,6 @@ Screen {
 
     List {
         objectName: "Heirs"
-        emptyText: "There is no child or grandchild to carry on. Close this list to start a new life, or undo the death."
 
         ListRow {
             round: true

@@ -12,7 +12,6 @@ Screen {
     }
     List {
         objectName: "Items"
-        emptyText: "There is no one in your company's ranks."
         spacing: Theme.gap
 
         WarlordListRow {}

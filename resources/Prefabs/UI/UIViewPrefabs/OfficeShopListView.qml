@@ -16,7 +16,6 @@ Screen {
     }
     List {
         objectName: "Places"
-        emptyText: "No premises are to let just now."
         spacing: 12
 
         Card {

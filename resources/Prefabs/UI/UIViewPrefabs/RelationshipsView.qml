@@ -10,7 +10,6 @@ Screen {
     }
     List {
         objectName: "People"
-        emptyText: "There is nobody here."
 
         RelationshipEntry {}
     }

@@ -18,7 +18,6 @@ Screen {
     }
     List {
         objectName: "Offers"
-        emptyText: "Nothing is for sale here today."
         spacing: 12
 
         Card {

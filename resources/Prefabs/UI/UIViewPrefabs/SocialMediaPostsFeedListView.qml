@@ -5,7 +5,6 @@ Screen {
 
     List {
         objectName: "Posts"
-        emptyText: "Nothing posted here yet."
 
         ListRow { objectName: "Post" }
     }

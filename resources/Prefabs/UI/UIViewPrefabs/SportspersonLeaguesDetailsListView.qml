@@ -5,7 +5,6 @@ Screen {
 
     List {
         objectName: "Teams"
-        emptyText: "No teams play in this league."
 
         ListRow {
             objectName: "Team"
