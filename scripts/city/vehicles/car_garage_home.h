@@ -25,14 +25,6 @@ public:
     // The town's camera, which follows the car taken out.
     Handle<engine::Object> virtualCam;
 
-    // Where a car of that house is set down, and which way it faces; at the kerb of the street nearest the player when
-    // no house has the number.
-    static std::pair<engine::Vec3, engine::Quat> SpawnCarNearHouse(int houseNumber);
-
-    // The player stands at the door of the building with that number, which the map marks as home; a number that no
-    // building carries changes nothing.
-    static void SpawnMainCharacterNearHouse(int houseNumber, engine::Object& playerCharacterObj);
-
     // The owned car of that model; none when no car of the life has it.
     static Ref<VehicleCar> OwnedCar(std::string_view prefabName);
 

@@ -34,6 +34,7 @@
 #include "scripts/foundation/content/load_json_service.h"
 #include "scripts/foundation/content/save_load_character_json.h"
 #include "scripts/foundation/probability_and_randomizer_service.h"
+#include "scripts/property/city_houses_manager.h"
 #include "scripts/property/house_unit.h"
 #include "scripts/property/records/vehicles.h"
 
@@ -634,10 +635,10 @@ TEST(CarGarageHome, ThePlayerIsPutAtTheDoorOfTheHomesBuilding)
     flats.Add<HouseUnit>(std::vector<int>{6, 7, 8}, HouseUnit::ApartmentType::Bedroom_1_3);
     Object& figure = street.player->Owner();
     figure.SetPosition({0, 0, 5});
-    CarGarageHome::SpawnMainCharacterNearHouse(9, figure);
+    CityHousesManager::SpawnMainCharacterNearHouse(9, figure);
     EXPECT_EQ(figure.Position(), Vec3(0, 0, 5));
     EXPECT_FALSE(map.HasItem(flats));
-    CarGarageHome::SpawnMainCharacterNearHouse(7, figure);
+    CityHousesManager::SpawnMainCharacterNearHouse(7, figure);
     EXPECT_LT(glm::distance(figure.Position(), Vec3(32, 0, 0)), 1e-3f);
     EXPECT_TRUE(map.HasItem(flats));
 }
@@ -658,7 +659,7 @@ TEST(CarGarageHome, EveryHomesNumberHasItsBuildingInTheTown)
             ++buildings[number];
     for (const int number : numbers) {
         EXPECT_EQ(buildings[number], 1) << number;
-        const auto [position, rotation] = CarGarageHome::SpawnCarNearHouse(number);
+        const auto [position, rotation] = CityHousesManager::SpawnCarNearHouse(number);
         EXPECT_GT(glm::length(position), 20.f) << number << " is set down by its building, not at the street's kerb";
     }
     EXPECT_EQ(buildings.size(), numbers.size()) << "no building carries a number that no home is given";
