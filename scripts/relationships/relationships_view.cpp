@@ -143,6 +143,8 @@ void OpenPetShops()
 void RelationshipsView::Awake()
 {
     BaseInitialize();
+    // The Return button knows the list and its kind by the ending of its name.
+    Owner().SetName(fmt::format("{}_{}", Owner().Name(), engine::NameOf(controller.Model.ViewType)));
     Root().Set("title", controller.Title());
     Find("Close").OnTap([this] { CloseBtnClicked(); });
     SetupShareButton(Find("Share"));
@@ -157,8 +159,7 @@ void RelationshipsView::Awake()
 void RelationshipsView::Start()
 {
     GameManager::AddToUIViewsToShowFromReturnBtn(
-        {fmt::format("{}_{}", Owner().Name(), engine::NameOf(controller.Model.ViewType)),
-         [again = controller] { again.SetupControllerAndSpawnView(); }});
+        {Owner().Name(), [again = controller] { again.SetupControllerAndSpawnView(); }});
 }
 
 void RelationshipsView::SetupTopSwitch(bool showsPeople) const
