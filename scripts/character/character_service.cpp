@@ -1,5 +1,6 @@
 #include "scripts/character/character_service.h"
 
+#include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "engine/core/run_wide.h"
 #include "engine/core/text.h"
@@ -23,11 +24,12 @@ namespace {
 using engine::SaveStore;
 using namespace SharedConstants::SavedKeyString;
 
-// Rules save the life as they change it, often many times in one tap. The file is written once, when the frame ends,
-// or before another life is made current, or as the run shuts down.
+// Rules save the life as they change it, often many times in one tap. The file is composed once, a few frames after the
+// first change, or before another life is made current, or as the run shuts down.
 struct CurrentLife {
     Ref<MainCharacter> MainCharacterData = New<MainCharacter>();
     bool isSaveDue = false;
+    int64_t saveAskedInFrame = 0;
     // The main file holds this life as it is, but for changes that wait in isSaveDue.
     bool isFileOfLife = false;
     // The life made current could not be written, on a full disk say: it is played as it is here, its saves are
@@ -169,10 +171,19 @@ void SaveIfDue()
         engine::Log("SAVE FUNCTION HAPPENED");
 }
 
+// Composing a large life is the heaviest part of a tap. The frame that answers the finger, and the one after, in which
+// the year's popup is made behind its transparent fade, do not carry it: the life is composed at the end of the frame
+// after those, about 33 ms after the tap. A kill in between finds the life one tap behind, as a kill while the writer
+// writes does.
+constexpr int64_t FramesBeforeSave = CharacterService::FramesBeforeSave;
+
 // Once a life has been replaced, deleted or has ended, the files of its people go with it, when the frame ends and
 // what replaced it is written.
 void SaveAndSweep()
 {
+    const CurrentLife& due = engine::RunWide<CurrentLife>();
+    if (due.isSaveDue && engine::Clock::FrameCount() - due.saveAskedInFrame < FramesBeforeSave)
+        return;
     SaveIfDue();
     CurrentLife& current = engine::RunWide<CurrentLife>();
     if (!std::exchange(current.isSweepDue, false))
@@ -233,7 +244,9 @@ void CharacterService::SaveMainCharacterDataToFileFirstTime()
 
 void CharacterService::SaveMainCharacterDataToFile()
 {
-    engine::RunWide<CurrentLife>().isSaveDue = true;
+    CurrentLife& current = engine::RunWide<CurrentLife>();
+    if (!std::exchange(current.isSaveDue, true))
+        current.saveAskedInFrame = engine::Clock::FrameCount();
     WatchFrames();
 }
 

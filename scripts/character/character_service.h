@@ -14,7 +14,9 @@ public:
     // Only the first-time save creates the file. The other two never write a placeholder over a real life.
     static bool HasSavedLife();
     static void SaveMainCharacterDataToFileFirstTime();
-    // The life is written when the frame ends, once however often it was asked for.
+    // The life is written once however often it was asked for, at the end of the frame FramesBeforeSave frames after
+    // the first ask: a tap's own frame and the one after it do not compose it.
+    static constexpr int64_t FramesBeforeSave = 3;
     static void SaveMainCharacterDataToFile();
     static void SaveMainCharacterDataPreviousYear();
 

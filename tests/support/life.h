@@ -6,12 +6,12 @@
 
 namespace TOVRENNA_FILES::Scripts {
 
-// Starts the game on the main screen of a whole life of that age, with nothing open and no popup waiting.
+// Starts the game on the main screen of a whole life of that age, with nothing open, no popup and no save waiting.
 inline Ref<MainCharacter> GivenLife(int age = 0, GenderType gender = GenderType::Male)
 {
     StartGame();
     ArrangeLife(age, gender);
-    test::StepFrames(2);
+    test::StepFrames(CharacterService::FramesBeforeSave);
     return CharacterService::GET_MainCharacterData();
 }
 

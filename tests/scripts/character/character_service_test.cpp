@@ -55,7 +55,7 @@ TEST(CharacterService, ANamelessLifeIsNeverSavedOverARealOneAndTheLogSaysWhatWas
     PlayerAged(20);
     CharacterService::SaveMainCharacterDataToFileFirstTime();
     CharacterService::SaveMainCharacterDataToFile();
-    test::StepFrames();
+    test::StepFrames(CharacterService::FramesBeforeSave);
     CharacterService::GET_MainCharacterData()->CharacterPersonalData()->SetFirstName("");
     CharacterService::SaveMainCharacterDataToFile();
     CharacterService::SaveMainCharacterDataPreviousYear();
@@ -74,7 +74,8 @@ int SavedAge()
     return engine::SaveStore::Load<Ref<MainCharacter>>("maincharacterkey")->Age();
 }
 
-TEST(CharacterService, TheSavesOfAFrameWriteTheLifeOnceAsItEndsOrAsTheRunShutsDown)
+// The frame that answers a tap, and the one after it, do not compose the life: it is written in the frame after them.
+TEST(CharacterService, TheSavesOfATapWriteTheLifeOnceTwoFramesAfterItOrAsTheRunShutsDown)
 {
     int writes = 0;
     engine::SetLogSink([&](std::string_view line) { writes += line == "SAVE FUNCTION HAPPENED"; });
@@ -84,8 +85,11 @@ TEST(CharacterService, TheSavesOfAFrameWriteTheLifeOnceAsItEndsOrAsTheRunShutsDo
         CharacterService::AgeUpCharacter(player);
         CharacterService::SaveMainCharacterDataToFile();
     }
+    test::StepFrames(CharacterService::FramesBeforeSave - 1);
+    engine::SaveStore::Flush();
     EXPECT_EQ(SavedAge(), 20);
-    test::StepFrames();
+    EXPECT_EQ(writes, 0);
+    test::StepFrames(1);
     EXPECT_EQ(SavedAge(), 23);
     EXPECT_EQ(writes, 1);
 
@@ -124,7 +128,7 @@ TEST(CharacterService, ASaveWaitsForTheLastWriteOfTheLifeSoTheFileIsNeverTwoSave
     for (int year = 0; year < 2; ++year) {
         CharacterService::AgeUpCharacter(player);
         CharacterService::SaveMainCharacterDataToFile();
-        test::StepFrames();
+        test::StepFrames(CharacterService::FramesBeforeSave);
     }
     const int age = onDisk();
     writerFreed.join();
@@ -151,7 +155,7 @@ TEST(CharacterService, TheYearBeforeIsTheLifeAsTheYearBegan)
     CharacterService::SaveMainCharacterDataPreviousYear();
     CharacterService::AgeUpCharacter(player);
     CharacterService::SaveMainCharacterDataToFile();
-    test::StepFrames();
+    test::StepFrames(CharacterService::FramesBeforeSave);
     EXPECT_EQ(PreviousAge(), 21);
     EXPECT_EQ(SavedAge(), 22);
     EXPECT_EQ(writes, 2);
@@ -161,7 +165,7 @@ TEST(CharacterService, TheYearBeforeIsTheLifeAsTheYearBegan)
         CharacterService::SaveMainCharacterDataPreviousYear();
         CharacterService::AgeUpCharacter(player);
         CharacterService::SaveMainCharacterDataToFile();
-        test::StepFrames();
+        test::StepFrames(CharacterService::FramesBeforeSave);
     }
     EXPECT_EQ(writes, 5);
     EXPECT_EQ(PreviousAge(), 24);
@@ -301,7 +305,7 @@ TEST(CharacterService, ADamagedLifeGoesOnFromTheYearBefore)
     CharacterService::SaveMainCharacterDataPreviousYear();
     CharacterService::AgeUpCharacter(player);
     CharacterService::SaveMainCharacterDataToFile();
-    test::StepFrames();
+    test::StepFrames(CharacterService::FramesBeforeSave);
     Damage("maincharacterkey", "\"Tom\"", "null");
 
     EXPECT_TRUE(CharacterService::LoadMainCharacterDataFromFile(true));
@@ -325,7 +329,7 @@ TEST(CharacterService, ALifeWithoutItsCheckGoesOnFromTheYearBeforeOrOpensAsItRea
     CharacterService::SaveMainCharacterDataPreviousYear();
     CharacterService::AgeUpCharacter(player);
     CharacterService::SaveMainCharacterDataToFile();
-    test::StepFrames();
+    test::StepFrames(CharacterService::FramesBeforeSave);
     DataFolder::Flush();
     const std::string yearBefore = DataFolder::Read("maincharacterkey_previous").value();
     Damage("maincharacterkey", "\"Tom\"", "\"Tim\"");

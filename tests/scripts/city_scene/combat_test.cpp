@@ -527,16 +527,16 @@ TEST_F(Combat, AWoundTakenInTownIsInTheSavedLifeAtTheEndOfItsFrame)
     PlayerCharacter& player = Player();
     RagdollOnOff::Equip(player.Owner());
     CharacterService::SaveMainCharacterDataToFileFirstTime();
-    test::StepFrames();
+    test::StepFrames(CharacterService::FramesBeforeSave);
     ASSERT_EQ(savedHealth(), 100);
 
     player.Owner().Get<RagdollOnOff>()->AddDamageToMainPlayer(30);
-    test::StepFrames();
+    test::StepFrames(CharacterService::FramesBeforeSave);
     EXPECT_EQ(PlayerStats()->Health(), 70);
     EXPECT_EQ(savedHealth(), 70);
 
     player.Machine().Health_OnDamaged();
-    test::StepFrames();
+    test::StepFrames(CharacterService::FramesBeforeSave);
     ASSERT_GT(player.Machine().TakenDamage, 0);
     EXPECT_EQ(savedHealth(), 70 - player.Machine().TakenDamage);
     ASSERT_TRUE(CharacterService::LoadMainCharacterDataFromFile(false));

@@ -294,7 +294,7 @@ TEST_F(Happenings, EmployeeCandidatesAreMadeOfTheirKindAndTheLifeIsSavedWithThem
             EXPECT_EQ(person->BusinessEmployeeData()->EmployeeType(), BusinessEmployeeType::Cashier);
         }
         // What the life held at the call is what its file holds by the end of the frame.
-        test::StepFrames();
+        test::StepFrames(CharacterService::FramesBeforeSave);
         engine::SaveStore::Flush();
         Ref<MainCharacter> saved;
         engine::SaveStore::TryLoad(SharedConstants::SavedKeyString::MainCharacterKey, saved);

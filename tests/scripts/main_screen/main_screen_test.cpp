@@ -435,7 +435,7 @@ TEST(YearLoop, AYearIsSavedAndTheOneBeforeKept)
     EXPECT_FALSE(OnMainScreen("Live").IsEnabled());
     EXPECT_EQ(OnMainScreen("Age").Text(), "19");
     EXPECT_TRUE(CharacterPreconditionService::CheckIfHasPrecondition(Life(), PreconditionRequiredType::Cond_beAdult));
-    StepFrames();
+    StepFrames(CharacterService::FramesBeforeSave);
     EXPECT_EQ(engine::SaveStore::Load<Ref<MainCharacter>>(MainCharacterKey)->Age(), 19);
     EXPECT_EQ(engine::SaveStore::Load<Ref<MainCharacter>>(MainCharacterPreviousYearKey)->Age(), 18);
 }

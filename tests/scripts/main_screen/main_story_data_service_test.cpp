@@ -22,7 +22,7 @@ TEST(StoryLog, LinesHangUnderOneEntryAndAreSavedOnlyWhenAsked)
                                                 [&](const auto& line) { shown.push_back(line->Text()); });
     MainStoryDataService::AddTextToStoryWhenSwitchLife(3, "I fell.", "clear", false);
     MainStoryDataService::AddTextToStoryline("I got up.", "clear", true);
-    test::StepFrames();
+    test::StepFrames(CharacterService::FramesBeforeSave);
     MainStoryDataService::AddTextToStoryline("I forgot.", "clear", false);
     EXPECT_THAT(shown, testing::ElementsAre("I fell.", "I got up.", "I forgot."));
 

@@ -324,12 +324,12 @@ TEST(Family, AnOldLifeLoadsToTheSameBytesAndMemoryStaysFlat)
 {
     Household{};
     QueuesDispatcher::ClearMainPopupQueue();
-    test::StepFrames();
+    test::StepFrames(CharacterService::FramesBeforeSave);
     const std::string bytes = SavedBytes();
     const size_t oneLife = engine::Record::AllRecords().size();
     for (int load = 0; load < 1000; ++load) {
         ASSERT_TRUE(CharacterService::LoadMainCharacterDataFromFile(false));
-        test::StepFrames();
+        test::StepFrames(CharacterService::FramesBeforeSave);
         ASSERT_LT(engine::Record::AllRecords().size(), 3 * oneLife + 2500);
     }
     EXPECT_EQ(SavedBytes(), bytes);
