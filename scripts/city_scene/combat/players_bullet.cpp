@@ -98,14 +98,10 @@ void PlayersBullet::Update()
         Owner().Destroy();
 }
 
-// A hit is a burst of sparks where the bullet stops, and a fall; nothing bleeds.
+// What the bullet meets ends its flight; only a fighter is hurt by it, and nothing is left where it stopped.
 void PlayersBullet::Touch(Object& other)
 {
     _collided = true;
-    // The sparks stay where the bullet stopped, whatever its shooter does next.
-    Object* place = shooter && shooter.Get() == Owner().Parent() ? shooter->Parent() : Owner().Parent();
-    if (Object* sparks = engine::Prefab::Spawn(HitSparksPath, place))
-        sparks->SetPosition(Owner().Position());
     Object* body = &other;
     while (body && !body->Get<RagdollOnOff>() && !body->Get<CombatAgent>())
         body = body->Parent();

@@ -12,7 +12,6 @@ class ShootingAIScript;
 class PlayersBullet : public engine::Component {
 public:
     static constexpr const char* TemplatePath = "Prefabs/Weapons/PlayersBullet";
-    static constexpr const char* HitSparksPath = "Prefabs/Weapons/HitSparks";
     static constexpr float Speed = 70;
     static constexpr float LifeSeconds = 1;
 

@@ -358,15 +358,18 @@ TEST_F(Combat, ABulletWithoutATargetFliesStraightForASecond)
     EXPECT_FALSE(flying);
 }
 
+// What the bullet meets only ends its flight: it leaves nothing behind where it stopped.
 TEST_F(Combat, ABulletStopsAtAWallAndHurtsNoOneBehindIt)
 {
     Block({0, 1, 2}, {3, 2, 0.3f});
     NPCCharacter& npc = Fighter({0, 0, 4});
     Object& shooter = Marker({0, 0, 0});
+    const int before = engine::World::ObjectCount();
     const Handle<Object> flying = PlayersBullet::Fire({0, 1.2f, 0}, shooter, &npc.Owner()).Owner();
-    StepSeconds(0.5f);
+    StepSeconds(0.2f);
     EXPECT_FALSE(flying);
     EXPECT_EQ(AgentOf(npc).currentHealth, 100);
+    EXPECT_EQ(engine::World::ObjectCount(), before);
 }
 
 // A fighter switched off comes back after the whole seconds asked, and not before.
