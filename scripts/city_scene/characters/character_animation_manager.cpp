@@ -95,7 +95,11 @@ Routine CharacterAnimationManager::ExecuteAnimation(Handle<Object> obj, Characte
     currentType = type;
     const LeaningPose* pose = std::ranges::find(LeaningPoses, type, &LeaningPose::type);
     if (pose == std::end(LeaningPoses)) {
-        poseBool = TakeStance(type);
+        const std::string_view stance = TakeStance(type);
+        // Until the pistol stance has settled, standing up still lets go of the pose it was taken from.
+        if (type == ShootingPistolState)
+            co_await engine::Seconds(1.5f);
+        poseBool = stance;
         co_return;
     }
 

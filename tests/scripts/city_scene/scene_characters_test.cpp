@@ -24,6 +24,7 @@
 #include "scripts/city_scene/state_machine/patrol_path.h"
 #include "scripts/city_scene/state_machine/pet_character_state_machine.h"
 #include "scripts/city_scene/state_machine/player_character_state_machine.h"
+#include "scripts/foundation/animation_constants.h"
 #include "scripts/popups/cutscene_popup.h"
 #include "scripts/popups/main_popup/main_popup_controller.h"
 #include "tests/scripts/city_scene/scene_fixture.h"
@@ -471,6 +472,28 @@ TEST_F(SceneCharacters, SitOnASeatUntilThePlayerMovesOn)
     EXPECT_FALSE(bar.IsActivated());
     EXPECT_EQ(Playing(player), "Locomotion");
     EXPECT_TRUE(sofa.Get<engine::Collider>()->IsEnabled());
+}
+
+// The pistol stance holds on to the seat's pose for a second and a half before it lets it go: standing up in that
+// time still ends the sitting, and only after it does a stand-up leave the pose alone.
+TEST_F(SceneCharacters, ThePistolStanceForgetsTheSeatsPoseOnlyAfterASecondAndAHalf)
+{
+    OpenScene("Town");
+    PlayerCharacter& player = Player();
+    Object& sofa = Block({2, 0.2f, 0}, {1, 0.4f, 1});
+    Marker({2, 0, 0.2f}, &sofa);
+    CharacterAnimationManager& animation = *player.CharacterAnimation;
+    const engine::Animator& animator = *animation.GetAnimator();
+    using AnimationConstants::AnimationParameterHashName::BoolSitting;
+    for (const float wait : {1.0f, 2.0f}) {
+        animation.StartAnimationSeq(sofa, CharacterAnimationType::Sitting);
+        StepSeconds(0.5f);
+        ASSERT_TRUE(animator.GetBool(BoolSitting));
+        animation.StartAnimationSeq(player.Owner(), CharacterAnimationType::ShootingPistolState);
+        StepSeconds(wait);
+        animation.MakeImmediateStandUp();
+        EXPECT_EQ(animator.GetBool(BoolSitting), wait > 1.5f) << wait;
+    }
 }
 
 TEST_F(SceneCharacters, SpeechComesAndGoesOnTime)
