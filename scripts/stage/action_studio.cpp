@@ -21,6 +21,7 @@
 #include "scripts/city_scene/characters/player_character.h"
 #include "scripts/city_scene/combat/character_labels.h"
 #include "scripts/city_scene/combat/fight_manager.h"
+#include "scripts/city_scene/interaction/interaction_object.h"
 #include "scripts/city_scene/state_machine/npc_character_state_machine.h"
 #include "scripts/city_scene/state_machine/player_character_state_machine.h"
 #include "scripts/details_actions/details/dynamic_details_actions_view.h"
@@ -954,6 +955,9 @@ void ActionStudio::RefreshSubEvents(NPCCharacter& npc)
         npc.Machine().RefreshSubEvents(*_playerChar->OpponentsAnimationEventReceiver);
     }
     npc.Machine().SetDoesHaveToChase(true);
+    // Elsewhere on the stage people offer nothing; an opponent is there to be reached.
+    if (auto* reach = npc.Owner().GetInChildren<InteractionObject>())
+        reach->SetInteractingIsActive(true);
     npc.ToggleOutlineShader(true);
     npc.SetOutlineShaderColorToRed();
 }

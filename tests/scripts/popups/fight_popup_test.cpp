@@ -1,6 +1,7 @@
 #include "scripts/city_scene/characters/npc_character.h"
 #include "scripts/city_scene/characters/player_character.h"
 #include "scripts/city_scene/combat/fight_manager.h"
+#include "scripts/city_scene/interaction/interaction_object.h"
 #include "scripts/city_scene/state_machine/npc_character_state_machine.h"
 #include "scripts/city_scene/state_machine/player_character_state_machine.h"
 #include "scripts/popups/life_events/fight_scenario.h"
@@ -50,6 +51,10 @@ TEST_F(FightPopup, TheFightPlaysOutInThePopupAndItsResultFollows)
     Challenge();
     QueuesDispatcher::EnqueueMainPopupQueue(MainPopup::Create({.title = "Later", .text = "Another day."}, {{"Fine"}}));
     ASSERT_TRUE(studio->IsShowingScene());
+    // The opponent offers itself to the player within reach, as the fight needs.
+    const NPCCharacter* opponent = studio->GetNPCCharacter();
+    ASSERT_TRUE(opponent);
+    EXPECT_TRUE(opponent->Owner().GetInChildren<InteractionObject>()->IsInteractingActive());
     EXPECT_TRUE(Press("Answer1"));
 
     ASSERT_TRUE(Popup());
