@@ -171,7 +171,10 @@ void ShootingAIScriptExtension::ReloadAnimator(engine::Object& character, const 
         return;
     AnimationProfile& own = agent->animations;
 
-    for (const auto& [name, slot] : profile.slots) {
+    // Every slot is the profile's, an empty one included.
+    for (const std::string& name : AnimationProfile::SlotNames()) {
+        const auto given = profile.slots.find(name);
+        const AnimationClipSlot slot = given == profile.slots.end() ? AnimationClipSlot() : given->second;
         AnimationClipSlot& into = own.slots[name];
         into.clip = slot.clip;
         if (!name.starts_with("Ranged Death"))

@@ -38,10 +38,12 @@ TEST(AnimationProfile, ReloadingFillsNumberedSlotsFromTheListsAndKeepsWhatTheFig
     own.slots["Ranged Death 2"] = {"Old Fall", 0.7f};
     own.counts[AnimationFamily::Hit] = 3;
     own.lists[AnimationFamily::Hit] = Clips("Old Hit", 3);
+    own.slots["Block Hit"] = {"Old Block", 1.5f};
 
     AnimationProfile profile;
     for (const std::string& name : AnimationProfile::SlotNames())
-        profile.slots[name] = {"Single " + name, 2};
+        if (name != "Block Hit")
+            profile.slots[name] = {"Single " + name, 2};
     profile.lists[AnimationFamily::Attack] = Clips("Jab", 4);
     profile.lists[AnimationFamily::Idle] = Clips("Stand", 8);
     profile.lists[AnimationFamily::Emote] = Clips("Dance", 5);
@@ -72,6 +74,8 @@ TEST(AnimationProfile, ReloadingFillsNumberedSlotsFromTheListsAndKeepsWhatTheFig
     EXPECT_TRUE(own.lists[AnimationFamily::Hit].empty());
     EXPECT_EQ(own.counts[AnimationFamily::Hit], 3);
     EXPECT_EQ(own.weaponType, CombatWeaponKind::Both);
+    // A slot that the profile leaves empty empties the fighter's.
+    EXPECT_EQ(own.slots.at("Block Hit"), AnimationClipSlot());
 }
 
 } // namespace
