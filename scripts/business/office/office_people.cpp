@@ -375,9 +375,9 @@ void MoverNPC::Update()
     // A seated figure's agent is off: it stands still, and its steps fall silent.
     const bool isMoving = navMeshAgent && navMeshAgent->IsEnabled();
     const float forward = isMoving ? glm::dot(navMeshAgent->Velocity(), Owner().Forward()) : 0.f;
-    isWalking = forward > 0.05f;
-    if (engine::Animator* anim = OfficeFigures::AnimatorOf(Owner()); anim && isMoving)
-        anim->SetFloat(ForwardSpeedParamHash, std::max(0.f, forward), 0.1f, engine::Clock::DeltaTime());
+    isWalking = forward > 0;
+    if (engine::Animator* anim = OfficeFigures::AnimatorOf(Owner()))
+        anim->SetFloat(ForwardSpeedParamHash, forward);
     if (isWalking && !_isWalkingSoundPlaying)
         PlayWalkingSound();
     else if (!isWalking && !_isStoppedWalkingSound)
