@@ -107,7 +107,23 @@ void InteractionSteps::QueueResult(const InteractionResult& result)
     popup->SetTextLines(result.lines);
     popup->SetExecutableActionConsequence(result.onClosed);
     QueuesDispatcher::EnqueueSupportPopupQueue(popup);
+    WriteResultStory(result);
+}
 
+void InteractionSteps::ShowResultThenWriteStory(const InteractionResult& result)
+{
+    const auto popup =
+        SupportPopup::Create(PopupType::SimplePopup, result.icon, result.title, PopupText(result.text, result.about));
+    popup->SetProgressBars(result.bars);
+    popup->SetTextLines(result.lines);
+    popup->SetExecutableActionConsequence(result.onClosed);
+    QueuesDispatcher::EnqueueSupportPopupQueue(popup);
+    ShowQueuedPopup();
+    WriteResultStory(result);
+}
+
+void InteractionSteps::WriteResultStory(const InteractionResult& result)
+{
     const std::string& story = result.story.empty() ? result.text : result.story;
     MainStoryDataService::AddTextToStoryline(StoryText(story, result.about), result.icon, true);
 }

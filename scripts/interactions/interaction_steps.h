@@ -78,6 +78,9 @@ public:
     static void QueueResult(const InteractionResult& result);
     static void ShowQueuedPopup();
 
+    // Shows the result popup at once and only then writes the story line, which saves the life.
+    static void ShowResultThenWriteStory(const InteractionResult& result);
+
     // The usual ends. After a cutscene: QueueResult, RefreshScreen, CheckAchievements, Close.
     // Without one, the result is also shown.
     static void Finish(const InteractionResult& result);
@@ -90,6 +93,9 @@ public:
     static void CheckAchievements();
     static void CloseOpenViews();
     static void Close();
+
+private:
+    static void WriteResultStory(const InteractionResult& result);
 };
 
 } // namespace TOVRENNA_FILES::Scripts

@@ -636,9 +636,12 @@ void InteractionActorRenegotiateContract::ExecuteInteractionWith(const Ref<Tovre
                                                               {Ambition, 0, -1},
                                                               {Responsibility, 0, -1}});
             }
+            ShowResultThenWriteStory(
+                {.title = title, .text = text, .icon = RenegotiateIcon, .bars = {changes->Bar(Happiness)}});
             GameManager::ClearUIViewsToShowFromReturnBtn();
-            FinishAndShow({.title = title, .text = text, .icon = RenegotiateIcon, .bars = {changes->Bar(Happiness)}});
+            RefreshScreen();
             CloseOpenViews();
+            Close();
         });
 }
 

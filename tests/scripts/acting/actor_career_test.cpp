@@ -1,4 +1,5 @@
 #include "engine/core/log.h"
+#include "engine/scene/world.h"
 #include "scripts/acting/career/actor_system.h"
 #include "scripts/acting/interactions/actor_interactions.h"
 #include "scripts/acting/scenarios/actor_scenarios.h"
@@ -23,6 +24,7 @@
 #include "scripts/occupation/records/unique_profession.h"
 #include "scripts/popups/main_popup/main_popup_controller.h"
 #include "scripts/popups/queues_dispatcher.h"
+#include "scripts/popups/supporting_main_popup.h"
 #include "scripts/progression/skills_data.h"
 #include "scripts/relationships/relationship_service.h"
 #include "scripts/sports/career/sportsperson_system.h"
@@ -375,6 +377,30 @@ TEST_F(ActorCareer, ARenegotiatedRaiseIsAlsoTheIncomeOfTheNextYear)
     // The story tells of the player's own contract, in the first person throughout.
     EXPECT_TRUE(std::ranges::any_of(
         story, [](const std::string& line) { return line.starts_with("I renegotiated my contract successfully. "); }));
+}
+
+// The result shows first, then the story line saves the life, the Return history is emptied, the main screen is
+// updated, the screens close and the action ends, in that order.
+TEST_F(ActorCareer, ARenegotiationShowsItsResultThenWritesTheLineAndClosesInOrder)
+{
+    player->CharacterSkillsData()->SetActing(0);
+    const auto project = Project(Platform::Movie);
+    Sign(project);
+    std::vector<std::string> heard;
+    const engine::Lifetime hearing;
+    const auto hear = [&](const char* what) { return [&heard, what] { heard.push_back(what); }; };
+    MainStoryDataService::OnLineAdded.Subscribe(hearing, [&](const auto&) {
+        heard.push_back(engine::World::FindAll<SupportingMainPopupView>().empty() ? "story" : "shown, story");
+    });
+    TovrennaEventsDispatcher::MainView_OnUpdateUI.Subscribe(hearing, hear("update"));
+    TovrennaEventsDispatcher::CloseAllOpenViews.Subscribe(hearing, hear("close views"));
+    TovrennaEventsDispatcher::InteractionsService_OnClose.Subscribe(hearing, hear("end"));
+    InteractionsService::StartInteraction(InteractionType::UniqueProfession_Actor_RenegotiateContract,
+                                          New<InteractionActorRenegotiateContract>());
+    heard.clear();
+    ASSERT_TRUE(Press("Positive"));
+    EXPECT_EQ(heard, (std::vector<std::string>{"shown, story", "update", "update", "close views", "end"}));
+    EXPECT_FALSE(project->HasCompensationBeenRenegotiatedThisYear());
 }
 
 // A career taken up while another is held, as a quick action can start one, ends the one held with its line in the
