@@ -55,8 +55,6 @@ const std::vector<PMCMarketSystem::FacilityRow>& PMCMarketSystem::FacilityRows()
 std::vector<PMCMarketSystem::EquipmentRow> PMCMarketSystem::ReadEquipmentRows()
 {
     const auto table = LoadJsonService::LoadJSON_WarlordEquipment();
-    if (table.empty())
-        engine::Log("WarlordEquipment is missing or empty: no equipment is offered");
     std::vector<EquipmentRow> rows;
     for (size_t index = 0; index < table.size(); ++index) {
         const auto& source = table[index];
@@ -75,8 +73,6 @@ std::vector<PMCMarketSystem::EquipmentRow> PMCMarketSystem::ReadEquipmentRows()
 std::vector<PMCMarketSystem::FacilityRow> PMCMarketSystem::ReadFacilityRows()
 {
     const auto table = LoadJsonService::LoadJSON_WarlordBaseFacilities();
-    if (table.empty())
-        engine::Log("WarlordBaseFacilities is missing or empty: no facility is offered");
     std::vector<FacilityRow> rows;
     for (size_t index = 0; index < table.size(); ++index) {
         const auto& source = table[index];
