@@ -86,7 +86,6 @@ void ChooseBusinessTypePopupView::Awake()
     businessTypeDatas = GenerateDataBusinessTypes();
     Find("Close").OnTap([this] { Owner().Destroy(); });
     Find("Choose").OnTap([this] { ChooseBtnClicked(); });
-    Find("NoTypes").SetVisible(businessTypeDatas.empty());
     const auto player = CharacterService::GET_MainCharacterData();
     Find("Types").SetRows(engine::Count(businessTypeDatas), [this, player](Widget cell, int index) {
         const auto& type = *businessTypeDatas.at(index);

@@ -140,7 +140,6 @@ void BusinessProductIngredientsStockPopupView::InitData()
 
 void BusinessProductIngredientsStockPopupView::SetScrollView()
 {
-    Find("NoStock").SetVisible(productIngredients.empty());
     Find("Stock").SetRows(engine::Count(productIngredients), [this](Widget row, int index) {
         const BusinessProductIngredient& batch = *productIngredients.at(index);
         row.SetName(fmt::format("Batch{}", index))
@@ -247,7 +246,6 @@ void BusinessProductReviewsView::InitData()
 
 void BusinessProductReviewsView::SetupCells()
 {
-    Find("NoReviews").SetVisible(cellViews.empty());
     Find("Reviews").SetRows(engine::Count(cellViews), [this](Widget row, int index) {
         const CellView& cell = cellViews.at(index);
         row.SetName(fmt::format("Review{}", index)).SetText(cell.reviewTxt);

@@ -24,6 +24,16 @@
 namespace TOVRENNA_FILES::Scripts {
 namespace {
 
+// The texts of the front screen, in the order drawn, leaving out empty ones.
+std::vector<std::string> ShownTexts()
+{
+    std::vector<std::string> shown;
+    for (const auto& text : engine::Inspector::Texts())
+        if (!text.text.empty())
+            shown.push_back(text.text);
+    return shown;
+}
+
 using Kind = BusinessSoftwareComponentType;
 
 Ref<BusinessProductLevelRequirement> Needs(Kind kind, int count)
@@ -103,6 +113,22 @@ TEST(BusinessProductScreens, RequirementsShowBracketedCountsAndTheLevelUpCardLea
     EXPECT_EQ(business->BusinessFinances()->Revenue(), engine::Decimal(clients * 3));
     EXPECT_EQ(levelUp.Find("Clients").Text(), "Clients: +" + engine::FormatGrouped(clients) + " (1,000,000)");
     EXPECT_EQ(levelUp.Find("ProductLevel").Text(), "New Product Level: 3");
+}
+
+// A product without stock lists nothing and says nothing of it; discarding then asks for a batch to be picked.
+TEST(BusinessProductScreens, AnEmptyStockListsNothingAndAsksForABatch)
+{
+    GivenLife(30);
+    const auto business = ArrangeBusiness("Full Till");
+    const auto product = ArrangeSellingProduct(*business, 15);
+    product->SetProductIngredientsStock({});
+    InteractionsService::ExecuteInteractionActivity_BusinessProduct(InteractionType::Business_ProductIngredientsStock,
+                                                                    product);
+    test::StepFrames(20);
+    EXPECT_EQ(ShownTexts(), (std::vector<std::string>{"What is left of each batch", "Ingredients Stock", "Discard"}));
+    ASSERT_TRUE(test::Tap("Discard"));
+    test::StepFrames(5);
+    EXPECT_TRUE(test::Shows("Choose stock ingredients to discard."));
 }
 
 TEST(BusinessProductScreens, DiscardingABatchTakesItsUnitsQualityAndLoadedEquipment)
@@ -367,6 +393,8 @@ TEST(BusinessProductScreens, ReviewsShowTheirStarsAndNoReviewsSaySo)
     EXPECT_TRUE(test::Shows("You don't have any reviews at the moment."));
     Dismiss();
     EXPECT_EQ(Shown<BusinessProductReviewsView>().Cells().size(), 0u);
+    // The popup has said so; the list itself is empty and adds no word of its own.
+    EXPECT_EQ(ShownTexts(), std::vector<std::string>{"Product Reviews"});
     Shown<BusinessProductReviewsView>().Owner().Destroy();
     test::StepFrames(1);
 

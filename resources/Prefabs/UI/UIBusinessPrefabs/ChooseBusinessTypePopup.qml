@@ -34,5 +34,4 @@ Popup {
             ]
         }
     }
-    Label { objectName: "NoTypes"; visible: false; Layout.fillWidth: true; text: "No kinds of business can be founded here."; muted: true; centered: true }
 }

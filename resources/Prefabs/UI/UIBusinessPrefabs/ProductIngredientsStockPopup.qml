@@ -30,5 +30,4 @@ Popup {
             }
         }
     }
-    Label { objectName: "NoStock"; visible: false; Layout.fillWidth: true; text: "This product has no stock left."; muted: true; centered: true }
 }

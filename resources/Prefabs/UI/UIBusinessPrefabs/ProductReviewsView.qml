@@ -5,7 +5,6 @@ import Kit
 Screen {
     title: "Product Reviews"
 
-    Label { objectName: "NoReviews"; visible: false; Layout.fillWidth: true; text: "No reviews yet."; muted: true; centered: true }
     Rows {
         objectName: "Reviews"
 
