@@ -11,6 +11,7 @@
 #include "scripts/city_scene/shell/city_general_scene_manager.h"
 #include "scripts/city_scene/state_machine/npc_character_state_machine.h"
 #include "scripts/foundation/scenes/scene_helper_service.h"
+#include "scripts/foundation/tovrenna_utilities.h"
 
 namespace TOVRENNA_FILES::Scripts {
 namespace {
@@ -79,7 +80,8 @@ NPCCharacter& NPCCharacter::Spawn(const Ref<TovrennaCharacter>& person, engine::
 {
     NPCCharacter& npc = *engine::Prefab::Spawn(TemplatePath, parent)->Get<NPCCharacter>();
     npc.SpawnCharacter(person->Gender());
-    npc.CharacterObject->SetName(std::string(engine::NameOf(person->RelationType())) + "_" + person->FirstName());
+    npc.CharacterObject->SetName(TovrennaUtilities::GetShowCorrectRelationshipTypeString(person->RelationType()) + "_" +
+                                 person->FirstName());
     Looks::PutOn(*npc.Customization, person);
     npc.CharacterData = person;
     npc.NpcType = type;
@@ -91,7 +93,8 @@ NPCCharacter& NPCCharacter::SpawnUndressed(const Ref<TovrennaCharacter>& person,
 {
     NPCCharacter& npc = *engine::Prefab::Spawn(TemplatePath, parent)->Get<NPCCharacter>();
     npc.SpawnCharacter(person->Gender());
-    npc.CharacterObject->SetName(std::string(engine::NameOf(person->RelationType())) + "_" + person->FirstName());
+    npc.CharacterObject->SetName(TovrennaUtilities::GetShowCorrectRelationshipTypeString(person->RelationType()) + "_" +
+                                 person->FirstName());
     npc.Customization->SetAge(person->Age());
     npc.CharacterData = person;
     npc.Initialize();

@@ -474,6 +474,19 @@ TEST_F(SceneCharacters, SitOnASeatUntilThePlayerMovesOn)
     EXPECT_TRUE(sofa.Get<engine::Collider>()->IsEnabled());
 }
 
+// A person's figure is named as the player reads the relation, then the first name.
+TEST_F(SceneCharacters, AFigureIsNamedByTheRelationAsShownAndTheFirstName)
+{
+    OpenScene();
+    for (const auto& [relation, name] : {std::pair{RelationshipType::HalfSister, "Half-Sister_Ann"},
+                                         std::pair{RelationshipType::Mother, "Mother_Ann"}}) {
+        const auto person = RelationAged(40, relation);
+        person->CharacterPersonalData()->SetFirstName("Ann");
+        EXPECT_EQ(NPCCharacter::Spawn(person, &*yard, NPCType::Common).CharacterObject->Name(), name);
+        EXPECT_EQ(NPCCharacter::SpawnUndressed(person, &*yard).CharacterObject->Name(), name);
+    }
+}
+
 // The pistol stance holds on to the seat's pose for a second and a half before it lets it go: standing up in that
 // time still ends the sitting, and only after it does a stand-up leave the pose alone.
 TEST_F(SceneCharacters, ThePistolStanceForgetsTheSeatsPoseOnlyAfterASecondAndAHalf)

@@ -14,6 +14,7 @@
 #include "scripts/city_scene/shell/city_minimap.h"
 #include "scripts/city_scene/state_machine/npc_character_state_machine.h"
 #include "scripts/foundation/tovrenna_events_dispatcher.h"
+#include "scripts/foundation/tovrenna_utilities.h"
 #include "scripts/outlaw/crime_data.h"
 
 #include "scripts/outlaw/interaction_prison_service.h"
@@ -72,8 +73,9 @@ TEST(PrisonEscape, EveryOfficerHasALookOfHisOwnInUniform)
         const NPCCharacter& npc = *officer->Get<NPCCharacter>();
         looks.insert(npc.Customization->Setup().ToJson());
         rigs.insert(npc.CharacterObject->Name());
-        EXPECT_EQ(npc.CharacterObject->Name(), std::string(engine::NameOf(npc.CharacterData->RelationType())) + "_" +
-                                                   npc.CharacterData->FirstName());
+        EXPECT_EQ(npc.CharacterObject->Name(),
+                  TovrennaUtilities::GetShowCorrectRelationshipTypeString(npc.CharacterData->RelationType()) + "_" +
+                      npc.CharacterData->FirstName());
     }
     EXPECT_EQ(looks.size(), 6u);
     EXPECT_LE(rigs.size(), 2u) << "the five at the later posts stand for one stranger";
