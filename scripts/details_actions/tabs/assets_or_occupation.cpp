@@ -40,7 +40,6 @@ private:
         Find("Sections").SetRows(engine::Count(sheet.sections), [this](Widget section, int index) {
             SetupCells(section, sheet.sections.at(index), index);
         });
-        Find("Empty").SetVisible(sheet.sections.front().cells.empty());
 
         GameManager::AddToUIViewsToShowFromReturnBtn(
             {Owner().Name(), [controller = controller] { controller.SetupControllerAndSpawnView(); }});

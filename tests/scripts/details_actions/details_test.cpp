@@ -1,4 +1,5 @@
 #include "engine/core/log.h"
+#include "engine/ui/inspector.h"
 #include "scripts/character/records/character_medical.h"
 #include "scripts/details_actions/details/dynamic_details_actions_view.h"
 #include "scripts/details_actions/details/subjects/subjects.h"
@@ -393,6 +394,18 @@ TEST(AssetsTab, ReturnReopensTheSameCarAndNothingOnceItIsGone)
     Press("Return");
     EXPECT_TRUE(test::Shows("My Assets"));
     EXPECT_EQ(GameManager::GetActiveViewsDisplayed().size(), 1u);
+}
+
+// A life that owns nothing sees the tab's header alone: no cell and no line to say so.
+TEST(AssetsTab, NothingOwnedShowsTheHeaderAlone)
+{
+    GivenLife(30);
+    OpenTab(AssetsView);
+    std::vector<std::string> shown;
+    for (const auto& text : engine::Inspector::Texts())
+        if (!text.text.empty())
+            shown.push_back(text.text);
+    EXPECT_EQ(shown, (std::vector<std::string>{"Assets", "My Assets"}));
 }
 
 TEST(AssetsTab, AnAssetWithoutAUidIsFoundInItsOwnList)

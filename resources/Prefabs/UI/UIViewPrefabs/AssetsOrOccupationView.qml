@@ -54,11 +54,4 @@ Screen {
             }
         }
     }
-    Label {
-        objectName: "Empty"
-        topPadding: 24
-        text: "You don't own any cars, boats, aircraft or homes yet."
-        muted: true
-        centered: true
-    }
 }
