@@ -68,17 +68,21 @@ public:
         Point(fmt::format("Seat{}", chairs->Children().size() + 1).c_str(), at, yaw, chairs).Add<SeatAvailability>();
     }
 
-    void Finish()
+    // A counter is left to a tap: the hand beside it goes to the till or machine on it, which the nearer foot of the
+    // counter would otherwise win.
+    void Finish(bool isReachedByHand = true)
     {
         brush.PutOn(root);
         // Within an arm's length of the footprint, the HUD's hand button uses the piece as a tap on it would.
         constexpr float Reach = 0.8f, Height = 2;
         Object& reach = Object::Create("InteractionObject", &root);
-        reach.Add<engine::Collider>(engine::ColliderShape::Box({2 * (half.x + Reach), Height, 2 * (half.y + Reach)},
-                                                               {0, floor + Height / 2, 0}),
-                                    true);
-        reach.Add<InteractionObject>(InteractionObject::Setup{
-            .objectToInteractWith = root, .interactionType = ObjectInteractionType::ItemBusinessEquipment});
+        if (isReachedByHand) {
+            reach.Add<engine::Collider>(engine::ColliderShape::Box({2 * (half.x + Reach), Height, 2 * (half.y + Reach)},
+                                                                   {0, floor + Height / 2, 0}),
+                                        true);
+            reach.Add<InteractionObject>(InteractionObject::Setup{
+                .objectToInteractWith = root, .interactionType = ObjectInteractionType::ItemBusinessEquipment});
+        }
         if (!stock.Data().indices.empty() || !stock.glow.Data().indices.empty()) {
             Object& contents = Object::Create("ContentsHolder", &root);
             stock.PutOn(contents);
@@ -199,7 +203,7 @@ void TableCounter(Object& root)
 {
     Piece p(root, "Table_01", BT::Table, Place::Floor, {1.2f, 0.95f, 0.64f});
     ModelCounter(p.brush);
-    p.Finish();
+    p.Finish(false);
 }
 
 // Floor equipment.

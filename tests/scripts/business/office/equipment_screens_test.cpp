@@ -284,6 +284,33 @@ TEST_F(EquipmentScreens, TheHandButtonBesideAPieceOpensItsSheet)
     EXPECT_EQ(hud.ObjectInteraction(), ObjectInteractionType::None);
 }
 
+// Beside a counter with the till on it, as the tutorial asks, the hand goes to the till and not to the counter under
+// it, whose foot is nearer the player's.
+TEST_F(EquipmentScreens, TheHandBesideACounterGoesToTheTillOnIt)
+{
+    engine::Preferences::SetInt(BusinessTutorial::PreferenceKey, 1);
+    Enter();
+    const engine::Vec3 counterAt{0, 0, 8};
+    engine::Object* counter = Place(Buy("Table_01"), counterAt);
+    engine::Object* till = Place(Buy("CashRegister_01"), counterAt + engine::Vec3(0, 1, 0));
+    CloseDialogs();
+    ASSERT_TRUE(CubePlacer::Instance()->CancelEditMode());
+    test::StepSeconds(0.5f);
+    while (engine::World::Find<SupportingMainPopupView>() && (test::Tap("Close") || test::Tap("Ok")))
+        test::StepSeconds(0.5f);
+    ASSERT_NE(counter, nullptr);
+    ASSERT_NE(till, nullptr);
+    engine::Object& player = engine::World::Find<PlayerCharacter>()->Owner();
+    HUDScript& hud = *HUDScript::Instance();
+    for (const float side : {1.1f, -1.1f}) {
+        const engine::Vec3 beside = counter->Position() + counter->Forward() * side;
+        SceneCharacter::SpawnCharacterAtPosition({beside.x, 0, beside.z}, player);
+        test::StepSeconds(0.5f);
+        EXPECT_EQ(hud.ObjectInteraction(), ObjectInteractionType::ItemBusinessEquipment) << side;
+        EXPECT_EQ(hud.ObjectToInteractWith(), till) << "on the side " << side;
+    }
+}
+
 TEST_F(EquipmentScreens, TheMoveButtonOnlyLogs)
 {
     Enter();
