@@ -113,6 +113,7 @@ const CelebrityActivity AwardShows{
     .change = FameSystem::GenerateFameChangeFromAwardShow,
     .event = "celeb_award_show",
     .priceStep = true,
+    .isToldAtOffer = true,
 };
 
 const CelebrityActivity BrandCollab{

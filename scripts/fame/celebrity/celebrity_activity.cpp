@@ -3,6 +3,7 @@
 #include "engine/core/numbers.h"
 #include "engine/core/text.h"
 #include "scripts/character/age_rules.h"
+#include "scripts/character/character_service.h"
 #include "scripts/character/finances/finances_data_service.h"
 #include "scripts/character/records/character_personal_data.h"
 #include "scripts/character/records/main_character.h"
@@ -176,6 +177,10 @@ void CelebrityOfferActivity::ContinueInteraction(const ChosenOption& option)
     popup->SetTextLines(std::move(lines));
     popup->SetActionStudioScenarioNameSO(std::string(activity.scenario));
     popup->Show();
+    if (activity.isToldAtOffer) {
+        MainStoryDataService::AddTextToStoryline(Story(deal.summary), activity.icon, true);
+        RefreshScreen();
+    }
 }
 
 void CelebrityOfferActivity::Accept(const Deal& deal) const
@@ -185,6 +190,8 @@ void CelebrityOfferActivity::Accept(const Deal& deal) const
         !Pay(deal.value))
         return;
     RecordAction(activity.type);
+    if (activity.isToldAtOffer)
+        CharacterService::SaveMainCharacterDataToFile();
 
     std::vector<PopupLine> lines;
     switch (activity.money) {
@@ -213,6 +220,10 @@ void CelebrityOfferActivity::Accept(const Deal& deal) const
     popup->SetTextLines(lines);
     popup->SetProgressBars(ChangePopularity(change.change, change.isPositive));
     QueuesDispatcher::EnqueueSupportPopupQueue(popup);
+    if (activity.isToldAtOffer) {
+        AnalyticsWrapperService::LogAnalyticsEvent(activity.event);
+        return;
+    }
 
     std::string story = Story(deal.summary);
     for (const PopupLine& line : lines)

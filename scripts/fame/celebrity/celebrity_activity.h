@@ -59,6 +59,8 @@ struct CelebrityActivity {
     bool presenter = false;
     // Whoever shares the set, the advert's partner, the publisher, the show's cast or host, sits down too.
     bool seatsTheOther = false;
+    // The outing is written down as it is offered, whatever the answer; taking it up then adds no line.
+    bool isToldAtOffer = false;
 };
 
 // The activity of the offer form of that type, or none.

@@ -52,13 +52,15 @@ struct Activity {
     const char* summary;
     std::vector<const char*> paidIn;
     std::vector<const char*> takenOut;
+    // An award show is written down as it is offered, whatever the answer.
+    bool isToldAtOffer = false;
 };
 
 const Activity Offers[] = {
     {Fame_Commercial, "Luxury Car", "commercial with", {"Income: "}, {}},
     {Fame_WriteBook, "Children's Book", "book was published by", {"Income: "}, {"Expenses: "}},
     {Fame_TalkShow, "Late Night Talk Show", "and its host", {}, {}},
-    {Fame_AwardShows, "Film Awards", "hosted by", {}, {}},
+    {Fame_AwardShows, "Film Awards", "hosted by", {}, {}, true},
     {Fame_BrandCollab, "Food & Snack Brand", "collaborated on", {"Income: "}, {}},
     {Fame_CharityEvents, "Run for a Cause", "charity event hosted by", {}, {"Donation: "}},
     {Fame_Merch, "Stickers & Pins", "merch with", {"Sales: "}, {"Expenses: "}},
@@ -141,13 +143,13 @@ TEST_F(CelebrityActivities, AnAcceptedOfferPaysWhatItShowsAndIsToldOnce)
         ASSERT_TRUE(Choose(activity.type, activity.option));
         EXPECT_TRUE(Shows(activity.option));
         EXPECT_FALSE(Shows("$_")) << "every placeholder is filled";
-        EXPECT_TRUE(NewLines().empty()) << "nothing is written before the answer";
+        EXPECT_EQ(NewLines().size(), activity.isToldAtOffer ? 1u : 0u) << "only an award show is written before";
         ASSERT_TRUE(Press("Accept"));
         EXPECT_TRUE(Shows("Popularity"));
         EXPECT_TRUE(Shows("Reaction"));
 
         const auto lines = NewLines();
-        ASSERT_EQ(lines.size(), 1u);
+        ASSERT_EQ(lines.size(), 1u) << "the line is written once, before the answer or after it";
         EXPECT_THAT(lines[0], HasSubstr(activity.summary));
         EXPECT_THAT(lines[0], HasSubstr(engine::ToLower(activity.option)));
         EXPECT_THAT(lines[0], testing::Not(HasSubstr("$_")));
@@ -169,7 +171,7 @@ TEST_F(CelebrityActivities, ADeniedOfferChangesNothingAndDoesNotCount)
         Begin(30, 1'000'000, 100);
         ASSERT_TRUE(Choose(activity.type, activity.option));
         ASSERT_TRUE(Press("Deny"));
-        EXPECT_TRUE(NewLines().empty());
+        EXPECT_EQ(NewLines().size(), activity.isToldAtOffer ? 1u : 0u) << "the award show's line stands";
         EXPECT_EQ(Balance(), 1'000'000);
         EXPECT_EQ(Fame().Popularity(), 100);
         EXPECT_EQ(Done(activity.type), 0);
