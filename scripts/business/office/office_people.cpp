@@ -776,6 +776,7 @@ void ProductWantCustomer::ShowNoProductAlert()
 {
     countText.clear();
     complaint.clear();
+    moodIcon.clear();
     alert = CustomerAlert::NotAvailable;
     isShown = true;
     Refresh();
@@ -787,6 +788,7 @@ void ProductWantCustomer::ShowProductPriceIsHighAlert()
                                                  "Your product price is very HIGH!",
                                                  "I'll buy it cheaper around the corner."};
     complaint = Complaints[SharedRandom().Next(0, 5)];
+    moodIcon.clear();
     alert = CustomerAlert::PriceHigh;
     isShown = true;
     Refresh();

@@ -183,6 +183,7 @@ public:
     CustomerAlert Alert() const { return alert; }
     const std::string& Count() const { return countText; }
     const std::string& Complaint() const { return complaint; }
+    bool IsMoodShown() const { return !moodIcon.empty(); }
     const std::string& Money() const { return money; }
 
 private:

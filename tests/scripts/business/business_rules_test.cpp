@@ -152,6 +152,13 @@ TEST(BusinessRules, ACustomersBubbleComplainsOnlyOfAPriceTooHigh)
     want.ShowMood(CustomerMood::Happy);
     EXPECT_EQ(want.Count(), "");
     EXPECT_EQ(want.Complaint(), "");
+    // Either alert takes the face's place.
+    EXPECT_TRUE(want.IsMoodShown());
+    want.ShowNoProductAlert();
+    EXPECT_FALSE(want.IsMoodShown());
+    want.ShowMood(CustomerMood::Sad);
+    want.ShowProductPriceIsHighAlert();
+    EXPECT_FALSE(want.IsMoodShown());
 }
 
 // What a customer holds: each item puts away the ones it replaces, and emptying the hands takes them all.
