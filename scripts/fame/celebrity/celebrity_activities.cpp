@@ -114,6 +114,7 @@ const CelebrityActivity AwardShows{
     .event = "celeb_award_show",
     .priceStep = true,
     .isToldAtOffer = true,
+    .isRecordSaved = true,
 };
 
 const CelebrityActivity BrandCollab{
@@ -272,6 +273,7 @@ const CelebrityActivity RedCarpetEvents{
     .change = FameSystem::GenerateFameChangeFromRedCarpetEvent,
     .event = "celeb_red_carpet",
     .priceStep = true,
+    .isRecordSaved = true,
 };
 
 // A show books the celebrity as a guest of its presenter.

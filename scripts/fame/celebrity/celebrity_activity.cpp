@@ -190,7 +190,7 @@ void CelebrityOfferActivity::Accept(const Deal& deal) const
         !Pay(deal.value))
         return;
     RecordAction(activity.type);
-    if (activity.isToldAtOffer)
+    if (activity.isRecordSaved)
         CharacterService::SaveMainCharacterDataToFile();
 
     std::vector<PopupLine> lines;

@@ -61,6 +61,8 @@ struct CelebrityActivity {
     bool seatsTheOther = false;
     // The outing is written down as it is offered, whatever the answer; taking it up then adds no line.
     bool isToldAtOffer = false;
+    // Taking it up saves the life as soon as it is counted.
+    bool isRecordSaved = false;
 };
 
 // The activity of the offer form of that type, or none.
