@@ -8,6 +8,7 @@
 #include "scripts/foundation/parse_character_relationship_type_service.h"
 #include "scripts/foundation/pronoun_service.h"
 
+#include <cctype>
 #include <charconv>
 #include <fmt/format.h>
 
@@ -151,6 +152,27 @@ std::string TovrennaUtilities::CapitalizeFirstLetter(std::string_view input)
     for (std::string& word : words)
         word = engine::Capitalize(word);
     return engine::Join(words, " ");
+}
+
+std::string TovrennaUtilities::NameAfterLabel(std::string_view text, std::string_view placeholder,
+                                              std::string_view label, std::string_view name)
+{
+    const std::string named = fmt::format("{}, {}", label, name);
+    std::string result;
+    for (size_t from = 0;;) {
+        const size_t at = placeholder.empty() ? std::string_view::npos : text.find(placeholder, from);
+        if (at == std::string_view::npos) {
+            result += text.substr(from);
+            return result;
+        }
+        result += text.substr(from, at - from);
+        result += named;
+        from = at + placeholder.size();
+        // A word after the name goes on with the sentence; a stop, a comma or the end closes it already.
+        const std::string_view rest = text.substr(from);
+        if (rest.size() > 1 && rest[0] == ' ' && std::isalnum(static_cast<unsigned char>(rest[1])))
+            result += ',';
+    }
 }
 
 std::string TovrennaUtilities::RemoveSpacesString(std::string_view input)

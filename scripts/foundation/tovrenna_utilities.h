@@ -65,6 +65,10 @@ public:
     // "PrisonGuard" gives "Prison Guard"; "new YORK" gives "New York".
     static std::string SplitCamelCase(std::string_view input);
     static std::string CapitalizeFirstLetter(std::string_view input);
+    // Puts "label, name" for every placeholder in a text, closed by a second comma where the sentence goes on, as in
+    // "my mother, Charlotte, offered a book" and "I thanked my mother, Charlotte."
+    static std::string NameAfterLabel(std::string_view text, std::string_view placeholder, std::string_view label,
+                                      std::string_view name);
     static std::string RemoveSpacesString(std::string_view input);
     static bool StartsWithVowel(std::string_view input);
     static bool CheckIfFirstLetterOfStringIsVowel(std::string_view text) { return StartsWithVowel(text); }

@@ -66,7 +66,7 @@ BaseInteractionWithCharacter::ProcessReadyTextWithRelationshipTypeAndName(const 
     std::string word = engine::ToLower(TovrennaUtilities::GetShowCorrectRelationshipTypeString(kind));
     if (text.starts_with(placeholder))
         word = TovrennaUtilities::CapitalizeFirstLetter(word);
-    return engine::Replace(text, placeholder, word + ", " + character->FirstName());
+    return TovrennaUtilities::NameAfterLabel(text, placeholder, word, character->FirstName());
 }
 
 void InteractionWithOptions::OfferOptions(InteractionType type, const Ref<TovrennaCharacter>& person)

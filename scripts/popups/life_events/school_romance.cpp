@@ -90,7 +90,7 @@ std::string SchoolRomance::ProcessReadyTextWithRelationshipTypeAndName(Relations
     std::string naming = About(character, "{relation}");
     if (text.starts_with(Placeholder))
         naming = TovrennaUtilities::CapitalizeFirstLetter(naming);
-    return engine::Replace(text, Placeholder, naming + ", " + character->FirstName());
+    return TovrennaUtilities::NameAfterLabel(text, Placeholder, naming, character->FirstName());
 }
 
 bool SchoolRomance::ChooseAdmirer()

@@ -123,7 +123,7 @@ std::string QuestionsService::ProcessReadyTextWithRelationshipTypeAndName(Relati
             : engine::ToLower(TovrennaUtilities::GetShowCorrectRelationshipTypeString(character->RelationType()));
     if (textSuccess.starts_with("relationship"))
         label = TovrennaUtilities::CapitalizeFirstLetter(label);
-    return engine::Replace(textSuccess, "relationship", label + ", " + character->FirstName());
+    return TovrennaUtilities::NameAfterLabel(textSuccess, "relationship", label, character->FirstName());
 }
 
 } // namespace TOVRENNA_FILES::Scripts

@@ -172,6 +172,23 @@ TEST(Utilities, ShapeWords)
     EXPECT_THROW(TovrennaUtilities::ParseEnum<RelationshipType>("Nobody"), std::invalid_argument);
 }
 
+// A person named by relation and first name is set off by commas wherever the sentence goes on after the name.
+TEST(Utilities, ANameAfterItsLabelIsSetOffByCommas)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"I asked for money, and relationship offered a book on budgeting instead.",
+         "I asked for money, and mother, Charlotte, offered a book on budgeting instead."},
+        {"I asked for money and my relationship coughed up", "I asked for money and my mother, Charlotte, coughed up"},
+        {"I thanked my relationship.", "I thanked my mother, Charlotte."},
+        {"I waved to relationship", "I waved to mother, Charlotte"},
+        {"relationship and I laughed", "mother, Charlotte, and I laughed"},
+        {"relationship, who knew, smiled", "mother, Charlotte, who knew, smiled"},
+        {"Nobody is named here.", "Nobody is named here."},
+    };
+    for (const auto& [text, named] : cases)
+        EXPECT_EQ(TovrennaUtilities::NameAfterLabel(text, "relationship", "mother", "Charlotte"), named) << text;
+}
+
 TEST(Utilities, SignsChangeAfterTheirLastDayAndAreLogged)
 {
     std::vector<std::string> lines;
