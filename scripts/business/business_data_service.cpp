@@ -12,6 +12,7 @@
 #include "scripts/foundation/globals.h"
 #include "scripts/foundation/probability_and_randomizer_service.h"
 
+#include <cmath>
 #include <fmt/core.h>
 
 namespace TOVRENNA_FILES::Scripts {
@@ -216,6 +217,13 @@ std::string BusinessDataService::Money(int64_t amount)
 std::string BusinessDataService::Money(const engine::Decimal& amount)
 {
     return Money(amount.ToNearestInt64());
+}
+
+std::string BusinessDataService::PriceMoney(const engine::Decimal& amount)
+{
+    const double pennies = amount.Round(2).ToDouble();
+    const bool isWhole = pennies == std::round(pennies);
+    return (pennies < 0 ? "-" : "") + Currency() + engine::FormatGrouped(std::abs(pennies), isWhole ? 0 : 2);
 }
 
 std::vector<std::string> BusinessEquipmentService::LoadEquipmentTypesPerBusinessType(BusinessType businessType)

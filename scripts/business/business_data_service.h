@@ -69,6 +69,9 @@ public:
     static std::string Currency();
     static std::string Money(int64_t amount);
     static std::string Money(const engine::Decimal& amount);
+    // A price or a product's takings to the penny, as a price tag shows them: 0.9 reads "£0.90" beside "£0.91", and a
+    // whole amount such as 14.0 reads "£14".
+    static std::string PriceMoney(const engine::Decimal& amount);
 };
 
 // The equipment that suits each kind of business.

@@ -180,8 +180,7 @@ void BusinessItemProductStock::SetProductPriceOnDisplay()
     if (!product)
         return;
     productPriceOnDisplay = product->Price();
-    _productPrice = fmt::format("{}{}", BusinessDataService::Currency(),
-                                BusinessProductService::Exact(product->Price()).ToString());
+    _productPrice = BusinessDataService::PriceMoney(BusinessProductService::Exact(product->Price()));
     _productName = product->Name();
 }
 
@@ -197,8 +196,7 @@ void BusinessItemProductStock::ShowStockText(bool doesShowAll)
 // The label and the till charge the same price: a new mark-up is what the next customer pays.
 void BusinessItemProductStock::SetAndShowPrice(float price)
 {
-    _productPrice =
-        fmt::format("{}{}", BusinessDataService::Currency(), BusinessProductService::Exact(price).ToString());
+    _productPrice = BusinessDataService::PriceMoney(BusinessProductService::Exact(price));
     productPriceOnDisplay = price;
     shownPrice = _productPrice;
     Redraw();

@@ -1222,9 +1222,9 @@ void RetailShopCustomer::Sell(float completionDelay)
     _shelfTakenFrom = {};
     const float amount = _productPriceOnDisplay * static_cast<float>(_purchaseProductCount);
     if (auto* items = Owner().Get<ToggleItemsOnCustomer>()) {
-        items->ShowItem(
-            CustomerHandItem::MoneyPlus,
-            fmt::format("{} ({})", BusinessProductService::Exact(amount).ToString(), _purchaseProductCount));
+        items->ShowItem(CustomerHandItem::MoneyPlus,
+                        fmt::format("{} ({})", BusinessDataService::PriceMoney(BusinessProductService::Exact(amount)),
+                                    _purchaseProductCount));
         if (items->productWantCustomer)
             items->productWantCustomer->HideProductWant();
     }

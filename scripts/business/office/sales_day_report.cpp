@@ -25,8 +25,8 @@ std::string ProductsText(const BusinessData& business)
 {
     std::string text;
     for (const auto& product : business.BusinessProductsList())
-        text += fmt::format("{}{} ({}{} ({}))", text.empty() ? "" : ", ", product->Name(),
-                            BusinessDataService::Currency(), product->DaySales().ToString(), product->DayUnitsSold());
+        text += fmt::format("{}{} ({} ({}))", text.empty() ? "" : ", ", product->Name(),
+                            BusinessDataService::PriceMoney(product->DaySales()), product->DayUnitsSold());
     return text;
 }
 

@@ -237,8 +237,7 @@ void BusinessStatsPanel::ProcessBusinessTransaction()
             keyed.emplace_back(Shared().Next(0, 2147483647), product);
         std::ranges::stable_sort(keyed, {}, &std::pair<int, Ref<BusinessProduct>>::first);
         BusinessProduct& product = *keyed.front().second;
-        const std::string price =
-            BusinessDataService::Currency() + BusinessProductService::Exact(product.Price()).ToString();
+        const std::string price = BusinessDataService::PriceMoney(BusinessProductService::Exact(product.Price()));
         Find("MoneyPopHud").SetText("+" + price);
         const auto amount = static_cast<int64_t>(product.Price());
         business->BusinessFinances()->IncreaseBankAccountBusiness(amount);

@@ -203,7 +203,7 @@ void BusinessProductDetailsActionsView::SetupView()
     const BusinessProduct& product = *model.BusinessProductInUse;
     Find("Icon").SetImage(product.IconImg());
     Find("Name").SetText(fmt::format("{} ({})", product.Name(), Words(product.ProductType())));
-    Find("Line1").SetText(BusinessDataService::Currency() + BusinessProductService::Exact(product.Price()).ToString());
+    Find("Line1").SetText(BusinessDataService::PriceMoney(BusinessProductService::Exact(product.Price())));
     Find("Line2").SetText(BusinessDataService::Money(product.TotalSales()));
     Find("Line3").SetText(std::to_string(product.CurrentTotalIngredientsStockNum()));
     Find("Line4").SetText(fmt::format("{}%", BusinessProductService::GetProductQuality(product)));

@@ -113,8 +113,7 @@ void BusinessCompanyAnnualReportPopupView::SetScrollView()
             .sales = fmt::format("Sales: {} (Units Sold: {})", BusinessDataService::Money(product->DaySales()),
                                  engine::FormatGrouped(product->DayUnitsSold())),
             .cost = fmt::format("Product Cost: {} ({} ea)", BusinessDataService::Money(product->DayStockExpense()),
-                                CharacterService::GET_MainCharacterData()->Currency() +
-                                    product->DayStockPurchaseUnitCost().ToString()),
+                                BusinessDataService::PriceMoney(product->DayStockPurchaseUnitCost())),
             .quality = BusinessProductService::GetProductQuality(*product),
         });
     if (!productLines.empty())

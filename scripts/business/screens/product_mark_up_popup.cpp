@@ -21,11 +21,10 @@
 namespace TOVRENNA_FILES::Scripts {
 namespace {
 
-// A price as a float reads at its seven significant digits: 3, 2.5, 0.29.
-std::string Short(float value)
+// A price to the penny, with its currency: 3.2 reads "$3.20", 24 "$24".
+std::string Pennies(float value)
 {
-    const std::string general = fmt::format("{:.7g}", value);
-    return general.find('e') == std::string::npos ? general : fmt::format("{}", value);
+    return BusinessDataService::PriceMoney(BusinessProductService::Exact(value));
 }
 
 // A typed price; anything that is no finite number reads as 0.
@@ -74,9 +73,9 @@ void BusinessProductMarkUpPopupView::Awake()
         }
         avgProductIngredientCost = sum / static_cast<float>(product.ProductIngredientsStock().size());
     }
-    Find("Line3").SetText(fmt::format("{}{} (unit)", BusinessDataService::Currency(), Short(avgProductIngredientCost)));
+    Find("Line3").SetText(Pennies(avgProductIngredientCost) + " (unit)");
     Find("Line4").SetText(fmt::format("{} units", units));
-    Find("Line5").SetText(BusinessDataService::Currency() + Short(product.Price()));
+    Find("Line5").SetText(Pennies(product.Price()));
     CalculateMarkUp(false);
     Find("Price").OnChanged([this] { CalculateMarkUp(true); });
     Find("Confirm").OnTap([this] { MainBtnClicked(); });
@@ -91,8 +90,7 @@ void BusinessProductMarkUpPopupView::CalculateMarkUp(bool isFromField)
         return;
     }
     const float price = ParsePrice(Find("Price").TypedText());
-    Find("MarkUp").SetText(fmt::format("{}{} ({}%)", BusinessDataService::Currency(),
-                                       Short(price - avgProductIngredientCost),
+    Find("MarkUp").SetText(fmt::format("{} ({}%)", Pennies(price - avgProductIngredientCost),
                                        MarkUpPercent(price, avgProductIngredientCost)));
 }
 
@@ -117,22 +115,20 @@ void BusinessProductMarkUpPopupView::MainBtnClicked()
     if (!product)
         return;
     product->SetPrice(price);
-    const std::string currency = BusinessDataService::Currency();
     const std::string markUp =
-        fmt::format("You have set a new product price {}{} ea with mark up {}{} ({}%).", currency, Short(price),
-                    currency, Short(price - avgProductIngredientCost), MarkUpPercent(price, avgProductIngredientCost));
+        fmt::format("You have set a new product price {} ea with mark up {} ({}%).", Pennies(price),
+                    Pennies(price - avgProductIngredientCost), MarkUpPercent(price, avgProductIngredientCost));
     std::string title = "New Price Mark Up Set";
     std::string text = markUp;
     // The story keeps the popup's own words, but not the tutorial's note to the player.
     std::string story = markUp;
     if (model.IsFirstTimeShown) {
         title = "New Product Launched";
-        story =
-            fmt::format("You have launched a new product: \n {} ({}) \nProduct ingredient purchased: {}, {}{} ea ({} "
-                        "units)\n{}",
-                        product->Name(), TovrennaUtilities::SplitCamelCase(engine::NameOf(product->ProductType())),
-                        model.ProductIngredientName, currency, Short(model.ProductIngredientCost),
-                        model.ProductIngredientStockNum, markUp);
+        story = fmt::format("You have launched a new product: \n {} ({}) \nProduct ingredient purchased: {}, {} ea ({} "
+                            "units)\n{}",
+                            product->Name(), TovrennaUtilities::SplitCamelCase(engine::NameOf(product->ProductType())),
+                            model.ProductIngredientName, Pennies(model.ProductIngredientCost),
+                            model.ProductIngredientStockNum, markUp);
         text = story + " \nNote: Continue following the tutorial steps";
     } else {
         OfficeScene::ShowPriceOnTags(*product);

@@ -23,7 +23,7 @@ using Events = TovrennaEventsDispatcher;
 
 std::string UnitPrice(float price)
 {
-    return BusinessDataService::Currency() + BusinessProductService::Exact(price).ToString();
+    return BusinessDataService::PriceMoney(BusinessProductService::Exact(price));
 }
 
 // The batch's price as the supplier bills it: unit price times units, in exact decimals, so that the total shown is

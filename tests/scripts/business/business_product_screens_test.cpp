@@ -238,9 +238,9 @@ TEST(BusinessProductScreens, AProductsSheetShowsPriceSalesStockQualityAndRating)
         std::vector<int> quality, ratings;
         const char *line1, *line4, *line5;
     };
-    for (const Case& sheet : {Case{4.5f, {}, {}, "$4.5", "0%", "0/10"}, Case{4, {80, 79}, {7, 8}, "$4", "79%", "7/10"},
+    for (const Case& sheet : {Case{4.5f, {}, {}, "$4.50", "0%", "0/10"}, Case{4, {80, 79}, {7, 8}, "$4", "79%", "7/10"},
                               Case{2.49f, {100}, {10, 9}, "$2.49", "100%", "9/10"},
-                              Case{12'000'000, {50}, {5}, "$12000000", "50%", "5/10"}}) {
+                              Case{12'000'000, {50}, {5}, "$12,000,000", "50%", "5/10"}}) {
         SCOPED_TRACE(sheet.line1);
         product->SetPrice(sheet.price);
         product->SetQuality(sheet.quality);
@@ -304,8 +304,8 @@ TEST(BusinessProductScreens, TheMarkUpFollowsTheTypedPriceOverTheAverageBatchPri
     EXPECT_EQ(markUp.Find("Line4").Text(), "40 units");
     EXPECT_EQ(markUp.Find("Line5").Text(), "$7");
     EXPECT_EQ(markUp.Find("MarkUp").Text(), "0%");
-    for (const auto& [typed, shown] : {std::pair("4.5", "$1.5 (50%)"), std::pair("3.1", "(3%)"),
-                                       std::pair("2", "$-1 (-33%)"), std::pair("abc", "$-3 (-100%)")}) {
+    for (const auto& [typed, shown] : {std::pair("4.5", "$1.50 (50%)"), std::pair("3.1", "(3%)"),
+                                       std::pair("2", "-$1 (-33%)"), std::pair("abc", "-$3 (-100%)")}) {
         ASSERT_TRUE(test::Type("Price", typed));
         test::StepFrames(2);
         EXPECT_THAT(markUp.Find("MarkUp").Text(), testing::EndsWith(shown)) << typed;
@@ -314,7 +314,7 @@ TEST(BusinessProductScreens, TheMarkUpFollowsTheTypedPriceOverTheAverageBatchPri
     ASSERT_TRUE(test::Tap("Confirm"));
     test::StepFrames(20);
     EXPECT_EQ(product->Price(), 4.5f);
-    const std::string told = "You have set a new product price $4.5 ea with mark up $1.5 (50%).";
+    const std::string told = "You have set a new product price $4.50 ea with mark up $1.50 (50%).";
     EXPECT_TRUE(test::Shows(told));
     EXPECT_EQ(LastStoryLine(), told);
     Dismiss();
