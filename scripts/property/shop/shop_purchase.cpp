@@ -43,8 +43,9 @@ struct Sale {
     std::string deed;
     std::string hint;
     bool earnsAchievements = true;
-    // A hint that only the delivery knows, such as where a car was parked.
+    // A hint and a title that only the delivery knows, such as where a car was parked.
     std::shared_ptr<const std::string> deliveredHint;
+    std::shared_ptr<const std::string> deliveredTitle;
 };
 
 Action Checkout(Sale sale, Action onBought)
@@ -55,7 +56,7 @@ Action Checkout(Sale sale, Action onBought)
         sale.deliver();
         onBought();
         Steps::ConcludePurchase(
-            {.title = sale.title,
+            {.title = sale.deliveredTitle ? *sale.deliveredTitle : sale.title,
              .text = "You have " + sale.deed + sale.hint + (sale.deliveredHint ? *sale.deliveredHint : ""),
              .story = "I have " + sale.deed,
              .icon = sale.icon});
@@ -154,11 +155,13 @@ Sale SaleOf(ShopType shop, const CellView& cell)
     switch (shop) {
     case ShopType::Cars: {
         const auto where = std::make_shared<std::string>();
-        return Sale{
-            cell.value_06, [=] { *where = VehicleService::WhereItIsParked(*DeliverCar(cell), Steps::Holdings()); },
-            "+1 Garage",   "Icons/QuestionIcons/007-car",
-            deed,          "",
-            true,          where};
+        const auto title = std::make_shared<std::string>("+1 Garage");
+        const auto deliver = [=] {
+            const Ref<VehicleCar> car = DeliverCar(cell);
+            *where = VehicleService::WhereItIsParked(*car, Steps::Holdings());
+            *title = VehicleService::ArrivalTitle(*car);
+        };
+        return Sale{cell.value_06, deliver, "+1 Garage", "Icons/QuestionIcons/007-car", deed, "", true, where, title};
     }
     case ShopType::Clothes: return sale(DeliverClothes, "Shopping", "Icons/QuestionIcons/129-polo-shirt", WardrobeHint);
     case ShopType::Weapons:

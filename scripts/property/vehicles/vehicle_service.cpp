@@ -43,7 +43,7 @@ void Announce(const VehicleCar& car)
     TovrennaEventsDispatcher::InteractionsService_OnClose.Raise();
     const auto property = CharacterService::GET_MainCharacterData()->CharacterPropertyData();
     QueuesDispatcher::EnqueueSupportPopupQueue(
-        SupportPopup::Create(PopupType::SimplePopup, Icon, "+1 Garage",
+        SupportPopup::Create(PopupType::SimplePopup, Icon, VehicleService::ArrivalTitle(car),
                              "You" + news + "." + VehicleService::WhereItIsParked(car, *property)));
     MainStoryDataService::AddTextToStoryline("I" + news + ".", Icon, true);
     TovrennaEventsDispatcher::MainView_OnUpdateUI.Raise();
@@ -64,6 +64,11 @@ void VehicleService::Park(VehicleCar& car, const PropertyData& property)
             }
         }
     }
+}
+
+std::string VehicleService::ArrivalTitle(const VehicleCar& car)
+{
+    return car.ParkedAtHouseNumber() >= 1 ? "+1 Garage" : "+1 Car";
 }
 
 std::string VehicleService::WhereItIsParked(const VehicleCar& car, const PropertyData& property)

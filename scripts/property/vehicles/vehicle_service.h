@@ -15,6 +15,8 @@ public:
     // garage of another house that is held, or the street. A house too small to show its garage inside has the car
     // parked at it instead.
     static std::string WhereItIsParked(const VehicleCar& car, const PropertyData& property);
+    // The new car's popup title: "+1 Garage" for a car that has a garage place, "+1 Car" for one left in the street.
+    static std::string ArrivalTitle(const VehicleCar& car);
 
     // Gives the player a used sports car, parks it in the first free garage place, tells them so and saves.
     static void AssignNewVehicleAsGift();

@@ -563,7 +563,7 @@ TEST(Shop, APurchaseClosesTheScreensBeforeItsResultIsShown)
 
 // A new car's popup says where the car now stands, as its card does: the street without a garage or with every place
 // taken, the home's garage, or the garage of another house held. Only a large house shows its garage inside; the car
-// of a smaller one is parked at it, and its card drives it.
+// of a smaller one is parked at it, and its card drives it. Its title gives the car a garage only where it has one.
 TEST(Shop, ANewCarsPopupSaysWhereItIsParked)
 {
     const auto buy = [](int parkedAt, std::string_view said) {
@@ -573,7 +573,11 @@ TEST(Shop, ANewCarsPopupSaysWhereItIsParked)
         EXPECT_EQ(PlayerProperty().CarsDataList().back()->ParkedAtHouseNumber(), parkedAt) << said;
         // The popups come one by one, the car's among the achievements it earns.
         bool seen = false;
+        const char* title = parkedAt >= 1 ? "+1 Garage" : "+1 Car";
         for (int popup = 0; popup < 8; ++popup) {
+            if (test::Shows(said)) {
+                EXPECT_TRUE(test::Shows(title)) << said;
+            }
             seen |= test::Shows(said);
             if (!test::TapText("OK") && !test::TapText("Ok"))
                 break;
