@@ -49,6 +49,9 @@ inline constexpr auto AllPantsArray = FirstItems<10>;
 
 namespace AppearanceFemale {
 enum { Shirt6Dress = 5, Shoes2HighHills = 1 };
+// The high heels and heeled boots, and the flat shoes a girl wears in their place.
+inline constexpr std::array HeeledShoesArray{1, 3, 5, 7};
+inline constexpr std::array FlatShoesArray{0, 2, 4, 6, 8, 9};
 enum { PantsPolice = 9, PantsFirefighter, PantsDoctor, PantsBuilder, PantsSwat };
 inline constexpr auto AllHairArray = FirstItems<15>;
 inline constexpr auto AllPantsArray = FirstItems<9>;

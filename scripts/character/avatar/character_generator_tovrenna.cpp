@@ -261,6 +261,13 @@ void CharacterGeneratorTovrenna::CreateOutfit_PrisonOutfit(Look& look, GenderTyp
     Wear(look, ByGender(gender, Shirt2, Shirt1), ByGender(gender, 2, 0), ShoesBuilder, NoHat);
 }
 
+void CharacterGeneratorTovrenna::KeepChildInFlatShoes(Look& look, GenderType gender, int age)
+{
+    if (gender == GenderType::Female && age < engine::Figure::AdultAge &&
+        std::ranges::find(Women::HeeledShoesArray, look.shoes) != Women::HeeledShoesArray.end())
+        look.shoes = EngineRandom().Pick(Women::FlatShoesArray);
+}
+
 void CharacterGeneratorTovrenna::CreateOutfit_Naked(Look& look, int age)
 {
     if (age >= engine::Figure::AdultAge)

@@ -47,6 +47,9 @@ public:
     static void CreateOutfit_ManSuit(Look& look, GenderType gender);
     static void CreateOutfit_PrisonOutfit(Look& look, GenderType gender);
 
+    // Heels drawn for a girl give way to flat shoes; a woman keeps hers.
+    static void KeepChildInFlatShoes(Look& look, GenderType gender, int age);
+
     // Leaves an adult in underwear, and a minor as they are.
     static void CreateOutfit_Naked(Look& look, int age);
 

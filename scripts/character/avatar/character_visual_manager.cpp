@@ -209,8 +209,11 @@ void CharacterVisualManager::GenerateMusicianMusicBandCharactersVisualsAvatars(b
 void CharacterVisualManager::DressMainCharacterInEverydayClothes()
 {
     const GenderType gender = Player()->Gender();
-    Looks::Change(Player(),
-                  [=](Look& look) { CharacterGeneratorTovrenna::GenerateClothesForCharacterNEW(look, gender); });
+    const int age = Player()->Age();
+    Looks::Change(Player(), [=](Look& look) {
+        CharacterGeneratorTovrenna::GenerateClothesForCharacterNEW(look, gender);
+        CharacterGeneratorTovrenna::KeepChildInFlatShoes(look, gender, age);
+    });
     OwnWhatIsWorn(Player());
 }
 

@@ -19,6 +19,7 @@ using Person = Ref<TovrennaCharacter>;
 Look DressAgeAndSave(const Person& person, Look look)
 {
     Generator::GenerateClothesForCharacterNEW(look, person->Gender());
+    Generator::KeepChildInFlatShoes(look, person->Gender(), person->Age());
     CharacterAgingLogic::SetCharacterVisualsPerAge(look, person);
     Looks::Save(person, look);
     CharacterAvatarGeneratorPhotoBoothService::TakePortraitSoon(person);

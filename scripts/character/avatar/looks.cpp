@@ -51,6 +51,7 @@ void AgeUp(Look& look, const Ref<TovrennaCharacter>& person)
 {
     if (person == CharacterService::GET_MainCharacterData() && !CharacterAgingLogic::HasEverAged(*person)) {
         Generator::GenerateClothesForCharacterNEW(look, person->Gender());
+        Generator::KeepChildInFlatShoes(look, person->Gender(), person->Age());
         Generator::AddItemsToInventoryFromCharacterVisualSetup(look);
     }
     CharacterAgingLogic::SetCharacterVisualsPerAge(look, person);
@@ -89,6 +90,7 @@ Look Looks::Renew(const Ref<TovrennaCharacter>& person)
         CreatePrivateMilitaryCompanyCharacter(look, *person);
     else
         Generator::GenerateClothesForCharacterNEW(look, person->Gender());
+    Generator::KeepChildInFlatShoes(look, person->Gender(), person->Age());
     if (person->Age() >= CharacterAgingLogic::FirstAvatarAge)
         AgeUp(look, person);
     Save(person, look);

@@ -180,6 +180,7 @@ void Booth::CreateNewBornBabyVisual(const Person& baby, const Person& father, co
     Look look = CharacterAgingLogic::CreateNewCharacterVisualFromParentsDNA(
         baby->Gender(), his, hers, *CharacterService::GET_MainCharacterData()->CharacterParentsData());
     CharacterGeneratorTovrenna::GenerateClothesForCharacterNEW(look, baby->Gender());
+    CharacterGeneratorTovrenna::KeepChildInFlatShoes(look, baby->Gender(), baby->Age());
     Looks::Save(baby, look);
 }
 

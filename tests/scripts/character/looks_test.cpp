@@ -85,6 +85,25 @@ TEST(Looks, RandomClothesKeepToTheWardrobesRules)
     }
 }
 
+// A girl is never dressed in high heels, whether her looks are drawn at birth or when she is first seen; a woman may
+// be.
+TEST(Looks, AGirlsDrawnShoesAreFlat)
+{
+    const auto heelsWorn = [](int age) {
+        GivenLife(40);
+        int heels = 0;
+        for (int draw = 0; draw < 60; ++draw) {
+            const Look look = Looks::Renew(RelationAged(age, RelationshipType::Daughter));
+            heels += std::ranges::count(CharacterAppearanceModel::AppearanceFemale::HeeledShoesArray, look.shoes);
+        }
+        return heels;
+    };
+    EXPECT_EQ(heelsWorn(0), 0);
+    EXPECT_EQ(heelsWorn(5), 0);
+    EXPECT_EQ(heelsWorn(17), 0);
+    EXPECT_GT(heelsWorn(30), 0);
+}
+
 // A look without clothes, which no feature asks for yet, wears nothing, keeps its hair and beard within the rig's
 // styles, and grows no sideburns under the hair they cannot go with.
 TEST(Looks, ALookWithoutClothesWearsNothingAndKeepsTheBeardRules)
