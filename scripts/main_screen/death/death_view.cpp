@@ -126,6 +126,8 @@ void DeathView::SetupLabels()
     Find("NetWorth").SetText(engine::FormatMoney(life->Currency(), life->CharacterFinancesData()->BankBalance()));
     Find("Occupation").SetText(life->CharacterOccupationData()->OccupationTitle());
     Find("TryAgain").SetText("Try again as " + life->FirstName());
+    // Without a child or grandchild the way on as one stands back among the lesser ones.
+    Root().Set("hasHeir", !ContinueLifeAsCharacterListController::Heirs().empty());
 }
 
 void DeathView::LoadMainSceneWithDelay()

@@ -1020,6 +1020,21 @@ TEST(DeathScreen, HeirsAreTheLivingDescendants)
     EXPECT_TRUE(ContinueLifeAsCharacterListController::Heirs() == (CharacterList{son, granddaughter}));
 }
 
+// The way on as a child is a bright invitation only where there is someone to carry the life on.
+TEST(DeathScreen, ContinuingAsAChildStandsBackWithoutAnHeir)
+{
+    for (const bool hasHeir : {false, true}) {
+        GivenLife(80)->CharacterPersonalData()->SetIsAlive(false);
+        if (hasHeir)
+            RelationAged(50, RelationshipType::Son);
+        DeathController::ShowIfLifeHasEnded();
+        StepFrames();
+        const DeathView* death = World::Find<DeathView>();
+        ASSERT_TRUE(death);
+        EXPECT_EQ(death->Find("ContinueAsChild").GetFlag("quiet"), !hasHeir) << hasHeir;
+    }
+}
+
 TEST(SurvivalChance, TheShownOddsFollowTheNumberNeeded)
 {
     PlayerAged(80);
