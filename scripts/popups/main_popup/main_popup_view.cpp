@@ -163,9 +163,15 @@ void MainPopupView::CheerIfDeserved()
         After(1, [] { SoundService::PlaySound(Sounds::Cheer); });
 }
 
+// A popup that only tells something, with Ok for its one answer, takes Escape as that Ok: there is nothing to choose.
 void MainPopupView::SetupButtons()
 {
-    answers.Show(*GetMainPopupData());
+    const MainPopup& popup = *GetMainPopupData();
+    answers.Show(popup);
+    if (popup.BtnsNeeded() == 1 && popup.Answer(0).label == "Ok")
+        GetCanvas().OnEscape([this] { MainButtonClicked(0); });
+    else
+        GetCanvas().OnEscape({});
 }
 
 void MainPopupView::CleanResetButtons()
