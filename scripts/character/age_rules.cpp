@@ -49,7 +49,7 @@ bool AgeRules::CanHaveBaby(const Ref<TovrennaCharacter>& one, const Ref<Tovrenna
 
 bool AgeRules::CanTakeJob(int age, const TovrennaJob& career)
 {
-    return IsAdult(age) || !career.IsAdultsOnly();
+    return IsAdult(age) || (!career.IsAdultsOnly() && !career.NeedsDrivingLicense());
 }
 
 bool AgeRules::CanDevelopAddiction(const Ref<TovrennaCharacter>& person, CharacterAddictionType addiction)

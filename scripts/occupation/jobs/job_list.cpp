@@ -18,10 +18,13 @@ namespace {
 using Vacancies = std::vector<Ref<JobPosition>>;
 
 // Each career is given a random key when the walk begins, and they are taken by ascending key; a tie keeps the
-// table's order.
+// table's order. A driving job is offered only to a player who holds a licence.
 JobTable InRandomOrder(const JobTable& table)
 {
-    return OrderedByRandomKeys(JobsOpenAt(Player()->Age(), table));
+    JobTable ordered = OrderedByRandomKeys(JobsOpenAt(Player()->Age(), table));
+    if (!Player()->CharacterPersonalData()->HasDrivingLicense())
+        std::erase_if(ordered, [](const auto& career) { return career->NeedsDrivingLicense(); });
+    return ordered;
 }
 
 Vacancies GraduateVacancies(int quota)

@@ -52,7 +52,8 @@ private:
     std::vector<SkillType> skillsRequired;
 };
 
-enum class JobAudience { Everyone, AdultsOnly };
+// Who may take a career: anyone, adults alone (for what is sexual or suggestive), or grown-ups who drive for it.
+enum class JobAudience { Everyone, AdultsOnly, Drivers };
 
 // A career: a ladder of positions, the entry rung first. Ask AgeRules::CanTakeJob before offering one.
 class TovrennaJob : public engine::Counted {
@@ -67,6 +68,7 @@ public:
     const std::vector<Ref<JobPosition>>& Promotions() const { return promotions; }
     int CurrentJobPositionIndex() const { return 0; }
     bool IsAdultsOnly() const { return audience == JobAudience::AdultsOnly; }
+    bool NeedsDrivingLicense() const { return audience == JobAudience::Drivers; }
 
 private:
     std::string title;

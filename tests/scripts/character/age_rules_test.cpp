@@ -19,12 +19,17 @@ TEST(AgeRules, RomanceNeedsTwoAdultsOrTwoMinorsCloseInAge)
     EXPECT_FALSE(AgeRules::CanDate(PersonAged(30), nullptr));
 }
 
+// Careers marked for adults, and driving jobs, open at eighteen.
 TEST(AgeRules, MarkedCareersOpenAtEighteen)
 {
-    const TovrennaJob marked("Dancer", "", "", "", {}, JobAudience::AdultsOnly), plain("Baker", "", "", "", {});
+    const TovrennaJob marked("Dancer", "", "", "", {}, JobAudience::AdultsOnly), plain("Baker", "", "", "", {}),
+        driving("Driver", "", "", "", {}, JobAudience::Drivers);
     EXPECT_FALSE(AgeRules::CanTakeJob(17, marked));
     EXPECT_TRUE(AgeRules::CanTakeJob(18, marked));
     EXPECT_TRUE(AgeRules::CanTakeJob(17, plain));
+    EXPECT_FALSE(AgeRules::CanTakeJob(15, driving));
+    EXPECT_TRUE(AgeRules::CanTakeJob(18, driving));
+    EXPECT_FALSE(driving.IsAdultsOnly());
 }
 
 } // namespace

@@ -121,6 +121,23 @@ TEST_F(WorkPopups, AVacancyIsAppliedForFromItsCell)
     EXPECT_TRUE(Sees("Do you want to apply for this position?"));
 }
 
+// A driving job is among the part-time vacancies only for a player who holds a driving licence.
+TEST_F(WorkPopups, DrivingJobsAreOfferedOnlyWithALicence)
+{
+    const auto drivingJobsOffered = [] {
+        int offered = 0;
+        for (int list = 0; list < 30; ++list)
+            for (const auto& vacancy : JobListController(WorkType::PartTimeJob).DrawVacancies())
+                offered += vacancy->Title() == "School Bus Driver" || vacancy->Title() == "Delivery Driver";
+        return offered;
+    };
+    player->CharacterPersonalData()->SetAge(30);
+    player->CharacterPersonalData()->SetHasDrivingLicense(false);
+    EXPECT_EQ(drivingJobsOffered(), 0);
+    player->CharacterPersonalData()->SetHasDrivingLicense(true);
+    EXPECT_GT(drivingJobsOffered(), 0);
+}
+
 TEST_F(WorkPopups, ARecordBarsFullTimeVacanciesAtApplyButNotPartTimeOnes)
 {
     player->CharacterCrimeData()->SetWasInPrison(true);
