@@ -8,6 +8,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/world.h"
 #include "engine/storage/save_store.h"
+#include "scripts/character/age_rules.h"
 #include "scripts/character/character_service.h"
 #include "scripts/character/life/life_data_service.h"
 #include "scripts/character/person.h"
@@ -213,10 +214,13 @@ void CH_WalkingTutorial::SpawnCharacter()
         });
 }
 
+// A grown-up who first comes to town is shown round as one, not called a kid.
 void CH_WalkingTutorial::ShowStartPopup()
 {
+    const bool isAdult = AgeRules::IsAdult(CharacterService::GET_MainCharacterData()->Age());
     QueueOwned(TutorialPopup("How To Move Around",
-                             "Hey kid, let me show you how you need to move around the city as you grow up.",
+                             isAdult ? "Hey there, let me show you how you need to move around the city."
+                                     : "Hey kid, let me show you how you need to move around the city as you grow up.",
                              "Follow me", "My father showed me how to orient around the city.", [this] {
                                  if (engine::Component* host = _routineHost.Get())
                                      host->StartRoutine(StartHappening());

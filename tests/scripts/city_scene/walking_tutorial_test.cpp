@@ -36,6 +36,17 @@ void EnterTheTown()
     }
 }
 
+// The guide greets a grown-up on a first visit to town as a grown-up.
+TEST(WalkingTutorial, AnAdultIsNotCalledAKid)
+{
+    GivenLife(19);
+    EnterTheTown();
+    test::StepSeconds(3.5f);
+    ASSERT_TRUE(test::Shows("How To Move Around"));
+    EXPECT_TRUE(test::Shows("Hey there, let me show you how you need to move around the city."));
+    EXPECT_FALSE(test::Shows("Hey kid"));
+}
+
 TEST(WalkingTutorial, TheGuideLeadsFromRingToRingAndTheWalkIsMadeOnceForEveryLife)
 {
     const auto life = GivenLife(8);
