@@ -164,7 +164,7 @@ const engine::TextTable GeneralModelData::Data::PlayerBornGreetings_Bad = {
     "You have your grandfather's scowl. Wonderful.",
     "Eighteen years, little one. I'm counting.",
     "I suppose we have to take you home now.",
-    "Five minutes old and already the favorite.",
+    "Five minutes old and already the favourite.",
     "What's that smell? Oh. It's you.",
     "I'm only here because the parking was paid for.",
     "Cry all you like. I felt the same when I heard.",

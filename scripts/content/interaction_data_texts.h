@@ -246,7 +246,7 @@ struct InteractionDataTexts {
         static const engine::TextTable ChatAdviceTexts;
         // Titles for a chat in which someone is under 16.
         static const engine::TextTable ChatFeatureTitlesForYoungerNPCs;
-        // A young chat about favorite things. Placeholders: voice, person.
+        // A young chat about favourite things. Placeholders: voice, person.
         static const engine::TextTable ChatLifeTextsForYoungerNPCs;
         // A young chat about family. Placeholders: voice, person.
         static const engine::TextTable ChatFamilyTextsForYoungerNPCs;

@@ -73,7 +73,7 @@ const engine::TextTable InteractionDataTexts::InteractionRestaurant::RestaurantF
 const engine::TextTable InteractionDataTexts::InteractionRestaurant::RestaurantFeatureTexts = {
     "The waiter asked how everything was just as $_your_my mouth was fullest. $_You_I gave a thumbs-up.",
     "$_You_I wiped the plate so clean with bread that it could have gone back on the shelf.",
-    "$_You_I have a new favorite dish, and the old one will have to hear it from somebody else.",
+    "$_You_I have a new favourite dish, and the old one will have to hear it from somebody else.",
     "$_You_I $_were_was much too full for dessert, so $_you_I ordered only one.",
     "The chef peeked out of the kitchen and caught $_you_me applauding quietly.",
     "$_You_I mispronounced $_your_my order with such confidence that the waiter now says it $_your_my way.",
@@ -91,7 +91,7 @@ const engine::TextTable InteractionDataTexts::InteractionCinema::CinemaFeatureTi
 const engine::TextTable InteractionDataTexts::InteractionCinema::CinemaFeatureTexts = {
     "$_You_I finished $_your_my popcorn before the trailers did.",
     "The twist made $_you_me gasp so loudly that the row in front gasped too.",
-    "$_Your_My favorite actor was in it for six minutes, and $_you_I treasured all of them.",
+    "$_Your_My favourite actor was in it for six minutes, and $_you_I treasured all of them.",
     "$_You_I sat through eleven minutes of credits for four seconds of a door opening.",
     "The soundtrack followed $_you_me home and made the bus ride feel heroic.",
     "$_You_I won the armrest in the first act and held it to the end.",

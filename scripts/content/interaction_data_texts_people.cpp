@@ -124,7 +124,7 @@ const engine::TextTable InteractionDataTexts::InteractionChat::ChatLifeTextsForY
     "$_NAME agreed with $_you_me that the cold side of the pillow is one of life's great prizes.",
     "$_You_I asked $_NAME for the best thing about today. It was a dog in a raincoat.",
     "$_NAME showed $_you_me a very good stick. $_You_I $_are_am honestly a bit jealous.",
-    "$_You_I discussed favorite colors with $_NAME and had to make room for a second and third favorite.",
+    "$_You_I discussed favourite colours with $_NAME and had to make room for a second and third favourite.",
     "$_NAME made $_you_me choose between pancakes and waffles forever. $_You_I $_are_am still not over it.",
 };
 
@@ -185,7 +185,7 @@ const engine::TextTable InteractionDataTexts::InteractionChat::ChatHobbiesTextsF
     "$_You_I asked $_NAME about $_his_her bike and got the history of every scratch.",
     "$_NAME told $_you_me about the cookies that came out as one big cookie. $_You_I call that a success.",
     "$_NAME played $_you_me $_his_her one song on the recorder, twice, with no warning.",
-    "$_You_I let $_NAME explain $_his_her favorite game to $_you_me. The rules seem to favor $_him_her.",
+    "$_You_I let $_NAME explain $_his_her favourite game to $_you_me. The rules seem to favour $_him_her.",
     "$_NAME took $_you_me through $_his_her rock collection by name.",
     "$_You_I told $_NAME about the week $_you_I took up juggling, and about the lamp.",
     "$_NAME tried $_his_her new card trick on $_you_me, and $_you_I helped $_him_her pick up the cards.",
@@ -270,7 +270,7 @@ const engine::TextTable InteractionDataTexts::InteractionSpendTime::SpendTimeSuc
     "$_You_I picked '$_item' out of a hat, and $_NAME now thinks the hat is a genius.",
     "$_NAME spent the whole '$_item' day telling $_you_me stories that not even $_his_her diary has heard.",
     "$_You_I put '$_item' in the calendar for one hour. It took $_NAME and $_you_me until dark to notice the time.",
-    "$_NAME came home from the '$_item' outing with a new favorite photo of $_you_me.",
+    "$_NAME came home from the '$_item' outing with a new favourite photo of $_you_me.",
     "$_You_I only have to say '$_item' now, and $_NAME loses $_his_her composure entirely.",
     "$_NAME had $_his_her doubts about '$_item' and ended up begging $_you_me for five more minutes.",
 };
@@ -359,7 +359,7 @@ const engine::TextTable InteractionDataTexts::InteractionCall::InteractionCallSu
     "$_You_I phoned $_NAME and kept $_him_her company through $_his_her entire grocery run.",
     "$_NAME laughed so hard on the phone that $_he_she dropped it in $_his_her laundry.",
     "$_You_I walked about three miles around one table while catching up with $_NAME by phone.",
-    "$_You_I rang $_NAME for no reason, which $_he_she said was $_his_her favorite reason.",
+    "$_You_I rang $_NAME for no reason, which $_he_she said was $_his_her favourite reason.",
 };
 
 const engine::TextTable InteractionDataTexts::InteractionCall::InteractionCallFailTitles = {

@@ -164,7 +164,7 @@ std::string HandDownEstate(MainCharacter& life, const Person& parent, const Pers
     const std::string money = HandDownMoney(*parent->CharacterFinancesData(), *heir->CharacterFinancesData());
     const std::string businesses = HandDownBusinesses(life, parent, heir);
     return fmt::format("I have switched my life to my child {}. \nInheritance passed down: \nMoney: {} \nCars: {}. "
-                       "\nProperties: {}. \nBoats: {}. \nAircrafts: {}. \nBusiness:{}",
+                       "\nProperties: {}. \nBoats: {}. \nAircraft: {}. \nBusiness:{}",
                        heir->FirstName(), money, cars, houses, boats, aircraft,
                        businesses.empty() ? " none" : "\n" + businesses);
 }

@@ -124,7 +124,7 @@ void OccupationPaths::Work() const
 void OccupationPaths::PartTimeWork() const
 {
     if (RefusedAsPensioner() ||
-        RefusedUnder(PartTimeWorkAge, "You need to grow up to apply for a part-time work. (15+)") ||
+        RefusedUnder(PartTimeWorkAge, "You need to grow up to apply for part-time work. (15+)") ||
         RefusedIf(engine::Count(Occupation().PartTimeJobs()) >= MostPartTimeJobs, "Too Busy",
                   "You can't handle more than two active part time jobs at the moment.") ||
         RefusedAsOwner("apply for a part-time job"))

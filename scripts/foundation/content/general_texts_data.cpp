@@ -75,7 +75,7 @@ const std::vector<std::pair<std::string, std::string>> GeneralTextsData::Data::A
     {"you are in charge of breakfast", "I am in charge of breakfast"},
     {"you talk more than a sports commentator", "I talk more than a sports commentator"},
     {"you get full marks for enthusiasm", "I get full marks for enthusiasm"},
-    {"you are his/her favorite way to be late", "I am his/her favorite way to be late"},
+    {"you are his/her favourite way to be late", "I am his/her favourite way to be late"},
     {"you fell asleep in the middle of his/her compliment", "I fell asleep in the middle of his/her compliment"},
     {"you have very sharp elbows", "I have very sharp elbows"},
     {"you should never do that accent again", "I should never do that accent again"},

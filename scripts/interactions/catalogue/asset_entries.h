@@ -81,7 +81,7 @@ struct InteractionsConstantDataShopping : Catalogue {
     static constexpr Entry InteractionShopBoats{
         "Shop Boats", InteractionType::Shopping_Boats, "Icons/Interactions/icon_interaction_shopping_boats", 18};
     static constexpr Entry InteractionShopAircrafts{
-        "Shop Aircrafts", InteractionType::Shopping_Aircrafts, "Icons/Interactions/icon_interaction_shopping_aircrafts", 18};
+        "Shop Aircraft", InteractionType::Shopping_Aircrafts, "Icons/Interactions/icon_interaction_shopping_aircrafts", 18};
     static constexpr Entry InteractionShopWeapons{
         "Shop Weapons", InteractionType::Shopping_Weapons, "Icons/Interactions/icon_interaction_shopping_weapons", 18};
     static constexpr Entry InteractionShopItems{

@@ -1,5 +1,6 @@
 #include "scripts/interactions/people/interaction_switch_life.h"
 
+#include "engine/core/text.h"
 #include "scripts/character/life/switch_life_data_service.h"
 #include "scripts/foundation/scenes/scene_helper_service.h"
 #include "scripts/foundation/tovrenna_utilities.h"
@@ -33,7 +34,8 @@ void InteractionSwitchLife::ExecuteInteractionWith(const Person& heir)
     Choose(
         "Switch Life",
         fmt::format("Are you sure you want to switch lives and play as your {}, {}? \n Warning: There's no way back.",
-                    TovrennaUtilities::GetShowCorrectRelationshipTypeString(heir->RelationType()), heir->FirstName()),
+                    engine::ToLower(TovrennaUtilities::GetShowCorrectRelationshipTypeString(heir->RelationType())),
+                    heir->FirstName()),
         {About(heir, "Switch to {name}!"), [heir] { SwitchTo(heir); }}, {"Cancel", Close});
 }
 

@@ -119,7 +119,7 @@ std::pair<bool, std::string> JobApplication::IsRequirementMet() const
     const auto refuse = [this](const std::string& reason, const std::string& storyReason) {
         MainStoryDataService::AddTextToStoryline(Applied("I", *position) + "I got rejected. Reason: " + storyReason,
                                                  "Icons/QuestionIcons/009-angry-6", true);
-        return std::pair(false, "You can not apply.\nReason: " + reason);
+        return std::pair(false, "You cannot apply.\nReason: " + reason);
     };
     const std::string& degree = position->DegreeRequired();
     const std::string& experience = position->WorkExperienceRequired();

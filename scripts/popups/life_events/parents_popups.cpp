@@ -87,9 +87,10 @@ void ParentsPopupDataService::EnqueuePopupData_ParentsGiveAllowanceToChild(int64
     const Ref<MainPopup> popup = Announce(
         {.theme = "Parent's Allowance",
          .title = "Some Pocket Money",
-         .text = fmt::format("Your {} {} you money allowance: {}", parentThatGivesMoney, isOne ? "gives" : "give", sum),
+         .text =
+             fmt::format("Your {} {} you a money allowance: {}", parentThatGivesMoney, isOne ? "gives" : "give", sum),
          .icon = "Icons/QuestionIcons/078-money-bag"},
-        {{"Thanks!", fmt::format("My {} gave me money allowance: {}", parentThatGivesMoney, sum), {10, 0, 0, 0}}});
+        {{"Thanks!", fmt::format("My {} gave me a money allowance: {}", parentThatGivesMoney, sum), {10, 0, 0, 0}}});
     popup->SetMoneyValue(New<Money>(moneyToGive, "$"));
     popup->SetExecutableActionHappened([moneyToGive] {
         FinancesDataService::AddMoneyToCharacter(Player(), moneyToGive, false);

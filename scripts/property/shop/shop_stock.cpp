@@ -263,8 +263,7 @@ ShopStock ReadCatalogue(ShopType shop, InteractionType clothesMenu)
     case ShopType::Boats:
         return {.title = "Shop Boats", .leftFolder = "Icons/Boats/", .boatsToBeUsed = InitCells_Boats()};
     case ShopType::Aircrafts:
-        return {
-            .title = "Shop Aircrafts", .leftFolder = "Icons/Aircrafts/", .aircraftsToBeUsed = InitCells_Aircrafts()};
+        return {.title = "Shop Aircraft", .leftFolder = "Icons/Aircrafts/", .aircraftsToBeUsed = InitCells_Aircrafts()};
     case ShopType::Weapons:
         return {"Shop Weapons", "Icons/WeaponIcons/", "", InitCells_Goods(Catalogues::LoadJSON_NewWeapons())};
     case ShopType::Items: return {"Shop Items", "Icons/Items/", "", InitCells_Goods(Catalogues::LoadJSON_Items())};

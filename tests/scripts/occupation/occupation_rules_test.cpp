@@ -503,11 +503,11 @@ TEST_F(Work, ADegreeLeadsTheVacanciesAndOpensTheirFirstRung)
     const auto refusal = [](const char* title) {
         return JobApplication(PostAtAcme(title), WorkType::FullTimeJob).IsRequirementMet().second;
     };
-    EXPECT_EQ(refusal("Lawyer Jnr"), "You can not apply.\nReason: Law degree required.");
+    EXPECT_EQ(refusal("Lawyer Jnr"), "You cannot apply.\nReason: Law degree required.");
 
     ArrangeDegree("Law");
     EXPECT_EQ(refusal("Lawyer Jnr"), "");
-    EXPECT_EQ(refusal("Snr Lawyer"), "You can not apply.\nReason: Lawyer Jnr experience is required.");
+    EXPECT_EQ(refusal("Snr Lawyer"), "You cannot apply.\nReason: Lawyer Jnr experience is required.");
     ArrangeJob("Lawyer Jnr");
     Service::RemoveCurrentJob(player, WorkType::FullTimeJob, Quit);
     EXPECT_EQ(refusal("Snr Lawyer"), "");

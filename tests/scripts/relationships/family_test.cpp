@@ -360,7 +360,7 @@ TEST(Family, AnHeirTakesOverAndTheOldCharacterStaysWhoHeWas)
     const std::string story = heir->CharacterStorylineLogsData().back()->Logs().back()->Text();
     EXPECT_THAT(story, HasSubstr("Cars: " + heir->CharacterPropertyData()->CarsDataList().at(0)->Title() + ". "));
     EXPECT_THAT(story, HasSubstr("Properties: " + heir->CharacterPropertyData()->HousesDataList().at(0)->Title()));
-    EXPECT_THAT(story, HasSubstr("Boats: none. \nAircrafts: none. \nBusiness: none"));
+    EXPECT_THAT(story, HasSubstr("Boats: none. \nAircraft: none. \nBusiness: none"));
 
     EXPECT_EQ(father->IdentityString(), oldIdentity);
     EXPECT_EQ(home.wife->CharacterLoveData()->PartnerCharacter(), father);
