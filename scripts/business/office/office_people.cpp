@@ -285,6 +285,13 @@ Object& OfficeFigures::SpawnCustomer(const Ref<TovrennaCharacter>& person, Objec
         b.Block(Butter, {-0.06f, -0.08f, 0}, {0.1f, 0.12f, 0.1f}, 0.02f)
             .Block(Leaf, {0.07f, -0.09f, 0.02f}, {0.1f, 0.1f, 0.1f}, 0.02f);
     });
+    items.cash = HandProp(figure, "Cash", [](OfficeBrush& b) {
+        b.Block(Leaf, {0, -0.02f, 0.02f}, {0.14f, 0.012f, 0.07f}, 0.004f);
+    });
+    items.present = HandProp(figure, "Present", [](OfficeBrush& b) {
+        b.Block(Coral, {0, -0.1f, 0.03f}, {0.16f, 0.14f, 0.16f}, 0.01f)
+            .Block(Butter, {0, -0.1f, 0.03f}, {0.17f, 0.15f, 0.03f}, 0.005f);
+    });
     root.Add<CustomerCharacterAnimationManager>();
     root.Add<BusinessCreateCustomerNeedsAI>();
     root.Add<RetailShopCustomer>();
@@ -853,8 +860,8 @@ void ToggleItemsOnCustomer::ShowItem(ItemInHandType item, const std::string& tex
             hud->AnimateMoneyIconWithValue(paid);
         break;
     }
-    case CustomerHandItem::Cash:
-    case CustomerHandItem::Present: break;
+    case CustomerHandItem::Cash: show(cash, true), show(present, false); break;
+    case CustomerHandItem::Present: show(present, true), show(cash, false); break;
     }
 }
 

@@ -202,7 +202,7 @@ public:
     using ItemInHandType = CustomerHandItem;
 
     Handle<ProductWantCustomer> productWantCustomer;
-    Handle<engine::Object> bag, cup, basket, goods;
+    Handle<engine::Object> bag, cup, basket, goods, cash, present;
 
     void ShowItem(ItemInHandType item, const std::string& text = {});
     void HideAllItemsInHand();

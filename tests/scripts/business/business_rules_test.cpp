@@ -161,7 +161,8 @@ TEST(BusinessRules, ACustomersBubbleComplainsOnlyOfAPriceTooHigh)
     EXPECT_FALSE(want.IsMoodShown());
 }
 
-// What a customer holds: each item puts away the ones it replaces, and emptying the hands takes them all.
+// What a customer holds: each item puts away the ones it replaces, and emptying the hands takes all but the money
+// or the present.
 TEST(BusinessRules, ACustomersHandsHoldOneThingAtATime)
 {
     GivenLife(30);
@@ -171,26 +172,33 @@ TEST(BusinessRules, ACustomersHandsHoldOneThingAtATime)
     hands.cup = &engine::Object::Create("Cup", &customer);
     hands.basket = &engine::Object::Create("Basket", &customer);
     hands.goods = &engine::Object::Create("Goods", &customer);
+    hands.cash = &engine::Object::Create("Cash", &customer);
+    hands.present = &engine::Object::Create("Present", &customer);
     using Item = ToggleItemsOnCustomer::ItemInHandType;
-    // Bag, cup, basket, goods, as each item leaves them after the cup and the full basket were both in hand.
-    const std::vector<std::pair<Item, std::array<bool, 4>>> cases = {
-        {Item::Bag, {true, false, false, false}},
-        {Item::CoffeeCup, {false, true, false, false}},
-        {Item::ShoppingBasketEmpty, {false, false, true, false}},
-        {Item::ShoppingBasketFull, {false, false, true, true}},
+    const auto props = {hands.bag, hands.cup, hands.basket, hands.goods, hands.cash, hands.present};
+    // Bag, cup, basket, goods, cash, present, as each item leaves them after all were in hand.
+    const std::vector<std::pair<Item, std::array<bool, 6>>> cases = {
+        {Item::Bag, {true, false, false, false, true, true}},
+        {Item::CoffeeCup, {false, true, false, false, true, true}},
+        {Item::ShoppingBasketEmpty, {false, false, true, false, true, true}},
+        {Item::ShoppingBasketFull, {false, false, true, true, true, true}},
+        {Item::Cash, {true, true, true, true, true, false}},
+        {Item::Present, {true, true, true, true, false, true}},
     };
     for (const auto& [item, held] : cases) {
         SCOPED_TRACE(static_cast<int>(item));
-        for (const auto& prop : {hands.bag, hands.cup, hands.basket, hands.goods})
+        for (const auto& prop : props)
             prop->SetActive(true);
         hands.ShowItem(item);
         EXPECT_EQ((std::array{hands.bag->IsActive(), hands.cup->IsActive(), hands.basket->IsActive(),
-                              hands.goods->IsActive()}),
+                              hands.goods->IsActive(), hands.cash->IsActive(), hands.present->IsActive()}),
                   held);
     }
+    // Emptying the hands leaves the cash or the present where it is.
     hands.HideAllItemsInHand();
     for (const auto& prop : {hands.bag, hands.cup, hands.basket, hands.goods})
         EXPECT_FALSE(prop->IsActive());
+    EXPECT_TRUE(hands.present->IsActive());
 }
 
 // A sign over a city building: the logo of the office it holds, and whether that office is the company's in play.
