@@ -147,9 +147,16 @@ engine::Decimal BusinessProductService::Exact(float value)
 {
     if (!std::isfinite(value))
         return 0;
+    // A year's sales ask for the price of the same product for every customer: the last price read is kept.
+    thread_local float lastValue = 0;
+    thread_local engine::Decimal lastExact = 0;
+    if (value == lastValue)
+        return lastExact;
     // Seven significant digits, as many as a float holds. From ten million up (and below a ten-thousandth) they are
     // written with an exponent, which reading them back as a number takes in its stride.
-    return engine::Decimal::FromDouble(engine::ParseDouble(fmt::format("{:.7g}", value)).value_or(0));
+    lastExact = engine::Decimal::FromDouble(engine::ParseDouble(fmt::format("{:.7g}", value)).value_or(0));
+    lastValue = value;
+    return lastExact;
 }
 
 std::vector<BusinessProductStruct> BusinessProductService::GetProductsDataStructs(BusinessType kind)

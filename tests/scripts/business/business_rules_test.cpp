@@ -18,6 +18,16 @@ namespace {
 
 using Kind = BusinessSoftwareComponentType;
 
+// A price read as a float is the decimal it was typed as, whichever price was read before it.
+TEST(BusinessRules, APriceIsReadAsTheDecimalItWasTypedAsInAnyOrder)
+{
+    const std::pair<float, std::string_view> prices[] = {
+        {3.5f, "3.5"},   {0.1f, "0.1"}, {3.5f, "3.5"},     {0.f, "0"}, {10'000'000.f, "10000000"},
+        {0.91f, "0.91"}, {0.1f, "0.1"}, {-2.25f, "-2.25"}, {0.f, "0"}};
+    for (const auto& [price, exact] : prices)
+        EXPECT_EQ(BusinessProductService::Exact(price).ToString(), exact) << price;
+}
+
 // One to four different kinds, never bugs or none, and over many draws every count and every kind in first place.
 TEST(BusinessRules, SoftwareCapabilitiesAreOneToFourDifferentKindsOfWork)
 {
