@@ -367,7 +367,8 @@ void GridPlacerManager::UpdateCamera()
     }
     if (centre) {
         const Vec3 at = hasItem ? placer->GridItemInUse->ItemObj->Position() : player->GetPlayerObject().Position();
-        centre->SetPosition(at);
+        if (!hasItem || glm::distance(centre->Position(), at) > 2.5f)
+            centre->SetPosition(at);
         rig->target = *centre;
     }
     rig->Owner().SetRotation(engine::Euler(80, 0, 0));
