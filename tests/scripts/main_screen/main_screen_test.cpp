@@ -831,6 +831,18 @@ TEST(QuickActions, TheFavouriteMenusMarkListAndDeleteTheirEntries)
     StepFrames();
     EXPECT_FALSE(Shows("Hug"));
     EXPECT_TRUE(Shows("Gift"));
+    engine::World::Find<CustomMainActionsActionsMenuView>()->Owner().Destroy();
+    StepFrames();
+
+    // A menu with no entry shows its frame alone.
+    UIViewService::SpawnUIView<CustomMainActionsActionsMenuView>(FavouritesMenuView::ViewPrefabPath, true,
+                                                                 std::vector<std::string>{});
+    StepFrames();
+    std::vector<std::string> shown;
+    for (const auto& text : engine::Inspector::Texts())
+        if (!text.text.empty())
+            shown.push_back(text.text);
+    EXPECT_EQ(shown, (std::vector<std::string>{"Favourites", "Add"}));
 }
 
 TEST(StatRings, OnlyALowStatIsOfferedABoost)

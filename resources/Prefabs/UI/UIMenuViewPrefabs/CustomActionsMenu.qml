@@ -7,7 +7,6 @@ Screen {
 
     List {
         objectName: "Entries"
-        emptyText: "Nothing here yet."
 
         ListRow {
             IconButton { objectName: "Heart"; visible: tappable; ink: Theme.readable(Theme.pink) }
