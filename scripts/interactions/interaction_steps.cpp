@@ -99,7 +99,9 @@ PopupBar InteractionSteps::ChangeRelationship(const Ref<TovrennaCharacter>& pers
             .change = static_cast<double>(change)};
 }
 
-void InteractionSteps::QueueResult(const InteractionResult& result)
+namespace {
+
+void EnqueueResultPopup(const InteractionResult& result)
 {
     const auto popup =
         SupportPopup::Create(PopupType::SimplePopup, result.icon, result.title, PopupText(result.text, result.about));
@@ -107,17 +109,19 @@ void InteractionSteps::QueueResult(const InteractionResult& result)
     popup->SetTextLines(result.lines);
     popup->SetExecutableActionConsequence(result.onClosed);
     QueuesDispatcher::EnqueueSupportPopupQueue(popup);
+}
+
+} // namespace
+
+void InteractionSteps::QueueResult(const InteractionResult& result)
+{
+    EnqueueResultPopup(result);
     WriteResultStory(result);
 }
 
 void InteractionSteps::ShowResultThenWriteStory(const InteractionResult& result)
 {
-    const auto popup =
-        SupportPopup::Create(PopupType::SimplePopup, result.icon, result.title, PopupText(result.text, result.about));
-    popup->SetProgressBars(result.bars);
-    popup->SetTextLines(result.lines);
-    popup->SetExecutableActionConsequence(result.onClosed);
-    QueuesDispatcher::EnqueueSupportPopupQueue(popup);
+    EnqueueResultPopup(result);
     ShowQueuedPopup();
     WriteResultStory(result);
 }
