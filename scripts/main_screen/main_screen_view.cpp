@@ -52,6 +52,18 @@
 namespace TOVRENNA_FILES::Scripts {
 namespace {
 
+// Holds a flag raised for as long as it lives, however the scope is left.
+class Raised {
+public:
+    explicit Raised(bool& flag) : flag(flag) { flag = true; }
+    ~Raised() { flag = false; }
+    Raised(const Raised&) = delete;
+    Raised& operator=(const Raised&) = delete;
+
+private:
+    bool& flag;
+};
+
 constexpr const char* MainViewPath = "Prefabs/UI/UIMainScreen/MainView";
 constexpr const char* DisclaimerPath = "Prefabs/UI/UIMainScreen/Disclaimer";
 
@@ -138,7 +150,14 @@ void MainScreenView::AddPanels()
 
 void MainScreenView::OnEnable()
 {
-    TovrennaEventsDispatcher::MainView_OnUpdateUI.Subscribe(WhileEnabled(), [this] { UpdateUI(); });
+    // Within a year the stats' listeners keep to their rules, such as holding the stats within their range, at once,
+    // since the rest of the year goes on from them.
+    TovrennaEventsDispatcher::MainView_OnUpdateUI.Subscribe(WhileEnabled(), [this] {
+        if (!isLivingYear)
+            return UpdateUI();
+        isUpdateDue = true;
+        RefreshProgressBarStats();
+    });
     TovrennaEventsDispatcher::MainView_OnSetupOccupationView.Subscribe(WhileEnabled(),
                                                                        [this] { SetupOccupationView(); });
     MainPopupController::OnMainSceneProgressBarStatsUpdate.Subscribe(WhileEnabled(), RefreshProgressBarStats);
@@ -214,23 +233,38 @@ void MainScreenView::LiveButtonClicked()
 {
     VibrationService::VibrateHaptic();
     SoundService::PlaySound(Sounds::Live);
-    GameManager::ClearUIViewsToShowFromReturnBtn();
-
     const auto life = Life();
-    PrisonLogicService::CheckIfCharacterNeedsToBeReleasedFromPrisonAndRelease(life);
-    MainScreenController::YearUpAlgorithm();
-    if (life->IsAlive())
-        PopupQuestionService::ShowMainQuestionScenarioPopup();
+    {
+        // Nothing of the screen is drawn before the year is over, so what the year asks of it is done once after.
+        const Raised living(isLivingYear);
+        GameManager::ClearUIViewsToShowFromReturnBtn();
+        PrisonLogicService::CheckIfCharacterNeedsToBeReleasedFromPrisonAndRelease(life);
+        MainScreenController::YearUpAlgorithm();
+        if (life->IsAlive())
+            PopupQuestionService::ShowMainQuestionScenarioPopup();
+    }
 
-    RefreshProgressBarStats();
+    const bool isWholeUpdateDue = std::exchange(isUpdateDue, false);
+    if (isWholeUpdateDue)
+        UpdateUI();
+    else
+        RefreshProgressBarStats();
     MainScreenController::OnToggleShowTimeTravelButton.Raise(true);
     SetupAgeTextView();
-    SetupBankAccountView();
-    SetupOccupationView();
+    if (!isWholeUpdateDue) {
+        SetupBankAccountView();
+        SetupOccupationView();
+    }
     CharacterVisualManager::AgeUpCharacterVisualMainAvatar();
     CharacterVisualManager::AgeUpRelationshipCharactersVisualAvatars();
     MainBottomPanelUI::Instance()->FreezeQuickButtons();
     OnAdShown.Raise();
+}
+
+bool MainScreenView::IsLivingYear()
+{
+    const auto view = Instance();
+    return view && view->isLivingYear;
 }
 
 void MainScreenView::CheckIfNeedToShowAnotherPopup(bool shouldForceShow)

@@ -23,6 +23,9 @@ public:
     static void Initialize();
 
     void LiveButtonClicked();
+    // While a Live tap lives its year the screen is not drawn: what asks for the stats to be shown keeps only to its
+    // rules, and the screen is brought up to date once when the year is over.
+    static bool IsLivingYear();
 
     // The next popup follows half a second later: when forced, or when the one that was answered is still open.
     // Outside the main scene these do nothing.
@@ -57,6 +60,8 @@ private:
     void ReopenMenusAfterLookEditor();
 
     bool isNextPopupDue = false;
+    bool isLivingYear = false;
+    bool isUpdateDue = false;
 };
 
 // The haptic tap and the click with which every button of the main screen answers.

@@ -12,6 +12,7 @@
 #include "scripts/character/records/inventory_data.h"
 #include "scripts/main_screen/main_scene_transition_manager.h"
 #include "scripts/main_screen/main_screen_controller.h"
+#include "scripts/main_screen/main_screen_view.h"
 #include "scripts/music/records/musician_profession.h"
 #include "scripts/popups/queues_dispatcher.h"
 
@@ -52,7 +53,7 @@ void CharacterVisualManager::Awake()
         if (person != Player() || !shown)
             return;
         if (shown->Age() != person->Age())
-            StartRoutine(ShowInNextFrame(person, look));
+            ShowInNextFrame();
         else
             booth->Show(*person, look);
     });
@@ -96,10 +97,21 @@ void CharacterVisualManager::FollowPlayer()
     const auto shown = booth->Sitter();
     if (shown && shown->Body() != BodyOf(player->Gender()))
         Looks::Change(player, [](Look&) {}); // A new gender needs a new portrait.
+    // A look of a new age is put on as soon as it is due, and read and shown in the frame after the tap. Within a
+    // year that is all, and the screen follows when the year is over.
+    const bool isOlder = shown && shown->Age() != player->Age();
+    if (MainScreenView::IsLivingYear()) {
+        if (!shown || (isOlder && CharacterAgingLogic::IsDue(*player)))
+            Looks::Of(player);
+        return;
+    }
     if (!shown)
         booth->Show(*player, Looks::Of(player));
-    else if (shown->Age() != player->Age())
-        StartRoutine(ShowInNextFrame(player, Looks::Of(player)));
+    else if (isOlder) {
+        if (CharacterAgingLogic::IsDue(*player))
+            Looks::Of(player);
+        ShowInNextFrame();
+    }
 
     const engine::Emotion felt = MoodOf(player->CharacterStatsData()->Happiness());
     if (std::exchange(mood, felt) != felt || !booth->Sitter()->PlayingEmotion())
@@ -107,13 +119,20 @@ void CharacterVisualManager::FollowPlayer()
 }
 
 // A year's tap has its popup and its save to finish in the frame that answers it, so the avatar of another age is
-// baked in the frame after that one, which nobody can tell apart. What changes the look at the same age shows at once.
-Routine CharacterVisualManager::ShowInNextFrame(Ref<TovrennaCharacter> person, Look look)
+// baked in the frame after that one, which nobody can tell apart, with the look as it stands then: however often the
+// tap asks, the player's look is read and shown once. What changes the look at the same age shows at once.
+void CharacterVisualManager::ShowInNextFrame()
+{
+    if (!nextLook.IsRunning())
+        nextLook = StartRoutine(ShowLookInNextFrame());
+}
+
+Routine CharacterVisualManager::ShowLookInNextFrame()
 {
     co_await engine::EndOfFrame();
     co_await engine::NextFrame();
-    if (person == Player() && booth->Sitter() && !IsPlayerBaby())
-        booth->Show(*person, look);
+    if (const auto player = Player(); player && booth->Sitter() && !IsPlayerBaby())
+        booth->Show(*player, Looks::Of(player));
 }
 
 engine::Emotion CharacterVisualManager::MoodOf(double happiness)

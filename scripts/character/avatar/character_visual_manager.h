@@ -55,11 +55,13 @@ private:
     void Awake() override;
     void Update() override;
     void FollowPlayer();
-    Routine ShowInNextFrame(Ref<TovrennaCharacter> person, engine::FigureSetup look);
+    void ShowInNextFrame();
+    Routine ShowLookInNextFrame();
     bool IsCovered() const;
 
     Handle<CenterCameraAtCharFace> booth;
     std::optional<engine::Emotion> mood;
+    engine::Task nextLook;
 };
 
 } // namespace TOVRENNA_FILES::Scripts

@@ -11,6 +11,7 @@
 #include "scripts/foundation/shared_constants.h"
 #include "scripts/foundation/tovrenna_events_dispatcher.h"
 #include "scripts/main_screen/main_screen_controller.h"
+#include "scripts/main_screen/main_screen_view.h"
 #include "scripts/main_screen/panels/main_top_panel_ui.h"
 #include "scripts/main_screen/story/main_story_data_service.h"
 
@@ -62,15 +63,20 @@ void MainStatsPanelUI::SetupStatsView()
 {
     const auto life = CharacterService::GET_MainCharacterData();
     CharacterStatsDataService::CheckIfStatsWithinRange(life);
+    const bool isShown = !MainScreenView::IsLivingYear();
     for (const auto& [stat, greenFrom, orangeFrom] : StatRings) {
         const double value = life->CharacterStatsData()->Get(stat);
         const Widget ring = RingOf(stat);
-        Rings().SetTarget(ring, value / 100);
-        ring.SetColor(RingColor(value, greenFrom, orangeFrom))
-            .SetImage(CharacterStatsDataService::StatIconPath(value, engine::NameOf(stat)));
+        if (isShown) {
+            Rings().SetTarget(ring, value / 100);
+            ring.SetColor(RingColor(value, greenFrom, orangeFrom))
+                .SetImage(CharacterStatsDataService::StatIconPath(value, engine::NameOf(stat)));
+        }
         if (life->Age() >= BoostsFromAge && SharedRandom().Next(0, 15) == 1)
             ring.Find("Boost").SetVisible(value <= BoostsUpTo);
     }
+    if (!isShown)
+        return;
 
     const Widget fame = Find("Fame").SetVisible(IsFamous(*life));
     if (IsFamous(*life))
