@@ -213,12 +213,15 @@ std::string DrawUnused(const engine::OrderedMap<Key, WarlordContentData::Texts>&
                        std::set<std::string>& taken)
 {
     const WarlordContentData::Texts* texts = table.Find(key);
-    if (!texts)
+    if (!texts || texts->empty())
         return {};
-    WarlordContentData::Texts left;
-    std::ranges::copy_if(*texts, std::back_inserter(left),
-                         [&](const std::string& text) { return !taken.contains(text); });
-    std::string text = WarlordContentData::Draw(left.empty() ? *texts : left);
+    // The texts left are pointed at, not copied; the draw is the one a copy of them would have had.
+    std::vector<const std::string*> left;
+    left.reserve(texts->size());
+    for (const std::string& text : *texts)
+        if (!taken.contains(text))
+            left.push_back(&text);
+    std::string text = left.empty() ? SharedRandom().Pick(*texts) : *SharedRandom().Pick(left);
     taken.insert(text);
     return text;
 }
