@@ -123,7 +123,13 @@ Widget Widget::SetText(std::string_view text) const
         return *this;
     }
     const std::string markup = ToLabelMarkup(text);
-    Write(Node(), "text", ToQt(markup));
+    const QString shown = ToQt(markup);
+    // Once the game has written a label's text, the template's binding of it is gone, and the same text again
+    // would change nothing: it is not written, which spares the label's bindings and layout.
+    if (!node->hasGameText || node->item.property("text").toString() != shown) {
+        Write(Node(), "text", shown);
+        node->hasGameText = true;
+    }
     node->taggedText = markup == text ? std::nullopt : std::optional<std::string>(text);
     return *this;
 }
@@ -142,10 +148,14 @@ std::string Widget::TypedText() const
 
 Widget Widget::SetImage(std::string_view path) const
 {
-    // A file may have been rewritten since it was last shown.
+    // A file may have been rewritten since it was last shown. A path the game has already given is not written again.
     if (path.starts_with('/'))
         Write(Node(), "icon", QString());
+    else if (Node() && node->hasGameIcon && node->item.property("icon").toString() == ToQt(path))
+        return *this;
     Write(Node(), "icon", ToQt(path));
+    if (Node())
+        node->hasGameIcon = true;
     return *this;
 }
 

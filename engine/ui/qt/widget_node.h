@@ -44,6 +44,9 @@ public:
 
     // The text as the game gave it, while the item shows it as markup.
     std::optional<std::string> taggedText;
+    // The game has written the text or the icon, which ended the template's binding of it.
+    bool hasGameText = false;
+    bool hasGameIcon = false;
     QPointer<QObject> offset;
 
 private:
