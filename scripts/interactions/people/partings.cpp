@@ -108,7 +108,9 @@ class InteractionForgetAboutMe : public BaseInteractionWithCharacter {
     {
         const auto& occupation = *Player()->CharacterOccupationData();
         const auto isAmong = [&](const CharacterList& people) {
-            return std::ranges::any_of(people, [&](const Person& one) { return one->FullName() == ex->FullName(); });
+            return std::ranges::any_of(people, [&](const Person& one) {
+                return one->FirstName() == ex->FirstName() && one->LastName() == ex->LastName();
+            });
         };
         if (isAmong(occupation.ClassmateOrCoworkerCharacters()))
             Forget(ex, Kind::Coworker, Section::Coworkers);

@@ -524,6 +524,38 @@ TEST(PeopleInteractions, GatheringsOnlySayTheirNames)
     EXPECT_TRUE(QueuesDispatcher::GetSupportPopupQueue().empty());
 }
 
+// An ex who agrees to forget the player goes back to being a colleague only when a coworker bears both of the
+// ex's names; a coworker whose names only join up to the same full name is somebody else.
+TEST(PeopleInteractions, AnExWhoForgetsThePlayerIsAColleagueOnlyByBothNames)
+{
+    struct Case {
+        const char* coworkerFirst;
+        const char* coworkerLast;
+        Kind becomes;
+    };
+    for (const auto& [coworkerFirst, coworkerLast, becomes] :
+         {Case{"Ann", "Marie Lee", Kind::Coworker}, Case{"Ann Marie", "Lee", Kind::Other}}) {
+        SCOPED_TRACE(coworkerFirst);
+        test::Restart();
+        GivenLife(30);
+        SharedRandom() = engine::Random(5);
+        const Person ex = Mia(30, Kind::ExGirlfriend);
+        ex->CharacterPersonalData()->SetFirstName("Ann");
+        ex->CharacterPersonalData()->SetLastName("Marie Lee");
+        ex->CharacterStatsData()->Set(CharacterStatsDataType::Craziness, 0);
+        const Person coworker = RelationshipService::GetCharacterFromAgeAndRelationship(
+            30, GenderType::Female, Kind::Coworker, CountryCodeType::US, Player()->CharacterCountryData()->City());
+        coworker->CharacterPersonalData()->SetFirstName(coworkerFirst);
+        coworker->CharacterPersonalData()->SetLastName(coworkerLast);
+        Player()->CharacterOccupationData()->SetClassmateOrCoworkerCharacters({coworker});
+
+        Do(NPC_ForgetAboutMe, ex);
+        Press("Yes");
+        ASSERT_FALSE(Shows("Please Stay"));
+        EXPECT_EQ(ex->RelationType(), becomes);
+    }
+}
+
 TEST(PeopleInteractions, LettingAPetGoUpsetsOnlyThoseAtHome)
 {
     const auto player = GivenLife(30);
