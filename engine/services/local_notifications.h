@@ -22,7 +22,9 @@ public:
     // Takes up the stored schedule. What fell due while the game was closed is dropped.
     static void Resume();
 
-    // Channels outlast their notifications.
+    // Channels outlast their notifications. A desktop keeps a channel's identity and name only: its description and
+    // the settings that a phone's notification shade reads (importance, badge, lights, vibration) have nothing to act
+    // on here, since every notification that falls due is shown the same way.
     static void RegisterChannel(const std::string& id, const std::string& name);
     static bool HasChannels();
 

@@ -31,7 +31,9 @@ engine::Vec3 Inward(const HouseUnit& place)
 } // namespace
 
 // In the street before the house, on the side towards the middle of the town where the roads run; a car that no
-// house holds stands in street parking.
+// house holds stands in street parking, which takes the place of the town's one fixed parking marker. Mended: a number
+// that no building carries also gets street parking, where it gave the origin and a rotation of four zeros, which
+// is no rotation at all.
 std::pair<engine::Vec3, engine::Quat> CityHousesManager::SpawnCarNearHouse(int houseNumber)
 {
     if (const HouseUnit* place = PlaceOfHouse(houseNumber)) {

@@ -1207,6 +1207,8 @@ void CubePlacer::DeleteItem()
 {
     if (!GridItemInUse || !GridItemInUse->ItemObj)
         return;
+    // The button's click, and the sound of the piece going, which the hover buttons leave to the editor.
+    Play(ButtonSound);
     Play(DeleteSound);
     Object& object = *GridItemInUse->ItemObj;
     if (engine::Contains(object.Name(), "Table Counter") && IsAnyItemOnTopOfTableCounter(object))

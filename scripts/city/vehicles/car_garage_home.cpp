@@ -131,7 +131,9 @@ void CarGarageHome::TakeOutCarFromGarageForADrive()
 {
     if (!std::exchange(Globals().IS_DRIVING_CAR_FROM_HOUSE, false))
         return;
-    // A name that matches no owned car, or a car without a model, leaves the player on foot where they are.
+    // Mended: a name that matches no owned car, or a car without a model, leaves the player on foot where they are.
+    // Following an empty stand-in with the camera and the map and putting the player into it hid the walking player
+    // with no car to drive.
     const Ref<VehicleCar> owned = OwnedCar(Globals().HOUSE_CAR_PREFAB_NAME);
     if (!owned)
         return;
@@ -139,7 +141,8 @@ void CarGarageHome::TakeOutCarFromGarageForADrive()
         engine::Log(fmt::format("No car model for \"{}\"; it stays in the garage", owned->PrefabName()));
         return;
     }
-    // Vans and trucks come out of the garage without a word in the log.
+    // Vans and trucks come out of the garage without a word in the log. Every model is built from one description,
+    // whose detail follows whether it is driven (ShowCarInDetail), so they need no lighter form of their own here.
     if (!engine::Contains(owned->PrefabName(), "Van_tovrenna") &&
         !engine::Contains(owned->PrefabName(), "Truck_tovrenna"))
         engine::Log(owned->ParkedAtHouseNumber() >= 1 ? "taking out parked car" : "taking out not parked car");

@@ -27,6 +27,7 @@ struct HappeningDefinition {
 struct CH_WalkElderlyAcrossTheRoadModel {
     static constexpr const char* Title = "Help Crossing The Road";
     static constexpr const char* IconPath = "Icons/QuestionIcons/015-grandfather";
+    // One "a" before "person": the doubled article was a slip in the shown line.
     static constexpr const char* Description = "You need to help a person in need to cross the road.";
     static constexpr HappeningType Type = HappeningType::WalkElderlyAcrossTheRoad;
     static constexpr HappeningCategoryType CategoryType = HappeningCategoryType::StreetCrossing;

@@ -42,6 +42,8 @@ bool AgreesToCome(const TovrennaCharacter& relative)
            OneIn(20);
 }
 
+// Mended: studies end as the stage that is active, so an adult still at school drops out of school; dropping out of
+// college whatever the stage wrote "I dropped out of college." and marked a college never attended.
 void LeaveOccupation(const Person& player)
 {
     const CurrentOccupationData& occupation = *player->CharacterOccupationData();
@@ -198,6 +200,7 @@ void Relocation::ExecutePositiveResult(int price)
     if (Pay(price))
         CompleteAndResultInteraction();
     else
+        // Mended: a move that could not be paid for writes no "I have moved to ..." and gives no joy of moving.
         MainPopupController::CallOffAnswer();
 }
 
@@ -211,7 +214,8 @@ void Relocation::CompleteAndResultInteraction()
         ShowJourney();
 }
 
-// Queues a farewell for each partner who stays, and gives the last of them.
+// Queues a farewell for each partner who stays, and gives the last of them. Mended: only the last farewell leads on
+// to the journey; a journey after each played the cutscene and the arrival as many times and moved the player twice.
 Ref<SupportPopup> Relocation::PrepareNPCsForEmigration()
 {
     for (const Person& person : peopleTravelling)

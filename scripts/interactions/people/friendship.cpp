@@ -129,6 +129,8 @@ void InteractionUnfriend::Unfriend(const Person& person)
     RelationshipService::Character_Unfriend(person);
     relation.SetPreviousRelationType(RelationshipType::Friend);
 
+    // Mended: the condition goes with the last friend only. Dropping it at every unfriending, while other friends
+    // remain, kept the questions about friends away from a player who still has some.
     if (!Kin::FirstPresent(Relations::IsCharacter_MyFriend))
         CharacterPreconditionService::RemovePreconditionOfCharacter(Player(), HasFriend, false);
     RecordActionWith(person, InteractionType::NPC_Unfriend);

@@ -96,6 +96,8 @@ void NotificationsManager::AskForPushAuthorizationRequest()
     SaveData();
 }
 
+void NotificationsManager::OnPushNotifcationsAllow(bool) const {}
+
 void NotificationsManager::LoadData()
 {
     engine::SaveStore::TryLoad(EnabledKey, isPushNotificationsEnable);

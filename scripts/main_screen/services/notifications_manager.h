@@ -13,6 +13,8 @@ public:
 
     // Switches the notifications on for good and schedules them.
     void AskForPushAuthorizationRequest();
+    // The player's answer to the phone's permission request changes nothing: the schedule is made either way.
+    void OnPushNotifcationsAllow(bool isAllowed) const;
 
     // Replaces whatever is scheduled with three different messages.
     static void SetDailyNotifications();
