@@ -13,7 +13,8 @@ namespace {
 using Entries = std::vector<RelationshipsController::Entry>;
 using Kind = RelationshipsViewType;
 
-// The closest come first, and the dead last. Prison guards are nobody's relations.
+// The closest come first, and the dead last. Each section is listed once, so nobody stands in two groups; prison
+// guards are nobody's relations.
 Entries InSections(const CharacterList& people)
 {
     using enum RelationshipSectionType;

@@ -77,6 +77,8 @@ void CharacterLoveDataService::MakeCharacter_BreakUp(Ref<TovrennaCharacter> pers
         CharacterService::SaveMainCharacterDataToFile();
 }
 
+// The partner who finds out is the first one alive and still in the life: a late spouse listed earlier, or the new love
+// met before the spouse, must not let a player betray a living partner unseen.
 Ref<TovrennaCharacter> CharacterLoveDataService::FindPartner(const Ref<TovrennaCharacter>& person,
                                                              const Ref<TovrennaCharacter>& passedOver)
 {

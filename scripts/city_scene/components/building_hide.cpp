@@ -208,7 +208,8 @@ void BuildingHide::EnableBuilding(bool show, Object& building, bool force)
         treat(child->Get<engine::MeshRenderer>());
 }
 
-// A mesh of one look turns see-through; the engine gives each mesh one, so none is ever switched off instead.
+// A mesh of one look turns see-through; the engine gives each mesh one, so none is ever switched off instead. A mesh
+// that was never see-through has no look to get back, and keeps its own when shown.
 void BuildingHide::AssignLastMaterials(engine::MeshRenderer& renderer, bool show)
 {
     Object& object = renderer.Owner();

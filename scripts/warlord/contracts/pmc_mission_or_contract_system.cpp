@@ -952,7 +952,8 @@ void PMCMissionOrContractSystem::ToggleDeployedUnitsAvailability(const std::vect
             item->SetIsAvailable(isAvailable);
 }
 
-// A lease of N years pays N times, once a year, and its end popup comes with the last payment.
+// A lease of N years pays N times, once a year, and its end popup comes with the last payment: it keeps its units no
+// year past its term, and its settling pays nothing more.
 void PMCMissionOrContractSystem::ProcessYearlyLeaseContractsIncome() const
 {
     const auto leases = company->LeaseContractsInProgress();
