@@ -9,7 +9,9 @@ namespace TOVRENNA_FILES::Scripts {
 template <class T>
 class LazyValue {
 public:
-    explicit LazyValue(std::function<T()> initializer) : initializer(std::move(initializer)) {}
+    using InitializerDelegate = std::function<T()>;
+
+    explicit LazyValue(InitializerDelegate initializer) : initializer(std::move(initializer)) {}
 
     const T& Value()
     {
@@ -25,7 +27,7 @@ public:
     }
 
 private:
-    std::function<T()> initializer;
+    InitializerDelegate initializer;
     std::optional<T> value;
 };
 

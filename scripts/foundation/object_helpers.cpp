@@ -1,6 +1,7 @@
 #include "scripts/foundation/object_helpers.h"
 
 #include "engine/core/lists.h"
+#include "engine/render/mesh_renderer.h"
 
 namespace TOVRENNA_FILES::Scripts {
 
@@ -26,7 +27,14 @@ Object* ObjectHelperService::FindChildRecursive(Object* root, std::string_view n
 engine::Vec3 ObjectHelperService::GetHeadPositionOfCharacter(Object& character, GenderType gender)
 {
     const Object* head = FindChildRecursive(&character, gender == GenderType::Male ? "male_head" : "female_head");
-    return head ? head->Position() : engine::Vec3(0);
+    if (!head)
+        return engine::Vec3(0);
+    // The middle of the face as drawn; a head that has no mesh yet stands for itself.
+    const auto* face = head->Get<engine::MeshRenderer>();
+    if (!face || !face->mesh)
+        return head->Position();
+    const auto [lowest, highest] = face->mesh->Bounds();
+    return head->ToWorld((lowest + highest) * 0.5f);
 }
 
 } // namespace TOVRENNA_FILES::Scripts

@@ -13,7 +13,7 @@ public:
     // Depth first, from the object itself, and never into an inactive one.
     static engine::Object* FindChildRecursive(engine::Object* root, std::string_view name);
 
-    // Zero for a model without a head.
+    // The centre of the head's face mesh; zero for a model without a head.
     static engine::Vec3 GetHeadPositionOfCharacter(engine::Object& character, GenderType gender);
 };
 

@@ -42,6 +42,16 @@ inline engine::Random& SharedRandom()
     return ProbabilityAndRandomizerService::RandomizerRandom();
 }
 
+// Shuffles a list in place on the shared source, one draw for each element after the first; a list of one element or
+// none draws nothing.
+struct ListExtensions {
+    template <class List>
+    static void Shuffle(List& list)
+    {
+        SharedRandom().Shuffle(list);
+    }
+};
+
 // The list ordered by a fresh random key of the shared source for each entry, the keys drawn in the list's order and
 // all before the sort; equal keys keep their order.
 template <class Item>

@@ -40,7 +40,7 @@ bool IsRightWeight(int weight)
 void UniqueProfessionActorProcessorManager::OnEnable()
 {
     MainPopupController::ScenarioActorOnSetFinished.Subscribe(
-        *this, [this](bool success) { LoadAndShowFinishPopup(success); });
+        WhileEnabled(), [this](bool success) { LoadAndShowFinishPopup(success); });
 }
 
 void UniqueProfessionActorProcessorManager::ResetData()
@@ -120,7 +120,7 @@ bool UniqueProfessionActorProcessorManager::LoadDataIntoPopup(const Ref<MainPopu
         auto scenario = SharedRandom().Pick(scenarios);
         mainText = scenario.directorAsks;
         question = "How are you going to act?";
-        SharedRandom().Shuffle(scenario.choices);
+        ListExtensions::Shuffle(scenario.choices);
         for (const auto& option : scenario.choices)
             options.emplace_back(option);
         break;
@@ -133,7 +133,7 @@ bool UniqueProfessionActorProcessorManager::LoadDataIntoPopup(const Ref<MainPopu
         auto scenario = SharedRandom().Pick(scenarios);
         mainText = "NPC says: '" + scenario.npcSays + "'";
         question = "How are you going to react?";
-        SharedRandom().Shuffle(scenario.choices);
+        ListExtensions::Shuffle(scenario.choices);
         for (const auto& option : scenario.choices)
             options.emplace_back(option);
         break;
@@ -146,7 +146,7 @@ bool UniqueProfessionActorProcessorManager::LoadDataIntoPopup(const Ref<MainPopu
         auto scenario = SharedRandom().Pick(scenarios);
         mainText = scenario.lineToRemember;
         question = "What was the line text?";
-        SharedRandom().Shuffle(scenario.choices);
+        ListExtensions::Shuffle(scenario.choices);
         texts = scenario.choices;
         break;
     }

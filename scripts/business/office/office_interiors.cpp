@@ -374,7 +374,6 @@ void BusinessDisplaySign::ShowLogo()
 void BusinessDisplaySign::ShowLogo_Interior()
 {
     const auto building = BusinessDataService::GetCurrentAccessingBusiness_BuildingOfficeData();
-    const auto business = BusinessDataService::GetCurrentAccessingBusinessData();
     auto design = New<BusinessLogoDesign>();
     if (building && building->BusinessLogoDesign()) {
         const auto& logo = *building->BusinessLogoDesign();
@@ -387,9 +386,6 @@ void BusinessDisplaySign::ShowLogo_Interior()
         design = New<BusinessLogoDesign>(DefaultCompanyName, "", engine::Color{0, 0, 0, 1}, engine::Color{1, 1, 1, 1},
                                          engine::Color{1, 0, 0, 1});
     }
-    // A sign whose logo has no name shows the company's.
-    if (engine::IsBlank(design->TitleText()) && business)
-        design->SetTitleText(business->CompanyName());
     currentBusinessLogoDesign = design;
     Paint();
 }

@@ -728,6 +728,8 @@ void BusinessEmployeeProgressBar::LateUpdate()
         }
         tag->Refresh();
     }
+    // The component in hand, not a product type left from an earlier order, tells software work: a desk that once
+    // made an order would otherwise never hand in its finished components and stay busy for good.
     if (isFull && softwareComponent)
         FinishSoftwareComponent();
 }

@@ -121,6 +121,7 @@ void MainCustomActionsPanelUI::OnEnable()
     const auto setup = [this](auto...) { SetupActions(); };
     OnCustomActionUpdated.Subscribe(WhileEnabled(), setup);
     SettingsDataService::OnCustomActionsPanelToggled.Subscribe(WhileEnabled(), setup);
+    MainScreenController::OnMainCharacterAgedFourYears.Subscribe(WhileEnabled(), setup);
     MainScreenController::OnStatsUpdate.Subscribe(WhileEnabled(), setup);
 }
 
@@ -165,6 +166,8 @@ void MainCustomActionsPanelUI::ProcessCustomAction(const Ref<CustomAction>& acti
     } else if (IsAmong(type, WithPet)) {
         InteractionsService::ExecuteInteractionActivity_Pet(type, action->PetCharacterInUse());
     } else {
+        // The assignment screen offers the rows of the player's own menus too; such a button runs its row as the menu
+        // would, rather than answer its tap with nothing. A type that no own menu lists, a call say, does nothing.
         InteractionsService::ExecuteOwnActivity(type);
     }
 }

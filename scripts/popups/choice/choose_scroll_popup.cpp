@@ -97,6 +97,8 @@ void OpenList(const ListTexts& texts, std::vector<Cell> cells, std::optional<Dia
                                                       std::move(cells), std::move(question));
 }
 
+// The ticked row itself is the place chosen, not the first nation that a search by its name would find: a city's name
+// can stand in two countries (a Valencia in Spain and in Venezuela), and a country's name within another's.
 Cell PlaceCell(const Ref<JsonModel::NationalityData>& nation, const std::string& city,
                const ChooseScrollPopupController::PlaceReceiver& onChosen)
 {
@@ -120,7 +122,7 @@ void ApplyThemeNamed(std::string_view name)
 
 void KeepRandom(std::vector<std::string>& texts, size_t count)
 {
-    SharedRandom().Shuffle(texts);
+    texts = OrderedByRandomKeys(std::move(texts));
     texts.resize(std::min(count, texts.size()));
 }
 
@@ -136,6 +138,8 @@ void ChooseScrollPopupController::ChooseCountry(PlaceReceiver onChosen)
 
 void ChooseScrollPopupController::ChooseCity(std::string_view country, PlaceReceiver onChosen)
 {
+    // The country is matched whole: "China" is also a part of "Taiwan, Republic of China", whose cities are not
+    // China's.
     std::vector<Cell> cells;
     for (const auto& nation : NationalityDataService::Nations())
         if (country.empty() || nation->country == country)

@@ -229,11 +229,12 @@ TEST(BusinessRules, ABuildingsSignShowsItsOfficesLogoAndKnowsThePlayersOwn)
     sign.ShowLogo_Exterior();
     EXPECT_EQ(sign.currentBusinessLogoDesign->TitleText(), "Byte Size");
     EXPECT_NE(sign.currentBusinessLogoDesign, office->BusinessLogoDesign());
-    // Inside, a logo without a title shows the company's name.
+    // Inside, the sign is the logo as it was designed, a logo without a title included.
     office->BusinessLogoDesign()->SetTitleText("");
     auto& inside = engine::Object::Create("Inside").Add<BusinessDisplaySign>(BusinessDisplaySignType::Inside);
     test::StepFrames(2);
-    EXPECT_EQ(inside.currentBusinessLogoDesign->TitleText(), "Byte Size");
+    EXPECT_EQ(inside.currentBusinessLogoDesign->TitleText(), "");
+    EXPECT_EQ(inside.currentBusinessLogoDesign->BackgroundColor(), office->BusinessLogoDesign()->BackgroundColor());
     // Shown again, which nothing asks for yet, an inside sign paints the office's logo anew; an outside one is left.
     office->BusinessLogoDesign()->SetTitleText("Byte Size Bistro");
     const auto outsideLogo = sign.currentBusinessLogoDesign;

@@ -1,7 +1,9 @@
 #include "scripts/foundation/object_helpers.h"
 
 #include "engine/audio/audio_source.h"
+#include "engine/render/mesh_renderer.h"
 #include "scripts/foundation/lazy_value.h"
+#include "scripts/foundation/probability_and_randomizer_service.h"
 #include "tests/support/engine_test.h"
 
 namespace TOVRENNA_FILES::Scripts {
@@ -24,6 +26,16 @@ TEST(ObjectHelpers, SearchDepthFirstAndSkipWhatIsInactive)
     shallow.SetPosition({0, 2, 0});
     EXPECT_EQ(ObjectHelperService::GetHeadPositionOfCharacter(root, GenderType::Male).y, 2);
     EXPECT_EQ(ObjectHelperService::GetHeadPositionOfCharacter(root, GenderType::Female).y, 0);
+
+    // With its face drawn, the head is where the middle of the face mesh is.
+    engine::MeshData face;
+    face.vertices = {{.position = {-0.1f, 0, 0}}, {.position = {0.1f, 0.3f, 0}}, {.position = {0, 0.1f, 0.2f}}};
+    face.indices = {0, 1, 2};
+    shallow.Add<engine::MeshRenderer>(engine::ShareMesh(std::move(face)));
+    const engine::Vec3 middle = ObjectHelperService::GetHeadPositionOfCharacter(root, GenderType::Male);
+    EXPECT_NEAR(middle.x, 0, 1e-5f);
+    EXPECT_NEAR(middle.y, 2.15f, 1e-5f);
+    EXPECT_NEAR(middle.z, 0.1f, 1e-5f);
 }
 
 // Only the first child with the tag is asked, even when a later one has the component.
@@ -56,6 +68,23 @@ TEST(LazyValue, IsComputedAtMostOnceAndNeverAfterAWrite)
     written.SetValue(7);
     EXPECT_EQ(read.Value() + read.Value() + written.Value(), 9);
     EXPECT_EQ(calls, 1);
+}
+
+// A shuffle on the shared source draws once for each element after the first: a pair is swapped when its draw is 0.
+TEST(ListExtensions, ShuffleDrawsOnceForEachElementAfterTheFirst)
+{
+    for (const uint64_t seed : {1, 2, 3, 4, 5, 6}) {
+        SharedRandom() = engine::Random(seed);
+        engine::Random twin(seed);
+        std::vector<int> pair{1, 2}, single{1}, none;
+        ListExtensions::Shuffle(single);
+        ListExtensions::Shuffle(none);
+        ListExtensions::Shuffle(pair);
+        const std::vector<int> expected = twin.Next(2) == 0 ? std::vector<int>{2, 1} : std::vector<int>{1, 2};
+        EXPECT_EQ(pair, expected);
+        EXPECT_EQ(single, std::vector<int>{1});
+        EXPECT_EQ(SharedRandom().Next(), twin.Next());
+    }
 }
 
 } // namespace

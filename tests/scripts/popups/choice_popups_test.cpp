@@ -245,6 +245,31 @@ TEST(ListChooser, TakesACountryWhoseNameIsPartOfAnothersForItself)
     EXPECT_FALSE(Shows(longer->defaultCities.front()));
 }
 
+// Five record labels are offered: those with the least of a key drawn for each, in the order of the list.
+TEST(ListChooser, OffersTheFiveRecordLabelsOfTheLeastKeys)
+{
+    AmericanAged(30);
+    std::vector<std::string> labels;
+    for (const char* name : {"Alder", "Birch", "Cedar", "Dogwood", "Elm", "Fir", "Ginkgo", "Hazel", "Ivy", "Juniper"})
+        labels.push_back(std::string(name) + " Records");
+    SharedRandom() = engine::Random(11);
+    engine::Random twin(11);
+    std::vector<std::pair<int, size_t>> keys;
+    for (size_t index = 0; index < labels.size(); ++index)
+        keys.emplace_back(twin.Next(), index);
+    std::ranges::stable_sort(keys, {}, &std::pair<int, size_t>::first);
+
+    std::string chosen;
+    ChooseScrollPopupController::ChooseText(ChooseScrollPopupController::ChoosingType::MusicianRecordLabel, labels,
+                                            [&](const std::string& label) { chosen = label; });
+    Pause();
+    for (size_t rank = 0; rank < keys.size(); ++rank)
+        EXPECT_EQ(Shows(labels[keys[rank].second]), rank < 5) << labels[keys[rank].second];
+    ASSERT_TRUE(Tick(labels[keys[0].second]));
+    ASSERT_TRUE(Tap("Confirm"));
+    EXPECT_EQ(chosen, labels[keys[0].second]);
+}
+
 TEST(ListChooser, TheNewLifeMenuLogsTheCodeOfTheCountryChosen)
 {
     AmericanAged(30);

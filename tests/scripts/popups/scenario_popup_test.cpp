@@ -477,6 +477,28 @@ TEST_F(ScenarioPopups, ASceneOnSetBegunOverAnotherPopupPlaysInItsOwn)
         EXPECT_TRUE(test::Shows(answer)) << answer;
 }
 
+// The end of a scene on set reaches the manager only while it is enabled.
+TEST_F(ScenarioPopups, ASceneOnSetEndsInAResultOnlyWhileItsManagerIsEnabled)
+{
+    auto& onSet = engine::Object::Create("OnSet").Add<UniqueProfessionActorProcessorManager>();
+    const auto results = [this] {
+        long count = 0;
+        for (const auto& year : player->CharacterStorylineLogsData())
+            count += std::ranges::count_if(year->Logs(), [](const Ref<StorylineLogsData>& line) {
+                return line->Text().starts_with("I’ve finished my scene on set.");
+            });
+        return count;
+    };
+    onSet.SetEnabled(false);
+    MainPopupController::ScenarioActorOnSetFinished.Raise(true);
+    test::StepSeconds(4);
+    EXPECT_EQ(results(), 0);
+    onSet.SetEnabled(true);
+    MainPopupController::ScenarioActorOnSetFinished.Raise(true);
+    test::StepSeconds(4);
+    EXPECT_EQ(results(), 1);
+}
+
 class MatchPopups : public ScenarioPopups {
 protected:
     void SetUp() override
