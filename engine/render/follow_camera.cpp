@@ -21,6 +21,13 @@ void FollowCamera::SnapToTarget()
     Owner().SetPosition(RestingPlace() + tremor);
 }
 
+std::optional<Vec3> FollowCamera::SettledPlace() const
+{
+    if (!target)
+        return std::nullopt;
+    return target->Position() + offset - Owner().Forward() * distance;
+}
+
 void FollowCamera::Shake(float strength, float seconds)
 {
     if (strength < shakeStrength || seconds <= 0)

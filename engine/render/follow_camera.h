@@ -2,6 +2,8 @@
 
 #include "engine/scene/object.h"
 
+#include <optional>
+
 namespace engine {
 
 // Moves its camera's object: it trails a target from a fixed direction, and trembles when shaken.
@@ -24,6 +26,8 @@ public:
     float sidewaysLead = 1;
 
     void SnapToTarget();
+    // Where it comes to rest once the target stands still: the lead and the lag gone. Nowhere without a target.
+    std::optional<Vec3> SettledPlace() const;
 
     // A stronger shake takes over from a weaker one. The strength is in metres.
     void Shake(float strength, float seconds);

@@ -5,6 +5,7 @@
 #include "engine/physics/collider.h"
 #include "engine/quest/spawner.h"
 #include "engine/render/camera.h"
+#include "engine/render/follow_camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/world.h"
 #include "engine/storage/save_store.h"
@@ -27,6 +28,7 @@
 
 #include <algorithm>
 #include <fmt/core.h>
+#include <utility>
 
 namespace TOVRENNA_FILES::Scripts {
 namespace {
@@ -275,8 +277,10 @@ void CH_WalkingTutorial::LeadToNextRing(bool isRunning)
         }
 }
 
-// Within the picture and clear of its edges, where the HUD's card and buttons lie.
-bool CH_WalkingTutorial::IsWellInPicture(Vec3 point)
+// Within the picture and clear of its edges, where the HUD's card and buttons lie, by the margin given besides: the
+// picture the view settles to once the child stands still, not the one that leads her as she walks, which moves back
+// when she stops.
+bool CH_WalkingTutorial::IsWellInPicture(Vec3 point, float margin)
 {
     const engine::Object* lens = engine::World::FindByTag("MainCamera");
     const auto* camera = lens ? lens->Get<engine::Camera>() : nullptr;
@@ -285,12 +289,19 @@ bool CH_WalkingTutorial::IsWellInPicture(Vec3 point)
     const engine::ScreenRect picture = camera->PictureRect();
     if (picture.width <= 0 || picture.height <= 0)
         return true;
+    // The view only slides, so the point is seen from where it settles as it is now seen moved by the slide.
+    if (const engine::Object* rig = engine::World::FindByTag("FollowCamera"))
+        if (const auto* follow = rig->Get<engine::FollowCamera>())
+            if (const auto settled = follow->SettledPlace())
+                point += rig->Position() - *settled;
     const auto shown = camera->WorldToPicture(point, picture.width / picture.height);
-    return shown && shown->x > 0.2f && shown->x < 0.8f && shown->y > 0.25f && shown->y < 0.8f;
+    return shown && shown->x > 0.2f + margin && shown->x < 0.8f - margin && shown->y > 0.25f + margin &&
+           shown->y < 0.8f - margin;
 }
 
 // Ahead of the child, the guide waits once the child lags or he nears the edge of the picture, and walks on once the
 // child has come up to him; behind a child who has gone on ahead, he runs to catch up, and walks again once beside him.
+// Wherever he is, once out of the picture he comes back into it.
 void CH_WalkingTutorial::KeepGuideInSight()
 {
     if (!_npc || !_playerCharacter || !_cityTutorialWaypointsController)
@@ -303,6 +314,32 @@ void CH_WalkingTutorial::KeepGuideInSight()
     const Vec3 guide = flat(_npc->Owner().Position());
     const Vec3 child = flat(_playerCharacter->Owner().Position());
     const float gap = glm::distance(guide, child);
+    // Out of the picture with the child gone off elsewhere, he comes back towards the child till he is well in it, and
+    // waits there. The picture is only a few metres wide at the child: he comes to within a step or so. Once on his
+    // way he comes some way past its edge, where a step of the child's would put him out again.
+    if (gap > 1.5f && !IsWellInPicture(_npc->Owner().Position(), _isGuideComingBack ? ComingBackMargin : 0)) {
+        // Told again only once the child has moved on or he has come to a halt short: a new order while he goes
+        // would take him from his stride.
+        if (!_isGuideComingBack || glm::distance(_comingBackTo, child) > 1 ||
+            !(_npc->GetCurrentState_Walking() || _npc->GetCurrentState_Running())) {
+            _isGuideComingBack = true;
+            _comingBackTo = child;
+            _isGuideWaiting = false;
+            _isGuideRunning = false;
+            const Vec3 beside = child + (guide - child) / gap * 0.5f;
+            if (gap > GuideWaitsBeyond)
+                _npc->RunGoTo(beside);
+            else
+                _npc->WalkGoTo(beside);
+        }
+        return;
+    }
+    if (std::exchange(_isGuideComingBack, false)) {
+        _isGuideWaiting = true;
+        _gapWhenStopped = gap;
+        _npc->MakeIdle();
+        return;
+    }
     const bool isGuideAhead = glm::distance(guide, ring) < glm::distance(child, ring);
     if (isGuideAhead) {
         if (!_isGuideWaiting && (gap > GuideWaitsBeyond || !IsWellInPicture(_npc->Owner().Position()))) {

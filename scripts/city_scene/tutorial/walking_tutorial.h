@@ -90,7 +90,9 @@ private:
     Routine MoveRoutine();
     void LeadToNextRing(bool isRunning);
     void KeepGuideInSight();
-    static bool IsWellInPicture(engine::Vec3 point);
+    static bool IsWellInPicture(engine::Vec3 point, float margin = 0);
+    // As a share of the picture.
+    static constexpr float ComingBackMargin = 0.1f;
 
     Handle<engine::Component> _routineHost;
     std::vector<Ref<TovrennaCharacter>> _maleFamilyMembers;
@@ -102,6 +104,8 @@ private:
     bool _canNpcContinueWalking = false;
     bool _isGuideWaiting = false;
     bool _isGuideRunning = false;
+    bool _isGuideComingBack = false;
+    engine::Vec3 _comingBackTo{0};
     float _gapWhenStopped = 0;
     bool _isWalkOver = false;
     Handle<NPCCharacter> _npc;

@@ -38,6 +38,33 @@ TEST(FollowCamera, FramesWhereAMovingTargetIsHeaded)
     EXPECT_NEAR(SidewaysLead(0.5f, 0.25f), 0.5f, 0.05f) << "a quarter of it across a narrow picture";
 }
 
+// While the target walks the view leads it, and the place it will settle to is the view without that lead; once the
+// target stops, the view comes to rest there. Without a target it settles nowhere.
+TEST(FollowCamera, ComesToRestWhereItSaysItWillSettle)
+{
+    Object& walker = Object::Create("Walker");
+    Object& camera = Object::Create("Camera");
+    auto& rig = camera.Add<FollowCamera>();
+    EXPECT_FALSE(rig.SettledPlace());
+    rig.target = walker;
+    rig.distance = 10;
+    rig.lookAhead = 0.5f;
+    rig.SnapToTarget();
+    for (int frame = 0; frame < 120; ++frame) {
+        walker.SetPosition(walker.Position() + Vec3(0, 0, 4.f / 60));
+        test::StepSeconds(1.f / 60);
+    }
+    ASSERT_TRUE(rig.SettledPlace());
+    EXPECT_NEAR(camera.Position().z - rig.SettledPlace()->z, 1, 0.1f)
+        << "half a second's lead at 4 m/s, less a quarter of a second's lag";
+    const Vec3 settled = *rig.SettledPlace();
+    test::StepSeconds(3);
+    EXPECT_NEAR(glm::distance(camera.Position(), settled), 0, 0.01f);
+    walker.Destroy();
+    camera.Destroy();
+    test::StepFrames();
+}
+
 // A target that jumps, as a figure does when it is put in a car, gives the view no lead to chase.
 TEST(FollowCamera, AJumpOfTheTargetGivesNoLead)
 {

@@ -2,6 +2,7 @@
 #include "engine/render/camera.h"
 #include "engine/scene/world.h"
 #include "engine/storage/save_store.h"
+#include "engine/ui/inspector.h"
 #include "scripts/character/character_service.h"
 #include "scripts/character/person.h"
 #include "scripts/city_scene/characters/npc_character.h"
@@ -18,6 +19,9 @@
 #include "tests/support/life.h"
 #include "tests/support/people.h"
 #include "tests/support/screens.h"
+
+#include <fmt/format.h>
+#include <fmt/ranges.h>
 
 namespace TOVRENNA_FILES::Scripts {
 namespace {
@@ -140,6 +144,60 @@ TEST(WalkingTutorial, APopupOfTheWalkLeftWaitingWhenThePlayerLeavesTheTownAnswer
     test::StepSeconds(1);
     EXPECT_EQ(World::SceneName(), SharedConstants::SceneNames::ViewMainScene);
     EXPECT_FALSE(Globals().HAS_FINISHED_CITY_TUTORIAL);
+}
+
+// Head to feet in the picture, and under none of the HUD's cards and buttons.
+bool IsInSight(const engine::Camera& camera, const Object& figure)
+{
+    const engine::ScreenRect picture = camera.PictureRect();
+    for (const float height : {0.f, 1.8f}) {
+        const auto shown =
+            camera.WorldToPicture(figure.Position() + engine::Vec3(0, height, 0), picture.width / picture.height);
+        if (!shown || shown->x < 0 || shown->x > 1 || shown->y < 0 || shown->y > 1)
+            return false;
+        const engine::Vec2 at(shown->x * picture.width, shown->y * picture.height);
+        for (const engine::ScreenRect& control : camera.ControlsOverPicture())
+            if (at.x >= control.x && at.x <= control.x + control.width && at.y >= control.y &&
+                at.y <= control.y + control.height)
+                return false;
+    }
+    return true;
+}
+
+// A child who walks off up, across, down or aslant the picture with the keys and stops, away from where the guide
+// leads or waits, has him back in the picture once the view has settled on the child: he comes back well into sight,
+// clear of the HUD, and waits there.
+TEST(WalkingTutorial, TheGuideComesBackIntoThePictureOnceTheChildStopsWhereverTheChildWalked)
+{
+    const std::vector<std::vector<const char*>> walks = {{"W"}, {"A"}, {"D"}, {"S"}, {"S", "D"}, {"S", "A"}};
+    for (const std::vector<const char*>& keys : walks)
+        for (const float held : {0.6f, 2.5f}) {
+            const std::string walk = fmt::format("{} for {} s", fmt::join(keys, "+"), held);
+            GivenLife(6);
+            EnterTheTown();
+            test::StepSeconds(3.5f);
+            ASSERT_TRUE(test::TapText("Ok"));
+            CH_WalkingTutorial& tutorial = *World::Find<CityTutorialStarter>()->Tutorial();
+            Object& guide = tutorial.Guide()->Owner();
+            const auto* camera = World::FindByTag("MainCamera")->Get<engine::Camera>();
+            const engine::ScreenRect picture = camera->PictureRect();
+            test::StepSeconds(0.3f);
+            for (const char* key : keys)
+                engine::Inspector::PressKey(key, true);
+            test::StepSeconds(held);
+            for (const char* key : keys)
+                engine::Inspector::PressKey(key, false);
+            test::StepSeconds(4);
+            for (int step = 0; step < 8; ++step) {
+                test::StepSeconds(0.25f);
+                const auto shown = camera->WorldToPicture(guide.Position(), picture.width / picture.height);
+                ASSERT_TRUE(shown && shown->x > 0.1f && shown->x < 0.9f && shown->y > 0.15f && shown->y < 0.9f)
+                    << "the guide is out of the picture " << 4 + step * 0.25f << " s after the child walked " << walk
+                    << " and stopped";
+                ASSERT_TRUE(IsInSight(*camera, guide)) << "the guide is under the HUD " << 4 + step * 0.25f
+                                                       << " s after the child walked " << walk << " and stopped";
+            }
+        }
 }
 
 // A child who stands still, or dawdles, keeps the guide in sight: he stops a few steps ahead and waits, and walks on
