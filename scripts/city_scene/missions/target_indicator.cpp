@@ -38,9 +38,11 @@ const engine::Prefab Arrow(TargetIndicator::ArrowPath, [](Object& root) {
 
 void TargetIndicator::Start()
 {
+    // It floats a little over the figure's feet: the park's paths and lawns are drawn above the ground that figures
+    // walk on, and an arrow sunk into them shows only the back of its head, a bar across the way it points.
     if (Owner().Children().empty())
         if (Object* arrow = engine::Prefab::Spawn(ArrowPath, &Owner()))
-            arrow->SetLocalPosition({0, 0, 1.1f});
+            arrow->SetLocalPosition({0, 0.3f, 1.1f});
     SetChildrenActive(false);
     if (const PlayerCharacter* player = engine::World::Find<PlayerCharacter>())
         _playerObject = player->GetPlayerObject();

@@ -200,6 +200,29 @@ TEST(WalkingTutorial, TheGuideComesBackIntoThePictureOnceTheChildStopsWhereverTh
         }
 }
 
+// The park's paths and lawns are drawn a little above the ground that the figures walk on. The arrow floats over them:
+// sunk into them, only the back of its head would show, a bar across the way it points.
+TEST(WalkingTutorial, TheArrowFloatsClearOfTheParksPathsAndLawnsWhereverTheChildWalks)
+{
+    constexpr float PathTop = 0.18f, ShaftHalfThickness = 0.06f;
+    GivenLife(7);
+    EnterTheTown();
+    test::StepSeconds(3.5f);
+    ASSERT_TRUE(test::TapText("Ok"));
+    test::StepSeconds(0.3f);
+    const Object& player = World::Find<PlayerCharacter>()->Owner();
+    for (const char* key : {"W", "A", "S", "D"}) {
+        engine::Inspector::PressKey(key, true);
+        test::StepSeconds(0.8f);
+        engine::Inspector::PressKey(key, false);
+        test::StepSeconds(0.5f);
+        const Object* arrow = World::FindByName("TargetArrow");
+        ASSERT_TRUE(arrow && arrow->IsActiveInScene()) << key;
+        EXPECT_GT(arrow->Position().y - ShaftHalfThickness, PathTop)
+            << "after " << key << ", with the child's feet at " << player.Position().y;
+    }
+}
+
 // A child who stands still, or dawdles, keeps the guide in sight: he stops a few steps ahead and waits, and walks on
 // once the child comes up to him.
 TEST(WalkingTutorial, TheGuideWaitsInSightForAChildWhoFallsBehind)
