@@ -69,8 +69,13 @@ void BusinessDetailsActionsView::Awake()
 
 void BusinessDetailsActionsView::OnEnable()
 {
-    TovrennaEventsDispatcher::BusinessDetailsActionsView_OnClose.Subscribe(WhileEnabled(),
-                                                                           [this] { CloseAndDestroy(); });
+    // An action that closes the menu, a hire or a sale, gives the office floor its touches back as the close button
+    // does: the town's scene keeps no register of open views that would give them back later.
+    TovrennaEventsDispatcher::BusinessDetailsActionsView_OnClose.Subscribe(WhileEnabled(), [this] {
+        if (GridPlacerManager* editor = GridPlacerManager::Instance())
+            editor->stopTouches = false;
+        CloseAndDestroy();
+    });
 }
 
 void BusinessDetailsActionsView::InitData()

@@ -6,6 +6,7 @@
 #include "engine/ui/canvas.h"
 #include "scripts/business/office/office_interiors.h"
 #include "scripts/business/office/office_items.h"
+#include "scripts/business/screens/business_details_actions.h"
 #include "scripts/character/character_service.h"
 #include "scripts/city_scene/missions/target_indicator.h"
 #include "scripts/city_scene/movement/city_touches.h"
@@ -13,6 +14,7 @@
 #include "scripts/city_scene/shell/city_general_scene_manager.h"
 #include "scripts/city_scene/shell/hud_quest_info_panel.h"
 #include "scripts/city_scene/shell/hud_script.h"
+#include "scripts/foundation/tovrenna_events_dispatcher.h"
 #include "scripts/main_screen/base_view.h"
 #include "scripts/main_screen/game_manager.h"
 #include "tests/scripts/business/office/office_fixture.h"
@@ -334,6 +336,42 @@ TEST_F(OfficeEditor, APieceOnACounterStaysUnderTheFingerThatPicksItUp)
     placer.PlaceItemDown(true);
     EXPECT_EQ(placer.GridItemInUse->ItemObj.Get(), nullptr) << "put down on the counter";
     CloseDialogs();
+}
+
+// The business menu stops the floor's touches while it covers the office. Hiring closes it without its close button,
+// and the piece bought next must still follow the finger in the editor.
+TEST_F(OfficeEditor, AMenuClosedByAHireGivesTheFloorItsTouchesBack)
+{
+    Enter();
+    ASSERT_TRUE(test::TapText("OK")) << "the walking tip over the office";
+    test::StepSeconds(1.5f);
+    CloseDialogs();
+    ASSERT_TRUE(test::Tap("MenuBtn"));
+    test::StepFrames(5);
+    ASSERT_TRUE(engine::World::Find<BusinessDetailsActionsView>());
+    EXPECT_TRUE(GridPlacerManager::Instance()->stopTouches);
+    TovrennaEventsDispatcher::BusinessDetailsActionsView_OnClose.Raise();
+    test::StepFrames(5);
+    EXPECT_FALSE(engine::World::Find<BusinessDetailsActionsView>());
+    EXPECT_FALSE(GridPlacerManager::Instance()->stopTouches);
+
+    GridPlacerManager::Instance()->AllowMoveItemsAround();
+    CubePlacer& placer = *CubePlacer::Instance();
+    const auto counter = Buy("Table_01");
+    placer.AddItem(counter->PrefabName(), counter->Title(), counter->SavedItemUID());
+    CloseDialogs();
+    Object& piece = *placer.GridItemInUse->ItemObj;
+    test::StepFrames(30);
+    const auto* camera = engine::World::FindByTag("MainCamera")->Get<engine::Camera>();
+    const engine::ScreenRect rect = CityTouches::Instance()->PadRect();
+    const Vec3 stands = piece.Position();
+    const auto seen = camera->WorldToPicture(stands, rect.width / rect.height);
+    const auto beside = camera->WorldToPicture(stands + Vec3(1, 0, 0), rect.width / rect.height);
+    ASSERT_TRUE(seen && beside);
+    placer.PointerPressed({rect.x + seen->x * rect.width, rect.y + seen->y * rect.height});
+    placer.PointerMoved({rect.x + beside->x * rect.width, rect.y + beside->y * rect.height});
+    placer.PointerReleased();
+    EXPECT_GT(glm::distance(piece.Position(), stands), 0.5f) << "the piece stayed under a finger that moved";
 }
 
 // A new piece comes out facing the door: its staff stand behind it, and the till's customers come up to it from the
