@@ -37,6 +37,8 @@ bool IsInCollege(const CurrentOccupationData& occupation)
 
 } // namespace
 
+// American schools go by their own names; the player's country decides, whoever is enrolled. It is told by its code:
+// the nations' content names its flag icon "flag_us", not "us".
 std::string EducationDataService::StageName(EducationType stage)
 {
     const bool isAmerican = Player()->CharacterCountryData()->CountryCode() == CountryCodeType::US;

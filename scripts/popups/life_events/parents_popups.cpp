@@ -25,6 +25,8 @@ struct AllowanceTier {
 constexpr AllowanceTier AllowanceTiers[] = {
     {90, 6, 700, 1500}, {70, 11, 700, 1000}, {30, 21, 500, 1000}, {-1, 51, 100, 500}};
 
+// The news comes up in words with a classmate of the other gender. With none in class there is nobody to quarrel
+// with, and no popup: one about a blank record would name nobody in its story lines and show empty bars.
 void AnnounceNewsFromHome(const char* title, const char* text)
 {
     const Person classmate = AnyOf(Classmates(OtherGender(Player()->Gender())));

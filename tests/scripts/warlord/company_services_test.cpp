@@ -6,6 +6,7 @@
 #include "scripts/warlord/company/pmc_facility_system.h"
 #include "scripts/warlord/company/pmc_market_system.h"
 #include "scripts/warlord/company/pmc_personnel_system.h"
+#include "scripts/warlord/company/pmc_rival_company_system.h"
 #include "scripts/warlord/company/warlord_system.h"
 #include "scripts/warlord/contracts/pmc_mission_or_contract_system.h"
 #include "tests/scripts/warlord/warlord_test.h"
@@ -245,6 +246,45 @@ TEST_F(Company, EveryKindHasItsRowInEachTable)
         EXPECT_GT(PMCReputation::GetMoraleIncrease(role), 0) << name;
         EXPECT_FALSE(PMCPersonnelSystem::GetTrainingResultText(role).empty()) << name;
         EXPECT_FALSE(PMCPersonnelSystem::GetBoostMoraleText(role).empty()) << name;
+    }
+}
+
+// A rival buys back a seized item at 90 to under 120 in a hundred of its type's worth, and ransoms a captive at 90 to
+// under 130 in a hundred of the role's price; a kind with no price of its own is worth a small fixed sum.
+TEST_F(Company, ARivalsOfferFollowsTheWorthOfWhatWasTaken)
+{
+    const std::pair<EquipmentType, double> worth[] = {
+        {EquipmentType::SUV, 50'000},
+        {EquipmentType::TruckPickupWithGun, 100'000},
+        {EquipmentType::LightArmoredHammerSUV, 300'000},
+        {EquipmentType::APCHeavy, 2'000'000},
+        {EquipmentType::TankRussian, 6'000'000},
+        {EquipmentType::TankUSA, 8'000'000},
+        {EquipmentType::HelicopterTransport, 15'000'000},
+        {EquipmentType::HelicopterAttackSmall, 20'000'000},
+        {EquipmentType::HeavyDrone, 5'000'000},
+        {EquipmentType::NukeBomb, 100'000'000},
+    };
+    const std::pair<PersonnelType, double> ransom[] = {
+        {PersonnelType::Soldier, 50'000},      {PersonnelType::Scout, 75'000},
+        {PersonnelType::Engineer, 150'000},    {PersonnelType::Negotiator, 250'000},
+        {PersonnelType::Infiltrator, 400'000}, {PersonnelType::HeavyGunner, 200'000},
+        {PersonnelType::Sniper, 300'000},      {PersonnelType::Pilot, 500'000},
+        {PersonnelType::Hacker, 1'000'000},    {PersonnelType::Dead, 25'000},
+    };
+    for (uint64_t seed = 1; seed <= 100; ++seed) {
+        SharedRandom() = engine::Random(seed);
+        for (const auto& [type, base] : worth) {
+            const int price = PMCRivalCompanySystem::GetBuybackPriceForEquipment(New<PMCEquipment>("Seized", type));
+            EXPECT_GE(price, static_cast<int>(base * 0.9)) << engine::NameOf(type);
+            EXPECT_LT(price, base * 1.2) << engine::NameOf(type);
+        }
+        for (const auto& [role, base] : ransom) {
+            const int price = PMCRivalCompanySystem::GetRansomPriceForPersonnel(
+                New<PMCPersonnel>(role, WayJoinedType::Hired, PersonnelStats{}));
+            EXPECT_GE(price, static_cast<int>(base * 0.9)) << engine::NameOf(role);
+            EXPECT_LT(price, base * 1.3) << engine::NameOf(role);
+        }
     }
 }
 
