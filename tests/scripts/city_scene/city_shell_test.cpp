@@ -568,7 +568,7 @@ TEST_F(CityShell, ACarOfNoHouseIsTakenOutAtTheKerbOfAStreet)
 // With both scene managers, a load in the bank heist's mode builds the one bank.
 TEST_F(CityShell, ALoadInTheBankHeistsModeBuildsOneBank)
 {
-    BankRobberyManager::currentBankHeist().emplace("Credit Suessee", engine::Decimal(500000),
+    BankRobberyManager::currentBankHeist().emplace("Crestmoor Savings", engine::Decimal(500000),
                                                    EmployeeMoraleType::Medium, SecurityLevelType::Low,
                                                    BankHeistPlanType::None);
     ActiveSceneMode() = SceneMode::BankHeist;

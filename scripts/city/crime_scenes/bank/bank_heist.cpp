@@ -63,7 +63,7 @@ namespace {
 constexpr const char* HeistIcon = "Icons/OutlawIcons/iconOutlaw_BankRobbery";
 constexpr const char* HackingIcon = "Icons/OutlawIcons/iconOutlaw_Hacking";
 constexpr const char* RobberyIcon = "Icons/OutlawIcons/iconOutlaw_Robbery";
-constexpr const char* BankName = "Credit Suessee";
+constexpr const char* BankName = "Crestmoor Savings";
 
 auto& Random()
 {

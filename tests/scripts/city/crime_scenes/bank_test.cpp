@@ -37,7 +37,7 @@ struct Bank {
     Bank()
     {
         BankRobberyManager::moneyStolen() = 0;
-        BankRobberyManager::currentBankHeist().emplace("Credit Suessee", engine::Decimal(500000),
+        BankRobberyManager::currentBankHeist().emplace("Crestmoor Savings", engine::Decimal(500000),
                                                        EmployeeMoraleType::Medium, SecurityLevelType::Low,
                                                        BankHeistPlanType::None);
         Object& spawn = Object::Create("Spawn");
@@ -59,7 +59,7 @@ struct Bank {
 TEST(BankHeist, ThePlayerStandsInTheHallFromTheFirstFrame)
 {
     GivenLife(25);
-    BankRobberyManager::currentBankHeist().emplace("Credit Suessee", engine::Decimal(500000),
+    BankRobberyManager::currentBankHeist().emplace("Crestmoor Savings", engine::Decimal(500000),
                                                    EmployeeMoraleType::Medium, SecurityLevelType::Low,
                                                    BankHeistPlanType::None);
     Object& spawn = Object::Create("Spawn");
@@ -228,7 +228,7 @@ TEST(BankHeist, ANewHeistStartsWithNothingStolen)
     GivenLife(25);
     BankRobberyManager::moneyStolen() = 392156;
     InteractionOutlawService::ExecuteInteractionOutlaw_StartBankRobbery(
-        BankHeist("Credit Suessee", engine::Decimal(500000), EmployeeMoraleType::Medium, SecurityLevelType::Low,
+        BankHeist("Crestmoor Savings", engine::Decimal(500000), EmployeeMoraleType::Medium, SecurityLevelType::Low,
                   BankHeistPlanType::None));
     EXPECT_EQ(BankRobberyManager::GetStolenMoneyValue(), 0);
     test::StepSeconds(2);
@@ -302,7 +302,7 @@ TEST(BankHeist, TheStaffAndTheVisitorAreMen)
 TEST(BankHeist, BuildingTheBankDrawsNothing)
 {
     GivenLife(25);
-    BankRobberyManager::currentBankHeist().emplace("Credit Suessee", engine::Decimal(500000),
+    BankRobberyManager::currentBankHeist().emplace("Crestmoor Savings", engine::Decimal(500000),
                                                    EmployeeMoraleType::Medium, SecurityLevelType::Low,
                                                    BankHeistPlanType::None);
     engine::Random before = ProbabilityAndRandomizerService::RandomizerRandom();
