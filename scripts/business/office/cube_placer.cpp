@@ -185,15 +185,8 @@ void TouchDetector::Evaluate()
                    engine::Contains(name, "Coffee Machine")) {
             continue;
         }
-        if (Overlap(*mine, *theirs) && !touching) {
-            touching = true;
-            const size_t id = name.find("_ID:");
-            obstacle = name.substr(0, id);
-        }
+        touching |= Overlap(*mine, *theirs);
     }
-    if (!touching)
-        obstacle.clear();
-    isPastTheWalls = false;
     // The walls are the grid's edges: no corner of the footprint may pass them.
     if (Grid* grid = manager->GridOfOffice()) {
         const float c = std::cos(mine->yaw), s = std::sin(mine->yaw);
@@ -203,7 +196,7 @@ void TouchDetector::Evaluate()
                 const Vec3 local = grid->Owner().ToLocal(corner);
                 if (local.x < grid->low.x - 0.3f || local.x > grid->high.x + 0.3f || local.z < grid->low.y - 0.3f ||
                     local.z > grid->high.y + 0.3f)
-                    touching = isPastTheWalls = true;
+                    touching = true;
             }
     }
     isPlacedOnTopCounter = onCounter;
@@ -1150,37 +1143,12 @@ void CubePlacer::PlaceItemDown(bool isFromCancelEditMode)
     if (!GridItemInUse || !GridItemInUse->ItemObj)
         return;
     UpdateCubeColor();
-    if (!GridItemInUse->ItemCanBePlaceDown) {
-        // A refused piece stays in hand; the banner says what is in the way, so the red plate is not the only word.
-        if (!isFromCancelEditMode)
-            AddDisappearingText(WhyTheItemCannotStandHere());
+    // A refused piece stays in hand: its red plate is the only answer.
+    if (!GridItemInUse->ItemCanBePlaceDown)
         return;
-    }
     PutDown(*GridItemInUse, !isFromCancelEditMode);
     if (!isFromCancelEditMode)
         BusinessItemSelectionPopupController().SetupControllerAndSpawnView();
-}
-
-std::string CubePlacer::WhyTheItemCannotStandHere() const
-{
-    const Object* object = GridItemInUse ? GridItemInUse->ItemObj.Get() : nullptr;
-    const auto* detector = object ? object->Get<TouchDetector>() : nullptr;
-    if (!detector)
-        return {};
-    if (detector->IsPastTheWalls())
-        return "This reaches past the wall: move it into the room.";
-    const std::string& other = detector->Obstacle();
-    if (IsItemToBePlacedOnTableTop()) {
-        if (!detector->IsIfItemIsFullyPlacedOnTableTop())
-            return "Needs to be placed on counter table.";
-        if (!other.empty())
-            return fmt::format("The {0} takes that spot: slide this along the counter, or move the {0} to one end "
-                               "to make room.",
-                               other);
-    }
-    if (!other.empty())
-        return fmt::format("This overlaps the {}: move it to a free spot.", other);
-    return "This cannot stand here: move it to a free spot.";
 }
 
 void CubePlacer::PutDown(GridItem& item, bool asThePlayersMove)

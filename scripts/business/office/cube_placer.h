@@ -48,15 +48,9 @@ public:
 
     void Evaluate();
     bool IsIfItemIsFullyPlacedOnTableTop() const { return isPlacedOnTopCounter; }
-    // What the last test found in the way: the title of the first piece overlapped, and whether a corner passed the
-    // walls.
-    const std::string& Obstacle() const { return obstacle; }
-    bool IsPastTheWalls() const { return isPastTheWalls; }
 
 private:
     bool isBeingTouched = false;
-    bool isPastTheWalls = false;
-    std::string obstacle;
 };
 
 // The edit mode: the grid shows, the camera looks down, the player and time stand still while pieces are moved.
@@ -144,8 +138,6 @@ public:
     // piece that has them gets no more. The clean-ups of the editor take them off. Nothing in the game adds them yet.
     static void AddArrowToGameObject(engine::Object& object);
     void PlaceItemDown(bool isFromCancelEditMode);
-    // Why the piece in hand may not be put down where it stands, in a short line for the editor's banner.
-    std::string WhyTheItemCannotStandHere() const;
     // Puts the held piece down where it stands and saves it; the player's own move also plays the sound and reports
     // the placing to the first-steps tasks.
     void PutDown(GridItem& item, bool asThePlayersMove);

@@ -3,6 +3,7 @@
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/follow_camera.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/ui/canvas.h"
 #include "scripts/business/office/office_interiors.h"
 #include "scripts/business/office/office_items.h"
@@ -208,9 +209,9 @@ TEST_F(OfficeEditor, APieceForTheCounterSaysWhereItGoes)
     EXPECT_EQ(placer._editButtonsParent->Text(), "");
 }
 
-// A piece refused where it stands stays in hand, and the banner says what is in the way and where it may go: the red
-// plate is not the only word. A machine beside the till on one counter fits once the till stands at an end.
-TEST_F(OfficeEditor, ARefusedPieceSaysWhatIsInTheWay)
+// A piece refused where it stands stays in hand on its red plate, and that is all the answer Place gives: the banner
+// keeps what it said. A machine beside the till on one counter fits once the till stands at an end.
+TEST_F(OfficeEditor, ARefusedPieceStaysInHandWithItsRedPlateAlone)
 {
     Enter();
     CubePlacer& placer = *CubePlacer::Instance();
@@ -220,37 +221,31 @@ TEST_F(OfficeEditor, ARefusedPieceSaysWhatIsInTheWay)
     CloseDialogs();
     ASSERT_EQ(placer.GridItemInUse->ItemObj.Get(), nullptr) << "the till stands in the counter's middle";
 
+    // What a press of Place leaves: "put down", or the piece in hand with the colour of its plate and whether the
+    // banner was written.
     const auto tryAt = [&](const Ref<BusinessItemData>& item, Vec3 local) {
         if (!placer.GridItemInUse || !placer.GridItemInUse->ItemObj)
             placer.AddItem(item->PrefabName(), item->Title(), item->SavedItemUID());
         CloseDialogs();
         placer.GridItemInUse->ItemObj->SetPosition(Interior().ToWorld(local));
+        const std::string before = placer._editButtonsParent->Text();
         placer.PlaceItemDown(false);
         test::StepFrames(2);
-        const bool held = placer.GridItemInUse && placer.GridItemInUse->ItemObj;
-        return held ? placer._editButtonsParent->Text() : std::string("put down");
+        const GridItem* held = placer.GridItemInUse.get();
+        if (!held || !held->ItemObj)
+            return std::string("put down");
+        const auto* plate = held->ItemUnderCube ? held->ItemUnderCube->Get<engine::MeshRenderer>() : nullptr;
+        const bool isRed = plate && plate->material.tint.r > 0.9f && plate->material.tint.g < 0.1f;
+        return std::string(isRed ? "red" : "not red") +
+               (placer._editButtonsParent->Text() == before ? "" : ", banner: " + placer._editButtonsParent->Text());
     };
     const auto machine = Buy("CoffeeMachine_01");
-    const struct {
-        Vec3 at;
-        const char* says;
-    } cases[] = {
-        {counterAt + Vec3(0.33f, 1, 0),
-         "The Cash Register takes that spot: slide this along the counter, or move the Cash Register to one end to "
-         "make room."},
-        {counterAt + Vec3(0, 1, -2), "Needs to be placed on counter table."},
-        {{40, 1, 8.4f}, "This reaches past the wall: move it into the room."},
-    };
-    for (const auto& refused : cases)
-        EXPECT_EQ(tryAt(machine, refused.at), refused.says);
-    if (test::Shows("Player Movement"))
-        test::TapText("OK");
-    test::StepSeconds(1);
-    EXPECT_TRUE(test::Shows(cases[2].says)) << "the words are on screen";
+    for (const Vec3 at : {counterAt + Vec3(0.33f, 1, 0), counterAt + Vec3(0, 1, -2), Vec3(40, 1, 8.4f)})
+        EXPECT_EQ(tryAt(machine, at), "red") << at.x << ", " << at.z;
     placer.DeleteItem();
     CloseDialogs();
 
-    EXPECT_EQ(tryAt(Buy("SignOutdoor_01"), counterAt), "This overlaps the Table Counter: move it to a free spot.");
+    EXPECT_EQ(tryAt(Buy("SignOutdoor_01"), counterAt), "red");
     placer.DeleteItem();
     CloseDialogs();
 
