@@ -108,7 +108,8 @@ std::optional<Footprint> FootprintOf(const Object& object)
         std::atan2(forward.x, forward.z)};
 }
 
-// Two footprints overlap when no axis of either separates them; touching faces do not count.
+// Two footprints overlap when no axis of either separates them; touching faces do not count. That margin takes the
+// place of narrowing a piece's collider by 0.03 each time it is taken up, which made it thinner at every edit.
 bool Overlap(const Footprint& a, const Footprint& b)
 {
     const auto axes = [](float yaw) {
