@@ -40,7 +40,7 @@ void FollowCamera::LateUpdate()
 {
     if (!target && shakeStrength == 0)
         return;
-    const float seconds = Clock::DeltaTime();
+    const float seconds = onRealTime ? Clock::RealDeltaTime() : Clock::DeltaTime();
     Vec3 position = Owner().Position() - tremor;
     if (target) {
         TrackPace(seconds);

@@ -18,6 +18,8 @@ public:
 
     // About how many seconds it lags behind.
     float damping = 0.25f;
+    // It trails on real time, so that it still comes after its target while the game's time stands still.
+    bool onRealTime = false;
 
     // It frames where the target will be that many seconds on, at the pace it moves; 0 frames where it is.
     float lookAhead = 0;

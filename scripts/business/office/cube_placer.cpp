@@ -324,7 +324,6 @@ void GridPlacerManager::ShowGrid(bool isOn)
             tiles->SetActive(isOn);
 }
 
-// In edit mode the camera looks down on the room from high above the piece or the player.
 void GridPlacerManager::UpdateAllWalls()
 {
     if (!houseWallHiding)
@@ -334,6 +333,7 @@ void GridPlacerManager::UpdateAllWalls()
         houseWallHiding->UpdateAllWallsLayer();
 }
 
+// In edit mode the camera looks down on the room from high above the piece or the player.
 void GridPlacerManager::UpdateCamera()
 {
     auto* rig = engine::World::Find<engine::FollowCamera>();
@@ -349,6 +349,7 @@ void GridPlacerManager::UpdateCamera()
         if (restingPitch != 0) {
             rig->Owner().SetRotation(engine::Euler(restingPitch, 0, 0));
             rig->distance = restingDistance;
+            rig->onRealTime = false;
             restingPitch = 0;
         }
         rig->target = player->GetPlayerObject();
@@ -359,10 +360,11 @@ void GridPlacerManager::UpdateCamera()
         restingPitch = glm::degrees(std::asin(std::clamp(-forward.y, -1.f, 1.f)));
         restingDistance = rig->distance;
     }
+    // The editor holds the day still, and the view must still come over the piece taken up.
+    rig->onRealTime = true;
     if (centre) {
         const Vec3 at = hasItem ? placer->GridItemInUse->ItemObj->Position() : player->GetPlayerObject().Position();
-        if (!hasItem || glm::distance(centre->Position(), at) > 2.5f)
-            centre->SetPosition(at);
+        centre->SetPosition(at);
         rig->target = *centre;
     }
     rig->Owner().SetRotation(engine::Euler(80, 0, 0));

@@ -1,5 +1,6 @@
 #include "engine/render/follow_camera.h"
 
+#include "engine/core/clock.h"
 #include "engine/scene/world.h"
 #include "tests/support/engine_test.h"
 
@@ -83,6 +84,31 @@ TEST(FollowCamera, AJumpOfTheTargetGivesNoLead)
     EXPECT_NEAR(camera.Position().x, 50, 0.01f);
     walker.Destroy();
     camera.Destroy();
+    test::StepFrames();
+}
+
+// While the game's time stands still, a rig on game time stays put and one on real time still comes after its target.
+TEST(FollowCamera, OnRealTimeItFollowsWhileTimeStandsStill)
+{
+    Object& walker = Object::Create("Walker");
+    Object& still = Object::Create("Still");
+    Object& moving = Object::Create("Moving");
+    for (Object* camera : {&still, &moving}) {
+        auto& rig = camera->Add<FollowCamera>();
+        rig.target = walker;
+        rig.offset = Vec3(0);
+        rig.onRealTime = camera == &moving;
+        rig.SnapToTarget();
+    }
+    Clock::SetTimeScale(0);
+    walker.SetPosition(Vec3(3, 0, 0));
+    test::StepSeconds(2);
+    EXPECT_NEAR(still.Position().x, 0, 1e-4f);
+    EXPECT_NEAR(moving.Position().x, 3, 0.01f);
+    Clock::SetTimeScale(1);
+    walker.Destroy();
+    still.Destroy();
+    moving.Destroy();
     test::StepFrames();
 }
 

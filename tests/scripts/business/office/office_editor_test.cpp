@@ -481,6 +481,36 @@ TEST_F(OfficeEditor, ADragOverTheEmptyFloorSlidesTheViewWithinTheRoom)
     EXPECT_NEAR(lookedAt.Position().z, centre.z + extents.z, 1e-3f);
 }
 
+// A piece taken up in the editor is what the view from above looks down on, however near the middle of the view it
+// already stood, and the view gets there while the day stands still.
+TEST_F(OfficeEditor, APieceTakenUpIsInTheMiddleOfTheView)
+{
+    Enter();
+    test::StepSeconds(1.5f);
+    CloseDialogs();
+    GridPlacerManager& editor = *GridPlacerManager::Instance();
+    editor.AllowMoveItemsAround();
+    test::StepSeconds(0.5f);
+    const engine::FollowCamera& rig = *PanTouchCamera::Instance()->Owner().Get<engine::FollowCamera>();
+    const Object& lookedAt = *rig.target;
+    const Vec3 middle = Interior().ToLocal(lookedAt.Position());
+    Object& table = *Place(Buy("Table_01"), middle + Vec3(1, 0, 0.5f));
+    CloseDialogs();
+    test::StepSeconds(1.5f);
+    ASSERT_EQ(engine::Clock::TimeScale(), 0);
+
+    CubePlacer::Instance()->EditItem(table);
+    test::StepSeconds(1);
+    EXPECT_NEAR(lookedAt.Position().x, table.Position().x, 1e-3f);
+    EXPECT_NEAR(lookedAt.Position().z, table.Position().z, 1e-3f);
+    const auto* camera = engine::World::FindByTag("MainCamera")->Get<engine::Camera>();
+    const engine::ScreenRect rect = CityTouches::Instance()->PadRect();
+    const auto seen = camera->WorldToPicture(table.Position() + rig.offset, rect.width / rect.height);
+    ASSERT_TRUE(seen);
+    EXPECT_NEAR(seen->x, 0.5f, 0.01f) << "the picture itself comes over the piece";
+    EXPECT_NEAR(seen->y, 0.5f, 0.01f);
+}
+
 // The buttons that turn, put down and take back the piece in hand stand over it, clear of the piece's own sign and
 // whole within the picture, wherever on the floor it is.
 // The editor's own bar is its way out: "Done" does what the town's "Return" would, which would lie half under it.
