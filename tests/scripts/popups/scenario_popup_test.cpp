@@ -475,6 +475,15 @@ TEST_F(ScenarioPopups, ASceneOnSetBegunOverAnotherPopupPlaysInItsOwn)
     EXPECT_TRUE(test::Shows("What was the line text?"));
     for (const std::string& answer : onSet.ButtonChoices())
         EXPECT_TRUE(test::Shows(answer)) << answer;
+    // The popup beneath keeps its own text and answer, and the set's popup holds the line and the answers.
+    const auto views = engine::World::FindAll<MainPopupView>();
+    ASSERT_EQ(views.size(), 2u);
+    for (const MainPopupView* view : views) {
+        const MainPopup& popup = *view->GetMainPopupData();
+        const bool isBeneath = popup.MainTitle() == "Two Commas";
+        EXPECT_EQ(popup.MainText(), isBeneath ? "Your bank balance needs a second comma." : onSet.MainText());
+        EXPECT_EQ(popup.Answer(0).label, isBeneath ? "Nice" : onSet.ButtonChoices()[0]) << popup.MainTitle();
+    }
 }
 
 // The end of a scene on set reaches the manager only while it is enabled.
