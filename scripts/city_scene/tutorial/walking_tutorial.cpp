@@ -229,9 +229,13 @@ void CH_WalkingTutorial::ShowStartPopup()
                              }));
 }
 
+// A grown-up is praised as one at the end of the walk, as at its start.
 void CH_WalkingTutorial::ShowFinishPopup()
 {
-    QueueOwned(TutorialPopup("Finished", "Well done, kid! You now know how to move around in the city!",
+    const bool isAdult = AgeRules::IsAdult(CharacterService::GET_MainCharacterData()->Age());
+    QueueOwned(TutorialPopup("Finished",
+                             isAdult ? "Well done! You now know how to move around in the city!"
+                                     : "Well done, kid! You now know how to move around in the city!",
                              "Congratulations!", "", [this] { FinishHappening(true); }));
 }
 

@@ -40,7 +40,7 @@ void EnterTheTown()
     }
 }
 
-// The guide greets a grown-up on a first visit to town as a grown-up.
+// The guide greets a grown-up on a first visit to town as a grown-up, and praises them as one at the end.
 TEST(WalkingTutorial, AnAdultIsNotCalledAKid)
 {
     GivenLife(19);
@@ -49,6 +49,16 @@ TEST(WalkingTutorial, AnAdultIsNotCalledAKid)
     ASSERT_TRUE(test::Shows("How To Move Around"));
     EXPECT_TRUE(test::Shows("Hey there, let me show you how you need to move around the city."));
     EXPECT_FALSE(test::Shows("Hey kid"));
+    ASSERT_TRUE(test::TapText("Ok"));
+    test::StepSeconds(0.5f);
+    Object& player = World::Find<PlayerCharacter>()->Owner();
+    for (const auto& ring : World::Find<CityTutorialWaypointsController>()->wayPoints) {
+        SceneCharacter::SpawnCharacterAtPosition(ring->Owner().Position(), player);
+        test::StepSeconds(0.5f);
+    }
+    test::StepSeconds(1.5f);
+    EXPECT_TRUE(test::Shows("Well done! You now know how to move around in the city!"));
+    EXPECT_FALSE(test::Shows("kid"));
 }
 
 TEST(WalkingTutorial, TheGuideLeadsFromRingToRingAndTheWalkIsMadeOnceForEveryLife)
