@@ -272,7 +272,10 @@ static qreal PolishTree(QQuickItem& item, bool hiddenToo)
     item.ensurePolished();
     qreal sum = item.x() + 3 * item.y() + 5 * item.width() + 7 * item.height() + 11 * item.implicitWidth() +
                 13 * item.implicitHeight();
-    for (QQuickItem* child : item.childItems())
+    // Looped over as it is returned, the list of children would be copied out of the item's own, at every item of every
+    // pass; read as const, it is shared.
+    const QList<QQuickItem*> children = item.childItems();
+    for (QQuickItem* child : children)
         sum += PolishTree(*child, hiddenToo);
     return sum;
 }
