@@ -51,17 +51,25 @@ void Call(WidgetNode* node, const char* function, const QVariant& argument)
             fmt::format("the widget \"{}\" cannot {}", node->item.objectName().toStdString(), function));
 }
 
+// A screen's search goes over a few hundred items: the queue is made room for once, each item's children are read
+// without a copy, and an item without any is not looked up as a node.
 QQuickItem* FindNearest(const QQuickItem& root, std::string_view name)
 {
     const QString wanted = ToQt(name);
-    QList<QQuickItem*> queue = root.childItems();
-    for (qsizetype next = 0; next < queue.size(); ++next) {
+    std::vector<QQuickItem*> queue;
+    queue.reserve(256);
+    const QList<QQuickItem*> top = root.childItems();
+    queue.insert(queue.end(), top.cbegin(), top.cend());
+    for (size_t next = 0; next < queue.size(); ++next) {
         QQuickItem* item = queue[next];
         if (item->objectName() == wanted)
             return item;
+        const QList<QQuickItem*> children = item->childItems();
+        if (children.isEmpty())
+            continue;
         const WidgetNode* node = WidgetNode::Existing(*item);
         if (!node || !node->bindRow)
-            queue += item->childItems();
+            queue.insert(queue.end(), children.cbegin(), children.cend());
     }
     return nullptr;
 }
