@@ -538,6 +538,29 @@ TEST(CharacterService, AListReadWholeIsKeptTwiceWhereNoListBeforeItWasKept)
     EXPECT_EQ(CharacterService::FetchUsers()->MainCharacters().size(), 2u);
 }
 
+// An empty folder given the lives of a woman of 60 and a man of 45, each with a look, and the life in play at 30,
+// all saved and on disk; gives the names of the two looks. The lives are let go on return, as a run that ends lets
+// them go.
+std::vector<std::string> SaveThreeLivesWithLooks()
+{
+    for (const auto& file : std::filesystem::directory_iterator(DataFolder::Path()))
+        std::filesystem::remove(file);
+    std::vector<std::string> looks;
+    const auto lives = New<AllMainCharacters>();
+    for (const auto& [age, gender] : {std::pair{60, GenderType::Female}, std::pair{45, GenderType::Male}}) {
+        const auto other = PlayerAged(age, gender);
+        Looks::Of(other);
+        looks.push_back("characterData_" + other->IdentityString() + ".json");
+        lives->AddToMainCharacters(other);
+    }
+    lives->AddToMainCharacters(PlayerAged(30));
+    CharacterService::SaveAllMainCharactersInProgress(lives);
+    CharacterService::SaveMainCharacterDataToFileFirstTime();
+    test::StepFrames();
+    DataFolder::Flush();
+    return looks;
+}
+
 // A list of lives damaged in any way, even where its check vouches for it, is set aside and its lives come back from
 // the list's copy, with the player told; no sweep, in that run or the next, takes a file of theirs.
 TEST(CharacterService, ADamagedListOfLivesBringsItsLivesBackAndLosesNoFileOfTheirs)
@@ -564,21 +587,7 @@ TEST(CharacterService, ADamagedListOfLivesBringsItsLivesBackAndLosesNoFileOfThei
     };
     for (const auto& [what, damage] : damages) {
         SCOPED_TRACE(what);
-        for (const auto& file : std::filesystem::directory_iterator(DataFolder::Path()))
-            std::filesystem::remove(file);
-        std::vector<std::string> looks;
-        const auto lives = New<AllMainCharacters>();
-        for (const auto& [age, gender] : {std::pair{60, GenderType::Female}, std::pair{45, GenderType::Male}}) {
-            const auto other = PlayerAged(age, gender);
-            Looks::Of(other);
-            looks.push_back("characterData_" + other->IdentityString() + ".json");
-            lives->AddToMainCharacters(other);
-        }
-        lives->AddToMainCharacters(PlayerAged(30));
-        CharacterService::SaveAllMainCharactersInProgress(lives);
-        CharacterService::SaveMainCharacterDataToFileFirstTime();
-        test::StepFrames();
-        DataFolder::Flush();
+        const std::vector<std::string> looks = SaveThreeLivesWithLooks();
         damage();
         std::vector<CharacterService::SaveDamage> told;
         for (int run = 0; run < 2; ++run) {
@@ -622,24 +631,7 @@ TEST(CharacterService, NoSweepTakesTheLooksOfLivesOnlyInAListSetAside)
     };
     for (const auto& [what, damage] : damages) {
         SCOPED_TRACE(what);
-        for (const auto& file : std::filesystem::directory_iterator(DataFolder::Path()))
-            std::filesystem::remove(file);
-        std::vector<std::string> looks;
-        {
-            // The lives are let go before the game starts again, as a run that ends lets them go.
-            const auto lives = New<AllMainCharacters>();
-            for (const auto& [age, gender] : {std::pair{60, GenderType::Female}, std::pair{45, GenderType::Male}}) {
-                const auto other = PlayerAged(age, gender);
-                Looks::Of(other);
-                looks.push_back("characterData_" + other->IdentityString() + ".json");
-                lives->AddToMainCharacters(other);
-            }
-            lives->AddToMainCharacters(PlayerAged(30));
-            CharacterService::SaveAllMainCharactersInProgress(lives);
-            CharacterService::SaveMainCharacterDataToFileFirstTime();
-            test::StepFrames();
-            DataFolder::Flush();
-        }
+        const std::vector<std::string> looks = SaveThreeLivesWithLooks();
         damage();
         test::Restart();
         std::filesystem::remove(DataFolder::PathOf("fetchAllmainCharacters_previous"));
