@@ -458,22 +458,29 @@ TEST(CharacterService, TheLifeInPlayIsListedOnceWhenAnotherTookItsIdentity)
     EXPECT_NE(shown.at(1)->IdentityString(), identity);
 }
 
-// When the list's entry of the life in play took another's identity, years before the life is now, that entry is the
-// life in play and is listed once, as it is now.
-TEST(CharacterService, TheLifeInPlayIsListedOnceWhenItsEntryTookAnothersIdentity)
+// Ada, 33, and the life in play listed at its birth; the life in play then saved at 40. Gives Ada's identity and the
+// life in play's.
+std::pair<std::string, std::string> ListAdaAndTheLifeInPlayAtBirthThenSaveItAtForty()
 {
     const auto other = PlayerAged(33, GenderType::Female);
     other->CharacterPersonalData()->SetFirstName("Ada");
     const auto player = PlayerAged(0);
     player->CharacterPersonalData()->SetBirthDate("1996-07-11");
-    const std::string identity = player->IdentityString();
     const auto lives = New<AllMainCharacters>();
     lives->AddToMainCharacters(other);
     lives->AddToMainCharacters(player);
     CharacterService::SaveAllMainCharactersInProgress(lives);
     player->CharacterPersonalData()->SetAge(40);
     CharacterService::SaveMainCharacterDataToFileFirstTime();
-    Damage("fetchAllmainCharacters", identity, other->IdentityString());
+    return {other->IdentityString(), player->IdentityString()};
+}
+
+// When the list's entry of the life in play took another's identity, years before the life is now, that entry is the
+// life in play and is listed once, as it is now.
+TEST(CharacterService, TheLifeInPlayIsListedOnceWhenItsEntryTookAnothersIdentity)
+{
+    const auto [adas, identity] = ListAdaAndTheLifeInPlayAtBirthThenSaveItAtForty();
+    Damage("fetchAllmainCharacters", identity, adas);
     test::Restart();
     ASSERT_TRUE(CharacterService::LoadMainCharacterDataFromFile(true));
     const auto shown = LivesInProgressController::FetchWithCurrentLife()->MainCharacters();
@@ -491,19 +498,9 @@ TEST(CharacterService, TheLifeInPlayIsListedOnceWhenItsEntryTookAnothersIdentity
 // folder would be, the life takes back the identity of its own entry, listed at its birth: each life is listed once.
 TEST(CharacterService, TheLifeInPlayIsListedOnceWhenItsFileTookAnothersIdentity)
 {
-    const auto other = PlayerAged(33, GenderType::Female);
-    other->CharacterPersonalData()->SetFirstName("Ada");
-    const auto player = PlayerAged(0);
-    player->CharacterPersonalData()->SetBirthDate("1996-07-11");
-    const std::string identity = player->IdentityString();
-    const auto lives = New<AllMainCharacters>();
-    lives->AddToMainCharacters(other);
-    lives->AddToMainCharacters(player);
-    CharacterService::SaveAllMainCharactersInProgress(lives);
-    player->CharacterPersonalData()->SetAge(40);
-    CharacterService::SaveMainCharacterDataToFileFirstTime();
+    const auto [adas, identity] = ListAdaAndTheLifeInPlayAtBirthThenSaveItAtForty();
     const std::string field = "\"IdentityString\":\"";
-    Damage("maincharacterkey", field + identity, field + other->IdentityString());
+    Damage("maincharacterkey", field + identity, field + adas);
     test::Restart();
     ASSERT_TRUE(CharacterService::LoadMainCharacterDataFromFile(true));
     for (int open = 0; open < 2; ++open) {
