@@ -135,6 +135,8 @@ void ActiveMissionHostageRescue::WalkLeadTo(int point, int gait)
     }
 }
 
+// Our figures carry what they hold on a holder below the right hand, and nothing else hangs there: every item on it
+// is the one in hand.
 void ActiveMissionHostageRescue::ToggleShowItemInHand(bool isShown, Object& characterRoot)
 {
     if (Object* hand = characterRoot.FindDescendant("RightHandHolder"))

@@ -311,6 +311,8 @@ void WarlordInteractiveScenario::SoldiersAttacking()
         machine.IsInInteractiveMission = true;
         machine.SetTargetChasingRange(100);
         machine.SwitchStateToChasing();
+        // An overhead label always turns to the camera that draws it; what is left is to show each fighter's bar as
+        // the fight begins, so that its health reads over it from the first shot.
         npc->WorldUI().ToggleShowHolder(true);
     }
     MissionMarksman::Arm(everyone);

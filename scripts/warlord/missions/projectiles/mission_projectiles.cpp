@@ -112,6 +112,8 @@ void MissionProjectile::Update()
     if (!hasHit) {
         for (const engine::RayHit& hit : engine::Physics::RaycastAll(from, step / distance, distance)) {
             Object* other = hit.collider ? &hit.collider->Owner() : nullptr;
+            // The ray starts in the barrel, inside the shooter: its own body and the projectile's are never a
+            // contact, or every shot would be spent on the gun that fired it.
             if (!other || IsPartOf(*other, &Owner()) || IsPartOf(*other, shooter.Get()))
                 continue;
             Owner().SetPosition(hit.point);
@@ -204,6 +206,8 @@ void BulletProjectile::OnContact(Object& other, Vec3)
     } else {
         engine::Log("target DOESNT HAVE health component");
     }
+    // Someone other than the one aimed at still ends the shot: a bullet that counted the meeting out and flew on
+    // would take no further part, and the mission would wait for a result that never comes.
     CameraSystemManager::StopAndResetCameraFollowInScene();
     StartRoutine(SlowDown(1));
     engine::Log("Bullet hit " + other.Name());
@@ -211,6 +215,7 @@ void BulletProjectile::OnContact(Object& other, Vec3)
     Owner().DestroyAfter(1);
 }
 
+// A bullet that met nothing in its whole flight is a miss, so that the mission ends instead of waiting for ever.
 void BulletProjectile::OnLifetimeEnded()
 {
     CameraSystemManager::StopAndResetCameraFollowInScene();
