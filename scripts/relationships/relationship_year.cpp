@@ -79,6 +79,8 @@ void PassYearOfRelatives(const MainCharacter& player, Log& log)
             Life::MakeCharacterDead(person, *cause);
             continue;
         }
+        // The household has its year before the person's own events, so that a baby born to them this year is not
+        // a year old at birth.
         PassYearOfHousehold(person);
         LiveOwnLife(person, log);
     }

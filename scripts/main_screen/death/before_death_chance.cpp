@@ -93,6 +93,8 @@ Routine BeforeDeathChanceView::ShowGeneratedResult()
     co_await engine::Seconds(Step);
     co_await engine::Tween(1, 0, Step, engine::Ease::InQuad, fade);
     Owner().Destroy();
+    // A throw that falls short is a death like giving up: a "FAIL" that let the life go on would say one thing
+    // and do another.
     if (!controller.Model.IsSuccess)
         controller.ProcessGiveUp();
     else

@@ -123,6 +123,8 @@ void EducationDataService::CheckAgeForEducationPopups(const Ref<MainCharacter>& 
     }
 }
 
+// A school's years line tells how long the stage really lasts, up to the age at which the next one starts,
+// rather than a fixed figure that would not match the player's own school years.
 int EducationDataService::YearsOfSchoolStage(EducationType stage)
 {
     switch (stage) {

@@ -14,6 +14,8 @@ using namespace LifeEventKit;
 
 namespace {
 
+// A pupil is challenged by a classmate of the drawn gender; when the class has none alive, nobody challenges
+// them that year rather than a stranger walking into the school.
 Person ChooseOpponent()
 {
     const GenderType gender = SharedRandom().Next(2) == 0 ? GenderType::Male : GenderType::Female;

@@ -107,6 +107,8 @@ void SchoolRomance::ShareMoment(const char* icon, std::string title, const std::
         person->CharacterStatsData()->IncreaseHappiness(SharedRandom().Next(1, 5));
         person->CharacterStatsData()->IncreaseHealth(SharedRandom().Next(1, 5));
     }
+    // The line is saved before the result is shown: showing it queues it and opens its view in one call, and
+    // neither reads the other.
     MainStoryDataService::AddTextToStoryline(text, icon, true);
     ShowResult(icon, std::move(title), text);
 }
