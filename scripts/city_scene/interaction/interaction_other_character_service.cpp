@@ -67,6 +67,7 @@ void InteractionOtherCharacterService::InteractWith_OtherCharacter(const Ref<Tov
              [person, other] {
                  VibrationService::VibrateHaptic();
                  DynamicDetailsActionsController(person).SetupControllerAndSpawnView();
+                 // Nothing else lets the two walk on, so they would stand frozen in the street after the screen.
                  if (ItemInteraction* dispatch = ItemInteraction::Instance())
                      dispatch->ReleaseWhenTheScreenCloses(other);
              },

@@ -97,6 +97,7 @@ class InteractionPetLetGo : public PetInteraction {
             self->PlayScene(Entry, pet);
             ProcessInteraction(pet);
         };
+        // "let release your Dog, Rex into" read as a slip; the question names the kind as a plain word.
         Ask(Entry.Title,
             fmt::format("Do you want to release your {}, {}, into the world?",
                         engine::ToLower(TovrennaUtilities::SplitCamelCase(engine::NameOf(pet->PetType()))),
@@ -109,6 +110,7 @@ class InteractionPetLetGo : public PetInteraction {
         const Ref<PetData> pets = Player()->CharacterPetData();
         if (pets && engine::Has(pets->PetCharacters(), pet)) {
             pets->RemoveFromPetCharacters(pet);
+            // A pet that is gone costs nothing more each month.
             FinancesDataService::RemovePetCharacterRelatedExpensesFromMainCharacter(pet);
         }
         ChangeStats(Player(), {{Happiness, -10, -24}});
@@ -144,6 +146,7 @@ class InteractionPetLetGo : public PetInteraction {
         QueuesDispatcher::EnqueueSupportPopupQueue(SupportPopup::Create(
             PopupType::SimplePopup, "Icons/QuestionIcons/007-angry-2", "Why did you do that?",
             fmt::format("Your {} not happy that you let your pet {} run away.", who, pet->Name())));
+        // The story speaks in the first person throughout: "My wife Anna is not happy that I let my pet ...".
         Write(fmt::format("My {} not happy that I let my pet {} run away.", who, pet->Name()),
               "Icons/QuestionIcons/030-crying-8");
     }

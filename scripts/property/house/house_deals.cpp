@@ -79,6 +79,7 @@ void InteractionHouseAssetService::ExecuteInteraction_HouseAsset_SellProperty(co
         return SupportPopup::LoadAndShowSupportPopupInfo(
             "Too Early", "You can only sell this property after 3 years of mortgage ownership.", SaleIcon);
     Confirm("Sell Your Property",
+            // "its", where the question had the slip "it's".
             fmt::format("Do you want to sell your property for its current value {}?", Amount(house->ValuePrice())),
             SaleIcon, [house] {
                 ConsultPartner({HouseTransactionType::Sell, house, {}});
@@ -114,6 +115,8 @@ void InteractionHouseAssetService::ConsultPartner(const Deal& deal)
 
 void InteractionHouseAssetService::ProcessTransactionOfHouseAsset(Deal deal, const Person& askedPartner)
 {
+    // A home that is no longer the player's (sold or given from another dialog meanwhile) is neither paid for nor
+    // given again.
     deal.house = FindHeld(Holdings().HousesDataList(), deal.house);
     if (!deal.house) {
         if (!deal.IsSale())

@@ -118,6 +118,7 @@ struct Trip {
 void TakeTrip(TransportAsset& craft, const Trip& trip)
 {
     using enum CharacterStatsDataType;
+    // A prisoner's boat and aircraft stay moored until the release, as the car stays parked.
     if (!PrisonLogicService::CheckIfPlayerIsFreeToLeaveAndTellIfNot())
         return;
     engine::Log(trip.className);
@@ -135,6 +136,7 @@ void TakeTrip(TransportAsset& craft, const Trip& trip)
     const std::string title = LinesOfLife::Draw(trip.titles);
     const std::string tale = LinesOfLife::Draw(trip.texts);
     Steps::FinishAndShow({.title = title,
+                          // "$_your_my", so that the story says "I took my boat", not "I took your boat".
                           .text = fmt::format("$_You_I took $_your_my {} {} {}. {}", trip.noun, name, trip.doing, tale),
                           .icon = trip.icon,
                           .bars = {changes.Bar(Happiness)}});
@@ -212,6 +214,7 @@ void VehicleActions<Vehicle>::Sell(const Ref<Vehicle>& vehicle)
     LogAction("Sell", *vehicle);
     const int64_t price = vehicle->Price();
     const auto sell = [=] {
+        // A vehicle that is no longer the player's (sold or given from another dialog meanwhile) pays nothing.
         if (!PartWith(vehicle))
             return Steps::Close();
         Steps::RecordAction(K::Sale, Success, K::With, vehicle->UID());
@@ -234,6 +237,7 @@ void VehicleActions<Vehicle>::Give(const Ref<Vehicle>& vehicle, const Ref<Tovren
     const std::string owner = "New owner: " + Steps::NameAndRelation(newOwner);
     const auto give = [=] {
         const Ref<Vehicle> gift = PartWith(vehicle);
+        // Nobody thanks the player for a vehicle that is no longer theirs to give.
         if (!gift) {
             TovrennaEventsDispatcher::AssetChangeOwnershipPopup_OnClose.Raise();
             return Steps::Close();
@@ -279,6 +283,8 @@ template class VehicleActions<Aircraft>;
 
 void InteractionCarService::ExecuteInteraction_DriveCar(const Car& car)
 {
+    // A prisoner's car stays parked, as the main screen's City and Home wait for the release: a drive would take
+    // the convict out of prison.
     if (!PrisonLogicService::CheckIfPlayerIsFreeToLeaveAndTellIfNot())
         return;
     // A car from an old save or a catalogue row without a model cannot be taken out.
