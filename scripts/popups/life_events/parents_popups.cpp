@@ -14,7 +14,8 @@ using namespace LifeEventKit;
 
 namespace {
 
-// Pocket money comes in one year of so many.
+// Pocket money comes in one year of so many. A level of exactly 30 falls between the tiers as they are told, and
+// takes the lowest.
 struct AllowanceTier {
     double levelAbove;
     int years;
@@ -89,6 +90,7 @@ void ParentsPopupDataService::EnqueuePopupData_ParentsGiveAllowanceToChild(int64
     const Ref<MainPopup> popup = Announce(
         {.theme = "Parent's Allowance",
          .title = "Some Pocket Money",
+         // "a money allowance", where the wording had dropped the article.
          .text =
              fmt::format("Your {} {} you a money allowance: {}", parentThatGivesMoney, isOne ? "gives" : "give", sum),
          .icon = "Icons/QuestionIcons/078-money-bag"},

@@ -53,6 +53,7 @@ Will ReadWill(const TovrennaCharacter& deceased, bool wasSpouse)
 
     std::string wording =
         "{0} didn’t have a good relationship with you, so {1} didn't leave anything for your inheritance.";
+    // With nobody else to inherit there is nobody to name, and the line ends after the first sentence.
     if (!heirs.empty())
         wording += heirs.size() > 1 ? " Instead {3} each received {4}." : " Instead {3} received {4}.";
     return {wording, heirs};
