@@ -4,6 +4,7 @@
 #include "scripts/business/business_data_service.h"
 #include "scripts/character/character_service.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace TOVRENNA_FILES::Scripts {
@@ -64,6 +65,13 @@ void BusinessUnitDataService::CreateNewBusinessUnit(BusinessItemType productEqui
 {
     const auto office = BusinessDataService::GetCurrentAccessingBusiness_BuildingOfficeData();
     if (!office || !CheckIfEquipmentCanCreateBusinessUnit(productEquipmentType))
+        return;
+    // A piece taken out of the office and put back keeps the one unit it had. With two, the customers' shuffle could
+    // list the empty one first, and stock loaded or staff placed after that went to it while the rest stayed on the
+    // other: neither unit held both its product and someone to serve it.
+    if (!productEquipmentID.empty() && std::ranges::any_of(office->BusinessUnits(), [&](const Ref<BusinessUnit>& unit) {
+            return unit && unit->ProductEquipment()->EquipmentID() == productEquipmentID;
+        }))
         return;
     const auto unit = New<BusinessUnit>();
     unit->SetUnitType(UnitTypeOf(productEquipmentType));
@@ -144,6 +152,47 @@ void BusinessUnitDataService::DeleteBusinessUnit(const std::string& unitUID, boo
             return engine::Log("Delete: Business Unit Deleted");
         }
     engine::Log("Delete: No Business Unit Found");
+}
+
+// Lives saved before a piece kept its one unit may hold several for it. They become the first of them, which takes
+// what only a later one holds: the ingredient and its product, the checkout and the people at either piece.
+bool BusinessUnitDataService::MergeUnitsOfOneEquipment(BuildingOfficeData& office)
+{
+    const auto fill = [](BusinessUnitEquipment& kept, const BusinessUnitEquipment& other) {
+        if (kept.EquipmentID().empty() && !other.EquipmentID().empty()) {
+            kept.SetEquipmentID(other.EquipmentID());
+            kept.SetEquipmentObjectName(other.EquipmentObjectName());
+        }
+        if (kept.EquipmentEmployeeID().empty())
+            kept.SetEquipmentEmployeeID(other.EquipmentEmployeeID());
+    };
+    std::vector<Ref<BusinessUnit>> kept;
+    for (const auto& unit : office.BusinessUnits()) {
+        if (!unit)
+            continue;
+        const std::string& id = unit->ProductEquipment()->EquipmentID();
+        const auto first = std::ranges::find_if(kept, [&](const Ref<BusinessUnit>& earlier) {
+            return !id.empty() && earlier->ProductEquipment()->EquipmentID() == id;
+        });
+        if (first == kept.end()) {
+            kept.push_back(unit);
+            continue;
+        }
+        BusinessUnit& into = **first;
+        if (into.ProductProducedType() == BusinessProductType::Other &&
+            unit->ProductProducedType() != BusinessProductType::Other) {
+            into.SetProductProducedType(unit->ProductProducedType());
+            into.SetProductIngredientTakenID(unit->ProductIngredientTakenID());
+        }
+        fill(*into.ProductEquipment(), *unit->ProductEquipment());
+        fill(*into.CheckoutEquipment(), *unit->CheckoutEquipment());
+        into.SetIsUnitActive(into.IsUnitActive() || unit->IsUnitActive());
+    }
+    if (kept.size() == office.BusinessUnits().size())
+        return false;
+    office.SetBusinessUnits(kept);
+    engine::Log("Business units of one piece merged");
+    return true;
 }
 
 } // namespace TOVRENNA_FILES::Scripts

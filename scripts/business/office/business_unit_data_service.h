@@ -25,6 +25,8 @@ public:
     static void AssignToBusinessUnit_ProductIngredientAndProduct(const std::string& productIngredientID,
                                                                  BusinessProductType productType,
                                                                  const std::string& itemEquipmentID, bool isSaved);
+    // Folds the units that name one piece of product equipment into the first of them; true when any were folded.
+    static bool MergeUnitsOfOneEquipment(BuildingOfficeData& office);
     static bool CheckIfBusinessUnitExists(const std::string& uidCheck);
     static void DeleteBusinessUnit(const std::string& unitUID, bool isSaved);
     static void SetUnitActive(BusinessUnit& unit) { unit.SetIsUnitActive(true); }

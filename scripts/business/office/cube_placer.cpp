@@ -445,6 +445,8 @@ Routine CubePlacer::LoadItems()
     const auto building = BusinessDataService::GetCurrentAccessingBusiness_BuildingOfficeData();
     if (!manager || !business || business->Offices().empty() || !building || !manager->businessObjectsHolder)
         co_return;
+    if (BusinessUnitDataService::MergeUnitsOfOneEquipment(*building))
+        CharacterService::SaveMainCharacterDataToFile();
     Grid* grid = manager->GridOfOffice();
     for (const auto& record : std::vector(building->PlacedItemsInOffice())) {
         if (!record)

@@ -247,5 +247,58 @@ TEST(BusinessRules, ABuildingsSignShowsItsOfficesLogoAndKnowsThePlayersOwn)
     EXPECT_EQ(sign.GetBusinessOfficeUID(), "nil");
 }
 
+// A coffee machine taken out of the shop and put back keeps its one unit; a life saved with two units for it, the
+// beans on one and the barista on the other, gets one unit that holds them all when the shop is entered.
+TEST(BusinessRules, APieceOfEquipmentHasOneUnitAndSavedDuplicatesAreFolded)
+{
+    GivenLife(30);
+    ArrangeBusiness("Bean There", BusinessType::CoffeeShop);
+    const auto office = BusinessDataService::GetCurrentAccessingBusiness_BuildingOfficeData();
+    ASSERT_TRUE(office);
+    using Service = BusinessUnitDataService;
+    office->SetBusinessUnits({});
+    Service::CreateNewBusinessUnit(BusinessItemType::CoffeeMachine, "machine", "till", "Machine", "Till", false);
+    Service::CreateNewBusinessUnit(BusinessItemType::CoffeeMachine, "machine", "till", "Machine", "Till", false);
+    ASSERT_EQ(office->BusinessUnits().size(), 1u);
+    EXPECT_FALSE(Service::MergeUnitsOfOneEquipment(*office));
+
+    struct Case {
+        const char* name;
+        bool isStockOnTheFirst;
+    };
+    for (const Case& at : {Case{"stock on the first", true}, Case{"stock on the second", false}}) {
+        const auto unit = [](const std::string& barista, const std::string& cashier, bool hasStock) {
+            const auto made = New<BusinessUnit>();
+            made->SetUnitType(BusinessUnitType::GoToCheckoutThenEmployeeMakeProductThenPayToEmployee);
+            made->ProductEquipment()->SetEquipmentID("machine");
+            made->ProductEquipment()->SetEquipmentObjectName("Machine");
+            made->ProductEquipment()->SetEquipmentEmployeeID(barista);
+            made->CheckoutEquipment()->SetEquipmentID("till");
+            made->CheckoutEquipment()->SetEquipmentObjectName("Till");
+            made->CheckoutEquipment()->SetEquipmentEmployeeID(cashier);
+            if (hasStock) {
+                made->SetProductIngredientTakenID("beans");
+                made->SetProductProducedType(BusinessProductType::Coffee);
+            }
+            return made;
+        };
+        const auto first = unit(at.isStockOnTheFirst ? "" : "luke", "", at.isStockOnTheFirst);
+        const auto second = unit(at.isStockOnTheFirst ? "luke" : "", "cole", !at.isStockOnTheFirst);
+        const auto grill = New<BusinessUnit>();
+        grill->ProductEquipment()->SetEquipmentID("grill");
+        office->SetBusinessUnits({first, grill, second});
+        ASSERT_TRUE(Service::MergeUnitsOfOneEquipment(*office)) << at.name;
+        ASSERT_EQ(office->BusinessUnits().size(), 2u) << at.name;
+        const auto& kept = office->BusinessUnits()[0];
+        EXPECT_EQ(kept.Get(), first.Get()) << at.name;
+        EXPECT_EQ(office->BusinessUnits()[1].Get(), grill.Get()) << at.name;
+        EXPECT_EQ(kept->ProductProducedType(), BusinessProductType::Coffee) << at.name;
+        EXPECT_EQ(kept->ProductIngredientTakenID(), "beans") << at.name;
+        EXPECT_EQ(kept->ProductEquipment()->EquipmentEmployeeID(), "luke") << at.name;
+        EXPECT_EQ(kept->CheckoutEquipment()->EquipmentEmployeeID(), "cole") << at.name;
+        EXPECT_EQ(kept->CheckoutEquipment()->EquipmentID(), "till") << at.name;
+    }
+}
+
 } // namespace
 } // namespace TOVRENNA_FILES::Scripts
