@@ -2,6 +2,7 @@
 
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
+#include "engine/navigation/nav_agent.h"
 #include "engine/physics/collider.h"
 #include "engine/quest/spawner.h"
 #include "engine/render/camera.h"
@@ -278,6 +279,7 @@ void CH_WalkingTutorial::LeadToNextRing(bool isRunning)
                 _npc->RunGoTo(next->Owner().Position(), true);
             else
                 _npc->WalkGoTo(next->Owner().Position(), true);
+            KeepPaceWithChild();
         }
 }
 
@@ -318,23 +320,37 @@ void CH_WalkingTutorial::KeepGuideInSight()
     const Vec3 guide = flat(_npc->Owner().Position());
     const Vec3 child = flat(_playerCharacter->Owner().Position());
     const float gap = glm::distance(guide, child);
+    const auto* childAgent = _playerCharacter->Owner().Get<engine::NavAgent>();
+    const Vec3 pace = childAgent ? flat(childAgent->Velocity()) : Vec3(0);
+    const bool isChildWalking = glm::length(pace) > 1;
     // Out of the picture with the child gone off elsewhere, he comes back towards the child till he is well in it, and
-    // waits there. The picture is only a few metres wide at the child: he comes to within a step or so. Once on his
-    // way he comes some way past its edge, where a step of the child's would put him out again.
-    if (gap > 1.5f && !IsWellInPicture(_npc->Owner().Position(), _isGuideComingBack ? ComingBackMargin : 0)) {
-        // Told again only once the child has moved on or he has come to a halt short: a new order while he goes
-        // would take him from his stride.
-        if (!_isGuideComingBack || glm::distance(_comingBackTo, child) > 1 ||
+    // waits there; while she walks on he keeps coming, for a man who stopped at the edge of a picture moving past him
+    // would be out of it a moment later. The picture is only a few metres wide at the child: he comes to within a step
+    // or so. Once on his way he comes some way past its edge, where a step of the child's would put him out again.
+    if (gap > 1.5f && ((_isGuideComingBack && isChildWalking) ||
+                       !IsWellInPicture(_npc->Owner().Position(), _isGuideComingBack ? ComingBackMargin : 0))) {
+        // He heads for a spot some way along the child's way, or beside her once she stands, and is told again only
+        // once he has come to a halt or she has turned, started or stopped: a new order sets him off from a standstill,
+        // and one at every step of a child who walks on would leave him standing.
+        const Vec3 heading = isChildWalking ? glm::normalize(pace) : Vec3(0);
+        const Vec3 meeting = child + pace * 2.f;
+        const float toMeeting = glm::distance(guide, meeting);
+        const Vec3 beside = toMeeting > 0.5f ? meeting + (guide - meeting) / toMeeting * 0.5f : guide;
+        const bool hasChildTurned = isChildWalking != (_comingBackHeading != Vec3(0)) ||
+                                    (isChildWalking && glm::dot(heading, _comingBackHeading) < 0.9f) ||
+                                    (!isChildWalking && glm::distance(_comingBackTo, beside) > 1);
+        if (!_isGuideComingBack || hasChildTurned ||
             !(_npc->GetCurrentState_Walking() || _npc->GetCurrentState_Running())) {
+            _comingBackHeading = heading;
             _isGuideComingBack = true;
-            _comingBackTo = child;
+            _comingBackTo = beside;
             _isGuideWaiting = false;
             _isGuideRunning = false;
-            const Vec3 beside = child + (guide - child) / gap * 0.5f;
-            if (gap > GuideWaitsBeyond)
+            if (gap > GuideWaitsBeyond || isChildWalking)
                 _npc->RunGoTo(beside);
             else
                 _npc->WalkGoTo(beside);
+            KeepPaceWithChild();
         }
         return;
     }
@@ -361,6 +377,18 @@ void CH_WalkingTutorial::KeepGuideInSight()
     } else if (_isGuideWaiting || (_isGuideRunning && gap < GuideWalksOnWithin)) {
         LeadToNextRing(false);
     }
+}
+
+// A man runs slower than a child walks, and a child who holds a key down would leave him behind, out of the picture
+// with only his words at its edge: running after her, he goes a little faster than she walks.
+void CH_WalkingTutorial::KeepPaceWithChild()
+{
+    if (!_npc || !_playerCharacter || !_npc->GetCurrentState_Running())
+        return;
+    auto* agent = _npc->Owner().Get<engine::NavAgent>();
+    const auto* child = _playerCharacter->Owner().Get<engine::NavAgent>();
+    if (agent && child)
+        agent->speed = std::max(agent->speed, child->speed * GuidePaceOverChild);
 }
 
 void CH_WalkingTutorial::WaypointReached(int number)

@@ -90,9 +90,12 @@ private:
     Routine MoveRoutine();
     void LeadToNextRing(bool isRunning);
     void KeepGuideInSight();
+    void KeepPaceWithChild();
     static bool IsWellInPicture(engine::Vec3 point, float margin = 0);
     // As a share of the picture.
     static constexpr float ComingBackMargin = 0.1f;
+    // The pace of a man's run, and how much faster than the child he goes when he runs after her.
+    static constexpr float GuideRunPace = 3.5f, GuidePaceOverChild = 1.5f;
 
     Handle<engine::Component> _routineHost;
     std::vector<Ref<TovrennaCharacter>> _maleFamilyMembers;
@@ -106,6 +109,7 @@ private:
     bool _isGuideRunning = false;
     bool _isGuideComingBack = false;
     engine::Vec3 _comingBackTo{0};
+    engine::Vec3 _comingBackHeading{0};
     float _gapWhenStopped = 0;
     bool _isWalkOver = false;
     Handle<NPCCharacter> _npc;

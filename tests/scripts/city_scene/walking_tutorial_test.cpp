@@ -210,6 +210,32 @@ TEST(WalkingTutorial, TheGuideComesBackIntoThePictureOnceTheChildStopsWhereverTh
         }
 }
 
+// A child who holds a key and walks on and on, whichever way, still has the guide in the picture all the while: he
+// goes at the child's own pace, ahead of her or after her, and is never left behind with his words at its edge.
+TEST(WalkingTutorial, TheGuideKeepsUpWithAChildWhoHoldsAKeyDown)
+{
+    for (const char* key : {"W", "A", "D", "S"}) {
+        GivenLife(9);
+        EnterTheTown();
+        test::StepSeconds(3.5f);
+        ASSERT_TRUE(test::TapText("Ok"));
+        CH_WalkingTutorial& tutorial = *World::Find<CityTutorialStarter>()->Tutorial();
+        Object& guide = tutorial.Guide()->Owner();
+        const auto* camera = World::FindByTag("MainCamera")->Get<engine::Camera>();
+        const engine::ScreenRect picture = camera->PictureRect();
+        test::StepSeconds(0.3f);
+        engine::Inspector::PressKey(key, true);
+        for (int step = 1; step <= 24; ++step) {
+            test::StepSeconds(0.25f);
+            const auto shown = camera->WorldToPicture(guide.Position(), picture.width / picture.height);
+            ASSERT_TRUE(shown && shown->x > 0.05f && shown->x < 0.95f && shown->y > 0.05f && shown->y < 0.95f)
+                << "the guide is out of the picture " << step * 0.25f << " s into a walk held on " << key;
+        }
+        engine::Inspector::PressKey(key, false);
+        test::StepSeconds(0.5f);
+    }
+}
+
 // The park's paths and lawns are drawn a little above the ground that the figures walk on. The arrow floats over them:
 // sunk into them, only the back of its head would show, a bar across the way it points.
 TEST(WalkingTutorial, TheArrowFloatsClearOfTheParksPathsAndLawnsWhereverTheChildWalks)
