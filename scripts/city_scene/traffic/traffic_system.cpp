@@ -88,16 +88,42 @@ std::pair<engine::Vec3, engine::Quat> TrafficSystem::AtTheKerb(const std::pair<e
 }
 
 // Anything solid a few metres ahead of the bonnet, other than the road and the car itself: a person, another car.
+// A person it sees farther on: along the lane, round its corners, as far as it takes to stop from its pace short of one
+// who walks towards it, and no wider than the car and a little more, so that whoever walks by on the pavement holds
+// nobody up.
 bool TrafficCar::IsWayBlocked() const
 {
-    const engine::Vec3 ahead = Owner().Position() + Owner().Forward() * 4.2f + engine::Vec3(0, 0.9f, 0);
-    for (const Handle<engine::Collider>& collider : engine::Physics::OverlapSphere(ahead, 1.9f)) {
+    const auto isInTheWay = [this](const Handle<engine::Collider>& collider) {
         if (!collider || collider->IsTrigger())
-            continue;
+            return false;
         const engine::Object& other = collider->Owner();
-        if (&other == &Owner() || other.Tag() == "Ground" || other.Tag() == "Building")
-            continue;
+        return &other != &Owner() && other.Tag() != "Ground" && other.Tag() != "Building";
+    };
+    const engine::Vec3 ahead = Owner().Position() + Owner().Forward() * 4.2f + engine::Vec3(0, 0.9f, 0);
+    if (std::ranges::any_of(engine::Physics::OverlapSphere(ahead, 1.9f), isInTheWay))
         return true;
+    constexpr float Reach = 1.5f, Spacing = 2;
+    const float lookAhead = 2 + speed * speed / (2 * Braking) + speed * 0.8f + Reach;
+    engine::Vec3 from = Owner().Position();
+    size_t corner = nextPoint;
+    float travelled = 0;
+    for (float along = 2.2f; along < lookAhead + Reach; along += Spacing) {
+        while (true) {
+            const engine::Vec3 to = lane[corner % lane.size()];
+            const float left = glm::distance(from, to);
+            if (travelled + left >= along || left < 1e-4f) {
+                from += left > 1e-4f ? (to - from) / left * (along - travelled) : engine::Vec3(0);
+                travelled = along;
+                break;
+            }
+            travelled += left;
+            from = to;
+            corner = (corner + 1) % lane.size();
+        }
+        for (const Handle<engine::Collider>& collider :
+             engine::Physics::OverlapSphere(from + engine::Vec3(0, 0.9f, 0), Reach))
+            if (isInTheWay(collider) && collider->Owner().GetInParents<RagdollOnOff>())
+                return true;
     }
     return false;
 }
