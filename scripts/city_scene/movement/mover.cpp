@@ -139,7 +139,7 @@ void Mover::MoveToCursorAndInteract()
         return;
     if (!Globals().IS_INTERACTING_WITH_OTHER_CHARACTER && navMeshAgent->isStopped)
         navMeshAgent->isStopped = false;
-    if (!Globals().IS_INTERACTING_WITH_OTHER_CHARACTER && navMeshAgent->SetDestination(hit->point)) {
+    if (navMeshAgent->SetDestination(hit->point)) {
         ClickAnimation(hit->point);
         heldWalkSeconds = std::max(heldWalkSeconds, 0.f);
     }

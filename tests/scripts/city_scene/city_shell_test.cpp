@@ -834,6 +834,29 @@ TEST_F(CityShell, TheStickSaturatesEachAxisOnItsOwnAndIgnoresLessThanAPoint)
     EXPECT_EQ(engine::Input::GetAxis("Vertical"), 0);
 }
 
+// Facing another character, a finger held on the ground moves the goal and not the player: the walk there starts
+// once the talk is over.
+TEST_F(CityShell, AFingerHeldDuringATalkOnlyMovesTheGoal)
+{
+    Enter();
+    DismissHint();
+    engine::Object& player = World::Find<PlayerCharacter>()->Owner();
+    auto& agent = *player.Get<engine::NavAgent>();
+    const engine::ScreenRect ground = Hud().Find("Ground").Rect();
+    const engine::Vec2 ahead(ground.x + ground.width / 2, ground.y + ground.height * 0.3f);
+    Globals().IS_INTERACTING_WITH_OTHER_CHARACTER = true;
+    agent.isStopped = true;
+    agent.ResetPath();
+    const engine::Vec3 before = player.Position();
+    engine::Inspector::PressAt(ahead);
+    test::StepSeconds(1);
+    EXPECT_LT(glm::distance(before, player.Position()), 0.2f);
+    EXPECT_TRUE(agent.isStopped);
+    EXPECT_TRUE(agent.HasPath());
+    engine::Inspector::ReleaseAt(ahead);
+    Globals().IS_INTERACTING_WITH_OTHER_CHARACTER = false;
+}
+
 TEST_F(CityShell, AFingerHeldOnTheGroundWalksThePlayerAndAQuickTapDoesNot)
 {
     Enter();
