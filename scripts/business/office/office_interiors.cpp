@@ -1,5 +1,7 @@
 #include "scripts/business/office/office_interiors.h"
 
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_source.h"
 #include "engine/core/log.h"
 #include "engine/core/text.h"
 #include "engine/navigation/nav_surface.h"
@@ -22,6 +24,21 @@ namespace {
 
 using namespace OfficeColors;
 using engine::Object;
+using engine::Tone;
+
+// Keys tapped at an uneven pace, a little under two seconds before it comes round again.
+const engine::AudioClip Typing("Audio/Business/typing", {{Tone::Wave::Noise, 0.0f, 0.04f, 4200, 3000, 0.1f},
+                                                         {Tone::Wave::Noise, 0.17f, 0.04f, 3800, 2800, 0.08f},
+                                                         {Tone::Wave::Noise, 0.29f, 0.04f, 4400, 3100, 0.1f},
+                                                         {Tone::Wave::Noise, 0.52f, 0.04f, 4000, 2900, 0.09f},
+                                                         {Tone::Wave::Noise, 0.61f, 0.04f, 4300, 3000, 0.08f},
+                                                         {Tone::Wave::Noise, 0.9f, 0.05f, 3000, 2000, 0.11f},
+                                                         {Tone::Wave::Noise, 1.21f, 0.04f, 4100, 3000, 0.09f},
+                                                         {Tone::Wave::Noise, 1.33f, 0.04f, 3900, 2900, 0.08f},
+                                                         {Tone::Wave::Sine, 1.79f, 0.01f, 60, 60, 0.0f}});
+// The desk's soft two-note sign that a piece of work is done.
+const engine::AudioClip WorkDone("Audio/Business/work_done", {{Tone::Wave::Bell, 0, 0.25f, 880, 880, 0.16f},
+                                                              {Tone::Wave::Bell, 0.12f, 0.35f, 1175, 1175, 0.14f}});
 
 enum class FloorKind { Boards, Checks, Tiles, Carpet };
 enum class Decor { Cafe, Boutique, Market, Bakery, Kitchen, Gallery, Showroom, Office };
@@ -229,9 +246,16 @@ void AddWorkStation(Object& holder, int number, Vec3 at, uint32_t desk)
     brush.Glow(0x26304A, {0, 1.1f, 0.233f}, {0.5f, 0.28f, 0.004f});
     Object& model = Object::Create("Desk", &station);
     brush.PutOn(model);
+    station.Add<engine::AudioSource>(&WorkDone).SetVolume(0.6f);
     Object& screen = Object::Create("Screen", &station);
     screen.SetLocalPosition({0, 1.1f, 0.23f});
-    screen.Add<BusinessComputerManager>();
+    screen.Add<engine::AudioSource>(&Typing, true).SetVolume(0.5f);
+    Object& face = Object::Create("ScreenPicture", &screen);
+    engine::MeshBuilder page;
+    page.Paint(0xFFFFFF).Box({0, 0, -0.003f}, {0.46f, 0.24f, 0.002f});
+    face.Add<engine::MeshRenderer>(page.Finish(), engine::Material{.glow = 0.8f, .castsShadows = false});
+    face.SetActive(false);
+    screen.Add<BusinessComputerManager>().holderObj = face;
     station.SetActive(false);
 }
 

@@ -39,6 +39,7 @@
 #include "scripts/foundation/tovrenna_events_dispatcher.h"
 #include "scripts/foundation/tovrenna_utilities.h"
 
+#include <algorithm>
 #include <cmath>
 #include <fmt/core.h>
 
@@ -1371,6 +1372,7 @@ bool EmployeeMakeAndServeProduct::AssignOrder(BusinessProductType productType, c
 {
     _soldProductCount = units;
     workingOnProductType = productType;
+    // A failed stock check spoils its own order only: once the shelf is filled again the till serves the next customer.
     hasMakingProductFailed = false;
     if (Object* equipment = HolderChildNamed(unit.ProductEquipment()->EquipmentObjectName()))
         if (Object* pos = ChildNamed(*equipment, "EmployeePos")) {
@@ -1516,6 +1518,13 @@ Routine EmployeeMakeAndServeProduct::Prepare()
 
 // A workstation's screen.
 
+void BusinessComputerManager::OnEnable()
+{
+    _audioSource = Owner().Get<engine::AudioSource>();
+    if (const engine::Object* desk = Owner().Parent())
+        _audioSourceParent = desk->Get<engine::AudioSource>();
+}
+
 std::string BusinessComputerManager::GetRandomScreenImg() const
 {
     return computerScreens[Shared().Next(0, static_cast<int>(computerScreens.size()))];
@@ -1525,23 +1534,47 @@ void BusinessComputerManager::ActivateComputerScreen()
 {
     _isActivated = true;
     Owner().SetActive(true);
+    if (holderObj)
+        holderObj->SetActive(true);
     slideShow = StartRoutine(PlayComputerScreensChange());
+    if (_audioSource)
+        _audioSource->Play();
 }
 
 void BusinessComputerManager::DeactivateComputerScreen()
 {
+    if (_audioSource)
+        _audioSource->Stop();
+    if (_audioSourceParent)
+        _audioSourceParent->PlayOneShot(_audioSourceParent->Clip());
     slideShow.Stop();
     _isActivated = false;
     shown.clear();
+    if (holderObj)
+        holderObj->SetActive(false);
 }
 
 Routine BusinessComputerManager::PlayComputerScreensChange()
 {
     while (_isActivated) {
         co_await engine::Seconds(1);
-        if (_isActivated)
+        if (_isActivated) {
             shown = "Icons/BusinessIcons/BusinessComputerCodingScreens/" + GetRandomScreenImg();
+            ShowPicture();
+        }
     }
+}
+
+// The models carry no pictures: each coding screen is a page of its own colour on the lit face.
+void BusinessComputerManager::ShowPicture() const
+{
+    static constexpr uint32_t Pages[] = {0x9FE3B5, 0x8EC5FF, 0xF7D774, 0xF2A7C3, 0xB9A6F5, 0x7FE0DC};
+    auto* face = holderObj ? holderObj->Get<engine::MeshRenderer>() : nullptr;
+    if (!face)
+        return;
+    const auto found = std::ranges::find(computerScreens, std::string_view(shown).substr(shown.rfind('/') + 1));
+    const auto page = static_cast<size_t>(found - computerScreens.begin()) % std::size(Pages);
+    face->material.tint = engine::Color::FromHex(Pages[page]);
 }
 
 } // namespace TOVRENNA_FILES::Scripts

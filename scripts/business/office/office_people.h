@@ -358,7 +358,8 @@ private:
     int madeUnits = 0;
 };
 
-// A workstation's screen: a changing coding picture while its employee works.
+// A workstation's screen: a changing coding picture and the sound of typing while its employee works, and a chime
+// from the desk when the work stops.
 class BusinessComputerManager : public engine::Component {
 public:
     std::vector<std::string> computerScreens{"BusinessCodingScreen1", "BusinessCodingScreen2", "BusinessCodingScreen3",
@@ -369,11 +370,18 @@ public:
     bool IsActivated() const { return _isActivated; }
     const std::string& Shown() const { return shown; }
 
+    // The lit face of the screen, shown only while it works.
+    Handle<engine::Object> holderObj;
+
 private:
+    void OnEnable() override;
     Routine PlayComputerScreensChange();
+    void ShowPicture() const;
     bool _isActivated = false;
     std::string shown;
     engine::Task slideShow;
+    Handle<engine::AudioSource> _audioSource;
+    Handle<engine::AudioSource> _audioSourceParent;
 };
 
 } // namespace TOVRENNA_FILES::Scripts

@@ -1,3 +1,4 @@
+#include "engine/audio/audio_source.h"
 #include "scripts/business/office/office_visits.h"
 #include "scripts/business/screens/product_development_popup.h"
 #include "scripts/business/software/business_logic.h"
@@ -176,8 +177,12 @@ TEST_F(SoftwareOffice, TheDevelopmentScreenQueuesWorkThatTheEmployeeDevelopsAtTh
     auto* worker = BusinessEmployeeManager::FindEmployeeFigure(*coder)->Get<BusinessSoftwareComponentProcessing>();
     ASSERT_NE(worker, nullptr);
     EXPECT_TRUE(worker->isCurrentlyBusyWorking);
-    EXPECT_TRUE(
-        BusinessManager::Instance()->workStationObjs[0]->GetInChildren<BusinessComputerManager>()->IsActivated());
+    const auto* working = BusinessManager::Instance()->workStationObjs[0]->GetInChildren<BusinessComputerManager>();
+    EXPECT_TRUE(working->IsActivated());
+    // The screen lights up with its typing while the coder works.
+    ASSERT_TRUE(working->holderObj);
+    EXPECT_TRUE(working->holderObj->IsActive());
+    EXPECT_TRUE(working->Owner().Get<engine::AudioSource>()->IsPlaying());
     // The bar carries the bug fix's icon while it fills, and pops it as its done mark when full.
     const auto* tag = BusinessEmployeeManager::FindEmployeeFigure(*coder)->GetInChildren<EmployeeTag>();
     ASSERT_NE(tag, nullptr);
@@ -204,6 +209,8 @@ TEST_F(SoftwareOffice, TheDevelopmentScreenQueuesWorkThatTheEmployeeDevelopsAtTh
     EXPECT_NE(std::ranges::find(lines, bubble->Shows().text), lines.end()) << "'" << bubble->Shows().text << "'";
     const auto* screen = BusinessManager::Instance()->workStationObjs[0]->GetInChildren<BusinessComputerManager>();
     EXPECT_FALSE(screen->IsActivated()) << "the desk's screen goes off with the last component";
+    EXPECT_FALSE(screen->holderObj->IsActive());
+    EXPECT_FALSE(screen->Owner().Get<engine::AudioSource>()->IsPlaying()) << "the typing stops with the work";
 }
 
 // Everyone seated comes back to their desk with an empty queue; the first figure is replaced, not doubled.
