@@ -241,13 +241,13 @@ void PedestrianScript::EnableMission(const std::string& questId)
     giver.AddQuest(quest);
     Owner().SetName(Owner().Name() + "father");
     AddTriggerToStartDialogueWithPlayer();
+    if (Globals().IS_COMING_FROM_QUESTS_LIST)
+        GiveQuestToPlayer();
     if (CityMinimap* minimap = CityMinimap::Instance())
         minimap->AddItem(Owner(), PedestrianService::MiniMapIcon, {1, 235 / 255.f, 4 / 255.f, 1}, "Mission");
     Owner().Add<IndicatorManager>().ActivateIndicator();
     EnableOutline(true);
     StopPedestrianWalking();
-    if (Globals().IS_COMING_FROM_QUESTS_LIST)
-        GiveQuestToPlayer();
 }
 
 void PedestrianScript::AddTriggerToStartDialogueWithPlayer()

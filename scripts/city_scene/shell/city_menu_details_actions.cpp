@@ -14,7 +14,6 @@
 #include "scripts/foundation/views/ui_view_service.h"
 #include "scripts/interactions/interactions_service.h"
 #include "scripts/interactions/menus/interactions_structure_data_service.h"
-#include "scripts/main_screen/main_screen_view.h"
 #include "scripts/occupation/records/current_occupation_data.h"
 
 namespace TOVRENNA_FILES::Scripts {
@@ -119,7 +118,6 @@ void CityMenuDetailsActionsView::CellClickedActions(int index)
 void CityMenuDetailsActionsView::CloseBtnClicked()
 {
     VibrationService::VibrateHaptic();
-    MainScreenView::CloseButtonSoundPlay();
     UIViewService::DecreaseViewSortOrderIndex();
     CloseAndDestroy();
 }
