@@ -262,6 +262,8 @@ void GridPlacerManager::PauseGameSoon()
     pendingPause = StartRoutine(PauseGameDelayed());
 }
 
+// An editor closed within its first second no longer wants the pause: stopping time then would leave the office frozen,
+// with nothing left to start it again.
 Routine GridPlacerManager::PauseGameDelayed()
 {
     co_await engine::Seconds(1);

@@ -417,6 +417,8 @@ void RagdollOnOff::OnHitByCar(Object& car)
     const auto* helper = car.Get<VehicleCollisionHelper>();
     if (!helper || !helper->IsVehicleMoving())
         return;
+    // A car the player drives keeps the tag of a drivable car unless an errand marks it, so whether the player drove is
+    // read from the car at the wheel.
     const bool isPlayersCar = PlayerVehicle::Current() == &car;
     if (car.Tag() != "DriveableCar" && !(isPlayersCar && engine::Contains(car.Name(), "Taxi")))
         return;

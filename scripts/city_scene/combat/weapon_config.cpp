@@ -60,6 +60,8 @@ Ref<WeaponConfig> WeaponConfig::Load(std::string_view path)
     return nullptr;
 }
 
+// Every figure is built on the one rig, the player's and the generated people's alike, with its grip under the right
+// hand.
 void WeaponConfig::EquipOn(Object& character)
 {
     Object* hand = character.FindDescendant("RightHandHolder");

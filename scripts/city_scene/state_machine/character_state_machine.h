@@ -103,7 +103,8 @@ public:
     bool GetIsInRunningCurrentState() const { return currentStateNumber == 3; }
     bool GetIsInCrouchingCurrentState() const { return currentStateNumber == 4; }
 
-    // The callback is dropped if the machine has switched by then.
+    // The callback is dropped if the machine has switched by then: a late end of a gesture or a calm-down would
+    // otherwise pull the character out of whatever it has begun since.
     void StartCoroutineWithDelay(Action callback, float delay);
 
     void SetCoordsToGoTo(engine::Vec3 coords) { CoordsToGoTo = coords; }

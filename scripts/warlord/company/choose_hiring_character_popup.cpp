@@ -153,6 +153,8 @@ void ChooseHiringCharacterPopupView::SetupView()
     Find("Balance").SetText("Business account: " + Cash(Balance()));
 }
 
+// In the guided start the way out stays hidden, unless the account pays neither candidate: the popup would then hold
+// the player with no way on.
 void ChooseHiringCharacterPopupView::ToggleClose()
 {
     const bool paysNeither = Balance() < members[0]->Salary() && Balance() < members[1]->Salary();
