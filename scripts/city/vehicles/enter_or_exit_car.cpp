@@ -510,6 +510,8 @@ void EnterOrExitCar::ThrowOutPersonFromCar()
     StartRoutine(MakePersonFleeFromCar(driver.Owner(), *car));
 }
 
+// Each theft throws out a driver made for it, whose animation starts fresh, so nothing has to be restarted before the
+// run.
 Routine EnterOrExitCar::MakePersonFleeFromCar(Handle<Object> driver, Handle<Object> fromCar)
 {
     co_await engine::Seconds(3.5f);
