@@ -395,6 +395,29 @@ TEST(PeopleInteractions, ARefusedProposalIsShownAtOnce)
     EXPECT_EQ(mia->RelationType(), Kind::Girlfriend);
 }
 
+// A date that is said yes to changes only what starting to date changes: both are happier and closer, nothing else.
+TEST(PeopleInteractions, AnAcceptedDateChangesOnlyWhatDatingChanges)
+{
+    using enum CharacterStatsDataType;
+    CharacterStatsData& stats = *GivenLife(30)->CharacterStatsData();
+    stats.SetLooks(100);
+    stats.SetAthleticism(100);
+    const CharacterStatsDataType untouched[] = {Kindness, Courage, Karma, Ambition, Willpower, Craziness};
+    for (const auto stat : untouched)
+        stats.Set(stat, 50);
+    stats.SetHappiness(50);
+    const Person mia = Mia(30, Kind::Stranger);
+    mia->CharacterLoveData()->SetRequiredPartnerLooksValue(60);
+
+    Do(NPC_StartDating, mia);
+    Press("Yes");
+    EXPECT_EQ(mia->RelationType(), Kind::Girlfriend);
+    for (const auto stat : untouched)
+        EXPECT_EQ(stats.Get(stat), 50) << engine::NameOf(stat);
+    EXPECT_GE(stats.Happiness(), 60);
+    EXPECT_LE(stats.Happiness(), 64);
+}
+
 TEST(PeopleInteractions, FriendQuestionsEndWithTheLastFriend)
 {
     constexpr auto hasFriend = PreconditionRequiredType::Cond_haveFriend;
