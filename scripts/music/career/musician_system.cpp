@@ -789,10 +789,10 @@ void MusicianCharacterAnimations::ProcessActionStudioAnimationMainPlayerCharacte
     static constexpr BodyGestureType Takes[] = {BodyGestureType::GuitarPlaying2, BodyGestureType::Singing,
                                                 BodyGestureType::GuitarPlaying1, BodyGestureType::SingingRapping,
                                                 BodyGestureType::PlayingDrums};
-    // A pose is no rule of the game: its draw, and whatever the pose makes, come from lines set aside, so the stage
-    // never shifts the life's draws.
+    const int take = SharedRandom().Next(0, 5);
+    // What the pose makes for the look of the scene draws from lines set aside, and leaves the game's draws alone.
     const engine::EngineDrawsSetAside aside;
-    player.MakeBodyGesture(Takes[engine::EngineRandom().Next(0, 5)], false);
+    player.MakeBodyGesture(Takes[take], false);
 }
 
 void MusicianCharacterAnimations::ProcessActionStudioAnimationNPC(NPCCharacter& npc)

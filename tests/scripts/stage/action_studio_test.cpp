@@ -14,9 +14,11 @@
 #include "scripts/details_actions/details/dynamic_details_actions_view.h"
 #include "scripts/foundation/animation_constants.h"
 #include "scripts/foundation/content/save_load_character_json.h"
+#include "scripts/foundation/probability_and_randomizer_service.h"
 #include "scripts/foundation/settings_data_service.h"
 #include "scripts/foundation/tovrenna_events_dispatcher.h"
 #include "scripts/interactions/base_interaction.h"
+#include "scripts/music/career/musician_system.h"
 #include "scripts/music/records/musician_profession.h"
 #include "scripts/occupation/records/current_occupation_data.h"
 #include "scripts/popups/cutscene_popup.h"
@@ -27,6 +29,7 @@
 #include "tests/scripts/popups/popup_test.h"
 
 #include <cmath>
+#include <set>
 
 namespace TOVRENNA_FILES::Scripts {
 namespace {
@@ -360,6 +363,38 @@ TEST_F(Stage, AConcertIsPlayedToAFrontRowFacingTheStage)
         test::StepSeconds(3);
         EXPECT_FALSE(studio->IsShowingScene());
     }
+}
+
+// The player's take on the musician's stage is the shared source's draw, one of five in a fixed order.
+TEST_F(Stage, AMusiciansTakeIsTheSharedSourcesDraw)
+{
+    const auto popup = CutscenePopup::Create({.title = "Concert",
+                                              .scenario = StageScenarios::InteractionMusicianConcertAndFestival,
+                                              .interaction = InteractionType::UniqueProfession_Musician_Tour},
+                                             {}, [] {});
+    popup->SetHideDelay(30);
+    popup->Show();
+    test::StepSeconds(1);
+    PlayerCharacter* player = studio->GetPlayerCharacter();
+    ASSERT_TRUE(player);
+    constexpr std::array<std::string_view, 5> Takes = {"Guitar Playing 2", "Singing", "Guitar Playing 1",
+                                                       "Sing Rapping", "Playing Drums"};
+    std::set<std::string_view> seen;
+    for (const uint64_t seed : {1u, 2u, 3u, 5u, 8u, 13u, 21u, 34u}) {
+        const int expected = engine::Random(seed).Next(0, 5);
+        SharedRandom() = engine::Random(seed);
+        MusicianCharacterAnimations().ProcessActionStudioAnimationMainPlayerCharacter(*player);
+        test::StepFrames();
+        const std::string_view take = player->CharacterAnimation->GetCurrentClipName();
+        EXPECT_EQ(take, Takes.at(expected)) << "seed " << seed;
+        EXPECT_EQ(SharedRandom().Next(0, 1000), [seed] {
+            engine::Random twin(seed);
+            twin.Next(0, 5);
+            return twin.Next(0, 1000);
+        }()) << "the take is the one draw on the shared source";
+        seen.insert(take);
+    }
+    EXPECT_GT(seen.size(), 1u);
 }
 
 // The producer sits at the desk, the casting panel and the audition's judge at their table.
