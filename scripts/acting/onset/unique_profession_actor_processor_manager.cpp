@@ -232,6 +232,7 @@ bool UniqueProfessionActorProcessorManager::IsCorrect(int button) const
         const auto& option = choiceOptions[button - 1];
         return option && IsRightWeight(option->weight);
     }
+    // A button that never got a line holds nothing, and nothing is found in every line: it is never the right one.
     const std::string& text = buttonChoices[button - 1];
     return !text.empty() && engine::Contains(mainText, text);
 }

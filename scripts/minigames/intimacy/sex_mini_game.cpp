@@ -1,6 +1,7 @@
 #include "scripts/minigames/intimacy/sex_mini_game.h"
 
 #include "engine/core/log.h"
+#include "engine/core/random.h"
 #include "engine/core/tween.h"
 #include "scripts/character/age_rules.h"
 #include "scripts/character/avatar/face_booth.h"
@@ -204,12 +205,13 @@ void SexMiniGameView::StopPlayingAnimation()
     hearts.Stop();
 }
 
-// Each heart floats up from the blanket and fades, one after another.
+// Each heart floats up from the blanket and fades, one after another. Their drift is the look of the effect and
+// draws on the engine's own source, so that the bars' draws on the game's source stay as they would be without it.
 Routine SexMiniGameView::RiseHearts()
 {
     for (int next = 0;; next = (next + 1) % Hearts) {
         const Widget heart = Find("Heart" + std::to_string(next));
-        const float drift = SharedRandom().Range(-60, 60);
+        const float drift = engine::EngineRandom().Range(-60, 60);
         StartRoutine(engine::Tween(0, 1, HeartSeconds, engine::Ease::OutQuad, [heart, drift](float done) {
             heart.SetOffset({drift * done, -110 * done}).SetOpacity(1 - done).SetScale(0.7f + 0.6f * done);
         }));

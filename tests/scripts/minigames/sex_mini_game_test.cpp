@@ -1,6 +1,8 @@
 #include "scripts/character/records/character_action_done.h"
 #include "scripts/foundation/content/general_texts_data.h"
 #include "scripts/foundation/globals.h"
+#include "scripts/foundation/probability_and_randomizer_service.h"
+#include "scripts/foundation/tovrenna_utilities.h"
 #include "scripts/minigames/intimacy/sex_mini_game.h"
 #include "scripts/popups/model/popups.h"
 #include "tests/scripts/popups/popup_test.h"
@@ -139,6 +141,29 @@ TEST_F(IntimacyGame, APregnancyCanFollowOnlyWithoutProtection)
         Queue().clear();
     }
     EXPECT_GT(pregnancies, 0);
+}
+
+// Each tap fills the two bars by the shared source's next two draws, whatever the hearts do on the blanket between.
+TEST_F(IntimacyGame, TheBarsFillByTheSharedSourceAlone)
+{
+    const Handle<SexMiniGameView> game = Open(Partner(), true);
+    ASSERT_TRUE(game);
+    const engine::Random seeded(42);
+    SharedRandom() = seeded;
+    for (int tap = 0; tap < 3; ++tap) {
+        ASSERT_TRUE(test::Tap("Tap"));
+        test::StepSeconds(1);
+    }
+    SharedRandom() = seeded;
+    float mine = 0, theirs = 0;
+    for (int tap = 0; tap < 3; ++tap) {
+        mine += TovrennaUtilities::NextFloat(0.03f, 0.15f);
+        theirs += TovrennaUtilities::NextFloat(0.03f, 0.15f);
+    }
+    EXPECT_EQ(game->PleasureValue(Side::Main), static_cast<int>(mine * 100));
+    EXPECT_EQ(game->PleasureValue(Side::Other), static_cast<int>(theirs * 100));
+    EXPECT_TRUE(test::Tap("Close"));
+    test::StepFrames(2);
 }
 
 // Nothing in the game asks for the baby's chance by itself; asked, it shows the popup at the head of the queue.
