@@ -76,6 +76,8 @@ const char* MissingPartOf(const TovrennaCharacter& character)
 
 void ConsoleLogTovrenna::SpawnConsoleLog(const Ref<TovrennaCharacter>& character, std::string log) const
 {
+    // A person without a part that the filling reads would fault it half-way: the console opens nothing and says why
+    // in the log, the only place a developer's tool speaks.
     if (!character) {
         engine::Log("the debug console has no person to show");
         return;
