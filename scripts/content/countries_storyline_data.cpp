@@ -401,7 +401,8 @@ engine::TextTable WithHobbiesAndCountries(engine::TextTable lines)
     return lines;
 }
 
-// The city is left open, since the player may move or begin another life.
+// The city is left open and put in at each telling: lines fixed to the city of the first life told in a run
+// would give a character who has moved, or a later life, the news of a place they do not live in.
 struct NewsOfThisRun {
     engine::TextTable city = WithHobbiesAndCountries(CityLines);
     engine::TextTable world = WithHobbiesAndCountries(WorldLines);

@@ -162,6 +162,8 @@ void HouseWallHiding::CheckWhatWallsToHide()
             closestWall = wall.Get();
         }
     const std::vector<Object*> allRelatedWalls = GetAllRelatedWalls(*closestWall);
+    // The second wall is sought among the other groups only: a wall of the nearest wall's own group that happened to
+    // stand at the same distance would be hidden with it and leave the other side of the view closed.
     Object* second = nullptr;
     float secondClosestWallDistance = std::numeric_limits<float>::infinity();
     for (const Handle<Object>& wall : walls) {
@@ -299,6 +301,7 @@ void HouseSpawner::ConfigForHouseMembers(Object& familyMember)
     if (member)
         member->StopWalking();
     Object& seat = *sittingSpawnpoints.front();
+    // Set down a step in front of the chair: the sitting sequence then moves the member onto the seat itself.
     SceneCharacter::SpawnCharacterAtPosition(seat.Position() + seat.Forward() * 0.5f, familyMember);
     familyMember.SetRotation(seat.Rotation());
     if (member)
@@ -360,6 +363,7 @@ Routine HouseMemberScript::MakeCharacterStand(int secs)
     co_await engine::Seconds(static_cast<float>(secs));
     if (auto* character = Owner().Get<SceneCharacter>(); character && character->CharacterAnimation)
         character->CharacterAnimation->MakeImmediateStandUp();
+    // Cleared, or the once-a-second check would sit the member straight down again.
     _activateSittingPose = false;
     co_await engine::Seconds(0.5f);
     StartWandering();

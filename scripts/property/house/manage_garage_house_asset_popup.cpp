@@ -43,6 +43,8 @@ private:
 
     void ShowGarage(const HouseData& house)
     {
+        // A place holds one car's identity whole, so it is matched whole: a looser match would let a car with an empty
+        // identity stand in every place.
         for (const std::string& place : house.GarageCarsUIDs())
             for (const auto& car : AssetSteps::Holdings().CarsDataList())
                 if (!place.empty() && place == car->UID())
@@ -71,6 +73,7 @@ private:
             return Owner().Destroy();
         if (!chosen)
             return SupportPopup::LoadAndShowSupportPopupInfo("Choose Car", "Choose a car that you want to drive.");
+        // A car with no model to drive would send the player to the city on foot with nothing said.
         if (!CarPrefabs::HasModel(chosen->PrefabName())) {
             engine::Log(fmt::format("No car model for \"{}\"; it stays in the garage", chosen->PrefabName()));
             return SupportPopup::LoadAndShowSupportPopupInfo("Garage", "This car can't be driven in the city.");

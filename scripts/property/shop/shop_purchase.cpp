@@ -54,7 +54,6 @@ Action Checkout(Sale sale, Action onBought)
         if (!Steps::Pay(sale.due))
             return;
         sale.deliver();
-        onBought();
         Steps::ConcludePurchase(
             {.title = sale.deliveredTitle ? *sale.deliveredTitle : sale.title,
              .text = "You have " + sale.deed + sale.hint + (sale.deliveredHint ? *sale.deliveredHint : ""),
@@ -62,6 +61,8 @@ Action Checkout(Sale sale, Action onBought)
              .icon = sale.icon});
         if (sale.earnsAchievements)
             Steps::CheckAchievements();
+        // The shop closes last, once the purchase is told and saved.
+        onBought();
     };
 }
 

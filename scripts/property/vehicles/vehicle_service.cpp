@@ -19,6 +19,7 @@
 namespace TOVRENNA_FILES::Scripts {
 namespace {
 
+// The gift is the catalogue's top supercar; its maker and model are the game's own invented names.
 constexpr std::string_view GiftModel = "Taurenza Furore SV";
 
 Ref<VehicleCar> BuildGift(const JsonModel::NewCar& entry)
@@ -66,6 +67,8 @@ void VehicleService::Park(VehicleCar& car, const PropertyData& property)
     }
 }
 
+// A car that found no garage place is not announced as "+1 Garage", nor said to be in the home's garage: that
+// would tell the player of a garage that does not hold it.
 std::string VehicleService::ArrivalTitle(const VehicleCar& car)
 {
     return car.ParkedAtHouseNumber() >= 1 ? "+1 Garage" : "+1 Car";
