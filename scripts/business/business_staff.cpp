@@ -16,6 +16,8 @@
 #include "scripts/foundation/vibration_service.h"
 #include "scripts/occupation/texts/business_interaction_texts.h"
 #include "scripts/popups/model/popups.h"
+#include "scripts/popups/queues_dispatcher.h"
+#include "scripts/popups/supporting_main_popup.h"
 
 #include <fmt/core.h>
 
@@ -184,11 +186,14 @@ void InteractionBusinessService::ExecuteInteraction_FireEmployee(const Person& p
                      return;
              }
              const std::string text = Pick(BusinessInteractionTexts::FireEmployeeTexts);
-             BusinessSteps::Result(FireIcon, Pick(BusinessInteractionTexts::FireEmployeeTitles), text,
-                                   player->MainCharacterBusinessData() ? PopupType::BusinessDefaultPopup
-                                                                       : PopupType::ActivityPopup);
+             // Queued, written down and the screen brought up to date before the popup is shown.
+             QueuesDispatcher::EnqueueSupportPopupQueue(SupportPopup::Create(
+                 player->MainCharacterBusinessData() ? PopupType::BusinessDefaultPopup : PopupType::ActivityPopup,
+                 FireIcon, Pick(BusinessInteractionTexts::FireEmployeeTitles), text));
              BusinessSteps::Story("I have fired employee: " + FullName(*person) + ". " + text, FireIcon);
-             BusinessSteps::Raise({&Events::MainView_OnUpdateUI, &Events::BusinessDetailsActionsView_OnClose,
+             Events::MainView_OnUpdateUI.Raise();
+             SupportingMainPopupController().SetupControllerAndSpawnView();
+             BusinessSteps::Raise({&Events::BusinessDetailsActionsView_OnClose,
                                    &Events::BusinessEmployeesListView_OnClose, &Events::CloseAllOpenViews});
          }});
 }

@@ -9,9 +9,12 @@
 #include "scripts/business/screens/business_employees_list.h"
 #include "scripts/business/screens/business_money_popups.h"
 #include "scripts/foundation/shared_constants.h"
+#include "scripts/foundation/tovrenna_events_dispatcher.h"
 #include "scripts/interactions/interactions_service.h"
 #include "scripts/main_screen/records/storyline_logs_data.h"
+#include "scripts/main_screen/story/main_story_data_service.h"
 #include "scripts/occupation/texts/business_interaction_texts.h"
+#include "scripts/popups/supporting_main_popup.h"
 #include "tests/support/life.h"
 #include "tests/support/screens.h"
 #include "tools/pilot/arranged_business.h"
@@ -249,6 +252,29 @@ TEST(BusinessStaffScreens, FiringTakesTheSalaryOffTheBooksOnce)
         for (int round = 0; round < 5 && (test::TapText("OK") || test::TapText("Ok")); ++round)
             test::StepFrames(10);
     }
+}
+
+// The firing is written down and the screen brought up to date before its popup comes up.
+TEST(BusinessStaffScreens, FiringIsToldBeforeItsPopupComesUp)
+{
+    GivenLife(35);
+    const auto business = ArrangeBusiness("Byte Size", BusinessType::SoftwareCompany, 100'000);
+    const auto rosa = ArrangeEmployee(*business, "Rosa", 60'000, BusinessEmployeeType::ComputerProgrammer);
+    ArrangeEmployee(*business, "Ivo", 40'000, BusinessEmployeeType::ComputerProgrammer);
+    InteractionBusinessService::ExecuteInteraction_FireEmployee(rosa);
+    test::StepFrames(10);
+    std::vector<std::string> heard;
+    const engine::Lifetime hearing;
+    const auto popupIsUp = [] { return engine::World::Find<SupportingMainPopupView>() != nullptr; };
+    MainStoryDataService::OnLineAdded.Subscribe(
+        hearing, [&](const auto&) { heard.push_back(popupIsUp() ? "story after popup" : "story"); });
+    TovrennaEventsDispatcher::MainView_OnUpdateUI.Subscribe(
+        hearing, [&] { heard.push_back(popupIsUp() ? "update after popup" : "update"); });
+    Answer("Yes");
+    ASSERT_GE(heard.size(), 2u);
+    EXPECT_EQ(heard[0], "story");
+    EXPECT_EQ(heard[1], "update");
+    EXPECT_TRUE(popupIsUp());
 }
 
 // The tiredness bar is red from 80, orange from 40 and green below; outside 0 to 100 it keeps the card's own colour.
