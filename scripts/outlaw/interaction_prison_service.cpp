@@ -44,6 +44,7 @@ bool RefuseWhileEscaping()
 void StartEscape()
 {
     PrisonMissionEscape* mission = PrisonMissionEscape::Instance();
+    // Only the 3D prison carries the escape: asked from anywhere else, the player is told rather than left waiting.
     if (!mission) {
         SupportPopup::LoadAndShowSupportPopupInfo("Prison Escape", "There is no way out to be seen from here.");
         return;

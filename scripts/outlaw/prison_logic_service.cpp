@@ -111,7 +111,8 @@ void PrisonLogicService::ReleaseCharacterFromPrison(const Ref<TovrennaCharacter>
     record.SetWasInPrison(true);
 
     OccupationDataService::MakeCharacterOccupation_Jobless(character, false);
-    // The prison's clothes stay behind: the one released walks out in everyday clothes.
+    // The prison's clothes stay behind: the one released walks out in everyday clothes, as a free character left in
+    // the uniform would wear it on every screen of the rest of the life.
     if (character == CharacterService::GET_MainCharacterData())
         CharacterVisualManager::DressMainCharacterInEverydayClothes();
     CrimeService::AddExpToCharacterNotoriety(CharacterService::GET_MainCharacterData(), SharedRandom().Next(20, 31),

@@ -685,11 +685,11 @@ void BusinessEmployeeProgressBar::FinishSoftwareComponent()
         record->DecreaseEfficiency(slowing);
         record->IncrementTasksDoneCount();
     }
+    BusinessLogic::TrackProductComponents(*component);
     if (BusinessSoftwareComponentProcessing* processing = Worker()) {
         processing->isFinishWorkingToBeShown = true;
         processing->isCurrentlyBusyWorking = false;
     }
-    BusinessLogic::TrackProductComponents(*component);
 }
 
 void BusinessEmployeeProgressBar::DeactivateProgressBar()
@@ -722,6 +722,7 @@ void BusinessEmployeeProgressBar::LateUpdate()
         tag->isBarShown = !isFull;
         tag->progress = fill;
         // A filled bar marks the work done: a component shows its own icon as the done mark.
+        // Each rise of the count plays the tag's work-done pop, for an order as for a piece of software.
         if (isFull) {
             ++tag->doneCount;
             if (softwareComponent)

@@ -69,6 +69,7 @@ void BusinessMoneyTransferPopupView::TransferBtnClicked()
     }
     if (!businessData || !amount)
         return Owner().Destroy();
+    // A negative amount would move money the other way, out of the account it is meant to fill.
     if (*amount < 0)
         return SupportPopup::LoadAndShowSupportPopupInfo("Not Enough", "An amount to transfer cannot be negative.");
     const int64_t available = isInvestment

@@ -61,6 +61,7 @@ Routine BusinessProductRequirementsHUD::PopAnimateComponent(int index, int compC
 {
     if (index < 0)
         co_return;
+    // Each rise of the count plays the slot's component-done pop.
     Slot(index).Set("pops", Slot(index).GetNumber("pops") + 1);
     if (compCount >= 1)
         co_return;

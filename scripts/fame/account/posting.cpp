@@ -112,6 +112,7 @@ public:
         const bool isRepost = posting.type == SocialMedia_Post && indexOfContent == RepostFriendIndex;
         const Ref<TovrennaCharacter> friendOf = isRepost ? AnyFriend(*Player()) : nullptr;
         std::string raw = known ? SharedRandom().Pick(*tables[indexOfContent]) : std::string();
+        // With no friend to name, a text written for one says "a friend" instead of showing its placeholder.
         if (!friendOf)
             raw = engine::Replace(raw, "$_NAME", "a friend");
         std::string shown = TovrennaUtilities::ConvertRawTextForStorylineOrPopup(false, raw, friendOf);

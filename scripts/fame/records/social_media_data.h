@@ -8,8 +8,8 @@ namespace TOVRENNA_FILES::Scripts {
 
 NAMED_ENUM(SocialMediaType, Instagram, Facebook, TwitterX, TikTok, YouTube, Twitch, OnlyFans);
 
-// The name a platform goes by on the player's screens. The enumeration's own names are what files, tables and keys
-// hold and stay as they are; only this is shown.
+// The name a platform goes by on the player's screens: the game's own invented platforms, never a real firm's. The
+// enumeration's own names are what files, tables and keys hold and stay as they are; only this is shown.
 constexpr const char* ShownName(SocialMediaType platform)
 {
     switch (platform) {

@@ -120,6 +120,7 @@ void SocialMediaManager::ProcessYearlyAlgorithms_SocialMedia()
 void SocialMediaManager::SignUpForPlatform(SocialMediaType platform, std::string uid)
 {
     const auto player = CharacterService::GET_MainCharacterData();
+    // A platform of adult content is closed to anyone under 18, whichever screen offers it.
     if (IsAdultsOnly(platform) && player->Age() < 18) {
         SupportPopup::LoadAndShowSupportPopupInfo("Adults Only", "You must be 18 or older to sign up.",
                                                   std::string(IconOf(platform)));

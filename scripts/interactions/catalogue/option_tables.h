@@ -12,6 +12,7 @@ namespace TOVRENNA_FILES::Scripts {
 struct Option {
     std::string name;
     int price = 0;
+    // Suggestive or adult options are neither offered to nor taken by anyone under 18.
     bool adultsOnly = false;
 };
 

@@ -145,6 +145,8 @@ void PrisonManager::CloseCellDoor(int cellNumber)
 
 void PrisonManager::SpawnMainCharacterInPrisonCell(int number, Object& playerCharacterObj)
 {
+    // Left where the town set them down, an inmate with no cell would stand outside the walls: the first cell takes
+    // them instead.
     if (number < 1 || number > static_cast<int>(cells.size())) {
         engine::Log(fmt::format("No prison cell {}; the inmate goes to cell 1", number));
         number = 1;

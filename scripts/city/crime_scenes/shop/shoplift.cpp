@@ -218,6 +218,7 @@ Routine ShopliftManager::Succeed()
     CrimeService::AddExpToCharacterNotoriety(life, points, false);
     MainStoryDataService::AddTextToStoryline(
         fmt::format("I have successfully shoplifted items worth of {}. No one noticed me.", Money(loot)), Icon, true);
+    // The message once read "noticed you.!" with stray blanks about its line break; it is written here as meant.
     ConfirmDialogUI::Ask(
         {.title = "It's Done!",
          .message = fmt::format(
@@ -274,6 +275,7 @@ void ChaseAIController::LateUpdate()
         lengths < 1e-15f ? 0
                          : glm::degrees(std::acos(std::clamp(glm::dot(toward, self.Forward()) / lengths, -1.f, 1.f)));
     const float seconds = engine::Clock::DeltaTime();
+    // Always turned about the upright only: looking along the height between them would tilt the employee over.
     const auto face = [&](Vec3 way) {
         way.y = 0;
         if (glm::length(way) > 1e-4f)
