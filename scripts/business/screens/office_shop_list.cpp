@@ -19,6 +19,8 @@
 #include "scripts/foundation/views/ui_view_service.h"
 #include "scripts/main_screen/main_screen_view.h"
 #include "scripts/popups/model/popups.h"
+#include "scripts/popups/queues_dispatcher.h"
+#include "scripts/popups/supporting_main_popup.h"
 
 #include <fmt/core.h>
 
@@ -228,6 +230,7 @@ void OfficeShopListView::Rent(int index)
     const bool founding = model.IsGettingOfficeFirstTimeForThisBusiness;
     const auto business = BusinessDataService::GetCurrentAccessingBusinessData();
     if (founding && model.DepositedMoney < yearly) {
+        // The refusal once read "You have not enough money"; it is written here as meant.
         SupportPopup::LoadAndShowSupportPopupInfo(
             "Not enough money", "You don't have enough money in your deposited business bank account.");
         return Events::InteractionsService_OnClose.Raise();
@@ -252,15 +255,18 @@ void OfficeShopListView::Rent(int index)
     Events::InteractionsService_OnClose.Raise();
     if (!founding) {
         const std::string rent = BusinessDataService::Money(place.RentPerMonthValue);
-        BusinessSteps::Result(OfficeIcon, "Property Renting",
-                              fmt::format("You have started renting {} for {} per month. \n You can find it in your "
-                                          "business offices and locations view. \nMake sure to pay rent on time.",
-                                          place.Title, rent),
-                              PopupType::SimplePopup);
+        // Queued and written down before the popup comes up.
+        QueuesDispatcher::EnqueueSupportPopupQueue(SupportPopup::Create(
+            PopupType::SimplePopup, OfficeIcon, "Property Renting",
+            fmt::format("You have started renting {} for {} per month. \n You can find it in your business offices and "
+                        "locations view. \nMake sure to pay rent on time.",
+                        place.Title, rent)));
         BusinessSteps::Story(fmt::format("I have started renting {} for {} per month.", place.Title, rent), OfficeIcon);
+        SupportingMainPopupController().SetupControllerAndSpawnView();
         BusinessSteps::Raise(
             {&Events::BusinessDetailsActionsView_OnClose, &Events::BusinessOfficeLocationsView_OnClose});
     }
+    // The list goes as its close button takes it, the screens' stacking count with it.
     UIViewService::DecreaseViewSortOrderIndex();
     Owner().Destroy();
 }
