@@ -172,7 +172,6 @@ void MainPopupView::StartScenarioLayout(bool keepsStage)
         Find("Stage").Set("implicitHeight", static_cast<int>(CutscenePanel::Size::Tall)).Set("roomy", true);
     Find("Rings").SetVisible(false);
     HideAvatarHolder();
-    Find("Lines").SetVisible(false);
     hasCutsceneBeenResizedForInteractiveScenario = true;
 }
 
@@ -201,6 +200,7 @@ bool MainPopupView::CheckInteractiveScenarioSetup(int indexBtn)
                 return true;
             MainPopupController::MissionOrContractStarted.Raise();
             StartScenarioLayout(true);
+            Find("Lines").SetVisible(false);
             ToggleOneChoicesPanelObj(false);
             ToggleTwoChoicesPanelObj(false);
             ToggleFirstHorizontalDetailsScrollViewPanelObj(false, {});
@@ -227,6 +227,7 @@ bool MainPopupView::CheckInteractiveScenarioSetup(int indexBtn)
             MainPopupController::MissionOrContractStarted.Raise();
             StartScenarioLayout(false);
             Find("MainText").SetVisible(false);
+            Find("Lines").SetVisible(false);
             ToggleOneChoicesPanelObj(false);
             ToggleTwoChoicesPanelObj(false);
             ToggleFirstHorizontalDetailsScrollViewPanelObj(false, {});
@@ -263,6 +264,7 @@ bool MainPopupView::CheckInteractiveScenarioSetup(int indexBtn)
         }
         if (!started && indexBtn == 0) {
             StartScenarioLayout(true);
+            Find("Lines").SetVisible(false);
             ActivateSportspersonProgressBar(true);
             ToggleSetupTimer(true, TimeForSportsGameSimulation);
         }
@@ -338,6 +340,8 @@ bool MainPopupView::CheckSocialMediaOrFameSetup(int indexBtn)
     return false;
 }
 
+// Nothing suggestive is done by or to a minor, and nobody flirts with their own family: such a pick is refused with a
+// notice, and the popup stays for another choice.
 bool MainPopupView::RefusesSocialMediaOrFameChoice(int indexBtn) const
 {
     if (indexBtn != 0 || GetMainPopupData()->ActivityInteractionType() != SocialMediaOrFameInteractWithNPC ||

@@ -442,6 +442,28 @@ TEST_F(ScenarioPopups, ARivalContractsResultShowsWhatItTookInTheCardsOfItsKind)
     }
 }
 
+// A scene on set keeps the popup's detail lines under the stage; a match clears them for its score.
+TEST_F(ScenarioPopups, StartingAScenarioHidesTheDetailLinesOnlyWhereItsLayoutDoes)
+{
+    const struct {
+        ActivityInteractionSceneType scene;
+        bool keepsLines;
+    } cases[] = {{InteractiveScenarioActorActing, true}, {InteractiveScenarioSportspersonGameSimulation, false}};
+    for (const auto& c : cases) {
+        const auto popup = MainPopup::Create({.scene = c.scene, .title = "Big Day"}, {{"Start"}, {"Not now"}});
+        popup->SetTextLines({{"Project:", "The Long Tide"}, {"Role:", "Lead"}});
+        popup->Show();
+        test::StepSeconds(0.5f);
+        MainPopupView& view = *engine::World::Find<MainPopupView>();
+        ASSERT_TRUE(view.Find("Lines").IsVisible()) << engine::NameOf(c.scene);
+        ASSERT_TRUE(test::TapText("Start"));
+        test::StepFrames(2);
+        EXPECT_EQ(view.Find("Lines").IsVisible(), c.keepsLines) << engine::NameOf(c.scene);
+        view.CloseWindow();
+        test::StepFrames(2);
+    }
+}
+
 TEST_F(ScenarioPopups, TheSliderMovesTheTargetAlongItsDepth)
 {
     engine::Object& target = engine::Object::Create("Helicopter");
