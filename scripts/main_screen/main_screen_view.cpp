@@ -240,6 +240,7 @@ void MainScreenView::LiveButtonClicked()
         GameManager::ClearUIViewsToShowFromReturnBtn();
         PrisonLogicService::CheckIfCharacterNeedsToBeReleasedFromPrisonAndRelease(life);
         MainScreenController::YearUpAlgorithm();
+        // The rest of the tap goes on after a death, but the dead are asked nothing.
         if (life->IsAlive())
             PopupQuestionService::ShowMainQuestionScenarioPopup();
     }

@@ -90,6 +90,8 @@ void CutscenePopupView::MainButtonClicked(int index)
         MurderMainButtonOneClick.Raise();
         StartRoutine(ShowResultPopup(2));
     } else if (kind == InteractionType::Travel_Hunting) {
+        // A hunt's popup has no closing timer, so either shot leads on to its result rather than leaving the player
+        // in front of a popup that never goes away.
         StartRoutine(ShowResultPopup(0));
     } else {
         Finish(kind != InteractionType::NPC_HaveSex);

@@ -26,6 +26,7 @@ SupportingMainPopupController::SupportingMainPopupController()
         Model.SupportPopupData = QueuesDispatcher::DequeueSupportPopupQueue().As<SupportPopup>();
 }
 
+// Without a result of its own, no blank card is put up for a moment over the popup that the queue held instead.
 void SupportingMainPopupController::SetupControllerAndSpawnView() const
 {
     if (Model.SupportPopupData)

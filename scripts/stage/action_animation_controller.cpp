@@ -45,6 +45,8 @@ void ActionAnimationController::ExecuteCutsceneAnimation(const Ref<CutscenePopup
     _interactionType = cutscenePopup->InteractionCategory();
     _rightCharacterData = cutscenePopup->CharacterForPopup();
     _isMainPopupAnimation = false;
+    // The stage has already stood the player and the victim on the set's own spots, with one figure each, so nothing
+    // here moves them or hides a spare figure of the other gender.
     ShowCorrectMainCharacter_ActiveCutscene();
     if (const SceneCharacter* victim = Figure(CharacterType::Other);
         _interactionType == Outlaw_Murder && victim && victim->CharacterObject)

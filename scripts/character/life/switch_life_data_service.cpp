@@ -310,7 +310,9 @@ void MeetColleagues(const Person& player)
 } // namespace
 
 // The life keeps its record, and with it all that only a player has. The old character moves out into a record of
-// their own, and the heir moves in.
+// their own, with the family's country, and the heir moves in. It all happens in one go, not spread over frames: a
+// game closed half-way would keep a lives list without the old life beside a record that still holds them, and the
+// life is listed again at once rather than when the lives screen next opens.
 void SwitchLifeDataService::SwitchLifeDataOfCharacterToMainCharacterData(Person characterDataToTransfer)
 {
     const Person& heir = characterDataToTransfer;

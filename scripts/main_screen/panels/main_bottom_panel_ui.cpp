@@ -146,7 +146,9 @@ void MainBottomPanelUI::BindTab(std::string_view name, Action open)
     });
 }
 
-// Each age band's set-up names itself in the log; a prisoner's tabs keep the prison look and log nothing.
+// Each age band's set-up names itself in the log; a prisoner's tabs keep the prison look and log nothing. A tab that
+// is too young for the character is painted off but still answers a tap with the age it needs, as every control
+// answers a press; Actions has no such notice, so it is switched off outright.
 void MainBottomPanelUI::SetupTabsForAge(std::string_view band)
 {
     if (!band.empty())

@@ -45,6 +45,8 @@ void TourOverlay::Show(Tour tour)
     UIViewService::SpawnUIView<TourOverlay>("Prefabs/UI/UIMainScreen/TourOverlay", false, std::move(tour));
 }
 
+// A finger held on the screen moves the tour on once, as a touch counts only when it begins; the mouse stands in for a
+// finger, so holding its button down does not run through the steps either.
 void TourOverlay::Awake()
 {
     const auto skip = [this] { SkipToNextView(); };

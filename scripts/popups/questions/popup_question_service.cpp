@@ -135,6 +135,7 @@ bool PopupQuestionService::ShowPopupFromQueue()
 void PopupQuestionService::ShowMainQuestionScenarioPopup()
 {
     const Ref<MainCharacter> player = CharacterService::GET_MainCharacterData();
+    // A life that ended in this year meets its death screen, not a question for someone who is gone.
     if (!player->IsAlive() || player->CharacterCrimeData()->IsInPrison())
         return;
 
