@@ -53,6 +53,8 @@ void ChooseStartingGenderPopupView::Choose(GenderType gender)
 Routine ChooseStartingGenderPopupView::LoadCandidates(GenderType gender)
 {
     Find("Choice").SetVisible(false);
+    // Close waits out the two-second search: closed half-way, the three strangers queued for their portraits would
+    // be rendered after the popup had gone, with nothing left to forget them, and their files would stay behind.
     Find("Close").OnTap({});
     const Widget bar = Find("Loading").SetVisible(true);
     CreateStartingCharactersToChoose starting;
