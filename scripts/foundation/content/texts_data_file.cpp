@@ -399,7 +399,8 @@ const engine::TextTable TextsDataFile::Data::Hobbies = {
     "Refining furniture",
     "Flea market shopping",
     "Catering",
-    "Lego",
+    // A toy brick of the game's own world.
+    "Brickolo",
     "beekeeping",
     "bird watching",
     "wine making",
