@@ -141,10 +141,10 @@ MenuEntries InteractionsStructureDataService::GetInteractions_ActionsTravelMenu(
 MenuEntries InteractionsStructureDataService::GetInteractions_ActionsOutlawMenu()
 {
     return {
-        OutlawEntries::InteractionPickpocket,    OutlawEntries::InteractionScam,
-        OutlawEntries::InteractionMurder,        OutlawEntries::InteractionHacking,
-        OutlawEntries::InteractionShoplift,      OutlawEntries::InteractionBankRobbery,
-        OutlawEntries::InteractionIllegalFights,
+        OutlawEntries::InteractionPickpocket,
+        OutlawEntries::InteractionScam,
+        OutlawEntries::InteractionMurder,
+        OutlawEntries::InteractionHacking,
     };
 }
 

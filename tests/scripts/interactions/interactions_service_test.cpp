@@ -88,6 +88,15 @@ TEST(Menus, ThePersonalMenuIsTheLegalOne)
     EXPECT_EQ(personal, entries(InteractionsStructureDataService::GetInteractions_LegalAndGovernmentMenu()));
 }
 
+// The outlaw menu offers the four street crimes and no others.
+TEST(Menus, TheOutlawMenuOffersTheFourStreetCrimes)
+{
+    std::vector<InteractionType> types;
+    for (const InteractionsStructureData& entry : InteractionsStructureDataService::GetInteractions_ActionsOutlawMenu())
+        types.push_back(entry.InteractionType());
+    EXPECT_EQ(types, (std::vector{Outlaw_Pickpocket, Outlaw_Scam, Outlaw_Murder, Outlaw_Hacking}));
+}
+
 TEST_F(Dispatch, ListsAndPopupsMeetTheSameAgeGate)
 {
     const struct {

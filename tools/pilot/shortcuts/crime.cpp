@@ -3,6 +3,7 @@
 #include "scripts/character/character_service.h"
 #include "scripts/character/person.h"
 #include "scripts/character/records/main_character.h"
+#include "scripts/interactions/interactions_service.h"
 #include "scripts/outlaw/popups/crime_target_popups.h"
 #include "scripts/outlaw/popups/hacking_popup.h"
 #include "tools/pilot/shortcut.h"
@@ -52,6 +53,15 @@ const Shortcut ChargeYears("charge-years", [](Words words) {
     record->ClearChargesForCourtCrimes();
     for (const auto& crime : charged)
         record->AddToChargesForCourtCrimes(New<Crime>(crime->CrimeType(), static_cast<int>(words.Number(0)), false));
+});
+
+// open crime TYPE: a crime that no menu lists, such as Outlaw_Shoplift, Outlaw_BankRobbery or Outlaw_Fight, as the
+// dispatcher runs it.
+const Shortcut Crime("crime", [](Words words) {
+    const auto type = engine::ParseEnum<InteractionType>(words.Text(0));
+    if (!type)
+        throw std::runtime_error("no action " + words.Text(0));
+    InteractionsService::ExecuteInteractionActivity_OutlawMenu(*type);
 });
 
 // given typed-command: taps the keys of the command that the open hacking game asks for, as a player reads it.
