@@ -35,6 +35,7 @@ public:
     static constexpr int OldestChildAge(int parentAge) { return parentAge - YoungestParentAge(0); }
 
     static bool CanTakeJob(int age, const TovrennaJob& career);
+    // Any addiction but one to sex, which a minor never develops.
     static bool CanDevelopAddiction(const Ref<TovrennaCharacter>& person, CharacterAddictionType addiction);
 
     // A minor is drawn with a plain body and fully dressed, whatever the look or the outfit says.

@@ -4,7 +4,8 @@
 
 namespace TOVRENNA_FILES::Scripts {
 
-// The states and parameters of the animation set-ups. An animator is addressed by these names, exactly as spelt.
+// The states and parameters of the animation set-ups. An animator is addressed by these names, exactly as spelt: the
+// engine's animator looks its states up by name, so no numeric hash of a name is kept.
 namespace AnimationConstants {
 
 namespace AnimationStateHashName {

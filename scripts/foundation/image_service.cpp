@@ -12,6 +12,7 @@ std::string PortraitName(std::string_view identity)
     return "avaImg_" + std::string(identity) + ".png";
 }
 
+// A portrait cut short by a crash or a full disk would draw as a broken picture: it is taken again instead.
 bool IsWholePng(std::string_view bytes)
 {
     return bytes.starts_with("\x89PNG\r\n\x1a\n") && bytes.ends_with("IEND\xae\x42\x60\x82");

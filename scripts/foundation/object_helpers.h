@@ -29,7 +29,8 @@ struct HelperFindComponent {
     }
 };
 
-// Copies the settings of a component, which names them in its CopySettingsFrom. Null when the two types differ.
+// Copies the settings of a component, which names them in its CopySettingsFrom: C++ cannot list a type's members, so
+// each component says itself what a copy carries. Null when the two types differ.
 struct RuntimeComponentCopier {
     template <class T>
     static T* GetCopyOf(T& component, const engine::Component& other)

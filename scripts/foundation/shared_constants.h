@@ -13,6 +13,8 @@ inline constexpr const char* CustomCharacterTransitionIDKey = "customCharacterTr
 // Keys of the save store, except Achieved, which is the value stored under an achievement's key.
 namespace SavedKeyString {
 inline constexpr const char* MainCharacterKey = "maincharacterkey";
+// The life as it was before the last year; it lives only in this file, which the undo reads, and no record in memory
+// holds a copy of it.
 inline constexpr const char* MainCharacterPreviousYearKey = "maincharacterkey_previous";
 inline constexpr const char* FetchAllMainCharacters = "fetchAllmainCharacters";
 // The list of lives as it was last written whole.

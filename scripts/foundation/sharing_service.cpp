@@ -19,6 +19,8 @@ struct MainPictureHolder {
     engine::Widget holder;
 };
 
+// The engine has written the picture when Capture returns, so the share goes on at once instead of waiting a second
+// for the file; a capture that failed is told to the receiver rather than shared as a missing file.
 Routine CaptureAtEndOfFrame(ScreenshotManager::Receiver captured)
 {
     co_await engine::EndOfFrame();

@@ -83,6 +83,7 @@ AudioSource& SourceOf(engine::Object& object)
 
 } // namespace
 
+// The engine's audio plays a one-shot clip to its end without an object of its own to carry it.
 void SoundService::PlaySound(std::string_view fileName)
 {
     if (const AudioClip* clip = FindClip(fileName))
@@ -92,6 +93,7 @@ void SoundService::PlaySound(std::string_view fileName)
 const AudioClip* SoundService::FindClip(std::string_view fileName)
 {
     const AudioClip* clip = AudioClip::Find(PathOf(fileName));
+    // Reported as a missing resource, not only logged, so that the tests and the pilot fail on a sound not packaged.
     if (!clip)
         engine::ReportFault(engine::Fault::MissingResource,
                             "Audio file " + std::string(fileName) + " not found in Resources/Audio/");

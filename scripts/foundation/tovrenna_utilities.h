@@ -86,7 +86,8 @@ public:
     static float NextFloat(float min, float max);
     static float GetRandomNumber_Float(float minimum, float maximum);
 
-    // From minCount to maxCount entries of a table, in random order, and never more than the table holds.
+    // From minCount to maxCount entries of a table, in random order, and never more than the table holds: a minimum
+    // the table cannot meet gives all it has rather than failing the draw.
     template <class Table>
     static Table GetRandomDictionarySelection(Table items, int minCount, int maxCount)
     {

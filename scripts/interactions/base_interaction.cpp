@@ -56,6 +56,7 @@ BaseInteractionWithCharacter::ProcessReadyTextWithRelationshipTypeAndName(const 
     constexpr std::string_view placeholder = "relationship";
 
     const RelationshipType kind = character->RelationType();
+    // Someone who is no relation of the player's is named by the first name alone: "Emily", not "my Emily, Emily".
     if (kind == Stranger || kind == Teacher || kind == Professor) {
         std::string named(text);
         for (const char* mention : {"$_your_my relationship", "my relationship", "relationship"})

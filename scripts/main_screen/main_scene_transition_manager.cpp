@@ -84,7 +84,9 @@ void CoverAndLeave(float waitSeconds, Action leave)
     CoverUp().StartRoutine(ThenRun(waitSeconds, std::move(leave)));
 }
 
-// The next scene is built as soon as the cover is whole, and its uncovering waits for the rest of the wait.
+// The next scene is built as soon as the cover is whole, and its uncovering waits for the rest of the wait. The engine
+// builds a scene in one long frame rather than loading it beforehand in the background, so that frame falls behind the
+// cover, and the player still sees the new scene when the whole wait is over.
 void CoverAndBuild(float waitSeconds, Action load)
 {
     Globals().IS_INITIAL_START_SCENE = false;

@@ -31,6 +31,7 @@ void TravelBackInTimeController::ShowTravelTimePopup()
 {
     VibrationService::VibrateHaptic();
     const int age = CharacterService::GET_MainCharacterData()->Age() - 1;
+    // Asked in plain English: "travel back 1 year, to when you were 15?".
     ConfirmDialogUI::Ask({.title = Title,
                           .message = fmt::format("Do you want to travel back 1 year, to when you were {}?", age),
                           .icon = Icon,

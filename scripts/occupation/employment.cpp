@@ -120,6 +120,7 @@ Post DropPartTimeJob(CurrentOccupationData& occupation, const Ref<PartTimeJobDat
         job->ClearManagementCharacters();
         occupation.RemoveFromPartTimeJobs(job);
     }
+    // The flag goes only with the last part-time job: another still held keeps the player part-time.
     if (occupation.PartTimeJobs().empty())
         occupation.SetIsPartTimeJobActive(false);
     return post;

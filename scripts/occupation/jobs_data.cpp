@@ -1098,7 +1098,8 @@ Ref<TovrennaJob> MakeSingleJob(const PartTimeJob& job)
         {.title = job.title, .icon = job.icon, .audience = job.audience, .ladder = {{job.title, job.wage, 3}}});
 }
 
-// Posts that took a new name; a saved life may still hold the one it had.
+// Posts that took a new name, since the old ones named real firms; a saved life may still hold the one it had, and is
+// given its career by the new name.
 constexpr std::pair<std::string_view, std::string_view> RenamedPosts[] = {
     {"Fake Facebooker", "Fake Profile Maker"},
     {"Only Fans Model", "Subscription Model"},

@@ -189,6 +189,7 @@ void OccupationDataService::MakeCharacterOccupation_Pensioner(const Person& char
 
     CurrentOccupationData& occupation = *character->CharacterOccupationData();
     StopEarning(occupation, OccupationTitles::Pensioner, OccupationIcons::Pensioner);
+    // The list goes with its flag: a pensioner listed with part-time jobs would still be offered their screens.
     occupation.ClearPartTimeJobs();
     occupation.SetIsPensionerActive(true);
     occupation.SetOccupationType(OccupationType::Pensioner);

@@ -125,6 +125,7 @@ bool OccupationDataService::CheckOccupationTimeToBeFiredAtWork()
            SharedRandom().Next(5) == 1;
 }
 
+// Reported for sex at work: an adult's news only.
 void OccupationDataService::ReportToManager()
 {
     if (!AgeRules::IsAdult(Player()))

@@ -99,6 +99,7 @@ void OccupationDataService::PromoteJobCharacter(const Person& character)
         boss->CharacterRelationshipsData()->DecreaseRelationshipWithMainCharacter(25);
     FinancesDataService::CalculateTaxPerIncome(WorkType::FullTimeJob, character, position->Salary());
 
+    // A post below the top names its place, "Manager at Bolt Inc. with ...", as every other line of work does.
     const std::string place = IsExecutiveTitle(title) ? "" : " at " + occupation.OccupationPlaceName();
     const std::string salary = engine::FormatMoney(Player()->Currency(), position->Salary().ToNearestInt64());
     MainStoryDataService::AddTextToStoryline("I was promoted to " + title + place + " with new yearly salary of " +

@@ -46,6 +46,8 @@ void LoseJob(const MainPopup& popup)
     TovrennaEventsDispatcher::MainView_OnUpdateUI.Raise();
 }
 
+// Dropping out ends the studies and leaves the part-time job, if any, as the occupation; without one the player is
+// jobless, not a student who no longer studies.
 void DropOutOfCollege(const MainPopup&)
 {
     CurrentOccupationData& occupation = *Player()->CharacterOccupationData();
@@ -87,6 +89,8 @@ void LowerRelation(const MainPopup& popup)
     popup.CharacterForPopup()->CharacterRelationshipsData()->DecreaseRelationshipWithMainCharacter(amount);
 }
 
+// The story says the person died in an accident, as they did, and not that they were murdered; the name is set off
+// by a comma, "My friend, Ada, has passed away".
 void FuneralAfterAccident(const Ref<TovrennaCharacter>& dead)
 {
     const std::string news = Kin::Mention(dead) + " has passed away.";
@@ -113,6 +117,7 @@ void DieInAccident(const MainPopup& popup)
 void KeepBaby(const MainPopup& popup)
 {
     const Ref<TovrennaCharacter> player = Player();
+    // Only a couple who may have a baby by age keep one.
     if (!AgeRules::CanHaveBaby(player, popup.CharacterForPopup()))
         return;
     if (player->IsMale())
@@ -122,7 +127,7 @@ void KeepBaby(const MainPopup& popup)
     player->CharacterStatsData()->IncreaseHappiness(SharedRandom().Next(2, 10));
 }
 
-// One of the parents must earn enough, and the last of them has the say.
+// One of the parents must earn enough, and the last of them has the say; a parent who has died does neither.
 bool DoParentsPayTuition()
 {
     const CharacterList parents = engine::Where(Player()->RelationshipsList(), [](const auto& person) {
@@ -138,6 +143,7 @@ void AskParentsForTuition(const MainPopup&)
     const std::string parents = TovrennaUtilities::ReturnCharParentsString(CharacterService::GET_MainCharacterData());
     const bool isAgreed = DoParentsPayTuition();
     const char* verdict = isAgreed ? "agreed" : "refused";
+    // Title, text and story line all follow the parents' one answer, whichever button asked, so they never disagree.
 
     PopupAnswer answer{.label = "Ok",
                        .consequence = fmt::format("My {} {} to pay for my student tuition.", parents, verdict),

@@ -85,6 +85,7 @@ void SupportingMainPopupView::CheckHowProperlyClose() const
         TovrennaEventsDispatcher::MainView_OnUpdateUI.Raise();
         TovrennaEventsDispatcher::InteractionsService_OnClose.Raise();
     }
+    // The next popup is asked for through the main screen's event, which paces it and waits behind any question.
     if (isResult || controller.Model.IsHoldingUpMainPopup)
         MainPopupController::OnMainSceneCheckIfNeedToShowAnotherPopup.Raise();
     if (type == PopupType::CityHappeningDialoguePopup)

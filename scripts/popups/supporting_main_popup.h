@@ -23,7 +23,7 @@ public:
     // Shows this record, whatever is waiting.
     explicit SupportingMainPopupController(Ref<SupportPopup> popup) : Model{std::move(popup)} {}
 
-    // Opens nothing without a record.
+    // Opens nothing without a record: an empty window would stand for a moment and take the taps meant for the screen.
     void SetupControllerAndSpawnView() const;
     void ProcessActionConsequence() const;
 

@@ -112,6 +112,8 @@ void RelationshipService::ProcessLoveRelationshipOverWith(const Person& partner,
 void RelationshipService::Character_GetEngaged()
 {
     const auto player = CharacterService::GET_MainCharacterData();
+    // The first girlfriend alive and still in the life, not a late one listed earlier; and only one whom the player
+    // may date by age.
     const Person girlfriend = Kin::FirstPresent([](RelationshipType kind) { return kind == Girlfriend; });
     if (!AgeRules::CanDate(player, girlfriend))
         return;
@@ -124,6 +126,8 @@ void RelationshipService::Character_GetEngaged()
 void RelationshipService::Character_Unfriend(const Person& character)
 {
     CharacterRelationshipsData& circle = *CharacterService::GET_MainCharacterData()->CharacterRelationshipsData();
+    // The identity is matched whole: one identity can hold another's digits, and a search within it would unfriend
+    // the wrong person.
     const Person listed = engine::FindFirst(circle.RelationshipsList(), [&](const Person& person) {
         return person->IdentityString() == character->IdentityString();
     });
@@ -174,6 +178,7 @@ void RelationshipService::CheckReactionOfRelationshipToCertainAction(Interaction
     for (const Person& person : CharacterService::GET_MainCharacterData()->RelationshipsList()) {
         if (Objects(*person, isJob, isScandalous)) {
             person->CharacterRelationshipsData()->DecreaseRelationshipWithMainCharacter(40);
+            // Named as the story names anyone, "mother Ada": the kind's display word in lower case, then the name.
             objectors.push_back(
                 engine::ToLower(TovrennaUtilities::GetShowCorrectRelationshipTypeString(person->RelationType())) + " " +
                 person->FirstName());

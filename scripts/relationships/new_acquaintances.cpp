@@ -299,7 +299,7 @@ CharacterList RelationshipService::CreateCellmateOrPrisonGuardCharacters(int min
 
 CharacterList RelationshipService::CreateOutlawTargetCharacters(int minCharacterCount, int maxCharacterCount)
 {
-    // The targets are of the player's gender, and so are the titles that they are given.
+    // The targets are of the player's gender, and so are the titles that they are given: a "Waitress" is never a man.
     const bool female = CharacterService::GET_MainCharacterData()->IsFemale();
     std::vector<std::string> titles;
     std::ranges::copy_if(OutlawTargetsData::OutlawTargetTitles, std::back_inserter(titles),

@@ -37,6 +37,8 @@ void PassYear(const Person& person)
     RelationshipService::MakeAllLovingCharacterCheckAndSet(person->CharacterRelationshipsData());
 }
 
+// The years together are counted after the year's other steps, none of which touches a partner, so the count comes
+// out as if it were among them; the steps themselves are shared with colleagues through PassYear.
 void PassFamilyYear(const Person& person)
 {
     PassYear(person);
@@ -198,12 +200,15 @@ void RelationshipService::CheckIfNeedToProgressOccupation(const Person& characte
     } else if (Life::CheckIfCharacter_IsTimeToGraduate_College(character)) {
         Life::ProcessOccupationAfterCollege(character, log);
     } else if (Life::CheckIfCharacter_IsInHighSchool(character) || Life::CheckIfCharacter_IsInCollege(character)) {
+        // Only someone still at high school or college is taken out of it at 26; anyone else goes on to the branches
+        // of work and retirement below.
         if (character->Age() >= 26)
             Life::MakeCharacter_Jobless(character);
     } else if (Life::CheckIfCharacter_IsTimeToRetire(character)) {
         Life::MakeCharacterPensioner(character, log);
     } else if (Life::CheckIfCharacter_NeedsToBeFiredFromWork(character)) {
         const CurrentOccupationData& job = *character->CharacterOccupationData();
+        // A minor's story never names a post for adults only: the line then leaves out " as " and the post.
         const bool namesThePost = AgeRules::IsAdult(CharacterService::GET_MainCharacterData()->Age()) ||
                                   !JobsData::IsForAdultsOnly(job.OccupationTitle());
         const std::string line =

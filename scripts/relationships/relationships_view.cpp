@@ -23,7 +23,8 @@ namespace TOVRENNA_FILES::Scripts {
 
 namespace {
 
-// What a cell says of a person or a pet.
+// What a cell says of a person or a pet. A cell is the kit's list row, whose name, kind, age, note and bar say what
+// the separate labels, icons and images of a hand-made cell would.
 struct Cell {
     std::string heading;
     std::string name;
@@ -105,6 +106,8 @@ void SetupCells(Widget list, const std::vector<RelationshipsController::Entry>& 
     });
 }
 
+// Cats, dogs and farm animals have pictures of their own; a rabbit, or a kind with no pictures, shows an emoji rather
+// than a missing picture.
 std::string PictureOf(const PetCharacter& pet)
 {
     switch (pet.PetType()) {

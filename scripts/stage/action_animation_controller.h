@@ -15,7 +15,9 @@ class SceneCharacter;
 class TovrennaCharacter;
 
 // Plays a hold-up on the stage: the player on one side, the victim on the other, who raises their hands. In a
-// murder the player then aims, and the shot follows the "Shoot" answer.
+// murder the player then aims, and the shot follows the "Shoot" answer. The stage's own two figures play it where
+// they already stand, facing each other, so the controller needs no outlaw scene manager of its own and moves the
+// victim to no fixed place, which was measured for another set.
 class ActionAnimationController : public engine::Component {
 public:
     enum class CharacterType { Main, Other };

@@ -290,6 +290,7 @@ void ActionStudio::ExecuteActionStudioMainPopup(const Ref<MainPopup>& mainPopup)
     } else if (engine::IsOneOf(kind, {PoliceArrest, BorderImmigration})) {
         SpawnPoliceArrestNPCs();
         InitializeCharacterNPCs();
+        // An arrest is heard as well as seen: the siren tells the player at once what has come for them.
         if (kind == PoliceArrest)
             SoundService::PlaySound(Sounds::Siren);
     } else if (kind == JusticeCourt) {

@@ -67,6 +67,8 @@ Sources MadeInteraction()
     return sources;
 }
 
+// A pose held for as long as the scene lasts, with no timer of its own: a small object that stands in for the
+// interaction which would otherwise own the figure's gesture.
 Sources Posed(Gesture gesture)
 {
     auto source = std::make_shared<StagePose>(gesture);
@@ -182,7 +184,8 @@ void ActionStudio::ProcessActionStudioAnimation(ActivityInteractionSceneType act
     case Fishing:
     case Hunting: RunAnimation(Posed({BodyGestureType::Fishing, false})); return;
     case BecameFamous: RunAnimation(MadeInteraction<InteractionBecameFamous>()); return;
-    // A celebrity on a couch or at a signing table stays seated for the show.
+    // A celebrity on a couch or at a signing table stays seated for the show, drinking: the standing poses of the
+    // social-media shows would lift them out of the seat.
     case FameBG:
         if (_playerPos && _playerPos->Tag() == "Seat" && _actionStudioScenarioSo &&
             _actionStudioScenarioSo->Name().starts_with("AS_SO_InteractionFame"))

@@ -268,6 +268,7 @@ void CharacterGeneratorTovrenna::KeepChildInFlatShoes(Look& look, GenderType gen
         look.shoes = EngineRandom().Pick(Women::FlatShoesArray);
 }
 
+// Only an adult's clothes come off to show the underwear; a minor is always drawn clothed.
 void CharacterGeneratorTovrenna::CreateOutfit_Naked(Look& look, int age)
 {
     if (age >= engine::Figure::AdultAge)

@@ -47,6 +47,7 @@ void CharacterVisualManager::Awake()
     booth->headsPerPicture = 2.3f;
     booth->GetCamera().ShowIn(Find("Avatar"));
     Find("Wardrobe").OnTap(MainSceneTransitionManager::LoadCharacterScene);
+    // The avatar, a baby's icon or the figure, follows the stats event, which every change of the player raises.
     MainScreenController::OnStatsUpdate.Subscribe(*this, [this] { FollowPlayer(); });
     Looks::OnSaved.Subscribe(*this, [this](const Ref<TovrennaCharacter>& person, const Look& look) {
         const auto shown = booth->Sitter();
@@ -181,6 +182,7 @@ void CharacterVisualManager::ExecuteCharacterVisualGenerator(bool shouldExecuteG
 {
     if (!shouldExecuteGenerator)
         return;
+    // The wait runs on the game-wide clock, so a queue filled just before the main screen is left still gets its looks.
     if (hasDelay)
         engine::After(engine::WholeRun(), 5, [] { ExecuteCharacterVisualGenerator(); });
     else

@@ -32,6 +32,8 @@ void FigureBooth::Awake()
     camera->fieldOfView = 16;
 }
 
+// One figure, made for the sitter's gender and framed by moving the camera, stands in for a rig of each gender: only
+// one person sits in the booth at a time, so a second rig would only wait hidden.
 engine::Figure& FigureBooth::Seat(GenderType gender)
 {
     if (sitter && sitter->Body() == BodyOf(gender))
@@ -95,6 +97,8 @@ void CenterCameraAtCharFaceNEW::FollowHandOver()
     CenterCameraAtFace();
 }
 
+// Framed at once from the figure's own head, which the engine knows as soon as the figure is made, so there is no
+// moment later to wait for and centre again.
 void CenterCameraAtCharFace::CenterCameraAtFace()
 {
     const Vec3 level = Sitter()->HeadCenter() + Vec3(0, AboveFace, 0);

@@ -96,6 +96,8 @@ ItemInHandType HeldNow()
     return inventory ? inventory->ItemInHand() : ItemInHandType::Nothing;
 }
 
+// In a scene with a hand to put it in, the scene's manager takes the item; in the character scene, which has none,
+// the pick is stored on the life, where every later scene reads it.
 void Hold(ItemInHandType item)
 {
     if (!Player()->CharacterInventoryData())
@@ -174,7 +176,8 @@ void View::Awake()
     ShowEquipment();
 }
 
-// A child is seen from closer by and lower down.
+// A child is seen from closer by and lower down; one under 4 is framed as the older children are, since the
+// fitting room shows a figure of every age at the one stand.
 void View::SetupBooth()
 {
     constexpr Vec3 Stand{11.176f, 4.55f, 70.6f};

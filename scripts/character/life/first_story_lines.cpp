@@ -55,6 +55,7 @@ std::string JobSentence(const TovrennaCharacter& parent, bool isToldByAMinor)
     if (isToldByAMinor && JobsData::IsForAdultsOnly(title))
         return ended(place.empty() ? fmt::format("{} has a job", pronoun)
                                    : fmt::format("{} works at {}", pronoun, place));
+    // Without a workplace the sentence ends at the title, where " at ." would stand.
     const bool namesNoPlace = place.empty() || engine::Contains(title, "College Student") ||
                               engine::Contains(title, "Pensioner") || engine::Contains(title, "High School Student");
     return ended(fmt::format("{} is {}{}", pronoun, WithArticle(title), namesNoPlace ? "" : " at " + place));

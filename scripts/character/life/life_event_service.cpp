@@ -282,6 +282,7 @@ void LifeEventService::CheckIfPetsNeedToDie(const Ref<PetCharacter>& pet)
         return;
     DeathService::MakePetCharacterDead(pet, false);
     FinancesDataService::RemovePetCharacterRelatedExpensesFromMainCharacter(pet);
+    // The pet's name is set off by commas on both sides, so the sentence reads "My pet, Rex, has passed away".
     const std::string news = "pet, " + pet->Name() + ", has passed away" + (isOld ? OfOldAge : OfIllHealth);
     LifeEventKit::HoldFuneral({.news = news, .story = "My " + news, .happiness = -20});
 }

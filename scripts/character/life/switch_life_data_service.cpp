@@ -271,6 +271,7 @@ void HandDownFamily(const Person& parent, const Person& heir)
             person->CharacterRelationshipsData()->SetRelationshipSectionType(Section::LateRelationships);
 }
 
+// The heir's life takes the old life's place in the list of lives, so the list neither loses it nor shows it twice.
 void ListInPlaceOf(const Person& parent, const Ref<MainCharacter>& life)
 {
     const auto lives = CharacterService::FetchUsers();
@@ -319,6 +320,8 @@ void SwitchLifeDataService::SwitchLifeDataOfCharacterToMainCharacterData(Person 
     const auto life = CharacterService::GET_MainCharacterData();
     const auto parent = New<TovrennaCharacter>();
     TakeParts(*parent, *life);
+    // The old character stays where the life lives and keeps their own race; a fresh country record would give them
+    // neither.
     parent->SetCharacterCountryData(NationalityDataService::GetCountryData(life->CharacterCountryData()->CountryCode(),
                                                                            life->CharacterCountryData()->City()));
     parent->CharacterCountryData()->SetRace(life->CharacterCountryData()->Race());

@@ -10,7 +10,9 @@ class TovrennaCharacter;
 class SwitchLifeDataService {
 public:
     // The heir takes over the life with its money, assets and businesses, and the old character becomes their parent.
-    // All is done, saved and listed when this returns, so the caller may load the main scene at once.
+    // All is done, saved and listed when this returns, so the caller may load the main scene at once. The steps follow
+    // each other in this one call, with no waits between them: nothing is shown meanwhile, and a save can never catch
+    // a life half switched.
     static void SwitchLifeDataOfCharacterToMainCharacterData(Ref<TovrennaCharacter> characterDataToTransfer);
 
     // For the main screen, when it starts with IS_SWITCHING_LIFE set: gives the heir people at school or work, and

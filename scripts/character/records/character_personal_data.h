@@ -10,7 +10,8 @@
 
 namespace TOVRENNA_FILES::Scripts {
 
-// Who a person is, and the flags of their life.
+// Who a person is, and the flags of their life. Its texts start empty rather than absent: nothing that reads them
+// tells an unset name or date from an empty one.
 class CharacterPersonalData : public engine::Record {
     RECORD(CharacterPersonalData, engine::Record);
     GUARDED_PROPERTY(std::string, IdentityString);

@@ -185,6 +185,7 @@ void CharacterStatsDataService::SetAndShowStatIcon(engine::Widget image, double 
                                                    std::string_view iconPath)
 {
     const std::string path = iconPath.empty() ? StatIconPath(value, label) : std::string(iconPath);
+    // An icon set after a "clear" shows the picture again, or it would stay hidden for good.
     if (path == "clear")
         image.SetVisible(false);
     else if (!path.empty())

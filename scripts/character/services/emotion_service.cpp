@@ -31,6 +31,7 @@ void Show(const std::optional<Emotion>& emotion, engine::Widget img, engine::Wid
 {
     if (!emotion)
         return;
+    // The kit's icon widget is one picture: there is no parent image beneath it to be given the icon as well.
     img.SetImage(emotion->icon);
     if (text)
         text.SetText(emotion->word);

@@ -34,6 +34,8 @@ void CopyNation(const NationalityData& nation, std::string city, CharacterCountr
     place.SetCountry(nation.country);
     place.SetCity(std::move(city));
     place.SetFlag(nation.flagIcon);
+    // The symbol is its first character, not its first 16-bit unit, which would split a sign outside the basic plane;
+    // a nation without one reads "$" rather than amounts with no sign at all.
     place.SetCurrency(nation.currencySymbol.empty() ? "$" : engine::Utf8Left(nation.currencySymbol, 1));
     place.SetDefaultCities(nation.defaultCities);
     place.SetCountryCode(engine::ParseEnum<CountryCodeType>(nation.countryCode).value_or(place.CountryCode()));
@@ -119,6 +121,8 @@ Ref<ChooseNation> NationalityDataService::ChoiceOf(const Ref<CharacterCountryDat
     choice->SetCountry(place->Country());
     choice->SetCity(place->City());
     choice->SetFlagIconImg(place->Flag());
+    // The country's own content record, which keeps its name: a fresh record with an empty country would give the
+    // new life's father no home address.
     choice->SetNationalityData(NationOf(place->CountryCode()));
     return choice;
 }
@@ -183,6 +187,7 @@ void NationalityDataService::AssignCountryDataOfMainCharacter(const Ref<Tovrenna
     const auto home = CharacterService::GET_MainCharacterData()->CharacterCountryData();
     const auto place = GetCountryData(home->CountryCode(), home->City());
     place->SetCity(home->City());
+    // The new country record would otherwise leave someone who follows the player with no race of their own.
     place->SetRace(characterToAssignTo->CharacterCountryData()->Race());
     characterToAssignTo->SetCharacterCountryData(place);
     CharacterService::SaveMainCharacterDataToFile();

@@ -233,6 +233,8 @@ void CharacterAnimationManager::MoveOntoSeat()
     Owner().SetRotation(seatMarker->Rotation());
 }
 
+// A seated pose is held here, after the frame's movement, rather than by a routine of its own: the engine runs late
+// update after everything that could have moved the figure, so the seat always wins.
 void CharacterAnimationManager::LateUpdate()
 {
     if (isHeldOnSeat && isSittingNow)

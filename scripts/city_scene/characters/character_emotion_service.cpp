@@ -16,6 +16,7 @@ void CharacterEmotionService::MakeCharacterEmotion(Figure& figure, CharacterEmot
 
 void CharacterEmotionService::MakeAnEmotionForSex(const Ref<TovrennaCharacter>& character, Figure& male, Figure& female)
 {
+    // No face is played on a minor in this scene.
     if (character->Age() < Figure::AdultAge)
         return;
     using enum engine::Emotion;

@@ -16,6 +16,8 @@ using engine::Vec3;
 
 namespace {
 
+// A second to set off, a second before the arrival is watched for, then until the state machine says the figure is
+// ready. The routine needs no number of its own: nothing reads one, and the log gains nothing from it.
 Routine MoveAndWait(Handle<SceneCharacter> character, void (SceneCharacter::*setOff)(Vec3, bool),
                     bool (SceneCharacter::*isMoving)() const, Vec3 coords, bool hasGap)
 {

@@ -35,6 +35,7 @@ std::string InteractionOtherCharacterService::GetProperAgeGreeting()
 {
     const auto player = CharacterService::GET_MainCharacterData();
     const int age = player->Age();
+    // A small child is greeted as a child, not as "grandpa" or "grandma", whom only those over 60 are.
     if (age <= 15)
         return Draw(ChildGreetings);
     if (age <= 60)

@@ -87,6 +87,7 @@ const char* ActionsListModel::ViewPrefabPath() const
                                   : "Prefabs/UI/UIViewPrefabs/ActionsView";
 }
 
+// Every list, the Community Social screen included, takes the view stack's order: it covers whatever was open before.
 void ActionsListController::SetupControllerAndSpawnView() const
 {
     UIViewService::SpawnUIView<ActionsListView>(Model.ViewPrefabPath(), true, *this);
@@ -128,6 +129,7 @@ void ActionsListView::InitData()
         return;
     Root().Set("title", listing->title);
     main = {listing->entries(), listing->dispatch};
+    // What a minor may not use (the dating and hook-up apps, the subscription site) is not listed at all.
     std::erase_if(main.entries, [](const auto& entry) { return AgeGate::Forbids(entry.InteractionType()); });
 
     if (viewType == Actions) {

@@ -85,6 +85,7 @@ void CustomActionsListView::Awake()
         if (MainScreenView::Instance())
             SharingService::SharePicture();
     });
+    // The slots are drawn again after every assignment or deletion, so the screen shows what the buttons now hold.
     MainCustomActionsPanelUI::OnCustomActionUpdated.Subscribe(*this, [this] { SetupSlots(); });
     engine::Log(CharacterService::GET_MainCharacterData()->CustomActionData() ? "there IS CustomActionData"
                                                                               : "there IS NO CustomActionData");
@@ -98,6 +99,7 @@ void CustomActionsListView::SetupSlots()
         if (const Ref<CustomAction> action = ActionIn(slot))
             FillCell(cell, action->Title(), action->IconPath(), action->Type());
         else
+            // An empty slot is drawn muted, so it reads as free at a glance.
             FillCell(cell, SlotNames.at(slot), "Icons/Interactions/icon_interaction_chat", InteractionType::None)
                 .Set("muted", true);
         cell.SetName(fmt::format("Slot{}", slot + 1)).Set("number", slot + 1).OnTap([slot] {
@@ -118,6 +120,7 @@ void CustomActionsListView::SetupCells()
     });
 }
 
+// Nothing starts it: Awake fills the screen at once, and both together would list every cell twice.
 Routine CustomActionsListView::CoroutineToShowCells()
 {
     co_await engine::Seconds(0.2f);

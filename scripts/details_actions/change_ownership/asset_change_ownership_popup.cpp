@@ -52,6 +52,7 @@ private:
     {
         row.SetText(EntryText(person));
         SetupAvatar(person, row);
+        // The row holds the person's record itself, so the one tapped is the one chosen, whatever their name reads.
         row.SetSelected(person == chosen).OnTap([this, person] {
             chosen = person;
             Find("People").RefreshRows();

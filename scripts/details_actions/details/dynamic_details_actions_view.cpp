@@ -52,6 +52,8 @@ bool IsStillKept(const Ref<PetCharacter>& pet)
     return pets && engine::Has(pets->PetCharacters(), pet) && pet->IsAlive();
 }
 
+// The screen comes back through its controller, which names the thing by its identity, so a car reopened after it
+// was moved reads where it is parked now.
 void Reopen(const DynamicDetailsActionsController& controller)
 {
     const DynamicDetailsActionsModel& model = controller.Model;
@@ -119,6 +121,8 @@ void DynamicDetailsActionsView::SetupDetails()
         ShowActionStudio.Raise(*sheet.backdrop, CutscenePanel(Find("Stage"), CutscenePanel::Size::Regular));
 }
 
+// The cells are the kit's grid cells, found by name; what each shows comes from the screen's one DetailsSheet, made
+// for its subject, rather than from a frame of its own per kind.
 void DynamicDetailsActionsView::SetupTableCells()
 {
     Find("ActionsHeader").SetVisible(!sheet.actions.empty());
@@ -141,6 +145,7 @@ void DynamicDetailsActionsView::GrayOutCellIfNeeded(Widget cell, const Interacti
     if (const auto& person = controller.Model.CharacterInUse)
         age = std::min(age, person->Age());
 
+    // A cell greyed for age still answers its tap, and the age gate then says "Age N required".
     if (age < entry.AgeRequired())
         cell.Set("muted", true);
     else if (sheet.isUnavailable && sheet.isUnavailable(entry.InteractionType()))

@@ -67,7 +67,8 @@ private:
                                      });
     }
 
-    // What a tap writes to the log before it goes on.
+    // What a tap writes to the log before it goes on. Every cell of the occupation tab writes its line, one the
+    // profession fills in its own way included, since all of them are cells of the one kit grid.
     std::string TapLine(int section, int index) const
     {
         switch (controller.Model.ViewType) {

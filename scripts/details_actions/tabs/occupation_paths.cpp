@@ -77,6 +77,7 @@ void LosePartTimeJobs()
         OccupationDataService::RemoveJob_AllPartTimeJobs(Player(), ReasonRemoveJobType::Fired);
 }
 
+// Leaving for work or a business drops the player out of whatever stage of school is active, a pupil included.
 void DropOut()
 {
     EducationDataService::MakeCharacterDropOut(Player(), Occupation().EducationType());

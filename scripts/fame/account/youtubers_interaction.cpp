@@ -13,6 +13,7 @@ using YouTubers = InteractionSocialMediaDataTexts2::InteractionWithYouTuber;
 
 constexpr const char* YouTubersIcon = "Icons/Interactions/icon_interaction_socialmedia_youtubers";
 
+// The video site is the game's own, Vidora, and its creators "Vidora stars": no real site is named.
 constexpr PeopleWay YouTubersWay = {SocialMedia_InteractWithYouTubers,
                                     "Interact",
                                     "Interact With Vidora Stars",

@@ -33,6 +33,7 @@ std::vector<std::string> Sorted(std::vector<std::string> texts)
     return texts;
 }
 
+// A minor is offered no approach meant for adults.
 std::vector<std::string> NamesOf(InteractionType type, bool isAdult)
 {
     std::vector<std::string> names;
@@ -184,6 +185,7 @@ std::optional<SocialMediaManager::PeoplePickers> SocialMediaManager::PickersFor(
         return pickers(GenerateRelativesPeople(), "People:", SocialMedia_DirectMessage, "Interactions:");
     if (engine::Contains(mainTitle, "Interact With Others"))
         return pickers(GenerateRelativesPeople(), "People:", SocialMedia_InteractWithOthers, "Interactions:");
+    // The video site is the game's own, Vidora, so its creators are "Vidora Stars" rather than a real site's name.
     if (engine::Contains(mainTitle, "Interact With Vidora Stars"))
         return pickers(GenerateTopYouTubers(), "Vidora Stars:", SocialMedia_InteractWithYouTubers, "Comments:");
     if (engine::Contains(mainTitle, "Interact With Famous People"))

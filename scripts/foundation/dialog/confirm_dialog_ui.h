@@ -28,7 +28,9 @@ struct Dialog {
     Action onThird;
     Action onClose;
 
-    // A pick list, or a text field. After the positive action, the row or the typed text is handed over.
+    // A pick list, or a text field. After the positive action, the row or the typed text is handed to the asker's own
+    // callback: the services that take a chosen degree, skill or name are plain classes, not objects of the scene that
+    // the dialog could look up, and none has anything to remove once it has its answer.
     std::optional<std::vector<std::string>> choices;
     std::function<void(int index, const std::string& text)> onChosen;
     std::function<void(const std::string& text)> onTyped;

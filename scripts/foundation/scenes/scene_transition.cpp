@@ -56,6 +56,8 @@ void SceneTransition::Update()
 {
     if (!loading)
         return;
+    // The engine builds a scene by code a frame after it is asked for, with no steps between, so the load reads 0%
+    // until it is ready and then 100%.
     const float progress = loading->IsReady() ? 1 : 0;
     const Widget bar = Find("Progress");
     bar.SetText(PercentageText(progress));

@@ -7,7 +7,8 @@
 
 namespace TOVRENNA_FILES::Scripts {
 
-// Fills rings toward their targets at one turn a second. A ring's text shows its target at once.
+// Fills rings toward their targets at one turn a second. A ring's text shows its target at once. The kit's ring widget
+// draws its own arc from a value, so the bar holds a list of the rings it was given rather than five image slots.
 class CircularBar : public engine::Component {
 public:
     // The target is a fraction: a stat of 57 gives 0.57.

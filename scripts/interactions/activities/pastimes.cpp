@@ -245,6 +245,7 @@ const Pastime InteractionHaircut{
                 {Body::PointingFinger}},
     .draws = {{Happiness, 1, 2}, {Looks, 1, 2}, {Discipline, 0, 1}, {Professionalism, 0, 1}},
     .bar = Looks,
+    // The editor opens once the result has been read, so it never lies under the popup that tells of the haircut.
     .onClosed = ChooseHairstyle,
 };
 
@@ -306,6 +307,7 @@ const Pastime InteractionMeditate{
                    {Athleticism, 0, -1},
                    {Health, 0, -1}}},
     .bar = Willpower,
+    // The menu offers two kinds, so only the second has draws of its own; no third is reachable to draw for.
     .tale = {"$_You_I did {} meditation.", &Texts::InteractionMeditation::MeditationTitles,
              &Texts::InteractionMeditation::MeditationTexts},
 };

@@ -245,6 +245,8 @@ constexpr std::array QuotedMenus = {UniqueProfession_Musician_ConcertsAndFestiva
                                     UniqueProfession_Musician_RecordingStudio, UniqueProfession_Musician_Tour,
                                     UniqueProfession_Musician_Marketing};
 
+// Every priced menu's prices are drawn together, in the order of QuotedMenus, the first time one of them is read, so
+// the prices and the draws after them do not hang on which menu the musician opens first.
 const OptionTable& QuotedOptionsOf(InteractionType type)
 {
     static const OptionTable unpriced;

@@ -111,6 +111,7 @@ bool AgeGate::Forbids(InteractionType type, const Ref<TovrennaCharacter>& other)
     using enum InteractionType;
     const Ref<TovrennaCharacter> player = InteractionSteps::Player();
     switch (type) {
+    // The apps pair the player with adult strangers, so they open at 18, whatever age their menu opens at.
     case SocialMedia_OnlyFans:
     case LoveAndFriends_DatingApp:
     case LoveAndFriends_HookupApp: return !AgeRules::IsAdult(player);

@@ -210,6 +210,7 @@ class InteractionPropose : public BaseInteractionWithCharacter {
         RecordActionWith(person, Entry.Type, Outcome::Fail);
         Write(About(person, "I proposed to {name} but {he} said no."), Entry.IconImg);
         QueueOutcome("Not Engaged", About(person, "{name} said no."), Entry.IconImg);
+        // Shown at once: a refusal plays no scene that would bring the result up after it.
         ShowAndLeave();
     }
 };

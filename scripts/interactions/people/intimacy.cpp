@@ -186,6 +186,7 @@ void InteractionHaveSex::ExecuteInteraction_HaveSex(const Person& lover, bool is
     const auto account = [&](std::string_view subject, std::string_view remark) {
         return PronounService::GetProperPronounTextBack(
             lover->Gender(),
+            // No comma after "said that": what was said follows as a clause.
             fmt::format("{} {} {} and he/she said that {}.", subject, predicate, lover->FirstName(), remark));
     };
     std::string text = account("You", popupRemark);

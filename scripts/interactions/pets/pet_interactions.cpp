@@ -135,6 +135,7 @@ class InteractionPetLetGo : public PetInteraction {
         std::vector<std::string> upset;
         for (const Person& person : engine::Where(Player()->RelationshipsList(), WillMissThePet)) {
             ChangeRelationship(person, -40);
+            // Named as the story names anyone, "mother Ada": the kind's display word in lower case, then the name.
             upset.push_back(
                 engine::ToLower(TovrennaUtilities::GetShowCorrectRelationshipTypeString(person->RelationType())) + " " +
                 person->FirstName());

@@ -108,6 +108,8 @@ Routine DailyRewardsView::CellHideUnhide()
     }
     chosen.widget.Set("covered", false);
     co_await engine::Seconds(HopSeconds);
+    // The cell keeps its own amount, so the reward paid is the one the player sees uncovered, not one found by
+    // reading an amount out of a label, which could name another cell's.
     reward = chosen.amount;
     Find("Claim").SetEnabled(true);
 }

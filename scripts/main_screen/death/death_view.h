@@ -21,7 +21,8 @@ public:
     DeathModel Model;
 };
 
-// Sums the life up and offers the ways on. It stays until the scene changes.
+// Sums the life up and offers the ways on. It stays until the scene changes. It is a screen over the main scene, not a
+// scene of its own: the ways on all lead back to the main scene, which the engine can then reload without a detour.
 class DeathView : public UIView {
 public:
     explicit DeathView(DeathModel model) : model(std::move(model)) {}

@@ -20,6 +20,7 @@ void ItemsListController::SetupControllerAndSpawnView() const
 
 std::string ItemsListController::GetIconPath(std::string_view category)
 {
+    // Rifles and ammunition are drawn from the weapon icons, as pistols are; they have no folder of their own.
     constexpr std::pair<const char*, const char*> Folders[] = {
         {"Pistol", "Icons/WeaponIcons/"},
         {"Rifles", "Icons/WeaponIcons/"},

@@ -66,6 +66,8 @@ void ShowColorThemePicker()
                                                   "You have to be on the main screen to access this menu.");
 }
 
+// The feature switches are reached from the main menu, which is where a player looks for them; nothing else leads
+// there.
 constexpr SettingsModel MainRows[] = {
     {"Start New Life", "Icons/SettingsIcons/icon_menu_start_life", OpenNewLifeMenu},
     {"Current Lives", "Icons/SettingsIcons/icon_menu_current_lives", ShowLivesInProgress},

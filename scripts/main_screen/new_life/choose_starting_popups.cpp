@@ -111,6 +111,7 @@ void ChooseStartingCharacterPopupView::StartLifeBtnClicked()
     const Ref<TovrennaCharacter> person = candidates.at(chosen);
     CharacterAvatarGeneratorPhotoBoothService::CreateMainCharacterVisualAvatarDataAfterChoosingOutOf3(person);
     Globals().NATIONALITYDATA_TO_PASS = NationalityDataService::ChoiceOf(person->CharacterCountryData());
+    // The start is handed straight to the new-life screen, which is open beneath: nothing else is waiting for it.
     LifeDataService::PendingRequest() = {.firstName = person->FirstName(),
                                          .lastName = person->LastName(),
                                          .genderType = person->Gender(),

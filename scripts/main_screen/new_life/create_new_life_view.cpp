@@ -147,6 +147,7 @@ void ReopenNewLifeMenuAfterLookEditor()
     globals.IS_COMING_BACK_FROM_CUSTOM_CHARACTER_TO_CUSTOM_NEW_LIFE = false;
 }
 
+// The first life is made on the newest version, so the notice of what an update brought has nothing to tell it.
 void MarkFirstLaunchDone()
 {
     using namespace SharedConstants::SavedKeyString;

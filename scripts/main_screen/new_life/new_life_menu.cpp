@@ -154,7 +154,8 @@ void NewLifeMenuView::StartNewLifeBtnClicked()
 {
     if (!LivesInProgressController::HasRoomForAnotherLife(ShowLivesInProgress))
         return;
-    // A life without a first name counts as no life, and would never be saved.
+    // A life without a first name counts as no life, and would never be saved. The names keep every letter typed, not
+    // only unaccented ones, since the names the game draws itself carry accents; only figures are refused.
     const std::string firstName = engine::Trim(Find("FirstName").TypedText());
     if (!engine::ShowsALetter(firstName))
         return SupportPopup::LoadAndShowSupportPopupInfo("Name Needed", "Please enter a first name.");

@@ -21,7 +21,8 @@ private:
     void Awake() override;
     void OnEnable() override;
 
-    // A tab that the character is too young for looks locked, and says so when it is tapped.
+    // A tab that the character is too young for looks locked, and says so when it is tapped: it is drawn grey so that a
+    // child sees it is shut, and it still answers so that the child learns from what age it opens.
     void SetupTabsForAge(std::string_view band);
     void BindTab(std::string_view name, Action open);
     void ReturnBtnClicked();

@@ -33,6 +33,9 @@ void PowerModeController::SetupControllerAndSpawnView(PowerModeScreen screen)
     const bool isNewLife = screen == PowerModeScreen::NewLifeAttributes;
     Model.IsEditing = screen != PowerModeScreen::Attributes;
     Model.IsMainCharacterNewLifeCustomAttributesEditing = isNewLife;
+    // A new life's rolled stats are a record of the editor's own until they are saved, so an editor closed without
+    // saving leaves the stats chosen before as they were, instead of handing the next life values the player never
+    // kept.
     stats = isNewLife ? New<CharacterStatsData>() : Model.CharacterInUse->CharacterStatsData();
     if (isNewLife)
         stats->GenerateRandomStats();

@@ -64,6 +64,7 @@ std::vector<ProfileLine> ProfileController::LinesOf(const MainCharacter& life)
     const bool hasRecord = life.CharacterCrimeData() && life.CharacterCrimeData()->WasInPrison();
 
     std::vector<ProfileLine> lines = {{"Age", std::to_string(life.Age())}, {"Gender", person.GenderString()}};
+    // A minor's profile says nothing of sexuality.
     if (AgeRules::IsAdult(life.Age()))
         lines.push_back({"Sexuality", person.Sexuality()});
     lines.insert(lines.end(),

@@ -44,6 +44,7 @@ void CustomActionService::AddCustomAction(const Ref<CustomActions>& action, cons
     CharacterService::SaveMainCharacterDataToFile();
 }
 
+// Removing takes the entry out and only that: putting it back at the end would leave the list as long as before.
 void CustomActionService::RemoveCustomAction(const Ref<CustomActions>& action, const std::string& listName)
 {
     if (const auto list = FindList(listName)) {

@@ -16,7 +16,8 @@ void AdsService::EnableAds()
         interstitial->LoadAd();
 }
 
-// The log says that an advert was shown only once one is on screen.
+// The log says that an advert was shown only once one is on screen, and only then is the tap spent: an advert that
+// never loaded, as on a desktop every time, must not swallow the player's tap for nothing.
 bool AdsService::CallToShowAd(ChanceAdShown chance)
 {
     engine::Log("called to show ad");
@@ -36,6 +37,7 @@ bool AdsService::CallToShowAd(ChanceAdShown chance)
     return true;
 }
 
+// The failure lines name the engine's own error kinds, which stand for the advert network's.
 void AdsInterstitial::LoadAd()
 {
     engine::Log("Loading Ad: " + adUnitId);

@@ -15,6 +15,8 @@ void ReviewHelper::Awake()
     MainScreenView::OnRequestForReviewShown.Subscribe(*this, [this] { MainView_OnRequestForReviewShow(); });
 }
 
+// Read from the store each time rather than from a copy in memory: nothing deletes the key during a run, so the two
+// cannot differ.
 bool ReviewHelper::GetIsAskForReviewShown()
 {
     return engine::SaveStore::Exists(IsAskForReviewShown);

@@ -25,7 +25,8 @@ struct Theme {
     engine::Color labels;
 };
 
-// In the order of ColorType.
+// In the order of ColorType. The dark grounds, purple, pink and black, take white icons and labels, which stay
+// readable on them where black ones would not.
 constexpr std::array<Theme, 6> Themes = {{
     {"BLUE", "DefaultBlue", DefaultBlueColorMode::MainColorBg, BottomMiddlePanelAppMainColorDarkblue,
      AppButtonColorWhite},

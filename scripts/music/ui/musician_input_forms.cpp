@@ -245,6 +245,7 @@ private:
         return true;
     }
 
+    // The open views close before the values are handed on, so that what the action opens in turn is not closed too.
     void CloseForm()
     {
         TovrennaEventsDispatcher::CloseAllOpenViews.Raise();

@@ -42,6 +42,7 @@ std::vector<PopupLine> SchoolLines(const char* caption, const std::string& level
 
 void StartSchool(EducationType stage, Scene scene)
 {
+    // "Years:" is how long this stage of school lasts.
     const std::string years = std::to_string(EducationDataService::YearsOfSchoolStage(stage));
     const std::string level = EducationDataService::StageName(stage);
     const std::string school = engine::ToLower(level);
@@ -89,6 +90,7 @@ void KeepChildFromSchool(const Ref<TovrennaCharacter>& child)
     if (!ParseCharacterRelationshipTypeService::IsCharacter_MyChild(child->RelationType()))
         return;
     OccupationDataService::MakeCharacterOccupation_Jobless(child, false);
+    // "enrolled ... in", spelt and said as the rest of the story is.
     MainStoryDataService::AddTextToStoryline("I have not enrolled my child in any school.", OccupationIcons::Education,
                                              true);
     TovrennaEventsDispatcher::MainView_OnUpdateUI.Raise();
@@ -229,6 +231,7 @@ void EducationPopupDataService::LoadPopupData_StartPayingCollegeFees()
     popup->SetTextLines({{"Annual Tuition:", currency + std::to_string(tuition)},
                          {"Years:", "4"},
                          {"Total Cost:", currency + std::to_string(4 * tuition)}});
+    // Opened at once, by the popup controller, since the question of how to pay belongs to the answer just given.
     MainPopupController().SetupControllerAndSpawnView();
 }
 

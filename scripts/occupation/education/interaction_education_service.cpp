@@ -95,6 +95,7 @@ void InteractionEducationService::ProcessChosenCollegeDegree(const std::string& 
     EducationDataService::MeetNewClass(EducationType::College);
     EducationDataService::MakeCharacterStartEducation(EducationType::College, Player(), false);
 
+    // "enrolled", spelt as the rest of the story spells it.
     const std::string enrolled = " have enrolled in college and chosen " + degree + " degree.";
     Announce("Chosen Degree", "You" + enrolled, "I" + enrolled);
     engine::Log("Routine (InteractionEducationServiceObj) finished");

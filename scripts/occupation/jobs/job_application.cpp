@@ -47,6 +47,7 @@ std::string DrawReferralText(const Ref<TovrennaCharacter>& referrer, const JobPo
         "Your {0} is tired of watching you not having a job, and referred you to a new position.",
         "Your {0} thinks you are the right fit, and found a job for you as {2}.",
     };
+    // The referrer is named with the closing comma too, "Your sister, Anna, has referred you".
     const std::string who = Kin::Mention(referrer);
     return engine::FillIn(SharedRandom().Pick(Texts), {who, position.CompanyName(), position.Title()});
 }

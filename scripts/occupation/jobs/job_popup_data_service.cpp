@@ -83,6 +83,8 @@ void JobPopupDataService::RandomizeJobInterviewQuestions(const std::vector<JsonM
     if (questions.empty())
         return;
     auto question = SharedRandom().Pick(questions);
+    // Always three answers: a record with fewer is filled up with empty ones, which give no button, rather than
+    // read past its end.
     question.Answers.resize(InterviewAnswers);
 
     std::vector<PopupAnswer> answers;

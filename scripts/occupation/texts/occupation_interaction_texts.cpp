@@ -2,6 +2,8 @@
 
 namespace TOVRENNA_FILES::Scripts {
 
+// The texts of work read as plain English in either voice, "how hard $_you_I’ve been working" included.
+
 const engine::TextTable OccupationInteractionTexts::StudyMoreTitles = {
     "Study More", "Feeling Smarter", "Brain Swelling Knowledge", "Big Brain!", "Study Hard", "Learning Things",
 };

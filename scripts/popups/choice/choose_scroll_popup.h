@@ -4,7 +4,8 @@
 
 namespace TOVRENNA_FILES::Scripts {
 
-// A list in which the player ticks one row. No receiver is called when it is closed instead.
+// A list in which the player ticks one row, handed to the receiver of the form that opened it rather than to a form
+// looked up in the scene. No receiver is called when it is closed instead.
 class ChooseScrollPopupController {
 public:
     enum class ChoosingType {

@@ -16,6 +16,7 @@ constexpr int MonthsOfRentInValue = 500;
 constexpr int RentSpread = 500;
 constexpr int MostCandidates = 4;
 
+// A candidate is a row of the kit: the rent and family as its line, the household beneath as its subtitle.
 void ShowOffer(Widget row, const PropertyTenant& tenant)
 {
     const auto counted = [](int count, bool isAdults) {

@@ -45,6 +45,7 @@ private:
             return Refuse("Choose an amount", isGift ? "Please choose an amount of cash to give."
                                                      : "Please choose an amount of cash to ask for.");
         if (isGift && amount > CharacterService::GET_MainCharacterData()->CharacterFinancesData()->BankBalance())
+            // In plain English, as every other refusal for money reads.
             return Refuse("Not Enough Money", "You don't have enough money in your bank account.");
         if (request.person &&
             CharacterActionDone::CheckIfActionDoneFrequentlyAndShowPopup(request.kind, InteractionOutcomeType::Success))

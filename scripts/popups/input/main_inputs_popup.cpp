@@ -71,6 +71,8 @@ private:
 
     void MainBtnClicked() override
     {
+        // A name is taken only when it shows a letter: one of blanks or of characters the type cannot draw would read
+        // as no name at all.
         if (!engine::ShowsALetter(Typed(FirstNameRow)))
             return Refuse("Choose a first name", "Please choose a first name.");
         if (!engine::ShowsALetter(Typed(LastNameRow)))

@@ -81,6 +81,7 @@ private:
         // it was typed.
         const std::string typed = Find("Input").TypedText();
         const std::string name = request.isProperName ? engine::Trim(typed) : typed;
+        // A name of blanks or of characters the type cannot draw would show as nothing in the story and the lists.
         if (!engine::ShowsALetter(name))
             return Refuse("Choose a name", "Please choose a name.");
         Owner().Destroy();
@@ -126,6 +127,7 @@ void MainOneInputPopupController::SocialMediaUsernameChange(std::string_view acc
     const auto& accounts = socialMedia->SocialMediaPlatforms();
     const auto found = std::ranges::find_if(
         accounts, [&](const auto& account) { return engine::Contains(account->UID(), accountUID); });
+    // An id that names no account of the player's opens nothing, rather than a popup that would rename no one.
     if (found == accounts.end())
         return;
     MainOneInputPopupView::Open({.heading = {"Change Username", "Change @username of your social media account.",

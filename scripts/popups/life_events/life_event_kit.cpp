@@ -159,6 +159,7 @@ void LifeEventKit::Propose(const Person& stranger, const Proposal& wording, Prop
         std::move(terms.content), {{.label = say(yes.label),
                                     .consequence = tell(yes.story),
                                     .stats = terms.acceptedStats,
+                                    // Bound to this popup's own candidate, not to whoever was made last.
                                     .run = std::bind_front(terms.accept, stranger)},
                                    {.label = say(no.label), .consequence = tell(no.story), .stats = {-1, 0, -1, 0}}});
     const bool hasFollowUp = !yes.followUpTitle.empty();

@@ -17,6 +17,7 @@ namespace {
 
 constexpr const char* HeartsIcon = "Icons/QuestionIcons/029-hearts";
 
+// Written as plain English: a pronoun that opens a sentence is capitalised ({He}, {His}), and no word is doubled.
 constexpr Proposal DateProposals[] = {
     {"A {noun} named {name} wants to start dating you.",
      {"Date", "I started dating {name}.", "New Date", "Mwah mwah! Love is in the air."},
@@ -106,6 +107,7 @@ void AcceptHookUp(const Person& candidate)
 
 } // namespace
 
+// The offers come to adults only, from adult strangers.
 void LovePopupDataService::LoadPopupData_NewDating()
 {
     if (!AgeRules::IsAdult(Player()))

@@ -13,6 +13,8 @@ using namespace LifeEventKit;
 
 namespace {
 
+// Written as plain English: a pronoun that opens a sentence is capitalised ({He}, {His}), "That's" has its
+// apostrophe, and the player was "too busy to entertain that request".
 constexpr Proposal Proposals[] = {
     {"A {noun} named {name} wants to become your friend.",
      {"Become friends", "Yay! {name} is my new friend.", "Friends till the end",
@@ -81,6 +83,7 @@ std::vector<Place> CampusPlaces(bool isSchool)
     return places;
 }
 
+// Someone of an age that no school or campus has, under 5, exactly 17 or 150 and over, is met in the park.
 std::string DrawScene(int age)
 {
     if (age < 5 || age == 17 || age >= 150)

@@ -26,7 +26,7 @@ struct Charges {
     int years = 0;
 };
 
-// "1 year in prison", "3 years in prison".
+// "1 year in prison", "3 years in prison": one year is never "1 years".
 std::string InPrison(int years)
 {
     return fmt::format("{} year{} in prison", years, years == 1 ? "" : "s");
@@ -58,6 +58,8 @@ PopupAnswer Ordeal(const char* label, std::string story, Action next)
     return {.label = label, .consequence = std::move(story), .stats = {-5, 0, 0, 0}, .run = std::move(next)};
 }
 
+// Every guilty verdict goes to prison the same way, through the delayed load of the prison scene, so the verdict's
+// popup has closed before the scene changes under it.
 void GoToPrison()
 {
     if (const auto record = Player()->CharacterCrimeData())

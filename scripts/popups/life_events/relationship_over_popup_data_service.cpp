@@ -20,6 +20,7 @@ using enum PreconditionRequiredType;
 constexpr const char* HeartbreakIcon = "Icons/QuestionIcons/012-heartbreak";
 
 // One way of being left. The texts are patterns for About; the reason follows the question and the accepting line.
+// They read as plain English: "asked {him} to change {his} mind".
 struct Parting {
     PopupContent content;
     const char* question;

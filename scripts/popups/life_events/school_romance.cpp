@@ -18,6 +18,8 @@ using KissTexts = GeneralTextsData::Data::ActInteraction_Kiss;
 constexpr const char* KissIcon = "Icons/Other/Icon_kiss";
 constexpr const char* DanceIcon = "Icons/QuestionIcons/159-dancer";
 
+// Drawn through LinesOfLife, as the titles and outcomes are, so that a life's story does not tell one twice while
+// others remain.
 constexpr const char* KissOffers[] = {
     "You have a chance to kiss a {boy} from your class named {fullName}.",
     "You might get the chance to kiss {fullName}, the {boy} from your class.",

@@ -155,6 +155,7 @@ void MainPopupView::SetScrollViewOneChoicesCharacters(std::vector<Ref<PMCPersonn
 {
     choicesCharacters = std::move(members);
     ticks[0].assign(choicesCharacters.size(), false);
+    // A cell is the kit's list row: the label is its line, the skill or power its subtitle, and its selection the tick.
     ChoicesPanel(0).Find("Cells").SetRows(engine::Count(choicesCharacters), [this](engine::Widget cell, int index) {
         const PMCPersonnel& member = *choicesCharacters.at(index);
         const auto& person = *member.Character()->CharacterPersonalData();

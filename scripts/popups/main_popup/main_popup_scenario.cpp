@@ -218,6 +218,7 @@ bool MainPopupView::CheckInteractiveScenarioSetup(int indexBtn)
         if (!started && indexBtn == 0) {
             if (!CheckDeployment())
                 return true;
+            // A lease is known by the contract's own view type, which is always set with the lease itself.
             if (contract && contract->ContractViewType() == PMCContractViewType::LeaseContract) {
                 if (auto* processor = UniqueProfessionWarlordProcessorManager::Instance())
                     processor->StartLeaseContract(units);
@@ -433,6 +434,8 @@ void MainPopupView::ActivateProgressBar(bool shown, ProgressBarType type)
         const Ref<PMCMissionOrContract>& contract = PopupInteractiveScenarioFlow::ContractInUse();
         const PMCContractRiskType risk = contract ? contract->GetRiskLevel() : PMCContractRiskType::Low;
         const int pauses = risk == PMCContractRiskType::High ? 3 : risk == PMCContractRiskType::Medium ? 2 : 1;
+        // The bar's pauses are a matter of pace, not of the life's story, so they draw from the engine's source and
+        // leave the shared draws of the life as they were.
         engine::Random& random = engine::EngineRandom();
         pausePointsOfProgressBar = DrawPausePoints(pauses, [&random] { return random.Range(0.1f, 0.9f); });
         contractBar = StartRoutine(RunContractBar());

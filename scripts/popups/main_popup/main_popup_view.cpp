@@ -199,6 +199,8 @@ void MainPopupView::MainButtonClicked(int indexBtn)
         engine::Guarded("a popup's answer", [&] { controller.ProcessMainButtonClicked(indexBtn, nameEntry.Name()); });
         answering = before;
     }
+    // The answer's result opens in the same frame, before anything queued, so that what the answer did is read before
+    // the next event; the popup closes in that frame too, and no gap is left in which a tap would fall through.
     if (const Ref<SupportPopup> followUp = controller.FollowUpOf(indexBtn))
         SupportingMainPopupController(followUp).SetupControllerAndSpawnView();
 
@@ -298,6 +300,7 @@ void MainPopupView::RefreshScrollView()
 
 // Waits for the end of the next frame, so that lines written in one frame cost one layout; then the newest glides
 // into sight a ninth of a hundredth of the log a frame, and one that comes meanwhile carries on from where it stands.
+// The engine's scroll fraction runs from 0 at the top to 1 at the bottom, so the glide counts upwards to 1.
 Routine MainPopupView::ScrollToBottom()
 {
     constexpr float StepEachFrame = 0.009f;
@@ -332,6 +335,7 @@ void MainPopupView::ToggleSetupTimer(bool isNeeded, int seconds)
 Routine MainPopupView::CountDown(int seconds)
 {
     const int most = seconds;
+    // Full from the start, whatever a countdown before it left.
     Find("TimerBar").SetValue(1);
     for (int left = seconds; left > 0;) {
         Find("TimerText").SetText(std::to_string(left));

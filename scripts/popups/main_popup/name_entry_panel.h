@@ -16,8 +16,9 @@ public:
 
     std::string Name() const;
 
-    // False when the field was left blank or holds a figure among its words: the player is told so, and gets a new
-    // suggestion.
+    // False when the field was left blank, spaces alone included, or holds a figure among its words: the player is told
+    // so, and gets a new suggestion. A person without a name could not be told apart in the story, and a life without
+    // one is never saved.
     bool ConfirmName() const;
 
     void GenerateRandomBtnClicked() const;

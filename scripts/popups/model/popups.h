@@ -18,7 +18,9 @@ class Money;
 class PetCharacter;
 class TovrennaCharacter;
 
-// What a popup says and what it is about. Name only the members that matter, in this order.
+// What a popup says and what it is about. Name only the members that matter, in this order. The texts and the answers
+// are two structures given to Create, so a feature writes a popup in one statement with designated fields instead of
+// a chain of setters.
 struct PopupContent {
     PopupType type = PopupType::DefaultPopup;
     ActivityInteractionSceneType scene = ActivityInteractionSceneType::DefaultScene;

@@ -15,6 +15,7 @@ namespace {
 
 namespace Colors = SharedConstants::Colors;
 
+// A ring's picture is the stat's own icon, chosen by the same rule as everywhere a stat shows its icon.
 std::string IconOf(const PopupBar& bar)
 {
     if (bar.icon.empty())

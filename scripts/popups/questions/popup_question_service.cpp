@@ -26,6 +26,8 @@ int PlayerAge()
     return CharacterService::GET_MainCharacterData()->Age();
 }
 
+// Dates and hook-ups are offered to adults only; a minor's romances are with other minors, which these offers, made
+// with strangers of any age, cannot promise.
 bool IsOfDatingAge()
 {
     return AgeRules::IsAdult(PlayerAge()) && PlayerAge() <= 59;

@@ -15,7 +15,8 @@ public:
     static void CheckIfItsTimeTo_HaveSexWithPartner();
 
     // The year's first popup: a new school, else a queued event, else a question drawn for one of the player's
-    // situations. Nothing for a prisoner or the dead.
+    // situations. Nothing for a prisoner, nor for someone who died in the year: a question to the dead would leave the
+    // death screen waiting behind it.
     static void ShowMainQuestionScenarioPopup();
 
     // Each queues one question of its set, if the player is in that situation and a question fits.

@@ -103,6 +103,7 @@ Person YoungChild()
     return AnyAround(engine::Where(Relatives(Relations::IsCharacter_MyChild), isYoung));
 }
 
+// Only a partner whom the player may date by age takes part: a question about a partner is a romance.
 Person Partner()
 {
     const auto mayDate = [](const Person& partner) { return AgeRules::CanDate(Player(), partner); };

@@ -161,6 +161,7 @@ void InteractionHouseAssetService::ExecuteInteraction_HouseAsset_PayOffMortgage(
     house->SetHasPaidAllMortgageValue(true);
     house->SetMortgagePaymentPerMonth(0);
     house->SetMortgageValueRemaining(0);
+    // The net worth counts the mortgage, so it is brought up to date at once rather than at the year's end.
     FinancesDataService::UpdateNetWorthOfCharacter(Player(), false);
     RecordOn(*house, HouseAsset_PayOffMortgageProperty);
     Conclude({.title = "Mortgage Paid",

@@ -46,6 +46,7 @@ void PutFamilyOnTheStreet(const TovrennaCharacter& player)
     std::vector<std::string> names;
     for (const auto& person : player.RelationshipsList()) {
         if (IsFamilyAt(*person, player.CharacterPersonalData()->CurrentlyLivesAtHouseNumber())) {
+            // Named as the story names anyone, "mother Ada": the kind's display word in lower case, then the name.
             names.push_back(
                 engine::ToLower(TovrennaUtilities::GetShowCorrectRelationshipTypeString(person->RelationType())) + " " +
                 person->FirstName());
@@ -94,6 +95,8 @@ void InteractionHouseAssetService::ReduceTotalCarParkingSpotsForCharacter(int pa
     Holdings().SetTotalCarsCapacity(std::max(0, Holdings().TotalCarsCapacity() - parkingSpots));
 }
 
+// The home's own slots are emptied too, not only the cars: a slot that still named a car would keep it parked in a
+// garage the player no longer has.
 void InteractionHouseAssetService::ReleaseGarage(const HouseData& house)
 {
     for (const auto& car : Holdings().CarsDataList())

@@ -248,6 +248,7 @@ void VehicleActions<Vehicle>::Give(const Ref<Vehicle>& vehicle, const Ref<Tovren
         Steps::RecordAction(HouseAsset_ChangeOwnershipProperty, Success, K::With, gift->UID());
         Steps::RecordActionWith(newOwner, HouseAsset_ChangeOwnershipProperty, InteractionOutcomeType::GiftedCar);
 
+        // The title stands in a closed parenthesis, "boat (Sea Breeze)", for every kind of craft alike.
         const std::string what = fmt::format("{} ({})", K::Noun, gift->Title());
         Steps::ConcludeHandOver({.title = "New Owner",
                                  .text = fmt::format("You have changed ownership of your {}. \n \n {}.", what, owner),
@@ -302,6 +303,7 @@ void InteractionCarService::ExecuteInteraction_DriveCar(const Car& car)
         ActiveSceneMode() = SceneMode::City;
         MainSceneTransitionManager::LoadCity();
     };
+    // "take your car", the question as plainly meant.
     Steps::Confirm("Drive Car", "Do you want to take your car for a drive? \n (Open city)",
                    "Icons/Interactions/icon_interaction_drive", drive);
 }

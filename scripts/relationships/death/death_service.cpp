@@ -81,6 +81,7 @@ void Delist(const MainCharacter& life)
 {
     const auto lives = CharacterService::FetchUsers();
     const auto isThatLife = [&](const auto& listed) { return listed->IdentityString() == life.IdentityString(); };
+    // Written only when a life was taken out: an unchanged list is not composed again at every death.
     if (std::erase_if(lives->MainCharacters(), isThatLife) > 0)
         CharacterService::SaveAllMainCharactersInProgress(lives);
 }

@@ -80,7 +80,8 @@ public:
     static bool ProbabilityCheck(int skill);
 
     // Raised once a mission's set stands on the stage; the contract processor answers with the mission that plays
-    // in it (InitializeInteractiveMission).
+    // in it (InitializeInteractiveMission). The stage knows nothing of the warlord's missions, so it hands its set over
+    // by this event rather than by calling the mission itself.
     static inline Event<WarlordMissionStage> StageBuilt;
 
 protected:

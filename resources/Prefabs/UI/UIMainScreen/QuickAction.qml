@@ -14,6 +14,7 @@ Tappable {
     opacity: dimmed ? 100 / 255 : 1
 
     Slab { id: slab; face: quick.face; color: Theme.darker(quick.face); down: quick.down; radius: 14 }
+    // A label over 16 characters, such as an action with a name after it, takes the icon's room instead of being clipped.
     Picture { id: picture; visible: quick.text.length <= 16; x: 8; y: (quick.height - height - 3) / 2 + slab.sink; size: 24; ink: Theme.white }
     Label {
         id: caption

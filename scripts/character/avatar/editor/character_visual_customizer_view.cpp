@@ -233,6 +233,7 @@ std::vector<View::Dial> View::BodyDials()
         add("Thin", Limits::BodyShape, draft.thin);
     } else {
         add("Slimness", Limits::BodyShape, draft.slimness);
+        // The breast slider is an adult's only.
         if (IsAdult())
             add("Breast", Limits::BodyShape, draft.breastSize);
     }
@@ -284,6 +285,7 @@ void View::ShowStyles(std::span<const char* const> names, int Look::*worn)
 
 void View::ShowColors()
 {
+    // The underwear's colour, the last tab, is offered to adults only.
     const int count = static_cast<int>(std::size(Colors)) - !IsAdult();
     Find("ColorTabs").Set("columns", count).SetRows(count, [this](Widget tab, int index) {
         const auto own = static_cast<LookColor>(index);
@@ -363,6 +365,7 @@ void View::SaveToFile()
 
 void View::Save() const
 {
+    // Opened on someone of the life, the main character from Power Mode included, the editor saves that person's look.
     if (!isForNewLife)
         return Looks::Save(request.characterToUse, draft);
     Globals().IS_CUSTOM_CHARACTER_SELECTED = true;

@@ -46,6 +46,7 @@ std::string KnownWealth(const TovrennaCharacter& person)
         return NotKnown;
 
     const int64_t balance = person.CharacterFinancesData()->BankBalance();
+    // A partner's debt reads "$-2,500", as the one money formatter writes every amount in the game.
     return Relations::IsCharacter_MyPartner(relation) || relation == IntimatePartner ? MoneyText(balance)
                                                                                      : RoughWealth(balance);
 }

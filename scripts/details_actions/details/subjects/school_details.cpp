@@ -6,6 +6,8 @@ namespace {
 
 constexpr int CollegeYears = 4;
 
+// Worked out from the stage of school itself, and never below 0: a pupil kept on past the stage's length has no years
+// left, not a negative count.
 int YearsLeftAtSchool(const CurrentOccupationData& studies)
 {
     const EducationType stage = studies.EducationType();
