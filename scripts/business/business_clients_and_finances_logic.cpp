@@ -35,6 +35,7 @@ float BusinessDataService::GetCustomerTimeIntervalByBuildingTrafficIndex(int tra
 std::optional<BusinessProductType>
 BusinessDataService::GetCustomerProductTypeWantByDemand(const std::vector<Ref<BusinessProductMarketResearch>>& research)
 {
+    // Without market research nobody knows what to come in for: there are no customers.
     if (research.empty())
         return std::nullopt;
     std::vector<Ref<BusinessProductMarketResearch>> byDemand = research;

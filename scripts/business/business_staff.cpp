@@ -168,6 +168,7 @@ void InteractionBusinessService::ExecuteInteraction_FireEmployee(const Person& p
              if (occupation.IsBusinessActive() && player->MainCharacterBusinessData()) {
                  if (const auto business = BusinessDataService::GetCurrentAccessingBusinessData()) {
                      ReleaseFromDesk(*business, *person);
+                     // Only someone on the staff was counted in its salaries, so only then do they come off.
                      if (std::ranges::find(business->HiredEmployees(), person) != business->HiredEmployees().end()) {
                          business->RemoveFromHiredEmployees(person);
                          if (const auto& job = person->BusinessEmployeeData())

@@ -143,6 +143,7 @@ bool CloseTheYear(BusinessData& business)
         salaryText += " NOT PAID - due to no money in the company available";
     }
     books.IncreaseBankAccountBusiness(profit);
+    // The margin is held within the range of its whole-number field; the year's profit is kept as the books' result.
     books.SetNetProfitMargin(ClampToInt(margin));
     books.SetProductCost(day.stockExpense);
     books.SetRevenue(revenue);

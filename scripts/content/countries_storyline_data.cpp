@@ -410,6 +410,8 @@ struct NewsOfThisRun {
 
 } // namespace
 
+// The city is put in at every call, so the lines name the current life's city, never that of the life for which the
+// run's table was first made.
 engine::TextTable CountriesStorylineData::MainStoryEveryYearCountryAndCityHappenings(std::string_view city)
 {
     auto lines = engine::RunWide<NewsOfThisRun>().city;

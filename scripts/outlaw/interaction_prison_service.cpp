@@ -123,7 +123,8 @@ void InteractionIllegalWorkService::ExecuteInteraction_CarTheft()
          .onPositive =
              [] {
                  VibrationService::VibrateHaptic();
-                 // The town's first passer-by with an errand hands this one over at once.
+                 // The town loads at once, and its first passer-by with an errand hands this one over: "Yes" is the
+                 // way into the job, with nothing more to confirm.
                  Globals().SELECTED_QUEST_ID = "SimpleMission28";
                  Globals().IS_COMING_FROM_QUESTS_LIST = true;
                  MainBottomPanelController::LoadCityScene();

@@ -13,6 +13,7 @@ namespace TOVRENNA_FILES::Scripts {
 
 namespace {
 
+// Buildings are found by the number their HouseUnit carries, so a town of any size needs no fixed list of them.
 const HouseUnit* PlaceOfHouse(int houseNumber)
 {
     for (const HouseUnit* place : engine::World::FindAll<HouseUnit>())

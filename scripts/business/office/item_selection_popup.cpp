@@ -203,6 +203,8 @@ void BusinessItemInteractionService::ExecuteInteraction_AssignEmployeeToBusiness
     BusinessMilestonesTutorial::CheckIfQuestIsDone(
         fmt::format("{}_{}", engine::NameOf(type), engine::NameOf(own->ItemType())),
         BusinessQuestType::ActAssignEmployee, false);
+    // The texts name the piece and the premises, "to the Coffee Machine in ...", so the player knows where the
+    // employee went.
     const std::string where = fmt::format(" to the {} in {} ({}).", own->Title(), officeLocation->Title(),
                                           TovrennaUtilities::SplitCamelCase(officeLocation->Type()));
     BusinessSteps::Result(AssignIcon, "Get To Work",

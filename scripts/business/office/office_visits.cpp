@@ -61,6 +61,7 @@ void ChooseEmployeePlaceLocationWorkstationPopupView::Awake()
     if (model.PopupType == ChoosePopupType::ChooseOfficeSpawnLocation && model.BusinessDataInfo)
         model.BuildingSpawnOfficeDatas = model.BusinessDataInfo->Offices();
     if (isWorkstation) {
+        // A workstation's key carries the placement's saved id after its UID: two pieces of one kind share the UID.
         for (const auto& item : model.BusinessItemDatas)
             _chosenDatas.push_back(item->Title() + std::string(Identity) + item->UID() + "/" + item->SavedItemUID());
         Find("Entries").SetRows(static_cast<int>(model.BusinessItemDatas.size()), [this](Widget row, int index) {

@@ -54,6 +54,7 @@ void OfficeWorkStations::InteractWithWorkStation(const std::string& name)
                 engine::Log(fmt::format("workStationNumberUsed: {}", number));
                 if (business->BusinessCategory() == BusinessType::SoftwareCompany)
                     return BusinessProductDevelopmentPopupController(number, person).SetupControllerAndSpawnView();
+                // Any other company's occupied desk says who works there, rather than doing nothing.
                 SupportPopup::LoadAndShowSupportPopupInfo(fmt::format("Workstation {}", number + 1),
                                                           fmt::format("{} works at this desk.", LabelOf(*person)),
                                                           DeskIcon);
@@ -76,6 +77,8 @@ void OfficeWorkStations::InteractWithWorkStation(const std::string& name)
                                     .icon = DeskIcon,
                                     .positive = "Confirm",
                                     .negative = "Cancel",
+                                    // The dialog's own pick list; the row picked is taken by its index, so only
+                                    // that person is seated, even where one label holds another.
                                     .choices = labels,
                                     .onChosen = [free, number](int index, const std::string&) {
                                         const auto business = BusinessDataService::GetCurrentAccessingBusinessData();
@@ -174,6 +177,8 @@ void OfficeScene::ShowItemEmpty(const BusinessItemData& item)
         }
 }
 
+// Every display holding the product's stock shows the new price, not only the first found: one product never shows
+// two prices on the floor.
 void OfficeScene::ShowPriceOnTags(const BusinessProduct& product)
 {
     for (auto* stock : engine::World::FindAll<BusinessItemProductStock>()) {

@@ -95,6 +95,7 @@ std::vector<Ref<BusinessQuest>> BuildQuests(const Entry& entry)
         fmt::format("act_placeitem_{}_01", item));
     if (set != QuestSet::W) {
         add("BUY - " + I + " (MENU)", "act_buyingredient_" + stock);
+        // The stock's name already says "Ingredients" where it has them, so the step does not say it twice.
         add("LOAD - " + I + " into " + E, "act_loadingredient_" + stock);
     }
     if (set != QuestSet::S) {

@@ -180,6 +180,8 @@ void HireNewEmployeePopupView::MainBtnClicked()
         return;
     searching = true;
     Find("Search").SetVisible(false);
+    // The kit's bar has no starting value of its own, so the search starts it from empty; the candidates are made
+    // by the business's own service.
     Find("SearchBar").SetVisible(true).SetValue(0);
     BusinessEmployeeService::GenerateEmployeesCandidates(*business, 1, 3, chosen);
     StartRoutine(StartLoading());

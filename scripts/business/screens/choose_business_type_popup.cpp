@@ -48,6 +48,7 @@ void DrawMarket(MainCharacter& player, const std::vector<TypeData>& types)
     auto& demand = BusinessGlobalState::BusinessDemandPercentage();
     for (const auto& type : types) {
         const auto kind = KindOf(*type);
+        // A record whose type names no kind is passed over with a line in the log, rather than ending the draw.
         if (!kind) {
             engine::Log("A business type that names nothing: " + type->businessType);
             continue;

@@ -26,6 +26,7 @@ void BusinessCompanyFinancesPopupController::SetupControllerAndSpawnView() const
     UIViewService::SpawnUIView<BusinessCompanyFinancesPopupView>(Model.ViewPrefabPath, true);
 }
 
+// The popup only shows these figures: it books nothing, so opening it twice never changes the company.
 BusinessCompanyFinancesPopupView::Figures BusinessCompanyFinancesPopupView::Compute(const BusinessData& business)
 {
     const BusinessFinancesData& books = *business.BusinessFinances();

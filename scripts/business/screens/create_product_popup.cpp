@@ -107,6 +107,7 @@ void CreateProductPopupView::CreateProductBtnClicked()
     if (scrollViewText.empty())
         return Refuse("Choose Product Type", "Choose a new product type.");
     const std::string name = Find("ProductName").TypedText();
+    // A name of blanks only would show as no name on the shelves and in the books.
     if (!engine::ShowsALetter(name))
         return Refuse("Choose Product Name", "Choose a new product name.");
     if (!businessData)

@@ -145,6 +145,8 @@ void DrivingTestManager::GrantLicence()
                                              "Icons/Interactions/icon_interaction_driving_school", true);
 }
 
+// The licence and its story line are written at the pass, before "Ok": a player who leaves the town another way
+// keeps the licence earned.
 void DrivingTestManager::ShowSuccessPopup()
 {
     GrantLicence();

@@ -53,6 +53,8 @@ Routine CombatModeManager::ArmTheFight()
     EnableCombatJoystick(true);
     SetupOpponentsLevel();
     EnableFistFight();
+    // The opponent is set on the player here too: our combat agent does not find its own target, so without this it
+    // would stand in the ring and never fight.
     if (engine::Object* opponent = engine::World::FindByName(FightClubManager::OpponentName))
         if (auto* agent = opponent->Get<CombatAgent>())
             agent->SetAggressive(_mainPlayerObj.Get());

@@ -135,6 +135,8 @@ void ShootingAIScript::ArmPlayer()
         playersHeadTransform = character->Customization->BoneObject(engine::Bone::Head);
     ListenToTheFiguresAttacks();
     isGunPistol = true;
+    // The gun is built by code, so its muzzle is found by the name its builder gives it, not by a reference set up
+    // beforehand.
     if (playersGun)
         bulletFiringPoint = playersGun->FindDescendant("ShootPoint");
 }

@@ -105,6 +105,7 @@ void HouseManager::CheckIfSeenHouseFirstTime()
 void HouseManager::InitHouseNumberTxt()
 {
     if (const HUDScript* hud = HUDScript::Instance(); !houseNumberTxt && hud)
+        // The town's HUD has one label for a level or a house number; it stays hidden with no house visited.
         houseNumberTxt = hud->Find("LevelTxt");
 }
 
@@ -265,6 +266,8 @@ void EntitySpawner::PlaceAtSpawnPosition(Object& entity)
         entity.SetPosition(point.Position());
 }
 
+// The engine raises no event when an object is disabled, so nothing subscribes this; a handle to a destroyed entity
+// reads as empty and is dropped here all the same.
 void EntitySpawner::EntityDisabled(Object& entity)
 {
     std::erase_if(spawned, [&](const Handle<Object>& each) { return !each || each.Get() == &entity; });
@@ -310,6 +313,7 @@ void HouseSpawner::ConfigForHouseMembers(Object& familyMember)
 
 void HouseMemberScript::StopWalking()
 {
+    // The scene character's idle state stops it whole; there are no separate AI components to switch off one by one.
     if (auto* character = Owner().Get<SceneCharacter>())
         character->MakeIdle();
     StopAllRoutines();

@@ -107,6 +107,7 @@ void Reward(const Outcome& outcome, Object& player, Object& touched, std::string
         // The fridge writes no story line, whose save would have kept the raise: it is saved here, as it happens.
         CharacterService::SaveMainCharacterDataToFile();
     }
+    // The fridge's stat is health, so the HUD's health bar shows the rise at once.
     if (outcome.stat == Stat::Health && SceneHelperService::IfSceneIsHouseOrCity())
         if (HUDScript* hud = HUDScript::Instance())
             hud->SetHealthBarValue(static_cast<float>(stats->Health() / 100));
@@ -339,6 +340,7 @@ void InteractionHouseService::InteractWith_Bookshelf(Object& transform, Object& 
                      StartProgressBar(*player, 2.5f);
              },
          .choices = SkillDataStruct::BookshelfSkillsOptions,
+         // The books are the dialog's own pick list, whose pick goes straight to the skill service.
          .onChosen = [](int, const std::string& skill) { SkillService::ProcessChosenSkill(skill); }});
 }
 

@@ -33,7 +33,9 @@ void JoystickTovrenna::OnDisable()
     pad.OnDrag({});
 }
 
-// Offsets are whole points, each clamped on its own, so the knob moves within a square.
+// Offsets are whole points, each clamped on its own, so the knob moves within a square. The reach is in the layout's
+// points, 50 of them, which is the 100 pixels of a phone of twice the density at any pixel ratio; the HUD's layout
+// places the stick, so it needs no shift of its own at start.
 void JoystickTovrenna::OnDrag(engine::Vec2 pointer)
 {
     const engine::Vec2 rest = pad.Rect().Center();

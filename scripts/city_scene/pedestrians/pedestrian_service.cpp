@@ -118,7 +118,7 @@ void PedestrianScript::OnDestroy()
         Looks::Forget(person);
 }
 
-// Those near someone the player has hurt run from the player for a while, and then stroll on.
+// Those within 20 metres of someone the player has hurt run from the player for 6 seconds, and then stroll on.
 void PedestrianScript::FleeFromPlayer(const engine::Object& victim)
 {
     auto* agent = Owner().Get<CombatAgent>();
@@ -408,7 +408,8 @@ void PedestrianService::HideAllPedestrians(bool isHidden)
 }
 
 // Four times a second: the far ones go, and one new one comes while there are too few. At the start, while the scene
-// is still covered, the crowd is filled at once.
+// is still covered, the crowd is filled at once. Passers-by are spawned and retired out of sight around the camera,
+// not placed in the scene beforehand and switched on after a second or two: a town's crowd is kept small and near.
 Routine PedestrianService::KeepTheCrowd()
 {
     co_await engine::Seconds(0.1f);

@@ -406,6 +406,8 @@ void CH_WalkingTutorial::WaypointReached(int number)
                 arrow->DeactivateTutorialTarget();
         if (_npc)
             _npc->SpeechBubble().ActivateSpeechBubbleAndHide("Well done!");
+        // The walk ends a second after the last ring is reached, not at a fixed time after it began: a guided walk
+        // that ended before any walking would teach nothing.
         if (engine::Component* host = _routineHost.Get())
             host->After(1, [this] { ShowFinishPopup(); });
         return;

@@ -64,6 +64,7 @@ SocialMediaPlatform::SocialMediaPlatform(SocialMediaType platformType, std::stri
 void SocialMediaPlatform::BanAccount()
 {
     Banned_ = true;
+    // To the one log: the engine has no separate channel for warnings.
     engine::Log(std::string(engine::NameOf(PlatformType_)) + " account banned.");
 }
 
@@ -75,6 +76,7 @@ void SocialMediaPlatform::UnbanAccount()
 
 void SocialMediaPlatform::IncreaseFollowers(int64_t amount)
 {
+    // Counts hold at the bounds of 64 bits rather than wrapping round to a negative following.
     FollowersCount_ = engine::SaturatingAdd(FollowersCount_, amount);
     UpdateReputationFromGrowth();
 }

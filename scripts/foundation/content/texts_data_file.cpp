@@ -32,6 +32,8 @@ const engine::TextTable TextsDataFile::Data::WatchTV_suffix = {
     " on the TV. My foot fell asleep first.",
 };
 
+// The shows on the television are mostly the game's own, invented where a list would otherwise be filled with real
+// series.
 const engine::TextTable TextsDataFile::Data::WatchTV_babyShows = {
     "Tom and Jerry",
     "PAW Patrol",

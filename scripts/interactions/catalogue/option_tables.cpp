@@ -14,6 +14,8 @@ namespace {
 using enum InteractionType;
 using Tables = std::map<InteractionType, OptionTable>;
 
+// An option for adults only is neither listed for a minor nor accepted from one: swimwear, lingerie and the like, the
+// dating and adult brands.
 constexpr bool AdultsOnly = true;
 
 const Tables& FixedTables()

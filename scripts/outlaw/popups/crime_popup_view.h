@@ -1,5 +1,6 @@
 // The crime popups: a list of choices of which one is ticked, a few detail lines on the ticked one, a main button,
-// close and share. The act is always taken on the choice at the ticked row.
+// close and share. The act is always taken on the choice at the ticked row. Each view holds its template path and
+// its own few fields, so there are no separate model classes.
 #pragma once
 
 #include "scripts/popups/view/base_popup_view.h"

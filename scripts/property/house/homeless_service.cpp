@@ -131,6 +131,8 @@ bool HomelessService::CheckIfItsTimeToShowPopupThatCharacterIsInOrphanage()
         return false;
     const CharacterList present =
         engine::Where(Player()->RelationshipsList(), std::mem_fn(&TovrennaCharacter::IsAliveAndActive));
+    // Any living guardian among those still in the life keeps the child out of the orphanage, not only the first one
+    // listed, who may be dead or gone.
     if (present.empty() || std::ranges::any_of(present, IsGuardian))
         return false;
     Player()->CharacterPersonalData()->SetIsOrphanagePopupShown(true);

@@ -47,6 +47,7 @@ private:
         // identity stand in every place.
         for (const std::string& place : house.GarageCarsUIDs())
             for (const auto& car : AssetSteps::Holdings().CarsDataList())
+                // A slot names its car by the whole UID: one UID can hold another's digits.
                 if (!place.empty() && place == car->UID())
                     carsParked.push_back(car);
 

@@ -259,7 +259,8 @@ void ShopListView::SetupHousesShopCells()
     BuildCells(HouseCell, "Inquire");
 }
 
-// Homes and vehicles show their condition in a wide shop window; smaller goods a picture beside their name.
+// Homes and vehicles show their condition in a wide shop window; smaller goods a picture beside their name. One card
+// template serves every shop, and its height follows what the card holds.
 void ShopListView::BuildCells(CardOf card, const char* buyLabel)
 {
     Root().Set("showcased", !_cellViews.empty() && card(_cellViews.front()).showsCondition);
@@ -362,6 +363,7 @@ void ShopListView::CloseBtnClicked()
     CloseAndDestroyViewWithDelay();
 }
 
+// The share captures the screen as it stands and shares that picture, not the one a share before it took.
 void ShopListView::ShowShare()
 {
     VibrationService::VibrateHaptic();

@@ -82,6 +82,7 @@ Ref<VehicleCar> DeliverCar(const CellView& cell)
                         cell.value_02, cell.value_03, cell.iconLeft, cell.iconRight, cell.value_07);
     Register(car, Steps::Holdings().CarsDataList());
     VehicleService::Park(*car, Steps::Holdings());
+    // Bought while the town or the house is open, the car is set down there at once by the town's own garage code.
     if (SceneHelperService::IfSceneIsHouseOrCity())
         CarGarageHome::PlaceBoughtCar(*car);
     return car;
@@ -226,6 +227,7 @@ Dialog QuestionOf(ShopType shop, const CellView& cell)
     return question;
 }
 
+// Owned only when an item of that very title is held: a word shared with another title does not make it owned.
 bool IsOwned(const CellView& cell)
 {
     const auto& inventory = Steps::Player()->CharacterInventoryData();

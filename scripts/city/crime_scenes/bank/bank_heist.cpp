@@ -63,6 +63,7 @@ namespace {
 constexpr const char* HeistIcon = "Icons/OutlawIcons/iconOutlaw_BankRobbery";
 constexpr const char* HackingIcon = "Icons/OutlawIcons/iconOutlaw_Hacking";
 constexpr const char* RobberyIcon = "Icons/OutlawIcons/iconOutlaw_Robbery";
+// The bank is the game's own; no real bank's name stands over its door.
 constexpr const char* BankName = "Crestmoor Savings";
 
 auto& Random()

@@ -222,6 +222,7 @@ Routine ShopliftManager::Succeed()
     ConfirmDialogUI::Ask(
         {.title = "It's Done!",
          .message = fmt::format(
+             // "No one noticed you!", the sentence whole.
              "Congratulations! You have successfully shoplifted items worth of {}. No one noticed you!\n+{} "
              "Notoriety XP",
              Money(loot), points),
