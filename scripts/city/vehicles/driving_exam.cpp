@@ -151,7 +151,7 @@ void DrivingTestManager::ShowSuccessPopup()
 {
     GrantLicence();
     ConfirmDialogUI::Ask({.title = "Well Done",
-                          .message = "You have passed you driving exam. Now you have a driving license to legally "
+                          .message = "You have passed your driving exam. Now you have a driving license to legally "
                                      "operate a vehicle.",
                           .positive = "Ok",
                           .negative = "",

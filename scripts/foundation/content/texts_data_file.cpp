@@ -32,14 +32,14 @@ const engine::TextTable TextsDataFile::Data::WatchTV_suffix = {
     " on the TV. My foot fell asleep first.",
 };
 
-// The shows on the television are mostly the game's own, invented where a list would otherwise be filled with real
-// series.
+// The shows on the television are the game's own: every title is invented, as no real series is named, and the
+// lists keep the shape of real schedules, with a few favourites standing twice.
 const engine::TextTable TextsDataFile::Data::WatchTV_babyShows = {
-    "Tom and Jerry",
-    "PAW Patrol",
+    "Tabby and Squeak",
+    "Pawprint Rescue Crew",
     "Button and Bean",
     "The Sleepy Tractor",
-    "Doc McStuffins",
+    "Doctor Dolly's Toy Clinic",
     "Puddle Patrol Boat",
     "Where Is Walrus?",
     "Little Moth, Big Lamp",
@@ -50,7 +50,7 @@ const engine::TextTable TextsDataFile::Data::WatchTV_babyShows = {
     "Hello, Toes!",
     "Marmalade Meadow",
     "Tiny Diggers",
-    "Sesame Street",
+    "Cornflower Street",
     "Captain Bathtime",
     "Olive Owl Stays Up",
     "The Sock Family",
@@ -84,7 +84,7 @@ const engine::TextTable TextsDataFile::Data::WatchTV_babyShows = {
     "Goodnight, Robot",
     "Hedgehog Hotel",
     "The Crayon Club",
-    "Doc McStuffins",
+    "Doctor Dolly's Toy Clinic",
     "Tumble Town",
     "Mimi's Magic Wellies",
     "Three Polite Bears",
@@ -93,7 +93,7 @@ const engine::TextTable TextsDataFile::Data::WatchTV_babyShows = {
     "Starfish Nursery",
     "Pancake Planet",
     "Lulu Loses a Shoe",
-    "Sesame Street",
+    "Cornflower Street",
     "The Humming House",
     "Dino Daycare",
     "Ladybug Lane",
@@ -164,9 +164,9 @@ const engine::TextTable TextsDataFile::Data::WatchTV_babyShows = {
 };
 
 const engine::TextTable TextsDataFile::Data::WatchTV_kidShows = {
-    "The Muppet Show",
-    "Adventure Time",
-    "MythBusters",
+    "The Felt Puppet Hour",
+    "Quest O'Clock",
+    "Prove It or Lose It",
     "Detention on Mars",
     "My Teacher Is a Swamp",
     "Locker 13",
@@ -217,9 +217,9 @@ const engine::TextTable TextsDataFile::Data::WatchTV_kidShows = {
 };
 
 const engine::TextTable TextsDataFile::Data::WatchTV_adultShows = {
-    "Breaking Bad",
-    "The Expanse",
-    "Broadchurch (Season 1)",
+    "Chemistry of Ruin",
+    "The Outer Drift",
+    "Saltmarsh Bay (Season 1)",
     "Sad Detective, Cold Town",
     "Open Plan",
     "The Inheritance Dinner",
@@ -257,9 +257,9 @@ const engine::TextTable TextsDataFile::Data::WatchTV_adultShows = {
 };
 
 const engine::TextTable TextsDataFile::Data::WatchTV_oldShows = {
-    "I Love Lucy",
-    "Gunsmoke",
-    "M*A*S*H",
+    "Honey, I'm Home!",
+    "Dust Over Dodgewell",
+    "Field Hospital 9",
     "Murder at the Vicarage Fete",
     "The Dusty Trail",
     "What's in the Attic?",
@@ -282,9 +282,9 @@ const engine::TextTable TextsDataFile::Data::WatchTV_oldShows = {
     "Great Canal Journeys of Yore",
     "The Milkman Cometh",
     "Rocket Rangers of 1999",
-    "Lost",
+    "Castaway Flight 88",
     "Aunt Agatha's Alibi",
-    "Gilmore Girls",
+    "The Larkspur Ladies",
     "The Hat Shop",
     "All Creatures Damp and Muddy",
     "Hotel Splendide",
@@ -319,8 +319,8 @@ const engine::TextTable TextsDataFile::Data::WatchTV_oldShows = {
     "The Lodger Upstairs",
     "Quilt Country",
     "Captain of the Night Ferry",
-    "Gilmore Girls",
-    "Lost",
+    "The Larkspur Ladies",
+    "Castaway Flight 88",
     "Songs Around the Piano",
     "Whistle Stop",
     "The Duchess Regrets",

@@ -46,7 +46,7 @@ constexpr Proposal HookUpProposals[] = {
      {"Oh no, no", "{name} wanted to have sex with me, but I rejected {him}."}},
     {"You see a {noun} named {name}. {He} shows you a hand gesture that you recognize as 'You and me = sex'.",
      {"Let's do it"},
-     {"Nope", "{name} asked me to have sex with {his}, but I said 'No'."}},
+     {"Nope", "{name} asked me to have sex with {him}, but I said 'No'."}},
     {"While outside, you meet a {noun}. {His} name is {name}. {He} would like to have some naughty fun with you.",
      {"Agree"},
      {"Not interested", "Some {noun} named {name} wanted to hook up with me, but I was not interested."}},
