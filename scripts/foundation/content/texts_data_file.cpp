@@ -356,6 +356,8 @@ const engine::TextTable TextsDataFile::Data::ReasonsNoFather = {
     "is a mystery to everyone, since my mother met him for one night and never caught his name.",
 };
 
+// The father's reasons told of the mother, less the night nobody can name, with her own quarrel; and she dies the day
+// of the birth, since a mother cannot die before it.
 const engine::TextTable TextsDataFile::Data::ReasonsNoMother = {
     "left us when we were struggling.",
     "has gone to buy some milk and never came back.",
@@ -767,7 +769,7 @@ const engine::TextTable TextsDataFile::Data::DeathReasonsHighCraziness = {
     "Went over a waterfall in a wardrobe.",
     "Juggled three chainsaws after watching half a tutorial.",
     "Toasted marshmallows on the inside of a volcano.",
-    "Climbed a radio mast in a thunderstorm, shouting 'Is that all you've got?'",
+    "Climbed a radio mast in a thunderstorm, shouting 'Do your worst.'",
     "Pulled a lever to find out why it was marked 'Never.'",
 };
 

@@ -456,5 +456,16 @@ TEST(TextTables, BirthTextsKeepTheirTypographicMarks)
     EXPECT_EQ(holding(Model::PlayerBornGreetings_Good, "\u2019"), 17);
 }
 
+// An absurd death is told as a sentence ending in a full stop, inside the closing quote where a line quotes.
+TEST(TextTables, AbsurdDeathsEndInAFullStop)
+{
+    for (const auto* table : {&World::DeathReasonsBadKarma, &World::DeathReasonsHighCraziness})
+        for (const std::string& row : *table)
+            EXPECT_TRUE(row.ends_with(".") || row.ends_with(".'")) << row;
+    EXPECT_EQ(std::ranges::count_if(World::DeathReasonsHighCraziness,
+                                    [](const std::string& row) { return row.ends_with(".'"); }),
+              2);
+}
+
 } // namespace
 } // namespace TOVRENNA_FILES::Scripts
