@@ -21,7 +21,8 @@
 namespace TOVRENNA_FILES::Scripts {
 namespace {
 
-// A price to the penny, with its currency: 3.2 reads "$3.20", 24 "$24".
+// A price to the penny, with its currency: 3.2 reads "$3.20", 24 "$24". The screen shows money as the office's price
+// tags do, not as a bare float, which would write an average cost of ten over three as "$3.3333333".
 std::string Pennies(float value)
 {
     return BusinessDataService::PriceMoney(BusinessProductService::Exact(value));
@@ -120,7 +121,8 @@ void BusinessProductMarkUpPopupView::MainBtnClicked()
                     Pennies(price - avgProductIngredientCost), MarkUpPercent(price, avgProductIngredientCost));
     std::string title = "New Price Mark Up Set";
     std::string text = markUp;
-    // The story keeps the popup's own words, but not the tutorial's note to the player.
+    // The story keeps the popup's own words, but not the tutorial's note to the player: in the life's story it would
+    // outlive the tutorial.
     std::string story = markUp;
     if (model.IsFirstTimeShown) {
         title = "New Product Launched";
