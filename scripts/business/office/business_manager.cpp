@@ -245,7 +245,9 @@ void BusinessManager::FirstEnable()
     DisplayTime(businessDayTimeRemaining());
 }
 
-// The first visit gives the product its order of kinds and the first level's work; every visit shows the panel.
+// The first visit gives the product its order of kinds and the first level's work; every visit shows the panel. The
+// order is made whenever the product has none, so that a first visit left before any save does not leave a company
+// without one for good.
 void BusinessManager::SetupSoftwareWork(engine::Canvas& hud)
 {
     if (!businessData->ProductData()->BusinessProductComponentsTree()) {
@@ -357,6 +359,8 @@ void BusinessManager::ShowBusinessEditBtnObj(bool isShown)
         hud->ToggleShowDesignButton(isShown);
 }
 
+// A start still waiting out its second and a half is dropped when the door is opened again or closed: two would
+// have begun two streams of customers, and one left over from before a closing let them into a closed shop.
 void BusinessManager::ActivateCustomersSpawner()
 {
     const auto building = BusinessDataService::GetCurrentAccessingBusiness_BuildingOfficeData();
