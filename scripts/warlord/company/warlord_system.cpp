@@ -388,6 +388,7 @@ void WarlordSystem::ProcessNukeTarget(const std::string& identity)
 {
     NukedTargetUID = identity;
     const auto company = PlayersCompany();
+    // An empty identity names no one: every UID contains it, and the first rival would be struck in its place.
     if (company && !identity.empty())
         if (const auto rival = PMCRivalCompanySystem(company).FindRival(identity)) {
             PMCRivalCompanySystem(company).EliminateRivalCompany(rival, "Nuked");
