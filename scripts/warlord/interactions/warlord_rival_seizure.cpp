@@ -41,14 +41,31 @@ std::map<Key, int> Plus(std::map<Key, int> table, std::initializer_list<std::pai
     return table;
 }
 
+// The rival whose UID holds the given one: an empty one names the first.
+Ref<PMCRivalCompany> FirstRivalHolding(const PrivateMilitaryCompany& company, const std::string& uid)
+{
+    return engine::FindFirst(company.RivalCompanies(),
+                             [&](const Ref<PMCRivalCompany>& one) { return engine::Contains(one->UID(), uid); });
+}
+
 int TotalSkillOf(const std::vector<Ref<PMCUnit>>& deployed)
 {
     int total = 0;
     for (const auto& unit : deployed)
-        if (unit->Personnel())
+        if (unit && RivalSeizure::IsPersonnel(*unit))
             total += unit->Personnel()->Skill();
     engine::Log("totalSkillLevel: " + std::to_string(total));
     return total;
+}
+
+// What was taken goes to the contract's end, where the rival answers for it; the life is saved.
+std::vector<Ref<PMCUnit>> HandOver(std::vector<Ref<PMCUnit>> acquired, const char* event)
+{
+    if (auto* processor = UniqueProfessionWarlordProcessorManager::Instance())
+        processor->SetUnitsAcquired(acquired);
+    CharacterService::SaveMainCharacterDataToFile();
+    AnalyticsWrapperService::LogAnalyticsEvent(event);
+    return acquired;
 }
 
 } // namespace
@@ -122,60 +139,78 @@ std::vector<Ref<PMCPersonnel>> RivalSeizure::WeightedPersonnelSelection(const st
                     maxCaptives);
 }
 
+bool RivalSeizure::IsPersonnel(const PMCUnit& unit)
+{
+    return static_cast<bool>(unit.Personnel());
+}
+
 std::vector<Ref<PMCUnit>> RivalSeizure::Attempt(const std::string& uid, const std::vector<Ref<PMCUnit>>& deployed,
                                                 int maximum) const
+{
+    return type == UniqueProfession_Warlord_Rival_AssetAcquisition ? AttemptStealEquipment(uid, deployed, maximum)
+                                                                   : AttemptCapturePersonnel(uid, deployed, maximum);
+}
+
+std::vector<Ref<PMCUnit>> RivalSeizure::AttemptStealEquipment(const std::string& uid,
+                                                              const std::vector<Ref<PMCUnit>>& deployedUnits,
+                                                              int maxItemsToSteal)
 {
     const auto company = WarlordSteps::Company();
     if (!company)
         return {};
-    const bool isAcquisition = type == UniqueProfession_Warlord_Rival_AssetAcquisition;
-    const int skill = isAcquisition ? TotalSkillOf(deployed) : 0;
-    const auto rival = engine::FindFirst(
-        company->RivalCompanies(), [&](const Ref<PMCRivalCompany>& one) { return engine::Contains(one->UID(), uid); });
+    const int skill = TotalSkillOf(deployedUnits);
+    const auto rival = FirstRivalHolding(*company, uid);
     if (!rival)
         return {};
-    std::vector<Ref<PMCUnit>> acquired;
-    if (isAcquisition) {
-        const auto taken = WeightedEquipmentSelection(rival->Equipments(), skill, maximum);
-        if (taken.empty()) {
-            SupportPopup::LoadAndShowSupportPopupInfo("Asset Acquisition Attempt Failed",
-                                                      "The rival PMC evaded your asset acquisition attempt!");
-            return {};
-        }
-        for (const auto& item : taken) {
-            item->SetObtainedType(WayObtainedType::AssetAcquired);
-            company->Equipments().push_back(item);
-            acquired.push_back(New<PMCUnit>(item));
-        }
-        for (const auto& item : taken)
-            engine::RemoveFirst(rival->Equipments(), item);
-        rival->Reputation()->DecreaseStrengthValue(SharedRandom().Next(1, 6));
-    } else {
-        const auto jail = WarlordSteps::FacilityOf(company->Base(), FacilityType::CaptiveJail);
-        if (!jail) {
-            SupportPopup::LoadAndShowSupportPopupInfo("Capture Failed",
-                                                      "You need a Captive Jail facility to detain hostages!");
-            return {};
-        }
-        const auto taken = WeightedPersonnelSelection(rival->Personnel(), TotalSkillOf(deployed), maximum);
-        if (taken.empty()) {
-            SupportPopup::LoadAndShowSupportPopupInfo("Capture Attempt Failed",
-                                                      "The rival PMC evaded your capture attempt!");
-            return {};
-        }
-        for (const auto& member : taken) {
-            engine::RemoveFirst(rival->Personnel(), member);
-            acquired.push_back(New<PMCUnit>(member));
-            member->SetCapturedData(true, rival->Name());
-        }
-        jail->AddToPersonnel(taken);
-        rival->Reputation()->DecreaseStrengthValue(SharedRandom().Next(1, 3));
+    const auto taken = WeightedEquipmentSelection(rival->Equipments(), skill, maxItemsToSteal);
+    if (taken.empty()) {
+        SupportPopup::LoadAndShowSupportPopupInfo("Asset Acquisition Attempt Failed",
+                                                  "The rival PMC evaded your asset acquisition attempt!");
+        return {};
     }
-    if (auto* processor = UniqueProfessionWarlordProcessorManager::Instance())
-        processor->SetUnitsAcquired(acquired);
-    CharacterService::SaveMainCharacterDataToFile();
-    AnalyticsWrapperService::LogAnalyticsEvent(isAcquisition ? "warlord_rival_asset_acquire" : "warlord_rival_capture");
-    return acquired;
+    std::vector<Ref<PMCUnit>> acquired;
+    for (const auto& item : taken) {
+        item->SetObtainedType(WayObtainedType::AssetAcquired);
+        company->Equipments().push_back(item);
+        acquired.push_back(New<PMCUnit>(item));
+    }
+    for (const auto& item : taken)
+        engine::RemoveFirst(rival->Equipments(), item);
+    rival->Reputation()->DecreaseStrengthValue(SharedRandom().Next(1, 6));
+    return HandOver(std::move(acquired), "warlord_rival_asset_acquire");
+}
+
+std::vector<Ref<PMCUnit>> RivalSeizure::AttemptCapturePersonnel(const std::string& uid,
+                                                                const std::vector<Ref<PMCUnit>>& deployedUnits,
+                                                                int maxCaptives)
+{
+    const auto company = WarlordSteps::Company();
+    if (!company)
+        return {};
+    const auto rival = FirstRivalHolding(*company, uid);
+    if (!rival)
+        return {};
+    const auto jail = WarlordSteps::FacilityOf(company->Base(), FacilityType::CaptiveJail);
+    if (!jail) {
+        SupportPopup::LoadAndShowSupportPopupInfo("Capture Failed",
+                                                  "You need a Captive Jail facility to detain hostages!");
+        return {};
+    }
+    const auto taken = WeightedPersonnelSelection(rival->Personnel(), TotalSkillOf(deployedUnits), maxCaptives);
+    if (taken.empty()) {
+        SupportPopup::LoadAndShowSupportPopupInfo("Capture Attempt Failed",
+                                                  "The rival PMC evaded your capture attempt!");
+        return {};
+    }
+    std::vector<Ref<PMCUnit>> acquired;
+    for (const auto& member : taken) {
+        engine::RemoveFirst(rival->Personnel(), member);
+        acquired.push_back(New<PMCUnit>(member));
+        member->SetCapturedData(true, rival->Name());
+    }
+    jail->AddToPersonnel(taken);
+    rival->Reputation()->DecreaseStrengthValue(SharedRandom().Next(1, 3));
+    return HandOver(std::move(acquired), "warlord_rival_capture");
 }
 
 } // namespace TOVRENNA_FILES::Scripts

@@ -23,6 +23,13 @@ struct RivalSeizure {
     // Takes at most that many from the first rival whose UID holds the given one; what was taken, as units.
     std::vector<Ref<PMCUnit>> Attempt(const std::string& uid, const std::vector<Ref<PMCUnit>>& deployed,
                                       int maximum) const;
+    static std::vector<Ref<PMCUnit>>
+    AttemptStealEquipment(const std::string& uid, const std::vector<Ref<PMCUnit>>& deployedUnits, int maxItemsToSteal);
+    static std::vector<Ref<PMCUnit>>
+    AttemptCapturePersonnel(const std::string& uid, const std::vector<Ref<PMCUnit>>& deployedUnits, int maxCaptives);
+
+    // Only members count towards a team's skill, not the vehicles deployed with them.
+    static bool IsPersonnel(const PMCUnit& unit);
 
     // The weights of the rarity table with the additions of the skill's bracket.
     static std::map<EquipmentType, int> AdjustWeightsBySkill(const std::map<EquipmentType, int>& table, int skill);

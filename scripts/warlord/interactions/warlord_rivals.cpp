@@ -133,6 +133,20 @@ private:
     std::string _uid;
 };
 
+// Each seizure keeps its own name.
+template <InteractionType Type>
+class InteractionWarlordRivalSeizure : public InteractionWarlordRivalOperation {
+public:
+    explicit InteractionWarlordRivalSeizure(std::string uid)
+        : InteractionWarlordRivalOperation(RivalSeizure::Of(Type), std::move(uid))
+    {}
+};
+
+using InteractionWarlordRivalAssetAcquisition =
+    InteractionWarlordRivalSeizure<UniqueProfession_Warlord_Rival_AssetAcquisition>;
+using InteractionWarlordRivalCaptureAndDetain =
+    InteractionWarlordRivalSeizure<UniqueProfession_Warlord_Rival_CaptureAndDetain>;
+
 class InteractionWarlordRivalBattleAttack : public BaseInteractionWithCharacter {
 public:
     explicit InteractionWarlordRivalBattleAttack(std::string uid) : _uid(std::move(uid)) {}
@@ -157,11 +171,8 @@ private:
 template <class Operation>
 InteractionRow Against(InteractionType type)
 {
-    return {type, [type](const InteractionRequest& request) {
-                if constexpr (std::is_same_v<Operation, InteractionWarlordRivalOperation>)
-                    New<Operation>(RivalSeizure::Of(type), request.id)->ExecuteInteractionWith(request.character);
-                else
-                    New<Operation>(request.id)->ExecuteInteractionWith(request.character);
+    return {type, [](const InteractionRequest& request) {
+                New<Operation>(request.id)->ExecuteInteractionWith(request.character);
             }};
 }
 
@@ -170,11 +181,11 @@ const InteractionRows rival(InteractionMenu::WarlordRival, {
     Against<InteractionWarlordRivalCollectIntelligence>(UniqueProfession_Warlord_Rival_CollectIntelligence),
     {UniqueProfession_Warlord_Rival_Sabotage, Sabotage},
     Against<InteractionWarlordRivalBattleAttack>(UniqueProfession_Warlord_Rival_BattleAttack),
-    Against<InteractionWarlordRivalOperation>(UniqueProfession_Warlord_Rival_AssetAcquisition),
-    Against<InteractionWarlordRivalOperation>(UniqueProfession_Warlord_Rival_CaptureAndDetain),
+    Against<InteractionWarlordRivalAssetAcquisition>(UniqueProfession_Warlord_Rival_AssetAcquisition),
+    Against<InteractionWarlordRivalCaptureAndDetain>(UniqueProfession_Warlord_Rival_CaptureAndDetain),
 });
 const InteractionRows operations(InteractionMenu::WarlordOperations, {
-    Against<InteractionWarlordRivalOperation>(UniqueProfession_Warlord_Rival_CaptureAndDetain),
+    Against<InteractionWarlordRivalCaptureAndDetain>(UniqueProfession_Warlord_Rival_CaptureAndDetain),
 });
 // clang-format on
 

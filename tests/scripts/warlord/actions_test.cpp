@@ -385,6 +385,33 @@ TEST_F(Actions, ARivalAheadSnatchesAnOfferAtTheOneInTwentyAndEveryoneLosesMorale
     EXPECT_FALSE(rival->Status() == RivalStatus::Eliminated);
 }
 
+// A stolen piece moves to the company as it is, marked as acquired; a rival's member goes to the jail, and without a
+// jail nobody is taken. Only members add to the team's skill.
+TEST_F(Actions, ASeizureMovesWhatItTakesFromTheRival)
+{
+    const auto company = ArrangeCompany({FacilityType::Armory});
+    const auto rival = ArrangeRival(*company, "Granite Lance", 40, 40);
+    rival->Equipments().clear();
+    const auto bomb = New<PMCEquipment>("Sunset", EquipmentType::NukeBomb);
+    rival->Equipments().push_back(bomb);
+    const int strength = rival->Reputation()->StrengthValue();
+    const auto vehicle = New<PMCUnit>(New<PMCEquipment>("Mule", EquipmentType::SUV));
+    EXPECT_FALSE(RivalSeizure::IsPersonnel(*vehicle));
+
+    const auto taken = RivalSeizure::AttemptStealEquipment(rival->UID(), {vehicle}, 1);
+    ASSERT_EQ(taken.size(), 1u);
+    EXPECT_EQ(taken.front()->Equipment(), bomb);
+    EXPECT_EQ(bomb->ObtainedType(), WayObtainedType::AssetAcquired);
+    EXPECT_THAT(company->Equipments(), testing::Contains(bomb));
+    EXPECT_TRUE(rival->Equipments().empty());
+    EXPECT_GE(strength - rival->Reputation()->StrengthValue(), 1);
+    EXPECT_LE(strength - rival->Reputation()->StrengthValue(), 5);
+
+    EXPECT_TRUE(RivalSeizure::AttemptCapturePersonnel(rival->UID(), {}, 1).empty());
+    Wait();
+    EXPECT_TRUE(Shows("You need a Captive Jail facility to detain hostages!"));
+}
+
 TEST(RivalSeizure, RarerPrizesGrowLikelierWithSkillAndTheDeadAreNeverTaken)
 {
     const auto weights = RivalSeizure::AdjustWeightsBySkill(RivalSeizure::EquipmentRarityWeights, 320);
