@@ -333,6 +333,8 @@ void InteractionActorExtra::ContinueInteraction(const ChosenOption& option)
         return;
     if (!PayForOption())
         return;
+    // A search that ends without an offer, and a denied offer, let the interaction's host go: it holds nothing that
+    // the next tap on a menu does not make anew.
     const auto noLuck = [] {
         SupportPopup::Create(PopupType::ActivityPopup, ExtraIcon, "No Luck",
                              "There're no extra role offerings at the moment.")
@@ -349,7 +351,8 @@ void InteractionActorExtra::ContinueInteraction(const ChosenOption& option)
             actingProject = project;
             break;
         }
-    // Without a fitting production the search ends as one that found nothing; the fee is gone either way.
+    // Without a fitting production the search ends as one that found nothing, so that the player who paid for it is
+    // told so instead of being left with no word at all; the fee is gone either way.
     if (!actingProject)
         return noLuck();
 
