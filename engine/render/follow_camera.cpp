@@ -8,7 +8,10 @@
 namespace engine {
 namespace {
 constexpr float PaceSmoothing = 0.1f;
-}
+// How fast the lead may grow, shrink or swing round, in metres a second: half a walker's pace, so that the view never
+// races over the ground much faster than the figure it follows when the figure sets off or turns back.
+constexpr float LeadChangePace = 2;
+} // namespace
 
 void FollowCamera::SnapToTarget()
 {
@@ -17,6 +20,7 @@ void FollowCamera::SnapToTarget()
     // A jump of the target is no pace to lead by.
     lastTargetPlace = target->Position();
     targetVelocity = Vec3(0);
+    lead = Vec3(0);
     paceOf = target.Get();
     Owner().SetPosition(RestingPlace() + tremor);
 }
@@ -44,6 +48,10 @@ void FollowCamera::LateUpdate()
     Vec3 position = Owner().Position() - tremor;
     if (target) {
         TrackPace(seconds);
+        const Vec3 change = WantedLead() - lead;
+        const float length = glm::length(change);
+        const float most = LeadChangePace * seconds;
+        lead += length > most ? change * (most / length) : change;
         position = glm::mix(RestingPlace(), position, damping > 0 ? std::exp(-seconds / damping) : 0.f);
     }
 
@@ -67,18 +75,23 @@ void FollowCamera::TrackPace(float seconds)
     paceOf = target.Get();
 }
 
-Vec3 FollowCamera::RestingPlace() const
+Vec3 FollowCamera::WantedLead() const
 {
-    Vec3 lead = lookAhead > 0 ? Vec3(targetVelocity.x, 0, targetVelocity.z) * lookAhead : Vec3(0);
+    Vec3 wanted = lookAhead > 0 ? Vec3(targetVelocity.x, 0, targetVelocity.z) * lookAhead : Vec3(0);
     if (sidewaysLead != 1) {
         const Vec3 right = Owner().Right();
         const Vec3 across = Vec3(right.x, 0, right.z);
         const float length = glm::length(across);
         if (length > 1e-4f) {
             const Vec3 side = across / length;
-            lead -= side * glm::dot(lead, side) * (1 - sidewaysLead);
+            wanted -= side * glm::dot(wanted, side) * (1 - sidewaysLead);
         }
     }
+    return wanted;
+}
+
+Vec3 FollowCamera::RestingPlace() const
+{
     return target->Position() + lead + offset - Owner().Forward() * distance;
 }
 

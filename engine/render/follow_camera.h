@@ -37,11 +37,13 @@ public:
 private:
     void LateUpdate() override;
     Vec3 RestingPlace() const;
+    Vec3 WantedLead() const;
     void TrackPace(float seconds);
 
     Vec3 tremor{0};
     Vec3 lastTargetPlace{0};
     Vec3 targetVelocity{0};
+    Vec3 lead{0};
     const Object* paceOf = nullptr;
     float shakeStrength = 0;
     float shakeDecay = 0;

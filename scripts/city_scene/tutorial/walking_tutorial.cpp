@@ -380,7 +380,7 @@ void CH_WalkingTutorial::KeepGuideInSight()
 }
 
 // A man runs slower than a child walks, and a child who holds a key down would leave him behind, out of the picture
-// with only his words at its edge: running after her, he goes a little faster than she walks.
+// with only his words at its edge: running after her, he goes half as fast again as she walks.
 void CH_WalkingTutorial::KeepPaceWithChild()
 {
     if (!_npc || !_playerCharacter || !_npc->GetCurrentState_Running())

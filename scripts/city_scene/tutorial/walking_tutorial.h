@@ -94,8 +94,8 @@ private:
     static bool IsWellInPicture(engine::Vec3 point, float margin = 0);
     // As a share of the picture.
     static constexpr float ComingBackMargin = 0.1f;
-    // The pace of a man's run, and how much faster than the child he goes when he runs after her.
-    static constexpr float GuideRunPace = 3.5f, GuidePaceOverChild = 1.5f;
+    // How much faster than the child he goes when he runs after her.
+    static constexpr float GuidePaceOverChild = 1.5f;
 
     Handle<engine::Component> _routineHost;
     std::vector<Ref<TovrennaCharacter>> _maleFamilyMembers;

@@ -4,6 +4,8 @@
 #include "engine/scene/world.h"
 #include "tests/support/engine_test.h"
 
+#include <algorithm>
+
 namespace engine {
 namespace {
 
@@ -61,6 +63,33 @@ TEST(FollowCamera, ComesToRestWhereItSaysItWillSettle)
     const Vec3 settled = *rig.SettledPlace();
     test::StepSeconds(3);
     EXPECT_NEAR(glm::distance(camera.Position(), settled), 0, 0.01f);
+    walker.Destroy();
+    camera.Destroy();
+    test::StepFrames();
+}
+
+// The view of a figure that sets off, or turns back, eases into its lead: it never races across the ground at much
+// more than the figure's own pace, which reads on a phone as the view swinging away under the player.
+TEST(FollowCamera, EasesIntoItsLeadWhenTheTargetSetsOffOrTurnsBack)
+{
+    Object& walker = Object::Create("Walker");
+    Object& camera = Object::Create("Camera");
+    auto& rig = camera.Add<FollowCamera>();
+    rig.target = walker;
+    rig.distance = 13;
+    rig.damping = 0.2f;
+    rig.lookAhead = 0.6f;
+    rig.SnapToTarget();
+    constexpr float Pace = 4, Frame = 1.f / 30;
+    float fastest = 0;
+    for (const float way : {1.f, -1.f})
+        for (int frame = 0; frame < 90; ++frame) {
+            const Vec3 before = camera.Position();
+            walker.SetPosition(walker.Position() + Vec3(0, 0, way * Pace * Frame));
+            test::StepSeconds(Frame);
+            fastest = std::max(fastest, glm::distance(before, camera.Position()) / Frame);
+        }
+    EXPECT_LT(fastest, 1.5f * Pace);
     walker.Destroy();
     camera.Destroy();
     test::StepFrames();
