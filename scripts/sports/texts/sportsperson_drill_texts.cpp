@@ -14,7 +14,7 @@ const engine::TextTable Drill::Titles = {
 const engine::TextTable Drill::Soccer::SoccerSkillBallHandlingTexts = {
     "$_You_I kept the ball glued to $_your_my boots through a tight slalom of cones.",
     "$_You_I juggled the ball two hundred times without letting it touch the grass.",
-    "The coach said 'That first touch is getting softer every week' as $_you_I trapped long balls dead.",
+    "The coach said ‘That first touch is getting softer every week’ as $_you_I trapped long balls dead.",
     "$_You_I worked the ball out of tight corners while two defenders pressed from behind.",
     "$_You_I practiced cushioning awkward bounces until every pass settled at $_your_my feet.",
     "$_You_I shielded the ball for whole minutes in the rondo and nobody could win it back.",
@@ -27,7 +27,7 @@ const engine::TextTable Drill::Soccer::SoccerSkillBallHandlingTexts = {
 const engine::TextTable Drill::Soccer::SoccerSkillShootingTexts = {
     "$_You_I struck volley after volley into the top corners of the training goal.",
     "$_You_I practiced low drilled shots across the keeper until they found the far post every time.",
-    "The keeping coach groaned 'Not again' as $_you_I curled another one past his fingertips.",
+    "The keeping coach groaned ‘Not again’ as $_you_I curled another one past his fingertips.",
     "$_You_I worked on shooting first time from cut-backs and scored from eight in a row.",
     "$_You_I spent the afternoon on placement over power and the accuracy chart climbed steadily.",
     "$_You_I hit the crossbar target three times in a row, a record at the training ground.",
@@ -40,7 +40,7 @@ const engine::TextTable Drill::Soccer::SoccerSkillShootingTexts = {
 const engine::TextTable Drill::Soccer::SoccerSkillPassingTexts = {
     "$_You_I zipped one-touch passes through a grid of cones without a single stray ball.",
     "$_You_I practiced switching play with long diagonals that landed right on a teammate's chest.",
-    "The coach said 'That's a pass that wins matches' after $_you_I threaded one between two defenders.",
+    "The coach said ‘That's a pass that wins matches’ after $_you_I threaded one between two defenders.",
     "$_You_I worked on disguising passes so the defenders leaned the wrong way every time.",
     "$_You_I completed ninety-four out of a hundred passes in the possession game.",
     "$_You_I learned to weight through balls so the runner never had to break stride.",
@@ -53,7 +53,7 @@ const engine::TextTable Drill::Soccer::SoccerSkillPassingTexts = {
 const engine::TextTable Drill::Soccer::SoccerSkillSpeedTexts = {
     "$_You_I blasted through thirty-metre sprints and set a new personal best on the timing gates.",
     "$_You_I practiced explosive first steps and left the defenders a yard behind.",
-    "The fitness coach said 'You're flying today' after $_your_my fastest run of the season.",
+    "The fitness coach said ‘You're flying today’ after $_your_my fastest run of the season.",
     "$_You_I worked on sprinting with the ball and barely lost any pace doing it.",
     "$_You_I ran hill repeats until $_your_my legs burned and then ran two more.",
     "$_You_I trained acceleration out of a backpedal and turned defence into attack in a flash.",
@@ -66,7 +66,7 @@ const engine::TextTable Drill::Soccer::SoccerSkillSpeedTexts = {
 const engine::TextTable Drill::Soccer::SoccerSkillStaminaTexts = {
     "$_You_I ran the bleep test further than anyone else in the squad.",
     "$_You_I kept pressing hard in the last ten minutes of a full-length practice match.",
-    "The coach said 'You could run all day' as $_you_I finished the interval session still sharp.",
+    "The coach said ‘You could run all day’ as $_you_I finished the interval session still sharp.",
     "$_You_I completed a long endurance run and recovered quicker than ever before.",
     "$_You_I practiced repeated sprints with short rests and held the same pace to the end.",
     "$_You_I trained in the heat of the afternoon and barely slowed down.",
@@ -79,7 +79,7 @@ const engine::TextTable Drill::Soccer::SoccerSkillStaminaTexts = {
 const engine::TextTable Drill::Soccer::SoccerSkillDefenseTexts = {
     "$_You_I timed $_your_my slide tackles perfectly and won every ball cleanly.",
     "$_You_I practiced jockeying attackers onto their weaker foot until they ran out of room.",
-    "The coach said 'Nobody gets past you today' after $_you_I shut down the first-team winger.",
+    "The coach said ‘Nobody gets past you today’ after $_you_I shut down the first-team winger.",
     "$_You_I worked on reading crosses and cleared every one from the danger zone.",
     "$_You_I drilled the offside trap with the back line until it snapped shut on cue.",
     "$_You_I won nine out of ten aerial duels in the defensive heading drill.",
@@ -92,7 +92,7 @@ const engine::TextTable Drill::Soccer::SoccerSkillDefenseTexts = {
 const engine::TextTable Drill::Soccer::SoccerSkillLeadershipTexts = {
     "$_You_I led the warm-up and the whole squad matched $_your_my energy.",
     "$_You_I organised the team's shape during the practice match and the mistakes dried up.",
-    "The coach said 'They listen to you' after $_you_I rallied the side when it went a goal down.",
+    "The coach said ‘They listen to you’ after $_you_I rallied the side when it went a goal down.",
     "$_You_I talked the younger players through the pressing triggers until they clicked.",
     "$_You_I took charge of the set-piece routines and every runner knew his job.",
     "$_You_I kept everyone calm in the penalty shoot-out drill and set the tone by scoring first.",
@@ -105,7 +105,7 @@ const engine::TextTable Drill::Soccer::SoccerSkillLeadershipTexts = {
 const engine::TextTable Drill::Soccer::SoccerSkillTricksTexts = {
     "$_You_I pulled off a perfect rainbow flick over a bewildered defender.",
     "$_You_I practiced step-overs at full speed until the defenders bit every time.",
-    "The coach laughed 'Save some of that for the match' after $_your_my elastico beat two players.",
+    "The coach laughed ‘Save some of that for the match’ after $_your_my elastico beat two players.",
     "$_You_I mastered a drag-back and turn that left the marker facing the wrong way.",
     "$_You_I landed a rabona cross right onto the striker's head in the crossing drill.",
     "$_You_I learned a roulette spin that kept the ball safe under heavy pressure.",
@@ -118,7 +118,7 @@ const engine::TextTable Drill::Soccer::SoccerSkillTricksTexts = {
 const engine::TextTable Drill::Soccer::SoccerSkillTeamworkTexts = {
     "$_You_I combined with the midfield in quick triangles that sliced through the defence.",
     "$_You_I tracked back to cover a teammate's run and the coach clapped from the touchline.",
-    "The coach said 'That's how a team plays' after $_your_my unselfish pass set up an easy goal.",
+    "The coach said ‘That's how a team plays’ after $_your_my unselfish pass set up an easy goal.",
     "$_You_I practiced overlapping runs with the full-back until the timing was perfect.",
     "$_You_I communicated constantly in the rondo and the team kept the ball for ages.",
     "$_You_I pressed in sync with the front line and won the ball back high up the pitch.",
@@ -131,7 +131,7 @@ const engine::TextTable Drill::Soccer::SoccerSkillTeamworkTexts = {
 const engine::TextTable Drill::Football::FootballSkillStrengthTexts = {
     "$_You_I set a new personal best on the bench press in the weight room.",
     "$_You_I drove the blocking sled the length of the field without stopping.",
-    "The strength coach said 'You moved the whole line' after $_your_my final rep on the sled.",
+    "The strength coach said ‘You moved the whole line’ after $_your_my final rep on the sled.",
     "$_You_I powered through squats with heavier plates than ever before.",
     "$_You_I won every rep in the one-on-one push drill against the linemen.",
     "$_You_I practiced breaking tackles and kept $_your_my legs churning through contact.",
@@ -144,7 +144,7 @@ const engine::TextTable Drill::Football::FootballSkillStrengthTexts = {
 const engine::TextTable Drill::Football::FootballSkillThrowingAccuracyTexts = {
     "$_You_I hit the moving target net on eighteen of twenty throws.",
     "$_You_I practiced the back-shoulder throw until it landed where only the receiver could reach it.",
-    "The quarterback coach said 'Right on the numbers' after $_your_my deep ball dropped into the bucket.",
+    "The quarterback coach said ‘Right on the numbers’ after $_your_my deep ball dropped into the bucket.",
     "$_You_I worked on footwork in the pocket and $_your_my throws got tighter with every rep.",
     "$_You_I threaded passes between two defenders in the seven-on-seven drill.",
     "$_You_I practiced throwing on the run to both sides and kept the spiral tight.",
@@ -157,7 +157,7 @@ const engine::TextTable Drill::Football::FootballSkillThrowingAccuracyTexts = {
 const engine::TextTable Drill::Football::FootballSkillCatchingTexts = {
     "$_You_I caught every pass from the jugs machine, even the ones fired at full speed.",
     "$_You_I practiced one-handed grabs and pulled in a spectacular one on the sideline.",
-    "The receivers coach said 'Soft hands' after $_you_I snatched a pass out of the air over a defender.",
+    "The receivers coach said ‘Soft hands’ after $_you_I snatched a pass out of the air over a defender.",
     "$_You_I worked on catching in traffic and held on through every hit.",
     "$_You_I tracked deep balls over $_your_my shoulder and brought them all in.",
     "$_You_I tapped both feet in bounds on every sideline catch in the drill.",
@@ -170,7 +170,7 @@ const engine::TextTable Drill::Football::FootballSkillCatchingTexts = {
 const engine::TextTable Drill::Football::FootballSkillSpeedTexts = {
     "$_You_I ran the fastest forty-yard dash of the practice week.",
     "$_You_I exploded out of $_your_my stance and beat the defender off the line every time.",
-    "The speed coach said 'That's elite burst' as $_you_I flew through the finish cones.",
+    "The speed coach said ‘That's elite burst’ as $_you_I flew through the finish cones.",
     "$_You_I practiced sharp cuts at full speed without losing a step.",
     "$_You_I raced the cornerbacks in the open-field drill and pulled away from them.",
     "$_You_I did parachute sprints until $_your_my legs felt like springs.",
@@ -183,7 +183,7 @@ const engine::TextTable Drill::Football::FootballSkillSpeedTexts = {
 const engine::TextTable Drill::Football::FootballSkillTacticsTexts = {
     "$_You_I studied film of the next opponent and spotted a weakness in their coverage.",
     "$_You_I learned the new playbook pages and called every play without a mistake.",
-    "The coordinator said 'You see the field like a coach' after $_you_I read the blitz early.",
+    "The coordinator said ‘You see the field like a coach’ after $_you_I read the blitz early.",
     "$_You_I practiced audibles at the line and changed the play at the perfect moment.",
     "$_You_I drew up a trick play on the whiteboard that the coaches put into the plan.",
     "$_You_I recognised every defensive front in the walkthrough.",
@@ -196,7 +196,7 @@ const engine::TextTable Drill::Football::FootballSkillTacticsTexts = {
 const engine::TextTable Drill::Football::FootballSkillDefenseTexts = {
     "$_You_I made textbook tackles, wrapping up and driving through the ball carrier.",
     "$_You_I read the quarterback's eyes and jumped a route for an interception.",
-    "The defensive coach said 'That's how you close' after $_you_I broke up a pass at the last instant.",
+    "The defensive coach said ‘That's how you close’ after $_you_I broke up a pass at the last instant.",
     "$_You_I shed blocks in the run-defence drill and filled the gap every time.",
     "$_You_I practiced pass rush moves and got to the quarterback dummy in record time.",
     "$_You_I stayed in the receiver's hip pocket through every route in man coverage.",
@@ -209,7 +209,7 @@ const engine::TextTable Drill::Football::FootballSkillDefenseTexts = {
 const engine::TextTable Drill::Football::FootballSkillTeamCoordinationTexts = {
     "$_You_I worked through the snap counts with the line until everyone moved as one.",
     "$_You_I practiced the no-huddle offence and the unit ran play after play without confusion.",
-    "The head coach said 'That looked like a team' after a flawless scrimmage drive.",
+    "The head coach said ‘That looked like a team’ after a flawless scrimmage drive.",
     "$_You_I synchronised $_your_my blocking with the running back and the holes opened wide.",
     "$_You_I ran option plays with perfect timing between the quarterback and the pitch man.",
     "$_You_I helped organise the special teams units and the coverage stayed in its lanes.",
@@ -222,7 +222,7 @@ const engine::TextTable Drill::Football::FootballSkillTeamCoordinationTexts = {
 const engine::TextTable Drill::Basketball::BasketballSkillDribblingTexts = {
     "$_You_I dribbled two balls at once through the cone course without losing either.",
     "$_You_I practiced a crossover so quick that the defender stumbled trying to follow it.",
-    "The coach said 'Handles like that get you anywhere' as $_you_I split a double team.",
+    "The coach said ‘Handles like that get you anywhere’ as $_you_I split a double team.",
     "$_You_I worked on keeping the dribble low and protected against heavy pressure.",
     "$_You_I mastered a hesitation move that froze the defender for a full second.",
     "$_You_I dribbled the length of the court with $_your_my weaker hand only.",
@@ -235,7 +235,7 @@ const engine::TextTable Drill::Basketball::BasketballSkillDribblingTexts = {
 const engine::TextTable Drill::Basketball::BasketballSkillShootingAccuracyTexts = {
     "$_You_I sank forty-two of fifty three-pointers from around the arc.",
     "$_You_I practiced free throws until $_you_I made twenty-five in a row.",
-    "The shooting coach said 'Pure' after $_your_my jumper swished through without touching the rim.",
+    "The shooting coach said ‘Pure’ after $_your_my jumper swished through without touching the rim.",
     "$_You_I worked on shooting off screens and kept the same smooth release every time.",
     "$_You_I drilled mid-range pull-ups and made them from every spot on the floor.",
     "$_You_I practiced step-back jumpers and hit them with a hand in $_your_my face.",
@@ -248,7 +248,7 @@ const engine::TextTable Drill::Basketball::BasketballSkillShootingAccuracyTexts 
 const engine::TextTable Drill::Basketball::BasketballSkillPassingTexts = {
     "$_You_I threw no-look passes that landed right in the cutter's hands.",
     "$_You_I practiced outlet passes and started fast breaks before the defence could turn.",
-    "The coach said 'You make everyone better' after $_your_my bounce pass set up an easy dunk.",
+    "The coach said ‘You make everyone better’ after $_your_my bounce pass set up an easy dunk.",
     "$_You_I worked on pocket passes out of the pick and roll until the timing was perfect.",
     "$_You_I whipped skip passes across the court to open shooters in the corner.",
     "$_You_I practiced lobs to the rim and the big men finished every one.",
@@ -261,7 +261,7 @@ const engine::TextTable Drill::Basketball::BasketballSkillPassingTexts = {
 const engine::TextTable Drill::Basketball::BasketballSkillDefenseTexts = {
     "$_You_I stayed in front of the quickest guard on the team for a whole possession drill.",
     "$_You_I practiced closeouts and contested every shot without fouling.",
-    "The coach said 'That's lockdown defence' after $_you_I forced a shot-clock violation.",
+    "The coach said ‘That's lockdown defence’ after $_you_I forced a shot-clock violation.",
     "$_You_I slid $_your_my feet through the defensive shell drill until $_your_my thighs burned.",
     "$_You_I jumped passing lanes and came up with three steals in the scrimmage.",
     "$_You_I worked on fighting over screens and never lost $_your_my man.",
@@ -274,7 +274,7 @@ const engine::TextTable Drill::Basketball::BasketballSkillDefenseTexts = {
 const engine::TextTable Drill::Basketball::BasketballSkillSpeedAndAgilityTexts = {
     "$_You_I flew through the ladder drills with the quickest feet on the team.",
     "$_You_I practiced lateral shuffles and cut $_your_my time in the lane agility test.",
-    "The trainer said 'You're a blur out there' after $_your_my fastest baseline-to-baseline sprint.",
+    "The trainer said ‘You're a blur out there’ after $_your_my fastest baseline-to-baseline sprint.",
     "$_You_I worked on changing direction at full speed without losing balance.",
     "$_You_I beat everyone down the court on the fast-break drill.",
     "$_You_I trained with resistance bands and felt lighter once they came off.",
@@ -287,7 +287,7 @@ const engine::TextTable Drill::Basketball::BasketballSkillSpeedAndAgilityTexts =
 const engine::TextTable Drill::Basketball::BasketballSkillVerticalLeapTexts = {
     "$_You_I touched a new mark on the backboard in the vertical jump test.",
     "$_You_I practiced box jumps onto the tallest platform in the gym.",
-    "The trainer said 'You just found two more inches' after $_your_my best leap of the year.",
+    "The trainer said ‘You just found two more inches’ after $_your_my best leap of the year.",
     "$_You_I worked on explosive take-offs and grabbed rebounds above the rim.",
     "$_You_I threw down a dunk in practice that had the whole team shouting.",
     "$_You_I did depth jumps until $_your_my calves burned and $_your_my spring felt stronger.",
@@ -300,7 +300,7 @@ const engine::TextTable Drill::Basketball::BasketballSkillVerticalLeapTexts = {
 const engine::TextTable Drill::Basketball::BasketballSkillCourtVisionTexts = {
     "$_You_I read the defence before the ball arrived and always knew the next pass.",
     "$_You_I practiced scanning the floor while dribbling and spotted every open teammate.",
-    "The coach said 'You saw that before anyone else did' after $_your_my pass beat a rotation.",
+    "The coach said ‘You saw that before anyone else did’ after $_your_my pass beat a rotation.",
     "$_You_I studied spacing on film and started finding gaps nobody else noticed.",
     "$_You_I ran the offence in the scrimmage and every possession ended in a good shot.",
     "$_You_I anticipated the help defender and kicked the ball out to the open shooter.",
@@ -313,7 +313,7 @@ const engine::TextTable Drill::Basketball::BasketballSkillCourtVisionTexts = {
 const engine::TextTable Drill::Baseball::BaseballSkillBattingPowerTexts = {
     "$_You_I focused on core strength and crushed batting practice.",
     "$_You_I launched pitch after pitch over the left-field wall.",
-    "The hitting coach said 'That ball is still travelling' after $_your_my longest drive of the day.",
+    "The hitting coach said ‘That ball is still travelling’ after $_your_my longest drive of the day.",
     "$_You_I worked on hip rotation and the exit speed on the tracker jumped.",
     "$_You_I practiced with a weighted bat and the regular one felt like a feather afterwards.",
     "$_You_I drove line drives into the gap that rolled all the way to the fence.",
@@ -326,7 +326,7 @@ const engine::TextTable Drill::Baseball::BaseballSkillBattingPowerTexts = {
 const engine::TextTable Drill::Baseball::BaseballSkillBattingAccuracyTexts = {
     "$_You_I sprayed line drives to every part of the field on command.",
     "$_You_I practiced laying off pitches outside the zone and drew walk after walk.",
-    "The hitting coach said 'Great eye' after $_you_I fouled off six tough pitches in a row.",
+    "The hitting coach said ‘Great eye’ after $_you_I fouled off six tough pitches in a row.",
     "$_You_I worked on hitting to the opposite field and found holes in the shift.",
     "$_You_I made contact on every pitch from the machine set at top speed.",
     "$_You_I practiced bunting and dropped the ball dead on the chalk line.",
@@ -339,7 +339,7 @@ const engine::TextTable Drill::Baseball::BaseballSkillBattingAccuracyTexts = {
 const engine::TextTable Drill::Baseball::BaseballSkillPitchControlTexts = {
     "$_You_I painted the corners of the strike zone on twelve straight pitches.",
     "$_You_I practiced a changeup that dove under the bat at the last moment.",
-    "The pitching coach said 'Command like that wins games' after $_your_my bullpen session.",
+    "The pitching coach said ‘Command like that wins games’ after $_your_my bullpen session.",
     "$_You_I worked on repeating $_your_my delivery and the walks disappeared.",
     "$_You_I threw a curveball that dropped off the table in the simulated game.",
     "$_You_I practiced pitching from the stretch and kept the runners close.",
@@ -352,7 +352,7 @@ const engine::TextTable Drill::Baseball::BaseballSkillPitchControlTexts = {
 const engine::TextTable Drill::Baseball::BaseballSkillFieldingTexts = {
     "$_You_I fielded a hundred ground balls without a single error.",
     "$_You_I practiced diving stops and turned them into outs at first base.",
-    "The infield coach said 'Vacuum cleaner' after $_you_I scooped up a wicked short hop.",
+    "The infield coach said ‘Vacuum cleaner’ after $_you_I scooped up a wicked short hop.",
     "$_You_I worked on double plays and turned them in a flash.",
     "$_You_I tracked fly balls in the sun and caught every one.",
     "$_You_I charged slow rollers and made the barehanded play cleanly.",
@@ -365,7 +365,7 @@ const engine::TextTable Drill::Baseball::BaseballSkillFieldingTexts = {
 const engine::TextTable Drill::Baseball::BaseballSkillThrowingTexts = {
     "$_You_I threw strikes to home plate from deep in the outfield.",
     "$_You_I practiced long toss and stretched $_your_my arm further than ever.",
-    "The coach said 'That's a cannon' after $_your_my throw beat the runner by two steps.",
+    "The coach said ‘That's a cannon’ after $_your_my throw beat the runner by two steps.",
     "$_You_I worked on quick transfers and released the ball in a blink.",
     "$_You_I hit the cut-off man on every throw in the relay drill.",
     "$_You_I practiced throwing from awkward angles and kept the ball on target.",
@@ -378,7 +378,7 @@ const engine::TextTable Drill::Baseball::BaseballSkillThrowingTexts = {
 const engine::TextTable Drill::Baseball::BaseballSkillSpeedTexts = {
     "$_You_I ran from home to first faster than anyone on the team.",
     "$_You_I practiced leads and jumps and stole second base easily in the drill.",
-    "The base coach said 'Nobody can throw you out' after $_your_my fastest steal of the season.",
+    "The base coach said ‘Nobody can throw you out’ after $_your_my fastest steal of the season.",
     "$_You_I worked on rounding the bases tightly and took the extra base every time.",
     "$_You_I raced the team's quickest outfielder and won by a stride.",
     "$_You_I practiced sliding cleanly under the tag at full speed.",
@@ -391,7 +391,7 @@ const engine::TextTable Drill::Baseball::BaseballSkillSpeedTexts = {
 const engine::TextTable Drill::Baseball::BaseballSkillFocusTexts = {
     "$_You_I stayed locked in through a long practice game and never lost concentration.",
     "$_You_I practiced breathing routines in the batter's box and felt calm with two strikes.",
-    "The coach said 'Ice in your veins' after $_you_I delivered in the pressure drill.",
+    "The coach said ‘Ice in your veins’ after $_you_I delivered in the pressure drill.",
     "$_You_I worked with the team's mental coach on shutting out the noise of the crowd.",
     "$_You_I kept track of every count and situation without a single mental mistake.",
     "$_You_I practiced visualising each pitch before it came and reacted faster.",
@@ -404,7 +404,7 @@ const engine::TextTable Drill::Baseball::BaseballSkillFocusTexts = {
 const engine::TextTable Drill::Hockey::HockeySkillStickHandlingTexts = {
     "$_You_I weaved the puck through a maze of pylons at full speed.",
     "$_You_I practiced toe drags that pulled the puck around the defender's stick.",
-    "The coach said 'The puck's on a string' as $_you_I danced through two defenders.",
+    "The coach said ‘The puck's on a string’ as $_you_I danced through two defenders.",
     "$_You_I worked on handling bouncing pucks and settled every one.",
     "$_You_I kept possession along the boards while two checkers leaned on $_you_me.",
     "$_You_I practiced quick hands in tight spaces and never lost the puck.",
@@ -417,7 +417,7 @@ const engine::TextTable Drill::Hockey::HockeySkillStickHandlingTexts = {
 const engine::TextTable Drill::Hockey::HockeySkillShootingTexts = {
     "$_You_I snapped wrist shots into the top corners of the net.",
     "$_You_I practiced one-timers from the point and the radar gun showed a new best.",
-    "The goalie coach winced 'I didn't even see that one' after $_your_my slapshot.",
+    "The goalie coach winced ‘I didn't even see that one’ after $_your_my slapshot.",
     "$_You_I worked on quick releases and beat the goalie before he set.",
     "$_You_I hit the crossbar target five times in a row.",
     "$_You_I practiced backhand shots and roofed them over the goalie's shoulder.",
@@ -430,7 +430,7 @@ const engine::TextTable Drill::Hockey::HockeySkillShootingTexts = {
 const engine::TextTable Drill::Hockey::HockeySkillCheckingTexts = {
     "$_You_I delivered clean hits along the boards and separated the puck from the carrier.",
     "$_You_I practiced angling opponents into the corner and pinned them there.",
-    "The coach said 'You're hard to play against' after $_you_I won every board battle.",
+    "The coach said ‘You're hard to play against’ after $_you_I won every board battle.",
     "$_You_I worked on keeping $_your_my balance through contact.",
     "$_You_I laid a textbook shoulder check in the scrimmage that changed possession.",
     "$_You_I stick-checked the puck away from the best forward on the team.",
@@ -443,7 +443,7 @@ const engine::TextTable Drill::Hockey::HockeySkillCheckingTexts = {
 const engine::TextTable Drill::Hockey::HockeySkillSkatingSpeedTexts = {
     "$_You_I flew around the rink and set a new best on the timed lap.",
     "$_You_I practiced explosive crossovers and gained speed through every turn.",
-    "The skating coach said 'You're the fastest on the ice' after $_your_my sprint.",
+    "The skating coach said ‘You're the fastest on the ice’ after $_your_my sprint.",
     "$_You_I worked on quick starts and stops until the ice sprayed behind $_you_me.",
     "$_You_I won every race to the loose puck in the chase drill.",
     "$_You_I practiced backward skating and kept up with the fastest forwards.",
@@ -456,7 +456,7 @@ const engine::TextTable Drill::Hockey::HockeySkillSkatingSpeedTexts = {
 const engine::TextTable Drill::Hockey::HockeySkillDefenseTexts = {
     "$_You_I kept the attacker to the outside and gave him nothing in front of the net.",
     "$_You_I practiced gap control and closed on the puck carrier at just the right moment.",
-    "The coach said 'Smart defending' after $_you_I broke up a two-on-one.",
+    "The coach said ‘Smart defending’ after $_you_I broke up a two-on-one.",
     "$_You_I blocked shots from the point without hesitation.",
     "$_You_I worked on breakout passes and moved the puck out of the zone cleanly.",
     "$_You_I read the play and intercepted a cross-ice pass.",
@@ -469,7 +469,7 @@ const engine::TextTable Drill::Hockey::HockeySkillDefenseTexts = {
 const engine::TextTable Drill::Hockey::HockeySkillPassingTexts = {
     "$_You_I tape-to-tape passed the puck across the ice without a wobble.",
     "$_You_I practiced saucer passes over sticks and they landed flat every time.",
-    "The coach said 'That's a perfect feed' after $_your_my pass set up an easy tap-in.",
+    "The coach said ‘That's a perfect feed’ after $_your_my pass set up an easy tap-in.",
     "$_You_I worked on passing on the backhand and hit every target.",
     "$_You_I threaded stretch passes through the neutral zone to spring breakaways.",
     "$_You_I made quick give-and-goes with the winger that opened the defence.",
@@ -482,7 +482,7 @@ const engine::TextTable Drill::Hockey::HockeySkillPassingTexts = {
 const engine::TextTable Drill::Hockey::HockeySkillStaminaTexts = {
     "$_You_I finished the long skating session still pushing hard.",
     "$_You_I practiced double shifts and held $_your_my pace through both.",
-    "The trainer said 'Your lungs are made of steel' after the endurance drill.",
+    "The trainer said ‘Your lungs are made of steel’ after the endurance drill.",
     "$_You_I worked through an intense bike session off the ice and felt fresh afterwards.",
     "$_You_I kept $_your_my legs under $_you_me through the third period of the scrimmage.",
     "$_You_I practiced recovery breathing and got $_your_my heart rate down quickly between shifts.",
