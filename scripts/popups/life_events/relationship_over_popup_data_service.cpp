@@ -152,6 +152,7 @@ void RelationshipOverPopupDataService::LoadPopupData_DivorcePartner(const Person
                      .icon = HeartbreakIcon},
          .question = "Your {relation}, {name} wants to divorce with you.",
          .accept = {"Divorce", "Me and my partner, {name} have divorced.", {-28, 0, 0, 2}},
+         // The two pleading lines say "wanted to divorce me", where they had the slip "wanted to divorce with me".
          .plead =
              {"Ask {him} to stay",
               "My {relation}, {name} wanted to divorce me, but I asked {him} to stay. {He} gave me the last chance.",
@@ -179,6 +180,7 @@ void RelationshipOverPopupDataService::LoadPopupData_FriendshipOver(const Person
                      .icon = "176-waving-hand"},
          .question = "Your friend, {name} doesn't want to be friends with you any longer.",
          .accept = {"Unfriend", "We are not friends anymore with {name}.", {-28, 0, 0, 2}},
+         // The two pleading lines say "to change {his} mind", where they had the slip "to change mind".
          .plead =
              {"Ask to change {his} mind",
               "My friend, {name} wanted to unfriend me, but I asked {him} to change {his} mind. {He} agreed to continue being friends with me.",
