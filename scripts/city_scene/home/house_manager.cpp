@@ -246,12 +246,22 @@ bool EntitySpawner::HasRoom() const
     return make && made < maxCount;
 }
 
+// Whatever the entity was made with, it is watched once, by this spawner.
 Object* EntitySpawner::SpawnEntity()
 {
     Object* entity = make(Owner(), made++);
-    if (entity)
-        spawned.emplace_back(entity);
+    if (!entity)
+        return nullptr;
+    spawned.emplace_back(entity);
+    auto* watch = entity->Get<SpawnedEntity>();
+    (watch ? *watch : entity->Add<SpawnedEntity>()).spawner = *this;
     return entity;
+}
+
+void SpawnedEntity::OnDisable()
+{
+    if (spawner)
+        spawner->EntityDisabled(Owner());
 }
 
 void EntitySpawner::PlaceAtSpawnPosition(Object& entity)

@@ -75,6 +75,7 @@ protected:
     void EntityDisabled(engine::Object& entity);
 
 private:
+    friend class SpawnedEntity;
     Routine KeepSpawning();
 
     Make make;
@@ -82,6 +83,15 @@ private:
     int made = 0;
     std::vector<Handle<engine::Object>> spawnPositions;
     std::vector<Handle<engine::Object>> spawned;
+};
+
+// On each entity a spawner has made: tells the spawner when the entity is switched off.
+class SpawnedEntity : public engine::Component {
+public:
+    Handle<EntitySpawner> spawner;
+
+private:
+    void OnDisable() override;
 };
 
 // The spawner of the household: a member may come in seated at the table instead of standing.

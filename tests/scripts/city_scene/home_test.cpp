@@ -299,6 +299,25 @@ TEST_F(Home, TheHouseholdIsAtHomeSomeSeated)
     EXPECT_EQ(World::FindAll<CharacterNameDisplayer>().size(), expected);
 }
 
+// A member switched off is struck from its spawner's list; the others stay on it.
+TEST_F(Home, AMemberSwitchedOffLeavesItsSpawnersList)
+{
+    EnterHome(8);
+    test::StepSeconds(2);
+    HouseSpawner* spawner = nullptr;
+    for (HouseSpawner* each : World::FindAll<HouseSpawner>())
+        if (!each->Spawned().empty())
+            spawner = each;
+    ASSERT_NE(spawner, nullptr);
+    const size_t count = spawner->Spawned().size();
+    Object* member = spawner->Spawned().front().Get();
+    ASSERT_NE(member, nullptr);
+    member->SetActive(false);
+    test::StepFrames();
+    EXPECT_EQ(spawner->Spawned().size(), count - 1);
+    EXPECT_TRUE(std::ranges::none_of(spawner->Spawned(), [&](const auto& each) { return each.Get() == member; }));
+}
+
 // Until it is time to stand, a seated member who is knocked out of the seat sits down again within a second.
 TEST_F(Home, ASeatedMemberKeepsToTheSeatUntilItIsTimeToStand)
 {
