@@ -432,7 +432,9 @@ void ShootingAIScript::DropTarget()
     currentShootingTarget = {};
 }
 
-// Those in front come first, the nearer before the farther, except that "ShootingAI" shooters come last.
+// Those in front come first, the nearer before the farther, except that "ShootingAI" shooters come last. Our physics
+// hands the overlaps back in no order of its own, so that order is set here first, and the stable sort by name keeps
+// it: with an arbitrary order the first candidate would as often be one behind the player, and the aim would drop.
 void ShootingAIScript::FindTarget()
 {
     const bool isMain = SceneHelperService::IfSceneIsMain();
@@ -547,6 +549,8 @@ void ShootingAIScript::SetNewPoliceShooterAIsTarget(Object& target, bool) const
 {
     auto* agent = Owner().Get<CombatAgent>();
     const auto* officer = Owner().Get<PoliceOfficer>();
+    // Refused during anyone's arrest, not only this officer's: the others would otherwise open fire on the player
+    // who stands out of the car waiting to answer the warning.
     if (!agent || agent->isDead || !Owner().IsActiveInScene() || (officer && PoliceOfficer::IsAnyArrestUnderWay()))
         return;
     // An officer who cannot find the walkable ground would stand and shoot from wherever the car left them.
