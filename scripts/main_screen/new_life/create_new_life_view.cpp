@@ -53,7 +53,7 @@ const engine::AudioClip WelcomeMusic("Audio/NewLife/start_game_music", WelcomeTu
 
 void CreateNewLifeController::SetupControllerAndSpawnView() const
 {
-    UIViewService::SpawnUIView<CreateNewLifeView>(ViewPrefabPath, false);
+    UIViewService::SpawnUIView<CreateNewLifeView>(Model.ViewPrefabPath, false);
 }
 
 // The custom-life form shares from here, where there is no main screen to show the picture.

@@ -4,10 +4,16 @@
 
 namespace TOVRENNA_FILES::Scripts {
 
+struct CreateNewLifeModel {
+    static constexpr const char* ViewPrefabPath = "Prefabs/UI/UIViewPrefabs/CreateNewLifeView";
+};
+
 class CreateNewLifeController {
 public:
-    static constexpr const char* ViewPrefabPath = "Prefabs/UI/UIViewPrefabs/CreateNewLifeView";
+    explicit CreateNewLifeController(CreateNewLifeModel model = {}) : Model(model) {}
     void SetupControllerAndSpawnView() const;
+
+    CreateNewLifeModel Model;
 };
 
 // Where every life is made: after a welcome at the first launch, and at once when it was asked for from a menu.
