@@ -77,6 +77,7 @@ void CreateNewLifeView::Start()
     }
 }
 
+// The start and custom-life buttons share one row, which fades in once the welcome is written.
 void CreateNewLifeView::SetupView()
 {
     Find("Buttons").SetVisible(false);
@@ -117,6 +118,7 @@ void CreateNewLifeView::StartLife()
     Globals().IS_COMING_FROM_GAME_START_NEW_LIFE = false;
     TextWriter::RemoveWriter_Static(Find("Message"));
     Find("Message").SetText("Creating new life...");
+    // The kit's button answers the press itself; the buttons go at once, so that none can be pressed twice.
     Find("Buttons").SetVisible(false);
 
     const NewLifeRequest request = LifeDataService::PendingRequest();
@@ -148,6 +150,8 @@ void ReopenNewLifeMenuAfterLookEditor()
 }
 
 // The first life is made on the newest version, so the notice of what an update brought has nothing to tell it.
+// The update key goes with the first life as well: without it, the next start would find a life but no key and tell
+// every new player that their save is of an older version, and send them to start again.
 void MarkFirstLaunchDone()
 {
     using namespace SharedConstants::SavedKeyString;
