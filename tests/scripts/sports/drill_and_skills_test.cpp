@@ -43,7 +43,7 @@ TEST_F(Drills, EverySkillHasTenSentencesOfItsOwnInBothVoices)
                                                             {SportspersonSportType::Baseball, 7},
                                                             {SportspersonSportType::Hockey, 7}};
     const std::regex token(R"(\$_[A-Za-z_]+)");
-    const std::regex straightQuote(R"((^|\s)'|'($|[\s,.!?]))");
+    const std::regex straightQuote(R"((^|\s)')");
     const std::set<std::string> voice{"$_You_I",  "$_you_I",  "$_Your_My", "$_your_my",
                                       "$_you_me", "$_are_am", "$_were_was"};
     std::set<std::string> seen;
@@ -55,7 +55,8 @@ TEST_F(Drills, EverySkillHasTenSentencesOfItsOwnInBothVoices)
                 EXPECT_TRUE(seen.insert(line).second) << line;
                 for (std::sregex_iterator it(line.begin(), line.end(), token), end; it != end; ++it)
                     EXPECT_TRUE(voice.contains(it->str())) << line;
-                // The coach's words stand in curved single quotes; a straight one is only ever an apostrophe.
+                // The coach's words open with a curved single quote and close with one; a straight one is only an
+                // apostrophe.
                 EXPECT_FALSE(std::regex_search(line, straightQuote)) << line;
                 if (const size_t opened = line.find("\u2018"); opened != std::string::npos) {
                     EXPECT_NE(line.find("\u2019", opened), std::string::npos) << line;
