@@ -221,9 +221,14 @@ std::string BusinessDataService::Money(const engine::Decimal& amount)
 
 std::string BusinessDataService::PriceMoney(const engine::Decimal& amount)
 {
-    const double pennies = amount.Round(2).ToDouble();
+    return (amount.Round(2).ToDouble() < 0 ? "-" : "") + Currency() + PriceAmount(amount);
+}
+
+std::string BusinessDataService::PriceAmount(const engine::Decimal& amount)
+{
+    const double pennies = std::abs(amount.Round(2).ToDouble());
     const bool isWhole = pennies == std::round(pennies);
-    return (pennies < 0 ? "-" : "") + Currency() + engine::FormatGrouped(std::abs(pennies), isWhole ? 0 : 2);
+    return engine::FormatGrouped(pennies, isWhole ? 0 : 2);
 }
 
 std::vector<std::string> BusinessEquipmentService::LoadEquipmentTypesPerBusinessType(BusinessType businessType)

@@ -72,6 +72,8 @@ public:
     // A price or a product's takings to the penny, as a price tag shows them: 0.9 reads "£0.90" beside "£0.91", and a
     // whole amount such as 14.0 reads "£14".
     static std::string PriceMoney(const engine::Decimal& amount);
+    // The same without the currency sign, for a line that puts its own sign in front: "0.90", "14".
+    static std::string PriceAmount(const engine::Decimal& amount);
 };
 
 // The equipment that suits each kind of business.

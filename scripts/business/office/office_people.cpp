@@ -1234,7 +1234,7 @@ void RetailShopCustomer::Sell(float completionDelay)
     const float amount = _productPriceOnDisplay * static_cast<float>(_purchaseProductCount);
     if (auto* items = Owner().Get<ToggleItemsOnCustomer>()) {
         items->ShowItem(CustomerHandItem::MoneyPlus,
-                        fmt::format("{} ({})", BusinessDataService::PriceMoney(BusinessProductService::Exact(amount)),
+                        fmt::format("{} ({})", BusinessDataService::PriceAmount(BusinessProductService::Exact(amount)),
                                     _purchaseProductCount));
         if (items->productWantCustomer)
             items->productWantCustomer->HideProductWant();

@@ -16,6 +16,7 @@
 #include "tests/scripts/business/office/office_fixture.h"
 
 #include <fmt/format.h>
+#include <regex>
 
 namespace TOVRENNA_FILES::Scripts {
 namespace {
@@ -187,9 +188,9 @@ TEST_F(SalesDay, APaymentsTakingsRiseOverTheCustomerAndTheirPopIsUsedAgain)
     }
     ASSERT_GE(payments, 3u) << "customers came and paid";
     EXPECT_LT(made.size(), payments) << "a risen pop serves a later payment";
-    // The office's HUD shows the takings too.
+    // The office's HUD shows the takings too, under one currency sign: "+$3.50 (1)".
     const std::string hud = BusinessStatsPanel::Instance()->MoneyText();
-    EXPECT_TRUE(hud.starts_with("+$") && hud.ends_with(")")) << hud;
+    EXPECT_TRUE(std::regex_match(hud, std::regex(R"(\+\$[0-9][0-9,]*(\.[0-9]{2})? \([1-9][0-9]*\))"))) << hud;
 }
 
 // The takings over the customer show a second after the payment, when the office's HUD shows them too.
