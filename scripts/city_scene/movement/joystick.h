@@ -17,7 +17,9 @@ public:
 
     JoystickTovrenna(engine::Widget pad, engine::Widget knob) : pad(pad), knob(knob) {}
 
-    // How far, in points, the knob may leave its rest on each axis.
+    // How far, in points, the knob may leave its rest on each axis. Screens are laid out in points, where 100 pixels
+    // of a phone's screen come to some 35 to 50; the stick's template anchors it at the lower left, where a shift of
+    // the drawn stick by pixels would place it differently on every screen.
     int MovementRange = 50;
     AxisOption axesToUse = AxisOption::Both;
     std::string horizontalAxisName = "Horizontal";

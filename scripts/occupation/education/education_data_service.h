@@ -28,7 +28,9 @@ public:
     // Queues the popup of the school that starts at this age, or at 18 the choice of what comes after.
     static void CheckAgeForEducationPopups(const Ref<MainCharacter>& character);
 
-    // How many years the player spends at a school stage: from its start to the start of the next.
+    // How many years the player spends at a school stage: from its start to the start of the next. A school's
+    // popup names these years, not a fixed six for secondary school and three for high school, which the game's own
+    // ages would belie: the next school starts after five years and college is chosen after two.
     static int YearsOfSchoolStage(EducationType stage);
 
     // The yearly questions about the player's college.

@@ -201,6 +201,8 @@ std::vector<View::Panel> View::OfferedPanels() const
     return offered;
 }
 
+// The panels are tabs, so the save button stays on each, the face's included; and a finger has no hover, so a
+// palette shows the colour it picks on the figure itself rather than in a preview under the cursor.
 void View::ShowPanel(Panel chosen)
 {
     panel = chosen;
@@ -363,6 +365,9 @@ void View::SaveToFile()
          }});
 }
 
+// A look edited for a person, the player's own included, is theirs: saving the player's own look under the next
+// life's name, and marking a look chosen for the next life after any full edit, would leave the edited face
+// unchanged and slip a stale or missing look into the next new life.
 void View::Save() const
 {
     // Opened on someone of the life, the main character from Power Mode included, the editor saves that person's look.
