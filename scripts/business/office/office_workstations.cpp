@@ -40,6 +40,9 @@ int OfficeWorkStations::ParseWorkStationNumber(const std::string& name)
     return -1;
 }
 
+// The pick list hands back the row that was picked, so the one person picked is seated, never a namesake with the
+// same job beside them at the same desk. A taken desk opens its software's development only in a software company;
+// elsewhere there is none to show, and the desk says who works at it.
 void OfficeWorkStations::InteractWithWorkStation(const std::string& name)
 {
     const auto business = BusinessDataService::GetCurrentAccessingBusinessData();
