@@ -216,28 +216,25 @@ void InteractionMusicianSoloArtist::CompleteAndResultInteraction()
         ProbabilityAndRandomizerService::GetRandomChanceBoolOutOf100TargetHigh(career.MusicBuzzOfMusician()) ||
         (Player()->CharacterFameData() && Player()->CharacterFameData()->IsFamous() && SharedRandom().Next(0, 2) == 1);
 
+    // The heading and the line are drawn first, then the changes of mood and character.
     const MusicianOutcomeTexts& texts = AuditionTexts();
-    std::string title, raw;
-    StatChanges changes = passed ? ChangeStats(Player(), {{Happiness, 10, 24},
-                                                          {Courage, 1, 2},
-                                                          {Craziness, 1, 2},
-                                                          {Discipline, 1, 2},
-                                                          {Willpower, 0, 1},
-                                                          {Professionalism, 0, 1}})
-                                 : ChangeStats(Player(), {{Happiness, -10, -14},
-                                                          {Courage, 1, 2},
-                                                          {Discipline, 1, 2},
-                                                          {Willpower, 0, 1},
-                                                          {Professionalism, 0, -1}});
-    if (passed) {
-        title = SharedRandom().Pick(texts.TitlesSuccess);
-        raw = "$_You_I went to a music audition. $_You_I got the offer. " + SharedRandom().Pick(texts.TextsSuccess);
-        AnalyticsWrapperService::LogAnalyticsEvent("musician_audition_solo_true");
-    } else {
-        title = SharedRandom().Pick(texts.TitlesFail);
-        raw = "$_You_I went to a music audition. $_You_I didn't get the offer. " + SharedRandom().Pick(texts.TextsFail);
-        AnalyticsWrapperService::LogAnalyticsEvent("musician_audition_solo_false");
-    }
+    const std::string title = SharedRandom().Pick(passed ? texts.TitlesSuccess : texts.TitlesFail);
+    const std::string raw =
+        passed
+            ? "$_You_I went to a music audition. $_You_I got the offer. " + SharedRandom().Pick(texts.TextsSuccess)
+            : "$_You_I went to a music audition. $_You_I didn't get the offer. " + SharedRandom().Pick(texts.TextsFail);
+    const StatChanges changes = passed ? ChangeStats(Player(), {{Happiness, 10, 24},
+                                                                {Courage, 1, 2},
+                                                                {Craziness, 1, 2},
+                                                                {Discipline, 1, 2},
+                                                                {Willpower, 0, 1},
+                                                                {Professionalism, 0, 1}})
+                                       : ChangeStats(Player(), {{Happiness, -10, -14},
+                                                                {Courage, 1, 2},
+                                                                {Discipline, 1, 2},
+                                                                {Willpower, 0, 1},
+                                                                {Professionalism, 0, -1}});
+    AnalyticsWrapperService::LogAnalyticsEvent(passed ? "musician_audition_solo_true" : "musician_audition_solo_false");
     Action offer;
     if (passed)
         offer = [role = careerTypeString, label = recordLabel, genreText = genreTypeString] {

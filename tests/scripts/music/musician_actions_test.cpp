@@ -22,6 +22,7 @@
 #include "scripts/popups/main_popup/main_popup_view.h"
 #include "scripts/popups/model/action_studio_model.h"
 #include "scripts/popups/model/popups.h"
+#include "scripts/popups/queues_dispatcher.h"
 #include "scripts/progression/skills_data.h"
 #include "tests/scripts/popups/popup_test.h"
 
@@ -348,6 +349,44 @@ TEST_F(MusicianActions, AFamousMusiciansOfferNamesThemAndAGenre)
     ASSERT_TRUE(test::TapText("Accept"));
     EXPECT_TRUE(player->CharacterStorylineLogsData().empty() ||
                 player->CharacterStorylineLogsData().back()->Logs().empty());
+}
+
+TEST_F(MusicianActions, AnAuditionDrawsItsHeadingAndLineBeforeTheMood)
+{
+    struct Case {
+        double vocal;
+        int testsDrawn;
+        bool isPassed;
+    };
+    // A full voice passes on the first test; no voice, no buzz and no fame fails both tests.
+    for (const Case& audition : {Case{100, 1, true}, Case{0, 2, false}}) {
+        player->CharacterSkillsData()->SetVocal(audition.vocal);
+        player->CharacterStatsData()->Set(CharacterStatsDataType::Happiness, 50);
+        const auto interaction = New<InteractionMusicianSoloArtist>();
+        interaction->ProcessResult("Singer", "Lunar Note Records", "Rock");
+        QueuesDispatcher::ClearMainPopupQueue();
+
+        engine::Random replay = SharedRandom();
+        for (int test = 0; test < audition.testsDrawn; ++test)
+            replay.Next(0, 100);
+        const MusicianOutcomeTexts& texts = AuditionTexts();
+        const std::string title = replay.Pick(audition.isPassed ? texts.TitlesSuccess : texts.TitlesFail);
+        const std::string line = replay.Pick(audition.isPassed ? texts.TextsSuccess : texts.TextsFail);
+        interaction->CompleteAndResultInteraction();
+
+        ASSERT_FALSE(QueuesDispatcher::GetSupportPopupQueue().empty());
+        const Ref<BasePopup> result = QueuesDispatcher::GetSupportPopupQueue().back();
+        EXPECT_EQ(result->MainTitle(), title);
+        EXPECT_TRUE(
+            engine::Contains(result->MainText(), TovrennaUtilities::ConvertRawTextForStorylineOrPopup(false, line)))
+            << result->MainText();
+        const int happiness = player->CharacterStatsData()->Happiness();
+        if (audition.isPassed)
+            EXPECT_TRUE(happiness >= 60 && happiness <= 74) << happiness;
+        else
+            EXPECT_TRUE(happiness >= 36 && happiness <= 40) << happiness;
+        QueuesDispatcher::ClearMainPopupQueue();
+    }
 }
 
 } // namespace
