@@ -143,7 +143,7 @@ TEST(Details, WhatIsInAnotherCityKeepsOnlyTheActionsThatWorkFromAfar)
     std::vector<std::string> lines;
     engine::SetLogSink([&](std::string_view line) { lines.emplace_back(line); });
     EXPECT_THAT(BrightActions(DescribeCar({})), ElementsAre("Change Ownership", "Sell"));
-    EXPECT_TRUE(lines.empty()) << "a car found by its place in the list logs no whereabouts";
+    EXPECT_THAT(lines, ElementsAre("assetUID: ")) << "a car found by its place in the list logs no whereabouts";
     DescribeCar({.DetailsActionsViewType = DetailsViewType::AssetsCar, .UIDInUse = car->UID()});
     engine::SetLogSink([](std::string_view) {});
     EXPECT_THAT(lines, testing::IsSupersetOf(std::vector<std::string>{"Location of car: Lyon, France",
@@ -151,6 +151,35 @@ TEST(Details, WhatIsInAnotherCityKeepsOnlyTheActionsThatWorkFromAfar)
     car->SetLocation("");
     EXPECT_THAT(BrightActions(DescribeCar({})), ElementsAre("Drive Car", "Repair", "Change Ownership", "Sell"));
     EXPECT_EQ(car->Location(), PlayerLocation());
+}
+
+TEST(Details, ACarSaysWhereItIsParked)
+{
+    GivenLife(30);
+    const auto car = ArrangeCar("Pip");
+    car->SetLocation(PlayerLocation());
+    const std::string where = " (" + PlayerLocation() + ")";
+    const struct {
+        int house;
+        bool isByUid;
+        std::string text;
+    } cases[] = {
+        {0, true, "Parked at street parking" + where},
+        {3, true, "Parked at house #3" + where},
+        // Found by its place in the list, a car is told to be at home, wherever it is parked.
+        {3, false, "Parked at home" + where},
+        {0, false, "Parked at home" + where},
+    };
+    for (const auto& [house, isByUid, text] : cases) {
+        car->SetParkedAtHouseNumber(house);
+        std::vector<std::string> lines;
+        engine::SetLogSink([&](std::string_view line) { lines.emplace_back(line); });
+        const auto sheet =
+            DescribeCar({.DetailsActionsViewType = DetailsViewType::AssetsCar, .UIDInUse = isByUid ? car->UID() : ""});
+        engine::SetLogSink([](std::string_view) {});
+        EXPECT_EQ(Line(sheet, "Location:"), text);
+        EXPECT_EQ(std::ranges::count(lines, "assetUID: " + (isByUid ? car->UID() : "")), 1) << text;
+    }
 }
 
 TEST(Details, APetElsewhereHasEveryActionGreyedAndItsPlaceLogged)

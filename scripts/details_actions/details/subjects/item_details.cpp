@@ -4,6 +4,7 @@ namespace TOVRENNA_FILES::Scripts {
 
 std::optional<DetailsSheet> DescribeItem(const DynamicDetailsActionsModel& model)
 {
+    LogAssetUid(model);
     const Ref<InventoryData> inventory = CurrentLife()->CharacterInventoryData();
     const Ref<InventoryItemData> item = inventory ? FindAsset(inventory->InventoryItemsData(), model) : nullptr;
     if (!item)

@@ -17,6 +17,11 @@ std::function<bool(InteractionType)> GrayWhenElsewhere(const std::string& locati
     return [kept = std::move(kept)](InteractionType type) { return !engine::Has(kept, type); };
 }
 
+void LogAssetUid(const DynamicDetailsActionsModel& model)
+{
+    engine::Log("assetUID: " + model.UIDInUse);
+}
+
 void LogWhereabouts(std::string_view kind, const std::string& location)
 {
     engine::Log(fmt::format("Location of {}: {}", kind, location));

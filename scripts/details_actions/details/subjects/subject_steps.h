@@ -32,6 +32,8 @@ inline std::vector<DetailsRing> EffortRings(double efficiency, double workload)
     return {{"Efficiency", efficiency}, {"Workload", workload, true}};
 }
 
+// An asset is found by its whole UID: a part of one would as well name another whose UID holds it. Without a UID, it
+// is the one at the given place of its list.
 template <class Asset>
 Ref<Asset> FindAsset(const std::vector<Ref<Asset>>& owned, const DynamicDetailsActionsModel& model)
 {
@@ -39,6 +41,9 @@ Ref<Asset> FindAsset(const std::vector<Ref<Asset>>& owned, const DynamicDetailsA
         return engine::FindFirst(owned, [&](const Ref<Asset>& asset) { return asset->UID() == model.UIDInUse; });
     return model.AssetIndex >= 0 && model.AssetIndex < engine::Count(owned) ? owned[model.AssetIndex] : nullptr;
 }
+
+// Writes "assetUID: " and the UID that the screen was opened with.
+void LogAssetUid(const DynamicDetailsActionsModel& model);
 
 // Writes where the thing and the player are, as "Location of car: ..." and "Location of Player: ...".
 void LogWhereabouts(std::string_view kind, const std::string& location);

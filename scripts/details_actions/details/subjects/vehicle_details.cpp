@@ -7,7 +7,8 @@ namespace {
 using Menus = InteractionsStructureDataService;
 
 // From another city a vehicle can only be sold or given away.
-// A car reopened by its place in the list, without its UID, writes no whereabouts.
+// A car reopened by its place in the list, without its UID, writes no whereabouts. It still takes the player's place
+// when it has none: a car without a place would stand in no city, and every action of it would stay greyed.
 template <class Vehicle>
 DetailsSheet DescribeVehicle(Vehicle& vehicle, std::string_view kind, std::string type, DetailsLine speed,
                              InteractionType sale, bool isKnownByUid = true)
@@ -33,9 +34,12 @@ std::string TypeOf(const TransportAsset& craft)
     return fmt::format("{} ({})", craft.Title(), craft.CategoryItem());
 }
 
-std::string ParkingOf(const VehicleCar& car)
+// A car found by its place in the list, without its UID, is said to be at home.
+std::string ParkingOf(const VehicleCar& car, bool isKnownByUid)
 {
     const int house = car.ParkedAtHouseNumber();
+    if (!isKnownByUid)
+        return "Parked at home (" + car.Location() + ")";
     return fmt::format("Parked at {} ({})", house < 1 ? "street parking" : fmt::format("house #{}", house),
                        car.Location());
 }
@@ -44,6 +48,7 @@ std::string ParkingOf(const VehicleCar& car)
 
 std::optional<DetailsSheet> DescribeCar(const DynamicDetailsActionsModel& model)
 {
+    LogAssetUid(model);
     const Ref<VehicleCar> car = FindAsset(CurrentLife()->CharacterPropertyData()->CarsDataList(), model);
     if (!car)
         return std::nullopt;
@@ -53,7 +58,7 @@ std::optional<DetailsSheet> DescribeCar(const DynamicDetailsActionsModel& model)
                                          InteractionType::VehicleAsset_SellCar, !model.UIDInUse.empty());
     sheet.mainTitle = "My Car";
     sheet.title = car->Title();
-    sheet.lines.back().value = ParkingOf(*car);
+    sheet.lines.back().value = ParkingOf(*car, !model.UIDInUse.empty());
     sheet.actions = Menus::GetInteractions_VehicleCar();
     sheet.execute = WhileOwned(car, &PropertyData::CarsDataList, InteractionsService::ExecuteInteractionActivity_Car);
     return sheet;
@@ -61,6 +66,7 @@ std::optional<DetailsSheet> DescribeCar(const DynamicDetailsActionsModel& model)
 
 std::optional<DetailsSheet> DescribeBoat(const DynamicDetailsActionsModel& model)
 {
+    LogAssetUid(model);
     const Ref<Boat> boat = FindAsset(CurrentLife()->CharacterPropertyData()->BoatsDataList(), model);
     if (!boat)
         return std::nullopt;
@@ -78,6 +84,7 @@ std::optional<DetailsSheet> DescribeBoat(const DynamicDetailsActionsModel& model
 
 std::optional<DetailsSheet> DescribeAircraft(const DynamicDetailsActionsModel& model)
 {
+    LogAssetUid(model);
     const Ref<Aircraft> aircraft = FindAsset(CurrentLife()->CharacterPropertyData()->AircraftsDataList(), model);
     if (!aircraft)
         return std::nullopt;
