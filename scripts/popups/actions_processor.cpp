@@ -144,7 +144,7 @@ void AskParentsForTuition(const MainPopup&)
     const bool isAgreed = DoParentsPayTuition();
     const char* verdict = isAgreed ? "agreed" : "refused";
     // Title, text and story line all follow the parents' one answer, whichever button asked, so they never disagree.
-
+    // One "Ok" closes it: a popup without a button could not be closed, and the degree would never start.
     PopupAnswer answer{.label = "Ok",
                        .consequence = fmt::format("My {} {} to pay for my student tuition.", parents, verdict),
                        .stats = {1, 0, 0, 0}};
