@@ -10,7 +10,8 @@ using ItemEntries = InteractionsConstantDataItem;
 using PropertyEntries = InteractionsConstantDataProperty;
 using VehicleEntries = InteractionsConstantDataVehicle;
 
-// A car is driven from where it is parked: the garage of its house, or the street when it has no place in one.
+// A car is driven from where it is parked: the garage of its house, or the street when it has no place in one. The
+// drive heads the car's own menu, since no other menu offers it.
 MenuEntries InteractionsStructureDataService::GetInteractions_VehicleCar()
 {
     const auto& drive = VehicleEntries::InteractionDriveCar;
