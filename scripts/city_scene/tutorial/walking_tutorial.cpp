@@ -37,8 +37,10 @@ namespace {
 using engine::Object;
 using engine::Vec3;
 
-// From the player's spot south of the fountain, round the park's west side and back.
-const std::vector<Vec3> WalkingTutorialWaypoints = {{0, 0, -5.5f}, {-7, 0, 0}, {-16, 0, 0}, {-8, 0, -12}};
+// From the player's spot south of the fountain, round the park's west side and back: the first straight up the
+// picture from where the child stands, and each far enough inside the park that a child who walks on past it is still
+// on the lawn, short of the road and its cars.
+const std::vector<Vec3> WalkingTutorialWaypoints = {{2, 0, -5.5f}, {-7, 0, -3}, {-12, 0, 0}, {-8, 0, -12}};
 
 Ref<MainPopup> TutorialPopup(std::string title, std::string text, std::string question, std::string consequence,
                              Action onOk)
@@ -327,7 +329,10 @@ void CH_WalkingTutorial::KeepGuideInSight()
     // waits there; while she walks on he keeps coming, for a man who stopped at the edge of a picture moving past him
     // would be out of it a moment later. The picture is only a few metres wide at the child: he comes to within a step
     // or so. Once on his way he comes some way past its edge, where a step of the child's would put him out again.
-    if (gap > 1.5f && ((_isGuideComingBack && isChildWalking) ||
+    // A child who walks away from him, as one does who walks on past a ring when the next lies behind her, takes the
+    // picture with her: he comes after her, for waiting there he would soon be out of it.
+    const bool isChildWalkingAway = isChildWalking && glm::dot(pace, child - guide) > 0;
+    if (gap > 1.5f && ((isChildWalking && (_isGuideComingBack || isChildWalkingAway)) ||
                        !IsWellInPicture(_npc->Owner().Position(), _isGuideComingBack ? ComingBackMargin : 0))) {
         // He heads for a spot some way along the child's way, or beside her once she stands, and is told again only
         // once he has come to a halt or she has turned, started or stopped: a new order sets him off from a standstill,

@@ -23,6 +23,8 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
+#include <functional>
+
 namespace TOVRENNA_FILES::Scripts {
 namespace {
 
@@ -287,10 +289,99 @@ TEST(WalkingTutorial, TheGuideWaitsInSightForAChildWhoFallsBehind)
     const engine::Vec3 waited = guide.Position();
     test::StepSeconds(1);
     EXPECT_LT(glm::distance(waited, guide.Position()), 0.3f) << "he waits where he stopped";
+    // He walks on towards the ring, to stop again a little short of it: a step or two on, wherever the ring lies.
+    const engine::Vec3 ring = World::Find<CityTutorialWaypointsController>()->GetWaypoint()->Owner().Position();
+    const auto toRing = [&] {
+        return glm::distance(guide.Position() * engine::Vec3(1, 0, 1), ring * engine::Vec3(1, 0, 1));
+    };
+    const float waitedFromRing = toRing();
     SceneCharacter::SpawnCharacterAtPosition(guide.Position() + engine::Vec3(0.8f, 0, 0), player);
     test::StepSeconds(1.5f);
     EXPECT_FALSE(tutorial.IsGuideWaiting());
-    EXPECT_GT(glm::distance(waited, guide.Position()), 1) << "he walks on with the child beside him";
+    EXPECT_GT(glm::distance(waited, guide.Position()), 0.6f) << "he walks on with the child beside him";
+    EXPECT_LT(toRing(), waitedFromRing - 0.6f) << "he walks on towards the ring";
+}
+
+// A child who holds Up where the walk starts walks into the first ring, and one who keeps a finger on the ground
+// towards the lit ring reaches each in turn, with nothing of the park in the way. Walking on a few steps past any ring
+// she is still in the park, clear of the road round it and its cars.
+TEST(WalkingTutorial, AHeldWayReachesEveryRingAndWalkingOnPastOneKeepsTheChildOffTheRoad)
+{
+    // The park's block ends at the kerb of the road round it, this far from the fountain each way.
+    constexpr float Kerb = 20, Clearance = 1.5f, WalkedOn = 4;
+    GivenLife(7);
+    EnterTheTown();
+    test::StepSeconds(3.5f);
+    ASSERT_TRUE(test::TapText("Ok"));
+    test::StepSeconds(0.3f);
+    Object& player = World::Find<PlayerCharacter>()->Owner();
+    auto& rings = *World::Find<CityTutorialWaypointsController>();
+    const auto* camera = World::FindByTag("MainCamera")->Get<engine::Camera>();
+    const auto where = [&] { return fmt::format("({:.1f}, {:.1f})", player.Position().x, player.Position().z); };
+    // Walks on the way it goes now for that many metres over the ground, and says where it left the park.
+    const auto walkOn = [&](const std::function<void(bool)>& hold) -> std::string {
+        hold(true);
+        float walked = 0;
+        engine::Vec3 last = player.Position();
+        std::string left;
+        for (int step = 0; step < 60 && walked < WalkedOn && left.empty(); ++step) {
+            test::StepSeconds(0.05f);
+            walked += glm::distance(last * engine::Vec3(1, 0, 1), player.Position() * engine::Vec3(1, 0, 1));
+            last = player.Position();
+            if (std::abs(last.x) > Kerb - Clearance || std::abs(last.z) > Kerb - Clearance)
+                left = where();
+        }
+        hold(false);
+        test::StepSeconds(0.5f);
+        return left;
+    };
+
+    const auto up = [](bool down) { engine::Inspector::PressKey("W", down); };
+    up(true);
+    for (int step = 0; step < 40 && !rings.wayPoints[0]->HasReachedWaypoint; ++step)
+        test::StepSeconds(0.1f);
+    up(false);
+    ASSERT_TRUE(rings.wayPoints[0]->HasReachedWaypoint) << "Up held from the start ends at " << where();
+    EXPECT_EQ(walkOn(up), "") << "walking on past the first ring";
+
+    for (size_t index = 1; index < rings.wayPoints.size(); ++index) {
+        const Object& from = rings.wayPoints[index - 1]->Owner();
+        SceneCharacter::SpawnCharacterAtPosition(from.Position(), player);
+        test::StepSeconds(0.5f);
+        const CityTutorialWaypoint& ring = *rings.wayPoints[index];
+        // The finger rests on the ground a little way from the child towards the ring, and follows the ring as the
+        // view moves; walking on, it stays where it was last put.
+        const engine::ScreenRect picture = camera->PictureRect();
+        const float aspect = picture.width / picture.height;
+        const auto finger = [&]() -> std::optional<engine::Vec2> {
+            const auto child = camera->WorldToPicture(player.Position(), aspect);
+            const auto goal = camera->WorldToPicture(ring.Owner().Position(), aspect);
+            if (!child || !goal)
+                return std::nullopt;
+            const engine::Vec2 at(picture.x + child->x * picture.width, picture.y + child->y * picture.height);
+            const engine::Vec2 way((goal->x - child->x) * picture.width, (goal->y - child->y) * picture.height);
+            return at + glm::normalize(way) * std::min(glm::length(way), picture.width / 3);
+        };
+        engine::Vec2 pushed = finger().value_or(picture.Center());
+        const auto hold = [&](bool down) {
+            if (down)
+                engine::Inspector::PressAt(pushed);
+            else
+                engine::Inspector::ReleaseAt(pushed);
+        };
+        hold(true);
+        for (int step = 0; step < 120 && !ring.HasReachedWaypoint; ++step) {
+            const auto now = finger();
+            ASSERT_TRUE(now) << "the ring is behind the view";
+            pushed = *now;
+            engine::Inspector::MoveTo(pushed);
+            test::StepSeconds(0.1f);
+        }
+        hold(false);
+        ASSERT_TRUE(ring.HasReachedWaypoint)
+            << "ring " << index + 1 << " is not reached: the child stopped at " << where();
+        EXPECT_EQ(walkOn(hold), "") << "walking on past ring " << index + 1;
+    }
 }
 
 TEST(WalkingTutorial, ARingReachedOutOfOrderLightsTheOneAfterItAndTheLastLightsNothing)
