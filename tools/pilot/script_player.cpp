@@ -95,6 +95,7 @@ void ScriptPlayer::Run(const std::string& verb, const Line& line)
         {"drive-into", [&] { DriveInto(line); }},
         {"walk-to", [&] { WalkTo(line); }},
         {"wait-for-object", [&] { WaitForObject(line); }},
+        {"wait-in-picture", [&] { WaitInPicture(line); }},
         {"pinch", [&] { Gesture(line, true); }},
         {"twist", [&] { Gesture(line, false); }},
         {"tap-object", [&] { TapObject(line); }},
@@ -371,6 +372,21 @@ void ScriptPlayer::WalkTo(const Line& line)
     }
     Require(isReached(), "it never came in reach");
     cockpit.Pause();
+}
+
+// wait-in-picture NAME SECONDS: the player stands and watches until a thing of the town is in the picture, even where
+// another figure stands in front of it, as a guide just behind the child does.
+void ScriptPlayer::WaitInPicture(const Line& line)
+{
+    const Words words(line.words);
+    const auto isInPicture = [&] {
+        const auto target = Cockpit::FindWorldTarget(words.Text(0));
+        return target && target->reach != WorldTarget::Reach::OutOfView;
+    };
+    for (float waited = 0; !isInPicture(); waited += 0.1f) {
+        Require(waited < Fraction(words.Text(1)), "it never came into the picture");
+        cockpit.Wait(0.1f);
+    }
 }
 
 // wait-for-object NAME SECONDS: the player stands and watches until a thing of the town, such as a car coming down the

@@ -55,6 +55,7 @@ private:
     void Shot(const Line& line);
     void WalkTo(const Line& line);
     void WaitForObject(const Line& line);
+    void WaitInPicture(const Line& line);
     void Gesture(const Line& line, bool isPinch);
     void Wheel(const Line& line);
     void RightDrag(const Line& line);
