@@ -9,6 +9,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/prefab.h"
 #include "engine/scene/world.h"
+#include "engine/ui/shown_while_active.h"
 #include "scripts/character/avatar/face_booth.h"
 #include "scripts/city/happenings/city_happening_manager.h"
 #include "scripts/city/vehicles/car_garage_home.h"
@@ -70,6 +71,15 @@ Object& Holder(std::string name, Object& parent, bool isActive = true)
     Object& holder = Object::Create(std::move(name), &parent);
     holder.SetActive(isActive);
     return holder;
+}
+
+// One of the held items' icons on the HUD's player card, shown while its object is switched on; off until the hands
+// are set up.
+Handle<Object> HeldItemIndicator(HUDScript& hud, const char* name)
+{
+    Object& indicator = Holder(name, hud.Owner(), false);
+    indicator.Add<engine::ShownWhileActive>(hud.Find(name));
+    return indicator;
 }
 
 // The traffic is the catalogue's own cars, any of which the player may take, with a police car and a taxi among them.
@@ -183,7 +193,11 @@ void BuildCityScene()
     player.Owner().Add<Mover>();
     RagdollOnOff::Equip(player.Owner());
     player.Owner().Add<ShootingAIScript>();
-    player.Owner().Add<EquippedItemInHandManager>();
+    auto& hands = player.Owner().Add<EquippedItemInHandManager>();
+    hands.itemHand = HeldItemIndicator(hud, "ItemHand");
+    hands.itemPistol = HeldItemIndicator(hud, "ItemPistol");
+    hands.itemAk47 = HeldItemIndicator(hud, "ItemAk47");
+    hands.itemM4 = HeldItemIndicator(hud, "ItemM4");
     player.Owner().Add<engine::QuestJournal>();
     Object::Create("TargetIndicator", &player.Owner()).Add<TargetIndicator>();
     scene.Add<CombatModeManager>();

@@ -25,6 +25,7 @@
 #include "scripts/city/vehicles/enter_or_exit_car.h"
 #include "scripts/city/vehicles/rv_cameras.h"
 #include "scripts/city/vehicles/taxi_mission_helper.h"
+#include "scripts/city_scene/characters/equipped_item_in_hand_manager.h"
 #include "scripts/city_scene/characters/npc_character.h"
 #include "scripts/city_scene/characters/player_character.h"
 #include "scripts/city_scene/combat/combat_agent.h"
@@ -325,6 +326,45 @@ TEST_F(CityShell, TheSideButtonsKeepTheirPlacesWhileOneIsHidden)
         HUDScript::Instance()->Find(hidden).SetVisible(true);
         test::StepFrames(2);
     }
+}
+
+// The player card shows what is in the hand: nothing until the hands are set up, then the saved item, and after that
+// each item equipped by its own icon alone; an empty hand, equipped or put away, shows none.
+TEST_F(CityShell, TheCardShowsTheHeldItemAloneAndNoneForAnEmptyHand)
+{
+    using enum ItemInHandType;
+    const auto inventory = CharacterService::GET_MainCharacterData()->CharacterInventoryData();
+    inventory->SetItemInHand(RifleAk47);
+    CityGeneralSceneManager::ActiveScene() = Mode::City;
+    World::LoadScene(City);
+    test::StepFrames(3);
+    const std::pair<ItemInHandType, const char*> icons[] = {
+        {Hand, "ItemHand"}, {PistolGlock, "ItemPistol"}, {RifleAk47, "ItemAk47"}, {RifleM4, "ItemM4"}};
+    const auto shown = [&] {
+        std::vector<std::string> names;
+        for (const auto& [item, name] : icons)
+            if (Hud().Find(name).IsVisible())
+                names.emplace_back(name);
+        return names;
+    };
+    using Names = std::vector<std::string>;
+    EXPECT_EQ(shown(), Names{});
+    test::StepSeconds(1.5f);
+    DismissHint();
+    EXPECT_EQ(shown(), Names{"ItemAk47"});
+
+    auto& hands = *World::Find<EquippedItemInHandManager>();
+    for (const auto& [item, name] : icons) {
+        hands.EquipWeapon(item);
+        EXPECT_EQ(shown(), Names{name}) << name;
+        EXPECT_EQ(inventory->ItemInHand(), item);
+    }
+    hands.EquipWeapon(Nothing);
+    EXPECT_EQ(shown(), Names{});
+    hands.EquipWeapon(PistolGlock);
+    hands.UnequipWeapon();
+    EXPECT_EQ(shown(), Names{});
+    EXPECT_EQ(inventory->ItemInHand(), Nothing);
 }
 
 TEST_F(CityShell, EachKindOfBuildingAnswersATap)

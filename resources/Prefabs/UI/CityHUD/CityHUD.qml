@@ -50,6 +50,36 @@ Item {
                     Label { objectName: "Money"; Layout.fillWidth: true; size: Theme.small; bold: true; color: Theme.good; elide: Text.ElideRight; maximumLineCount: 1 }
                 }
             }
+
+            // What the player holds: one of these at most, in one place at the card's edge, shown by the scene.
+            Rectangle {
+                objectName: "ItemHand"
+                implicitWidth: 44; implicitHeight: 44; radius: 22
+                color: Theme.well
+                visible: false
+                Picture { anchors.centerIn: parent; size: 28; icon: "Icons/WeaponIcons/icon_inventory_hand" }
+            }
+            Rectangle {
+                objectName: "ItemPistol"
+                implicitWidth: 44; implicitHeight: 44; radius: 22
+                color: Theme.well
+                visible: false
+                Picture { anchors.centerIn: parent; size: 28; icon: "Icons/WeaponIcons/icon_PistolGun_Glock18_nobg" }
+            }
+            Rectangle {
+                objectName: "ItemAk47"
+                implicitWidth: 44; implicitHeight: 44; radius: 22
+                color: Theme.well
+                visible: false
+                Picture { anchors.centerIn: parent; size: 28; icon: "Icons/WeaponIcons/icon_RifleGun_Ak47_1_nobg" }
+            }
+            Rectangle {
+                objectName: "ItemM4"
+                implicitWidth: 44; implicitHeight: 44; radius: 22
+                color: Theme.well
+                visible: false
+                Picture { anchors.centerIn: parent; size: 28; icon: "Icons/WeaponIcons/icon_RifleGun_m4_nobg" }
+            }
         }
         Bar { objectName: "Health"; label: "Health"; thickness: 8 }
     }
