@@ -159,9 +159,10 @@ void BusinessEndSalesDayReportPopupView::SetScrollView()
         const CellView& cell = _cellViews.at(index);
         row.SetText(fmt::format("{} ({})", cell.businessName, cell.businessType))
             .SetImage(cell.iconImgPath)
-            // The whole money that the day's takings brought to the account, cents cut as they were booked.
-            .Set("sales", fmt::format("Sales: {} (+{})", BusinessDataService::Money(cell.sales.ToInt64()),
-                                      BusinessDataService::Money(cell.extraSales.ToInt64())))
+            // Whole money, rounded as every money figure reads; the products line below keeps the pennies. The
+            // brackets hold what the company's further offices sold, so a shop with one reads "(+$0)".
+            .Set("sales", fmt::format("Sales: {} (+{})", BusinessDataService::Money(cell.sales),
+                                      BusinessDataService::Money(cell.extraSales)))
             .Set("units", fmt::format("Units Sold: {} (+{})", cell.unitsSold, cell.extraUnitsSold))
             .Set("balance", fmt::format("Bank: {}{}", currency, engine::FormatGrouped(cell.bankAccount)))
             .Set("products", cell.products)

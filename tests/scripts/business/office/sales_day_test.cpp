@@ -74,7 +74,7 @@ protected:
 };
 
 // At 3.50 a cup, the halves of the odd cups add up: the account holds the day's takings cut to whole money once, and
-// the report shows that very sum.
+// the report shows the takings in whole money.
 TEST_F(SalesDay, TheBaristaServesAndEachPaymentReachesTheAccountOnce)
 {
     OpenCoffeeBar();
@@ -101,8 +101,8 @@ TEST_F(SalesDay, TheBaristaServesAndEachPaymentReachesTheAccountOnce)
     EXPECT_EQ(business->BusinessFinances()->BankAccountBusiness(), atClose);
     ASSERT_EQ(report->Cells().size(), 1u);
     EXPECT_EQ(report->Cells().front().sales.ToInt64(), paid);
-    EXPECT_TRUE(
-        test::Shows(fmt::format("Sales: {} (+{})", BusinessDataService::Money(paid), BusinessDataService::Money(0))));
+    EXPECT_TRUE(test::Shows(fmt::format("Sales: {} (+{})", BusinessDataService::Money(report->Cells().front().sales),
+                                        BusinessDataService::Money(0))));
     EXPECT_EQ(coffee->DayUnitsSold(), 0) << "the report closes the day's books";
     test::StepSeconds(2.5f);
     EXPECT_EQ(engine::Clock::TimeScale(), 0) << "time stands still under the report";
@@ -534,6 +534,46 @@ TEST_F(SalesDay, ABatchOfCandidatesJoinsTheCompanyOnceEach)
     for (size_t index = before; index < candidates.size(); ++index) {
         EXPECT_EQ(std::ranges::count(candidates, candidates[index]), 1);
         EXPECT_EQ(candidates[index]->BusinessEmployeeData()->EmployeeType(), BusinessEmployeeType::Barista);
+    }
+}
+
+// The day's takings read in whole money, rounded as every money figure is, while each product's own takings keep
+// their pennies; the brackets hold what further offices sold, none for a shop with one.
+TEST_F(SalesDay, TheReportRoundsTheDaysTakingsAndKeepsEachProductsPennies)
+{
+    Enter();
+    CloseDialogs();
+    const auto croissant =
+        Product(BusinessProductType::Croissant, BusinessProductResourceIngredientType::PastryIngredients, 100);
+    const auto cake = Product(BusinessProductType::Cake, BusinessProductResourceIngredientType::CakeIngredients, 500);
+    ASSERT_TRUE(croissant && cake);
+    croissant->SetName("Butter");
+    cake->SetName("Lemon");
+    const struct {
+        engine::Decimal croissantSales;
+        int croissants;
+        engine::Decimal cakeSales;
+        int cakes;
+        std::string sales, products;
+    } days[] = {
+        {engine::Decimal(16275, 2), 93, engine::Decimal(6300, 2), 18, "Sales: $226 (+$0)",
+         "Butter ($162.75 (93)), Lemon ($63 (18))"},
+        {engine::Decimal(15750, 2), 90, engine::Decimal(19600, 2), 56, "Sales: $354 (+$0)",
+         "Butter ($157.50 (90)), Lemon ($196 (56))"},
+        {engine::Decimal(1025, 2), 5, engine::Decimal(0), 0, "Sales: $10 (+$0)", "Butter ($10.25 (5)), Lemon ($0 (0))"},
+    };
+    for (const auto& day : days) {
+        SCOPED_TRACE(day.sales);
+        croissant->SetDaySales(day.croissantSales);
+        croissant->SetDayUnitsSold(day.croissants);
+        cake->SetDaySales(day.cakeSales);
+        cake->SetDayUnitsSold(day.cakes);
+        BusinessEndSalesDayReportPopupController().SetupControllerAndSpawnView();
+        test::StepSeconds(0.5f);
+        EXPECT_TRUE(test::Shows(day.sales));
+        EXPECT_TRUE(test::Shows(day.products));
+        ASSERT_TRUE(test::TapText("Start New Day"));
+        test::StepFrames(3);
     }
 }
 
