@@ -130,8 +130,8 @@ void BusinessPurchaseProductIngredientsPopupView::Buy(const Ref<BusinessProductI
         CharacterService::SaveMainCharacterDataToFile();
     else {
         BusinessSteps::Result(product->IconImg(), "Purchased Product Ingredients",
-                              "You have purchased a new product ingredients.", PopupType::SimplePopup);
-        BusinessSteps::Story("I have purchased a new product ingredients.", product->IconImg());
+                              "You have purchased new product ingredients.", PopupType::SimplePopup);
+        BusinessSteps::Story("I have purchased new product ingredients.", product->IconImg());
     }
     Events::BusinessDetailsActionsView_OnClose.Raise();
     Events::BusinessProductDetailsActionsView_OnClose.Raise();

@@ -44,7 +44,7 @@ void InteractionBankService::ProcessBankLoanApplication(int64_t amount)
     InteractionSteps::QueueResult(
         {.title = title,
          .text =
-             "Your" + verdict + (isGranted ? "The money have been credited to your bank account." : "Try again later."),
+             "Your" + verdict + (isGranted ? "The money has been credited to your bank account." : "Try again later."),
          .story = "My" + verdict + (isGranted ? "I received the money." : "The bank didn't give me any money."),
          .icon = "Icons/Interactions/icon_interaction_ask_for_loan",
          .bars = {{.title = "Happiness",

@@ -207,6 +207,8 @@ TEST(BusinessProductScreens, AnIngredientBatchCostsTheTotalItShows)
         ASSERT_TRUE(test::TapText("Confirm"));
         test::StepFrames(20);
         EXPECT_EQ(before - business->BusinessFinances()->BankAccountBusiness(), batch.taken);
+        EXPECT_TRUE(test::Shows("You have purchased new product ingredients."));
+        EXPECT_EQ(LastStoryLine(), "I have purchased new product ingredients.");
         Dismiss();
     }
 

@@ -416,6 +416,14 @@ TEST(BankLoan, ThreeModestOnesAreGranted)
     EXPECT_EQ(Finances().BankBalance(), 50'011);
 }
 
+TEST(BankLoan, AGrantedOneSaysTheMoneyHasBeenCredited)
+{
+    GivenLife(30);
+    InteractionBankService::ProcessBankLoanApplication(1'000);
+    Settle();
+    EXPECT_TRUE(test::Shows("was successful! The money has been credited to your bank account."));
+}
+
 // One change of 5 to 7 is drawn before the decision and taken off for a refusal as it is added for a loan; the count
 // and the verdict are logged.
 TEST(BankLoan, TheSameDrawnChangeGoesEitherWayAndTheVerdictIsLogged)
