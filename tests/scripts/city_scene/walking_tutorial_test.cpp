@@ -158,6 +158,28 @@ TEST(WalkingTutorial, APopupOfTheWalkLeftWaitingWhenThePlayerLeavesTheTownAnswer
     EXPECT_FALSE(Globals().HAS_FINISHED_CITY_TUTORIAL);
 }
 
+// The walk begun: a child of the given age in town with the guide's first popup answered, and where the view shows him.
+struct TheWalk {
+    Object* guide = nullptr;
+    const engine::Camera* camera = nullptr;
+
+    auto GuideShown() const
+    {
+        const engine::ScreenRect picture = camera->PictureRect();
+        return camera->WorldToPicture(guide->Position(), picture.width / picture.height);
+    }
+};
+
+void BeginTheWalk(int age, TheWalk& walk)
+{
+    GivenLife(age);
+    EnterTheTown();
+    test::StepSeconds(3.5f);
+    ASSERT_TRUE(test::TapText("Ok"));
+    walk.guide = &World::Find<CityTutorialStarter>()->Tutorial()->Guide()->Owner();
+    walk.camera = World::FindByTag("MainCamera")->Get<engine::Camera>();
+}
+
 // Head to feet in the picture, and under none of the HUD's cards and buttons.
 bool IsInSight(const engine::Camera& camera, const Object& figure)
 {
@@ -185,14 +207,8 @@ TEST(WalkingTutorial, TheGuideComesBackIntoThePictureOnceTheChildStopsWhereverTh
     for (const std::vector<const char*>& keys : walks)
         for (const float held : {0.6f, 2.5f}) {
             const std::string walk = fmt::format("{} for {} s", fmt::join(keys, "+"), held);
-            GivenLife(6);
-            EnterTheTown();
-            test::StepSeconds(3.5f);
-            ASSERT_TRUE(test::TapText("Ok"));
-            CH_WalkingTutorial& tutorial = *World::Find<CityTutorialStarter>()->Tutorial();
-            Object& guide = tutorial.Guide()->Owner();
-            const auto* camera = World::FindByTag("MainCamera")->Get<engine::Camera>();
-            const engine::ScreenRect picture = camera->PictureRect();
+            TheWalk begun;
+            ASSERT_NO_FATAL_FAILURE(BeginTheWalk(6, begun));
             test::StepSeconds(0.3f);
             for (const char* key : keys)
                 engine::Inspector::PressKey(key, true);
@@ -202,12 +218,13 @@ TEST(WalkingTutorial, TheGuideComesBackIntoThePictureOnceTheChildStopsWhereverTh
             test::StepSeconds(4);
             for (int step = 0; step < 8; ++step) {
                 test::StepSeconds(0.25f);
-                const auto shown = camera->WorldToPicture(guide.Position(), picture.width / picture.height);
+                const auto shown = begun.GuideShown();
                 ASSERT_TRUE(shown && shown->x > 0.1f && shown->x < 0.9f && shown->y > 0.15f && shown->y < 0.9f)
                     << "the guide is out of the picture " << 4 + step * 0.25f << " s after the child walked " << walk
                     << " and stopped";
-                ASSERT_TRUE(IsInSight(*camera, guide)) << "the guide is under the HUD " << 4 + step * 0.25f
-                                                       << " s after the child walked " << walk << " and stopped";
+                ASSERT_TRUE(IsInSight(*begun.camera, *begun.guide))
+                    << "the guide is under the HUD " << 4 + step * 0.25f << " s after the child walked " << walk
+                    << " and stopped";
             }
         }
 }
@@ -217,19 +234,13 @@ TEST(WalkingTutorial, TheGuideComesBackIntoThePictureOnceTheChildStopsWhereverTh
 TEST(WalkingTutorial, TheGuideKeepsUpWithAChildWhoHoldsAKeyDown)
 {
     for (const char* key : {"W", "A", "D", "S"}) {
-        GivenLife(9);
-        EnterTheTown();
-        test::StepSeconds(3.5f);
-        ASSERT_TRUE(test::TapText("Ok"));
-        CH_WalkingTutorial& tutorial = *World::Find<CityTutorialStarter>()->Tutorial();
-        Object& guide = tutorial.Guide()->Owner();
-        const auto* camera = World::FindByTag("MainCamera")->Get<engine::Camera>();
-        const engine::ScreenRect picture = camera->PictureRect();
+        TheWalk walk;
+        ASSERT_NO_FATAL_FAILURE(BeginTheWalk(9, walk));
         test::StepSeconds(0.3f);
         engine::Inspector::PressKey(key, true);
         for (int step = 1; step <= 24; ++step) {
             test::StepSeconds(0.25f);
-            const auto shown = camera->WorldToPicture(guide.Position(), picture.width / picture.height);
+            const auto shown = walk.GuideShown();
             ASSERT_TRUE(shown && shown->x > 0.05f && shown->x < 0.95f && shown->y > 0.05f && shown->y < 0.95f)
                 << "the guide is out of the picture " << step * 0.25f << " s into a walk held on " << key;
         }
