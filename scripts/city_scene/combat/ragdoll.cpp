@@ -3,6 +3,7 @@
 #include "engine/animation/animator.h"
 #include "engine/core/clock.h"
 #include "engine/core/text.h"
+#include "engine/figure/figure.h"
 #include "engine/navigation/nav_agent.h"
 #include "engine/render/particle_emitter.h"
 #include "engine/scene/prefab.h"
@@ -305,6 +306,22 @@ void RagdollBuilderScript::CalculateAxes()
     forward = glm::cross(right, up) * (flipForward ? -1.f : 1.f);
 }
 
+namespace {
+
+// The town's three police shooters that are out of the pool.
+std::vector<Object*> OfficersOutInTown()
+{
+    std::vector<Object*> out;
+    if (const PedestrianService* service = PedestrianService::Instance())
+        for (const Handle<Object>& officer :
+             {service->policeShooterAI, service->policeShooterAI2, service->policeShooterAI3})
+            if (officer && officer->IsActiveInScene())
+                out.push_back(officer.Get());
+    return out;
+}
+
+} // namespace
+
 RagdollOnOff& RagdollOnOff::Equip(Object& character)
 {
     if (!character.Get<RagdollBuilderScript>())
@@ -412,6 +429,8 @@ void RagdollOnOff::OnHitByCar(Object& car)
             body->SetKinematic(false);
             pushingCar = car;
         }
+    // Mended: a figure already limp is not run over again. Its limbs meet the car one after another as it tumbles,
+    // and each touch counted as a run-over of its own, with its damage, its police chase and its cry.
     if (isRagdollModeOn)
         return;
     const auto* helper = car.Get<VehicleCollisionHelper>();
@@ -631,12 +650,11 @@ void RagdollOnOff::DisablePoliceShooters()
         agent->SetPassive();
         agent->ClearTarget();
     }
-    if (!IsPlayer() || !PedestrianService::Instance())
+    if (!IsPlayer())
         return;
-    for (ShootingAIScript* shooter : engine::World::FindAll<ShootingAIScript>())
-        if (shooter->isPoliceShooter && shooter->Owner().IsActiveInScene())
-            if (auto* agent = shooter->Owner().Get<CombatAgent>())
-                agent->SetPassive();
+    for (Object* officer : OfficersOutInTown())
+        if (auto* animator = officer->GetInChildren<engine::Animator>())
+            animator->SetEnabled(false);
 }
 
 void RagdollOnOff::StopOpponentFromAttackingAgain() const
@@ -663,16 +681,15 @@ void RagdollOnOff::ActivatePoliceChase()
 bool RagdollOnOff::IsPoliceChaseActive() const
 {
     if (IsPlayer() && PedestrianService::Instance())
-        for (const ShootingAIScript* shooter : engine::World::FindAll<ShootingAIScript>())
-            if (shooter->isPoliceShooter && shooter->Owner().IsActiveInScene())
-                return true;
+        return !OfficersOutInTown().empty() || _isPoliceChaseActive;
     return _isPoliceChaseActive;
 }
 
+// By the figure, the player's own as much as a passer-by's; one without a figure is heard as a man.
 bool RagdollOnOff::IsWoman() const
 {
-    const auto* character = Owner().Get<NPCCharacter>();
-    return character && character->CharacterData && character->CharacterData->Gender() == GenderType::Female;
+    const auto* character = Owner().Get<SceneCharacter>();
+    return character && character->Customization && character->Customization->Body() == engine::BodyType::Female;
 }
 
 void RagdollOnOff::PlayDeathSound() const

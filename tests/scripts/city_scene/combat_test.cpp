@@ -546,6 +546,27 @@ TEST_F(Combat, AWoundTakenInTownIsInTheSavedLifeAtTheEndOfItsFrame)
     EXPECT_EQ(PlayerStats()->Health(), 70 - player.Machine().TakenDamage);
 }
 
+// The cry of a blow is a woman's or a man's by the figure that takes it, the player's own included.
+TEST_F(Combat, ABlowIsCriedOutInTheVoiceOfTheFigureThatTakesIt)
+{
+    engine::Prefab::Spawn(CombatSoundsHelper::TemplatePath, &*yard);
+    const auto isPlaying = [](const char* sound) {
+        return engine::World::FindByName(sound)->Get<engine::AudioSource>()->IsPlaying();
+    };
+    for (const GenderType gender : {GenderType::Female, GenderType::Male}) {
+        PlayerAged(30, gender)->CharacterStatsData()->SetHealth(100);
+        PlayerCharacter& player = Player();
+        RagdollOnOff::Equip(player.Owner());
+        StepSeconds(0.1f);
+        player.Owner().Get<RagdollOnOff>()->AddDamageToMainPlayer(10);
+        const bool isWoman = gender == GenderType::Female;
+        EXPECT_EQ(isPlaying("HurtSoundWoman"), isWoman) << engine::NameOf(gender);
+        EXPECT_EQ(isPlaying("HurtSoundMan"), !isWoman) << engine::NameOf(gender);
+        player.Owner().Destroy();
+        StepSeconds(4);
+    }
+}
+
 // Only a car of the traffic runs the player over, but any car that touches him shoves him while it touches.
 TEST_F(Combat, ACarShovesThePlayerOnlyWhileItTouchesHim)
 {

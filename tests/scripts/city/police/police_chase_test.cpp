@@ -1,3 +1,4 @@
+#include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/clock.h"
 #include "engine/navigation/nav_surface.h"
@@ -15,6 +16,7 @@
 #include "scripts/city/vehicles/vehicle_collision_helper.h"
 #include "scripts/city_scene/characters/player_character.h"
 #include "scripts/city_scene/combat/combat_agent.h"
+#include "scripts/city_scene/combat/ragdoll.h"
 #include "scripts/city_scene/combat/shooting_ai_script.h"
 #include "scripts/city_scene/pedestrians/pedestrian_service.h"
 #include "scripts/city_scene/shell/city_minimap.h"
@@ -220,6 +222,30 @@ TEST(PoliceChase, AnOfficerOffTheWalkableGroundIsNotSetOnThePlayer)
             << isWalkable;
         test::Restart();
     }
+}
+
+// When the player falls, the officers out in the town freeze where they stand; those still in the pool are left
+// alone. While one of them is out, a death is the police's doing.
+TEST(PoliceChase, ThePlayersFallFreezesTheOfficersOutInTheTown)
+{
+    GivenLife(25);
+    PlayerCharacter& player = PlayerCharacter::Spawn(nullptr);
+    auto& ragdoll = RagdollOnOff::Equip(player.Owner());
+    PedestrianService& pool = Object::Create("Pedestrians").Add<PedestrianService>(std::vector<Vec3>{});
+    pool.SpawnPoliceShooters();
+    test::StepFrames(2);
+    EXPECT_FALSE(ragdoll.IsPoliceChaseActive());
+    Object& out = *pool.policeShooterAI;
+    out.SetActive(true);
+    test::StepFrames(2);
+    EXPECT_TRUE(ragdoll.IsPoliceChaseActive());
+    const auto animatorOf = [](Object& officer) { return officer.GetInChildren<engine::Animator>(); };
+    ASSERT_TRUE(animatorOf(out) && animatorOf(*pool.policeShooterAI2));
+    ASSERT_TRUE(animatorOf(out)->IsEnabled());
+
+    ragdoll.RagdollModeOn();
+    EXPECT_FALSE(animatorOf(out)->IsEnabled());
+    EXPECT_TRUE(animatorOf(*pool.policeShooterAI2)->IsEnabled());
 }
 
 // An officer out in the town aims at the car the player gets into, and at the figure again once the player is out;
