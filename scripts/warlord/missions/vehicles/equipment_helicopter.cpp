@@ -161,7 +161,9 @@ void EquipmentHelicopter::Update()
     CheckBorder();
 }
 
-// The border is a box on the route; the first time the helicopter reaches into it, the escape is won.
+// The border is a box on the route; the first time the helicopter reaches into it, the escape is won. The helicopter
+// is carried by hand, not by physics, so it looks for the box itself each frame, and names only the border in the log:
+// the boxes it passes through would be named frame after frame. Mended: a wreck that falls into the box wins nothing.
 void EquipmentHelicopter::CheckBorder()
 {
     if (hasHit || (rb && !rb->IsKinematic()))
@@ -184,6 +186,7 @@ void EquipmentHelicopter::ApplyShotDownImpulse(Vec3 damageSourcePosition, float 
 {
     if (!rb)
         return;
+    // Mended: the forward flight and the lift stop here, or they would go on carrying the wreck against its fall.
     StopFlight();
     lift.Stop();
     rb->SetKinematic(false);
@@ -205,6 +208,8 @@ engine::WheelFrictionCurve PhysicsVehicleController::ConfigureFriction(float ext
             .stiffness = stiffness};
 }
 
+// The engine's wheel spring pushes from its full reach, without a target position along its travel, so the target
+// position of one half that these wheels are given has no setting here.
 void PhysicsVehicleController::Awake()
 {
     if (auto* body = Owner().Get<engine::RigidBody>())

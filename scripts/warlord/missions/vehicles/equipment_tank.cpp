@@ -67,9 +67,9 @@ Routine EquipmentTank::Recoil()
         if (turret)
             turret->SetLocalPosition(rest + Vec3(0, 0, z));
     };
-    co_await engine::Tween(0, -0.5f, 0.3f, engine::Ease::OutQuad, slide);
+    co_await engine::Tween(0, -0.5f, 0.3f, engine::Ease::OutSine, slide);
     Blast();
-    co_await engine::Tween(-0.5f, 0, 0.3f, engine::Ease::InQuad, slide);
+    co_await engine::Tween(-0.5f, 0, 0.3f, engine::Ease::InSine, slide);
     co_await engine::Seconds(1);
     ReloadBlast();
     engine::Log("Shot complete!");

@@ -12,6 +12,7 @@
 #include "scripts/warlord/missions/models/mission_effects.h"
 #include "scripts/warlord/missions/projectiles/mission_projectiles.h"
 #include "scripts/warlord/missions/vehicles/equipment_helicopter.h"
+#include "scripts/warlord/missions/vehicles/equipment_tank.h"
 #include "scripts/warlord/missions/vehicles/unit_tank_state_machine.h"
 #include "tests/scripts/warlord/missions/mission_test.h"
 
@@ -485,6 +486,39 @@ TEST(Helicopter, LiftsLandsAndFliesForwardOnlyWhileTold)
     test::StepSeconds(1);
     EXPECT_FALSE(helicopter.IsFlyingForward());
     EXPECT_FLOAT_EQ(body.Position().z, at);
+}
+
+// A shot jerks the turret half a metre back on a sine curve, flashes at the far end of the kick, and the turret
+// eases home before the flash goes out a second later.
+TEST(Tank, AShotKicksTheTurretBackOnASineCurveAndFlashesAtItsFarEnd)
+{
+    Object& body = Object::Create("Tank");
+    auto& tank = body.Add<EquipmentTank>();
+    Object& turret = Object::Create("Turret", &body);
+    Object& barrel = Object::Create("Barrel", &turret);
+    Object& flash = Object::Create("Flash", &barrel);
+    flash.SetActive(false);
+    tank.turretObj = turret;
+    test::StepFrames(1);
+    std::vector<std::string> lines;
+    engine::SetLogSink([&](std::string_view line) { lines.emplace_back(line); });
+    // Halfway through the kick and halfway home, a sine ease stands at sin 45 degrees of the way, where a quadratic
+    // one would stand at three quarters and at one quarter.
+    const float halfway = 0.5f * std::sin(glm::quarter_pi<float>());
+    tank.TankShoot();
+    test::StepSeconds(0.15f);
+    EXPECT_NEAR(turret.LocalPosition().z, -halfway, 0.008f) << "a sine ease-out";
+    EXPECT_FALSE(flash.IsActive());
+    test::StepSeconds(0.15f);
+    EXPECT_TRUE(flash.IsActive());
+    test::StepSeconds(0.15f);
+    EXPECT_NEAR(turret.LocalPosition().z, -halfway, 0.008f) << "a sine ease-in";
+    test::StepSeconds(1.2f);
+    engine::SetLogSink(nullptr);
+    EXPECT_FALSE(flash.IsActive());
+    EXPECT_FLOAT_EQ(turret.LocalPosition().z, 0);
+    EXPECT_THAT(lines, testing::IsSupersetOf({"Shell Shots Fired!", "Shell prefab, spawn point, or target is missing!",
+                                              "Shot complete!"}));
 }
 
 // A launcher told to shoot after a while fires at that moment and not before, whatever is in range.
