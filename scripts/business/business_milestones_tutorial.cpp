@@ -2,11 +2,13 @@
 
 #include "engine/core/log.h"
 #include "engine/scene/object.h"
+#include "engine/scene/world.h"
 #include "scripts/business/business_data_service.h"
 #include "scripts/business/office/business_manager.h"
 #include "scripts/business/office/office_items.h"
 #include "scripts/business/office/office_scene.h"
 #include "scripts/character/character_service.h"
+#include "scripts/city_scene/shell/hud_quest_info_panel.h"
 
 #include <fmt/core.h>
 
@@ -56,23 +58,31 @@ std::string_view BusinessMilestonesTutorial::PrefixOf(BusinessQuestType type)
     return "";
 }
 
+void BusinessMilestonesTutorial::LoadBusinessQuest(const Ref<BusinessQuest>& bq, BusinessData& bd, bool isSaved)
+{
+    engine::Log(fmt::format("++++ 3 bd.businessQuestTutorial: {}", bd.BusinessQuestTutorialList().size()));
+    bd.AddToBusinessQuestTutorialList(bq);
+    if (isSaved)
+        CharacterService::SaveMainCharacterDataToFile();
+}
+
 void BusinessMilestonesTutorial::GenerateTutorialForBusiness(BusinessData& businessData)
 {
-    businessData.ClearBusinessQuestTutorialList();
+    std::vector<Ref<BusinessQuest>> steps;
     const int kind = static_cast<int>(businessData.BusinessCategory());
     if (kind >= 1 && kind <= 8) {
         constexpr const char* Icon = "Icons/BusinessIcons/BusinessMenuIcons/businessIcon_warning";
-        const std::pair<const char*, const char*> steps[] = {
+        const std::pair<const char*, const char*> starts[] = {
             {"BUY - Table Counter (MENU)", "act_buyitem_Table_01"},
             {"PLACE - Table Counter in your shop", "act_placeitem_Table_01"},
             {"BUY - Cash Register (MENU)", "act_buyitem_CashRegister_01"},
             {"PLACE - Cash Register in your shop", "act_placeitem_CashRegister_01"},
             {"OPEN DOORS - Once you have everything setup", "act_open_doors"},
         };
-        for (const auto& [text, key] : steps)
-            businessData.AddToBusinessQuestTutorialList(
-                New<BusinessQuest>(BusinessType::CoffeeShop, text, Icon, key, false));
+        for (const auto& [text, key] : starts)
+            steps.push_back(New<BusinessQuest>(BusinessType::CoffeeShop, text, Icon, key, false));
     }
+    businessData.SetBusinessQuestTutorialList(std::move(steps));
     CharacterService::SaveMainCharacterDataToFile();
 }
 
@@ -83,11 +93,8 @@ void BusinessMilestonesTutorial::LoadProductDataIntoQuest(const BusinessProductS
     if (!business)
         return;
     for (const auto& quest : productStruct.QuestList)
-        if (isFirstTimeCreatingProduct || !IsDoneAlready(*business, *quest)) {
-            engine::Log(
-                fmt::format("++++ 3 bd.businessQuestTutorial: {}", business->BusinessQuestTutorialList().size()));
-            business->AddToBusinessQuestTutorialList(quest);
-        }
+        if (isFirstTimeCreatingProduct || !IsDoneAlready(*business, *quest))
+            LoadBusinessQuest(quest, *business, false);
 }
 
 void BusinessMilestonesTutorial::CheckIfQuestIsDone(std::string_view checkUID, BusinessQuestType businessQuestType,
@@ -97,18 +104,20 @@ void BusinessMilestonesTutorial::CheckIfQuestIsDone(std::string_view checkUID, B
     if (!business)
         return;
     const std::string wanted = std::string(PrefixOf(businessQuestType)) + std::string(checkUID);
-    for (const auto& listed : business->BusinessQuestTutorialList()) {
-        if (listed->QuestUID().find(wanted) == std::string::npos)
-            continue;
-        const Ref<BusinessQuest> quest = listed;
-        engine::Log(std::string(checkUID) + " - TASK DONE");
-        quest->SetIsDone(true);
-        business->RemoveFromBusinessQuestTutorialList(quest);
-        OfficeScene::RefreshChecklist();
-        if (isSaved)
-            CharacterService::SaveMainCharacterDataToFile();
+    const auto& quests = business->BusinessQuestTutorialList();
+    const auto listed = std::ranges::find_if(
+        quests, [&](const Ref<BusinessQuest>& quest) { return quest->QuestUID().find(wanted) != std::string::npos; });
+    if (listed == quests.end())
         return;
-    }
+    const Ref<BusinessQuest> quest = *listed;
+    engine::Log(std::string(checkUID) + " - TASK DONE");
+    quest->SetIsDone(true);
+    // The checklist's rows follow the list, so the row of the step done has its place in it.
+    if (auto* checklist = engine::World::Find<HUDQuestInfoPanel>())
+        checklist->DeleteCellIfNeeded(static_cast<int>(listed - quests.begin()));
+    business->RemoveFromBusinessQuestTutorialList(quest);
+    if (isSaved)
+        CharacterService::SaveMainCharacterDataToFile();
 }
 
 } // namespace TOVRENNA_FILES::Scripts

@@ -17,6 +17,10 @@ public:
 
     // Ticks off the first open step of the company in play that the report matches.
     static void CheckIfQuestIsDone(std::string_view checkUID, BusinessQuestType businessQuestType, bool isSaved);
+
+private:
+    // Appends the step itself, not a copy, so that companies given the same product share it.
+    static void LoadBusinessQuest(const Ref<BusinessQuest>& bq, BusinessData& bd, bool isSaved);
 };
 
 } // namespace TOVRENNA_FILES::Scripts

@@ -121,8 +121,8 @@ void DisplayOtherCharacterToInteractWith::Awake()
     HideOtherCharacter();
 }
 
-// This booth stands the very old no higher than people in their fifties. The figure is made only for a picture that
-// is seen: a happening's dialogue draws the face from the person's portrait.
+// The figure is made only for a picture that is seen: a happening's dialogue draws the face from the person's
+// portrait.
 void DisplayOtherCharacterToInteractWith::ShowOtherCharacter(const Ref<TovrennaCharacter>& person,
                                                              const engine::Figure& tapped)
 {
@@ -133,7 +133,13 @@ void DisplayOtherCharacterToInteractWith::ShowOtherCharacter(const Ref<TovrennaC
     }
     GetCamera().SetEnabled(true);
     Show(*person, tapped.Setup()).Bake();
-    SetCharacterFacingCameraCenter(std::min(person->Age(), 59));
+    SetOtherCharacterFacingCameraCenter(*person);
+}
+
+// This booth stands the very old no higher than people in their fifties.
+void DisplayOtherCharacterToInteractWith::SetOtherCharacterFacingCameraCenter(const TovrennaCharacter& person)
+{
+    SetCharacterFacingCameraCenter(std::min(person.Age(), 59));
 }
 
 void DisplayOtherCharacterToInteractWith::HideOtherCharacter()

@@ -54,6 +54,9 @@ public:
 
 // The close-up of someone whom the player has tapped in the street. Whoever shows it gives its camera a widget first,
 // as the figure is made only for a picture that is seen; a happening's dialogue shows the face of whoever it holds.
+// The engine's figure is built for a body and a look, so one seat made anew for the person's gender stands in for a
+// man's and a woman's rig switched on and off, and the camera is framed on the face where the rig's own object was
+// raised to face height: the picture is the same.
 class DisplayOtherCharacterToInteractWith : public CenterCameraAtCharFace {
 public:
     // The one of the running scene, if it has one.
@@ -61,6 +64,9 @@ public:
 
     void ShowOtherCharacter(const Ref<TovrennaCharacter>& person, const engine::Figure& tapped);
     void HideOtherCharacter();
+    // Stands the figure at the height of the person's age, the very old no lower than people in their fifties, and
+    // lifts the camera to the face.
+    void SetOtherCharacterFacingCameraCenter(const TovrennaCharacter& person);
 
     // Who is shown now; empty once hidden.
     const Ref<TovrennaCharacter>& Shown() const { return shown; }

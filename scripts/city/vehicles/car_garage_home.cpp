@@ -117,7 +117,8 @@ void CarGarageHome::ParkCarsPerHouse(int houseNumber)
             engine::Log(fmt::format("No car model for \"{}\"; its place in the garage stays empty", car->PrefabName()));
             continue;
         }
-        // A car of the garage is one to tap and drive off in, not one to take on the spot.
+        // Every car is built from its one description, so the garage shows the car itself in place of a garage model
+        // of its own. A car of the garage is one to tap and drive off in, not one to take on the spot.
         if (engine::Object* parked = CarPrefabs::Spawn(car->PrefabName(), &Owner(), engine::Vec3(0), 0)) {
             parked->SetPosition(spot->Position());
             parked->SetRotation(spot->Rotation());

@@ -294,6 +294,8 @@ void InteractionMusicianRecordingStudio::CompleteAndResultInteraction()
             recordingType, albumName, leadTrackName, coverIconPath, subGenreString, numberOfTracksString, 0, 0);
         return Close();
     }
+    // Mended: the refusal is handed to its controller, where it went to the back of the queue, whose head the
+    // controller opens: with other popups waiting, one of them opened in its place and the label's answer waited.
     SupportingMainPopupController(
         SupportPopup::Create(PopupType::SimplePopup, "", "They Said No", "Record label didn't like your music."))
         .SetupControllerAndSpawnView();

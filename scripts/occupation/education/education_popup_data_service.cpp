@@ -103,13 +103,6 @@ void LeaveHighSchool()
     CharacterService::SaveMainCharacterDataToFile();
 }
 
-void PickDegree()
-{
-    FallBackOnPartTimeWork();
-    RedrawOccupation();
-    InteractionEducationService::ExecuteInteraction_ChooseCollegeDegree();
-}
-
 void SkipStartCollege()
 {
     ChangeConditions(Player(), {}, {Cond_beInSchool});
@@ -121,19 +114,31 @@ void SkipStartCollege()
     TovrennaEventsDispatcher::MainView_OnUpdateUI.Raise();
 }
 
-void ExploreOccupations()
+} // namespace
+
+void EducationStartEducationApplyCollege::ExecuteNextAction01()
+{
+    FallBackOnPartTimeWork();
+    RedrawOccupation();
+    InteractionEducationService::ExecuteInteraction_ChooseCollegeDegree();
+}
+
+void EducationStartEducationApplyCollege::ExecuteNextAction02()
 {
     SkipStartCollege();
     AssetsOrOccupationController(AssetsOrOccupationViewType::OccupationView).SetupControllerAndSpawnView();
 }
 
-void StartBusiness()
+void EducationStartEducationApplyCollege::ExecuteNextAction03()
 {
     StartBusinessPopupController().SetupControllerAndSpawnView();
     SkipStartCollege();
 }
 
-} // namespace
+void EducationStartEducationApplyCollege::ExecuteNextAction04()
+{
+    SkipStartCollege();
+}
 
 void EducationPopupDataService::LoadPopupData_StartEducationPrimarySchool()
 {
@@ -251,10 +256,10 @@ void EducationStartEducationApplyCollege::LoadPopupData_StartEducationApplyColle
                      .text = "You have graduated high school and you can apply to college.",
                      .icon = OccupationIcons::Education,
                      .scenario = StageScenarios::InteractionApplyToCollege},
-                    {answer("Pick Degree & Enroll", "", PickDegree),
-                     answer("Explore Occupations", " and started searching for a job", ExploreOccupations),
-                     answer("Start Business", " and decided to start a business", StartBusiness),
-                     answer("Skip", " and decided to not enrol in college", SkipStartCollege)});
+                    {answer("Pick Degree & Enroll", "", ExecuteNextAction01),
+                     answer("Explore Occupations", " and started searching for a job", ExecuteNextAction02),
+                     answer("Start Business", " and decided to start a business", ExecuteNextAction03),
+                     answer("Skip", " and decided to not enrol in college", ExecuteNextAction04)});
     popup->SetTextLines(SchoolLines("College:", "College", "4"));
     popup->SetExecutableActionHappened(LeaveHighSchool);
 }

@@ -33,6 +33,13 @@ class EducationStartEducationApplyCollege : public IActionStudioAnimatedMainChar
 public:
     static void LoadPopupData_StartEducationApplyCollege();
 
+    // The four answers: choose a degree, look at the occupations, start a business, or skip college. A graduate with
+    // part-time work is shown as the last of those jobs while choosing a degree, and as the first one otherwise.
+    static void ExecuteNextAction01();
+    static void ExecuteNextAction02();
+    static void ExecuteNextAction03();
+    static void ExecuteNextAction04();
+
     // On the stage, the player sits and thinks it over.
     void ProcessActionStudioAnimationMainPlayerCharacter(PlayerCharacter& player) override;
 };

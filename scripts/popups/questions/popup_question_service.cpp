@@ -28,6 +28,8 @@ int PlayerAge()
 
 // Dates and hook-ups are offered to adults only; a minor's romances are with other minors, which these offers, made
 // with strangers of any age, cannot promise.
+// The age rule: whoever a date or a hook-up offers is an adult stranger, so only an adult is offered one, where the
+// year's everyday draw would otherwise offer a date from 16.
 bool IsOfDatingAge()
 {
     return AgeRules::IsAdult(PlayerAge()) && PlayerAge() <= 59;

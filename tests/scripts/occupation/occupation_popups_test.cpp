@@ -319,6 +319,34 @@ TEST_F(WorkPopups, StartingABusinessAtGraduationOpensItsPopupBeforeSchoolEnds)
     EXPECT_EQ(Occupation().OccupationTitle(), "Jobless");
 }
 
+// A graduate with two part-time jobs is shown as the second while choosing a degree, still a high-school student
+// underneath, and as the first after any other answer, with school over.
+TEST_F(WorkPopups, AGraduatesPartTimeJobsNameTheOccupationByTheAnswer)
+{
+    using Choice = EducationStartEducationApplyCollege;
+    for (const auto& [answer, shown, isStillAtSchool] : {std::tuple{&Choice::ExecuteNextAction01, "Lifeguard", true},
+                                                         {&Choice::ExecuteNextAction02, "Barista", false},
+                                                         {&Choice::ExecuteNextAction03, "Barista", false},
+                                                         {&Choice::ExecuteNextAction04, "Barista", false}}) {
+        EducationDataService::MakeCharacterStartEducation(EducationType::HighSchool, player, false);
+        Occupation().ClearPartTimeJobs();
+        for (const char* title : {"Barista", "Lifeguard"}) {
+            const auto job = New<PartTimeJobData>();
+            job->SetOccupationPartTimeTitle(title);
+            job->SetIconImgPath(std::string("Icons/Jobs/") + title);
+            Occupation().AddToPartTimeJobs(job);
+        }
+        answer();
+        EXPECT_EQ(Occupation().OccupationTitle(), shown);
+        EXPECT_EQ(Occupation().IconImgPath(), std::string("Icons/Jobs/") + shown);
+        EXPECT_EQ(Occupation().SubIconImgPath(), "");
+        EXPECT_EQ(Occupation().EducationType() == EducationType::HighSchool, isStillAtSchool) << shown;
+        EXPECT_EQ(Occupation().PartTimeJobs().size(), 2u);
+        TovrennaEventsDispatcher::CloseAllOpenViews.Raise();
+        test::StepSeconds(0.5f);
+    }
+}
+
 // Enlisting is only told: the occupation stays as it was.
 TEST_F(WorkPopups, TheArmyOffersOpenAtOnceAndChangeNoOccupation)
 {

@@ -248,5 +248,32 @@ TEST_F(QuestChecklist, AProductsTasksSkipWhatTheOfficeAlreadyHas)
     EXPECT_EQ(business->BusinessQuestTutorialList().size(), 2u) << "the first time shows every task";
 }
 
+// A report ticks off the first open step it matches, takes its row off the checklist and leaves the rest; an equipment
+// entry of another number, or a report that matches nothing, changes nothing.
+TEST_F(QuestChecklist, AReportTicksOffTheFirstStepItMatchesAndItsRow)
+{
+    engine::Preferences::SetInt(BusinessTutorial::PreferenceKey, 1);
+    BusinessMilestonesTutorial::GenerateTutorialForBusiness(*business);
+    Enter();
+    BusinessDataService::SetCurrentAccessingBusinessData(business);
+    test::StepSeconds(1.5f);
+    ASSERT_EQ(Panel().Cells().size(), 5u);
+    const Ref<BusinessQuest> doors = business->BusinessQuestTutorialList().back();
+
+    BusinessMilestonesTutorial::CheckIfQuestIsDone("DisplayShelves_07", BusinessQuestType::ActBuyItem, false);
+    BusinessMilestonesTutorial::CheckIfQuestIsDone("CashRegister_01", BusinessQuestType::ActHireEmployee, false);
+    EXPECT_EQ(Panel().Cells().size(), 5u);
+
+    BusinessMilestonesTutorial::CheckIfQuestIsDone("", BusinessQuestType::ActOpenBusinessDoors, false);
+    EXPECT_TRUE(doors->IsDone());
+    BusinessMilestonesTutorial::CheckIfQuestIsDone("CashRegister_01", BusinessQuestType::ActBuyItem, false);
+    std::vector<std::string> rows;
+    for (const auto& cell : Panel().Cells())
+        rows.push_back(cell.cellTxt);
+    EXPECT_EQ(rows, (std::vector<std::string>{"BUY - Table Counter (MENU)", "PLACE - Table Counter in your shop",
+                                              "PLACE - Cash Register in your shop"}));
+    EXPECT_EQ(business->BusinessQuestTutorialList().size(), 3u);
+}
+
 } // namespace
 } // namespace TOVRENNA_FILES::Scripts
