@@ -19,6 +19,11 @@
 namespace engine {
 namespace {
 
+// A view is drawn for its first seconds in sight, and for the frames in which a modal screen comes over it; after
+// those the picture under the screen is held.
+constexpr double FirstSecondsDrawn = 3;
+constexpr int64_t HeldFramesDrawn = 2;
+
 struct Quality {
     bool shadows = false;
 };
@@ -252,6 +257,15 @@ DrawCounts Camera::AllDrawn()
     return all;
 }
 
+// The same choice as the drawing at the end of the frame makes, asked before it, while the labels are placed.
+bool Camera::HoldsPictureThisFrame() const
+{
+    if (!viewport || viewport->IsRehearsing() || !shownIn || Clock::RealTime() - inSightSince < FirstSecondsDrawn ||
+        !Canvas::IsHeldStill(shownIn))
+        return false;
+    return heldStillSince >= 0 && Clock::FrameCount() - heldStillSince >= HeldFramesDrawn;
+}
+
 void Camera::OnEnable()
 {
     RunWide<EnabledCameras>().cameras.push_back(this);
@@ -285,8 +299,7 @@ void Camera::Draw()
             viewport = std::make_unique<Viewport>(*holder);
             inSightSince = Clock::RealTime();
         }
-        constexpr double FirstSeconds = 3;
-        const bool settling = Clock::RealTime() - inSightSince < FirstSeconds;
+        const bool settling = Clock::RealTime() - inSightSince < FirstSecondsDrawn;
         // The picture held is that of the frame after the screen came: the tap that opened it may have changed the
         // scene in its own frame, as a piece put down loses its plate, and the picture must not keep what went.
         const bool held = Canvas::IsHeldStill(shownIn);
@@ -294,7 +307,7 @@ void Camera::Draw()
             heldStillSince = -1;
         else if (heldStillSince < 0)
             heldStillSince = Clock::FrameCount();
-        const bool justHeld = held && Clock::FrameCount() - heldStillSince < 2;
+        const bool justHeld = held && Clock::FrameCount() - heldStillSince < HeldFramesDrawn;
         if (fresh || settling || !held || justHeld)
             drawn = Timed([this] { return viewport->Mirror(*this); });
     } else if (rehearsal && !viewport && holder->window() && Canvas::TakesTaps(shownIn) &&

@@ -83,6 +83,9 @@ public:
     // More of them, from a screen laid over the picture later; those that have gone are let go.
     void AlsoKeepLabelsClearOf(const std::vector<Widget>& controls);
     const std::vector<ScreenRect>& ControlsOverPicture() const;
+    // Whether this frame's drawing keeps the last picture, under a modal screen: a label over it then stays where its
+    // point is in that picture, though the camera or the point has moved since.
+    bool HoldsPictureThisFrame() const;
 
     // The scene as it is at this moment, as the bytes of a PNG file. Nothing without a display.
     std::optional<std::string> TakePicture(int width, int height) const;

@@ -57,6 +57,16 @@ void WorldLabel::LateUpdate()
         widget.SetVisible(false);
         return;
     }
+    // The picture under a modal screen stands still, and so does what is written over it, once it has been placed.
+    if (isPlaced && camera->HoldsPictureThisFrame()) {
+        if (widget.IsVisible()) {
+            const Vec2 corner(static_cast<float>(widget.GetNumber("x")), static_cast<float>(widget.GetNumber("y")));
+            const Vec2 size(static_cast<float>(widget.GetNumber("width")),
+                            static_cast<float>(widget.GetNumber("height")));
+            RunWide<PlacedLabels>().InThisFrame().push_back({camera.Get(), corner, size});
+        }
+        return;
+    }
 
     const ScreenRect picture = camera->PictureRect();
     const Vec2 room(picture.width, picture.height);
@@ -76,6 +86,7 @@ void WorldLabel::LateUpdate()
         return;
     }
     widget.Set("x", static_cast<double>(corner.x)).Set("y", static_cast<double>(corner.y));
+    isPlaced = true;
     RunWide<PlacedLabels>().InThisFrame().push_back({camera.Get(), corner, size});
 }
 
@@ -189,6 +200,7 @@ void WorldLabel::OnDisable()
         widget.Destroy();
     widget = {};
     camera = nullptr;
+    isPlaced = false;
 }
 
 Camera* WorldLabel::FindCamera() const

@@ -48,6 +48,8 @@ private:
     std::function<void(Widget)> fill;
     Handle<Camera> camera;
     Widget widget;
+    // Whether the widget has been put over the picture since it was made.
+    bool isPlaced = false;
 };
 
 } // namespace engine

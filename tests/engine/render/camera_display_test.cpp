@@ -3,6 +3,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/mirror_time.h"
 #include "engine/render/picture.h"
+#include "engine/render/world_label.h"
 #include "engine/scene/world.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/qt/host.h"
@@ -507,6 +508,40 @@ TEST(CameraOnDisplay, APictureHeldStillShowsWhatTheFrameThatCoveredItChanged)
     EXPECT_EQ(camera.LastDrawn().drawCalls, 0) << "the held picture still shows the box";
 
     over.Owner().Destroy();
+    scene.Owner().Destroy();
+    camera.ShowIn({});
+    DrawFrames(3);
+}
+
+// A label stays where its point lies in the picture that is shown: while a modal screen holds the picture still, a
+// camera that goes on moving, as the editor's does on its way down over the room, leaves the label over what it names
+// in the held picture. It follows the camera again once the screen is gone.
+TEST(CameraOnDisplay, ALabelOverAHeldPictureStaysWhereItsPointIsInThatPicture)
+{
+    if (!Camera::CanDraw())
+        GTEST_SKIP() << "needs a display";
+    Window::Resize(390, 844);
+    Camera& camera = CameraOnABox();
+    Canvas& scene = PopupDrawnOnce();
+    camera.ShowIn(scene.Root());
+    const WorldLabel& label = World::FindByName("Box")->Add<WorldLabel>("Kit/IconButton", [](Widget) {});
+    DrawFrames(1);
+    test::StepSeconds(3.5f);
+    DrawFrames(2);
+    const auto placedX = [&] { return label.Shown().GetNumber("x"); };
+    const double inPicture = placedX();
+
+    Canvas& over = Canvas::Spawn("Kit/Samples/Sections");
+    DrawFrames(3);
+    ASSERT_TRUE(Canvas::IsHeldStill(scene.Root()));
+    camera.Owner().SetPosition({1.5f, 0, -4});
+    DrawFrames(3);
+    EXPECT_EQ(placedX(), inPicture) << "the held picture still shows the box where it was";
+
+    over.Owner().Destroy();
+    DrawFrames(30);
+    EXPECT_LT(placedX(), inPicture - 20) << "the camera moved right, so the box lies further left";
+
     scene.Owner().Destroy();
     camera.ShowIn({});
     DrawFrames(3);
