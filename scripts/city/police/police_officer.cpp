@@ -45,7 +45,8 @@ float FlatDistance(engine::Vec3 a, engine::Vec3 b)
 
 } // namespace
 
-// Walking up to the player's car, a step anew each second as the car may move; beside it, the arrest.
+// Walking up to the player's car, a step anew each second as the car may move; beside it, the arrest. Nothing else in
+// the town starts an arrest, so the officer called out to the car starts its own.
 void PoliceOfficer::Update()
 {
     engine::Object* car = PlayerVehicle::Current();
@@ -127,6 +128,8 @@ Routine PoliceOfficer::Arrest(bool openCarDoor)
     const float z =
         openCarDoor ? 0.f : static_cast<float>(random.NextDouble() > 0.5 ? random.Next(2, 4) : random.Next(-4, -2));
     helper->StopTheCar(true);
+    // A car with no marked door is walked up to itself: otherwise the officer would never set off and the arrest would
+    // hang with the car stopped.
     const engine::Vec3 door = helper->carEntryExitPos ? helper->carEntryExitPos->Position() : car->Position();
     const engine::Vec3 spot(door.x + x, door.y, door.z - z);
     co_await WalkThenAct(spot, 12);
@@ -134,7 +137,8 @@ Routine PoliceOfficer::Arrest(bool openCarDoor)
 
 // Every walk of the arrest ends in the same step: at the door the officer opens it, anywhere else takes aim. The step
 // comes once the walk is over, since the walk's own end returns the figure to its standing pose and would cut short a
-// gesture begun while it still walked: an officer already beside the spot still finishes the walk first.
+// gesture begun while it still walked: an officer already beside the spot still finishes the walk first. A spot that
+// cannot be reached is given up after the patience, and the officer acts from where they stand.
 Routine PoliceOfficer::WalkThenAct(engine::Vec3 spot, float patience)
 {
     NPCCharacter* self = Owner().Get<NPCCharacter>();
@@ -177,6 +181,8 @@ void PoliceOfficer::MakePoliceOpenPlayersCarDoor()
         StartRoutine(GetPlayerOutOfTheirCar());
         return;
     }
+    // The gun keeps the grip that the hand gives it: a fixed turn of its own would fit another figure's hand and
+    // point this one's gun away from the player.
     Signal(HandsUpTrigger);
 }
 

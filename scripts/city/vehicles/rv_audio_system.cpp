@@ -15,6 +15,7 @@ void RVAudioSystem::Start()
 {
     gearshift = Owner().Get<RVGearShift>();
     vehiclecontroller = Owner().Get<RVVehicleController>();
+    // Only the loop is set: our mixer plays every source at one loudness, with no spatial blend or reverb zone to mix.
     audiosource = Owner().Get<engine::AudioSource>();
     if (audiosource)
         audiosource->SetLoop(true);

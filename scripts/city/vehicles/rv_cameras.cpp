@@ -76,6 +76,8 @@ void RVThirdPersonCarmera::Snap()
     Owner().LookAt(Target->Position() + engine::Vec3(0, lookHeight, 0));
 }
 
+// Once per drawn frame, after the car has moved in it: stepped with the physics, the camera would judder against a car
+// that the picture shows between two steps.
 void RVThirdPersonCarmera::LateUpdate()
 {
     if (!Find())
@@ -98,6 +100,7 @@ void RVThirdPersonCarmera::LateUpdate()
         target + (_lerptype == LerpType::Linear ? glm::mix(from, to, share) : SlerpVector(from, to, share));
     place.y = FollowHeight(oldHeight, target.y, HeightFromTarget, HeightDamping * t);
     camera.SetPosition(place);
+    // At the car's middle rather than its origin, which lies on the road under it.
     camera.LookAt(target + engine::Vec3(0, lookHeight, 0));
 }
 
@@ -135,6 +138,7 @@ void RVFpsCamera::LateUpdate()
     Owner().SetLocalRotation(engine::Euler(0, mouseX, mouseY));
 }
 
+// The camera only: our audio is heard without a listener, so there is none on a camera to switch with it.
 void RVCameraManager::camerasuffle(engine::Object* myobject, bool mybool)
 {
     if (!myobject)

@@ -148,6 +148,8 @@ void RVEffect::LateUpdate()
         if (glm::distance(hit.point, generateskid.lastwheelpos) > generateskid.Resolution)
             Doskid();
         DoSkidSound(true);
+        // The car's one emitter puffs at each skidding wheel's contact in turn: an emitter of its own on every wheel
+        // would draw four clouds where one does.
         if (burnoutparticle) {
             const engine::Vec3 contact = wheelcollider->Owner().Position() -
                                          wheelcollider->Owner().Rotation() * engine::Axis::Up * wheelcollider->radius;

@@ -32,6 +32,8 @@ void RVGearShift::Start()
             if (other)
                 OnTriggerEnter(other->Owner());
         });
+    // A manual box has as many gears as ratios, or it would read past its tables in the top gears; one set to manual
+    // without ratios has nothing to read and shifts as an automatic.
     MaxGear = std::max(MaxGear, 1);
     if (gearcalculationtype == GearRatioCalculationType::Manual && !GearRatios.empty()) {
         const size_t count = GearRatios.size();
@@ -98,7 +100,8 @@ void RVGearShift::Rev(float perSecond)
 
 void RVGearShift::Update()
 {
-    // A frame without a physics step keeps its presses for the next step.
+    // A frame without a physics step keeps its presses for the next step, and a step takes each press once: a frame
+    // with two steps would otherwise toggle neutral or parking twice and leave it as it was.
     presses.Gather();
 }
 

@@ -71,6 +71,8 @@ void RV_SimpleIkDrivingSystem::OnAnimatorIK()
         return;
     Reach(rightArm, *RightHandIKTarget);
     Reach(leftArm, *LeftHandIkTarget);
+    // The look is one turn of the head, weighted by both weights: the driver is belted in, so the body has no part
+    // in it, and our figures have no eyes to turn on their own.
     if (head) {
         const Vec3 towards = LookPos->Position() - head->Position();
         Turn(*head, Between(head->Rotation() * engine::Axis::Forward, towards), LookWeight * HeadWeight);

@@ -113,6 +113,8 @@ void RVMeshDeformer::Start()
         myrigidbody->Contacted.Subscribe(*this, [this](const engine::Contact& contact) { OnContact(contact); });
 }
 
+// Our physics reports one contact for a collision, a point, a normal and a speed, so each counted contact is one
+// impact; its velocity is the normal times the speed at which the two bodies met.
 void RVMeshDeformer::OnContact(const engine::Contact& contact)
 {
     if (meshes.empty() || colliders.empty() || !myrigidbody)
@@ -146,6 +148,8 @@ void RVMeshDeformer::FixedUpdate()
     impactposition = engine::Clock::Time() + jitter * 0.2f;
 }
 
+// The undented meshes are put back when the deformer goes, which is how a car leaves the game here; the dents are
+// never kept past it.
 void RVMeshDeformer::OnDestroy()
 {
     for (size_t index = 0; index < meshes.size() && index < OriginalMeshes.size(); ++index)

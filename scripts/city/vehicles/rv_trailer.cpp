@@ -94,6 +94,8 @@ void RVConnector::OnTriggerEnter(const engine::Collider& other)
     engine::Object& trailer = other.Owner();
     const RVConnector* end = trailer.Get<RVConnector>();
     engine::Joint* hinge = trailer.Get<engine::Joint>();
+    // Only a trailer not yet on this head: coupling one already hinged to it would set it back to the start place
+    // with a jolt at every touch.
     if (!end || !hinge || end == this || !HeadRigidBody || hinge->Connected() == HeadRigidBody.Get())
         return;
     trailer.SetParent(Owner().Parent(), true);
@@ -102,6 +104,8 @@ void RVConnector::OnTriggerEnter(const engine::Collider& other)
     hinge->Connect(HeadRigidBody.Get());
 }
 
+// The stick, or the towing car's own drive when the stick is still: a trailer towed on the touch pedals would
+// otherwise read no throttle at all and brake the car that pulls it.
 float RVNeutralWheelController::Throttle() const
 {
     const float stick = DrivingInput::Vertical();

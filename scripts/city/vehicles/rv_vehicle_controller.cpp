@@ -189,7 +189,8 @@ void RVVehicleController::Engine()
     AddTorqueToEngine(Accel, Shoebrake);
     BrakeSystem(Handbrake);
 
-    // The hiss of an air brake once it is let go after a long hold.
+    // The hiss of an air brake once it is let go after a long hold. It plays whenever it is due: the sound is made
+    // by the game, so there is no release-sound template that a car might lack.
     if (Handbrake == 0 && m_enginesettings.PlayAirSound) {
         if (!airBrakeSound) {
             engine::Object& hiss = engine::Object::Create("AirBrake", &Owner());

@@ -22,6 +22,8 @@
 namespace TOVRENNA_FILES::Scripts {
 namespace {
 
+// The bar's own fade, which the game's health bar leaves to whoever shows it: half a second, quick enough not to
+// hide the road.
 constexpr float HealthBarFadeSeconds = 0.5f;
 
 struct Driven {
@@ -206,7 +208,8 @@ void VehicleCollisionHelper::AddDamageToCar()
     StartRoutine(Damage(0.5f));
 }
 
-// Only the car the player drives takes harm, never from the ground it runs on and never from a mere touch.
+// Only the car the player drives takes harm, never from the ground it runs on and never from a mere touch. That car
+// is the one at the wheel now: a car keeps its drivable tag whoever sits in it, so the tag cannot tell.
 void VehicleCollisionHelper::OnContact(const engine::Contact& contact)
 {
     if (!contact.other)
@@ -360,6 +363,8 @@ bool VehicleFrontTrigger::IsPlayersCar() const
     return helper->isPersonThrownOut || !root->Get<TrafficCar>();
 }
 
+// The brake lights are a mesh of their own, so they brighten in place: our meshes have one material each, with no
+// slot among several to swap a lit look into.
 void VehicleFrontTrigger::TurnBrakeLightsOn(bool isON)
 {
     if (!carMesh)

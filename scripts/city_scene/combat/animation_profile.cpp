@@ -80,6 +80,9 @@ std::string_view NameOf(AnimationFamily family)
     return {};
 }
 
+// The packaged profiles are written out by hand and name only the slots they set: a slot left out loads as empty,
+// just as a slot saved blank would, so the hundred names need not be listed in each.
+
 // Fists: three punches and a kick from a guard's stance.
 AnimationProfile FistFightProfile()
 {

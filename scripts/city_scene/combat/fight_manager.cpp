@@ -103,6 +103,8 @@ PlayerCharacter* FightManager::Player() const
     return player ? player.Get() : engine::World::Find<PlayerCharacter>();
 }
 
+// The stage's figures are found in no set order, so the opponent is the one whose record is the fight's; the
+// first figure stands in only when none matches.
 NPCCharacter* FightManager::FindOpponent() const
 {
     const std::vector<NPCCharacter*> people = engine::World::FindAll<NPCCharacter>();

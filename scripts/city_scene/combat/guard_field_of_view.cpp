@@ -16,6 +16,8 @@ using engine::Vec3;
 
 namespace {
 
+// Sight leaves at chest height: a ray along the ground would strike the kerbs and the floor's own collider. The
+// cone is drawn just above the ground so that it never flickers into the pavement.
 constexpr float EyeHeight = 1.f;
 constexpr float ConeLift = 0.04f;
 
@@ -42,6 +44,7 @@ void GuardFieldOfView::SetupVisionCone()
 {
     engine::Object& object = engine::Object::Create("VisionCone", &Owner());
     object.SetLocalPosition({0, ConeLift, 0});
+    // Full glow draws the cone in its own colour whatever the light, as an unlit colour would.
     engine::Material material{.tint = normalColor, .glow = 1, .castsShadows = false, .twoSided = true};
     viewMeshRenderer = object.Add<engine::MeshRenderer>(nullptr, material);
     cone = object;
@@ -176,6 +179,7 @@ void GuardFieldOfView::AttackNPC() const
     machine->SwitchStateToChasing();
 }
 
+// The bubble is the engine's label that always faces the camera, so it needs no turning of its own.
 void GuardFieldOfView::ShowExclamationIcon() const
 {
     if (auto* bubble = Owner().GetInChildren<CharacterSpeechBubble>())

@@ -83,6 +83,8 @@ void PlayersBullet::Update()
         if (length >= 0.00001f)
             Owner().LookAt(*_pos);
     } else {
+        // A shot at nobody flies at the same 70 a second as an aimed one; 70 a frame would cross the town in a blink
+        // and go faster on a faster phone.
         step = Owner().Forward() * Speed * engine::Clock::DeltaTime();
     }
     const float length = glm::length(step);

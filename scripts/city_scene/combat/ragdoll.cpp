@@ -491,6 +491,8 @@ void RagdollOnOff::PlayAIGetHitAnimation()
         const int kind = SharedRandom().Next(0, static_cast<int>(std::size(FightersBlood)));
         Bleed(Owner(), FightersBlood[kind], agent->HitPoint() + Owner().Rotation() * BloodOffset);
     }
+    // The fall and the flinch are clips played by name: our animator has no controller whose parameters ("Dead", "Hit
+    // Index" and the like) would choose them.
     auto* animation = Owner().Get<CharacterAnimationManager>();
     engine::Animator* animator = animation ? animation->GetAnimator().Get() : nullptr;
     if (agent->currentHealth < 1 || isCharacterDead) {
@@ -529,6 +531,7 @@ Routine RagdollOnOff::AddDamage(float damage, float delay)
         }
         co_await engine::Seconds(delay);
         FloatingNumber::ShowOver(Owner(), d, d >= CharacterStateMachine::CriticalDamage);
+        // The bar is a label of the engine drawn at its own size over the figure, so it needs no stretching.
         agent->ShowHealthBar();
         co_await engine::Seconds(0.25f);
         // A lethal blow has played the hit; the next blow fells the figure, with its death sound and marks.
@@ -685,7 +688,8 @@ bool RagdollOnOff::IsPoliceChaseActive() const
     return _isPoliceChaseActive;
 }
 
-// By the figure, the player's own as much as a passer-by's; one without a figure is heard as a man.
+// By the figure, the player's own as much as a passer-by's; one without a figure is heard as a man. Our figures are
+// built from the record's body, not named after it, so the body tells a woman where a rig's name would.
 bool RagdollOnOff::IsWoman() const
 {
     const auto* character = Owner().Get<SceneCharacter>();
@@ -738,6 +742,7 @@ Routine RagdollOnOff::SlowMotionAttack()
     if (zoom)
         zoom->ZoomInTemp(5);
     co_await engine::Seconds(0.25f);
+    // The physics step shortens with the time scale by itself, so only the scale is slowed and put back.
     engine::Clock::SetTimeScale(0.3f);
     co_await engine::Seconds(0.5f);
     engine::Clock::SetTimeScale(timeScale);

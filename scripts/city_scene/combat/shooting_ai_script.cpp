@@ -110,6 +110,8 @@ void ShootingAIScript::ListenToTheFiguresAttacks()
     listener->shootingAIScript = *this;
 }
 
+// The player's pistol and two rifles are built into the figure's hand here, hidden, since the figure is made at run
+// time and nothing else would hold them ready.
 void ShootingAIScript::ArmPlayer()
 {
     if (playersGun)
@@ -239,6 +241,7 @@ void ShootingAIScript::EnablePlayerFistFight()
 
 void ShootingAIScript::EnableNormalState()
 {
+    // The ring goes with the gun: left shown, it would mark someone the player no longer aims at.
     if (currentShootingTarget)
         HighlightTarget(*currentShootingTarget, false);
     EnableShooting(false);
@@ -284,6 +287,8 @@ void ShootingAIScript::ChooseGun(std::string_view name, bool isPistol)
     bulletFiringPoint = playersGun->FindDescendant("ShootPoint");
 }
 
+// The rifle sits in the figure's hand bone, so each clip carries it into its pose; there are no pose transforms to copy
+// it onto, and the state is kept for those who ask.
 void ShootingAIScript::SetGunState(GunState state)
 {
     if (!isGunPistol)
@@ -397,6 +402,8 @@ void ShootingAIScript::MakeTargetFleeOrChasePlayerIfNeeded()
         return;
     if (isHeist && shooter && (shooter->_isFleeingFromPlayer || agent->behaviour == CombatBehaviour::Aggressive))
         return;
+    // The flight is handed to the agent as it stands: switching the object off and on to restart its components would
+    // reset that agent and drop the flight just begun.
     if (isHeist && shooter && !shooter->hasGun && SharedRandom().NextDouble() >= 0.5) {
         shooter->_isFleeingFromPlayer = true;
         agent->FleeFrom(Owner());

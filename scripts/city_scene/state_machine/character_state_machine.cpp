@@ -36,6 +36,7 @@ Object& CharacterState::Body() const
     return base.Owner();
 }
 
+// No log lines here: every walker asks this every frame, and four lines a call would bury the ones that tell a story.
 bool CharacterState::HasReachedDestination(Vec3 dest, float stoppingDistance) const
 {
     return SquaredDistance(Body().Position(), dest) <= stoppingDistance * stoppingDistance;

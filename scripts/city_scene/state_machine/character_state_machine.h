@@ -91,7 +91,9 @@ public:
     // to it, so a wound taken in a 3D scene is saved as it lands; on the stage the fight's answer saves it.
     static void SaveThePlayersWoundAwayFromTheStage();
 
-    // A number without a state does nothing. The previous state is the last one that is resumed.
+    // A number without a state does nothing. The previous state is the last one that is resumed, so a timed gesture
+    // or an impact never becomes the state to come back to. Going back is an ordinary switch to that number: the
+    // state left is exited and the one returned to entered, where a bare swap could leave an exited state current.
     void SwitchCachedState(uint8_t cachedState);
     void SwitchToPreviousState() { SwitchCachedState(previousStateNumber.value_or(0)); }
     CharacterState* GetCurrentState() const { return currentState; }

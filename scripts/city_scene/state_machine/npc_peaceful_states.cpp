@@ -142,6 +142,7 @@ class NpcPatrollingCharacterState : public NpcBaseCharacterState {
         }
         if (machine.DoesHaveToAttack && machine.IsInAttackRange())
             return machine.SwitchTo(Attacking);
+        // A guard without a route stands still, so it is not drawn walking on the spot.
         const bool hasRoute = machine.PatrolPath && machine.PatrolPath->WaypointCount() > 0;
         EaseForwardSpeed(hasRoute ? 2 : 0, deltaTime);
         if (hasRoute)

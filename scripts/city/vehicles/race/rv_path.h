@@ -79,6 +79,7 @@ public:
     std::string RaceControllerTagName = "racecontroller";
     Handle<engine::Object> LastCheckpiont;
     engine::Vec3 pos{0};
+    // The identity: a zero quaternion is no rotation at all, and a car put back by it would lose its transform.
     engine::Quat rot{1, 0, 0, 0};
     float ang = 0;
     bool StartCount = false;

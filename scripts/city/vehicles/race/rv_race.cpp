@@ -140,6 +140,7 @@ void RV_New_RaceManager::Prepare()
     isPrepared = true;
     TargetNodes.clear();
     VehiclesAbove.clear();
+    // Only the path's nodes: a marker or a prop kept under the path would otherwise be driven to as a node.
     if (PathParent)
         for (Object* child : PathParent->Children())
             if (child->Get<RVShowForwardDirection>())
@@ -171,6 +172,7 @@ void RV_New_RaceManager::LateUpdate()
     StopRace();
     if (PlayerNitroSlider)
         if (const RVGearShift* gears = Player->Get<RVGearShift>())
+            // The slider runs from 0 to 1, so the store is shown as its share of the full one.
             PlayerNitroSlider.SetEnabled(false).SetValue(
                 gears->MaxNitroValue > 0 ? gears->NitroValue / gears->MaxNitroValue : 0);
 }
@@ -229,6 +231,8 @@ void RV_New_RaceManager::StopRace()
     if (ScorePanel)
         ScorePanel.SetVisible(true);
     if (SaluteText && !OneCheck)
+        // By the place the player finished in: the lap counter is past the last lap for everyone who finishes, so by
+        // it no player of a five-lap race would ever be told well done.
         SaluteText.SetText(GetPlayerPosition() <= 3 ? "Welldone" : "TryAgain");
     OneCheck = true;
     if (DrivingInput::KeyPressedThisFrame('R'))
@@ -268,7 +272,8 @@ void RVRaceController::resetdamagevehicle()
         if (!race || !race->Reset)
             continue;
         engine::RigidBody* body = car->Get<engine::RigidBody>();
-        // Held still while it is moved, and let go again with nothing of its old motion left.
+        // Held still while it is moved, and let go again with nothing of its old motion left: zeroing the motion in
+        // place does what freezing and releasing every constraint would, as our bodies take no frozen axes.
         if (body) {
             body->SetVelocity(Vec3(0));
             body->SetAngularVelocity(Vec3(0));

@@ -586,6 +586,7 @@ void RVVehicleAI::AudioAI()
     engine::AudioSource* source = audiosettings.audiosource.Get();
     if (!source)
         return;
+    // A multiplier of nought, as a car set up without one has, would send the pitch to infinity.
     source->SetPitch(gearshift.enginerpm / std::max(audiosettings.pitchmultiplier, 1e-3f) +
                      audiosettings.pitchmodifier);
     if (fuelmanager && fuelmanager->Empty()) {
