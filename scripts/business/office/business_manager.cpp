@@ -93,6 +93,8 @@ void BusinessOfficeManager::SpawnOfficeAndSpawnPlayer(int officeInteriorType)
             for (Object* station : stations->Children())
                 day->workStationObjs.emplace_back(*station);
     }
+    // Each interior is built at the mode's own spot and carries its entrance inside it, so there are no fourteen
+    // creation points and entrance marks to keep beside the scene.
     PlayerCharacter* player = engine::World::Find<PlayerCharacter>();
     Object* entrance = ChildNamed(*interior, "Entrance");
     if (!player || !entrance)
@@ -413,8 +415,9 @@ void BusinessManager::LoadAndSpawnEmployees()
     StartRoutine(SpawnEmployees());
 }
 
-// Staff at equipment come back to where they work; those at desks sit down again. They come two seconds of play
-// into the visit, once the interior and the saved pieces they stand at have come back.
+// Staff at equipment come back to where they work; those at desks sit down again, or every desk would stand empty
+// after a visit although its record says who works there. They come two seconds of play into the visit, once the
+// interior and the saved pieces they stand at have come back.
 Routine BusinessManager::SpawnEmployees()
 {
     co_await engine::Seconds(2);

@@ -800,6 +800,8 @@ void CubePlacer::PointerPressed(Vec2 windowPoint)
     EditItem(*hit);
 }
 
+// The piece itself follows the finger across the edit pad, so there is no move handle to hold: on a phone the piece
+// is the biggest thing to touch, and a handle on it would hide under the finger.
 void CubePlacer::PointerMoved(Vec2 windowPoint)
 {
     if (!isDragging && !_isItemEditMoveButtonBeingPressed)
@@ -907,6 +909,7 @@ void CubePlacer::AddBottomHighlightToGameObject(Object& object)
         GridItemInUse->ItemUnderCube = plate;
 }
 
+// A spawned template is named after its path, with no mark of a copy, so the arrows are known by that name's part.
 void CubePlacer::AddArrowToGameObject(Object& object)
 {
     for (const Object* child : object.Children())
@@ -1103,7 +1106,8 @@ void CubePlacer::FindAndSetTablePosition(GridItem& item)
         SpawnItemInOffice();
 }
 
-// A side beyond the room's walls is refused as any overlap is.
+// A side beyond the room's walls is refused as any overlap is. The piece keeps the counter's height: the office's floor
+// is not at nought here, and a piece set to it would sink under the floor.
 bool CubePlacer::CanPlaceTableNextToOtherTable(GridItem& item, const Object& table)
 {
     for (const float side : {1.f, -1.f}) {

@@ -227,7 +227,8 @@ void GStateMonitor::LateUpdate()
     World().ModifyState(worldState, 1);
 }
 
-// The resource editor.
+// The resource editor. It answers the pointer's press, drag and release as they come rather than polling the mouse
+// each frame: on a phone there is no mouse to poll, and a finger is only there while it touches.
 
 void WInterface::Choose(size_t index)
 {

@@ -1099,7 +1099,8 @@ void RetailShopCustomer::CustomerCantBuyWhatTheyWantBecausePriceHigh()
     GiveUp(true);
 }
 
-// A customer gives up once, drops whatever plan it had and heads out.
+// A customer gives up once, drops whatever plan it had and heads out: a plan left standing would send it back to the
+// shelf or the till it has just turned from.
 void RetailShopCustomer::GiveUp(bool isPrice)
 {
     if (std::exchange(hasGivenUp, true))

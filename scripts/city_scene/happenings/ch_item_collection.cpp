@@ -298,6 +298,8 @@ CollectionHappening::Counter CH_CityParkCleanUp::CounterSetup() const
     return {"Trash Collected:", "0/10", "Icons/Other/icon_trashcan", "I finished city park clean up happening."};
 }
 
+// The tenth pick-up ends the clean-up; a piece picked up after it finds the clean-up over, and neither counts on to
+// 11 nor brings a second popup.
 void CH_CityParkCleanUp::PlayerBaseState_OnPlayerPickedUpItem()
 {
     if (HasEnded())

@@ -244,6 +244,7 @@ void ChooseHiringCharacterPopupView::HirePersonnel(int index)
 
     const auto& personal = *person->CharacterPersonalData();
     const std::string_view name = engine::NameOf(role);
+    // "an Engineer", not "a Engineer": the article follows the role's first letter.
     const std::string who = fmt::format("{} {} named {} {} ", TovrennaUtilities::StartsWithVowel(name) ? "an" : "a",
                                         name, personal.FirstName(), personal.LastName()) +
                             "with yearly salary of " + Cash(member->Salary());

@@ -53,6 +53,7 @@ void PrivateMilitaryCompany::ProcessPaymentOfSalaryForPlayer()
     if (Finances_->BankAccountBusiness() < salary) {
         SupportPopup::LoadEnqueueSupportPopupDefaultWthDetailsAndProgressBars(
             {.title = "Your Salary",
+             // "Your", "was" and "the PMC": the line as first written had slipped on all three.
              .text = "Your salary has not been paid as there was not enough money in the PMC bank account.",
              .icon = "Icons/QuestionIcons/082-angry"});
         return;

@@ -263,7 +263,8 @@ std::vector<Ref<PMCEquipment>> PMCEquipmentSystem::GenerateRandomEquipment(const
                 lowestKey = key;
             }
         }
-        // Every pick is an item of its own, even when the same offer comes up twice.
+        // Every pick is an item of its own with its own UID, even when the same offer comes up twice: two picks of one
+        // record would be one item, damaged, sold and found by its UID together.
         if (chosen)
             result.push_back(PMCMarketSystem::CopyOf(chosen));
     }

@@ -26,8 +26,9 @@ public:
     void RemoveEquipmentByUID(const std::string& uid);
     static void BreakEquipment(const Ref<PMCEquipment>& item);
 
-    // A broken item can be neither repaired nor refuelled, so the summaries leave it out. The caller pays the total
-    // first; then every item that the summary listed is treated.
+    // A broken item can be neither repaired nor refuelled, so the summaries leave it out rather than charge for it. The
+    // caller pays the total first; then every item that the summary listed is treated, since the money for all of
+    // them has already left the account and none may be skipped for want of it.
     PMCGroupSummary GenerateGroupRepairSummary() const;
     PMCGroupSummary GenerateGroupRefuelSummary() const;
     void RepairAllEquipment();

@@ -34,7 +34,8 @@ public:
     // The price range of one repair: the lowest, and the highest left out.
     static std::pair<int, int> GetRequiredRepairCost(FacilityType type);
 
-    // The caller takes the summary's total from the company's account first; then every damaged facility is mended.
+    // The caller takes the summary's total from the company's account first; then every damaged facility is mended,
+    // none skipped for want of money that has already been paid.
     PMCGroupSummary GenerateGroupRepairSummary() const;
     void RepairAllFacilities();
 

@@ -51,7 +51,8 @@ public:
     static std::string GetTrainingResultText(PersonnelType role);
     static std::string GetBoostMoraleText(PersonnelType role);
 
-    // Group care: the caller pays the summary's total first, then every member that the summary listed is treated.
+    // Group care: the caller pays the summary's total first, then every member that the summary listed is treated,
+    // none skipped for want of money that has already been paid.
     // Group training adds 3 to 5 points to each.
     PMCGroupSummary GenerateGroupHealingSummary() const;
     PMCGroupSummary GenerateGroupMoraleBoostSummary() const;

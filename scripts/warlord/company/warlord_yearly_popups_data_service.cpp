@@ -74,6 +74,7 @@ void WarlordYearlyPopupsDataService::EnqueuePopupData_PMCYearlyFinancesUpdate()
 void WarlordYearlyPopupsDataService::EnqueuePopupData_PersonnelRetire(const Ref<PMCPersonnel>& member)
 {
     const auto& person = *member->Character()->CharacterPersonalData();
+    // The name stands between two commas, as an aside: with the second left out it ran into the verb.
     Enqueue("Retired Personnel",
             "Your " + std::string(engine::NameOf(member->RoleType())) + ", " + person.FirstName() + " " +
                 person.LastName() + ", hit the age of 65 and now retired. \nThey appreciate everything you have done.",

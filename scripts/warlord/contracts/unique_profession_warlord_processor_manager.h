@@ -44,7 +44,8 @@ public:
 
     const Ref<PMCMissionOrContract>& GetMissionOrContractInUse() const { return missionOrContractInUse; }
     std::optional<PMCContractViewType> ContractViewTypeInUse() const { return contractViewTypeInUse; }
-    // Units taken from a rival by the last raid; never absent.
+    // Units taken from a rival by the last raid; never absent: a list read after the Done that used it, or before any
+    // raid, is empty rather than missing, so no reader has to guard against nothing.
     const Units& GetUnitsAcquired() const { return unitsAcquired; }
     void SetUnitsAcquired(Units units) { unitsAcquired = std::move(units); }
     const std::vector<std::string>& IdsOfDeadNPCs() const { return idsOfDeadNPCs; }

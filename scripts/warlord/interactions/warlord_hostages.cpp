@@ -161,6 +161,7 @@ class InteractionWarlordCapturedHostageRecruit : public BaseInteractionWithChara
                                                         Texts::CapturedHostageInteractionRecruitSuccessTexts);
                 const auto& personal = *hostage->Character()->CharacterPersonalData();
                 const std::string_view role = engine::NameOf(hostage->RoleType());
+                // "an Engineer", not "a Engineer": the article follows the role's first letter.
                 Steps::Result(icon, title,
                               text +
                                   engine::FillIn("\n\nYou have recruited {0} {1} named {2} {3} ",

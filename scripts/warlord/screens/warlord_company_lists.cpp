@@ -111,6 +111,8 @@ void WarlordFinishedClientsContractsListView::Awake()
                        .facts = "Reputation: " + sign + std::to_string(contract->ReputationValue()) + "%\n" +
                                 contract->Description(),
                        .marker = std::string(engine::NameOf(status))};
+        // The game's own green and the row's bad colour rather than pure green and red: white text on a pure green
+        // pill cannot be read, and the colours keep to the screens' palette.
         if (completed)
             row.markerTint = AppColorGreen;
         else if (!failed)

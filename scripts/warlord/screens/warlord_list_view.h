@@ -71,7 +71,8 @@ std::vector<WarlordRow> Sectioned(const std::vector<Item>& items, const std::vec
 }
 
 // What the company's list screens share: they read the company once as they start, lay out their rows and an
-// optional row of actions, record themselves for the Return button, and close or share as every screen does.
+// optional row of actions, record themselves for the Return button, and close or share as every screen does. They are
+// one list view of the UI kit rather than a template each, so that every company list looks and scrolls alike.
 class WarlordListView : public BaseView {
 public:
     // The usual greying of a list's group actions: the first entry is never grey; each after it is grey while the
