@@ -42,6 +42,8 @@ public:
     // Productions of the platform that the data offer, read once a run; broken ones are left out with a log line.
     static const std::vector<JsonModel::ActorRoleJsonNew>& ProductionsOf(ActorProductionPlatformType platform,
                                                                          ProductionGenreType genre);
+    // A casting draws one of five titles, scenarios and role names and an age between two bounds; a production that
+    // lacks any of them would be offered with a missing title or read past its lists.
     static bool IsUsableProduction(const JsonModel::ActorRoleJsonNew& production);
 
     static std::vector<Ref<ActingProject>> GetListOfActingProjects(ActorProductionPlatformType platform,

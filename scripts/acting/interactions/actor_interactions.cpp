@@ -86,7 +86,8 @@ void Ask(std::string title, std::string message, std::string icon, std::string y
                                     .onNegative = InteractionSteps::Close});
 }
 
-// The actions on a project find none when the job has just ended under the menu.
+// The actions on a project find none when the job has just ended under the menu, and say so, rather than act on a
+// project that is gone.
 bool RefusedWithoutProject()
 {
     if (CurrentProject())
@@ -618,7 +619,8 @@ void InteractionActorRenegotiateContract::ExecuteInteractionWith(const Ref<Tovre
                 const float factor = ProbabilityAndRandomizerService::GetRandomizedFloatBetweenTwoFloats(1.1f, 1.4f);
                 const int64_t newPay = engine::ToInt64(factor * static_cast<float>(oldPay));
                 project->IncreaseCompensation(newPay - oldPay);
-                // The raise is paid from the next year on, as the occupation's income.
+                // The raise is paid from the next year on, as the occupation's income: the year's finances pay that
+                // figure, so a raise kept on the project alone would never reach the player.
                 player->CharacterOccupationData()->SetIncomeFromOccupation(
                     engine::Decimal(ActorSystem::YearlyPayOf(*project)));
                 title = SharedRandom().Pick(Talks::TitlesSuccess);

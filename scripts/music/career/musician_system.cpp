@@ -305,7 +305,7 @@ void MusicianSystem::StartMusicianProfession(const Ref<MusicianProfession>& pass
         player, New<UniqueProfessionMusician>(title, 0, career.IconPath(), "", workplace), ProfessionType::Musician);
     CharacterPreconditionService::AddPreconditionOfCharacter(
         player, PreconditionRequiredType::Cond_haveMusicianProfession, false);
-    // The career's screen opens a moment later, under the news of the start.
+    // The career's screen opens a moment later, under the news of the start: opened first, it would cover that news.
     const bool showsNow = career.RouteType() == MusicianRouteType::Independent;
     const auto open = [showsNow] {
         ShowOccupationView();
@@ -680,6 +680,7 @@ MusicianSystem::TourResult MusicianSystem::GenerateTour(double buzz, double tour
 
     const double gross = ticket * attendance;
     const double d2 = Uniform();
+    // A budget already paid out of the artist's pocket is not taken from the takings a second time.
     const double costs = std::max(0.0, ((budgetPaidAhead ? 0 : tourBudget) + 0.3 * gross) * (0.95 + 0.1 * d2));
     const double net = std::max(0.0, gross - costs);
 
@@ -734,7 +735,8 @@ const MusicianSystem::Names& MusicianSystem::GetBandNamesBasedOnMusicGenre(Music
 
 namespace {
 
-// The skill that a role plays with. Bass and guitar share one.
+// The skill that a role plays with. Bass and guitar share one. A DJ practises DJing, the skill that the DJ's ring and
+// career read, so practice shows where the player looks.
 std::optional<SkillType> SkillOf(MusicianCareerType role)
 {
     switch (role) {

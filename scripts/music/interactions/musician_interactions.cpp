@@ -676,6 +676,8 @@ void InteractionMusicianRenegotiateContract::ContinueInteraction(const ChosenOpt
 void InteractionMusicianRenegotiateContract::RenegotiateRoyalty()
 {
     MusicianProfession& career = Career();
+    // An artist without a label has no one to ask: the action closes without a word or a draw, since the screen offers
+    // it to signed artists only.
     const Ref<MusicianRecordLabel> label = career.RecordLabel();
     if (!label)
         return Close();
@@ -693,6 +695,8 @@ void InteractionMusicianRenegotiateContract::RenegotiateRoyalty()
         const int before = label->RoyaltyRate();
         label->IncreaseRoyaltyRate(SharedRandom().Next(1, 4));
         title = SharedRandom().Pick(texts.TitlesSuccess);
+        // "$_your_my" as well as "$_You_I": the story line is in the first person, and "I renegotiated your contract"
+        // would read as someone else's.
         text = "$_You_I renegotiated $_your_my contract successfully. " + SharedRandom().Pick(texts.TextsSuccess) +
                fmt::format("\n\nOld Royalty: {}%\nNew Royalty: {}%", before, label->RoyaltyRate());
         changes.emplace(ChangeStats(

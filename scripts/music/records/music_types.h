@@ -12,7 +12,8 @@ NAMED_ENUM(MusicRecordingCertificationLevelType, Gold, Platinum, DoublePlatinum,
 // The three award nights of the music world, invented like its stars.
 NAMED_ENUM(MusicAwardType, GoldenLyre, VideoLight, ChartTopper);
 
-// The sub-genres offered for each genre. A recording keeps its own by name.
+// The sub-genres offered for each genre. A recording keeps its own by name. CloudRap and DetroitSoul name their
+// styles in plain words, not by the web site or the record label that gave them their usual names.
 NAMED_ENUM(MusicGenreAlternativeSubType, AlternativeMetal, ArtPunk, DancePunk, Emo, EmoRap, FolkPunk, Garage, Grunge,
            IndieFolk, Neofolk, NewWave, Punk, Steampunk, Thrasher);
 NAMED_ENUM(MusicGenreCountrySubType, Bluegrass, CountryRock, Cowboy, DirtRoad, Hellbilly, HillCountryBlues, Hillbilly,

@@ -65,7 +65,8 @@ MusicGenreType Genre()
     return MusicianSystem::Career().GenreType();
 }
 
-// The tracks that may still get a video: without one, and while signed, those made for the label.
+// The tracks that may still get a video: without one, and while signed, those made for the label. Only those are
+// proposed, so the picker never opens on a track the form would then refuse.
 Table TracksForVideo()
 {
     const MusicianProfession& career = MusicianSystem::Career();

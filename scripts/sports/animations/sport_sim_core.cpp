@@ -32,7 +32,8 @@ Routine WaitFor(engine::Task task)
 
 namespace {
 
-// One hop between two points of the field: the ball rises and falls along z as it travels.
+// One hop between two points of the field: the ball rises and falls along z as it travels, since the field is laid
+// out in x and y, and it comes to rest at its restHeight over the field rather than sunk into it.
 Routine Hop(Handle<SportSimBallMover> ball, Vec2 from, Vec2 to, float seconds, float arc, Ease ease)
 {
     const float rest = ball->restHeight;
@@ -115,6 +116,7 @@ void SportSimPlayerAgent::PlaceAt(Vec2 point)
     Owner().SetPosition(Vec3(point.x, point.y, 0));
 }
 
+// Our tokens are meshes, flat or not; there is no sprite renderer to tint, so the mesh's material takes the colour.
 void SportSimPlayerAgent::SetColor(engine::Color color)
 {
     if (!visual)
@@ -259,7 +261,8 @@ SportSimPlayerAgent* BaseSportSim::Nearest(const std::vector<SportSimPlayerAgent
 
 double BaseSportSim::Chance()
 {
-    // Made on first need, for an animation that was handed no generator.
+    // Made on first need, for an animation that was handed no generator: a call before any SetSport then draws from
+    // a source of its own instead of reading through nothing.
     if (!rng)
         rng = std::make_shared<engine::Random>();
     return rng->NextDouble();

@@ -113,6 +113,7 @@ Ref<SportTeam> SportspersonSystem::GetMyTeam()
     if (career)
         VisitSportRecord(*career, career->SportType(), false, [&](auto& record) {
             // A team that its league does not list, or one without its season, as a damaged save may leave, is no team.
+            // Names are matched whole: one team's name may lie inside another's, as "City" does in "North City".
             const auto* list = LeagueList(record, career->LeagueType());
             const Ref<SportTeam>& mine = record.MyTeam();
             if (mine && !mine->CurrentSeason())
@@ -246,6 +247,7 @@ void SportspersonSystem::StartSportspersonProfession(SportspersonSportLeagueType
     }
     const Ref<MainCharacter> player = Player();
     SportspersonProfession& career = Career();
+    // A career is full-time work: a job held till now is ended first, or the player would draw two wages.
     OccupationDataService::LeaveOtherFullTimeWork(player, ProfessionType::Sportsperson);
     OccupationDataService::MakeCharacterOccupation_Jobless(player, false);
     const std::string title = std::string(engine::NameOf(sport)) + " Player";
@@ -291,7 +293,8 @@ void SportspersonSystem::StartSportspersonProfession(SportspersonSportLeagueType
         ProfessionType::Sportsperson);
     CharacterPreconditionService::AddPreconditionOfCharacter(
         player, PreconditionRequiredType::Cond_haveSportspersonProfession, false);
-    // The job's screen opens a moment later, with the news of the contract over it.
+    // The job's screen opens a moment later, with the news of the contract over it: shown first, the news would be
+    // covered by the screen as it opened.
     const auto announce = [=] {
         ShowOccupationView();
         SupportPopup::LoadAndShowSupportPopupInfo(

@@ -81,6 +81,8 @@ class InteractionWarlordCapturedHostageKill : public BaseInteractionWithCharacte
         constexpr const char* icon = "Icons/Interactions/icon_interaction_warlord_hostage_kill";
         Steps::Ask("Kill Hostage", Named("Do you want to kill captured hostage {0} {1} ({2})?", *captive->hostage),
                    icon, [hostage = captive->hostage] {
+                       // The dead captive stays on the jail's list, marked dead, so the lists still tell what became
+                       // of them; only the living keep the jail from being pulled down.
                        const auto person = hostage->Character();
                        person->CharacterStatsData()->SetHealth(0);
                        DeathService::MakeCharacterDead(person, "Killed", false);

@@ -109,7 +109,8 @@ public:
         const auto offer = company ? ByKey(company->Base()->FacilitiesToBuild(), _uid) : nullptr;
         if (!offer)
             return;
-        // A base holds one facility of each kind: a second is refused before anything is paid.
+        // A base holds one facility of each kind: a second is refused before anything is paid, as the base would keep
+        // the money and refuse the building.
         if (Steps::FacilityExists(company->Base(), offer->Type()))
             return Steps::Notice("Already Built", offer->Name() + " already stands at your base.");
         if (!WarlordGuidedStart::IsTutorialFinished()) {
@@ -192,7 +193,8 @@ public:
         const auto facility = company ? ByKey(company->Base()->Facilities(), _uid) : nullptr;
         if (!facility)
             return;
-        // Only a living captive keeps the jail standing; the dead are buried with it.
+        // Only a living captive keeps the jail standing; the dead are buried with it, or a jail whose last hostage
+        // was killed could never be pulled down.
         const bool holdsLiving = std::ranges::any_of(facility->Personnel(), [](const Ref<PMCPersonnel>& held) {
             return held->Character()->CharacterPersonalData()->IsAlive();
         });

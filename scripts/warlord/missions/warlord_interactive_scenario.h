@@ -64,7 +64,8 @@ public:
     virtual void SetupAndStartScenario() {}
     virtual void LoadAndShowFinishPopup(bool /*isSuccess*/) {}
 
-    // Drops the popup's events and stops the mission's waits; a second call does nothing.
+    // Drops the popup's events and stops the mission's waits; a second call does nothing. Every kind does so, not only
+    // some: a stage left subscribed would answer a later mission's popup.
     void Dispose() override;
     bool IsDisposed() const { return isDisposed; }
     bool IsSubscribed() const { return isSubscribed; }

@@ -166,7 +166,8 @@ Routine HealthConditionEquipment::ShakeAndLeaveWreck(std::string wreck)
     Object* root = studio ? studio->GetRootObjectOfPrefab() : nullptr;
     if (!wreck.empty() && root)
         if (Object* remains = engine::Prefab::Spawn(wreck, root)) {
-            // What falls lands on the ground below, facing the way it flew.
+            // What falls lands on the ground below, facing the way it flew: set where the craft was hit, the wreck
+            // would hang in the air over the field.
             engine::Vec3 place = Owner().Position();
             place.y = root->Position().y;
             remains->SetPosition(place);
