@@ -89,7 +89,9 @@ void CityMinimap::RemoveItem(const engine::Object& item)
     });
 }
 
-// North is up: the town's +z is the map's up, its +x the map's right.
+// North is up: the town's +z is the map's up, its +x the map's right. A thing beyond the map's reach waits at its
+// edge, in the direction of the thing, as its marker over the picture does; the rim of the frame and half a dot are
+// kept clear, so the whole dot stays inside.
 void CityMinimap::LateUpdate()
 {
     if (!world || !target || !frame.IsVisible())
@@ -97,13 +99,31 @@ void CityMinimap::LateUpdate()
     // Its own size is enough, and needs no layout of the window in every frame.
     const double width = frame.GetNumber("width"), height = frame.GetNumber("height");
     const engine::Vec3 centre = target->Position();
-    world.Set("x", width / 2 - centre.x * Scale).Set("y", height / 2 + centre.z * Scale);
+    worldCorner = {static_cast<float>(width / 2 - centre.x * Scale), static_cast<float>(height / 2 + centre.z * Scale)};
+    frameSize = {static_cast<float>(width), static_cast<float>(height)};
+    world.Set("x", static_cast<double>(worldCorner.x)).Set("y", static_cast<double>(worldCorner.y));
     for (Item& item : items) {
         if (!item.object || !item.dot)
             continue;
-        const engine::Vec3 at = item.object->Position();
-        item.dot.Set("x", static_cast<double>(at.x * Scale - 9)).Set("y", static_cast<double>(-at.z * Scale - 9));
+        const std::optional<engine::Vec2> at = DotCentre(*item.object);
+        item.dot.Set("x", static_cast<double>(at->x - worldCorner.x - DotRadius))
+            .Set("y", static_cast<double>(at->y - worldCorner.y - DotRadius));
     }
+}
+
+std::optional<engine::Vec2> CityMinimap::DotCentre(const engine::Object& item) const
+{
+    if (!HasItem(item))
+        return std::nullopt;
+    const engine::Vec3 at = item.Position();
+    const engine::Vec2 place = worldCorner + engine::Vec2(at.x, -at.z) * Scale;
+    const engine::Vec2 middle = frameSize / 2.f;
+    const engine::Vec2 reach = glm::max(middle - engine::Vec2(Rim + DotRadius), engine::Vec2(0));
+    const engine::Vec2 offset = place - middle;
+    // Along the line from the middle, so that the dot keeps the thing's bearing.
+    const float beyond = std::max({offset.x == 0 ? 0.f : std::abs(offset.x) / std::max(reach.x, 0.001f),
+                                   offset.y == 0 ? 0.f : std::abs(offset.y) / std::max(reach.y, 0.001f), 1.f});
+    return middle + offset / beyond;
 }
 
 } // namespace TOVRENNA_FILES::Scripts

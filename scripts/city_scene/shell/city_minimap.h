@@ -4,6 +4,8 @@
 #include "engine/ui/widget.h"
 #include "scripts/foundation/common.h"
 
+#include <optional>
+
 namespace TOVRENNA_FILES::Scripts {
 
 // The HUD's little map, north up: the town's roads round the tracked target, which is the player or the car being
@@ -43,6 +45,10 @@ public:
     // One more, for paving that a place off the town's roads brings with it.
     void AddRoad(engine::Vec2 from, engine::Vec2 to);
 
+    // Where a tracked thing's dot is centred, in the frame's points: over the thing while the map reaches it, and
+    // else at the frame's edge on the way to it. Empty for a thing not on the map.
+    std::optional<engine::Vec2> DotCentre(const engine::Object& item) const;
+
     static CityMinimap* Instance();
 
 private:
@@ -57,7 +63,13 @@ private:
     void LateUpdate() override;
     void DrawRoad(engine::Vec2 from, engine::Vec2 to);
 
+    // The frame's white rim, which the clipped map lies inside, and half a dot.
+    static constexpr float Rim = 7, DotRadius = 9;
+
     engine::Widget frame;
+    // The map's own corner in the frame's points and the frame's size, as placed in the last frame.
+    engine::Vec2 worldCorner{0};
+    engine::Vec2 frameSize{0};
     std::vector<std::pair<engine::Vec2, engine::Vec2>> roads;
     engine::Widget world;
     Handle<engine::Object> target;

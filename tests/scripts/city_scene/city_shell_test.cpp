@@ -44,6 +44,7 @@
 #include "scripts/city_scene/pedestrians/pedestrian_service.h"
 #include "scripts/city_scene/shell/city_buildings_manager.h"
 #include "scripts/city_scene/shell/city_general_scene_manager.h"
+#include "scripts/city_scene/shell/city_minimap.h"
 #include "scripts/city_scene/shell/city_scene_manager.h"
 #include "scripts/city_scene/shell/hud_script.h"
 #include "scripts/city_scene/town/city_place.h"
@@ -708,6 +709,41 @@ TEST_F(CityShell, TheMarkersOverTheTownKeepClearOfTheErrandsBadge)
                              kept = camera.ControlsOverPicture().back();
     EXPECT_NEAR(kept.x, shown.x - picture.x, 1);
     EXPECT_NEAR(kept.y, shown.y - picture.y, 1);
+}
+
+// A thing the minimap cannot reach waits at its edge on the bearing of the thing, as its marker over the picture does,
+// instead of being cut off by the frame; one within reach sits over it.
+TEST_F(CityShell, TheMinimapHoldsAFarThingAtItsEdgeOnTheWayToIt)
+{
+    Enter();
+    DismissHint();
+    CityMinimap& map = *CityMinimap::Instance();
+    const engine::Vec3 player = World::Find<PlayerCharacter>()->GetPlayerObject().Position();
+    engine::Object& near = engine::Object::Create("NearThing");
+    near.SetPosition(player + engine::Vec3(10, 0, 0));
+    engine::Object& east = engine::Object::Create("FarEast");
+    east.SetPosition(player + engine::Vec3(300, 0, 0));
+    engine::Object& southWest = engine::Object::Create("FarSouthWest");
+    southWest.SetPosition(player + engine::Vec3(-200, 0, -200));
+    for (engine::Object* thing : {&near, &east, &southWest})
+        map.AddItem(*thing, PedestrianService::MiniMapIcon, {1, 1, 0, 1}, "Mission");
+    test::StepFrames(2);
+    const engine::Widget frame = Hud().Find("Minimap");
+    const float width = static_cast<float>(frame.GetNumber("width")),
+                height = static_cast<float>(frame.GetNumber("height"));
+    const engine::Vec2 middle(width / 2, height / 2);
+    // Within reach: ten metres east, at the map's scale.
+    EXPECT_NEAR(map.DotCentre(near)->x, middle.x + 10 * CityMinimap::Scale, 0.5f);
+    EXPECT_NEAR(map.DotCentre(near)->y, middle.y, 0.5f);
+    // Beyond it: at the right-hand edge, level with the player, with the whole dot inside the rim.
+    const engine::Vec2 atEast = *map.DotCentre(east);
+    EXPECT_NEAR(atEast.y, middle.y, 0.5f);
+    EXPECT_NEAR(atEast.x, width - 16, 0.5f);
+    // To the south-west: in the lower left corner, on the diagonal.
+    const engine::Vec2 atSouthWest = *map.DotCentre(southWest);
+    EXPECT_NEAR(atSouthWest.x, 16, 0.5f);
+    EXPECT_NEAR(atSouthWest.y, height - 16, 0.5f);
+    EXPECT_FALSE(map.DotCentre(*World::FindByName("Ground")).has_value());
 }
 
 TEST_F(CityShell, OnlyObjectsNamedAsBuildingsTurnSeeThrough)
