@@ -198,9 +198,13 @@ void BuildingHide::EnableBuilding(bool show, Object& building, bool force)
         for (size_t at = 0; at < group.size(); ++at)
             for (Object* child : group[at]->Children())
                 group.push_back(child);
-        for (Object* part : group)
+        for (Object* part : group) {
             treat(part->Get<engine::MeshRenderer>() ? part->Get<engine::MeshRenderer>()
                                                     : part->GetInChildren<engine::MeshRenderer>());
+            // A solid of the building that has no model of its own, as an awning's reach, lets taps through with it.
+            if (!part->Get<engine::MeshRenderer>() && part->Get<engine::Collider>())
+                part->SetLayer(show ? DefaultLayer : SeeThroughLayer);
+        }
         return;
     }
     treat(building.Get<engine::MeshRenderer>());

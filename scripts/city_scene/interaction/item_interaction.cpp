@@ -68,8 +68,13 @@ const ItemInteraction::Branch Anything({.tag = "Item", .run = [](ItemInteraction
 const ItemInteraction::Branch Person({.tag = "Person", .run = [](ItemInteraction&, Object&) {}});
 const ItemInteraction::Branch Building({.tag = "Building",
                                         .run =
-                                            [](ItemInteraction& dispatch, Object& building) {
+                                            [](ItemInteraction& dispatch, Object& tapped) {
                                                 engine::Log("Building clicked");
+                                                // An awning or a porch answers for its building.
+                                                Object& building = !tapped.Get<CityPlace>() && tapped.Parent() &&
+                                                                           tapped.Parent()->Get<CityPlace>()
+                                                                       ? *tapped.Parent()
+                                                                       : tapped;
                                                 dispatch.ShowAndHideOutlineBuilding(building, 0.2f);
                                                 if (const auto* place = building.Get<CityPlace>())
                                                     InteractionCityService().InteractWith(*place);

@@ -61,6 +61,19 @@ void MapPointer(Object& body, std::string title, float height)
     pointer.SetActive(false);
 }
 
+// A part of a building that stands out over the walkway, as an awning or a porch roof, from `from` to `to` before the
+// front: the camera's look down at a player under it meets it, and the whole building turns see-through, as it does
+// behind the building itself. Its solid reaches down to just over a walker's head and a little past its lip, the room
+// in which it stands between the camera and a figure under it; walkers pass beneath.
+void Overhang(Object& body, std::string_view part, float width, float top, float from, float to)
+{
+    constexpr float OverHead = 1.95f, Lip = 0.6f;
+    Object& overhang = Object::Create(fmt::format("{} {}", body.Name(), part), &body);
+    overhang.SetTag("Building");
+    overhang.Add<engine::Collider>(engine::ColliderShape::Box({width, top - OverHead, to + Lip - from},
+                                                              {0, (OverHead + top) / 2, (from + to + Lip) / 2}));
+}
+
 // The buildings in which a company may take its office, numbered as the office lists know them, with the door
 // where the player comes out.
 void OfferForBusiness(Object& body, CityPlaceKind kind, float depth)
@@ -94,6 +107,17 @@ void OfferForBusiness(Object& body, CityPlaceKind kind, float depth)
     door.SetLocalPosition({0, 0, depth / 2 + 2.5f});
     door.SetLocalRotation(Yaw(0));
     building.buildingEntranceExitSpawn = door;
+}
+
+// The parts of a building that stand out over the walkway before it.
+void Overhangs(Object& body, CityPlaceKind kind, float width, float depth)
+{
+    const float front = depth / 2, walkway = depth / 2 + 2.4f;
+    Overhang(body, "Awning", width - 0.8f, 3.2f, front, front + 1.3f);
+    if (kind == CityPlaceKind::Bank)
+        Overhang(body, "Portico", width, 4.0f, front, front + 2.4f);
+    else if (kind == CityPlaceKind::GasStation)
+        Overhang(body, "Canopy", width, 4.35f, walkway - 1, walkway + 3);
 }
 
 class BlockPainter : public TownPainter {
@@ -486,7 +510,8 @@ Town BuildTown(Object& root)
                 case CityPlaceKind::GasStation:
                     for (const float pump : {-2.f, 2.f})
                         paint.Block(Red, {pump, 0.8f, front + 1}, {0.7f, 1.6f, 0.5f}, 0.12f);
-                    paint.Slab(White, {0, 4.2f, front + 1}, {lot.width, 0.3f, 4})
+                    // The canopy is the station's own, and turns see-through with it.
+                    shell.Slab(White, {0, 4.2f, front + 1}, {lot.width, 0.3f, 4})
                         .Drum(White, {-lot.width / 2 + 0.6f, 0, front + 1}, 0.15f, 4.2f, 6)
                         .Drum(White, {lot.width / 2 - 0.6f, 0, front + 1}, 0.15f, 4.2f, 6);
                     break;
@@ -498,6 +523,7 @@ Town BuildTown(Object& root)
             body.Add<engine::MeshRenderer>(shell.FinishForDrawing());
             MapPointer(body, lot.title, lot.height);
             OfferForBusiness(body, lot.kind, lot.depth);
+            Overhangs(body, lot.kind, lot.width, lot.depth);
         }
         // The walkway's lamps and benches before the shops.
         for (float at = -16; at <= 16; at += 8)
@@ -583,6 +609,7 @@ Town BuildTown(Object& root)
         Object& body = Body(block, fmt::format("Flats_{}_{} Building", tower.front(), tower.back()),
                             corner.centre + Vec3(0, 0, -9.5f), {7, 9.6f, 7}, 180, K::Flats, tower);
         body.Add<engine::MeshRenderer>(shell.FinishForDrawing());
+        Overhang(body, "Porch", 2.4f, 2.675f, 7 / 2.f, 7 / 2.f + 1.4f);
         MapPointer(body, fmt::format("Flats {}-{}", tower.front(), tower.back()), 9.6f);
         Object& mesh = Renderer(block, std::string(corner.block) + "Mesh", paint);
         mesh.SetLocalPosition(corner.centre);

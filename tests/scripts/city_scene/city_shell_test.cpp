@@ -377,6 +377,9 @@ TEST_F(CityShell, EachKindOfBuildingAnswersATap)
         {"Car Store Building", "Do you want to go shopping for cars?"},
         {"Doctor Building", "Do you want to visit a doctor?"},
         {"Bank Building", "Do you want to visit the bank?"},
+        // A tap that meets the awning or the porch before the front is a tap on the building.
+        {"Clothes Shop Building Awning", "Do you want to go shopping for clothes?"},
+        {"Bank Building Portico", "Do you want to visit the bank?"},
         {"School Building", "This facility is closed for quarantine."},
         {"House_101", "House: 101"},
         {"Flats_6_10 Building", "Flats: 6, 7, 8, 9, 10,"},
@@ -640,6 +643,30 @@ TEST_F(CityShell, ABuildingBetweenTheCameraAndThePlayerTurnsSeeThroughUntilThePl
     standAt(doctor.Position() + engine::Vec3(0, 0, 16));
     EXPECT_EQ(doctor.Layer(), 0);
     EXPECT_EQ(renderer.material, own);
+}
+
+// A shop's awning and the bank's porch stand between the camera and a player under them, as the building does behind
+// him: the building turns see-through there, and whole again once he steps out into the street.
+TEST_F(CityShell, AnAwningOrAPorchOverThePlayerTurnsItsBuildingSeeThrough)
+{
+    Enter();
+    DismissHint();
+    PlayerCharacter& player = *World::Find<PlayerCharacter>();
+    const std::pair<const char*, float> cases[] = {{"Coffee Shop Building", 0.5f}, {"Bank Building", 1.2f}};
+    for (const auto& [name, outFromTheFront] : cases) {
+        engine::Object& building = *World::FindByName(name);
+        const float front = building.Get<engine::Collider>()->Shape().size.z / 2;
+        const auto standAt = [&](float out) {
+            SceneCharacter::SpawnCharacterAtPosition(building.ToWorld({0, 0, front + out}), player.GetPlayerObject());
+            test::StepSeconds(1.5f);
+        };
+        standAt(outFromTheFront);
+        EXPECT_TRUE(engine::NavSurface::SamplePosition(player.GetPlayerObject().Position(), 0.3f)) << name;
+        EXPECT_EQ(building.Layer(), SeeThroughLayer) << name;
+        EXPECT_LT(building.Get<engine::MeshRenderer>()->material.tint.a, 1) << name;
+        standAt(6);
+        EXPECT_EQ(building.Layer(), 0) << name;
+    }
 }
 
 // The playground's slide tower is as tall as the player: behind it he is seen through it, and nobody walks into it.
