@@ -22,6 +22,8 @@ const engine::TextTable InteractionDataTexts::FightChallengeTexts = {
     "$_NAME pointed at $_you_me, then at the ground, then, for clarity, at $_you_me again.",
 };
 
+// Famous people and the field each is known in, all invented. The video site's stars are known as "Vidora" stars, the
+// game's own name for that site, since no real firm's name is shown.
 const std::vector<std::pair<std::string, std::string>> InteractionDataTexts::FamousPeopleDic = {
     {"Vesper Lyle", "Music"},
     {"Juno Marchetti-Oke", "Music"},

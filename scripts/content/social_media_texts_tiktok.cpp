@@ -4,7 +4,8 @@ namespace TOVRENNA_FILES::Scripts {
 
 namespace {
 
-// What each kind of short video was, in the order of the TikTok video options.
+// What each kind of short video was, in the order of the TikTok video options. A line that names the platform calls a
+// clip "a Loopa", the game's own name for it, as no real firm's name is shown.
 const engine::TextTable PostVideoTexts_ASMR = {
     "$_You_I posted a quick ASMR stacking coins gently on the mic.",
     "$_You_I filmed $_yourself_myself tapping long nails on a glass jar of marbles.",

@@ -12,6 +12,8 @@ inline const std::vector<std::string> BookshelfSkillsOptions{"Programming", "Coo
 
 } // namespace SkillDataStruct
 
+// Stateless: the book's result needs nothing kept between the choice and the popup, so no helper object is made on
+// the bookshelf's scene and none is left to remove, whether the player chooses a book or cancels.
 class SkillService {
 public:
     // The player has read a book on the named skill. Queues the result; a name that is no skill raises only intellect.

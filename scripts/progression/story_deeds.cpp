@@ -26,7 +26,8 @@ struct Mention {
     }
 };
 
-// These must match what the features write, letter for letter.
+// These must match what the features write, letter for letter. The surgery is known by the line that the surgeon's
+// visit writes, which begins with the doctor chosen; no feature writes a thank-you line that could be matched instead.
 constexpr Mention Mentions[] = {
     {PlasticSurgery, Mention::Beginning, "I've done High Skill Plastic Surgeon Doctor"},
     {UseTheGym, Mention::Whole, "I have lifted some weights."},

@@ -295,8 +295,8 @@ void BuildInterior(Object& root, const Style& style)
     Object& grid = point("Grid", Vec3(0));
     const engine::Vec2 low{-halfWidth + 0.3f, 1.1f}, high{halfWidth - 0.3f, style.depth - 0.3f};
     grid.Add<Grid>(low, high);
-    // The tiles are drawn as one mesh of lines per room, and positions snap by arithmetic (Grid::TileUnder): a
-    // thousand tile objects, each with its own transform, would cost a frame more than the room they mark.
+    // The tiles are drawn as one mesh of lines per room, and positions snap by arithmetic (Grid::TileUnder):
+    // hundreds of tile objects, each with its own transform, would cost a frame more than the room they mark.
     OfficeBrush lines;
     for (float x = low.x; x <= high.x + 0.01f; x += 0.33f)
         lines.glow.Paint(0x7FC8FF).Box({x, 0.012f, (low.y + high.y) / 2}, {0.025f, 0.004f, high.y - low.y});

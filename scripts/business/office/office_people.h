@@ -32,8 +32,8 @@ namespace OfficeFigures {
 // fourth; customers their want bubble and the things in their hands.
 engine::Object& SpawnEmployee(const Ref<TovrennaCharacter>& person, engine::Object& parent, std::string name);
 engine::Object& SpawnCustomer(const Ref<TovrennaCharacter>& person, engine::Object& parent, std::string name);
-// Looked up at each use rather than held: a figure rebuilt in a new look brings a new animator, and a held one would
-// drive the figure that was taken away. So nothing needs to fetch it again after a wait.
+// Looked up at each use rather than held, so it is always the animator of the figure the person has now, and
+// nothing needs to fetch it again after a wait.
 engine::Animator* AnimatorOf(engine::Object& character);
 } // namespace OfficeFigures
 

@@ -491,8 +491,8 @@ void RagdollOnOff::PlayAIGetHitAnimation()
         const int kind = SharedRandom().Next(0, static_cast<int>(std::size(FightersBlood)));
         Bleed(Owner(), FightersBlood[kind], agent->HitPoint() + Owner().Rotation() * BloodOffset);
     }
-    // The fall and the flinch are clips played by name: our animator has no controller whose parameters ("Dead", "Hit
-    // Index" and the like) would choose them.
+    // The fall and the flinch are played by their states' names: the figures' controller is our own and has no
+    // "Death Index", "Dead", "Use Hit" or "Hit Index" parameters to set.
     auto* animation = Owner().Get<CharacterAnimationManager>();
     engine::Animator* animator = animation ? animation->GetAnimator().Get() : nullptr;
     if (agent->currentHealth < 1 || isCharacterDead) {

@@ -176,6 +176,8 @@ Status BTAgent::CanSee(Vec3 target, std::string_view tag, float distance, float 
     const float angle = AngleDegrees(direction, Owner().Forward());
     if ((angle > maxAngle && glm::length(direction) > distance) || glm::length(direction) <= 0)
         return Status::FAILURE;
+    // The agent's own colliders are skipped: the ray leaves from inside its body, which would otherwise be the first
+    // thing every look meets.
     const Vec3 eyes = Owner().Position() + Vec3(0, EyeHeight, 0);
     for (const engine::RayHit& hit : engine::Physics::RaycastAll(eyes, direction, UnlimitedRay)) {
         if (!hit.collider || IsOnOrUnder(hit.collider->Owner(), Owner()))

@@ -2,6 +2,7 @@
 
 namespace TOVRENNA_FILES::Scripts {
 
+// "Try to find a better supplier": the advice as first written had lost its "to" and its "a".
 engine::TextTable GeneralTextsData::Data::BusinessWarnings(std::string_view currencySymbol)
 {
     return {

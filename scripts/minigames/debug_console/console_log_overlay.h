@@ -30,7 +30,8 @@ private:
     std::string _log;
 };
 
-// Opens one overlay for a person. Several may be open at once; each closes by its own button.
+// Opens one overlay for a person. Several may be open at once; each closes by its own button. Each fills its own copy
+// of the template, never the template itself, so one opened later leaves those already open as they were.
 class ConsoleLogTovrenna {
 public:
     // Opens nothing, with a log line, for a missing person or one without a part the overlay shows; and nothing,

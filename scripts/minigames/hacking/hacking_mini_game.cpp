@@ -109,7 +109,8 @@ void HackingMiniGameView::EnterBtnClicked()
         return;
     }
     GameView().SetColor(Red);
-    // The main popup has nothing to show unless one waits in the queue.
+    // The main popup has nothing to show unless one waits in the queue: opened empty, it would come up blank over the
+    // game with nothing on it to answer.
     if (!QueuesDispatcher::GetMainPopupQueue().empty())
         MainPopupController().SetupControllerAndSpawnView();
 }

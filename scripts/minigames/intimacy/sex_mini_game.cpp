@@ -57,7 +57,8 @@ Ref<MainCharacter> Player()
     return CharacterService::GET_MainCharacterData();
 }
 
-// A live close-up, of which the view has two: the player on the left and the partner on the right.
+// A live close-up, of which the view has two: the player on the left and the partner on the right. Each is a figure
+// of the popup's own, so the popup needs neither the main screen's figure, hidden under it, nor a photo taken first.
 CenterCameraAtCharFace& FaceOf(engine::Object& owner, const char* name, const Ref<TovrennaCharacter>& person)
 {
     auto& booth = engine::Object::Create(name, &owner).Add<CenterCameraAtCharFace>();

@@ -86,7 +86,8 @@ private:
 };
 
 // Gives the booth's figure ten random male looks of the life's country, and keeps each as a look file and a portrait
-// in the folder it is given. The booth goes when the batch is done.
+// in the folder it is given, not in the save folder, where its "test" looks would lie among the player's own lives.
+// The booth goes when the batch is done.
 class SaveRenderTextureToPng : public engine::Component {
 public:
     static constexpr int Looks = 10;

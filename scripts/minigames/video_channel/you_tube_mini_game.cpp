@@ -10,7 +10,7 @@
 
 namespace TOVRENNA_FILES::Scripts {
 
-// The fourth and the sixth are streaming now.
+// Creators of our own invention, as every famous person of the game is. The fourth and the sixth are streaming now.
 const std::array<const char*, 6> YouTubeMiniGameView::Channels = {
     "Pixel Pantry",        "Tilly Makes Things", "Odd Orbit Science",
     "Brakke Plays (LIVE)", "Juniper Runs",       "Sofa Squad (LIVE)",
