@@ -338,7 +338,8 @@ void SportspersonSystem::ProcessYearlyAlgorithms_SportspersonProfession()
     const auto& career = Player()->UniqueProfessionSportspersonData();
     if (!career || !career->IsActive())
         return;
-    // A contract read from a damaged save still runs a year.
+    // A contract read from a damaged save still runs a year, with a line in the log, rather than end a career that the
+    // player never ended.
     if (career->ContractYears() < 1) {
         engine::Log("The sportsperson's contract had " + std::to_string(career->ContractYears()) +
                     " years; it runs one");
@@ -556,7 +557,8 @@ std::pair<int64_t, int> SportspersonSystem::GenerateContract(SportspersonSportTy
         if (years < 2)
             years = 1;
     }
-    // Whatever a model says, a contract runs at least a year.
+    // Whatever a model says, a contract runs at least a year: one of no years could not be signed, and its yearly pay
+    // would be its value divided by nought.
     return {static_cast<int64_t>(value), std::max(1, years)};
 }
 
