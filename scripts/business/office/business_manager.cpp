@@ -223,19 +223,25 @@ void BusinessManager::FirstEnable()
                 {hud.Find("StatsPanel"), hud.Find("ViralPanel"), hud.Find("RequirementsPanel")});
     const auto building = BusinessDataService::GetCurrentAccessingBusiness_BuildingOfficeData();
     if (businessData) {
+        const int kind = static_cast<int>(businessData->BusinessCategory());
+        const bool sellsProducts =
+            (kind >= 1 && kind <= 8) || businessData->BusinessCategory() == BusinessType::RealtorAgency;
         if (!businessData->IsBusinessActive()) {
             businessData->SetIsBusinessActive(true);
-            const int kind = static_cast<int>(businessData->BusinessCategory());
-            if ((kind >= 1 && kind <= 8) || businessData->BusinessCategory() == BusinessType::RealtorAgency) {
+            if (sellsProducts) {
                 if (businessData->ProductsMarketResearchForThisBusinessType().empty())
                     BusinessProductService::GenerateProductMarketResearchData(*businessData, true);
                 if (Globals().IS_BUSINESS_ACTIVE)
                     BusinessMilestonesTutorial::GenerateTutorialForBusiness(*businessData);
-                StartRoutine(ShowCreateProductPopup());
+                StartRoutine(ShowCreateProductPopup(false));
             }
             CityGeneralSceneManager::ClearDayData();
             SetupStatsPanelUI();
             ActivateBusinessTimer();
+        } else if (sellsProducts && businessData->BusinessProductsList().empty()) {
+            // The first visit's sheet cannot be closed, but a player can quit under it, and the company is active from
+            // then on: a shop with nothing to sell asks again on every visit, until its first product is made.
+            StartRoutine(ShowCreateProductPopup(true));
         }
         if (auto* stats = hud.Owner().Get<BusinessStatsPanel>())
             stats->SetupQuestTutorial();
@@ -261,12 +267,16 @@ void BusinessManager::SetupSoftwareWork(engine::Canvas& hud)
 }
 
 // The sheet waits for a hint the player is reading, such as the first visit's word on walking, instead of coming over
-// it and taking the tap meant for its OK.
-Routine BusinessManager::ShowCreateProductPopup()
+// it and taking the tap meant for its OK. On a later visit, a product made through the menu during the wait, or the
+// sheet already open, leaves it away.
+Routine BusinessManager::ShowCreateProductPopup(bool onlyWithoutProducts)
 {
     co_await engine::Seconds(2);
     while (engine::World::Find<SupportingMainPopupView>())
         co_await engine::NextFrame();
+    if (onlyWithoutProducts && (!businessData || !businessData->BusinessProductsList().empty() ||
+                                engine::World::Find<CreateProductPopupView>()))
+        co_return;
     CreateProductPopupController(true).SetupControllerAndSpawnView();
 }
 

@@ -88,7 +88,7 @@ private:
     void LateUpdate() override;
     void FirstEnable();
     Routine SalesDayFinish();
-    Routine ShowCreateProductPopup();
+    Routine ShowCreateProductPopup(bool onlyWithoutProducts);
     void SetupSoftwareWork(engine::Canvas& hud);
     Routine FindSpawnerAndStart();
     Routine SpawnEmployees();

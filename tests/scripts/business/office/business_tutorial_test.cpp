@@ -4,6 +4,7 @@
 #include "scripts/business/screens/business_details_actions.h"
 #include "scripts/business/screens/create_product_popup.h"
 #include "scripts/city_scene/shell/hud_script.h"
+#include "scripts/foundation/globals.h"
 #include "scripts/popups/supporting_main_popup.h"
 #include "tests/scripts/business/office/office_fixture.h"
 
@@ -160,6 +161,63 @@ TEST_F(OfficeTour, TheNewProductSheetWaitsForTheWalkingHint)
     test::StepSeconds(1);
     EXPECT_FALSE(test::Shows("Player Movement"));
     EXPECT_TRUE(engine::World::Find<CreateProductPopupView>()) << "the sheet follows once the hint is read";
+}
+
+// A shop with nothing to sell asks for its first product on every visit, with the first visit's sheet after its wait:
+// a player who quit under the sheet came back to a company already open, with no product and nothing asking for one.
+class FirstProductSheet : public OfficeScene_ {
+protected:
+    // Past the word on walking, when it shows, as a player reads it.
+    static void ReadTheWalkingHint()
+    {
+        if (test::Shows("Player Movement")) {
+            ASSERT_TRUE(test::TapText("OK"));
+        }
+        test::StepSeconds(0.5f);
+    }
+};
+
+TEST_F(FirstProductSheet, AShopLeftUnderTheSheetAsksAgainOnTheNextVisit)
+{
+    business->SetIsBusinessActive(false);
+    Globals().IS_BUSINESS_ACTIVE = true;
+    Enter();
+    ReadTheWalkingHint();
+    test::StepSeconds(2);
+    ASSERT_TRUE(engine::World::Find<CreateProductPopupView>()) << "the first visit's sheet";
+
+    // The player quits under the sheet and plays again.
+    test::Restart();
+    StartGame();
+    test::StepSeconds(4.2f);
+    ASSERT_EQ(BusinessDataService::PlayerBusinesses().size(), 1u);
+    const auto company = BusinessDataService::PlayerBusinesses().front();
+    ASSERT_TRUE(company->IsBusinessActive()) << "the first visit opened the company for good";
+    ASSERT_TRUE(company->BusinessProductsList().empty());
+    BusinessDataService::SetCurrentAccessingBusinessData(company);
+    BusinessDataService::SetCurrentAccessingBusiness_BuildingOfficeData(company->Offices().front());
+    Enter();
+    ReadTheWalkingHint();
+    EXPECT_FALSE(engine::World::Find<CreateProductPopupView>()) << "the sheet keeps the first visit's wait";
+    test::StepSeconds(2);
+    EXPECT_TRUE(engine::World::Find<CreateProductPopupView>()) << "nothing asks for the shop's first product";
+}
+
+// A product made on an earlier visit, or through the menu while the sheet waits, leaves the sheet away.
+TEST_F(FirstProductSheet, StaysAwayOnceTheShopHasAProduct)
+{
+    SellsCoffee();
+    Enter();
+    ReadTheWalkingHint();
+    test::StepSeconds(2);
+    EXPECT_FALSE(engine::World::Find<CreateProductPopupView>()) << "made on an earlier visit";
+
+    SetUp();
+    Enter();
+    ReadTheWalkingHint();
+    SellsCoffee();
+    test::StepSeconds(2);
+    EXPECT_FALSE(engine::World::Find<CreateProductPopupView>()) << "made while the sheet waited";
 }
 
 } // namespace

@@ -260,6 +260,7 @@ TEST_F(EquipmentScreens, TheEquipmentPopupLoadsTheNamedPiece)
 TEST_F(EquipmentScreens, TheHandButtonBesideAPieceOpensItsSheet)
 {
     engine::Preferences::SetInt(BusinessTutorial::PreferenceKey, 1);
+    SellsCoffee();
     Enter();
     const auto fridge = Buy("FoodDisplayFridge_01");
     engine::Object* piece = Place(fridge, {0, 1, 8});

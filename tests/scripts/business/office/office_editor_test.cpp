@@ -183,6 +183,7 @@ using engine::Vec3;
 // words go once it has been put down.
 TEST_F(OfficeEditor, APieceForTheCounterSaysWhereItGoes)
 {
+    SellsCoffee();
     Enter();
     CubePlacer& placer = *CubePlacer::Instance();
     ASSERT_NE(placer._editButtonsParent.Get(), nullptr);
@@ -337,6 +338,7 @@ TEST_F(OfficeEditor, APieceOnACounterStaysUnderTheFingerThatPicksItUp)
 // and the piece bought next must still follow the finger in the editor.
 TEST_F(OfficeEditor, AMenuClosedByAHireGivesTheFloorItsTouchesBack)
 {
+    SellsCoffee();
     Enter();
     ASSERT_TRUE(test::TapText("OK")) << "the walking tip over the office";
     test::StepSeconds(1.5f);

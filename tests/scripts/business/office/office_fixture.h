@@ -86,6 +86,13 @@ protected:
         return nullptr;
     }
 
+    // A shop with nothing to sell asks for its first product over the office a little after it is entered; one that
+    // already sells coffee leaves the office to what a test does in it.
+    void SellsCoffee()
+    {
+        Product(BusinessProductType::Coffee, BusinessProductResourceIngredientType::CoffeeBeans, 100);
+    }
+
     // Only coffee is wanted, so that every customer walks the till's way.
     void OnlyCoffee()
     {

@@ -32,6 +32,7 @@ TEST_F(QuestChecklist, ShowsTheCompanysOpenTasksAndStoppingTheTutorialEmptiesItF
     for (const char* task : {"BUY - Table Counter (MENU)", "OPEN DOORS - Once you have everything setup"})
         business->AddToBusinessQuestTutorialList(New<BusinessQuest>(
             BusinessType::CoffeeShop, task, "Icons/BusinessIcons/BusinessMenuIcons/businessIcon_warning", task, false));
+    SellsCoffee();
     Enter();
     test::StepSeconds(1.5f);
     ASSERT_EQ(Panel().Cells().size(), 2u);

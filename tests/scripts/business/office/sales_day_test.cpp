@@ -425,6 +425,7 @@ TEST_F(SalesDay, AViralitysCardBlinksWithItsFireBesideTheCountdown)
 // the report comes a second later. Starting a day that runs changes nothing.
 TEST_F(SalesDay, TheClockRunsFromFiveMinutesToNoughtAndTheNextFrameEndsTheDay)
 {
+    SellsCoffee();
     Enter();
     ASSERT_TRUE(test::TapText("OK")) << "the walking tip over the office";
     BusinessManager& day = *BusinessManager::Instance();
@@ -452,6 +453,7 @@ TEST_F(SalesDay, TheClockRunsFromFiveMinutesToNoughtAndTheNextFrameEndsTheDay)
 // is closed, not over it under the finger.
 TEST_F(SalesDay, TheReportWaitsForTheScreenThePlayerIsIn)
 {
+    SellsCoffee();
     Enter();
     ASSERT_TRUE(test::TapText("OK")) << "the walking tip over the office";
     BusinessDetailsActionsController().SetupControllerAndSpawnView();
