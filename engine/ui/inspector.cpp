@@ -517,6 +517,9 @@ void Inspector::Wheel(Vec2 point, int eighths)
     const QPointF at(point.x, point.y);
     QWheelEvent event(at, QuickWindow().mapToGlobal(at), {}, {0, eighths}, Qt::NoButton, Qt::NoModifier,
                       Qt::NoScrollPhase, false);
+    // Apart, as a hand turns a wheel notch by notch, so that each is read as a turn of its own.
+    static ulong milliseconds = 0;
+    event.setTimestamp(milliseconds += 1000);
     QCoreApplication::sendEvent(&QuickWindow(), &event);
 }
 

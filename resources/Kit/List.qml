@@ -91,4 +91,16 @@ ListView {
         centered: true
     }
     readonly property Item mark: ScrollMark { view: list }
+    // A mouse's wheel turns one way only: over a strip it scrolls across, as it scrolls a list down.
+    readonly property Item wheelAcross: Item {
+        parent: list
+        visible: list.horizontal
+        anchors.fill: parent
+        WheelHandler {
+            enabled: list.scrollable
+            orientation: Qt.Vertical
+            target: null
+            onWheel: event => list.moveTo(list.position - event.angleDelta.y / 2)
+        }
+    }
 }

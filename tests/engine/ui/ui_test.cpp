@@ -15,6 +15,7 @@
 #include "tests/support/screens.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFocusEvent>
 #include <QQuickWindow>
 #include <algorithm>
@@ -223,6 +224,39 @@ TEST(Widget, ALongListCreatesOnlyWhatIsInSightAndKeepsItsPlace)
     EXPECT_THAT(Inspector::Texts(), testing::Contains(testing::Field(&ShownText::text, "Job 298")));
     list.SetRows(0, bind);
     EXPECT_TRUE(Shows("Nothing here yet."));
+}
+
+// A list's own glide after the wheel runs on the window's time, not the game's.
+void LetTheWindowRun()
+{
+    QElapsedTimer running;
+    running.start();
+    while (running.elapsed() < 600)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+}
+
+// On a desktop the wheel scrolls what a finger would drag: a list down and up, and a strip across, by either wheel.
+TEST(Widget, TheWheelScrollsListsAndStrips)
+{
+    Canvas& page = Canvas::Spawn("Kit/Samples/Strip");
+    const Widget rows = page.Find("Rows");
+    const Widget tabs = page.Find("Tabs");
+    rows.SetRows(300, [](Widget row, int index) { row.SetText(fmt::format("Job {}", index)); });
+    tabs.SetRows(40, [](Widget tab, int index) { tab.SetText(fmt::format("Tab {}", index)); });
+    const struct {
+        Widget list;
+        int eighths;
+    } cases[] = {{rows, -120}, {tabs, -120}};
+    for (const auto& [list, eighths] : cases) {
+        ASSERT_EQ(list.ScrollFraction(), 0);
+        Inspector::Wheel(list.Rect().Center(), eighths);
+        LetTheWindowRun();
+        const float moved = list.ScrollFraction();
+        EXPECT_GT(moved, 0) << list.Name();
+        Inspector::Wheel(list.Rect().Center(), -eighths);
+        LetTheWindowRun();
+        EXPECT_LT(list.ScrollFraction(), moved) << list.Name();
+    }
 }
 
 // A list that grows at its end, as the story does, binds only the rows that are new, and stays where it was.
