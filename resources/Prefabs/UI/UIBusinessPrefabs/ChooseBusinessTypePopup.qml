@@ -27,7 +27,7 @@ Popup {
                     Layout.fillWidth: true
                     spacing: Theme.gap
 
-                    Badge { text: "👥 " + type.competitors + " rivals"; tint: Theme.well }
+                    Badge { text: "👥 " + type.competitors + (Number(type.competitors) === 1 ? " rival" : " rivals"); tint: Theme.well }
                     Badge { text: "📈 " + type.demand + " demand"; tint: Theme.well }
                     Badge { text: type.minimum; tint: Theme.gold }
                 }
