@@ -107,8 +107,13 @@ InteractionResult PaidActivity::Receipt() const
 InteractionResult PaidActivity::Tale(std::string_view opening, const engine::TextTable& titles,
                                      const engine::TextTable& texts) const
 {
+    // The option is told in lower case, and "a" before it becomes "an" before a vowel: an action movie.
+    const std::string name = engine::ToLower(Chosen().name);
+    std::string told(opening);
+    if (!name.empty() && std::string_view("aeiou").find(name.front()) != std::string_view::npos)
+        told = engine::Replace(told, " a {}", " an {}");
     return {.title = LinesOfLife::Draw(titles),
-            .text = engine::Replace(opening, "{}", engine::ToLower(Chosen().name)) + " " + LinesOfLife::Draw(texts)};
+            .text = engine::Replace(told, "{}", name) + " " + LinesOfLife::Draw(texts)};
 }
 
 } // namespace TOVRENNA_FILES::Scripts

@@ -105,7 +105,7 @@ const Pastime InteractionCoffeeShop{
     .staging = {Leisure::InteractionCoffeeShop, StageScenarios::InteractionCoffeeShop, {Body::SittingDrinking}},
     .draws = {{Happiness, 1, 2}, {Health, 1, 2}, {Willpower, 0, 1}},
     .bar = Happiness,
-    .tale = {"$_You_I had {} at the coffee shop.", &Texts::InteractionCoffeeShop::CoffeeShopFeatureTitles,
+    .tale = {"$_You_I had a {} at the coffee shop.", &Texts::InteractionCoffeeShop::CoffeeShopFeatureTitles,
              &Texts::InteractionCoffeeShop::CoffeeShopFeatureTexts},
 };
 
@@ -113,7 +113,7 @@ const Pastime InteractionCinema{
     .staging = {Leisure::InteractionCinema, StageScenarios::InteractionCinema, {Body::SittingIdle}},
     .draws = {{Happiness, 1, 3}, {Intellect, 0, 1}},
     .bar = Happiness,
-    .tale = {"$_You_I watched {} movie at the cinema.", &Texts::InteractionCinema::CinemaFeatureTitles,
+    .tale = {"$_You_I watched a {} movie at the cinema.", &Texts::InteractionCinema::CinemaFeatureTitles,
              &Texts::InteractionCinema::CinemaFeatureTexts},
 };
 
@@ -159,7 +159,7 @@ const Pastime InteractionTheater{
     .staging = {Leisure::InteractionTheater, StageScenarios::InteractionTheater, Timed(Body::SittingIdle)},
     .draws = {{Happiness, 2, 4}, {Intellect, 1, 2}, {Kindness, 0, 1}},
     .bar = Happiness,
-    .tale = {"$_You_I watched {} play at the theater.", &Texts::InteractionTheater::TheaterFeatureTitles,
+    .tale = {"$_You_I watched a {} play at the theater.", &Texts::InteractionTheater::TheaterFeatureTitles,
              &Texts::InteractionTheater::TheaterFeatureTexts},
 };
 
@@ -211,7 +211,7 @@ const Pastime InteractionMassage{
     .staging = {Salon::InteractionMassage, StageScenarios::InteractionMassage, Timed(Body::SitToSleepBed)},
     .draws = {{Happiness, 1, 2}, {Health, 1, 2}, {Willpower, 0, 1}, {Kindness, 0, 1}, {Discipline, 0, 1}},
     .bar = Happiness,
-    .tale = {"$_You_I went to {} massage.", &Texts::InteractionMassage::MassageTitles,
+    .tale = {"$_You_I went to a {} massage.", &Texts::InteractionMassage::MassageTitles,
              &Texts::InteractionMassage::MassageTexts},
 };
 
@@ -258,7 +258,7 @@ const Pastime InteractionSing{
               {Professionalism, 0, 1},
               {Willpower, 0, -1}},
     .bar = Happiness,
-    .tale = {"$_You_I sang {} song.", &Texts::InteractionSing::SingTitles, &Texts::InteractionSing::SingTexts},
+    .tale = {"$_You_I sang a {} song.", &Texts::InteractionSing::SingTitles, &Texts::InteractionSing::SingTexts},
 };
 
 const Pastime InteractionDrawArt{
@@ -273,7 +273,7 @@ const Pastime InteractionDance{
     .staging = {Growth::InteractionDance, StageScenarios::InteractionDance, Timed(Body::DanceStandingDrunk)},
     .draws = {{Happiness, 2, 3}, {Athleticism, 1, 2}, {Discipline, 0, 1}},
     .bar = Happiness,
-    .tale = {"$_You_I did {} dance.", &Texts::InteractionDance::DanceTitles, &Texts::InteractionDance::DanceTexts},
+    .tale = {"$_You_I did a {} dance.", &Texts::InteractionDance::DanceTitles, &Texts::InteractionDance::DanceTexts},
 };
 
 const Pastime InteractionReadBook{
@@ -282,7 +282,7 @@ const Pastime InteractionReadBook{
                 {Body::SitChairIdleElbowsOnTableEnter}},
     .draws = {{Intellect, 2, 4}, {Discipline, 1, 2}, {Happiness, 1, 2}},
     .bar = Intellect,
-    .tale = {"$_You_I read {} book.", &Texts::InteractionReadBook::ReadBookTitles,
+    .tale = {"$_You_I read a {} book.", &Texts::InteractionReadBook::ReadBookTitles,
              &Texts::InteractionReadBook::ReadBookTexts},
 };
 
@@ -291,7 +291,7 @@ const Pastime InteractionExerciseRun{
     .draws =
         {{Athleticism, 2, 4}, {Looks, 0, 1}, {Health, 2, 4}, {Happiness, 1, 2}, {Discipline, 0, 1}, {Willpower, 0, 1}},
     .bar = Health,
-    .tale = {"$_You_I did {} exercise.", &Texts::InteractionExerciseRun::ExerciseRunTitles,
+    .tale = {"$_You_I did a {} exercise.", &Texts::InteractionExerciseRun::ExerciseRunTitles,
              &Texts::InteractionExerciseRun::ExerciseRunTexts},
     .effect = InteractionGymService::ReduceFatAndIncreaseMusclesLittle,
 };
@@ -308,7 +308,7 @@ const Pastime InteractionMeditate{
                    {Health, 0, -1}}},
     .bar = Willpower,
     // The menu offers two kinds, so only the second has draws of its own; no third is reachable to draw for.
-    .tale = {"$_You_I did {} meditation.", &Texts::InteractionMeditation::MeditationTitles,
+    .tale = {"$_You_I did a {} meditation.", &Texts::InteractionMeditation::MeditationTitles,
              &Texts::InteractionMeditation::MeditationTexts},
 };
 

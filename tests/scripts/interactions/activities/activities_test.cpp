@@ -224,6 +224,35 @@ TEST_F(Activities, AnOptionMayHaveDrawsOfItsOwn)
     }
 }
 
+// The option picked reads as a word of the sentence it is told in, with the article English gives it.
+TEST_F(Activities, APickedOptionIsToldWithItsArticle)
+{
+    const struct {
+        Menu menu;
+        InteractionType type;
+        const char* option;
+        const char* told;
+    } cases[] = {
+        {Menu::Leisure, Leisure_Cinema, "Comedy - $15", "I watched a comedy movie at the cinema."},
+        {Menu::Leisure, Leisure_Cinema, "Action - $15", "I watched an action movie at the cinema."},
+        {Menu::Leisure, Leisure_Theater, "Opera - $35", "I watched an opera play at the theater."},
+        {Menu::Leisure, Leisure_CoffeeShop, "Espresso - $2", "I had an espresso at the coffee shop."},
+        {Menu::SelfDevelopment, SelfDevelopment_ExerciseRun, "Jog", "I did a jog exercise."},
+        {Menu::SelfDevelopment, SelfDevelopment_ReadBook, "Library", "I read a library book."},
+        {Menu::SelfDevelopment, SelfDevelopment_Sing, "Pop", "I sang a pop song."},
+        {Menu::Leisure, Leisure_Bar, "Whiskey - $15", "I had whiskey at the bar."},
+    };
+    for (const auto& given : cases) {
+        SCOPED_TRACE(given.option);
+        Begin(30, 1000);
+        Do(given.menu, given.type);
+        Press(given.option);
+        Press("Confirm", PastCutscene);
+        ASSERT_EQ(NewLines(), 1u);
+        EXPECT_THAT(life->CharacterStorylineLogsData().back()->Logs().back()->Text(), testing::StartsWith(given.told));
+    }
+}
+
 TEST_F(Activities, FreeHealthcareCuresThePenniless)
 {
     Begin(30, 0);
