@@ -280,7 +280,9 @@ void BusinessOfficeEquipmentView::Awake()
         VibrationService::VibrateHaptic();
         BusinessOfficeEquipmentPopupView::Open();
     });
-    Find("NoItems").SetVisible(items.empty());
+    Find("NoItems")
+        .SetVisible(items.empty())
+        .SetText(fmt::format("Your {} has no equipment yet. Buy some to start.", isOffice ? "office" : "shop"));
     Find("Items").SetRows(engine::Count(items), [this](Widget row, int index) {
         const BusinessItemData& item = *items.at(index);
         const auto& loaded = item.CurrentLoadedProductIngredient();

@@ -12,7 +12,7 @@ Screen {
         ActionTile {}
     }
     Button { objectName: "Workstations"; text: "Workstations"; visible: false; Layout.fillWidth: true }
-    Label { objectName: "NoItems"; visible: false; Layout.fillWidth: true; text: "Your office has no equipment yet. Buy some to start."; muted: true }
+    Label { objectName: "NoItems"; visible: false; Layout.fillWidth: true; muted: true }
     List {
         objectName: "Items"
         spacing: Theme.gap
