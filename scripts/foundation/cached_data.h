@@ -16,8 +16,10 @@ struct QuestionCache {
     using Questions = std::vector<Ref<QuestionDataModel>>;
 
     // By age band, life situation, profession and type of business, one list per file under the file's own name: the
-    // cache of an age band (CACHED_QUESTIONS_DATA_JSON_AGE_0 to _AGE_80_100) is the entry of its AP_ file, and every
-    // question set of the game takes the same road instead of a field of its own.
+    // cache of an age band (CACHED_QUESTIONS_DATA_JSON_AGE_0 to _AGE_80_100) is the entry of its AP_ file, that of a
+    // business (CACHED_QUESTIONS_DATA_JSON_BUSINESS_CoffeeShop and the rest) the entry of its
+    // Expanded_Business_Questions_ file, and every question set of the game takes the same road instead of a field of
+    // its own.
     std::map<QuestionsServiceType, Questions> CACHED_QUESTIONS_DATA_JSON;
 
     // About other people.

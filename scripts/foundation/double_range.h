@@ -5,7 +5,8 @@
 
 namespace TOVRENNA_FILES::Scripts {
 
-// A closed interval. Nothing checks that its bounds are in order.
+// A closed interval. Nothing checks that its bounds are in order. It and the random source stand in the game's one
+// namespace, with no inner one for utilities (docs/architecture.md, Screens).
 class DoubleRange {
 public:
     // The values from the lower bound up to the upper, made one by one as they are walked.

@@ -10,7 +10,8 @@
 
 namespace TOVRENNA_FILES::Scripts {
 
-// Puts icons and portraits on screens. A picture is known by its path.
+// Puts icons and portraits on screens. A picture is known by its path, which a widget's SetImage takes as it is, so a
+// packaged picture needs no loading first (no LoadSpriteToImage).
 class ImageService {
 public:
     // Hides the widget when the path names no icon, and shows it otherwise.

@@ -30,7 +30,8 @@ struct HelperFindComponent {
 };
 
 // Copies the settings of a component, which names them in its CopySettingsFrom: C++ cannot list a type's members, so
-// each component says itself what a copy carries. Null when the two types differ.
+// each component says itself what a copy carries. Null when the two types differ. A rigid body, which would leave its
+// "inertiaTensor" to be worked out again from its shape, offers no copy at all: nothing copies one.
 struct RuntimeComponentCopier {
     template <class T>
     static T* GetCopyOf(T& component, const engine::Component& other)

@@ -80,6 +80,7 @@ void SettingsDataService::ToggleCustomActionsPanel(bool on)
     engine::Log(on ? "set to true" : "set to false");
 }
 
+// The theme follows the window at once, so the main screen has nothing of its own to recolour (no SetColorMode).
 void SettingsDataService::ToggleDarkMode(bool on)
 {
     Preferences::SetInt(SettingsDarkMode, on);

@@ -39,6 +39,7 @@ void ScreenshotManager::CaptureScreenshot(Receiver captured)
     engine::StartRoutine(engine::WholeRun(), CaptureAtEndOfFrame(std::move(captured)));
 }
 
+// "<data folder>/Screenshot.png", the folder and the name joined by DataFolder::PathOf.
 std::filesystem::path ScreenshotManager::GetFullPath()
 {
     return std::filesystem::absolute(engine::DataFolder::PathOf("Screenshot.png"));

@@ -7,7 +7,9 @@
 
 namespace TOVRENNA_FILES::Scripts {
 
-// Takes the one screenshot, which every capture replaces.
+// Takes the one screenshot, which every capture replaces. The picture is handed on as the path of the file it was
+// written to, which any image widget shows as it is: there is no sprite or texture to reload from the file
+// (GetScreenshotAsSprite, GetScreenshotAsTexture, LoadScreenshot), and the receiver is the SpriteLoaded callback.
 class ScreenshotManager {
 public:
     // Hears the picture's path, or the empty text when it could not be written.
@@ -40,7 +42,8 @@ public:
     // The same, showing the picture in a screen's own holder. A failed capture leaves the holder as it was.
     static void SharePictureShownIn(engine::Widget holder);
 
-    // Makes a screen's share button do so, after the haptic tap.
+    // Makes a screen's share button do so, after the haptic tap. The holder is filled once the capture is written, so
+    // a screen has no callback of its own for the picture (ScreenshotCaptured).
     static void SharePictureOnTap(engine::Widget button, engine::Widget holder = {});
 
     // The main screen's holder, which every share button without one of its own fills.

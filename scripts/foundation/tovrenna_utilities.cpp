@@ -134,6 +134,8 @@ std::string TovrennaUtilities::ParentsWord(const std::vector<RelationshipType>& 
     return parents.empty() || parents.size() == 2 ? "parents" : engine::ToLower(engine::NameOf(parents.front()));
 }
 
+// A space before every capital A to Z that follows a small a to z, as the pattern "(?<=[a-z])([A-Z])" would put one:
+// a walk over the bytes needs no regular expression, and leaves the bytes of other scripts as they are.
 std::string TovrennaUtilities::SplitCamelCase(std::string_view input)
 {
     std::string words;

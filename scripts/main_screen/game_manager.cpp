@@ -90,6 +90,8 @@ void GameManager::Awake()
         Initialize();
 }
 
+// The handlers of the four events by which views and popups say they opened or closed
+// (BaseView_OnAddToActiveViewsDisplayed and the rest) are the two lambdas of follow.
 void GameManager::OnEnable()
 {
     const auto follow = [this](auto& opened, auto& closed, OpenScreens& screens) {

@@ -24,6 +24,8 @@ struct CoverTip {
     std::string text;
 };
 
+// The cover is a screen that fades in over everything ("SceneTransition_Start") and out again ("SceneTransition_End"):
+// two tweens of its opacity rather than the states of an animator.
 engine::Canvas& SpawnCover()
 {
     engine::Canvas& cover = engine::Canvas::Spawn("Prefabs/UI/UIViewPrefabs/LevelLoader");

@@ -95,6 +95,7 @@ Handle<MainScreenView> MainScreenView::Instance()
     return engine::RunWide<Handle<MainScreenView>>();
 }
 
+// The start is the same on every platform: nothing is set up for one alone (no CheckAndSetupForIOS).
 void MainScreenView::Initialize()
 {
     MainScreenController::SaveCurrentDateIfNeeded();
@@ -116,6 +117,12 @@ void MainScreenView::Awake()
     MainScreenController::ReadAheadForTheYear();
     AddPanels();
     CheckIfOldUserWithPreviousArchitectureAndNeedToRestartTheGame();
+    SetupViewForDynamicIsland();
+}
+
+// A phone with a cut-out at the top of its screen has the top bar moved down below it.
+void MainScreenView::SetupViewForDynamicIsland()
+{
     if (Globals().HAS_IPHONE_DYNAMIC_ISLAND)
         Find("TopBar").SetOffset({0, 10});
 }
@@ -161,6 +168,7 @@ void MainScreenView::OnEnable()
     TovrennaEventsDispatcher::MainView_OnSetupOccupationView.Subscribe(WhileEnabled(),
                                                                        [this] { SetupOccupationView(); });
     MainPopupController::OnMainSceneProgressBarStatsUpdate.Subscribe(WhileEnabled(), RefreshProgressBarStats);
+    // The handler of a main popup's finished answer (MainPopupView_OnMainSceneCheckIfNeedToShowAnotherPopup).
     MainPopupController::OnMainSceneCheckIfNeedToShowAnotherPopup.Subscribe(
         WhileEnabled(), [] { CheckIfNeedToShowAnotherPopup(false); });
 }
@@ -171,6 +179,8 @@ void MainScreenView::Start()
     MainTopPanelUI::Instance()->SetupAdsBtn();
     ActiveSceneMode() = SceneMode::Main;
     SetupView();
+    // A life saved before it kept a list of city happenings loads that list empty, as every missing property loads, so
+    // no step has to mend such a life and save it again (SetTempDataThatAffectPreviousUpdateForExistingCharacter).
     UIViewService::ResetViewSortOrderIndex();
     ReopenMenusAfterLookEditor();
     if (Globals().IS_SWITCHING_LIFE) {
@@ -337,6 +347,8 @@ void MainScreenView::RefreshProgressBarStats()
     MainScreenController::OnStatsUpdate.Raise();
 }
 
+// The header's texts and pictures are widgets of this screen, found by name: no component holds them for the view
+// (MainCharacterDataPanelUI, with its getters GetAgeTxt to GetCityTxt; docs/architecture.md, Screens).
 void MainScreenView::SetupAgeTextView()
 {
     Find("Age").SetText(std::to_string(Life()->Age()));
@@ -413,6 +425,7 @@ void ShareScreen()
     SharingService::SharePicture();
 }
 
+// The occupation icons' set-up (SetupOccupationIcon), which the story log, the inventory and the details screens share.
 void SetupMainScreenIcon(Widget image, std::string_view path)
 {
     const bool lacksFolder = path.starts_with("QuestionIcons") || path.starts_with("JobIcons");

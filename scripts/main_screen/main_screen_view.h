@@ -52,6 +52,7 @@ private:
     void Start() override;
 
     void AddPanels();
+    void SetupViewForDynamicIsland();
     void SetupView();
     void SetupPlaceView();
     void ShowNextPopupSoon();

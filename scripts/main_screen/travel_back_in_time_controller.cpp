@@ -31,7 +31,9 @@ void TravelBackInTimeController::ShowTravelTimePopup()
 {
     VibrationService::VibrateHaptic();
     const int age = CharacterService::GET_MainCharacterData()->Age() - 1;
-    // Asked in plain English: "travel back 1 year, to when you were 15?".
+    // Asked in plain English, "travel back 1 year, to when you were 15?", not "Do you want to to travel back 1 year
+    // when you were". The dialog goes with the answer, so no answer destroys it itself (DestroyPopup); the controller
+    // keeps no data that a model would hold (TravelBackInTimeModel).
     ConfirmDialogUI::Ask({.title = Title,
                           .message = fmt::format("Do you want to travel back 1 year, to when you were {}?", age),
                           .icon = Icon,

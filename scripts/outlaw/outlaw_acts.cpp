@@ -91,6 +91,8 @@ bool IsMissedAtSchoolOrWork(RelationshipType kind)
            Kinds::IsCharacter_MyManagerOrTeacher(kind);
 }
 
+// The funeral's answers close the story line, so it reads "... was murdered. I have paid respects." or "... was
+// murdered. I have skipped the funeral."
 void QueueFuneral(const Ref<TovrennaCharacter>& victim)
 {
     const std::string passing = Kin::Mention(victim) + " has passed away. " +

@@ -78,6 +78,9 @@ void CutscenePopupView::OnDisable()
     OnCutsceneExit.Raise();
 }
 
+// Both buttons come here (MainBtnOneClicked, MainBtnTwoClicked). What an answer does is the callback that the
+// interaction gave the record, so the murder waiting for the decision and the mini-game's choice of protection are held
+// by those callbacks (InteractionOutlawMurderTemp, ShowPopupHaveSexAfterButton), not by the view.
 void CutscenePopupView::MainButtonClicked(int index)
 {
     if (std::exchange(isAnswered, true))
@@ -98,6 +101,8 @@ void CutscenePopupView::MainButtonClicked(int index)
     }
 }
 
+// Runs the record's result (its ExecutableActionResult), then closes; a cutscene without a follow-up only closes, as
+// ClosePopup would.
 Routine CutscenePopupView::ShowResultPopup(float seconds)
 {
     if (seconds > 0)
@@ -108,6 +113,7 @@ Routine CutscenePopupView::ShowResultPopup(float seconds)
     Finish(!IsMusicReport(*popup));
 }
 
+// Closes, and opens the follow-up at once (ShowSupportingPopupWithoutDelay).
 void CutscenePopupView::Finish(bool isFollowedUp)
 {
     Owner().Destroy();

@@ -24,6 +24,9 @@ void CutscenePopup::Show()
     CutscenePopupController().SetupControllerAndSpawnView();
 }
 
+// With lines and bars it is also the notice with details and bars
+// (LoadAndShowSupportPopupInfoWthDetailsAndProgressBars): the lists carry as many as there are, so one operation serves
+// both.
 void SupportPopup::LoadAndShowSupportPopupInfo(std::string title, std::string text, std::string iconPath,
                                                std::vector<PopupLine> lines, std::vector<PopupBar> bars)
 {

@@ -13,6 +13,7 @@
 
 namespace TOVRENNA_FILES::Scripts {
 
+// Takes the head of the queue as it is made (PassData).
 SupportingMainPopupController::SupportingMainPopupController()
 {
     const auto& queue = QueuesDispatcher::GetSupportPopupQueue();
@@ -26,7 +27,8 @@ SupportingMainPopupController::SupportingMainPopupController()
         Model.SupportPopupData = QueuesDispatcher::DequeueSupportPopupQueue().As<SupportPopup>();
 }
 
-// Without a result of its own, no blank card is put up for a moment over the popup that the queue held instead.
+// Without a result of its own, no blank card is put up for a moment over the popup that the queue held instead, and so
+// no empty view waits two seconds before it goes (DestroyWithDelay).
 void SupportingMainPopupController::SetupControllerAndSpawnView() const
 {
     if (Model.SupportPopupData)
@@ -50,6 +52,9 @@ void SupportingMainPopupView::Start()
     const bool hasIcon = popup.IconImageName() != "clear";
     Root().Set("title", popup.MainTitle()).SetText(popup.MainText());
     Root().SetImage(hasIcon ? PopupIconPath(popup.IconImageName()) : "");
+    // The panels start hidden and show as many lines and bars as the result has, filled, with the change that led to
+    // each bar (SetInitialView, SetupViewAndContentLineDetails, ToggleDetailsStackViewHolderObj,
+    // SetupViewAndContentProgressBars, SetupSupportProgressBars). The icon is a path set as it is (SetupPopupIcon).
     DetailLinesPanel(Find("Lines")).Show(popup.TextLines());
     StatRingsPanel(Find("Rings"), Rings(), StatRingsPanel::Style::Result).Show(popup.ProgressBars());
 }

@@ -45,7 +45,10 @@ std::optional<engine::Color> ColorOfCloseness(double closeness)
     return closeness >= 40 ? AppColorGreen : closeness >= 20 ? AppColorOrange : AppColorRed;
 }
 
-// Returns the row, which still needs the picture of someone who is alive.
+// Returns the row, which still needs the picture of someone who is alive. It does what a hand-made cell's setters
+// would: the bar of a person or a pet (SetupProgressBar, SetupProgressBarPet), the coffin of the dead (SetupIconDead)
+// and the occupation line (SetupOccupation); a pet's picture is PictureOf's (SetupIconPet), and no cell shows a mood
+// (SetupEmotionIcon).
 Widget Fill(Widget item, const Cell& cell)
 {
     item.Find("Heading").SetText(cell.heading).SetVisible(!cell.heading.empty());
@@ -202,6 +205,7 @@ void RelationshipsView::CloseBtnClicked()
     SoundService::PlaySound(Sounds::Close);
     GameManager::ClearUIViewsToShowFromReturnBtn();
     UIViewService::DecreaseViewSortOrderIndex();
+    // Every view's own delayed close (CloseAndDestroyWithDelay).
     CloseAndDestroyViewWithDelay();
 }
 

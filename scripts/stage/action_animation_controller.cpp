@@ -46,7 +46,8 @@ void ActionAnimationController::ExecuteCutsceneAnimation(const Ref<CutscenePopup
     _rightCharacterData = cutscenePopup->CharacterForPopup();
     _isMainPopupAnimation = false;
     // The stage has already stood the player and the victim on the set's own spots, with one figure each, so nothing
-    // here moves them or hides a spare figure of the other gender.
+    // here moves them or hides a spare figure of the other gender: the stage's set is the outlaw scene, with no manager
+    // of its own to set it up for the robbery (OutlawLogicMainSceneManager, SetUpSceneForRobbery).
     ShowCorrectMainCharacter_ActiveCutscene();
     if (const SceneCharacter* victim = Figure(CharacterType::Other);
         _interactionType == Outlaw_Murder && victim && victim->CharacterObject)

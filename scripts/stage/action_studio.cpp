@@ -724,6 +724,8 @@ NPCCharacter* ActionStudio::CreateNPCAtCoords(int, Object& transformParent, cons
     // A look kept for the person is theirs and is shown as it is; anyone else is given one, dressed for the scene.
     const bool hasOwnLook = SaveLoadCharacterJSON::CheckIfFilePathExists(characterToUse->IdentityString());
     engine::Log(hasOwnLook ? "*** Path exists" : "*** Path does not exist");
+    // The spawn gives the copy its look, its person and its kind at once (CreateVisualAndSpawnCharacterAtPos,
+    // SetNpcType); its outline is the figure's own setting, with no effect of the copy to look up (InitOutlineShader).
     NPCCharacter& npc = NPCCharacter::Spawn(characterToUse, &transformParent, npcType);
     Object& copy = npc.Owner();
     switch (personnelNpcType) {

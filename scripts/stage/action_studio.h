@@ -153,10 +153,10 @@ public:
     Routine BuildSetForMainPopup(Ref<MainPopup> mainPopup, CutscenePanel panel);
 
     // Who fights on the mission's stage, which the popup's battle bar weighs.
-    const std::vector<Ref<TovrennaCharacter>>& AllyCharacters() const { return allyCharacters; }
-    const std::vector<Ref<TovrennaCharacter>>& EnemyCharacters() const { return enemyCharacters; }
-    const std::vector<Ref<PMCEquipment>>& AllyEquipmentUnits() const { return allyEquipmentUnits; }
-    const std::vector<Ref<PMCEquipment>>& EnemyEquipmentUnits() const { return enemyEquipmentUnits; }
+    const std::vector<Ref<TovrennaCharacter>>& GetAllyCharacters() const { return allyCharacters; }
+    const std::vector<Ref<TovrennaCharacter>>& GetEnemyCharacters() const { return enemyCharacters; }
+    const std::vector<Ref<PMCEquipment>>& GetAllyEquipmentUnits() const { return allyEquipmentUnits; }
+    const std::vector<Ref<PMCEquipment>>& GetEnemyEquipmentUnits() const { return enemyEquipmentUnits; }
     void SetAllyCharacters(std::vector<Ref<TovrennaCharacter>> value) { allyCharacters = std::move(value); }
     void SetAllyEquipmentUnits(std::vector<Ref<PMCEquipment>> value) { allyEquipmentUnits = std::move(value); }
 

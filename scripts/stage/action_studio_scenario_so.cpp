@@ -49,7 +49,7 @@ ActionStudioScenarioSO::ActionStudioScenarioSO(std::string_view name, void (*bui
             registerSet(PrefabOf(place), place.build);
 }
 
-std::vector<std::string> ActionStudioScenarioSO::ScenePrefabs() const
+std::vector<std::string> ActionStudioScenarioSO::GetScenePrefabs() const
 {
     std::vector<std::string> prefabs;
     for (const ScenarioPlace& place : places)

@@ -73,7 +73,7 @@ public:
     // A mission's set is laid out by its own file, as its mission reads it, not as the stage's other sets are.
     bool IsLaidOutByItself() const { return isLaidOutByItself; }
     // The variants of a scenario whose places are alternatives of one scene, drawn at random.
-    std::vector<std::string> ScenePrefabs() const;
+    std::vector<std::string> GetScenePrefabs() const;
     const engine::AnimatorController& GetAnimatorControllerForScenario() const;
     const HandItem& GetItemInRightHandPrefabWithCoords() const { return rightHand; }
     const HandItem& GetItemInLeftHandPrefabWithCoords() const { return leftHand; }

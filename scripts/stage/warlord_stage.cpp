@@ -141,7 +141,7 @@ void ActionStudio::InitializeAndSetupInteractiveScenarioWarlordActiveMission()
     }
     // A rival's base is one place; the other missions are played in one of the scenario's variants.
     std::string prefab = _actionStudioScenarioSo->GetMainPrefabHolder();
-    const std::vector<std::string> variants = _actionStudioScenarioSo->ScenePrefabs();
+    const std::vector<std::string> variants = _actionStudioScenarioSo->GetScenePrefabs();
     if (type != RivalBattleAttack && !variants.empty())
         prefab = variants[SharedRandom().Next(0, static_cast<int>(variants.size()))];
 

@@ -26,6 +26,7 @@ std::string WithArticle(std::string_view noun)
     return fmt::format("{} {}", isVowel ? "an" : "a", noun);
 }
 
+// The class's own name in small letters: WorkingClass reads "working class".
 std::string ClassWord(SocietyClassType societyClass)
 {
     if (societyClass == SocietyClassType::None)
@@ -93,7 +94,7 @@ std::vector<std::string> TellOfParents(const CharacterParentsData& parents, bool
     return lines;
 }
 
-// "one brother", "2 brothers", or nothing.
+// "one brother", "2 brothers", or nothing; so "one twin sister" and "3 triplet sisters".
 std::string Counted(std::ptrdiff_t count, std::string_view one, std::string_view many)
 {
     if (count <= 0)

@@ -65,7 +65,8 @@ public:
     static bool CheckIfCharacter_CanRentHouseAndMoveOut(const Person& person);
     static void MakeCharacterMoveOutFromHouse(const Person& person, Log& log);
 
-    // A death queues its funeral, and ends what the player paid for the dead.
+    // A death queues its funeral, and ends what the player paid for the dead. The reason is kept as a value, read as
+    // its name with spaces ("Old Age", "Health Issues", "High Craziness") rather than as that text.
     enum class DeathCause { OldAge, HealthIssues, BadKarma, HighCraziness };
     static std::optional<DeathCause> CheckIfCharacter_IsTimeToDie(const Person& person);
     static void MakeCharacterDead(const Person& person, DeathCause cause);

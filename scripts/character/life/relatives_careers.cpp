@@ -65,7 +65,8 @@ void Tell(Life::Log& log, const Person& person, std::string_view deed)
     log.push_back(line.ends_with('.') ? line : line + '.');
 }
 
-// Returns how the graduate's line goes on.
+// Returns how the graduate's line goes on: "graduated college." alone, or with " and got a job as" or " and got part
+// time work as" and the post.
 std::string LookForFirstJob(const Person& person, bool showsPromise)
 {
     if (showsPromise) {

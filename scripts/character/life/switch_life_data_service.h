@@ -6,7 +6,8 @@ namespace TOVRENNA_FILES::Scripts {
 
 class TovrennaCharacter;
 
-// Lets the player go on as someone else in the current life.
+// Lets the player go on as someone else in the current life. It keeps nothing between calls, so it is a plain class and
+// no scene object hosts it (no "SwitchLifeDataServiceObj").
 class SwitchLifeDataService {
 public:
     // The heir takes over the life with its money, assets and businesses, and the old character becomes their parent.

@@ -7,7 +7,8 @@ namespace TOVRENNA_FILES::Scripts {
 class PetCharacter;
 class TovrennaCharacter;
 
-// Gives people their pets.
+// Gives people their pets. A pet lives in its owner's records alone and does nothing in a scene, so it has no scene
+// component (no PetController).
 class PetDataService {
 public:
     // The first pet also gives its owner a pet part.

@@ -67,6 +67,8 @@ struct StatIcon {
 constexpr int SixMoods[] = {90, 70, 50, 30, 10, 0};
 constexpr int ThreeMoods[] = {40, 20, 0};
 
+// One row for each stat's icon writer, SetRingAndImageHappiness to SetRingAndImageWillpower, in the order in which a
+// bar's label is searched for their words.
 constexpr StatIcon StatIcons[] = {
     {"Happiness", "Icons/StatsIcons/happiness", SixMoods},
     {"Health", "Icons/StatsIcons/health", ThreeMoods},
@@ -184,12 +186,20 @@ std::string CharacterStatsDataService::StatIconPath(double value, std::string_vi
 void CharacterStatsDataService::SetAndShowStatIcon(engine::Widget image, double value, std::string_view label,
                                                    std::string_view iconPath)
 {
-    const std::string path = iconPath.empty() ? StatIconPath(value, label) : std::string(iconPath);
+    // A value off the scale sets no icon; the caller's own path wins over the stat's.
+    if (const std::string path = StatIconPath(value, label); !path.empty())
+        SetupIcon(image, path);
+    if (!iconPath.empty())
+        SetupIcon(image, iconPath);
+}
+
+void CharacterStatsDataService::SetupIcon(engine::Widget image, std::string_view iconPath)
+{
     // An icon set after a "clear" shows the picture again, or it would stay hidden for good.
-    if (path == "clear")
+    if (iconPath.empty() || iconPath == "clear")
         image.SetVisible(false);
-    else if (!path.empty())
-        image.SetImage(path).SetVisible(true);
+    else
+        image.SetImage(iconPath).SetVisible(true);
 }
 
 } // namespace TOVRENNA_FILES::Scripts

@@ -43,6 +43,10 @@ public:
     static std::string StatIconPath(double value, std::string_view label);
     static void SetAndShowStatIcon(engine::Widget image, double value, std::string_view label,
                                    std::string_view iconPath = {});
+
+private:
+    // An empty path or "clear" hides the image; any other shows that picture.
+    static void SetupIcon(engine::Widget image, std::string_view iconPath);
 };
 
 } // namespace TOVRENNA_FILES::Scripts

@@ -12,7 +12,9 @@ public:
     // Adds a want with one random goal, whatever the age.
     static void AssignGoalPerAge(const Ref<TovrennaCharacter>& character);
 
-    // A goal that is reached goes into the story; one that is not sends a disciplined person to work.
+    // A goal that is reached goes into the story; one that is not sends a disciplined person to work. Goals are read
+    // from the person's wants whenever they are checked, so there is nothing to refresh between years (no
+    // RefreshGoals).
     static void ProcessCharactersRelationshipsGoals(const Ref<TovrennaCharacter>& character);
     static void ProcessChecksGoal(const Ref<TovrennaCharacter>& character);
     static void AchieveGoalMoney(const Ref<TovrennaCharacter>& character, const Ref<Goal>& wantGoalMoney);

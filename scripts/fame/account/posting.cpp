@@ -158,6 +158,8 @@ void StartOnAccount(const InteractionRequest& request)
     Ref<BaseInteractionWithCharacter>(New<Interaction>(request.id))->ExecuteInteractionWith(request.character);
 }
 
+// One posting class over a row for each platform (InteractionSocialMediaPost, InteractionSocialMediaPostVideoYouTube,
+// InteractionSocialMediaPostVideoTikTok).
 const InteractionRows rows(InteractionMenu::SocialMediaAccount,
                            {{SocialMedia_Post, StartOnAccount<InteractionSocialMediaPosting<TextPost>>},
                             {SocialMedia_PostVideoYouTube, StartOnAccount<InteractionSocialMediaPosting<YouTubeVideo>>},

@@ -34,22 +34,22 @@ const engine::OrderedMap<CountryCodeType, const char*> Folders{
     {GB, "UnitedKingdom"}, {US, "UnitedStates"}, {UY, "Uruguay"}, {VE, "Venezuela"}, {VN, "Vietnam"}, {ZW, "Zimbabwe"}};
 // clang-format on
 
-// The male and the female first names are kept apart.
-enum NameKind { MaleFirstNames, FemaleFirstNames, LastNames };
+// The three caches of name lists; the male and the female first names are kept apart.
+enum NameCache { CACHED_FIRSTNAMES_MALE_DATA, CACHED_FIRSTNAMES_FEMALE_DATA, CACHED_LASTNAMES_DATA };
 
 // The lists read in this run, one entry per file, in the order they were read. An entry is found again by the country
 // that its records name, so a file is read once when its records carry the country's display name.
-template <class Names, int Kind>
+template <class Names, NameCache Cache>
 struct NameFiles {
     std::deque<std::vector<Names>> entries;
 };
 
-template <class Names, int Kind>
+template <class Names, NameCache Cache>
 const std::vector<Names>& CachedNames(CountryCodeType country, std::string_view ending, bool isLoggedWhenMissing)
 {
     static const std::vector<Names> none;
     const std::string_view name = CityAndCountriesData::CountryCodeDictionary(country);
-    auto& entries = engine::RunWide<NameFiles<Names, Kind>>().entries;
+    auto& entries = engine::RunWide<NameFiles<Names, Cache>>().entries;
     for (const auto& entry : entries)
         if (std::ranges::any_of(entry, [&](const Names& record) { return record.country == name; }))
             return entry;
@@ -73,14 +73,16 @@ const std::vector<JsonModel::FirstNamesData>&
 LoadJsonNationalityService::LoadFromJSON_FirstNamesData(CountryCodeType countryCodeType, GenderType genderType)
 {
     if (genderType == GenderType::Male)
-        return CachedNames<JsonModel::FirstNamesData, MaleFirstNames>(countryCodeType, "FirstNamesMale", false);
-    return CachedNames<JsonModel::FirstNamesData, FemaleFirstNames>(countryCodeType, "FirstNamesFemale", false);
+        return CachedNames<JsonModel::FirstNamesData, CACHED_FIRSTNAMES_MALE_DATA>(countryCodeType, "FirstNamesMale",
+                                                                                   false);
+    return CachedNames<JsonModel::FirstNamesData, CACHED_FIRSTNAMES_FEMALE_DATA>(countryCodeType, "FirstNamesFemale",
+                                                                                 false);
 }
 
 const std::vector<JsonModel::LastNamesData>&
 LoadJsonNationalityService::LoadFromJSON_LastNamesData(CountryCodeType countryCodeType)
 {
-    return CachedNames<JsonModel::LastNamesData, LastNames>(countryCodeType, "LastNames", true);
+    return CachedNames<JsonModel::LastNamesData, CACHED_LASTNAMES_DATA>(countryCodeType, "LastNames", true);
 }
 
 } // namespace TOVRENNA_FILES::Scripts

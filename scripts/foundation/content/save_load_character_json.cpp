@@ -14,6 +14,8 @@ namespace {
 using engine::ByteOrderMark;
 using engine::DataFolder;
 
+// The name within the data folder: DataFolder::PathOf joins the two, so the whole path reads
+// "<folder>/characterData_<name>.json".
 std::string FileOf(std::string_view name)
 {
     return fmt::format("characterData_{}.json", name);

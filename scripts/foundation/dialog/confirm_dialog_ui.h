@@ -12,6 +12,10 @@ enum class DialogButtonColor { Black, Purple, Magenta, Blue, Green, Yellow, Oran
 
 // One question. Give what it needs, in this order:
 //     ConfirmDialogUI::Ask({.title = "Sell", .message = "Sell the car?", .icon = path, .onPositive = [=] { ... }});
+// The fields are short and lower case because some 230 askers name them in designated initializers: the labels
+// `positive`, `negative` and `third` are the PositiveButtonText, NegativeButtonText and ThirdButtonText, the actions
+// `onPositive` to `onClose` the PositiveButtonClickAction to CloseButtonClickAction, `details` the
+// LineDetailValueTxt_01 to LineDetailValueTxt_05 and `choices` the ScrollViewCellStrings.
 struct Dialog {
     std::string title;
     std::string message;
@@ -30,7 +34,9 @@ struct Dialog {
 
     // A pick list, or a text field. After the positive action, the row or the typed text is handed to the asker's own
     // callback: the services that take a chosen degree, skill or name are plain classes, not objects of the scene that
-    // the dialog could look up, and none has anything to remove once it has its answer.
+    // the dialog could look up, and none has anything to remove once it has its answer. So the hide step calls no
+    // feature by name (no OnRenameHouseAsset event, ProcessEmployeeToPlaceWorkStation or ProcessRemoveService), and the
+    // child a school is chosen for (CharacterToBeUsed) is held by the asker's callback.
     std::optional<std::vector<std::string>> choices;
     std::function<void(int index, const std::string& text)> onChosen;
     std::function<void(const std::string& text)> onTyped;
@@ -107,6 +113,7 @@ private:
     void Awake() override;
     void OnDestroy() override;
     void ResetDialog();
+    // FillDialogAndShow, in two steps: the first takes the next queued dialog, the second fills the box with it.
     void ShowNext();
     void FillDialog();
     void FillDetails();
@@ -114,6 +121,7 @@ private:
     void CellClicked(int index);
     void Accept();
     void InvokeEventAndHideDialog(Action action);
+    // The fade in and the fade out are the one tween on the box's opacity, from and to.
     void Fade(float from, float to, Action done);
 
     std::deque<Dialog> dialogsQueue;

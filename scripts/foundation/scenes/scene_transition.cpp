@@ -64,6 +64,9 @@ void SceneTransition::Update()
     bar.SetValue(engine::Lerp(static_cast<float>(bar.Value()), progress, 5 * engine::Clock::DeltaTime()));
 }
 
+// The closing of a scene ("sceneClosing") fades the curtain in, and the opening ("sceneOpening") out: a tween of its
+// opacity rather than two animator states. The curtain's one "Progress" bar shows the fill and its percentage, the
+// loading bar and the percentage text (LoadingProgressBar, LoadingPercentage) in one kit part.
 void SceneTransition::Animate(float from, float to, Action done)
 {
     constexpr float AnimationSeconds = 0.5f;

@@ -49,7 +49,12 @@ Ref<TextWriterSingle> TextWriter::AddWriter_Static(engine::Widget label, std::st
 
 void TextWriter::RemoveWriter_Static(engine::Widget label)
 {
-    std::erase_if(Instance().writers, [&](const auto& writer) { return writer->label == label; });
+    Instance().RemoveWriter(label);
+}
+
+void TextWriter::RemoveWriter(engine::Widget label)
+{
+    std::erase_if(writers, [&](const auto& writer) { return writer->label == label; });
 }
 
 TextWriter& TextWriter::Instance()

@@ -40,6 +40,7 @@ public:
 
     // The label keeps what it shows at that moment.
     static void RemoveWriter_Static(engine::Widget label);
+    void RemoveWriter(engine::Widget label);
 
 private:
     static TextWriter& Instance();

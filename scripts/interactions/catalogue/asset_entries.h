@@ -80,6 +80,7 @@ struct InteractionsConstantDataShopping : Catalogue {
         "Shop Cars", InteractionType::Shopping_Cars, "Icons/Interactions/icon_interaction_shopping_cars", 18};
     static constexpr Entry InteractionShopBoats{
         "Shop Boats", InteractionType::Shopping_Boats, "Icons/Interactions/icon_interaction_shopping_boats", 18};
+    // "Aircraft" is its own plural, so not "Shop Aircrafts".
     static constexpr Entry InteractionShopAircrafts{
         "Shop Aircraft", InteractionType::Shopping_Aircrafts, "Icons/Interactions/icon_interaction_shopping_aircrafts", 18};
     static constexpr Entry InteractionShopWeapons{

@@ -279,6 +279,7 @@ const OptionTable& OptionsOf(InteractionType type)
     return table != FixedTables().end() ? table->second : QuotedOptionsOf(type);
 }
 
+// The chat's table for the young (its YoungContentDic).
 const OptionTable& YoungChatTopics()
 {
     static const OptionTable topics = {{"Life"}, {"Family"}, {"Dreams"}, {"Friends"}, {"Hobbies"}, {"School"}};
@@ -291,6 +292,8 @@ const OptionTable& IndependentOptionsOf(InteractionType type)
     return quoted.empty() ? OptionsOf(type) : quoted;
 }
 
+// A sport's drills are its skills, one row each, so the tables ContentDicFootball to ContentDicSoccer are made from the
+// skill types rather than written out.
 OptionTable DrillOptionsOf(SportspersonSportType sport)
 {
     switch (sport) {

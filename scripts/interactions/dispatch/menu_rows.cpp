@@ -44,6 +44,8 @@ void OpenHome()
         MainBottomPanelController::ShowHouse();
 }
 
+// The town is built, and the bottom bar's City tab opens it too, so this entry opens it as well rather than telling
+// "Work In Progress" / "Check this feature little later."
 void OpenCity()
 {
     MainBottomPanelController::LoadCityScene();

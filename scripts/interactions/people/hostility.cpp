@@ -22,7 +22,7 @@ struct Wording {
     const engine::TextTable& texts;
 };
 
-void StartFight(const Person& opponent)
+void ExecuteNextAction_StartFight(const Person& opponent)
 {
     FightScenario::ShowPopupDataFight(opponent);
     MainPopupController().SetupControllerAndSpawnView();
@@ -110,10 +110,11 @@ class InteractionInsult : public BaseInteractionWithCharacter {
         const bool isRoused = (isFighter || Shows(person, Integrity) || Shows(person, Kindness)) && Draw(0, 9) <= 6;
         if (isRoused && isFighter)
             Threaten("You will pay for it", "challenged you for a fight!", "challenged me for a fight",
-                     [opponent = person] { StartFight(opponent); });
+                     [opponent = person] { ExecuteNextAction_StartFight(opponent); });
         else if (isRoused)
             Threaten("Enough Is Enough", "said that there will be consequences!",
-                     "told me that there will be consequences", [offended = person] { EndFriendship(offended); });
+                     "told me that there will be consequences",
+                     [offended = person] { ExecuteNextAction_RelationshipOver(offended); });
         else if (person->RelationType() == RelationshipType::Boss)
             GetFired(person);
     }
@@ -123,13 +124,14 @@ class InteractionInsult : public BaseInteractionWithCharacter {
         const std::string who = Kin::Mention(person);
         QueueResult({.title = std::move(title),
                      .text = fmt::format("Your {} {}", who, threat),
+                     // "My friend told me that there will be consequences, because I insulted them."
                      .story = fmt::format("My {} {}, because I insulted them.", who, story),
                      .icon = "Icons/QuestionIcons/007-angry-2",
                      .onClosed = std::move(consequence)});
     }
 
     // Only a friend can walk out of the player's life; from anyone else it is an empty threat.
-    static void EndFriendship(const Person& offended)
+    static void ExecuteNextAction_RelationshipOver(const Person& offended)
     {
         if (offended->RelationType() == RelationshipType::Friend)
             RelationshipOverPopupDataService::LoadPopupData_FriendshipOver(offended, "you are bad person.");
@@ -190,7 +192,7 @@ class InteractionFight : public BaseInteractionWithCharacter {
         } else if (Lacks(person, Courage)) {
             Deny(person, "Coward", About(person, "{name} didn't want to fight with you, and just ran away."));
         } else {
-            StartFight(person);
+            ExecuteNextAction_StartFight(person);
         }
     }
 

@@ -41,9 +41,16 @@ void DailyRewardsManager::MainView_OnDailyRewardsShown()
     if (!Globals().IS_FIRST_TIME_INTRO_SEEN || !engine::SaveStore::Exists(LastSavedDate))
         return;
     if (engine::Clock::UtcNow() >= engine::SaveStore::Load<engine::DateTime>(LastSavedDate).AddDays(1))
-        After(1.75f, [] { DailyRewardsController().SetupControllerAndSpawnView(); });
+        StartRoutine(ShowRewardsViewDelayed());
 }
 
+Routine DailyRewardsManager::ShowRewardsViewDelayed()
+{
+    co_await engine::Seconds(1.75f);
+    DailyRewardsController().SetupControllerAndSpawnView();
+}
+
+// The template's path is the controller's, with no model beside it (DailyRewardsModel; docs/architecture.md, Screens).
 void DailyRewardsController::SetupControllerAndSpawnView() const
 {
     UIViewService::SpawnUIView<DailyRewardsView>(ViewPrefabPath, false);

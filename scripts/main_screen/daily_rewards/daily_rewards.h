@@ -11,6 +11,8 @@ class DailyRewardsManager : public engine::Component {
 private:
     void Awake() override;
     void MainView_OnDailyRewardsShown();
+    // Lets the main screen settle before the window opens.
+    Routine ShowRewardsViewDelayed();
 };
 
 class DailyRewardsController {
@@ -26,6 +28,8 @@ public:
 // Nine amounts are shown and covered; a light hops over them and stops on the one that can be claimed.
 class DailyRewardsView : public UIView {
 private:
+    // Each cell keeps the amount drawn for it, so the reward is the chosen cell's own: no list of drawn rewards and
+    // their texts has to match it back from the cell's label (DummyArray, RewardsTitleArray, AssignReward).
     struct Cell {
         Widget widget;
         int64_t amount;

@@ -28,18 +28,35 @@ void BeforeDeathChanceController::SetupControllerAndSpawnView() const
 
 void BeforeDeathChanceController::Initialize(std::string deathReason)
 {
-    const auto life = CharacterService::GET_MainCharacterData();
-    Model.CharacterFirstName = life->FirstName();
-    Model.CharacterLastName = life->LastName();
+    SetPersonalData();
     Model.DeathReason = std::move(deathReason);
     GenerateRandomValues();
     GenerateSurvivalChanceValue();
 }
 
+void BeforeDeathChanceController::SetPersonalData()
+{
+    const auto life = CharacterService::GET_MainCharacterData();
+    Model.CharacterFirstName = life->FirstName();
+    Model.CharacterLastName = life->LastName();
+}
+
+// The value needed is drawn first, then the throw.
 void BeforeDeathChanceController::GenerateRandomValues()
 {
-    Model.NeededVal = SharedRandom().Next(0, HighestThrow + 1);
-    Model.GeneratedVal = SharedRandom().Next(0, HighestThrow + 1);
+    Model.NeededVal = GenerateRandomValue();
+    Model.GeneratedVal = GenerateRandomValue();
+    CheckAndSetIfGeneratedValueHigherThanNeeded();
+}
+
+int BeforeDeathChanceController::GenerateRandomValue()
+{
+    return SharedRandom().Next(0, HighestThrow + 1);
+}
+
+// A throw as high as the value needed saves the life.
+void BeforeDeathChanceController::CheckAndSetIfGeneratedValueHigherThanNeeded()
+{
     Model.IsSuccess = Model.GeneratedVal >= Model.NeededVal;
 }
 
@@ -47,6 +64,11 @@ void BeforeDeathChanceController::GenerateSurvivalChanceValue()
 {
     const ChanceBand& band = *std::ranges::lower_bound(ChanceBands, Model.NeededVal, {}, &ChanceBand::neededUpTo);
     Model.SurvivalChance = SharedRandom().Next(band.lowest, band.highest + 1);
+}
+
+void BeforeDeathChanceController::ProcessSavedLife() const
+{
+    engine::Log("SAVED LIFE");
 }
 
 void BeforeDeathChanceController::ProcessGiveUp() const
@@ -70,17 +92,30 @@ void BeforeDeathChanceView::SetupView()
         .Set("title",
              "Your character " + model.CharacterFirstName + " " + model.CharacterLastName + " is about to die...")
         .SetText(model.DeathReason);
-    Rings().SetTarget(Find("Chance").SetColor(RingColor(model.SurvivalChance)), model.SurvivalChance / 100);
+    SetupSurvivalChanceProgressBar();
     Find("Needed").SetText(fmt::format("Chance value needed: {}", model.NeededVal));
     Find("Result").SetText(fmt::format("Result value: {}", model.GeneratedVal)).SetVisible(false);
     Find("SuccessOrFail")
         .SetText(model.IsSuccess ? "SUCCESS" : "FAIL")
         .SetColor(model.IsSuccess ? engine::Color{0, 1, 0} : engine::Color{1, 0, 0});
     Find("Verdict").SetVisible(false);
-    Find("SaveLife").OnTap([this] { StartRoutine(ShowGeneratedResult()); });
+    Find("SaveLife").OnTap([this] { SaveLifeBtnClicked(); });
     Find("GiveUp").OnTap([this] { GiveUpBtnClicked(); });
 }
 
+void BeforeDeathChanceView::SetupSurvivalChanceProgressBar()
+{
+    const double chance = controller.Model.SurvivalChance;
+    Rings().SetTarget(Find("Chance").SetColor(RingColor(chance)), chance / 100);
+}
+
+void BeforeDeathChanceView::SaveLifeBtnClicked()
+{
+    StartRoutine(ShowGeneratedResult());
+}
+
+// The details fade away as a tween of their opacity, in place of an animator's trigger (AnimHashTriggerFadeAway,
+// SetAnimHashTriggerFadeAway, AnimateFadeAwayDetails).
 Routine BeforeDeathChanceView::ShowGeneratedResult()
 {
     constexpr float Step = 2;
@@ -98,7 +133,7 @@ Routine BeforeDeathChanceView::ShowGeneratedResult()
     if (!controller.Model.IsSuccess)
         controller.ProcessGiveUp();
     else
-        engine::Log("SAVED LIFE");
+        controller.ProcessSavedLife();
 }
 
 void BeforeDeathChanceView::GiveUpBtnClicked()

@@ -4,7 +4,8 @@
 
 namespace TOVRENNA_FILES::Scripts {
 
-// One throw against death. It is decided before the player sees it.
+// One throw against death. It is decided before the player sees it. Its fields are plain, set by the controller as it
+// throws (SetCharacterFirstName, SetCharacterLastName, SetNeededVal, SetGeneratedVal, SetIsSuccess, SetSurvivalChance).
 struct BeforeDeathChanceModel {
     static constexpr const char* ViewPrefabPath = "Prefabs/UI/UIViewPrefabs/BeforeDeathChanceView";
 
@@ -23,11 +24,15 @@ public:
 
     void Initialize(std::string deathReason);
     void ProcessGiveUp() const;
+    void ProcessSavedLife() const;
 
     BeforeDeathChanceModel Model;
 
 private:
+    void SetPersonalData();
     void GenerateRandomValues();
+    static int GenerateRandomValue();
+    void CheckAndSetIfGeneratedValueHigherThanNeeded();
     void GenerateSurvivalChanceValue();
 };
 
@@ -39,6 +44,8 @@ public:
 private:
     void Awake() override;
     void SetupView();
+    void SetupSurvivalChanceProgressBar();
+    void SaveLifeBtnClicked();
     Routine ShowGeneratedResult();
     void GiveUpBtnClicked();
 

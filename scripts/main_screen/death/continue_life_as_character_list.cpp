@@ -21,6 +21,8 @@ constexpr RelationshipType Descendants[] = {Son,      Daughter,      SonInLaw, D
 
 } // namespace
 
+// The template's path is the controller's, with no model beside it (ContinueLifeAsCharacterListModel;
+// docs/architecture.md, Screens), and the sharing service shows what the share button captures (ScreenshotCaptured).
 void ContinueLifeAsCharacterListController::SetupControllerAndSpawnView() const
 {
     UIViewService::SpawnUIView<ContinueLifeAsCharacterListView>(

@@ -40,13 +40,19 @@ void StartNewRandomLifeBtnClicked()
 void CustomLifeBtnClicked()
 {
     if (LivesInProgressController::HasRoomForAnotherLife(ShowLivesInProgress))
-        OpenNewLifeMenu();
+        ShowNewLifeView();
 }
 
 void ContinueLifeOfMyChildBtnClicked()
 {
     if (LivesInProgressController::HasRoomForAnotherLife())
         ContinueLifeAsCharacterListController().SetupControllerAndSpawnView();
+}
+
+// Undoing the death is travelling back a year, with nothing of its own to add.
+void UndoDeathWithTimeTravelBtnClicked()
+{
+    TravelBackInTimeController::TimeTravelBackOneYear();
 }
 
 void TryAgainBtnClicked()
@@ -67,7 +73,7 @@ constexpr Button Buttons[] = {
     {"NewRandomLife", "StartNewRandomLifeBtnClicked", StartNewRandomLifeBtnClicked},
     {"CustomLife", "CustomBtnClicked", CustomLifeBtnClicked},
     {"ContinueAsChild", "ContinueLifeOfMyChildBtnClicked", ContinueLifeOfMyChildBtnClicked},
-    {"UndoDeath", nullptr, TravelBackInTimeController::TimeTravelBackOneYear},
+    {"UndoDeath", nullptr, UndoDeathWithTimeTravelBtnClicked},
     {"TryAgain", "TryAgainBtnClicked", TryAgainBtnClicked},
 };
 

@@ -13,6 +13,9 @@
 
 namespace TOVRENNA_FILES::Scripts {
 
+// The template's path is the controller's, with no model beside it (ItemsListModel), a row's icon is the path that
+// GetIconPath gives, set on the row as it is (no LoadSpriteToImage), and the sharing service shows what the share
+// button captures (ScreenshotCaptured); docs/architecture.md, Screens.
 void ItemsListController::SetupControllerAndSpawnView() const
 {
     UIViewService::SpawnUIView<ItemsListView>(ViewPrefabPath, true);

@@ -10,6 +10,9 @@
 namespace TOVRENNA_FILES::Scripts {
 namespace {
 
+// Every link button is the same tap on another address of the settings file: this one handler stands for
+// TermsBtnClicked, PolicyBtnClicked, InstaBtnClicked, TwitterBtnClicked, RedditBtnClicked and ShareBtnClicked, which
+// opens Reddit too.
 Action Opening(const char* link)
 {
     return [link] {
@@ -36,6 +39,7 @@ void SupportBtnClicked()
 
 } // namespace
 
+// The template's path is the controller's, with no model beside it (AboutUsModel; docs/architecture.md, Screens).
 void AboutUsController::SetupControllerAndSpawnView() const
 {
     UIViewService::SpawnUIView<AboutUsView>(ViewPrefabPath, true);

@@ -43,6 +43,8 @@ void LoadLife(const Ref<MainCharacter>& life)
 
 } // namespace
 
+// The template's path is the controller's, with no model beside it (LivesInProgressModel; docs/architecture.md,
+// Screens). The sharing service shows what its share button captures (ScreenshotCaptured).
 void LivesInProgressController::SetupControllerAndSpawnView() const
 {
     UIViewService::SpawnUIView<LivesInProgressView>(ViewPrefabPath, true);

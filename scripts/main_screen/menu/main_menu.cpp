@@ -69,7 +69,7 @@ void ShowColorThemePicker()
 // The feature switches are reached from the main menu, which is where a player looks for them; nothing else leads
 // there.
 constexpr SettingsModel MainRows[] = {
-    {"Start New Life", "Icons/SettingsIcons/icon_menu_start_life", OpenNewLifeMenu},
+    {"Start New Life", "Icons/SettingsIcons/icon_menu_start_life", ShowNewLifeView},
     {"Current Lives", "Icons/SettingsIcons/icon_menu_current_lives", ShowLivesInProgress},
     {"Achievements", "Icons/SettingsIcons/icon_achievement_menu", AchievementsBtnClicked},
     {"Feature Switches", "Icons/SettingsIcons/icon_menu_feature_switches", FeatureSwitchesView::Open},
@@ -78,6 +78,7 @@ constexpr SettingsModel MainRows[] = {
 constexpr SettingsModel AboutRows[] = {
     {"Community Social", "Icons/SettingsIcons/icon_menu_community_social", ShowCommunitySocial},
     {"Contact Us", "Icons/QuestionIcons/039-letter", ShowContactUs},
+    // Every row taps the haptic first, so that Rate Us (ShowRateUs) needs nothing but the store page.
     {"Rate Us", "Icons/QuestionIcons/1004-star-2", ReviewHelper::AskForReview},
     {"About", "Icons/QuestionIcons/025-love", ShowAbout},
 };
@@ -109,8 +110,9 @@ constexpr FeatureSwitch FeatureSwitches[] = {
     {IAPType::Superstar, "Superstar", "Any career in the public eye makes you famous.", "emoji:🌟"},
 };
 
-// The whole row flips its switch, as the switch itself does.
-void SetupToggle(Widget row, bool isOn, std::function<void(bool on)> store)
+// The whole row flips its switch, as the switch itself does. The switch's handler, ToggleSwitched, stores the new state
+// with the writer that the row names, rather than telling the rows apart by their titles.
+void SetupTogglesView(Widget row, bool isOn, std::function<void(bool on)> store)
 {
     const Widget toggle = row.Find("Switch").SetVisible(true).SetValue(isOn);
     const auto switched = [toggle, store] {
@@ -132,7 +134,7 @@ void SetupTable(Widget section, std::span<const SettingsModel> entries)
         if (entry.toggle) {
             const bool isOn = entry.isOn();
             engine::Log(fmt::format("SettingsDataService.{}(): {}", entry.getterName, isOn));
-            SetupToggle(row, isOn, entry.toggle);
+            SetupTogglesView(row, isOn, entry.toggle);
             return engine::Log(fmt::format("toggle.isOn: {}", row.Find("Switch").IsOn()));
         }
         row.OnTap([open = entry.open] {
@@ -189,8 +191,8 @@ void FeatureSwitchesView::Awake()
     Find("Switches").SetRows(std::size(FeatureSwitches), [](Widget row, int index) {
         const FeatureSwitch& feature = FeatureSwitches[index];
         row.SetText(feature.title).Set("subtitle", feature.description).SetImage(feature.icon);
-        SetupToggle(row, IAPService::CheckIfUsingIAP(feature.type),
-                    [type = feature.type](bool on) { IAPService::ToggleSetIAPUsingKey(type, on); });
+        SetupTogglesView(row, IAPService::CheckIfUsingIAP(feature.type),
+                         [type = feature.type](bool on) { IAPService::ToggleSetIAPUsingKey(type, on); });
     });
     Find("Close").OnTap([this] {
         PlayCloseButtonFeedback();

@@ -4,6 +4,8 @@
 
 namespace TOVRENNA_FILES::Scripts {
 
+// Opens the menu. The template's path is the controller's, as the menu shows no data that a model would carry (no
+// MainMenuModel).
 class MainMenuController {
 public:
     static constexpr const char* ViewPrefabPath = "Prefabs/UI/UIMenuViewPrefabs/MainMenuView";

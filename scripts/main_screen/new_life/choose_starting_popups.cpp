@@ -35,6 +35,9 @@ void ChooseStartingGenderPopupController::SetupControllerAndSpawnView() const
                                                               true);
 }
 
+// The two buttons share one handler (ChooseGenderMaleBtnClicked, ChooseGenderFemaleBtnClicked); the popups keep their
+// template paths in their controllers, with no model (ChooseStartingGenderPopupModel,
+// ChooseStartingCharacterPopupModel).
 void ChooseStartingGenderPopupView::Awake()
 {
     BaseInitialize(FadeSeconds);
@@ -86,6 +89,9 @@ void ChooseStartingCharacterPopupView::Awake()
     Find("Close").OnTap([this] { Owner().Destroy(); });
 }
 
+// Each candidate is a row whose tap picks it (ChooseCharacterOneBtnClicked, ChooseCharacterTwoBtnClicked,
+// ChooseCharacterThreeBtnClicked); the three candidates are handed to the popup as its list, rather than kept in a
+// record of their own (CreatedStartingCharacters).
 void ChooseStartingCharacterPopupView::BindCandidate(Widget row, int index)
 {
     const TovrennaCharacter& person = *candidates.at(index);

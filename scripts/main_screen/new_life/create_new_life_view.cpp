@@ -3,6 +3,7 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/log.h"
+#include "engine/core/routine.h"
 #include "engine/core/tween.h"
 #include "engine/storage/save_store.h"
 #include "scripts/character/life/life_data_service.h"
@@ -91,6 +92,7 @@ void CreateNewLifeView::SetupView()
                                  [this] { ShowStartLifeBtn(); });
 }
 
+// The start button's fade in is a tween of its opacity ("StartNewLifeBtnAlphaAnimation").
 void CreateNewLifeView::ShowStartLifeBtn()
 {
     const Widget buttons = Find("Buttons").SetVisible(true);
@@ -108,7 +110,7 @@ void CreateNewLifeView::StartNewCustomLifeBtnClicked()
 {
     VibrationService::VibrateHaptic();
     engine::Log("StartNewCustomLifeBtnClicked");
-    OpenNewLifeMenu();
+    ShowNewLifeView();
 }
 
 void CreateNewLifeView::StartLife()
@@ -125,7 +127,14 @@ void CreateNewLifeView::StartLife()
     LifeDataService::StartNewLife(request.firstName, request.lastName, request.genderType, request.chooseNation,
                                   request.isCustomLife, request.DoesStartRich);
     MarkFirstLaunchDone();
-    After(2, [] { MainSceneTransitionManager::LoadScene(SharedConstants::SceneNames::ViewMainScene, 1); });
+    StartRoutine(CloseViewAndLoadMainSceneView());
+}
+
+// The new life's first lines are seen for two seconds before the main screen takes over.
+Routine CreateNewLifeView::CloseViewAndLoadMainSceneView()
+{
+    co_await engine::Seconds(2);
+    MainSceneTransitionManager::LoadScene(SharedConstants::SceneNames::ViewMainScene, 1);
 }
 
 void BuildCreateNewLifeScene()
@@ -133,7 +142,7 @@ void BuildCreateNewLifeScene()
     CreateNewLifeController().SetupControllerAndSpawnView();
 }
 
-void OpenNewLifeMenu()
+void ShowNewLifeView()
 {
     NewLifeMenuController().SetupControllerAndSpawnView();
 }

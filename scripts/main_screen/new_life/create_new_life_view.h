@@ -27,6 +27,7 @@ private:
     void Start() override;
     void SetupView();
     void ShowStartLifeBtn();
+    Routine CloseViewAndLoadMainSceneView();
     static void StartNewLifeBtnClicked();
     static void StartNewCustomLifeBtnClicked();
 
@@ -37,7 +38,7 @@ private:
 void BuildCreateNewLifeScene();
 
 // Opens the menu for a custom life: blank, or as it was left for the look editor, if that is where the player was.
-void OpenNewLifeMenu();
+void ShowNewLifeView();
 void ReopenNewLifeMenuAfterLookEditor();
 
 // Stores that a life has been created, and by this version of the game.

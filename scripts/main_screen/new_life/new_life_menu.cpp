@@ -26,6 +26,8 @@ void NewLifeMenuController::SetupControllerAndSpawnView() const
     UIViewService::SpawnUIView<NewLifeMenuView>(NewLifeMenuModel::ViewPrefabPath, true, Model);
 }
 
+// The name fields take any text: the characters that a name may hold are not limited, so the form needs no component
+// to list them (CreateNewCustomLifeView).
 void NewLifeMenuView::Awake()
 {
     const auto wire = [this](const char* name, Action clicked) {
@@ -35,7 +37,7 @@ void NewLifeMenuView::Awake()
         });
     };
     wire("Random", [this] { GenerateRandomBtnClicked(); });
-    wire("Gender", [this] { SetGender(model.Gender == GenderType::Male ? GenderType::Female : GenderType::Male); });
+    wire("Gender", [this] { ToggleGender(); });
     wire("Country", [this] { ChooseCountryBtnClicked(); });
     wire("BirthCity", [this] { ChooseCityBtnClicked(); });
     wire("CustomLook", [this] { CustomizeCharacterVisualBtnClicked(); });
@@ -97,6 +99,14 @@ void NewLifeMenuView::SetGender(GenderType gender)
         .SetImage(isFemale ? "Icons/GenderIcons/icon_gender_female" : "Icons/GenderIcons/icon_gender_male");
 }
 
+// The names stay as they are.
+void NewLifeMenuView::ToggleGender()
+{
+    SetGender(model.Gender == GenderType::Male ? GenderType::Female : GenderType::Male);
+}
+
+// The list chooser hands its place here, to the form that opened it, rather than raising a refresh for every form
+// (OnRefreshUI).
 void NewLifeMenuView::SetBirthplace(const Ref<ChooseNation>& place)
 {
     const JsonModel::NationalityData& nation = *place->NationalityData();

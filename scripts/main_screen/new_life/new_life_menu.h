@@ -38,6 +38,7 @@ private:
     // Draws both names for the country of the birthplace, which it gives back.
     CountryCodeType DrawNames();
     void SetGender(GenderType gender);
+    void ToggleGender();
     void SetBirthplace(const Ref<ChooseNation>& place);
     void ChooseCountryBtnClicked();
     void ChooseCityBtnClicked();

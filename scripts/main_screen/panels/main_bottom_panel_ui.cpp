@@ -32,7 +32,7 @@ bool IsInPrison()
     return PrisonLogicService::CheckIfCharacterIsInPrison(CharacterService::GET_MainCharacterData());
 }
 
-// Tells the player when they are not.
+// Tells the player when they are not, as "Age 4 Required" and "Please age. You'll soon be able to go to the city."
 bool IsOldEnough(int requiredAge, const std::string& promise)
 {
     if (Age() < requiredAge)
@@ -102,6 +102,9 @@ Handle<MainBottomPanelUI> MainBottomPanelUI::Instance()
     return engine::World::Find<MainBottomPanelUI>();
 }
 
+// The bar finds its buttons by name (docs/architecture.md, Screens). The Actions, Relationships and Skills tabs open at
+// every age, so their controllers' openers are bound as they are (ShowActionsMenu, ShowRelationshipsMenu and
+// ShowSkillsMenu have nothing to add), and Live's handler (MainLiveBtnClicked) only hands the tap to the main screen.
 void MainBottomPanelUI::Awake()
 {
     BindTab("Occupation", ShowOccupations);
@@ -128,6 +131,8 @@ void MainBottomPanelUI::Awake()
         SetupTabsForAge({});
 }
 
+// The travel-back button is shown and hidden by a lambda on MainScreenController::OnToggleShowTimeTravelButton
+// (MainScreenController_OnToggleShowTimeTravelButton).
 void MainBottomPanelUI::OnEnable()
 {
     MainScreenController::OnMainCharacterAgedFourYears.Subscribe(WhileEnabled(),
@@ -148,7 +153,8 @@ void MainBottomPanelUI::BindTab(std::string_view name, Action open)
 
 // Each age band's set-up names itself in the log; a prisoner's tabs keep the prison look and log nothing. A tab that
 // is too young for the character is painted off but still answers a tap with the age it needs, as every control
-// answers a press; Actions has no such notice, so it is switched off outright.
+// answers a press; Actions has no such notice, so it is switched off outright. The kit's tab paints itself from
+// "tooYoung", in place of a painter per tab (ToggleButton_Occupation, ToggleButton_Actions and the rest).
 void MainBottomPanelUI::SetupTabsForAge(std::string_view band)
 {
     if (!band.empty())
@@ -158,7 +164,9 @@ void MainBottomPanelUI::SetupTabsForAge(std::string_view band)
     Find("Actions").Set("tooYoung", Age() < 4).SetEnabled(Age() >= 4 && !IsInPrison());
 }
 
-// The screens record themselves again as they start, which brings the button back.
+// The screens record themselves again as they start, which brings the button back. Each entry of the history carries
+// the action that reopens its screen, so no screen is told apart by the ending of its name ("_AssetsHouse",
+// "_FinancesView", "_Relationships", "_PrisonGuards" and the rest).
 void MainBottomPanelUI::ReturnBtnClicked()
 {
     PlayMenuButtonFeedback();

@@ -39,9 +39,18 @@ void MainScreenAlertsView::CheckAlertsToShow()
 
 void MainScreenAlertsView::SpawnAlert(MainScreenAlertType type)
 {
-    const std::string key = engine::NewGuid();
+    CreateAndShowAlert(engine::NewGuid(), type);
+}
+
+void MainScreenAlertsView::CreateAlert(const std::string& key, MainScreenAlertType type)
+{
     Alerts().AddToDictionaryActiveAlerts(key, type);
     CharacterService::SaveMainCharacterDataToFile();
+}
+
+void MainScreenAlertsView::CreateAndShowAlert(const std::string& key, MainScreenAlertType type)
+{
+    CreateAlert(key, type);
     ShowAlert(key, type);
 }
 
@@ -52,6 +61,11 @@ void MainScreenAlertsView::ShowAlert(const std::string& key, MainScreenAlertType
 }
 
 void MainScreenAlertsView::DestroyAlertByType(MainScreenAlertType type)
+{
+    DestroyAlert(type);
+}
+
+void MainScreenAlertsView::DestroyAlert(MainScreenAlertType type)
 {
     std::optional<std::string> newest;
     for (const auto& [key, tab] : Alerts().ActiveAlertsDictionary())
@@ -69,7 +83,8 @@ void MainScreenAlertsView::DestroyAlertByType(MainScreenAlertType type)
     CharacterService::SaveMainCharacterDataToFile();
 }
 
-// Each tab is named after its type.
+// Each tab is named after its type, and every type has its tab, so no type goes without a place ("MainScreenAlertType
+// is not found").
 Widget MainScreenAlertsView::GetSpawnParent(MainScreenAlertType type) const
 {
     return Find(engine::NameOf(type)).Find("Alerts");

@@ -8,7 +8,8 @@
 
 namespace TOVRENNA_FILES::Scripts {
 
-// The badges that say a tab has something new. They are saved with the life until their tab is opened.
+// The badges that say a tab has something new. They are saved with the life until their tab is opened. The view keeps
+// both the badges and their saved entries, with no controller between the two (MainScreenAlertsController).
 class MainScreenAlertsView : public UIView {
 public:
     void SpawnAlert(MainScreenAlertType type);
@@ -21,6 +22,10 @@ private:
     void Start() override { CheckAlertsToShow(); }
 
     void CheckAlertsToShow();
+    // Saves a badge's entry, and shows it too.
+    static void CreateAlert(const std::string& key, MainScreenAlertType type);
+    void CreateAndShowAlert(const std::string& key, MainScreenAlertType type);
+    void DestroyAlert(MainScreenAlertType type);
     void ShowAlert(const std::string& key, MainScreenAlertType type);
     Widget GetSpawnParent(MainScreenAlertType type) const;
 

@@ -24,6 +24,9 @@ struct StatRing {
     double orangeFrom;
 };
 
+// One row for each ring's writer (SetHealthRingAndImage, SetHappinessRingAndImage, SetIntellectRingAndImage,
+// SetLooksRingAndImage), and one boost each: its button is the ring's "Boost", shown or hidden in SetupStatsView
+// (ToggleShowBoostHealth and the rest) and tapped into BoostExecute (BoostHealthBtnClicked and the rest).
 constexpr StatRing StatRings[] = {
     {CharacterStatsDataType::Health, 40, 20},
     {CharacterStatsDataType::Happiness, 50, 10},
@@ -47,6 +50,7 @@ engine::Color RingColor(double value, double greenFrom, double orangeFrom)
     return value >= greenFrom ? AppColorGreen : value >= orangeFrom ? AppColorOrange : AppColorRed;
 }
 
+// The panel's handler of the stats' update (MainView_OnStatsUpdate) is SetupStatsView itself.
 void MainStatsPanelUI::Awake()
 {
     MainScreenController::OnStatsUpdate.Subscribe(*this, [this] { SetupStatsView(); });
@@ -78,6 +82,7 @@ void MainStatsPanelUI::SetupStatsView()
     if (!isShown)
         return;
 
+    // The fame ring (SetFameRingAndImage) shows for the famous alone.
     const Widget fame = Find("Fame").SetVisible(IsFamous(*life));
     if (IsFamous(*life))
         Rings().SetTarget(fame, life->CharacterFameData()->Popularity() / 100.0);

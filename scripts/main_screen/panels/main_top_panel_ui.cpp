@@ -103,6 +103,9 @@ void MainTopPanelUI::AchievementsBtnClicked()
     AchievementsController().SetupControllerAndSpawnView();
 }
 
+// The bar's buttons are found by name (docs/architecture.md, Screens): "WatchAd" is shown, hidden and labelled here and
+// in PayBonus (ShowWatchAdButton, HideWatchAdButton, SetWatchAdButtonText), and the menu button needs no getter for
+// the theme to repaint it (GetMenuBtnObj, GetMenuBtnIconImg): the kit's colours follow the theme.
 void MainTopPanelUI::SetupAdsBtn()
 {
     const auto life = CharacterService::GET_MainCharacterData();

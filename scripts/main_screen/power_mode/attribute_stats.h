@@ -6,7 +6,8 @@
 
 namespace TOVRENNA_FILES::Scripts {
 
-// One row of the attribute editor.
+// One row of the attribute editor. It names its stat as the records do, by CharacterStatsDataType, rather than by the
+// number of another order (CharPersonalityInternalStatsType); the row is never saved.
 struct AttributeStat {
     CharacterStatsDataType Type;
     const char* Description;

@@ -6,6 +6,7 @@
 #include "scripts/interactions/dispatch/interaction_rows.h"
 #include "scripts/main_screen/power_mode/power_mode_views.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace TOVRENNA_FILES::Scripts {
@@ -57,6 +58,14 @@ void PowerModeController::SetValuesToCharacterStats()
         stats->Set(row.Type, std::nearbyint(row.Value));
 }
 
+void PowerModeController::SetValueOfAttribute(double value, const AttributeStat& attributeStat)
+{
+    const auto row = std::ranges::find(attributeStats, attributeStat.Type, &AttributeStat::Type);
+    if (row != attributeStats.end())
+        row->Value = value;
+}
+
+// Each row goes to its stat's own setter (SetHealth to SetResponsibility) through CharacterStatsData::Set.
 void PowerModeController::ProcessAndSaveAttributes()
 {
     SetValuesToCharacterStats();

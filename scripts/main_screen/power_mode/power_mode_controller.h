@@ -11,6 +11,8 @@ class TovrennaCharacter;
 // The person's card with its ways to rewrite them, or their stats: to read, to edit, or as chosen for the next life.
 enum class PowerModeScreen { PowerMode, Attributes, EditAttributes, NewLifeAttributes };
 
+// Its flags are plain fields, set where the screen is chosen (SetIsEditing,
+// SetIsMainCharacterNewLifeCustomAttributesEditing).
 struct PowerModeModel {
     static constexpr const char* ViewPrefabPath = "Prefabs/UI/UIViewPrefabs/AttributesEditView";
     static constexpr const char* ViewPrefabPowerModePath = "Prefabs/UI/UIViewPrefabs/PowerModeView";
@@ -31,6 +33,8 @@ public:
     // The rows are a draft of the stats.
     std::vector<AttributeStat>& GetListViewContent() { return attributeStats; }
     void SetInitialValuesFromCharacterStats();
+    // Gives the value to the row of the same stat.
+    void SetValueOfAttribute(double value, const AttributeStat& attributeStat);
     void ProcessAndSaveAttributes();
 
     PowerModeModel Model;

@@ -109,19 +109,28 @@ void AttributesEditView::BindCell(Widget cell, AttributeStat& stat)
     cell.Find("Icon").SetImage(stat.IconPath);
     cell.Find("Description").SetText(stat.Description);
     const Widget slider = cell.Find(fmt::format("{}Slider", stat.Title())).SetValue(stat.Value);
-    const auto sliderValueChanged = [cell, slider, &stat] {
-        engine::Log(fmt::format("{}", slider.Value()));
-        stat.Value = slider.Value();
-        StatState(cell, stat);
-    };
+    const auto sliderValueChanged = [this, cell, slider, &stat] { SliderValueChanged(cell, stat, slider.Value()); };
     slider.OnChanged(sliderValueChanged);
     sliderValueChanged();
+}
+
+void AttributesEditView::SliderValueChanged(Widget cell, const AttributeStat& stat, double value)
+{
+    engine::Log(fmt::format("{}", value));
+    controller.SetValueOfAttribute(value, stat);
+    StatState(cell, stat);
 }
 
 void AttributesEditView::ResetAttributesStatsBtnClicked()
 {
     engine::Log("ResetAttributesStatsBtnClicked");
     controller.SetInitialValuesFromCharacterStats();
+    ResetAllCellValues();
+}
+
+// Every row's value goes back into its text and its slider as the row is bound again.
+void AttributesEditView::ResetAllCellValues() const
+{
     Find("Attributes").RefreshRows();
 }
 

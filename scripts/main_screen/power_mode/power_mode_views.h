@@ -31,7 +31,9 @@ public:
 private:
     void Awake() override;
     void BindCell(Widget cell, AttributeStat& stat);
+    void SliderValueChanged(Widget cell, const AttributeStat& stat, double value);
     void ResetAttributesStatsBtnClicked();
+    void ResetAllCellValues() const;
     void SaveAttributesStatsBtnClicked();
 
     PowerModeController controller;

@@ -85,6 +85,8 @@ std::vector<ProfileLine> ProfileController::LinesOf(const MainCharacter& life)
     return lines;
 }
 
+// The template's path is the controller's, with no model beside it (ProfileModel; docs/architecture.md, Screens), and
+// the sharing service shows what the share button captures (ScreenshotCaptured).
 void ProfileView::Awake()
 {
     const auto life = CharacterService::GET_MainCharacterData();
@@ -100,14 +102,19 @@ void ProfileView::Awake()
         row.Set("label", lines.at(index).label).SetText(lines.at(index).value);
     });
 
-    Find("ShowAttributes").OnTap([life] {
-        PowerModeController(life).SetupControllerAndSpawnView(PowerModeScreen::Attributes);
-    });
+    Find("ShowAttributes").OnTap([this] { ShowAttributesBtnClicked(); });
     Find("Share").OnTap(ShareScreen);
     Find("Close").OnTap([this] {
         PlayCloseButtonFeedback();
         Owner().Destroy();
     });
+}
+
+// The player's own attributes, to be read and not changed.
+void ProfileView::ShowAttributesBtnClicked() const
+{
+    PowerModeController(CharacterService::GET_MainCharacterData())
+        .SetupControllerAndSpawnView(PowerModeScreen::Attributes);
 }
 
 } // namespace TOVRENNA_FILES::Scripts

@@ -23,6 +23,7 @@ public:
 class ProfileView : public UIView {
 private:
     void Awake() override;
+    void ShowAttributesBtnClicked() const;
 };
 
 } // namespace TOVRENNA_FILES::Scripts

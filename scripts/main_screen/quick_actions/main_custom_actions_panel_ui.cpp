@@ -116,6 +116,9 @@ std::string LabelOf(const CustomAction& action)
 } // namespace
 
 // Any change of the stats may have come with a death, a farewell or a sentence.
+// The settings switch raises its event where the setting is kept, so the panel hears it from SettingsDataService
+// (MainMenuView_OnCustomActionsPanelToggled is the set-up below); SetupActions then shows or hides both buttons
+// (ToggleShowPanel).
 void MainCustomActionsPanelUI::OnEnable()
 {
     const auto setup = [this](auto...) { SetupActions(); };
@@ -140,6 +143,10 @@ void MainCustomActionsPanelUI::SetupActions()
     SetupButton(two, Life()->CustomActionData()->CustomActionTwo(), "Custom Btn Two clicked");
 }
 
+// Both buttons are set up alike by this one step, which stands for the pairs of the two slots: the label and icon of an
+// empty slot (SetDefaultTextButtonOne, SetDefaultTextButtonTwo), a button shut for an empty slot or a child under four
+// (ToggleEnablingButtonsForAge, EnableButtonOne to DisableButtonTwo; the kit's button paints its own shut look, so no
+// EnableColorButtonOne to DisableColorButtonTwo) and the tap (CustomButtonOneBtnClicked, CustomButtonTwoBtnClicked).
 void MainCustomActionsPanelUI::SetupButton(Widget button, const Ref<CustomAction>& action, const char* logLine)
 {
     button.SetText(action ? LabelOf(*action) : "Action")

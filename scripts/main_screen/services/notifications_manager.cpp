@@ -151,6 +151,8 @@ void NotificationsManager::SetupNotification(int hours, int minutes, int seconds
     notification->SetBody(body);
     notification->SetIcon("tovrennaLogo");
     notification->SetFireTime(engine::Clock::Now().AddSeconds(hours * 3600 + minutes * 60 + seconds));
+    // The channel's description ("Generic notifications") and importance are for a phone's shade; a desktop keeps the
+    // name alone.
     LocalNotifications::RegisterChannel(notification->Channel(), "calendarRewardNotification");
     LocalNotifications::Schedule(notification);
 }

@@ -1,5 +1,6 @@
 #include "scripts/main_screen/services/review_helper.h"
 
+#include "engine/core/routine.h"
 #include "engine/services/links.h"
 #include "engine/storage/save_store.h"
 #include "scripts/foundation/globals.h"
@@ -25,7 +26,13 @@ bool ReviewHelper::GetIsAskForReviewShown()
 void ReviewHelper::MainView_OnRequestForReviewShow()
 {
     if (Globals().IS_FIRST_TIME_HOUSE_SEEN && !GetIsAskForReviewShown())
-        After(2, [] { engine::SaveStore::Save(IsAskForReviewShown, true); });
+        StartRoutine(AskForReviewNow());
+}
+
+Routine ReviewHelper::AskForReviewNow()
+{
+    co_await engine::Seconds(2);
+    engine::SaveStore::Save(IsAskForReviewShown, true);
 }
 
 void ReviewHelper::AskForReview()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/component.h"
+#include "scripts/foundation/common.h"
 
 namespace TOVRENNA_FILES::Scripts {
 
@@ -15,6 +16,10 @@ public:
 
 protected:
     void Awake() override;
+
+private:
+    // Marks the moment two seconds on, once the main screen has settled.
+    Routine AskForReviewNow();
 };
 
 } // namespace TOVRENNA_FILES::Scripts

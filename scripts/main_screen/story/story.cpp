@@ -125,6 +125,9 @@ Routine Story::ScrollToBottom()
             lines[held].writtenAt = engine::Clock::Time();
     }
     list.AddRows(static_cast<int>(lines.size()), LineBinder());
+    // The animated scroll (ScrollToBottomAnimated), at ScrolledPerSecond of the list a second. The kit's list keeps its
+    // rows' width and its own place, so nothing is anchored or pivoted by hand (SetAnchorsAndPivotTopStretch,
+    // SetAnchorsAndPivotBottomStretch).
     for (float reached = list.ScrollFraction(); reached < 1;) {
         list.ScrollTo(reached);
         co_await engine::NextFrame();

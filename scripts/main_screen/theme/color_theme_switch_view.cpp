@@ -25,7 +25,9 @@ struct Theme {
     engine::Color labels;
 };
 
-// In the order of ColorType. The dark grounds, purple, pink and black, take white icons and labels, which stay
+// In the order of ColorType: one row for each theme's set-up, SetupViewColorMode_DefaultBlue to
+// SetupViewColorMode_Black, whose log line ("I CALLED SetupViewColorMode_DefaultBlue()") is made from the row's
+// setupName. The dark grounds, purple, pink and black, take white icons and labels, which stay
 // readable on them where black ones would not.
 constexpr std::array<Theme, 6> Themes = {{
     {"BLUE", "DefaultBlue", DefaultBlueColorMode::MainColorBg, BottomMiddlePanelAppMainColorDarkblue,
@@ -82,6 +84,8 @@ void ColorThemeSwitchView::Awake()
     CheckIfCharacterIsInPrisonAndSetupView();
 }
 
+// The handler of the chooser's theme (ChooseScrollPopup_OnChangeThemeColor) is the first lambda: ColorType has the six
+// themes alone, so every value it carries has its row.
 void ColorThemeSwitchView::OnEnable()
 {
     ColorThemes::OnChangeThemeColor.Subscribe(WhileEnabled(), [this](ColorType theme) {
@@ -175,6 +179,8 @@ void ColorThemeSwitchView::PaintFreeTabs(engine::Color color)
         tab.SetColor(color);
 }
 
+// The avatar's wall is a plain colour, a home's blue or a cell's grey, where a material of the 3D scene would be
+// swapped ("Materials/AvaBgMat", "Materials/GreyAvaBgMat").
 void ColorThemeSwitchView::ShowCell(bool inPrison)
 {
     screen.prisonBars.SetVisible(inPrison);

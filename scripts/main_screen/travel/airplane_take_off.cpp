@@ -5,7 +5,8 @@
 
 namespace TOVRENNA_FILES::Scripts {
 
-void AirplaneTakeOff::Start()
+// The routine's own life tells whether the plane is in the air, so no flag is kept beside it.
+void AirplaneTakeOff::FlyPlane()
 {
     StartRoutine(MovePlane());
 }

@@ -8,7 +8,8 @@ namespace TOVRENNA_FILES::Scripts {
 // Makes its aeroplane climb away once, and then hides it at its parking spot.
 class AirplaneTakeOff : public engine::Component {
 private:
-    void Start() override;
+    void Start() override { FlyPlane(); }
+    void FlyPlane();
     Routine MovePlane();
 };
 

@@ -20,6 +20,8 @@ constexpr double MisaimedSeconds = 1.0;
 // A tap this soon after a step that a tap brought is that tap given twice: nobody has read the step yet.
 constexpr double TwiceTappedSeconds = 0.4;
 
+// A tour's steps are rows that one overlay lights in turn: the story, the stats and Live (ShowStorylinePanel,
+// ShowStatsPanel, ShowLiveBtn), each shown once.
 constexpr TourStep MainTour[] = {
     {"Story", "This is your story. Everything that happens to you is written here, year by year."},
     {"Stats", "These rings show how you are doing. Every choice you make can move them."},
@@ -102,14 +104,17 @@ void MainTutorialManager::ShowIntroIfNeeded()
 {
     if (Globals().IS_FIRST_TIME_INTRO_SEEN)
         return;
-    const auto hideTutorial = [] {
-        MarkIntroSeen();
-        OnTutorialEnded.Raise();
-    };
     TourOverlay::Show(
-        {.screen = Root(), .steps = MainTour, .leadInSeconds = 1, .stepSeconds = 7, .finished = hideTutorial});
+        {.screen = Root(), .steps = MainTour, .leadInSeconds = 1, .stepSeconds = 7, .finished = HideTutorial});
 }
 
+void MainTutorialManager::HideTutorial()
+{
+    MarkIntroSeen();
+    OnTutorialEnded.Raise();
+}
+
+// The template's path is the controller's, with no model beside it (IntroTutorialModel; docs/architecture.md, Screens).
 void IntroTutorialController::SetupControllerAndSpawnView() const
 {
     UIViewService::SpawnUIView<IntroTutorialView>(ViewPrefabPath, false);
@@ -123,6 +128,8 @@ void IntroTutorialView::Awake()
     TourOverlay::Show({.screen = Root(), .steps = IntroTour, .leadInSeconds = 0, .stepSeconds = 5, .finished = close});
 }
 
+// The four rings of the main screen, each icon a path set as it is (no LoadSpriteToImage). The likeness has no luck
+// ring, since the intro gives luck no value (no SetLuckRingAndImage).
 void IntroTutorialView::SetupStatsView()
 {
     using enum CharacterStatsDataType;

@@ -48,6 +48,8 @@ public:
 private:
     void Awake() override;
     void ShowIntroIfNeeded();
+    // Once every step has been shown: the tour counts as seen for good.
+    static void HideTutorial();
 };
 
 class IntroTutorialController {

@@ -184,7 +184,10 @@ private:
         AllowSharing();
     }
 
-    // A picker proposes a random entry, or the one given, and opens its chooser with the whole list.
+    // A picker proposes a random entry, or the one given, and opens its chooser with the whole list. The chooser hands
+    // the chosen text to this form's SetPicked, which stands for the eight receivers of the musician's choices
+    // (MusicianMusicGenreChosen to MusicianRecordedTrackChosen) and the events that would carry them
+    // (OnMusicianMusicGenreChosen and the rest).
     void Pick(int row, std::string_view title, Choosing chooser, const Table& list,
               std::optional<std::string> proposal = std::nullopt)
     {
@@ -204,7 +207,8 @@ private:
         Picker(row).SetText(text.empty() ? "Choose" : text);
     }
 
-    // A text field with the proposal in it, and a die that proposes again when there is a list to draw from.
+    // A text field with the proposal in it, and a die that proposes again when there is a list to draw from (the
+    // field's random button, OneTxtFieldRandomBtnClicked or TwoTxtFieldRandomBtnClicked).
     void Type(int row, std::string_view title, const std::string& proposal, std::function<std::string()> propose = {})
     {
         ShowField(row, title, "");
@@ -217,19 +221,25 @@ private:
     void ShowCover()
     {
         Find("Cover").SetVisible(true);
-        SetCover(RandomCover());
-        Find("RandomCover").OnTap([this] { SetCover(RandomCover()); });
-        Find("ChooseCover").OnTap([this] {
-            ChooseIconPopupController::Open(ChooseIconPopupController::IconType::MusicianMusicRecordingCoverArt,
-                                            Texts().RecordingCoverIconPaths,
-                                            [form = Handle<MusicianForm>(this)](const std::string& path) {
-                                                if (form)
-                                                    form->SetCover(path);
-                                            });
-        });
+        UpdateArtCoverIcon(RandomCover());
+        Find("RandomCover").OnTap([this] { ChooseArtCoverIconRandomBtnClicked(); });
+        Find("ChooseCover").OnTap([this] { ChooseArtCoverIconBtnClicked(); });
     }
 
-    void SetCover(const std::string& path)
+    void ChooseArtCoverIconRandomBtnClicked() { UpdateArtCoverIcon(RandomCover()); }
+
+    // The chosen cover comes back to this form alone.
+    void ChooseArtCoverIconBtnClicked()
+    {
+        ChooseIconPopupController::Open(ChooseIconPopupController::IconType::MusicianMusicRecordingCoverArt,
+                                        Texts().RecordingCoverIconPaths,
+                                        [form = Handle<MusicianForm>(this)](const std::string& path) {
+                                            if (form)
+                                                form->UpdateArtCoverIcon(path);
+                                        });
+    }
+
+    void UpdateArtCoverIcon(const std::string& path)
     {
         coverPath = path;
         Find("CoverArt").SetImage(path);

@@ -45,6 +45,8 @@ void StartSchool(EducationType stage, Scene scene)
     // "Years:" is how long this stage of school lasts.
     const std::string years = std::to_string(EducationDataService::YearsOfSchoolStage(stage));
     const std::string level = EducationDataService::StageName(stage);
+    // The stage's name where the player lives: "You start primary school." and "I have started secondary school.", or
+    // in the United States "You start elementary school." and "I have started middle school."
     const std::string school = engine::ToLower(level);
     const auto popup =
         QueueUrgent({.type = PopupType::StartEducation,

@@ -43,6 +43,8 @@ private:
 
 } // namespace
 
+// The chosen icon goes to the opener's receiver, a company's logo or a record's cover (UpdateArtCoverIcon), with no
+// model between (ChooseIconPopupModel).
 void ChooseIconPopupController::Open(IconType type, std::vector<std::string> iconPaths, Receiver onChosen)
 {
     const bool isCover = type == IconType::MusicianMusicRecordingCoverArt;

@@ -91,6 +91,10 @@ private:
     std::optional<Dialog> question;
 };
 
+// Each row carries what its choice does, so the list hands its answer to the opener's receiver: no event is raised for
+// every form to hear (OnRefreshUI, OnNationDataChosen, MusicianMusicGenreChosen and the other musician choices), the
+// country of a city list is the opener's argument (ChosenCountryName), nothing is kept to clear afterwards (ClearData),
+// and the list covers its opener as every view does (CanvasSortOrder).
 void OpenList(const ListTexts& texts, std::vector<Cell> cells, std::optional<Dialog> question = {})
 {
     UIViewService::SpawnUIView<ChooseScrollPopupView>("Prefabs/UI/UIPopupPrefabs/ChooseScrollPopup", true, texts,
@@ -178,6 +182,8 @@ void ChooseScrollPopupController::ChooseText(ChoosingType kind, std::vector<std:
     OpenList(TextsOf(kind), std::move(cells));
 }
 
+// The present chooser is the one list popup with swatch rows rather than a view of its own (ChoosePresentPopupView),
+// and a ticked row does nothing (CellClickedColorTheme).
 void ShowChoosePresentPopup()
 {
     std::vector<Cell> cells;

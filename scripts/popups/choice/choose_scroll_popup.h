@@ -5,7 +5,8 @@
 namespace TOVRENNA_FILES::Scripts {
 
 // A list in which the player ticks one row, handed to the receiver of the form that opened it rather than to a form
-// looked up in the scene. No receiver is called when it is closed instead.
+// looked up in the scene. No receiver is called when it is closed instead. The kinds of list are the controller's own
+// ChoosingType, with no model class beside it (ChooseScrollPopupModel; docs/architecture.md, Screens).
 class ChooseScrollPopupController {
 public:
     enum class ChoosingType {

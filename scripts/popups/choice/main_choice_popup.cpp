@@ -118,6 +118,7 @@ void AskParentsToPay(ChosenOption choice, const std::string& icon, Receiver onCh
 
 class MainChoicePopupView : public AnswerPopupView {
 public:
+    // The kind and the table are the view's own (InteractionTypeInUse, ContentDicInUse), with no model between.
     MainChoicePopupView(InteractionType kind, OptionTable options, Receiver onChosen, std::string personName)
         : texts(OptionListTexts::Of(kind)), options(std::move(options)), onChosen(std::move(onChosen)),
           personName(std::move(personName))
@@ -137,6 +138,11 @@ private:
         shown = PositionsOpenAt(Player()->Age(), options);
         SetScrollView(shown.size(),
                       [this](Widget row, int index) { row.SetText(LabelOf(options.at(shown.at(index)))); });
+        ChooseFirstCellByDefault();
+    }
+
+    void ChooseFirstCellByDefault()
+    {
         if (!shown.empty())
             CellClicked(0);
     }

@@ -38,6 +38,7 @@ private:
         ShowDetail(change.currentTitle, change.current);
         Find("ListTitle").SetText(change.listTitle);
         Find("Cancel").OnTap([this] { CloseBtnClicked(); });
+        // The list's rows (SetScrollViewStrings), bound as they come into sight.
         SetScrollView(change.choices.size(), [this](Widget row, int index) { row.SetText(change.choices.at(index)); });
     }
 
@@ -58,6 +59,8 @@ private:
     Receiver onChosen;
 };
 
+// The popup covers whatever was opened before it, as every view does, so it keeps no sorting order of its own
+// (CanvasSortOrder) and no model (MainWithScrollViewPopupModel).
 void Open(IdentityChange change, Receiver onChosen)
 {
     UIViewService::SpawnUIView<MainWithScrollViewPopupView>("Prefabs/UI/UIPopupPrefabs/MainWithScrollViewPopup", true,

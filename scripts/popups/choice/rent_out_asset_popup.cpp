@@ -43,6 +43,7 @@ private:
         SetScrollView(tenants.size(), [this](Widget row, int index) { ShowOffer(row, *tenants.at(index)); });
     }
 
+    // Every answer popup's main button comes here, Rent Out's too (RentOutBtnClicked).
     void MainBtnClicked() override
     {
         if (!Ticked())
@@ -58,6 +59,7 @@ private:
 
 } // namespace
 
+// The house and the receiver go straight to the view, with no model (RentOutAssetPopupModel).
 void RentOutAssetPopupController::Open(const Ref<HouseData>& house, Receiver onChosen)
 {
     UIViewService::SpawnUIView<RentOutAssetPopupView>("Prefabs/UI/UIPopupPrefabs/RentOutAssetPopup", true, house,

@@ -12,7 +12,9 @@ using Receiver = ChooseCashAmountPopupController::Receiver;
 
 class ChooseCashAmountPopupView : public AnswerPopupView {
 public:
-    // A request to the bank has no person.
+    // A request to the bank has no person. The three kinds (ChooseCashAmountPopupType, CashAmountPopupType) are the
+    // three openers below, which tell the view the interaction they stand for; there is no model
+    // (ChooseCashAmountPopupModel).
     struct Request {
         Heading heading;
         InteractionType kind;
@@ -45,7 +47,8 @@ private:
             return Refuse("Choose an amount", isGift ? "Please choose an amount of cash to give."
                                                      : "Please choose an amount of cash to ask for.");
         if (isGift && amount > CharacterService::GET_MainCharacterData()->CharacterFinancesData()->BankBalance())
-            // In plain English, as every other refusal for money reads.
+            // In plain English, as every other refusal for money reads, not "You have not enough money in your bank
+            // account."
             return Refuse("Not Enough Money", "You don't have enough money in your bank account.");
         if (request.person &&
             CharacterActionDone::CheckIfActionDoneFrequentlyAndShowPopup(request.kind, InteractionOutcomeType::Success))

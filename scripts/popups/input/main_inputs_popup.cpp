@@ -156,6 +156,10 @@ private:
     bool hasTravelVisa = false;
 };
 
+// Each kind of input form is a view class of its own, opened by its own operation, so no form carries a kind to switch
+// on (MainInputsPopupType, InputsPopupType) or a model (MainInputsPopupModel). A form's pickers are ShowPicker rows
+// (OneInputBtnClicked, TwoInputBtnClicked, ThreeInputBtnClicked), and a chosen place comes back to the form that asked
+// (OnNationDataChosen goes to its RefreshUI).
 template <class Form, class... Args>
 void OpenForm(Args&&... args)
 {

@@ -38,6 +38,9 @@ std::string AsProperName(std::string typed)
 
 class MainOneInputPopupView : public AnswerPopupView {
 public:
+    // What the kind of the popup decides (MainOneInputPopupType, InputPopupType) is written into the request by the
+    // two openers, a pet's name or a user name, and the pet stays with the opener's receiver
+    // (PetCharacterToInteractWith), so there is no model (MainOneInputPopupModel).
     struct Request {
         Heading heading;
         std::string currentTitle;

@@ -175,6 +175,8 @@ std::string NameAndOccupation(const Person& person)
 
 } // namespace
 
+// The one answer, "Yay!", names the child from the popup's name field: every popup of its kind is named so by the main
+// popup's controller (CheckPopupTypeExecutionButtons), which stands for the answer's own ExecuteActionNext.
 void BabyBornPopupDataService::EnqueuePopupData_NewMyBabyBorn()
 {
     const Person baby = BabyDue();

@@ -49,7 +49,17 @@ void SetTheStage(const Person& opponent)
     studio->GetFightManagerObj().Get<FightManager>()->ShowFightScene(opponent);
 }
 
-void RunAway()
+void ExecuteInteractionPositive(const Person& opponent)
+{
+    Fight(opponent, false);
+}
+
+void ExecuteInteractionFightAndWin(const Person& opponent)
+{
+    Fight(opponent, true);
+}
+
+void ExecuteInteractionRunAway()
 {
     Player()->CharacterStatsData()->DecreaseCourage(SharedRandom().Next(1, 5));
     CharacterService::SaveMainCharacterDataToFile();
@@ -79,15 +89,15 @@ void FightScenario::ShowPopupDataFight(const Person& chosenCharacterFromOutside)
                  {{.label = "Fight",
                    .consequence = About(opponent, "I had a fight with {fullName}."),
                    .stats = {1, 0, 0, 2},
-                   .run = [opponent] { Fight(opponent, false); }},
+                   .run = [opponent] { ExecuteInteractionPositive(opponent); }},
                   {.label = "Fight & Win",
                    .consequence = About(opponent, "I had a fight with {fullName} and I showed my Top Fighter skills."),
                    .stats = {1, 0, 1, 0},
-                   .run = [opponent] { Fight(opponent, true); }},
+                   .run = [opponent] { ExecuteInteractionFightAndWin(opponent); }},
                   {.label = "Run away",
                    .consequence = About(opponent, "I didn't want to fight with {fullName}."),
                    .stats = {-1, 0, -1, 0},
-                   .run = RunAway}});
+                   .run = ExecuteInteractionRunAway}});
 
     const CharacterStatsData& stats = *opponent->CharacterStatsData();
     popup->SetProgressBars(

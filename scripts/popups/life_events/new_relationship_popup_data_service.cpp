@@ -42,6 +42,7 @@ constexpr Proposal Proposals[] = {
       "My friend", "I will have your back!"},
      {"Not this time",
       "While I was {scene}, a {noun} asked me to be {his} friend. I was too busy to entertain that request.",
+      // With its apostrophe, put right from "Thats not good".
       "That's not good", "Well, anyway..."}},
 };
 

@@ -43,6 +43,8 @@ void AnnounceNewsFromHome(const char* title, const char* text)
         ->SetProgressBars(LooksAndIntellect(classmate));
 }
 
+// "\n NOTICE: You will be terminated from your current full time job position if you proceed to create a business.",
+// and the like for college and part-time work.
 std::string NoticeOfWhatEnds()
 {
     const auto occupation = Player()->CharacterOccupationData();
@@ -121,6 +123,8 @@ bool RelationshipMoneyAllowance::ParentsFinancialCapability::CheckAndGetParentsC
     return !parents.empty();
 }
 
+// The parents who are there pay together, one or both, so their list says who pays rather than three flags
+// (DoesFatherHaveEnoughMoney, DoesMotherHaveEnoughMoney, DoBothParentsHaveEnoughMoney).
 bool RelationshipMoneyAllowance::ParentsFinancialCapability::
     CheckIfMoneyCanBeGivenBasedOnFinancialCapabilityAndRelationshipLevel()
 {

@@ -26,6 +26,7 @@ constexpr const char* KissOffers[] = {
     "A moment to kiss {fullName}, your classmate, could be on the horizon.",
     "{fullName}, the {boy} from your class, is within reach for a kiss.",
     "It looks like you could share a kiss with {fullName}, your classmate.",
+    // "a chance", put right from "There’s an chance to kiss".
     "There’s a chance to kiss {fullName}, the {boy} from your class.",
     "You may soon find yourself kissing {fullName}, your classmate.",
     "A chance to kiss {fullName}, the {boy} from your class, is here.",

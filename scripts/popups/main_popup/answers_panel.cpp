@@ -31,6 +31,8 @@ std::vector<Choice> ChoicesOf(const MainPopup& popup)
 
 } // namespace
 
+// A button is named "Answer" and the index of its answer, and clearing drops the rows it knows, so nothing finds the
+// buttons by the name of their copies ("MainButton(Clone)").
 void AnswersPanel::Show(const MainPopup& popup) const
 {
     const std::vector<Choice> choices = ChoicesOf(popup);

@@ -36,7 +36,7 @@ constexpr engine::Color IllnessColor{0.53f, 0.26f, 0.06f};
 constexpr engine::Color AddictionColor{0.22f, 0.29f, 0.19f};
 
 // A baby or a toddler is shown by the picture of their first years.
-void ShowAvatarOf(const Ref<TovrennaCharacter>& person, engine::Widget image)
+void SetupAvatarImage(const Ref<TovrennaCharacter>& person, engine::Widget image)
 {
     if (person->Age() < CharacterAgingLogic::FirstAvatarAge)
         engine::Log(fmt::format("Loading baby avatar for: {} at: {}", person->CharacterPersonalData()->FirstName(),
@@ -58,8 +58,9 @@ void HeaderPanel::Show(const MainPopup& popup) const
         ShowPortrait(closeUp->Shown(), window.Set("badge", "emoji:💬"));
     else if (popup.Type() == CityHappeningDialoguePopup)
         window.Set("badge", icon).SetImage("emoji:💬");
+    // The face is needed (IsCharacterFaceNeeded) for a popup of a type about a person that has one.
     else if (engine::Has(AboutAPerson, popup.Type()) && popup.IsAboutSomeone())
-        ShowAvatarOf(popup.CharacterForPopup(), window.Set("badge", icon));
+        SetupAvatarImage(popup.CharacterForPopup(), window.Set("badge", icon));
     else
         window.SetImage(icon);
 }

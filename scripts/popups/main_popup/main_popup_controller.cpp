@@ -57,6 +57,8 @@ std::string PopupIconPath(std::string_view iconImageName)
     return (isWhole ? "" : "Icons/QuestionIcons/") + std::string(iconImageName);
 }
 
+// Takes the head of the queue as it is made (PassData), so a controller is never without the record it was made for
+// while the queue held one.
 MainPopupController::MainPopupController()
 {
     const auto& queue = QueuesDispatcher::GetMainPopupQueue();

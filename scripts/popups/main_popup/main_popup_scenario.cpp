@@ -419,40 +419,47 @@ void MainPopupView::ActivateProgressBar(bool shown, ProgressBarType type)
         return;
     switch (type) {
     case ProgressBarType::WarlordBattlefield: UpdateProgressBar(); break;
-    case ProgressBarType::WarlordPassiveContract: {
-        progressOfProgressBar = 0;
-        hasProgressBarAlreadyStarted = true;
-        isMissionFailed = false;
-        isPausedProgressBar = false;
-        pauseCountOfProgressBar = 0;
-        progressBar.Set("label", "Progression:").Set("tint", ContractFill).Set("track", BarTrack);
-        Find("MainText").SetVisible(true);
-        if (const auto company = CharacterService::GET_MainCharacterData()->UniqueProfessionWarlordData())
-            progressBar.Set("icon", company->LogoImagePath());
-        MainPopupController::ExecuteLoadDataIntoPopupPassiveContractProgressUpdates.Raise(GetMainPopupData());
-        SetupNextDataForInteractiveScenarioPopupJustText();
-        const Ref<PMCMissionOrContract>& contract = PopupInteractiveScenarioFlow::ContractInUse();
-        const PMCContractRiskType risk = contract ? contract->GetRiskLevel() : PMCContractRiskType::Low;
-        const int pauses = risk == PMCContractRiskType::High ? 3 : risk == PMCContractRiskType::Medium ? 2 : 1;
-        // The bar's pauses are a matter of pace, not of the life's story, so they draw from the engine's source and
-        // leave the shared draws of the life as they were.
-        engine::Random& random = engine::EngineRandom();
-        pausePointsOfProgressBar = DrawPausePoints(pauses, [&random] { return random.Range(0.1f, 0.9f); });
-        contractBar = StartRoutine(RunContractBar());
-        break;
+    case ProgressBarType::WarlordPassiveContract: StartChunkyProgressBar(); break;
+    case ProgressBarType::ActorMovieSet: StartDefaultProgressBar(); break;
     }
-    case ProgressBarType::ActorMovieSet:
-        progressOfProgressBar = 0;
-        hasProgressBarAlreadyStarted = true;
-        progressBar.Set("label", "Production:")
-            .Set("tint", ActingFill)
-            .Set("track", BarTrack)
-            .Set("icon", "Icons/Interactions/icon_interaction_actor_action");
-        Find("MainText").SetVisible(true);
-        SetupNextDataForInteractiveScenarioPopupJustText();
-        DrawProgressBar();
-        break;
-    }
+}
+
+// The contract's bar runs by itself and pauses at points drawn for the contract's risk, for the player to decide.
+void MainPopupView::StartChunkyProgressBar()
+{
+    progressOfProgressBar = 0;
+    hasProgressBarAlreadyStarted = true;
+    isMissionFailed = false;
+    isPausedProgressBar = false;
+    pauseCountOfProgressBar = 0;
+    progressBar.Set("label", "Progression:").Set("tint", ContractFill).Set("track", BarTrack);
+    Find("MainText").SetVisible(true);
+    if (const auto company = CharacterService::GET_MainCharacterData()->UniqueProfessionWarlordData())
+        progressBar.Set("icon", company->LogoImagePath());
+    MainPopupController::ExecuteLoadDataIntoPopupPassiveContractProgressUpdates.Raise(GetMainPopupData());
+    SetupNextDataForInteractiveScenarioPopupJustText();
+    const Ref<PMCMissionOrContract>& contract = PopupInteractiveScenarioFlow::ContractInUse();
+    const PMCContractRiskType risk = contract ? contract->GetRiskLevel() : PMCContractRiskType::Low;
+    const int pauses = risk == PMCContractRiskType::High ? 3 : risk == PMCContractRiskType::Medium ? 2 : 1;
+    // The bar's pauses are a matter of pace, not of the life's story, so they draw from the engine's source and
+    // leave the shared draws of the life as they were.
+    engine::Random& random = engine::EngineRandom();
+    pausePointsOfProgressBar = DrawPausePoints(pauses, [&random] { return random.Range(0.1f, 0.9f); });
+    contractBar = StartRoutine(RunContractBar());
+}
+
+// The acting bar moves only as the player acts.
+void MainPopupView::StartDefaultProgressBar()
+{
+    progressOfProgressBar = 0;
+    hasProgressBarAlreadyStarted = true;
+    progressBar.Set("label", "Production:")
+        .Set("tint", ActingFill)
+        .Set("track", BarTrack)
+        .Set("icon", "Icons/Interactions/icon_interaction_actor_action");
+    Find("MainText").SetVisible(true);
+    SetupNextDataForInteractiveScenarioPopupJustText();
+    DrawProgressBar();
 }
 
 std::vector<float> MainPopupView::DrawPausePoints(int count, const std::function<float()>& draw)
@@ -479,6 +486,9 @@ std::vector<float> MainPopupView::DrawPausePoints(int count, const std::function
     return points;
 }
 
+// Draws the fill where the bar stands. The template rides the divider on the end of the fill from the value alone, so
+// no step of its own draws the fill or moves the divider (UpdateProgressBarChunky, UpdateProgressBarChunkySmoothly,
+// SetProgressBarDividerIconPositionToZero).
 void MainPopupView::DrawProgressBar()
 {
     if (progressBar)
@@ -498,16 +508,16 @@ void MainPopupView::UpdateProgressBar()
     if (const ActionStudio* studio = ActionStudio::Instance();
         studio && engine::IsOneOf(type, {PMCActiveMissionType::TankBattle, PMCActiveMissionType::RivalBattleAttack})) {
         if (type == PMCActiveMissionType::TankBattle) {
-            for (const Ref<PMCEquipment>& item : studio->AllyEquipmentUnits())
+            for (const Ref<PMCEquipment>& item : studio->GetAllyEquipmentUnits())
                 allies += item ? item->Condition() : 0;
-            for (const Ref<PMCEquipment>& item : studio->EnemyEquipmentUnits())
+            for (const Ref<PMCEquipment>& item : studio->GetEnemyEquipmentUnits())
                 enemies += item ? item->Condition() : 0;
         } else {
-            for (const Ref<TovrennaCharacter>& person : studio->AllyCharacters())
+            for (const Ref<TovrennaCharacter>& person : studio->GetAllyCharacters())
                 allies += person && person->IsAlive()
                               ? std::max(0.0, static_cast<double>(person->CharacterStatsData()->Health()))
                               : 0;
-            for (const Ref<TovrennaCharacter>& person : studio->EnemyCharacters())
+            for (const Ref<TovrennaCharacter>& person : studio->GetEnemyCharacters())
                 enemies += person && person->IsAlive()
                                ? std::max(0.0, static_cast<double>(person->CharacterStatsData()->Health()))
                                : 0;
@@ -564,13 +574,13 @@ void MainPopupView::PauseProgressBar()
     engine::Log("Progress paused at " + engine::FormatFixed(progressOfProgressBar * 100, 1) +
                 "%. Waiting for player input...");
     pulsating.Stop();
-    pulsating = StartRoutine(PulsateDivider());
+    pulsating = StartRoutine(PulsateDividerIcon());
     MainPopupController::ExecuteLoadDataIntoPopupPassiveContract.Raise(GetMainPopupData());
     SetupButtons();
     SetupNextDataForInteractiveScenarioPopup();
 }
 
-Routine MainPopupView::PulsateDivider()
+Routine MainPopupView::PulsateDividerIcon()
 {
     const engine::Widget marker = progressBar ? progressBar.Find("Marker") : engine::Widget();
     const auto scale = [marker](float value) {
@@ -795,7 +805,7 @@ void MainPopupView::ShowFinishMissionPopup(bool isSuccess)
         popup.SetTextLines({{"Reputation:", sign + std::to_string(contract->ReputationValue())}, {"Reward:", reward}});
 
     ActivateProgressBar(false, progressBarType);
-    SetContents();
+    SetupContents();
     SetupButtons();
     Find("SliderSpawn").SetVisible(false);
     if (slider)

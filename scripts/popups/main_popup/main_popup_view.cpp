@@ -111,7 +111,7 @@ void MainPopupView::FollowTheFight()
 void MainPopupView::SetupLayout()
 {
     const MainPopup& popup = *GetMainPopupData();
-    SetContents();
+    SetupContents();
     HeaderPanel(Root()).Show(popup);
     SetupShareButton(Find("Share"));
     nameEntry = NameEntryPanel(Find("NameEntry"), popup);
@@ -134,12 +134,14 @@ void MainPopupView::SetupFigures()
         return;
     engine::Guarded("a popup's layout", [&] {
         const MainPopup& popup = *GetMainPopupData();
+        // Each panel shows as many lines or rings as the popup has, filled, and hides itself for none
+        // (ToggleViewDetailLines with SetDetailLinesContent, ToggleViewProgressBars with SetProgressBarsContent).
         DetailLinesPanel(Find("Lines")).Show(popup.TextLines());
         StatRingsPanel(Find("Rings"), Rings()).Show(popup.ProgressBars());
     });
 }
 
-void MainPopupView::SetContents()
+void MainPopupView::SetupContents()
 {
     const MainPopup& popup = *GetMainPopupData();
     Root().Set("caption", popup.ThemeTitle()).Set("title", popup.MainTitle());
@@ -200,7 +202,8 @@ void MainPopupView::MainButtonClicked(int indexBtn)
         answering = before;
     }
     // The answer's result opens in the same frame, before anything queued, so that what the answer did is read before
-    // the next event; the popup closes in that frame too, and no gap is left in which a tap would fall through.
+    // the next event (ExecuteShowingSupportingPopup); the popup closes in that frame too, and no gap is left in which a
+    // tap would fall through, so it does not wait a tenth of a second first (CloseMainPopupWhenShowingSupportPopup).
     if (const Ref<SupportPopup> followUp = controller.FollowUpOf(indexBtn))
         SupportingMainPopupController(followUp).SetupControllerAndSpawnView();
 

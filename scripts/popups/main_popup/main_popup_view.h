@@ -35,7 +35,7 @@ public:
     const Ref<MainPopup>& GetMainPopupData() const { return controller.Model.MainPopupData; }
 
     // Shows the record's present texts and answers; or takes the answers away, from the record too.
-    void SetContents();
+    void SetupContents();
     void SetupButtons();
     void CleanResetButtons();
 
@@ -190,8 +190,10 @@ private:
     void ToggleHorizontalPanel(int panel, bool shown, std::string_view heading);
     void DrawProgressBar();
     Routine SwaySportsBar(float seconds);
+    void StartChunkyProgressBar();
+    void StartDefaultProgressBar();
     Routine RunContractBar();
-    Routine PulsateDivider();
+    Routine PulsateDividerIcon();
 
     MainPopupController controller;
     engine::Task figuring;

@@ -20,6 +20,7 @@ std::string FillPerson(std::string text, const TovrennaCharacter& character)
     return engine::Replace(text, "$_NAME", character.FirstName());
 }
 
+// The placeholders "$_TEMPLATE_01" to "$_TEMPLATE_04", one for each list of templates.
 std::string FillTemplate(const std::string& text, int index, const std::vector<std::string>& choices)
 {
     const std::string placeholder = "$_TEMPLATE_0" + std::to_string(index + 1);

@@ -90,18 +90,26 @@ void CheckFirstSchoolDanceScenario()
         offer.ShowPopupDataFirstSchoolDance();
 }
 
-void CheckIfItsTimeTo_LeaveParentsHouse()
+void CheckIfItsTimeTo_ShowKickOutParentsHouseNotice()
 {
     if (HomelessService::CheckIfItsTimeToShowKickOutParentsHouseNotice())
         HomelessService::EnqueuePopupData_KickOutParentsHouseMainCharacterNotice();
+}
+
+void CheckIfItsTimeTo_ShowKickOutParentsHouseNowWarning()
+{
     if (HomelessService::CheckIfItsTimeToShowKickOutNowParentsHouseWarning())
         HomelessService::EnqueuePopupData_KickOutNowParentsHouseMainCharacterWarning();
 }
 
-void CheckIfItsTimeTo_EnterOrLeaveOrphanage()
+void CheckIfItsTimeTo_ToShowCharacterIsInOrphanage()
 {
     if (HomelessService::CheckIfItsTimeToShowPopupThatCharacterIsInOrphanage())
         HomelessService::EnqueuePopupData_PutCharacterInOrphanage();
+}
+
+void CheckIfItsTimeTo_ShowThatCharacterIsOutOrphanage()
+{
     if (HomelessService::CheckIfItsTimeToShowPopupThatCharacterIsOutOfOrphanage())
         HomelessService::EnqueuePopupData_PutCharacterOutOfOrphanage();
 }
@@ -215,6 +223,16 @@ void CheckIfItsTimeTo_ShowAvailableHappeningEvent()
         HappeningPopupController().ShowHappeningAvailablePopup();
 }
 
+void CheckIfItsTimeTo_ShowWarlordYearlyPopups()
+{
+    WarlordYearlyPopupsDataService::CheckIfClientNotHappyAboutOtherClient();
+}
+
+void CheckIfItsTimeTo_HealthCheck()
+{
+    HealthDataService::CheckActiveIllnessesAndAddictionsEffects();
+}
+
 } // namespace
 
 void PopupQuestionService::ProcessLifeEventsChecksOfMainCharacterToLoadNeededPopups()
@@ -225,8 +243,10 @@ void PopupQuestionService::ProcessLifeEventsChecksOfMainCharacterToLoadNeededPop
 
     CheckFirstKissScenario();
     CheckFirstSchoolDanceScenario();
-    CheckIfItsTimeTo_LeaveParentsHouse();
-    CheckIfItsTimeTo_EnterOrLeaveOrphanage();
+    CheckIfItsTimeTo_ShowKickOutParentsHouseNotice();
+    CheckIfItsTimeTo_ShowKickOutParentsHouseNowWarning();
+    CheckIfItsTimeTo_ToShowCharacterIsInOrphanage();
+    CheckIfItsTimeTo_ShowThatCharacterIsOutOrphanage();
     CheckIfItsTimeTo_GetAllowanceFromParents();
     CheckIfItsTimeTo_BecomePensioner();
     CheckIfItsTimeTo_BeForcedToBecomePensioner();
@@ -238,8 +258,8 @@ void PopupQuestionService::ProcessLifeEventsChecksOfMainCharacterToLoadNeededPop
     CheckIfItsTimeTo_OfferToStartBusiness();
     CheckIfItsTimeTo_OfferNewJobPosition();
     CheckIfItsTimeTo_ShowAvailableHappeningEvent();
-    WarlordYearlyPopupsDataService::CheckIfClientNotHappyAboutOtherClient();
-    HealthDataService::CheckActiveIllnessesAndAddictionsEffects();
+    CheckIfItsTimeTo_ShowWarlordYearlyPopups();
+    CheckIfItsTimeTo_HealthCheck();
 }
 
 void PopupQuestionService::CheckIfItsTimeTo_HaveSexWithPartner()

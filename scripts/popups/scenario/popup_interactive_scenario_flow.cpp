@@ -60,6 +60,7 @@ void PopupInteractiveScenarioFlow::LoadDataIntoPopupProgressUpdates(MainPopup& p
     popup.SetMainText(updates[engine::EngineRandom().Next(engine::Count(updates))]);
 }
 
+// The four buttons share this one step (ExecuteInteraction_1 to _4), which logs "Executing Interaction 1" and the rest.
 void PopupInteractiveScenarioFlow::RaiseButton(int number)
 {
     engine::Log("Executing Interaction " + std::to_string(number));

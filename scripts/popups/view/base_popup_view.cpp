@@ -13,6 +13,8 @@ void BasePopupView::BaseInitialize(float fadeSeconds)
     engine::Log("BASE POPUP START INITIALIZE");
 }
 
+// The fade in and the fade out (FadeIn, FadeOut) are this one tween of the popup's canvas, which is its view's own
+// (GetCanvas, for BaseCanvas) and carries the alpha that a canvas group would (GetCanvasGroup).
 // A popup fading in swallows the second half of a double tap on Live, which would answer the popup that the first
 // half brought, and a press made before it was on show; it answers any other tap at once.
 void BasePopupView::Fade(float from, float to)

@@ -74,6 +74,7 @@ const InteractionRows rows(InteractionMenu::House, {
     {HouseAsset_SellProperty, OnHouse<Service::ExecuteInteraction_HouseAsset_SellProperty>},
     {HouseAsset_ManageGarageCars, OnHouse<ManageGarage>},
     {HouseAsset_RenameProperty, OnHouse<InteractionRenameService::ExecuteInteraction_HouseAsset_Rename>},
+    // Listed, and nothing happens (ExecuteInteraction_HouseAsset_ManageTenants).
     Idle(HouseAsset_ManageTenants),
 });
 // clang-format on

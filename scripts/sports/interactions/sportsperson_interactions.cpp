@@ -297,6 +297,8 @@ const InteractionRows
              {UniqueProfession_Sportsperson_LeaguesListHockey, OpenLeagues<SportspersonSportType::Hockey>},
              {UniqueProfession_Sportsperson_LeaguesListTennis, OpenLeagues<SportspersonSportType::Tennis>}});
 
+// Recovery and a medical operation are one interaction that heals by rest or by surgery
+// (InteractionSportspersonRecovery, InteractionSportspersonMedOperation).
 void Heal(const InteractionRequest&)
 {
     InteractionsService::StartInteraction(UniqueProfession_Sportsperson_Recovery,

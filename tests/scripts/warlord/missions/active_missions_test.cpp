@@ -248,7 +248,7 @@ TEST_F(MissionTest, TheEnemyFieldsAsManyTanksAsTheRiskAsksAllRussianByRecord)
         SCOPED_TRACE(band.risk);
         Offer(Contract(TankBattle, band.risk));
         ASSERT_TRUE(studio->IsShowingScene());
-        const auto& enemies = studio->EnemyEquipmentUnits();
+        const auto& enemies = studio->GetEnemyEquipmentUnits();
         ASSERT_EQ(enemies.size(), band.tanks);
         for (size_t index = 0; index < enemies.size(); ++index) {
             EXPECT_EQ(enemies[index]->Name(), "Tank " + std::to_string(index + 1));
@@ -288,7 +288,7 @@ TEST_F(MissionTest, ATankBattleWithoutATankOfTheCompanysOnTheFieldIsLost)
     test::StepSeconds(0.5f);
     ASSERT_EQ(inPlay->DeployedUnits.size(), 1u);
     EXPECT_TRUE(inPlay->AllyDeployedEquipmentUnits.empty());
-    EXPECT_TRUE(studio->AllyEquipmentUnits().empty());
+    EXPECT_TRUE(studio->GetAllyEquipmentUnits().empty());
     EXPECT_NE(contract->Status(), PMCContractStatus::Failed);
     test::StepSeconds(3.5f);
     EXPECT_EQ(contract->Status(), PMCContractStatus::Failed);
