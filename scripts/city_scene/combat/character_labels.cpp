@@ -27,8 +27,10 @@ bool OverheadLabel::IsShown() const
 
 void OverheadLabel::SetShown(bool isShown)
 {
-    if (isShown && !label)
+    if (isShown && !label) {
         label = Owner().Add<engine::WorldLabel>(templatePath, [this](Widget widget) { Fill(widget); });
+        label->keepsWithinPicture = staysWithinPicture;
+    }
     if (label)
         label->SetEnabled(isShown);
     Refresh();
@@ -110,7 +112,7 @@ void CharacterSpeechBubble::Fill(Widget widget) const
         widget.SetColor(*content.badgeColor);
 }
 
-CharacterWorldUI::CharacterWorldUI() : OverheadLabel("Prefabs/UI/UIOther/NamePlate") {}
+CharacterWorldUI::CharacterWorldUI() : OverheadLabel("Prefabs/UI/UIOther/NamePlate", false) {}
 
 void CharacterWorldUI::SetupName(std::string value)
 {

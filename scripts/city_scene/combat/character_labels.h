@@ -17,7 +17,10 @@ public:
     bool IsShown() const;
 
 protected:
-    explicit OverheadLabel(const char* templatePath) : templatePath(templatePath) {}
+    // A label that does not stay within the picture goes with its character when the character leaves it.
+    explicit OverheadLabel(const char* templatePath, bool staysWithinPicture = true)
+        : templatePath(templatePath), staysWithinPicture(staysWithinPicture)
+    {}
 
     void SetShown(bool isShown);
     void Refresh() const;
@@ -27,6 +30,7 @@ private:
     void LateUpdate() override;
 
     const char* templatePath;
+    bool staysWithinPicture;
     Handle<engine::WorldLabel> label;
 };
 
@@ -66,7 +70,9 @@ private:
     bool isIconEnlarged = false;
 };
 
-// The name and health of a character or a vehicle, hidden until someone asks, and a line of speech under that name.
+// The name and health of a character or a vehicle, hidden until someone asks, and a line of speech under that name. It
+// sits over its own character only: one out of sight takes its name and health out of the picture with it, rather
+// than leaving them at the edge where they name nobody to be seen.
 class CharacterWorldUI : public OverheadLabel {
 public:
     CharacterWorldUI();

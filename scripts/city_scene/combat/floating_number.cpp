@@ -14,8 +14,10 @@ engine::Prefab NumberTemplate(const char* path)
 {
     return {path, [path](engine::Object& root) {
                 FloatingNumber& number = root.Add<FloatingNumber>();
+                // Over the one who was hit, and gone with the one who is out of sight.
                 root.Add<engine::WorldLabel>(
-                    path, [&number](engine::Widget widget) { widget.SetText(std::to_string(number.Value())); });
+                        path, [&number](engine::Widget widget) { widget.SetText(std::to_string(number.Value())); })
+                    .keepsWithinPicture = false;
             }};
 }
 

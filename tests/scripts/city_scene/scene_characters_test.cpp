@@ -564,6 +564,34 @@ TEST_F(SceneCharacters, NamePlatesOverOnePictureKeepApart)
     }
 }
 
+// A fighter's plate and the number of a blow sit over the fighter: while he is in the picture they are shown over him,
+// and once he is out of it they go with him, instead of waiting at the picture's edge over nobody to be seen.
+TEST_F(SceneCharacters, APlateAndABlowsNumberGoWithAFighterOutOfThePicture)
+{
+    OpenScene();
+    engine::Object& eye = Marker({0, 1.4f, -9});
+    engine::Camera& camera = eye.Add<engine::Camera>(engine::World::Root());
+    camera.ShowIn(engine::Canvas::Spawn("Kit/Samples/Parts").Root());
+    NPCCharacter& fighter = Person({0, 0, 0});
+    fighter.WorldUI().SetupName("Laura");
+    fighter.WorldUI().UpdateHealthBar(79);
+    FloatingNumber::ShowOver(fighter.Owner(), 21, false);
+    StepFrames(2);
+    const auto shown = [&] {
+        std::vector<bool> visible;
+        for (const engine::WorldLabel* label : fighter.Owner().GetAllInChildren<engine::WorldLabel>())
+            if (label->Shown() && label->IsEnabled())
+                visible.push_back(label->Shown().IsVisible());
+        return visible;
+    };
+    ASSERT_EQ(shown().size(), 2);
+    EXPECT_THAT(shown(), testing::Each(true));
+    SceneCharacter::SpawnCharacterAtPosition({40, 0, 0}, fighter.Owner());
+    StepFrames(2);
+    ASSERT_EQ(shown().size(), 2);
+    EXPECT_THAT(shown(), testing::Each(false));
+}
+
 TEST_F(SceneCharacters, APetAmusesItselfUntilItIsSentAway)
 {
     OpenScene();
