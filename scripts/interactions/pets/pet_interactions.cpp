@@ -30,7 +30,8 @@ protected:
                      {});
     }
 
-    // "You've just fed your pet Rex.", and the same for the story.
+    // "You've just fed your pet Rex." in the popup, "I've just fed my pet Rex." in the story; so also "played with",
+    // "walked with", "cuddled", "cleaned", "let" (the pet run away) and "changed a name for".
     static void Report(const CatalogueEntry& entry, std::string title, std::string_view deed, std::string_view rest)
     {
         QueueResult({.title = std::move(title),

@@ -128,6 +128,7 @@ void InteractionEducationService::ProcessChosenChildSchool(const Ref<TovrennaCha
     EducationDataService::MakeYourChildCharacterStartEducation(
         engine::ParseEnum<SchoolType>(school).value_or(SchoolType::Public), child, false);
 
+    // "You have enrolled your child Mia into Private school." and "I have enrolled my child ...".
     const std::string enrolment = " child " + child->FirstName() + " into " + school + " school.";
     Announce("Chosen School", "You have enrolled your" + enrolment, "I have enrolled my" + enrolment);
     engine::Log("Routine (InteractionEducationServiceObj) finished");

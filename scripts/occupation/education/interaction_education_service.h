@@ -6,7 +6,9 @@ namespace TOVRENNA_FILES::Scripts {
 
 class TovrennaCharacter;
 
-// What stands behind the school and college menus.
+// What stands behind the school and college menus. The chooser's answer comes back to the callback that asked, with
+// the child it is about held in that callback, so the dialog carries no person and no host object stays behind to be
+// removed after a cancel.
 class InteractionEducationService {
 public:
     static void ExecuteInteraction_MyClass();

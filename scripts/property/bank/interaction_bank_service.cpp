@@ -40,7 +40,8 @@ void InteractionBankService::ProcessBankLoanApplication(int64_t amount)
                                 FinancesDataService::GetLocalisedFormatFor(amount) +
                                 (isGranted ? " was successful! " : " was unsuccessful. ");
     const std::string title = isGranted ? "Success!" : "Declined";
-    // The cash chooser has closed itself; the bank closes nothing more.
+    // The cash chooser has closed itself; the bank closes nothing more. "The money has been credited", where the
+    // line had the slip "have".
     InteractionSteps::QueueResult(
         {.title = title,
          .text =

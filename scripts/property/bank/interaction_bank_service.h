@@ -4,7 +4,8 @@
 
 namespace TOVRENNA_FILES::Scripts {
 
-// The bank grants three modest loans in a life, and never asks for them back.
+// The bank grants three modest loans in a life, and never asks for them back. It keeps no state, so no scene object
+// carries it for the dialog's sake and nothing is left to remove when the dialog closes.
 class InteractionBankService {
 public:
     static constexpr int64_t LargestLoan = 50'000;

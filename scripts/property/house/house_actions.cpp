@@ -74,18 +74,24 @@ const InteractionRows rows(InteractionMenu::House, {
     {HouseAsset_SellProperty, OnHouse<Service::ExecuteInteraction_HouseAsset_SellProperty>},
     {HouseAsset_ManageGarageCars, OnHouse<ManageGarage>},
     {HouseAsset_RenameProperty, OnHouse<InteractionRenameService::ExecuteInteraction_HouseAsset_Rename>},
-    // Listed, and nothing happens (ExecuteInteraction_HouseAsset_ManageTenants).
+    // Managing tenants is routed but does nothing, and no list offers it: a tenant comes by renting the home out and
+    // goes when the contract is ended.
     Idle(HouseAsset_ManageTenants),
 });
 // clang-format on
 
 } // namespace
 
-// Paid work that raises a home's condition. Both ends of a span can be drawn.
+// Paid work that raises a home's condition. Both ends of a span can be drawn. The result is one line in two voices:
+// "You have repaired your property for $900. \n +18 Condition" in the popup, "I have repaired my property for..." in
+// the story.
 struct InteractionHouseAssetService::Chore {
     InteractionType type;
-    const char* verb;
-    const char* done;
+    const char* title;
+    const char* question; // the price goes into {}
+    const char* needless;
+    const char* resultTitle;
+    const char* result; // the price, then the points
     const char* icon;
     std::pair<int, int> price;
     std::pair<int, int> points;
@@ -93,12 +99,28 @@ struct InteractionHouseAssetService::Chore {
 
 void InteractionHouseAssetService::ExecuteInteraction_HouseAsset_RepairProperty(const House& house)
 {
-    OfferChore(house, {HouseAsset_RepairProperty, "repair", "repaired", RepairIcon, {500, 2999}, {15, 24}});
+    OfferChore(house, {HouseAsset_RepairProperty,
+                       "Repair Property",
+                       "Do you want to repair your property for {}? \n (+ Property Condition)",
+                       "This property doesn't need to be repaired.",
+                       "Repaired It",
+                       "$_You_I have repaired $_your_my property for {}. \n +{} Condition",
+                       RepairIcon,
+                       {500, 2999},
+                       {15, 24}});
 }
 
 void InteractionHouseAssetService::ExecuteInteraction_HouseAsset_CleanProperty(const House& house)
 {
-    OfferChore(house, {HouseAsset_CleanProperty, "clean", "cleaned", CleanIcon, {50, 199}, {5, 10}});
+    OfferChore(house, {HouseAsset_CleanProperty,
+                       "Clean Property",
+                       "Do you want to clean your property for {}? \n (+ Property Condition)",
+                       "This property doesn't need to be cleaned.",
+                       "Cleaned It",
+                       "$_You_I have cleaned $_your_my property for {}. \n +{} Condition",
+                       CleanIcon,
+                       {50, 199},
+                       {5, 10}});
 }
 
 void InteractionHouseAssetService::OfferChore(const House& house, const Chore& chore)
@@ -107,8 +129,7 @@ void InteractionHouseAssetService::OfferChore(const House& house, const Chore& c
     if (!held)
         return;
     if (held->Condition() >= 100)
-        return SupportPopup::LoadAndShowSupportPopupInfo(
-            "Great condition", fmt::format("This property doesn't need to be {}.", chore.done));
+        return SupportPopup::LoadAndShowSupportPopupInfo("Great condition", chore.needless);
 
     RecordOn(*held, chore.type);
     const int price = Draw(chore.price.first, chore.price.second);
@@ -117,14 +138,11 @@ void InteractionHouseAssetService::OfferChore(const House& house, const Chore& c
         if (!Pay(price))
             return;
         held->IncreaseCondition(points);
-        Conclude({.title = engine::Capitalize(chore.done) + " It",
-                  .text = fmt::format("$_You_I have {} $_your_my property for {}. \n +{} Condition", chore.done,
-                                      Amount(price), points),
+        Conclude({.title = chore.resultTitle,
+                  .text = fmt::format(fmt::runtime(chore.result), Amount(price), points),
                   .icon = RepairIcon});
     };
-    Confirm(engine::Capitalize(chore.verb) + " Property",
-            fmt::format("Do you want to {} your property for {}? \n (+ Property Condition)", chore.verb, Amount(price)),
-            chore.icon, work);
+    Confirm(chore.title, fmt::format(fmt::runtime(chore.question), Amount(price)), chore.icon, work);
 }
 
 void InteractionHouseAssetService::ExecuteInteraction_HouseAsset_VisitProperty(const House& house)
@@ -143,6 +161,7 @@ void InteractionHouseAssetService::ExecuteInteraction_HouseAsset_SelectDefaultHo
         for (const House& other : Holdings().HousesDataList())
             other->SetDoesCharacterLiveInThisProperty(false);
         HouseService::MoveInto(house);
+        // "You have chose your property (...) as your main home." and "I have chose my property (...) as my main home."
         Conclude({.title = "Main Home",
                   .text = fmt::format("$_You_I have chose $_your_my property ({}, house number: {}) as $_your_my main "
                                       "home.",

@@ -52,6 +52,7 @@ struct InteractionHouseAssetService::Deal {
 
     InteractionResult Given(const Person& partner) const
     {
+        // The story reads "I have changed ownership of my property (...). New owner: ...".
         const std::string owner = fmt::format("New owner: {}. \n {}", NameAndRelation(newOwner), AgreementOf(partner));
         return {.title = "New Owner",
                 .text =
@@ -60,6 +61,8 @@ struct InteractionHouseAssetService::Deal {
                 .icon = GiftIcon};
     }
 
+    // "You have decided to sell your property (...)" or "I have decided to change ownership of my property (...)",
+    // then the partner's refusal.
     InteractionResult Refused(const Person& partner) const
     {
         const std::string plan = IsSale()

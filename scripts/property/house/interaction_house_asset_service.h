@@ -57,7 +57,9 @@ private:
                          InteractionOutcomeType outcome = InteractionOutcomeType::Success);
 };
 
-// Gives a home a name of the player's choosing.
+// Gives a home a name of the player's choosing. The typed name comes back through the dialog's own callback, which
+// holds the home it is about, so no host object keeps the request and no dialog event is listened to: a request ends
+// with its dialog, whichever way it ends.
 class InteractionRenameService : AssetSteps {
 public:
     static void ExecuteInteraction_HouseAsset_Rename(const Ref<HouseData>& house);

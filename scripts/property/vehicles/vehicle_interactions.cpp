@@ -34,7 +34,11 @@ constexpr auto Success = InteractionOutcomeType::Success;
 constexpr const char* CarIcon = "Icons/QuestionIcons/022-car";
 constexpr const char* MechanicIcon = "Icons/JobIcons/job_96_carmech";
 
-// Where the three kinds differ. Both ends of a span can be drawn.
+// Where the three kinds differ. Both ends of a span can be drawn. The kind's noun goes into every line the three
+// share, so "Sell Your Car", "Repair Aircraft", "Do you want to sell your boat for", "This aircraft is located at
+// another city: (", "Boat's location:" in the log and, in both voices, "You have repaired your car for" and "I have
+// sold my aircraft (" are each one line below. A car "doesn't need to be fixed" as a vehicle, and its repair promises
+// "(+ Car Conditions)".
 template <class Vehicle>
 struct Kind;
 
@@ -123,6 +127,7 @@ void TakeTrip(TransportAsset& craft, const Trip& trip)
         return;
     engine::Log(trip.className);
     engine::Log(trip.field + craft.Title());
+    // "Marlowe (Tidecutter) is not operational.": make, then model in brackets.
     const std::string name = fmt::format("{} ({})", craft.Make(), craft.Model());
     if (craft.Condition() < 1)
         return SupportPopup::LoadAndShowSupportPopupInfo("Low Condition", name + " is not operational.");
