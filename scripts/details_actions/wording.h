@@ -34,6 +34,7 @@ std::string SpacedName(E value)
 // "Marlin (X2)".
 std::string MakeAndModel(const TransportAsset& craft);
 
+// The picture's resource path. A widget shows a path by itself, so no sprite is loaded into an image here.
 std::string IconOf(const VehicleCar& car);
 std::string IconOf(const Boat& boat);
 std::string IconOf(const Aircraft& aircraft);

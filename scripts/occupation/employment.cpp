@@ -92,7 +92,8 @@ void Tell(const std::string& line, const char* icon)
     MainStoryDataService::AddTextToStoryline(line, icon, true);
 }
 
-// A title or a firm may end in an abbreviation, whose full stop then closes the sentence.
+// "I have resigned from my job as ...", "I was fired from my part-time work.", "I have retired from my job as ...". A
+// title or a firm may end in an abbreviation, whose full stop then closes the sentence.
 void TellOfLeaving(const std::string& work, ReasonRemoveJobType reason)
 {
     const std::string ending = work.ends_with('.') ? work : work + '.';

@@ -123,6 +123,7 @@ void InteractionOutlawMurder::ProceedToMurderPopup()
                                      .with = characterVictim,
                                      .npcGesture = {Body::ScaredHandsUpIdle}},
                                     {});
+    // The cutscene's "Shoot" holds this act itself, so no static field keeps the murder while the player decides.
     const auto victim = characterVictim;
     popup->SetAnswers([self = Ref(this)] { self->ProceedToMurder(); },
                       [victim] { InteractionOutlawService::ExecuteInteractionOutlaw_WhenDecideNotToDoCrime(victim); });

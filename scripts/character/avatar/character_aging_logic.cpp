@@ -184,7 +184,8 @@ Look CharacterAgingLogic::ReverseCreateNewCharacterVisualAndThenParentsDNA(const
     Generator::GenerateRandomHair(parent, parentGender);
     if (parentGender == GenderType::Male)
         parent.beard =
-            Either(engine::EngineRandom().Pick(CharacterAppearanceModel::AppearanceMale::AllBeardArray), Look::NoItem);
+            Either(engine::EngineRandom().Pick(CharacterAppearanceModel::AppearanceMale::BeardIndex::AllBeardArray),
+                   Look::NoItem);
 
     KeepOrDraw(parent.headSize, settings.headSize);
     KeepOrDraw(parent.headOffset, settings.headOffset);

@@ -21,10 +21,14 @@ namespace {
 
 using namespace CharacterAppearanceModel;
 using namespace HatsIndex;
-using namespace ShirtsIndex;
-using namespace ShoesIndex;
 namespace Men = AppearanceMale;
 namespace Women = AppearanceFemale;
+namespace MenShirts = Men::ClothesMale::ShirtsIndex;
+namespace MenPants = Men::ClothesMale::PantsIndex;
+namespace MenShoes = Men::ClothesMale::ShoesIndex;
+namespace WomenShirts = Women::ClothesFemale::ShirtsIndex;
+namespace WomenPants = Women::ClothesFemale::PantsIndex;
+namespace WomenShoes = Women::ClothesFemale::ShoesIndex;
 namespace Races = SharedConstants::Races;
 using engine::EngineRandom;
 using engine::GeneratorSettings;
@@ -162,7 +166,8 @@ void CharacterGeneratorTovrenna::GenerateRandomCharacterBody(Look& look, GenderT
 
 void CharacterGeneratorTovrenna::GenerateRandomHair(Look& look, GenderType gender)
 {
-    look.hair = GetRandomIndex(0, ByGender(gender, Men::AllHairArray.size(), Women::AllHairArray.size()));
+    look.hair =
+        GetRandomIndex(0, ByGender(gender, Men::HairIndex::AllHairArray.size(), Women::HairIndex::AllHairArray.size()));
     look.beard = None;
 }
 
@@ -191,41 +196,46 @@ void CharacterGeneratorTovrenna::GenerateClothesForCharacterNEW(Look& look, Gend
     if (isAccessoryNeeded)
         AddRandomAccessoryToCharacter(look);
 
-    look.shirt = EngineRandom().Pick(AllShirtsArray);
     if (gender == GenderType::Male) {
-        if (look.shirt == Shirt3)
-            look.shirt = Shirt10;
-        look.pants = EngineRandom().Pick(Men::AllPantsArray);
+        look.shirt = EngineRandom().Pick(MenShirts::AllShirtsArray);
+        if (look.shirt == MenShirts::Shirt3)
+            look.shirt = MenShirts::Shirt10;
+        look.pants = EngineRandom().Pick(MenPants::AllPantsArray);
+        look.shoes = EngineRandom().Pick(MenShoes::AllShoesArray);
     } else {
-        look.pants = look.shirt == Women::Shirt6Dress ? None : EngineRandom().Pick(Women::AllPantsArray);
+        look.shirt = EngineRandom().Pick(WomenShirts::AllShirtsArray);
+        look.pants = look.shirt == WomenShirts::Shirt6Dress ? None : EngineRandom().Pick(WomenPants::AllPantsArray);
+        look.shoes = EngineRandom().Pick(WomenShoes::AllShoesArray);
     }
-    look.shoes = EngineRandom().Pick(AllShoesArray);
 }
 
 void CharacterGeneratorTovrenna::CreateOutfit_Police(Look& look, GenderType gender)
 {
-    Wear(look, ShirtPolice, ByGender(gender, Men::PantsPolice, Women::PantsPolice), ShoesPolice, Hat4Police);
+    Wear(look, MenShirts::ShirtPolice, ByGender(gender, MenPants::PantsPolice, WomenPants::PantsPolice),
+         MenShoes::ShoesPolice, Hat4Police);
 }
 
 void CharacterGeneratorTovrenna::CreateOutfit_Doctor(Look& look, GenderType gender)
 {
-    Wear(look, ShirtDoctor, ByGender(gender, Men::PantsDoctor, Women::PantsDoctor), ShoesDoctor, NoHat);
+    Wear(look, MenShirts::ShirtDoctor, ByGender(gender, MenPants::PantsDoctor, WomenPants::PantsDoctor),
+         MenShoes::ShoesDoctor, NoHat);
 }
 
 void CharacterGeneratorTovrenna::CreateOutfit_Builder(Look& look, GenderType gender)
 {
-    Wear(look, ShirtBuilder, ByGender(gender, Men::PantsBuilder, Women::PantsBuilder), ShoesBuilder, Hat6Builder);
+    Wear(look, MenShirts::ShirtBuilder, ByGender(gender, MenPants::PantsBuilder, WomenPants::PantsBuilder),
+         MenShoes::ShoesBuilder, Hat6Builder);
 }
 
 void CharacterGeneratorTovrenna::CreateOutfit_Firefighter(Look& look, GenderType gender)
 {
-    Wear(look, ShirtFirefighter, ByGender(gender, Men::PantsFirefighter, Women::PantsFirefighter), ShoesFirefighter,
-         Hat5Firefighter);
+    Wear(look, MenShirts::ShirtFirefighter, ByGender(gender, MenPants::PantsFirefighter, WomenPants::PantsFirefighter),
+         MenShoes::ShoesFirefighter, Hat5Firefighter);
 }
 
 void CharacterGeneratorTovrenna::CreateOutfit_SWAT(Look& look, GenderType gender, bool doesHaveHelmetOn)
 {
-    Wear(look, ShirtSwat, ByGender(gender, Men::PantsSwat, Women::PantsSwat), ShoesSwat,
+    Wear(look, MenShirts::ShirtSwat, ByGender(gender, MenPants::PantsSwat, WomenPants::PantsSwat), MenShoes::ShoesSwat,
          doesHaveHelmetOn ? Hat7Swat : NoHat);
 }
 
@@ -238,41 +248,42 @@ void CharacterGeneratorTovrenna::CreateOutfit_PersonnelSniper(Look& look, Gender
 void CharacterGeneratorTovrenna::CreateOutfit_PersonnelHacker(Look& look, GenderType gender)
 {
     if (gender == GenderType::Male)
-        Wear(look, Shirt3, Men::Pants2Shorts, Men::Shoes2Slippers, look.hat);
+        Wear(look, MenShirts::Shirt3, MenPants::Pants2Shorts, MenShoes::Shoes2Slippers, look.hat);
     else
-        Wear(look, Shirt5, 0, 2, look.hat);
+        Wear(look, WomenShirts::Shirt5, WomenPants::Pants1, WomenShoes::Shoes3, look.hat);
 }
 
 void CharacterGeneratorTovrenna::CreateOutfit_LadyDress(Look& look, GenderType gender)
 {
     if (gender == GenderType::Female)
-        Wear(look, Women::Shirt6Dress, None, Women::Shoes2HighHills, NoHat);
+        Wear(look, WomenShirts::Shirt6Dress, None, WomenShoes::Shoes2HighHills, NoHat);
 }
 
 void CharacterGeneratorTovrenna::CreateOutfit_ManSuit(Look& look, GenderType gender)
 {
     if (gender == GenderType::Male)
-        Wear(look, Men::Shirt5Suit, Men::Pants5Suit, Men::Shoes5Suit, NoHat);
+        Wear(look, MenShirts::Shirt5Suit, MenPants::Pants5Suit, MenShoes::Shoes5Suit, NoHat);
 }
 
 // The orange T-shirt and joggers of either wardrobe.
 void CharacterGeneratorTovrenna::CreateOutfit_PrisonOutfit(Look& look, GenderType gender)
 {
-    Wear(look, ByGender(gender, Shirt2, Shirt1), ByGender(gender, 2, 0), ShoesBuilder, NoHat);
+    Wear(look, ByGender(gender, MenShirts::Shirt2, WomenShirts::Shirt1),
+         ByGender(gender, MenPants::Pants3, WomenPants::Pants1), MenShoes::ShoesBuilder, NoHat);
 }
 
 void CharacterGeneratorTovrenna::KeepChildInFlatShoes(Look& look, GenderType gender, int age)
 {
     if (gender == GenderType::Female && age < engine::Figure::AdultAge &&
-        std::ranges::find(Women::HeeledShoesArray, look.shoes) != Women::HeeledShoesArray.end())
-        look.shoes = EngineRandom().Pick(Women::FlatShoesArray);
+        std::ranges::find(WomenShoes::HeeledShoesArray, look.shoes) != WomenShoes::HeeledShoesArray.end())
+        look.shoes = EngineRandom().Pick(WomenShoes::FlatShoesArray);
 }
 
 // Only an adult's clothes come off to show the underwear; a minor is always drawn clothed.
 void CharacterGeneratorTovrenna::CreateOutfit_Naked(Look& look, int age)
 {
     if (age >= engine::Figure::AdultAge)
-        Wear(look, NoShirt, None, NoShoes, NoHat);
+        Wear(look, MenShirts::NoShirt, MenPants::NoPants, MenShoes::NoShoes, NoHat);
 }
 
 void CharacterGeneratorTovrenna::AddRandomHatToCharacter(Look& look)
@@ -300,7 +311,7 @@ void CharacterGeneratorTovrenna::AddBeardToMaleCharacter(Look& look, GenderType 
     if (gender == GenderType::Female)
         return engine::Log("To add a BEARD needs to be a MALE character.");
     if (gender == GenderType::Male && look.beard == None)
-        look.beard = EngineRandom().Pick(Men::AllBeardArray);
+        look.beard = EngineRandom().Pick(Men::BeardIndex::AllBeardArray);
 }
 
 void CharacterGeneratorTovrenna::AddItemsToInventoryFromCharacterVisualSetup(const Look& look)

@@ -182,7 +182,8 @@ void CharacterVisualManager::ExecuteCharacterVisualGenerator(bool shouldExecuteG
 {
     if (!shouldExecuteGenerator)
         return;
-    // The wait runs on the game-wide clock, so a queue filled just before the main screen is left still gets its looks.
+    // The wait runs on the game-wide clock, so a queue filled just before the main screen is left still gets its looks;
+    // it is a timer, not a routine of this view's.
     if (hasDelay)
         engine::After(engine::WholeRun(), 5, [] { ExecuteCharacterVisualGenerator(); });
     else

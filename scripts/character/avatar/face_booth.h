@@ -30,7 +30,9 @@ private:
     Handle<engine::Figure> sitter;
 };
 
-// Keeps a face in the middle of the picture at any age.
+// Keeps a face in the middle of the picture at any age. The booth seats one figure made for the person shown, so there
+// is no male and female model to pick between, and it is framed as soon as it is shown: the engine lays the figure
+// out in the call that builds it, so no delayed framing is needed.
 class CenterCameraAtCharFace : public FigureBooth {
 public:
     engine::Figure& Show(const TovrennaCharacter& person, const Look& look);

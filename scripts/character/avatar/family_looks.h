@@ -7,7 +7,9 @@ namespace TOVRENNA_FILES::Scripts {
 
 class TovrennaCharacter;
 
-// The looks of a new life's family. Each call is done when it returns; only the portraits follow later.
+// The looks of a new life's family. Each call is done when it returns; only the portraits follow later. A look is made
+// as data, not on a rig on show, so the parents and the child (or the child and then the parents) and the siblings are
+// made in one go, with no routine that waits between them and moves each rig aside.
 class CreateCharacterDataVisualService {
 public:
     // The child takes after random parents; or the parents after the look that the player chose for the child.

@@ -155,6 +155,8 @@ void ShowPortrait(const Person& person, engine::Widget image)
     }
 }
 
+// A look is made or aged as data, so the queue is worked through at once rather than by a routine of its own; only
+// the portraits wait for quiet frames, in RunTheQueueOfCharacters.
 void Booth::CreateOrAgeUpCharacterAvatarVisualRelationshipsOfMainCharacter(std::deque<Person>& charactersQueue)
 {
     for (const Person& person : std::exchange(charactersQueue, {})) {
@@ -163,8 +165,12 @@ void Booth::CreateOrAgeUpCharacterAvatarVisualRelationshipsOfMainCharacter(std::
 
         // Whoever has no look yet gets one when it is first needed, which without a display may be never.
         const bool isNew = IsNewAcquaintance(person);
-        engine::Log(fmt::format("{} visual avatar: {} ({})", isNew ? "Creating" : "Aging up",
-                                person->CharacterPersonalData()->FirstName(), engine::NameOf(person->RelationType())));
+        const std::string& name = person->CharacterPersonalData()->FirstName();
+        const std::string_view relation = engine::NameOf(person->RelationType());
+        if (isNew)
+            engine::Log(fmt::format("Creating visual avatar: {} ({})", name, relation));
+        else
+            engine::Log(fmt::format("Aging up visual avatar: {} ({})", name, relation));
         if (SaveLoadCharacterJSON::CheckIfFilePathExists(person->IdentityString()))
             isNew ? Looks::Renew(person) : Looks::Of(person);
         TakePortraitSoon(person);

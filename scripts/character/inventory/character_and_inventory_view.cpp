@@ -27,7 +27,6 @@ using View = CharacterAndInventoryView;
 using Outfit = ClothesOutfitType;
 using engine::Vec3;
 
-constexpr const char* ViewPrefabPath = "Prefabs/UI/UIPopupPrefabs/CharacterAndInventoryPopup";
 constexpr const char* Nothing = "clear";
 
 struct Slot {
@@ -152,7 +151,7 @@ std::string IconOf(const View::Piece& piece, Outfit type)
 
 void CharacterAndInventoryController::SetupControllerAndSpawnView() const
 {
-    UIViewService::SpawnUIView<View>(ViewPrefabPath, true);
+    UIViewService::SpawnUIView<View>(Model.ViewPrefabPath, true);
 }
 
 std::vector<View::Piece> View::OwnedPieces(Outfit type)
@@ -305,7 +304,9 @@ void View::CloseBtnClicked()
 
 void CharacterAndInventoryHUDView::BuildScene()
 {
-    UIViewService::SpawnUIView<View>(ViewPrefabPath, false)->Owner().Add<CharacterAndInventoryHUDView>();
+    UIViewService::SpawnUIView<View>(CharacterAndInventoryModel::ViewPrefabPath, false)
+        ->Owner()
+        .Add<CharacterAndInventoryHUDView>();
     MainSceneTransitionManager::PlaySceneTransition();
     Globals().IS_INITIAL_START_SCENE = false;
 }

@@ -9,13 +9,26 @@ class FigureBooth;
 
 enum class InventoryPartViewType { Head, Torso, Legs, Feet, LeftHand, RightHand, AccessoryOne, AccessoryTwo };
 
+struct CharacterAndInventoryModel {
+    static constexpr const char* ViewPrefabPath = "Prefabs/UI/UIPopupPrefabs/CharacterAndInventoryPopup";
+};
+
 // Opens the dress-up screen over a 3D scene.
 class CharacterAndInventoryController {
 public:
     void SetupControllerAndSpawnView() const;
+
+    CharacterAndInventoryModel Model;
 };
 
 // The dress-up screen: the player's figure between eight slots, each of which lists what is owned for it.
+//
+// The figure is the player's own, seated anew in the screen's fitting room from the saved look, rather than a rig of
+// the scene found by name for each gender. Each slot is a widget of the template, found by its name, whose tap opens
+// the inventory for it (in place of a handler per slot) and which shows the piece worn: its title and icon, or the
+// empty slot's text. The inventory is a popup of its own, made anew each time it opens, so no cells are kept to be
+// destroyed or left as an empty slot; its header tabs choose the kind listed. A weapon is put in the figure's hand
+// from its model, and the hand is cleared of any other first.
 class CharacterAndInventoryView : public UIView {
 public:
     // Raised when the screen over a 3D scene closes.

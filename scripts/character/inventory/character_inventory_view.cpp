@@ -30,6 +30,7 @@ void CharacterInventoryView::SetupCharacterDataView()
     Find("Name").SetText(life->FullName());
     Find("Age").SetText(std::to_string(life->Age()));
     Find("OccupationTitle").SetText(life->CharacterOccupationData()->OccupationTitle());
+    // The occupation's icon, whose path may lack its "Icons/"; none or "clear" hides it.
     SetupMainScreenIcon(Find("OccupationIcon"), life->CharacterOccupationData()->IconImgPath());
     Find("Place").SetText(place.City() + ", " + place.Country());
     if (place.Flag().size() > 2)

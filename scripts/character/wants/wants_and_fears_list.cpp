@@ -31,7 +31,7 @@ class WantsAndFearsListView : public BaseView {
 
 void WantsAndFearsListController::SetupControllerAndSpawnView() const
 {
-    UIViewService::SpawnUIView<WantsAndFearsListView>("Prefabs/UI/UIViewPrefabs/WantsAndFearsListView", true);
+    UIViewService::SpawnUIView<WantsAndFearsListView>(Model.ViewPrefabPath, true);
 }
 
 } // namespace TOVRENNA_FILES::Scripts

@@ -66,6 +66,8 @@ void CharacterAnimationManager::OnEnable()
     });
 }
 
+// The animator is the figure's own, found when the component wakes, whoever carries the figure: a customer or
+// anyone else.
 void CharacterAnimationManager::AssignAnimatorIfNeeded()
 {
     if (animator)
@@ -129,6 +131,7 @@ std::string_view CharacterAnimationManager::TakeStance(CharacterAnimationType ty
     case RiffleShooting: return Shoot(BoolShootingPistol, ShootRiffleHash, BoolWalkingRiffleShooting);
     case PistolShooting: return Shoot(BoolShootingRiffle, ShootPistolHash, BoolWalkingPistolShooting);
     case StopShooting:
+        // The gun is let go after a timer on this component, which dies with it, rather than a routine of its own.
         SwitchOff({ShootPistolHash, ShootRiffleHash, BoolWalkingRiffleShooting, poseBool});
         After(1.25f, [shooter = Handle(Owner().Get<ShootingAIScript>())] {
             if (shooter)

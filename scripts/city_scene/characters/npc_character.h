@@ -9,7 +9,9 @@ class TovrennaCharacter;
 
 NAMED_ENUM(NPCType, Common, Police, Swat, Doctor, Firefighter, ManSuit, PersonnelSoldier);
 
-// Anyone but the player. An outline can mark them as an enemy, an ally or a bystander.
+// Anyone but the player. An outline can mark them as an enemy, an ally or a bystander. The outline is drawn by the
+// figure itself, so there is no outline component to find when the character is made, and the record and the role
+// are plain fields set by Spawn. Making one writes no lines of its own to the log.
 class NPCPlainCharacter : public SceneCharacter {
 public:
     void ToggleOutlineShader(bool isEnabled);

@@ -12,7 +12,8 @@ namespace TOVRENNA_FILES::Scripts {
 class CharacterStateMachine;
 class PetCharacter;
 
-// A pet in a 3D scene. It amuses itself until it is sent somewhere.
+// A pet in a 3D scene. It amuses itself until it is sent somewhere. Its model is built for its kind by the engine's
+// animal builder, not loaded from a template per kind and breed, and SpawnCharacter sets the pet it shows.
 class PetNPCCharacter : public engine::Component {
 public:
     static constexpr const char* TemplatePath = "Prefabs/CharacterPrefabs/PetNPCCharacter";

@@ -70,6 +70,7 @@ PlayerCharacter& PlayerCharacter::Spawn(Object* parent)
 void PlayerCharacter::OnEnable()
 {
     if (!CharacterObject) {
+        engine::Log("INITIALIZE CHARACTER");
         if (const Object* camera = engine::World::FindByTag("FollowCamera"))
             followCamera = camera->Get<engine::FollowCamera>();
         SpawnCharacter(CharacterService::GET_MainCharacterData()->Gender());

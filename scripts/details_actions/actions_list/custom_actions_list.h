@@ -19,7 +19,8 @@ struct CustomActionsListModel {
     Ref<PetCharacter> PetCharacterInUse;
 };
 
-// Offers a screen's actions for the two quick buttons.
+// Offers a screen's actions for the two quick buttons. What is offered and for whom is given when it is made, so it
+// has no setters for them.
 class CustomActionsListController {
 public:
     explicit CustomActionsListController(MenuEntries offered, Ref<TovrennaCharacter> person = {},
@@ -32,7 +33,8 @@ public:
     CustomActionsListModel Model;
 };
 
-// The two buttons as they are, above the actions that can be put on them.
+// The two buttons as they are, above the actions that can be put on them. Each section binds its own taps (a slot asks
+// to be cleared, an offered action where to go), so no section kind is passed to one handler.
 class CustomActionsListView : public BaseView {
 public:
     explicit CustomActionsListView(CustomActionsListController controller) : controller(std::move(controller)) {}

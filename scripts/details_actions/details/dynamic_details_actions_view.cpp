@@ -131,7 +131,7 @@ void DynamicDetailsActionsView::SetupTableCells()
         cell.SetName(engine::NameOf(entry.InteractionType())).SetText(entry.Title()).SetImage(entry.IconImg());
         cell.Set("place", index).Set("marker", LeadsInto3D(entry) ? "3D" : "");
         cell.OnTap([this, type = entry.InteractionType(), cell] { CellClicked(type, cell); });
-        GrayOutCellIfNeeded(cell, entry);
+        CheckGrayOutCellProper(cell, entry);
         if (entry.InteractionType() == InteractionType::UniqueProfession_Warlord_Market_BuildFacility &&
             !Globals().HAS_FINISHED_WARLORD_TUTORIAL)
             if (WarlordFTUE* tutorial = WarlordFTUE::Instance())
@@ -139,17 +139,29 @@ void DynamicDetailsActionsView::SetupTableCells()
     });
 }
 
-void DynamicDetailsActionsView::GrayOutCellIfNeeded(Widget cell, const InteractionsStructureData& entry) const
+// The subject's own rules (a thing in another city, the warlord's empty lists) first, then the age.
+void DynamicDetailsActionsView::CheckGrayOutCellProper(Widget cell, const InteractionsStructureData& entry) const
+{
+    if (sheet.isUnavailable && sheet.isUnavailable(entry.InteractionType()))
+        GrayOutCell(cell);
+    GrayOutCellIfNeeded(cell, entry.AgeRequired());
+}
+
+// Both the player and the person shown must be old enough.
+void DynamicDetailsActionsView::GrayOutCellIfNeeded(Widget cell, int ageRequired) const
 {
     int age = CharacterService::GET_MainCharacterData()->Age();
     if (const auto& person = controller.Model.CharacterInUse)
         age = std::min(age, person->Age());
+    if (age < ageRequired)
+        GrayOutCell(cell);
+}
 
-    // A cell greyed for age still answers its tap, and the age gate then says "Age N required".
-    if (age < entry.AgeRequired())
-        cell.Set("muted", true);
-    else if (sheet.isUnavailable && sheet.isUnavailable(entry.InteractionType()))
-        cell.Set("muted", true);
+// A greyed cell still answers its tap, and the age gate or the subject then says why it is refused. The cells are made
+// anew for each sheet, so none is ever whitened again.
+void DynamicDetailsActionsView::GrayOutCell(Widget cell)
+{
+    cell.Set("muted", true);
 }
 
 void DynamicDetailsActionsView::RecordForReturn() const

@@ -25,7 +25,9 @@ private:
     void Awake() override;
     void SetupDetails();
     void SetupTableCells();
-    void GrayOutCellIfNeeded(Widget cell, const InteractionsStructureData& entry) const;
+    void CheckGrayOutCellProper(Widget cell, const InteractionsStructureData& entry) const;
+    void GrayOutCellIfNeeded(Widget cell, int ageRequired) const;
+    static void GrayOutCell(Widget cell);
     void RecordForReturn() const;
 
     void CellClicked(InteractionType type, Widget cell) const;

@@ -27,6 +27,8 @@ private:
     void Awake() override
     {
         BaseInitialize();
+        // The name ends in "_AssetsView", "_OccupationView" or "_FinancesView", by which the Return button opens the
+        // tab again. A tab loads no scene of its own, so it plays no scene transition.
         Owner().SetName(fmt::format("{}_{}", Owner().Name(), engine::NameOf(controller.Model.ViewType)));
         sheet = Describe();
 

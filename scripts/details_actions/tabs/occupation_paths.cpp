@@ -60,6 +60,8 @@ bool RefusedUnder(int age, std::string text)
     return RefusedIf(Player()->Age() < age, "Too Young", std::move(text));
 }
 
+// "You will have to close your current active business if you proceed to apply for college." and so on for a full
+// time job, a part-time job and the rest: each path names its purpose.
 bool RefusedAsOwner(const std::string& purpose)
 {
     return RefusedIf(Occupation().IsBusinessActive(), "Business",
@@ -85,6 +87,7 @@ void DropOut()
     InteractionSteps::CheckAchievements();
 }
 
+// "... if you proceed to apply for college." or "... to create a business."
 std::string LosingJobTo(const std::string& purpose)
 {
     return "You will be terminated from your current full time job position if you proceed to " + purpose + ".";
@@ -125,6 +128,7 @@ void OccupationPaths::Work() const
 void OccupationPaths::PartTimeWork() const
 {
     if (RefusedAsPensioner() ||
+        // "part-time work", where the line had the slip "a part-time work".
         RefusedUnder(PartTimeWorkAge, "You need to grow up to apply for part-time work. (15+)") ||
         RefusedIf(engine::Count(Occupation().PartTimeJobs()) >= MostPartTimeJobs, "Too Busy",
                   "You can't handle more than two active part time jobs at the moment.") ||
@@ -216,6 +220,8 @@ void OccupationPaths::Confirm(const std::string& warning, Action giveUp, Action 
                                     .onPositive = onYes});
 }
 
+// "You will be dropped out from your full time college education if you proceed to apply for full time work." or
+// "You will be fired from your part-time work if you proceed to create a business."
 bool OccupationPaths::AsksToClearTheDay(const std::string& purpose, const Action& proceed) const
 {
     if (Occupation().IsEducationActive())

@@ -71,7 +71,7 @@ Standing StandingOf(const MainCharacter& life)
 }
 
 // The school or the full-time job, then the part-time jobs.
-Cells ActiveOccupationCells(const MainCharacter& life)
+Cells SetupActiveOccupationCells(const MainCharacter& life)
 {
     const CurrentOccupationData& occupation = *life.CharacterOccupationData();
     Cells cells;
@@ -96,7 +96,7 @@ Cells ActiveOccupationCells(const MainCharacter& life)
     return cells;
 }
 
-Cells ActiveBusinessCells(const MainCharacter& life)
+Cells SetupActiveBusinessCells(const MainCharacter& life)
 {
     Cells cells;
     if (!life.MainCharacterBusinessData())
@@ -115,6 +115,16 @@ Cells ActiveBusinessCells(const MainCharacter& life)
             .onTap = [uid = business->BusinessUID()] { OccupationPaths::EnterBusiness(uid); },
         });
     return cells;
+}
+
+Cells SetupPensionerCells()
+{
+    return {{.icon = "Icons/QuestionIcons/015-grandfather", .title = "Pensioner", .message = "You are a pensioner."}};
+}
+
+Cells SetupJoblessCells()
+{
+    return {{.icon = "Icons/JobIcons/iconJobless", .title = "Jobless", .message = "You have no active occupation."}};
 }
 
 // Which of the character's activities the tab reads its own cards from, in the order they are tested.
@@ -136,13 +146,11 @@ Cells OwnCells(const MainCharacter& life)
     LogActivity(life);
     const CurrentOccupationData& occupation = *life.CharacterOccupationData();
     if (occupation.OccupationTitle() == "Pensioner" && life.Age() > 65)
-        return {
-            {.icon = "Icons/QuestionIcons/015-grandfather", .title = "Pensioner", .message = "You are a pensioner."}};
+        return SetupPensionerCells();
 
-    Cells cells = occupation.IsBusinessActive() ? ActiveBusinessCells(life) : ActiveOccupationCells(life);
+    Cells cells = occupation.IsBusinessActive() ? SetupActiveBusinessCells(life) : SetupActiveOccupationCells(life);
     if (cells.empty())
-        cells.push_back(
-            {.icon = "Icons/JobIcons/iconJobless", .title = "Jobless", .message = "You have no active occupation."});
+        return SetupJoblessCells();
     return cells;
 }
 

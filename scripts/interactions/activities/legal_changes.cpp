@@ -36,7 +36,9 @@ const LegalChange OfSexuality{LegalAndGovernment_ChangeSexuality,
                               "Icons/Actions/icon_change_sexuality",
                               {{Happiness, 2, 4}, {Integrity, 1, 2}, {Courage, 1, 2}, {Craziness, 1, 2}}};
 
-// The old value is told only when it is given.
+// "Name Changed": "You have successfully changed your name from Ann Lee to Bo Kim." in the popup, "I have
+// successfully changed my name ..." in the story; so also "Gender Changed" and "Sexuality Changed". The old value is
+// told only when it is given.
 void MakeOfficial(const LegalChange& change, const std::string& now, const std::string& before = {})
 {
     Steps::ChangeStats(Steps::Player(), change.draws);

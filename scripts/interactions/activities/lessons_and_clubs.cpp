@@ -49,6 +49,7 @@ private:
 
         const std::string skill(engine::NameOf(course.skill));
         InteractionResult result = Tale("$_You_I took {} classes.", lessons.titles, course.texts);
+        // "$_You_I improved $_your_my acting skills +12%", or the instrument's skills.
         result.text += fmt::format(" $_You_I improved $_your_my {} skills +{}%", engine::ToLower(skill), gain);
         result.bars = {{.title = skill, .value = skills.Get(course.skill), .change = static_cast<double>(gain)}};
         return result;
@@ -133,7 +134,9 @@ const SportClub* ClubOf(const MainCharacter& player)
     return nullptr;
 }
 
-// One club at a time. The fee is paid once, and the training comes with each new year.
+// One club at a time. The fee is paid once, and the training comes with each new year. Each club's lines carry its
+// sport: "Soccer Sport Club", "You have stopped attending the soccer sport club.", and the paying step logs
+// "ContinueInteraction InteractionSportClubSoccer".
 class InteractionSportClub : public PaidActivity {
 public:
     explicit InteractionSportClub(const SportClub& club) : PaidActivity(club.staging), club(club) {}

@@ -55,7 +55,7 @@ void LeaveOccupation(const Person& player)
         EducationDataService::MakeCharacterDropOut(player, occupation.EducationType());
 }
 
-// Cars and houses stay behind, so one that has no place yet is given the old one.
+// Cars and houses stay behind, so one that has no place yet is given the old one. Emigrating leaves them the same way.
 void PrepareAssetsForTravel(const TovrennaCharacter& player)
 {
     const auto leaveBehind = [here = player.CharacterCountryData()->CityAndCountry()](const auto& assets,
@@ -70,6 +70,7 @@ void PrepareAssetsForTravel(const TovrennaCharacter& player)
     leaveBehind(player.CharacterPropertyData()->HousesDataList(), "House");
 }
 
+// "You have divorced your partner, Mia.", "You have canceled engagement with Mia.", "You have broke up with Mia."
 Ref<SupportPopup> FarewellTo(const TovrennaCharacter& partner)
 {
     const auto notice = [&](const char* title, const char* deed) {
@@ -93,12 +94,15 @@ bool Relocation::IsOldEnough() const
 {
     if (AgeRules::IsAdult(Player()->Age()))
         return true;
+    // "Too young to move to another city. Please age up." or "Too young to emigrate. Please age up."
     Refuse("Age 18 Required", fmt::format("Too young to {}. Please age up.", terms.goal));
     return false;
 }
 
 bool Relocation::IsFreeToLeave() const
 {
+    // "... current active business if you want to proceed to move to another city." or, for the private military
+    // company, "... proceed to emigrate."
     const auto heldBackBy = [&](const char* title, const char* company) {
         Refuse(title, fmt::format("You will have to close or sell your current active {} if you want to proceed to {}.",
                                   company, terms.goal));
@@ -123,6 +127,7 @@ Ref<MainPopup> Relocation::Crossroads(PopupContent content, PopupAnswer onwards)
     onwards.stats = {18, 10, 0, 2};
     const auto popup = MainPopup::Create(
         std::move(content),
+        // "I decided not to move to Lyon, France." or "I decided not to emigrate to ...".
         {onwards, {"Cancel", fmt::format("I decided not to {} to {}.", terms.verb, Place()), {-1, 0, -1, 0}}});
     popup->SetPriorityLevelType(PopupPriorityLevelType::High);
     return popup;
@@ -135,6 +140,7 @@ void Relocation::OfferJourney(PopupContent content, std::string label, std::stri
         lines.emplace_back();
     engine::Log(fmt::format("Number of lines: {}", std::max<size_t>(lines.size(), 1)));
     lines.resize(std::min(lines.size(), MostFamilyLines));
+    // "Proceed if you are ready to move to ..." or "... ready to emigrate to ...".
     lines.push_back(fmt::format("Proceed if you are ready to {} to {}.", terms.verb, Place()));
     content.text = engine::Join(lines, "\n");
 
@@ -165,6 +171,7 @@ std::vector<std::string> Relocation::ProcessFamilyDecisionsToEmigrate()
             continue;
         const bool comes = AgreesToCome(*person);
         (comes ? peopleTravelling : peopleNotTravelling).push_back(person);
+        // "Mia (Wife) is moving with you." or "Leo (Son) is NOT emigrating with you."
         lines.push_back(fmt::format("{} ({}) is {}{} with you.", person->FirstName(), engine::NameOf(kind),
                                     comes ? "" : "NOT ", terms.verbing));
     }
@@ -233,6 +240,7 @@ Ref<SupportPopup> Relocation::PrepareNPCsForEmigration()
     return farewell;
 }
 
+// The moving boxes for a move, the aeroplane for emigration: each kind's journey is its cutscene.
 void Relocation::ShowJourney()
 {
     PlayCutscene(terms.journey, [self = Ref(this)] { self->ShowResultSupportPopup(); });
@@ -245,6 +253,7 @@ void Relocation::ShowResultSupportPopup()
     QueuesDispatcher::EnqueueSupportPopupQueue(arrival);
 }
 
+// The change of city, or of country, once the arrival has been read: both are the same steps.
 void Relocation::Settle() const
 {
     Player()->CharacterPersonalData()->SetCurrentlyLivesAtHouseNumber(HouseService::Homeless);
@@ -356,6 +365,7 @@ void InteractionTravelEmigrate::VisaApplicationResult(bool isTravelVisaActivated
                          .title = place->Country(),
                          .icon = Flag(),
                          .scenario = StageScenarios::InteractionBorderCheck};
+    // The approval's answer goes straight on to the journey; the refusal's "Oh ok" only closes the popup.
     if (!refusal) {
         content.text = officials + " approved your request.";
         return Crossroads(content, {.label = "Continue",

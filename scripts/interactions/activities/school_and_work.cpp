@@ -121,9 +121,10 @@ class InteractionSkipClasses : public OccupationAction {
         const std::string place = Type == Occupation_SkipCollege ? "College" : "School";
         engine::Log("InteractionSkip" + place);
         RecordAction(Type);
-        MakeAndTell(Skipping, Type, "Icons/QuestionIcons/138-smart", [place] {
-            return std::pair{"Skipped " + place,
-                             fmt::format("I have skipped the {}'s lessons.", engine::ToLower(place))};
+        MakeAndTell(Skipping, Type, "Icons/QuestionIcons/138-smart", [] {
+            if (Type == Occupation_SkipCollege)
+                return std::pair<std::string, std::string>{"Skipped College", "I have skipped the college's lessons."};
+            return std::pair<std::string, std::string>{"Skipped School", "I have skipped the school's lessons."};
         });
     }
 };

@@ -41,6 +41,7 @@ struct InteractionsConstantDataFame : Catalogue {
 struct InteractionsConstantDataSocialMedia : Catalogue {
     static constexpr Entry InteractionFamous{
         "Interact With Famous", InteractionType::SocialMedia_Famous, "Icons/Interactions/icon_interaction_fame", 13};
+    // The video site is the game's own, so its creators are its stars, not a real site's.
     static constexpr Entry InteractionInteractWithYouTubers{
         "Interact With Vidora Stars", InteractionType::SocialMedia_InteractWithYouTubers, "Icons/Interactions/icon_interaction_socialmedia_youtubers", 13};
     static constexpr Entry InteractionCancelAccount{

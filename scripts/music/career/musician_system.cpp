@@ -760,6 +760,7 @@ double MusicianSystem::GetSkillValueBasedOnMusicianCareerType(MusicianCareerType
     return skill ? Player()->CharacterSkillsData()->Get(*skill) : 0;
 }
 
+// "Guitar Skill" for a guitarist or a bassist, "Saxophone Skill" for a saxophonist, after the skill the career trains.
 std::string MusicianSystem::GetSkillTitleBasedOnMusicianCareerType(MusicianCareerType careerType)
 {
     const auto skill = SkillOf(careerType);

@@ -7,7 +7,8 @@ namespace TOVRENNA_FILES::Scripts {
 class TovrennaCharacter;
 
 // The forms for a new name and a new home town. Each closes and calls its receiver once the input is acceptable;
-// the receiver takes the fee and makes the change.
+// the receiver takes the fee and makes the change. Each kind of form has its own opener, so no kind of popup is
+// passed in and none is kept.
 class MainInputsPopupController {
 public:
     static constexpr int NameChangeFee = 150;

@@ -119,6 +119,8 @@ inline constexpr const char* InteractionSportspersonTennisGameSet = "AS_SO_Inter
 
 } // namespace ActionStudioModel::ActionStudioScenarioNamesScriptableObject
 
+// The scenario names, ActionStudioScenarioNames for short, as the activities, the sport clubs, the outlaw acts and the
+// record label use them.
 namespace StageScenarios = ActionStudioModel::ActionStudioScenarioNamesScriptableObject;
 
 } // namespace TOVRENNA_FILES::Scripts

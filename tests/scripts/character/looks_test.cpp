@@ -94,7 +94,8 @@ TEST(Looks, AGirlsDrawnShoesAreFlat)
         int heels = 0;
         for (int draw = 0; draw < 60; ++draw) {
             const Look look = Looks::Renew(RelationAged(age, RelationshipType::Daughter));
-            heels += std::ranges::count(CharacterAppearanceModel::AppearanceFemale::HeeledShoesArray, look.shoes);
+            heels += std::ranges::count(
+                CharacterAppearanceModel::AppearanceFemale::ClothesFemale::ShoesIndex::HeeledShoesArray, look.shoes);
         }
         return heels;
     };

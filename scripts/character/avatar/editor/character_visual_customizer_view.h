@@ -10,7 +10,18 @@ class TovrennaCharacter;
 
 enum class CharacterVisualCustomizerType { Full, HairDresser, PlasticSurgery };
 
-// The appearance editor: a scene of its own, which returns to the one that opened it.
+// The appearance editor: a scene of its own, which returns to the one that opened it, through the engine's scene load
+// and its cover.
+//
+// One area of the screen shows one panel at a time, filled anew by ShowPanel: the body's sliders (the base panel), the
+// face's (the face panel, for which the camera closes in on the head), the hair styles of the person's gender, the
+// beards of a man, and the colours. So there is no panel per gender or per colour to hide and show by name
+// (HideAllPanels, HairPanel_Select, VisibleSkinColorPanel and their kin). Each slider is a Dial bound to a field of the
+// draft look (fat, muscles, thinness, slimness, breast size, height, head size and offset, each face shape), where
+// BodyFat, SetHeadSize or SetFaceShape were a handler apiece; a style's tap puts on that hair or beard. The colours are
+// one palette for the chosen part (skin, eyes, hair, underpants) whose swatch shows the colour last picked, and a tap
+// or a slide over it picks a colour (ColorPickerCustomizer), so no cursor is drawn when a pointer enters it. The
+// person edited comes with Open and is kept in the request.
 class CharacterVisualCustomizerView : public UIView {
 public:
     // For a person's own look, or for that of the next new life, after which the new-life menu opens again.

@@ -22,6 +22,7 @@ void LogAssetUid(const DynamicDetailsActionsModel& model)
     engine::Log("assetUID: " + model.UIDInUse);
 }
 
+// "Location of car: ...", of a boat, an aircraft or a house, then the player's.
 void LogWhereabouts(std::string_view kind, const std::string& location)
 {
     engine::Log(fmt::format("Location of {}: {}", kind, location));

@@ -34,7 +34,8 @@ std::string TypeOf(const TransportAsset& craft)
     return fmt::format("{} ({})", craft.Title(), craft.CategoryItem());
 }
 
-// A car found by its place in the list, without its UID, is said to be at home.
+// "Parked at street parking (Leeds, United Kingdom)" or "Parked at house #3 (...)". A car found by its place in the
+// list, without its UID, is said to be at home.
 std::string ParkingOf(const VehicleCar& car, bool isKnownByUid)
 {
     const int house = car.ParkedAtHouseNumber();
