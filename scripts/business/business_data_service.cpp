@@ -259,6 +259,7 @@ std::vector<std::string> BusinessEquipmentService::LoadEquipmentTypesPerBusiness
     case Supermarket:
         return {"Checkout_01", "DecorationFlowers_01", "DisplayShelves_02", "DisplayShelves_03", "DisplayShelves_04"};
     case CarDealership:
+        // The cars on show are the game's own makes, named as its car catalogue names them, not real ones.
         return {"DecorationFlowers_01", "Car_Harrowgate_01", "Car_Pemberly_01",   "Car_Vantor_01",
                 "Car_Kestrel_01",       "Car_Marlow_01",     "Car_Tundrak_01",    "Car_Ridgeback_01",
                 "Car_Wayfarer_01",      "Car_Scout_01",      "Car_Sterling_01",   "Car_Fulmine_01",

@@ -129,6 +129,7 @@ void InteractionBusinessService::ExecuteInteraction_ToggleOpenCloseDoorForCustom
 void InteractionBusinessService::ExecuteInteractionBusiness_ProductCancel(const Ref<BusinessProduct>& product)
 {
     constexpr const char* CancelIcon = "Icons/BusinessIcons/BusinessMenuIcons/businessIcon_productCancel";
+    // "Lemon Cake (Food)", so that the result reads "... (Food) was successfully canceled and removed from your offer."
     const std::string what = fmt::format("{} ({})", product->Name(), engine::NameOf(product->ProductType()));
     BusinessSteps::Ask(
         {.title = "Cancel Product",

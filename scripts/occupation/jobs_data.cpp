@@ -45,7 +45,9 @@ struct PartTimeJob {
     JobAudience audience = Everyone;
 };
 
-// A career is for adults when any of its posts, or its employer's name, is sexual or suggestive.
+// A career is for adults when any of its posts, or its employer's name, is sexual or suggestive. The employers and
+// posts are the game's own: none is named for a real firm, a real service, a show or a film, so a pun on one is
+// written anew, and a crude pun at a desk that a teenager may fill gives way to a clean one.
 const Career Careers[] = {
     {.title = "Gum Buster",
      .icon = "Icons/JobIcons/job_40_gum",

@@ -8,6 +8,7 @@
 #include "scripts/outlaw/crime_data.h"
 #include "scripts/outlaw/crime_service.h"
 
+#include <cmath>
 #include <fmt/core.h>
 
 namespace TOVRENNA_FILES::Scripts {
@@ -53,11 +54,19 @@ void NotorietyLevelManager::ConvertExperienceToProgressAndSetupProgressBar(int p
     panel.Find("XP").SetText(fmt::format("{0} XP", points));
     const float progress = std::clamp(static_cast<float>(points) / CharacterNotoriety::MaxExp, 0.0f, 1.0f);
     engine::Log(fmt::format("== result: {}", progress));
+    SetProgressBar(progress);
+}
+
+// The level follows from the share of the whole bar, by the record's own bands: the panel keeps no copy of the nine
+// thresholds.
+void NotorietyLevelManager::SetProgressBar(float progress) const
+{
     panel.Find("Progress").SetValue(progress);
+    const int points = static_cast<int>(std::lround(progress * CharacterNotoriety::MaxExp));
     SetupProgressBarToLevel(CharacterNotoriety::LevelOf(points));
 }
 
-// The template moves the badge to the level's place and hides the placeholders up to it.
+// The template moves the badge to the level's place and hides the placeholder icons up to it, from its "level".
 void NotorietyLevelManager::SetupProgressBarToLevel(NotorietyLevelType level) const
 {
     const int index = static_cast<int>(level);

@@ -17,6 +17,7 @@ public:
 
 private:
     void ConvertExperienceToProgressAndSetupProgressBar(int points) const;
+    void SetProgressBar(float progress) const;
     void SetupProgressBarToLevel(NotorietyLevelType level) const;
 
     engine::Widget panel;

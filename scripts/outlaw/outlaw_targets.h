@@ -11,7 +11,8 @@ namespace TOVRENNA_FILES::Scripts {
 NAMED_ENUM(HackingDeviceType, Phone, LaptopComputer, DesktopComputer, ComputerNetwork, ComputerSystem, Database);
 NAMED_ENUM(HackingGainsType, Money, Data);
 
-// A person to murder, pickpocket or scam. The chance is in percent, from 0 to 100.
+// A person to murder, pickpocket or scam. The chance is in percent, from 0 to 100. The three share one record, so a
+// scam's target has its awareness under the same name as the others', where its own record had said AwarenessLevel.
 struct CrimeTarget {
     std::string Name;
     std::string TargetID;

@@ -86,7 +86,8 @@ public:
 
     // A sale in two steps: the units leave the shelf as they are taken, which only the sign shows, and are booked
     // with their takings as the customer pays, so that a save between the two holds neither. Callers check first, by
-    // CanSupply, that the shelf covers the units.
+    // CanSupply, that the shelf covers the units. One call that did both (MakeProductTransactionAndReduceStock) would
+    // let a save between them keep the units gone and the money not yet paid.
     bool CanSupply(int units) const;
     void TakeFromShelf(int units);
     void BookSale(int units);

@@ -811,9 +811,9 @@ void ProductWantCustomer::HideProductWant()
     Refresh();
 }
 
-void ProductWantCustomer::ShowMood(CustomerMood mood)
+void ProductWantCustomer::ShowMood(CustomerMoodType mood)
 {
-    moodIcon = mood == CustomerMood::Happy ? "Icons/StatsIcons/happiness2" : "Icons/StatsIcons/happiness5";
+    moodIcon = mood == CustomerMoodType::Happy ? "Icons/StatsIcons/happiness2" : "Icons/StatsIcons/happiness5";
     countText.clear();
     complaint.clear();
     alert = CustomerAlert::None;
@@ -857,6 +857,8 @@ void ToggleItemsOnCustomer::ShowItem(ItemInHandType item, const std::string& tex
         show(basket, true), show(goods, false), show(bag, false), show(cup, false);
         break;
     case CustomerHandItem::MoneyPlus: {
+        // The money-plus pop over the paying customer is the bubble's line, and the panel's icon plays its animation;
+        // neither needs an object of its own that switches itself off.
         const std::string paid = fmt::format("+{}{}", BusinessDataService::Currency(), text);
         if (productWantCustomer)
             productWantCustomer->ShowMoney(paid);
@@ -1261,7 +1263,7 @@ Routine RetailShopCustomer::MoodLater()
 {
     co_await engine::Seconds(3);
     if (auto* items = Owner().Get<ToggleItemsOnCustomer>(); items && items->productWantCustomer)
-        items->productWantCustomer->ShowMood(CustomerMood::Happy);
+        items->productWantCustomer->ShowMood(CustomerMoodType::Happy);
 }
 
 // The door.

@@ -166,7 +166,7 @@ private:
 };
 
 // The bubble over a customer: the wanted product and count, an alert, a mood, the money paid.
-NAMED_ENUM(CustomerMood, Happy, Sad);
+NAMED_ENUM(CustomerMoodType, Happy, Sad);
 NAMED_ENUM(CustomerAlert, None, NotAvailable, PriceHigh);
 class ProductWantCustomer : public engine::Component {
 public:
@@ -178,7 +178,7 @@ public:
     void ShowProductPriceIsHighAlert();
     void ShowProductWant(BusinessProductType productType, int count, CustomerAlert alert = CustomerAlert::None);
     void HideProductWant();
-    void ShowMood(CustomerMood mood);
+    void ShowMood(CustomerMoodType mood);
     void ShowMoney(const std::string& text);
 
     bool IsShown() const { return isShown; }

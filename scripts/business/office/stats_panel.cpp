@@ -112,6 +112,12 @@ void BusinessStatsPanel::StartViralityForSeconds()
     StartRoutine(IconLoop());
     Find("ViralPanel").SetVisible(true);
     Find("ViralTimer").SetVisible(true);
+    ActivateViralTimer();
+}
+
+// A countdown only while the day has more than 15 seconds left; later, the day's end ends the virality.
+void BusinessStatsPanel::ActivateViralTimer()
+{
     if (BusinessManager::businessDayTimeRemaining() > 15) {
         _isTimerRunning = true;
         isViralWithoutCountdown = false;

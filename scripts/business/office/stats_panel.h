@@ -32,6 +32,7 @@ public:
     void StartViralityForSeconds();
 
 private:
+    void ActivateViralTimer();
     void Awake() override;
     void Start() override;
     void LateUpdate() override;

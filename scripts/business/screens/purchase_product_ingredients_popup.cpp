@@ -130,6 +130,7 @@ void BusinessPurchaseProductIngredientsPopupView::Buy(const Ref<BusinessProductI
         CharacterService::SaveMainCharacterDataToFile();
     else {
         BusinessSteps::Result(product->IconImg(), "Purchased Product Ingredients",
+                              // "new product ingredients", where the line had the slip "a new product ingredients".
                               "You have purchased new product ingredients.", PopupType::SimplePopup);
         BusinessSteps::Story("I have purchased new product ingredients.", product->IconImg());
     }

@@ -253,6 +253,7 @@ void BusinessPartnersInvestorsListView::DealBtnClicked(const Ref<PartnerInvestor
                         .icon = PartnerIcon(partner->PartnerType()),
                         .onPositive = [self = Handle<BusinessPartnersInvestorsListView>(this), partner] {
                             Globals().TEMP_PARTNER_INVESTOR = partner;
+                            // The founding popup is found by its view, not by its object's name.
                             if (auto* founding = engine::World::Find<StartBusinessPopupView>()) {
                                 founding->SetupSharesField();
                                 if (self)

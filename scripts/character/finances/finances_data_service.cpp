@@ -27,6 +27,7 @@ using Person = Ref<TovrennaCharacter>;
 constexpr int PaidWeeksAYear = 48;
 constexpr const char* NoMoneyIcon = "Icons/Other/icon_nomoney";
 // In plain English, as every other refusal for money reads, not "You have not enough money".
+// "You don't have", where the line had the slip "You have not enough money".
 constexpr const char* BusinessIsShort = "You don't have enough money in your business bank account.";
 
 // The rate holds for the whole salary, from just above the bracket before it up to its own limit.

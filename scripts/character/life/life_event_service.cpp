@@ -239,6 +239,7 @@ void LifeEventService::MakeCharacterMoveOutFromHouse(const Person& person, Log& 
     person->CharacterParentsData()->SetIsMovedOutFromParentsHouse(true);
     person->CharacterPersonalData()->SetCurrentlyLivesAtHouseNumber(flat->number);
     person->CharacterPersonalData()->SetCurrentlyLivesAtHouseTypeSceneName(flat->sceneName);
+    // A "1 bedroom apartment" or a "3 bedroom apartment", by the band of house numbers the flat was taken from.
     log.push_back(fmt::format("My {} rented {} bedroom apartment, #{} and moved out.", Kin::Mention(person),
                               flat->bedrooms, flat->number));
     FinancesDataService::RemoveCharacterRelatedExpensesFromMainCharacter(person);

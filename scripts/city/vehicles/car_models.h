@@ -29,6 +29,8 @@ const CarShape& ShapeOf(CarBodyStyle style);
 CarBodyStyle StyleOfType(std::string_view catalogueType);
 
 // The drivable cars of the catalogue live under this folder, by their PrefabName; the city's taxi and police car too.
+// Each is built from its one description, the car in a garage included, so there is no separate garage model and no
+// lighter "_notdetailed" template: the detail follows whether the car is driven.
 namespace CarPrefabs {
 inline constexpr std::string_view Folder = "Prefabs/Cars/";
 inline constexpr std::string_view Taxi = "Taxi_tovrenna";

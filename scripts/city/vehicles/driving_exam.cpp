@@ -150,6 +150,7 @@ void DrivingTestManager::GrantLicence()
 void DrivingTestManager::ShowSuccessPopup()
 {
     GrantLicence();
+    // "your driving exam", where the line had the slip "you driving exam".
     ConfirmDialogUI::Ask({.title = "Well Done",
                           .message = "You have passed your driving exam. Now you have a driving license to legally "
                                      "operate a vehicle.",

@@ -353,7 +353,8 @@ void HouseMemberScript::RemoveSittingSpawnpoint()
                 spawner->sittingSpawnpoints.erase(spawner->sittingSpawnpoints.begin());
 }
 
-// Sits down, and from then on looks once a second that the member is still seated until it is time to stand.
+// Sits down, and from then on looks once a second that the member is still seated until it is time to stand. The pose
+// is asked of the member's own animation manager, which owns the figure's animator.
 void HouseMemberScript::SetupAnimations()
 {
     auto* character = Owner().Get<SceneCharacter>();

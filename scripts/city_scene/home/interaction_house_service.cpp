@@ -81,6 +81,8 @@ struct Outcome {
 };
 
 // The stat first, then the skill; then the result, the story line and the bar.
+// The piano, the guitar and the computer raise their skill here, by the skill's kind, where each had an operation of
+// its own (IncreasePiano, IncreaseGuitar, IncreaseProgramming).
 void Reward(const Outcome& outcome, Object& player, Object& touched, std::string text = {})
 {
     const auto life = CharacterService::GET_MainCharacterData();
@@ -341,6 +343,7 @@ void InteractionHouseService::InteractWith_Bookshelf(Object& transform, Object& 
              },
          .choices = SkillDataStruct::BookshelfSkillsOptions,
          // The books are the dialog's own pick list, whose pick goes straight to the skill service.
+         // The chosen skill comes back to this callback, so no host object carries the skill service for the dialog.
          .onChosen = [](int, const std::string& skill) { SkillService::ProcessChosenSkill(skill); }});
 }
 

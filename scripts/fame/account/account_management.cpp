@@ -271,6 +271,10 @@ private:
     }
 };
 
+using InteractionSocialMediaVerification = InteractionSocialMediaApplication<Verification>;
+using InteractionSocialMediaMonetization = InteractionSocialMediaApplication<Monetization>;
+
+// The feed and the change of username only open their screens, so each is a row of its own rather than an interaction.
 void OpenFeed(const InteractionRequest& request)
 {
     SocialMediaPostsFeedListController(request.id).SetupControllerAndSpawnView();
@@ -288,8 +292,8 @@ void StartOnAccount(const InteractionRequest& request)
 }
 
 const InteractionRows rows(InteractionMenu::SocialMediaAccount,
-                           {{SocialMedia_Verification, StartOnAccount<InteractionSocialMediaApplication<Verification>>},
-                            {SocialMedia_Monetization, StartOnAccount<InteractionSocialMediaApplication<Monetization>>},
+                           {{SocialMedia_Verification, StartOnAccount<InteractionSocialMediaVerification>},
+                            {SocialMedia_Monetization, StartOnAccount<InteractionSocialMediaMonetization>},
                             {SocialMedia_BuyFollowers, StartOnAccount<InteractionSocialMediaBuyFollowers>},
                             {SocialMedia_CancelAccount, StartOnAccount<InteractionSocialMediaCancelAccount>},
                             {SocialMedia_Feed, OpenFeed},

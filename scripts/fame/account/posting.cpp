@@ -152,6 +152,10 @@ private:
     std::string kind;
 };
 
+using InteractionSocialMediaPost = InteractionSocialMediaPosting<TextPost>;
+using InteractionSocialMediaPostVideoYouTube = InteractionSocialMediaPosting<YouTubeVideo>;
+using InteractionSocialMediaPostVideoTikTok = InteractionSocialMediaPosting<TikTokVideo>;
+
 template <class Interaction>
 void StartOnAccount(const InteractionRequest& request)
 {
@@ -161,18 +165,18 @@ void StartOnAccount(const InteractionRequest& request)
 // One posting class over a row for each platform (InteractionSocialMediaPost, InteractionSocialMediaPostVideoYouTube,
 // InteractionSocialMediaPostVideoTikTok).
 const InteractionRows rows(InteractionMenu::SocialMediaAccount,
-                           {{SocialMedia_Post, StartOnAccount<InteractionSocialMediaPosting<TextPost>>},
-                            {SocialMedia_PostVideoYouTube, StartOnAccount<InteractionSocialMediaPosting<YouTubeVideo>>},
-                            {SocialMedia_PostVideoTikTok, StartOnAccount<InteractionSocialMediaPosting<TikTokVideo>>}});
+                           {{SocialMedia_Post, StartOnAccount<InteractionSocialMediaPost>},
+                            {SocialMedia_PostVideoYouTube, StartOnAccount<InteractionSocialMediaPostVideoYouTube>},
+                            {SocialMedia_PostVideoTikTok, StartOnAccount<InteractionSocialMediaPostVideoTikTok>}});
 
 } // namespace
 
 Ref<AccountInteraction> NewPostingInteraction(InteractionType type, std::string accountId)
 {
     switch (type) {
-    case SocialMedia_Post: return New<InteractionSocialMediaPosting<TextPost>>(std::move(accountId));
-    case SocialMedia_PostVideoYouTube: return New<InteractionSocialMediaPosting<YouTubeVideo>>(std::move(accountId));
-    case SocialMedia_PostVideoTikTok: return New<InteractionSocialMediaPosting<TikTokVideo>>(std::move(accountId));
+    case SocialMedia_Post: return New<InteractionSocialMediaPost>(std::move(accountId));
+    case SocialMedia_PostVideoYouTube: return New<InteractionSocialMediaPostVideoYouTube>(std::move(accountId));
+    case SocialMedia_PostVideoTikTok: return New<InteractionSocialMediaPostVideoTikTok>(std::move(accountId));
     default: return {};
     }
 }

@@ -22,7 +22,8 @@ struct Pitch {
     std::string text;
 };
 
-// Video and streaming platforms hold channels; the others hold accounts.
+// Video and streaming platforms hold channels; the others hold accounts: "Start your Vidora channel", under the
+// platform's shown name.
 Pitch PitchOf(SocialMediaType platform)
 {
     using enum SocialMediaType;

@@ -68,13 +68,27 @@ void EducationDataService::MakeCharacterStartEducation(EducationType stage, cons
     SaveIf(isSaved);
 }
 
+namespace {
+
+std::string SchoolNameOf(SchoolType schoolType)
+{
+    switch (schoolType) {
+    case SchoolType::Public: return "Public School";
+    case SchoolType::Private: return "Private School";
+    case SchoolType::Boarding: return "Boarding School";
+    case SchoolType::Military: return "Military School";
+    case SchoolType::Homeschool: return "Homeschool";
+    }
+    return "Public School";
+}
+
+} // namespace
+
 void EducationDataService::MakeYourChildCharacterStartEducation(SchoolType schoolType,
                                                                 const Ref<TovrennaCharacter>& child, bool isSaved)
 {
-    const std::string kind(engine::NameOf(schoolType));
     ChangeConditions(child, {Cond_beInSchool}, {});
-    Enrol(*child->CharacterOccupationData(), EducationType::PrimarySchool,
-          schoolType == SchoolType::Homeschool ? kind : kind + " School");
+    Enrol(*child->CharacterOccupationData(), EducationType::PrimarySchool, SchoolNameOf(schoolType));
     SaveIf(isSaved);
 }
 

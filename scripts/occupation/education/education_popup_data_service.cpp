@@ -244,24 +244,22 @@ void EducationPopupDataService::LoadPopupData_StartPayingCollegeFees()
 
 void EducationStartEducationApplyCollege::LoadPopupData_StartEducationApplyCollege()
 {
-    const auto answer = [](const char* label, const std::string& plan, Action run) {
-        return PopupAnswer{.label = label,
-                           .consequence = "I have graduated high school" + plan + ".",
-                           .stats = Cheer(10),
-                           .run = std::move(run)};
+    const auto answer = [](const char* label, const char* consequence, Action run) {
+        return PopupAnswer{.label = label, .consequence = consequence, .stats = Cheer(10), .run = std::move(run)};
     };
-    const auto popup =
-        QueueUrgent({.type = PopupType::StartEducation,
-                     .scene = Scene::StartApplyCollegeUniversity,
-                     .theme = "College",
-                     .title = "High School Graduation",
-                     .text = "You have graduated high school and you can apply to college.",
-                     .icon = OccupationIcons::Education,
-                     .scenario = StageScenarios::InteractionApplyToCollege},
-                    {answer("Pick Degree & Enroll", "", ExecuteNextAction01),
-                     answer("Explore Occupations", " and started searching for a job", ExecuteNextAction02),
-                     answer("Start Business", " and decided to start a business", ExecuteNextAction03),
-                     answer("Skip", " and decided to not enrol in college", ExecuteNextAction04)});
+    const auto popup = QueueUrgent(
+        {.type = PopupType::StartEducation,
+         .scene = Scene::StartApplyCollegeUniversity,
+         .theme = "College",
+         .title = "High School Graduation",
+         .text = "You have graduated high school and you can apply to college.",
+         .icon = OccupationIcons::Education,
+         .scenario = StageScenarios::InteractionApplyToCollege},
+        {answer("Pick Degree & Enroll", "I have graduated high school.", ExecuteNextAction01),
+         answer("Explore Occupations", "I have graduated high school and started searching for a job.",
+                ExecuteNextAction02),
+         answer("Start Business", "I have graduated high school and decided to start a business.", ExecuteNextAction03),
+         answer("Skip", "I have graduated high school and decided to not enrol in college.", ExecuteNextAction04)});
     popup->SetTextLines(SchoolLines("College:", "College", "4"));
     popup->SetExecutableActionHappened(LeaveHighSchool);
 }

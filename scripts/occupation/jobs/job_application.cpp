@@ -21,6 +21,8 @@ using namespace OccupationSteps;
 
 namespace {
 
+// The player's on/off switch of the special feature, read from the preferences at each use: the special features'
+// switches are the purchases' switches.
 bool IsJobMaster()
 {
     return IAPService::CheckIfUsingIAP(IAPType::JobMaster);
@@ -93,6 +95,8 @@ std::string JobApplication::PayOf(const JobPosition& position)
     return engine::FormatMoney(Player()->Currency(), position.Salary().ToNearestInt64());
 }
 
+// "You applied to get a job as Nurse at Brookvale Clinic. ", to which a verdict is added: "... . I got rejected.
+// Reason: Experience as Nurse is required." in the story, or "You got rejected. No requirements met." in the popup.
 std::string JobApplication::Applied(const char* who, const JobPosition& position)
 {
     // A vacancy has no employer until it is applied for, unless its career has a company of its own.
@@ -120,6 +124,7 @@ std::pair<bool, std::string> JobApplication::IsRequirementMet() const
     const auto refuse = [this](const std::string& reason, const std::string& storyReason) {
         MainStoryDataService::AddTextToStoryline(Applied("I", *position) + "I got rejected. Reason: " + storyReason,
                                                  "Icons/QuestionIcons/009-angry-6", true);
+        // "cannot", where the line had "can not".
         return std::pair(false, "You cannot apply.\nReason: " + reason);
     };
     const std::string& degree = position->DegreeRequired();
@@ -241,6 +246,7 @@ bool JobOfferController::HasOfferNewJobOpportunity()
     if (career->Promotions().empty())
         return false;
     const auto position = career->Promotions().front()->OfferedBy(career->CompanyName(), career->IconImg());
+    // The application holds the offered position for the popup's "Apply", as long as the queued popup lives.
     const JobApplication application(position, WorkType::FullTimeJob);
     application.Post();
 

@@ -2,6 +2,7 @@
 
 namespace TOVRENNA_FILES::Scripts {
 
+// The suppliers are the game's own firms; a joke on a real one is told without its name.
 const engine::TextTable BusinessModelData::BusinessSupplierNames = {
     "Distribution Limited",
     "Some Random Junk Dealer",

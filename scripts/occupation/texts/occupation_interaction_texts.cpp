@@ -2,7 +2,9 @@
 
 namespace TOVRENNA_FILES::Scripts {
 
-// The texts of work read as plain English in either voice, "how hard $_you_I’ve been working" included.
+// The texts of work read as plain English in either voice, "how hard $_you_I’ve been working" included: so "$_are_am
+// gaining knowledge" and "$_your_my mind swell", where a fixed "are" or "your" would be wrong in the story, and the
+// slips "worked so had" and "Everyone in the company are" put right.
 
 const engine::TextTable OccupationInteractionTexts::StudyMoreTitles = {
     "Study More", "Feeling Smarter", "Brain Swelling Knowledge", "Big Brain!", "Study Hard", "Learning Things",

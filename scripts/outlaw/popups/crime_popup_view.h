@@ -1,6 +1,7 @@
 // The crime popups: a list of choices of which one is ticked, a few detail lines on the ticked one, a main button,
 // close and share. The act is always taken on the choice at the ticked row. Each view holds its template path and
-// its own few fields, so there are no separate model classes.
+// its own few fields, so there are no separate model classes. No list is ever empty (the people to act against end
+// with a few strangers met for the occasion), so no row stands for "No People Available" and no refusal waits for one.
 #pragma once
 
 #include "scripts/popups/view/base_popup_view.h"

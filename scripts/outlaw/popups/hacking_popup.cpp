@@ -58,7 +58,9 @@ namespace {
 constexpr float FirstLook = 1.25f;
 constexpr float ResultShown = 3;
 
-// Every key that types, and the two that only click.
+// Every key that types, and the two that only click, by the name of its button: one handler for all of them, where
+// each button (Number_1_Btn, Letter_A_BtnClicked and the rest) would have had its own. The backspace and the enter
+// key are bound apart.
 const std::vector<HackingPopupView::Key> KeyTable = {
     {"Number_1", "1"},
     {"Number_2", "2"},

@@ -106,7 +106,10 @@ private:
     std::vector<PopupBar> bars;
 };
 
-// One answer of a main popup.
+// One answer of a main popup. It holds together what a popup would keep in numbered fields per button: the label
+// (ButtonAnswer01 and on), the consequence line (Consequence01), the stat changes (ValuesChangeInStats01) and the
+// callback (ExecutableActionButton01). What happens whatever is answered is the popup's own
+// (SetExecutableActionHappened).
 struct PopupAnswer {
     // An empty label gives no button, an empty consequence no story line.
     std::string label;

@@ -23,6 +23,8 @@ constexpr auto LowRoll = ProbabilityAndRandomizerService::GetRandomChanceBoolOut
 constexpr auto Player = CharacterService::GET_MainCharacterData;
 
 constexpr const char* AlarmIcon = "Icons/QuestionIcons/207-exclamation";
+// Put after a notice that leaves the player without a roof, as in "... out of orphanage. \n +(You're homeless now.
+// ...)". What each popup then does is its own callback, given when it is queued.
 constexpr const char* Advice =
     "(You're homeless now. Make sure to find a new roof over your head or your health will go down.)";
 

@@ -328,6 +328,7 @@ void ShopListView::SetupBankAccountView() const
 Widget ShopListView::FillCell(Widget cell, int index, bool isBoatOrAircraft, const std::string& leftPicture,
                               const std::string& rightPicture, const ShopCardFacts& card)
 {
+    // The pictures are resource paths, which the cell shows by itself: no sprite is loaded into an image here.
     cell.SetText(card.title).SetImage(leftPicture).Set("place", index).Set("secondIcon", rightPicture);
     cell.Set("price", AssetSteps::Amount(card.price)).Set("withinReach", IsWithinReach(model.ViewType, card.price));
     cell.Set("condition", card.condition / 100.0).Set("paint", card.paint);

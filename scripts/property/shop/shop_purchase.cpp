@@ -198,7 +198,8 @@ Sale SaleOfCraft(const Ref<Craft>& craft, const char* title, const char* icon)
                 ""};
 }
 
-// Cars, boats and aircraft are asked for with a Buy and a Cancel.
+// Cars, boats and aircraft are asked for with a Buy and a Cancel. The question says "buy" in the middle of the
+// sentence, as it does for every other kind, where the vehicles' had the slip "Buy".
 Dialog VehicleQuestion(std::string_view name, int64_t price)
 {
     return {.title = "Purchase",
@@ -244,6 +245,8 @@ Sale SaleOfHome(const CellView& cell, Way way)
               .deed = "purchased " + Priced(cell.title, cell.value_06) + ".",
               .hint = " \n You can find it in your assets view.",
               .earnsAchievements = way != Way::Mortgage};
+    // "You have started mortgaging ... per month. \n You can find it in your assets view. \nMake sure to pay mortgage
+    // on time." and the like for renting.
     if (way != Way::Purchase) {
         const bool isRent = way == Way::Rent;
         sale.title = isRent ? "Property Renting" : "Property Mortgage";

@@ -84,7 +84,7 @@ std::vector<Ref<Aircraft>> InitCells_Aircrafts()
     return aircrafts;
 }
 
-// Weapons and items.
+// Weapons and items, whose cells are read alike: one reader for the two catalogues.
 template <class Entry>
 Cells InitCells_Goods(const std::vector<Entry>& catalogue)
 {
@@ -133,6 +133,7 @@ bool DrawIsMale(std::string_view breed)
     return isMale || engine::IsOneOf<std::string_view>(breed, {"Bull", "Rooster", "Ram"});
 }
 
+// Cats, dogs and farm animals, whose cells are read alike: one reader for the three catalogues.
 Cells InitCells_Pets(const std::vector<JsonModel::AnimalBreed>& catalogue, const char* species)
 {
     Cells cells;
@@ -263,6 +264,7 @@ ShopStock ReadCatalogue(ShopType shop, InteractionType clothesMenu)
     case ShopType::Boats:
         return {.title = "Shop Boats", .leftFolder = "Icons/Boats/", .boatsToBeUsed = InitCells_Boats()};
     case ShopType::Aircrafts:
+        // "Aircraft", where the title had the slip "Aircrafts".
         return {.title = "Shop Aircraft", .leftFolder = "Icons/Aircrafts/", .aircraftsToBeUsed = InitCells_Aircrafts()};
     case ShopType::Weapons:
         return {"Shop Weapons", "Icons/WeaponIcons/", "", InitCells_Goods(Catalogues::LoadJSON_NewWeapons())};

@@ -35,6 +35,7 @@ Ref<VehicleCar> BuildGift(const JsonModel::NewCar& entry)
     return car;
 }
 
+// "You have got a new car - ... for $250,000." and, in the story, "I have got a new car - ...".
 void Announce(const VehicleCar& car)
 {
     constexpr const char* Icon = "Icons/QuestionIcons/007-car";

@@ -159,14 +159,14 @@ TEST(BusinessRules, ACustomersBubbleComplainsOnlyOfAPriceTooHigh)
         heard.insert(want.Complaint());
     }
     EXPECT_EQ(heard, complaints);
-    want.ShowMood(CustomerMood::Happy);
+    want.ShowMood(CustomerMoodType::Happy);
     EXPECT_EQ(want.Count(), "");
     EXPECT_EQ(want.Complaint(), "");
     // Either alert takes the face's place.
     EXPECT_TRUE(want.IsMoodShown());
     want.ShowNoProductAlert();
     EXPECT_FALSE(want.IsMoodShown());
-    want.ShowMood(CustomerMood::Sad);
+    want.ShowMood(CustomerMoodType::Sad);
     want.ShowProductPriceIsHighAlert();
     EXPECT_FALSE(want.IsMoodShown());
 }

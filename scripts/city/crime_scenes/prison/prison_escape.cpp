@@ -102,7 +102,8 @@ void PrisonMissionEscape::Start()
     CloseDoors();
 }
 
-// Six officers along the way, who never chase: one stranger at the first post and another at the other five.
+// Six officers along the way, who never chase: one stranger at the first post and another at the other five. Each is
+// spawned, placed, dressed and tagged here in one step, and its role is its field.
 void PrisonMissionEscape::SpawnNewPolice()
 {
     const Ref<TovrennaCharacter> first = RelationshipService::CreateStranger(GenderType::Male);
