@@ -7,6 +7,7 @@ namespace TOVRENNA_FILES::Scripts {
 class RVGearShift;
 
 // A lamp's renderer with its lit and its unlit look.
+// A lamp's lens: its renderer, and the lit (emission) and unlit (absorption) look it is given.
 struct LampMaterial {
     engine::Handle<engine::MeshRenderer> renderer;
     engine::Material emission;

@@ -45,6 +45,8 @@ struct EngineSettings {
     CarDriveType m_cardrivetype = CarDriveType::FourWheel;
 };
 
+// The front and rear wheels are two pairs of lists here rather than a record each. The editor's switches, the cursor
+// settings and the rotations that nothing read are not kept.
 struct WheelSettings {
     std::vector<engine::Handle<engine::WheelCollider>> frontwheelcols, rearwheelcols;
     std::vector<engine::Handle<engine::Object>> frontwheelmeshes, rearwheelmeshes;
@@ -146,7 +148,7 @@ private:
     engine::Handle<RVFuelManager> fuelmanager;
     engine::Handle<RVIgnition> ignition;
     engine::Handle<VehicleFrontTrigger> vehicleFrontTrigger;
-    engine::Handle<engine::Object> airBrakeSound;
+    engine::Handle<engine::Object> airBrakeSound; // the live release hiss, made from its synthesised clip
     engine::Quat oldrot{0, 0, 0, 0};
     float OldRot = 0;
     float m_startangdrag = 0;

@@ -210,13 +210,10 @@ bool RagdollBuilderScript::BuildRagdoll()
     if (!CheckConsistency().empty())
         return false;
     Cleanup();
-    for (int index = 0; index < std::ssize(bones); ++index)
-        if (bones[index].radiusScale > 0)
-            BuildCapsule(index);
-    AddBreastCollider(*pelvis, false);
-    AddBreastCollider(*middleSpine, true);
+    BuildCapsules();
+    AddBreastColliders();
     AddHeadCollider();
-    BuildBodiesAndJoints();
+    BuildJoints(BuildBodies());
     return true;
 }
 
@@ -225,6 +222,13 @@ void RagdollBuilderScript::Cleanup() const
     RemoveAll<engine::Joint>(*pelvis);
     RemoveAll<engine::RigidBody>(*pelvis);
     RemoveAll<engine::Collider>(*pelvis);
+}
+
+void RagdollBuilderScript::BuildCapsules() const
+{
+    for (int index = 0; index < std::ssize(bones); ++index)
+        if (bones[index].radiusScale > 0)
+            BuildCapsule(index);
 }
 
 // A limb reaches to the next part; the last one goes on in its parent's direction, as far as anything below it.
@@ -252,6 +256,12 @@ void RagdollBuilderScript::BuildCapsule(int index) const
 }
 
 // The trunk is the box between hips and shoulders, half as deep as it is long, cut in two at the middle spine.
+void RagdollBuilderScript::AddBreastColliders() const
+{
+    AddBreastCollider(*pelvis, false);
+    AddBreastCollider(*middleSpine, true);
+}
+
 void RagdollBuilderScript::AddBreastCollider(Object& bone, bool isUpperHalf) const
 {
     BoneBounds bounds{bone};
@@ -276,15 +286,23 @@ void RagdollBuilderScript::AddHeadCollider() const
     head->Add<engine::Collider>(ColliderShape::Sphere(radius, -radius * towardsBody));
 }
 
-void RagdollBuilderScript::BuildBodiesAndJoints() const
+// Each body takes its share of the total mass by its density as it is made, so no pass over the tree sets the masses
+// afterwards. The bodies are given by part, for the joints.
+std::vector<engine::RigidBody*> RagdollBuilderScript::BuildBodies() const
 {
     float densities = 0;
     for (const BoneInfo& bone : bones)
         densities += bone.density;
 
     std::vector<engine::RigidBody*> bodies;
-    for (const BoneInfo& bone : bones) {
+    for (const BoneInfo& bone : bones)
         bodies.push_back(&bone.anchor->Add<engine::RigidBody>(totalMass * bone.density / densities));
+    return bodies;
+}
+
+void RagdollBuilderScript::BuildJoints(const std::vector<engine::RigidBody*>& bodies) const
+{
+    for (const BoneInfo& bone : bones) {
         if (bone.parent < 0)
             continue;
         const engine::Quat toBone = glm::inverse(bone.anchor->Rotation());

@@ -43,10 +43,13 @@ private:
 
     void PrepareBones();
     void Cleanup() const;
+    void BuildCapsules() const;
     void BuildCapsule(int index) const;
+    void AddBreastColliders() const;
     void AddBreastCollider(engine::Object& bone, bool isUpperHalf) const;
     void AddHeadCollider() const;
-    void BuildBodiesAndJoints() const;
+    std::vector<engine::RigidBody*> BuildBodies() const;
+    void BuildJoints(const std::vector<engine::RigidBody*>& bodies) const;
 
     engine::Vec3 right = engine::Axis::Right, up = engine::Axis::Up, forward = engine::Axis::Forward;
     std::vector<BoneInfo> bones;

@@ -20,7 +20,8 @@ inline constexpr const char* SniperRifle = "ScriptableObjects/Weapons/Weapon_Ass
 inline constexpr const char* HeavyRifle = "ScriptableObjects/Weapons/Weapon_AssaultRifle_Heavy";
 } // namespace Weapons
 
-// What all weapons of one kind share. Models and effects are paths of templates; an empty one is skipped.
+// What all weapons of one kind share. Models and effects are paths of templates; an empty one is skipped. The fields
+// are read as they are, so there is no getter per field (GetTitle, GetWeaponRange, GetProjectilePrefab and the rest).
 struct WeaponAsset {
     std::string title;
     WeaponType weaponType = WeaponType::NoWeapon;

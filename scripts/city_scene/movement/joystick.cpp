@@ -15,6 +15,7 @@
 
 namespace TOVRENNA_FILES::Scripts {
 
+// Publishing the axes at rest creates them: the input layer makes an axis on its first value.
 void JoystickTovrenna::OnEnable()
 {
     UpdateVirtualAxes(engine::Vec2(0));
@@ -35,7 +36,7 @@ void JoystickTovrenna::OnDisable()
 
 // Offsets are whole points, each clamped on its own, so the knob moves within a square. The reach is in the layout's
 // points, 50 of them, which is the 100 pixels of a phone of twice the density at any pixel ratio; the HUD's layout
-// places the stick, so it needs no shift of its own at start.
+// places the stick, so it needs no shift of its own at start, and its rest is the layout's place, never moved.
 void JoystickTovrenna::OnDrag(engine::Vec2 pointer)
 {
     const engine::Vec2 rest = pad.Rect().Center();
