@@ -15,7 +15,8 @@ struct ManageGarageHouseAssetPopupModel {
     bool IsGarageFromHomeAccess = false;
 };
 
-// Opens the window in which the player parks cars in a house's garage.
+// Opens the list of the cars parked in a house's garage; at the garage door of the home one of them can be picked
+// and driven into town.
 class ManageGarageHouseAssetPopupController {
 public:
     ManageGarageHouseAssetPopupController(Ref<HouseData> house, bool isFromHome) : Model{std::move(house), isFromHome}
