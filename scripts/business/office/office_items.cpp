@@ -228,15 +228,16 @@ bool BusinessItemProductStock::CanSupply(int units) const
     return loaded && units >= 1 && loaded->CurrentStockNum() >= units && _currentStockNum >= units;
 }
 
-void BusinessItemProductStock::TakeFromShelf(int units)
+Ref<BusinessProductIngredient> BusinessItemProductStock::TakeFromShelf(int units)
 {
     _currentStockNum = std::max(0, _currentStockNum - units);
     ShowStockText(false);
+    return _businessProductIngredientInUse;
 }
 
-void BusinessItemProductStock::BookSale(int soldProductCount)
+void BusinessItemProductStock::BookSale(int soldProductCount, const Ref<BusinessProductIngredient>& takenFrom)
 {
-    ReduceStockAndIncreaseIncome(soldProductCount);
+    ReduceStockAndIncreaseIncome(soldProductCount, takenFrom);
     const auto clampToZero = [](const Ref<BusinessProductIngredient>& loaded) {
         if (loaded && loaded->CurrentStockNum() < 1)
             loaded->SetCurrentStockNum(0);
@@ -252,11 +253,12 @@ void BusinessItemProductStock::BookSale(int soldProductCount)
     clampToZero(businessItemDataInUse->CurrentLoadedProductIngredient());
 }
 
-void BusinessItemProductStock::ReduceStockAndIncreaseIncome(int soldProductCount)
+void BusinessItemProductStock::ReduceStockAndIncreaseIncome(int soldProductCount,
+                                                            const Ref<BusinessProductIngredient>& takenFrom)
 {
-    if (!_businessProductIngredientInUse)
+    if (!takenFrom)
         return;
-    const auto [product, batch] = HolderOf(*_businessProductIngredientInUse);
+    const auto [product, batch] = HolderOf(*takenFrom);
     if (!product)
         return;
     const auto business = BusinessDataService::GetCurrentAccessingBusinessData();
@@ -272,8 +274,7 @@ void BusinessItemProductStock::ReduceStockAndIncreaseIncome(int soldProductCount
     BusinessProductService::AddRatingToProductByCustomerBasedOnProductQuality(*product);
     product->SetCurrentTotalIngredientsStockNum(
         std::max(0, product->CurrentTotalIngredientsStockNum() - soldProductCount));
-    _businessProductIngredientInUse->SetCurrentStockNum(
-        std::max(0, _businessProductIngredientInUse->CurrentStockNum() - soldProductCount));
+    takenFrom->SetCurrentStockNum(std::max(0, takenFrom->CurrentStockNum() - soldProductCount));
 }
 
 } // namespace TOVRENNA_FILES::Scripts

@@ -85,12 +85,13 @@ public:
     void HideStockDisplay();
 
     // A sale in two steps: the units leave the shelf as they are taken, which only the sign shows, and are booked
-    // with their takings as the customer pays, so that a save between the two holds neither. Callers check first, by
+    // with their takings as the customer pays, so that a save between the two holds neither. They are booked against
+    // the batch they were taken from, which a batch loaded in between does not change. Callers check first, by
     // CanSupply, that the shelf covers the units. One call that did both (MakeProductTransactionAndReduceStock) would
     // let a save between them keep the units gone and the money not yet paid.
     bool CanSupply(int units) const;
-    void TakeFromShelf(int units);
-    void BookSale(int units);
+    Ref<BusinessProductIngredient> TakeFromShelf(int units);
+    void BookSale(int units, const Ref<BusinessProductIngredient>& takenFrom);
 
     // What the sign shows, for the tests and the pilot.
     bool IsShown() const { return isShown; }
@@ -106,7 +107,7 @@ public:
 private:
     void Awake() override;
     void Fill(engine::Widget widget) const;
-    void ReduceStockAndIncreaseIncome(int soldProductCount);
+    void ReduceStockAndIncreaseIncome(int soldProductCount, const Ref<BusinessProductIngredient>& takenFrom);
     void Redraw() const;
 
     Handle<engine::WorldLabel> label;

@@ -1184,7 +1184,7 @@ void RetailShopCustomer::ArriveAt(GAction& action, float distance)
             return;
         if (!stock->CanSupply(_purchaseProductCount))
             return CustomerCantBuyWhatTheyWant();
-        stock->TakeFromShelf(_purchaseProductCount);
+        _batchTakenFrom = stock->TakeFromShelf(_purchaseProductCount);
         _shelfTakenFrom = stock;
         _businessItemDataInUse = stock->businessItemDataInUse;
         _productPriceOnDisplay = stock->productPriceOnDisplay;
@@ -1230,10 +1230,11 @@ void RetailShopCustomer::Sell(float completionDelay)
     };
     const engine::Decimal before = dayTakings();
     if (BusinessItemProductStock* shelf = _shelfTakenFrom.Get())
-        shelf->BookSale(_purchaseProductCount);
+        shelf->BookSale(_purchaseProductCount, _batchTakenFrom);
     else if (EmployeeMakeAndServeProduct* server = _employeeMakeAndServeProduct.Get())
         server->BookServedSale();
     _shelfTakenFrom = {};
+    _batchTakenFrom = nullptr;
     const float amount = _productPriceOnDisplay * static_cast<float>(_purchaseProductCount);
     if (auto* items = Owner().Get<ToggleItemsOnCustomer>()) {
         items->ShowItem(CustomerHandItem::MoneyPlus,
@@ -1499,8 +1500,9 @@ void EmployeeMakeAndServeProduct::LateUpdate()
 void EmployeeMakeAndServeProduct::BookServedSale()
 {
     if (BusinessItemProductStock* stock = madeFrom.Get())
-        stock->BookSale(madeUnits);
+        stock->BookSale(madeUnits, madeFromBatch);
     madeFrom = {};
+    madeFromBatch = nullptr;
 }
 
 Routine EmployeeMakeAndServeProduct::Prepare()
@@ -1510,7 +1512,7 @@ Routine EmployeeMakeAndServeProduct::Prepare()
         if (!stock->CanSupply(_soldProductCount)) {
             hasEnoughStock = false;
         } else {
-            stock->TakeFromShelf(_soldProductCount);
+            madeFromBatch = stock->TakeFromShelf(_soldProductCount);
             madeFrom = stock;
             madeUnits = _soldProductCount;
             productPriceOnDisplay = stock->productPriceOnDisplay;

@@ -268,6 +268,7 @@ private:
     Routine MoodLater();
 
     Handle<BusinessItemProductStock> _shelfTakenFrom;
+    Ref<BusinessProductIngredient> _batchTakenFrom;
 
     bool hasGivenUp = false;
     bool hasPaid = false;
@@ -357,6 +358,7 @@ private:
     float _workingSpeed = 1;
     int _soldProductCount = 1;
     Handle<BusinessItemProductStock> madeFrom;
+    Ref<BusinessProductIngredient> madeFromBatch;
     int madeUnits = 0;
 };
 

@@ -345,6 +345,34 @@ TEST_F(SalesDay, AStockOutTurnsOneCustomerAwayAndARestockServesTheNext)
     EXPECT_GT(business->CustomersDayNumber(), served) << "the same barista serves again once restocked";
 }
 
+// A cup made from the last beans and paid for after a new bag is loaded comes out of the old bag: the old bag keeps
+// only what is really left in it, and the new bag's count stays the count on the machine's sign.
+TEST_F(SalesDay, UnitsTakenBeforeABatchIsLoadedComeOutOfTheirOwnBatch)
+{
+    OpenCoffeeBar();
+    const auto first = machine->CurrentLoadedProductIngredient();
+    Object* piece = Interior().FindDescendant(machine->Title() + "_ID:" + machine->SavedItemUID());
+    ASSERT_NE(piece, nullptr);
+    const auto* sign = ChildNamed(*piece, "BusinessItemDisplay")->Get<BusinessItemProductStock>();
+    for (int frame = 0; frame < 3'000 && sign->CurrentStock() == first->CurrentStockNum(); ++frame)
+        test::StepFrames(1);
+    const int taken = first->CurrentStockNum() - sign->CurrentStock();
+    ASSERT_GT(taken, 0) << "a cup is made and not yet paid for";
+    const int firstLeft = first->CurrentStockNum() - taken;
+    const int64_t soldBefore = coffee->DayUnitsSold();
+
+    const auto second = New<BusinessProductIngredient>(first->NameIngredient(), engine::NewGuid(),
+                                                       first->IngredientType(), 0.25f, 90, 80, 80, "Larkspur",
+                                                       first->BusinessProductCategory(), first->ProductIconImgPath());
+    coffee->AddToProductIngredientsStock(second);
+    BusinessItemInteractionService::ExecuteInteraction_LoadProductIngredientIntoEquipmentItem(machine, second);
+    for (int frame = 0; frame < 3'000 && coffee->DayUnitsSold() < soldBefore + taken; ++frame)
+        test::StepFrames(1);
+    ASSERT_GE(coffee->DayUnitsSold(), soldBefore + taken) << "the waiting customer paid";
+    EXPECT_EQ(first->CurrentStockNum(), firstLeft);
+    EXPECT_GE(second->CurrentStockNum(), sign->CurrentStock()) << "the sign shows no more than the new bag holds";
+}
+
 } // namespace
 } // namespace TOVRENNA_FILES::Scripts
 
