@@ -58,15 +58,25 @@ Routine CarMovement::StartDriving()
 {
     co_await engine::Seconds(0.1f);
     Owner().SetPosition(Owner().Position() + engine::Vec3(0, 0.1f, 0));
+    _lane = Owner().Forward();
+    _laneStart = Owner().Position();
     _isDriving = true;
 }
 
+// A car of the crossing drives straight along its lane. Whatever it meets there, a passer-by on the road or a car
+// of the town turning at the end of the stretch, may hold it up or shove it back, but never off the road: only what
+// it carries along the lane is kept of its motion, and a push that moved it aside is undone.
 void CarMovement::FixedUpdate()
 {
     if (!hasStarted)
         return;
-    if (_isDriving && _rb)
+    if (_isDriving && _rb) {
         _rb->AddImpulse(Owner().Forward() * m_Thrust);
+        _rb->SetVelocity(_lane * glm::dot(_rb->Velocity(), _lane));
+        const engine::Vec3 onLane = _laneStart + _lane * glm::dot(Owner().Position() - _laneStart, _lane);
+        if (glm::distance(Owner().Position(), onLane) > 0.01f)
+            Owner().SetPosition(onLane);
+    }
     if (glm::length(Owner().Position() - _playersDistancePos) > 200)
         Owner().Destroy();
 }

@@ -37,7 +37,7 @@ private:
 };
 
 // Pushes its car along its nose at every physics step, from a tenth of a second after it appears, and removes it
-// once it is 200 metres from where the player stood then.
+// once it is 200 metres from where the player stood then. The car keeps to the line it set off along.
 class CarMovement : public engine::Component {
 public:
     float m_Thrust = 2000;
@@ -50,6 +50,8 @@ private:
 
     Handle<engine::RigidBody> _rb;
     engine::Vec3 _playersDistancePos{0};
+    engine::Vec3 _lane{0, 0, 1};
+    engine::Vec3 _laneStart{0};
     bool _isDriving = false;
     bool hasStarted = false;
 };

@@ -43,6 +43,8 @@ Object& CrossingCar(Object& parent)
     body.SetUsesGravity(false);
     body.SetLinearDamping(0.5f);
     body.SetAngularDamping(0.99f);
+    // Nothing it meets on the road turns it.
+    body.SetKeepsUpright(true);
     car.Add<Car::CarMovement>().m_Thrust = 125;
     Object& bumper = Object::Create("Bumper", &car);
     bumper.Add<engine::Collider>(engine::ColliderShape::Box({2, 1.6f, 1.2f}, {0, 0.8f, 2.4f}), true);
@@ -80,16 +82,16 @@ const engine::Prefab Location("ScriptableObjects/CityHappenings/CH_SO_WalkElderl
     });
     location.FinishProps();
 
-    // The cars come and go at the ends of the stretch.
+    // The cars come and go short of the ends of the stretch, clear of the junctions where the town's traffic turns.
     Object& road = Object::Create("CrossingRoad", &root);
     Object& east = Object::Create("FromWest", &road);
-    east.SetLocalPosition({28, 0, -27.4f});
+    east.SetLocalPosition({32, 0, -27.4f});
     east.SetLocalRotation(engine::Euler(0, 90, 0));
     Object& west = Object::Create("FromEast", &road);
-    west.SetLocalPosition({72, 0, -22.6f});
+    west.SetLocalPosition({68, 0, -22.6f});
     west.SetLocalRotation(engine::Euler(0, -90, 0));
     road.Add<Car::CarSpawner>(CrossingCar, east, west).timeoutDelay = 3;
-    for (const Vec3 end : {Vec3(76, 0, -27.4f), Vec3(24, 0, -22.6f)}) {
+    for (const Vec3 end : {Vec3(68, 0, -27.4f), Vec3(32, 0, -22.6f)}) {
         Object& zone = Object::Create("RoadEnd", &road);
         zone.SetLocalPosition(end);
         zone.Add<engine::Collider>(engine::ColliderShape::Box({2, 3, 4}, {0, 1.5f, 0}), true);
@@ -123,14 +125,18 @@ void CH_WalkElderlyAcrossTheRoad::InitializeHappening()
     BeginAfterSetUp([this] { LoadAndShowPopup_Success(); });
 }
 
+// A car that hits the player or the stranger before they meet ends the happening there: nothing after the walk
+// up to him comes.
 Routine CH_WalkElderlyAcrossTheRoad::MainScenarioHappening()
 {
     co_await engine::Seconds(0.1f);
-    if (NPCCharacters.empty() || !NPCCharacters[0] || !PlayerChar)
+    if (HasEnded() || NPCCharacters.empty() || !NPCCharacters[0] || !PlayerChar)
         co_return;
     const Handle<NPCCharacter> stranger = NPCCharacters[0];
     OutlineNPCColorYellow(*stranger);
     co_await MoveWalkCharacterTo(stranger->Owner().Position(), Handle<SceneCharacter>(PlayerChar.Get()), 1, false);
+    if (HasEnded())
+        co_return;
     if (stranger && PlayerChar)
         stranger->ChatWith(*PlayerChar);
     co_await StartHappening();
@@ -139,6 +145,8 @@ Routine CH_WalkElderlyAcrossTheRoad::MainScenarioHappening()
 Routine CH_WalkElderlyAcrossTheRoad::StartHappening()
 {
     engine::Log("CH_WalkElderlyAcrossTheRoad StartCityHappening");
+    if (HasEnded())
+        co_return;
     const std::string agree = Pick(Model::DialoguePopup_StartHappening::OutcomeScenario_01::PlayerAnswers);
     const std::string refuse = Pick(Model::DialoguePopup_StartHappening::OutcomeScenario_02::PlayerAnswers);
     const Handle<NPCCharacter> stranger = NPCCharacters.empty() ? Handle<NPCCharacter>() : NPCCharacters[0];
@@ -157,17 +165,24 @@ Routine CH_WalkElderlyAcrossTheRoad::StartHappening()
 
 void CH_WalkElderlyAcrossTheRoad::LoadAndShowPopup_Outcome_01()
 {
+    if (HasEnded())
+        return;
     using Agreeing = Model::DialoguePopup_StartHappening::OutcomeScenario_01;
     ShowSupportPopup(Agreeing::NPCReactionTitles[0], Agreeing::NPCReactionTexts[0], "");
     ActionsQueue.push_back([this] {
         if (DisplayOtherCharacterToInteractWithAvatar)
             DisplayOtherCharacterToInteractWithAvatar->HideOtherCharacter();
-        Delay(2, [this] { Scenario_WalkGrannyCrossTheRoad(); });
+        Delay(2, [this] {
+            if (!HasEnded())
+                Scenario_WalkGrannyCrossTheRoad();
+        });
     });
 }
 
 void CH_WalkElderlyAcrossTheRoad::LoadAndShowPopup_Outcome_02()
 {
+    if (HasEnded())
+        return;
     using Refusing = Model::DialoguePopup_StartHappening::OutcomeScenario_02;
     ShowSupportPopup(Refusing::NPCReactionTitles[0], Refusing::NPCReactionTexts[0], "");
     ActionsQueue.push_back([this] {

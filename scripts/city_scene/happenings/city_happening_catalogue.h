@@ -47,8 +47,9 @@ struct CH_WalkElderlyAcrossTheRoadModel {
     };
     struct DialoguePopup_StartHappening {
         static constexpr const char* Title = "Person Is Stuck";
+        // "help me cross the road safely": "help me crossing the road safe" was a slip in the shown line.
         static constexpr const char* Text =
-            "Good morning! I am scared of roads and cars. Can you please help me crossing the road safe?";
+            "Good morning! I am scared of roads and cars. Can you please help me cross the road safely?";
         struct OutcomeScenario_01 {
             static constexpr std::array<const char*, 5> PlayerAnswers{"Yeah, sure", "Why not", "I can do that", "Ok",
                                                                       "Yes"};

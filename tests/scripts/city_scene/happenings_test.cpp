@@ -369,6 +369,54 @@ TEST_F(Happenings, ACrossingHitTwiceFailsOnceAndCostsNothing)
     EXPECT_TRUE(story.texts.empty());
 }
 
+// While the intro waits, the town goes on around the crossing: its traffic turns at both ends of the stretch and its
+// passers-by wander over the road. The crossing's cars keep to their lanes through all of it, so no car leaves the
+// road to hit the stranger waiting on the kerb or the player who has not yet set off.
+TEST_F(Happenings, TheCrossingsCarsKeepToTheirLanesWhateverTheTownDoes)
+{
+    Play(WalkElderlyAcrossTheRoad);
+    ASSERT_TRUE(test::Shows("Help Crossing The Road"));
+    int hits = 0;
+    const engine::Lifetime listening;
+    Car::CarBumperZone::OnBumperHitTriggered.Subscribe(listening, [&] { ++hits; });
+    int carsSeen = 0;
+    float worstDrift = 0;
+    for (int step = 0; step < 900; ++step) {
+        test::StepSeconds(0.1f);
+        for (engine::Object* car : engine::World::FindAllByTag("Car")) {
+            if (car->Name() != "CrossingCar" || !car->IsActiveInScene() || !car->Parent())
+                continue;
+            ++carsSeen;
+            const engine::Vec3 lane = car->Parent()->Forward();
+            const engine::Vec3 off = car->Position() - car->Parent()->Position();
+            worstDrift = std::max(worstDrift, glm::length(off - lane * glm::dot(off, lane)));
+        }
+    }
+    EXPECT_GT(carsSeen, 0);
+    EXPECT_LT(worstDrift, 0.3f) << "metres off its lane";
+    EXPECT_EQ(hits, 0);
+    EXPECT_FALSE(test::Shows("Failure"));
+}
+
+// A crossing lost before the stranger is reached stays lost: the walk up to him stops, and his plea for help never
+// comes to take the tap meant for the failure's "Ok".
+TEST_F(Happenings, ACrossingLostOnTheWayToTheStrangerAsksNothingMore)
+{
+    Play(WalkElderlyAcrossTheRoad);
+    ASSERT_TRUE(test::TapText("Ok"));
+    test::StepSeconds(1.2f);
+    Car::CarBumperZone::OnBumperHitTriggered.Raise();
+    for (int second = 0; second < 12; ++second) {
+        test::StepSeconds(1);
+        EXPECT_FALSE(test::Shows("Person Is Stuck")) << second << " s after the hit";
+    }
+    ASSERT_TRUE(test::Shows("You didn't help a stranger in need to cross the road."));
+    ASSERT_TRUE(test::TapText("Ok"));
+    test::StepSeconds(2);
+    EXPECT_FALSE(test::Shows("Thank you"));
+    EXPECT_EQ(engine::World::SceneName(), SharedConstants::SceneNames::ViewMainScene);
+}
+
 // "Get lost!" sets the bullies off: each shows its anger for a moment, and then the chase it broke into goes on.
 TEST_F(Happenings, TheBulliesStandAngryAMomentAndThenChase)
 {
