@@ -107,7 +107,8 @@ InteractionResult PaidActivity::Receipt() const
 InteractionResult PaidActivity::Tale(std::string_view opening, const engine::TextTable& titles,
                                      const engine::TextTable& texts) const
 {
-    // The option is told in lower case, and "a" before it becomes "an" before a vowel: an action movie.
+    // The option is told in lower case, and "a" before it becomes "an" before a vowel: an action movie. The openings
+    // carry that article, "I sang a pop song." rather than the bare "I sang pop song.", which read as a slip.
     const std::string name = engine::ToLower(Chosen().name);
     std::string told(opening);
     if (!name.empty() && std::string_view("aeiou").find(name.front()) != std::string_view::npos)
