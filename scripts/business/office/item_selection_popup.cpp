@@ -416,8 +416,10 @@ std::string BusinessItemEquipmentDetailsActionsView::LoadedText(const BusinessIt
     const auto& loaded = item.CurrentLoadedProductIngredient();
     if (!loaded)
         return "None";
+    // The stock's name already says what kind of stock it is; the brackets say which product it was bought for, as
+    // the rows of the load list do.
     return fmt::format("{} ({}) {}", loaded->NameIngredient(),
-                       TovrennaUtilities::SplitCamelCase(engine::NameOf(loaded->IngredientType())),
+                       TovrennaUtilities::SplitCamelCase(engine::NameOf(loaded->BusinessProductCategory())),
                        loaded->CurrentStockNum());
 }
 

@@ -198,6 +198,24 @@ TEST(BusinessYear, EachCompanysReportFollowsTheOneBefore)
     EXPECT_FALSE(test::Shows("Annual Report"));
 }
 
+// The report comes once the year has been closed, when the books already count the year ahead: its first line says
+// so, and a company's first report does not read as the report of its second year.
+TEST(BusinessYear, TheFirstReportNamesTheYearAheadAsTheNextOne)
+{
+    GivenLife(40);
+    const auto business = ArrangeBusiness("Black Ink");
+    ArrangeSellingProduct(*business);
+    ASSERT_EQ(Books(business).FiscalYear(), 1);
+    Service::ProcessYearlyAlgorithms_Business();
+    BusinessDataService::ShowBusinessAnnualPopups();
+    test::StepFrames(20);
+    const auto reports = engine::World::FindAll<BusinessCompanyAnnualReportPopupView>();
+    ASSERT_EQ(reports.size(), 1u);
+    const engine::Widget line = reports.front()->Find("Line1");
+    EXPECT_EQ(line.GetText("label"), "Next Fiscal Year");
+    EXPECT_EQ(line.Text(), "2");
+}
+
 // The Live tap opens the report under the year's popup; its product rows still show the year's sales, which the
 // report clears as it opens, whether they were made under that popup or once it went.
 TEST(BusinessYear, AReportOpenedUnderAnotherPopupShowsTheYearsSalesInItsRows)

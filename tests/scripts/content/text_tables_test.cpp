@@ -467,5 +467,13 @@ TEST(TextTables, AbsurdDeathsEndInAFullStop)
               2);
 }
 
+// The wholesalers a shop buys from are named for a laugh, never with a crude word or one spelled out in initials.
+TEST(TextTables, SupplierNamesStayClean)
+{
+    const std::regex crude(R"(\b(ass|crap|shit|wtf|bfg)\b|horn-e|willy)", std::regex::icase);
+    for (const std::string& name : BusinessModelData::BusinessSupplierNames)
+        EXPECT_FALSE(std::regex_search(name, crude)) << name;
+}
+
 } // namespace
 } // namespace TOVRENNA_FILES::Scripts

@@ -11,7 +11,7 @@ Popup {
 
     Label { objectName: "Type"; Layout.fillWidth: true; centered: true; muted: true }
     Well {
-        DetailLine { objectName: "Line1"; label: "Fiscal Year" }
+        DetailLine { objectName: "Line1"; label: "Next Fiscal Year" }
         DetailLine { objectName: "Line2"; label: "Bank Account" }
         DetailLine { objectName: "Line3"; label: "Revenue" }
         DetailLine { objectName: "Line4"; label: "Total Costs" }

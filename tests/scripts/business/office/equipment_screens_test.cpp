@@ -74,6 +74,20 @@ TEST_F(EquipmentScreens, TheSheetShowsItsFactsAndRefusesToUnseatNobody)
     EXPECT_TRUE(test::Shows("There is already an employee assigned at this workstation."));
 }
 
+// A fridge holds pastry for croissants or for cake: what it holds is named by its stock and the product that stock was
+// bought for, as in the list it was loaded from, and never by the stock's name twice over.
+TEST_F(EquipmentScreens, TheSheetNamesTheLoadedStockByItsProduct)
+{
+    const auto fridge = Buy("FoodDisplayFridge_01");
+    fridge->SetCurrentLoadedProductIngredient(
+        New<BusinessProductIngredient>("Pastry Ingredients", engine::NewGuid(), Ingredient::PastryIngredients, 0.35f,
+                                       92, 76, 200, "Larkspur", BusinessProductType::Croissant, ""));
+    EXPECT_EQ(BusinessItemEquipmentDetailsActionsView::LoadedText(*fridge), "Pastry Ingredients (Croissant) 76");
+    BusinessItemEquipmentDetailsActionsController(fridge).SetupControllerAndSpawnView();
+    test::StepFrames(10);
+    EXPECT_TRUE(test::Shows("Pastry Ingredients (Croissant) 76"));
+}
+
 // A player of 4 or younger sees a piece's and a product's actions greyed, though a tap still goes through; from 5
 // they are plain.
 TEST_F(EquipmentScreens, ThePiecesAndProductsActionsAreGreyForTheVeryYoung)
