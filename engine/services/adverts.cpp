@@ -4,6 +4,9 @@
 #include "engine/core/run_wide.h"
 #include "engine/ui/canvas.h"
 
+#include <QString>
+#include <QSysInfo>
+
 #include <cmath>
 
 namespace engine {
@@ -45,6 +48,11 @@ void Adverts::ShowRewarded(const Lifetime& owner, Action reward)
     Canvas& card = Canvas::Spawn("Prefabs/Services/RewardedCard");
     card.SetSortOrder(Canvas::OverlayOrder);
     card.StartRoutine(CountDown(card, owner.Watched(), std::move(reward)));
+}
+
+bool RunsOnIPhone()
+{
+    return QSysInfo::productType() == QStringLiteral("ios");
 }
 
 } // namespace engine

@@ -26,4 +26,7 @@ public:
     virtual void ShowRewarded(const Lifetime& owner, Action reward);
 };
 
+// Whether the game runs on an iPhone, whose advert network knows the game's ad units by their own names.
+bool RunsOnIPhone();
+
 } // namespace engine

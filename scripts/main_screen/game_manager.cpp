@@ -116,7 +116,7 @@ void BuildMainScene()
     services.Add<MainSceneTransitionManager>();
     services.Add<NotificationsManager>();
     services.Add<ReviewHelper>();
-    services.Add<AdsInterstitial>();
+    services.Add<AdsInterstitial>("MainInterstitialAndroid", "MainInterstitialIPhone");
     services.Add<AdsLauncher>();
     services.Add<UniqueProfessionSportspersonProcessorManager>();
     services.Add<UniqueProfessionActorProcessorManager>();

@@ -37,26 +37,31 @@ bool AdsService::CallToShowAd(ChanceAdShown chance)
     return true;
 }
 
+AdsInterstitial::AdsInterstitial(std::string androidAdUnitId, std::string iOsAdUnitId)
+    : _androidAdUnitId(std::move(androidAdUnitId)), _iOsAdUnitId(std::move(iOsAdUnitId)),
+      _adUnitId(engine::RunsOnIPhone() ? _iOsAdUnitId : _androidAdUnitId)
+{}
+
 // The failure lines name the engine's own error kinds, which stand for the advert network's.
 void AdsInterstitial::LoadAd()
 {
-    engine::Log("Loading Ad: " + adUnitId);
-    loaded = engine::Adverts::Get().LoadInterstitial(adUnitId);
+    engine::Log("Loading Ad: " + _adUnitId);
+    loaded = engine::Adverts::Get().LoadInterstitial(_adUnitId);
     if (!loaded)
-        engine::Log("Error loading Ad Unit: " + adUnitId + " - NoFill - no advert is offered");
+        engine::Log("Error loading Ad Unit: " + _adUnitId + " - NoFill - no advert is offered");
 }
 
 // A loaded advert is good for one showing; the next is loaded when the main screen starts again.
 bool AdsInterstitial::ShowAd()
 {
-    engine::Log("Showing Ad: " + adUnitId);
+    engine::Log("Showing Ad: " + _adUnitId);
     if (!std::exchange(loaded, false)) {
-        engine::Log("Error showing Ad Unit " + adUnitId + ": NotReady - no advert is loaded");
+        engine::Log("Error showing Ad Unit " + _adUnitId + ": NotReady - no advert is loaded");
         return false;
     }
-    if (engine::Adverts::Get().ShowInterstitial(adUnitId))
+    if (engine::Adverts::Get().ShowInterstitial(_adUnitId))
         return true;
-    engine::Log("Error showing Ad Unit " + adUnitId + ": Unknown - the advert could not be shown");
+    engine::Log("Error showing Ad Unit " + _adUnitId + ": Unknown - the advert could not be shown");
     return false;
 }
 

@@ -21,16 +21,20 @@ public:
     static bool CallToShowAd(ChanceAdShown chance);
 };
 
-// The main scene's one ad unit.
+// The main scene's interstitial. The scene names its ad unit on each phone system, and the one of the system the game
+// runs on is used.
 class AdsInterstitial : public engine::Component {
 public:
-    explicit AdsInterstitial(std::string adUnitId = "Interstitial") : adUnitId(std::move(adUnitId)) {}
+    explicit AdsInterstitial(std::string androidAdUnitId = "Interstitial", std::string iOsAdUnitId = "Interstitial");
 
     void LoadAd();
     bool ShowAd();
+    const std::string& AdUnitId() const { return _adUnitId; }
 
 private:
-    std::string adUnitId;
+    std::string _androidAdUnitId;
+    std::string _iOsAdUnitId;
+    std::string _adUnitId;
     bool loaded = false;
 };
 

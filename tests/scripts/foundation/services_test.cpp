@@ -164,6 +164,24 @@ TEST(Adverts, TheLogClaimsAShownAdvertOnlyWhenOneWasShown)
     EXPECT_THAT(lines, testing::Contains("Error loading Ad Unit: Interstitial - NoFill - no advert is offered"));
 }
 
+// Off an iPhone, the ad unit named for the other phone system is the one loaded and shown.
+TEST(Adverts, TheInterstitialUsesTheAdUnitOfThePhoneSystem)
+{
+    struct NamedAdverts : engine::Adverts {
+        bool LoadInterstitial(std::string_view unit) override { return asked.emplace_back(unit), true; }
+        bool ShowInterstitial(std::string_view unit) override { return asked.emplace_back(unit), true; }
+        std::vector<std::string> asked;
+    };
+    auto named = std::make_unique<NamedAdverts>();
+    const NamedAdverts& service = *named;
+    engine::Adverts::Install(std::move(named));
+    AdsInterstitial& interstitial = Object::Create("Ads").Add<AdsInterstitial>("UnitAndroid", "UnitIPhone");
+    interstitial.LoadAd();
+    EXPECT_TRUE(interstitial.ShowAd());
+    EXPECT_EQ(interstitial.AdUnitId(), "UnitAndroid");
+    EXPECT_EQ(service.asked, (std::vector<std::string>{"UnitAndroid", "UnitAndroid"}));
+}
+
 TEST(Adverts, TheRewardComesOnceAfterFiveSeconds)
 {
     int rewards = 0;
