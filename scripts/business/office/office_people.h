@@ -141,6 +141,8 @@ private:
 class BusinessEmployeeProgressBar : public engine::Component {
 public:
     float fill = 0;
+    // Seconds for a full bar. A task is never shorter than a twentieth of a second: at no time at all, a paused frame
+    // would fill the bar with zero over zero and leave it neither full nor empty.
     float speed = 1;
     bool activated = false;
     BusinessProductType businessProductTypeInUse = BusinessProductType::Other;
