@@ -125,10 +125,11 @@ NAMED_ENUM(BusinessQuestType, ActBuyItem, ActPlaceItem, ActBuyIngredient, ActLoa
 // A line of a new company's checklist. QuestUID is the key of the action that ticks it off.
 class BusinessQuest : public engine::Record {
     RECORD(BusinessQuest, engine::Record);
-    PROPERTY(BusinessType, BusinessCategory);
-    PROPERTY(std::string, Text);
-    PROPERTY(std::string, IconImgPath);
-    PROPERTY(std::string, QuestUID);
+    // Only the constructors write a quest; ticking it off is its one change.
+    GUARDED_PROPERTY(BusinessType, BusinessCategory);
+    GUARDED_PROPERTY(std::string, Text);
+    GUARDED_PROPERTY(std::string, IconImgPath);
+    GUARDED_PROPERTY(std::string, QuestUID);
     PROPERTY(bool, IsDone);
 
 public:

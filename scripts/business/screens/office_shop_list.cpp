@@ -151,18 +151,22 @@ Ref<BuildingOfficeData> OfficeShopListView::BuildOffice(const Place& place)
 
 void OfficeShopListView::Awake()
 {
+    InitCells();
+    Find("Close").OnTap([this] { CloseBtnClicked(); });
+    SharingService::SharePictureOnTap(Find("Share"));
+    SetupOfficesShopCells();
+}
+
+void OfficeShopListView::InitCells()
+{
     const auto business = model.IsGettingOfficeFirstTimeForThisBusiness
                               ? Ref<BusinessData>()
                               : BusinessDataService::GetCurrentAccessingBusinessData();
     officesAndShops = InitCells_OfficesAndShops(business.Get());
-    Find("Close").OnTap([this] { CloseBtnClicked(); });
-    SharingService::SharePictureOnTap(Find("Share"));
-    if (model.IsGettingOfficeFirstTimeForThisBusiness)
-        Find("MoneyLabel").SetText("Deposited Company Money");
-    Find("Money").SetText(BusinessDataService::Money(model.IsGettingOfficeFirstTimeForThisBusiness
-                                                         ? model.DepositedMoney
-                                                     : business ? business->BusinessFinances()->BankAccountBusiness()
-                                                                : 0));
+}
+
+void OfficeShopListView::SetupOfficesShopCells()
+{
     Find("Places").SetRows(engine::Count(officesAndShops), [this](Widget cell, int index) { SetupCell(cell, index); });
 }
 
@@ -187,8 +191,7 @@ void OfficeShopListView::SetupCell(Widget cell, int index) const
     };
     cell.SetText(place.Title)
         .Set("exterior", ExteriorFolder + place.ImageName1)
-        .Set("interior", InteriorFolder + Interior(place))
-        .Set("rent", money(place.RentPerMonthValue * 12) + " p/y");
+        .Set("interior", InteriorFolder + Interior(place));
     for (int fact = 0; fact < 12; ++fact)
         cell.Find(fmt::format("Fact{}", fact)).Set("label", facts[fact].first).SetText(facts[fact].second);
     cell.Find("Inquire")
@@ -241,16 +244,7 @@ void OfficeShopListView::Rent(int index)
         Events::BusinessManager_OnSetupStatsPanelUI.Raise();
     }
 
-    const auto office = BuildOffice(place);
-    if (founding) {
-        TempBuildingOfficeData() = office;
-        if (auto* start = StartBusinessPopupView::Open())
-            start->SetupOfficeField(static_cast<int>(yearly));
-    } else {
-        office->SetBusinessLogoDesign(business->CompanyLogoDesign());
-        business->AddToOffices(office);
-        CharacterService::SaveMainCharacterDataToFile();
-    }
+    ProcessPropertyTransaction(index, ShopPurchase::PropertyPurchaseType::Rent, 0, place.RentPerMonthValue);
     Events::CloseAllOpenViews.Raise();
     Events::InteractionsService_OnClose.Raise();
     if (!founding) {
@@ -269,6 +263,28 @@ void OfficeShopListView::Rent(int index)
     // The list goes as its close button takes it, the screens' stacking count with it.
     UIViewService::DecreaseViewSortOrderIndex();
     Owner().Destroy();
+}
+
+void OfficeShopListView::ProcessPropertyTransaction(int index, ShopPurchase::PropertyPurchaseType propertyPurchaseType,
+                                                    int /*priceValue*/, int mortgageOrRentPerMonthValue)
+{
+    // Premises are only ever rented.
+    if (propertyPurchaseType != ShopPurchase::PropertyPurchaseType::Rent)
+        return;
+    const auto office = BuildOffice(officesAndShops.at(index));
+    office->SetRentPerMonthValue(mortgageOrRentPerMonthValue);
+    if (model.IsGettingOfficeFirstTimeForThisBusiness) {
+        TempBuildingOfficeData() = office;
+        if (auto* start = StartBusinessPopupView::Open())
+            start->SetupOfficeField(mortgageOrRentPerMonthValue * 12);
+        return;
+    }
+    const auto business = BusinessDataService::GetCurrentAccessingBusinessData();
+    if (!business)
+        return;
+    office->SetBusinessLogoDesign(business->CompanyLogoDesign());
+    business->AddToOffices(office);
+    CharacterService::SaveMainCharacterDataToFile();
 }
 
 void OfficeShopListView::CloseBtnClicked()

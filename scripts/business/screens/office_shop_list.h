@@ -3,6 +3,7 @@
 #include "scripts/business/records/building_office_data.h"
 #include "scripts/foundation/content/json_model.h"
 #include "scripts/foundation/views/ui_view.h"
+#include "scripts/property/shop/shop_purchase.h"
 
 namespace TOVRENNA_FILES::Scripts {
 
@@ -43,9 +44,15 @@ public:
 
 private:
     void Awake() override;
+    void InitCells();
+    // The rows are made as they scroll into sight.
+    void SetupOfficesShopCells();
     void SetupCell(Widget cell, int index) const;
     void BuyBtnClicked(int index);
     void Rent(int index);
+    // Hands the rented place over: to the founding under way, or to the open company's offices at once.
+    void ProcessPropertyTransaction(int index, ShopPurchase::PropertyPurchaseType propertyPurchaseType, int priceValue,
+                                    int mortgageOrRentPerMonthValue);
     void CloseBtnClicked();
 
     OfficeShopListModel model;

@@ -103,7 +103,7 @@ void FillVocabulary(ProfessionMusicianDataTexts& t)
         "Pine Hollow Records",    "Wild Clover Records",      "Northwind Records",      "Static Bloom Records",
         "Amber Alley Records",    "Crooked Mile Records",     "Hollow Oak Records",     "Low Tide Records",
         "High Meadow Records",    "Cobalt Crow Records",      "Fable Street Records",   "Lamplight Records",
-        "Orchid Room Records",    "Brass Lantern Records",    "Sunken Bell Records",    "Tumbleweed Records",
+        "Orchid Room Records",    "Brass Lantern Records",    "Sunken Bell Records",    "Saltbush Records",
         "Glass Owl Records",      "Saffron Sky Records",      "Rusty Gate Records",     "Moonwell Records",
         "Kite Hill Records",      "Ember Coast Records",      "Little Comet Records",   "Stone Circle Records",
         "Violet Hour Records",    "Seventh Wave Records",     "Honeycomb Records",      "Blackbird Lane Records",
@@ -118,7 +118,7 @@ void FillVocabulary(ProfessionMusicianDataTexts& t)
         "Riverstone Music",       "Twin Kettle Music",        "Bluebell Works Music",   "Goldleaf Music",
         "Parade Ground Music",    "Hollow Drum Music",        "Silk Compass Music",     "Fernwood Music",
         "Upper Deck Music",       "Sealight Music",           "Morning Ferry Music",    "Clockwork Pear Music",
-        "Redwing Music",          "Lighthouse Row Music",     "Plum Street Music",      "Wolf Moon Music",
+        "Rosewren Music",         "Lighthouse Row Music",     "Plum Street Music",      "Wolf Moon Music",
         "Open Sky Music",         "Thistle Crown Music",      "Brightwater Soundworks", "Foxglove Soundworks",
         "Tall Pines Music Group", "Seven Rivers Music Group",
     };

@@ -241,7 +241,7 @@ TEST_F(PopupViews, AStagedOfferKeepsItsTermsAndRingInSightAboveItsAnswers)
         {.scene = ActivityInteractionSceneType::FameBG,
          .theme = "Musician",
          .title = "Contract Offer",
-         .text = "Your record label Tumbleweed Records has offered to renew your exclusive contract to produce RNB "
+         .text = "Your record label Saltbush Records has offered to renew your exclusive contract to produce RNB "
                  "music as a solo artist for them.",
          .question = "What do you do?",
          .icon = "emoji:🎷",
@@ -249,7 +249,7 @@ TEST_F(PopupViews, AStagedOfferKeepsItsTermsAndRingInSightAboveItsAnswers)
         {{"Accept"}, {"Decline"}});
     popup->SetTextLines({{"Role:", "Singer (RNB)"},
                          {"Years:", "4"},
-                         {"Record Label:", "Tumbleweed Records"},
+                         {"Record Label:", "Saltbush Records"},
                          {"Advance Payment:", "$161,374"},
                          {"Royalty:", "16%"}});
     popup->SetProgressBars({{"Label's Reputation", 90}});

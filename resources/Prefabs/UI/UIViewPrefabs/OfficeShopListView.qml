@@ -6,14 +6,6 @@ Screen {
     title: "Offices & Shops"
     subtitle: "Premises to rent"
 
-    Item {
-        Layout.fillWidth: true
-        implicitHeight: 32
-
-        Picture { anchors.verticalCenter: parent.verticalCenter; icon: "emoji:🏦"; size: 28 }
-        Label { objectName: "MoneyLabel"; anchors.verticalCenter: parent.verticalCenter; x: 36; text: "Company Money"; bold: true }
-        Badge { objectName: "Money"; anchors.right: parent.right; height: 32; width: implicitWidth + 8; tint: Theme.good }
-    }
     List {
         objectName: "Places"
         spacing: 12
@@ -24,7 +16,6 @@ Screen {
             property string text
             property string exterior
             property string interior
-            property string rent
 
             padding: 12
 
@@ -55,26 +46,12 @@ Screen {
                 ShopFact { objectName: "Fact10" }
                 ShopFact { objectName: "Fact11" }
             }
-            Item {
-                Layout.fillWidth: true
-                implicitHeight: Math.max(tag.height, inquire.height)
-
-                Column {
-                    id: tag
-                    x: 4
-                    width: inquire.x - 12
-
-                    Label { width: parent.width; text: "Rent:"; size: Theme.small; muted: true }
-                    Label { width: parent.width; text: place.rent; size: Theme.title; bold: true; color: Theme.readable(Theme.good) }
-                }
-                Button {
-                    id: inquire
-                    objectName: "Inquire"
-                    anchors { right: parent.right; bottom: parent.bottom }
-                    width: 112
-                    compact: true
-                    text: "Inquire"
-                }
+            Button {
+                objectName: "Inquire"
+                Layout.alignment: Qt.AlignRight
+                Layout.preferredWidth: 112
+                compact: true
+                text: "Inquire"
             }
         }
     }
