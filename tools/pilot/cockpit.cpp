@@ -224,12 +224,16 @@ std::optional<engine::Vec2> Cockpit::ScreenPointOf(engine::Vec3 point)
 
 std::optional<WorldTarget> Cockpit::FindWorldTarget(std::string_view name)
 {
-    // A name that ends in * stands for any that begins so.
+    // A name that ends in * stands for any that begins so, and one that begins with * for any that ends so.
     const bool isPrefix = name.ends_with('*');
-    const std::string_view stem = isPrefix ? name.substr(0, name.size() - 1) : name;
+    const bool isSuffix = !isPrefix && name.starts_with('*');
+    const std::string_view stem = isPrefix ? name.substr(0, name.size() - 1) : isSuffix ? name.substr(1) : name;
+    const auto matches = [&](const std::string& candidate) {
+        return isPrefix ? candidate.starts_with(stem) : isSuffix ? candidate.ends_with(stem) : candidate == name;
+    };
     std::optional<WorldTarget> found;
     for (const WorldTarget& target : WorldTargets())
-        if ((isPrefix ? target.name.starts_with(stem) : target.name == name) && (!found || target.reach < found->reach))
+        if (matches(target.name) && (!found || target.reach < found->reach))
             found = target;
     return found;
 }

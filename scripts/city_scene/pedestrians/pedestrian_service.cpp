@@ -261,7 +261,9 @@ void PedestrianScript::AddTriggerToStartDialogueWithPlayer()
     talkTrigger = trigger;
 }
 
-// A tap on them switches the sphere on; the player walks up, and walking in starts the talk.
+// A tap on them switches the sphere on; the player walks up, and walking in starts the talk. The walk is to them, not
+// to a spot before them, for it ends within a stride of its goal, and a stride short of that spot is outside the
+// sphere.
 void PedestrianScript::PedestrianMission()
 {
     if (!talkTrigger)
@@ -272,7 +274,7 @@ void PedestrianScript::PedestrianMission()
     }
     if (PlayerCharacter* player = engine::World::Find<PlayerCharacter>())
         if (glm::distance(player->Owner().Position(), Owner().Position()) > 1.6f)
-            player->WalkGoTo(Owner().Position() + Owner().Forward() * 0.9f);
+            player->WalkGoTo(Owner().Position());
 }
 
 void PedestrianScript::GiveQuestToPlayer()

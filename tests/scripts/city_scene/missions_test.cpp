@@ -420,6 +420,39 @@ TEST_F(Missions, EachWantedCarDeliveredCountsOnceAndTheLastEndsTheSeries)
     EXPECT_LE(Money() - before, 3000 + 5999);
 }
 
+// A tap on someone who offers an errand, a few steps off, walks the player up to them, and arriving opens the offer;
+// a child of five is offered one as an adult is.
+TEST_F(Missions, ATapOnAGiverWalksThePlayerUpAndOpensTheOffer)
+{
+    for (const int age : {5, 25}) {
+        SCOPED_TRACE(age);
+        GivenLife(age);
+        Globals().HAS_FINISHED_CITY_TUTORIAL = true;
+        CityGeneralSceneManager::ActiveScene() = CityActiveSceneMode::City;
+        World::LoadScene(SharedConstants::SceneNames::CityGeneralPrototypeScene);
+        PedestrianScript* giver = nullptr;
+        for (int second = 0; second < 20 && !giver; ++second) {
+            test::StepSeconds(1);
+            giver = Giver();
+        }
+        ASSERT_NE(giver, nullptr);
+        if (test::Shows("Player Movement")) {
+            ASSERT_TRUE(test::TapText("OK"));
+        }
+        const engine::Vec3 at = giver->Owner().Position();
+        WalkTo(at + engine::Vec3(0, 0, 3));
+        ASSERT_FALSE(test::Shows("Accept"));
+        engine::RayHit hit;
+        hit.collider = giver->Owner().Get<engine::Collider>();
+        hit.point = at;
+        ItemInteraction::Instance()->InteractWithItem(hit);
+        test::StepSeconds(3);
+        EXPECT_TRUE(test::Shows("Accept"));
+        EXPECT_TRUE(test::Shows("Decline"));
+        EXPECT_LT(glm::distance(Player().Position(), at), 1.6f);
+    }
+}
+
 TEST_F(Missions, TheBannerFadesInHoldsAndGoesOnRealTime)
 {
     EnterWithQuest("SimpleMission19");

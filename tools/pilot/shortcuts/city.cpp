@@ -67,6 +67,23 @@ const pilot::Shortcut PlayerAt("player-at", [](pilot::Words words) {
     }
 });
 
+// given player-near NAME: the player in the town stands two metres in front of that thing, as if walked up to it, so
+// that a script meets someone wherever the crowd has put them.
+const pilot::Shortcut PlayerNear("player-near", [](pilot::Words words) {
+    PlayerCharacter* player = engine::World::Find<PlayerCharacter>();
+    const engine::Object* thing = engine::World::FindByName(words.Text(0));
+    if (!player || !thing)
+        throw std::runtime_error("no player or no " + words.Text(0) + " in the town");
+    engine::Object& body = player->GetPlayerObject();
+    const engine::Vec3 spot = thing->Position() + thing->Forward() * 2.f;
+    if (auto* agent = body.Get<engine::NavAgent>()) {
+        agent->ResetPath();
+        agent->Warp(spot);
+    } else {
+        body.SetPosition(spot);
+    }
+});
+
 // given quiet-streets: the cars driving round the town now showing go home, so that a script drives on empty roads.
 const pilot::Shortcut QuietStreets("quiet-streets", [](pilot::Words) {
     for (TrafficCar* car : TrafficSystem::AllVehicles())
