@@ -95,6 +95,7 @@ void FillVocabulary(ProfessionMusicianDataTexts& t)
     t.MusicVideoTypes = {"Performance Video", "Story-Driven Video", "Dance Video", "Concept Artistic Video",
                          "Animated / CGI Video"};
 
+    // The labels are the game's own; none is a real one.
     t.RecordLabelNames = {
         "Lunar Note Records",     "Opal Note Records",        "Copper Kettle Records",  "Blue Heron Records",
         "Salt Flat Records",      "Paper Lantern Records",    "Night Orchard Records",  "Quiet Harbor Records",
