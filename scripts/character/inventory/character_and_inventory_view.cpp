@@ -107,12 +107,14 @@ void Hold(ItemInHandType item)
     CharacterService::SaveMainCharacterDataToFile();
 }
 
-// A weapon is known in the hand by a word of its title.
+// A weapon is known in the hand by a word of its title. The weapons' names are the game's own; a pistol
+// bought before it took its present name still holds its first title in a saved life.
 bool IsTitleOfHeld(std::string_view title)
 {
     switch (HeldNow()) {
     case ItemInHandType::Hand: return engine::Contains(title, "Hand");
-    case ItemInHandType::PistolGlock: return engine::Contains(title, "Glock 17");
+    case ItemInHandType::PistolGlock:
+        return engine::Contains(title, "Vardek 17") || engine::Contains(title, "Glock 17");
     case ItemInHandType::RifleAk47: return engine::Contains(title, "AK 47");
     case ItemInHandType::RifleM4: return engine::Contains(title, "M4");
     default: return false;

@@ -760,6 +760,14 @@ TEST(DressUp, PutsOnWhatIsOwned)
     life->CharacterInventoryData()->AddToInventoryItemsData(
         New<InventoryItemData>("AK 47", "Rifles", "icon_RifleGun_Ak47_1_nobg", "", 0));
     EXPECT_EQ(leftHand(), "AK 47");
+
+    // The pistol is known by its present title and by the one that lives saved earlier still hold.
+    life->CharacterInventoryData()->SetItemInHand(ItemInHandType::PistolGlock);
+    for (const char* title : {"Vardek 17", "Glock 17"}) {
+        life->CharacterInventoryData()->SetInventoryItemsData(
+            {New<InventoryItemData>(title, "Pistols", "icon_PistolGun_Glock18_nobg", "", 0)});
+        EXPECT_EQ(leftHand(), title);
+    }
 }
 
 } // namespace

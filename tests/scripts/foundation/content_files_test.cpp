@@ -131,7 +131,7 @@ TEST(Content, TheShopsHoldWhatTheGameLooksFor)
 {
     using namespace JsonModel;
     const auto weapons = Load::LoadJSON_NewWeapons();
-    for (const char* title : {"Glock 17", "AK 47", "M4"})
+    for (const char* title : {"Vardek 17", "AK 47", "M4"})
         EXPECT_TRUE(std::ranges::any_of(weapons, [&](const NewWeapon& weapon) {
             return Contains(weapon.Title, title);
         })) << title;
