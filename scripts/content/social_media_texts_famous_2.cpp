@@ -87,7 +87,7 @@ const engine::TextTable Famous::PostThemeTexts_InteractionFamousPerson_MemeThem 
 
 const engine::TextTable Famous::FamousPersonTitles_MemeThem = {
     "Made Them a Meme",      "The Meme Lord Strikes", "Turned Into a Template", "Viral Meme Created",
-    "Photoshop Masterpiece", "Caption Gold",          "Meme Page Legend",       "Reaction Image Born",
+    "Retouched Masterpiece", "Caption Gold",          "Meme Page Legend",       "Reaction Image Born",
     "Looped Into a GIF",     "A Meme Is Born",        "Memed Without Mercy",    "Internet Immortality",
     "Template of the Week",  "Made It Relatable",     "Remix Culture",          "Frame-by-Frame Comedy",
     "Sticker Pack Dropped",  "Meme Status Achieved",  "Comedy Gold Found",      "Turned a Pose Into Art",
