@@ -4,6 +4,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/world.h"
+#include "scripts/city/vehicles/vehicle_collision_helper.h"
 #include "scripts/city_scene/characters/player_character.h"
 #include "scripts/city_scene/movement/scroll_zoom.h"
 #include "scripts/city_scene/town/city_place.h"
@@ -52,8 +53,10 @@ bool BuildingHide::BuildingContainsName(std::string_view name)
 
 void BuildingHide::FindParts()
 {
-    if (PlayerCharacter* player = engine::World::Find<PlayerCharacter>())
+    if (PlayerCharacter* player = engine::World::Find<PlayerCharacter>()) {
+        _player = player;
         _mainPlayerObj = player->GetPlayerObject();
+    }
     if (!_scrollZoom)
         _scrollZoom = engine::World::Find<ScrollZoom>();
     if (!_cameraTransform)
@@ -98,9 +101,15 @@ void BuildingHide::FadeTreesInTheWay(Vec3 from, Vec3 to)
     _treesSeeThrough->instances = std::move(faded);
 }
 
-// Two casts a frame: the nearest building before the player, and every one along the line.
+// Two casts a frame: the nearest building before the player, or the car the player drives, and every one along the
+// line.
 void BuildingHide::LateUpdate()
 {
+    // At the wheel the camera follows the car, and the figure waits hidden where it got in.
+    if (engine::Object* car = PlayerVehicle::Current())
+        _mainPlayerObj = *car;
+    else
+        _mainPlayerObj = _player ? Handle<Object>(_player->Owner()) : Handle<Object>();
     if (!_mainPlayerObj || !_cameraTransform)
         FindParts();
     if (!_mainPlayerObj || !_cameraTransform)

@@ -9,6 +9,7 @@ struct RayHit;
 
 namespace TOVRENNA_FILES::Scripts {
 
+class PlayerCharacter;
 class ScrollZoom;
 
 // A mesh's own look, kept while the mesh is see-through.
@@ -50,6 +51,8 @@ private:
     void FadeTreesInTheWay(engine::Vec3 from, engine::Vec3 to);
 
     Handle<engine::Object> _mainPlayerObj;
+    // The player's figure, whose place the car the player drives takes while driven.
+    Handle<PlayerCharacter> _player;
     Handle<ScrollZoom> _scrollZoom;
     std::vector<Handle<engine::Object>> _buildings;
     std::vector<SavedMaterial> _lastAssignedMaterials;

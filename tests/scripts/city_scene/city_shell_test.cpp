@@ -721,6 +721,36 @@ TEST_F(CityShell, ATreeBetweenTheCameraAndThePlayerTurnsSeeThroughUntilThePlayer
     EXPECT_EQ(trees.instances->size(), count);
 }
 
+// At the wheel the car is the player: a tree between the camera and the car turns see-through, as one before the
+// figure on foot does.
+TEST_F(CityShell, ATreeBetweenTheCameraAndTheCarBeingDrivenTurnsSeeThrough)
+{
+    const auto owned = New<VehicleCar>();
+    owned->SetPrefabName("Car3_tovrenna");
+    CharacterService::GET_MainCharacterData()->CharacterPropertyData()->AddToCarsDataList(owned);
+    Globals().HOUSE_CAR_PREFAB_NAME = "Car3_tovrenna";
+    Globals().IS_DRIVING_CAR_FROM_HOUSE = true;
+    Enter();
+    EnterOrExitCar* cars = World::Find<EnterOrExitCar>();
+    ASSERT_TRUE(cars && cars->IsDriving());
+    test::StepSeconds(2);
+    const auto seeThrough = [] {
+        const engine::Object* copy = World::FindByName("TreeInstancesSeeThrough");
+        return copy ? *copy->Get<engine::MeshRenderer>()->instances : std::vector<engine::MeshInstance>();
+    };
+    // Facing north a little beyond the park's tree by the south path, with the camera behind the car.
+    engine::Object& car = *cars->Car();
+    car.SetRotation(engine::Euler(0, 0, 0));
+    car.SetPosition({-3, 0.5f, -11});
+    if (auto* body = car.Get<engine::RigidBody>())
+        body->SetKinematic(true);
+    test::StepSeconds(2);
+    const std::vector<engine::MeshInstance> faded = seeThrough();
+    EXPECT_TRUE(std::ranges::any_of(
+        faded, [](const engine::MeshInstance& tree) { return tree.position == engine::Vec3(-3, 0, -15); }))
+        << faded.size() << " faded";
+}
+
 // A marker over the town keeps clear of an errand's distance badge as it does of the buttons, while the badge shows.
 TEST_F(CityShell, TheMarkersOverTheTownKeepClearOfTheErrandsBadge)
 {
