@@ -243,7 +243,8 @@ void BusinessStatsPanel::ProcessBusinessTransaction()
             keyed.emplace_back(Shared().Next(0, 2147483647), product);
         std::ranges::stable_sort(keyed, {}, &std::pair<int, Ref<BusinessProduct>>::first);
         BusinessProduct& product = *keyed.front().second;
-        const std::string price = BusinessDataService::PriceMoney(BusinessProductService::Exact(product.Price()));
+        // The price as it stands, in its shortest form: 12.5 reads 12.5, 12 reads 12, and no grouping.
+        const std::string price = BusinessDataService::Currency() + fmt::format("{}", product.Price());
         Find("MoneyPopHud").SetText("+" + price);
         const auto amount = static_cast<int64_t>(product.Price());
         business->BusinessFinances()->IncreaseBankAccountBusiness(amount);

@@ -403,6 +403,7 @@ void MusicianRecordingResultScenario::ShowCertificationLevelUpgradePopup(
          {"Your Total Earnings:", MoneyText(newPlayerProceedsTotal)}},
         {{.title = typeName + " Buzz", .value = musicBuzzValueOfRecording}});
     QueuesDispatcher::EnqueueMainPopupQueue(popup);
+    TovrennaEventsDispatcher::MainView_OnUpdateUI.Raise();
 }
 
 // ---- Awards

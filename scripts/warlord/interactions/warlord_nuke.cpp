@@ -152,9 +152,10 @@ private:
             QueuesDispatcher::EnqueueSupportPopupQueue(popup);
             ShowQueuedPopup();
         } else if (_isMalfunctioned) {
-            QueuesDispatcher::EnqueueSupportPopupQueue(SupportPopup::Create(
-                PopupType::SimplePopup, NukeIcon, Texts::Draw(Texts::InteractionUseNukeDoesntWorkResultTitles),
-                Texts::Draw(Texts::InteractionUseNukeDoesntWorkResultTexts)));
+            const std::string title = Texts::Draw(Texts::InteractionUseNukeDoesntWorkResultTitles);
+            const std::string text = Texts::Draw(Texts::InteractionUseNukeDoesntWorkResultTexts);
+            QueuesDispatcher::EnqueueSupportPopupQueue(
+                SupportPopup::Create(PopupType::SimplePopup, NukeIcon, title, text));
             AnalyticsWrapperService::LogAnalyticsEvent("warlord_nuke_issue");
             ShowQueuedPopup();
         } else {
@@ -203,10 +204,12 @@ private:
 
     void ExecuteBombedInPlace()
     {
-        PlayStrike("THE END", [] { DeathService::ShowDeathDelayScreen("NUKED!"); });
+        PlayStrike("THE END", ExecuteDeathOfPlayer);
         if (const auto company = Steps::Company())
             PMCEquipmentSystem(company).RemoveEquipmentByUID(_uid);
     }
+
+    static void ExecuteDeathOfPlayer() { DeathService::ShowDeathDelayScreen("NUKED!"); }
 
     // An offer of money to strike no more. Accepting pays the company and counts as its income.
     static void Offer(const std::string& title, const std::string& text, const std::string& from, int64_t money)

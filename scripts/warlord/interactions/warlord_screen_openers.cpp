@@ -95,7 +95,7 @@ const InteractionRows members(Menu::Person, {
     Idle(UniqueProfession_Warlord_Personnel_Equip, "InteractionWarlordEquipNPC"),
     Idle(UniqueProfession_Warlord_Personnel_Promote, "UniqueProfession_Warlord_Personnel_Promote"),
 });
-const InteractionRows rival(Menu::WarlordRival, {Idle(UniqueProfession_Warlord_Rival_Alliance)});
+const InteractionRows rival(Menu::WarlordRival, {Idle(UniqueProfession_Warlord_Rival_Alliance, "UniqueProfession_Warlord_Rival_Alliance")});
 const InteractionRows contract(Menu::WarlordContract, {
     Idle(UniqueProfession_Warlord_Contract_AssignPersonnel),
     Idle(UniqueProfession_Warlord_Contract_Briefing),

@@ -243,6 +243,21 @@ TEST_F(Musician, ACertificationIsAnnouncedOnlyWhenItIsReached)
     EXPECT_EQ(QueuedTitles(), std::vector<std::string>{"Gold Single"});
 }
 
+// A new certification is queued for its turn, and the main screen's figures are redrawn with it.
+TEST_F(Musician, ACertificationUpgradeIsQueuedAndTheScreenRedrawn)
+{
+    StartIndependent();
+    Queue().clear();
+    int redrawn = 0;
+    const engine::Lifetime listening;
+    TovrennaEventsDispatcher::MainView_OnUpdateUI.Subscribe(listening, [&] { ++redrawn; });
+    MusicianRecordingResultScenario::ShowCertificationLevelUpgradePopup(MusicRecordingType::Album, "Night Shift", "",
+                                                                        "cover", "Synth", 600'000, 900'000, 300'000,
+                                                                        Level::Gold, 40, MusicianRouteType::Solo);
+    EXPECT_EQ(QueuedTitles(), std::vector<std::string>{"Gold Album"});
+    EXPECT_EQ(redrawn, 1);
+}
+
 TEST_F(Musician, AContractTermEndsAtItsLastYearWithoutAReminder)
 {
     SignWith("Lunar Note Records", 3);

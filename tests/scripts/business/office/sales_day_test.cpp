@@ -408,6 +408,32 @@ TEST_F(SalesDay, TheIncomeWhileAwaySellsAUnitEveryTwoSecondsUntilSwitchedOff)
     EXPECT_EQ(bank(), before + 2 * price);
 }
 
+// A sale while away shows its price as it stands, without padding or grouping, and pays only its whole units.
+TEST_F(SalesDay, TheIncomeWhileAwayShowsThePriceAsItStands)
+{
+    Enter();
+    DismissPopups();
+    coffee = Product(BusinessProductType::Coffee, BusinessProductResourceIngredientType::CoffeeBeans, 50);
+    ASSERT_TRUE(coffee);
+    OnlyCoffee();
+    BusinessStatsPanel& stats = *BusinessStatsPanel::Instance();
+    const engine::Widget pop = stats.Owner().Get<engine::Canvas>()->Find("MoneyPopHud");
+    const struct {
+        float price;
+        const char* shown;
+        int64_t paid;
+    } cases[] = {{12.75f, "12.75", 12}, {12.5f, "12.5", 12}, {12, "12", 12}, {1234.5f, "1234.5", 1234}};
+    for (const auto& sale : cases) {
+        coffee->SetPrice(sale.price);
+        const int64_t before = business->BusinessFinances()->BankAccountBusiness();
+        const int64_t soldBefore = coffee->TotalUnitsSold();
+        stats.ProcessBusinessTransaction();
+        EXPECT_EQ(pop.Text(), "+" + BusinessDataService::Currency() + sale.shown) << sale.price;
+        EXPECT_EQ(business->BusinessFinances()->BankAccountBusiness(), before + sale.paid) << sale.price;
+        EXPECT_EQ(coffee->TotalUnitsSold(), soldBefore + 1);
+    }
+}
+
 // A virality that comes with fifteen seconds or less of the day left has no countdown; the day's end gives the usual
 // pace back.
 TEST_F(SalesDay, AViralityLateInTheDayEndsWithTheDay)
