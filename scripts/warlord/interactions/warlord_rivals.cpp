@@ -74,24 +74,32 @@ private:
 };
 
 // Wrecks every facility of the rival's base, if one of the company's infiltrators still lives.
-void Sabotage(const InteractionRequest& request)
-{
-    engine::Log("InteractionWarlordRivalSabotage");
-    const auto company = Steps::Company();
-    if (!company)
-        return;
-    if (!std::ranges::any_of(company->AlivePersonnel(),
-                             [](const auto& member) { return member->RoleType() == PersonnelType::Infiltrator; }))
-        return Steps::Notice("Personnel Role Required", "Infiltrator operative required to execute this mission.");
-    const auto rival = RivalByKey(request.id);
-    if (!rival)
-        return;
-    for (const auto& facility : rival->Base()->Facilities())
-        facility->SetCondition(0);
-    Steps::Notice("Base Sabotaged", "Successfully sabotaged rival's base facilities (" +
-                                        std::to_string(rival->Base()->Facilities().size()) + ")");
-    CharacterService::SaveMainCharacterDataToFile();
-}
+class InteractionWarlordRivalSabotage : public BaseInteractionWithCharacter {
+public:
+    explicit InteractionWarlordRivalSabotage(std::string uid) : _uid(std::move(uid)) {}
+
+    void ExecuteInteractionWith(const Ref<TovrennaCharacter>&) override
+    {
+        engine::Log("InteractionWarlordRivalSabotage");
+        const auto company = Steps::Company();
+        if (!company)
+            return;
+        if (!std::ranges::any_of(company->AlivePersonnel(),
+                                 [](const auto& member) { return member->RoleType() == PersonnelType::Infiltrator; }))
+            return Steps::Notice("Personnel Role Required", "Infiltrator operative required to execute this mission.");
+        const auto rival = RivalByKey(_uid);
+        if (!rival)
+            return;
+        for (const auto& facility : rival->Base()->Facilities())
+            facility->SetCondition(0);
+        Steps::Notice("Base Sabotaged", "Successfully sabotaged rival's base facilities (" +
+                                            std::to_string(rival->Base()->Facilities().size()) + ")");
+        CharacterService::SaveMainCharacterDataToFile();
+    }
+
+private:
+    std::string _uid;
+};
 
 // An operation that the contract processor plays as a passive contract, and completes only on success.
 class InteractionWarlordRivalOperation : public BaseInteractionWithCharacter {
@@ -179,7 +187,7 @@ InteractionRow Against(InteractionType type)
 // clang-format off
 const InteractionRows rival(InteractionMenu::WarlordRival, {
     Against<InteractionWarlordRivalCollectIntelligence>(UniqueProfession_Warlord_Rival_CollectIntelligence),
-    {UniqueProfession_Warlord_Rival_Sabotage, Sabotage},
+    Against<InteractionWarlordRivalSabotage>(UniqueProfession_Warlord_Rival_Sabotage),
     Against<InteractionWarlordRivalBattleAttack>(UniqueProfession_Warlord_Rival_BattleAttack),
     Against<InteractionWarlordRivalAssetAcquisition>(UniqueProfession_Warlord_Rival_AssetAcquisition),
     Against<InteractionWarlordRivalCaptureAndDetain>(UniqueProfession_Warlord_Rival_CaptureAndDetain),
