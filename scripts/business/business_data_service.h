@@ -70,7 +70,9 @@ public:
     static std::string Money(int64_t amount);
     static std::string Money(const engine::Decimal& amount);
     // A price or a product's takings to the penny, as a price tag shows them: 0.9 reads "£0.90" beside "£0.91", and a
-    // whole amount such as 14.0 reads "£14".
+    // whole amount such as 14.0 reads "£14". Unit costs and batch prices are shown so, on the annual report and the
+    // stock screen too, rather than in their stored digits or a float's short form ("£0.9", "£14.0"), which no price
+    // reads like.
     static std::string PriceMoney(const engine::Decimal& amount);
     // The same without the currency sign, for a line that puts its own sign in front: "0.90", "14".
     static std::string PriceAmount(const engine::Decimal& amount);

@@ -272,6 +272,7 @@ void BusinessItemInteractionService::ExecuteInteraction_LoadProductIngredientInt
                 break;
             }
     itemEquipmentData->SetCurrentLoadedProductIngredient(batch);
+    // A piece whose capacity was never given keeps the batch whole: cutting it to nothing would empty stock paid for.
     if (capacity > 0)
         batch->SetCurrentStockNum(std::min(capacity, batch->CurrentStockNum()));
     if (GridPlacerManager* manager = GridPlacerManager::Instance())
@@ -314,6 +315,8 @@ void BusinessItemInteractionService::ExecuteInteraction_RemoveProductIngredientF
          .icon = RemoveIcon,
          .onPositive = [itemEquipmentData] {
              itemEquipmentData->SetCurrentLoadedProductIngredient(nullptr);
+             // The goods on the piece go with the batch: a machine left showing goods it no longer holds would tell
+             // the player it can still serve them.
              if (Object* object = PlacedObjectOf(*itemEquipmentData))
                  for (Object* child : object->Children()) {
                      if (child->Name() == "BusinessItemDisplay")
