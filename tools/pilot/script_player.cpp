@@ -741,9 +741,19 @@ void ScriptPlayer::ExpectWhole(const Line& line)
 {
     const std::string& wanted = Words(line.words).Text(0);
     Expect(line);
-    const auto texts = Inspector::Texts();
-    const auto found =
-        std::ranges::find_if(texts, [&](const auto& shown) { return engine::Contains(shown.text, wanted); });
+    // A panel shown again lays its rows out over the frames after it appears (images load, rows wrap), so the text is
+    // given a moment to settle before it counts as cut.
+    constexpr float Settling = 2;
+    auto texts = Inspector::Texts();
+    auto found = texts.end();
+    for (float waited = 0;; waited += 0.4f) {
+        texts = Inspector::Texts();
+        found = std::ranges::find_if(texts, [&](const auto& shown) { return engine::Contains(shown.text, wanted); });
+        const bool settled = found != texts.end() && found->whole && !found->cut && !found->splitsAWord;
+        if (settled || waited >= Settling)
+            break;
+        cockpit.Pause();
+    }
     Require(found != texts.end(), "it is not on screen without scrolling");
     Require(found->whole, fmt::format("it is cut off at {} {} {} {}", found->rect.x, found->rect.y, found->rect.width,
                                       found->rect.height));
