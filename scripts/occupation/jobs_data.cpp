@@ -65,7 +65,7 @@ const Career Careers[] = {
      .ladder = {{"Odour Evaluator", 30000, 3}, {"Odour Assistant", 31000, 3}, {"Odour Expert", 75000, 3}}},
     {.title = "Flatulence Smell Reduction Underwear Maker",
      .icon = "Icons/JobIcons/job_36_swimsuit",
-     .company = "Thunderpants",
+     .company = "Silent Seams",
      .field = "Flatulence Manager",
      .ladder = {{"Flatulence Trainee", 20000, 3, HighSchool},
                 {"Flatulence Assistant", 27000, 3, HighSchool},
@@ -1105,6 +1105,7 @@ Ref<TovrennaJob> MakeSingleJob(const PartTimeJob& job)
 constexpr std::pair<std::string_view, std::string_view> RenamedPosts[] = {
     {"Fake Facebooker", "Fake Profile Maker"},
     {"Only Fans Model", "Subscription Model"},
+    {"Netflix Script Writer", "Streaming Script Writer"},
 };
 
 struct JobTables {
@@ -1128,11 +1129,17 @@ const JobTable& JobsData::FullTimeJobsData()
     return engine::RunWide<JobTables>().fullTime;
 }
 
-Ref<TovrennaJob> JobsData::FindCareer(std::string_view title)
+std::string_view JobsData::CurrentPostTitle(std::string_view title)
 {
     for (const auto& [former, current] : RenamedPosts)
         if (title == former)
-            title = current;
+            return current;
+    return title;
+}
+
+Ref<TovrennaJob> JobsData::FindCareer(std::string_view title)
+{
+    title = CurrentPostTitle(title);
     for (const auto& career : FullTimeJobsData())
         if (career->Title() == title ||
             std::ranges::any_of(career->Promotions(), [&](const auto& rung) { return rung->Title() == title; }))

@@ -14,6 +14,9 @@ inline constexpr const char* NoExperience = "none";
 struct JobsData {
     static const JobTable& FullTimeJobsData();
 
+    // The title a post bears now: a post renamed since a life was saved is known by its new name.
+    static std::string_view CurrentPostTitle(std::string_view title);
+
     // The first career that bears the title or has a rung that does; empty when there is none.
     static Ref<TovrennaJob> FindCareer(std::string_view title);
 

@@ -53,12 +53,13 @@ void OccupationDataService::PrepareJobForPromotion(const Person& character)
     }
 
     const auto& ladder = career->Promotions();
-    const auto rung = std::ranges::find_if(ladder, [&](const auto& post) { return post->Title() == title; });
+    const std::string_view held = JobsData::CurrentPostTitle(title);
+    const auto rung = std::ranges::find_if(ladder, [&](const auto& post) { return post->Title() == held; });
     if (rung == ladder.end())
         return;
     if (const auto next = rung + 1; next != ladder.end()) {
         // A ladder that names the same post twice in a row has no step up from the first.
-        if ((*next)->Title() != title)
+        if ((*next)->Title() != held)
             offerHere((*next)->Title(), (*next)->Salary());
     } else if (!occupation.HasPromotedAsVicePresident())
         PromoteToCEOorVP(*rung, EmployeeTypeCEOorVP::VP);

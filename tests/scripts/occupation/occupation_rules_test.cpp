@@ -170,13 +170,27 @@ TEST_F(Work, NoFirmAMinorCanSeeIsARudeJoke)
             EXPECT_FALSE(engine::Contains(firm, joke)) << firm;
 }
 
+// A saved life may hold a post by the name it had before it was renamed: it still finds its career and climbs it.
 TEST_F(Work, ARenamedPostOfAnOldSaveStillFindsItsCareer)
 {
-    for (const auto& [former, current] :
-         {std::pair{"Fake Facebooker", "Fake Profile Maker"}, std::pair{"Only Fans Model", "Subscription Model"}}) {
-        const auto career = JobsData::FindCareer(former);
-        ASSERT_TRUE(career) << former;
-        EXPECT_EQ(career->Title(), current);
+    const struct {
+        const char* former;
+        const char* post;
+        const char* career;
+        const char* next;
+    } cases[] = {{"Fake Facebooker", "Fake Profile Maker", "Fake Profile Maker", "Vice President"},
+                 {"Only Fans Model", "Subscription Model", "Subscription Model", "Vice President"},
+                 {"Netflix Script Writer", "Streaming Script Writer", "Script Writer", "Horror Script Writer"}};
+    for (const auto& renamed : cases) {
+        SCOPED_TRACE(renamed.former);
+        const auto career = JobsData::FindCareer(renamed.former);
+        ASSERT_TRUE(career);
+        EXPECT_EQ(career->Title(), renamed.career);
+        ArrangeJob(renamed.post);
+        occupation.SetOccupationTitle(renamed.former);
+        EXPECT_TRUE(Promote());
+        EXPECT_EQ(occupation.OccupationTitle(), renamed.next);
+        Service::MakeCharacterOccupation_Jobless(player, false);
     }
 }
 
