@@ -462,16 +462,35 @@ TEST(AboutAndCommunity, EachButtonLeadsToItsPage)
     EXPECT_THAT(opened, testing::ElementsAre("Terms", "Privacy", "Instagram", "Twitter", "Reddit", "Reddit"));
 }
 
+// Straight up and away at an even pace; a long last frame shows the plane at its destination before it is parked.
 TEST(AirplaneTakeOff, ClimbsForThreeSecondsAndIsParkedOutOfSight)
 {
     engine::Object& plane = engine::Object::Create("Plane");
     plane.Add<AirplaneTakeOff>();
     test::StepSeconds(1.5f);
-    EXPECT_NEAR(plane.Position().x, 2.5, 0.1);
-    EXPECT_NEAR(plane.Position().y, 0.75, 0.05);
-    test::StepSeconds(1.7f);
+    EXPECT_TRUE(AirplaneTakeOff::_isPlaneFlying());
+    EXPECT_NEAR(plane.Position().x, 2.5, 1e-4);
+    EXPECT_NEAR(plane.Position().y, 0.75, 1e-4);
+    EXPECT_NEAR(plane.Position().z, 0, 1e-4);
+
+    test::StepSeconds(1.4f);
+    engine::World::Step(0.5f);
+    EXPECT_TRUE(plane.IsActive());
+    EXPECT_NEAR(plane.Position().x, 5, 1e-4);
+    EXPECT_NEAR(plane.Position().y, 1.5, 1e-4);
+    EXPECT_TRUE(AirplaneTakeOff::_isPlaneFlying());
+
+    test::StepFrames();
     EXPECT_FALSE(plane.IsActive());
+    EXPECT_FALSE(AirplaneTakeOff::_isPlaneFlying());
+    EXPECT_FLOAT_EQ(plane.LocalPosition().x, -3.21f);
+    EXPECT_FLOAT_EQ(plane.LocalPosition().y, 0.37f);
     EXPECT_FLOAT_EQ(plane.LocalPosition().z, 2.21f);
+
+    // Shown again, it stays where it was parked.
+    plane.SetActive(true);
+    test::StepSeconds(1);
+    EXPECT_FLOAT_EQ(plane.LocalPosition().x, -3.21f);
 }
 
 } // namespace
