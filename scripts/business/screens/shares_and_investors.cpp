@@ -39,7 +39,7 @@ const engine::Prefab SharesPrefab = Registered<BusinessSharesAndInvestorsView>()
 const engine::Prefab PurchasePrefab = Registered<BusinessPurchaseBusinessView>();
 const engine::Prefab PartnersPrefab = Registered<BusinessPartnersInvestorsListView>();
 
-void Closes(BaseView& view)
+void Closes(UIView& view)
 {
     view.Find("Close").OnTap([&view] { CloseBusinessScreen(view.Owner()); });
     SharingService::SharePictureOnTap(view.Find("Share"));
@@ -137,9 +137,9 @@ void BusinessSharesAndInvestorsView::SetupIcon(const BusinessItemData& item, eng
     image.SetImage(item.IconPath());
 }
 
+// A bare list, not announced as an open view and without a fade.
 void BusinessPurchaseBusinessView::Awake()
 {
-    BaseInitialize();
     Closes(*this);
     InitData();
     SetupCells();

@@ -34,7 +34,7 @@ private:
 
 // Companies for sale. Buying a going concern is not part of the game, so the business menu never opens this list,
 // and its question answers nothing either way. Opened through UIViewService::InstantiatePopup_PurchaseBusiness.
-class BusinessPurchaseBusinessView : public BaseView {
+class BusinessPurchaseBusinessView : public UIView {
 public:
     static constexpr const char* ViewPrefabPath = "Prefabs/UI/UIBusinessPrefabs/PurchaseBusinessView";
 

@@ -476,8 +476,12 @@ TEST(BusinessProductScreens, ABusinessForSaleIsOnlyLookedAt)
     const auto player = GivenLife(30);
     const auto business = ArrangeBusiness("Full Till");
     const auto money = player->CharacterFinancesData()->BankBalance();
+    // The list is a bare screen of the business menu's: it is not counted among the open views.
+    int announced = 0;
+    BaseView::OnAddToActiveViewsDisplayed.Subscribe(engine::WholeRun(), [&](auto) { ++announced; });
     UIViewService::InstantiatePopup_PurchaseBusiness();
     test::StepFrames(20);
+    EXPECT_EQ(announced, 0);
     auto& offers = Shown<BusinessPurchaseBusinessView>();
     ASSERT_EQ(offers.Find("Offers").RowCount(), 5);
     for (const char* shown : {"Coffee Shop", "$60,000", "$50,000", "+$4,000"})
