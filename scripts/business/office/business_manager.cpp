@@ -249,6 +249,8 @@ void BusinessManager::FirstEnable()
             SetupSoftwareWork(hud);
     }
     SetShopDoorOpenClosedText(building && building->IsFrontDoorOpenForCustomers());
+    // The HUD is made here rather than laid out with the scene, so its counters and clock are written as it is made,
+    // where a scene's labels would have shown what their designer typed until the first day's frame.
     SetupStatsPanelUI();
     DisplayTime(businessDayTimeRemaining());
 }
@@ -310,6 +312,8 @@ void BusinessManager::LateUpdate()
 
 void BusinessManager::DisplayTime(float timeToDisplay)
 {
+    // A frame longer than a second can leave the time below -1, which would read as "-01:-01": the clock stops at
+    // 00:00 instead.
     const float shown = timeToDisplay + 1;
     const int minutes = static_cast<int>(std::floor(shown / 60));
     const int seconds = static_cast<int>(std::floor(std::fmod(shown, 60.f)));
