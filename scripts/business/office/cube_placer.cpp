@@ -134,6 +134,17 @@ bool Inside(Vec2 point, const Footprint& f)
     return std::abs(local.x) <= f.half.x + 1e-3f && std::abs(local.y) <= f.half.y + 1e-3f;
 }
 
+// What an edited piece may overlap: a piece for the counter only the counters (which it must stand on) and the
+// plates; a piece for the floor the plates, the tills and the coffee machines. Everything else is in its way, the
+// machines on a counter that reach over its end included.
+bool IgnoreItem(std::string_view name, bool isPlacedOnTableTop)
+{
+    const auto has = [name](std::string_view word) { return engine::Contains(name, word); };
+    if (has("Cube"))
+        return true;
+    return isPlacedOnTableTop ? has("Table Counter") : has("Cash Register") || has("Coffee Machine");
+}
+
 bool IsTableTop(const Object& object)
 {
     const auto* item = object.Get<BusinessItem>();
@@ -174,18 +185,12 @@ void TouchDetector::Evaluate()
         if (!theirs)
             continue;
         const std::string& name = other->Name();
-        const bool isCounter = engine::Contains(name, "Table Counter");
-        if (isTop) {
-            if (isCounter) {
-                onCounter |= Inside(mine->centre, *theirs);
-                continue;
-            }
-            if (!IsTableTop(*other))
-                continue;
-        } else if (IsTableTop(*other) || engine::Contains(name, "Cash Register") ||
-                   engine::Contains(name, "Coffee Machine")) {
+        if (isTop && engine::Contains(name, "Table Counter")) {
+            onCounter |= Inside(mine->centre, *theirs);
             continue;
         }
+        if (IgnoreItem(name, isTop))
+            continue;
         touching |= Overlap(*mine, *theirs);
     }
     // The walls are the grid's edges: no corner of the footprint may pass them.

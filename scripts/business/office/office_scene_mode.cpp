@@ -1,6 +1,7 @@
 // The office as a mode of the 3D scene: built at the mode's spawn point, with its managers beside it.
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
+#include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/scene/world.h"
 #include "engine/ui/canvas.h"
@@ -42,6 +43,25 @@ engine::Canvas* OfficeHud()
     for (auto* canvas : day->Owner().GetAllInChildren<engine::Canvas>())
         return canvas;
     return nullptr;
+}
+
+// How high over the floor the edited piece's buttons float: half a metre over the top of its box, or 1.22 m for a
+// piece without one. A piece on a counter is measured from the floor too, so its buttons sit low on it.
+float GetItemHeight(const Object& piece)
+{
+    const auto* box = piece.Get<engine::Collider>();
+    if (!box || box->Shape().kind != engine::ColliderShape::Kind::Box)
+        return 1.22f;
+    return box->Shape().size.y + 0.5f;
+}
+
+// The point over the piece that its buttons follow, in the room's frame: under the piece's x and z, at its height.
+engine::Vec3 HoverButtonsTargetPosition(const Object& piece)
+{
+    const Object* room = piece.Parent();
+    engine::Vec3 local = room ? room->ToLocal(piece.Position()) : piece.Position();
+    local.y = GetItemHeight(piece);
+    return room ? room->ToWorld(local) : local;
 }
 
 // The edit mode's controls on the office HUD: the pad that takes the finger on the floor, and the buttons that
@@ -123,8 +143,8 @@ private:
             return;
         const engine::ScreenRect rect = touches->PadRect();
         Object& piece = *placer->GridItemInUse->ItemObj;
-        const auto point = lens->Get<engine::Camera>()->WorldToPicture(piece.Position() + engine::Vec3(0, 1.6f, 0),
-                                                                       rect.width / rect.height);
+        const auto point =
+            lens->Get<engine::Camera>()->WorldToPicture(HoverButtonsTargetPosition(piece), rect.width / rect.height);
         if (!point)
             return;
         // Over the piece, above its own sign where it has one, and whole within the picture.

@@ -256,6 +256,45 @@ TEST_F(OfficeEditor, ARefusedPieceStaysInHandWithItsRedPlateAlone)
     CloseDialogs();
 }
 
+// A piece for the counter passes only the counters; a piece for the floor passes only the till and the coffee
+// machine. So a grinder or a till reaching over the counter's end into a fridge is refused, and so is a fridge pushed
+// under a grinder that reaches over the end.
+TEST_F(OfficeEditor, AMachineReachingOverTheCounterMeetsWhatStandsBeside)
+{
+    SellsCoffee();
+    Enter();
+    CubePlacer& placer = *CubePlacer::Instance();
+    const Vec3 counterAt{-1.9f, 0, 8.4f};
+    const Vec3 overTheEnd = counterAt + Vec3(0.58f, 1, 0);
+    const Vec3 besideTheEnd = counterAt + Vec3(1.2f, 0, 0);
+    Place(Buy("Table_01"), counterAt);
+    CloseDialogs();
+    const auto putDownAt = [&](const Ref<BusinessItemData>& item, Vec3 local) {
+        placer.AddItem(item->PrefabName(), item->Title(), item->SavedItemUID());
+        CloseDialogs();
+        placer.GridItemInUse->ItemObj->SetPosition(Interior().ToWorld(local));
+        placer.GridItemInUse->ItemObj->SetRotation(engine::Euler(0, 180, 0));
+        placer.PlaceItemDown(false);
+        test::StepFrames(2);
+        const bool isHeld = placer.GridItemInUse && placer.GridItemInUse->ItemObj;
+        if (isHeld) {
+            placer.DeleteItem();
+            CloseDialogs();
+        }
+        return isHeld ? "refused" : "put down";
+    };
+
+    Object* fridge = Place(Buy("FoodDisplayFridge_01"), besideTheEnd);
+    CloseDialogs();
+    ASSERT_EQ(placer.GridItemInUse->ItemObj.Get(), nullptr) << "the fridge stands face to face with the counter";
+    EXPECT_STREQ(putDownAt(Buy("CoffeeGrinder_01"), overTheEnd), "refused");
+    EXPECT_STREQ(putDownAt(Buy("CashRegister_01"), overTheEnd), "refused") << "the till is passed by the floor only";
+
+    fridge->SetPosition(Interior().ToWorld(besideTheEnd + Vec3(3, 0, 0)));
+    EXPECT_STREQ(putDownAt(Buy("CoffeeGrinder_01"), overTheEnd), "put down");
+    EXPECT_STREQ(putDownAt(Buy("FoodDisplayFridge_01"), besideTheEnd), "refused") << "under the grinder";
+}
+
 // While the room is furnished no sign hangs over a machine, in hand or put down, where it would catch the finger
 // meant for the piece beside it; the signs come back when the editor closes.
 TEST_F(OfficeEditor, TheSignsStayAwayWhileTheRoomIsFurnished)
