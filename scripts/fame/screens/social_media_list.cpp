@@ -100,8 +100,7 @@ void SocialMediaListView::SetupCells()
         const SocialMediaPlatform& platform = *platformsAll.at(index);
         cell.SetText(TypeName(platform))
             .SetImage(platform.IconPath())
-            .Set("subtitle", fmt::format("{} · {} users", platform.Description(),
-                                         SocialMediaManager::AudienceOf(platform.PlatformType())))
+            .Set("subtitle", fmt::format("Users: {}", SocialMediaManager::AudienceOf(platform.PlatformType())))
             .Set("detail", "Online");
         cell.OnTap([this, index, uid = platform.UID()] { CellClicked(index, uid); });
     });
