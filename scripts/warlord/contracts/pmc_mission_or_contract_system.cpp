@@ -28,7 +28,6 @@
 
 #include <cmath>
 #include <optional>
-#include <set>
 
 namespace TOVRENNA_FILES::Scripts {
 namespace {
@@ -206,26 +205,6 @@ std::vector<Ref<PMCMissionOrContract>> DrawOffers(const std::vector<Row>& rows, 
     return offers;
 }
 
-// A text of the key's table that no offer of this board has taken yet, while the table has one left: two missions of
-// one board never share a name or a briefing.
-template <class Key>
-std::string DrawUnused(const engine::OrderedMap<Key, WarlordContentData::Texts>& table, Key key,
-                       std::set<std::string>& taken)
-{
-    const WarlordContentData::Texts* texts = table.Find(key);
-    if (!texts || texts->empty())
-        return {};
-    // The texts left are pointed at, not copied; the draw is the one a copy of them would have had.
-    std::vector<const std::string*> left;
-    left.reserve(texts->size());
-    for (const std::string& text : *texts)
-        if (!taken.contains(text))
-            left.push_back(&text);
-    std::string text = left.empty() ? SharedRandom().Pick(*texts) : *SharedRandom().Pick(left);
-    taken.insert(text);
-    return text;
-}
-
 // A briefing that ends its own sentence gets no second full stop.
 std::string Sentence(const std::string& text)
 {
@@ -331,12 +310,12 @@ std::vector<Action> PMCMissionOrContractSystem::TableReads()
 std::vector<Ref<PMCMissionOrContract>> PMCMissionOrContractSystem::GetGeneratedActiveMissions() const
 {
     const auto& rows = ActiveRows();
-    std::set<std::string> taken;
     return DrawOffers(rows, [&](const auto& row) {
         const auto type =
             ParseIgnoringCase<PMCActiveMissionType>(row.ContractType).value_or(PMCActiveMissionType::None);
-        const std::string name = DrawUnused(WarlordContentData::ActiveMissionNames, type, taken);
-        const std::string description = DrawUnused(WarlordContentData::ActiveMissionDescriptions, type, taken);
+        // Two draws over the kind's whole tables, the name first: a name goes with any briefing of its kind.
+        const std::string name = WarlordContentData::Draw(WarlordContentData::ActiveMissionNames, type);
+        const std::string description = WarlordContentData::Draw(WarlordContentData::ActiveMissionDescriptions, type);
         const ContractValues values = GenerateContractValues();
         auto [personnel, equipment] =
             GenerateRequiredPersonnelOrEquipmentForActiveMission(row.RequiredPersonnel, row.RequiredEquipments, type);

@@ -8,12 +8,14 @@
 #include "scripts/warlord/company/pmc_personnel_system.h"
 #include "scripts/warlord/company/pmc_rival_company_system.h"
 #include "scripts/warlord/company/warlord_system.h"
+#include "scripts/warlord/content/warlord_content_data.h"
 #include "scripts/warlord/contracts/pmc_mission_or_contract_system.h"
 #include "tests/scripts/warlord/warlord_test.h"
 
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <map>
 #include <set>
 
 namespace TOVRENNA_FILES::Scripts {
@@ -568,17 +570,28 @@ TEST_F(Company, OffersComeInBatchesOfTenToFifteenAndLastYearsGoWhenTheNewOnesCom
         << "last year's offers are dropped, having been " << first;
 }
 
-TEST_F(Company, NoTwoMissionsOfABoardShareANameOrABriefing)
+// A mission's name and its briefing are two draws over the whole of its kind's tables: a board may repeat a name, and
+// one name goes with several briefings.
+TEST_F(Company, AMissionsNameAndBriefingAreDrawnApartOverTheirKindsWholeTables)
 {
     const auto company = ArrangeCompany();
+    bool aBoardRepeatsAName = false;
+    std::map<std::string, std::set<std::string>> briefingsOfName;
     for (int year = 0; year < 20; ++year) {
         company->GenerateMissionsAndContractsForYear();
-        std::set<std::string> names, briefings;
+        std::set<std::string> names;
         for (const auto& offer : company->ActiveMissionsAvailable()) {
-            EXPECT_TRUE(names.insert(offer->Name()).second) << offer->Name();
-            EXPECT_TRUE(briefings.insert(offer->Description()).second) << offer->Description();
+            const auto* titles = WarlordContentData::ActiveMissionNames.Find(offer->ActiveMissionType());
+            const auto* briefings = WarlordContentData::ActiveMissionDescriptions.Find(offer->ActiveMissionType());
+            ASSERT_TRUE(titles && briefings);
+            EXPECT_NE(std::ranges::find(*titles, offer->Name()), titles->end()) << offer->Name();
+            EXPECT_NE(std::ranges::find(*briefings, offer->Description()), briefings->end()) << offer->Description();
+            aBoardRepeatsAName |= !names.insert(offer->Name()).second;
+            briefingsOfName[offer->Name()].insert(offer->Description());
         }
     }
+    EXPECT_TRUE(aBoardRepeatsAName);
+    EXPECT_TRUE(std::ranges::any_of(briefingsOfName, [](const auto& each) { return each.second.size() > 1; }));
 }
 
 TEST(CompanyLoad, OffersWithoutAClientAndUnitsWithoutTheirMemberAreDroppedAndTheRestKept)
