@@ -41,6 +41,12 @@ void Reinforce(const Ref<PrivateMilitaryCompany>& company, int strength, int mor
     company->Reputation()->IncreaseStrengthValue(strength);
 }
 
+// Once the result shows, the offer's details screen goes, before the action closes.
+void CloseDetails()
+{
+    Events::BusinessDetailsActionsView_OnClose.Raise();
+}
+
 FacilityType FacilityFor(EquipmentType type)
 {
     return type == EquipmentType::HelicopterTransport || type == EquipmentType::HelicopterAttackSmall
@@ -83,12 +89,12 @@ public:
                        const int strength = PMCReputation::GetStrengthChangeValue(item->Type());
                        const int morale = PMCReputation::GetMoraleIncrease(item->Type());
                        Reinforce(owner, strength, morale);
-                       Events::BusinessDetailsActionsView_OnClose.Raise();
                        Steps::Result(PurchaseIcon, "Purchase Success",
                                      "You have purchased " + item->Name() + " for " + price + " \n\n" +
                                          "PMC Strength +" + std::to_string(strength) + " \n" + "Personnel Morale +" +
                                          std::to_string(morale),
-                                     "I have purchased " + item->Name() + " for " + price);
+                                     "I have purchased " + item->Name() + " for " + price,
+                                     Steps::StoryOrder::BeforePopup, CloseDetails);
                        AnalyticsWrapperService::LogAnalyticsEvent("warlord_buy_" +
                                                                   engine::ToLower(engine::NameOf(item->Type())));
                    });
@@ -147,8 +153,8 @@ public:
                 (company->AlivePersonnel().empty() ? "" : "Personnel Morale +" + std::to_string(morale)));
         if (duringTutorial)
             popup->SetExecutableActionConsequence(WarlordGuidedStart::ShowHirePersonnelPopup);
-        Events::BusinessDetailsActionsView_OnClose.Raise();
-        Steps::Result(popup, "I have built " + offer->Name() + " for " + price, BuildIcon);
+        Steps::Result(popup, "I have built " + offer->Name() + " for " + price, BuildIcon,
+                      Steps::StoryOrder::AfterPopup, CloseDetails);
     }
 
 private:
