@@ -527,6 +527,11 @@ void PictureItem::paint(QPainter* painter)
         const QImage& image = RunWide<EmojiPictures>().Get(icon.glyph, icon.tint, room, *painter);
         painter->drawImage(CenteredIn(boundingRect(), image.deviceIndependentSize()).topLeft(), image);
     }
+    // Black laid over what was drawn, and only there, scales every colour by the shade.
+    if (shade < 1) {
+        painter->setCompositionMode(QPainter::CompositionMode_SourceAtop);
+        painter->fillRect(boundingRect(), QColor(0, 0, 0, qRound(255 * (1 - std::clamp<qreal>(shade, 0, 1)))));
+    }
 }
 
 // A photograph fills the frame and is cut to its corners.

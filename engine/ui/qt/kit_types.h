@@ -77,6 +77,9 @@ class PictureItem : public QQuickPaintedItem {
     Q_PROPERTY(QColor ink MEMBER ink NOTIFY changed)
     Q_PROPERTY(qreal radius MEMBER radius NOTIFY changed)
     Q_PROPERTY(qreal glyphScale MEMBER glyphScale NOTIFY changed)
+    // How bright the picture is drawn: 1 as it is, 0.5 with every colour at half (a grey tint), its shape and its
+    // transparency kept.
+    Q_PROPERTY(qreal shade MEMBER shade NOTIFY changed)
 
 public:
     PictureItem();
@@ -96,6 +99,7 @@ private:
     QColor ink = Qt::black;
     qreal radius = 0;
     qreal glyphScale = 1;
+    qreal shade = 1;
 };
 
 // A circular track, filled clockwise from the top.

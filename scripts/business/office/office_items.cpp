@@ -193,7 +193,9 @@ void BusinessItemProductStock::ShowStockText(bool doesShowAll)
     Redraw();
 }
 
-// The label and the till charge the same price: a new mark-up is what the next customer pays.
+// The label and the till charge the same price: a new mark-up is what the next customer pays. Keeping the old price
+// at the till until the piece is loaded again, while the sign shows the new one, would charge customers other than
+// what they read, a plainly wrong sale, so the price on display follows the sign.
 void BusinessItemProductStock::SetAndShowPrice(float price)
 {
     _productPrice = BusinessDataService::PriceMoney(BusinessProductService::Exact(price));

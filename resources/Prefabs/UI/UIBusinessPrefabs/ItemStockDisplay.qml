@@ -1,7 +1,8 @@
 import Kit
 
 // The sign over a piece of equipment: the loaded product's `icon`, its `title`, the `stock` as "n/capacity" and its
-// `price`; while nothing is `loaded`, a grey icon and an alert that asks for stock. A tap on it is a tap on the piece.
+// `price`; while nothing is `loaded`, the icon tinted grey (half its brightness) and an alert that asks for stock. A
+// tap on it is a tap on the piece.
 Tappable {
     id: sign
 
@@ -31,7 +32,7 @@ Tappable {
             y: 5
             spacing: 6
 
-            Picture { icon: sign.icon; size: 26; opacity: sign.loaded ? 1 : 0.45; anchors.verticalCenter: parent.verticalCenter }
+            Picture { objectName: "ProductIcon"; icon: sign.icon; size: 26; shade: sign.loaded ? 1 : 0.5; anchors.verticalCenter: parent.verticalCenter }
             Column {
                 anchors.verticalCenter: parent.verticalCenter
 

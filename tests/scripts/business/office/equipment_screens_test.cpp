@@ -220,6 +220,11 @@ TEST_F(EquipmentScreens, RemovingTheLoadedBatchGreysTheSignAndKeepsItsUnits)
     auto* sign = placed->FindDescendant("BusinessItemDisplay")->Get<BusinessItemProductStock>();
     ASSERT_TRUE(contents && sign);
     ASSERT_TRUE(contents->IsActive() && sign->IsLoaded());
+    const auto iconShade = [sign] {
+        const engine::Widget shown = sign->Sign();
+        return shown ? shown.Find("ProductIcon").GetNumber("shade") : -1;
+    };
+    EXPECT_EQ(iconShade(), 1);
 
     BusinessItemInteractionService::ExecuteInteraction_RemoveProductIngredientFromEquipmentItem(machine);
     test::StepFrames(20);
@@ -230,6 +235,8 @@ TEST_F(EquipmentScreens, RemovingTheLoadedBatchGreysTheSignAndKeepsItsUnits)
     EXPECT_TRUE(test::Shows("You have removed the product ingredient from " + machine->Title() + "."));
     EXPECT_FALSE(machine->CurrentLoadedProductIngredient());
     EXPECT_FALSE(sign->IsLoaded());
+    EXPECT_EQ(iconShade(), 0.5) << "the icon is tinted grey, not faded";
+    EXPECT_EQ(sign->Sign().Find("ProductIcon").GetNumber("opacity"), 1);
     EXPECT_FALSE(contents->IsActive());
     EXPECT_EQ(coffee->ProductIngredientsStock().front(), batch);
     EXPECT_EQ(batch->CurrentStockNum(), 15);
