@@ -14,18 +14,11 @@ namespace TOVRENNA_FILES::Scripts {
 
 namespace {
 
-// A row keeps its height: a title typed at great length ends in an ellipsis here and is shown whole elsewhere.
-std::string Fitted(const std::string& title)
-{
-    constexpr int Longest = 90;
-    return engine::Utf8Length(title) <= Longest ? title : engine::Utf8Left(title, Longest - 1) + "…";
-}
-
 std::string TitleOf(const MusicRecording& recording)
 {
     if (recording.RecordingType() == MusicRecordingType::Album)
-        return Fitted(recording.AlbumName()) + " (" + Fitted(recording.LeadTrackTitle()) + ")";
-    return Fitted(recording.LeadTrackTitle());
+        return recording.AlbumName() + " (" + recording.LeadTrackTitle() + ")";
+    return recording.LeadTrackTitle();
 }
 
 void ShowBuzz(UIView& view, Widget ring, double buzz)
@@ -102,7 +95,7 @@ void MusicianMusicAwardsListView::Awake()
         const MusicAward& award = *receivedMusicAwards.at(index);
         const MusicRecording& recording = *award.AwardForRecording();
         const bool isAlbum = recording.RecordingType() == MusicRecordingType::Album;
-        row.SetText(Fitted(isAlbum ? recording.AlbumName() : recording.LeadTrackTitle()))
+        row.SetText(isAlbum ? recording.AlbumName() : recording.LeadTrackTitle())
             .SetImage(award.IconPath())
             .Set("subtitle", std::string(engine::NameOf(recording.RecordingType())) + " · " +
                                  TovrennaUtilities::SplitCamelCase(engine::NameOf(award.Type())));

@@ -3,6 +3,8 @@
 #include "scripts/acting/ui/actor_list_views.h"
 #include "scripts/foundation/globals.h"
 #include "scripts/main_screen/main_screen_view.h"
+#include "scripts/music/career/musician_system.h"
+#include "scripts/music/records/musician_profession.h"
 #include "scripts/music/ui/musician_list_views.h"
 #include "tests/support/life.h"
 #include "tests/support/screens.h"
@@ -65,6 +67,32 @@ TEST(CareerLists, AnEmptyListShowsNoCellAndNoWordOfBeingEmpty)
                 shown.push_back(text.text);
         EXPECT_EQ(shown, std::vector<std::string>{title});
     }
+}
+
+// A title is shown whole however long the player typed it: the row grows to hold it.
+TEST(CareerLists, TheCatalogAndTheAwardsShowATitleWhole)
+{
+    GivenLife(20);
+    const std::string album(120, 'a');
+    const std::string track = "The Longest Night";
+    const auto recording = New<MusicRecording>(
+        album, track, MusicRecordingType::Album, MusicGenreType::Pop, "Disco",
+        "Icons/UniqueProfession/Musician/RecordingCovers/icon_musician_recording_cover_07", 9, 10, 10);
+    MusicianSystem::Career().AddToReleasedMusicRecordings(recording);
+    MusicianSystem::Career().AddToAwards(
+        New<MusicAward>(MusicAwardType::GoldenLyre, recording,
+                        "Icons/UniqueProfession/Musician/Awards/icon_musician_award_golden_lyre"));
+    const auto shows = [](const std::string& wanted) {
+        return std::ranges::any_of(engine::Inspector::Texts(), [&](const auto& shown) { return shown.text == wanted; });
+    };
+    MusicianMusicCatalogListController().SetupControllerAndSpawnView();
+    test::StepSeconds(0.5f);
+    EXPECT_TRUE(shows(album + " (" + track + ")"));
+    ASSERT_TRUE(test::Tap("Close"));
+    test::StepSeconds(0.5f);
+    MusicianMusicAwardsListController().SetupControllerAndSpawnView();
+    test::StepSeconds(0.5f);
+    EXPECT_TRUE(shows(album));
 }
 
 } // namespace
