@@ -113,49 +113,165 @@ std::string LabelOf(const CustomAction& action)
     return action.Title();
 }
 
+constexpr const char* DefaultLabel = "Action";
+constexpr const char* DefaultIcon = "Icons/Other/icon_plus_symbol";
+
+// The shut look of a quick button is fainter than the kit's dimmed controls.
+void Paint(Widget button, bool isOpen)
+{
+    button.Set("shut", !isOpen);
+}
+
+void SetDefaultText(Widget button)
+{
+    button.SetText(DefaultLabel).SetImage(DefaultIcon);
+}
+
 } // namespace
 
-// Any change of the stats may have come with a death, a farewell or a sentence.
-// The settings switch raises its event where the setting is kept, so the panel hears it from SettingsDataService
-// (MainMenuView_OnCustomActionsPanelToggled is the set-up below); SetupActions then shows or hides both buttons
-// (ToggleShowPanel).
+void MainCustomActionsPanelUI::Awake()
+{
+    UIView::Awake();
+    ButtonOne().OnTap([this] { CustomButtonOneBtnClicked(); });
+    ButtonTwo().OnTap([this] { CustomButtonTwoBtnClicked(); });
+}
+
+// Any change of the stats may have come with a death, a farewell or a sentence. The settings switch raises its event
+// where the setting is kept, so the panel hears it from SettingsDataService.
 void MainCustomActionsPanelUI::OnEnable()
 {
-    const auto setup = [this](auto...) { SetupActions(); };
+    const auto setup = [this] { SetupActions(); };
     OnCustomActionUpdated.Subscribe(WhileEnabled(), setup);
-    SettingsDataService::OnCustomActionsPanelToggled.Subscribe(WhileEnabled(), setup);
+    SettingsDataService::OnCustomActionsPanelToggled.Subscribe(
+        WhileEnabled(), [this](bool isOn) { MainMenuView_OnCustomActionsPanelToggled(isOn); });
     MainScreenController::OnMainCharacterAgedFourYears.Subscribe(WhileEnabled(), setup);
     MainScreenController::OnStatsUpdate.Subscribe(WhileEnabled(), setup);
 }
 
 void MainCustomActionsPanelUI::SetupActions()
 {
-    const bool isShown =
-        SettingsDataService::GetStatus_CustomActionsPanel() && !PrisonLogicService::CheckIfCharacterIsInPrison(Life());
-    const Widget one = Find("QuickActionOne").SetVisible(isShown);
-    const Widget two = Find("QuickActionTwo").SetVisible(isShown);
-    if (!isShown)
-        return;
+    if (!SettingsDataService::GetStatus_CustomActionsPanel() || PrisonLogicService::CheckIfCharacterIsInPrison(Life()))
+        return ToggleShowPanel(false);
+    ToggleShowPanel(true);
     if (!Life()->CustomActionData())
         GiveDefaultActions();
     EmptySlotsIf(HasLostItsTarget);
-    SetupButton(one, Life()->CustomActionData()->CustomActionOne(), "Custom Btn One clicked");
-    SetupButton(two, Life()->CustomActionData()->CustomActionTwo(), "Custom Btn Two clicked");
+    _customActionDataInUse = Life()->CustomActionData();
+    ToggleEnablingButtonsForAge();
+    ShowSlot(ButtonOne(), _customActionDataInUse->CustomActionOne());
+    ShowSlot(ButtonTwo(), _customActionDataInUse->CustomActionTwo());
 }
 
-// Both buttons are set up alike by this one step, which stands for the pairs of the two slots: the label and icon of an
-// empty slot (SetDefaultTextButtonOne, SetDefaultTextButtonTwo), a button shut for an empty slot or a child under four
-// (ToggleEnablingButtonsForAge, EnableButtonOne to DisableButtonTwo; the kit's button paints its own shut look, so no
-// EnableColorButtonOne to DisableColorButtonTwo) and the tap (CustomButtonOneBtnClicked, CustomButtonTwoBtnClicked).
-void MainCustomActionsPanelUI::SetupButton(Widget button, const Ref<CustomAction>& action, const char* logLine)
+void MainCustomActionsPanelUI::ShowSlot(Widget button, const Ref<CustomAction>& action)
 {
-    button.SetText(action ? LabelOf(*action) : "Action")
-        .SetImage(action ? action->IconPath() : "Icons/Other/icon_plus_symbol")
-        .SetEnabled(action && Life()->Age() >= UsableFromAge)
-        .OnTap([action, logLine] {
-            engine::Log(logLine);
-            ProcessCustomAction(action);
-        });
+    if (action)
+        button.SetText(LabelOf(*action)).SetImage(action->IconPath());
+    else
+        SetDefaultText(button);
+}
+
+void MainCustomActionsPanelUI::ToggleShowPanel(bool isShown)
+{
+    ButtonOne().SetVisible(isShown);
+    ButtonTwo().SetVisible(isShown);
+}
+
+void MainCustomActionsPanelUI::ToggleEnablingButtonsForAge()
+{
+    if (Life()->Age() >= UsableFromAge) {
+        EnableButtonOne();
+        EnableButtonTwo();
+        EnableColorButtonOne();
+        EnableColorButtonTwo();
+    } else {
+        DisableButtonOne();
+        DisableButtonTwo();
+        DisableColorButtonOne();
+        DisableColorButtonTwo();
+    }
+    if (!_customActionDataInUse)
+        return;
+    if (!_customActionDataInUse->CustomActionOne()) {
+        DisableColorButtonOne();
+        SetDefaultTextButtonOne();
+        DisableButtonOne();
+    }
+    if (!_customActionDataInUse->CustomActionTwo()) {
+        DisableColorButtonTwo();
+        SetDefaultTextButtonTwo();
+        DisableButtonTwo();
+    }
+}
+
+void MainCustomActionsPanelUI::EnableColorButtonOne()
+{
+    Paint(ButtonOne(), true);
+}
+
+void MainCustomActionsPanelUI::EnableColorButtonTwo()
+{
+    Paint(ButtonTwo(), true);
+}
+
+void MainCustomActionsPanelUI::DisableColorButtonOne()
+{
+    Paint(ButtonOne(), false);
+}
+
+void MainCustomActionsPanelUI::DisableColorButtonTwo()
+{
+    Paint(ButtonTwo(), false);
+}
+
+void MainCustomActionsPanelUI::EnableButtonOne()
+{
+    ButtonOne().SetEnabled(true);
+}
+
+void MainCustomActionsPanelUI::EnableButtonTwo()
+{
+    ButtonTwo().SetEnabled(true);
+}
+
+void MainCustomActionsPanelUI::DisableButtonOne()
+{
+    ButtonOne().SetEnabled(false);
+}
+
+void MainCustomActionsPanelUI::DisableButtonTwo()
+{
+    ButtonTwo().SetEnabled(false);
+}
+
+void MainCustomActionsPanelUI::SetDefaultTextButtonOne()
+{
+    SetDefaultText(ButtonOne());
+}
+
+void MainCustomActionsPanelUI::SetDefaultTextButtonTwo()
+{
+    SetDefaultText(ButtonTwo());
+}
+
+void MainCustomActionsPanelUI::CustomButtonOneBtnClicked()
+{
+    engine::Log("Custom Btn One clicked");
+    if (_customActionDataInUse)
+        ProcessCustomAction(_customActionDataInUse->CustomActionOne());
+}
+
+void MainCustomActionsPanelUI::CustomButtonTwoBtnClicked()
+{
+    engine::Log("Custom Btn Two clicked");
+    if (_customActionDataInUse)
+        ProcessCustomAction(_customActionDataInUse->CustomActionTwo());
+}
+
+void MainCustomActionsPanelUI::MainMenuView_OnCustomActionsPanelToggled(bool isOn)
+{
+    ToggleShowPanel(isOn);
+    if (isOn)
+        SetupActions();
 }
 
 void MainCustomActionsPanelUI::ProcessCustomAction(const Ref<CustomAction>& action)

@@ -692,6 +692,23 @@ TEST(QuickActions, ASlotIsEmptiedWhenItsTargetDiesOrLeaves)
     EXPECT_THAT(lines, testing::Contains("Custom Btn Two clicked"));
 }
 
+TEST(QuickActions, AnEmptySlotLooksShutAndTheSwitchHidesBothButtons)
+{
+    GivenLife(20)->CustomActionData()->SetCustomActionOne(nullptr);
+    MainCustomActionsPanelUI::OnCustomActionUpdated.Raise();
+    const Widget one = OnMainScreen("QuickActionOne"), two = OnMainScreen("QuickActionTwo");
+    EXPECT_EQ(one.Text(), "Action");
+    EXPECT_TRUE(one.GetFlag("shut") && !one.IsEnabled());
+    EXPECT_EQ(two.Text(), "Home");
+    EXPECT_TRUE(!two.GetFlag("shut") && two.IsEnabled());
+
+    SettingsDataService::ToggleCustomActionsPanel(false);
+    EXPECT_FALSE(one.IsVisible() || two.IsVisible());
+    SettingsDataService::ToggleCustomActionsPanel(true);
+    EXPECT_TRUE(one.IsVisible() && two.IsVisible());
+    EXPECT_TRUE(two.IsEnabled());
+}
+
 TEST(QuickActions, ASlotStartsNothingThatEitherPersonIsTooYoungFor)
 {
     int started = 0;

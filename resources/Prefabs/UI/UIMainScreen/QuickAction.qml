@@ -8,10 +8,12 @@ Tappable {
     property alias icon: picture.icon
     property alias text: caption.text
     readonly property color face: Qt.rgba(42 / 255, 83 / 255, 145 / 255, 1)
+    // The shut look, which the panel paints apart from whether the button takes taps.
+    property bool shut: false
 
     height: Math.max(Theme.touch, caption.height + 9)
     // An unusable quick button is fainter than other dimmed controls: its shelf, icon and label at 100 of 255.
-    opacity: dimmed ? 100 / 255 : 1
+    opacity: dimmed || shut ? 100 / 255 : 1
 
     Slab { id: slab; face: quick.face; color: Theme.darker(quick.face); down: quick.down; radius: 14 }
     // A label over 16 characters, such as an action with a name after it, takes the icon's room instead of being clipped.
