@@ -88,7 +88,7 @@ void Animator::Advance(float seconds)
     const auto triggered = controller->stateOfTrigger.find(std::exchange(pendingTrigger, {}));
     if (triggered != controller->stateOfTrigger.end()) {
         Enter(*controller->Find(triggered->second), ParameterFadeSeconds / 2);
-        endsByItself = true;
+        endsByItself = !controller->heldTriggers.contains(triggered->first);
     } else if (endsByItself && time >= 1) {
         Rest();
     }

@@ -27,7 +27,8 @@ public:
     bool HasState(std::string_view state) const { return controller->Find(state); }
     void SetController(const AnimatorController& value);
 
-    // A trigger plays its state once. A bool holds its state while it is on, and the one switched on last rules.
+    // A trigger plays its state once, or holds it until another is asked for when the controller says so. A bool
+    // holds its state while it is on, and the one switched on last rules.
     // Parameters that the controller does not know do nothing.
     void SetTrigger(std::string_view name) { pendingTrigger = name; }
     void ResetTrigger(std::string_view name);

@@ -45,8 +45,10 @@ public:
             controller.states.emplace_back(AnimatorController::State(Known(body))).name = name;
         else if (kind == "default")
             controller.defaultState = Known(body).name;
-        else if (kind == "trigger" || kind == "bool")
-            (kind == "bool" ? controller.stateOfBool : controller.stateOfTrigger)[name] = Known(body).name;
+        else if (kind == "trigger")
+            AddTrigger(name, Split(body, ","));
+        else if (kind == "bool")
+            controller.stateOfBool[name] = Known(body).name;
         else if (!clip)
             throw std::runtime_error("a key comes before any clip");
         else if (kind == "event")
@@ -58,6 +60,16 @@ public:
     AnimatorController controller;
 
 private:
+    void AddTrigger(const std::string& name, const std::vector<std::string>& parts)
+    {
+        controller.stateOfTrigger[name] = Known(Trim(parts.at(0))).name;
+        if (parts.size() == 1)
+            return;
+        if (parts.size() != 2 || Trim(parts[1]) != "held")
+            throw std::runtime_error(fmt::format("a trigger ends in \"held\" or in nothing, not \"{}\"", parts[1]));
+        controller.heldTriggers.insert(name);
+    }
+
     const AnimatorController::State& Known(std::string_view name) const
     {
         const auto* state = controller.Find(name);

@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string_view>
 
 namespace engine {
@@ -49,6 +50,8 @@ struct AnimatorController {
     std::vector<State> states;
     std::string defaultState;
     std::map<std::string, std::string, std::less<>> stateOfTrigger;
+    // Triggers whose state stays until another is asked for, rather than playing once.
+    std::set<std::string, std::less<>> heldTriggers;
     std::map<std::string, std::string, std::less<>> stateOfBool;
 };
 

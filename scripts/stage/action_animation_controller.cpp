@@ -1,28 +1,27 @@
 #include "scripts/stage/action_animation_controller.h"
 
-#include "engine/core/log.h"
-
 #include "engine/animation/animator.h"
 #include "engine/core/lists.h"
+#include "engine/core/log.h"
 #include "engine/figure/figure.h"
 #include "scripts/character/avatar/looks.h"
 #include "scripts/character/character_service.h"
 #include "scripts/city_scene/characters/character_animation_manager.h"
 #include "scripts/city_scene/characters/npc_character.h"
 #include "scripts/city_scene/characters/player_character.h"
-#include "scripts/city_scene/combat/weapon_config.h"
+#include "scripts/city_scene/components/speech_bubble_manager.h"
 #include "scripts/foundation/animation_constants.h"
-#include "scripts/foundation/sound_service.h"
+#include "scripts/outlaw/outlaw_logic_main_scene_manager.h"
 #include "scripts/popups/cutscene_popup.h"
 #include "scripts/stage/action_studio.h"
 
 namespace TOVRENNA_FILES::Scripts {
 
 using enum InteractionType;
+namespace Hash = AnimationConstants::AnimationParameterHashName;
 
 void ActionAnimationController::Start()
 {
-    namespace Hash = AnimationConstants::AnimationParameterHashName;
     _triggerTalkingGestureArray = {Hash::TriggerTalkingGesture1, Hash::TriggerTalkingGesture2,
                                    Hash::TriggerTalkingGesture3, Hash::TriggerYellingGesture};
 }
@@ -32,7 +31,6 @@ void ActionAnimationController::OnEnable()
     CutscenePopupView::MurderMainButtonOneClick.Subscribe(WhileEnabled(), [this] { Shoot(); });
     CutscenePopupView::OnCutsceneExit.Subscribe(WhileEnabled(), [this] {
         isAiming = false;
-        PutPistolAway();
         _interactionType = None;
         StopAllRoutines();
     });
@@ -45,73 +43,123 @@ void ActionAnimationController::ExecuteCutsceneAnimation(const Ref<CutscenePopup
     _interactionType = cutscenePopup->InteractionCategory();
     _rightCharacterData = cutscenePopup->CharacterForPopup();
     _isMainPopupAnimation = false;
-    // The stage has already stood the player and the victim on the set's own spots, with one figure each, so nothing
-    // here moves them or hides a spare figure of the other gender: the stage's set is the outlaw scene, with no manager
-    // of its own to set it up for the robbery (OutlawLogicMainSceneManager, SetUpSceneForRobbery).
-    ShowCorrectMainCharacter_ActiveCutscene();
-    if (const SceneCharacter* victim = Figure(CharacterType::Other);
-        _interactionType == Outlaw_Murder && victim && victim->CharacterObject)
-        engine::Log("_npcVictim: " + victim->CharacterObject->Name());
-    // Robbed or killed, the victim faces the player's pistol from the start; only a murder takes aim to shoot.
-    HoldPistol();
+    TakeFiguresFromStage();
+    const auto life = CharacterService::GET_MainCharacterData();
+    if (outlawLogicMainSceneManager && life) {
+        ShowCorrectMainCharacter_ActiveCutscene();
+        outlawLogicMainSceneManager->SetUpSceneForRobbery(life->Gender(), OtherGender());
+    }
+    if (SceneCharacter* victim = Figure(CharacterType::Other)) {
+        // Placed by hand, the victim leaves the walking mesh; nobody walks here.
+        victim->ToggleNavMeshAgentOfCharacter(false);
+        if (outlawLogicMainSceneManager)
+            victim->Owner().SetParent(&outlawLogicMainSceneManager->TargetsHolder());
+        if (_interactionType == Outlaw_Murder && victim->CharacterObject)
+            engine::Log("_npcVictim: " + victim->CharacterObject->Name());
+    }
+    PositionCharacter(CharacterType::Other, VictimPlace.x, VictimPlace.y, VictimPlace.z);
+    RotateCharacter(CharacterType::Other, 0, VictimYaw, 0);
+    // The stage stands one figure for the player, which the outlaw scene takes as its own player: that one stays,
+    // and only a left figure that the outlaw scene does not show is hidden.
+    const engine::Object* shownPlayer = nullptr;
+    if (outlawLogicMainSceneManager)
+        shownPlayer = life && life->IsFemale() ? outlawLogicMainSceneManager->mainPlayerFemale.Get()
+                                               : outlawLogicMainSceneManager->mainPlayerMale.Get();
+    for (const Handle<SceneCharacter>& left : {leftCharacterMale, leftCharacterFemale})
+        if (left && &left->Owner() != shownPlayer)
+            left->Owner().SetActive(false);
     StartRoutine(RaiseHands(0.2f));
 }
 
-void ActionAnimationController::HoldPistol()
+void ActionAnimationController::TakeFiguresFromStage()
 {
-    SceneCharacter* player = Figure(CharacterType::Main);
-    if (heldPistol || !player || !player->CharacterObject)
+    leftCharacterMale = leftCharacterFemale = rightCharacterMale = rightCharacterFemale = nullptr;
+    leftCharacterMaleSpeechBubble = leftCharacterFemaleSpeechBubble = nullptr;
+    rightCharacterMaleSpeechBubble = rightCharacterFemaleSpeechBubble = nullptr;
+    outlawLogicMainSceneManager = nullptr;
+    playerObj = playerPos = nullptr;
+    const ActionStudio* studio = Owner().Get<ActionStudio>();
+    if (!studio)
         return;
-    const Ref<WeaponConfig> pistol = WeaponConfig::Load(Weapons::Pistol);
-    if (!pistol)
-        return;
-    pistol->EquipOn(*player->CharacterObject);
-    heldPistol = pistol->GetEquippedWeaponObject();
-    if (heldPistol)
-        heldPistol->SetName("Pistol");
-    // The victim is the aim: the player turns to face them, upright.
-    if (SceneCharacter* victim = Figure(CharacterType::Other)) {
-        engine::Vec3 toward = victim->Owner().Position() - player->Owner().Position();
-        toward.y = 0;
-        if (glm::length(toward) > 1e-4f)
-            player->Owner().SetRotation(engine::LookRotation(toward));
+    const auto bubbleOf = [](SceneCharacter& figure) {
+        auto* bubble = figure.Owner().Get<SpeechBubbleManager>();
+        return Handle<SpeechBubbleManager>(bubble ? *bubble : figure.Owner().Add<SpeechBubbleManager>());
+    };
+    const auto life = CharacterService::GET_MainCharacterData();
+    PlayerCharacter* player = studio->GetPlayerCharacter();
+    const GenderType playerGender = life ? life->Gender() : GenderType::Male;
+    if (player && life && (life->IsMale() || life->IsFemale())) {
+        (life->IsMale() ? leftCharacterMale : leftCharacterFemale) = *player;
+        (life->IsMale() ? leftCharacterMaleSpeechBubble : leftCharacterFemaleSpeechBubble) = bubbleOf(*player);
     }
+    NPCCharacter* victim = studio->GetNPCCharacter();
+    const GenderType victimGender = OtherGender();
+    if (victim && _rightCharacterData && engine::IsOneOf(victimGender, {GenderType::Male, GenderType::Female})) {
+        const bool isMale = victimGender == GenderType::Male;
+        (isMale ? rightCharacterMale : rightCharacterFemale) = *victim;
+        (isMale ? rightCharacterMaleSpeechBubble : rightCharacterFemaleSpeechBubble) = bubbleOf(*victim);
+    }
+    playerObj = studio->GetPlayerObj();
+    playerPos = studio->GetPlayerPos();
+    if (engine::Object* set = studio->GetRootObjectOfPrefab())
+        if (auto* outlawScene = set->Get<OutlawLogicMainSceneManager>()) {
+            outlawLogicMainSceneManager = *outlawScene;
+            outlawScene->StandFigures(player, playerGender, victim, victimGender);
+        }
 }
 
-void ActionAnimationController::PutPistolAway()
+GenderType ActionAnimationController::OtherGender() const
 {
-    if (heldPistol)
-        heldPistol->Destroy();
-    heldPistol = nullptr;
+    // Neither a man nor a woman: no figure of either side is picked.
+    return _rightCharacterData ? _rightCharacterData->Gender() : static_cast<GenderType>(-1);
 }
 
 Routine ActionAnimationController::RaiseHands(float seconds)
 {
     co_await engine::Seconds(seconds);
-    // The victim's state machine owns their animator, so the hands go up as a gesture of theirs.
-    if (SceneCharacter* victim = Figure(CharacterType::Other))
-        victim->MakeBodyGesture(BodyGestureType::ScaredHandsUpIdle, false);
-    if (_interactionType == Outlaw_Murder)
-        EnablePlayerShooting();
+    GetAnimatorsAndSetAnimation(false, OtherGender(), Hash::TriggerHandsUp, AnimationCondType::Trigger);
+    if (_interactionType == Outlaw_Murder && outlawLogicMainSceneManager) {
+        outlawLogicMainSceneManager->EnablePlayerShooting();
+        isAiming = true;
+    }
 }
 
 void ActionAnimationController::ShowCorrectMainCharacter_ActiveCutscene()
 {
     const auto life = CharacterService::GET_MainCharacterData();
-    SceneCharacter* player = Figure(CharacterType::Main);
-    if (!life || !player || !player->Customization || (!life->IsMale() && !life->IsFemale()))
+    OutlawLogicMainSceneManager* scene = outlawLogicMainSceneManager.Get();
+    if (!life || !scene || (!life->IsMale() && !life->IsFemale()))
         return;
-    Looks::PutOn(*player->Customization, life);
+    const bool isMale = life->IsMale();
+    engine::Object* shown = (isMale ? scene->mainPlayerMale : scene->mainPlayerFemale).Get();
+    engine::Object* hidden = (isMale ? scene->mainPlayerFemale : scene->mainPlayerMale).Get();
+    if (hidden && hidden != shown)
+        hidden->SetActive(false);
+    if (shown)
+        shown->SetActive(true);
+    // The saved look of the life, kept under its identity, on the figure of its gender.
+    if (engine::Figure* figure =
+            (isMale ? scene->customizableMainCharacterMale : scene->customizableMainCharacterFemale).Get())
+        Looks::PutOn(*figure, life);
 }
 
 SceneCharacter* ActionAnimationController::Figure(CharacterType characterType) const
 {
-    const ActionStudio* studio = Owner().Get<ActionStudio>();
-    if (!studio)
-        return nullptr;
+    const auto life = CharacterService::GET_MainCharacterData();
     if (characterType == CharacterType::Main)
-        return studio->GetPlayerCharacter();
-    return studio->GetNPCCharacter();
+        return life ? Figure(true, life->Gender()) : nullptr;
+    if (characterType == CharacterType::Other)
+        return Figure(false, OtherGender());
+    return nullptr;
+}
+
+SceneCharacter* ActionAnimationController::Figure(bool isLeftSide, GenderType genderType) const
+{
+    if (genderType == GenderType::Male)
+        return (isLeftSide ? leftCharacterMale : rightCharacterMale).Get();
+    if (genderType == GenderType::Female)
+        return (isLeftSide ? leftCharacterFemale : rightCharacterFemale).Get();
+    return nullptr;
 }
 
 void ActionAnimationController::PositionCharacter(CharacterType characterType, float x, float y, float z)
@@ -130,39 +178,24 @@ void ActionAnimationController::GetAnimatorsAndSetAnimation(bool isLeftSide, Gen
                                                             std::string_view parameter,
                                                             AnimationCondType animationCondType)
 {
-    if (genderType != GenderType::Male && genderType != GenderType::Female)
+    SceneCharacter* figure = Figure(isLeftSide, genderType);
+    if (!figure || !figure->Customization)
         return;
-    SceneCharacter* figure = Figure(isLeftSide ? CharacterType::Main : CharacterType::Other);
-    if (!figure || !figure->CharacterAnimation)
-        return;
-    const Handle<engine::Animator> animator = figure->CharacterAnimation->GetAnimator();
-    if (!animator)
-        return;
-    if (animationCondType == AnimationCondType::Trigger)
-        animator->SetTrigger(parameter);
-    else
-        animator->SetBool(parameter, true);
+    for (engine::Animator* animator : figure->Owner().GetAllInChildren<engine::Animator>()) {
+        if (animationCondType == AnimationCondType::Trigger)
+            animator->SetTrigger(parameter);
+        else
+            animator->SetBool(parameter, true);
+    }
 }
 
-void ActionAnimationController::EnablePlayerShooting()
-{
-    SceneCharacter* player = Figure(CharacterType::Main);
-    if (!player || !player->CharacterAnimation)
-        return;
-    isAiming = true;
-    player->CharacterAnimation->StartAnimationSeq(player->Owner(), CharacterAnimationType::ShootingPistolState);
-}
-
-// The answer "Shoot": one shot, and the victim falls.
+// The answer "Shoot": the outlaw scene fires the player's pistol, and the victim falls.
 void ActionAnimationController::Shoot()
 {
     if (!std::exchange(isAiming, false))
         return;
-    if (SceneCharacter* player = Figure(CharacterType::Main))
-        if (player->CharacterAnimation)
-            if (const Handle<engine::Animator> animator = player->CharacterAnimation->GetAnimator())
-                animator->SetTrigger(AnimationConstants::AnimationParameterHashName::TriggerShootPistolHash);
-    SoundService::PlaySound(Sounds::Gunshot);
+    if (outlawLogicMainSceneManager)
+        outlawLogicMainSceneManager->Shoot();
     if (SceneCharacter* victim = Figure(CharacterType::Other))
         victim->MakeBodyGesture(BodyGestureType::DeathByBullet, false);
 }

@@ -71,6 +71,8 @@ public:
     engine::FollowCamera& GetFollowCamera() const;
     engine::Object& GetPlayerObj() const { return *_playerObj; }
     engine::Object& GetNPCObj() const { return *_npcObj; }
+    // The set's place for the player; empty between scenes.
+    engine::Object* GetPlayerPos() const { return _playerPos.Get(); }
     engine::Object& GetFightManagerObj() const { return *_fightManagerScriptObj; }
 
     // The player's figure while a scene with the player is shown, else null.

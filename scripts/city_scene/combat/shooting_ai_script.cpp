@@ -84,7 +84,8 @@ void ShootingAIScript::Awake()
 
 void ShootingAIScript::Start()
 {
-    if (!isPoliceShooter && playersGun) {
+    // The guns start put away, unless one was drawn before the first frame, as a hold-up on the stage draws it.
+    if (!isPoliceShooter && playersGun && !isUsingGun) {
         if (Object* holder = playersGun->Parent())
             for (Object* gun : holder->Children())
                 if (gun->Name() == "Pistol" || gun->Name() == "RifleGun_m4")

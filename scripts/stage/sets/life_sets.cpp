@@ -1,4 +1,6 @@
 // The sets of what happens between people, and of life's great days.
+#include "scripts/outlaw/outlaw_logic_main_scene_manager.h"
+#include "scripts/stage/action_animation_controller.h"
 #include "scripts/stage/sets/hand_items.h"
 #include "scripts/stage/sets/meeting_places.h"
 #include "scripts/stage/sets/props.h"
@@ -307,11 +309,20 @@ void Brawl(SetBuilder& set)
     set.Shot({0, 1.1f, 0}, 5.2f);
 }
 
+// The hold-up and the murder. The victim is put in the outlaw scene's own frame, 1.85 m across, 2.76 m on and a
+// quarter of a metre down, turned -135 degrees; the frame is laid out so that this lands on the set's mark for them,
+// facing the player.
 void DarkAlley(SetBuilder& set)
 {
     Alley(set);
     set.Dim(0x9AA0CC, 0x2A2E4D);
-    FaceToFace(set, 1.8f, 0);
+    constexpr float gap = 1.8f;
+    FaceToFace(set, gap, 0);
+    constexpr float victimYaw = Spot::ToLeft;
+    engine::Object& targets = set.Root().Add<OutlawLogicMainSceneManager>().TargetsHolder();
+    const engine::Quat turn = engine::Euler(0, victimYaw - ActionAnimationController::VictimYaw, 0);
+    targets.SetLocalRotation(turn);
+    targets.SetLocalPosition(Vec3(gap / 2, 0, 0) - turn * ActionAnimationController::VictimPlace);
 }
 
 void Pavement(SetBuilder& set)

@@ -53,6 +53,9 @@ public:
     void Tinted(std::string name, uint32_t color, const Action& model);
     void Particles(Vec3 position, engine::ParticleStyle style);
 
+    // The set's own object, for the scene parts that a set carries besides its look.
+    engine::Object& Root() const { return root; }
+
     // Ends the set. Its colliders are baked into a walking mesh, unless nobody walks on it: the ground of a route that
     // only a vehicle crosses may stretch for hundreds of metres, and its mesh would take a quarter of a second.
     enum class Walkers { Some, None };

@@ -46,6 +46,15 @@ TEST_F(Animation, ATriggerPlaysOnceAndReturnsToTheStateThatABoolHolds)
     animator.SetFloat("forwardSpeed", 5);
     test::StepSeconds(1);
     EXPECT_EQ(animator.CurrentClipName(), "Running");
+
+    // Hands raised at gunpoint stay up until something else is asked of the body.
+    animator.SetFloat("forwardSpeed", 0);
+    animator.SetTrigger("TRIGGER_HANDSUP");
+    test::StepSeconds(3);
+    EXPECT_EQ(animator.CurrentState().name, "Scared Hands Up Idle");
+    animator.CrossFade("Waving");
+    test::StepSeconds(0.5f);
+    EXPECT_EQ(animator.CurrentState().name, "Waving");
 }
 
 TEST_F(Animation, NoClipPutsAFootUnderTheFloorAndAChildSitsOnAnAdultsSeat)
@@ -66,8 +75,14 @@ TEST_F(Animation, NoClipPutsAFootUnderTheFloorAndAChildSitsOnAnAdultsSeat)
 
 TEST(AnimatorController, NamesTheLineThatItCannotRead)
 {
-    const auto parse = [] { AnimatorController::Parse("bool Sleepy: Nap", [](const PoseWords&) { return Pose(); }); };
-    EXPECT_THAT(parse, testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("bool Sleepy")));
+    const std::pair<const char*, const char*> cases[] = {
+        {"bool Sleepy: Nap", "bool Sleepy"},
+        {"clip Nap: 1 loop\n  0: head 4\ntrigger Yawn: Nap, slowly", "trigger Yawn: Nap, slowly"},
+    };
+    for (const auto& [text, line] : cases) {
+        const auto parse = [text] { AnimatorController::Parse(text, [](const PoseWords&) { return Pose(); }); };
+        EXPECT_THAT(parse, testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr(line)));
+    }
 }
 
 } // namespace

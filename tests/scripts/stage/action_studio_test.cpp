@@ -10,6 +10,7 @@
 #include "scripts/city_scene/characters/pet_npc_character.h"
 #include "scripts/city_scene/characters/player_character.h"
 #include "scripts/city_scene/combat/character_labels.h"
+#include "scripts/city_scene/combat/shooting_ai_script.h"
 #include "scripts/details_actions/details/dynamic_details_actions.h"
 #include "scripts/details_actions/details/dynamic_details_actions_view.h"
 #include "scripts/foundation/animation_constants.h"
@@ -21,6 +22,7 @@
 #include "scripts/music/career/musician_system.h"
 #include "scripts/music/records/musician_profession.h"
 #include "scripts/occupation/records/current_occupation_data.h"
+#include "scripts/outlaw/outlaw_logic_main_scene_manager.h"
 #include "scripts/popups/cutscene_popup.h"
 #include "scripts/popups/main_popup/main_popup_controller.h"
 #include "scripts/popups/view/base_popup_view.h"
@@ -531,61 +533,85 @@ TEST_F(Stage, FiftyScenesInARowLeaveNothingBehind)
 
 TEST_F(Stage, AHoldUpsVictimRaisesTheirHandsAndAMurderShotFellsThem)
 {
+    using Controller = ActionAnimationController;
     const auto clip = [](SceneCharacter* figure) {
         return std::string(figure->CharacterAnimation->GetCurrentClipName());
     };
-    const auto* holdUp = studio->Owner().Get<ActionAnimationController>();
-    ASSERT_TRUE(holdUp);
-    EXPECT_EQ(holdUp->TalkingGestureTriggers(),
+    auto& holdUp = *studio->Owner().Get<Controller>();
+    EXPECT_EQ(holdUp.TalkingGestureTriggers(),
               (std::array<std::string_view, 4>{"talking gesture 1", "talking gesture 2", "talking gesture 3",
                                                "yelling gesture"}))
         << "the talking gestures are ready once the stage has started";
+    ASSERT_TRUE(player->IsMale());
     for (const InteractionType kind :
          {InteractionType::Outlaw_Robbery, InteractionType::Outlaw_Murder, InteractionType::NPC_Chat}) {
         SCOPED_TRACE(engine::NameOf(kind));
+        const auto victim = Named(PersonAged(40));
+        ASSERT_EQ(victim->Gender(), GenderType::Female);
         const auto popup = CutscenePopup::Create({.title = "Dark Alley",
                                                   .scenario = StageScenarios::InteractionOutlawMurder,
                                                   .interaction = kind,
-                                                  .character = Named(PersonAged(40))},
+                                                  .character = victim},
                                                  {}, [] {});
         popup->SetAnswers([] {}, [] {});
         popup->Show();
+        test::StepFrames(2);
+        const bool isHoldUp = kind != InteractionType::NPC_Chat;
+        NPCCharacter* npc = studio->GetNPCCharacter();
+        PlayerCharacter* figure = studio->GetPlayerCharacter();
+        ASSERT_TRUE(npc && figure);
+        EXPECT_NE(clip(npc), "Scared Hands Up Idle") << "the hands go up a moment after the scene opens";
         test::StepSeconds(1);
-        ASSERT_TRUE(studio->GetNPCCharacter());
-        EXPECT_EQ(clip(studio->GetNPCCharacter()) == "Scared Hands Up Idle", kind != InteractionType::NPC_Chat);
-        ASSERT_TRUE(studio->GetPlayerCharacter());
-        EXPECT_EQ(studio->GetPlayerCharacter()->Owner().FindDescendant("Pistol") != nullptr,
-                  kind != InteractionType::NPC_Chat)
+        EXPECT_EQ(clip(npc) == "Scared Hands Up Idle", isHoldUp) << "and stay up";
+        EXPECT_EQ(figure->Owner().FindDescendant("Pistol") != nullptr &&
+                      figure->Owner().FindDescendant("Pistol")->IsActive(),
+                  isHoldUp)
             << "the player holds the pistol in a hold-up and a murder only";
-        EXPECT_EQ(studio->GetPlayerCharacter()->CharacterAnimation->GetAnimator()->GetBool(
+        EXPECT_EQ(figure->CharacterAnimation->GetAnimator()->GetBool(
                       AnimationConstants::AnimationParameterHashName::BoolShootingPistol),
-                  kind == InteractionType::Outlaw_Murder)
-            << "only a murder takes aim to shoot";
-        if (kind != InteractionType::NPC_Chat) {
-            engine::Vec3 toward =
-                studio->GetNPCCharacter()->Owner().Position() - studio->GetPlayerCharacter()->Owner().Position();
+                  isHoldUp)
+            << "the outlaw scene readies the pistol in both";
+        if (isHoldUp) {
+            // The man on the left, the woman on the right; the other of each pair is not on this stage.
+            EXPECT_EQ(holdUp.leftCharacterMale.Get(), figure);
+            EXPECT_EQ(holdUp.rightCharacterFemale.Get(), npc);
+            EXPECT_FALSE(holdUp.leftCharacterFemale || holdUp.rightCharacterMale);
+            EXPECT_TRUE(holdUp.leftCharacterMaleSpeechBubble && holdUp.rightCharacterFemaleSpeechBubble);
+            ASSERT_TRUE(holdUp.outlawLogicMainSceneManager);
+            const OutlawLogicMainSceneManager& outlawScene = *holdUp.outlawLogicMainSceneManager;
+            EXPECT_EQ(outlawScene.mainPlayerMale.Get(), &figure->Owner());
+            EXPECT_EQ(outlawScene.Target(), &npc->Owner());
+            EXPECT_TRUE(outlawScene.PlayerShooter() && outlawScene.PlayerShooter()->isManualTargetSet);
+            EXPECT_TRUE(figure->Owner().IsActive()) << "the outlaw scene's player stays in sight";
+
+            // The victim stands at the hold-up's own place and turn, which the alley lays on its mark for them.
+            EXPECT_EQ(npc->Owner().LocalPosition(), Controller::VictimPlace);
+            const engine::Vec3 mark = studio->GetRootObjectOfPrefab()->ToWorld({0.9f, 0, 0});
+            EXPECT_LT(glm::distance(npc->Owner().Position(), mark), 1e-4f);
+            engine::Vec3 toward = npc->Owner().Position() - figure->Owner().Position();
             toward.y = 0;
-            EXPECT_GT(glm::dot(glm::normalize(toward), studio->GetPlayerCharacter()->Owner().Forward()), 0.999f)
-                << "aimed at the victim";
-        }
-        if (kind == InteractionType::Outlaw_Robbery) {
-            // The victim is placed and set going by hand as the cutscene itself would.
-            auto& cutscene = *studio->Owner().Get<ActionAnimationController>();
-            cutscene.PositionCharacter(ActionAnimationController::CharacterType::Other, 1.85f, -0.25f, 2.76f);
-            EXPECT_EQ(studio->GetNPCCharacter()->Owner().LocalPosition(), engine::Vec3(1.85f, -0.25f, 2.76f));
-            const auto animator = studio->GetNPCCharacter()->CharacterAnimation->GetAnimator();
-            cutscene.GetAnimatorsAndSetAnimation(false, GenderType::Female, "BOOL_STANDING_DRINKING",
-                                                 ActionAnimationController::AnimationCondType::Bool);
+            EXPECT_GT(glm::dot(glm::normalize(toward), figure->Owner().Forward()), 0.999f) << "aimed at the victim";
+            EXPECT_GT(glm::dot(-glm::normalize(toward), npc->Owner().Forward()), 0.999f) << "facing the pistol";
+
+            // A figure is picked by gender, and another gender picks none.
+            const auto animator = npc->CharacterAnimation->GetAnimator();
+            holdUp.GetAnimatorsAndSetAnimation(false, static_cast<GenderType>(7), "BOOL_STANDING_DRINKING",
+                                               Controller::AnimationCondType::Bool);
+            holdUp.GetAnimatorsAndSetAnimation(false, GenderType::Male, "BOOL_STANDING_DRINKING",
+                                               Controller::AnimationCondType::Bool);
+            EXPECT_FALSE(animator->GetBool("BOOL_STANDING_DRINKING"));
+            holdUp.GetAnimatorsAndSetAnimation(false, GenderType::Female, "BOOL_STANDING_DRINKING",
+                                               Controller::AnimationCondType::Bool);
             EXPECT_TRUE(animator->GetBool("BOOL_STANDING_DRINKING"));
             animator->SetBool("BOOL_STANDING_DRINKING", false);
-            cutscene.GetAnimatorsAndSetAnimation(false, static_cast<GenderType>(7), "BOOL_STANDING_DRINKING",
-                                                 ActionAnimationController::AnimationCondType::Bool);
-            EXPECT_FALSE(animator->GetBool("BOOL_STANDING_DRINKING")) << "another gender does nothing";
+        } else {
+            EXPECT_FALSE(holdUp.outlawLogicMainSceneManager && holdUp.outlawLogicMainSceneManager->Target())
+                << "a chat in the alley is no hold-up";
         }
         if (kind == InteractionType::Outlaw_Murder) {
             EXPECT_TRUE(test::Tap("Answer0"));
             test::StepSeconds(1);
-            EXPECT_EQ(clip(studio->GetNPCCharacter()), "Death By Bullet");
+            EXPECT_EQ(clip(npc), "Death By Bullet");
         }
         for (BasePopupView* view : engine::World::FindAll<BasePopupView>())
             view->Owner().Destroy();
@@ -593,7 +619,19 @@ TEST_F(Stage, AHoldUpsVictimRaisesTheirHandsAndAMurderShotFellsThem)
         ASSERT_FALSE(studio->IsShowingScene());
         test::StepFrames(1);
         EXPECT_EQ(engine::World::FindByName("Pistol"), nullptr) << "put away at the end";
+        EXPECT_EQ(engine::World::FindAll<ShootingAIScript>().size(), 0u) << "the scene's aim goes with it";
     }
+}
+
+// Told to shoot before it was set up, the outlaw scene only lets a moment pass.
+TEST_F(Stage, TheOutlawSceneShootsNothingBeforeItIsSetUp)
+{
+    auto& scene = engine::Object::Create("Alley").Add<OutlawLogicMainSceneManager>();
+    scene.Shoot();
+    test::StepSeconds(0.3f);
+    EXPECT_FALSE(scene.PlayerShooter());
+    EXPECT_FALSE(scene.Target());
+    scene.Owner().Destroy();
 }
 
 TEST_F(Stage, ACareersBackgroundStandsBehindItsDetailsUntilTheyClose)
