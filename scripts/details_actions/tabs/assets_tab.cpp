@@ -41,6 +41,10 @@ CellView CellOf(const HouseData& house)
     };
 }
 
+// A tap opens the asset's details by the kind of record its card was made from. That is the kind the card's icon
+// names, since every icon carries its word ("Houses", "car_", "boat_", "aircraft_"), so the icon is not read back to
+// learn it. The index handed on is the asset's place in its own list, which the details read when the asset has no
+// UID: its place among all the tab's cards would open another asset of that kind, or none.
 template <class Asset>
 void AddCells(std::vector<CellView>& cells, const std::vector<Ref<Asset>>& owned, DetailsViewType type)
 {

@@ -84,7 +84,6 @@ void DropOut()
 {
     EducationDataService::MakeCharacterDropOut(Player(), Occupation().EducationType());
     LosePartTimeJobs();
-    InteractionSteps::CheckAchievements();
 }
 
 // "... if you proceed to apply for college." or "... to create a business."
@@ -121,7 +120,14 @@ void OccupationPaths::Work() const
     const Action listJobs = [] { JobListController(WorkType::FullTimeJob).SetupControllerAndSpawnView(); };
     if (RefusedAsPensioner() || RefusedUnder(AdultWorkAge, "You need to grow up to apply for a job. (18+)"))
         return;
-    if (!AsksToClearTheDay("apply for full time work", listJobs) && !RefusedAsOwner("apply for a full time job"))
+    // Dropping out for work looks for achievements earned on the way, once the main screen has been redrawn; dropping
+    // out for a business does not.
+    const Action checkAndListJobs = [listJobs] {
+        InteractionSteps::CheckAchievements();
+        listJobs();
+    };
+    if (!AsksToClearTheDay("apply for full time work", listJobs, checkAndListJobs) &&
+        !RefusedAsOwner("apply for a full time job"))
         listJobs();
 }
 
@@ -222,11 +228,12 @@ void OccupationPaths::Confirm(const std::string& warning, Action giveUp, Action 
 
 // "You will be dropped out from your full time college education if you proceed to apply for full time work." or
 // "You will be fired from your part-time work if you proceed to create a business."
-bool OccupationPaths::AsksToClearTheDay(const std::string& purpose, const Action& proceed) const
+bool OccupationPaths::AsksToClearTheDay(const std::string& purpose, const Action& proceed,
+                                        const Action& proceedAfterDropOut) const
 {
     if (Occupation().IsEducationActive())
         Confirm("You will be dropped out from your full time college education if you proceed to " + purpose + ".",
-                DropOut, proceed);
+                DropOut, proceedAfterDropOut ? proceedAfterDropOut : proceed);
     else if (Occupation().IsPartTimeJobActive())
         Confirm("You will be fired from your part-time work if you proceed to " + purpose + ".", LosePartTimeJobs,
                 proceed);

@@ -28,8 +28,10 @@ private:
     // Asks, and on Yes gives up what is in the way, closes the tab and goes on.
     void Confirm(const std::string& warning, Action giveUp, Action proceed) const;
 
-    // Full-time work and a business both end all studies and part-time jobs.
-    bool AsksToClearTheDay(const std::string& purpose, const Action& proceed) const;
+    // Full-time work and a business both end all studies and part-time jobs. After dropping out, the second step goes
+    // on in place of the first when it is given.
+    bool AsksToClearTheDay(const std::string& purpose, const Action& proceed,
+                           const Action& proceedAfterDropOut = {}) const;
 
     Action closeTab;
 };

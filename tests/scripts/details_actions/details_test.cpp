@@ -9,6 +9,7 @@
 #include "scripts/foundation/shared_constants.h"
 #include "scripts/foundation/tovrenna_events_dispatcher.h"
 #include "scripts/main_screen/game_manager.h"
+#include "scripts/progression/achievements_service.h"
 #include "scripts/sports/career/sportsperson_system.h"
 #include "scripts/sports/records/sport_players.h"
 #include "scripts/sports/records/sport_team.h"
@@ -494,6 +495,28 @@ TEST(OccupationTab, APupilWhoTurnsToWorkDropsOutOfSchoolNotCollege)
     EXPECT_TRUE(life->CharacterOccupationData()->IsDroppedOutSchool());
     EXPECT_FALSE(life->CharacterOccupationData()->IsDroppedOutCollege());
     EXPECT_EQ(GameManager::GetActiveViewsDisplayed().size(), 1u);
+}
+
+// Leaving school for work looks for achievements earned on the way; leaving it for a business does not.
+TEST(OccupationTab, OnlyDroppingOutForWorkChecksTheAchievements)
+{
+    for (const auto& [path, checks] : {std::pair{"Work", true}, std::pair{"Business", false}}) {
+        SCOPED_TRACE(path);
+        const auto life = GivenLife(17);
+        life->CharacterPersonalData()->SetAge(18);
+        AchievementsService::CheckIfCompletedAnyAchievements();
+        OpenTab(OccupationView);
+        Press(path);
+        std::vector<std::string> lines;
+        engine::SetLogSink([&](std::string_view line) { lines.emplace_back(line); });
+        Press("Positive");
+        engine::SetLogSink([](std::string_view) {});
+        EXPECT_TRUE(life->CharacterOccupationData()->IsDroppedOutSchool());
+        EXPECT_EQ(std::ranges::count(lines, "000 Loaded achievements from CachedData.ACHIEVEMENTS_DATA") > 0, checks);
+        CloseViewsAsAResultDoes();
+        GameManager::CloseAllPopups();
+        Settle();
+    }
 }
 
 TEST(OccupationTab, SaysWhyAPathIsClosed)
