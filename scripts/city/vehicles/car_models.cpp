@@ -519,6 +519,7 @@ void BuildCar(engine::Object& root, CarBodyStyle style, Color paint, CarLivery l
 
     root.Add<engine::AudioSource>(engine::AudioClip::Find(CarClips::EngineIdle), true).SetVolume(0.6f);
     RVAudioSystem& audio = root.Add<RVAudioSystem>();
+    audio._soundtype = SoundType::Advanced;
     audio.PitchMultiplier = 60;
     audio.PitchModifier = 0.7f;
 

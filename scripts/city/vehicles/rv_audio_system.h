@@ -20,7 +20,11 @@ class RVAudioSystem : public engine::Component {
 public:
     float PitchModifier = 0.5f;
     float PitchMultiplier = 100;
-    SoundType _soundtype = SoundType::Advanced;
+    // Two settings of a car that change nothing: the note plays at the source's own loudness.
+    float VolumeMultiplier = 100;
+    float StartVolume = 0.6f;
+    // One clip for every state, unless the car asks for the four of the advanced mode.
+    SoundType _soundtype = SoundType::simple;
     const engine::AudioClip *enginesound = nullptr, *acceleratehigh = nullptr, *acceleratelow = nullptr,
                             *deccelarate = nullptr, *idle = nullptr;
 

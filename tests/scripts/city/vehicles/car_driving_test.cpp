@@ -1,3 +1,4 @@
+#include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/physics/wheel_collider.h"
@@ -746,6 +747,57 @@ TEST(CarDriving, TheWindowsKeysReachTheGearbox)
     EXPECT_FALSE(drive.gears->isneutral);
     press("N");
     EXPECT_TRUE(drive.gears->isneutral);
+}
+
+// The engine note picks its clip from the throttle, the speed and the gearbox, and its pitch from the engine's rpm. A
+// car with no mode of its own plays the one clip of the simple mode whatever it does; the catalogue's cars ask for the
+// four clips of the advanced mode.
+TEST(CarDriving, TheEngineNoteFollowsThrottleSpeedAndNeutral)
+{
+    Object& car = Object::Create("NoteTest");
+    const engine::AudioSource& source = car.Add<engine::AudioSource>();
+    RVGearShift& gears = car.Add<RVGearShift>();
+    RVVehicleController& controller = car.Add<RVVehicleController>();
+    // Held still, so that what the test sets is what the note reads.
+    gears.SetEnabled(false);
+    controller.SetEnabled(false);
+    RVAudioSystem& note = car.Add<RVAudioSystem>();
+    note.enginesound = engine::AudioClip::Find(CarClips::Horn);
+    test::StepFrames(2);
+    EXPECT_EQ(note.Playing(), note.enginesound);
+    EXPECT_TRUE(source.IsPlaying());
+    EXPECT_FLOAT_EQ(source.Pitch(), note.PitchModifier) << "at rpm 0 the pitch is the modifier alone";
+
+    note._soundtype = SoundType::Advanced;
+    struct Case {
+        bool neutral;
+        float accel, speed, rpm;
+        const engine::AudioClip* heard;
+    };
+    for (const Case& state : {
+             Case{true, 0, 0, 0.5f, note.idle},
+             Case{true, 0.05f, 0, 0.5f, note.acceleratehigh},
+             Case{true, 0, 0, 0.6f, note.acceleratehigh},
+             Case{false, 0.15f, 6, 2000, note.deccelarate},
+             Case{false, -0.15f, 5, 2000, note.acceleratelow},
+             Case{false, 0.16f, 5, 2000, note.acceleratehigh},
+         }) {
+        controller.Neutral = state.neutral;
+        controller.Accel = state.accel;
+        controller.CurrentSpeed = state.speed;
+        gears.EngineRpm = state.rpm;
+        test::StepFrames(2);
+        EXPECT_EQ(note.Playing(), state.heard) << state.neutral << " " << state.accel << " " << state.speed;
+        EXPECT_FLOAT_EQ(source.Pitch(), state.rpm / note.PitchMultiplier + note.PitchModifier);
+    }
+    for (const engine::AudioClip* clip : {note.idle, note.acceleratehigh, note.acceleratelow, note.deccelarate})
+        EXPECT_NE(clip, nullptr);
+    EXPECT_NE(note.idle, note.acceleratehigh);
+    EXPECT_NE(note.acceleratelow, note.deccelarate);
+
+    // The catalogue's cars have the advanced mode set.
+    Drive drive;
+    EXPECT_EQ(drive.car->Get<RVAudioSystem>()->_soundtype, SoundType::Advanced);
 }
 
 } // namespace
