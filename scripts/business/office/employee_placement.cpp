@@ -70,9 +70,7 @@ void PlaceEmployeePopupView::ChooseOfficeLocationBtnClicked()
     const auto business = BusinessDataService::GetCurrentAccessingBusinessData();
     if (!business || business->Offices().size() <= 1)
         return SupportPopup::LoadAndShowSupportPopupInfo("One Location", "You have only one active location.");
-    ChooseEmployeePlaceLocationWorkstationPopupController({.PopupType = ChoosePopupType::ChooseOffice,
-                                                           .BusinessDataInfo = business,
-                                                           .BuildingOfficeDatas = business->Offices()})
+    ChooseEmployeePlaceLocationWorkstationPopupController(ChoosePopupType::ChooseOffice, {}, business->Offices())
         .SetupControllerAndSpawnView();
 }
 
@@ -96,9 +94,7 @@ void PlaceEmployeePopupView::ChooseWorkstationBtnClicked()
     if (candidates.empty())
         return SupportPopup::LoadAndShowSupportPopupInfo("No Workstation Available",
                                                          "There are no available workstations at this work location.");
-    ChooseEmployeePlaceLocationWorkstationPopupController({.PopupType = ChoosePopupType::ChooseWorkstation,
-                                                           .BusinessDataInfo = business,
-                                                           .BusinessItemDatas = candidates})
+    ChooseEmployeePlaceLocationWorkstationPopupController(ChoosePopupType::ChooseWorkstation, std::move(candidates), {})
         .SetupControllerAndSpawnView();
 }
 

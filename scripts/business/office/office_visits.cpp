@@ -46,8 +46,7 @@ void ChooseEmployeePlaceLocationWorkstationPopupController::SetupControllerAndSp
 
 void ChooseEmployeePlaceLocationWorkstationPopupController::SpawnOffices(const Ref<BusinessData>& business)
 {
-    ChooseEmployeePlaceLocationWorkstationPopupController(
-        {.PopupType = ChoosePopupType::ChooseOfficeSpawnLocation, .BusinessDataInfo = business})
+    ChooseEmployeePlaceLocationWorkstationPopupController(ChoosePopupType::ChooseOfficeSpawnLocation, business)
         .SetupControllerAndSpawnView();
 }
 

@@ -30,9 +30,17 @@ struct ChooseEmployeePlaceLocationWorkstationPopupModel {
 
 class ChooseEmployeePlaceLocationWorkstationPopupController {
 public:
-    explicit ChooseEmployeePlaceLocationWorkstationPopupController(
-        ChooseEmployeePlaceLocationWorkstationPopupModel model)
-        : Model(std::move(model))
+    // The offices of a business to go into.
+    ChooseEmployeePlaceLocationWorkstationPopupController(ChoosePopupType popupType, Ref<BusinessData> business)
+        : Model{.PopupType = popupType, .BusinessDataInfo = std::move(business)}
+    {}
+    // For placing an employee: the free workstations, or the offices, to pick from.
+    ChooseEmployeePlaceLocationWorkstationPopupController(ChoosePopupType popupType,
+                                                          std::vector<Ref<BusinessItemData>> businessItemDatas,
+                                                          std::vector<Ref<BuildingOfficeData>> buildingOfficeDatas)
+        : Model{.PopupType = popupType,
+                .BusinessItemDatas = std::move(businessItemDatas),
+                .BuildingOfficeDatas = std::move(buildingOfficeDatas)}
     {}
     void SetupControllerAndSpawnView() const;
     static void SpawnOffices(const Ref<BusinessData>& business);
