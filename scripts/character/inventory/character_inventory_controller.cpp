@@ -12,6 +12,7 @@ namespace TOVRENNA_FILES::Scripts {
 
 void CharacterInventoryController::SetupControllerAndSpawnView() const
 {
+    CharacterInventoryView::SetViewController(*this);
     UIViewService::SpawnUIView<CharacterInventoryView>(Model.ViewPrefabPath, true);
 }
 

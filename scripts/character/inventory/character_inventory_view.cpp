@@ -11,7 +11,19 @@
 #include "scripts/interactions/menus/interactions_structure_data_service.h"
 #include "scripts/main_screen/main_screen_view.h"
 
+#include <optional>
+
 namespace TOVRENNA_FILES::Scripts {
+namespace {
+
+std::optional<CharacterInventoryController> viewListController;
+
+} // namespace
+
+void CharacterInventoryView::SetViewController(const CharacterInventoryController& controller)
+{
+    viewListController.emplace(controller);
+}
 
 void CharacterInventoryView::Awake()
 {
@@ -60,7 +72,8 @@ void CharacterInventoryView::SetupTableCells()
             .Set("place", index)
             .OnTap([type = entry.InteractionType()] {
                 PlayMenuButtonFeedback();
-                CharacterInventoryController::ExecuteInteraction(type);
+                if (viewListController)
+                    viewListController->ExecuteInteraction(type);
             });
     });
     Find("AddQuickAction").OnTap([menu] {
