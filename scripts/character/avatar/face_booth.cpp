@@ -73,6 +73,10 @@ const Drop* DropAt(int age)
     return drop == std::end(Drops) ? nullptr : &*drop;
 }
 
+// The band is applied at every showing, with no flag per band to apply it once only. A figure is made anew for each
+// sitter and each change of gender, so a band kept as done would leave a new figure, or a new life of the other gender
+// in the same band, standing where it was made, its face out of the picture. Nothing else moves the figure, so there is
+// no late-frame correction to repeat either.
 void CenterCameraAtCharFace::SetCharacterFacingCameraCenter(int age)
 {
     const Drop* drop = DropAt(age);
