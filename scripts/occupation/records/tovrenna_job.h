@@ -52,7 +52,10 @@ private:
     std::vector<SkillType> skillsRequired;
 };
 
-// Who may take a career: anyone, adults alone (for what is sexual or suggestive), or grown-ups who drive for it.
+// Who may take a career: anyone, adults alone (for what is sexual or suggestive), or grown-ups who drive for it. A
+// post whose work is driving (the delivery driver, the school bus driver) asks for the driving licence that the game's
+// own driving exam gives, from the age at which it is taken: a child, or a grown-up who has never passed, hired to
+// drive for a wage would be a plainly wrong result in a life whose car keys wait for that licence.
 enum class JobAudience { Everyone, AdultsOnly, Drivers };
 
 // A career: a ladder of positions, the entry rung first. Ask AgeRules::CanTakeJob before offering one.

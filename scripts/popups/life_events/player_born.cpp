@@ -27,7 +27,9 @@ bool AwaitsGreeting(const TovrennaCharacter& player)
 
 void PlayerBorn::Start()
 {
-    // The very first life is greeted once the tour is over.
+    // The very first life is greeted once the tour is over: the tour's first step comes up a second after the start,
+    // when the greeting is due, and a popup opened then would cover the parts of the main screen that the tour points
+    // at, two overlays on one another. Every later life is greeted a second after the start.
     if (!Globals().IS_FIRST_TIME_INTRO_SEEN)
         MainTutorialManager::OnTutorialEnded.Subscribe(*this, ShowPopup);
     else if (AwaitsGreeting(*Player()))

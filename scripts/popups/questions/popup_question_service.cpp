@@ -68,7 +68,9 @@ void PickFight()
     FightScenario::ShowPopupDataFight();
 }
 
-// The street's questions are for someone out in the town, which a child is from the age that opens the city.
+// The street's questions are for someone out in the town, which a child is from the age that opens the city. Below
+// it, the everyday draw that would go to the street asks a question of the child's age instead: a street question put
+// to a newborn (a pigeon after its bread roll, a stranger asking the way) is a plainly wrong result.
 constexpr int StreetAge = 4;
 
 void AskAboutEverydayLife()
