@@ -11,9 +11,9 @@ namespace TOVRENNA_FILES::Scripts {
 NAMED_ENUM(HackingDeviceType, Phone, LaptopComputer, DesktopComputer, ComputerNetwork, ComputerSystem, Database);
 NAMED_ENUM(HackingGainsType, Money, Data);
 
-// A person to murder, pickpocket or scam. The chance is in percent, from 0 to 100. The three share one record, so a
-// scam's target has its awareness under the same name as the others', where its own record had said AwarenessLevel.
-struct CrimeTarget {
+// A person to murder, pickpocket, rob or scam, with how alert they are and the chance of the act in percent, from 0
+// to 100, drawn when the popup opens. The skill of the last three is carried along with the target; no rule reads it.
+struct MurderTarget {
     std::string Name;
     std::string TargetID;
     enum AwarenessLevelType AwarenessLevelType = AwarenessLevelType::Low;
@@ -21,24 +21,52 @@ struct CrimeTarget {
     Ref<TovrennaCharacter> Character;
 };
 
-struct MurderTarget : CrimeTarget {};
-
-// The skill is carried along with the target; no rule reads it.
-struct PickpocketTarget : CrimeTarget {
+struct PickpocketTarget {
+    std::string Name;
+    std::string TargetID;
+    enum AwarenessLevelType AwarenessLevelType = AwarenessLevelType::Low;
     SkillType SkillTypeRequired = SkillType::Pickpocket;
     int SkillLevelRequired = 0;
+    int SuccessChance = 0;
+    Ref<TovrennaCharacter> Character;
 };
 
-struct ScamTarget : PickpocketTarget {};
-
-struct RobberyTarget : PickpocketTarget {
+struct RobberyTarget {
     enum class RobberyEntityType { Person, Cafe };
     using RobberyGainsType = HackingGainsType;
 
     bool IsPerson = true;
+    std::string Name;
+    std::string TargetID;
     RobberyEntityType RobberyEntity = RobberyEntityType::Person;
     RobberyGainsType GainsType = RobberyGainsType::Money;
+    enum AwarenessLevelType AwarenessLevelType = AwarenessLevelType::Low;
+    SkillType SkillTypeRequired = SkillType::Robbery;
+    int SkillLevelRequired = 0;
+    int SuccessChance = 0;
+    Ref<TovrennaCharacter> Character;
 };
+
+// A scam's target names its awareness without "Type".
+struct ScamTarget {
+    std::string Name;
+    std::string TargetID;
+    AwarenessLevelType AwarenessLevel = AwarenessLevelType::Low;
+    SkillType SkillTypeRequired = SkillType::Pickpocket;
+    int SkillLevelRequired = 0;
+    int SuccessChance = 0;
+    Ref<TovrennaCharacter> Character;
+};
+
+// How alert a target is, whichever name its record gives it.
+inline AwarenessLevelType AwarenessOf(const ScamTarget& target)
+{
+    return target.AwarenessLevel;
+}
+inline AwarenessLevelType AwarenessOf(const auto& target)
+{
+    return target.AwarenessLevelType;
+}
 
 // A person's device, or one of the bank's machines, which have no Character.
 struct HackingTarget {

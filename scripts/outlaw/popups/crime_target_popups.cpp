@@ -36,19 +36,22 @@ CrimePopupView::Cell CellOf(const PersonToTarget& listed, std::string_view promi
             listed.person};
 }
 
+// The draws for one person, in the order awareness, skill level, chance; a murder asks no skill.
 template <class Target>
-Target Drawn(const PersonToTarget& listed, bool hasSkill)
+Target Drawn(const PersonToTarget& listed)
 {
     Target target;
     target.Name = NameOf(listed.person);
     target.TargetID = listed.person->IdentityString();
     target.Character = listed.person;
-    target.AwarenessLevelType = InteractionOutlawService::GenerateAwarenessLevelType();
-    if constexpr (std::derived_from<Target, PickpocketTarget>)
-        if (hasSkill)
-            target.SkillLevelRequired =
-                PickpocketDataService::GeneratePickpocketSkillLevelRequired(target.AwarenessLevelType);
-    target.SuccessChance = PickpocketDataService::GetCalculateSuccessChance(1, target.AwarenessLevelType);
+    const AwarenessLevelType awareness = InteractionOutlawService::GenerateAwarenessLevelType();
+    if constexpr (std::same_as<Target, ScamTarget>)
+        target.AwarenessLevel = awareness;
+    else
+        target.AwarenessLevelType = awareness;
+    if constexpr (requires { target.SkillLevelRequired; })
+        target.SkillLevelRequired = PickpocketDataService::GeneratePickpocketSkillLevelRequired(awareness);
+    target.SuccessChance = PickpocketDataService::GetCalculateSuccessChance(1, awareness);
     return target;
 }
 
@@ -61,7 +64,7 @@ std::vector<CrimePopupView::Cell> ListTargets(std::vector<Target>& targets, std:
     PeopleToTarget(
         minimumAge,
         [&](const PersonToTarget& listed) {
-            targets.push_back(Drawn<Target>(listed, std::derived_from<Target, PickpocketTarget>));
+            targets.push_back(Drawn<Target>(listed));
             words.push_back(listed.word);
             cells.push_back(CellOf(listed, promise));
         },
@@ -91,16 +94,16 @@ bool HasItem(const Ref<InventoryData>& inventory, bool (*matches)(const Inventor
 }
 
 // The rows of a pickpocketing or a scam: how watchful the target is, no item needed, and the chance.
-void ShowWatchfulnessAndChance(CrimePopupView& view, const PickpocketTarget& target)
+void ShowWatchfulnessAndChance(CrimePopupView& view, const auto& target)
 {
-    view.SetDetailLine(1, Shown(target.AwarenessLevelType));
+    view.SetDetailLine(1, Shown(AwarenessOf(target)));
     view.SetDetailLine(2, "None");
     ShowChance(view, target.SuccessChance);
 }
 
 // A pickpocketing or a scam: the act is taken on the target, the popup goes, and the act's cutscene plays its result.
 template <class Act>
-void ActAndPlayCutscene(CrimePopupView& view, const PickpocketTarget& target, PopupContent cutscene)
+void ActAndPlayCutscene(CrimePopupView& view, const auto& target, PopupContent cutscene)
 {
     Steps::CloseOpenViews();
     const auto act = New<Act>(target.SuccessChance);

@@ -112,6 +112,39 @@ TEST(CrimePopups, ARelationIsDrawnForBeforeTheStrangersAreMade)
     EXPECT_TRUE(test::Shows(engine::NameOf(awareness)));
 }
 
+// Opens the popup and hands over the targets it listed.
+template <class View>
+auto& TargetsOf()
+{
+    Open<CrimePopupController<View>>();
+    return engine::World::Find<View>()->Targets();
+}
+
+// Each act's targets carry the skill that act asks for, which the robbery's are the robbers', and every robbery target
+// is a person carrying money.
+TEST(CrimePopups, EachActsTargetsCarryItsSkill)
+{
+    PlayerAged(30);
+    Named(RelationAged(40, RelationshipType::Aunt), "Rosa");
+    for (const RobberyTarget& target : TargetsOf<RobberyChooseTargetPopupView>()) {
+        EXPECT_EQ(target.SkillTypeRequired, SkillType::Robbery) << target.Name;
+        EXPECT_TRUE(target.IsPerson);
+        EXPECT_EQ(target.RobberyEntity, RobberyTarget::RobberyEntityType::Person);
+        EXPECT_EQ(target.GainsType, RobberyTarget::RobberyGainsType::Money);
+    }
+    for (const PickpocketTarget& target : TargetsOf<PickpocketPopupView>())
+        EXPECT_EQ(target.SkillTypeRequired, SkillType::Pickpocket) << target.Name;
+    for (const ScamTarget& target : TargetsOf<ScamPopupView>()) {
+        EXPECT_EQ(target.SkillTypeRequired, SkillType::Pickpocket) << target.Name;
+        const int chance = target.SuccessChance;
+        switch (target.AwarenessLevel) {
+        case AwarenessLevelType::High: EXPECT_LE(chance, 40); break;
+        case AwarenessLevelType::Medium: EXPECT_TRUE(chance >= 40 && chance <= 70) << chance; break;
+        case AwarenessLevelType::Low: EXPECT_GE(chance, 70); break;
+        }
+    }
+}
+
 // A relation's device, gains and guard are drawn before the strangers are made, and the row says it in one line.
 TEST(CrimePopups, AHackTargetIsDrawnForAsItIsListed)
 {
