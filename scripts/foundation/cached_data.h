@@ -15,11 +15,22 @@ class QuestionDataModel;
 struct QuestionCache {
     using Questions = std::vector<Ref<QuestionDataModel>>;
 
-    // By age band, life situation, profession and type of business, one list per file under the file's own name: the
-    // cache of an age band (CACHED_QUESTIONS_DATA_JSON_AGE_0 to _AGE_80_100) is the entry of its AP_ file, that of a
-    // business (CACHED_QUESTIONS_DATA_JSON_BUSINESS_CoffeeShop and the rest) the entry of its
-    // Expanded_Business_Questions_ file, and every question set of the game takes the same road instead of a field of
-    // its own.
+    // By age band, from the newborn's to the oldest's.
+    Questions CACHED_QUESTIONS_DATA_JSON_AGE_0;
+    Questions CACHED_QUESTIONS_DATA_JSON_AGE_1_2;
+    Questions CACHED_QUESTIONS_DATA_JSON_AGE_3_5;
+    Questions CACHED_QUESTIONS_DATA_JSON_AGE_6_8;
+    Questions CACHED_QUESTIONS_DATA_JSON_AGE_9_11;
+    Questions CACHED_QUESTIONS_DATA_JSON_AGE_12_17;
+    Questions CACHED_QUESTIONS_DATA_JSON_AGE_18_22;
+    Questions CACHED_QUESTIONS_DATA_JSON_AGE_23_34;
+    Questions CACHED_QUESTIONS_DATA_JSON_AGE_35_49;
+    Questions CACHED_QUESTIONS_DATA_JSON_AGE_50_79;
+    Questions CACHED_QUESTIONS_DATA_JSON_AGE_80_100;
+
+    // By life situation, profession and type of business, one list per file under the file's own name: that of a
+    // business (CACHED_QUESTIONS_DATA_JSON_BUSINESS_CoffeeShop and the rest) is the entry of its
+    // Expanded_Business_Questions_ file.
     std::map<QuestionsServiceType, Questions> CACHED_QUESTIONS_DATA_JSON;
 
     // About other people.

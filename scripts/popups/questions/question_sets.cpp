@@ -21,13 +21,40 @@ struct AgeBand {
     QuestionsServiceType file;
 };
 
-constexpr AgeBand AgeBands[] = {
-    {0, AP_0_NewBornQuestionsData},          {3, AP_1_InfancyQuestionsData},
-    {5, AP_2_EarlyChildhoodQuestionsData},   {8, AP_3_MiddleChildhoodQuestionsData},
-    {11, AP_4_LateChildhoodQuestionsData},   {17, AP_5_TeenagerQuestionsData},
-    {22, AP_6_LateTeenQuestionsData},        {34, AP_7_EarlyAdulthoodQuestionsData},
-    {49, AP_8_MidlifeQuestionsData},         {79, AP_9_MatureAdulthoodQuestionsData},
-    {100, AP_10_LateAdulthoodQuestionsData},
+struct AgeSet {
+    int oldest;
+    QuestionsServiceType file;
+    Questions QuestionCache::*cache;
+};
+
+// The question set of each age, by the oldest age of its band.
+constexpr AgeSet AgeSets[] = {
+    {0, AP_0_NewBornQuestionsData, &QuestionCache::CACHED_QUESTIONS_DATA_JSON_AGE_0},
+    {3, AP_1_InfancyQuestionsData, &QuestionCache::CACHED_QUESTIONS_DATA_JSON_AGE_1_2},
+    {5, AP_2_EarlyChildhoodQuestionsData, &QuestionCache::CACHED_QUESTIONS_DATA_JSON_AGE_3_5},
+    {8, AP_3_MiddleChildhoodQuestionsData, &QuestionCache::CACHED_QUESTIONS_DATA_JSON_AGE_6_8},
+    {11, AP_4_LateChildhoodQuestionsData, &QuestionCache::CACHED_QUESTIONS_DATA_JSON_AGE_9_11},
+    {17, AP_5_TeenagerQuestionsData, &QuestionCache::CACHED_QUESTIONS_DATA_JSON_AGE_12_17},
+    {22, AP_6_LateTeenQuestionsData, &QuestionCache::CACHED_QUESTIONS_DATA_JSON_AGE_18_22},
+    {34, AP_7_EarlyAdulthoodQuestionsData, &QuestionCache::CACHED_QUESTIONS_DATA_JSON_AGE_23_34},
+    {49, AP_8_MidlifeQuestionsData, &QuestionCache::CACHED_QUESTIONS_DATA_JSON_AGE_35_49},
+    {79, AP_9_MatureAdulthoodQuestionsData, &QuestionCache::CACHED_QUESTIONS_DATA_JSON_AGE_50_79},
+    {100, AP_10_LateAdulthoodQuestionsData, &QuestionCache::CACHED_QUESTIONS_DATA_JSON_AGE_80_100},
+};
+
+// The age from which each cache counts as outgrown, up to 100. These bands are the emptying's own, a year behind the
+// draw's at the infancy set, which is therefore emptied at 3 and read again for that year.
+constexpr std::pair<int, Questions QuestionCache::*> OutgrownFrom[] = {
+    {1, &QuestionCache::CACHED_QUESTIONS_DATA_JSON_AGE_0},
+    {3, &QuestionCache::CACHED_QUESTIONS_DATA_JSON_AGE_1_2},
+    {6, &QuestionCache::CACHED_QUESTIONS_DATA_JSON_AGE_3_5},
+    {9, &QuestionCache::CACHED_QUESTIONS_DATA_JSON_AGE_6_8},
+    {12, &QuestionCache::CACHED_QUESTIONS_DATA_JSON_AGE_9_11},
+    {18, &QuestionCache::CACHED_QUESTIONS_DATA_JSON_AGE_12_17},
+    {23, &QuestionCache::CACHED_QUESTIONS_DATA_JSON_AGE_18_22},
+    {35, &QuestionCache::CACHED_QUESTIONS_DATA_JSON_AGE_23_34},
+    {50, &QuestionCache::CACHED_QUESTIONS_DATA_JSON_AGE_35_49},
+    {80, &QuestionCache::CACHED_QUESTIONS_DATA_JSON_AGE_50_79},
 };
 
 constexpr AgeBand SchoolBands[] = {
@@ -125,10 +152,21 @@ void AskAboutRelative(const char* fileName, Questions& cache, bool (*isRelation)
 
 namespace {
 
-const AgeBand* BandOf(int age)
+const AgeSet* SetOfAge(int age)
 {
-    const auto band = std::ranges::find_if(AgeBands, [&](const AgeBand& band) { return age <= band.oldest; });
-    return band == std::end(AgeBands) ? nullptr : &*band;
+    if (age < 0)
+        return nullptr;
+    const auto band = std::ranges::find_if(AgeSets, [&](const AgeSet& band) { return age <= band.oldest; });
+    return band == std::end(AgeSets) ? nullptr : &*band;
+}
+
+// A cache is used when it holds a question; an empty one is read again.
+const Questions& QuestionsOf(const AgeSet& band)
+{
+    Questions& cache = CachedData().*band.cache;
+    if (cache.empty())
+        cache = JsonQuestionsService::LoadQuestionsDataFromJSON(band.file, QuestionsJSONType::AgePeriods);
+    return cache;
 }
 
 } // namespace
@@ -136,17 +174,18 @@ const AgeBand* BandOf(int age)
 void PopupQuestionService::RandomizeAgeQuestionsData()
 {
     const int age = Player()->Age();
-    const AgeBand* band = BandOf(age);
+    const AgeSet* band = SetOfAge(age);
     if (!band)
         return;
-    ClearPreviousCachedAgeQuestionsDataJson(age);
-    QuestionsService::RandomizeQuestionData(SetOf(band->file, QuestionsJSONType::AgePeriods));
+    if (age != 0)
+        ClearPreviousCachedAgeQuestionsDataJson(age);
+    QuestionsService::RandomizeQuestionData(QuestionsOf(*band));
 }
 
 void PopupQuestionService::LoadNextAgeQuestions()
 {
-    if (const AgeBand* band = BandOf(Player()->Age() + 1))
-        SetOf(band->file, QuestionsJSONType::AgePeriods);
+    if (const AgeSet* band = SetOfAge(Player()->Age() + 1))
+        QuestionsOf(*band);
 }
 
 void PopupQuestionService::LoadPopupQuestionsData_CityStreet()
@@ -248,7 +287,11 @@ void PopupQuestionService::RandomizeBusinessSituationsQuestionData()
 
 void PopupQuestionService::ClearPreviousCachedAgeQuestionsDataJson(int age)
 {
-    ForgetOutgrown(AgeBands, age);
+    if (age > 100)
+        return;
+    for (const auto& [from, cache] : OutgrownFrom)
+        if (age >= from && !(CachedData().*cache).empty())
+            (CachedData().*cache).clear();
 }
 
 void PopupQuestionService::ClearPreviousCachedLifeSituationsQuestionsDataJson(int age)

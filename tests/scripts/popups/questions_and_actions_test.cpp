@@ -104,6 +104,42 @@ TEST_F(YearlyQuestions, EveryAgeUpTo100HasAQuestionWithItsPlaceholdersFilled)
     }
 }
 
+// Each age band's questions are kept in its own cache, and a year empties those of the bands it has outgrown by bands
+// of its own: from 3 the infancy set goes too, to be read again while the child is still 3.
+TEST_F(YearlyQuestions, TheAgeCachesOfOutgrownBandsAreEmptied)
+{
+    QuestionCache& cached = CachedData();
+    using Questions = QuestionCache::Questions;
+    Questions* const caches[] = {
+        &cached.CACHED_QUESTIONS_DATA_JSON_AGE_0,      &cached.CACHED_QUESTIONS_DATA_JSON_AGE_1_2,
+        &cached.CACHED_QUESTIONS_DATA_JSON_AGE_3_5,    &cached.CACHED_QUESTIONS_DATA_JSON_AGE_6_8,
+        &cached.CACHED_QUESTIONS_DATA_JSON_AGE_9_11,   &cached.CACHED_QUESTIONS_DATA_JSON_AGE_12_17,
+        &cached.CACHED_QUESTIONS_DATA_JSON_AGE_18_22,  &cached.CACHED_QUESTIONS_DATA_JSON_AGE_23_34,
+        &cached.CACHED_QUESTIONS_DATA_JSON_AGE_35_49,  &cached.CACHED_QUESTIONS_DATA_JSON_AGE_50_79,
+        &cached.CACHED_QUESTIONS_DATA_JSON_AGE_80_100,
+    };
+    // The age, and how many caches from the newborn's on it empties.
+    const std::pair<int, int> cases[] = {{0, 0},  {1, 1},  {2, 1},  {3, 2},  {5, 2},    {6, 3},   {17, 5},
+                                         {18, 6}, {34, 7}, {35, 8}, {79, 9}, {100, 10}, {101, 0}, {-1, 0}};
+    for (const auto& [age, emptied] : cases) {
+        for (Questions* cache : caches)
+            *cache = {Question("kept")};
+        PopupQuestionService::ClearPreviousCachedAgeQuestionsDataJson(age);
+        for (int band = 0; band < std::ssize(caches); ++band)
+            EXPECT_EQ(caches[band]->empty(), band < emptied) << "age " << age << ", band " << band;
+    }
+
+    for (Questions* cache : caches)
+        cache->clear();
+    player->CharacterPersonalData()->SetAge(30);
+    PopupQuestionService::RandomizeAgeQuestionsData();
+    EXPECT_FALSE(cached.CACHED_QUESTIONS_DATA_JSON_AGE_23_34.empty());
+    player->CharacterPersonalData()->SetAge(3);
+    PopupQuestionService::RandomizeAgeQuestionsData();
+    EXPECT_FALSE(cached.CACHED_QUESTIONS_DATA_JSON_AGE_1_2.empty()) << "read again after it was emptied";
+    Queue().clear();
+}
+
 TEST_F(YearlyQuestions, TheWordiestQuestionCanBeAnsweredOnTheSmallestScreen)
 {
     const auto questions = JsonQuestionsService::LoadQuestionsDataFromJSON(QuestionsServiceType::WorkQuestionsData,
