@@ -104,6 +104,11 @@ Status Sequence::Process()
 
 Status Selector::Process()
 {
+    return SelectorStep();
+}
+
+Status NodeBT::SelectorStep()
+{
     NodeBT* child = ChildAtCursor();
     if (!child)
         return Status::FAILURE;
@@ -121,7 +126,7 @@ Status RSelector::Process()
         Utils::Shuffle(children);
         _shuffled = true;
     }
-    const Status status = Selector::Process();
+    const Status status = SelectorStep();
     if (status != Status::RUNNING)
         _shuffled = false;
     return status;
@@ -133,7 +138,7 @@ Status PSelector::Process()
         OrderNodes();
         _ordered = true;
     }
-    const Status status = Selector::Process();
+    const Status status = SelectorStep();
     if (status != Status::RUNNING)
         _ordered = false;
     return status;

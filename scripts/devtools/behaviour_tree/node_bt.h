@@ -53,6 +53,8 @@ protected:
     NodeBT* ChildAtCursor();
     // Moves the cursor on; true when it ran past the last child, and is then back at 0.
     bool AdvanceCursor();
+    // One step of a selector, which the three selector kinds share: the child under the cursor, until one succeeds.
+    Status SelectorStep();
 };
 
 using Status = NodeBT::Status;
@@ -90,9 +92,9 @@ public:
 };
 
 // A selector whose children are put in random order at the start of each run.
-class RSelector : public Selector {
+class RSelector : public NodeBT {
 public:
-    explicit RSelector(std::string name) : Selector(std::move(name)) {}
+    explicit RSelector(std::string name) : NodeBT(std::move(name)) {}
     Status Process() override;
 
 private:
@@ -100,9 +102,9 @@ private:
 };
 
 // A selector whose children are put in ascending sortOrder at the start of each run.
-class PSelector : public Selector {
+class PSelector : public NodeBT {
 public:
-    explicit PSelector(std::string name) : Selector(std::move(name)) {}
+    explicit PSelector(std::string name) : NodeBT(std::move(name)) {}
     Status Process() override;
 
 private:
