@@ -70,6 +70,10 @@ inline AwarenessLevelType AwarenessOf(const auto& target)
 
 // A person's device, or one of the bank's machines, which have no Character.
 struct HackingTarget {
+    // A named enumeration is declared at namespace level, where its names are found; the target knows its kinds so.
+    using HackingDeviceType = Scripts::HackingDeviceType;
+    using HackingGainsType = Scripts::HackingGainsType;
+
     bool IsPerson = true;
     std::string Name;
     std::string TargetID;
@@ -96,8 +100,8 @@ public:
 class HackingDataService {
 public:
     static SecurityLevelType GenerateHackingSecurityLevelType(bool isPerson);
-    static HackingDeviceType GenerateHackingDeviceType(bool isPerson);
-    static HackingGainsType GenerateHackingGainsType(bool isPerson);
+    static HackingTarget::HackingDeviceType GenerateHackingDeviceType(bool isPerson);
+    static HackingTarget::HackingGainsType GenerateHackingGainsType(bool isPerson);
     static int GenerateHackingSkillValueRequired(bool isPerson, SecurityLevelType securityLevel);
 
     // A person of the player's world, with all four drawn in that order.
