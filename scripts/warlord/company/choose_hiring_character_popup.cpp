@@ -27,7 +27,6 @@
 #include "scripts/popups/supporting_main_popup.h"
 #include "scripts/relationships/relationship_service.h"
 #include "scripts/warlord/company/pmc_personnel_system.h"
-#include "scripts/warlord/company/warlord_guided_start.h"
 #include "scripts/warlord/company/warlord_parsing.h"
 #include "scripts/warlord/company/warlord_system.h"
 
@@ -158,7 +157,7 @@ void ChooseHiringCharacterPopupView::SetupView()
 void ChooseHiringCharacterPopupView::ToggleClose()
 {
     const bool paysNeither = Balance() < members[0]->Salary() && Balance() < members[1]->Salary();
-    if (WarlordGuidedStart::IsTutorialFinished() || paysNeither)
+    if (WarlordSystem::IsTutorialFinished() || paysNeither)
         Find("Close").OnTap([this] { CloseBtnClicked(); });
     else
         Find("Close").OnTap({});
@@ -197,7 +196,7 @@ void ChooseHiringCharacterPopupView::HireBtnClicked()
     if (!isLoaded)
         return;
     const int index = chosen;
-    if (!WarlordGuidedStart::IsTutorialFinished()) {
+    if (!WarlordSystem::IsTutorialFinished()) {
         PayAndHire(index);
         return;
     }
@@ -250,8 +249,8 @@ void ChooseHiringCharacterPopupView::HirePersonnel(int index)
                             "with yearly salary of " + Cash(member->Salary());
     auto popup = SupportPopup::Create(PopupType::SimplePopup, Icon, "Hiring Success",
                                       "You have hired " + who + " \n\n" + fmt::format("PMC Strength +{}", strength));
-    if (!WarlordGuidedStart::IsTutorialFinished())
-        popup->SetExecutableActionConsequence(WarlordGuidedStart::OpenOccupationDetailsView);
+    if (!WarlordSystem::IsTutorialFinished())
+        popup->SetExecutableActionConsequence(WarlordSystem::OpenOccupationDetailsView);
     QueuesDispatcher::EnqueueSupportPopupQueue(popup);
     SupportingMainPopupController().SetupControllerAndSpawnView();
     MainStoryDataService::AddTextToStoryline("I have hired " + who, Icon, true);

@@ -1,4 +1,4 @@
-#include "scripts/warlord/company/warlord_guided_start.h"
+#include "scripts/warlord/company/warlord_system.h"
 
 #include "engine/scene/world.h"
 #include "engine/storage/save_store.h"
@@ -12,7 +12,6 @@
 #include "scripts/popups/queues_dispatcher.h"
 #include "scripts/popups/supporting_main_popup.h"
 #include "scripts/warlord/company/choose_hiring_character_popup.h"
-#include "scripts/warlord/company/warlord_system.h"
 #include "scripts/warlord/contracts/unique_profession_warlord_processor_manager.h"
 #include "scripts/warlord/screens/warlord_equipment_lists.h"
 #include "scripts/warlord/screens/warlord_missions_and_contracts_list.h"
@@ -41,24 +40,24 @@ constexpr const char* BaseIcon = "Icons/Interactions/icon_interaction_warlord_ba
 
 } // namespace
 
-bool WarlordGuidedStart::IsTutorialFinished()
+bool WarlordSystem::IsTutorialFinished()
 {
     return Globals().HAS_FINISHED_WARLORD_TUTORIAL;
 }
 
-void WarlordGuidedStart::ShowBuildBasePopup()
+void WarlordSystem::ShowBuildBasePopup()
 {
     After(0.3f, ShowOccupationDetailsView);
     After(0.7f, ShowNewBasePopup);
 }
 
-void WarlordGuidedStart::ShowOccupationDetailsView()
+void WarlordSystem::ShowOccupationDetailsView()
 {
     AssetsOrOccupationController(AssetsOrOccupationViewType::OccupationView).SetupControllerAndSpawnView();
     DynamicDetailsActionsController(DetailsViewType::WarlordBase, "Base HQ").SetupControllerAndSpawnView();
 }
 
-void WarlordGuidedStart::ShowNewBasePopup()
+void WarlordSystem::ShowNewBasePopup()
 {
     Inform(BaseIcon, "New Base",
            "Your base is ready for growth. Start by building your Command Center — the heart of your operations where "
@@ -66,19 +65,19 @@ void WarlordGuidedStart::ShowNewBasePopup()
            OpenBaseFacilityBuildView);
 }
 
-void WarlordGuidedStart::OpenBaseFacilityBuildView()
+void WarlordSystem::OpenBaseFacilityBuildView()
 {
     After(0.3f, ShowBuildFacilityView);
     After(0.7f, ShowBuildFacilityDetailsView);
 }
 
-void WarlordGuidedStart::ShowBuildFacilityView()
+void WarlordSystem::ShowBuildFacilityView()
 {
     WarlordMarketListController(WarlordMarketListModel::MarketViewType::Facility).SetupControllerAndSpawnView();
 }
 
 // The first facility of the open facility market, whose rows are the base's offers in order.
-void WarlordGuidedStart::ShowBuildFacilityDetailsView()
+void WarlordSystem::ShowBuildFacilityDetailsView()
 {
     const auto markets = engine::World::FindAll<WarlordMarketListView>();
     const bool isOpen = std::ranges::any_of(markets, [](const auto* market) { return market->ShowsFacilities(); });
@@ -90,40 +89,40 @@ void WarlordGuidedStart::ShowBuildFacilityDetailsView()
         .SetupControllerAndSpawnView();
 }
 
-void WarlordGuidedStart::ShowHirePersonnelPopup()
+void WarlordSystem::ShowHirePersonnelPopup()
 {
     Inform(BaseIcon, "Well Done", "Your new HQ is ready. \n\nNow let's hire some personnel.", OpenPersonnelView);
 }
 
-void WarlordGuidedStart::OpenPersonnelView()
+void WarlordSystem::OpenPersonnelView()
 {
     After(0.3f, ShowPersonnelView);
     After(0.7f, ShowRecruitmentPopup);
 }
 
-void WarlordGuidedStart::ShowPersonnelView()
+void WarlordSystem::ShowPersonnelView()
 {
     WarlordPersonnelListController().SetupControllerAndSpawnView();
 }
 
-void WarlordGuidedStart::ShowRecruitmentPopup()
+void WarlordSystem::ShowRecruitmentPopup()
 {
     ChooseHiringCharacterPopupController("Soldier").SetupControllerAndSpawnView();
 }
 
-void WarlordGuidedStart::OpenOccupationDetailsView()
+void WarlordSystem::OpenOccupationDetailsView()
 {
-    After(0.1f, WarlordSystem::ShowOccupationView);
+    After(0.1f, ShowOccupationView);
     After(0.7f, ShowFindContractPopup);
 }
 
-void WarlordGuidedStart::ShowFindContractPopup()
+void WarlordSystem::ShowFindContractPopup()
 {
     Inform("Icons/Interactions/icon_interaction_warlord_missions_and_contracts", "Contract",
            "Let's search for your first contract.", OpenContractsView);
 }
 
-void WarlordGuidedStart::OpenContractsView()
+void WarlordSystem::OpenContractsView()
 {
     const auto company = WarlordSystem::PlayersCompany();
     if (!company || company->ActiveMissionsAvailable().empty())
@@ -148,7 +147,7 @@ void WarlordGuidedStart::OpenContractsView()
     AnalyticsWrapperService::LogAnalyticsEvent("warlord_tutorial_finish");
 }
 
-void WarlordGuidedStart::ShowContractsView()
+void WarlordSystem::ShowContractsView()
 {
     WarlordMissionsAndContractsListController().SetupControllerAndSpawnView();
 }

@@ -32,7 +32,6 @@
 #include "scripts/warlord/company/pmc_facility_system.h"
 #include "scripts/warlord/company/pmc_personnel_system.h"
 #include "scripts/warlord/company/pmc_rival_company_system.h"
-#include "scripts/warlord/company/warlord_guided_start.h"
 #include "scripts/warlord/content/warlord_content_data.h"
 #include "scripts/warlord/contracts/pmc_mission_or_contract_system.h"
 
@@ -143,7 +142,7 @@ void WarlordSystem::StartNewPrivateMilitaryCompany(std::string name, std::string
     Welcome("Welcome, Commander! \nYou have officially started a new private military company (PMC), named " + name +
                 " with motto '" + motto + "'. \n \nYou deposited " + Cash(deposit) +
                 " into PMC account. \nYour salary is " + Cash(salary) + ". \n \nLet's continue!",
-            WarlordGuidedStart::ShowBuildBasePopup);
+            WarlordSystem::ShowBuildBasePopup);
     After(0.7f, ShowSupportingMainPopup);
     MainStoryDataService::AddTextToStoryline("I have officially started a new private military company (PMC), named " +
                                                  name + " with motto '" + motto + "'. I deposited " + Cash(deposit) +

@@ -12,7 +12,7 @@
 #include "scripts/popups/model/popups.h"
 #include "scripts/warlord/company/pmc_equipment_system.h"
 #include "scripts/warlord/company/pmc_personnel_system.h"
-#include "scripts/warlord/company/warlord_guided_start.h"
+#include "scripts/warlord/company/warlord_system.h"
 #include "scripts/warlord/interactions/warlord_steps.h"
 
 namespace TOVRENNA_FILES::Scripts {
@@ -119,7 +119,7 @@ public:
         // the money and refuse the building.
         if (Steps::FacilityExists(company->Base(), offer->Type()))
             return Steps::Notice("Already Built", offer->Name() + " already stands at your base.");
-        if (!WarlordGuidedStart::IsTutorialFinished()) {
+        if (!WarlordSystem::IsTutorialFinished()) {
             if (Steps::PayFromCompany(offer->Value()))
                 BuildFacility(offer);
             return;
@@ -144,7 +144,7 @@ public:
         const int strength = PMCReputation::GetStrengthChangeValue(offer->Type());
         const int morale = PMCReputation::GetMoraleIncrease(offer->Type());
         Reinforce(company, strength, morale);
-        const bool duringTutorial = !WarlordGuidedStart::IsTutorialFinished();
+        const bool duringTutorial = !WarlordSystem::IsTutorialFinished();
         const std::string price = Steps::Money(offer->Value());
         const auto popup = SupportPopup::Create(
             duringTutorial ? PopupType::InfoPopup : PopupType::SimplePopup, BuildIcon, "Build Success",
@@ -152,7 +152,7 @@ public:
                 std::to_string(strength) + " \n" +
                 (company->AlivePersonnel().empty() ? "" : "Personnel Morale +" + std::to_string(morale)));
         if (duringTutorial)
-            popup->SetExecutableActionConsequence(WarlordGuidedStart::ShowHirePersonnelPopup);
+            popup->SetExecutableActionConsequence(WarlordSystem::ShowHirePersonnelPopup);
         Steps::Result(popup, "I have built " + offer->Name() + " for " + price, BuildIcon,
                       Steps::StoryOrder::AfterPopup, CloseDetails);
     }

@@ -3,7 +3,7 @@
 #include "scripts/foundation/globals.h"
 #include "scripts/foundation/shared_constants.h"
 #include "scripts/warlord/company/choose_hiring_character_popup.h"
-#include "scripts/warlord/company/warlord_guided_start.h"
+#include "scripts/warlord/company/warlord_system.h"
 #include "scripts/warlord/contracts/unique_profession_warlord_processor_manager.h"
 #include "scripts/warlord/screens/warlord_equipment_lists.h"
 #include "tests/scripts/warlord/warlord_test.h"
@@ -108,7 +108,7 @@ TEST_F(GuidedStart, WithoutAnActiveOfferTheTutorialStaysOpenAndOnceFinishedAHire
     EXPECT_FALSE(test::Shows("Let's search for your first contract."));
 
     // The chain's own way to the board, which none of its steps takes.
-    WarlordGuidedStart::ShowContractsView();
+    WarlordSystem::ShowContractsView();
     Wait();
     EXPECT_TRUE(test::Shows("Quiet Escort"));
 }
@@ -118,17 +118,17 @@ TEST_F(GuidedStart, TheFirstFacilityOpensOnlyFromAnOpenFacilityMarket)
 {
     ArrangeCompany()->GenerateFacilitiesToBuildForYear();
     ASSERT_FALSE(engine::World::Find<DynamicDetailsActionsView>());
-    WarlordGuidedStart::ShowBuildFacilityDetailsView();
+    WarlordSystem::ShowBuildFacilityDetailsView();
     Wait();
     EXPECT_FALSE(engine::World::Find<DynamicDetailsActionsView>());
     WarlordMarketListController(WarlordMarketListModel::MarketViewType::Equipment).SetupControllerAndSpawnView();
     Wait();
-    WarlordGuidedStart::ShowBuildFacilityDetailsView();
+    WarlordSystem::ShowBuildFacilityDetailsView();
     Wait();
     EXPECT_FALSE(engine::World::Find<DynamicDetailsActionsView>()) << "the equipment market offers no facility";
-    WarlordGuidedStart::ShowBuildFacilityView();
+    WarlordSystem::ShowBuildFacilityView();
     Wait();
-    WarlordGuidedStart::ShowBuildFacilityDetailsView();
+    WarlordSystem::ShowBuildFacilityDetailsView();
     Wait();
     EXPECT_TRUE(engine::World::Find<DynamicDetailsActionsView>());
 }

@@ -3,7 +3,7 @@
 #include "scripts/foundation/globals.h"
 #include "scripts/foundation/tutorial_highlight.h"
 #include "scripts/warlord/company/warlord_ftue.h"
-#include "scripts/warlord/company/warlord_guided_start.h"
+#include "scripts/warlord/company/warlord_system.h"
 #include "tests/scripts/warlord/warlord_test.h"
 
 namespace TOVRENNA_FILES::Scripts {
@@ -19,9 +19,9 @@ constexpr const char* BuildFacility = "UniqueProfession_Warlord_Market_BuildFaci
 DynamicDetailsActionsView* OpenFirstFacility()
 {
     ArrangeCompany()->GenerateFacilitiesToBuildForYear();
-    WarlordGuidedStart::ShowBuildFacilityView();
+    WarlordSystem::ShowBuildFacilityView();
     engine::World::Step(0.5f);
-    WarlordGuidedStart::ShowBuildFacilityDetailsView();
+    WarlordSystem::ShowBuildFacilityDetailsView();
     engine::World::Step(0.5f);
     return engine::World::Find<DynamicDetailsActionsView>();
 }
