@@ -82,6 +82,10 @@ void CitySceneManager::EnableMode(SceneMode activeScene, bool)
         engine::Log("Enabled mode: City");
         return;
     case SceneMode::Business:
+        // The office itself is the general manager's: its stats panel, its spawn routine, the business HUD and the
+        // day's set-up (ActivateBusiness, ClearDayData, ToggleShowMainUIOffice). Every way into an office switches
+        // that manager as well, on a load by its own mode and inside the scene by its EnableMode, so the steps run
+        // once; run here too they would build the office and start its day a second time.
         Show(parts.cityScripts, false);
         ShowCityHolders(false);
         FreezeAllCars(true);
@@ -118,7 +122,9 @@ void CitySceneManager::EnableMode(SceneMode activeScene, bool)
     case SceneMode::BankHeist:
     case SceneMode::Shop:
     case SceneMode::FightClub:
-        // The locations themselves are created once, by the general manager.
+        // The bank, the shop and the fight club are created once, by the general manager at its own spawn point: made
+        // here as well, at the office's spawn point, each would stand twice in the scene, guards, tills and
+        // opponents doubled. So this manager has no spawn of its own for them.
         ToggleShowBusinessPanels(false);
         Show(parts.cityScripts, false);
         ShowCityHolders(false);
