@@ -361,10 +361,8 @@ void BusinessItemSelectionPopupView::OnDisable()
 
 void BusinessItemSelectionPopupView::Awake()
 {
-    Find("Close").OnTap([this] {
-        VibrationService::VibrateHaptic();
-        Owner().Destroy();
-    });
+    // Closing asks nothing of the counter of open views and gives no tick, unlike a piece's sheet.
+    Find("Close").OnTap([this] { Owner().Destroy(); });
     ShowItems();
 }
 

@@ -42,7 +42,9 @@ private:
     void OnEnable() override;
 };
 
-// A closed loop of points to walk, its children in order.
+// A closed loop of points to walk, its children in order. The paths are laid out in code, with no scene editor in
+// which to draw them, so the spheres at the points and the lines between them that would show a path while it is
+// laid out have no place here.
 class PedestriansWalkingPaths : public engine::Component {
 public:
     engine::Vec3 GetWaypoint(int index) const;

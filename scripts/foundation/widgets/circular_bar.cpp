@@ -20,6 +20,8 @@ void CircularBar::SetTarget(engine::Widget ring, double target)
     auto found = std::ranges::find(rings, ring, &Ring::widget);
     if (found == rings.end())
         found = rings.insert(found, {ring, ring.Value()});
+    // The kit's ring takes a fill from 0 to 1, so a target beyond either end fills the ring to that end, where a
+    // filled image would stop too; the text still gives the target itself.
     found->target = target > 0 ? std::min(target, 1.0) : 0;
     ring.SetText(Percentage(target));
 }

@@ -31,11 +31,17 @@ void DragController::Follow(int row, const engine::Drag& drag)
         break;
     case engine::Drag::Phase::Moved:
         MoveTo(row, drag.position.y);
-        for (size_t place = 0; place < places.size(); ++place)
-            if (order[place] != row && std::abs(places[place] - drag.position.y) < SwapDistance) {
-                MoveTo(order[place], places[placeOfRow()]);
-                std::swap(order[place], order[placeOfRow()]);
-            }
+        // A row reached goes to the dragged row's slot, and the dragged row to where that row stood, which is its
+        // slot from then on; the rows further down the list are measured from there.
+        for (size_t place = 0; place < places.size(); ++place) {
+            const int other = order[place];
+            const float otherY = rows[other].Rect().Center().y;
+            if (other == row || std::abs(otherY - rows[row].Rect().Center().y) >= SwapDistance)
+                continue;
+            MoveTo(other, places[placeOfRow()]);
+            MoveTo(row, otherY);
+            std::swap(order[place], order[placeOfRow()]);
+        }
         break;
     case engine::Drag::Phase::Released: MoveTo(row, places.at(placeOfRow())); break;
     }
@@ -53,12 +59,21 @@ void LoadingCircle::Update()
     circle.SetRotation(angle);
 }
 
+std::string_view UIMainPopupPartsService::PathOf(MainPopupPartType type)
+{
+    switch (type) {
+    case MainPopupPartType::ProgressBar: return progressBarPath;
+    case MainPopupPartType::SportspersonProgressBar: return progressBarSportspersonPath;
+    case MainPopupPartType::HorizontalScrollView: return horizontalScrollViewPath;
+    case MainPopupPartType::MovementSlider: return movementSliderPath;
+    case MainPopupPartType::Crosshair: return crosshairPath;
+    }
+    return {};
+}
+
 engine::Widget UIMainPopupPartsService::SpawnGetUIMainPopupPart(MainPopupPartType type, engine::Widget parent)
 {
-    constexpr std::array Templates = {"WarlordProgressBarHolder", "SportspersonProgressBarHolder",
-                                      "WarlordHorizontalScrollViewHolder", "WarlordMovementSliderHolder",
-                                      "WarlordCrosshairHolder"};
-    return parent.Spawn(std::string("Prefabs/UI/UIMainPopupParts/") + Templates.at(static_cast<size_t>(type)));
+    return parent.Spawn(PathOf(type));
 }
 
 } // namespace TOVRENNA_FILES::Scripts

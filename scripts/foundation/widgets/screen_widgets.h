@@ -3,6 +3,7 @@
 #include "engine/scene/component.h"
 #include "engine/ui/widget.h"
 
+#include <string_view>
 #include <vector>
 
 namespace TOVRENNA_FILES::Scripts {
@@ -46,8 +47,18 @@ enum class MainPopupPartType { ProgressBar, SportspersonProgressBar, HorizontalS
 // Adds the extra parts that some main popups carry.
 class UIMainPopupPartsService {
 public:
-    // The parent is a layout. The result is empty when the part's template is missing.
+    static constexpr const char* progressBarPath = "Prefabs/UI/UIMainPopupParts/WarlordProgressBarHolder";
+    static constexpr const char* progressBarSportspersonPath =
+        "Prefabs/UI/UIMainPopupParts/SportspersonProgressBarHolder";
+    static constexpr const char* horizontalScrollViewPath =
+        "Prefabs/UI/UIMainPopupParts/WarlordHorizontalScrollViewHolder";
+    static constexpr const char* movementSliderPath = "Prefabs/UI/UIMainPopupParts/WarlordMovementSliderHolder";
+    static constexpr const char* crosshairPath = "Prefabs/UI/UIMainPopupParts/WarlordCrosshairHolder";
+
+    // The parent is a layout. The result is empty when the part's template is missing, which is logged as
+    // "Prefab not found at path: " and the path.
     static engine::Widget SpawnGetUIMainPopupPart(MainPopupPartType type, engine::Widget parent);
+    static std::string_view PathOf(MainPopupPartType type);
 };
 
 } // namespace TOVRENNA_FILES::Scripts

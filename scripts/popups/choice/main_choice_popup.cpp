@@ -130,7 +130,7 @@ private:
         if (IsSportsperson()) {
             PresentSportsperson();
         } else {
-            Present({texts.title, Prompt(), texts.icon, texts.button});
+            Present({texts.title, Prompt(), MainChoicePopupController::SetupPopupIcon(texts.icon), texts.button});
             OfferParentsHelp();
         }
         AllowSharing();
@@ -220,7 +220,7 @@ private:
         engine::Log("MainTwoBtnClicked");
         if (const char* line = ParentsAskedLine(texts.kind)) {
             engine::Log(line);
-            AskParentsToPay(*choice, texts.icon, onChosen);
+            AskParentsToPay(*choice, MainChoicePopupController::SetupPopupIcon(texts.icon), onChosen);
         }
     }
 
@@ -232,6 +232,10 @@ private:
         }
         const int position = shown.at(*Ticked());
         const Option& option = options.at(position);
+        if (LabelOf(option).empty()) {
+            Refuse("Choose Option", "Please make a choice to proceed.");
+            return {};
+        }
         if (option.name == NothingAvailable) {
             Refuse(NothingAvailable, "There is nothing available at this moment.");
             return {};
@@ -250,6 +254,14 @@ private:
 };
 
 } // namespace
+
+std::string MainChoicePopupController::SetupPopupIcon(std::string_view icon)
+{
+    const bool isWhole = std::ranges::any_of(
+        std::initializer_list<std::string_view>{"BusinessIcons/", "job_", "Icons/", "QuestionIcons"},
+        [icon](std::string_view part) { return engine::Contains(icon, part); });
+    return (isWhole || icon.empty() ? "" : "Icons/QuestionIcons/") + std::string(icon);
+}
 
 void MainChoicePopupController::SetSportspersonSportType(SportspersonSportType sport)
 {

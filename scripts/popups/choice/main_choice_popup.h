@@ -32,6 +32,10 @@ public:
     static void SetSportspersonSportType(SportspersonSportType sport);
     static SportspersonSportType SportspersonSport();
 
+    // The picture of a kind's icon: a bare name is one of the question icons, a path with a folder of its own is
+    // taken as it is.
+    static std::string SetupPopupIcon(std::string_view icon);
+
     // The same with a table of the caller's.
     static void OpenWith(InteractionType kind, OptionTable options, Receiver onChosen,
                          const Ref<TovrennaCharacter>& person = {});

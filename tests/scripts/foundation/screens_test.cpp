@@ -311,6 +311,17 @@ TEST(ScreenWidgets, ADraggedRowSwapsWithThoseItReaches)
     Inspector::DragBetween(top, bottom);
     EXPECT_THAT(drag.Order(), testing::ElementsAre(1, 2, 0));
     EXPECT_NEAR(rows[0].Rect().Center().y, bottom.y, 0.01);
+
+    // Still held, a row that reaches another takes that row's place at once, and the other takes its slot.
+    const engine::Vec2 middle = rows[2].Rect().Center();
+    Inspector::PressAt(bottom);
+    Inspector::MoveTo(bottom - engine::Vec2(0, 4));
+    Inspector::MoveTo(middle + engine::Vec2(0, 6));
+    EXPECT_NEAR(rows[0].Rect().Center().y, middle.y, 0.01) << "on the place of the row it reached";
+    EXPECT_NEAR(rows[2].Rect().Center().y, bottom.y, 0.01);
+    Inspector::ReleaseAt(middle + engine::Vec2(0, 6));
+    EXPECT_THAT(drag.Order(), testing::ElementsAre(1, 0, 2));
+    EXPECT_NEAR(rows[0].Rect().Center().y, middle.y, 0.01);
 }
 
 TEST(ScreenWidgets, ASpinnerTurnsClockwiseAtItsOwnSpeedAndComesRound)

@@ -101,6 +101,33 @@ TEST_F(OptionList, AnswersOnceWithTheTickedRowAndNotAtAllWhenClosed)
     EXPECT_EQ(answers[0].price, 10);
 }
 
+// A row without a name says nothing to choose: the list asks for a choice, as it does with no rows at all.
+TEST_F(OptionList, ANamelessRowIsNoChoice)
+{
+    AmericanAged(30);
+    MainChoicePopupController::OpenWith(Leisure_Bar, {{""}, {"Cider", 6}},
+                                        [this](const ChosenOption& option) { answers.push_back(option); });
+    Pause();
+    ASSERT_TRUE(Tap("Confirm"));
+    EXPECT_TRUE(Shows("Please make a choice to proceed."));
+    ASSERT_TRUE(Tap("Ok"));
+    ASSERT_TRUE(Tick("Cider - $6") && Tap("Confirm"));
+    ASSERT_EQ(answers.size(), 1u);
+    EXPECT_EQ(answers[0].index, 1);
+}
+
+TEST(OptionListIcon, ABareNameIsAQuestionIcon)
+{
+    for (const auto& [icon, shown] : std::initializer_list<std::pair<const char*, const char*>>{
+             {"my_icon", "Icons/QuestionIcons/my_icon"},
+             {"Icons/Interactions/icon_interaction_bar", "Icons/Interactions/icon_interaction_bar"},
+             {"QuestionIcons/033-book", "QuestionIcons/033-book"},
+             {"BusinessIcons/businessIcon_repair", "BusinessIcons/businessIcon_repair"},
+             {"job_chef", "job_chef"},
+             {"", ""}})
+        EXPECT_EQ(MainChoicePopupController::SetupPopupIcon(icon), shown) << icon;
+}
+
 TEST_F(OptionList, EveryKindHasSomethingToChooseEvenForATeenager)
 {
     AmericanAged(13);
