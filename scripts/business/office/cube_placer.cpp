@@ -340,7 +340,11 @@ void GridPlacerManager::UpdateAllWalls()
         houseWallHiding->UpdateAllWallsLayer();
 }
 
-// In edit mode the camera looks down on the room from high above the piece or the player.
+// In edit mode the camera looks down on the room from high above the piece or the player. It is the follow rig tilted
+// straight down, not a second, top-down camera switched on with the grid: our camera is a live view made and primed
+// for the widget it fills, so a second one would be a second view of the scene built behind the first, where the
+// rig turns in one frame. For the same reason no framing offset is cleared here: the rig's offset is the office's
+// own framing, and the editor asks for the view only with a piece in hand or with none.
 void GridPlacerManager::UpdateCamera()
 {
     auto* rig = engine::World::Find<engine::FollowCamera>();
