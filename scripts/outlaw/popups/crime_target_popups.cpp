@@ -129,7 +129,7 @@ std::vector<PersonToTarget> PeopleToTarget(int minimumAge, const std::function<v
             list({person, TovrennaUtilities::GetShowCorrectRelationshipTypeString(person->RelationType())});
     for (const auto& stranger : RelationshipService::CreateOutlawTargetCharacters(3, 7)) {
         list({stranger,
-              TovrennaUtilities::CapitalizeFirstLetter(stranger->CharacterOccupationData()->OccupationTitle())});
+              TovrennaUtilities::CapitalizeFirstLetter(stranger->CharacterOccupationData()->OccupationTitle()), true});
         if (withPortraits) {
             QueuesDispatcher::EnqueueCharactersVisualQueue(stranger);
             CharacterVisualManager::ExecuteCharacterVisualGenerator(true, false);
@@ -290,8 +290,9 @@ void HackingChooseTargetPopupView::Start()
         const std::string device =
             engine::ToLower(TovrennaUtilities::SplitCamelCase(engine::NameOf(target.DeviceType)));
         const std::string his = engine::ToLower(PronounService::GetPronoun_HisOrHer(listed.person->Gender()));
+        // The strangers of a hacking are made without an avatar: their rows show no portrait, which would make one.
         cells.push_back({target.Name + " (" + listed.word + ") - hack " + his + " " + device + ". Notoriety EXP: 10-20",
-                         "", listed.person});
+                         "", listed.isStranger ? Ref<TovrennaCharacter>() : listed.person});
         words.push_back(listed.word);
     });
     Open({.title = "Hacking", .icon = "Icons/OutlawIcons/iconOutlaw_Hacking", .button = "Hack"}, std::move(cells));

@@ -17,6 +17,7 @@ class SkillsData;
 struct PersonToTarget {
     Ref<TovrennaCharacter> person;
     std::string word;
+    bool isStranger = false;
 };
 // Each one is handed to the visitor as it is listed, so that the relations' draws come before the strangers are made.
 // With portraits, each stranger is sent to the photo booth once listed.
