@@ -84,7 +84,7 @@ add_test(NAME DevTools.ReserveTables COMMAND tovrenna-devtools reserve-tables)
 set_tests_properties(DevTools.ReserveTables PROPERTIES PASS_REGULAR_EXPRESSION "[0-9]+ reserve lists, [0-9]+ rows")
 # The stored prototypes solve as the generated ones do; a missing file stops the map with the contradiction.
 add_test(NAME DevTools.SolveStoredPrototypes
-         COMMAND bash -c "folder=$(mktemp -d) && trap 'rm -rf $folder' EXIT && $<TARGET_FILE:tovrenna-devtools> generate-prototypes $folder >/dev/null && $<TARGET_FILE:tovrenna-devtools> solve 20 20 --prototypes $folder/map_prototypes/data/prototypes/prototypes.json")
+         COMMAND bash -c "folder=$(mktemp -d) && trap 'rm -rf $folder' EXIT && $<TARGET_FILE:tovrenna-devtools> generate-prototypes $folder >/dev/null && $<TARGET_FILE:tovrenna-devtools> solve 20 20 --prototypes $folder/Assets/MapPrototypes/Data/Prototypes/prototypes.json")
 set_tests_properties(DevTools.SolveStoredPrototypes PROPERTIES PASS_REGULAR_EXPRESSION "400 tiles placed in")
 add_test(NAME DevTools.SolveMissingPrototypes COMMAND tovrenna-devtools solve 5 5 --stepped --prototypes missing.json)
 set_tests_properties(DevTools.SolveMissingPrototypes PROPERTIES PASS_REGULAR_EXPRESSION

@@ -5,6 +5,10 @@
 #include "engine/scene/component.h"
 #include "scripts/devtools/tile_map/prototype.h"
 
+namespace engine {
+class MeshRenderer;
+}
+
 namespace TOVRENNA_FILES::Scripts::TileMap {
 
 class Cell : public engine::Component {
@@ -26,6 +30,11 @@ public:
     Handle<Cell> negXneighbour;
     Handle<Cell> posZneighbour;
     Handle<Cell> negZneighbour;
+
+    // The cell object's mesh and its renderer, held for the scene; no rule reads them. The engine's renderer carries
+    // its own mesh, so the two name the one component.
+    Handle<engine::MeshRenderer> meshFilter;
+    Handle<engine::MeshRenderer> meshRenderer;
 
     // Rebuilds the weights from the candidates: the whole-number mean of a variant's feature weights, and 5 for a
     // variant without features.

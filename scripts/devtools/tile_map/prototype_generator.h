@@ -20,7 +20,7 @@ public:
     // The variants: index 4 x s + r holds source s turned r quarter turns.
     Ref<PrototypeList> prototypes = New<PrototypeList>();
     // Where the tool stores the generated records, below the folder it is given.
-    std::string path = "map_prototypes/data/prototypes";
+    std::string path = "Assets/MapPrototypes/Data/Prototypes";
     // The display objects of DisplayPrototypes.
     std::vector<Handle<engine::Object>> prototypeHolder;
     // The cell template: an object that carries a Cell, whose candidates become the generated list itself.

@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/scene/object.h"
 #include "engine/scene/prefab.h"
 #include "scripts/devtools/tile_map/building_randomizer.h"
@@ -124,6 +125,8 @@ void WaveFunctionCollapse::LayOutGrid()
             if (model)
                 cell.possiblePrototypes = New<PrototypeList>(model->possiblePrototypes->Items());
             cell.coords = engine::Vec2(column, row);
+            cell.meshRenderer = holder.Get<engine::MeshRenderer>();
+            cell.meshFilter = cell.meshRenderer;
             cells.emplace_back(cell);
             activeCells[{cell.coords.x, cell.coords.y}] = cell;
         }
