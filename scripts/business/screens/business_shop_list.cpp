@@ -205,13 +205,13 @@ void BusinessShopListView::Buy(int index, int64_t total)
         owned && !owned->HasShownTutorialPlacingItemMessage() ? PopupType::SimplePopup : PopupType::InfoPopup;
     const std::string bought =
         fmt::format("{} (Qty. {}) for {}", view.title, quantity, BusinessDataService::Money(total));
+    BusinessSteps::Story("I have purchased " + bought + ".", MoneyIcon);
+    Events::MainView_OnUpdateUI.Raise();
     BusinessSteps::Result(MoneyIcon, "Shopping",
                           "You have purchased " + bought +
                               ". \n You can place it in your office by clicking design button (bottom right).",
                           type);
-    BusinessSteps::Story("I have purchased " + bought + ".", MoneyIcon);
-    BusinessSteps::Raise({&Events::MainView_OnUpdateUI, &Events::BusinessDetailsActionsView_OnClose,
-                          &Events::BusinessOfficeEquipmentView_OnClose});
+    BusinessSteps::Raise({&Events::BusinessDetailsActionsView_OnClose, &Events::BusinessOfficeEquipmentView_OnClose});
 }
 
 void BusinessOfficeEquipmentPopupView::Open()
