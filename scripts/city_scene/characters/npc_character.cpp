@@ -1,5 +1,6 @@
 #include "scripts/city_scene/characters/npc_character.h"
 
+#include "engine/core/log.h"
 #include "engine/figure/figure.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/prefab.h"
@@ -19,6 +20,28 @@ namespace {
 const engine::Prefab Template(NPCCharacter::TemplatePath, NPCCharacter::BuildTemplate);
 
 } // namespace
+
+void NPCPlainCharacter::Awake()
+{
+    engine::Log("NPCPlainCharacter AWAKE");
+}
+
+void NPCPlainCharacter::Start()
+{
+    engine::Log("NPCPlainCharacter START");
+}
+
+void NPCCharacter::Awake()
+{
+    NPCPlainCharacter::Awake();
+    engine::Log("NPCCharacter AWAKE");
+}
+
+void NPCCharacter::Start()
+{
+    NPCPlainCharacter::Start();
+    engine::Log("NPCCharacter START");
+}
 
 void NPCPlainCharacter::ToggleOutlineShader(bool isEnabled)
 {

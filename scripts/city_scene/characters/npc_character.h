@@ -11,7 +11,7 @@ NAMED_ENUM(NPCType, Common, Police, Swat, Doctor, Firefighter, ManSuit, Personne
 
 // Anyone but the player. An outline can mark them as an enemy, an ally or a bystander. The outline is drawn by the
 // figure itself, so there is no outline component to find when the character is made, and the record and the role
-// are plain fields set by Spawn. Making one writes no lines of its own to the log.
+// are plain fields set by Spawn.
 class NPCPlainCharacter : public SceneCharacter {
 public:
     void ToggleOutlineShader(bool isEnabled);
@@ -25,6 +25,11 @@ public:
     // A guard's sight, and the mark of one whom guards look for; each is added once.
     void AttachGuardFieldOfView();
     void AttachGuardDetectorBeacon();
+
+protected:
+    // Each says in the log when the character is made and when it first runs.
+    void Awake() override;
+    void Start() override;
 };
 
 // One of the people of a life, or an extra with a record of their own.
@@ -45,6 +50,10 @@ public:
 
     Ref<TovrennaCharacter> CharacterData;
     NPCType NpcType = NPCType::Common;
+
+protected:
+    void Awake() override;
+    void Start() override;
 };
 
 } // namespace TOVRENNA_FILES::Scripts

@@ -1,5 +1,6 @@
 #include "scripts/city_scene/characters/scene_character.h"
 
+#include "engine/core/log.h"
 #include "engine/figure/figure.h"
 #include "engine/navigation/nav_agent.h"
 #include "engine/physics/collider.h"
@@ -9,6 +10,10 @@
 #include "scripts/city_scene/combat/fighter.h"
 #include "scripts/city_scene/state_machine/character_state_machine.h"
 
+#include <fmt/format.h>
+
+#include <optional>
+
 namespace TOVRENNA_FILES::Scripts {
 
 using engine::Object;
@@ -17,18 +22,27 @@ using engine::Vec3;
 namespace {
 
 // A second to set off, a second before the arrival is watched for, then until the state machine says the figure is
-// ready. The routine needs no number of its own: nothing reads one, and the log gains nothing from it.
+// ready. A walk numbered for the log tells each step.
 Routine MoveAndWait(Handle<SceneCharacter> character, void (SceneCharacter::*setOff)(Vec3, bool),
-                    bool (SceneCharacter::*isMoving)() const, Vec3 coords, bool hasGap)
+                    bool (SceneCharacter::*isMoving)() const, Vec3 coords, bool hasGap,
+                    std::optional<int> coroutineNum = std::nullopt)
 {
+    const auto step = [&](std::string_view what) {
+        if (coroutineNum)
+            engine::Log(fmt::format("{} MoveWalkToPos {}", *coroutineNum, what));
+    };
+    step("waits to set off");
     co_await engine::Seconds(1);
     if (character)
         (*character.*setOff)(coords, hasGap);
+    step("sets off");
     co_await engine::Seconds(1);
+    step("waits for the arrival");
     while (character && ((*character.*isMoving)() || !character->GetIsReadyToProceed()))
         co_await engine::NextFrame();
     if (character)
         character->CharacterStateMachine->SetIsReadyToProceed(false);
+    step("has arrived");
     co_await engine::NextFrame();
 }
 
@@ -116,9 +130,10 @@ void SceneCharacter::CrouchGoTo(Vec3 coords, bool hasGap)
     OnStateChangedToCrouching.Raise(hasGap);
 }
 
-Routine SceneCharacter::MoveWalkToPos(Vec3 coords, bool hasGap)
+Routine SceneCharacter::MoveWalkToPos(int coroutineNum, Vec3 coords, bool hasGap)
 {
-    return MoveAndWait(this, &SceneCharacter::WalkGoTo, &SceneCharacter::GetCurrentState_Walking, coords, hasGap);
+    return MoveAndWait(this, &SceneCharacter::WalkGoTo, &SceneCharacter::GetCurrentState_Walking, coords, hasGap,
+                       coroutineNum);
 }
 
 Routine SceneCharacter::MoveRunToPos(Vec3 coords, bool hasGap)

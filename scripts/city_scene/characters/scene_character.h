@@ -44,8 +44,9 @@ public:
     void RunGoTo(engine::Vec3 coords, bool hasGap = false);
     void CrouchGoTo(engine::Vec3 coords, bool hasGap = false);
 
-    // The same as routines, which set off after a second and end on arrival, or when the character is gone.
-    Routine MoveWalkToPos(engine::Vec3 coords, bool hasGap = false);
+    // The same as routines, which set off after a second and end on arrival, or when the character is gone. The walk
+    // writes each step to the log after its number, which is for the log alone.
+    Routine MoveWalkToPos(int coroutineNum, engine::Vec3 coords, bool hasGap = false);
     Routine MoveRunToPos(engine::Vec3 coords, bool hasGap = false);
     Routine MoveCrouchToPos(engine::Vec3 coords, bool hasGap = false);
 

@@ -210,6 +210,9 @@ Routine CH_CarDragRacing::RaceOpponent()
         }
 }
 
+// The town has no layer of the player's own: the walking figure and the car it drives both stay on the default
+// layer, 0. SetCarDriven wakes the body, controller, gearbox, sounds, anti-roll bars and the car's "DrivingObjects",
+// which are a child switched on whole rather than a component of their own.
 void CH_CarDragRacing::EnableCarDriving(Object& car)
 {
     car.SetLayer(0);

@@ -51,13 +51,13 @@ GridTopCameraManager* TopCamera()
 
 // After the delay, a character still there walks or runs to the point; only others than the player keep a gap.
 Routine MoveCharacterLater(Vec3 point, Handle<SceneCharacter> character, float delay, bool hasGap,
-                           Routine (SceneCharacter::*move)(Vec3, bool))
+                           Routine (*move)(SceneCharacter&, Vec3, bool))
 {
     co_await engine::Seconds(delay);
     if (!character)
         co_return;
     const bool gap = hasGap && !dynamic_cast<PlayerCharacter*>(character.Get());
-    co_await (character.Get()->*move)(point, gap);
+    co_await move(*character, point, gap);
 }
 
 } // namespace
@@ -260,12 +260,15 @@ Routine CityHappening::SetDelayWithAction(Action action, float seconds)
 
 Routine CityHappening::MoveWalkCharacterTo(Vec3 point, Handle<SceneCharacter> character, float delay, bool hasGap)
 {
-    return MoveCharacterLater(point, std::move(character), delay, hasGap, &SceneCharacter::MoveWalkToPos);
+    return MoveCharacterLater(
+        point, std::move(character), delay, hasGap,
+        [](SceneCharacter& walker, Vec3 to, bool gap) { return walker.MoveWalkToPos(1, to, gap); });
 }
 
 Routine CityHappening::MoveRunCharacterTo(Vec3 point, Handle<SceneCharacter> character, bool hasGap, float delay)
 {
-    return MoveCharacterLater(point, std::move(character), delay, hasGap, &SceneCharacter::MoveRunToPos);
+    return MoveCharacterLater(point, std::move(character), delay, hasGap,
+                              [](SceneCharacter& runner, Vec3 to, bool gap) { return runner.MoveRunToPos(to, gap); });
 }
 
 void CityHappening::MoveRunCharacterInstantlyTo(Vec3 point, SceneCharacter& character, bool hasGap)

@@ -77,7 +77,7 @@ Routine WarlordInteractiveScenario::MoveWalkCharacterTo(float x, float y, float 
     if (!character)
         co_return;
     const engine::Vec3 to{x, y, z};
-    co_await character->MoveWalkToPos(to, hasGap);
+    co_await character->MoveWalkToPos(1, to, hasGap);
 }
 
 bool WarlordInteractiveScenario::ProbabilityCheck(int skill)

@@ -47,7 +47,7 @@ TEST_F(SceneCharacters, WalkRoundAnObstacleToTheirTarget)
     Block({0, 1, 3}, {4, 2, 1});
     const Vec3 target(0, 0, 6);
     for (SceneCharacter* walker : std::array<SceneCharacter*, 2>{&Player(), &Person({-1.5f, 0, 0})}) {
-        const engine::Task walk = walker->StartRoutine(walker->MoveWalkToPos(target));
+        const engine::Task walk = walker->StartRoutine(walker->MoveWalkToPos(1, target));
         EXPECT_TRUE(StepUntil(12, [&] {
             const Vec3 at = walker->Owner().Position();
             EXPECT_FALSE(std::abs(at.x) < 2 && std::abs(at.z - 3) < 0.5f);
@@ -57,6 +57,32 @@ TEST_F(SceneCharacters, WalkRoundAnObstacleToTheirTarget)
         EXPECT_FALSE(walker->GetIsReadyToProceed());
         walker->Owner().Destroy();
     }
+}
+
+// A person made for a scene says in the log when it wakes and when it first runs, the plain character's line before
+// the full one's; a walk routine numbers each of its steps.
+TEST_F(SceneCharacters, APersonLogsItsWakingAndStartAndAWalkItsSteps)
+{
+    OpenScene();
+    std::vector<std::string> lines;
+    engine::SetLogSink([&](std::string_view line) { lines.emplace_back(line); });
+    NPCCharacter& npc = Person({0, 0, 0});
+    StepFrames(2);
+    const engine::Task walk = npc.StartRoutine(npc.MoveWalkToPos(7, Vec3(0, 0, 3)));
+    EXPECT_TRUE(StepUntil(12, [&] { return !walk.IsRunning(); }));
+    engine::SetLogSink(nullptr);
+
+    const auto position = [&](std::string_view line) { return std::ranges::find(lines, line) - lines.begin(); };
+    const std::string_view order[] = {"NPCPlainCharacter AWAKE", "NPCCharacter AWAKE", "NPCPlainCharacter START",
+                                      "NPCCharacter START"};
+    for (size_t index = 0; index < std::size(order); ++index) {
+        ASSERT_LT(position(order[index]), std::ssize(lines)) << order[index];
+        if (index > 0) {
+            EXPECT_LT(position(order[index - 1]), position(order[index]));
+        }
+    }
+    const auto steps = std::ranges::count_if(lines, [](const std::string& line) { return line.starts_with("7 "); });
+    EXPECT_GE(steps, 3);
 }
 
 TEST_F(SceneCharacters, EveryGestureHasItsAnimationEvenBeforeTheFirstFrame)
@@ -433,7 +459,7 @@ TEST_F(SceneCharacters, APlayerShownAgainKeepsTheFigureAndTakesOrders)
     EXPECT_EQ(player.CharacterObject.Get(), figure);
     ASSERT_NE(player.CharacterStateMachine, nullptr);
     const Vec3 target(0, 0, 4);
-    const engine::Task walk = player.StartRoutine(player.MoveWalkToPos(target));
+    const engine::Task walk = player.StartRoutine(player.MoveWalkToPos(1, target));
     EXPECT_TRUE(StepUntil(12, [&] { return !walk.IsRunning(); }));
     EXPECT_LE(glm::distance(player.Owner().Position(), target), 0.9f);
 }
