@@ -29,6 +29,40 @@ const engine::Prefab NodePrefab(RVAIPath_Single::NodeTemplate, [](Object& root) 
     node.mesh = arrow;
 });
 
+constexpr const char* GuidesName = "Guides";
+constexpr float GuideThickness = 0.04f;
+constexpr float MarkerRadius = 0.5f;
+
+struct Ray {
+    Vec3 from, to;
+    engine::Color color;
+};
+
+// Thin rods for the lines and rays, and three rings round each node for its sphere, in the path's own space, so
+// that they move with it.
+void DrawGuides(Object& path, const std::vector<PathLink>& links, const std::vector<Handle<Object>>& nodes,
+                engine::Color lineColor, const std::vector<Ray>& rays)
+{
+    if (Object* old = PathGuides(path))
+        old->DestroyImmediately();
+    engine::MeshBuilder shape;
+    shape.Paint(lineColor);
+    for (const auto& [from, to] : links)
+        if (glm::distance(from, to) > 1e-4f)
+            shape.Cylinder(path.ToLocal(from), path.ToLocal(to), GuideThickness, 6);
+    const engine::Quat turns[] = {engine::NoRotation, glm::angleAxis(glm::radians(90.f), Vec3(1, 0, 0)),
+                                  glm::angleAxis(glm::radians(90.f), Vec3(0, 0, 1))};
+    for (const Handle<Object>& node : nodes)
+        if (node)
+            for (const engine::Quat& turn : turns)
+                shape.At(path.ToLocal(node->Position()), turn,
+                         [&] { shape.Torus(Vec3(0), MarkerRadius, GuideThickness / 2, 16); });
+    for (const Ray& ray : rays)
+        shape.Paint(ray.color).Cylinder(path.ToLocal(ray.from), path.ToLocal(ray.to), GuideThickness / 2, 6);
+    Object& guides = Object::Create(GuidesName, &path);
+    guides.Add<engine::MeshRenderer>(shape.Finish());
+}
+
 } // namespace
 
 const RVShowForwardDirection* NodeOf(const Handle<Object>& node)
@@ -36,12 +70,45 @@ const RVShowForwardDirection* NodeOf(const Handle<Object>& node)
     return node ? node->Get<RVShowForwardDirection>() : nullptr;
 }
 
+Object* PathGuides(Object& path)
+{
+    for (Object* child : path.Children())
+        if (child->Name() == GuidesName && !child->IsDoomed())
+            return child;
+    return nullptr;
+}
+
+std::vector<PathLink> PathLinks(const std::vector<Handle<Object>>& nodes, bool isClosed)
+{
+    std::vector<PathLink> links;
+    for (size_t index = 0; index < nodes.size(); ++index) {
+        const Object& before = *nodes[index == 0 ? (isClosed ? nodes.size() - 1 : 0) : index - 1];
+        links.push_back({nodes[index]->Position(), before.Position()});
+    }
+    return links;
+}
+
+std::vector<PathLink> PlainPathLinks(const std::vector<Handle<Object>>& nodes)
+{
+    std::vector<PathLink> links;
+    for (size_t index = 0; index < nodes.size(); ++index) {
+        const Vec3 before = index > 0          ? nodes[index - 1]->Position()
+                            : nodes.size() > 1 ? nodes.back()->Position()
+                                               : Vec3(0);
+        links.push_back({nodes[index]->Position(), before});
+    }
+    return links;
+}
+
 void RVShowForwardDirection::FaceNextNode()
 {
-    if (NextNode && glm::distance(NextNode->Position(), Owner().Position()) > 1e-4f)
+    const float reach = NextNode ? glm::distance(NextNode->Position(), Owner().Position()) : 0;
+    if (reach > 1e-4f)
         Owner().LookAt(NextNode->Position());
-    if (mesh)
+    if (mesh) {
         mesh->SetLocalScale(Vec3(Arrowsize));
+        mesh->SetLocalPosition(Owner().ToLocal(Owner().Position() + Owner().Forward() * (reach / 2)));
+    }
 }
 
 void RVAIPath_Single::LinkNodes()
@@ -55,8 +122,14 @@ void RVAIPath_Single::LinkNodes()
         const bool isLast = index + 1 == nodes.size();
         node.NextNode = !isLast ? nodes[index + 1] : Merg ? nodes.front() : Handle<Object>();
     }
-    for (const Handle<Object>& node : nodes)
-        node->Get<RVShowForwardDirection>()->FaceNextNode();
+    std::vector<Ray> rays;
+    for (const Handle<Object>& node : nodes) {
+        RVShowForwardDirection& direction = *node->Get<RVShowForwardDirection>();
+        direction.FaceNextNode();
+        rays.push_back(
+            {node->Position(), node->Position() + node->Forward() * direction.raylength, direction.LineColor});
+    }
+    DrawGuides(Owner(), PathLinks(nodes, Merg), nodes, linecolor, rays);
 }
 
 Object& RVAIPath_Single::AddNode(Vec3 position)
@@ -95,7 +168,9 @@ void RVPath::Rebuild()
 {
     nodes.clear();
     for (Object* child : Owner().Children())
-        nodes.emplace_back(*child);
+        if (child->Name() != GuidesName)
+            nodes.emplace_back(*child);
+    DrawGuides(Owner(), PlainPathLinks(nodes), nodes, linecolor, {});
 }
 
 std::vector<engine::Collider*> RacingColliders(Object& car)

@@ -24,15 +24,25 @@ public:
     bool LapCounter = false;
     int IDNumber = 0;
 
-    // Turns the node to face the next one, as the path's builder lays it out.
+    // Turns the node to face the next one and sets its arrow, scaled by Arrowsize, halfway to it, as the path's
+    // builder lays it out.
     void FaceNextNode();
 };
 
 // The node an object of the path is, if it is one.
 const RVShowForwardDirection* NodeOf(const Handle<engine::Object>& node);
 
+// The lines that show a chain to whoever lays it out, each from a node to the one before it. A path's first node is
+// joined to its last when the chain is closed and to nothing otherwise; a plain list joins its first to its last when
+// it has two or more, and to the world's origin when it has one.
+struct PathLink {
+    engine::Vec3 from, to;
+};
+std::vector<PathLink> PathLinks(const std::vector<Handle<engine::Object>>& nodes, bool isClosed);
+std::vector<PathLink> PlainPathLinks(const std::vector<Handle<engine::Object>>& nodes);
+
 // The root of one path of nodes. Every frame it numbers its nodes, gives each its point value (50 for the first,
-// then 100 a node) and its trigger's radius, and shows their arrows only while debugging.
+// then 100 a node) and its trigger's radius, and shows their arrows and the path's guides only while debugging.
 class RVAIPath_Single : public engine::Component {
 public:
     static constexpr const char* NodeTemplate = "Path/node";
@@ -45,8 +55,9 @@ public:
     bool DebugMode = false;
     std::vector<Handle<engine::Object>> nodes;
 
-    // Links each child node to the next, the last to the first when the path is closed, and lists them: what the
-    // path's builder does when it lays a path out.
+    // Links each child node to the next, the last to the first when the path is closed, lists them and draws the
+    // guides: a line in linecolor from each node to the one before it, a ring sphere of 0.5 m round each node and
+    // each node's forward ray of its raylength in its LineColor. What the path's builder does when it lays a path out.
     void LinkNodes();
 
     // Each listed node's number, arrow size and point value.
@@ -65,8 +76,12 @@ public:
     engine::Color linecolor{1, 1, 1, 1};
     std::vector<Handle<engine::Object>> nodes;
 
+    // Lists the children and draws the list's lines and ring spheres in linecolor.
     void Rebuild();
 };
+
+// The child of a path that holds its guides; none before they are first drawn.
+engine::Object* PathGuides(engine::Object& path);
 
 // On a racing car: the last node passed, which is where a car on its roof, on its side, going the wrong way or in a
 // death zone for more than 5 s is put back; and the laps the race controller grants it.

@@ -1,5 +1,6 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/scene/world.h"
 #include "engine/ui/canvas.h"
 #include "scripts/city/vehicles/car_models.h"
@@ -52,6 +53,53 @@ TEST(RacePath, NodesAreNumberedWorthFiftyThenAHundredEachAndAClosedChainLeadsBac
     EXPECT_EQ(node(11)->NextNode.Get(), path.nodes.front().Get());
     EXPECT_EQ(path.nodes.at(3)->Get<engine::Collider>()->Shape().size.x, 8) << "the path's radius";
     EXPECT_FALSE(Path(3, false).nodes.back()->Get<RVShowForwardDirection>()->NextNode);
+}
+
+// Each node's guide line runs back to the node before it; the first's to the last on a closed path and to itself on an
+// open one, while a plain list joins its first to its last, or to the origin when it has one point.
+TEST(RacePath, GuideLinesJoinEachNodeToTheOneBeforeIt)
+{
+    const auto ends = [](const std::vector<PathLink>& links) {
+        std::vector<std::pair<float, float>> zs;
+        for (const auto& [from, to] : links)
+            zs.emplace_back(from.z, to.z);
+        return zs;
+    };
+    using Ends = std::vector<std::pair<float, float>>;
+    EXPECT_EQ(ends(PathLinks(Path(3, true).nodes, true)), (Ends{{0, 40}, {20, 0}, {40, 20}}));
+    EXPECT_EQ(ends(PathLinks(Path(3, false).nodes, false)), (Ends{{0, 0}, {20, 0}, {40, 20}}));
+
+    Object& list = Object::Create("List");
+    RVPath& plain = list.Add<RVPath>();
+    Object::Create("Only", &list).SetPosition({0, 0, 5});
+    plain.Rebuild();
+    EXPECT_EQ(ends(PlainPathLinks(plain.nodes)), (Ends{{5, 0}}));
+    Object::Create("Second", &list).SetPosition({0, 0, 9});
+    plain.Rebuild();
+    EXPECT_EQ(plain.nodes.size(), 2u) << "the guides are no point of the list";
+    EXPECT_EQ(ends(PlainPathLinks(plain.nodes)), (Ends{{5, 9}, {9, 5}}));
+}
+
+// The guides and each node's arrow, halfway to the next node, show only while the path is debugged.
+TEST(RacePath, TheGuidesAndArrowsShowOnlyWhileDebuggingAndEachArrowStandsHalfwayToTheNextNode)
+{
+    RVAIPath_Single& path = Path(3, false);
+    Object* guides = PathGuides(path.Owner());
+    ASSERT_TRUE(guides);
+    const RVShowForwardDirection& first = *path.nodes.front()->Get<RVShowForwardDirection>();
+    EXPECT_NEAR(first.mesh->Position().z, 10, 1e-3f);
+    EXPECT_NEAR(first.mesh->Position().x, 0, 1e-3f);
+    EXPECT_FALSE(guides->Get<engine::MeshRenderer>()->IsEnabled());
+    EXPECT_FALSE(first.mesh->Get<engine::MeshRenderer>()->IsEnabled());
+    path.DebugMode = true;
+    test::StepFrames(1);
+    EXPECT_TRUE(guides->Get<engine::MeshRenderer>()->IsEnabled());
+    EXPECT_TRUE(first.mesh->Get<engine::MeshRenderer>()->IsEnabled());
+    path.LinkNodes();
+    int count = 0;
+    for (const Object* child : path.Owner().Children())
+        count += child->Name() == "Guides";
+    EXPECT_EQ(count, 1);
 }
 
 // The agent's lap needs the lap node after at least RequiredIndexAmount other entries.
