@@ -21,6 +21,7 @@
 #include "scripts/business/office/business_manager.h"
 #include "scripts/business/office/business_office_builder.h"
 #include "scripts/business/office/business_unit_data_service.h"
+#include "scripts/business/office/equipment_interaction_popup.h"
 #include "scripts/business/office/item_selection_popup.h"
 #include "scripts/business/office/office_catalogue.h"
 #include "scripts/business/office/office_interiors.h"
@@ -421,7 +422,24 @@ CubePlacer* CubePlacer::Instance()
     return engine::World::Find<CubePlacer>();
 }
 
-void CubePlacer::Awake() {}
+void CubePlacer::Awake()
+{
+    ItemEditMoveButton::OnEditItemMoveButtonPressed.Subscribe(
+        *this, [this](bool isPressed) { SetMoveButtonPressed(isPressed); });
+}
+
+void CubePlacer::SetMoveButtonPressed(bool isPressed)
+{
+    if (!GridItemInUse || !GridItemInUse->ItemObj)
+        return;
+    if (isPressed) {
+        _isItemEditMoveButtonBeingPressed = true;
+        if (GridPlacerManager* manager = GridPlacerManager::Instance())
+            manager->IsUserTouchHoldingDown = true;
+    } else {
+        PointerReleased();
+    }
+}
 
 void CubePlacer::LoadAndSpawnBusinessItems()
 {
@@ -809,8 +827,8 @@ void CubePlacer::PointerPressed(Vec2 windowPoint)
     EditItem(*hit);
 }
 
-// The piece itself follows the finger across the edit pad, so there is no move handle to hold: on a phone the piece
-// is the biggest thing to touch, and a handle on it would hide under the finger.
+// The piece follows the finger across the edit pad when the finger took it up, and wherever the finger goes while
+// the move handle over it is held.
 void CubePlacer::PointerMoved(Vec2 windowPoint)
 {
     if (!isDragging && !_isItemEditMoveButtonBeingPressed)

@@ -144,7 +144,8 @@ public:
     void DeleteItem();
     void CloseEditModeBtnClicked();
     bool CancelEditMode();
-    void SetMoveButtonPressed(bool isPressed) { _isItemEditMoveButtonBeingPressed = isPressed; }
+    // The move handle held or let go, while a piece is in hand: held, the piece follows the finger; let go, it stays.
+    void SetMoveButtonPressed(bool isPressed);
     void HandleTouchStateChanged(bool touching);
     bool IsItemToBePlacedOnTableTop() const;
     bool IsItemPlacedOnTableTop() const;

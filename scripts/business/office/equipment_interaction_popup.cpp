@@ -82,6 +82,29 @@ void EquipmentInteractionPopupView::ShowShare()
     SharingService::SharePictureShownIn(Find("SharePicture"));
 }
 
+// The editor follows the finger itself while the handle is held; here the finger's moves are all it has of it.
+void ItemEditMoveButton::Awake()
+{
+    handle.OnDrag([self = engine::Handle(*this)](const engine::Drag& drag) {
+        if (!self)
+            return;
+        switch (drag.phase) {
+        case engine::Drag::Phase::Pressed:
+            self->buttonPressed = true;
+            OnEditItemMoveButtonPressed.Raise(true);
+            break;
+        case engine::Drag::Phase::Moved:
+            if (CubePlacer* placer = CubePlacer::Instance())
+                placer->PointerMoved(drag.position);
+            break;
+        case engine::Drag::Phase::Released:
+            self->buttonPressed = false;
+            OnEditItemMoveButtonPressed.Raise(false);
+            break;
+        }
+    });
+}
+
 // The editor plays the place, delete and turn sounds itself.
 void ItemEditHoverButtons::FinishBtnClicked()
 {

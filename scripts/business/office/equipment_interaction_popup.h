@@ -27,6 +27,22 @@ private:
     MenuEntries _interactionsStructureData;
 };
 
+// The move handle among the buttons over a piece: it tells whether it is held, and while it is held the piece goes
+// to the tile under the finger.
+class ItemEditMoveButton : public engine::Component {
+public:
+    static inline Event<bool> OnEditItemMoveButtonPressed;
+
+    explicit ItemEditMoveButton(engine::Widget handle) : handle(handle) {}
+
+    bool buttonPressed = false;
+
+private:
+    void Awake() override;
+
+    engine::Widget handle;
+};
+
 // The buttons over a piece while the office is furnished: put it down, take it away, turn it, move it.
 class ItemEditHoverButtons {
 public:

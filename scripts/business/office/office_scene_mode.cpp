@@ -102,6 +102,7 @@ private:
                 break;
             }
         });
+        Owner().Add<ItemEditMoveButton>(hud->Find("MoveItemPad"));
         hud->Find("RotateItem").OnTap(ItemEditHoverButtons::RotateBtnClicked);
         hud->Find("PlaceItem").OnTap(ItemEditHoverButtons::FinishBtnClicked);
         hud->Find("DeleteItem").OnTap(ItemEditHoverButtons::CancelBtnClicked);

@@ -365,6 +365,15 @@ Item {
         spacing: Theme.gap
         visible: false
 
+        IconButton {
+            objectName: "MoveItem"
+            size: 48
+            icon: "mdi:cursor-move"
+            tint: Theme.accent
+            ink: Theme.white
+
+            DragArea { objectName: "MoveItemPad"; anchors.fill: parent }
+        }
         IconButton { objectName: "RotateItem"; size: 48; icon: "mdi:rotate-right"; tint: Theme.accent; ink: Theme.white }
         IconButton { objectName: "PlaceItem"; size: 48; icon: "mdi:check"; tint: Theme.good; ink: Theme.white }
         IconButton { objectName: "DeleteItem"; size: 48; icon: "mdi:delete"; tint: Theme.bad; ink: Theme.white }

@@ -4,7 +4,11 @@
 #include "engine/render/camera.h"
 #include "engine/render/follow_camera.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/storage/preferences.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/inspector.h"
+#include "scripts/business/office/business_tutorial.h"
+#include "scripts/business/office/equipment_interaction_popup.h"
 #include "scripts/business/office/office_interiors.h"
 #include "scripts/business/office/office_items.h"
 #include "scripts/business/screens/business_details_actions.h"
@@ -293,6 +297,53 @@ TEST_F(OfficeEditor, AMachineReachingOverTheCounterMeetsWhatStandsBeside)
     fridge->SetPosition(Interior().ToWorld(besideTheEnd + Vec3(3, 0, 0)));
     EXPECT_STREQ(putDownAt(Buy("CoffeeGrinder_01"), overTheEnd), "put down");
     EXPECT_STREQ(putDownAt(Buy("FoodDisplayFridge_01"), besideTheEnd), "refused") << "under the grinder";
+}
+
+// The move handle among the piece's buttons says when it is held, and while it is held the piece goes to the tile
+// under the finger; letting go keeps it there.
+TEST_F(OfficeEditor, ThePieceFollowsTheFingerWhileItsMoveHandleIsHeld)
+{
+    SellsCoffee();
+    engine::Preferences::SetInt(BusinessTutorial::PreferenceKey, 1);
+    Enter();
+    for (int wait = 0; wait < 30 && !test::Shows("Player Movement"); ++wait)
+        test::StepSeconds(0.1f);
+    ASSERT_TRUE(test::TapText("OK"));
+    test::StepSeconds(1.2f);
+    GridPlacerManager::Instance()->AllowMoveItemsAround();
+    test::StepSeconds(0.5f);
+    CubePlacer& placer = *CubePlacer::Instance();
+    const auto sign = Buy("SignOutdoor_01");
+    placer.AddItem(sign->PrefabName(), sign->Title(), sign->SavedItemUID());
+    test::StepSeconds(0.5f);
+    CloseDialogs();
+    Object& piece = *placer.GridItemInUse->ItemObj;
+    std::vector<bool> held;
+    engine::Lifetime listening;
+    ItemEditMoveButton::OnEditItemMoveButtonPressed.Subscribe(listening, [&](bool isHeld) { held.push_back(isHeld); });
+    const engine::Widget handle =
+        engine::World::Find<HUDQuestInfoPanel>()->Owner().Get<engine::Canvas>()->Find("MoveItemPad");
+    ASSERT_TRUE(handle.IsVisible());
+    const auto control = engine::Inspector::FindByName("MoveItemPad");
+    ASSERT_TRUE(control && control->reach == engine::Control::Reach::Reachable);
+    const engine::ScreenRect pad = CityTouches::Instance()->PadRect();
+    const engine::Vec2 to{pad.x + pad.width * 0.3f, pad.y + pad.height * 0.7f};
+    const auto tile = placer.TileUnder(to);
+    ASSERT_TRUE(tile.has_value());
+
+    engine::Inspector::PressAt(handle.Rect().Center());
+    engine::Inspector::MoveTo(handle.Rect().Center() + engine::Vec2(0, 10));
+    engine::Inspector::MoveTo(to);
+    test::StepFrames(2);
+    EXPECT_NEAR(piece.Position().x, tile->x, 1e-3f);
+    EXPECT_NEAR(piece.Position().z, tile->z, 1e-3f);
+    EXPECT_TRUE(GridPlacerManager::Instance()->IsUserTouchHoldingDown);
+    engine::Inspector::ReleaseAt(to);
+    test::StepFrames(2);
+    EXPECT_EQ(held, (std::vector<bool>{true, false}));
+    EXPECT_FALSE(GridPlacerManager::Instance()->IsUserTouchHoldingDown);
+    EXPECT_NEAR(piece.Position().x, tile->x, 1e-3f) << "stays where it was let go";
+    CloseDialogs();
 }
 
 // While the room is furnished no sign hangs over a machine, in hand or put down, where it would catch the finger
