@@ -24,6 +24,17 @@ bool HasRange(const std::vector<int64_t>& range, const char* file, size_t row)
     return false;
 }
 
+// A kind in a table is read whatever its case; one that names nothing known is told in the log and read as the
+// fallback, which keeps the row on the market.
+template <engine::NamedEnum E>
+E KindOrFallback(std::string_view text, E fallback, std::string_view complaint)
+{
+    if (const auto kind = ParseIgnoringCase<E>(text))
+        return *kind;
+    engine::Log(std::string(complaint) + std::string(text));
+    return fallback;
+}
+
 } // namespace
 
 namespace {
@@ -52,21 +63,40 @@ const std::vector<PMCMarketSystem::FacilityRow>& PMCMarketSystem::FacilityRows()
     return *read;
 }
 
+std::optional<PMCMarketSystem::EquipmentRow> PMCMarketSystem::ReadRow(const JsonModel::WarlordEquipment& source,
+                                                                      size_t index)
+{
+    const auto category =
+        KindOrFallback(source.CategoryType, EquipmentCategoryType::Machinery, "Invalid equipment category type: ");
+    const auto type = KindOrFallback(source.Type, EquipmentType::SUV, "Invalid equipment type: ");
+    const auto machinery =
+        KindOrFallback(source.MachineryType, MachineryType::Vehicle, "Invalid equipment machinery type: ");
+    if (!HasRange(source.PriceRange, EquipmentFile, index) ||
+        !HasTexts(EquipmentFile, index, {source.Title, source.Description, source.ImageName}))
+        return std::nullopt;
+    return EquipmentRow{source.Title, source.Description, source.ImageName,     source.PrefabName,   type,
+                        category,     machinery,          source.PriceRange[0], source.PriceRange[1]};
+}
+
+std::optional<PMCMarketSystem::FacilityRow> PMCMarketSystem::ReadRow(const JsonModel::WarlordFacility& source,
+                                                                     size_t index)
+{
+    const auto type = KindOrFallback(source.FacilityType, FacilityType::CommandCenter, "Invalid facility type: ");
+    if (!HasRange(source.PriceRange, FacilityFile, index) ||
+        !HasTexts(FacilityFile, index, {source.Description, source.Specifications, source.ImageName}))
+        return std::nullopt;
+    return FacilityRow{source.Description, source.Specifications, source.ImageName,    source.PrefabName, type,
+                       source.Capacity,    source.PriceRange[0],  source.PriceRange[1]};
+}
+
+// The complaints about a row's kinds come once a run, when the table is first read.
 std::vector<PMCMarketSystem::EquipmentRow> PMCMarketSystem::ReadEquipmentRows()
 {
     const auto table = LoadJsonService::LoadJSON_WarlordEquipment();
     std::vector<EquipmentRow> rows;
-    for (size_t index = 0; index < table.size(); ++index) {
-        const auto& source = table[index];
-        const auto type = ParseWarlordEnum<EquipmentType>(source.Type, EquipmentFile, index);
-        const auto category = ParseWarlordEnum<EquipmentCategoryType>(source.CategoryType, EquipmentFile, index);
-        const auto machinery = ParseWarlordEnum<MachineryType>(source.MachineryType, EquipmentFile, index);
-        if (!type || !category || !machinery || !HasRange(source.PriceRange, EquipmentFile, index) ||
-            !HasTexts(EquipmentFile, index, {source.Title, source.Description, source.ImageName}))
-            continue;
-        rows.push_back({source.Title, source.Description, source.ImageName, source.PrefabName, *type, *category,
-                        *machinery, source.PriceRange[0], source.PriceRange[1]});
-    }
+    for (size_t index = 0; index < table.size(); ++index)
+        if (auto row = ReadRow(table[index], index))
+            rows.push_back(std::move(*row));
     return rows;
 }
 
@@ -74,15 +104,9 @@ std::vector<PMCMarketSystem::FacilityRow> PMCMarketSystem::ReadFacilityRows()
 {
     const auto table = LoadJsonService::LoadJSON_WarlordBaseFacilities();
     std::vector<FacilityRow> rows;
-    for (size_t index = 0; index < table.size(); ++index) {
-        const auto& source = table[index];
-        const auto type = ParseWarlordEnum<FacilityType>(source.FacilityType, FacilityFile, index);
-        if (!type || !HasRange(source.PriceRange, FacilityFile, index) ||
-            !HasTexts(FacilityFile, index, {source.Description, source.Specifications, source.ImageName}))
-            continue;
-        rows.push_back({source.Description, source.Specifications, source.ImageName, source.PrefabName, *type,
-                        source.Capacity, source.PriceRange[0], source.PriceRange[1]});
-    }
+    for (size_t index = 0; index < table.size(); ++index)
+        if (auto row = ReadRow(table[index], index))
+            rows.push_back(std::move(*row));
     return rows;
 }
 

@@ -2,9 +2,15 @@
 
 #include "scripts/warlord/records/pmc_forces.h"
 
+#include <optional>
+
 namespace TOVRENNA_FILES::Scripts {
 
 class PrivateMilitaryCompany;
+namespace JsonModel {
+struct WarlordEquipment;
+struct WarlordFacility;
+} // namespace JsonModel
 
 // This year's offers of equipment and of facilities, made afresh from the packaged tables.
 class PMCMarketSystem {
@@ -15,8 +21,9 @@ public:
     std::vector<Ref<PMCEquipment>> GetGeneratedEquipmentsForSaleOnMarket() const;
     std::vector<Ref<PMCFacility>> GetGeneratedFacilitiesToBuild() const;
 
-    // A row of the equipment table as read. A row that names no type, lacks its texts or has no price range of two
-    // values is left out with a log line.
+    // A row of the equipment table as read. A kind that names nothing known is logged and read as the fallback kind
+    // (`Machinery`, `SUV`, `Vehicle`; `CommandCenter` for a facility), so the row is still offered; a row that lacks
+    // its texts or has no price range of two values is left out with a log line.
     struct EquipmentRow {
         std::string title, description, imageName, prefabName;
         EquipmentType type{};
@@ -30,6 +37,9 @@ public:
         int capacity = 0;
         int64_t lowest = 0, highest = 0;
     };
+    static std::optional<EquipmentRow> ReadRow(const JsonModel::WarlordEquipment& source, size_t index);
+    static std::optional<FacilityRow> ReadRow(const JsonModel::WarlordFacility& source, size_t index);
+
     // Read once a run.
     static const std::vector<EquipmentRow>& EquipmentRows();
     static const std::vector<FacilityRow>& FacilityRows();

@@ -282,6 +282,74 @@ TEST(WarlordContent, KindsReadInAnyCaseAndARowOfAnUnknownKindIsLeftOutByName)
                      }));
 }
 
+// A market row whose kind names nothing known stays on offer as the fallback kind, with a line naming the text.
+TEST(WarlordContent, AMarketRowOfAnUnknownKindIsOfferedAsTheFallbackKind)
+{
+    struct Case {
+        std::string category, type, machinery;
+        EquipmentCategoryType wantedCategory;
+        EquipmentType wantedType;
+        MachineryType wantedMachinery;
+        std::vector<std::string> lines;
+    };
+    const std::vector<Case> cases = {
+        {"air",
+         "helicoptertransport",
+         "HELICOPTER",
+         EquipmentCategoryType::Air,
+         EquipmentType::HelicopterTransport,
+         MachineryType::Helicopter,
+         {}},
+        {"Tank",
+         "TankUSA",
+         "Tank",
+         EquipmentCategoryType::Machinery,
+         EquipmentType::TankUSA,
+         MachineryType::Tank,
+         {"Invalid equipment category type: Tank"}},
+        {"Machinery",
+         "Hovercraft",
+         "Boat",
+         EquipmentCategoryType::Machinery,
+         EquipmentType::SUV,
+         MachineryType::Vehicle,
+         {"Invalid equipment type: Hovercraft", "Invalid equipment machinery type: Boat"}},
+    };
+    for (const Case& each : cases) {
+        JsonModel::WarlordEquipment source;
+        source.Title = "Dune Hopper";
+        source.Description = "Fast and light.";
+        source.ImageName = "dune_hopper";
+        source.PriceRange = {10, 20};
+        source.CategoryType = each.category;
+        source.Type = each.type;
+        source.MachineryType = each.machinery;
+        std::vector<std::string> lines;
+        engine::SetLogSink([&](std::string_view line) { lines.emplace_back(line); });
+        const auto row = PMCMarketSystem::ReadRow(source, 0);
+        engine::SetLogSink(nullptr);
+        ASSERT_TRUE(row) << each.category << " " << each.type << " " << each.machinery;
+        EXPECT_EQ(row->category, each.wantedCategory) << each.category;
+        EXPECT_EQ(row->type, each.wantedType) << each.type;
+        EXPECT_EQ(row->machinery, each.wantedMachinery) << each.machinery;
+        EXPECT_EQ(lines, each.lines);
+    }
+
+    JsonModel::WarlordFacility facility;
+    facility.Description = "Where orders are given.";
+    facility.Specifications = "Radio, maps.";
+    facility.ImageName = "command";
+    facility.PriceRange = {5, 6};
+    facility.FacilityType = "Moonbase";
+    std::vector<std::string> lines;
+    engine::SetLogSink([&](std::string_view line) { lines.emplace_back(line); });
+    const auto row = PMCMarketSystem::ReadRow(facility, 0);
+    engine::SetLogSink(nullptr);
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->type, FacilityType::CommandCenter);
+    EXPECT_EQ(lines, std::vector<std::string>{"Invalid facility type: Moonbase"});
+}
+
 TEST(WarlordContent, ThePackagedTablesReadWholeAndFitTheFirstYear)
 {
     const auto facilities = LoadJsonService::LoadJSON_WarlordBaseFacilities();
