@@ -129,6 +129,9 @@ void DesignLogoPopupView::ShowDesign(const BusinessLogoDesign& design)
     titleColor = design.TitleColor();
 }
 
+// The chosen paint target is marked as the kit marks a chosen tab, in the theme's colours, rather than by an image
+// tinted green (0.43, 0.78, 0.46) beside two tinted grey (0.48, 0.48, 0.48): a screen takes its colours from the theme,
+// never from its own code, and the tab is the kit's stand-in for the tinted button image.
 void DesignLogoPopupView::HighlightButton(int btnNum)
 {
     if (btnNum < Background || btnNum > Text)

@@ -197,7 +197,9 @@ void FightManager::ExecuteFightFinished()
 
 void FightManager::ShowResultPopup(bool isWin) const
 {
-    // Ahead of whatever waits in the queue, which follows once the result has been read.
+    // Shown at once, ahead of whatever waits in the queue, which follows once the result has been read. Queued
+    // behind the popups that wait, as the shared queue would put it, the result of the fight just seen would come
+    // only after them, a plainly wrong order for the player who pressed "Fight"; mended here.
     SupportingMainPopupController(SupportPopup::Create(PopupType::SimplePopup, PunchIcon, isWin ? "Win" : "Lost",
                                                        isWin ? "You have won the fight." : "You have lost the fight."))
         .SetupControllerAndSpawnView();

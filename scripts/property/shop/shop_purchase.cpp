@@ -357,7 +357,11 @@ void ShopPurchase::ProcessPropertyTransaction(const CellView& cell, Way way)
     holdings.AddToHousesDataList(house);
     holdings.IncreaseTotalCarsCapacity(engine::Count(house->GarageCarsUIDs()));
 
-    // Only now, because the net worth counts the mortgages of the houses in the list.
+    // Only now, because the net worth counts the mortgages of the houses in the list: entered before the house joins
+    // it, a mortgaged house would add its price to the net worth without its debt, a plainly wrong figure; mended by
+    // the order. A house bought or mortgaged also marks the life as one that has bought a house: that flag is what
+    // keeps an owner from being sent back to the parents after a break-up, and without it being set here nothing
+    // would ever set it, so every owner would be; mended here.
     if (way != Way::Rent) {
         holdings.SetHasPurchasedAnyHouse(true);
         Steps::EnterInBooks(house->ValuePrice(), house->MaintenanceCost());
