@@ -106,8 +106,8 @@ NPCCharacter& NPCCharacter::Spawn(const Ref<TovrennaCharacter>& person, engine::
     npc.CharacterObject->SetName(TovrennaUtilities::GetShowCorrectRelationshipTypeString(person->RelationType()) + "_" +
                                  person->FirstName());
     Looks::PutOn(*npc.Customization, person);
-    npc.CharacterData = person;
-    npc.NpcType = type;
+    npc.SetCharacterData(person);
+    npc.SetNpcType(type);
     npc.Initialize();
     return npc;
 }
@@ -119,7 +119,7 @@ NPCCharacter& NPCCharacter::SpawnUndressed(const Ref<TovrennaCharacter>& person,
     npc.CharacterObject->SetName(TovrennaUtilities::GetShowCorrectRelationshipTypeString(person->RelationType()) + "_" +
                                  person->FirstName());
     npc.Customization->SetAge(person->Age());
-    npc.CharacterData = person;
+    npc.SetCharacterData(person);
     npc.Initialize();
     return npc;
 }

@@ -10,8 +10,7 @@ class TovrennaCharacter;
 NAMED_ENUM(NPCType, Common, Police, Swat, Doctor, Firefighter, ManSuit, PersonnelSoldier);
 
 // Anyone but the player. An outline can mark them as an enemy, an ally or a bystander. The outline is drawn by the
-// figure itself, so there is no outline component to find when the character is made, and the record and the role
-// are plain fields set by Spawn.
+// figure itself, so there is no outline component to find when the character is made.
 class NPCPlainCharacter : public SceneCharacter {
 public:
     void ToggleOutlineShader(bool isEnabled);
@@ -47,6 +46,10 @@ public:
     // The last step of spawning: animation and the state machine.
     void Initialize();
     NpcCharacterStateMachine& Machine() const;
+
+    // The person shown and the role, which the state machine reads.
+    void SetCharacterData(const Ref<TovrennaCharacter>& person) { CharacterData = person; }
+    void SetNpcType(NPCType type) { NpcType = type; }
 
     Ref<TovrennaCharacter> CharacterData;
     NPCType NpcType = NPCType::Common;

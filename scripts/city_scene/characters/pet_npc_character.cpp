@@ -56,7 +56,7 @@ PetNPCCharacter& PetNPCCharacter::Spawn(const Ref<PetCharacter>& pet, engine::Ob
 
 void PetNPCCharacter::SpawnCharacter(const Ref<PetCharacter>& petCharacter)
 {
-    PetCharacterData = petCharacter;
+    SetPetCharacterData(petCharacter);
     CharacterObject = engine::Object::Create(petCharacter->PrefabName(), &Owner());
     PetAnimator = engine::BuildAnimal(*CharacterObject, LookOf(*petCharacter));
 }

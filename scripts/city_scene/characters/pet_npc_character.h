@@ -21,6 +21,7 @@ public:
     // A finished pet: the template, then the model, then the state machine.
     static PetNPCCharacter& Spawn(const Ref<PetCharacter>& pet, engine::Object* parent);
     void SpawnCharacter(const Ref<PetCharacter>& petCharacter);
+    void SetPetCharacterData(const Ref<PetCharacter>& petCharacter) { PetCharacterData = petCharacter; }
     void InitStateMachine();
 
     void SpawnCharacterAtPosition(engine::Vec3 position);

@@ -45,6 +45,8 @@ std::vector<PathLink> PlainPathLinks(const std::vector<Handle<engine::Object>>& 
 // then 100 a node) and its trigger's radius, and shows their arrows and the path's guides only while debugging.
 class RVAIPath_Single : public engine::Component {
 public:
+    // The node template is a prefab registered under this path and spawned by AddNode, so the path keeps no loaded
+    // copy of it (spawnnode) to reload each frame.
     static constexpr const char* NodeTemplate = "Path/node";
 
     bool done = false;
