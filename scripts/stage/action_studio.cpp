@@ -30,6 +30,7 @@
 #include "scripts/foundation/sound_service.h"
 #include "scripts/interactions/base_interaction.h"
 #include "scripts/popups/cutscene_popup.h"
+#include "scripts/popups/life_events/player_born.h"
 #include "scripts/popups/main_popup/main_popup_controller.h"
 #include "scripts/relationships/relationship_service.h"
 #include "scripts/stage/action_animation_controller.h"
@@ -891,7 +892,10 @@ void ActionStudio::SpawnFamilyNPCs()
         if (person && person->IsAlive() && !person->CharacterPersonalData()->IsHiddenCharacter() && person->Age() > 3)
             relatives.push_back(person);
 
+    // The figures, their objects and the relatives they stand for, kept at one index each.
     std::vector<Handle<NPCCharacter>> family;
+    std::vector<Handle<Object>> figures;
+    std::vector<Ref<TovrennaCharacter>> greeting;
     for (size_t index = 0; index < relatives.size() && index < MostRelatives; ++index) {
         const Object* point = SpawnPoint(index + 1, "a relative");
         if (!point)
@@ -900,6 +904,8 @@ void ActionStudio::SpawnFamilyNPCs()
                                                   NPCType::Common, PersonnelNPCType::None)) {
             npc->Machine().SetDoesHaveToChase(false);
             family.emplace_back(npc);
+            figures.emplace_back(npc->Owner());
+            greeting.push_back(relatives[index]);
         }
     }
     if (relatives.size() <= MostRelativesWithPet && life->CharacterPetData() && !_npcPositions.empty()) {
@@ -908,7 +914,7 @@ void ActionStudio::SpawnFamilyNPCs()
         if (alive != pets.end())
             SpawnPetNPC(*alive, _npcPositions.back().Get());
     }
-    AnimateFamilyCharacters(family, relatives);
+    PlayerBorn::AnimateFamilyCharacters(family, figures, greeting);
 }
 
 void ActionStudio::SpawnPetNPC(const Ref<PetCharacter>& petCharacter, const Object* pos)

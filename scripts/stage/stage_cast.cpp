@@ -50,37 +50,6 @@ const engine::TextTable* NewbornGreetingsFor(double feeling)
     return nullptr;
 }
 
-void AnimateFamilyCharacters(const std::vector<Handle<NPCCharacter>>& npcCharacters,
-                             const std::vector<Ref<TovrennaCharacter>>& familyCharacters)
-{
-    using enum BodyGestureType;
-    using Texts = GeneralModelData::Data;
-    const auto gesturesOf = [](const engine::TextTable& greetings) -> std::vector<BodyGestureType> {
-        if (&greetings == &Texts::PlayerBornGreetings_Bad)
-            return {PointAwayHand, AggressiveGesture, Crying, Counting};
-        if (&greetings == &Texts::PlayerBornGreetings_Normal)
-            return {ThumbsUp, Surprised};
-        return {CheeringJump, DanceStandingDrunk, DanceSnakeHipHop, Thankful, Clapping};
-    };
-
-    int delay = 3;
-    for (size_t index = 0; index < npcCharacters.size() && index < familyCharacters.size(); ++index, delay += 3) {
-        NPCCharacter* npc = npcCharacters[index].Get();
-        if (!npc || !familyCharacters[index])
-            continue;
-        const double feeling =
-            familyCharacters[index]->CharacterRelationshipsData()->RelationshipWithMainCharacterStat();
-        // A feeling past every band opens an empty bubble, with nothing drawn.
-        const engine::TextTable* greetings = NewbornGreetingsFor(feeling);
-        std::string greeting;
-        if (greetings) {
-            greeting = SharedRandom().Pick(*greetings);
-            npc->MakeBodyGesture(SharedRandom().Pick(gesturesOf(*greetings)), true);
-        }
-        npc->WorldUI().ShowSpeechBubbleText(greeting, delay);
-    }
-}
-
 void AnimateCrowdCharacters(const std::vector<Handle<NPCCharacter>>& npcCharacters)
 {
     using enum BodyGestureType;

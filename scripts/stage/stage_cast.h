@@ -18,10 +18,6 @@ void DressAsCompanySoldier(NPCCharacter& npc);
 // to 100, and nothing outside.
 const engine::TextTable* NewbornGreetingsFor(double feeling);
 
-// The family round a newborn: each greets the baby in their own way, one after another, as they feel about it.
-void AnimateFamilyCharacters(const std::vector<Handle<NPCCharacter>>& npcCharacters,
-                             const std::vector<Ref<TovrennaCharacter>>& familyCharacters);
-
 // A crowd that cheers the newly famous.
 void AnimateCrowdCharacters(const std::vector<Handle<NPCCharacter>>& npcCharacters);
 

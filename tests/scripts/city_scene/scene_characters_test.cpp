@@ -24,8 +24,10 @@
 #include "scripts/city_scene/state_machine/patrol_path.h"
 #include "scripts/city_scene/state_machine/pet_character_state_machine.h"
 #include "scripts/city_scene/state_machine/player_character_state_machine.h"
+#include "scripts/content/general_model_data.h"
 #include "scripts/foundation/animation_constants.h"
 #include "scripts/popups/cutscene_popup.h"
+#include "scripts/popups/life_events/player_born.h"
 #include "scripts/popups/main_popup/main_popup_controller.h"
 #include "tests/scripts/city_scene/scene_fixture.h"
 #include "tests/support/engine_test.h"
@@ -557,6 +559,31 @@ TEST_F(SceneCharacters, SpeechComesAndGoesOnTime)
     EXPECT_EQ(bubbles[1]->Shows().icon, "Icons/QuestionIcons/001-happy-18");
     StepSeconds(2);
     EXPECT_FALSE(bubbles[0]->IsShown() || bubbles[1]->IsShown());
+}
+
+// Round the newborn each relative greets the baby in turn, three seconds apart, in the words of how they feel.
+TEST_F(SceneCharacters, TheFamilyGreetsTheNewbornInTurnAsTheyFeel)
+{
+    OpenScene();
+    using Texts = GeneralModelData::Data;
+    NPCCharacter* npcs[] = {&Person({0, 0, 0}), &Person({2, 0, 0})};
+    const double feelings[] = {33, 100};
+    std::vector<Handle<NPCCharacter>> family;
+    std::vector<Handle<engine::Object>> objects;
+    std::vector<Ref<TovrennaCharacter>> relatives;
+    for (int index = 0; index < 2; ++index) {
+        family.emplace_back(npcs[index]);
+        objects.emplace_back(npcs[index]->Owner());
+        relatives.push_back(New<TovrennaCharacter>());
+        relatives.back()->CharacterRelationshipsData()->SetRelationshipWithMainCharacterStat(feelings[index]);
+    }
+    PlayerBorn::AnimateFamilyCharacters(family, objects, relatives);
+    const auto says = [&](int index) { return npcs[index]->SpeechBubble().Shows().text; };
+    StepSeconds(3.5f);
+    EXPECT_THAT(Texts::PlayerBornGreetings_Normal, testing::Contains(says(0)));
+    EXPECT_FALSE(npcs[1]->SpeechBubble().IsShown());
+    StepSeconds(3);
+    EXPECT_THAT(Texts::PlayerBornGreetings_Good, testing::Contains(says(1)));
 }
 
 // Two fighters in a clinch, seen from far enough that their plates would cover each other where they stand. Short
