@@ -376,6 +376,7 @@ void MoverNPC::Awake()
         navMeshAgent->speed = 2;
         _oldNavMeshAngularSpeed = navMeshAgent->turnDegreesPerSecond;
     }
+    _anim = OfficeFigures::AnimatorOf(Owner());
 }
 
 void MoverNPC::Update()
@@ -384,8 +385,8 @@ void MoverNPC::Update()
     const bool isMoving = navMeshAgent && navMeshAgent->IsEnabled();
     const float forward = isMoving ? glm::dot(navMeshAgent->Velocity(), Owner().Forward()) : 0.f;
     isWalking = forward > 0;
-    if (engine::Animator* anim = OfficeFigures::AnimatorOf(Owner()))
-        anim->SetFloat(ForwardSpeedParamHash, forward);
+    if (_anim)
+        _anim->SetFloat(ForwardSpeedParamHash, forward);
     if (isWalking && !_isWalkingSoundPlaying)
         PlayWalkingSound();
     else if (!isWalking && !_isStoppedWalkingSound)
@@ -460,8 +461,8 @@ Routine MoverNPC::PlaceOnSeat(Handle<Object> seat)
 Routine MoverNPC::SitDown()
 {
     co_await engine::Seconds(0.2f);
-    if (engine::Animator* anim = OfficeFigures::AnimatorOf(Owner()))
-        anim->SetBool(BoolSittingDrinking, true);
+    if (_anim)
+        _anim->SetBool(BoolSittingDrinking, true);
     engine::Log("setting sitting animation to true");
 }
 
@@ -479,8 +480,8 @@ Routine MoverNPC::StopSittingAndEnableNavMeshAgentAndEmptySeat(std::string seatU
 
 void MoverNPC::StopSittingDrinkingAnimation()
 {
-    if (engine::Animator* anim = OfficeFigures::AnimatorOf(Owner()))
-        anim->SetBool(BoolSittingDrinking, false);
+    if (_anim)
+        _anim->SetBool(BoolSittingDrinking, false);
     engine::Log("setting sitting animation to false");
 }
 
@@ -503,6 +504,18 @@ Routine MoverNPC::DestroyCharacterCustomer()
 
 // Poses of the staff.
 
+void EmployeeCharacterAnimationManager::OnEnable()
+{
+    if (!_anim)
+        _anim = OfficeFigures::AnimatorOf(Owner());
+}
+
+Routine EmployeeCharacterAnimationManager::ActivateAnimator()
+{
+    co_await engine::Seconds(2);
+    _anim = OfficeFigures::AnimatorOf(Owner());
+}
+
 void EmployeeCharacterAnimationManager::MakeEmployeeSittingIdleAnimation(Object& obj)
 {
     StartRoutine(Place(obj));
@@ -517,15 +530,15 @@ void EmployeeCharacterAnimationManager::StartEmployeeWorkAnimationSeq(Object& ob
 
 void EmployeeCharacterAnimationManager::StopEmployeeWorkAnimation()
 {
-    if (engine::Animator* anim = OfficeFigures::AnimatorOf(Owner()))
-        anim->SetBool(BoolSittingAtComputer, false);
+    if (_anim)
+        _anim->SetBool(BoolSittingAtComputer, false);
 }
 
 void EmployeeCharacterAnimationManager::ShowAnimation_CashierWork()
 {
     engine::Log("TRIGGER_CASHIER_WORK animation");
-    if (engine::Animator* anim = OfficeFigures::AnimatorOf(Owner()))
-        anim->SetTrigger(TriggerCashierWork);
+    if (_anim)
+        _anim->SetTrigger(TriggerCashierWork);
 }
 
 Routine EmployeeCharacterAnimationManager::Place(Handle<Object> obj)
@@ -554,8 +567,8 @@ Routine EmployeeCharacterAnimationManager::Place(Handle<Object> obj)
 Routine EmployeeCharacterAnimationManager::SwitchOn(std::string_view parameter)
 {
     co_await engine::Seconds(0.2f);
-    if (engine::Animator* anim = OfficeFigures::AnimatorOf(Owner()))
-        anim->SetBool(parameter, true);
+    if (_anim)
+        _anim->SetBool(parameter, true);
     if (parameter == BoolSitting)
         isSittingNow = true;
     engine::Log(parameter == BoolSitting ? "setting sitting animation to true" : "setting work animation to true");

@@ -32,8 +32,7 @@ namespace OfficeFigures {
 // fourth; customers their want bubble and the things in their hands.
 engine::Object& SpawnEmployee(const Ref<TovrennaCharacter>& person, engine::Object& parent, std::string name);
 engine::Object& SpawnCustomer(const Ref<TovrennaCharacter>& person, engine::Object& parent, std::string name);
-// Looked up at each use rather than held, so it is always the animator of the figure the person has now, and
-// nothing needs to fetch it again after a wait.
+// The animator of the person's figure, or none before the figure is there.
 engine::Animator* AnimatorOf(engine::Object& character);
 } // namespace OfficeFigures
 
@@ -79,6 +78,8 @@ private:
     Routine SitDown();
 
     Handle<engine::NavAgent> navMeshAgent;
+    // The figure's animator, taken when the mover is made.
+    Handle<engine::Animator> _anim;
     float _oldNavMeshAngularSpeed = 540;
     bool isWalking = false;
     bool _isStoppedWalkingSound = true;
@@ -94,10 +95,16 @@ public:
     void ShowAnimation_CashierWork();
     bool IsSittingNow() const { return isSittingNow; }
 
+    // Takes the figure's animator again two seconds on, for a figure that had none when the manager was enabled.
+    Routine ActivateAnimator();
+
 private:
+    void OnEnable() override;
     Routine Place(Handle<engine::Object> obj);
     Routine SwitchOn(std::string_view parameter);
 
+    // The figure's animator, taken when the manager is first enabled: without one the switches do nothing.
+    Handle<engine::Animator> _anim;
     bool isSittingNow = false;
     Handle<engine::Object> _currentObjectImInteractingWith;
 };

@@ -1,9 +1,11 @@
+#include "engine/animation/animator.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/clock.h"
 #include "engine/core/text.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/world_label.h"
+#include "engine/scene/prefab.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/inspector.h"
 #include "scripts/business/interaction_business_service.h"
@@ -13,6 +15,7 @@
 #include "scripts/business/records/business_employee_data.h"
 #include "scripts/business/screens/business_details_actions.h"
 #include "scripts/city_scene/shell/hud_quest_info_panel.h"
+#include "scripts/foundation/animation_constants.h"
 #include "tests/scripts/business/office/office_fixture.h"
 
 #include <fmt/format.h>
@@ -670,6 +673,35 @@ TEST(OfficeSeating, AFigureIsHeldOnTheDesksSeatAndOnlySittingCountsAsSitting)
         desk.Destroy();
         test::StepFrames(1);
     }
+}
+
+// A manager enabled before its person had a figure has no animator and switches nothing, until it takes the figure's
+// animator two seconds after it is asked to.
+TEST(OfficeSeating, TheAnimatorIsTakenAgainTwoSecondsOn)
+{
+    engine::Object& desk = engine::Object::Create("Desk");
+    engine::Object::Create("Seat", &desk);
+    engine::Object& person = engine::Object::Create("Employee");
+    auto& poses = person.Add<EmployeeCharacterAnimationManager>();
+    engine::Object* body = engine::Prefab::Spawn("Prefabs/CharacterPrefabs/CharacterMale", &person);
+    ASSERT_TRUE(body);
+    const engine::Animator& animator = *OfficeFigures::AnimatorOf(person);
+    using AnimationConstants::AnimationParameterHashName::BoolSittingAtComputer;
+    const auto worksAfterAsking = [&] {
+        poses.StartEmployeeWorkAnimationSeq(desk);
+        test::StepSeconds(0.3f);
+        return animator.GetBool(BoolSittingAtComputer);
+    };
+    poses.StartRoutine(poses.ActivateAnimator());
+    test::StepSeconds(1.5f);
+    EXPECT_FALSE(worksAfterAsking()) << "no animator was taken yet";
+    test::StepSeconds(0.3f);
+    EXPECT_TRUE(worksAfterAsking());
+    poses.StopEmployeeWorkAnimation();
+    EXPECT_FALSE(animator.GetBool(BoolSittingAtComputer));
+    person.Destroy();
+    desk.Destroy();
+    test::StepFrames(1);
 }
 
 } // namespace
