@@ -10,24 +10,20 @@
 
 namespace TOVRENNA_FILES::Scripts {
 
-void BaseInteraction::ProcessActionStudioAnimationMainPlayerCharacter(PlayerCharacter& player)
+void InteractionGestures::ProcessActionStudioAnimationMainPlayerCharacter(PlayerCharacter& player)
 {
     if (playerGesture.type != BodyGestureType::None)
         player.MakeBodyGesture(playerGesture.type, playerGesture.isTimed);
 }
 
-void BaseInteraction::ProcessActionStudioAnimationNPC(NPCCharacter& npc)
+void InteractionGestures::ProcessActionStudioAnimationNPC(NPCCharacter& npc)
 {
     if (npcGesture.type != BodyGestureType::None)
         npc.MakeBodyGesture(npcGesture.type, npcGesture.isTimed);
 }
 
-void BaseInteraction::PlayCutscene(const Cutscene& cutscene, Action result)
-{
-    MakeCutscene(cutscene, std::move(result))->Show();
-}
-
-Ref<CutscenePopup> BaseInteraction::MakeCutscene(const Cutscene& cutscene, Action result)
+Ref<CutscenePopup> InteractionGestures::MakeCutsceneOf(const Ref<BaseInteraction>& action, const Cutscene& cutscene,
+                                                       Action result)
 {
     playerGesture = cutscene.playerGesture;
     npcGesture = cutscene.npcGesture;
@@ -38,7 +34,7 @@ Ref<CutscenePopup> BaseInteraction::MakeCutscene(const Cutscene& cutscene, Actio
                                               .interaction = cutscene.type,
                                               .character = cutscene.with,
                                               .pet = cutscene.pet},
-                                             this, std::move(result));
+                                             action, std::move(result));
     popup->SetHideDelay(cutscene.seconds);
     return popup;
 }

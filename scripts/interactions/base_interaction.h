@@ -4,6 +4,8 @@
 #include "scripts/popups/choice/main_choice_popup.h"
 #include "scripts/stage/action_studio_animated.h"
 
+#include <utility>
+
 namespace TOVRENNA_FILES::Scripts {
 
 // An interaction that waits for the option popup.
@@ -32,14 +34,14 @@ struct Cutscene {
     float seconds = 3;
 };
 
-// One action in progress, made with New and never reused. It lives as long as a popup or a callback holds it, so a
-// callback captures `self = Ref(this)` and never a bare `this`.
-class BaseInteraction : public engine::Counted,
-                        public InteractionSteps,
-                        public IActionStudioAnimatedMainCharacter,
-                        public IActionStudioAnimatedNPC {
+// The root under which popups hold the action in progress, whatever it acts on; it has nothing of its own. An action
+// is made with New and never reused. It lives as long as a popup or a callback holds it, so a callback captures
+// `self = Ref(this)` and never a bare `this`.
+class BaseInteraction : public engine::Counted {};
+
+// What the cutscene of an action asks of it: the gestures that the stage plays, set as the cutscene is made.
+class InteractionGestures : public IActionStudioAnimatedMainCharacter, public IActionStudioAnimatedNPC {
 public:
-    // Play the gestures of the cutscene.
     void ProcessActionStudioAnimationMainPlayerCharacter(PlayerCharacter& player) override;
     void ProcessActionStudioAnimationNPC(NPCCharacter& npc) override;
 
@@ -47,15 +49,14 @@ public:
     Gesture NpcGesture() const { return npcGesture; }
 
 protected:
+    ~InteractionGestures() = default;
+
     // For a stage that shows the interaction without its cutscene.
     void Pose(Gesture player) { playerGesture = player; }
     void PoseNPC(Gesture npc) { npcGesture = npc; }
 
-    // The result runs as the cutscene hides, and the popup that it queues is shown next.
-    void PlayCutscene(const Cutscene& cutscene, Action result);
-
-    // The same popup, not yet shown, for a cutscene that needs answers.
-    Ref<CutscenePopup> MakeCutscene(const Cutscene& cutscene, Action result);
+    // The popup of a cutscene, not yet shown, held by the action it plays.
+    Ref<CutscenePopup> MakeCutsceneOf(const Ref<BaseInteraction>& action, const Cutscene& cutscene, Action result);
 
 private:
     Gesture playerGesture;
@@ -63,7 +64,7 @@ private:
 };
 
 // An action on another person, or on the player's own life.
-class BaseInteractionWithCharacter : public BaseInteraction {
+class BaseInteractionWithCharacter : public BaseInteraction, public InteractionSteps, public InteractionGestures {
 public:
     // The character is the other person, or else the player.
     virtual void ExecuteInteractionWith(const Ref<TovrennaCharacter>& character) = 0;
@@ -76,10 +77,17 @@ public:
                                                                    std::string_view text);
 
 protected:
-    using BaseInteraction::PlayCutscene;
+    // The result runs as the cutscene hides, and the popup that it queues is shown next.
+    void PlayCutscene(const Cutscene& cutscene, Action result) { MakeCutscene(cutscene, std::move(result))->Show(); }
 
     // With CompleteAndResultInteraction as its result.
     void PlayCutscene(const Cutscene& cutscene);
+
+    // The same popup, not yet shown, for a cutscene that needs answers.
+    Ref<CutscenePopup> MakeCutscene(const Cutscene& cutscene, Action result)
+    {
+        return MakeCutsceneOf(this, cutscene, std::move(result));
+    }
 };
 
 // An action that opens the option popup, and goes on in ContinueInteraction unless the player leaves it.
@@ -96,9 +104,16 @@ private:
     ChosenOption chosen;
 };
 
-class BaseInteractionWithPet : public BaseInteraction {
+// An action on one of the player's pets, which finishes in its own code.
+class BaseInteractionWithPet : public BaseInteraction, public InteractionSteps, public InteractionGestures {
 public:
     virtual void ExecuteInteractionWith(const Ref<PetCharacter>& pet) = 0;
+
+protected:
+    void PlayCutscene(const Cutscene& cutscene, Action result)
+    {
+        MakeCutsceneOf(this, cutscene, std::move(result))->Show();
+    }
 };
 
 } // namespace TOVRENNA_FILES::Scripts

@@ -202,13 +202,15 @@ void ActionStudio::ProcessActionStudioAnimation(const CutscenePopup& cutscenePop
     const InteractionType kind = cutscenePopup.InteractionCategory();
     const Ref<BaseInteraction>& interaction = cutscenePopup.BaseInteraction();
     auto sources = std::make_shared<AnimationSources>();
+    // An action that plays no gesture has none to give.
+    auto* asksOfPlayer = dynamic_cast<IActionStudioAnimatedMainCharacter*>(interaction.Get());
     if (interaction && engine::Has(WithOther, kind)) {
         sources->interaction = interaction;
-        sources->mainCharacter = &*interaction;
-        sources->npc = &*interaction;
+        sources->mainCharacter = asksOfPlayer;
+        sources->npc = dynamic_cast<IActionStudioAnimatedNPC*>(interaction.Get());
     } else if (interaction && engine::Has(PlayerAlone, kind)) {
         sources->interaction = interaction;
-        sources->mainCharacter = &*interaction;
+        sources->mainCharacter = asksOfPlayer;
     } else if (kind == Commercial_BankLoan) {
         // The banker's decision is awaited in calm.
         if (PlayerCharacter* player = GetPlayerCharacter())
