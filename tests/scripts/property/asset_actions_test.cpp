@@ -8,6 +8,7 @@
 #include "scripts/foundation/content/load_json_service.h"
 #include "scripts/foundation/globals.h"
 #include "scripts/foundation/probability_and_randomizer_service.h"
+#include "scripts/foundation/shared_constants.h"
 #include "scripts/foundation/tovrenna_events_dispatcher.h"
 #include "scripts/foundation/tovrenna_utilities.h"
 #include "scripts/main_screen/game_manager.h"
@@ -29,6 +30,7 @@
 #include "tools/pilot/arranged_assets.h"
 
 #include <climits>
+#include <cmath>
 #include <fmt/format.h>
 #include <set>
 #include <tuple>
@@ -656,6 +658,31 @@ TEST(Shop, AHomesCardReadsAgeAndNumberThenConditionAndUpkeep)
     EXPECT_LT(number.y, condition.y);
     EXPECT_FLOAT_EQ(condition.y, upkeep.y);
     EXPECT_LT(condition.x, upkeep.x);
+}
+
+// The balance over the goods: whole, grouped, the minus after the symbol, and coloured by its sign.
+TEST(Shop, TheBalanceIsShownWholeInTheColourOfItsSign)
+{
+    const auto player = GivenLife(30);
+    const auto hex = [](engine::Color colour) {
+        const auto byte = [](float part) { return static_cast<int>(std::lround(part * 255)); };
+        return fmt::format("#{:02x}{:02x}{:02x}", byte(colour.r), byte(colour.g), byte(colour.b));
+    };
+    using namespace SharedConstants::Colors;
+    const std::tuple<int64_t, const char*, engine::Color> cases[] = {{-1'500, "$-1,500", AppColorRed},
+                                                                     {0, "$0", engine::Color{1, 1, 1}},
+                                                                     {3'000'000'000, "$3,000,000,000", AppColorGreen}};
+    for (const auto& [balance, shown, colour] : cases) {
+        SCOPED_TRACE(shown);
+        player->CharacterFinancesData()->SetBankBalance(balance);
+        ShopListController(ShopType::Dogs).SetupControllerAndSpawnView();
+        Settle();
+        const Widget header = engine::World::Find<ShopListView>()->Find("BankAccount");
+        EXPECT_EQ(header.Text(), shown);
+        EXPECT_EQ(header.GetText("color"), hex(colour));
+        engine::World::Find<ShopListView>()->CloseBtnClicked();
+        Settle();
+    }
 }
 
 TEST(Shop, ClosingLowersTheScreensCountByOneAndNeverBelowNought)
