@@ -66,6 +66,7 @@ std::vector<Place> CampusPlaces(bool isSchool)
         {"in the lab", {"studying", "learning", "reading", "using tools to do scientific experiments"}},
         {"at the backyard", {"digging", "talking to classmates", "chilling", "skipping classes"}},
         {"in the computer room", {"coding", "programming", "reading computer manuals"}},
+        {"at the playground", {"playing with classmates", "slacking", "hanging out with cool kids", "relaxing"}},
         {"in the canteen",
          {"eating", "eavesdropping", "asking for food", "chatting with classmates", "being funny", "being know it all",
           "having lunch"}},
@@ -78,9 +79,9 @@ std::vector<Place> CampusPlaces(bool isSchool)
         {"at the lockers",
          {isSchool ? "having fun during school break" : "having fun during class break", "chatting with classmates"}},
     };
-    if (isSchool)
-        places.push_back(
-            {"at the playground", {"playing with classmates", "slacking", "hanging out with cool kids", "relaxing"}});
+    // Only a school has a playground: a campus has one place fewer, the rest in the same order.
+    if (!isSchool)
+        std::erase_if(places, [](const Place& place) { return place.where == "at the playground"; });
     return places;
 }
 
@@ -92,6 +93,20 @@ std::string DrawScene(int age)
     const Place place = SharedRandom().Pick(CampusPlaces(age < 17));
     return SharedRandom().Pick(place.activities) + " " + place.where;
 }
+
+} // namespace
+
+std::vector<std::string> NewRelationshipPopupDataService::PlacesToMeetAt(int age)
+{
+    std::vector<std::string> names;
+    if (age < 5 || age == 17 || age >= 150)
+        return names;
+    for (const Place& place : CampusPlaces(age < 17))
+        names.push_back(place.where);
+    return names;
+}
+
+namespace {
 
 const char* WorkplaceLabel(const Person& candidate)
 {

@@ -235,6 +235,31 @@ TEST(LifeEvents, EachFriendOfferAddsItsOwnCandidate)
     EXPECT_EQ(std::ranges::count(lines, "Added new FRIEND!"), 1);
 }
 
+// A school's places, in the order the draw takes them; a campus has no playground and its own head's office; at an
+// age that neither has, nobody is met at a place.
+TEST(LifeEvents, AFriendIsMetAtThePlacesOfAgesSchoolOrCampus)
+{
+    const std::vector<std::string> school = {"at the gym",           "in the library",
+                                             "in the toilet",        "in the classroom",
+                                             "in the lab",           "at the backyard",
+                                             "in the computer room", "at the playground",
+                                             "in the canteen",       "at the head teacher’s office",
+                                             "in the music room",    "in the art room",
+                                             "in the auditorium",    "at the lockers"};
+    const std::vector<std::string> campus = {
+        "at the gym",           "in the library",  "in the toilet",
+        "in the classroom",     "in the lab",      "at the backyard",
+        "in the computer room", "in the canteen",  "at the head professor’s office",
+        "in the music room",    "in the art room", "in the auditorium",
+        "at the lockers"};
+    const std::vector<std::string> none;
+    const std::pair<int, const std::vector<std::string>*> cases[] = {{4, &none},    {5, &school},   {12, &school},
+                                                                     {16, &school}, {17, &none},    {18, &campus},
+                                                                     {20, &campus}, {149, &campus}, {150, &none}};
+    for (const auto& [age, places] : cases)
+        EXPECT_EQ(NewRelationshipPopupDataService::PlacesToMeetAt(age), *places) << "aged " << age;
+}
+
 TEST(LifeEvents, EveryWordingOfAnOfferIsWhole)
 {
     for (const int age : {4, 12, 17, 30}) {
