@@ -422,24 +422,7 @@ CubePlacer* CubePlacer::Instance()
     return engine::World::Find<CubePlacer>();
 }
 
-void CubePlacer::Awake()
-{
-    ItemEditMoveButton::OnEditItemMoveButtonPressed.Subscribe(
-        *this, [this](bool isPressed) { SetMoveButtonPressed(isPressed); });
-}
-
-void CubePlacer::SetMoveButtonPressed(bool isPressed)
-{
-    if (!GridItemInUse || !GridItemInUse->ItemObj)
-        return;
-    if (isPressed) {
-        _isItemEditMoveButtonBeingPressed = true;
-        if (GridPlacerManager* manager = GridPlacerManager::Instance())
-            manager->IsUserTouchHoldingDown = true;
-    } else {
-        PointerReleased();
-    }
-}
+void CubePlacer::Awake() {}
 
 void CubePlacer::LoadAndSpawnBusinessItems()
 {
@@ -812,14 +795,10 @@ void CubePlacer::PointerPressed(Vec2 windowPoint)
     GridPlacerManager* manager = GridPlacerManager::Instance();
     if (manager)
         manager->CheckIfNeedToEnableTouches();
-    if (!manager || !manager->IsEditMode() || manager->stopTouches)
+    if (!manager || !manager->IsEditMode() || manager->stopTouches || _isItemEditMoveButtonBeingPressed)
         return;
+    // The piece in hand is untagged: a finger on it slides the view like one on the floor.
     Object* hit = ObjectUnder(windowPoint);
-    if (GridItemInUse && GridItemInUse->ItemObj && hit == GridItemInUse->ItemObj.Get()) {
-        isDragging = true;
-        manager->IsUserTouchHoldingDown = true;
-        return;
-    }
     if (!hit || hit->Tag() != "Item")
         return;
     if (engine::Contains(hit->Name(), "Table Counter") && IsAnyItemOnTopOfTableCounter(*hit))
@@ -827,13 +806,9 @@ void CubePlacer::PointerPressed(Vec2 windowPoint)
     EditItem(*hit);
 }
 
-// The piece follows the finger across the edit pad when the finger took it up, and wherever the finger goes while
-// the move handle over it is held.
 void CubePlacer::PointerMoved(Vec2 windowPoint)
 {
-    if (!isDragging && !_isItemEditMoveButtonBeingPressed)
-        return;
-    if (!GridItemInUse || !GridItemInUse->ItemObj)
+    if (!_isItemEditMoveButtonBeingPressed || !GridItemInUse || !GridItemInUse->ItemObj)
         return;
     // A piece for a counter is carried a metre up: the finger is met at that height, so that the piece stays under
     // it instead of leaping a tile away from the camera as it is picked up.
@@ -841,14 +816,14 @@ void CubePlacer::PointerMoved(Vec2 windowPoint)
         PlaceItem(*tile);
 }
 
-// Letting go keeps where the piece stands; an overlapping piece waits, red, for a better tile.
-void CubePlacer::PointerReleased()
+// Letting go keeps where the piece stands; an overlapping piece waits, red, for a better tile. Only a release right
+// after a move that changed the tile writes the pose: each step of the drag remembers where the piece came from.
+void CubePlacer::SetMoveButtonPressed(bool isPressed)
 {
-    isDragging = false;
-    _isItemEditMoveButtonBeingPressed = false;
+    _isItemEditMoveButtonBeingPressed = isPressed;
     if (GridPlacerManager* manager = GridPlacerManager::Instance())
-        manager->IsUserTouchHoldingDown = false;
-    if (!GridItemInUse || !GridItemInUse->ItemObj)
+        manager->IsUserTouchHoldingDown = isPressed;
+    if (isPressed || !GridItemInUse || !GridItemInUse->ItemObj)
         return;
     GridItem& item = *GridItemInUse;
     const Vec3 now = item.ItemObj->Position();
@@ -958,6 +933,10 @@ void CubePlacer::AddArrowToGameObject(Object& object)
 void CubePlacer::AddObjects(GridItem& item)
 {
     Object& object = *item.ItemObj;
+    // Once, however many pieces are taken up in one edit.
+    ItemEditMoveButton::OnEditItemMoveButtonPressed.Unsubscribe(*this);
+    ItemEditMoveButton::OnEditItemMoveButtonPressed.Subscribe(
+        *this, [this](bool isPressed) { SetMoveButtonPressed(isPressed); });
     if (!object.Get<TouchDetector>()) {
         auto& detector = object.Add<TouchDetector>();
         detector.OnTouchStateChanged.Subscribe(detector, [this](bool touching) { HandleTouchStateChanged(touching); });
@@ -1080,39 +1059,32 @@ void CubePlacer::AddItem(const std::string& prefabPath, const std::string& itemN
     SaveItem(*GridItemInUse);
 }
 
-// A new piece appears beside the player, on a free tile where there is one, facing the door.
+// A new piece comes out unturned a metre to the player's right, or a metre to the left where the right is off the
+// grid. Each place is tested on the footprints at once, so the search needs no physics steps to come while time
+// stands still; the pieces stand on the room's floor, which is not at nought here.
 void CubePlacer::SpawnItemInOffice()
 {
     GridPlacerManager* manager = GridPlacerManager::Instance();
     PlayerCharacter* player = engine::World::Find<PlayerCharacter>();
-    Grid* grid = manager ? manager->GridOfOffice() : nullptr;
-    if (!GridItemInUse || !GridItemInUse->ItemObj || !player || !grid)
+    if (!GridItemInUse || !GridItemInUse->ItemObj || !player || !manager)
         return;
     Object& object = *GridItemInUse->ItemObj;
-    // A piece's front is its +z, and a room opens at its own -z: a new piece comes out facing the door, so that staff
-    // stand behind it and customers come up to it from the door.
-    object.SetRotation(grid->Owner().Rotation() * engine::Euler(0, 180, 0));
+    object.SetRotation(engine::NoRotation);
+    Grid* grid = manager->GridOfOffice();
     const Vec3 at = player->GetPlayerObject().Position();
-    const float lift = IsItemToBePlacedOnTableTop() ? 1.f : 0.f;
-    std::optional<Vec3> first;
-    for (const Vec3 offset : {Vec3(1, 0, 0), Vec3(-1, 0, 0), Vec3(0, 0, 1.3f), Vec3(1.3f, 0, 1.3f),
-                              Vec3(-1.3f, 0, 1.3f), Vec3(0, 0, 2.6f), Vec3(2, 0, 2), Vec3(-2, 0, 2)}) {
-        const auto tile = grid->TileUnder(at + offset);
-        if (!tile)
-            continue;
-        object.SetPosition(*tile + Vec3(0, lift, 0));
-        first = first.value_or(*tile);
-        if (auto* detector = object.Get<TouchDetector>()) {
-            detector->Evaluate();
-            if (!detector->IsBeingTouched())
-                break;
-        }
+    const float floor = grid ? grid->Owner().Position().y : at.y;
+    object.SetPosition({at.x + 1, floor, at.z});
+    if (grid) {
+        const Vec3 local = grid->Owner().ToLocal(object.Position());
+        if (local.x < grid->low.x || local.x > grid->high.x || local.z < grid->low.y || local.z > grid->high.y)
+            object.SetPosition({at.x - 1, floor, at.z});
     }
-    if (!first)
-        object.SetPosition(grid->Owner().ToWorld({(grid->low.x + grid->high.x) / 2, lift, grid->low.y + 1}));
-    if (IsItemToBePlacedOnTableTop())
+    if (IsItemToBePlacedOnTableTop()) {
+        object.SetPosition(object.Position() + Vec3(0, 1, 0));
         AddDisappearingText("Needs to be placed on counter table.");
+    }
     UpdateCubeColor();
+    manager->PauseGameSoon();
 }
 
 void CubePlacer::FindAndSetTablePosition(GridItem& item)
@@ -1291,8 +1263,11 @@ bool CubePlacer::CancelEditMode()
     CityGeneralSceneManager::ToggleShowMainUIOffice(true);
     if (HUDScript* hud = HUDScript::Instance())
         hud->ToggleShowInteractionButton(true);
+    ItemEditMoveButton::OnEditItemMoveButtonPressed.Unsubscribe(*this);
+    _isItemEditMoveButtonBeingPressed = false;
+    if (manager)
+        manager->IsUserTouchHoldingDown = false;
     GridItemInUse.reset();
-    isDragging = false;
     if (manager) {
         manager->UpdateCamera();
         manager->ShowGrid(false);

@@ -131,8 +131,8 @@ public:
     void EditItem(engine::Object& object);
     void RotateItem();
     // The piece in hand goes beside a counter that stands: a metre right of each counter in turn, else a metre left
-    // of it; with room beside none, to the first free tile near the player. With no counter in the room it
-    // stays where it is and counts as placeable. Nothing in the game asks for it yet.
+    // of it; with room beside none, it comes out beside the player again as a new piece does. With no counter in the
+    // room it stays where it is and counts as placeable. Nothing in the game asks for it yet.
     void FindAndSetTablePosition(GridItem& item);
     // Four arrows lying flat at the middles of a piece's sides, just above its foot, each pointing away from it; a
     // piece that has them gets no more. The clean-ups of the editor take them off. Nothing in the game adds them yet.
@@ -144,7 +144,8 @@ public:
     void DeleteItem();
     void CloseEditModeBtnClicked();
     bool CancelEditMode();
-    // The move handle held or let go, while a piece is in hand: held, the piece follows the finger; let go, it stays.
+    // Held, the handle lets the piece follow the finger; let go, the piece's pose is written where it was moved to and
+    // may stand.
     void SetMoveButtonPressed(bool isPressed);
     void HandleTouchStateChanged(bool touching);
     bool IsItemToBePlacedOnTableTop() const;
@@ -155,10 +156,10 @@ public:
     void AddDisappearingText(std::string text);
     void RemoveDisappearingText();
 
-    // The finger on the picture in edit mode, in window points: a press picks or grabs, a move drags.
+    // The finger in edit mode, in window points: a press on the picture takes up a placed piece, and a move of the
+    // finger that holds the move handle carries the piece in hand to the tile under it.
     void PointerPressed(engine::Vec2 windowPoint);
     void PointerMoved(engine::Vec2 windowPoint);
-    void PointerReleased();
 
     // The tile under a window point, or none off the grid.
     std::optional<engine::Vec3> TileUnder(engine::Vec2 windowPoint, float lift = 0) const;
@@ -181,7 +182,6 @@ private:
 
     Handle<engine::Object> _currentItemToPlacePrevious;
     bool _isItemEditMoveButtonBeingPressed = false;
-    bool isDragging = false;
 };
 
 } // namespace TOVRENNA_FILES::Scripts

@@ -94,7 +94,7 @@ void ItemEditMoveButton::Awake()
             OnEditItemMoveButtonPressed.Raise(true);
             break;
         case engine::Drag::Phase::Moved:
-            if (CubePlacer* placer = CubePlacer::Instance())
+            if (CubePlacer* placer = CubePlacer::Instance(); placer && !self->IsOverControls(drag.position))
                 placer->PointerMoved(drag.position);
             break;
         case engine::Drag::Phase::Released:
@@ -102,6 +102,15 @@ void ItemEditMoveButton::Awake()
             OnEditItemMoveButtonPressed.Raise(false);
             break;
         }
+    });
+}
+
+bool ItemEditMoveButton::IsOverControls(engine::Vec2 point) const
+{
+    return std::ranges::any_of(controls, [point](const engine::Widget& control) {
+        const engine::ScreenRect rect = control.Rect();
+        return control && control.IsVisible() && point.x >= rect.x && point.x <= rect.x + rect.width &&
+               point.y >= rect.y && point.y <= rect.y + rect.height;
     });
 }
 

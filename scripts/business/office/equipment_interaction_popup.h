@@ -33,14 +33,19 @@ class ItemEditMoveButton : public engine::Component {
 public:
     static inline Event<bool> OnEditItemMoveButtonPressed;
 
-    explicit ItemEditMoveButton(engine::Widget handle) : handle(handle) {}
+    // A move over one of the controls given moves nothing: the finger is on them, not on the floor.
+    explicit ItemEditMoveButton(engine::Widget handle, std::vector<engine::Widget> controls = {})
+        : handle(handle), controls(std::move(controls))
+    {}
 
     bool buttonPressed = false;
 
 private:
     void Awake() override;
+    bool IsOverControls(engine::Vec2 point) const;
 
     engine::Widget handle;
+    std::vector<engine::Widget> controls;
 };
 
 // The buttons over a piece while the office is furnished: put it down, take it away, turn it, move it.
@@ -49,7 +54,7 @@ public:
     static void FinishBtnClicked();
     static void CancelBtnClicked();
     static void RotateBtnClicked();
-    // Moving is done by dragging the piece.
+    // A tap on the move handle only logs: the piece moves while the handle is held.
     static void MoveBtnClicked();
 };
 

@@ -75,7 +75,7 @@ private:
             return;
         if (CubePlacer* placer = CubePlacer::Instance())
             placer->_editButtonsParent = Owner().Add<TextAnimator>(hud->Find("InfoBanner"), hud->Find("InfoText"));
-        // A finger on the piece in hand drags it; one that takes up no piece slides the view.
+        // A finger on a placed piece takes it up; one that takes up no piece slides the view.
         hud->Find("EditPad").OnDrag([](const engine::Drag& drag) {
             CubePlacer* placer = CubePlacer::Instance();
             if (!placer)
@@ -91,18 +91,19 @@ private:
                 break;
             }
             case engine::Drag::Phase::Moved:
-                placer->PointerMoved(drag.position);
                 if (pan)
                     pan->PointerMoved(drag.position);
                 break;
             case engine::Drag::Phase::Released:
-                placer->PointerReleased();
                 if (pan)
                     pan->PointerReleased();
                 break;
             }
         });
-        Owner().Add<ItemEditMoveButton>(hud->Find("MoveItemPad"));
+        // The finger on the move handle carries the piece, but not while it is over the piece's buttons or the
+        // editor's bar, where the piece would come to stand under them.
+        Owner().Add<ItemEditMoveButton>(hud->Find("MoveItemPad"),
+                                        std::vector<engine::Widget>{hud->Find("EditButtons"), hud->Find("EditBar")});
         hud->Find("RotateItem").OnTap(ItemEditHoverButtons::RotateBtnClicked);
         hud->Find("PlaceItem").OnTap(ItemEditHoverButtons::FinishBtnClicked);
         hud->Find("DeleteItem").OnTap(ItemEditHoverButtons::CancelBtnClicked);

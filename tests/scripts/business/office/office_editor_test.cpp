@@ -13,6 +13,7 @@
 #include "scripts/business/office/office_items.h"
 #include "scripts/business/screens/business_details_actions.h"
 #include "scripts/character/character_service.h"
+#include "scripts/city_scene/characters/player_character.h"
 #include "scripts/city_scene/missions/target_indicator.h"
 #include "scripts/city_scene/movement/city_touches.h"
 #include "scripts/city_scene/movement/pan_touch_camera.h"
@@ -23,6 +24,8 @@
 #include "scripts/main_screen/base_view.h"
 #include "scripts/main_screen/game_manager.h"
 #include "tests/scripts/business/office/office_fixture.h"
+
+#include <fmt/core.h>
 
 namespace TOVRENNA_FILES::Scripts {
 namespace {
@@ -407,17 +410,17 @@ TEST_F(OfficeEditor, APieceOnACounterStaysUnderTheFingerThatPicksItUp)
     const auto seen = camera->WorldToPicture(stands, rect.width / rect.height);
     ASSERT_TRUE(seen);
     const engine::Vec2 finger(rect.x + seen->x * rect.width, rect.y + seen->y * rect.height);
-    placer.PointerPressed(finger);
+    ItemEditMoveButton::OnEditItemMoveButtonPressed.Raise(true);
     placer.PointerMoved(finger + engine::Vec2(0, 2));
-    placer.PointerReleased();
+    ItemEditMoveButton::OnEditItemMoveButtonPressed.Raise(false);
     EXPECT_NEAR(glm::distance(piece.Position(), stands), 0, 1e-3f);
 
     // Dragged a tile's breadth to the side, it follows the finger along the counter.
     const auto beside = camera->WorldToPicture(stands + Vec3(0.33f, 0, 0), rect.width / rect.height);
     ASSERT_TRUE(beside);
-    placer.PointerPressed(finger);
+    ItemEditMoveButton::OnEditItemMoveButtonPressed.Raise(true);
     placer.PointerMoved({rect.x + beside->x * rect.width, rect.y + beside->y * rect.height});
-    placer.PointerReleased();
+    ItemEditMoveButton::OnEditItemMoveButtonPressed.Raise(false);
     EXPECT_NEAR(glm::distance(piece.Position(), stands + Vec3(0.33f, 0, 0)), 0, 0.05f);
     placer.PlaceItemDown(true);
     EXPECT_EQ(placer.GridItemInUse->ItemObj.Get(), nullptr) << "put down on the counter";
@@ -455,34 +458,91 @@ TEST_F(OfficeEditor, AMenuClosedByAHireGivesTheFloorItsTouchesBack)
     const auto seen = camera->WorldToPicture(stands, rect.width / rect.height);
     const auto beside = camera->WorldToPicture(stands + Vec3(1, 0, 0), rect.width / rect.height);
     ASSERT_TRUE(seen && beside);
-    placer.PointerPressed({rect.x + seen->x * rect.width, rect.y + seen->y * rect.height});
+    ItemEditMoveButton::OnEditItemMoveButtonPressed.Raise(true);
     placer.PointerMoved({rect.x + beside->x * rect.width, rect.y + beside->y * rect.height});
-    placer.PointerReleased();
+    ItemEditMoveButton::OnEditItemMoveButtonPressed.Raise(false);
     EXPECT_GT(glm::distance(piece.Position(), stands), 0.5f) << "the piece stayed under a finger that moved";
 }
 
-// A new piece comes out facing the door: its staff stand behind it, and the till's customers come up to it from the
-// door's side.
-TEST_F(OfficeEditor, ANewPieceComesOutFacingTheDoor)
+// The piece in hand follows the finger only while the move handle is held: a finger pressed on the piece itself
+// slides the view instead. Let go after a move, the pose is written; outside edit mode the handle moves nothing.
+TEST_F(OfficeEditor, APieceInHandMovesOnlyWhileItsHandleIsHeld)
+{
+    Enter();
+    test::StepSeconds(1.5f);
+    CloseDialogs();
+    GridPlacerManager& manager = *GridPlacerManager::Instance();
+    manager.AllowMoveItemsAround();
+    CubePlacer& placer = *CubePlacer::Instance();
+    const auto counter = Buy("Table_01");
+    placer.AddItem(counter->PrefabName(), counter->Title(), counter->SavedItemUID());
+    CloseDialogs();
+    Object& piece = *placer.GridItemInUse->ItemObj;
+    test::StepFrames(30);
+    const auto* camera = engine::World::FindByTag("MainCamera")->Get<engine::Camera>();
+    const engine::ScreenRect rect = CityTouches::Instance()->PadRect();
+    const auto inWindow = [&](Vec3 world) {
+        const auto seen = camera->WorldToPicture(world, rect.width / rect.height);
+        EXPECT_TRUE(seen);
+        return seen ? engine::Vec2(rect.x + seen->x * rect.width, rect.y + seen->y * rect.height) : engine::Vec2(0);
+    };
+    const Vec3 stands = piece.Position();
+    const engine::Vec2 there = inWindow(stands + Vec3(1, 0, 0));
+    placer.PointerPressed(inWindow(stands));
+    placer.PointerMoved(there);
+    EXPECT_NEAR(glm::distance(piece.Position(), stands), 0, 1e-4f) << "dragged without the handle";
+    EXPECT_EQ(placer.GridItemInUse->ItemObj.Get(), &piece);
+
+    ItemEditMoveButton::OnEditItemMoveButtonPressed.Raise(true);
+    EXPECT_TRUE(manager.IsUserTouchHoldingDown);
+    placer.PointerMoved(there);
+    const Vec3 moved = piece.Position();
+    EXPECT_GT(glm::distance(moved, stands), 0.5f) << "the handle held, the piece stayed";
+    ItemEditMoveButton::OnEditItemMoveButtonPressed.Raise(false);
+    EXPECT_FALSE(manager.IsUserTouchHoldingDown);
+    const auto building = BusinessDataService::GetCurrentAccessingBusiness_BuildingOfficeData();
+    const auto record = std::ranges::find_if(building->PlacedItemsInOffice(), [&](const auto& placed) {
+        return placed->itemID() == counter->SavedItemUID();
+    });
+    ASSERT_NE(record, building->PlacedItemsInOffice().end());
+    EXPECT_NEAR(glm::distance((*record)->position(), moved), 0, 1e-4f) << "written on letting go";
+    placer.PointerMoved(inWindow(stands));
+    EXPECT_NEAR(glm::distance(piece.Position(), moved), 0, 1e-4f) << "moved after letting go";
+
+    placer.PlaceItemDown(true);
+    CloseDialogs();
+    ASSERT_TRUE(placer.CancelEditMode());
+    ItemEditMoveButton::OnEditItemMoveButtonPressed.Raise(true);
+    EXPECT_FALSE(manager.IsUserTouchHoldingDown) << "the editor still hears the handle outside edit mode";
+    ItemEditMoveButton::OnEditItemMoveButtonPressed.Raise(false);
+}
+
+// A new piece comes out unturned a metre to the player's right, or to the left where the right is off the grid; a
+// piece for a counter top comes out a metre up.
+TEST_F(OfficeEditor, ANewPieceComesOutBesideThePlayer)
 {
     Enter();
     CubePlacer& placer = *CubePlacer::Instance();
-    const Vec3 door = Interior().ToWorld({0, 0, 0});
-    const auto nearer = [&](const Object* point, const Object& piece) {
-        return glm::distance(point->Position(), door) < glm::distance(piece.Position(), door);
+    Object& player = engine::World::Find<PlayerCharacter>()->GetPlayerObject();
+    const Grid& grid = *GridPlacerManager::Instance()->GridOfOffice();
+    const float floor = grid.Owner().Position().y;
+    struct Case {
+        const char* uid;
+        float standX;
+        float expectX, expectLift;
     };
-    for (const char* uid : {"CoffeeMachine_01", "CashRegister_01", "FoodDisplayFridge_01"}) {
-        SCOPED_TRACE(uid);
+    const Case cases[] = {
+        {"Table_01", 0, 1, 0}, {"Table_01", grid.high.x - 0.5f, -1, 0}, {"CashRegister_01", grid.low.x + 0.5f, 1, 1}};
+    for (const auto& [uid, standX, expectX, expectLift] : cases) {
+        SCOPED_TRACE(fmt::format("{} with the player at {}", uid, standX));
+        player.SetPosition(grid.Owner().ToWorld({standX, 0, 4}));
+        const Vec3 at = player.Position();
         const auto item = Buy(uid);
         placer.AddItem(item->PrefabName(), item->Title(), item->SavedItemUID());
         CloseDialogs();
         const Object& piece = *placer.GridItemInUse->ItemObj;
-        const Object* staff = piece.FindDescendant("EmployeePos");
-        ASSERT_NE(staff, nullptr);
-        EXPECT_FALSE(nearer(staff, piece));
-        if (const Object* customer = piece.FindDescendant("ClientSide")) {
-            EXPECT_TRUE(nearer(customer, piece));
-        }
+        EXPECT_NEAR(glm::distance(piece.Position(), Vec3(at.x + expectX, floor + expectLift, at.z)), 0, 1e-4f);
+        EXPECT_NEAR(glm::length(glm::eulerAngles(piece.Rotation())), 0, 1e-4f) << "unturned";
         placer.DeleteItem();
         CloseDialogs();
     }
