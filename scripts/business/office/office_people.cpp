@@ -774,11 +774,9 @@ void ProductWantCustomer::Refresh() const
 
 void ProductWantCustomer::ShowProductWant(BusinessProductType productType, int count, CustomerAlert shownAlert)
 {
-    // A kind without a picture of its own keeps the one the bubble had.
+    // A kind without a picture of its own keeps the one the bubble had, none on a customer's first wish.
     if (std::string sprite = ProductSprite(productType); !sprite.empty())
         icon = std::move(sprite);
-    else if (icon.empty())
-        icon = "Icons/BusinessIcons/BusinessMenuIcons/businessIcon_productSettings";
     countText = std::to_string(count);
     complaint.clear();
     alert = CustomerAlert::None;

@@ -193,6 +193,8 @@ public:
     bool IsShown() const { return isShown; }
     CustomerAlert Alert() const { return alert; }
     const std::string& Count() const { return countText; }
+    // The wished product's picture; the mood face is shown over it.
+    const std::string& Icon() const { return icon; }
     const std::string& Complaint() const { return complaint; }
     bool IsMoodShown() const { return !moodIcon.empty(); }
     const std::string& Money() const { return money; }

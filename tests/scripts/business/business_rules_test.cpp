@@ -134,16 +134,27 @@ TEST(BusinessRules, ACustomersRatingIsDrawnFromTheBandOfTheProductsQuality)
 }
 
 // A customer's bubble: the count with the wish and with a price too high, where it also complains; nothing but the
-// alert when the product is not there; a kind without a picture keeps the one before.
+// alert when the product is not there; a kind without a picture keeps the one before, none on a first wish.
 TEST(BusinessRules, ACustomersBubbleComplainsOnlyOfAPriceTooHigh)
 {
     GivenLife(30);
     auto& want = engine::Object::Create("Customer").Add<ProductWantCustomer>();
+    want.ShowAndSetIconProductWant(BusinessProductType::Taco, 4);
+    EXPECT_EQ(want.Count(), "4");
+    EXPECT_EQ(want.Icon(), "") << "a first wish without a picture";
     want.ShowAndSetIconProductWant(BusinessProductType::Coffee, 1);
     EXPECT_EQ(want.Count(), "1");
     EXPECT_EQ(want.Complaint(), "");
+    const std::string coffee = "Icons/BusinessIcons/BusinessProductItems/productItem_coffee";
+    EXPECT_EQ(want.Icon(), coffee);
     want.ShowAndSetIconProductWant(BusinessProductType::Taco, 2);
     EXPECT_EQ(want.Count(), "2");
+    EXPECT_EQ(want.Icon(), coffee) << "a wish without a picture keeps the one before";
+    want.ShowAndSetIconProductWant(BusinessProductType::Pastry, 1);
+    const std::string pastry = want.Icon();
+    want.ShowAndSetIconProductWant(BusinessProductType::Croissant, 1);
+    EXPECT_EQ(want.Icon(), pastry);
+    EXPECT_EQ(pastry, "Icons/BusinessIcons/BusinessProductItems/productItem_croissant");
     want.ShowAndSetIconProductWant(BusinessProductType::Coffee, 3);
     want.ShowNoProductAlert();
     EXPECT_EQ(want.Count(), "");
