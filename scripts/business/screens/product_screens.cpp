@@ -135,13 +135,13 @@ void BusinessProductIngredientsStockPopupView::Awake()
 void BusinessProductIngredientsStockPopupView::InitData()
 {
     if (!model.AccessingBusinessProduct->ProductIngredientsStock().empty())
-        productIngredients = model.AccessingBusinessProduct->ProductIngredientsStock();
+        productIngredients = &model.AccessingBusinessProduct->ProductIngredientsStock();
 }
 
 void BusinessProductIngredientsStockPopupView::SetScrollView()
 {
-    Find("Stock").SetRows(engine::Count(productIngredients), [this](Widget row, int index) {
-        const BusinessProductIngredient& batch = *productIngredients.at(index);
+    Find("Stock").SetRows(engine::Count(*productIngredients), [this](Widget row, int index) {
+        const BusinessProductIngredient& batch = *productIngredients->at(index);
         row.SetName(fmt::format("Batch{}", index))
             .SetText(batch.NameIngredient())
             .Set("subtitle", batch.SupplierName())
@@ -156,7 +156,7 @@ void BusinessProductIngredientsStockPopupView::SetScrollView()
 
 void BusinessProductIngredientsStockPopupView::CellClicked(int index)
 {
-    scrollViewText = productIngredients.at(index)->UID();
+    scrollViewText = productIngredients->at(index)->UID();
     Find("Stock").RefreshRows();
 }
 
@@ -180,9 +180,9 @@ void BusinessProductIngredientsStockPopupView::MainBtnClicked()
 void BusinessProductIngredientsStockPopupView::Discard()
 {
     BusinessProduct& product = *model.AccessingBusinessProduct;
-    const auto chosen = std::ranges::find(productIngredients, scrollViewText, &BusinessProductIngredient::UID);
-    if (chosen != productIngredients.end()) {
-        // Held by value: the list shown may be the product's own, which the removal below changes.
+    const auto chosen = std::ranges::find(*productIngredients, scrollViewText, &BusinessProductIngredient::UID);
+    if (chosen != productIngredients->end()) {
+        // Held by value: the list shown is the product's own, which the removal below changes.
         const Ref<BusinessProductIngredient> batch = *chosen;
         const auto& stock = product.ProductIngredientsStock();
         if (const auto own = std::ranges::find(stock, batch->UID(), &BusinessProductIngredient::UID);

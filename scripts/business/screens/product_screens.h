@@ -76,7 +76,10 @@ private:
 
     BusinessProductIngredientsStockPopupModel model;
     std::string scrollViewText;
-    std::vector<Ref<BusinessProductIngredient>> productIngredients;
+    // The batches shown: the product's own stock list when it has any, else a list of the screen's own that stays
+    // empty.
+    std::vector<Ref<BusinessProductIngredient>> noBatches;
+    const std::vector<Ref<BusinessProductIngredient>>* productIngredients = &noBatches;
     Ref<BusinessData> businessData;
 };
 
