@@ -624,6 +624,8 @@ void InteractionActorRenegotiateContract::ExecuteInteractionWith(const Ref<Tovre
                 player->CharacterOccupationData()->SetIncomeFromOccupation(
                     engine::Decimal(ActorSystem::YearlyPayOf(*project)));
                 title = SharedRandom().Pick(Talks::TitlesSuccess);
+                // Mended: "your contract" read "I renegotiated your contract" in the first-person story line, so
+                // the possessive follows the person as the pronoun does.
                 text = "$_You_I renegotiated $_your_my contract successfully. " +
                        SharedRandom().Pick(Talks::TextsSuccess) + "\n\nOld Compensation: " + MoneyOf(oldPay) +
                        "\nNew Compensation: " + MoneyOf(newPay);
@@ -703,8 +705,8 @@ void InteractionActorScript::ExecuteInteractionWith(const Ref<TovrennaCharacter>
     engine::Log("InteractionActorScript");
     if (RefusedWithoutProject())
         return;
+    // Reading the script changes nothing: no event is raised, so the menu it was opened from is still there after.
     SupportPopup::Create(PopupType::SimplePopup, ActionIcon, "Script", ScriptText(*CurrentProject()))->Show();
-    Close();
 }
 
 InteractionActorList::InteractionActorList(InteractionType type) : type(type)

@@ -403,6 +403,23 @@ TEST_F(ActorCareer, ARenegotiationShowsItsResultThenWritesTheLineAndClosesInOrde
     EXPECT_FALSE(project->HasCompensationBeenRenegotiatedThisYear());
 }
 
+// The script is read and put down again: its popup is all that happens, and the menu it was opened from stays.
+TEST_F(ActorCareer, TheScriptShowsTheProjectAndRaisesNothing)
+{
+    Sign(Project(Platform::Movie));
+    std::vector<std::string> heard;
+    const engine::Lifetime hearing;
+    const auto hear = [&](const char* what) { return [&heard, what] { heard.push_back(what); }; };
+    TovrennaEventsDispatcher::MainView_OnUpdateUI.Subscribe(hearing, hear("update"));
+    TovrennaEventsDispatcher::CloseAllOpenViews.Subscribe(hearing, hear("close views"));
+    TovrennaEventsDispatcher::InteractionsService_OnClose.Subscribe(hearing, hear("end"));
+    InteractionsService::StartInteraction(InteractionType::UniqueProfession_Actor_Script,
+                                          New<InteractionActorScript>());
+    test::StepSeconds(0.5f);
+    ASSERT_EQ(engine::World::FindAll<SupportingMainPopupView>().size(), 1u);
+    EXPECT_EQ(heard, std::vector<std::string>{});
+}
+
 // A career taken up while another is held, as a quick action can start one, ends the one held with its line in the
 // story, as a new job ends the old; the end of the later career then takes nothing of the earlier one with it.
 TEST_F(ActorCareer, ACareerBegunWhileAnotherIsHeldEndsThatOneInTheStoryAndItsOwnEndTakesNothingElse)
