@@ -216,9 +216,11 @@ void InteractionsService::ShowMainPopupController()
     MainPopupController().SetupControllerAndSpawnView();
 }
 
+// Once the scene is asked for, the action is over.
 void InteractionsService::LoadSceneWithLoader(std::string sceneName)
 {
-    MainSceneTransitionManager::LoadScene(std::move(sceneName), 1);
+    MainSceneTransitionManager::LoadScene(std::move(sceneName), 1,
+                                          [] { TovrennaEventsDispatcher::InteractionsService_OnClose.Raise(); });
 }
 
 } // namespace TOVRENNA_FILES::Scripts

@@ -166,9 +166,13 @@ void MainSceneTransitionManager::LoadMainSceneAgainWithDelay()
     LoadScene(ViewMainScene, 4);
 }
 
-void MainSceneTransitionManager::LoadScene(std::string sceneName, float waitSeconds)
+void MainSceneTransitionManager::LoadScene(std::string sceneName, float waitSeconds, engine::Action afterLoad)
 {
-    CoverAndLeave(waitSeconds, [sceneName = std::move(sceneName)] { engine::World::LoadScene(sceneName); });
+    CoverAndLeave(waitSeconds, [sceneName = std::move(sceneName), afterLoad = std::move(afterLoad)] {
+        engine::World::LoadScene(sceneName);
+        if (afterLoad)
+            afterLoad();
+    });
 }
 
 } // namespace TOVRENNA_FILES::Scripts

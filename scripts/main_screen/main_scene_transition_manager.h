@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/event.h"
 #include "engine/scene/world.h"
 
 #include <optional>
@@ -31,7 +32,7 @@ public:
     static void LoadDrivingExamScene() {}
 
     // From any scene. No touch gets through meanwhile.
-    static void LoadScene(std::string sceneName, float waitSeconds);
+    static void LoadScene(std::string sceneName, float waitSeconds, engine::Action afterLoad = {});
 
 private:
     void Start() override;

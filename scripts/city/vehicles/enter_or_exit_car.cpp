@@ -56,7 +56,8 @@ using engine::Vec3;
 
 // Out of the car the view stands a little farther back than the closest zoom.
 constexpr float WalkingCameraDistance = 15, CarCameraDistance = 19;
-constexpr float ChaseDistance = 10.5f, ChaseHeight = 4.4f, ChaseLookHeight = -0.2f;
+// The car camera: 20 m behind the car and 25 m above it, turning with it and looking at it.
+constexpr float CarCameraBack = 20, CarCameraUp = 25;
 
 // The figure's own solid colliders, its body and its feet; the reaches of talks and taps stay.
 void SetBodyCollidersEnabled(Object& figure, bool enabled)
@@ -302,8 +303,9 @@ void EnterOrExitCar::HideDrivingControls()
         canvas.Find(name).SetVisible(false);
 }
 
-// On foot the town is seen from high above, north up; at the wheel a chase camera swings round behind the car, low
-// enough to see the road ahead and high enough to see the car's roof and what is round it.
+// On foot the town is seen from high above, north up; at the wheel the car camera follows behind and above the car,
+// swinging round with it. The town has one camera object, which plays both the walking and the car camera: a chase
+// rig at the car camera's offset stands in for the second camera.
 void EnterOrExitCar::FollowWithCamera(Object& target, float distance)
 {
     if (Object* camera = engine::World::FindByTag("FollowCamera")) {
@@ -311,9 +313,9 @@ void EnterOrExitCar::FollowWithCamera(Object& target, float distance)
         auto* chase = camera->Get<RVThirdPersonCarmera>();
         if (isCar && !chase) {
             chase = &camera->Add<RVThirdPersonCarmera>();
-            chase->DistanceFromTarget = ChaseDistance;
-            chase->HeightFromTarget = ChaseHeight;
-            chase->lookHeight = ChaseLookHeight;
+            chase->DistanceFromTarget = CarCameraBack;
+            chase->HeightFromTarget = CarCameraUp;
+            chase->lookHeight = 0;
             chase->FollowSpeed = 9;
             chase->RotationDamping = 2.5f;
             chase->HeightDamping = 3;
@@ -366,13 +368,16 @@ void EnterOrExitCar::EnterTheCar(Object& newCar)
                 newCar.Get<PedestrianScript>()->currentQuest = journal->First();
         }
         ShowDrivingControls(true, false);
+        // Once the shift is over, failed or done, the way out comes back: without it the player would stay at the
+        // wheel of the taxi for good.
         const Ref<engine::Quest> shift = newCar.Get<PedestrianScript>()->currentQuest;
         shift->StateChanged.Subscribe(*this, [this, taxi = Handle<Object>(newCar)](engine::QuestState state) {
             if (state != engine::QuestState::Active && taxi && car.Get() == taxi.Get() && IsDriving())
                 ShowDrivingControls(!IsCarWrecked(), true);
         });
     } else if (!helper || !helper->carEntryExitPos || !helper->carSittingPos) {
-        // Without a door to walk to, the player is simply at the wheel.
+        // Without a door to walk to, the player is simply at the wheel, and so given the pedals and the way out: with
+        // the figure hidden and no controls the player would sit in a car that neither drives nor lets them out.
         if (figure)
             figure->SetActive(false);
         ShowDrivingControls(true, true);
@@ -741,6 +746,9 @@ void EnterOrExitCar::ExitPlayerFromCar()
     figure.SetPosition(helper && helper->carEntryExitPos ? helper->carEntryExitPos->Position()
                                                          : car->Position() + Vec3(4, 0, 0));
     figure.SetActive(true);
+    // Held where the officer finds it, not a body that a bump sends rolling.
+    if (auto* body = figure.Get<engine::RigidBody>())
+        body->SetKinematic(true);
     SetMoverEnabled(figure, false);
     PlayerVehicle::Set(nullptr);
     FollowWithCamera(figure, WalkingCameraDistance);

@@ -98,7 +98,8 @@ private:
 
     PlayerCharacter* Player();
     void ShowDrivingControls(bool gas, bool exit);
-    // A wreck drives no more: the player is told so and given the way out, on any errand.
+    // A wreck drives no more: the player is told so and given the way out, on any errand, since pedals that do
+    // nothing and a taxi shift without a way out would keep the player in it for good.
     bool IsCarWrecked() const;
     void ShowCarWrecked();
     void HideDrivingControls();

@@ -107,6 +107,7 @@ public:
     void BreakButton_Down();
     void BreakButton_Up() { breakPressed = false; }
     void CheckBreakInput() { breakDir = breakPressed ? 1.f : 0.f; }
+    // The controller as first written also had a cursor step that did nothing and that nothing called; it is not kept.
 
     DrivingDirection GetDrivingDirection() const;
     engine::RigidBody* CarRb() const { return carRb.Get(); }

@@ -1,5 +1,6 @@
 #include "scripts/city_scene/state_machine/npc_character_state_machine.h"
 
+#include "engine/core/log.h"
 #include "scripts/character/person.h"
 #include "scripts/city_scene/characters/npc_character.h"
 #include "scripts/city_scene/combat/character_labels.h"
@@ -68,10 +69,13 @@ class NpcChasingCharacterState : public NpcBaseCharacterState {
             Stand(deltaTime);
             DropDeadTarget(*target);
         } else if (IsSoldier() && !machine.HasLineOfSight(*target)) {
+            engine::Log("Line of sight is blocked!");
             machine.FindNewTarget(nullptr);
             if (machine.TargetInteractionObject == target)
                 MoveToTarget(deltaTime);
         } else {
+            if (IsSoldier())
+                engine::Log("Clear line of sight to " + target->Name());
             machine.SwitchTo(Aiming);
         }
     }
@@ -162,7 +166,9 @@ class NpcAttackingCharacterState : public NpcBaseCharacterState {
     void Tick(float) override
     {
         FaceTarget();
-        if (GetNormalizedTime() >= 1)
+        const float played = GetNormalizedTime();
+        engine::Log("+++GetNormalizedTime(stateMachine.CharacterAnimation.GetAnimator()): " + std::to_string(played));
+        if (played >= 1)
             machine.SwitchTo(Chasing);
     }
 };
@@ -200,16 +206,17 @@ class NpcImpactCharacterState : public NpcBaseCharacterState {
 class NpcDeadCharacterState : public NpcBaseCharacterState {
     using NpcBaseCharacterState::NpcBaseCharacterState;
 
+    // The fight and the mission hear of the death before the body falls.
     void Enter() override
     {
-        machine.characterWorldUI->ToggleShowHolder(false);
-        machine.NpcCharacter->ToggleOutlineShader(false);
-        machine.ToggleCapsuleCollider(false);
-        CrossFade(DeadSH);
         if (machine.IsInFightPopup)
             OnPlayerKilledNPC.Raise();
         if (machine.IsInInteractiveMission)
             OnDeadNPC.Raise(machine.NpcCharacter->CharacterData->IdentityString());
+        machine.characterWorldUI->ToggleShowHolder(false);
+        machine.NpcCharacter->ToggleOutlineShader(false);
+        machine.ToggleCapsuleCollider(false);
+        CrossFade(DeadSH);
     }
 
     void Exit() override { EndGesture(AnimationConstants::AnimationParameterHashName::BoolDying); }

@@ -182,6 +182,21 @@ TEST_F(Dispatch, AnEntryWithoutARowIsAFault)
     engine::ClearFaults();
 }
 
+// A scene opened from an action, such as the look editor, is loaded behind the cover, and the action is over then.
+TEST_F(Dispatch, LoadingASceneThroughTheServiceEndsTheActionOnceTheSceneIsLoaded)
+{
+    bool isBuilt = false;
+    engine::World::RegisterScene("View_Elsewhere", [&isBuilt] { isBuilt = true; });
+    int closed = 0;
+    TovrennaEventsDispatcher::InteractionsService_OnClose.Subscribe(listening, [&closed] { ++closed; });
+    InteractionsService::LoadSceneWithLoader("View_Elsewhere");
+    test::StepSeconds(0.5f);
+    EXPECT_EQ(closed, 0);
+    test::StepSeconds(2);
+    EXPECT_TRUE(isBuilt);
+    EXPECT_EQ(closed, 1);
+}
+
 TEST_F(Dispatch, APersonsListFollowsRelationAgesAndPlace)
 {
     EXPECT_EQ(Offered(30, Neighbour(30, Kind::Girlfriend)).size(), 15u);
