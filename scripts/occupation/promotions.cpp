@@ -100,7 +100,10 @@ void OccupationDataService::PromoteJobCharacter(const Person& character)
         boss->CharacterRelationshipsData()->DecreaseRelationshipWithMainCharacter(25);
     FinancesDataService::CalculateTaxPerIncome(WorkType::FullTimeJob, character, position->Salary());
 
-    // A post below the top names its place, "Manager at Bolt Inc. with ...", as every other line of work does.
+    // A post below the top names its place, "Manager at Bolt Inc. with ...", as every other line of work does. The
+    // line as first written put a full stop after the place ("at Bolt. with new yearly salary"): a slip of the shown
+    // text, put right here. The line is written whether or not the story panel is on screen: the panel shows it when
+    // it is next built, and a promotion left out of the story would be lost from the life's log.
     const std::string place = IsExecutiveTitle(title) ? "" : " at " + occupation.OccupationPlaceName();
     const std::string salary = engine::FormatMoney(Player()->Currency(), position->Salary().ToNearestInt64());
     MainStoryDataService::AddTextToStoryline("I was promoted to " + title + place + " with new yearly salary of " +

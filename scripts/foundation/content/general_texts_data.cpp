@@ -2,7 +2,10 @@
 
 namespace TOVRENNA_FILES::Scripts {
 
-// "Try to find a better supplier": the advice as first written had lost its "to" and its "a".
+// "Try to find a better supplier": the advice as first written had lost its "to" and its "a". A company goes bankrupt
+// when its account falls below -50,000 (business_year.cpp), which the warning as first written gave as 50,000: the
+// minus is put back. The symbol is the one of the life as it is when the warning is shown: read once and kept, it
+// would name the money of a country the player has since left, a plainly wrong result.
 engine::TextTable GeneralTextsData::Data::BusinessWarnings(std::string_view currencySymbol)
 {
     return {

@@ -19,8 +19,9 @@ public:
     static inline Event<Ref<StorylineLogsData>> OnLineAdded;
 
     // While an answer is carried out, the lines that its actions write wait for the answer's own line and follow it:
-    // an inheritance reads after the death that brought it. An answer holds its actions' lines from its start to its
-    // end; an action marks the lines it writes as ones that follow. Outside an answer nothing waits.
+    // an inheritance reads after the death that brought it. Written as they come, the story would tell of the
+    // inheritance before the death, a plainly wrong order that this mends. An answer holds its actions' lines from its
+    // start to its end; an action marks the lines it writes as ones that follow. Outside an answer nothing waits.
     class Answer {
     public:
         Answer();

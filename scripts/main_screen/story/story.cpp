@@ -24,7 +24,9 @@ bool IsCutsceneOnShow()
                                [](const CutscenePopupView* cutscene) { return !cutscene->Owner().IsDoomed(); });
 }
 
-// A year's heading reads the same whether the line was just written or the story was read back: "16 Years".
+// A year's heading reads the same whether the line was just written or the story was read back: "16 Years", and
+// "1 Year" for the first. The headings as first written named a year "16 Years" as it was lived and "16 years" once the
+// story was read back, and a first year lived "1 Years": slips of the shown text, put right here.
 std::string YearHeading(int age)
 {
     return fmt::format("{} Year{}", age, age == 1 ? "" : "s");
@@ -117,7 +119,8 @@ Routine Story::ScrollToBottom()
     co_await engine::NextFrame();
     const Widget list = Find("Lines");
     // An act writes its line as it is done, and the line tells how its cutscene ends: it joins once the scene is over,
-    // and fades in then.
+    // and fades in then. Shown at once, the story would give away the end of the scene still playing above it (the
+    // pickpocket's theft was told so), a plainly wrong order that this mends; the log itself has the line at once.
     if (IsCutsceneOnShow()) {
         while (IsCutsceneOnShow())
             co_await engine::NextFrame();

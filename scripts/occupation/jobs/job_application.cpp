@@ -228,7 +228,7 @@ void JobApplication::Submit() const
         TovrennaEventsDispatcher::CloseAllOpenViews.Raise();
         TovrennaEventsDispatcher::MainView_OnUpdateUI.Raise();
     } else {
-        JobPopupDataService::LoadPopupData_JobInterview();
+        JobPopupDataService().LoadPopupData_JobInterview();
         MainPopupController().SetupControllerAndSpawnView();
     }
 }

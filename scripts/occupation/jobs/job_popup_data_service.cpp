@@ -61,20 +61,24 @@ void ShowArmyOffer(const char* title, const char* text, std::vector<PopupLine> t
 
 } // namespace
 
+JobPopupDataService::JobPopupDataService() : _characterInUse(New<TovrennaCharacter>()) {}
+
+JobPopupDataService::~JobPopupDataService() = default;
+
 void JobPopupDataService::LoadPopupData_JobInterview()
 {
     const auto gender = ProbabilityAndRandomizerService::GetRandom5050Chance() ? GenderType::Female : GenderType::Male;
     const int age = SharedRandom().Next(25, 66);
     const CharacterCountryData& place = *Player()->CharacterCountryData();
-    const auto interviewer = RelationshipService::GetCharacterFromAgeAndRelationship(
-        age, gender, RelationshipType::Other, place.CountryCode(), place.City());
+    _characterInUse = RelationshipService::GetCharacterFromAgeAndRelationship(age, gender, RelationshipType::Other,
+                                                                              place.CountryCode(), place.City());
 
     auto& questions = engine::RunWide<InterviewQuestions>().CACHED_QUESTIONS_JOB_INTERVIEW;
     if (questions.empty())
         questions = JsonQuestionsService::LoadJobInterviewQuestionsDataFromJSON();
     RandomizeJobInterviewQuestions(questions);
 
-    QueuesDispatcher::EnqueueCharactersVisualQueue(interviewer);
+    QueuesDispatcher::EnqueueCharactersVisualQueue(_characterInUse);
     CharacterVisualManager::ExecuteCharacterVisualGenerator();
 }
 

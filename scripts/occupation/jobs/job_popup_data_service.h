@@ -4,6 +4,8 @@
 
 namespace TOVRENNA_FILES::Scripts {
 
+class TovrennaCharacter;
+
 namespace JsonModel {
 struct JobInterviewQuestion;
 }
@@ -11,9 +13,13 @@ struct JobInterviewQuestion;
 // Queues the popups of a working life.
 class JobPopupDataService {
 public:
+    // The interviewer is an empty person until the interview is made.
+    JobPopupDataService();
+    ~JobPopupDataService();
+
     // The interview for Globals().TRANSIT_JOB_DATA. What each answer leads to is luck, drawn when it is queued.
-    static void LoadPopupData_JobInterview();
-    static void RandomizeJobInterviewQuestions(const std::vector<JsonModel::JobInterviewQuestion>& questions);
+    void LoadPopupData_JobInterview();
+    void RandomizeJobInterviewQuestions(const std::vector<JsonModel::JobInterviewQuestion>& questions);
 
     // Its two outcomes. A new job of either kind costs the player the full-time job that they hold.
     static void ExecuteNextAction_NewJob();
@@ -25,6 +31,11 @@ public:
     static void EnqueuePopupData_BecomePensioner();
 
     static void EnqueuePopupData_AskToBecomePensioner();
+
+    const Ref<TovrennaCharacter>& CharacterInUse() const { return _characterInUse; }
+
+private:
+    Ref<TovrennaCharacter> _characterInUse;
 };
 
 // The army's offers, which open at once and leave nothing but a line in the story.

@@ -286,6 +286,7 @@ void MainPopupView::SetupNextDataForInteractiveScenarioPopup()
     SetupNextDataForInteractiveScenarioPopupJustSupportingText();
 }
 
+// An empty text is hidden: the kit's label keeps a line's height even when empty, where the original text took no room.
 void MainPopupView::SetupNextDataForInteractiveScenarioPopupJustText()
 {
     const std::string& text = GetMainPopupData()->MainText();

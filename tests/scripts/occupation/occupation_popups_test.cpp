@@ -169,14 +169,31 @@ TEST_F(WorkPopups, BecomingCeoIsLoggedAsAPromotion)
 
 TEST_F(WorkPopups, AnInterviewSurvivesMissingQuestionsAndAnswers)
 {
-    JobPopupDataService::RandomizeJobInterviewQuestions({});
+    JobPopupDataService().RandomizeJobInterviewQuestions({});
     EXPECT_TRUE(Queue().empty());
 
     JobApplication(PostAtAcme("Baker"), WorkType::FullTimeJob).Post();
-    JobPopupDataService::RandomizeJobInterviewQuestions({{.Text = "Why us?", .Answers = {"Bread"}}});
+    JobPopupDataService().RandomizeJobInterviewQuestions({{.Text = "Why us?", .Answers = {"Bread"}}});
     ASSERT_TRUE(Answer("Answer0"));
     EXPECT_THAT(LastLine(),
                 testing::EndsWith(Occupation().IsFullTimeJobActive() ? "I got the job!" : "I got rejected!"));
+}
+
+// The interviewer is nobody until the interview is made, then a stranger of 25 to 65 from the player's own city.
+TEST_F(WorkPopups, TheInterviewerIsAStrangerOfWorkingAgeFromThePlayersCity)
+{
+    player->CharacterCountryData()->SetCity("Brookvale");
+    JobApplication(PostAtAcme("Baker"), WorkType::FullTimeJob).Post();
+    for (int interview = 0; interview < 12; ++interview) {
+        JobPopupDataService service;
+        EXPECT_TRUE(service.CharacterInUse()->FirstName().empty());
+        service.LoadPopupData_JobInterview();
+        const TovrennaCharacter& interviewer = *service.CharacterInUse();
+        EXPECT_FALSE(interviewer.FirstName().empty());
+        EXPECT_THAT(interviewer.Age(), testing::AllOf(testing::Ge(25), testing::Le(65)));
+        EXPECT_EQ(interviewer.RelationType(), RelationshipType::Other);
+        EXPECT_EQ(interviewer.CharacterCountryData()->City(), player->CharacterCountryData()->City());
+    }
 }
 
 TEST_F(WorkPopups, OnlyALivingAdultRefersThePlayer)
