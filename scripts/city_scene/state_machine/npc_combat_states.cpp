@@ -86,6 +86,8 @@ class NpcChasingCharacterState : public NpcBaseCharacterState {
         EaseForwardSpeed(speed, deltaTime);
     }
 
+    // Standing also clears the way it was given: an agent left with its path would slide on towards the target under
+    // a figure whose legs have stopped.
     void Stand(float deltaTime) const
     {
         if (machine.agent->HasPath())
