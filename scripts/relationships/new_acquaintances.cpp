@@ -231,6 +231,7 @@ Person Candidate(BusinessEmployeeType type)
         employee->SetRequiredBusinessItemType(job.RequiredBusinessItemType);
         employee->SetEfficiency(SharedRandom().Next(job.EfficiencyRange[0], job.EfficiencyRange[1]));
         employee->SetSalary(SharedRandom().Next(job.SalaryRange[0], job.SalaryRange[1]));
+        // A list of its own (BusinessEmployeeJobTitlesData says why).
         employee->SetSkillComponents(New<engine::List<BusinessSoftwareComponentType>>(job.SkillComponentTypes));
     }
     person->SetBusinessEmployeeData(employee);

@@ -10,7 +10,9 @@
 
 namespace TOVRENNA_FILES::Scripts {
 
-// The jobs from which candidates are drawn.
+// The jobs from which candidates are drawn. The table is made once and never changed, so a candidate takes a list of
+// its own with its job's skills: sharing the row's list would let a change to one employee's skills reach the table
+// and every later candidate of that job (an obvious fault mended).
 struct BusinessEmployeeJobTitlesData {
     // Each range is its lowest value, and the bound above its highest.
     struct EmployeeJob {

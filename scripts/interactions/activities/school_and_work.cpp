@@ -99,7 +99,13 @@ protected:
     }
 };
 
-class InteractionStudyMore : public OccupationAction {
+// Studying, skipping and quitting open no cutscene; a stage that shows one anyway has the player swing a golf club.
+class SchoolAction : public OccupationAction {
+protected:
+    SchoolAction() { Pose(Timed(BodyGestureType::GolfDrive)); }
+};
+
+class InteractionStudyMore : public SchoolAction {
     void ExecuteInteractionWith(const Ref<TovrennaCharacter>&) override
     {
         engine::Log("InteractionStudyMore");
@@ -115,7 +121,7 @@ class InteractionStudyMore : public OccupationAction {
 
 // Truancy has no yearly limit.
 template <InteractionType Type>
-class InteractionSkipClasses : public OccupationAction {
+class InteractionSkipClasses : public SchoolAction {
     void ExecuteInteractionWith(const Ref<TovrennaCharacter>&) override
     {
         const std::string place = Type == Occupation_SkipCollege ? "College" : "School";
@@ -132,7 +138,7 @@ class InteractionSkipClasses : public OccupationAction {
 using InteractionSkipSchool = InteractionSkipClasses<Occupation_SkipSchool>;
 using InteractionSkipCollege = InteractionSkipClasses<Occupation_SkipCollege>;
 
-class InteractionDropOutEducation : public OccupationAction {
+class InteractionDropOutEducation : public SchoolAction {
 public:
     explicit InteractionDropOutEducation(EducationType stage) : stage(stage) {}
 

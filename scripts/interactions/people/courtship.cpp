@@ -138,7 +138,7 @@ class InteractionDate : public BaseInteractionWithCharacter {
         QueueOutcome("Not What I Want", About(person, "{name} doesn't want to date you, " + reason), "");
     }
 
-    // Starting to date is all the joy of it: both are happier and closer, and nothing else of the player changes.
+    // Besides the joy of starting to date, the player grows a little kinder, braver, luckier and more ambitious.
     // The start comes before the record, since across the age rule it starts nothing and so records nothing.
     static void BeginDating(const Person& person)
     {
@@ -146,6 +146,7 @@ class InteractionDate : public BaseInteractionWithCharacter {
             return;
         RecordActionWith(person, Entry.Type);
         CharacterLoveDataService::ShowPartnerBreakUpPopupIfCharacterCheatsWith(person);
+        ChangeStats(Player(), {{Happiness, 2, 4}, {Kindness, 1, 2}, {Courage, 1, 2}, {Karma, 0, 1}, {Ambition, 0, 1}});
         Write(About(person, "I started dating with {name}."), Entry.IconImg);
         QueueOutcome("New Love!", About(person, "You are now dating with {name}."), Entry.IconImg);
     }

@@ -16,15 +16,15 @@ constexpr int MonthsOfRentInValue = 500;
 constexpr int RentSpread = 500;
 constexpr int MostCandidates = 4;
 
-// A candidate is a row of the kit: the rent and family as its line, the household beneath as its subtitle.
+// A candidate's one line: "$1,000 - Smith family (2 adults, 1 kid)".
 void ShowOffer(Widget row, const PropertyTenant& tenant)
 {
     const auto counted = [](int count, bool isAdults) {
         return fmt::format("{} {}", count, PronounService::AdultsKidsSinglePlural(count, isAdults));
     };
     const auto rent = engine::FormatMoney(CharacterService::GET_MainCharacterData()->Currency(), tenant.RentPerMonth());
-    row.SetText(fmt::format("{} - {} family", rent, tenant.LastName()))
-        .Set("subtitle", fmt::format("({}, {})", counted(tenant.AdultsNum(), true), counted(tenant.KidsNum(), false)));
+    row.SetText(fmt::format("{} - {} family ({}, {})", rent, tenant.LastName(), counted(tenant.AdultsNum(), true),
+                            counted(tenant.KidsNum(), false)));
 }
 
 class RentOutAssetPopupView : public AnswerPopupView {
@@ -36,8 +36,7 @@ public:
 private:
     void Awake() override
     {
-        Present({fmt::format("{}, house # {}", house->Title(), house->HouseNumber()),
-                 "These families would like to move in. Each offers a monthly rent.", "emoji:🔑", "Rent Out"});
+        Present({fmt::format("{}, house # {}", house->Title(), house->HouseNumber()), "", "", "Rent Out"});
         TovrennaEventsDispatcher::RentOutAssetPopup_OnClose.Subscribe(*this, [this] { CloseBtnClicked(); });
         tenants = RentOutAssetPopupController::GenerateTenants(house->ValuePrice());
         SetScrollView(tenants.size(), [this](Widget row, int index) { ShowOffer(row, *tenants.at(index)); });
@@ -72,7 +71,9 @@ std::vector<Ref<PropertyTenant>> RentOutAssetPopupController::GenerateTenants(in
     const auto [low, high] =
         ProbabilityAndRandomizerService::GetRandomRangeFromNumberAndGap(houseValue / MonthsOfRentInValue, RentSpread);
 
-    // The bound is drawn anew before each family, so a long list is rare. However cheap the house, they pay something.
+    // The bound is drawn anew before each family, so a long list is rare. Under a value of 125,000 the range reaches
+    // nothing and below, and a rent of that kind would have the owner pay the family: the draw starts at 1 instead (a
+    // plainly wrong result mended).
     std::vector<Ref<PropertyTenant>> tenants;
     while (std::ssize(tenants) < SharedRandom().Next(1, MostCandidates + 1)) {
         const std::string name = NationalityDataService::GenerateLastName(country);

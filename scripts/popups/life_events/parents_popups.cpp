@@ -71,7 +71,7 @@ void LeaveWorkOrStudies()
         OccupationDataService::RemoveJob_AllPartTimeJobs(Player(), ReasonRemoveJobType::Fired);
 }
 
-void AcceptBusinessOffer(const RelationshipMoneyAllowance::ParentsFinancialCapability& offer)
+void AcceptBusinessOffer(RelationshipMoneyAllowance::ParentsFinancialCapability offer)
 {
     LeaveWorkOrStudies();
     offer.ProcessFinancialTransaction();
@@ -117,14 +117,30 @@ void ParentsWeddingScenario::ShowPopupDataParentsWedding()
 bool RelationshipMoneyAllowance::ParentsFinancialCapability::CheckAndGetParentsCharactersData()
 {
     const auto [father, mother] = PlayersParents();
-    parents = {father, mother};
-    std::erase(parents, Person());
-    ParentThatGivesMoneyText = !mother ? "father" : !father ? "mother" : "parents";
-    return !parents.empty();
+    Father = father;
+    Mother = mother;
+    return Father || Mother;
 }
 
-// The parents who are there pay together, one or both, so their list says who pays rather than three flags
-// (DoesFatherHaveEnoughMoney, DoesMotherHaveEnoughMoney, DoBothParentsHaveEnoughMoney).
+namespace {
+
+// Whether parents with these savings, together or alone, pay the sum: it must be strictly below what they have, and
+// their fondness for the player, their generosity or their kindness must move them, asked in that order.
+bool WouldPay(int64_t sum, const std::vector<Person>& payers)
+{
+    double savings = 0, fondness = 0, generosity = 0, kindness = 0;
+    for (const Person& parent : payers) {
+        savings += double(parent->CharacterFinancesData()->BankBalance());
+        fondness += parent->CharacterRelationshipsData()->RelationshipWithMainCharacterStat();
+        generosity += parent->CharacterStatsData()->Generosity();
+        kindness += parent->CharacterStatsData()->Kindness();
+    }
+    const auto isMovedBy = ProbabilityAndRandomizerService::GetRandomChanceBoolOutOf100TargetHigh;
+    return double(sum) < savings && (isMovedBy(fondness) || isMovedBy(generosity) || isMovedBy(kindness));
+}
+
+} // namespace
+
 bool RelationshipMoneyAllowance::ParentsFinancialCapability::
     CheckIfMoneyCanBeGivenBasedOnFinancialCapabilityAndRelationshipLevel()
 {
@@ -132,27 +148,40 @@ bool RelationshipMoneyAllowance::ParentsFinancialCapability::
         return false;
     MoneyToBeProvided = SharedRandom().Next(25'000, 200'001);
 
-    double savings = 0, fondness = 0, generosity = 0, kindness = 0;
-    for (const Person& parent : parents) {
-        savings += double(parent->CharacterFinancesData()->BankBalance());
-        fondness += parent->CharacterRelationshipsData()->RelationshipWithMainCharacterStat();
-        generosity += parent->CharacterStatsData()->Generosity();
-        kindness += parent->CharacterStatsData()->Kindness();
+    if (Father && Mother) {
+        ParentThatGivesMoneyText = "parents";
+        DoBothParentsHaveEnoughMoney = WouldPay(MoneyToBeProvided, {Father, Mother});
+    } else if (Father) {
+        ParentThatGivesMoneyText = "father";
+        DoesFatherHaveEnoughMoney = WouldPay(MoneyToBeProvided, {Father});
+    } else {
+        ParentThatGivesMoneyText = "mother";
+        DoesMotherHaveEnoughMoney = WouldPay(MoneyToBeProvided, {Mother});
     }
-    const auto isMovedBy = ProbabilityAndRandomizerService::GetRandomChanceBoolOutOf100TargetHigh;
-    if (double(MoneyToBeProvided) < savings && (isMovedBy(fondness) || isMovedBy(generosity) || isMovedBy(kindness)))
+    if (DoBothParentsHaveEnoughMoney || DoesFatherHaveEnoughMoney || DoesMotherHaveEnoughMoney)
         return true;
     Player()->SetHasOfferToStartBusinessBeenShownByParents(true);
     return false;
 }
 
-void RelationshipMoneyAllowance::ParentsFinancialCapability::ProcessFinancialTransaction() const
+// A parent who has died or gone since the offer is not found, and so pays nothing.
+void RelationshipMoneyAllowance::ParentsFinancialCapability::ProcessFinancialTransaction()
 {
-    if (std::ranges::none_of(parents, [](const Person& parent) { return parent->IsAliveAndActive(); }))
+    if (!CheckAndGetParentsCharactersData())
         return;
-    for (const Person& parent : parents) {
-        FinancesDataService::RemoveMoneyFromCharacter(parent, MoneyToBeProvided / engine::Count(parents), false);
+    const auto take = [](const Person& parent, int64_t amount) {
+        if (!parent)
+            return;
+        FinancesDataService::RemoveMoneyFromCharacter(parent, amount, false);
         FinancesDataService::UpdateNetWorthOfCharacter(parent, false);
+    };
+    if (DoBothParentsHaveEnoughMoney) {
+        take(Mother, MoneyToBeProvided / 2);
+        take(Father, MoneyToBeProvided / 2);
+    } else if (DoesFatherHaveEnoughMoney) {
+        take(Father, MoneyToBeProvided);
+    } else if (DoesMotherHaveEnoughMoney) {
+        take(Mother, MoneyToBeProvided);
     }
     FinancesDataService::AddMoneyToCharacter(Player(), MoneyToBeProvided, false);
 }

@@ -35,14 +35,16 @@ public:
         // Draws the sum. Parents who will not pay it are never asked again.
         bool CheckIfMoneyCanBeGivenBasedOnFinancialCapabilityAndRelationshipLevel();
 
-        // Two parents pay half each, whatever either has.
-        void ProcessFinancialTransaction() const;
+        // The parents are found again; two who pay give half each, whatever either has.
+        void ProcessFinancialTransaction();
 
+        Ref<TovrennaCharacter> Mother;
+        Ref<TovrennaCharacter> Father;
         int64_t MoneyToBeProvided = 100'000;
         std::string ParentThatGivesMoneyText;
-
-    private:
-        CharacterList parents;
+        bool DoesMotherHaveEnoughMoney = false;
+        bool DoesFatherHaveEnoughMoney = false;
+        bool DoBothParentsHaveEnoughMoney = false;
     };
 
     // The level is the sum of both parents' fondness for the player.

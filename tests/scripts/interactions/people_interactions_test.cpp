@@ -395,27 +395,31 @@ TEST(PeopleInteractions, ARefusedProposalIsShownAtOnce)
     EXPECT_EQ(mia->RelationType(), Kind::Girlfriend);
 }
 
-// A date that is said yes to changes only what starting to date changes: both are happier and closer, nothing else.
-TEST(PeopleInteractions, AnAcceptedDateChangesOnlyWhatDatingChanges)
+// A date that is said yes to makes the player happier, kinder, braver and perhaps luckier and more ambitious, on top
+// of the joy of starting to date; willpower and craziness are left alone.
+TEST(PeopleInteractions, AnAcceptedDateLiftsThePlayer)
 {
     using enum CharacterStatsDataType;
     CharacterStatsData& stats = *GivenLife(30)->CharacterStatsData();
     stats.SetLooks(100);
     stats.SetAthleticism(100);
-    const CharacterStatsDataType untouched[] = {Kindness, Courage, Karma, Ambition, Willpower, Craziness};
-    for (const auto stat : untouched)
+    for (const auto stat : {Kindness, Courage, Karma, Ambition, Willpower, Craziness, Happiness})
         stats.Set(stat, 50);
-    stats.SetHappiness(50);
     const Person mia = Mia(30, Kind::Stranger);
     mia->CharacterLoveData()->SetRequiredPartnerLooksValue(60);
 
     Do(NPC_StartDating, mia);
     Press("Yes");
     EXPECT_EQ(mia->RelationType(), Kind::Girlfriend);
-    for (const auto stat : untouched)
-        EXPECT_EQ(stats.Get(stat), 50) << engine::NameOf(stat);
-    EXPECT_GE(stats.Happiness(), 60);
-    EXPECT_LE(stats.Happiness(), 64);
+    const struct {
+        CharacterStatsDataType stat;
+        double least, most;
+    } expected[] = {{Happiness, 62, 68}, {Kindness, 51, 52},  {Courage, 51, 52},  {Karma, 50, 51},
+                    {Ambition, 50, 51},  {Willpower, 50, 50}, {Craziness, 50, 50}};
+    for (const auto& [stat, least, most] : expected) {
+        EXPECT_GE(stats.Get(stat), least) << engine::NameOf(stat);
+        EXPECT_LE(stats.Get(stat), most) << engine::NameOf(stat);
+    }
 }
 
 TEST(PeopleInteractions, FriendQuestionsEndWithTheLastFriend)

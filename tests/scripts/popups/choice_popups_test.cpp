@@ -440,6 +440,10 @@ TEST(RentOut, TenantsAlwaysPaySomething)
     Ref<PropertyTenant> tenant;
     RentOutAssetPopupController::Open(house, [&](const auto& chosen) { tenant = chosen; });
     Shot("rent_out");
+    // Each family is one line, and the popup says nothing but its title over them.
+    EXPECT_FALSE(Shows("These families would like to move in. Each offers a monthly rent."));
+    EXPECT_TRUE(Shows(" family (1 adult, ") || Shows(" family (2 adults, "));
+    EXPECT_TRUE(Shows(", 1 kid)") || Shows(", 2 kids)"));
     EXPECT_TRUE(ConfirmIsRefusedWith("Choose Tenant"));
     ASSERT_TRUE(Tap("Option") && Tap("Confirm"));
     EXPECT_TRUE(tenant);

@@ -446,6 +446,31 @@ TEST(ParentsMoney, TheBusinessOfferComesOnceAndIsPaidInHalves)
     EXPECT_EQ(father->CharacterFinancesData()->BankBalance(), 1'000'000 - gift / 2);
 }
 
+// The parents are found again when the offer is taken: one who has died since pays nothing of the half, and the
+// player still gets the whole sum. A father alone pays all of it.
+TEST(ParentsMoney, OnlyTheParentsStillThereWhenTheOfferIsTakenPay)
+{
+    for (const bool bothOffer : {true, false}) {
+        QueuesDispatcher::ClearMainPopupQueue();
+        const auto player = PlayerAged(25);
+        const auto father = RelationAged(55, Father, Male);
+        father->CharacterFinancesData()->SetBankBalance(1'000'000);
+        father->CharacterStatsData()->SetGenerosity(100);
+        const auto mother = bothOffer ? RelationAged(55, Mother) : Ref<TovrennaCharacter>();
+        RelationshipMoneyAllowance::CheckProcessBusinessOfferPopup();
+        ASSERT_EQ(Queue().size(), 1u) << bothOffer;
+        if (mother)
+            mother->CharacterPersonalData()->SetIsAlive(false);
+        Answer(0);
+        const int64_t gift = player->CharacterFinancesData()->BankBalance();
+        EXPECT_GE(gift, 25'000);
+        EXPECT_EQ(father->CharacterFinancesData()->BankBalance(), 1'000'000 - (bothOffer ? gift / 2 : gift));
+        if (mother) {
+            EXPECT_EQ(mother->CharacterFinancesData()->BankBalance(), 0);
+        }
+    }
+}
+
 TEST(LifeEvents, ACareerOfferOpensAtOnce)
 {
     PlayerAged(30);
