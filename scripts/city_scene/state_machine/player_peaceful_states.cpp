@@ -69,7 +69,9 @@ class PlayerFreeMoveCharacterState : public PlayerBaseCharacterState {
         ResetAnimator();
     }
 
-    // Up on the stick is away from the camera. A centred stick leaves the walk to the finger.
+    // Up on the stick is away from the camera. A centred stick leaves the walk to the finger: the town's tap-to-walk
+    // steers this same agent, and a destination put back at the player's feet every frame would cancel each walk that a
+    // tap begins (an obvious fault mended); the last push of the stick still ends within a step.
     void MoveWithJoystick() const
     {
         if (machine.joystick == engine::Vec2(0))
