@@ -78,10 +78,10 @@ void CreateNewLifeView::Start()
     }
 }
 
-// The start and custom-life buttons share one row, which fades in once the welcome is written.
+// The start button waits for the welcome to be written; the custom-life button is there from the start.
 void CreateNewLifeView::SetupView()
 {
-    Find("Buttons").SetVisible(false);
+    Find("StartLife").SetVisible(false);
     if (Globals().IS_COMING_FROM_GAME_START_NEW_LIFE) {
         StartLife();
         return;
@@ -95,9 +95,8 @@ void CreateNewLifeView::SetupView()
 // The start button's fade in is a tween of its opacity ("StartNewLifeBtnAlphaAnimation").
 void CreateNewLifeView::ShowStartLifeBtn()
 {
-    const Widget buttons = Find("Buttons").SetVisible(true);
-    StartRoutine(
-        engine::Tween(0, 1, 0.4f, engine::Ease::OutQuad, [buttons](float alpha) { buttons.SetOpacity(alpha); }));
+    const Widget button = Find("StartLife").SetOpacity(0).SetVisible(true);
+    StartRoutine(engine::Tween(0, 1, 0.4f, engine::Ease::OutQuad, [button](float alpha) { button.SetOpacity(alpha); }));
 }
 
 void CreateNewLifeView::StartNewLifeBtnClicked()
@@ -120,8 +119,8 @@ void CreateNewLifeView::StartLife()
     Globals().IS_COMING_FROM_GAME_START_NEW_LIFE = false;
     TextWriter::RemoveWriter_Static(Find("Message"));
     Find("Message").SetText("Creating new life...");
-    // The kit's button answers the press itself; the buttons go at once, so that none can be pressed twice.
-    Find("Buttons").SetVisible(false);
+    // The kit's button answers the press itself ("ButtonClicked"); it goes at once, so that it cannot be pressed twice.
+    Find("StartLife").SetVisible(false);
 
     const NewLifeRequest request = LifeDataService::PendingRequest();
     LifeDataService::StartNewLife(request.firstName, request.lastName, request.genderType, request.chooseNation,

@@ -124,6 +124,22 @@ TEST(MainScene, AFirstLaunchOffersACustomLifeAndLogsTheChoice)
     EXPECT_TRUE(isLogged);
 }
 
+// Only the start button waits for the welcome to be written; a custom life can be chosen from the first moment.
+TEST(MainScene, TheWelcomeHoldsBackTheStartButtonAlone)
+{
+    Restart();
+    StartGame();
+    StepSeconds(0.5f);
+    ASSERT_EQ(World::SceneName(), "View_CreateNewLife");
+    const auto* welcome = World::Find<CreateNewLifeView>();
+    ASSERT_TRUE(welcome);
+    EXPECT_FALSE(welcome->Find("StartLife").IsVisible());
+    EXPECT_TRUE(welcome->Find("CustomLife").IsVisible());
+    StepSeconds(3);
+    EXPECT_TRUE(welcome->Find("StartLife").IsVisible());
+    EXPECT_TRUE(welcome->Find("CustomLife").IsVisible());
+}
+
 TEST(MainScene, ThePictureSharedFromTheCustomLifeFormShowsOnTheWelcomeScreen)
 {
     Restart();

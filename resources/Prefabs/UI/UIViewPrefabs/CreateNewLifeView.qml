@@ -17,6 +17,8 @@ TitleCard {
 
         ColumnLayout {
             objectName: "Buttons"
+            // Held to the bottom, so that the start button fades in above the custom-life button without moving it.
+            anchors.bottom: parent.bottom
             width: parent.width
             spacing: 12
 
