@@ -56,8 +56,7 @@ using engine::Vec3;
 
 // Out of the car the view stands a little farther back than the closest zoom.
 constexpr float WalkingCameraDistance = 15, CarCameraDistance = 19;
-// The car camera: 20 m behind the car and 25 m above it, turning with it and looking at it.
-constexpr float CarCameraBack = 20, CarCameraUp = 25;
+constexpr float ChaseDistance = 10.5f, ChaseHeight = 4.4f, ChaseLookHeight = -0.2f;
 
 // The figure's own solid colliders, its body and its feet; the reaches of talks and taps stay.
 void SetBodyCollidersEnabled(Object& figure, bool enabled)
@@ -303,9 +302,8 @@ void EnterOrExitCar::HideDrivingControls()
         canvas.Find(name).SetVisible(false);
 }
 
-// On foot the town is seen from high above, north up; at the wheel the car camera follows behind and above the car,
-// swinging round with it. The town has one camera object, which plays both the walking and the car camera: a chase
-// rig at the car camera's offset stands in for the second camera.
+// On foot the town is seen from high above, north up; at the wheel a chase camera swings round behind the car, low
+// enough to see the road ahead and high enough to see the car's roof and what is round it.
 void EnterOrExitCar::FollowWithCamera(Object& target, float distance)
 {
     if (Object* camera = engine::World::FindByTag("FollowCamera")) {
@@ -313,9 +311,9 @@ void EnterOrExitCar::FollowWithCamera(Object& target, float distance)
         auto* chase = camera->Get<RVThirdPersonCarmera>();
         if (isCar && !chase) {
             chase = &camera->Add<RVThirdPersonCarmera>();
-            chase->DistanceFromTarget = CarCameraBack;
-            chase->HeightFromTarget = CarCameraUp;
-            chase->lookHeight = 0;
+            chase->DistanceFromTarget = ChaseDistance;
+            chase->HeightFromTarget = ChaseHeight;
+            chase->lookHeight = ChaseLookHeight;
             chase->FollowSpeed = 9;
             chase->RotationDamping = 2.5f;
             chase->HeightDamping = 3;

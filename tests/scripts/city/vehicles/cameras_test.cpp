@@ -108,7 +108,7 @@ TEST(CarCameras, AChaseCameraSetBehindAStandingCarStaysBehindItFarFromTheOrigin)
         car.SetRotation(engine::Euler(0, each.yaw, 0));
         Object& lens = Object::Create("Chase");
         RVThirdPersonCarmera& chase = lens.Add<RVThirdPersonCarmera>();
-        // Well back, high, slow to follow.
+        // As the town's driving camera is set up: well back, high, slow to follow.
         chase.DistanceFromTarget = 10.5f;
         chase.HeightFromTarget = 4.4f;
         chase.FollowSpeed = 9;

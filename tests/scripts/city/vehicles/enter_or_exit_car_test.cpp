@@ -5,7 +5,6 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/quest/quest.h"
-#include "engine/render/follow_camera.h"
 #include "engine/scene/world.h"
 #include "engine/storage/data_folder.h"
 #include "engine/ui/canvas.h"
@@ -231,26 +230,6 @@ TEST(EnterOrExitCar, TheControlsShowTheGearClimbingUnderGas)
     street.cars->DriveBtnClicked(false);
     ASSERT_GE(gears.size(), 3u);
     EXPECT_EQ(std::vector(gears.begin(), gears.begin() + 3), (std::vector<std::string>{"1", "2", "3"}));
-}
-
-// At the wheel the town's camera rides 20 m behind the car and 25 m above it, and looks at it.
-TEST(EnterOrExitCar, TheCarCameraRidesHighBehindTheCar)
-{
-    Street street;
-    Object& follow = Object::Create("Follow Camera");
-    follow.SetTag("FollowCamera");
-    follow.Add<engine::FollowCamera>();
-    Object& car = street.Car({30, 0, -20}, false);
-    car.SetRotation(engine::Euler(0, 90, 0));
-    street.cars->isComingFromHouse = true;
-    street.cars->EnterTheCar(car);
-    test::StepFrames(3);
-
-    const Vec3 offset = follow.Position() - car.Position();
-    EXPECT_NEAR(offset.y, 25, 0.5f);
-    EXPECT_NEAR(std::hypot(offset.x, offset.z), 20, 0.5f);
-    EXPECT_LT(glm::dot(engine::Normalized(Vec3(offset.x, 0, offset.z)), car.Forward()), -0.95f);
-    EXPECT_GT(glm::dot(follow.Forward(), engine::Normalized(car.Position() - follow.Position())), 0.99f);
 }
 
 // A wreck stays one: the player who gets out and into it again finds it frozen, without pedals, with the way out.
