@@ -727,6 +727,8 @@ NPCCharacter* ActionStudio::CreateNPCAtCoords(int, Object& transformParent, cons
     engine::Log(hasOwnLook ? "*** Path exists" : "*** Path does not exist");
     // The spawn gives the copy its look, its person and its kind at once (CreateVisualAndSpawnCharacterAtPos,
     // SetNpcType); its outline is the figure's own setting, with no effect of the copy to look up (InitOutlineShader).
+    // A child of three or under is dressed too, for its age, rather than shown as the bare model: a child on the stage
+    // is always drawn clothed.
     NPCCharacter& npc = NPCCharacter::Spawn(characterToUse, &transformParent, npcType);
     Object& copy = npc.Owner();
     switch (personnelNpcType) {

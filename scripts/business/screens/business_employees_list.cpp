@@ -127,6 +127,11 @@ void BusinessEmployeesListView::SetupEmployeeCell(Widget cell, int index) const
     }
 }
 
+void BusinessEmployeesListView::SetupIconDead(Widget image)
+{
+    image.SetImage("Icons/QuestionIcons/036-coffin");
+}
+
 void BusinessEmployeesListView::CloseBtnClicked()
 {
     CloseBusinessScreen(Owner());

@@ -38,6 +38,9 @@ class BusinessEmployeesListView : public UIView {
 public:
     BusinessEmployeesListView(bool hiring, bool showsActions) : hiring(hiring), showsActions(showsActions) {}
 
+    // The coffin in place of a picture, for someone who has died.
+    static void SetupIconDead(Widget image);
+
 private:
     void Awake() override;
     void OnEnable() override;

@@ -1,6 +1,7 @@
 #include "scripts/business/screens/choose_business_type_popup.h"
 
 #include "engine/core/log.h"
+#include "engine/core/text.h"
 #include "scripts/business/business_data_service.h"
 #include "scripts/business/screens/start_business_popup.h"
 #include "scripts/character/character_service.h"
@@ -30,9 +31,16 @@ bool IsShopKind(const JsonModel::BusinessTypeData& type)
     return false;
 }
 
+// The content's kind is read whatever its letters' case.
 std::optional<BusinessType> KindOf(const JsonModel::BusinessTypeData& type)
 {
-    return engine::ParseEnum<BusinessType>(type.businessType);
+    if (const auto exact = engine::ParseEnum<BusinessType>(type.businessType))
+        return exact;
+    const std::string wanted = engine::ToLower(type.businessType);
+    for (const BusinessType kind : engine::EnumValues<BusinessType>())
+        if (engine::ToLower(engine::NameOf(kind)) == wanted)
+            return kind;
+    return std::nullopt;
 }
 
 int FigureOf(const engine::OrderedMap<BusinessType, int>& figures, const JsonModel::BusinessTypeData& type)
@@ -56,6 +64,8 @@ void DrawMarket(MainCharacter& player, const std::vector<TypeData>& types)
         competitors[*kind] = BusinessDataService::GenerateBusinessCompetitorsNumber();
         demand[*kind] = BusinessDataService::GenerateBusinessDemandPercentage();
     }
+    // A saved property holds its map by value, so the life keeps an equal copy of the run-wide figures rather than the
+    // same maps; nothing else writes those, so the two never drift apart.
     player.SetCachedStateBusinessCompetitorsNum(competitors);
     player.SetCachedStateBusinessDemandPercentage(demand);
     CharacterService::SaveMainCharacterDataToFile();

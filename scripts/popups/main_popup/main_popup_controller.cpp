@@ -49,6 +49,8 @@ CharacterStatsDataService::Changes StatChangesOf(std::vector<int> stats, const T
 
 } // namespace
 
+// No icon stays none, since the folder alone is no picture of the icon table; the table's own glyphs ("emoji:",
+// "mdi:") are whole as they stand.
 std::string PopupIconPath(std::string_view iconImageName)
 {
     const auto has = [&](std::string_view part) { return engine::Contains(iconImageName, part); };
@@ -113,7 +115,8 @@ void MainPopupController::ProcessMainButtonClicked(int indexBtn, std::string_vie
             CreateActivityInMain(answer);
     }
 
-    // A fight that plays out in the popup holds the queue back until its result has been read.
+    // Mended: the main screen would open the next waiting popup half a second later over what this answer has just put
+    // on screen. A fight that plays out in the popup holds the queue back until its result has been read.
     const FightManager* fight = FightManager::Active();
     if (popup->ActivityInteractionType() == Fight && fight && fight->IsFighting())
         return;
@@ -121,7 +124,7 @@ void MainPopupController::ProcessMainButtonClicked(int indexBtn, std::string_vie
     if (MainPopupView::IsAnyHostingSportsMatch())
         return;
 
-    // A follow-up asks for the next popup itself, once it has been read.
+    // A follow-up asks for the next popup itself, once it has been read, rather than have one open over it.
     if (!FollowUpOf(indexBtn))
         OnMainSceneCheckIfNeedToShowAnotherPopup.Raise();
 }
@@ -141,6 +144,7 @@ Ref<SupportPopup> MainPopupController::FollowUpOf(int indexBtn) const
                                 popup.SupportPopupMainTexts().at(indexBtn));
 }
 
+// Mended: a name of blanks alone would leave the child with no name to show, so the blanks round it are dropped first.
 void MainPopupController::CheckPopupTypeExecutionButtons(std::string_view textInTextField) const
 {
     const std::string name = engine::Trim(textInTextField);

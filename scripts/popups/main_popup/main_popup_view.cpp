@@ -286,11 +286,16 @@ void MainPopupView::AddTextToStoryLog(std::string text)
     RefreshScrollView();
 }
 
+// The first kept line goes into the log's first line, the opening one, and the others after every line written.
 void MainPopupView::SetupStoryLogScrollView()
 {
-    storyLog.clear();
-    for (const CellViewStoryLog& cell : cellViewsStoryLog)
-        storyLog.push_back(cell.Text);
+    for (size_t index = 0; index < cellViewsStoryLog.size(); ++index) {
+        const std::string& text = cellViewsStoryLog[index].Text;
+        if (index == 0 && !storyLog.empty())
+            storyLog.front() = text;
+        else
+            storyLog.push_back(text);
+    }
     Find("StoryLog").SetVisible(true);
     RefreshScrollView();
 }

@@ -313,6 +313,23 @@ TEST(BusinessStaffScreens, TheTirednessBarTakesTheColourOfItsBand)
     }
 }
 
+// A card's picture can give way to the coffin.
+TEST(BusinessStaffScreens, ACardsPictureCanShowTheCoffin)
+{
+    GivenLife(35);
+    const auto business = ArrangeBusiness("Byte Size", BusinessType::CoffeeShop, 100'000);
+    BusinessDataService::SetCurrentAccessingBusinessData(business);
+    ArrangeEmployee(*business, "Ada", 20'000);
+    BusinessEmployeesListController(BusinessEmployeesListModel::EmployeesListViewType::EmployeesList)
+        .SetupControllerAndSpawnView();
+    test::StepSeconds(1);
+    const auto card = engine::Inspector::FindByName("EmployeeAda");
+    ASSERT_TRUE(card);
+    EXPECT_NE(card->widget.GetText("icon"), "Icons/QuestionIcons/036-coffin");
+    BusinessEmployeesListView::SetupIconDead(card->widget);
+    EXPECT_EQ(card->widget.GetText("icon"), "Icons/QuestionIcons/036-coffin");
+}
+
 // The employees list says when nobody works here; showing candidates, it is titled so and says nothing of staff.
 TEST(BusinessStaffScreens, TheEmployeesListTellsItsEmptinessOnlyOfStaff)
 {

@@ -40,12 +40,19 @@ TEST_F(PopupLogAndTimer, AFightsLogOpensWithItsFirstLineAndShowsEveryBlow)
     view.InitializeStoryLogScrollPanel(ActivityInteractionSceneType::DefaultScene);
     EXPECT_TRUE(view.StoryLogLines().empty());
 
-    // Lines kept aside are shown all at once.
+    // Lines kept aside are shown all at once: the first takes the place of the opening line, the others follow the
+    // lines already written.
     view.cellViewsStoryLog = {{"Ada swings"}, {"Bo ducks"}};
     view.SetupStoryLogScrollView();
     test::StepFrames(130);
     EXPECT_EQ(view.StoryLogLines(), (std::vector<std::string>{"Ada swings", "Bo ducks"}));
     EXPECT_TRUE(test::Shows("Bo ducks"));
+
+    view.InitializeStoryLogScrollPanel(ActivityInteractionSceneType::Fight);
+    view.AddTextToStoryLog("Ada is hit by 3");
+    view.SetupStoryLogScrollView();
+    test::StepFrames(130);
+    EXPECT_EQ(view.StoryLogLines(), (std::vector<std::string>{"Ada swings", "Ada is hit by 3", "Bo ducks"}));
 }
 
 TEST_F(PopupLogAndTimer, ACountdownShowsTheSecondsLeftAndStopsAtZero)

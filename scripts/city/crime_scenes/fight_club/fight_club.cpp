@@ -150,12 +150,15 @@ Routine FightClubManager::PlacePlayer()
     if (agent)
         agent->SetEnabled(false);
     figure.SetPosition(playerPosObj->Position());
+    // Mended: moved alone, the player kept the way the scene's start left them, with their back to the opponent, and
+    // the punch pad struck the air; the marker faces the opponent.
     figure.SetRotation(playerPosObj->Rotation());
     if (agent)
         agent->SetEnabled(true);
 }
 
-// A fight has one result: the first to come is the only one rewarded.
+// Mended: the knock-out and the player's fall could both report, and each would pay, write a story line and ask to go
+// back; a fight has one result, the first to come.
 void FightClubManager::ShowFailPopup()
 {
     if (!std::exchange(ended, true))
