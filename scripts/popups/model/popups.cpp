@@ -39,6 +39,8 @@ void BasePopup::Execute(Action callback)
 
 MainPopup::MainPopup(PopupContent content) : BasePopup(std::move(content))
 {
+    // Create stands in for every constructor of a main popup, and nearly every producer gives its popup the high
+    // priority, as the two short forms do; the base's low one is for follow-up and cutscene records. Nothing reads it.
     SetPriorityLevelType(PopupPriorityLevelType::High);
     SetSupportPopupData(false, {}, {}, {});
 }
