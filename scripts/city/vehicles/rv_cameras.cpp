@@ -100,7 +100,6 @@ void RVThirdPersonCarmera::LateUpdate()
         target + (_lerptype == LerpType::Linear ? glm::mix(from, to, share) : SlerpVector(from, to, share));
     place.y = FollowHeight(oldHeight, target.y, HeightFromTarget, HeightDamping * t);
     camera.SetPosition(place);
-    // At the car's middle rather than its origin, which lies on the road under it.
     camera.LookAt(target + engine::Vec3(0, lookHeight, 0));
 }
 

@@ -28,8 +28,8 @@ public:
     float HeightDamping = 1.5f;
     LerpType _lerptype = LerpType::spherical;
 
-    // Where it looks, above the car's origin.
-    float lookHeight = 0.8f;
+    // Where it looks, above the car's origin: at the car itself unless a scene aims it higher.
+    float lookHeight = 0;
 
     // Puts the camera behind the target at once.
     void Snap();

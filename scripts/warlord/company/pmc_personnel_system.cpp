@@ -418,11 +418,11 @@ PMCGroupSummary PMCPersonnelSystem::GenerateGroupTrainingSummary() const
 
 namespace {
 
-// How the log tells of a group treatment: "heal", "healed", each member "fully healed", "no injuries", "Healing".
+// How the log tells of a group treatment: "heal", "healed", "no injuries", "Healing". Each member treated tells the
+// log of itself.
 struct TreatmentWords {
     const char* verb;
     const char* done;
-    const char* fully;
     const char* lack;
     const char* group;
 };
@@ -439,7 +439,6 @@ void TreatEveryone(const std::vector<Ref<PMCPersonnel>>& alive, const TreatmentW
     for (const auto& member : alive)
         if (const int cost = costOf(member); cost >= 0) {
             treat(*member);
-            engine::Log(fmt::format("{} has been fully {}.", PersonOf(member).FirstName(), words.fully));
             ++count;
             total += cost;
         }
@@ -452,15 +451,14 @@ void TreatEveryone(const std::vector<Ref<PMCPersonnel>>& alive, const TreatmentW
 
 void PMCPersonnelSystem::HealAllPersonnel() const
 {
-    TreatEveryone(company->AlivePersonnel(), {"heal", "healed", "healed", "no injuries", "Healing"}, HealingCost,
+    TreatEveryone(company->AlivePersonnel(), {"heal", "healed", "no injuries", "Healing"}, HealingCost,
                   [](PMCPersonnel& member) { member.Heal(); });
 }
 
 void PMCPersonnelSystem::BoostMoraleAllPersonnel() const
 {
-    TreatEveryone(company->AlivePersonnel(),
-                  {"morale boost", "restored morale", "morale restored", "no low morale", "Morale Boost"}, MoraleCost,
-                  [](PMCPersonnel& member) { member.BoostMorale(); });
+    TreatEveryone(company->AlivePersonnel(), {"morale boost", "restored morale", "no low morale", "Morale Boost"},
+                  MoraleCost, [](PMCPersonnel& member) { member.BoostMorale(); });
 }
 
 void PMCPersonnelSystem::TrainAllPersonnel() const

@@ -1,5 +1,6 @@
 #include "scripts/warlord/records/pmc_forces.h"
 
+#include "engine/core/log.h"
 #include "engine/core/numbers.h"
 #include "scripts/character/character_service.h"
 #include "scripts/character/person.h"
@@ -74,6 +75,13 @@ bool PMCPersonnel::IsWounded() const
 void PMCPersonnel::Heal() const
 {
     Character_->CharacterStatsData()->SetHealth(MaxHealth_);
+    engine::Log(Character_->FirstName() + " has been fully healed.");
+}
+
+void PMCPersonnel::BoostMorale()
+{
+    SetMorale(MaxMorale_);
+    engine::Log(Character_->FirstName() + " has been fully morale restored.");
 }
 
 PMCEquipment::PMCEquipment(std::string name, EquipmentType type)

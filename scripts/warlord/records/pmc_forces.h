@@ -81,7 +81,7 @@ public:
     void SetMorale(int morale) { Morale_ = std::clamp(morale, 0, 100); }
     void IncreaseMorale(int amount) { Morale_ = std::min(Morale_ + amount, 100); }
     void DecreaseMorale(int amount) { Morale_ = std::max(Morale_ - amount, 0); }
-    void BoostMorale() { SetMorale(MaxMorale_); }
+    void BoostMorale();
     bool IsSkillLowered() const { return Skill_ < MaxSkill_; }
     void IncreaseSkill(int amount) { Skill_ = std::min(Skill_ + amount, 100); }
     void DecreaseSkill(int amount) { Skill_ = std::max(Skill_ - amount, 0); }

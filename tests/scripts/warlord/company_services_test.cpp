@@ -118,6 +118,15 @@ TEST_F(Company, GroupTreatmentsTellTheLogWhatEachTreated)
                          "No personnel healed due to lack of funds or no injuries.",
                          "No personnel restored morale due to lack of funds or no low morale.",
                      }));
+
+    // A member treated alone tells the log the same.
+    lena->Character()->CharacterStatsData()->SetHealth(50);
+    lines.clear();
+    engine::SetLogSink([&](std::string_view line) { lines.emplace_back(line); });
+    lena->Heal();
+    lena->BoostMorale();
+    engine::SetLogSink(nullptr);
+    EXPECT_EQ(lines, (std::vector<std::string>{"Lena has been fully healed.", "Lena has been fully morale restored."}));
 }
 
 TEST_F(Company, ThePurchaseGateAsksForReputationByType)

@@ -91,6 +91,8 @@ TEST(CarCameras, AChaseCameraFindsItsCarByNameAndFollowsItRound)
     EXPECT_EQ(chase.Target.Get(), &car);
     EXPECT_NEAR(std::remainder(YawFromTo(lens.Position(), car.Position()) - 30, 360.f), 0, 1);
     EXPECT_NEAR(lens.Position().y, car.Position().y + chase.HeightFromTarget, 0.05f);
+    // Unless a scene aims it higher, it looks at the car itself.
+    EXPECT_NEAR(glm::dot(lens.Forward(), glm::normalize(car.Position() - lens.Position())), 1, 1e-4f);
 }
 
 // A chase camera set behind a standing car stays behind it, wherever in the town the car stands: the camera rides
