@@ -215,7 +215,9 @@ public:
     explicit InteractionQuitWork(WorkType workType) : workType(workType) {}
 
 private:
-    // Of several part-time jobs, the one whose screen is open is meant.
+    // Mended: of several part-time jobs, the one whose screen is open is meant. Ending the first active one instead
+    // quit a job other than the one the player had opened and asked to leave. With no part-time job of that title
+    // there is nothing to quit, and nothing is asked.
     void ExecuteInteractionWith(const Ref<TovrennaCharacter>&) override
     {
         engine::Log("InteractionQuitWork");

@@ -54,7 +54,8 @@ Routine UniqueProfessionSportspersonProcessorManager::SimulateMatch(Sportsperson
 {
     const Pace pace = PaceOf(sport);
     const int powerA = PowerOf(sportTeam1), powerB = PowerOf(sportTeam2);
-    // Two powerless sides share the scores evenly.
+    // Mended: two powerless sides share the scores evenly. Their ratio of powers is 0 over 0, which is not a number,
+    // and every score then went to the opponent.
     const double chanceA = powerA + powerB > 0 ? static_cast<double>(powerA) / (powerA + powerB) : 0.5;
     engine::Random& random = engine::EngineRandom();
     int scoreA = 0, scoreB = 0;

@@ -14,6 +14,8 @@ class PrisonManager : public engine::Component {
 public:
     static constexpr int Cells = 25;
 
+    // The markers cell_1 to cell_25, in order: the prison is built by code, which makes them in a loop, rather than
+    // set one by one in an editor.
     std::vector<Handle<engine::Object>> cells;
     std::vector<Handle<engine::Object>> cellDoors;
     // Each door slides within its frame along the corridor, behind the fixed bars.
