@@ -124,13 +124,6 @@ int64_t Balance()
     return AssetSteps::Player()->CharacterFinancesData()->BankBalance();
 }
 
-// A home is within reach as soon as its first year's mortgage is.
-bool IsWithinReach(ShopType shop, int64_t price)
-{
-    using enum ShopPurchase::PropertyPurchaseType;
-    return Balance() >= ShopPurchase::DueAtOnce(shop == ShopType::Houses ? Mortgage : Purchase, price);
-}
-
 InteractionRow Opens(InteractionType type, ShopType shop)
 {
     const ShopListController controller(shop, shop == ShopType::Clothes ? type : InteractionType::None);
@@ -330,7 +323,7 @@ Widget ShopListView::FillCell(Widget cell, int index, bool isBoatOrAircraft, con
 {
     // The pictures are resource paths, which the cell shows by itself: no sprite is loaded into an image here.
     cell.SetText(card.title).SetImage(leftPicture).Set("place", index).Set("secondIcon", rightPicture);
-    cell.Set("price", AssetSteps::Amount(card.price)).Set("withinReach", IsWithinReach(model.ViewType, card.price));
+    cell.Set("price", AssetSteps::Amount(card.price));
     cell.Set("condition", card.condition / 100.0).Set("paint", card.paint);
     ShowFacts(cell, card);
     return cell.Find("Buy")

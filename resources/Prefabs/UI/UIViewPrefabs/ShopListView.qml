@@ -31,7 +31,6 @@ Screen {
             property string price
             property string paint
             property real condition: 0
-            property bool withinReach: true
             property int place: 0
             readonly property color hue: [Theme.teal, Theme.warning, Theme.purple, Theme.good, Theme.pink][place % 5]
 
@@ -125,7 +124,7 @@ Screen {
                         text: card.price
                         size: Theme.title
                         bold: true
-                        color: card.withinReach ? Theme.readable(Theme.good) : Theme.mutedText
+                        color: Theme.readable(Theme.good)
                     }
                 }
                 Button {
@@ -135,7 +134,6 @@ Screen {
                     anchors { right: parent.right; bottom: parent.bottom }
                     width: 104
                     compact: true
-                    quiet: !card.withinReach
                 }
             }
         }
