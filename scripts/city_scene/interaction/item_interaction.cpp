@@ -91,6 +91,8 @@ const ItemInteraction::Branch Car({.order = 20,
                                        [](ItemInteraction& dispatch, Object& car) {
                                            dispatch.interactibleObject = car;
                                            // A car that carries a quest giver, as the taxi, offers its errand.
+                                           // Mended: a giver with no talk trigger has no sphere for the errand
+                                           // to switch on, so the tap did nothing; it starts its talk at once.
                                            if (auto* giver = car.Get<engine::QuestGiver>()) {
                                                if (auto* pedestrian = car.Get<PedestrianScript>();
                                                    pedestrian && pedestrian->HasTalkTrigger())
@@ -147,7 +149,7 @@ ItemInteraction* ItemInteraction::Instance()
 
 void ItemInteraction::OnEnable()
 {
-    // A talk that was cut short by leaving the scene leaves no one frozen in the next.
+    // Mended: a talk that was cut short by leaving the scene left the flag set, and everyone frozen in the next.
     Globals().IS_INTERACTING_WITH_OTHER_CHARACTER = false;
 }
 

@@ -73,7 +73,8 @@ public:
     void MakeCharactersFaceEachOtherForInteraction(engine::Object& other);
     static void StopInteractionWithOtherCharacter(engine::Object* other);
 
-    // After "Interact", both walk again once the person's screen has closed.
+    // Mended: after "Interact", both walk again once the person's screen has closed. Nothing else cleared the flag
+    // on that path, and the two stood frozen for the rest of the visit.
     void ReleaseWhenTheScreenCloses(Handle<engine::Object> other);
 
     static ItemInteraction* Instance();
