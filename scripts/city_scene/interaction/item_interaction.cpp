@@ -222,7 +222,8 @@ void ItemInteraction::InteractWithItem(const engine::RayHit& hit)
     if (engine::Clock::TimeScale() == 0 || !hit.collider)
         return;
     Object& object = hit.collider->Owner();
-    // A building that has turned see-through in front of the player lets no tap through.
+    // A building that has turned see-through in front of the player lets no tap through. Our renderer fades a
+    // building by moving it to its own layer, not by giving it a material of its own, so the layer is what tells.
     if (object.Layer() == SeeThroughLayer)
         return;
     for (const BranchSpec& branch : Branches()) {
@@ -373,6 +374,8 @@ Routine ItemInteraction::FaceEachOther(Handle<Object> other)
     co_await engine::Seconds(0.2f);
     if (!other)
         co_return;
+    // The meeting spot is a metre ahead of the player: our player figure is built by code and has no marker object
+    // among its children for it.
     const engine::Vec3 meeting = Owner().Position() + Owner().Forward() * 1.1f;
     if (auto* agent = other->Get<engine::NavAgent>())
         agent->Warp(meeting);
