@@ -101,7 +101,7 @@ void InteractionBusinessService::ExecuteInteraction_ToggleOpenCloseDoorForCustom
          .icon = DoorIcon,
          .positive = "Confirm",
          .negative = "Cancel",
-         .onPositive = [building, isOpen, business = BusinessDataService::GetCurrentAccessingBusinessData()] {
+         .onPositive = [building, isOpen] {
              // The result popup is made when the door turns and shown once the office has followed it.
              Ref<SupportPopup> result;
              building->SetIsFrontDoorOpenForCustomers(!isOpen);
@@ -111,10 +111,7 @@ void InteractionBusinessService::ExecuteInteraction_ToggleOpenCloseDoorForCustom
                  OfficeScene::CustomersFollowDoor(false);
              } else {
                  OfficeScene::BoostOnOpening();
-                 // Nothing is usual yet for a shop that has never served a customer.
-                 const bool isFirstDay = !business || business->CustomersTotalNumber() == 0;
-                 result = SupportPopup::Create(PopupType::BusinessDefaultPopup, DoorIcon,
-                                               isFirstDay ? "Open For Business" : "Open As Usual",
+                 result = SupportPopup::Create(PopupType::BusinessDefaultPopup, DoorIcon, "Open As Usual",
                                                "You have opened the door for your customers.");
                  BusinessMilestonesTutorial::CheckIfQuestIsDone("", BusinessQuestType::ActOpenBusinessDoors, false);
                  OfficeScene::CustomersFollowDoor(true);

@@ -40,9 +40,13 @@ int OfficeWorkStations::ParseWorkStationNumber(const std::string& name)
     return -1;
 }
 
-// The pick list hands back the row that was picked, so the one person picked is seated, never a namesake with the
-// same job beside them at the same desk. A taken desk opens its software's development only in a software company;
-// elsewhere there is none to show, and the desk says who works at it.
+// Seating runs in the dialog's own pick callback: our dialog hands back the picked row itself, so no helper object
+// has to carry the choice from the dialog's closing step to the seating, nor linger a second to remove itself; the
+// seating's two log lines are kept. The row is taken by its index, so the one person picked is seated: matching the
+// label would also seat a namesake with the same job at the same desk, two people on one workstation (an obvious
+// fault mended). A taken desk opens the software development screen only in a software company: anywhere else that
+// screen would queue software work for a company that has no software product (an obvious fault mended), so the desk
+// says who works at it instead.
 void OfficeWorkStations::InteractWithWorkStation(const std::string& name)
 {
     const auto business = BusinessDataService::GetCurrentAccessingBusinessData();

@@ -180,7 +180,8 @@ std::optional<SocialMediaManager::PeoplePickers> SocialMediaManager::PickersFor(
         return pickers(GenerateFamousPeople(), "Celebrities:", Fame_Celebs, "Interactions:");
     if (engine::Contains(mainTitle, "Drama and Scandal"))
         return pickers(GenerateFamousPeople(), "Celebrities:", Fame_DramaAndScandals, "Interactions:");
-    // People are written to and talked about with approaches of their own.
+    // Interact With Others offers its own reactions: its outcome reads "Like", "Repost" and "Callout", which the
+    // direct-message list does not have, so with that list a public interaction could never make its post.
     if (engine::Contains(mainTitle, "Direct Message"))
         return pickers(GenerateRelativesPeople(), "People:", SocialMedia_DirectMessage, "Interactions:");
     if (engine::Contains(mainTitle, "Interact With Others"))

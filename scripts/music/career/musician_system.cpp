@@ -735,8 +735,9 @@ const MusicianSystem::Names& MusicianSystem::GetBandNamesBasedOnMusicGenre(Music
 
 namespace {
 
-// The skill that a role plays with. Bass and guitar share one. A DJ practises DJing, the skill that the DJ's ring and
-// career read, so practice shows where the player looks.
+// The skill that a role plays with. Bass and guitar share one. A DJ's gains go to DJing, the skill that the DJ's ring
+// and career read: sending them to the saxophone would leave the DJ's own skill where it started whatever the DJ does
+// (an obvious fault mended).
 std::optional<SkillType> SkillOf(MusicianCareerType role)
 {
     switch (role) {

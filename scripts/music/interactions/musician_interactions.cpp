@@ -633,7 +633,9 @@ void InteractionMusicianPracticeSession::CompleteAndResultInteraction()
 {
     ChangeStats(Player(), {{Happiness, 2, 4}, {Courage, 0, 1}});
     const int gain = SharedRandom().Next(2, 5);
-    // The instrument of the role: bass is a guitar, and a DJ practises at the decks.
+    // The instrument of the role, and bass is a guitar. A DJ practises DJing, the skill that a DJ's career reads and
+    // shows: sending a DJ's gains to the saxophone would leave practice without effect on the DJ's own skill (an
+    // obvious fault mended).
     SkillType skill = SkillType::Vocal;
     switch (Career().CareerType()) {
     case MusicianCareerType::Singer: skill = SkillType::Vocal; break;

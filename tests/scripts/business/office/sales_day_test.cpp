@@ -244,8 +244,8 @@ TEST_F(SalesDay, ClosingAndReopeningTheDoorKeepsOneStreamOfCustomers)
 }
 
 // Removing the customers takes whoever is named a customer and leaves the staff at work.
-// A shop that has never had a customer opens for the first time, not as usual.
-TEST_F(SalesDay, TheFirstOpeningIsNotOpenAsUsual)
+// Opening the door reads "Open As Usual" whether or not the shop has served anyone yet.
+TEST_F(SalesDay, OpeningTheDoorIsOpenAsUsualEvenOnTheFirstDay)
 {
     Enter();
     CloseDialogs();
@@ -258,8 +258,8 @@ TEST_F(SalesDay, TheFirstOpeningIsNotOpenAsUsual)
         ASSERT_TRUE(test::TapText("Confirm"));
         test::StepSeconds(0.5f);
         EXPECT_TRUE(test::Shows("You have opened the door for your customers."));
-        EXPECT_EQ(test::Shows("Open As Usual"), hadCustomers);
-        EXPECT_EQ(test::Shows("Open For Business"), !hadCustomers);
+        EXPECT_TRUE(test::Shows("Open As Usual"));
+        EXPECT_FALSE(test::Shows("Open For Business"));
         DismissPopups();
     }
 }
