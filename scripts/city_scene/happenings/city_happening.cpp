@@ -281,6 +281,8 @@ void CityHappening::ChaseMainPlayerByNPC(SceneCharacter& character)
     character.NPCChaseMainPlayer();
 }
 
+// The outline made with a happening's passers-by is yellow. The engine's figure outline has no colour of its own but
+// white, so the yellow is given here as it is switched on.
 void CityHappening::OutlineNPCColorYellow(NPCCharacter& npc)
 {
     npc.ToggleOutlineShader(true);
@@ -307,14 +309,13 @@ void CityHappening::StartChatBubbles(std::vector<std::string> texts)
 
 Routine CityHappening::ChatBubbles(std::vector<std::string> texts)
 {
+    // The switch is read once, as the talk begins: clearing it later silences only the next round of talk.
     if (!HasToShowNPCsChatting || texts.empty())
         co_return;
     const std::vector<Handle<NPCCharacter>> speakers = NPCCharacters;
     for (const Handle<NPCCharacter>& npc : speakers) {
         const int wait = ProbabilityAndRandomizerService::RandomizerRandom().Next(0, 10);
         co_await engine::Seconds(static_cast<float>(wait) + 0.2f);
-        if (!HasToShowNPCsChatting)
-            co_return;
         if (!npc)
             continue;
         engine::Log("Showing chat bubble");

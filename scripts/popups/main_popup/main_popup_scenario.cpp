@@ -633,23 +633,27 @@ void MainPopupView::ShakeProgressBar()
     if (!progressBar)
         return;
     shaking.Stop();
-    const engine::Widget bar = progressBar;
+    const engine::Widget bar = progressBar, fill = progressBar.Find("Fill"), marker = progressBar.Find("Marker");
     // One routine of the view's own: a shake awaited inside another routine outlives the popup and breaks the heap
-    // as it closes. While it shakes the fill turns red in 0.2 s and back to yellow in the 0.4 s that follow.
+    // as it closes. The fill and the marker each shake, the caption above them staying still, while the fill turns
+    // red in 0.2 s and back to yellow in the 0.4 s that follow.
     constexpr float Strength = 10, Seconds = 0.6f, ToRed = 0.2f;
     shaking = StartRoutine(engine::Tween(
         1, 0, Seconds, engine::Ease::Linear,
-        [bar](float left) {
+        [bar, fill, marker](float left) {
             const float time = left * Seconds;
-            bar.SetOffset({Strength * left * std::sin(time * 71), Strength * left * std::sin(time * 53 + 1) * 0.5f});
+            fill.SetOffset({Strength * left * std::sin(time * 71), Strength * left * std::sin(time * 53 + 1) * 0.5f});
+            marker.SetOffset(
+                {Strength * left * std::sin(time * 67 + 2), Strength * left * std::sin(time * 59 + 3) * 0.5f});
             const float elapsed = Seconds - time;
             const float red = elapsed < ToRed ? elapsed / ToRed : 1 - (elapsed - ToRed) / (Seconds - ToRed);
             bar.Set("tint", engine::Color{ActingFill.r + (ShakenFill.r - ActingFill.r) * red,
                                           ActingFill.g + (ShakenFill.g - ActingFill.g) * red,
                                           ActingFill.b + (ShakenFill.b - ActingFill.b) * red, 1});
         },
-        [bar] {
-            bar.SetOffset({0, 0});
+        [bar, fill, marker] {
+            fill.SetOffset({0, 0});
+            marker.SetOffset({0, 0});
             bar.Set("tint", ActingFill);
         }));
 }

@@ -1,6 +1,7 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/clock.h"
+#include "engine/core/log.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/physics/wheel_collider.h"
@@ -12,12 +13,15 @@
 #include "scripts/city/happenings/city_happening_manager.h"
 #include "scripts/city/happenings/road_crossing_cars.h"
 #include "scripts/city_scene/characters/interacter.h"
+#include "scripts/city_scene/characters/npc_character.h"
 #include "scripts/city_scene/characters/player_character.h"
+#include "scripts/city_scene/combat/character_labels.h"
 #include "scripts/city_scene/components/player_can_hear.h"
 #include "scripts/city_scene/components/scene_helpers.h"
 #include "scripts/city_scene/components/small_components.h"
 #include "scripts/city_scene/components/speech_bubble_manager.h"
 #include "scripts/city_scene/components/street_components.h"
+#include "scripts/city_scene/happenings/city_happening.h"
 #include "scripts/city_scene/interaction/interaction_object.h"
 #include "scripts/city_scene/movement/joystick.h"
 #include "scripts/city_scene/shell/pause_game_helper.h"
@@ -25,6 +29,7 @@
 #include "scripts/popups/model/popups.h"
 #include "tests/support/engine_test.h"
 #include "tests/support/life.h"
+#include "tests/support/people.h"
 #include "tests/support/screens.h"
 
 namespace TOVRENNA_FILES::Scripts {
@@ -316,6 +321,45 @@ TEST_F(SceneComponents, TheAreaExitEndsAHappeningInProgressOnceAnEntry)
     WalkTo({0, 0, -20});
     WalkTo({0, 0, 0});
     EXPECT_EQ(exits, 2);
+}
+
+// A happening that only lets its passers-by talk.
+class TalkingCrowd : public CityHappening {
+public:
+    using CityHappening::CityHappening;
+
+    void Join(NPCCharacter& npc) { NPCCharacters.emplace_back(npc); }
+    void FallSilent() { HasToShowNPCsChatting = false; }
+
+private:
+    void InitializeHappening() override {}
+    Routine StartHappening() override { co_return; }
+    void FinishHappening(bool) override {}
+    bool GetStatusHappening() override { return true; }
+    void DeinitializeHappening() override {}
+    Routine MainScenarioHappening() override { co_return; }
+};
+
+// Each passer-by says one line, in turn. Whether they talk is settled as the talk begins: falling silent later, as a
+// chase does, takes no line from those still to speak, and a crowd already silent says nothing.
+TEST_F(SceneComponents, APassersByTalkIsSettledAsItBegins)
+{
+    for (const bool silentFirst : {false, true}) {
+        SCOPED_TRACE(silentFirst);
+        TalkingCrowd crowd({.RoutineHost = &Object::Create("Happenings").Add<CityHappeningManager>()});
+        for (int i = 0; i < 3; ++i)
+            crowd.Join(NPCCharacter::Spawn(PersonAged(30), nullptr));
+        if (silentFirst)
+            crowd.FallSilent();
+        int lines = 0;
+        engine::SetLogSink([&](std::string_view line) { lines += line == "Showing chat bubble"; });
+        crowd.StartChatBubbles({"Nice day.", "Seen the news?"});
+        test::StepSeconds(0.1f);
+        crowd.FallSilent();
+        test::StepSeconds(30);
+        engine::SetLogSink([](std::string_view) {});
+        EXPECT_EQ(lines, silentFirst ? 0 : 3);
+    }
 }
 
 // The happenings' top camera: up over the player at the height 17, the follow camera on the player; down, hidden, the

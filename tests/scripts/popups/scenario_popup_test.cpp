@@ -355,6 +355,27 @@ TEST_F(ScenarioPopups, AScenesBarIsYellowFromTheStartAndMarkedDoneWhenFull)
     test::Shot("popup_scene_bar_done");
 }
 
+// A wrong take shakes the fill and its marker, and reddens the fill for a moment; the caption above stays still.
+TEST_F(ScenarioPopups, AWrongTakeShakesTheFillAndMarkerButNotTheCaption)
+{
+    MainPopupView& view = Open({.scene = InteractiveScenarioActorActing, .title = "On Set"}, {{"Action"}});
+    view.ActivateProgressBar(true, MainPopupView::ProgressBarType::ActorMovieSet);
+    test::StepFrames(2);
+    const auto at = [&](const char* name) { return view.Find(name).Rect(); };
+    const engine::ScreenRect label = at("Label"), fill = at("Fill"), marker = at("Marker");
+    view.ShakeProgressBar();
+    test::StepSeconds(0.1f);
+    EXPECT_EQ(at("Label").x, label.x);
+    EXPECT_EQ(at("Label").y, label.y);
+    EXPECT_NE(at("Fill").x, fill.x);
+    EXPECT_NE(at("Marker").x, marker.x);
+    EXPECT_NE(view.Find("Fill").GetText("tint"), "#ffeb04");
+    test::StepSeconds(0.6f);
+    EXPECT_EQ(at("Fill").x, fill.x);
+    EXPECT_EQ(at("Marker").y, marker.y);
+    EXPECT_EQ(view.Find("Fill").GetText("tint"), "#ffeb04");
+}
+
 // Pause points are drawn until one lies 0.1 past the last; a hundred misses let the next draw stand as it falls.
 TEST(ContractPausePoints, AHundredMissesTakeTheNextDrawAsItFalls)
 {

@@ -16,7 +16,7 @@ ColumnLayout {
     Layout.fillWidth: true
     spacing: 4
 
-    Label { id: caption; visible: text !== ""; size: Theme.small; bold: true; muted: true }
+    Label { id: caption; objectName: "Label"; visible: text !== ""; size: Theme.small; bold: true; muted: true }
     Item {
         id: track
         Layout.fillWidth: true
