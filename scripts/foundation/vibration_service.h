@@ -2,10 +2,11 @@
 
 namespace TOVRENNA_FILES::Scripts {
 
-// The hook that a tap handler calls first. A desktop has nothing to shake, whatever the haptics setting says.
+// The hook that a tap handler calls first. It reads the haptics setting, and a desktop has nothing to shake, whatever
+// the setting says: nothing else follows and nothing changes.
 class VibrationService {
 public:
-    static void VibrateHaptic() {}
+    static void VibrateHaptic();
 };
 
 } // namespace TOVRENNA_FILES::Scripts

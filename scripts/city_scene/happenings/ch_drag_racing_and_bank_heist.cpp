@@ -367,6 +367,8 @@ void CH_BankHeist::FinishHappening(bool isWin)
         HudScript->StartReturnToMainScene(1);
 }
 
+// The heist lets go of the exit like every other happening. Kept after it ended, its success popup would answer the
+// exit of a later visit to the town, paying for a heist that is over and calling a happening that no longer exists.
 void CH_BankHeist::DeinitializeHappening()
 {
     subscriptions.Renew();

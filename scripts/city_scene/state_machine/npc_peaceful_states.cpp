@@ -60,7 +60,7 @@ struct Gait {
     float forwardSpeed;
 };
 
-// Walking, running or crouching to a point.
+// Walking, running or crouching to a point: one way of moving, at three paces.
 class NpcMovingCharacterState : public NpcBaseCharacterState {
 public:
     NpcMovingCharacterState(NpcCharacterStateMachine& machine, Gait gait) : NpcBaseCharacterState(machine), gait(gait)
@@ -91,6 +91,31 @@ private:
 
     Gait gait;
     engine::Vec3 dest{0};
+};
+
+class NpcWalkingCharacterState : public NpcMovingCharacterState {
+public:
+    explicit NpcWalkingCharacterState(NpcCharacterStateMachine& machine)
+        : NpcMovingCharacterState(machine, {2, 20, LocomotionSH, 3})
+    {}
+};
+
+class NpcRunningCharacterState : public NpcMovingCharacterState {
+public:
+    static constexpr float _speed = 5;
+
+    explicit NpcRunningCharacterState(NpcCharacterStateMachine& machine)
+        : NpcMovingCharacterState(machine, {3.5f, 20, LocomotionSH, _speed})
+    {}
+};
+
+class NpcCrouchingCharacterState : public NpcMovingCharacterState {
+public:
+    static constexpr float _speed = 3;
+
+    explicit NpcCrouchingCharacterState(NpcCharacterStateMachine& machine)
+        : NpcMovingCharacterState(machine, {1.5f, 10, LocomotionCrouchSH, _speed})
+    {}
 };
 
 class NpcConversationCharacterState : public NpcBaseCharacterState {
@@ -178,12 +203,9 @@ void NpcCharacterStateMachine::AddPeacefulStates()
 {
     AddState(Idle, "NPCIdleState", std::make_unique<NpcIdleCharacterState>(*this));
     AddState(BodyGesturing, "NPCBodyGesturingState", std::make_unique<BodyGesturingCharacterState>(*this, 3));
-    AddState(Walking, "NPCWalkingState",
-             std::make_unique<NpcMovingCharacterState>(*this, Gait{2, 20, LocomotionSH, 3}));
-    AddState(Running, "NPCRunningState",
-             std::make_unique<NpcMovingCharacterState>(*this, Gait{3.5f, 20, LocomotionSH, 5}));
-    AddState(Crouching, "NpcCrouchingCharacterState",
-             std::make_unique<NpcMovingCharacterState>(*this, Gait{1.5f, 10, LocomotionCrouchSH, 3}));
+    AddState(Walking, "NPCWalkingState", std::make_unique<NpcWalkingCharacterState>(*this));
+    AddState(Running, "NPCRunningState", std::make_unique<NpcRunningCharacterState>(*this));
+    AddState(Crouching, "NpcCrouchingCharacterState", std::make_unique<NpcCrouchingCharacterState>(*this));
     AddState(Conversation, "NPCConversationState", std::make_unique<NpcConversationCharacterState>(*this));
     AddState(Angry, "NPCAngryState", std::make_unique<NpcAngryCharacterState>(*this));
     AddState(Patrolling, "NpcPatrollingCharacterState", std::make_unique<NpcPatrollingCharacterState>(*this));

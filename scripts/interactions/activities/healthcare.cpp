@@ -30,7 +30,8 @@ void ListCures(InteractionResult& result, const std::string& cures)
     result.text += "\n\n" + cures;
 }
 
-// A cure lifts health on top of the visit's own draw, and the popup shows the two together.
+// A cure lifts health on top of the visit's own draw, and the popup shows the two together. A badge of the draw alone
+// would read +12 on a bar that went from 34% to 79%: a plainly wrong figure beside the value it explains.
 PopupBar HealthAfterCure(const StatChanges& changes, double beforeCure)
 {
     PopupBar bar = changes.Bar(Health);

@@ -342,6 +342,8 @@ const Pastime InteractionPlasticSurgery{
                 {Body::SittingIdle}},
     .draws = {{Happiness, 2, 4}, {Looks, 10, 17}, {Courage, 1, 2}, {Generosity, 0, -1}},
     .bar = Looks,
+    // The editor opens once the result has been read, as the haircut's does: opened at once, its scene would come
+    // over the popup that tells of the operation before the player has read it.
     .onClosed = ChooseNewFace,
 };
 

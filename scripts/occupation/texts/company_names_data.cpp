@@ -28,6 +28,7 @@ const engine::TextTable CompanyNamesData::CompanyNames = {
     "Herzog Group",
     "White - Stoltenberg",
     "Legros, Simonis and Cole",
+    // A slip in the shown name put right: the table had it with three l's, "Hilll".
     "Hill, Bauch and Schroeder",
     "Spinka, Hilpert and Glover",
     "Sawayn - Berge",

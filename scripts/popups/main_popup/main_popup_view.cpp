@@ -343,9 +343,11 @@ void MainPopupView::ToggleSetupTimer(bool isNeeded, int seconds)
 Routine MainPopupView::CountDown(int seconds)
 {
     const int most = seconds;
-    // Full from the start, whatever a countdown before it left.
+    // Full from the start. Left as an earlier countdown left it, empty after a stop, the bar would show the time as
+    // gone before any of it has run: a plainly wrong display.
     Find("TimerBar").SetValue(1);
     for (int left = seconds; left > 0;) {
+        // In the theme's text colour rather than a fixed black, which the dark theme's card would swallow.
         Find("TimerText").SetText(std::to_string(left));
         co_await engine::Seconds(1);
         --left;
