@@ -47,12 +47,13 @@ void BusinessProductMarketResearchPopupView::Awake()
         business->SetHasSeenProductMarketResearch(true);
         CharacterService::SaveMainCharacterDataToFile();
     }
+    // Rows are made from the list and keep no authored row on show, so an empty list says so in that row's place.
     Find("NoResearch").SetVisible(research.empty());
     Find("Research").SetRows(engine::Count(research), [this](Widget row, int index) {
         const BusinessProductMarketResearch& entry = *research.at(index);
         row.SetText(entry.Title())
-            .Set("subtitle", "Average price: " + BusinessDataService::Currency() +
-                                 engine::FormatGrouped(static_cast<double>(entry.AveragePrice()), 2))
+            .Set("subtitle",
+                 BusinessDataService::Currency() + engine::FormatGrouped(static_cast<double>(entry.AveragePrice()), 2))
             .SetImage(entry.IconImgPath())
             .Set("demand", entry.Demand() / 100.0)
             .Set("competition", entry.Competition() / 100.0);

@@ -571,5 +571,24 @@ TEST(BusinessProductScreens, ResearchFromTheMenuOfAProductWithoutItListsTheCompa
     EXPECT_FALSE(research.Find("NoResearch").IsVisible());
 }
 
+// A product's own research is one row, its average price the currency and the amount alone.
+TEST(BusinessProductScreens, AProductsResearchShowsItsPriceAfterTheCurrency)
+{
+    GivenLife(30);
+    const auto business = ArrangeBusiness("Plain Loaf");
+    const auto product = ArrangeSellingProduct(*business);
+    product->SetProductMarketResearch(
+        New<BusinessProductMarketResearch>("Rye Loaf", product->ProductType(), product->IconImg(), 75, 10, 1234.5f));
+
+    InteractionsService::ExecuteInteractionActivity_BusinessProduct(
+        InteractionType::Business_ProductCheckMarketResearch, product);
+    test::StepFrames(20);
+    auto& research = Shown<BusinessProductMarketResearchPopupView>();
+    EXPECT_EQ(research.Find("Research").RowCount(), 1);
+    const std::string price = BusinessDataService::Currency() + "1,234.50";
+    EXPECT_TRUE(test::Shows(price));
+    EXPECT_FALSE(test::Shows("Average price"));
+}
+
 } // namespace
 } // namespace TOVRENNA_FILES::Scripts

@@ -17,6 +17,15 @@ Popup {
             property color demandTint: Theme.good
             property color competitionTint: Theme.good
 
+            // Demand on the outer ring, competition on the inner one, each tinted as its bar is.
+            TwinRing {
+                objectName: "Gauge"
+                outer: research.demand
+                inner: research.competition
+                outerTint: research.demandTint
+                innerTint: research.competitionTint
+            }
+
             below: [
                 Bar { Layout.fillWidth: true; thickness: 6; label: "Demand"; value: research.demand; tint: research.demandTint },
                 Bar { Layout.fillWidth: true; thickness: 6; label: "Competition"; value: research.competition; tint: research.competitionTint }
