@@ -76,6 +76,7 @@ void Spawner::StartSpawning()
         if (!made)
             continue;
         made->SetPosition(at);
+        made->Add<SpawnedMark>().spawner = *this;
         spawned.emplace_back(made);
     }
 }

@@ -43,6 +43,12 @@ private:
     std::vector<Handle<Object>> spawned;
 };
 
+// On each object a spawner has made, so that the object can tell it came from a quest.
+class SpawnedMark : public Component {
+public:
+    Handle<Spawner> spawner;
+};
+
 // Tells who walks into its object's trigger. By default only the player's object, tagged "Player", fires it.
 class TriggerEvent : public Component {
 public:

@@ -59,7 +59,8 @@ void RVSurfaceSystem::Awake()
     Object& source = Object::Create("SurfaceSoundSource", &Owner());
     const float radius = wheelcollider ? wheelcollider->radius : 0;
     source.SetPosition(Owner().Position() - (Owner().Rotation() * engine::Axis::Up) * radius);
-    // The rolling sound carries only a few metres from its tyre.
+    // The rolling sound carries only a few metres from its tyre. It is looped and silent until played; our mixer
+    // plays every source at one loudness, so it takes no spatial blend or priority.
     source.Add<engine::AudioSource>(nullptr, true).maxDistance = 3;
     Source = source;
 }
@@ -69,6 +70,7 @@ void RVSurfaceSystem::OnDestroy()
     Surface = {};
 }
 
+// The lists keep every holder and particle object gathered so far; one destroyed since reads as empty.
 void RVSkidManager::ManageSkid()
 {
     for (Object* holder : engine::World::FindAllByTag("SkidTrashHolder"))

@@ -44,7 +44,8 @@ struct GrougSurfaces {
     int currentsurface = 0;
 };
 
-// The list of the scene's surfaces, packaged as the template "Surfaces/SurfacePreset".
+// The list of the scene's surfaces, packaged as the template "Surfaces/SurfacePreset". The surfaces are built in code,
+// so the folding state an editor would keep for each entry has no place here.
 class RVSurfacePreset : public engine::Component {
 public:
     static constexpr const char* TemplatePath = "Surfaces/SurfacePreset";

@@ -5,6 +5,7 @@
 #include "engine/core/run_wide.h"
 #include "engine/core/text.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/quest/spawner.h"
 #include "engine/scene/world.h"
 #include "scripts/city/vehicles/car_models.h"
 #include "scripts/city/vehicles/driven_car_sounds.h"
@@ -109,9 +110,18 @@ void VehicleCollisionHelper::SetupPoliceCar()
     SetCarDriven(Owner(), true);
     if (RVVehicleController* controller = Owner().Get<RVVehicleController>())
         controller->manualMode = true;
-    if (engine::Object* holder = Owner().FindDescendant("CarHolder"))
-        if (engine::Object* driving = holder->FindDescendant("DrivingObjects"))
-            driving->SetActive(true);
+    // Every "DrivingObjects" under the holder shows what is seen only while the car is driven.
+    if (engine::Object* holder = Owner().FindDescendant("CarHolder")) {
+        std::vector<engine::Object*> below = holder->Children();
+        while (!below.empty()) {
+            engine::Object* part = below.back();
+            below.pop_back();
+            if (part->Name() == "DrivingObjects")
+                part->SetActive(true);
+            for (engine::Object* child : part->Children())
+                below.push_back(child);
+        }
+    }
     if (RVGearShift* gears = Owner().Get<RVGearShift>())
         gears->SetEnabled(true);
     if (engine::AudioSource* source = Owner().Get<engine::AudioSource>())
@@ -329,10 +339,26 @@ void VehicleFrontTrigger::OnEnable()
         trigger->TriggerEntered.Subscribe(WhileEnabled(), [this](const auto& other) { OnEntered(other); });
 }
 
+void VehicleFrontTrigger::Start()
+{
+    if (engine::Object* root = CarRoot())
+        if (engine::SpawnedMark* spawned = root->GetInParents<engine::SpawnedMark>())
+            _spawnedEntity = *spawned;
+}
+
+engine::Object* VehicleFrontTrigger::CarRoot() const
+{
+    return Owner().Parent() ? Owner().Parent()->Parent() : nullptr;
+}
+
+bool VehicleFrontTrigger::ShouldHonkAt(const engine::Object& other) const
+{
+    return engine::Contains(other.Name(), "Player") && !_spawnedEntity && !isBrakeLightsOn && !IsPlayersCar();
+}
+
 void VehicleFrontTrigger::OnEntered(const engine::Handle<engine::Collider>& other)
 {
-    if (other && engine::Contains(other->Owner().Name(), "Player") && !isSpawnedByQuest && !isBrakeLightsOn &&
-        !IsPlayersCar())
+    if (other && ShouldHonkAt(other->Owner()))
         PlayHornSound();
 }
 
@@ -349,14 +375,14 @@ void VehicleFrontTrigger::GetHornSoundIfNeeded()
 {
     if (hornSound)
         return;
-    engine::Object* root = Owner().Parent() ? Owner().Parent()->Parent() : nullptr;
+    engine::Object* root = CarRoot();
     if (engine::Object* found = root ? root->FindDescendant("HornSound") : engine::World::FindByName("HornSound"))
         hornSound = *found;
 }
 
 bool VehicleFrontTrigger::IsPlayersCar() const
 {
-    const engine::Object* root = Owner().Parent() ? Owner().Parent()->Parent() : nullptr;
+    const engine::Object* root = CarRoot();
     const VehicleCollisionHelper* helper = root ? root->Get<VehicleCollisionHelper>() : nullptr;
     if (!helper)
         return false;

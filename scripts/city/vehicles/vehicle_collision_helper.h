@@ -8,6 +8,7 @@ namespace engine {
 class RigidBody;
 class AudioSource;
 struct Contact;
+class SpawnedMark;
 } // namespace engine
 
 namespace TOVRENNA_FILES::Scripts {
@@ -99,17 +100,21 @@ public:
     engine::Handle<engine::Object> hornSound;
     bool isBrakeLightsOn = true;
 
-    // Set on a car that a mission spawned; such cars never honk.
-    bool isSpawnedByQuest = false;
-
     void PlayHornSound();
+    // A walker named "Player" in front of a car of the traffic that no quest spawned, its brake lights off.
+    bool ShouldHonkAt(const engine::Object& other) const;
     bool IsPlayersCar() const;
     void TurnBrakeLightsOn(bool isON);
 
 private:
     void OnEnable() override;
+    void Start() override;
     void OnEntered(const engine::Handle<engine::Collider>& other);
     void GetHornSoundIfNeeded();
+    engine::Object* CarRoot() const;
+
+    // The mark of a car that a quest's spawner made; such cars never honk.
+    engine::Handle<engine::SpawnedMark> _spawnedEntity;
 };
 
 } // namespace TOVRENNA_FILES::Scripts

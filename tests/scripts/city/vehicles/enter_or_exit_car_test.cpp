@@ -5,6 +5,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/quest/quest.h"
+#include "engine/quest/spawner.h"
 #include "engine/scene/world.h"
 #include "engine/storage/data_folder.h"
 #include "engine/ui/canvas.h"
@@ -204,6 +205,27 @@ TEST(EnterOrExitCar, OnlyACarOfTheTrafficCountsAsSomeoneElsesForTheHorn)
     TrafficSystem::RemoveVehicle(*traffic.Get<TrafficCar>());
     test::StepFrames(1);
     EXPECT_TRUE(front.IsPlayersCar());
+}
+
+// A traffic car honks at the walking player only with its brake lights off; not at anyone else, and never when a
+// quest's spawner made it.
+TEST(EnterOrExitCar, ATrafficCarHonksOnlyAtThePlayerAndNeverWhenAQuestSpawnedIt)
+{
+    Street street;
+    Object& walker = Object::Create("Player");
+    Object& dog = Object::Create("Dog");
+    Object& plain = street.Car({0, 0, 0}, true);
+    Object& spawned = street.Car({10, 0, 0}, true);
+    spawned.Add<engine::SpawnedMark>();
+    test::StepFrames(1);
+    VehicleFrontTrigger& front = *plain.GetInChildren<VehicleFrontTrigger>();
+    VehicleFrontTrigger& questFront = *spawned.GetInChildren<VehicleFrontTrigger>();
+    front.isBrakeLightsOn = questFront.isBrakeLightsOn = false;
+    EXPECT_TRUE(front.ShouldHonkAt(walker));
+    EXPECT_FALSE(front.ShouldHonkAt(dog));
+    EXPECT_FALSE(questFront.ShouldHonkAt(walker));
+    front.isBrakeLightsOn = true;
+    EXPECT_FALSE(front.ShouldHonkAt(walker));
 }
 
 // The gear under the speed on the driving controls is the gearbox's own: it climbs as the car gathers speed.
