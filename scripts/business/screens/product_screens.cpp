@@ -17,6 +17,8 @@
 #include "scripts/foundation/views/ui_view_service.h"
 #include "scripts/main_screen/main_screen_view.h"
 #include "scripts/popups/model/popups.h"
+#include "scripts/popups/queues_dispatcher.h"
+#include "scripts/popups/supporting_main_popup.h"
 
 #include <fmt/core.h>
 
@@ -286,9 +288,10 @@ void BusinessProductSettingsPopupView::MainBtnClicked()
         return;
     (*own)->SetName(name);
     const std::string icon = (*own)->IconImg();
-    BusinessSteps::Result(icon, "Product Settings Changed", "You have changed your product settings.",
-                          PopupType::SimplePopup);
+    QueuesDispatcher::EnqueueSupportPopupQueue(SupportPopup::Create(
+        PopupType::SimplePopup, icon, "Product Settings Changed", "You have changed your product settings."));
     BusinessSteps::Story("I have changed my product settings.", icon);
+    SupportingMainPopupController().SetupControllerAndSpawnView();
     BusinessSteps::Raise(
         {&Events::BusinessDetailsActionsView_OnClose, &Events::BusinessProductDetailsActionsView_OnClose});
     Owner().Destroy();

@@ -10,6 +10,7 @@
 #include "scripts/character/services/nationality_data_service.h"
 #include "scripts/foundation/globals.h"
 #include "scripts/foundation/vibration_service.h"
+#include "scripts/main_screen/main_screen_view.h"
 #include "scripts/main_screen/new_life/create_new_life_view.h"
 
 namespace TOVRENNA_FILES::Scripts {
@@ -114,6 +115,8 @@ void ChooseStartingCharacterPopupView::ChooseAndToggleOverlay(int index)
 void ChooseStartingCharacterPopupView::StartLifeBtnClicked()
 {
     VibrationService::VibrateHaptic();
+    if (engine::World::Find<MainScreenView>())
+        MainScreenView::CloseButtonSoundPlay();
     const Ref<TovrennaCharacter> person = candidates.at(chosen);
     CharacterAvatarGeneratorPhotoBoothService::CreateMainCharacterVisualAvatarDataAfterChoosingOutOf3(person);
     Globals().NATIONALITYDATA_TO_PASS = NationalityDataService::ChoiceOf(person->CharacterCountryData());

@@ -9,12 +9,12 @@ namespace TOVRENNA_FILES::Scripts {
 // A team's line in a league table. GF, GA and GD are what it scored, what it conceded, and the difference.
 class SportSeasonRow : public engine::Record {
     RECORD(SportSeasonRow, engine::Record);
-    PROPERTY(std::string, TeamName);
-    PROPERTY(std::string, City);
-    PROPERTY(std::string, Country);
-    PROPERTY(std::string, IconPath);
-    PROPERTY(std::string, TeamPrimaryColor);
-    PROPERTY(std::string, TeamSecondaryColor);
+    GUARDED_PROPERTY(std::string, TeamName);
+    GUARDED_PROPERTY(std::string, City);
+    GUARDED_PROPERTY(std::string, Country);
+    GUARDED_PROPERTY(std::string, IconPath);
+    GUARDED_PROPERTY(std::string, TeamPrimaryColor);
+    GUARDED_PROPERTY(std::string, TeamSecondaryColor);
     PROPERTY(int, Played);
     PROPERTY(int, Wins);
     PROPERTY(int, Draws);
