@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/scene/world.h"
+#include "scripts/character/age_rules.h"
 #include "scripts/character/person.h"
 #include "scripts/character/records/main_character.h"
 #include "scripts/character/records/pet_data.h"
@@ -105,7 +106,13 @@ void InteractionsService::Execute(Menu menu, InteractionRequest request)
     const Ref<TovrennaCharacter> other = menu == Menu::Person ? request.character : nullptr;
     if (menu != Menu::Person)
         request.character = InteractionSteps::Player();
-    if (!AgeGate::Admits(menu, request.type, other) || !MenuAllows(menu, request) || request.type == None)
+    // The full-time job's screen greys an action that the player is too young for and passes its tap on all the same,
+    // for the action to answer; only what the age rules forbid stays closed there.
+    const bool isFullTimeJob = menu == Menu::Work && request.work == WorkType::FullTimeJob;
+    const bool isAdmitted = isFullTimeJob
+                                ? !AgeGate::Forbids(request.type, other) || AgeGate::AdmitsPlayer(AgeRules::AdultAge)
+                                : AgeGate::Admits(menu, request.type, other);
+    if (!isAdmitted || !MenuAllows(menu, request) || request.type == None)
         return;
 
     const InteractionRow* row = InteractionRows::Find(menu, request.type);

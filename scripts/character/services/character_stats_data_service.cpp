@@ -49,6 +49,7 @@ int DrawWeaknessOfAge(int age)
 
 // An icon with several moods is numbered from 1, the best, and lists the value at which each mood begins.
 struct StatIcon {
+    const char* writer;
     const char* word;
     const char* path;
     std::span<const int> moods;
@@ -67,30 +68,29 @@ struct StatIcon {
 constexpr int SixMoods[] = {90, 70, 50, 30, 10, 0};
 constexpr int ThreeMoods[] = {40, 20, 0};
 
-// One row for each stat's icon writer, SetRingAndImageHappiness to SetRingAndImageWillpower, in the order in which a
-// bar's label is searched for their words.
+// One row for each stat's icon writer, in the order in which a bar's label is searched for their words.
 constexpr StatIcon StatIcons[] = {
-    {"Happiness", "Icons/StatsIcons/happiness", SixMoods},
-    {"Health", "Icons/StatsIcons/health", ThreeMoods},
-    {"Intellect", "Icons/StatsIcons/intellect", ThreeMoods},
-    {"Looks", "Icons/StatsIcons/looks", SixMoods},
-    {"Popularity", "Icons/BusinessIcons/BusinessTypeIcons/businessTypeIcon_ArtistLabel"},
-    {"Ambition", "Icons/Stats/icon_stat_ambition"},
-    {"Athleticism", "Icons/Stats/icon_stat_athleticism"},
-    {"Courage", "Icons/Stats/icon_stat_courage"},
-    {"Craziness", "Icons/Stats/icon_stat_craziness"},
-    {"Discipline", "Icons/Stats/icon_stat_discipline"},
-    {"Fertility", "Icons/Stats/icon_stat_fertility"},
-    {"Generosity", "Icons/Stats/icon_stat_generosity"},
-    {"Integrity", "Icons/Stats/icon_stat_integrity"},
-    {"Karma", "Icons/Stats/icon_stat_karma"},
-    {"Kindness", "Icons/Stats/icon_stat_kindness"},
-    {"Loyalty", "Icons/Stats/icon_stat_loyalty"},
-    {"Professionalism", "Icons/Stats/icon_stat_professionalism"},
-    {"Religiousness", "Icons/Stats/icon_stat_religiousness"},
-    {"Responsibility", "Icons/Stats/icon_stat_responsibility"},
-    {"Willpower", "Icons/Stats/icon_stat_willpower"},
-    {"Horror", "Icons/Other/icon_horror_death"},
+    {"SetRingAndImageHappiness", "Happiness", "Icons/StatsIcons/happiness", SixMoods},
+    {"SetRingAndImageHealth", "Health", "Icons/StatsIcons/health", ThreeMoods},
+    {"SetRingAndImageIntellect", "Intellect", "Icons/StatsIcons/intellect", ThreeMoods},
+    {"SetRingAndImageLooks", "Looks", "Icons/StatsIcons/looks", SixMoods},
+    {"SetRingAndImageFame", "Popularity", "Icons/BusinessIcons/BusinessTypeIcons/businessTypeIcon_ArtistLabel"},
+    {"SetRingAndImageAmbition", "Ambition", "Icons/Stats/icon_stat_ambition"},
+    {"SetRingAndImageAthleticism", "Athleticism", "Icons/Stats/icon_stat_athleticism"},
+    {"SetRingAndImageCourage", "Courage", "Icons/Stats/icon_stat_courage"},
+    {"SetRingAndImageCraziness", "Craziness", "Icons/Stats/icon_stat_craziness"},
+    {"SetRingAndImageDiscipline", "Discipline", "Icons/Stats/icon_stat_discipline"},
+    {"SetRingAndImageFertility", "Fertility", "Icons/Stats/icon_stat_fertility"},
+    {"SetRingAndImageGenerosity", "Generosity", "Icons/Stats/icon_stat_generosity"},
+    {"SetRingAndImageIntegrity", "Integrity", "Icons/Stats/icon_stat_integrity"},
+    {"SetRingAndImageKarma", "Karma", "Icons/Stats/icon_stat_karma"},
+    {"SetRingAndImageKindness", "Kindness", "Icons/Stats/icon_stat_kindness"},
+    {"SetRingAndImageLoyalty", "Loyalty", "Icons/Stats/icon_stat_loyalty"},
+    {"SetRingAndImageProfessionalism", "Professionalism", "Icons/Stats/icon_stat_professionalism"},
+    {"SetRingAndImageReligiousness", "Religiousness", "Icons/Stats/icon_stat_religiousness"},
+    {"SetRingAndImageResponsibility", "Responsibility", "Icons/Stats/icon_stat_responsibility"},
+    {"SetRingAndImageWillpower", "Willpower", "Icons/Stats/icon_stat_willpower"},
+    {"SetRingAndImageHorror", "Horror", "Icons/Other/icon_horror_death"},
 };
 
 } // namespace

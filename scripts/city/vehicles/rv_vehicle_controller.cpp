@@ -156,6 +156,7 @@ void RVVehicleController::Start()
     ignition = car.Get<RVIgnition>();
     if (carRb && !setUp)
         carRb->SetCentreOfMassOffset(carRb->CentreOfMassOffset() + m_ridigbodycenterofmass);
+    m_Tsteer = Steer;
     setUp = true;
 }
 

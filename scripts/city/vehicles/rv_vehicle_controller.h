@@ -45,8 +45,7 @@ struct EngineSettings {
     CarDriveType m_cardrivetype = CarDriveType::FourWheel;
 };
 
-// The front and rear wheels are two pairs of lists here rather than a record each. The editor's switches, the cursor
-// settings and the rotations that nothing read are not kept.
+// The front and rear wheels are two pairs of lists here rather than a record each.
 struct WheelSettings {
     std::vector<engine::Handle<engine::WheelCollider>> frontwheelcols, rearwheelcols;
     std::vector<engine::Handle<engine::Object>> frontwheelmeshes, rearwheelmeshes;
@@ -63,6 +62,12 @@ public:
     WheelSettings m_wheelsettings;
 
     bool Neutral = false;
+    // Switches of a car's settings that change nothing in the drive.
+    bool ShowReadOnly = false;
+    bool ShowCursor = false;
+    bool lockcursor = true;
+    float Drag = 0;
+    int currentnode = 0;
     engine::Vec3 m_ridigbodycenterofmass{0};
     float TopSpeed = 0;
     float SteerBalanceFactor = 0;
@@ -86,6 +91,11 @@ public:
     engine::Vec3 angvel{0};
     engine::Vec3 eularvec{0};
     float forceAppliedToWheels = 0;
+    // Values of the car that the drive itself never reads.
+    engine::Vec3 CarRot{0};
+    engine::Quat CarRotation{0, 0, 0, 0};
+    float forwardrot = 0;
+    float m_Tsteer = 0;
     bool usefuel = false;
     bool uselight = false;
     bool m_isDrifting = false;

@@ -17,6 +17,7 @@ namespace {
 constexpr float ArrivalRadius = 2;
 // Rays look from the eyes, so that the floor does not meet them first.
 constexpr float EyeHeight = 1.3f;
+// A look has no end of its own; the physics layer's rays need one, and this lies far beyond any gallery wall.
 constexpr float UnlimitedRay = 1000;
 
 struct HeldBlackboard {

@@ -128,6 +128,33 @@ TEST_F(Dispatch, ListsAndPopupsMeetTheSameAgeGate)
     }
 }
 
+// The job screen itself greys what the player is too young for; a full-time job's actions are passed on whatever
+// their age, while a part-time job's still name the age they need.
+TEST_F(Dispatch, AJobsActionsMeetTheAgeOfTheirScreen)
+{
+    const struct {
+        int player;
+        WorkType work;
+        InteractionType type;
+        std::string outcome;
+    } cases[] = {
+        {16, WorkType::FullTimeJob, Occupation_BecomeCEO, "started"},
+        {14, WorkType::PartTimeJob, Occupation_WorkMore, "Age 15 required"},
+        {15, WorkType::PartTimeJob, Occupation_WorkMore, "started"},
+    };
+    for (const auto& [player, work, type, outcome] : cases) {
+        SCOPED_TRACE(fmt::format("{} at {}", engine::NameOf(type), player));
+        life->CharacterPersonalData()->SetAge(player);
+        EXPECT_EQ(Outcome([&] {
+                      if (work == WorkType::FullTimeJob)
+                          InteractionsService::ExecuteInteractionActivity_FullTimeWork(type);
+                      else
+                          InteractionsService::ExecuteInteractionActivity_PartTimeWork(type);
+                  }),
+                  outcome);
+    }
+}
+
 TEST_F(Dispatch, AQuickButtonCannotSkipTheAgeOfItsEntry)
 {
     life->CharacterPersonalData()->SetAge(15);
