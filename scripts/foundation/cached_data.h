@@ -4,14 +4,13 @@
 #include "scripts/foundation/common.h"
 #include "scripts/foundation/records/question_files.h"
 
-#include <map>
-
 namespace TOVRENNA_FILES::Scripts {
 
 class QuestionDataModel;
 
 // The questions that have been read, so that each file is parsed once. A list is empty until the question engine
-// fills it, and is emptied again when the character outgrows it. The other content is cached by its own loader.
+// fills it, and is emptied again when the character outgrows it. The other content (names, nations, achievements,
+// interview questions) is cached by its own loader, so that no one list of caches has to change with each of them.
 struct QuestionCache {
     using Questions = std::vector<Ref<QuestionDataModel>>;
 
@@ -28,10 +27,19 @@ struct QuestionCache {
     Questions CACHED_QUESTIONS_DATA_JSON_AGE_50_79;
     Questions CACHED_QUESTIONS_DATA_JSON_AGE_80_100;
 
-    // By life situation, profession and type of business, one list per file under the file's own name: that of a
-    // business (CACHED_QUESTIONS_DATA_JSON_BUSINESS_CoffeeShop and the rest) is the entry of its
-    // Expanded_Business_Questions_ file.
-    std::map<QuestionsServiceType, Questions> CACHED_QUESTIONS_DATA_JSON;
+    // By life situation.
+    Questions CACHED_QUESTIONS_DATA_JSON_LS_HOME;
+    Questions CACHED_QUESTIONS_DATA_JSON_LS_STREET;
+    Questions CACHED_QUESTIONS_DATA_JSON_LS_SCHOOL_PRIMARY;
+    Questions CACHED_QUESTIONS_DATA_JSON_LS_SCHOOL_MIDDLE;
+    Questions CACHED_QUESTIONS_DATA_JSON_LS_SCHOOL_HIGH;
+    Questions CACHED_QUESTIONS_DATA_JSON_LS_COLLEGE;
+    Questions CACHED_QUESTIONS_DATA_JSON_LS_WORK;
+    Questions CACHED_QUESTIONS_DATA_JSON_LS_WARLORD;
+
+    // By unique profession.
+    Questions CACHED_QUESTIONS_DATA_JSON_PROFESSION_ACTOR;
+    Questions CACHED_QUESTIONS_DATA_JSON_PROFESSION_MUSICIAN;
 
     // About other people.
     Questions CACHED_QUESTIONS_DATA_JSON_FRIENDS;
@@ -39,6 +47,58 @@ struct QuestionCache {
     Questions CACHED_QUESTIONS_DATA_JSON_SIBLINGS;
     Questions CACHED_QUESTIONS_DATA_JSON_PARENTS;
     Questions CACHED_QUESTIONS_DATA_JSON_PARTNER;
+
+    // By type of business, one list for each type, though only some types have questions of their own.
+    Questions CACHED_QUESTIONS_DATA_JSON_BUSINESS_Adult_Toys;
+    Questions CACHED_QUESTIONS_DATA_JSON_BUSINESS_Arcade;
+    Questions CACHED_QUESTIONS_DATA_JSON_BUSINESS_ArtistLabel;
+    Questions CACHED_QUESTIONS_DATA_JSON_BUSINESS_Bakery;
+    Questions CACHED_QUESTIONS_DATA_JSON_BUSINESS_Bar;
+    Questions CACHED_QUESTIONS_DATA_JSON_BUSINESS_Beauty_Supplies_Store;
+    Questions CACHED_QUESTIONS_DATA_JSON_BUSINESS_BeautySalon;
+    Questions CACHED_QUESTIONS_DATA_JSON_BUSINESS_BookStore;
+    Questions CACHED_QUESTIONS_DATA_JSON_BUSINESS_Brewery;
+    Questions CACHED_QUESTIONS_DATA_JSON_BUSINESS_Car_Manufacturer;
+    Questions CACHED_QUESTIONS_DATA_JSON_BUSINESS_CarDealership;
+    Questions CACHED_QUESTIONS_DATA_JSON_BUSINESS_ClothingStore;
+    Questions CACHED_QUESTIONS_DATA_JSON_BUSINESS_CoffeeShop;
+    Questions CACHED_QUESTIONS_DATA_JSON_BUSINESS_Consumer_Electronics_Store;
+    Questions CACHED_QUESTIONS_DATA_JSON_BUSINESS_Distillery;
+    Questions CACHED_QUESTIONS_DATA_JSON_BUSINESS_Esports_Team_Management;
+    Questions CACHED_QUESTIONS_DATA_JSON_BUSINESS_FastFoodRestaurant;
+    Questions CACHED_QUESTIONS_DATA_JSON_BUSINESS_Food_Truck;
+    Questions CACHED_QUESTIONS_DATA_JSON_BUSINESS_FurnitureStore;
+    Questions CACHED_QUESTIONS_DATA_JSON_BUSINESS_GiftShop;
+    Questions CACHED_QUESTIONS_DATA_JSON_BUSINESS_Gym;
+    Questions CACHED_QUESTIONS_DATA_JSON_BUSINESS_Health_Food_Store;
+    Questions CACHED_QUESTIONS_DATA_JSON_BUSINESS_Hot_Dog_Stand;
+    Questions CACHED_QUESTIONS_DATA_JSON_BUSINESS_JewelryStore;
+    Questions CACHED_QUESTIONS_DATA_JSON_BUSINESS_LawFirm;
+    Questions CACHED_QUESTIONS_DATA_JSON_BUSINESS_Lingerie_Store;
+    Questions CACHED_QUESTIONS_DATA_JSON_BUSINESS_LiquorStore;
+    Questions CACHED_QUESTIONS_DATA_JSON_BUSINESS_Manufacturing;
+    Questions CACHED_QUESTIONS_DATA_JSON_BUSINESS_Marijuana_Dispensary;
+    Questions CACHED_QUESTIONS_DATA_JSON_BUSINESS_MechanicShop;
+    Questions CACHED_QUESTIONS_DATA_JSON_BUSINESS_MovieProduction;
+    Questions CACHED_QUESTIONS_DATA_JSON_BUSINESS_Musical_Instrument_Store;
+    Questions CACHED_QUESTIONS_DATA_JSON_BUSINESS_NightClub;
+    Questions CACHED_QUESTIONS_DATA_JSON_BUSINESS_Pet_Supplies;
+    Questions CACHED_QUESTIONS_DATA_JSON_BUSINESS_RealtorAgency;
+    Questions CACHED_QUESTIONS_DATA_JSON_BUSINESS_Restaurant;
+    Questions CACHED_QUESTIONS_DATA_JSON_BUSINESS_Robotics;
+    Questions CACHED_QUESTIONS_DATA_JSON_BUSINESS_Semiconductor_Industry;
+    Questions CACHED_QUESTIONS_DATA_JSON_BUSINESS_Shop;
+    Questions CACHED_QUESTIONS_DATA_JSON_BUSINESS_SoftwareCompany;
+    Questions CACHED_QUESTIONS_DATA_JSON_BUSINESS_SpaceExploration;
+    Questions CACHED_QUESTIONS_DATA_JSON_BUSINESS_Sporting_Goods_Store;
+    Questions CACHED_QUESTIONS_DATA_JSON_BUSINESS_SportTeamManagement;
+    Questions CACHED_QUESTIONS_DATA_JSON_BUSINESS_Supermarket;
+    Questions CACHED_QUESTIONS_DATA_JSON_BUSINESS_Survival_Items_Store;
+    Questions CACHED_QUESTIONS_DATA_JSON_BUSINESS_TravelAgency;
+    Questions CACHED_QUESTIONS_DATA_JSON_BUSINESS_Wholesale;
+
+    // The list that holds the questions of that file, or none for a file that is not kept here.
+    Questions* Of(QuestionsServiceType file);
 };
 
 inline QuestionCache& CachedData()

@@ -1,3 +1,4 @@
+#include "engine/core/log.h"
 #include "engine/core/text.h"
 #include "scripts/business/records/business_data.h"
 #include "scripts/character/character_service.h"
@@ -96,17 +97,24 @@ Ref<MainCharacter> Player()
 
 const Questions& SetOf(QuestionsServiceType file, QuestionsJSONType folder = QuestionsJSONType::LifeSituations)
 {
-    Questions& cache = CachedData().CACHED_QUESTIONS_DATA_JSON[file];
-    if (cache.empty())
-        cache = JsonQuestionsService::LoadQuestionsDataFromJSON(file, folder);
-    return cache;
+    Questions* cache = CachedData().Of(file);
+    if (!cache) {
+        static const Questions none;
+        engine::ReportFault(engine::Fault::Error,
+                            fmt::format("no list keeps the questions of {}", engine::NameOf(file)));
+        return none;
+    }
+    if (cache->empty())
+        *cache = JsonQuestionsService::LoadQuestionsDataFromJSON(file, folder);
+    return *cache;
 }
 
 void ForgetOutgrown(std::span<const AgeBand> bands, int age)
 {
     for (const AgeBand& band : bands)
         if (age > band.oldest)
-            CachedData().CACHED_QUESTIONS_DATA_JSON.erase(band.file);
+            if (Questions* cache = CachedData().Of(band.file))
+                cache->clear();
 }
 
 void AskAboutSomeone(const Questions& questions)
@@ -298,7 +306,7 @@ void PopupQuestionService::ClearPreviousCachedLifeSituationsQuestionsDataJson(in
 {
     ForgetOutgrown(SchoolBands, age);
     if (age >= 23 && engine::ToLower(Player()->CharacterOccupationData()->OccupationTitle()) == "jobless")
-        CachedData().CACHED_QUESTIONS_DATA_JSON.erase(WorkQuestionsData);
+        CachedData().CACHED_QUESTIONS_DATA_JSON_LS_WORK.clear();
 }
 
 } // namespace TOVRENNA_FILES::Scripts

@@ -198,15 +198,16 @@ TEST_F(YearlyQuestions, AQueuedEventTakesThePlaceOfTheQuestionAndPrisonersAndThe
 // the parents' only while a parent is around, a company's only for a player who owns one.
 TEST_F(YearlyQuestions, TheSetsNoYearAsksForAreReadWhenAsked)
 {
-    auto& cache = CachedData().CACHED_QUESTIONS_DATA_JSON;
-    cache.clear();
+    auto& cache = CachedData();
+    for (auto* list : {&cache.CACHED_QUESTIONS_DATA_JSON_LS_HOME, &cache.CACHED_QUESTIONS_DATA_JSON_PROFESSION_MUSICIAN,
+                       &cache.CACHED_QUESTIONS_DATA_JSON_LS_WARLORD})
+        list->clear();
     PopupQuestionService::LoadPopupQuestionsData_Home();
     PopupQuestionService::LoadPopupQuestionsData_Musician();
     PopupQuestionService::LoadPopupQuestionsData_Warlord();
-    for (const QuestionsServiceType file :
-         {QuestionsServiceType::HomeQuestionsData, QuestionsServiceType::MusicianQuestionsData,
-          QuestionsServiceType::WarlordQuestionsData})
-        EXPECT_FALSE(cache[file].empty()) << engine::NameOf(file);
+    EXPECT_FALSE(cache.CACHED_QUESTIONS_DATA_JSON_LS_HOME.empty());
+    EXPECT_FALSE(cache.CACHED_QUESTIONS_DATA_JSON_PROFESSION_MUSICIAN.empty());
+    EXPECT_FALSE(cache.CACHED_QUESTIONS_DATA_JSON_LS_WARLORD.empty());
 
     CachedData().CACHED_QUESTIONS_DATA_JSON_PARENTS.clear();
     PopupQuestionService::RandomizeQuestionData_Parents();
