@@ -59,6 +59,7 @@ void PlayerVehicle::SetOnDrivingExam(bool value)
     engine::RunWide<Driven>().onExam = value;
 }
 
+// The body is taken first, so that a car set up as a police car in advance is made a moving body as it converts.
 void VehicleCollisionHelper::Awake()
 {
     _carRigidbody = Owner().Get<engine::RigidBody>();
@@ -146,7 +147,8 @@ void VehicleCollisionHelper::AddPoliceCarToMinimap()
     if (!map)
         return;
     map->ShowAllItems(false);
-    map->AddItem(Owner(), "mdi:car", {1, 0.92156863f, 0.015686275f, 1}, "Police");
+    // Every mark of our minimap is drawn at one size, on the map and at its edge alike.
+    map->AddItem(Owner(), policeMinimapIcon, {1, 0.92156863f, 0.015686275f, 1}, "Police");
 }
 
 void VehicleCollisionHelper::StopPoliceChase()
@@ -161,6 +163,7 @@ void VehicleCollisionHelper::PoliceSirenSwitch(bool isOn)
 {
     if (policeSiren) {
         policeSiren->SetActive(isOn);
+        // A car standing or cruising is drawn as one baked piece without its lights: the siren needs it in parts.
         if (isOn)
             ShowCarInDetail(Owner(), true);
     }

@@ -38,6 +38,8 @@ public:
     engine::Handle<engine::Object> carDoor;
     engine::Handle<engine::Object> carEntryExitPos;
     engine::Handle<engine::Object> carSittingPos;
+    // The police car's mark on the minimap, a picture of the icon table.
+    std::string policeMinimapIcon = "mdi:car";
     bool hasHealthBar = true;
 
     // The label that shows the speed while driving, such as the HUD's "CarSpeedText".
