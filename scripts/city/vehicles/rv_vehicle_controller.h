@@ -68,6 +68,8 @@ public:
     bool lockcursor = true;
     float Drag = 0;
     int currentnode = 0;
+    // Added once to the body's centre of mass. A scene editor would draw it as three rays; this game has none, and
+    // `tovrenna-stage-sheets FOLDER cars` photographs the cars instead.
     engine::Vec3 m_ridigbodycenterofmass{0};
     float TopSpeed = 0;
     float SteerBalanceFactor = 0;
