@@ -3,21 +3,14 @@
 #include "engine/core/lists.h"
 #include "scripts/popups/model/popups.h"
 
-#include <algorithm>
-#include <iterator>
-
 namespace TOVRENNA_FILES::Scripts {
 
 void DetailLinesPanel::Show(const std::vector<PopupLine>& lines) const
 {
-    // A line with neither title nor value still counts towards the five, but would only leave a blank row in the card.
-    std::vector<PopupLine> shown;
-    if (lines.size() <= 5)
-        std::ranges::copy_if(lines, std::back_inserter(shown),
-                             [](const PopupLine& line) { return !line.title.empty() || !line.value.empty(); });
-    const int count = engine::Count(shown);
-    panel.SetVisible(count > 0).Find("LineRows").SetRows(count, [shown](engine::Widget row, int index) {
-        row.Set("label", shown.at(index).title).SetText(shown.at(index).value);
+    // A line with neither title nor value keeps its row: a reward is given with an empty line under it.
+    const int count = lines.size() <= 5 ? engine::Count(lines) : 0;
+    panel.SetVisible(count > 0).Find("LineRows").SetRows(count, [lines](engine::Widget row, int index) {
+        row.Set("label", lines.at(index).title).SetText(lines.at(index).value);
     });
 }
 

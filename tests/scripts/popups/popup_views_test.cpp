@@ -265,9 +265,9 @@ TEST_F(PopupViews, AStagedOfferKeepsItsTermsAndRingInSightAboveItsAnswers)
     test::Shot("popup_staged_offer");
 }
 
-// A happening's reward comes with an empty second line, which the card leaves out rather than showing a blank row;
-// more than five lines still hide the card.
-TEST_F(PopupViews, TheDetailCardLeavesOutBlankLines)
+// The card shows one to five lines, each in its row, an empty one too: a happening's reward comes with an empty
+// second line. More than five lines hide the card.
+TEST_F(PopupViews, TheDetailCardShowsEachOfItsLinesEvenABlankOne)
 {
     const auto card = [](std::vector<PopupLine> lines) {
         const auto popup = MainPopup::Create({.title = "City Park Clean Up"}, {{"Ok"}});
@@ -279,9 +279,11 @@ TEST_F(PopupViews, TheDetailCardLeavesOutBlankLines)
         Press("Answer0");
         return rows;
     };
-    EXPECT_EQ(card({{"Reward:", "$500"}, {"", ""}}), 1);
+    EXPECT_EQ(card({}), 0);
+    EXPECT_EQ(card({{"Reward:", "$500"}, {"", ""}}), 2);
     EXPECT_EQ(card({{"Reward:", "$500"}, {"", "to share"}}), 2);
-    EXPECT_EQ(card({{"", ""}}), 0);
+    EXPECT_EQ(card({{"", ""}}), 1);
+    EXPECT_EQ(card(std::vector<PopupLine>(5, {"Name", "Ada"})), 5);
     EXPECT_EQ(card(std::vector<PopupLine>(6, {"Name", "Ada"})), 0);
 }
 
