@@ -28,10 +28,10 @@ std::string Pennies(float value)
     return BusinessDataService::PriceMoney(BusinessProductService::Exact(value));
 }
 
-// A typed price; anything that is no finite number reads as 0.
+// A typed price, blanks round it allowed; anything that is no finite number reads as 0.
 float ParsePrice(const std::string& typed)
 {
-    const auto parsed = engine::ParseDouble(typed);
+    const auto parsed = engine::ParseDouble(engine::Trim(typed));
     if (!parsed || !std::isfinite(*parsed))
         return 0;
     engine::Log(fmt::format("price: {}", *parsed));
@@ -47,7 +47,8 @@ void BusinessProductMarkUpPopupController::SetupControllerAndSpawnView() const
 
 int BusinessProductMarkUpPopupView::MarkUpPercent(float price, float averageCost)
 {
-    // Without stock there is nothing to mark up.
+    // Without stock there is nothing to mark up: the ratio over a cost of 0 is infinite, and its cast to a whole
+    // number would show a positive price as the lowest mark-up there is (-2147483648%). It reads 0% instead.
     if (averageCost == 0)
         return 0;
     const double percent = (static_cast<double>(price) - averageCost) / std::abs(averageCost) * 100;
@@ -98,7 +99,7 @@ void BusinessProductMarkUpPopupView::CalculateMarkUp(bool isFromField)
 void BusinessProductMarkUpPopupView::MainBtnClicked()
 {
     VibrationService::VibrateHaptic();
-    const std::string typed = engine::Trim(Find("Price").TypedText());
+    const std::string typed = Find("Price").TypedText();
     if (typed.empty())
         return SupportPopup::LoadAndShowSupportPopupInfo("Choose Product Price", "Choose your product price.");
     const float price = ParsePrice(typed);
@@ -121,22 +122,20 @@ void BusinessProductMarkUpPopupView::MainBtnClicked()
                     Pennies(price - avgProductIngredientCost), MarkUpPercent(price, avgProductIngredientCost));
     std::string title = "New Price Mark Up Set";
     std::string text = markUp;
-    // The story keeps the popup's own words, but not the tutorial's note to the player: in the life's story it would
-    // outlive the tutorial.
-    std::string story = markUp;
     if (model.IsFirstTimeShown) {
         title = "New Product Launched";
-        story = fmt::format("You have launched a new product: \n {} ({}) \nProduct ingredient purchased: {}, {} ea ({} "
-                            "units)\n{}",
-                            product->Name(), TovrennaUtilities::SplitCamelCase(engine::NameOf(product->ProductType())),
-                            model.ProductIngredientName, Pennies(model.ProductIngredientCost),
-                            model.ProductIngredientStockNum, markUp);
-        text = story + " \nNote: Continue following the tutorial steps";
+        text = fmt::format("You have launched a new product: \n {} ({}) \nProduct ingredient purchased: {}, {} ea ({} "
+                           "units)\n{} \nNote: Continue following the tutorial steps",
+                           product->Name(), TovrennaUtilities::SplitCamelCase(engine::NameOf(product->ProductType())),
+                           model.ProductIngredientName, Pennies(model.ProductIngredientCost),
+                           model.ProductIngredientStockNum, markUp);
     } else {
+        // Every piece of equipment that holds one of the product's batches shows its price: one left at the old price
+        // would tell the player a price that no longer stands.
         OfficeScene::ShowPriceOnTags(*product);
     }
     BusinessSteps::Result(product->IconImg(), title, text, PopupType::SimplePopup);
-    BusinessSteps::Story(story, product->IconImg());
+    BusinessSteps::Story(text, product->IconImg());
     TovrennaEventsDispatcher::BusinessDetailsActionsView_OnClose.Raise();
     TovrennaEventsDispatcher::BusinessProductDetailsActionsView_OnClose.Raise();
     Owner().Destroy();

@@ -109,6 +109,8 @@ void ConfirmDialogUI::Awake()
     ResetDialog();
 }
 
+// The templates carry their own default labels, in capitals as every other button of the game: "Yes" and "No", and
+// "OK" on the one-button boxes, whose only answer is an acknowledgement.
 void ConfirmDialogUI::ResetDialog()
 {
     dialog = {.positive = Root().GetNumber("buttons") > 1 ? "Yes" : "OK", .third = "text"};
@@ -228,6 +230,8 @@ void ConfirmDialogUI::InvokeEventAndHideDialog(Action action)
         engine::Guarded("the dialog " + shown.title, action);
     if (Root().Has("Choices"))
         engine::Log("scrollView was used");
+    // A box of Ask is the asker's own, which it would destroy in its answer, before a fade-out could show; the box goes
+    // at once whether or not the answer does so.
     if (endsWithAnswer && dialogsQueue.empty())
         return ShowNext();
     GetCanvas().SetClosing(true);
@@ -236,6 +240,10 @@ void ConfirmDialogUI::InvokeEventAndHideDialog(Action action)
 
 void ConfirmDialogUI::Fade(float from, float to, Action done)
 {
+    if (from == to) {
+        engine::Log("Fade() : startAlpha must be different than endAlpha");
+        return;
+    }
     const auto setAlpha = [this](float alpha) { GetCanvas().SetAlpha(alpha); };
     const bool isFadingIn = to > from;
     const auto tween = isFadingIn ? engine::PacedTween : engine::RealTween;

@@ -18,7 +18,8 @@ namespace {
 using Vacancies = std::vector<Ref<JobPosition>>;
 
 // Each career is given a random key when the walk begins, and they are taken by ascending key; a tie keeps the
-// table's order. A driving job is offered only to a player who holds a licence.
+// table's order. A driving job is offered only to a player who holds a licence, and so never to a minor: the list would
+// otherwise offer a post that the player cannot lawfully hold, which the application does not check.
 JobTable InRandomOrder(const JobTable& table)
 {
     JobTable ordered = OrderedByRandomKeys(JobsOpenAt(Player()->Age(), table));

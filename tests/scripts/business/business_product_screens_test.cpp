@@ -332,6 +332,36 @@ TEST(BusinessProductScreens, TheMarkUpFollowsTheTypedPriceOverTheAverageBatchPri
     EXPECT_EQ(empty.Find("MarkUp").Text(), "$5 (0%)");
 }
 
+// Only an empty price asks for one; blanks are no number and are refused as one. A launch writes its whole summary,
+// the tutorial's note included, to the story.
+TEST(BusinessProductScreens, TheMarkUpRefusesBlanksAndTellsALaunchInFull)
+{
+    GivenLife(30);
+    const auto business = ArrangeBusiness("Crumb Corner", BusinessType::Bakery);
+    const auto product = ArrangeSellingProduct(*business);
+    const auto batch = Batch("Rye Flour", 10, 80);
+    batch->SetUnitPrice(2);
+    product->SetProductIngredientsStock({batch});
+
+    BusinessProductMarkUpPopupController(product, true, "Rye Flour", 2, 10).SetupControllerAndSpawnView();
+    test::StepFrames(20);
+    for (const auto& [typed, refusal] :
+         {std::pair("", "Choose your product price."), std::pair("   ", "Product price should be more than 0.")}) {
+        ASSERT_TRUE(test::Type("Price", typed));
+        ASSERT_TRUE(test::Tap("Confirm"));
+        test::StepFrames(20);
+        EXPECT_TRUE(test::Shows(refusal)) << '"' << typed << '"';
+        Dismiss();
+    }
+    ASSERT_TRUE(test::Type("Price", " 3 "));
+    ASSERT_TRUE(test::Tap("Confirm"));
+    test::StepFrames(20);
+    EXPECT_EQ(product->Price(), 3.f);
+    EXPECT_TRUE(test::Shows("New Product Launched"));
+    EXPECT_THAT(LastStoryLine(), testing::StartsWith("You have launched a new product:"));
+    EXPECT_THAT(LastStoryLine(), testing::EndsWith("Note: Continue following the tutorial steps"));
+}
+
 // The company's settings are the product's settings under another name; without a company in play both change nothing.
 TEST(BusinessProductScreens, ProductSettingsNameTypeAndPriceTheSoftwareAndMarkTheCompanyActive)
 {
