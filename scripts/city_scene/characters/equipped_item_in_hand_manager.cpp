@@ -23,7 +23,7 @@ void EquippedItemInHandManager::Start()
 void EquippedItemInHandManager::SetupInventoryItems()
 {
     const auto inventory = CharacterService::GET_MainCharacterData()->CharacterInventoryData();
-    if (!inventory)
+    if (!inventory || !itemHand)
         return;
     ShowIndicator(inventory->ItemInHand());
     After(1, [this, inventory] { EnableCombatMode(inventory->ItemInHand()); });
@@ -55,11 +55,13 @@ void EquippedItemInHandManager::HideAllItemsInHandIcons()
 
 void EquippedItemInHandManager::EnableCombatMode(ItemInHandType itemInHandType)
 {
-    if (player)
-        ShowIndicator(itemInHandType);
-    // In the fight club the fight decides: fists, whatever the life holds.
     auto* shooter = player ? player->Owner().Get<ShootingAIScript>() : nullptr;
-    if (shooter && itemInHandType != Nothing && !SceneHelperService::IfSceneFightClub()) {
+    if (shooter && itemHand)
+        ShowIndicator(itemInHandType);
+    // In the fight club the fight decides: fists, whatever the life holds. The club arms the player with fists 2 s
+    // into the scene and the saved item's mode follows at 2.5 s, so a held gun would otherwise turn the bout into a
+    // shooting, which is a plainly wrong result.
+    if (shooter && itemHand && itemInHandType != Nothing && !SceneHelperService::IfSceneFightClub()) {
         shooter->ArmPlayer();
         switch (itemInHandType) {
         case Hand: shooter->EnablePlayerFistFight(); break;

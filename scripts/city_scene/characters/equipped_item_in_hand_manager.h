@@ -30,6 +30,9 @@ private:
     void Start() override;
     void ShowIndicator(ItemInHandType item);
 
+    // The player object's shooting component is read through this handle as it is needed, and the joystick helper is
+    // found when asked for: a component pointer kept across the scene would dangle when its object goes, while a
+    // handle to a destroyed object reads as empty.
     Handle<PlayerCharacter> player;
 };
 

@@ -24,7 +24,7 @@ struct Wording {
 
 void ExecuteNextAction_StartFight(const Person& opponent)
 {
-    FightScenario::ShowPopupDataFight(opponent);
+    FightScenario().ShowPopupDataFight(opponent);
     MainPopupController().SetupControllerAndSpawnView();
 }
 

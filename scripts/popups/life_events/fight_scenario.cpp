@@ -5,6 +5,7 @@
 #include "scripts/content/interaction_data_texts.h"
 #include "scripts/foundation/tovrenna_utilities.h"
 #include "scripts/popups/life_events/life_event_kit.h"
+#include "scripts/popups/life_events/school_romance.h"
 #include "scripts/relationships/relationship_service.h"
 #include "scripts/stage/action_studio.h"
 
@@ -14,32 +15,17 @@ using namespace LifeEventKit;
 
 namespace {
 
-// A pupil is challenged by a classmate of the drawn gender; when the class has none alive, nobody challenges
-// them that year rather than a stranger walking into the school.
+// A pupil is challenged by a classmate of the drawn gender; when the class has none alive, nobody challenges them
+// that year rather than a stranger walking into the school.
 Person ChooseOpponent()
 {
     const GenderType gender = SharedRandom().Next(2) == 0 ? GenderType::Male : GenderType::Female;
     return HasClass() ? AnyOf(Classmates(gender)) : RelationshipService::CreateStranger(gender);
 }
 
-void ReduceRelationship(const Person& opponent)
-{
-    opponent->CharacterRelationshipsData()->DecreaseRelationshipWithMainCharacter(SharedRandom().Next(20, 35));
-    opponent->CharacterStatsData()->DecreaseHappiness(SharedRandom().Next(5, 11));
-    Player()->CharacterStatsData()->DecreaseHappiness(SharedRandom().Next(5, 11));
-    CharacterService::SaveMainCharacterDataToFile();
-}
-
-// A top fighter is never knocked out.
-void Fight(const Person& opponent, bool isTopFighter)
-{
-    Player()->CharacterStatsData()->IncreaseCourage(SharedRandom().Next(1, 5));
-    ReduceRelationship(opponent);
-    if (FightManager* fight = FightManager::Active())
-        fight->AttackNPC(isTopFighter);
-}
-
-// The stage's fight manager follows the popup's fight from the moment it is shown, and its end clears the stage.
+// The stage is set as the popup opens rather than when it is queued: the stage shows one scene at a time, and a
+// challenge queued behind other popups of the year would have its fight cleared by the scenes they set first, leaving
+// "Fight" with nobody to fight. The fight's end clears the stage.
 void SetTheStage(const Person& opponent)
 {
     ActionStudio* studio = ActionStudio::Instance();
@@ -49,29 +35,55 @@ void SetTheStage(const Person& opponent)
     studio->GetFightManagerObj().Get<FightManager>()->ShowFightScene(opponent);
 }
 
-void ExecuteInteractionPositive(const Person& opponent)
+} // namespace
+
+FightScenario::FightScenario() : _characterToUse(New<TovrennaCharacter>()) {}
+
+void FightScenario::ReduceRelationship() const
 {
-    Fight(opponent, false);
+    _characterToUse->CharacterRelationshipsData()->DecreaseRelationshipWithMainCharacter(SharedRandom().Next(20, 35));
+    _characterToUse->CharacterStatsData()->DecreaseHappiness(SharedRandom().Next(5, 11));
+    Player()->CharacterStatsData()->DecreaseHappiness(SharedRandom().Next(5, 11));
+    CharacterService::SaveMainCharacterDataToFile();
 }
 
-void ExecuteInteractionFightAndWin(const Person& opponent)
+void FightScenario::Fight(bool isTopFighter) const
 {
-    Fight(opponent, true);
+    Player()->CharacterStatsData()->IncreaseCourage(SharedRandom().Next(1, 5));
+    ReduceRelationship();
+    if (FightManager* fight = FightManager::Active())
+        fight->AttackNPC(isTopFighter);
 }
 
-void ExecuteInteractionRunAway()
+void FightScenario::ExecuteInteractionPositive() const
+{
+    Fight(false);
+}
+
+void FightScenario::ExecuteInteractionFightAndWin() const
+{
+    Fight(true);
+}
+
+void FightScenario::ExecuteInteractionRunAway()
 {
     Player()->CharacterStatsData()->DecreaseCourage(SharedRandom().Next(1, 5));
     CharacterService::SaveMainCharacterDataToFile();
 }
 
-} // namespace
+std::string FightScenario::ProcessReadyTextWithRelationshipTypeAndName(RelationshipType type,
+                                                                       const Ref<TovrennaCharacter>& character,
+                                                                       std::string_view text)
+{
+    return SchoolRomance::ProcessReadyTextWithRelationshipTypeAndName(type, character, text);
+}
 
 void FightScenario::ShowPopupDataFight(const Person& chosenCharacterFromOutside)
 {
     const Person opponent = chosenCharacterFromOutside ? chosenCharacterFromOutside : ChooseOpponent();
     if (!opponent)
         return;
+    _characterToUse = opponent;
 
     const std::string taunt = PopupText(SharedRandom().Pick(InteractionDataTexts::FightChallengeTexts), opponent);
     const char* your = opponent->RelationType() == RelationshipType::Stranger ? "" : "your ";
@@ -89,11 +101,11 @@ void FightScenario::ShowPopupDataFight(const Person& chosenCharacterFromOutside)
                  {{.label = "Fight",
                    .consequence = About(opponent, "I had a fight with {fullName}."),
                    .stats = {1, 0, 0, 2},
-                   .run = [opponent] { ExecuteInteractionPositive(opponent); }},
+                   .run = [self = *this] { self.ExecuteInteractionPositive(); }},
                   {.label = "Fight & Win",
                    .consequence = About(opponent, "I had a fight with {fullName} and I showed my Top Fighter skills."),
                    .stats = {1, 0, 1, 0},
-                   .run = [opponent] { ExecuteInteractionFightAndWin(opponent); }},
+                   .run = [self = *this] { self.ExecuteInteractionFightAndWin(); }},
                   {.label = "Run away",
                    .consequence = About(opponent, "I didn't want to fight with {fullName}."),
                    .stats = {-1, 0, -1, 0},
@@ -106,11 +118,16 @@ void FightScenario::ShowPopupDataFight(const Person& chosenCharacterFromOutside)
     engine::Log("CREATED: " + opponent->FirstName());
 }
 
+ArgumentScenario::ArgumentScenario() : _characterToUse(New<TovrennaCharacter>()) {}
+
 void ArgumentScenario::ShowPopupDataArgument()
 {
     const Person classmate = AnyOf(Classmates(OtherGender(Player()->Gender())));
     if (!classmate)
         return;
+    _characterToUse = classmate;
+    std::vector<PopupAnswer> answers = ArgueOrNot(classmate, "Insist", "Back away");
+    answers.front().run = [self = *this] { self.ExecuteInteractionPositive(); };
     Announce({.type = PopupType::FirstKiss,
               .scene = ActivityInteractionSceneType::FirstKiss,
               .theme = "Classmate\n" + classmate->FullName(),
@@ -118,7 +135,7 @@ void ArgumentScenario::ShowPopupDataArgument()
               .text = About(classmate, "You have an argument with a {boy} from your class named {fullName}."),
               .question = WhatDoYouDo,
               .character = classmate},
-             ArgueOrNot(classmate, "Insist", "Back away"))
+             std::move(answers))
         ->SetProgressBars(LooksAndIntellect(classmate));
 }
 

@@ -65,7 +65,7 @@ void PickFight()
 {
     if (PlayerAge() < 9 || PlayerAge() > 29)
         return;
-    FightScenario::ShowPopupDataFight();
+    FightScenario().ShowPopupDataFight();
 }
 
 // The street's questions are for someone out in the town, which a child is from the age that opens the city. Below

@@ -46,7 +46,12 @@ struct InteractionAircraftService {
 template <class Craft, auto act>
 class CraftInteraction : public BaseInteractionWithCharacter {
 public:
-    explicit CraftInteraction(Ref<Craft> craft) : craft(std::move(craft)) {}
+    // A stage that shows the action has the player meditate, as long as the scene lasts; a gift poses nobody.
+    explicit CraftInteraction(Ref<Craft> craft) : craft(std::move(craft))
+    {
+        if constexpr (!requires { act(this->craft, Ref<TovrennaCharacter>()); })
+            Pose({BodyGestureType::Meditate});
+    }
 
     void ExecuteInteractionWith(const Ref<TovrennaCharacter>& person) override
     {

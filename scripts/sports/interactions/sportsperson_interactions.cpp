@@ -271,6 +271,12 @@ void InteractionSportspersonLeague::ExecuteInteractionWith(const Ref<TovrennaCha
     SportspersonLeaguesListController(sport).SetupControllerAndSpawnView();
 }
 
+InteractionSportspersonLogOnly::InteractionSportspersonLogOnly(InteractionType type, const char* className)
+    : type(type), className(className)
+{
+    Pose(Timed(Body::Meditate));
+}
+
 void InteractionSportspersonLogOnly::ExecuteInteractionWith(const Ref<TovrennaCharacter>&)
 {
     if (type == UniqueProfession_Sportsperson_Transfer)

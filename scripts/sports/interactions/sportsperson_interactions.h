@@ -74,7 +74,7 @@ private:
 // The transfer, the booster, the metrics and the training, which only tell the log.
 class InteractionSportspersonLogOnly : public BaseInteractionWithCharacter {
 public:
-    InteractionSportspersonLogOnly(InteractionType type, const char* className) : type(type), className(className) {}
+    InteractionSportspersonLogOnly(InteractionType type, const char* className);
     void ExecuteInteractionWith(const Ref<TovrennaCharacter>& character) override;
 
 private:

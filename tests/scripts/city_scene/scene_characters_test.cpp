@@ -701,6 +701,15 @@ TEST_F(SceneCharacters, TheHeldItemIsShownAgainOnTheNextVisit)
     EXPECT_FALSE(shooter.isCombatState);
     StepSeconds(1.1f);
     EXPECT_TRUE(shooter.isCombatState);
+
+    // Without the hand's indicator the set-up and the combat mode show nothing.
+    hands.UnequipWeapon();
+    hands.itemHand = {};
+    CharacterService::GET_MainCharacterData()->CharacterInventoryData()->SetItemInHand(ItemInHandType::RifleM4);
+    hands.ResetupInventoryItems();
+    StepSeconds(1.1f);
+    EXPECT_FALSE(hands.itemM4->IsActive());
+    EXPECT_FALSE(shooter.isCombatState);
 }
 
 // Behind a popup the player stands, and a fight goes on by itself; in the city every act ends in free movement.

@@ -24,7 +24,7 @@ protected:
     {
         const auto rival = Named(PersonAged(25, GenderType::Male), "Sam");
         rival->CharacterStatsData()->SetHealth(30);
-        FightScenario::ShowPopupDataFight(rival);
+        FightScenario().ShowPopupDataFight(rival);
         MainPopupController().SetupControllerAndSpawnView();
         test::StepSeconds(0.5f);
         return rival;

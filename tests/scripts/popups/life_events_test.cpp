@@ -180,15 +180,15 @@ TEST(LifeEvents, NobodyQuarrelsWithABlankClassmate)
 {
     PlayerAged(14);
     Enrol(14, Female)->CharacterPersonalData()->SetIsAlive(false);
-    FightScenario::ShowPopupDataFight();
-    ArgumentScenario::ShowPopupDataArgument();
+    FightScenario().ShowPopupDataFight();
+    ArgumentScenario().ShowPopupDataArgument();
     ParentsDivorceScenario::ShowPopupDataParensDivorce();
     EXPECT_TRUE(Queue().empty());
 
     const auto rival = Enrol(14, Male);
     std::vector<std::string> lines;
     engine::SetLogSink([&](std::string_view line) { lines.emplace_back(line); });
-    FightScenario::ShowPopupDataFight(rival);
+    FightScenario().ShowPopupDataFight(rival);
     engine::SetLogSink([](std::string_view) {});
     EXPECT_THAT(lines, testing::Contains("CREATED: Ada"));
     EXPECT_THAT(Answer(0)->MainText(), HasSubstr("fight with your classmate, Ada"));

@@ -291,6 +291,31 @@ TEST(AssetActions, WhatIsNotOwnedCanBeNeitherSoldNorGiven)
 }
 
 // A boat's and an aircraft's actions log their name and the craft, a trip even when the craft cannot go.
+// On a stage, every action on a craft but a gift has the player meditate for as long as the scene lasts.
+TEST(AssetActions, ACraftsActionsButAGiftPoseThePlayerMeditating)
+{
+    GivenLife(30);
+    const auto boat = ArrangeBoat("X2");
+    const auto aircraft = ArrangeAircraft("B4");
+    const struct {
+        Ref<BaseInteractionWithCharacter> action;
+        BodyGestureType gesture;
+    } cases[] = {
+        {New<InteractionBoatSail>(boat), BodyGestureType::Meditate},
+        {New<InteractionBoatRepair>(boat), BodyGestureType::Meditate},
+        {New<InteractionBoatSell>(boat), BodyGestureType::Meditate},
+        {New<InteractionBoatChangeOwnership>(boat), BodyGestureType::None},
+        {New<InteractionAircraftFly>(aircraft), BodyGestureType::Meditate},
+        {New<InteractionAircraftRepair>(aircraft), BodyGestureType::Meditate},
+        {New<InteractionAircraftSell>(aircraft), BodyGestureType::Meditate},
+        {New<InteractionAircraftChangeOwnership>(aircraft), BodyGestureType::None},
+    };
+    for (size_t index = 0; index < std::size(cases); ++index) {
+        EXPECT_EQ(cases[index].action->PlayerGesture().type, cases[index].gesture) << index;
+        EXPECT_FALSE(cases[index].action->PlayerGesture().isTimed) << index;
+    }
+}
+
 TEST(AssetActions, ACraftsActionsLogTheirNameAndTheCraft)
 {
     GivenLife(30);

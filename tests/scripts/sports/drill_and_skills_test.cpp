@@ -151,5 +151,29 @@ TEST_F(Drills, TheSkillsViewShowsOnlyTheLevels)
     ASSERT_TRUE(test::Tap("Close"));
 }
 
+// On a stage a drill has the player lift weights, the skills list poses nobody, and every other action meditates.
+TEST_F(Drills, EachActionPosesThePlayerOnTheStage)
+{
+    using enum InteractionType;
+    const struct {
+        Ref<BaseInteractionWithCharacter> action;
+        BodyGestureType gesture;
+    } cases[] = {
+        {New<InteractionSportspersonDrillAndImprove>(), BodyGestureType::WorkoutBiceps},
+        {New<InteractionSportspersonSkills>(SportspersonSportType::Soccer), BodyGestureType::None},
+        {New<InteractionSportspersonGameSimulation>(), BodyGestureType::Meditate},
+        {New<InteractionSportspersonChampionship>(), BodyGestureType::Meditate},
+        {New<InteractionSportspersonHeal>(true), BodyGestureType::Meditate},
+        {New<InteractionSportspersonRetire>(), BodyGestureType::Meditate},
+        {New<InteractionSportspersonLeague>(SportspersonSportType::Hockey), BodyGestureType::Meditate},
+        {New<InteractionSportspersonLogOnly>(UniqueProfession_Sportsperson_Transfer, "InteractionSportspersonTransfer"),
+         BodyGestureType::Meditate},
+        {New<InteractionSportspersonLogOnly>(UniqueProfession_Sportsperson_Booster, "InteractionSportspersonBooster"),
+         BodyGestureType::Meditate},
+    };
+    for (size_t index = 0; index < std::size(cases); ++index)
+        EXPECT_EQ(cases[index].action->PlayerGesture().type, cases[index].gesture) << index;
+}
+
 } // namespace
 } // namespace TOVRENNA_FILES::Scripts
