@@ -71,7 +71,8 @@ private:
     SportspersonSportType sport;
 };
 
-// The transfer, the booster, the metrics and the training, which only tell the log.
+// The transfer, the booster, the metrics and the training, which only tell the log. The fitness development, which
+// no menu or type makes, is one of these made with the type None and its own name.
 class InteractionSportspersonLogOnly : public BaseInteractionWithCharacter {
 public:
     InteractionSportspersonLogOnly(InteractionType type, const char* className);

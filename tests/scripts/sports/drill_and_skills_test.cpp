@@ -1,3 +1,4 @@
+#include "engine/core/log.h"
 #include "scripts/character/character_service.h"
 #include "scripts/character/records/main_character.h"
 #include "scripts/foundation/sharing_service.h"
@@ -173,6 +174,29 @@ TEST_F(Drills, EachActionPosesThePlayerOnTheStage)
     };
     for (size_t index = 0; index < std::size(cases); ++index)
         EXPECT_EQ(cases[index].action->PlayerGesture().type, cases[index].gesture) << index;
+}
+
+// The actions kept for later only tell the log their names; the transfer also picks a team, which it only logs.
+TEST_F(Drills, ThePlaceholderActionsOnlyTellTheLog)
+{
+    using enum InteractionType;
+    const struct {
+        InteractionType type;
+        const char* name;
+    } cases[] = {
+        {UniqueProfession_Sportsperson_Booster, "InteractionSportspersonBooster"},
+        {UniqueProfession_Sportsperson_Metrics, "InteractionSportspersonMetrics"},
+        {UniqueProfession_Sportsperson_FitnessDevelopment, "InteractionSportspersonTrain"},
+        {None, "InteractionSportspersonFitnessDevelopment"},
+    };
+    for (const auto& [type, name] : cases) {
+        std::vector<std::string> lines;
+        engine::SetLogSink([&](std::string_view line) { lines.emplace_back(line); });
+        New<InteractionSportspersonLogOnly>(type, name)->ExecuteInteractionWith(player);
+        engine::SetLogSink([](std::string_view) {});
+        EXPECT_THAT(lines, testing::ElementsAre(name));
+        EXPECT_TRUE(QueuesDispatcher::GetSupportPopupQueue().empty()) << name;
+    }
 }
 
 } // namespace
