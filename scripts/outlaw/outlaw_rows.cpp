@@ -43,8 +43,7 @@ const InteractionRows outlaw(InteractionMenu::Outlaw,
                                  Opens<HitmanPopupController>(Outlaw_Hitman),
                                  Opens<StealCarChooseTargetPopupController>(Outlaw_StealCar),
                                  Runs(Outlaw_GangHeists, UIViewService::InstantiatePopup_GangHeists),
-                                 // The crime popups share one controller over their views (ShopliftPopupController).
-                                 Opens<CrimePopupController<ShopliftPopupView>>(Outlaw_Shoplift),
+                                 Opens<ShopliftPopupController>(Outlaw_Shoplift),
                                  Opens<BankRobberyPopupController>(Outlaw_BankRobbery),
                                  Runs(Outlaw_Burglary, UIViewService::InstantiatePopup_Burglary),
                              });

@@ -34,8 +34,12 @@ void CrimePopupView::Open(const Heading& heading, std::vector<Cell> choices)
     SharingService::SharePictureOnTap(Find("Share"), Root().Has("SharePicture") ? Find("SharePicture") : Widget());
     Find("Confirm").SetText(heading.button).OnTap([this] {
         VibrationService::VibrateHaptic();
-        if (!Owner().IsDoomed())
-            MainBtnClicked();
+        if (Owner().IsDoomed())
+            return;
+        // A row that stands for nobody is answered by the frame itself; no list of ours puts one up today.
+        if (ticked && cells.at(*ticked).text == NoPeopleAvailable)
+            return Refuse(NoPeopleAvailable, "There are no one available at this moment.");
+        MainBtnClicked();
     });
     for (int line = 1; line <= DetailLines; ++line)
         SetDetailLine(line, "---");

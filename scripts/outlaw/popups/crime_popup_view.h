@@ -1,7 +1,8 @@
 // The crime popups: a list of choices of which one is ticked, a few detail lines on the ticked one, a main button,
 // close and share. The act is always taken on the choice at the ticked row. Each view holds its template path and
-// its own few fields, so there are no separate model classes. No list is ever empty (the people to act against end
-// with a few strangers met for the occasion), so no row stands for "No People Available" and no refusal waits for one.
+// its own few fields, so there are no separate model classes. A ticked row that reads "No People Available" is refused
+// before the view's own button acts, though no list of ours ends that way: the people to act against end with a few
+// strangers met for the occasion.
 #pragma once
 
 #include "scripts/popups/view/base_popup_view.h"
@@ -22,6 +23,8 @@ public:
 
     // The lines under the list, from 1, that tell of the ticked row.
     void SetDetailLine(int line, std::string_view text);
+
+    static constexpr const char* NoPeopleAvailable = "No People Available";
 
 protected:
     struct Heading {

@@ -320,6 +320,38 @@ TEST(CrimePopups, TheFightsOfferFiveToNineOpponentsAndTheEmptyOnesAlwaysRefuse)
     refuses([] { UIViewService::InstantiatePopup_GangHeists(); }, "No Heists");
 }
 
+// A popup whose list puts up a row that stands for nobody, beside one that names someone.
+class NobodyListedPopupView : public CrimePopupView {
+public:
+    static constexpr const char* ViewPrefabPath = "Prefabs/UI/UIOutlawPopupsPrefabs/IllegalFightsPopup";
+    int acted = 0;
+
+private:
+    void Start() override
+    {
+        Open({.title = "Lineup", .icon = "emoji:🥊", .button = "Go"},
+             {{NoPeopleAvailable, "", nullptr}, {"Somebody", "", nullptr}});
+    }
+    void MainBtnClicked() override { ++acted; }
+};
+
+TEST(CrimePopups, ARowOfNobodyIsRefusedBeforeThePopupActs)
+{
+    PlayerAged(30);
+    Open<CrimePopupController<NobodyListedPopupView>>();
+    const auto* popup = engine::World::Find<NobodyListedPopupView>();
+    ASSERT_TRUE(popup);
+    ASSERT_TRUE(test::TapText("Somebody"));
+    EXPECT_TRUE(test::Tap("Confirm"));
+    EXPECT_EQ(popup->acted, 1);
+    ASSERT_TRUE(test::TapText("No People Available"));
+    EXPECT_TRUE(test::Tap("Confirm"));
+    test::StepFrames(2);
+    EXPECT_EQ(popup->acted, 1);
+    EXPECT_TRUE(test::Shows("There are no one available at this moment."));
+    EXPECT_TRUE(engine::World::Find<NobodyListedPopupView>()) << "the refusal leaves the popup open";
+}
+
 TEST(CrimePopups, AHackAsksForTheTargetsProgrammingSkill)
 {
     const auto player = PlayerAged(30);

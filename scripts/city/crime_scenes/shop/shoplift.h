@@ -37,6 +37,8 @@ private:
     ShopliftingTarget target;
 };
 
+using ShopliftPopupController = CrimePopupController<ShopliftPopupView>;
+
 // The shop of the 3D scene's shop mode: it puts the player inside, dresses the staff, counts what is taken and runs
 // the visit's one ending: out with the loot, noticed by the staff, or out with nothing.
 class ShopliftManager : public engine::Component {
