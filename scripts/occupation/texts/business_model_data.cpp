@@ -2,7 +2,9 @@
 
 namespace TOVRENNA_FILES::Scripts {
 
-// The suppliers are the game's own firms; a joke on a real one is told without its name.
+// The suppliers are the game's own firms; a joke on a real one is told without its name. A name that read as a crude
+// word or a crude set of initials ("Ass Wholesalers", "WTF Supplies", "BFG Industries" and six more) was our
+// decision to rename in the same spirit, keeping the count and the order: the game's voice is cheeky, not coarse.
 const engine::TextTable BusinessModelData::BusinessSupplierNames = {
     "Distribution Limited",
     "Some Random Junk Dealer",

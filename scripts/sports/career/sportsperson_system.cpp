@@ -536,12 +536,11 @@ ContractModel ContractOf(SportspersonSportType sport)
 
 } // namespace
 
-std::pair<int64_t, int> SportspersonSystem::GenerateContract(SportspersonSportType sport, int roleType,
-                                                             int overallSkill, int fameValue)
+namespace {
+
+// The one flow of the five sports' contracts, on the sport's own model.
+std::pair<int64_t, int> ContractOn(const ContractModel& model, int roleType, int overallSkill, int fameValue)
 {
-    if (SportIcon(sport).empty())
-        return {0, 1};
-    const ContractModel model = ContractOf(sport);
     const bool isKnownRole = roleType >= 0 && roleType < 5;
     const float spread = isKnownRole ? model.roles[roleType].first : model.defaultSpread;
     const float multiplier = isKnownRole ? model.roles[roleType].second : 1.f;
@@ -560,6 +559,57 @@ std::pair<int64_t, int> SportspersonSystem::GenerateContract(SportspersonSportTy
     // Whatever a model says, a contract runs at least a year: one of no years could not be signed, and its yearly pay
     // would be its value divided by nought.
     return {static_cast<int64_t>(value), std::max(1, years)};
+}
+
+} // namespace
+
+std::pair<int64_t, int> SportspersonSystem::GenerateContractValueForSoccerPlayerBasedOnSkillAndRole(int roleType,
+                                                                                                    int overallSkill,
+                                                                                                    int fameValue)
+{
+    return ContractOn(ContractOf(Soccer), roleType, overallSkill, fameValue);
+}
+
+std::pair<int64_t, int> SportspersonSystem::GenerateContractValueForFootballPlayerBasedOnSkillAndRole(int roleType,
+                                                                                                      int overallSkill,
+                                                                                                      int fameValue)
+{
+    return ContractOn(ContractOf(Football), roleType, overallSkill, fameValue);
+}
+
+std::pair<int64_t, int>
+SportspersonSystem::GenerateContractValueForBasketballPlayerBasedOnSkillAndRole(int roleType, int overallSkill,
+                                                                                int fameValue)
+{
+    return ContractOn(ContractOf(Basketball), roleType, overallSkill, fameValue);
+}
+
+std::pair<int64_t, int> SportspersonSystem::GenerateContractValueForBaseballPlayerBasedOnSkillAndRole(int roleType,
+                                                                                                      int overallSkill,
+                                                                                                      int fameValue)
+{
+    return ContractOn(ContractOf(Baseball), roleType, overallSkill, fameValue);
+}
+
+std::pair<int64_t, int> SportspersonSystem::GenerateContractValueForHockeyPlayerBasedOnSkillAndRole(int roleType,
+                                                                                                    int overallSkill,
+                                                                                                    int fameValue)
+{
+    return ContractOn(ContractOf(Hockey), roleType, overallSkill, fameValue);
+}
+
+std::pair<int64_t, int> SportspersonSystem::GenerateContract(SportspersonSportType sport, int roleType,
+                                                             int overallSkill, int fameValue)
+{
+    switch (sport) {
+    case Soccer: return GenerateContractValueForSoccerPlayerBasedOnSkillAndRole(roleType, overallSkill, fameValue);
+    case Football: return GenerateContractValueForFootballPlayerBasedOnSkillAndRole(roleType, overallSkill, fameValue);
+    case Basketball:
+        return GenerateContractValueForBasketballPlayerBasedOnSkillAndRole(roleType, overallSkill, fameValue);
+    case Baseball: return GenerateContractValueForBaseballPlayerBasedOnSkillAndRole(roleType, overallSkill, fameValue);
+    case Hockey: return GenerateContractValueForHockeyPlayerBasedOnSkillAndRole(roleType, overallSkill, fameValue);
+    default: return {0, 1};
+    }
 }
 
 void SportspersonSystem::PayForContractYear()

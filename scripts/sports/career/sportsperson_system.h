@@ -65,6 +65,18 @@ public:
     static bool CheckIfNeedToMakeContractOfferAfterTryout(int overallSkill, int teamPower);
     static std::pair<int64_t, int> GenerateContract(SportspersonSportType sport, int roleType, int overallSkill,
                                                     int fameValue);
+    // One contract model per career sport; GenerateContract picks the sport's. roleType is a value of its position
+    // enum, and one outside it takes the sport's default spread, no multiplier and no change of years.
+    static std::pair<int64_t, int>
+    GenerateContractValueForSoccerPlayerBasedOnSkillAndRole(int roleType, int overallSkill, int fameValue);
+    static std::pair<int64_t, int>
+    GenerateContractValueForFootballPlayerBasedOnSkillAndRole(int roleType, int overallSkill, int fameValue);
+    static std::pair<int64_t, int>
+    GenerateContractValueForBasketballPlayerBasedOnSkillAndRole(int roleType, int overallSkill, int fameValue);
+    static std::pair<int64_t, int>
+    GenerateContractValueForBaseballPlayerBasedOnSkillAndRole(int roleType, int overallSkill, int fameValue);
+    static std::pair<int64_t, int>
+    GenerateContractValueForHockeyPlayerBasedOnSkillAndRole(int roleType, int overallSkill, int fameValue);
     static void PayForContractYear();
     // The position of a role as the player reads it ("Point Guard"); none when the sport has no such position.
     static std::optional<int> ParseRole(SportspersonSportType sport, std::string_view role);

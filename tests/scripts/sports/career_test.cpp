@@ -397,6 +397,16 @@ TEST_F(Career, ContractsFollowSkillAndRoleAndNeverRunUnderAYear)
             EXPECT_EQ(value, 0);
         }
     }
+    // Each sport's own generator is the one its contracts come from.
+    using Generator = std::pair<int64_t, int> (*)(int, int, int);
+    const std::pair<Generator, Case> named[] = {
+        {&System::GenerateContractValueForSoccerPlayerBasedOnSkillAndRole, {Soccer, 4, 50, 5}},
+        {&System::GenerateContractValueForFootballPlayerBasedOnSkillAndRole, {Football, 0, 50, 5}},
+        {&System::GenerateContractValueForBasketballPlayerBasedOnSkillAndRole, {Basketball, 4, 50, 4}},
+        {&System::GenerateContractValueForBaseballPlayerBasedOnSkillAndRole, {Baseball, 0, 50, 4}},
+        {&System::GenerateContractValueForHockeyPlayerBasedOnSkillAndRole, {Hockey, 0, 50, 5}}};
+    for (const auto& [generate, c] : named)
+        EXPECT_EQ(generate(c.role, c.skill, 0).second, c.years) << engine::NameOf(c.sport);
     const auto [value, years] = System::GenerateContract(Soccer, 4, 100, 100);
     const double expected = 1.75 * std::pow(100.0, 2.12) * 1.55 * 10000;
     EXPECT_GE(static_cast<double>(value), 0.85 * expected);

@@ -250,6 +250,11 @@ void RVRaceController::Start()
 
 void RVRaceController::Update()
 {
+    RaceManager();
+}
+
+void RVRaceController::RaceManager()
+{
     resetdamagevehicle();
     if (PlayerCar)
         currentlap = PlayerCar->currentlap;

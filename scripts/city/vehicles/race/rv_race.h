@@ -85,6 +85,8 @@ public:
     int currentlap = 0;
 
     void OnTriggerEnter(engine::Object& other);
+    // Every frame: the flagged AI cars are put back, then the player's lap is copied.
+    void RaceManager();
     void resetdamagevehicle();
 
 private:

@@ -214,19 +214,21 @@ void PhysicsVehicleController::Awake()
 {
     if (auto* body = Owner().Get<engine::RigidBody>())
         body->SetMass(1200);
-    for (const Handle<Object>* wheel : {&frontLeftWheel, &frontRightWheel, &rearLeftWheel, &rearRightWheel}) {
-        auto* collider = *wheel ? (*wheel)->Get<engine::WheelCollider>() : nullptr;
-        if (!collider)
-            continue;
-        collider->spring = 35000;
-        collider->damper = 4500;
-        collider->suspensionDistance = 0.2f;
-        collider->forceAppPointDistance = 0;
-        collider->mass = 20;
-        collider->radius = 0.35f;
-        collider->forwardFriction = ConfigureFriction(1.5f, 1);
-        collider->sidewaysFriction = ConfigureFriction(2, 1);
-    }
+    for (const Handle<Object>* wheel : {&frontLeftWheel, &frontRightWheel, &rearLeftWheel, &rearRightWheel})
+        if (auto* collider = *wheel ? (*wheel)->Get<engine::WheelCollider>() : nullptr)
+            SetupWheel(*collider);
+}
+
+void PhysicsVehicleController::SetupWheel(engine::WheelCollider& wheel)
+{
+    wheel.spring = 35000;
+    wheel.damper = 4500;
+    wheel.suspensionDistance = 0.2f;
+    wheel.forceAppPointDistance = 0;
+    wheel.mass = 20;
+    wheel.radius = 0.35f;
+    wheel.forwardFriction = ConfigureFriction(1.5f, 1);
+    wheel.sidewaysFriction = ConfigureFriction(2, 1);
 }
 
 void PhysicsVehicleController::FixedUpdate()
@@ -258,16 +260,18 @@ void PhysicsVehicleController::UpdateWheelVisuals()
                                                                              {&frontRightWheel, &frontRightVisual},
                                                                              {&rearLeftWheel, &rearLeftVisual},
                                                                              {&rearRightWheel, &rearRightVisual}};
-    for (const auto& [wheel, visual] : pairs) {
-        auto* collider = *wheel ? (*wheel)->Get<engine::WheelCollider>() : nullptr;
-        if (!collider || !*visual)
-            continue;
-        Vec3 position;
-        engine::Quat rotation;
-        collider->GetWorldPose(position, rotation);
-        (*visual)->SetPosition(position);
-        (*visual)->SetRotation(rotation);
-    }
+    for (const auto& [wheel, visual] : pairs)
+        if (auto* collider = *wheel ? (*wheel)->Get<engine::WheelCollider>() : nullptr; collider && *visual)
+            UpdateSingleWheel(*collider, **visual);
+}
+
+void PhysicsVehicleController::UpdateSingleWheel(const engine::WheelCollider& wheel, Object& visual)
+{
+    Vec3 position;
+    engine::Quat rotation;
+    wheel.GetWorldPose(position, rotation);
+    visual.SetPosition(position);
+    visual.SetRotation(rotation);
 }
 
 } // namespace TOVRENNA_FILES::Scripts

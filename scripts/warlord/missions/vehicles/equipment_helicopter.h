@@ -84,9 +84,11 @@ public:
 private:
     void Awake() override;
     void FixedUpdate() override;
+    void SetupWheel(engine::WheelCollider& wheel);
     void ApplyMotorTorque();
     void ApplySteering();
     void UpdateWheelVisuals();
+    static void UpdateSingleWheel(const engine::WheelCollider& wheel, engine::Object& visual);
 };
 
 // The settings of a driven ground vehicle, which nothing drives yet.
