@@ -240,7 +240,7 @@ void BusinessOfficeBuilder::ExecutePrebuildOffice(PlacedObjects& savedObjects, O
         if (!object)
             continue;
         const std::string id = engine::NewGuid();
-        object->SetName(object->Name() + "_ID:" + id);
+        object->SetName(record->itemName() + "_ID:" + id);
         object->SetTag("Item");
         savedObjects.emplace_back(*object);
         auto placement = New<SavedItemModel>();
@@ -264,9 +264,10 @@ Object* BusinessOfficeBuilder::RestorePrebuiltPiece(const SavedItemModel& placem
     if (placement.isStatic() || placement.itemID().empty() || !name.ends_with(suffix))
         return nullptr;
     const std::string_view objectName = std::string_view(name).substr(0, name.size() - suffix.size());
+    // A piece is named by its template's path; lives saved before were named by the template's last part alone.
     const auto found = std::ranges::find_if(Templates, [&](const Template& piece) {
         const std::string_view path = piece.path;
-        return path.substr(path.rfind('/') + 1) == objectName;
+        return path == objectName || path.substr(path.rfind('/') + 1) == objectName;
     });
     if (found == Templates.end())
         return nullptr;

@@ -158,8 +158,12 @@ TEST_F(PrebuiltOffice, FurnishesTheShopOnShowAndRecordsEveryPiece)
     auto* builder = BusinessOfficeBuilder::Instance();
     ASSERT_TRUE(editor && builder && editor->businessObjectsHolder);
     const auto building = BusinessDataService::GetCurrentAccessingBusiness_BuildingOfficeData();
+    const auto layout = PrebuiltOfficesItemSpawnerHelper{}.GetAllItems(
+        building->BusinessOfficeInteriorType(),
+        BusinessDataService::GetCurrentAccessingBusinessData()->BusinessCategory());
     builder->ExecutePrebuildOffice(editor->SavedItemObjectsOnScene, *editor->businessObjectsHolder);
     const auto& placed = building->PlacedItemsInOffice();
+    ASSERT_EQ(layout.size(), 4u);
     ASSERT_EQ(placed.size(), 4u) << "a coffee shop in the second shop interior: machine, till and two fridges";
     ASSERT_EQ(editor->SavedItemObjectsOnScene.size(), 4u);
     EXPECT_EQ(editor->businessObjectsHolder->Children().size(), 6u) << "and a counter under each of machine and till";
@@ -167,7 +171,7 @@ TEST_F(PrebuiltOffice, FurnishesTheShopOnShowAndRecordsEveryPiece)
         const Object& object = *editor->SavedItemObjectsOnScene[n];
         EXPECT_EQ(object.Tag(), "Item");
         EXPECT_EQ(placed[n]->itemName(), object.Name());
-        EXPECT_TRUE(object.Name().ends_with("_ID:" + placed[n]->itemID()));
+        EXPECT_EQ(object.Name(), layout[n]->itemName() + "_ID:" + placed[n]->itemID());
         EXPECT_FALSE(placed[n]->isStatic());
         EXPECT_NEAR(glm::distance(placed[n]->position(), object.Position()), 0, 1e-4f);
     }
