@@ -132,10 +132,12 @@ void InteractionBusinessService::ExecuteInteraction_PayTax()
                                 "Yearly Profit ({}) \nTax To Be Paid: {}",
                                 BusinessDataService::Money(profit), BusinessDataService::Money(tax)),
          .icon = TaxIcon,
-         .onPositive = [business, tax] {
-             business->BusinessFinances()->DecreaseBankAccountBusiness(tax);
-             // A year without a profit owes nothing, and it is settled all the same.
-             business->SetIsTaxPaid(true);
+         .onPositive = [business, profit, tax] {
+             // A year without a profit owes nothing and stays open: the tax may be paid once it makes one.
+             if (profit > 0) {
+                 business->BusinessFinances()->DecreaseBankAccountBusiness(tax);
+                 business->SetIsTaxPaid(true);
+             }
              BusinessSteps::Result(TaxIcon, "Tax Paid",
                                    fmt::format("You have paid your current financial year's tax successfully. \n Tax "
                                                "paid: 19% ({}) \n You can sleep well now.",

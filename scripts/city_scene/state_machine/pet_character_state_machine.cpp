@@ -49,7 +49,15 @@ class PetWalkingCharacterState : public PetBaseCharacterState {
     {
         if (HasReachedDestination(dest, 0.9f))
             return machine.SwitchTo(PetStateType::Idle);
-        machine.agent->SetDestination(dest);
+        GoTo(dest, deltaTime);
+    }
+
+    // Off the navigation mesh the pet neither heads anywhere nor breaks into a walk; it tries again next frame.
+    void GoTo(engine::Vec3 position, float deltaTime)
+    {
+        if (!machine.agent->IsOnNavMesh())
+            return;
+        machine.agent->SetDestination(position);
         EaseForwardSpeed(3, deltaTime);
     }
 

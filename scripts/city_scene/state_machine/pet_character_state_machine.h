@@ -27,6 +27,8 @@ public:
     const Handle<PetNPCCharacter> PetNpcCharacter;
     Handle<engine::Object> PlayerObject;
     float PlayerChasingRange = 1;
+    // The reach of the pet's own pounce; no pet state uses it yet.
+    float AttackRange = 0.7f;
     bool DoesHaveToChase = true;
     // Kept for a pet that is to miss the player; it has not seen the player since it came.
     float timeSinceLastSawPlayer = std::numeric_limits<float>::infinity();

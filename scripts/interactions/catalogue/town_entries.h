@@ -61,17 +61,19 @@ struct InteractionsConstantDataCharacterAndInventory : Catalogue {
         "Wants & Fears", InteractionType::CharacterAndInventory_WantsAndFears, "", 0};
 };
 
+// The game's own pages, on the platforms by the names the game gives them (Picora, Blurt and Loopa, as on the phone's
+// social media), and on a forum and a chat server of invented names.
 struct InteractionsConstantDataCommunitySocial : Catalogue {
     static constexpr Entry InteractionInstagram{
-        "Tovrenna Instagram", InteractionType::CommunitySocial_Instagram, "Icons/CommunitySocialIcons/communitySocialIcon_instagram", 0};
+        "Tovrenna Picora", InteractionType::CommunitySocial_Instagram, "Icons/CommunitySocialIcons/communitySocialIcon_instagram", 0};
     static constexpr Entry InteractionTwitter{
-        "Tovrenna Twitter", InteractionType::CommunitySocial_Twitter, "Icons/CommunitySocialIcons/communitySocialIcon_twitter", 0};
+        "Tovrenna Blurt", InteractionType::CommunitySocial_Twitter, "Icons/CommunitySocialIcons/communitySocialIcon_twitter", 0};
     static constexpr Entry InteractionTiktok{
-        "Tovrenna TikTok", InteractionType::CommunitySocial_Tiktok, "Icons/CommunitySocialIcons/communitySocialIcon_tiktok", 0};
+        "Tovrenna Loopa", InteractionType::CommunitySocial_Tiktok, "Icons/CommunitySocialIcons/communitySocialIcon_tiktok", 0};
     static constexpr Entry InteractionReddit{
-        "Tovrenna Reddit", InteractionType::CommunitySocial_Reddit, "Icons/CommunitySocialIcons/communitySocialIcon_reddit", 0};
+        "Tovrenna Threadly", InteractionType::CommunitySocial_Reddit, "Icons/CommunitySocialIcons/communitySocialIcon_reddit", 0};
     static constexpr Entry InteractionDiscord{
-        "Tovrenna Discord", InteractionType::CommunitySocial_Discord, "Icons/CommunitySocialIcons/communitySocialIcon_discord", 0};
+        "Tovrenna Huddlehall", InteractionType::CommunitySocial_Discord, "Icons/CommunitySocialIcons/communitySocialIcon_discord", 0};
     static constexpr Entry InteractionShare{
         "Share Tovrenna", InteractionType::CommunitySocial_Share, "Icons/CommunitySocialIcons/communitySocialIcon_share", 0};
 };

@@ -195,11 +195,12 @@ void InteractionMusicianSoloArtist::ProcessResult(const std::string& musicianCar
                                                   const std::string& recordLabelName,
                                                   const std::string& musicGenreTypeString)
 {
-    careerTypeString = musicianCareerTypeString;
-    recordLabel = recordLabelName;
-    genreTypeString = musicGenreTypeString;
-    genre = engine::ParseEnum<MusicGenreType>(genreTypeString).value_or(MusicGenreType::Rock);
-    careerType = engine::ParseEnum<MusicianCareerType>(careerTypeString).value_or(MusicianCareerType::Singer);
+    _musicianCareerTypeString = musicianCareerTypeString;
+    _recordLabel = recordLabelName;
+    _musicGenreTypeString = musicGenreTypeString;
+    _musicGenreTypeParsed = engine::ParseEnum<MusicGenreType>(_musicGenreTypeString).value_or(MusicGenreType::Rock);
+    _musicianCareerTypeParsed =
+        engine::ParseEnum<MusicianCareerType>(_musicianCareerTypeString).value_or(MusicianCareerType::Singer);
     PlayCutscene({.type = UniqueProfession_Musician_SoloArtist,
                   .title = "Solo Artist",
                   .icon = SoloArtistIcon,
@@ -212,7 +213,7 @@ void InteractionMusicianSoloArtist::CompleteAndResultInteraction()
     MusicianProfession& career = Career();
     const bool passed =
         ProbabilityAndRandomizerService::GetRandomChanceBoolOutOf100TargetHigh(
-            System::GetSkillValueBasedOnMusicianCareerType(careerType)) ||
+            System::GetSkillValueBasedOnMusicianCareerType(_musicianCareerTypeParsed)) ||
         ProbabilityAndRandomizerService::GetRandomChanceBoolOutOf100TargetHigh(career.MusicBuzzOfMusician()) ||
         (Player()->CharacterFameData() && Player()->CharacterFameData()->IsFamous() && SharedRandom().Next(0, 2) == 1);
 
@@ -237,7 +238,7 @@ void InteractionMusicianSoloArtist::CompleteAndResultInteraction()
     AnalyticsWrapperService::LogAnalyticsEvent(passed ? "musician_audition_solo_true" : "musician_audition_solo_false");
     Action offer;
     if (passed)
-        offer = [role = careerTypeString, label = recordLabel, genreText = genreTypeString] {
+        offer = [role = _musicianCareerTypeString, label = _recordLabel, genreText = _musicGenreTypeString] {
             MusicianRecordLabelScenario::ShowContractOfferPopup(MusicianRouteType::Solo, genreText, label, role);
         };
     QueueResult(

@@ -33,11 +33,11 @@ public:
     void CompleteAndResultInteraction() override;
 
 private:
-    std::string careerTypeString;
-    std::string recordLabel;
-    std::string genreTypeString;
-    MusicGenreType genre = MusicGenreType::Rock;
-    MusicianCareerType careerType = MusicianCareerType::Singer;
+    std::string _musicianCareerTypeString;
+    std::string _recordLabel;
+    std::string _musicGenreTypeString;
+    MusicGenreType _musicGenreTypeParsed = MusicGenreType::Rock;
+    MusicianCareerType _musicianCareerTypeParsed = MusicianCareerType::Singer;
 };
 
 // A single or an album. An independent artist rents the studio and goes on to marketing with the price paid as the

@@ -65,16 +65,12 @@ MusicGenreType Genre()
     return MusicianSystem::Career().GenreType();
 }
 
-// The tracks that may still get a video: without one, and while signed, those made for the label. Only those are
-// proposed, so the picker never opens on a track the form would then refuse.
+// Every released track is proposed, whether or not it has a video already.
 Table TracksForVideo()
 {
-    const MusicianProfession& career = MusicianSystem::Career();
     Table tracks;
-    for (const auto& recording : career.ReleasedMusicRecordings())
-        if (recording && !recording->HasMusicVideo() &&
-            (!career.RecordLabel() ||
-             engine::Contains(recording->AssosiatedRecordLabelUID(), career.RecordLabel()->UID())))
+    for (const auto& recording : MusicianSystem::Career().ReleasedMusicRecordings())
+        if (recording)
             tracks.push_back(recording->LeadTrackTitle());
     return tracks;
 }
@@ -377,11 +373,11 @@ void MusicianInputsPopup::Open(Kind kind, int64_t productionPaid)
     UIViewService::SpawnUIView<MusicianForm>(MainInputsPopupView::ViewPrefabPath, true, kind, productionPaid);
 }
 
-// Only the same name is taken: "Love" may follow "Lovely Days".
+// A name is taken when an earlier one holds it: "Love" is refused after "Lovely Days". A blank name is never taken.
 bool MusicianInputsPopup::IsAlbumNameTaken(const std::string& name)
 {
     for (const auto& recording : MusicianSystem::Career().ReleasedMusicRecordings())
-        if (recording && recording->RecordingType() == MusicRecordingType::Album && recording->AlbumName() == name)
+        if (recording && !name.empty() && engine::Contains(recording->AlbumName(), name))
             return true;
     return false;
 }
@@ -389,7 +385,7 @@ bool MusicianInputsPopup::IsAlbumNameTaken(const std::string& name)
 bool MusicianInputsPopup::IsLeadTrackNameTaken(const std::string& name)
 {
     for (const auto& recording : MusicianSystem::Career().ReleasedMusicRecordings())
-        if (recording && recording->LeadTrackTitle() == name)
+        if (recording && !name.empty() && engine::Contains(recording->LeadTrackTitle(), name))
             return true;
     return false;
 }

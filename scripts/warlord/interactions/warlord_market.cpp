@@ -212,9 +212,8 @@ public:
             if (!InteractionSteps::Pay(facility->Value()))
                 return;
             PMCFacilitySystem(Steps::Company()->Base()).RemoveFacility(facility);
-            Events::BusinessDetailsActionsView_OnClose.Raise();
             Steps::Result(DestroyIcon, "Destroyed", "You have destroyed " + facility->Name() + ".",
-                          "I have destroyed " + facility->Name() + ".");
+                          "I have destroyed " + facility->Name() + ".", Steps::StoryOrder::AfterPopup, CloseDetails);
         });
     }
 

@@ -333,15 +333,21 @@ TEST(BusinessMoney, TaxIsNineteenPercentOfTheYearsProfitOnce)
     EXPECT_TRUE(test::Shows("Tax Has Been Paid"));
 }
 
-TEST(BusinessMoney, AYearWithoutProfitIsSettledForNothing)
+// A year without a profit pays nothing and stays open, so the tax may still be asked for that year.
+TEST(BusinessMoney, AYearWithoutProfitPaysNothingAndStaysOpen)
 {
     GivenLife(40);
     const auto business = ArrangeBusiness("Break Even", BusinessType::CoffeeShop, 10'000);
     business->SetIsTaxPaid(false);
     Service::ExecuteInteraction_PayTax();
     Answer("Yes");
-    EXPECT_TRUE(business->IsTaxPaid());
+    EXPECT_TRUE(test::Shows("Tax Paid"));
+    EXPECT_FALSE(business->IsTaxPaid());
     EXPECT_EQ(Books(business).BankAccountBusiness(), 10'000);
+    Service::ExecuteInteraction_PayTax();
+    test::StepFrames(30);
+    EXPECT_FALSE(test::Shows("Tax Has Been Paid"));
+    EXPECT_TRUE(test::Shows("Tax To Be Paid"));
 }
 
 TEST(BusinessMoney, ANegativeOrTooLargeTransferMovesNothing)

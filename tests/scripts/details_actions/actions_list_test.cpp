@@ -46,5 +46,18 @@ TEST(ActionsList, AGreyEntryIsRefusedWithTheAgeItNeeds)
     EXPECT_FALSE(test::Shows("Cinema"));
 }
 
+// The game's own pages are named for the game's platforms; no real one is named on the screen.
+TEST(ActionsList, TheCommunityLinksNameNoRealPlatform)
+{
+    const auto life = GivenLife(20);
+    ActionsListController(ActionsViewType::CommunitySocial).SetupControllerAndSpawnView();
+    test::StepSeconds(0.5f);
+    EXPECT_TRUE(test::Shows("Tovrenna Picora"));
+    EXPECT_TRUE(test::Shows("Share Tovrenna"));
+    for (const engine::ShownText& shown : engine::Inspector::Texts())
+        for (const char* real : {"Instagram", "Twitter", "TikTok", "Reddit", "Discord"})
+            EXPECT_EQ(shown.text.find(real), std::string::npos) << shown.text;
+}
+
 } // namespace
 } // namespace TOVRENNA_FILES::Scripts

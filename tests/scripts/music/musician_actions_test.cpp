@@ -243,6 +243,18 @@ TEST_F(MusicianActions, AnIndependentVideoBudgetMustLieWithinItsBounds)
     EXPECT_EQ(Balance(), 5'000'000 - 1'000);
 }
 
+// The video form proposes a released track even when it has a video already.
+TEST_F(MusicianActions, AVideoMayBeMadeForATrackThatHasOne)
+{
+    New<InteractionMusicianIndependentArtist>()->ProcessResult("Dr. Kazoo", "Guitarist", "Rock");
+    test::StepSeconds(0.5f);
+    Release(1);
+    Career().ReleasedMusicRecordings().front()->SetHasMusicVideo(true);
+    MusicianInputsPopup::Open(MusicianInputsPopup::Kind::MusicianCreateMusicVideo);
+    test::StepSeconds(0.5f);
+    EXPECT_TRUE(test::Shows("Song 0"));
+}
+
 TEST_F(MusicianActions, TheSeventhPracticeOfAYearMustWait)
 {
     New<InteractionMusicianIndependentArtist>()->ProcessResult("MC Turnip", "DJ", "Electronic");

@@ -300,16 +300,20 @@ TEST_F(Musician, AnIndependentReleaseKeepsThePricePaidAsItsBudget)
     EXPECT_EQ(Career().ReleasedMusicRecordingsNumThisRun(), 1);
 }
 
-TEST_F(Musician, OnlyAnEqualNameIsTaken)
+// A name that is part of an earlier album's name, or of an earlier lead track's, is taken.
+TEST_F(Musician, ANamePartOfAnEarlierOneIsTaken)
 {
     const auto album = New<MusicRecording>("Lovely Days", "Lovers", MusicRecordingType::Album, MusicGenreType::Pop,
                                            "Disco", "cover", 9, 10, 10);
     Career().AddToReleasedMusicRecordings(album);
-    EXPECT_FALSE(MusicianInputsPopup::IsAlbumNameTaken("Love"));
-    EXPECT_TRUE(MusicianInputsPopup::IsAlbumNameTaken("Lovely Days"));
-    EXPECT_FALSE(MusicianInputsPopup::IsLeadTrackNameTaken("Love"));
-    EXPECT_TRUE(MusicianInputsPopup::IsLeadTrackNameTaken("Lovers"));
-    EXPECT_FALSE(MusicianInputsPopup::IsAlbumNameTaken(""));
+    const std::tuple<const char*, bool, bool> cases[] = {
+        {"Love", true, true},  {"Lovely Days", true, false}, {"Lovers", false, true},
+        {"Days", true, false}, {"Rain", false, false},       {"", false, false},
+    };
+    for (const auto& [name, albumTaken, trackTaken] : cases) {
+        EXPECT_EQ(MusicianInputsPopup::IsAlbumNameTaken(name), albumTaken) << name;
+        EXPECT_EQ(MusicianInputsPopup::IsLeadTrackNameTaken(name), trackTaken) << name;
+    }
 }
 
 // A label artist's recording goes out only when the label likes it; a no costs nothing, counts for nothing and

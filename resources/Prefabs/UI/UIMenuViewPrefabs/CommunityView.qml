@@ -3,7 +3,7 @@ import Kit
 Screen {
     title: "Community"
 
-    ListRow { objectName: "Instagram"; text: "Instagram"; icon: "emoji:📸" }
-    ListRow { objectName: "Twitter"; text: "Twitter"; icon: "emoji:💬" }
-    ListRow { objectName: "Reddit"; text: "Reddit"; icon: "emoji:🗨️" }
+    ListRow { objectName: "Instagram"; text: "Picora"; icon: "emoji:📸" }
+    ListRow { objectName: "Twitter"; text: "Blurt"; icon: "emoji:💬" }
+    ListRow { objectName: "Reddit"; text: "Threadly"; icon: "emoji:🗨️" }
 }
