@@ -203,12 +203,12 @@ void InteractionBusinessService::GenerateProductReviews()
         &BusinessProductReviewsData::Review_Star_3_MockData, &BusinessProductReviewsData::Review_Star_4_MockData,
         &BusinessProductReviewsData::Review_Star_5_MockData};
     auto& random = ProbabilityAndRandomizerService::RandomizerRandom();
-    std::vector<int> stars;
-    for (int n = 0; n < 10; ++n)
-        stars.push_back(random.Next(1, 6));
     std::vector<Ref<BusinessProductReview>> reviews;
-    for (const int count : stars)
-        reviews.push_back(New<BusinessProductReview>(count, random.Pick(*tables[count - 1])));
+    for (int n = 0; n < 10; ++n) {
+        const int stars = random.Next(1, 6);
+        std::string text = random.Pick(*tables[stars - 1]);
+        reviews.push_back(New<BusinessProductReview>(stars, std::move(text)));
+    }
     business->ProductData()->SetProductReviews(std::move(reviews));
     CharacterService::SaveMainCharacterDataToFile();
 }

@@ -1,3 +1,4 @@
+#include "engine/core/random.h"
 #include "engine/core/text.h"
 #include "engine/scene/world.h"
 #include "engine/ui/inspector.h"
@@ -13,10 +14,12 @@
 #include "scripts/business/screens/shares_and_investors.h"
 #include "scripts/business/screens/start_business_popup.h"
 #include "scripts/foundation/globals.h"
+#include "scripts/foundation/probability_and_randomizer_service.h"
 #include "scripts/foundation/sharing_service.h"
 #include "scripts/foundation/views/ui_view_service.h"
 #include "scripts/interactions/interactions_service.h"
 #include "scripts/main_screen/records/storyline_logs_data.h"
+#include "scripts/occupation/texts/business_product_reviews_data.h"
 #include "tests/support/life.h"
 #include "tests/support/screens.h"
 #include "tools/pilot/arranged_business.h"
@@ -443,6 +446,34 @@ TEST(BusinessProductScreens, ReviewsShowTheirStarsAndNoReviewsSaySo)
     // Five stars, and a count of none that keeps the five stars the card is drawn with.
     EXPECT_EQ(reviews.Find("Reviews").RowCount(), 4);
     EXPECT_FALSE(test::Shows("☆☆☆☆☆"));
+}
+
+// Ten new reviews replace the old: each draws its stars and then its text from that rating's list, review by review.
+TEST(BusinessProductScreens, NewReviewsDrawEachStarsAndThenTheirText)
+{
+    GivenLife(30);
+    const auto business = ArrangeBusiness("Byte Size", BusinessType::SoftwareCompany);
+    business->ProductData()->SetProductReviews({New<BusinessProductReview>(2, "Old news.")});
+    const engine::TextTable* tables[] = {
+        &BusinessProductReviewsData::Review_Star_1_MockData, &BusinessProductReviewsData::Review_Star_2_MockData,
+        &BusinessProductReviewsData::Review_Star_3_MockData, &BusinessProductReviewsData::Review_Star_4_MockData,
+        &BusinessProductReviewsData::Review_Star_5_MockData};
+    for (int round = 0; round < 2; ++round) {
+        // The draws the reviews are due, made on a copy of the shared source as it stands.
+        engine::Random ahead = ProbabilityAndRandomizerService::RandomizerRandom();
+        std::vector<std::pair<int, std::string>> expected;
+        for (int n = 0; n < 10; ++n) {
+            const int stars = ahead.Next(1, 6);
+            expected.emplace_back(stars, ahead.Pick(*tables[stars - 1]));
+        }
+        InteractionBusinessService::GenerateProductReviews();
+        const auto& reviews = business->ProductData()->ProductReviews();
+        ASSERT_EQ(reviews.size(), 10u);
+        for (size_t n = 0; n < reviews.size(); ++n) {
+            EXPECT_EQ(reviews[n]->StarsCount(), expected[n].first) << round << " " << n;
+            EXPECT_EQ(reviews[n]->ReviewTxt(), expected[n].second) << round << " " << n;
+        }
+    }
 }
 
 TEST(BusinessProductScreens, SharesShowPartnersFiguresAndColoursAndTheInvestmentCloseTheView)
