@@ -70,6 +70,8 @@ RHDGameController* RHDGameController::Instance()
 void RHDGameController::Awake()
 {
     engine::Clock::SetTimeScale(1);
+    if (const PlayerCharacter* player = engine::World::Find<PlayerCharacter>())
+        _playerObject = &player->GetPlayerObject();
     if (!engine::World::Find<PoliceSoundsManager>())
         Object::Create("PoliceSoundsManager", &Owner()).Add<PoliceSoundsManager>();
 }
@@ -299,6 +301,7 @@ void RHDGameController::StartPoliceChase()
 {
     if (gameStarted || PlayerVehicle::IsOnDrivingExam())
         return;
+    playerObject = _playerObject ? _playerObject->Get<RHDCar>() : nullptr;
     if (Object* car = ReturnClosestPoliceCar()) {
         gameStarted = true;
         MakeChase(*car, false, true);

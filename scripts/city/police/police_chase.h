@@ -25,6 +25,10 @@ public:
     static RHDGameController* Instance();
 
     bool gameStarted = false;
+    // The player's object, taken as the controller is made, and the chasing-car part it carries, looked up as each
+    // chase starts (the player's object normally has none).
+    Handle<engine::Object> _playerObject;
+    Handle<RHDCar> playerObject;
     Handle<engine::Object> backupPoliceCar;
     // The chasing cars sit on what their ground rays hit on these layers, among what is tagged "Ground"; a flat
     // ground object, while set and active, spares them the rays.
@@ -47,6 +51,12 @@ public:
     float startDelay = 1;
     std::string moneyPreferenceKey = "Money";
     std::string mainMenuLevelName = "RHDGame";
+    // Kept for a scene that binds its panel by these; nothing in the town reads them.
+    std::string soundSourceTag = "Sound";
+    std::string confirmButton = "Submit";
+    std::string pauseButton = "Cancel";
+    engine::Vec2 gameArea{10, 10};
+    float groundTextureSpeed = -0.4f;
     bool isPaused = false;
     bool isGameOver = false;
     engine::Widget scoreText, gameCanvas, pauseCanvas, gameOverCanvas, steeringWheel;
@@ -83,6 +93,8 @@ public:
 class PoliceSoundsManager : public engine::Component {
 public:
     std::vector<Handle<engine::AudioSource>> policeChaseSoundsObjs;
+    // A shots-fired call that no chase plays yet.
+    Handle<engine::Object> policeChaseShotsFiredSoundObj;
 
     void PlayPoliceChaseSound();
     engine::AudioSource* Playing() const { return _carEngineAudioSource.Get(); }
