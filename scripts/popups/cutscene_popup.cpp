@@ -49,6 +49,9 @@ void CutscenePopupController::SetupControllerAndSpawnView() const
 {
     if (!Model.CutscenePopupData)
         return;
+    // The template follows the interaction's kind rather than a flag of the caller: the view waits for an answer
+    // exactly for these kinds, and only the two-button template has the buttons to give one. A robbery shown on the
+    // one-button template would wait for ever; it now gets its two buttons.
     const bool isTwoButtonPopup = DecisionOf(*Model.CutscenePopupData);
     UIViewService::SpawnUIView<CutscenePopupView>(
         isTwoButtonPopup ? Model.ViewPrefabPath_TwoButton : Model.ViewPrefabPath, true, *this);

@@ -104,6 +104,8 @@ class InteractionBirthControl : public BaseInteractionWithCharacter {
         return ProbabilityAndRandomizerService::GetRandom5050Chance() && FeelsClose(partner);
     }
 
+    // Both requests change the flag before the story line is written, since writing it saves the life: written after,
+    // the partner's answer would be lost if the game ended before the next save.
     static void AskToStart(const Person& partner)
     {
         const bool agrees = Agrees(partner);

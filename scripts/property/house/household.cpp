@@ -114,6 +114,8 @@ void InteractionHouseAssetService::MoveOutTo(const House& houseOrNone)
         HouseService::LoseHome();
 }
 
+// The home being left is never among these: it is rented out or already off the list. So no test of its UID is made,
+// which as a test of containment would also pass over a home whose UID holds it, and over every home when it is empty.
 Ref<HouseData> InteractionHouseAssetService::FirstFreeHome()
 {
     return engine::FindFirst(Holdings().HousesDataList(), [](const House& house) {
