@@ -70,23 +70,40 @@ Standing StandingOf(const MainCharacter& life)
     return standing;
 }
 
-// The school or the full-time job, then the part-time jobs.
+// The school or the full-time job, then the part-time jobs. A profession names the efficiency and workload lines of
+// every card, and the place line of the first; its own figures stand in for the job's only on a card with no part-time
+// work beside it.
+//
+// Beside part-time work the full-time job keeps its card: showing the side jobs alone would leave the salary's job with
+// no card on the tab and no way to open it from here, which is a plain fault, so it is mended.
 Cells SetupActiveOccupationCells(const MainCharacter& life)
 {
     const CurrentOccupationData& occupation = *life.CharacterOccupationData();
+    const Standing profession = StandingOf(life);
+    const auto named = [&profession](Standing standing, bool isFirst) {
+        if (isFirst)
+            standing.place.label = profession.place.label;
+        standing.first.label = profession.first.label;
+        standing.second.label = profession.second.label;
+        return standing;
+    };
     Cells cells;
-    if (occupation.IsEducationActive() || occupation.IsFullTimeJobActive())
+    if (occupation.IsEducationActive() || occupation.IsFullTimeJobActive()) {
+        const Standing own(occupation.OccupationPlaceName(), occupation.PerformanceTotalValue(),
+                           occupation.PressureTotalValue());
         cells.push_back({.name = "MainOccupation",
                          .icon = occupation.IconImgPath(),
                          .title = occupation.OccupationTitle(),
-                         .lines = StandingOf(life).Lines("Full Time"),
+                         .lines = (occupation.IsPartTimeJobActive() ? named(own, true) : profession).Lines("Full Time"),
                          .onTap = OccupationPaths::OpenMainOccupation});
+    }
     if (!occupation.IsPartTimeJobActive())
         return cells;
 
     for (int index = 0; const Ref<PartTimeJobData>& job : occupation.PartTimeJobs()) {
         const std::string& title = job->OccupationPartTimeTitle();
-        const Standing standing(job->OccupationPartTimePlaceName(), job->PerformanceValue(), job->PressureValue());
+        const Standing standing = named(
+            Standing(job->OccupationPartTimePlaceName(), job->PerformanceValue(), job->PressureValue()), cells.empty());
         cells.push_back({.name = fmt::format("PartTimeJob{}", index++),
                          .icon = job->IconImgPath(),
                          .title = title,

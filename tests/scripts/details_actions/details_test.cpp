@@ -1,5 +1,6 @@
 #include "engine/core/log.h"
 #include "engine/ui/inspector.h"
+#include "scripts/acting/records/actor_profession.h"
 #include "scripts/character/records/character_medical.h"
 #include "scripts/details_actions/details/dynamic_details_actions_view.h"
 #include "scripts/details_actions/details/subjects/subjects.h"
@@ -483,6 +484,31 @@ TEST(PartTimeDetails, TwoJobsOfOneTitleShowOneSetOfLinesEach)
     EXPECT_EQ(sheet->lines[5].value, "Second Street");
     EXPECT_THAT(sheet->lines[9].value, testing::EndsWith("15 hr (20 hr/week)"));
     EXPECT_EQ(sheet->rings.at(0).value, 64);
+}
+
+// An active actor's lines are named as the profession names them on every part-time card, and the first card's place
+// line too; the job's own figures stay.
+TEST(OccupationTab, AProfessionNamesTheLinesOfThePartTimeCards)
+{
+    const auto life = GivenLife(30);
+    ArrangeJob("Babysitter");
+    ArrangeJob("Babysitter");
+    const auto actor = New<ActorProfession>();
+    actor->SetIsActive(true);
+    life->SetUniqueProfessionActorData(actor);
+    life->CharacterOccupationData()->PartTimeJobs().front()->SetPerformanceValue(42.7);
+
+    const TabSheet sheet = DescribeOccupationTab({});
+    const auto labels = [&sheet](size_t cell) {
+        std::vector<std::string> found;
+        for (const DetailsLine& line : sheet.sections.at(0).cells.at(cell).lines)
+            found.push_back(line.label);
+        return found;
+    };
+    ASSERT_EQ(sheet.sections.at(0).cells.size(), 2u);
+    EXPECT_THAT(labels(0), ElementsAre("Role:", "Type:", "Performance:", "Show Buzz:"));
+    EXPECT_THAT(labels(1), ElementsAre("Place:", "Type:", "Performance:", "Show Buzz:"));
+    EXPECT_EQ(sheet.sections.at(0).cells.at(0).lines.at(2).value, "42%");
 }
 
 TEST(OccupationTab, APupilWhoTurnsToWorkDropsOutOfSchoolNotCollege)
