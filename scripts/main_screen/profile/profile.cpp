@@ -90,10 +90,10 @@ std::vector<ProfileLine> ProfileController::LinesOf(const MainCharacter& life)
 void ProfileView::Awake()
 {
     const auto life = CharacterService::GET_MainCharacterData();
-    // The card has a picture only for a baby.
+    // The card has a picture only for a baby, and only one that was given one: without it the frame stays empty.
     if (life->Age() > 3)
         Find("Portrait").SetVisible(false);
-    else
+    else if (!life->CharacterVisualAvatarData()->BabyAvatarIconPath().empty())
         ShowPortrait(life, Find("Portrait"));
     Find("FullName").SetText(life->FullName());
 

@@ -280,16 +280,27 @@ TEST(Menus, TheProfileEndsWithRecordChildrenGenerationAndAddictions)
 
 TEST(Menus, TheProfileShowsAPictureOnlyUpToAgeThree)
 {
-    for (const auto& [age, pictured] : {std::pair{3, true}, {4, false}, {30, false}}) {
-        GivenLife(age)->CharacterVisualAvatarData()->SetBabyAvatarIconPath(
-            "BabyAvatarIcons/avaImg_female_tan_blackhair1");
+    struct Case {
+        int age;
+        const char* path;
+        bool pictured;
+        const char* icon;
+    };
+    const std::string baby = "Icons/BabyAvatarIcons/avaImg_female_tan_blackhair1";
+    const Case cases[] = {{3, "BabyAvatarIcons/avaImg_female_tan_blackhair1", true, baby.c_str()},
+                          {3, baby.c_str(), true, baby.c_str()},
+                          {3, "", true, ""},
+                          {4, "BabyAvatarIcons/avaImg_female_tan_blackhair1", false, ""},
+                          {30, "BabyAvatarIcons/avaImg_female_tan_blackhair1", false, ""}};
+    for (const Case& given : cases) {
+        GivenLife(given.age)->CharacterVisualAvatarData()->SetBabyAvatarIconPath(given.path);
         ProfileController().SetupControllerAndSpawnView();
         test::StepFrames(2);
         const auto* card = engine::World::Find<ProfileView>();
         ASSERT_TRUE(card);
-        EXPECT_EQ(card->Find("Portrait").IsVisible(), pictured) << age;
-        if (pictured) {
-            EXPECT_EQ(card->Find("Portrait").GetText("icon"), "Icons/BabyAvatarIcons/avaImg_female_tan_blackhair1");
+        EXPECT_EQ(card->Find("Portrait").IsVisible(), given.pictured) << given.age << " " << given.path;
+        if (given.pictured) {
+            EXPECT_EQ(card->Find("Portrait").GetText("icon"), given.icon) << given.path;
         }
         card->Owner().Destroy();
         test::StepFrames();
