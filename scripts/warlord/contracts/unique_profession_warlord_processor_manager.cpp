@@ -45,8 +45,8 @@ void UniqueProfessionWarlordProcessorManager::OnEnable()
         });
     MainPopupController::ExecuteLoadDataIntoPopupPassiveContractProgressUpdates.Subscribe(
         WhileEnabled(), [this](const Ref<MainPopup>& popup) {
-            if (popup && flow)
-                flow->LoadDataIntoPopupProgressUpdates(*popup);
+            if (popup)
+                OnLoadDataIntoPopupProgressUpdatesPassiveContract(*popup);
         });
     NpcBaseCharacterState::OnDeadNPC.Subscribe(WhileEnabled(),
                                                [this](const std::string& uid) { RegisterDeadNPC(uid); });
@@ -159,6 +159,12 @@ void UniqueProfessionWarlordProcessorManager::OnLoadDataIntoPopupPassiveContract
         return;
     }
     After(0.1f, [] { WarlordPassiveContractScenario::ContinueProgress.Raise(true); });
+}
+
+void UniqueProfessionWarlordProcessorManager::OnLoadDataIntoPopupProgressUpdatesPassiveContract(MainPopup& popup)
+{
+    if (flow)
+        flow->LoadDataIntoPopupProgressUpdates(popup);
 }
 
 void UniqueProfessionWarlordProcessorManager::RegisterDeadNPC(const std::string& uid)

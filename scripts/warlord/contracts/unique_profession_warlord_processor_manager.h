@@ -63,6 +63,7 @@ private:
     bool HasUnitsFor(const Ref<PMCMissionOrContract>& contract);
     void OfferPassive(const Ref<BaseInteractionWithCharacter>& interaction);
     void OnLoadDataIntoPopupPassiveContract(MainPopup& popup);
+    void OnLoadDataIntoPopupProgressUpdatesPassiveContract(MainPopup& popup);
 
     Ref<PMCMissionOrContract> missionOrContractInUse;
     std::optional<PMCContractViewType> contractViewTypeInUse;
