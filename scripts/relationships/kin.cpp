@@ -31,6 +31,8 @@ bool IsDescendant(RelationshipType kind)
            Relations::IsCharacter_MyGreatGrandchild(kind);
 }
 
+// The name is an aside and closes with a comma ("Your mother, Mary, challenged you"): the lines written with it left
+// the aside open ("Your mother, Mary challenged you"), a slip in shown text that is put right here for all of them.
 std::string Mention(const Ref<TovrennaCharacter>& person)
 {
     return engine::ToLower(TovrennaUtilities::GetShowCorrectRelationshipTypeString(person->RelationType())) + ", " +

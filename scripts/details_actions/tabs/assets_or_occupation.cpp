@@ -18,7 +18,9 @@ namespace TOVRENNA_FILES::Scripts {
 
 namespace {
 
-// Shows a TabSheet. It stays open under whatever a tap opens.
+// Shows a TabSheet. It stays open under whatever a tap opens. Each tab keeps the controller that opened it rather than
+// reading one slot shared by every open tab: with the slot, opening a second tab would make the first take its taps
+// for the second's kind, a plain fault, mended.
 class AssetsOrOccupationView : public BaseView {
 public:
     explicit AssetsOrOccupationView(AssetsOrOccupationController controller) : controller(controller) {}

@@ -33,10 +33,13 @@ void SceneTransition::Awake()
     transitions.instance = this;
     if (!std::exchange(transitions.shouldPlayOpeningAnimation, false))
         return GetCanvas().SetEnabled(false);
+    // The fill and its percentage are one kit part, so a full bar also reads "100%".
     Find("Progress").SetValue(1).SetText(PercentageText(1));
     Animate(1, 0, [this] { GetCanvas().SetEnabled(false); });
 }
 
+// A scene that made no curtain of its own gets one here: firing the closing on a missing one would dereference
+// nothing and crash, a plain fault mended.
 void SceneTransition::SwitchToScene(std::string sceneName)
 {
     const Handle<SceneTransition> present = engine::RunWide<Transitions>().instance;
@@ -90,6 +93,8 @@ void LevelLoaderScript::SetBusinessText()
     Find("Tips").SetText("Business Tip:\n" + std::string(SharedRandom().Pick(GeneralTextsData::Data::BusinessAdvices)));
 }
 
+// A child counts as ahead of the camera once it lies beyond the near plane: the engine's projection starts there,
+// and nothing nearer than it can be drawn in the view anyway.
 void SceneObjectsScript::MakeVisible()
 {
     for (const engine::Camera* camera : engine::World::FindAll<engine::Camera>()) {

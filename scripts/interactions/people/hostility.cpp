@@ -130,14 +130,18 @@ class InteractionInsult : public BaseInteractionWithCharacter {
                      .onClosed = std::move(consequence)});
     }
 
-    // Only a friend can walk out of the player's life; from anyone else it is an empty threat.
+    // Only a friend can walk out of the player's life; from anyone else it is an empty threat. Ending a "friendship"
+    // with a parent, a child or a partner would unfriend them and strike them from the player's people, data lost by
+    // a plain fault, so the threat of anyone but a friend is mended to change nothing.
     static void ExecuteNextAction_RelationshipOver(const Person& offended)
     {
         if (offended->RelationType() == RelationshipType::Friend)
             RelationshipOverPopupDataService::LoadPopupData_FriendshipOver(offended, "you are bad person.");
     }
 
-    // The boss fires the player from the job they run: one of the part-time jobs, or else the full-time one.
+    // The boss fires the player from the job they run: one of the part-time jobs, or else the full-time one. Firing
+    // always from the full-time job would end a job a part-time boss has no say in, and without any job the notice
+    // would read "as  at ." over nothing lost: both plain faults, mended, so a player with no job is not fired.
     static void GetFired(const Person& boss)
     {
         const auto& occupation = *Player()->CharacterOccupationData();
