@@ -105,13 +105,14 @@ NAMED_ENUM(BusinessPartnerType, Person, Company, Criminal);
 
 class PartnerInvestor : public engine::Record {
     RECORD(PartnerInvestor, engine::Record);
-    PROPERTY(std::string, Name);
-    PROPERTY(BusinessPartnerType, PartnerType);
-    PROPERTY(int, SharePercent);
-    PROPERTY(int64_t, InvestmentValue);
-    PROPERTY(int64_t, DividendsValue);
-    PROPERTY(std::string, AboutTxt);
-    PROPERTY(float, SatisfactionValue);
+    // A partner is made whole, and only the save store writes one again, on load.
+    GUARDED_PROPERTY(std::string, Name);
+    GUARDED_PROPERTY(BusinessPartnerType, PartnerType);
+    GUARDED_PROPERTY(int, SharePercent);
+    GUARDED_PROPERTY(int64_t, InvestmentValue);
+    GUARDED_PROPERTY(int64_t, DividendsValue);
+    GUARDED_PROPERTY(std::string, AboutTxt);
+    GUARDED_PROPERTY(float, SatisfactionValue);
 
 public:
     PartnerInvestor() = default;

@@ -492,13 +492,7 @@ TEST(BusinessProductScreens, SharesShowPartnersFiguresAndColoursAndTheInvestment
     }
 
     const auto partner = [](float satisfaction) {
-        auto investor = New<PartnerInvestor>();
-        investor->SetName("Ada Quill");
-        investor->SetSharePercent(25);
-        investor->SetInvestmentValue(10'000);
-        investor->SetDividendsValue(12);
-        investor->SetSatisfactionValue(satisfaction);
-        return investor;
+        return New<PartnerInvestor>("Ada Quill", BusinessPartnerType::Person, 25, 10'000, 12, "", satisfaction);
     };
     business->SetPartnersInvestors({partner(80), partner(79.9f), partner(39.9f), partner(120)});
     UIViewService::InstantiateView_BusinessSharesAndInvestors();
