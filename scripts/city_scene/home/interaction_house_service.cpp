@@ -106,10 +106,13 @@ void Reward(const Outcome& outcome, Object& player, Object& touched, std::string
         MainStoryDataService::AddTextToStoryline(storyText, outcome.icon, true);
         TovrennaEventsDispatcher::MainView_OnUpdateUI.Raise();
     } else {
-        // The fridge writes no story line, whose save would have kept the raise: it is saved here, as it happens.
+        // The fridge writes no story line, whose save would have kept the raise, so a game closed before the next save
+        // lost the meal: a lost raise is mended by saving it here, as it happens.
         CharacterService::SaveMainCharacterDataToFile();
     }
-    // The fridge's stat is health, so the HUD's health bar shows the rise at once.
+    // Health from the fridge too: the HUD's health bar went on showing the value from before the meal, a plainly wrong
+    // figure on screen until the next refresh, so every raise of health sets the bar, not only the bath's and the
+    // toilet's.
     if (outcome.stat == Stat::Health && SceneHelperService::IfSceneIsHouseOrCity())
         if (HUDScript* hud = HUDScript::Instance())
             hud->SetHealthBarValue(static_cast<float>(stats->Health() / 100));
