@@ -26,6 +26,7 @@
 #include "tests/scripts/business/office/office_fixture.h"
 
 #include <fmt/core.h>
+#include <optional>
 
 namespace TOVRENNA_FILES::Scripts {
 namespace {
@@ -33,7 +34,30 @@ namespace {
 using engine::Object;
 using engine::Vec3;
 
-class OfficeEditor : public OfficeScene_ {};
+class OfficeEditor : public OfficeScene_ {
+protected:
+    // Takes a bought piece up in edit mode and lets the view settle on it.
+    Object& TakeUp(const Ref<BusinessItemData>& item)
+    {
+        GridPlacerManager::Instance()->AllowMoveItemsAround();
+        CubePlacer::Instance()->AddItem(item->PrefabName(), item->Title(), item->SavedItemUID());
+        CloseDialogs();
+        Object& piece = *CubePlacer::Instance()->GridItemInUse->ItemObj;
+        test::StepFrames(30);
+        return piece;
+    }
+
+    // Where a point of the room stands on the floor's touch pad.
+    static std::optional<engine::Vec2> OnPad(Vec3 world)
+    {
+        const auto* camera = engine::World::FindByTag("MainCamera")->Get<engine::Camera>();
+        const engine::ScreenRect rect = CityTouches::Instance()->PadRect();
+        const auto seen = camera->WorldToPicture(world, rect.width / rect.height);
+        if (!seen)
+            return std::nullopt;
+        return engine::Vec2(rect.x + seen->x * rect.width, rect.y + seen->y * rect.height);
+    }
+};
 
 TEST_F(OfficeEditor, PiecesStandWhereTheyArePutAndComeBackOnTheNextVisit)
 {
@@ -445,21 +469,13 @@ TEST_F(OfficeEditor, AMenuClosedByAHireGivesTheFloorItsTouchesBack)
     EXPECT_FALSE(engine::World::Find<BusinessDetailsActionsView>());
     EXPECT_FALSE(GridPlacerManager::Instance()->stopTouches);
 
-    GridPlacerManager::Instance()->AllowMoveItemsAround();
     CubePlacer& placer = *CubePlacer::Instance();
-    const auto counter = Buy("Table_01");
-    placer.AddItem(counter->PrefabName(), counter->Title(), counter->SavedItemUID());
-    CloseDialogs();
-    Object& piece = *placer.GridItemInUse->ItemObj;
-    test::StepFrames(30);
-    const auto* camera = engine::World::FindByTag("MainCamera")->Get<engine::Camera>();
-    const engine::ScreenRect rect = CityTouches::Instance()->PadRect();
+    Object& piece = TakeUp(Buy("Table_01"));
     const Vec3 stands = piece.Position();
-    const auto seen = camera->WorldToPicture(stands, rect.width / rect.height);
-    const auto beside = camera->WorldToPicture(stands + Vec3(1, 0, 0), rect.width / rect.height);
-    ASSERT_TRUE(seen && beside);
+    const auto beside = OnPad(stands + Vec3(1, 0, 0));
+    ASSERT_TRUE(OnPad(stands) && beside);
     ItemEditMoveButton::OnEditItemMoveButtonPressed.Raise(true);
-    placer.PointerMoved({rect.x + beside->x * rect.width, rect.y + beside->y * rect.height});
+    placer.PointerMoved(*beside);
     ItemEditMoveButton::OnEditItemMoveButtonPressed.Raise(false);
     EXPECT_GT(glm::distance(piece.Position(), stands), 0.5f) << "the piece stayed under a finger that moved";
 }
@@ -472,19 +488,13 @@ TEST_F(OfficeEditor, APieceInHandMovesOnlyWhileItsHandleIsHeld)
     test::StepSeconds(1.5f);
     CloseDialogs();
     GridPlacerManager& manager = *GridPlacerManager::Instance();
-    manager.AllowMoveItemsAround();
     CubePlacer& placer = *CubePlacer::Instance();
     const auto counter = Buy("Table_01");
-    placer.AddItem(counter->PrefabName(), counter->Title(), counter->SavedItemUID());
-    CloseDialogs();
-    Object& piece = *placer.GridItemInUse->ItemObj;
-    test::StepFrames(30);
-    const auto* camera = engine::World::FindByTag("MainCamera")->Get<engine::Camera>();
-    const engine::ScreenRect rect = CityTouches::Instance()->PadRect();
+    Object& piece = TakeUp(counter);
     const auto inWindow = [&](Vec3 world) {
-        const auto seen = camera->WorldToPicture(world, rect.width / rect.height);
+        const auto seen = OnPad(world);
         EXPECT_TRUE(seen);
-        return seen ? engine::Vec2(rect.x + seen->x * rect.width, rect.y + seen->y * rect.height) : engine::Vec2(0);
+        return seen.value_or(engine::Vec2(0));
     };
     const Vec3 stands = piece.Position();
     const engine::Vec2 there = inWindow(stands + Vec3(1, 0, 0));
