@@ -20,6 +20,7 @@
 #include "engine/storage/value_type.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -44,6 +45,33 @@ private:                                                                        
 #define PROPERTY(Type, Name, ...)                                                                                      \
     RECORD_WRITER(true, Type, Name)                                                                                    \
     RECORD_MEMBER(true, Type, Name, __VA_ARGS__)
+
+// A saved text that stays absent, and is saved as null, until it is first written: for a record that tells an unset
+// text from an empty one. Name() reads an absent text as empty, so a reader need not tell them apart; HasName() does.
+#define TEXT_OR_ABSENT_PROPERTY(Name)                                                                                  \
+public:                                                                                                                \
+    template <class = void>                                                                                            \
+    void Set##Name(std::string newValue)                                                                               \
+    {                                                                                                                  \
+        Name##_ = static_cast<std::string&&>(newValue);                                                                \
+        ::engine::NoteChange(this);                                                                                    \
+    }                                                                                                                  \
+    const std::string& Name() const                                                                                    \
+    {                                                                                                                  \
+        return Name##_ ? *Name##_ : ::engine::AbsentText;                                                              \
+    }                                                                                                                  \
+    bool Has##Name() const                                                                                             \
+    {                                                                                                                  \
+        return Name##_.has_value();                                                                                    \
+    }                                                                                                                  \
+                                                                                                                       \
+private:                                                                                                               \
+    template <class Owner>                                                                                             \
+    static void DescribeProperty(::engine::RecordType& described, ::engine::Slot<__COUNTER__ - FirstSlot>)             \
+    {                                                                                                                  \
+        described.Add<true>(#Name, static_cast<decltype(Owner::Name##_) engine::Record::*>(&Owner::Name##_));          \
+    }                                                                                                                  \
+    mutable std::optional<std::string> Name##_
 
 // A saved property without SetName, for a record whose own writer clamps or checks.
 #define GUARDED_PROPERTY(Type, Name, ...) RECORD_MEMBER(true, Type, Name, __VA_ARGS__)
@@ -201,6 +229,9 @@ struct RecordType {
 
 // Numbers are read by value, collections in place, and all else through a constant reference.
 // clang-format off
+// What a text that may be absent reads as when it is.
+inline const std::string AbsentText;
+
 template <class T> struct PropertyReader { using Result = std::conditional_t<std::is_scalar_v<T>, T, const T&>; };
 template <class T> struct PropertyReader<std::vector<T>> { using Result = std::vector<T>&; };
 template <class T> struct PropertyReader<std::deque<T>> { using Result = std::deque<T>&; };

@@ -10,21 +10,21 @@
 
 namespace TOVRENNA_FILES::Scripts {
 
-// Who a person is, and the flags of their life. Its texts start empty rather than absent: nothing that reads them
-// tells an unset name or date from an empty one.
+// Who a person is, and the flags of their life. The names, the birth date and the home address are absent until they
+// are given, and are saved as null until then; read, an absent one is empty.
 class CharacterPersonalData : public engine::Record {
     RECORD(CharacterPersonalData, engine::Record);
     GUARDED_PROPERTY(std::string, IdentityString);
     PROPERTY(bool, IsAlive, true);
     PROPERTY(int, Age);
-    PROPERTY(std::string, FirstName);
-    PROPERTY(std::string, LastName);
-    PROPERTY(std::string, BirthDate);
+    TEXT_OR_ABSENT_PROPERTY(FirstName);
+    TEXT_OR_ABSENT_PROPERTY(LastName);
+    TEXT_OR_ABSENT_PROPERTY(BirthDate);
     PROPERTY(GenderType, Gender, GenderType::Male);
     PROPERTY(std::string, GenderString, "Male");
     PROPERTY(SocietyClassType, SocietyClass, SocietyClassType::None);
     PROPERTY(int, CurrentlyLivesAtHouseNumber); // 0 for none
-    PROPERTY(std::string, HomeAddress);
+    TEXT_OR_ABSENT_PROPERTY(HomeAddress);
     PROPERTY(std::string, CurrentlyLivesAtHouseTypeSceneName);
     PROPERTY(std::string, Sexuality); // the name of a SexualityType
     PROPERTY(std::string, ZodiacSign);

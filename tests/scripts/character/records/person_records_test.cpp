@@ -6,6 +6,8 @@
 #include "tests/support/engine_test.h"
 #include "tests/support/people.h"
 
+#include <cstring>
+#include <fmt/core.h>
 #include <regex>
 
 namespace TOVRENNA_FILES::Scripts {
@@ -185,6 +187,35 @@ TEST(PersonRecords, ANewPersonalPartSavesItsDefaultsAndItsConditionsByName)
     const std::string text = engine::DataFolder::Read("personal").value();
     EXPECT_NE(text.find(R"("MyPreconditionsTypeList":["Cond_havePartner","Cond_default"])"), std::string::npos) << text;
     EXPECT_NE(text.find(R"("SocietyClass":"None")"), std::string::npos) << text;
+    // The names, the birth date and the address are absent until given, and read as empty meanwhile; the other texts
+    // start empty.
+    for (const char* absent : {"FirstName", "LastName", "BirthDate", "HomeAddress"})
+        EXPECT_NE(text.find(fmt::format(R"("{}":null)", absent)), std::string::npos) << absent << " in " << text;
+    EXPECT_NE(text.find(R"("ZodiacSign":"")"), std::string::npos) << text;
+    EXPECT_FALSE(person->HasFirstName());
+    EXPECT_EQ(person->FirstName(), "");
+
+    // Read back: absent stays absent, and a name that an earlier save wrote as an empty text stays given and empty.
+    const auto read = [](const std::string& file) {
+        engine::DataFolder::Write("personal", file);
+        Ref<CharacterPersonalData> loaded;
+        EXPECT_EQ(engine::SaveStore::TryLoad("personal", loaded), engine::SaveStore::Outcome::Loaded) << file;
+        return loaded;
+    };
+    const auto absent = read(text);
+    ASSERT_TRUE(absent);
+    EXPECT_FALSE(absent->HasFirstName() || absent->HasLastName() || absent->HasBirthDate() || absent->HasHomeAddress());
+    EXPECT_EQ(absent->LastName() + absent->BirthDate() + absent->HomeAddress(), "");
+    std::string older = text;
+    for (const char* given : {"FirstName", "LastName", "BirthDate", "HomeAddress"})
+        older.replace(older.find(fmt::format(R"("{}":null)", given)), std::strlen(given) + 7,
+                      fmt::format(R"("{}":"")", given));
+    const auto empty = read(older);
+    ASSERT_TRUE(empty);
+    EXPECT_TRUE(empty->HasFirstName() && empty->HasHomeAddress());
+    EXPECT_EQ(empty->FirstName(), "");
+    empty->SetFirstName("Ada");
+    EXPECT_EQ(empty->FirstName(), "Ada");
 
     EXPECT_NE(New<CharacterPersonalData>()->IdentityString(), person->IdentityString());
     using WantsAndFearsData::Wants::WantGoalMoney;
