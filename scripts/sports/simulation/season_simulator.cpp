@@ -19,21 +19,29 @@ namespace {
 
 using enum SportspersonSportType;
 
-// The model of a one-off season, by sport.
+// The model of a one-off season, by sport: the constants that the sport's simulator carries.
 struct OneOffModel {
     float homeAdv, baseLambda, seasonVariance, seasonVarianceScale, eliteDampMax, eliteThreshold, eliteSpan,
         consistencyBlend, ratingDiffScale, shiftScale, pmNoiseScale, noisePowerWeight;
 };
 
+template <class Sport>
+constexpr OneOffModel ConstantsOf()
+{
+    return {Sport::HOME_ADV,          Sport::BASE_LAMBDA,     Sport::SEASON_VARIANCE, Sport::SEASON_VARIANCE_SCALE,
+            Sport::ELITE_DAMP_MAX,    Sport::ELITE_THRESHOLD, Sport::ELITE_SPAN,      Sport::CONSISTENCY_BLEND,
+            Sport::RATING_DIFF_SCALE, Sport::SHIFT_SCALE,     Sport::PM_NOISE_SCALE,  Sport::NOISE_POWER_WEIGHT};
+}
+
 OneOffModel OneOffOf(SportspersonSportType sport)
 {
     switch (sport) {
-    case Football: return {0.25f, 1.1f, 15, 0.8f, 0.35f, 88, 12, 0.08f, 20, 0.82f, 0.04f, 0.45f};
-    case Basketball: return {0.2f, 1.8f, 15, 0.7f, 0.45f, 88, 12, 0.1f, 16, 0.9f, 0.025f, 0.6f};
-    case Baseball: return {0.18f, 1.1f, 15, 0.8f, 0.3f, 88, 12, 0.06f, 20, 0.8f, 0.04f, 0.45f};
-    case Hockey: return {0.12f, 1.6f, 15, 0.85f, 0.3f, 88, 12, 0.06f, 22, 0.78f, 0.045f, 0.4f};
-    case Volleyball: return {0.1f, 1.2f, 15, 0.8f, 0.3f, 88, 12, 0.08f, 19, 0.82f, 0.035f, 0.5f};
-    default: return {0.18f, 1.3f, 15, 0.75f, 0.4f, 88, 12, 0.1f, 18, 0.85f, 0.03f, 0.5f};
+    case Football: return ConstantsOf<FootballSeasonSimulator>();
+    case Basketball: return ConstantsOf<BasketballSeasonSimulator>();
+    case Baseball: return ConstantsOf<BaseballSeasonSimulator>();
+    case Hockey: return ConstantsOf<HockeySeasonSimulator>();
+    case Volleyball: return ConstantsOf<VolleyballSeasonSimulator>();
+    default: return ConstantsOf<SoccerSeasonSimulator>();
     }
 }
 
@@ -54,6 +62,12 @@ CareerModel CareerOf(SportspersonSportType sport)
     }
 }
 
+// The start of every line of a table; a sport without one of its own logs no more.
+std::string RankAndName(const SportSeasonRow& row)
+{
+    return fmt::format("{}. {} ", row.Rank(), row.TeamName());
+}
+
 // Strong teams get less per-game noise: each rate is scaled by its own draw, home first.
 std::pair<int, int> Score(float homeRate, float awayRate, float homePower, float awayPower, float noiseWeight,
                           float noiseScale)
@@ -69,7 +83,19 @@ std::pair<int, int> Score(float homeRate, float awayRate, float homePower, float
 
 } // namespace
 
-void ModelSeasonSimulator::PlayGame(SportSeasonRow& home, SportSeasonRow& away, int homeScore, int awayScore) const
+void ModelSeasonSimulator::TallyCommon(SportSeasonRow& home, SportSeasonRow& away, int homeScore, int awayScore)
+{
+    for (auto [row, scored, conceded] : {std::tuple{&home, homeScore, awayScore}, {&away, awayScore, homeScore}}) {
+        row->SetPlayed(row->Played() + 1);
+        row->SetGF(row->GF() + scored);
+        row->SetGA(row->GA() + conceded);
+        row->SetGD(row->GF() - row->GA());
+    }
+}
+
+// Hockey's four ends of a game, a regulation or an overtime win at home or away, are one win here; only a loss in
+// overtime earns the loser a point.
+void ModelSeasonSimulator::UpdateTable(SportSeasonRow& home, SportSeasonRow& away, int homeScore, int awayScore) const
 {
     bool isOvertime = false;
     if (homeScore == awayScore) {
@@ -80,12 +106,7 @@ void ModelSeasonSimulator::PlayGame(SportSeasonRow& home, SportSeasonRow& away, 
             isOvertime = true;
         }
     }
-    for (auto [row, scored, conceded] : {std::tuple{&home, homeScore, awayScore}, {&away, awayScore, homeScore}}) {
-        row->SetPlayed(row->Played() + 1);
-        row->SetGF(row->GF() + scored);
-        row->SetGA(row->GA() + conceded);
-        row->SetGD(row->GF() - row->GA());
-    }
+    TallyCommon(home, away, homeScore, awayScore);
     if (homeScore == awayScore) {
         for (SportSeasonRow* row : {&home, &away}) {
             row->SetDraws(row->Draws() + 1);
@@ -107,6 +128,45 @@ void ModelSeasonSimulator::PlayGame(SportSeasonRow& home, SportSeasonRow& away, 
             loser.SetPoints(loser.Points() + 1);
         }
     }
+}
+
+float ModelSeasonSimulator::YearPowerOf(const SportSeasonRow& row)
+{
+    return std::clamp(static_cast<float>(row.Power()), 0.f, 100.f);
+}
+
+void ModelSeasonSimulator::SimGame(SportSeasonRow& home, SportSeasonRow& away, Ratings& seasonRating) const
+{
+    const OneOffModel m = OneOffOf(sport);
+    const auto form = [&](const SportSeasonRow& row) {
+        return m.consistencyBlend * row.Power() + (1 - m.consistencyBlend) * seasonRating[row.TeamName()];
+    };
+    const float shift = (Logistic((form(home) - form(away)) / m.ratingDiffScale) - 0.5f) * m.shiftScale;
+    const auto [homeScore, awayScore] =
+        Score(std::max(0.05f, m.baseLambda + shift + m.homeAdv), std::max(0.05f, m.baseLambda - shift),
+              static_cast<float>(home.Power()), static_cast<float>(away.Power()), m.noisePowerWeight, m.pmNoiseScale);
+    UpdateTable(home, away, homeScore, awayScore);
+}
+
+void ModelSeasonSimulator::SimGameWithPlayer(SportSeasonRow& home, SportSeasonRow& away, Ratings& seasonRating,
+                                             const std::string& myTeamName, float myTeamPerGameTiltBonus) const
+{
+    const CareerModel m = CareerOf(sport);
+    const float homePower = YearPowerOf(home);
+    const float awayPower = YearPowerOf(away);
+    float s = Logistic(((homePower + m.w * seasonRating[home.TeamName()]) -
+                        (awayPower + m.w * seasonRating[away.TeamName()])) /
+                       m.diffScale) -
+              0.5f;
+    if (home.TeamName() == myTeamName)
+        s += myTeamPerGameTiltBonus;
+    if (away.TeamName() == myTeamName)
+        s -= myTeamPerGameTiltBonus;
+    const float shift = std::clamp(s, -0.49f, 0.49f) * m.shiftScale;
+    const auto [homeScore, awayScore] =
+        Score(std::max(0.05f, m.baseRate + shift + m.homeAdvantage), std::max(0.05f, m.baseRate - shift), homePower,
+              awayPower, m.noiseWeight, m.noiseScale);
+    UpdateTable(home, away, homeScore, awayScore);
 }
 
 std::vector<Ref<SportSeasonRow>> ModelSeasonSimulator::Ordered(std::vector<Ref<SportSeasonRow>> rows) const
@@ -146,7 +206,7 @@ ModelSeasonSimulator::RunSeasonOnce(const std::vector<JsonModel::SportspersonTea
     if (teams.size() < 2)
         return {};
     const OneOffModel m = OneOffOf(sport);
-    std::unordered_map<std::string, float> seasonRating;
+    Ratings seasonRating;
     std::vector<Ref<SportSeasonRow>> rows;
     for (const auto& team : teams) {
         const float power = static_cast<float>(team.Power);
@@ -157,16 +217,7 @@ ModelSeasonSimulator::RunSeasonOnce(const std::vector<JsonModel::SportspersonTea
         rows.push_back(New<SportSeasonRow>(team.TeamName, team.Power, team.Volatility, team.City, team.Country,
                                            team.IconPath, team.TeamPrimaryColor, team.TeamSecondaryColor));
     }
-    const auto game = [&](SportSeasonRow& home, SportSeasonRow& away) {
-        const auto form = [&](const SportSeasonRow& row) {
-            return m.consistencyBlend * row.Power() + (1 - m.consistencyBlend) * seasonRating[row.TeamName()];
-        };
-        const float shift = (Logistic((form(home) - form(away)) / m.ratingDiffScale) - 0.5f) * m.shiftScale;
-        const auto [homeScore, awayScore] = Score(
-            std::max(0.05f, m.baseLambda + shift + m.homeAdv), std::max(0.05f, m.baseLambda - shift),
-            static_cast<float>(home.Power()), static_cast<float>(away.Power()), m.noisePowerWeight, m.pmNoiseScale);
-        PlayGame(home, away, homeScore, awayScore);
-    };
+    const auto game = [&](SportSeasonRow& home, SportSeasonRow& away) { SimGame(home, away, seasonRating); };
     PlayHomeAndAway(rows, game);
     return Ordered(std::move(rows));
 }
@@ -204,7 +255,7 @@ ModelSeasonSimulator::RunSeasonWhileInProfession(const std::vector<Ref<SportTeam
         mine->second.power = std::clamp(mine->second.power + tilt * skill * m.skillBonus, 0.f, 100.f);
     const float perGameBonus = tilt * skill * m.perGameFactor;
 
-    std::unordered_map<std::string, float> seasonRating;
+    Ratings seasonRating;
     std::vector<Ref<SportSeasonRow>> rows;
     for (const auto& team : teams) {
         const Year& year = yearPower[team->TeamName()];
@@ -218,21 +269,7 @@ ModelSeasonSimulator::RunSeasonWhileInProfession(const std::vector<Ref<SportTeam
     }
     const std::string& mine = myTeam->TeamName();
     const auto game = [&](SportSeasonRow& home, SportSeasonRow& away) {
-        const float homePower = std::clamp(static_cast<float>(home.Power()), 0.f, 100.f);
-        const float awayPower = std::clamp(static_cast<float>(away.Power()), 0.f, 100.f);
-        float s = Logistic(((homePower + m.w * seasonRating[home.TeamName()]) -
-                            (awayPower + m.w * seasonRating[away.TeamName()])) /
-                           m.diffScale) -
-                  0.5f;
-        if (home.TeamName() == mine)
-            s += perGameBonus;
-        if (away.TeamName() == mine)
-            s -= perGameBonus;
-        const float shift = std::clamp(s, -0.49f, 0.49f) * m.shiftScale;
-        const auto [homeScore, awayScore] =
-            Score(std::max(0.05f, m.baseRate + shift + m.homeAdvantage), std::max(0.05f, m.baseRate - shift), homePower,
-                  awayPower, m.noiseWeight, m.noiseScale);
-        PlayGame(home, away, homeScore, awayScore);
+        SimGameWithPlayer(home, away, seasonRating, mine, perGameBonus);
     };
     PlayHomeAndAway(rows, game);
     return Ordered(std::move(rows));
@@ -245,36 +282,97 @@ VolleyballSeasonSimulator::RunSeasonWhileInProfession(const std::vector<Ref<Spor
     throw std::logic_error("volleyball has no season in a career");
 }
 
+float SportDebugFormatter::WinPct(const SportSeasonRow& row)
+{
+    return SeasonDraws::WinPct(row);
+}
+
+std::string SportDebugFormatter::SoccerLine(const SportSeasonRow& row)
+{
+    return fmt::format("{}. {} P:{} W:{} D:{} L:{} GF:{} GA:{} GD:{} PTS:{}", row.Rank(), row.TeamName(), row.Played(),
+                       row.Wins(), row.Draws(), row.Losses(), row.GF(), row.GA(), row.GD(), row.Points());
+}
+
+std::string SportDebugFormatter::BasketballLine(const SportSeasonRow& row)
+{
+    return fmt::format("{}. {} P:{} W:{} L:{} PF:{} PA:{} PD:{} Win%:{:.3f}", row.Rank(), row.TeamName(), row.Played(),
+                       row.Wins(), row.Losses(), row.GF(), row.GA(), row.GD(), WinPct(row));
+}
+
+std::string SportDebugFormatter::BaseballLine(const SportSeasonRow& row)
+{
+    return fmt::format("{}. {} P:{} W:{} L:{} RF:{} RA:{} RD:{} Win%:{:.3f}", row.Rank(), row.TeamName(), row.Played(),
+                       row.Wins(), row.Losses(), row.GF(), row.GA(), row.GD(), WinPct(row));
+}
+
+std::string SportDebugFormatter::FootballLine(const SportSeasonRow& row)
+{
+    return fmt::format("{}. {} P:{} W:{} T:{} L:{} PF:{} PA:{} PD:{} Win%:{:.3f}", row.Rank(), row.TeamName(),
+                       row.Played(), row.Wins(), row.Draws(), row.Losses(), row.GF(), row.GA(), row.GD(), WinPct(row));
+}
+
+std::string SportDebugFormatter::HockeyLine(const SportSeasonRow& row)
+{
+    return fmt::format("{}. {} P:{} W:{} L:{} OTL:{} GF:{} GA:{} GD:{} PTS:{}", row.Rank(), row.TeamName(),
+                       row.Played(), row.Wins(), row.Losses(), row.OvertimeLosses(), row.GF(), row.GA(), row.GD(),
+                       row.Points());
+}
+
 std::string SportDebugFormatter::Line(SportspersonSportType sport, const SportSeasonRow& row)
 {
-    std::string line = fmt::format("{}. {} ", row.Rank(), row.TeamName());
-    const float pct = WinPct(row);
     switch (sport) {
-    case Soccer:
-        return line + fmt::format("P:{} W:{} D:{} L:{} GF:{} GA:{} GD:{} PTS:{}", row.Played(), row.Wins(), row.Draws(),
-                                  row.Losses(), row.GF(), row.GA(), row.GD(), row.Points());
-    case Basketball:
-        return line + fmt::format("P:{} W:{} L:{} PF:{} PA:{} PD:{} Win%:{:.3f}", row.Played(), row.Wins(),
-                                  row.Losses(), row.GF(), row.GA(), row.GD(), pct);
-    case Baseball:
-        return line + fmt::format("P:{} W:{} L:{} RF:{} RA:{} RD:{} Win%:{:.3f}", row.Played(), row.Wins(),
-                                  row.Losses(), row.GF(), row.GA(), row.GD(), pct);
-    case Football:
-        return line + fmt::format("P:{} W:{} T:{} L:{} PF:{} PA:{} PD:{} Win%:{:.3f}", row.Played(), row.Wins(),
-                                  row.Draws(), row.Losses(), row.GF(), row.GA(), row.GD(), pct);
-    case Hockey:
-        return line + fmt::format("P:{} W:{} L:{} OTL:{} GF:{} GA:{} GD:{} PTS:{}", row.Played(), row.Wins(),
-                                  row.Losses(), row.OvertimeLosses(), row.GF(), row.GA(), row.GD(), row.Points());
-    default: return line;
+    case Soccer: return SoccerLine(row);
+    case Basketball: return BasketballLine(row);
+    case Baseball: return BaseballLine(row);
+    case Football: return FootballLine(row);
+    case Hockey: return HockeyLine(row);
+    default: return RankAndName(row);
     }
 }
 
-void SportDebugFormatter::Log(SportspersonSportType sport, const std::vector<Ref<SportSeasonRow>>& rows)
+void SportDebugFormatter::LogByRank(const Rows& rows, std::string (*line)(const SportSeasonRow&))
 {
-    std::vector<Ref<SportSeasonRow>> byRank = rows;
+    Rows byRank = rows;
     std::stable_sort(byRank.begin(), byRank.end(), [](const auto& a, const auto& b) { return a->Rank() < b->Rank(); });
     for (const auto& row : byRank)
-        engine::Log(Line(sport, *row));
+        engine::Log(line(*row));
+}
+
+void SportDebugFormatter::LogSoccer(const Rows& rows)
+{
+    LogByRank(rows, SoccerLine);
+}
+
+void SportDebugFormatter::LogBasketball(const Rows& rows)
+{
+    LogByRank(rows, BasketballLine);
+}
+
+void SportDebugFormatter::LogBaseball(const Rows& rows)
+{
+    LogByRank(rows, BaseballLine);
+}
+
+void SportDebugFormatter::LogFootball(const Rows& rows)
+{
+    LogByRank(rows, FootballLine);
+}
+
+void SportDebugFormatter::LogHockey(const Rows& rows)
+{
+    LogByRank(rows, HockeyLine);
+}
+
+void SportDebugFormatter::Log(SportspersonSportType sport, const Rows& rows)
+{
+    switch (sport) {
+    case Soccer: return LogSoccer(rows);
+    case Basketball: return LogBasketball(rows);
+    case Baseball: return LogBaseball(rows);
+    case Football: return LogFootball(rows);
+    case Hockey: return LogHockey(rows);
+    default: return LogByRank(rows, RankAndName);
+    }
 }
 
 } // namespace TOVRENNA_FILES::Scripts
