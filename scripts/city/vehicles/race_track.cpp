@@ -314,13 +314,13 @@ void RaceTrack::BuildScene()
         const std::vector<Object*> parked = Paddock(track);
         RVSwitchCars& switcher = track.Add<RVSwitchCars>();
         switcher.cam = orbit(lens);
-        switcher.cars[0] = *car;
+        switcher.car0 = *car;
         for (size_t index = 0; index < 4 && index < parked.size(); ++index) {
             // Ready to drive, with the brake off; the switcher keeps all but the chosen one still.
             SetCarDriven(*parked[index], true);
             if (RVVehicleController* controller = parked[index]->Get<RVVehicleController>())
                 controller->BreakButton_Up();
-            switcher.cars[index + 1] = *parked[index];
+            *switcher.Car(static_cast<int>(index) + 1) = *parked[index];
         }
         track.Add<RVGameManager>();
     } else {

@@ -96,13 +96,26 @@ void RVSwitchCars::Update()
             defualtint = digit;
             break;
         }
-    if (defualtint < 0 || defualtint > 4 || !cars[static_cast<size_t>(defualtint)])
+    const Handle<engine::Object>* chosen = Car(defualtint);
+    if (!chosen || !*chosen)
         return;
     if (cam)
-        cam->Target = cars[static_cast<size_t>(defualtint)];
-    for (size_t index = 0; index < cars.size(); ++index)
-        if (cars[index])
-            shufflecompnents(static_cast<int>(index) == defualtint, *cars[index]);
+        cam->Target = *chosen;
+    for (int index = 0; index <= 4; ++index)
+        if (const Handle<engine::Object>& car = *Car(index))
+            shufflecompnents(index == defualtint, *car);
+}
+
+Handle<engine::Object>* RVSwitchCars::Car(int index)
+{
+    switch (index) {
+    case 0: return &car0;
+    case 1: return &car1;
+    case 2: return &car2;
+    case 3: return &car3;
+    case 4: return &car4;
+    default: return nullptr;
+    }
 }
 
 void RVSwitchCars::shufflecompnents(bool on, Object& car) const

@@ -96,8 +96,11 @@ private:
 class RVSwitchCars : public engine::Component {
 public:
     Handle<RVThirdPersonCamera360> cam;
-    std::array<Handle<engine::Object>, 5> cars;
+    Handle<engine::Object> car0, car1, car2, car3, car4;
     int defualtint = 0;
+
+    // The car of key 0 to 4; null past them.
+    Handle<engine::Object>* Car(int index);
 
     void shufflecompnents(bool on, engine::Object& car) const;
 

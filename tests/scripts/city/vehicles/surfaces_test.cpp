@@ -54,21 +54,23 @@ TEST(CarSwitcher, OnlyTheChosenCarIsDriven)
     ground.Add<engine::Collider>(engine::ColliderShape::Box({200, 1, 200}));
     RVSwitchCars& switcher = Object::Create("Switcher").Add<RVSwitchCars>();
     switcher.cam = Object::Create("Orbit").Add<RVThirdPersonCamera360>();
-    for (size_t index = 0; index < 5; ++index) {
+    for (int index = 0; index < 5; ++index) {
         Object& car = *CarPrefabs::Spawn("Car3_tovrenna", nullptr, {static_cast<float>(index) * 5, 0.05f, 0}, 0);
         SetCarDriven(car, true);
-        switcher.cars[index] = car;
+        *switcher.Car(index) = car;
     }
+    EXPECT_EQ(switcher.car3.Get(), switcher.Car(3)->Get());
+    EXPECT_EQ(switcher.Car(5), nullptr);
     switcher.defualtint = 2;
     test::StepFrames(3);
-    for (size_t index = 0; index < 5; ++index) {
-        const Object& car = *switcher.cars[index];
+    for (int index = 0; index < 5; ++index) {
+        const Object& car = **switcher.Car(index);
         const bool chosen = index == 2;
         EXPECT_EQ(car.Get<RVVehicleController>()->IsEnabled(), chosen) << index;
         EXPECT_EQ(car.Get<RVGearShift>()->IsEnabled(), chosen) << index;
         EXPECT_EQ(car.Get<engine::RigidBody>()->IsKinematic(), !chosen) << index;
     }
-    EXPECT_EQ(switcher.cam->Target.Get(), switcher.cars[2].Get());
+    EXPECT_EQ(switcher.cam->Target.Get(), switcher.car2.Get());
 }
 
 } // namespace
