@@ -215,6 +215,27 @@ TEST_F(MusicianActions, AnIndependentTourPaysItsPriceOnceAndKeepsWhatTheTicketsT
     EXPECT_EQ(Balance(), 300'000'000 - 100'000'000 + proceeds);
 }
 
+// An independent release's budgets are paid as they are bought, at the studio and for the marketing; its sales pay the
+// whole gross, so that neither budget is taken from the player a second time.
+TEST_F(MusicianActions, AnIndependentReleaseChargesItsBudgetsOnce)
+{
+    New<InteractionMusicianIndependentArtist>()->ProcessResult("Queen Bubbles", "Singer", "Pop");
+    test::StepSeconds(0.5f);
+    constexpr int64_t production = 40'000, marketing = 25'000;
+    // The studio has taken its price before the marketing is chosen.
+    player->CharacterFinancesData()->SetBankBalance(1'000'000 - production);
+    const auto release = New<InteractionMusicianMarketing>(
+        MusicRecordingType::Single, "", "Paid Once",
+        "Icons/UniqueProfession/Musician/RecordingCovers/icon_musician_recording_cover_05", "Disco", "", production);
+    release->ContinueInteraction({.index = 0, .name = "Radio", .price = marketing});
+    EXPECT_EQ(Balance(), 1'000'000 - production - marketing);
+    test::StepSeconds(5);
+    ASSERT_FALSE(Career().ReleasedMusicRecordings().empty());
+    const MusicRecording& recording = *Career().ReleasedMusicRecordings().back();
+    EXPECT_EQ(recording.NetRevenue(), recording.GrossRevenue() - production - marketing);
+    EXPECT_EQ(Balance(), 1'000'000 - production - marketing + recording.GrossRevenue());
+}
+
 TEST_F(MusicianActions, AnIndependentVideoBudgetMustLieWithinItsBounds)
 {
     New<InteractionMusicianIndependentArtist>()->ProcessResult("Dr. Kazoo", "Guitarist", "Rock");
