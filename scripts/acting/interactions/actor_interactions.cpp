@@ -583,10 +583,8 @@ void InteractionActorActingOnSet::ExecuteInteractionWith(const Ref<TovrennaChara
     const ActorActionOnSetScenarioType kind = Kinds[Draw(0, 2)];
     if (auto* manager = engine::World::Find<UniqueProfessionActorProcessorManager>())
         manager->SetActorActionOnSetScenarioType(kind);
-    // The lists close first, so that they do not take the new scene with them.
-    CloseOpenViews();
     ActorActingSetScenario::LoadAndShowStartPopup(kind);
-    Close();
+    CloseOpenViews();
 }
 
 InteractionActorRenegotiateContract::InteractionActorRenegotiateContract()
@@ -709,27 +707,37 @@ void InteractionActorScript::ExecuteInteractionWith(const Ref<TovrennaCharacter>
     SupportPopup::Create(PopupType::SimplePopup, ActionIcon, "Script", ScriptText(*CurrentProject()))->Show();
 }
 
-InteractionActorList::InteractionActorList(InteractionType type) : type(type)
+InteractionActorProductionTeamList::InteractionActorProductionTeamList()
 {
     Pose({Body::Meditate, false});
 }
 
-void InteractionActorList::ExecuteInteractionWith(const Ref<TovrennaCharacter>&)
+void InteractionActorProductionTeamList::ExecuteInteractionWith(const Ref<TovrennaCharacter>&)
 {
-    switch (type) {
-    case UniqueProfession_Actor_ProductionTeam:
-        engine::Log("InteractionActorProductionTeamList");
-        RelationshipsController(RelationshipsViewType::ActorProductionTeam).SetupControllerAndSpawnView();
-        break;
-    case UniqueProfession_Actor_ActingPortfolio:
-        engine::Log("InteractionActorActingPortfolio");
-        ActorActingPortfolioListController().SetupControllerAndSpawnView();
-        break;
-    default:
-        engine::Log("InteractionActorActingAwards");
-        ActorActingAwardsListController().SetupControllerAndSpawnView();
-        break;
-    }
+    engine::Log("InteractionActorProductionTeamList");
+    RelationshipsController(RelationshipsViewType::ActorProductionTeam).SetupControllerAndSpawnView();
+}
+
+InteractionActorActingPortfolio::InteractionActorActingPortfolio()
+{
+    Pose({Body::Meditate, false});
+}
+
+void InteractionActorActingPortfolio::ExecuteInteractionWith(const Ref<TovrennaCharacter>&)
+{
+    engine::Log("InteractionActorActingPortfolio");
+    ActorActingPortfolioListController().SetupControllerAndSpawnView();
+}
+
+InteractionActorActingAwards::InteractionActorActingAwards()
+{
+    Pose({Body::Meditate, false});
+}
+
+void InteractionActorActingAwards::ExecuteInteractionWith(const Ref<TovrennaCharacter>&)
+{
+    engine::Log("InteractionActorActingAwards");
+    ActorActingAwardsListController().SetupControllerAndSpawnView();
 }
 
 // ---- The menus
@@ -742,16 +750,17 @@ void Prepare(const InteractionRequest&)
     InteractionsService::StartInteraction(Type, New<InteractionActorPreparation>(Type));
 }
 
-template <InteractionType Type>
-void List(const InteractionRequest&)
+template <InteractionType Type, class List>
+void OpenList(const InteractionRequest&)
 {
-    InteractionsService::StartInteraction(Type, New<InteractionActorList>(Type));
+    InteractionsService::StartInteraction(Type, New<List>());
 }
 
 const std::vector<InteractionRow> Shared = {
     {UniqueProfession_Actor_ActingAgent, Start<InteractionActorFindAgent>},
-    {UniqueProfession_Actor_ActingPortfolio, List<UniqueProfession_Actor_ActingPortfolio>},
-    {UniqueProfession_Actor_ActingAwards, List<UniqueProfession_Actor_ActingAwards>},
+    {UniqueProfession_Actor_ActingPortfolio,
+     OpenList<UniqueProfession_Actor_ActingPortfolio, InteractionActorActingPortfolio>},
+    {UniqueProfession_Actor_ActingAwards, OpenList<UniqueProfession_Actor_ActingAwards, InteractionActorActingAwards>},
 };
 
 const InteractionRows ways(InteractionMenu::Actor, [] {
@@ -765,7 +774,8 @@ const InteractionRows project(InteractionMenu::Work, [] {
     std::vector<InteractionRow> rows = Shared;
     for (const InteractionRow& row : std::vector<InteractionRow>{
              {UniqueProfession_Actor_ActingOnSet, Start<InteractionActorActingOnSet>},
-             {UniqueProfession_Actor_ProductionTeam, List<UniqueProfession_Actor_ProductionTeam>},
+             {UniqueProfession_Actor_ProductionTeam,
+              OpenList<UniqueProfession_Actor_ProductionTeam, InteractionActorProductionTeamList>},
              {UniqueProfession_Actor_BuildCharacter, Prepare<UniqueProfession_Actor_BuildCharacter>},
              {UniqueProfession_Actor_Rehearse, Prepare<UniqueProfession_Actor_Rehearse>},
              {UniqueProfession_Actor_BuzzMove, Prepare<UniqueProfession_Actor_BuzzMove>},

@@ -110,14 +110,25 @@ public:
     static std::string ScriptText(const ActingProject& project);
 };
 
-// The team, the portfolio or the awards.
-class InteractionActorList : public BaseInteractionWithCharacter {
+// The production team's relationship list.
+class InteractionActorProductionTeamList : public BaseInteractionWithCharacter {
 public:
-    explicit InteractionActorList(InteractionType type);
+    InteractionActorProductionTeamList();
     void ExecuteInteractionWith(const Ref<TovrennaCharacter>& character) override;
+};
 
-private:
-    InteractionType type;
+// The finished projects.
+class InteractionActorActingPortfolio : public BaseInteractionWithCharacter {
+public:
+    InteractionActorActingPortfolio();
+    void ExecuteInteractionWith(const Ref<TovrennaCharacter>& character) override;
+};
+
+// The awards won.
+class InteractionActorActingAwards : public BaseInteractionWithCharacter {
+public:
+    InteractionActorActingAwards();
+    void ExecuteInteractionWith(const Ref<TovrennaCharacter>& character) override;
 };
 
 } // namespace TOVRENNA_FILES::Scripts

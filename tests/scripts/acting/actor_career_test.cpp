@@ -2,6 +2,7 @@
 #include "engine/scene/world.h"
 #include "scripts/acting/career/actor_system.h"
 #include "scripts/acting/interactions/actor_interactions.h"
+#include "scripts/acting/onset/unique_profession_actor_processor_manager.h"
 #include "scripts/acting/scenarios/actor_scenarios.h"
 #include "scripts/acting/texts/profession_actor_data_texts.h"
 #include "scripts/acting/ui/actor_list_views.h"
@@ -23,6 +24,7 @@
 #include "scripts/occupation/records/current_occupation_data.h"
 #include "scripts/occupation/records/unique_profession.h"
 #include "scripts/popups/main_popup/main_popup_controller.h"
+#include "scripts/popups/main_popup/main_popup_view.h"
 #include "scripts/popups/queues_dispatcher.h"
 #include "scripts/popups/supporting_main_popup.h"
 #include "scripts/progression/skills_data.h"
@@ -418,6 +420,50 @@ TEST_F(ActorCareer, TheScriptShowsTheProjectAndRaisesNothing)
     test::StepSeconds(0.5f);
     ASSERT_EQ(engine::World::FindAll<SupportingMainPopupView>().size(), 1u);
     EXPECT_EQ(heard, std::vector<std::string>{});
+}
+
+// "Action!" shows the set's start popup and then closes the open screens behind it; the popup stays up to be
+// answered, and the interaction is not closed from here.
+TEST_F(ActorCareer, ActionShowsTheSetsPopupThenClosesTheScreensAndLeavesThePopupUp)
+{
+    Sign(Project(Platform::Movie));
+    auto& onSet = engine::Object::Create("OnSet").Add<UniqueProfessionActorProcessorManager>();
+    std::vector<std::string> heard;
+    const engine::Lifetime hearing;
+    TovrennaEventsDispatcher::CloseAllOpenViews.Subscribe(hearing, [&] {
+        heard.push_back(engine::World::FindAll<MainPopupView>().empty() ? "close views" : "shown, close views");
+    });
+    TovrennaEventsDispatcher::InteractionsService_OnClose.Subscribe(hearing, [&] { heard.push_back("end"); });
+    InteractionsService::StartInteraction(InteractionType::UniqueProfession_Actor_ActingOnSet,
+                                          New<InteractionActorActingOnSet>());
+    test::StepSeconds(0.5f);
+    EXPECT_EQ(heard, std::vector<std::string>{"shown, close views"});
+    ASSERT_TRUE(test::Shows("Lights, Camera, Action!"));
+    EXPECT_TRUE(test::Shows(ActorActingSetScenario::TextOf(onSet.GetActorActionOnSetScenarioType())));
+}
+
+// The three lists of the actor's menus are each an interaction of their own, and each opens its screen.
+TEST_F(ActorCareer, EachListOfTheActorsMenusIsItsOwnInteractionAndOpensItsScreen)
+{
+    Sign(Project(Platform::Movie));
+    const struct {
+        Ref<BaseInteractionWithCharacter> interaction;
+        const char* logged;
+    } lists[] = {{New<InteractionActorProductionTeamList>(), "InteractionActorProductionTeamList"},
+                 {New<InteractionActorActingPortfolio>(), "InteractionActorActingPortfolio"},
+                 {New<InteractionActorActingAwards>(), "InteractionActorActingAwards"}};
+    for (const auto& list : lists) {
+        SCOPED_TRACE(list.logged);
+        std::vector<std::string> lines;
+        engine::SetLogSink([&](std::string_view line) { lines.emplace_back(line); });
+        list.interaction->ExecuteInteractionWith(player);
+        engine::SetLogSink(nullptr);
+        test::StepSeconds(0.5f);
+        EXPECT_THAT(lines, testing::Contains(list.logged));
+        EXPECT_FALSE(engine::Inspector::Controls().empty());
+        TovrennaEventsDispatcher::CloseAllOpenViews.Raise();
+        test::StepFrames(2);
+    }
 }
 
 // A career taken up while another is held, as a quick action can start one, ends the one held with its line in the
