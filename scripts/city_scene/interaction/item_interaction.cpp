@@ -76,6 +76,10 @@ const ItemInteraction::Branch Building({.tag = "Building",
                                                                        ? *tapped.Parent()
                                                                        : tapped;
                                                 dispatch.ShowAndHideOutlineBuilding(building, 0.2f);
+                                                // Beyond the glow, the building itself answers by what it is: the
+                                                // town's service leaves open how a tap reaches a home, an office or a
+                                                // shop, and our town routes it by the building's own CityPlace, the
+                                                // only door into them from the street.
                                                 if (const auto* place = building.Get<CityPlace>())
                                                     InteractionCityService().InteractWith(*place);
                                             },
@@ -153,17 +157,52 @@ void ItemInteraction::OnEnable()
     Globals().IS_INTERACTING_WITH_OTHER_CHARACTER = false;
 }
 
-// The taxi's errand seats the player; a passenger who has got in or out lets the taxi drive on.
 void ItemInteraction::Start()
 {
-    engine::MessageBus::Listen(*this, "Start Spawner", taxiPickupMissionSpawnerName,
-                               [this](const std::string&, const std::string&) { StartTaxiMission(); });
-    engine::MessageBus::Listen(*this, "StartCar", "StartCar", [this](const std::string&, const std::string&) {
-        if (!interactibleObject)
-            return;
-        if (auto* body = interactibleObject->Get<engine::RigidBody>())
+    RegisterWithMessageSystem();
+}
+
+void ItemInteraction::OnDestroy()
+{
+    UnregisterWithMessageSystem();
+}
+
+void ItemInteraction::RegisterWithMessageSystem()
+{
+    const auto hear = [this](std::string message, std::string parameter) {
+        engine::MessageBus::Listen(*this, std::move(message), std::move(parameter),
+                                   [this](const std::string& said, const std::string& with) { OnMessage(said, with); });
+    };
+    hear("Start Spawner", taxiPickupMissionSpawnerName);
+    hear("StartCar", "StartCar");
+}
+
+void ItemInteraction::UnregisterWithMessageSystem()
+{
+    engine::MessageBus::StopListening(*this);
+}
+
+// The taxi's errand seats the player; a passenger who has got in or out lets the taxi drive on.
+void ItemInteraction::OnMessage(const std::string& message, const std::string&)
+{
+    if (message == "Start Spawner")
+        return StartTaxiMission();
+    if (message != "StartCar" || !interactibleObject)
+        return;
+    if (auto* body = interactibleObject->Get<engine::RigidBody>())
+        body->SetKinematic(false);
+    EnableDriving();
+}
+
+void ItemInteraction::InteractWith(std::string_view) {}
+
+void ItemInteraction::ConfirmButton() {}
+
+void ItemInteraction::SetKinematicToFalse(float seconds)
+{
+    After(seconds, [this] {
+        if (auto* body = interactibleObject ? interactibleObject->Get<engine::RigidBody>() : nullptr)
             body->SetKinematic(false);
-        EnableDriving();
     });
 }
 
@@ -211,10 +250,7 @@ void ItemInteraction::StartTaxiMission()
     driver->EnableDriving(taxi);
     driver->EnterTheCar(taxi, false);
     taxi.SetTag("Player");
-    After(1.5f, [taxi = Handle<Object>(taxi)] {
-        if (auto* body = taxi ? taxi->Get<engine::RigidBody>() : nullptr)
-            body->SetKinematic(false);
-    });
+    SetKinematicToFalse(1.5f);
 }
 
 void ItemInteraction::InteractWithItem(const engine::RayHit& hit)
@@ -313,6 +349,7 @@ void ItemInteraction::GetInsideCar(Object& car, bool isComingFromHomeOrAssets, b
     driver->EnterTheCar(car, isComingFromHomeOrAssets);
     if (setTagToPlayer)
         car.SetTag("Player");
+    SetKinematicToFalse(1.5f);
 }
 
 void ItemInteraction::GetInsideCarForDrivingTest(Object& car, bool isComingFromHomeOrAssets, bool setTagToPlayer)
@@ -326,6 +363,7 @@ void ItemInteraction::GetInsideCarForDrivingTest(Object& car, bool isComingFromH
     (void)isComingFromHomeOrAssets;
     if (setTagToPlayer)
         car.SetTag("Player");
+    SetKinematicToFalse(1.5f);
 }
 
 bool ItemInteraction::CheckIfPlayersCar(std::string_view carName)

@@ -59,6 +59,8 @@ public:
     std::string taxiPickupMissionSpawnerName = "Taxi Pickup Spawner";
 
     void EnableDriving();
+    // After the seconds, of game time, the car tapped last stops being held still: a car just entered rolls free.
+    void SetKinematicToFalse(float seconds);
     // The thing tapped last that carries an errand's talk: its sphere, which the player walks into, is switched on.
     void PedestrianMission();
     // The taxi's errand taken: the player is put at the wheel of the taxi tapped last.
@@ -79,6 +81,15 @@ public:
 
     static ItemInteraction* Instance();
 
+    // Hears the taxi errand's "Start Spawner" and "StartCar" on the message bus while the component lives.
+    virtual void UnregisterWithMessageSystem();
+    virtual void RegisterWithMessageSystem();
+    virtual void OnMessage(const std::string& message, const std::string& parameter);
+
+    // A talk's own choices answer for themselves: nothing to do here.
+    void InteractWith(std::string_view interaction);
+    void ConfirmButton();
+
     // A short red glow on a tapped thing, or a green one on a building; a car asked about glows white a little longer.
     void ShowAndHideOutline(engine::Object& object, float seconds);
     void ShowAndHideOutlineBuilding(engine::Object& object, float seconds);
@@ -88,6 +99,7 @@ private:
     void Flash(engine::Object& object, float seconds, bool isGreen);
     void OnEnable() override;
     void Start() override;
+    void OnDestroy() override;
     Routine FaceEachOther(Handle<engine::Object> other);
     Routine WaitForTheScreen(Handle<engine::Object> other);
     void TapPedestrian(engine::Object& pedestrian);

@@ -4,6 +4,7 @@
 #include "engine/navigation/nav_surface.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/quest/message_bus.h"
 #include "engine/quest/quest.h"
 #include "engine/render/camera.h"
 #include "engine/render/follow_camera.h"
@@ -503,6 +504,37 @@ TEST_F(CityShell, ATappedCarAsksToBeDrivenAndGlowsForAMoment)
     test::StepSeconds(0.5f);
     EXPECT_FALSE(glows());
     ASSERT_TRUE(test::TapText("No"));
+}
+
+// A car the player gets into is let go a second and a half later, even when something held it still meanwhile; and the
+// taps listen for the taxi errand's "StartCar" only while they listen at all.
+TEST_F(CityShell, AnEnteredCarRollsFreeOnceSettledAndTheTapsHearStartCarWhileListening)
+{
+    Enter();
+    DismissHint();
+    engine::Object* car = nullptr;
+    for (engine::Object* each : World::FindAllByTag("DriveableCar"))
+        if (!engine::Contains(each->Name(), "Police") && !each->Get<engine::QuestGiver>())
+            car = each;
+    ASSERT_NE(car, nullptr);
+    engine::RigidBody& body = *car->Get<engine::RigidBody>();
+    ItemInteraction& taps = *World::Find<ItemInteraction>();
+    taps.GetInsideCar(*car, false, false);
+    body.SetKinematic(true);
+    test::StepSeconds(1.2f);
+    EXPECT_TRUE(body.IsKinematic());
+    test::StepSeconds(0.5f);
+    EXPECT_FALSE(body.IsKinematic());
+
+    body.SetKinematic(true);
+    taps.UnregisterWithMessageSystem();
+    engine::MessageBus::Send("StartCar", "StartCar");
+    EXPECT_TRUE(body.IsKinematic());
+    taps.RegisterWithMessageSystem();
+    engine::MessageBus::Send("StartCar", "Other");
+    EXPECT_TRUE(body.IsKinematic());
+    engine::MessageBus::Send("StartCar", "StartCar");
+    EXPECT_FALSE(body.IsKinematic());
 }
 
 // The own car driven from home: the player is at its wheel as the town starts, the car camera takes the picture again
