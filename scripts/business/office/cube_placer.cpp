@@ -344,8 +344,7 @@ void GridPlacerManager::UpdateAllWalls()
 // In edit mode the camera looks down on the room from high above the piece or the player. It is the follow rig tilted
 // straight down, not a second, top-down camera switched on with the grid: our camera is a live view made and primed
 // for the widget it fills, so a second one would be a second view of the scene built behind the first, where the
-// rig turns in one frame. For the same reason no framing offset is cleared here: the rig's offset is the office's
-// own framing, and the editor asks for the view only with a piece in hand or with none.
+// rig turns in one frame.
 void GridPlacerManager::UpdateCamera()
 {
     auto* rig = engine::World::Find<engine::FollowCamera>();
@@ -381,6 +380,9 @@ void GridPlacerManager::UpdateCamera()
     }
     rig->Owner().SetRotation(engine::Euler(80, 0, 0));
     rig->distance = 19;
+    // A piece just put down or taken back leaves the editor with nothing in hand: the view looks at the point itself.
+    if (placer && placer->GridItemInUse && !placer->GridItemInUse->ItemObj)
+        rig->offset = Vec3(0);
 }
 
 void GridPlacerManager::ToggleShowCharacterPositionDisplay(Object& object, bool isOn)

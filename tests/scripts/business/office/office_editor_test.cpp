@@ -673,6 +673,27 @@ TEST_F(OfficeEditor, APieceTakenUpIsInTheMiddleOfTheView)
     EXPECT_NEAR(seen->y, 0.5f, 0.01f);
 }
 
+// With a piece put down and nothing in hand the view drops its framing offset and looks at the point it follows.
+TEST_F(OfficeEditor, WithNothingInHandTheViewLooksAtThePointItFollows)
+{
+    Enter();
+    const auto counter = Buy("Table_01");
+    test::StepSeconds(1.5f);
+    CloseDialogs();
+    GridPlacerManager& editor = *GridPlacerManager::Instance();
+    const engine::FollowCamera& rig = *PanTouchCamera::Instance()->Owner().Get<engine::FollowCamera>();
+    Object& piece = TakeUp(counter);
+    piece.SetPosition(Interior().ToWorld({-1.9f, 0, 8.4f}));
+    editor.UpdateCamera();
+    ASSERT_NE(rig.offset, Vec3(0)) << "a piece in hand keeps the office's framing";
+    CubePlacer& placer = *CubePlacer::Instance();
+    placer.PlaceItemDown(true);
+    ASSERT_TRUE(placer.GridItemInUse);
+    ASSERT_FALSE(placer.GridItemInUse->ItemObj);
+    editor.UpdateCamera();
+    EXPECT_EQ(rig.offset, Vec3(0));
+}
+
 // The buttons that turn, put down and take back the piece in hand stand over it, clear of the piece's own sign and
 // whole within the picture, wherever on the floor it is.
 // The editor's own bar is its way out: "Done" does what the town's "Return" would, which would lie half under it.
