@@ -164,14 +164,12 @@ void NewLifeMenuView::StartNewLifeBtnClicked()
 {
     if (!LivesInProgressController::HasRoomForAnotherLife(ShowLivesInProgress))
         return;
-    // A life without a first name counts as no life, and would never be saved. The names keep every letter typed, not
-    // only unaccented ones, since the names the game draws itself carry accents; only figures are refused.
-    const std::string firstName = engine::Trim(Find("FirstName").TypedText());
-    if (!engine::ShowsALetter(firstName))
+    // A life without a first name counts as no life and would never be saved, so a blank one is refused: that loss is
+    // mended here. Any other name goes on as typed, figures and spaces included.
+    const std::string firstName = Find("FirstName").TypedText();
+    if (engine::IsBlank(firstName))
         return SupportPopup::LoadAndShowSupportPopupInfo("Name Needed", "Please enter a first name.");
-    const std::string lastName = engine::Trim(Find("LastName").TypedText());
-    if (engine::HoldsAFigure(firstName) || engine::HoldsAFigure(lastName))
-        return SupportPopup::LoadAndShowSupportPopupInfo("Name Needed", "Please enter a name without figures.");
+    const std::string lastName = Find("LastName").TypedText();
     LifeDataService::ShowAndCreateNewLifeView(firstName, lastName, model.Gender, birthplace, true, isRichStartTicked);
 }
 

@@ -8,6 +8,7 @@
 #include "scripts/character/avatar/editor/character_visual_customizer_view.h"
 #include "scripts/character/character_service.h"
 #include "scripts/character/inventory/character_inventory_controller.h"
+#include "scripts/character/life/life_data_service.h"
 #include "scripts/character/records/character_finances.h"
 #include "scripts/character/records/main_character.h"
 #include "scripts/city_scene/shell/city_general_scene_manager.h"
@@ -24,6 +25,7 @@
 #include "scripts/main_screen/menu/lives_in_progress.h"
 #include "scripts/main_screen/menu/main_menu.h"
 #include "scripts/main_screen/new_life/choose_starting_popups.h"
+#include "scripts/main_screen/new_life/new_life_menu.h"
 #include "scripts/main_screen/power_mode/power_mode_controller.h"
 #include "scripts/main_screen/power_mode/power_mode_views.h"
 #include "scripts/main_screen/profile/profile.h"
@@ -434,6 +436,28 @@ TEST(Menus, OpenViewsAreRegisteredInOrderAndLeaveOneByOne)
     const auto left = GameManager::GetActiveViewsDisplayed();
     ASSERT_EQ(left.size(), 1u);
     EXPECT_EQ(left[0], open[1]);
+}
+
+// The new-life form passes the names on as they were typed, figures and spaces included. Only a blank first name is
+// refused, as a life without one is never saved.
+TEST(NewLifeMenu, PassesTheNamesAsTyped)
+{
+    GivenLife(20);
+    NewLifeMenuController().SetupControllerAndSpawnView();
+    test::StepFrames(2);
+    ASSERT_TRUE(test::Type("FirstName", "   ") && test::Tap("StartLife"));
+    test::StepSeconds(0.5f);
+    EXPECT_TRUE(test::Shows("Please enter a first name."));
+    EXPECT_TRUE(LifeDataService::PendingRequest().firstName.empty());
+    ASSERT_TRUE(test::Tap("Ok"));
+    test::StepSeconds(0.5f);
+
+    ASSERT_TRUE(test::Type("FirstName", "12000 Salem") && test::Type("LastName", " Moss 2nd "));
+    ASSERT_TRUE(test::Tap("StartLife"));
+    const NewLifeRequest& request = LifeDataService::PendingRequest();
+    EXPECT_EQ(request.firstName, "12000 Salem");
+    EXPECT_EQ(request.lastName, " Moss 2nd ");
+    EXPECT_TRUE(request.isCustomLife);
 }
 
 // Each button leads to its page; the support button shares a text drawn afresh each time, and the community panel's
