@@ -164,6 +164,15 @@ TEST(BusinessFinances, TheEquipmentListColoursEachConditionByItsBand)
     ASSERT_FALSE(tint(3).empty());
     for (const engine::Color band : {AppColorGreen, AppColorOrange, AppColorRed})
         EXPECT_NE(tint(3), hex(band));
+    // The condition is a ring at the row's end, filled to the condition and in its band's colour.
+    for (const auto& [row, colour] : {std::pair{0, AppColorGreen}, {1, AppColorOrange}, {2, AppColorRed}}) {
+        const auto found = engine::Inspector::FindByName("Item" + std::to_string(row));
+        ASSERT_TRUE(found);
+        const engine::Widget ring = found->widget.Find("Condition");
+        EXPECT_EQ(ring.GetText("caption"), "Condition");
+        EXPECT_EQ(ring.GetText("tint"), hex(colour));
+        EXPECT_NEAR(std::stod(ring.GetText("value")), business->OfficeItems().at(row)->Condition() / 100.0, 1e-6);
+    }
 
     engine::Widget picture;
     for (engine::Canvas* canvas : engine::Canvas::Shown())

@@ -24,10 +24,9 @@ Screen {
             property color conditionTint: Theme.good
             property string value
 
-            below: [
-                Label { Layout.fillWidth: true; text: row.value; size: Theme.small; muted: true },
-                Bar { Layout.fillWidth: true; thickness: 6; label: "Condition"; value: row.condition; tint: row.conditionTint }
-            ]
+            below: Label { Layout.fillWidth: true; text: row.value; size: Theme.small; muted: true }
+
+            Ring { objectName: "Condition"; caption: "Condition"; size: 48; value: row.condition; tint: row.conditionTint; Layout.fillWidth: false; Layout.preferredWidth: 72 }
         }
     }
 }
