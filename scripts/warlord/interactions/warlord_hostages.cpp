@@ -18,6 +18,8 @@ namespace {
 using enum InteractionType;
 using Steps = WarlordSteps;
 using Texts = WarlordContentData;
+// The result shows first, and its story line follows it.
+constexpr auto AfterPopup = WarlordSteps::StoryOrder::AfterPopup;
 
 constexpr const char* FailIcon = "Icons/Other/icon_fail_cross";
 
@@ -92,7 +94,7 @@ class InteractionWarlordCapturedHostageKill : public BaseInteractionWithCharacte
                        const auto [title, text] = TitleAndText(Texts::CapturedHostageInteractionKillTitles,
                                                                Texts::CapturedHostageInteractionKillTexts);
                        Steps::Result(icon, title, text,
-                                     "I have killed a captive hostage " + FullName(*hostage) + ". " + text);
+                                     "I have killed a captive hostage " + FullName(*hostage) + ". " + text, AfterPopup);
                    });
     }
 };
@@ -114,8 +116,8 @@ class InteractionWarlordCapturedHostageRansom : public BaseInteractionWithCharac
                     const auto [title, text] = TitleAndText(Texts::CapturedHostageInteractionRansomFailTitles,
                                                             Texts::CapturedHostageInteractionRansomFailTexts);
                     return Steps::Result(FailIcon, title, text,
-                                         "I have failed to ransom a captive hostage " + FullName(hostage) + ". " +
-                                             text);
+                                         "I have failed to ransom a captive hostage " + FullName(hostage) + ". " + text,
+                                         AfterPopup);
                 }
                 LeaveJail(captive);
                 const int ransom = SharedRandom().Next(30'000, 100'001);
@@ -124,7 +126,8 @@ class InteractionWarlordCapturedHostageRansom : public BaseInteractionWithCharac
                                                         Texts::CapturedHostageInteractionRansomSuccessTexts);
                 Steps::Result(icon, title, text + "\n\nRansom: +" + Steps::Money(ransom),
                               "I have ransomed a captive hostage " + FullName(hostage) + " for " +
-                                  Steps::Money(ransom) + ". " + text);
+                                  Steps::Money(ransom) + ". " + text,
+                              AfterPopup);
             });
     }
 };
@@ -147,9 +150,9 @@ class InteractionWarlordCapturedHostageRecruit : public BaseInteractionWithChara
                 if (!ProbabilityAndRandomizerService::GetRandomChanceBoolOutOf100TargetLow(loyalty)) {
                     const auto [title, text] = TitleAndText(Texts::CapturedHostageInteractionRecruitFailTitles,
                                                             Texts::CapturedHostageInteractionRecruitFailTexts);
-                    return Steps::Result(FailIcon, title, text,
-                                         "I have failed to recruit a captive hostage " + FullName(*hostage) + ". " +
-                                             text);
+                    return Steps::Result(
+                        FailIcon, title, text,
+                        "I have failed to recruit a captive hostage " + FullName(*hostage) + ". " + text, AfterPopup);
                 }
                 const auto company = Steps::Company();
                 LeaveJail(captive);
@@ -171,7 +174,7 @@ class InteractionWarlordCapturedHostageRecruit : public BaseInteractionWithChara
                                                   personal.FirstName(), personal.LastName()}) +
                                   "with yearly salary of " + Steps::Money(hostage->Salary()) + " \n\n" +
                                   "PMC Strength +" + std::to_string(strength),
-                              "I have recruited a captured hostage " + FullName(*hostage) + ". " + text);
+                              "I have recruited a captured hostage " + FullName(*hostage) + ". " + text, AfterPopup);
             });
     }
 };
@@ -191,7 +194,8 @@ class InteractionWarlordCapturedHostageRelease : public BaseInteractionWithChara
                        const auto [title, text] = TitleAndText(Texts::CapturedHostageInteractionReleaseTitles,
                                                                Texts::CapturedHostageInteractionReleaseTexts);
                        Steps::Result(icon, title, text,
-                                     "I have released a captive hostage " + FullName(*captive.hostage) + ". " + text);
+                                     "I have released a captive hostage " + FullName(*captive.hostage) + ". " + text,
+                                     AfterPopup);
                    });
     }
 };
