@@ -123,9 +123,10 @@ void PrivateMilitaryCompany::GenerateMissionsAndContractsForYear()
     ActiveMissionsAvailable_ = jobs.GetGeneratedActiveMissions();
     PassiveContractsAvailable_ = jobs.GetGeneratedPassiveContracts();
     LeaseContractsAvailable_ = jobs.GetGeneratedLeaseContracts();
-    // Offers of earlier years are on no list any more and no screen shows them. Kept, the board of a company of fifty
-    // years holds some 1,900 offers, its save grows to 3.6 MB and takes four times an ordinary life's: so they go
-    // when the new ones come, all but those in progress.
+    // Offers of earlier years are on no list any more and no screen shows them. Kept, they would pile up without
+    // bound: the board of a company of fifty years holds some 1,900 offers, each priced again every year, and its
+    // save grows to 3.6 MB and takes four times an ordinary life's. A save that grows with every year for nothing a
+    // player can reach is a fault we mend: they go when the new ones come, all but those in progress.
     std::erase_if(AllAvailableMissionsAndContracts_,
                   [](const auto& offer) { return offer->Status() != PMCContractStatus::InProgress; });
     SetAllAvailableContracts(&ActiveMissionsAvailable_, &PassiveContractsAvailable_, &LeaseContractsAvailable_);
