@@ -4,6 +4,7 @@
 #include "scripts/character/character_service.h"
 #include "scripts/character/person.h"
 #include "scripts/character/records/main_character.h"
+#include "scripts/foundation/tovrenna_utilities.h"
 #include "scripts/occupation/records/current_occupation_data.h"
 #include "scripts/popups/model/popups.h"
 #include "scripts/popups/queues_dispatcher.h"
@@ -41,9 +42,10 @@ void Enqueue(std::string title, std::string text, std::string icon, std::string 
     QueuesDispatcher::EnqueueMainPopupQueue(popup);
 }
 
+// The company's names of kinds read as words: "Rebel Group", "Heavy Gunner".
 std::string Faction(const Ref<PMCClient>& client)
 {
-    return std::string(engine::NameOf(client->Faction()));
+    return TovrennaUtilities::SplitCamelCase(engine::NameOf(client->Faction()));
 }
 
 } // namespace
@@ -76,8 +78,9 @@ void WarlordYearlyPopupsDataService::EnqueuePopupData_PersonnelRetire(const Ref<
     const auto& person = *member->Character()->CharacterPersonalData();
     // The name stands between two commas, as an aside: with the second left out it ran into the verb.
     Enqueue("Retired Personnel",
-            "Your " + std::string(engine::NameOf(member->RoleType())) + ", " + person.FirstName() + " " +
-                person.LastName() + ", hit the age of 65 and now retired. \nThey appreciate everything you have done.",
+            "Your " + TovrennaUtilities::SplitCamelCase(engine::NameOf(member->RoleType())) + ", " +
+                person.FirstName() + " " + person.LastName() +
+                ", hit the age of 65 and now retired. \nThey appreciate everything you have done.",
             "Icons/QuestionIcons/015-grandfather", "Ok", {}, [member] {
                 if (const auto company = Company())
                     PMCPersonnelSystem(company).RemovePersonnelCharacter(member, true);

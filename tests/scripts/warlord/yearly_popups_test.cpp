@@ -47,7 +47,7 @@ TEST_F(ClientPopups, AGovernmentRivalOfARebelClientComplainsOnceAndLosesTrust)
     const MainPopup& popup = OnlyQueued();
     EXPECT_EQ(popup.MainTitle(), "Not The Way We Wanted");
     EXPECT_EQ(popup.MainText(), "Your client Coastal Ministry (Government) is not happy that you are doing business "
-                                "with Red Delta Militia (RebelGroup). \nThey mention that this is not how it's done "
+                                "with Red Delta Militia (Rebel Group). \nThey mention that this is not how it's done "
                                 "and there will be consequences for your PMC.");
     EXPECT_EQ(popup.Answer(0).label, "Ok");
     EXPECT_EQ(popup.BtnsNeeded(), 1);
@@ -113,7 +113,7 @@ TEST_F(ClientPopups, TheYearTellsTheBooksARetirementAndAnUnpaidSalary)
 {
     const auto company = ArrangeCompany({}, 300'000, "Iron Wolves");
     company->Finances()->SetPlayerYearlySalary(400'000);
-    const auto veteran = ArrangeMember(*company, PersonnelType::Sniper, "Ada");
+    const auto veteran = ArrangeMember(*company, PersonnelType::HeavyGunner, "Ada");
     ArrangeMember(*company, PersonnelType::Soldier, "Oskar");
     veteran->Character()->CharacterPersonalData()->SetAge(65);
     QueuesDispatcher::ClearMainPopupQueue();
@@ -152,12 +152,12 @@ TEST_F(ClientPopups, TheYearTellsTheBooksARetirementAndAnUnpaidSalary)
     EXPECT_EQ(retired.MainTitle(), "Retired Personnel");
     EXPECT_EQ(
         retired.MainText(),
-        "Your Sniper, Ada Brandt, hit the age of 65 and now retired. \nThey appreciate everything you have done.");
+        "Your Heavy Gunner, Ada Brandt, hit the age of 65 and now retired. \nThey appreciate everything you have done.");
     EXPECT_EQ(company->Personnel().size(), 2u) << "the member leaves when the popup is shown";
     retired.ExecuteActionHappened();
     EXPECT_EQ(company->Personnel().size(), 1u);
     EXPECT_EQ(company->Reputation()->StrengthValue(),
-              10 - PMCReputation::GetStrengthChangeValue(PersonnelType::Sniper));
+              10 - PMCReputation::GetStrengthChangeValue(PersonnelType::HeavyGunner));
 }
 
 } // namespace
