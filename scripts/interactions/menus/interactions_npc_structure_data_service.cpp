@@ -196,6 +196,7 @@ bool Service::IsCapturedHostage(const Ref<TovrennaCharacter>& person)
     for (const Ref<PMCFacility>& facility : company->Base()->Facilities()) {
         if (facility->Type() != FacilityType::CaptiveJail)
             continue;
+        // The same identity, not one holding the other, which an empty identity would match in anyone.
         for (const Ref<PMCPersonnel>& held : facility->Personnel())
             if (held->Character() && held->Character()->IdentityString() == person->IdentityString())
                 return true;

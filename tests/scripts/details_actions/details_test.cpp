@@ -99,13 +99,10 @@ TEST(PersonDetails, MoneyIsExactForAPartnerRoughForOthersAndUnknownForSuperiors)
         int64_t balance;
         const char* text;
     } cases[] = {
-        {Girlfriend, 100, -2'500, "$-2,500"},
-        {Girlfriend, 0, 50, "Not Known"},
-        {Boss, 100, 50, "Not Known"},
-        {Cousin, 100, -1, "< $0 (In debt)"},
-        {Cousin, 100, 0, "$0"},
-        {Cousin, 100, 1'000, "$1,000"},
-        {Cousin, 100, 1'001, "< $10,000"},
+        {Girlfriend, 100, -2'500, "-$2,500"},     {IntimatePartner, 100, 1'250, "$1,250"},
+        {Girlfriend, 0, 50, "Not Known"},         {Boss, 100, 50, "Not Known"},
+        {Cousin, 100, -1, "< $0 (In debt)"},      {Cousin, 100, 0, "$0"},
+        {Cousin, 100, 1'000, "$1,000"},           {Cousin, 100, 1'001, "< $10,000"},
         {Cousin, 100, 1'000'001, "> $1,000,000"},
     };
     PlayerAged(30);

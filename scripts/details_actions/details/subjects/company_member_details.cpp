@@ -9,6 +9,8 @@ namespace TOVRENNA_FILES::Scripts {
 
 namespace {
 
+// A member is the one whose identity is the person's own: a test of one identity holding the other, as the lists were
+// once searched, takes an identity left empty for everyone's.
 Ref<PMCPersonnel> FindAmong(const std::vector<Ref<PMCPersonnel>>& personnel, const TovrennaCharacter& person)
 {
     return engine::FindFirst(personnel, [&](const Ref<PMCPersonnel>& member) {

@@ -35,6 +35,16 @@ std::string RoughWealth(int64_t balance)
     return "> " + MoneyText(1'000'000);
 }
 
+// A partner's debt reads "-$2,500": the sign goes before the currency.
+std::string ExactWealth(int64_t balance)
+{
+    const std::string text = MoneyText(balance);
+    const std::string& symbol = CurrentLife()->Currency();
+    if (balance >= 0 || !text.starts_with(symbol + "-"))
+        return text;
+    return "-" + symbol + text.substr(symbol.size() + 1);
+}
+
 // The closer the relation, the likelier that the player knows. Only a partner tells the exact sum.
 std::string KnownWealth(const TovrennaCharacter& person)
 {
@@ -46,8 +56,7 @@ std::string KnownWealth(const TovrennaCharacter& person)
         return NotKnown;
 
     const int64_t balance = person.CharacterFinancesData()->BankBalance();
-    // A partner's debt reads "$-2,500", as the one money formatter writes every amount in the game.
-    return Relations::IsCharacter_MyPartner(relation) || relation == IntimatePartner ? MoneyText(balance)
+    return Relations::IsCharacter_MyPartner(relation) || relation == IntimatePartner ? ExactWealth(balance)
                                                                                      : RoughWealth(balance);
 }
 
