@@ -32,7 +32,9 @@ void BusinessMakeInvestmentPopupController::SetupControllerAndSpawnView() const
 void BusinessMoneyTransferPopupView::Awake()
 {
     BaseInitialize(0.1f);
-    // Whichever company's menu opened the popup is the one the money goes to or comes from.
+    // Whichever company's menu opened the popup is the one the money goes to or comes from. Were the popup to choose by
+    // the profession, a warlord who invests from a shop's own menu would pay into the military company, and never into
+    // the shop that asked: a plainly wrong result, so the opener says which company it is.
     businessData = BusinessDataService::GetCurrentAccessingBusinessData();
     Find("PersonalAccount")
         .SetText(BusinessDataService::Money(

@@ -262,6 +262,12 @@ void BusinessPartnersInvestorsListView::DealBtnClicked(const Ref<PartnerInvestor
                         }});
 }
 
+void BusinessPartnersInvestorsListView::CellClicked(const Ref<PartnerInvestor>&, int)
+{
+    VibrationService::VibrateHaptic();
+    SoundService::PlaySound(Sounds::Button);
+}
+
 std::optional<engine::Color> BusinessPartnersInvestorsListView::ProgressColour(float value)
 {
     using namespace SharedConstants::Colors;

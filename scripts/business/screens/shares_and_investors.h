@@ -71,6 +71,8 @@ public:
 
     const std::vector<Ref<PartnerInvestor>>& Partners() const { return partnerInvestors; }
     void DealBtnClicked(const Ref<PartnerInvestor>& partner);
+    // A row's own tap, which no row is given: a tick and the click sound, nothing more.
+    void CellClicked(const Ref<PartnerInvestor>& partner, int index);
 
     // Red when content, green when not: the reverse of the shares view.
     static std::optional<engine::Color> ProgressColour(float value);

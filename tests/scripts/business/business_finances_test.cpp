@@ -72,6 +72,8 @@ TEST(BusinessFinances, AWarlordInvestsIntoTheCompanyWhoseMenuOpenedThePopup)
     BusinessMakeInvestmentPopupController().SetupControllerAndSpawnView();
     test::StepFrames(10);
     EXPECT_TRUE(test::Shows("$25,000"));
+    EXPECT_TRUE(test::Shows("Your Shares")) << "an investment buys no share, and the popup says what the owner holds";
+    EXPECT_TRUE(test::Shows("Shares After Investment"));
     ASSERT_TRUE(test::Type("Amount", "4000"));
     ASSERT_TRUE(test::Tap("Transfer"));
     test::StepFrames(10);
