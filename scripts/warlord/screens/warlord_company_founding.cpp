@@ -63,10 +63,6 @@ void StartPrivateMilitaryCompanyPopupView::Awake()
     Find("PMCName").SetText(SharedRandom().Pick(WarlordContentData::NamesOfPMC));
     Find("PMCMotto").SetText(SharedRandom().Pick(WarlordContentData::MottosOfPMC));
     UpdateIconLogo(_logoIconPathChosen);
-    // The least deposit is told before the form is filled in, beside the money there is to give.
-    Find("DepositNeeded")
-        .SetText("At least " + Cash(MinimumDeposit) + ". Your bank balance: " +
-                 Cash(CharacterService::GET_MainCharacterData()->CharacterFinancesData()->BankBalance()) + ".");
     Find("Close").OnTap([this] {
         VibrationService::VibrateHaptic();
         Owner().Destroy();

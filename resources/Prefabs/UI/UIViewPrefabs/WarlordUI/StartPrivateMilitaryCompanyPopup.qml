@@ -37,7 +37,6 @@ Popup {
 
     SectionHeader { text: "Deposit" }
     TextField { objectName: "Deposit"; numeric: true; maxLength: 15; placeholder: "Money for the company account" }
-    Label { objectName: "DepositNeeded"; size: Theme.small; muted: true }
 
     SectionHeader { text: "Your Yearly Salary" }
     TextField { objectName: "Salary"; numeric: true; maxLength: 12; placeholder: "Paid to you every year" }
