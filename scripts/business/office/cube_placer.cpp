@@ -659,7 +659,9 @@ void CubePlacer::SaveItem(GridItem& item)
                 pose(*record);
                 break;
             }
-        // A piece is paired with a unit once, when its record is first written.
+        // A piece is paired with a unit once, when its record is first written: pairing it again at each save, as
+        // adding a piece and then putting it down would, left two units on one machine. From here on the piece is
+        // saved as one that has its record.
         item.ItemID = item.ItemSavedUid;
         if (!isNew) {
             CharacterService::SaveMainCharacterDataToFile();
@@ -679,6 +681,8 @@ void CubePlacer::SaveItem(GridItem& item)
         if (manager && manager->businessObjectsHolder)
             for (Object* child : manager->businessObjectsHolder->Children())
                 if (engine::Contains(child->Name(), "Cash Register")) {
+                    // The register's own identity, the one in its name: the catalogue's is the same for every
+                    // register, and a register that is sold is taken off the units it served by the piece's own.
                     checkoutId = IdOf(child->Name());
                     checkoutName = child->Name();
                     break;

@@ -17,6 +17,8 @@ class Grid;
 class TextAnimator;
 
 // The editor's link between a placed object and its record while it is being edited.
+// The edit buttons over the piece are the office HUD's one "EditButtons" group, which follows the piece being edited
+// each frame (the office's LateUpdate), so an item keeps no buttons of its own (ItemEditHoverButtonsUI).
 class GridItem {
 public:
     Handle<engine::Object> ItemObj;
@@ -35,6 +37,7 @@ public:
     void SetItemPreviousPosition(engine::Vec3 value) { ItemPreviousPosition = value; }
     void SetItemHasBeenSaved(bool value) { ItemHasBeenSaved = value; }
     void SetItemCanBePlaceDown(bool value) { ItemCanBePlaceDown = value; }
+    void SetItemBusinessItem(Handle<BusinessItem> value) { ItemBusinessItem = std::move(value); }
 };
 
 // Decides whether an edited piece overlaps what it may not: another piece's footprint, or the walls. A piece for a

@@ -8,6 +8,7 @@
 #include "scripts/business/screens/choose_business_type_popup.h"
 #include "scripts/business/screens/design_logo_popup.h"
 #include "scripts/business/screens/office_shop_list.h"
+#include "scripts/business/software/business_logic.h"
 #include "scripts/character/character_service.h"
 #include "scripts/character/person.h"
 #include "scripts/character/records/main_character.h"
@@ -124,8 +125,8 @@ void StartBusinessPopupView::SetupSharesField()
     const auto& partner = Globals().TEMP_PARTNER_INVESTOR;
     if (!partner)
         return;
-    Find("Shares").SetText(
-        fmt::format("{}% You & {}% {}", 100 - partner->SharePercent(), partner->SharePercent(), partner->Name()));
+    const int ownShare = BusinessLogicService().RecalculateShareInBusiness(100, partner->SharePercent());
+    Find("Shares").SetText(fmt::format("{}% You & {}% {}", ownShare, partner->SharePercent(), partner->Name()));
 }
 
 void StartBusinessPopupView::SetupLogoDesign(bool isToUpdate)

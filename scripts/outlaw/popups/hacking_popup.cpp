@@ -13,7 +13,8 @@
 
 namespace TOVRENNA_FILES::Scripts {
 
-// Capitals only, since the keyboard has no lower case.
+// Capitals only, since the keyboard has no lower case. The log command is therefore "WRITE.LOG;": written
+// "Write.Log;", it could not be typed at all, and a game that dealt it was lost whatever the player did.
 const std::array<const char*, 36> HackingPopupView::AllCommands = {
     "SFC/VERIFYONLY",
     "SFC/SCANFILE",
