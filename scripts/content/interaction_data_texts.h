@@ -14,6 +14,13 @@ namespace TOVRENNA_FILES::Scripts {
 struct InteractionDataTexts {
     // A sportsperson's drills: declared with the sports, which read them.
     struct InteractionSportspersonDrillAndImprove;
+    // The musician's results and invitations: declared with the music, which reads them.
+    struct InteractionMusicianRenegotiateContract;
+    struct InteractionMusicianPracticeSession;
+    struct InteractionMusicianAudition;
+    struct InteractionMusicianCollaboration;
+    struct InteractionMusicVideo;
+    struct InteractionConcertsAndFestivals;
 
     // The moment before a fight. Placeholders: voice, person.
     static const engine::TextTable FightChallengeTexts;

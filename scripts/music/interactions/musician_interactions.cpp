@@ -218,12 +218,12 @@ void InteractionMusicianSoloArtist::CompleteAndResultInteraction()
         (Player()->CharacterFameData() && Player()->CharacterFameData()->IsFamous() && SharedRandom().Next(0, 2) == 1);
 
     // The heading and the line are drawn first, then the changes of mood and character.
-    const MusicianOutcomeTexts& texts = AuditionTexts();
-    const std::string title = SharedRandom().Pick(passed ? texts.TitlesSuccess : texts.TitlesFail);
+    using Texts = InteractionDataTexts::InteractionMusicianAudition;
+    const std::string title = SharedRandom().Pick(passed ? Texts::TitlesSuccess : Texts::TitlesFail);
     const std::string raw =
-        passed
-            ? "$_You_I went to a music audition. $_You_I got the offer. " + SharedRandom().Pick(texts.TextsSuccess)
-            : "$_You_I went to a music audition. $_You_I didn't get the offer. " + SharedRandom().Pick(texts.TextsFail);
+        passed ? "$_You_I went to a music audition. $_You_I got the offer. " + SharedRandom().Pick(Texts::TextsSuccess)
+               : "$_You_I went to a music audition. $_You_I didn't get the offer. " +
+                     SharedRandom().Pick(Texts::TextsFail);
     const StatChanges changes = passed ? ChangeStats(Player(), {{Happiness, 10, 24},
                                                                 {Courage, 1, 2},
                                                                 {Craziness, 1, 2},
@@ -422,15 +422,15 @@ void InteractionMusicianConcertsAndFestivals::CompleteAndResultInteraction()
         fame->IncreasePopularity(static_cast<float>(SharedRandom().Next(1, 7)));
     const int reaction = SharedRandom().Next(50, 101);
     System::IncreaseMusicSkillBasedOnCareer(SharedRandom().Next(1, 3));
-    const MusicianConcertTexts& texts = ConcertsAndFestivalsTexts();
-    const std::string title = SharedRandom().Pick(texts.Titles);
+    using Texts = InteractionDataTexts::InteractionConcertsAndFestivals;
+    const std::string title = SharedRandom().Pick(Texts::Titles);
     double fameFactor = 0;
     if (famous) {
         fameFactor = fame->Popularity();
         fame->IncreasePopularity(static_cast<float>(SharedRandom().Next(2, 5)));
     }
     const bool festival = kind == ConcertOrFestival::Festival;
-    std::string line = SharedRandom().Pick(festival ? texts.TextsFestival : texts.TextsConcert);
+    std::string line = SharedRandom().Pick(festival ? Texts::TextsFestival : Texts::TextsConcert);
     const int64_t pay = festival ? System::GetFestivalEarnings(career.MusicBuzzOfMusician(), fameFactor)
                                  : System::GetConcertEarnings(career.MusicBuzzOfMusician(), fameFactor);
     FinancesDataService::AddMoneyToCharacter(Player(), pay, false);
@@ -589,22 +589,22 @@ void InteractionMusicianMusicVideo::CompleteAndResultInteraction()
         else
             fame->DecreasePopularity(static_cast<float>(change));
     }
-    const MusicianVideoOutcomeTexts& texts = MusicVideoTexts();
+    using Texts = InteractionDataTexts::InteractionMusicVideo;
     std::string title, text;
     int reaction = 0;
     if (success) {
         career.IncreaseMusicBuzzOfMusician(buzzChange);
         reaction = SharedRandom().Next(50, 101);
-        title = SharedRandom().Pick(texts.TitlesSuccess);
-        text = SharedRandom().Pick(texts.TextsSuccess);
+        title = SharedRandom().Pick(Texts::TitlesSuccess);
+        text = SharedRandom().Pick(Texts::TextsSuccess);
         System::IncreaseMusicSkillBasedOnCareer(SharedRandom().Next(1, 3));
         if (const Ref<MusicRecording> recording = RecordingTitled(trackName))
             recording->MusicVideoBoostOfMusicRecording();
     } else {
         career.DecreaseMusicBuzzOfMusician(buzzChange);
         reaction = SharedRandom().Next(0, 30);
-        title = SharedRandom().Pick(texts.TitlesFail);
-        text = SharedRandom().Pick(texts.TextsFail);
+        title = SharedRandom().Pick(Texts::TitlesFail);
+        text = SharedRandom().Pick(Texts::TextsFail);
     }
     const Voiced voiced = Voice(
         text,
@@ -652,9 +652,9 @@ void InteractionMusicianPracticeSession::CompleteAndResultInteraction()
     skills.Increase(skill, gain);
     RecordAction(UniqueProfession_Musician_PracticeSession, InteractionOutcomeType::Success,
                  InteractWithType::MainCharacter);
-    const MusicianPracticeTexts& texts = PracticeSessionTexts();
-    Finish({.title = SharedRandom().Pick(texts.Titles),
-            .text = SharedRandom().Pick(texts.Texts),
+    using Texts = InteractionDataTexts::InteractionMusicianPracticeSession;
+    Finish({.title = SharedRandom().Pick(Texts::Titles),
+            .text = SharedRandom().Pick(Texts::Texts),
             .icon = PracticeIcon,
             .bars = {{.title = std::string(engine::NameOf(skill)),
                       .value = skills.Get(skill),
@@ -690,24 +690,24 @@ void InteractionMusicianRenegotiateContract::RenegotiateRoyalty()
         ProbabilityAndRandomizerService::GetRandomChanceBoolOutOf100TargetHigh(career.MusicBuzzOfMusician()) &&
         SharedRandom().Next(0, 100) > 50;
     const bool success = agreed && label->RoyaltyRate() < 31;
-    const MusicianOutcomeTexts& texts = RenegotiateContractTexts();
+    using Texts = InteractionDataTexts::InteractionMusicianRenegotiateContract;
     std::string title, text;
     std::optional<StatChanges> changes;
     if (success) {
         label->SetHasCompensationBeenRenegotiatedThisYear(true);
         const int before = label->RoyaltyRate();
         label->IncreaseRoyaltyRate(SharedRandom().Next(1, 4));
-        title = SharedRandom().Pick(texts.TitlesSuccess);
+        title = SharedRandom().Pick(Texts::TitlesSuccess);
         // "$_your_my" as well as "$_You_I": the story line is in the first person, and "I renegotiated your contract"
         // would read as someone else's.
-        text = "$_You_I renegotiated $_your_my contract successfully. " + SharedRandom().Pick(texts.TextsSuccess) +
+        text = "$_You_I renegotiated $_your_my contract successfully. " + SharedRandom().Pick(Texts::TextsSuccess) +
                fmt::format("\n\nOld Royalty: {}%\nNew Royalty: {}%", before, label->RoyaltyRate());
         changes.emplace(ChangeStats(
             Player(),
             {{Happiness, 15, 29}, {Courage, 1, 2}, {Professionalism, 0, 1}, {Ambition, 0, 1}, {Responsibility, 0, 1}}));
     } else {
-        title = SharedRandom().Pick(texts.TitlesFail);
-        text = "$_You_I could not renegotiate $_your_my contract. " + SharedRandom().Pick(texts.TextsFail);
+        title = SharedRandom().Pick(Texts::TitlesFail);
+        text = "$_You_I could not renegotiate $_your_my contract. " + SharedRandom().Pick(Texts::TextsFail);
         changes.emplace(ChangeStats(Player(), {{Happiness, -10, -14},
                                                {Courage, -1, -2},
                                                {Professionalism, 0, -1},
@@ -824,7 +824,8 @@ void InteractionMusicianCollaboration::ShowSongCollaborationOfferPopup()
     const auto& subGenres = System::GetSubGenreBasedOnMusicGenre(genre);
     const std::string subGenre = subGenres.empty() ? "" : SharedRandom().Pick(subGenres);
     // The invitation is drawn before the musician who sends it, and names them before it is put to the player.
-    const std::string invitation = SharedRandom().Pick(CollaborationTexts().MusicianCollaborationInvitationSongTexts);
+    const std::string invitation = SharedRandom().Pick(
+        InteractionDataTexts::InteractionMusicianCollaboration::MusicianCollaborationInvitationSongTexts);
     const std::string musician = SharedRandom().Pick(InteractionDataTexts::FamousPeopleMusicians);
     const std::string text = PopupText(Replaced(invitation, "$_MUSICIAN", musician));
     ShowCollaborationOffer(text, {{"Genre:", TovrennaUtilities::SplitCamelCase(genreName) + " (" +

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/text_table.h"
+#include "scripts/content/interaction_data_texts.h"
 #include "scripts/music/records/music_types.h"
 
 #include <string>
@@ -43,37 +45,33 @@ struct ProfessionMusicianDataTexts {
 
 const ProfessionMusicianDataTexts& MusicianTexts();
 
-// The result lines of the musician's actions. Each holds perspective placeholders, and some the action's own:
-// "$_RECORD_LABEL", "$_LOCATION", "$_MUSIC_RECORDING_NAME", "$_MUSIC_VIDEO_TYPE", "$_MUSIC_VIDEO_SCENARIO",
-// "$_MUSICIAN".
-struct MusicianOutcomeTexts {
-    using Table = std::vector<std::string>;
-    Table TitlesSuccess, TextsSuccess, TitlesFail, TextsFail;
+// The result lines of the musician's actions, each list filled once and never changed. Each holds perspective
+// placeholders, and some the action's own: "$_RECORD_LABEL", "$_LOCATION", "$_MUSIC_RECORDING_NAME",
+// "$_MUSIC_VIDEO_TYPE", "$_MUSIC_VIDEO_SCENARIO", "$_MUSICIAN".
+struct InteractionDataTexts::InteractionMusicianRenegotiateContract {
+    static const engine::TextTable TitlesSuccess, TextsSuccess, TitlesFail, TextsFail;
 };
 
-// The music video's, declared as its lists are filled: both titles first.
-struct MusicianVideoOutcomeTexts {
-    using Table = std::vector<std::string>;
-    Table TitlesSuccess, TitlesFail, TextsSuccess, TextsFail;
+struct InteractionDataTexts::InteractionMusicianPracticeSession {
+    static const engine::TextTable Titles, Texts;
 };
 
-struct MusicianPracticeTexts {
-    std::vector<std::string> Titles, Texts;
+struct InteractionDataTexts::InteractionMusicianAudition {
+    static const engine::TextTable TitlesSuccess, TextsSuccess, TitlesFail, TextsFail;
 };
 
-struct MusicianCollaborationTexts {
-    std::vector<std::string> MusicianCollaborationInvitationSongTexts, MusicianCollaborationInvitationMusicVideoTexts;
+struct InteractionDataTexts::InteractionMusicianCollaboration {
+    static const engine::TextTable MusicianCollaborationInvitationSongTexts,
+        MusicianCollaborationInvitationMusicVideoTexts;
 };
 
-struct MusicianConcertTexts {
-    std::vector<std::string> Titles, TextsConcert, TextsFestival;
+// Declared as its lists are filled: both titles first.
+struct InteractionDataTexts::InteractionMusicVideo {
+    static const engine::TextTable TitlesSuccess, TitlesFail, TextsSuccess, TextsFail;
 };
 
-const MusicianOutcomeTexts& RenegotiateContractTexts();
-const MusicianPracticeTexts& PracticeSessionTexts();
-const MusicianOutcomeTexts& AuditionTexts();
-const MusicianCollaborationTexts& CollaborationTexts();
-const MusicianVideoOutcomeTexts& MusicVideoTexts();
-const MusicianConcertTexts& ConcertsAndFestivalsTexts();
+struct InteractionDataTexts::InteractionConcertsAndFestivals {
+    static const engine::TextTable Titles, TextsConcert, TextsFestival;
+};
 
 } // namespace TOVRENNA_FILES::Scripts

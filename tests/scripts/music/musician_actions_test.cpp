@@ -365,7 +365,8 @@ TEST_F(MusicianActions, AFamousMusiciansOfferNamesThemAndAGenre)
         MusicianSystem::GetSubGenreBasedOnMusicGenre(engine::ParseEnum<MusicGenreType>(genre).value());
     if (!subGenres.empty())
         replay.Pick(subGenres);
-    const std::string invitation = replay.Pick(CollaborationTexts().MusicianCollaborationInvitationSongTexts);
+    const std::string invitation =
+        replay.Pick(InteractionDataTexts::InteractionMusicianCollaboration::MusicianCollaborationInvitationSongTexts);
     const std::string musician = replay.Pick(InteractionDataTexts::FamousPeopleMusicians);
     InteractionMusicianCollaboration::ShowSongCollaborationOfferPopup();
     test::StepSeconds(0.5f);
@@ -402,9 +403,9 @@ TEST_F(MusicianActions, AnAuditionDrawsItsHeadingAndLineBeforeTheMood)
         engine::Random replay = SharedRandom();
         for (int test = 0; test < audition.testsDrawn; ++test)
             replay.Next(0, 100);
-        const MusicianOutcomeTexts& texts = AuditionTexts();
-        const std::string title = replay.Pick(audition.isPassed ? texts.TitlesSuccess : texts.TitlesFail);
-        const std::string line = replay.Pick(audition.isPassed ? texts.TextsSuccess : texts.TextsFail);
+        using Texts = InteractionDataTexts::InteractionMusicianAudition;
+        const std::string title = replay.Pick(audition.isPassed ? Texts::TitlesSuccess : Texts::TitlesFail);
+        const std::string line = replay.Pick(audition.isPassed ? Texts::TextsSuccess : Texts::TextsFail);
         interaction->CompleteAndResultInteraction();
 
         ASSERT_FALSE(QueuesDispatcher::GetSupportPopupQueue().empty());

@@ -179,42 +179,44 @@ TEST(MusicianTexts, StageNamesVenuesAndCities)
 
 TEST(MusicianTexts, ResultLinesCarryTheirReadersPlaceholders)
 {
-    const auto& renegotiate = RenegotiateContractTexts();
-    EXPECT_EQ(CountWith(renegotiate.TextsSuccess, "$_RECORD_LABEL"), 17);
-    EXPECT_EQ(CountWith(renegotiate.TextsFail, "$_RECORD_LABEL"), 16);
-    const auto& video = MusicVideoTexts();
-    for (const Table* texts : {&video.TextsSuccess, &video.TextsFail}) {
+    using Renegotiate = InteractionDataTexts::InteractionMusicianRenegotiateContract;
+    EXPECT_EQ(CountWith(Renegotiate::TextsSuccess, "$_RECORD_LABEL"), 17);
+    EXPECT_EQ(CountWith(Renegotiate::TextsFail, "$_RECORD_LABEL"), 16);
+    using Video = InteractionDataTexts::InteractionMusicVideo;
+    for (const Table* texts : {&Video::TextsSuccess, &Video::TextsFail}) {
         EXPECT_EQ(CountWith(*texts, "'$_MUSIC_RECORDING_NAME'"), 20);
         EXPECT_EQ(CountWith(*texts, "'$_MUSIC_VIDEO_SCENARIO'"), 20);
         EXPECT_EQ(CountWith(*texts, "$_MUSIC_VIDEO_TYPE"), 20);
         EXPECT_EQ(CountWith(*texts, "'$_MUSIC_VIDEO_TYPE"), 0);
     }
-    const auto& live = ConcertsAndFestivalsTexts();
-    EXPECT_EQ(CountWith(live.TextsConcert, "$_LOCATION"), 20);
-    EXPECT_EQ(CountWith(live.TextsFestival, "$_LOCATION"), 20);
-    EXPECT_EQ(CountWith(live.TextsConcert, "'$_MUSIC_RECORDING_NAME'"), 4);
-    EXPECT_EQ(CountWith(live.TextsFestival, "'$_MUSIC_RECORDING_NAME'"), 3);
-    const auto& collaboration = CollaborationTexts();
-    EXPECT_EQ(CountWith(collaboration.MusicianCollaborationInvitationSongTexts, "$_MUSICIAN"), 20);
-    EXPECT_EQ(CountWith(collaboration.MusicianCollaborationInvitationMusicVideoTexts, "$_MUSICIAN"), 20);
+    using Live = InteractionDataTexts::InteractionConcertsAndFestivals;
+    EXPECT_EQ(CountWith(Live::TextsConcert, "$_LOCATION"), 20);
+    EXPECT_EQ(CountWith(Live::TextsFestival, "$_LOCATION"), 20);
+    EXPECT_EQ(CountWith(Live::TextsConcert, "'$_MUSIC_RECORDING_NAME'"), 4);
+    EXPECT_EQ(CountWith(Live::TextsFestival, "'$_MUSIC_RECORDING_NAME'"), 3);
+    using Collaboration = InteractionDataTexts::InteractionMusicianCollaboration;
+    EXPECT_EQ(CountWith(Collaboration::MusicianCollaborationInvitationSongTexts, "$_MUSICIAN"), 20);
+    EXPECT_EQ(CountWith(Collaboration::MusicianCollaborationInvitationMusicVideoTexts, "$_MUSICIAN"), 20);
 
-    const Table* all[] = {&renegotiate.TitlesSuccess,
-                          &renegotiate.TextsSuccess,
-                          &renegotiate.TitlesFail,
-                          &renegotiate.TextsFail,
-                          &PracticeSessionTexts().Titles,
-                          &PracticeSessionTexts().Texts,
-                          &AuditionTexts().TitlesSuccess,
-                          &AuditionTexts().TextsSuccess,
-                          &AuditionTexts().TitlesFail,
-                          &AuditionTexts().TextsFail,
-                          &video.TitlesSuccess,
-                          &video.TitlesFail,
-                          &video.TextsSuccess,
-                          &video.TextsFail,
-                          &live.Titles,
-                          &live.TextsConcert,
-                          &live.TextsFestival};
+    const Table* all[] = {&Renegotiate::TitlesSuccess,
+                          &Renegotiate::TextsSuccess,
+                          &Renegotiate::TitlesFail,
+                          &Renegotiate::TextsFail,
+                          &InteractionDataTexts::InteractionMusicianPracticeSession::Titles,
+                          &InteractionDataTexts::InteractionMusicianPracticeSession::Texts,
+                          &InteractionDataTexts::InteractionMusicianAudition::TitlesSuccess,
+                          &InteractionDataTexts::InteractionMusicianAudition::TextsSuccess,
+                          &InteractionDataTexts::InteractionMusicianAudition::TitlesFail,
+                          &InteractionDataTexts::InteractionMusicianAudition::TextsFail,
+                          &Video::TitlesSuccess,
+                          &Video::TitlesFail,
+                          &Video::TextsSuccess,
+                          &Video::TextsFail,
+                          &Live::Titles,
+                          &Live::TextsConcert,
+                          &Live::TextsFestival,
+                          &Collaboration::MusicianCollaborationInvitationSongTexts,
+                          &Collaboration::MusicianCollaborationInvitationMusicVideoTexts};
     for (const Table* table : all) {
         EXPECT_EQ(table->size(), 20u);
         ExpectClean(*table, "outcomes");
