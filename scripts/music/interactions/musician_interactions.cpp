@@ -255,15 +255,17 @@ void InteractionMusicianRecordingStudio::ExecuteInteractionWith(const Ref<Tovren
 
 void InteractionMusicianRecordingStudio::ContinueInteraction(const ChosenOption& option)
 {
+    _idOfContent = std::to_string(option.index);
+    _indexOfContent = option.index;
     if (DoneTooOften(UniqueProfession_Musician_RecordingStudio))
         return;
-    valueOfProduction = option.price;
+    _valueOfProduction = option.price;
     if (!Pay(option.price))
         return;
-    if (option.index == 1)
-        MusicianInputsPopup::Open(Form::MusicianCreateMusicRecordingStudioAlbum, valueOfProduction);
-    else if (option.index == 0)
-        MusicianInputsPopup::Open(Form::MusicianCreateMusicRecordingSingle, valueOfProduction);
+    if (_indexOfContent == 1)
+        MusicianInputsPopup::Open(Form::MusicianCreateMusicRecordingStudioAlbum, _valueOfProduction);
+    else if (_indexOfContent == 0)
+        MusicianInputsPopup::Open(Form::MusicianCreateMusicRecordingSingle, _valueOfProduction);
 }
 
 void InteractionMusicianRecordingStudio::ProcessResult(MusicRecordingType type, const std::string& album,
@@ -271,16 +273,16 @@ void InteractionMusicianRecordingStudio::ProcessResult(MusicRecordingType type, 
                                                        const std::string& subGenre, const std::string& tracks)
 {
     if (IsIndependent()) {
-        New<InteractionMusicianMarketing>(type, album, leadTrack, cover, subGenre, tracks, valueOfProduction)
+        New<InteractionMusicianMarketing>(type, album, leadTrack, cover, subGenre, tracks, _valueOfProduction)
             ->ExecuteInteractionWith(Player());
         return;
     }
-    recordingType = type;
-    albumName = album;
-    leadTrackName = leadTrack;
-    coverIconPath = cover;
-    subGenreString = subGenre;
-    numberOfTracksString = tracks;
+    _recordingType = type;
+    _albumName = album;
+    _leadTrackName = leadTrack;
+    _coverIconPath = cover;
+    _subGenreString = subGenre;
+    _numberOfTracksString = tracks;
     PlayCutscene({.type = UniqueProfession_Musician_RecordingStudio,
                   .title = "Recording Studio",
                   .icon = StudioIcon,
@@ -290,11 +292,9 @@ void InteractionMusicianRecordingStudio::ProcessResult(MusicRecordingType type, 
 void InteractionMusicianRecordingStudio::CompleteAndResultInteraction()
 {
     const auto& label = Career().RecordLabel();
-    if (label && ProbabilityAndRandomizerService::GetRandomChanceBoolOutOf100TargetHigh(label->RelationshipValue())) {
-        MusicianRecordingResultScenario::ShowRecordingResultPopup(
-            recordingType, albumName, leadTrackName, coverIconPath, subGenreString, numberOfTracksString, 0, 0);
-        return Close();
-    }
+    if (label && ProbabilityAndRandomizerService::GetRandomChanceBoolOutOf100TargetHigh(label->RelationshipValue()))
+        return MusicianRecordingResultScenario::ShowRecordingResultPopup(
+            _recordingType, _albumName, _leadTrackName, _coverIconPath, _subGenreString, _numberOfTracksString, 0, 0);
     // Mended: the refusal is handed to its controller, where it went to the back of the queue, whose head the
     // controller opens: with other popups waiting, one of them opened in its place and the label's answer waited.
     SupportingMainPopupController(

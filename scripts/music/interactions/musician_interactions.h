@@ -45,7 +45,9 @@ private:
 class InteractionMusicianRecordingStudio : public MusicianInteractionWithOptions {
 public:
     InteractionMusicianRecordingStudio() = default;
-    explicit InteractionMusicianRecordingStudio(int64_t productionPaid) : valueOfProduction(productionPaid) {}
+    // The input popup makes its own visit to hand the names to; it is given the studio price that the paying visit
+    // took, as the production budget of an independent release.
+    explicit InteractionMusicianRecordingStudio(int64_t productionPaid) : _valueOfProduction(productionPaid) {}
 
     void ExecuteInteractionWith(const Ref<TovrennaCharacter>& character) override;
     void ContinueInteraction(const ChosenOption& option) override;
@@ -55,9 +57,15 @@ public:
     void CompleteAndResultInteraction() override;
 
 private:
-    MusicRecordingType recordingType = MusicRecordingType::Album;
-    std::string albumName, leadTrackName, coverIconPath, subGenreString, numberOfTracksString;
-    int64_t valueOfProduction = 0;
+    std::string _idOfContent;
+    int _indexOfContent = 0;
+    std::string _albumName;
+    std::string _leadTrackName;
+    MusicRecordingType _recordingType = MusicRecordingType::Album;
+    std::string _coverIconPath;
+    std::string _subGenreString;
+    std::string _numberOfTracksString;
+    int64_t _valueOfProduction = 0;
 };
 
 // The independent artist buys one kind of marketing before the release.

@@ -317,7 +317,7 @@ TEST_F(Musician, ANamePartOfAnEarlierOneIsTaken)
 }
 
 // A label artist's recording goes out only when the label likes it; a no costs nothing, counts for nothing and
-// leaves the action open, and its story line says so.
+// leaves the action open, and its story line says so. Neither answer closes the action.
 TEST_F(Musician, TheLabelReleasesOnlyWhatItLikesAndItsNoEndsThereQuietly)
 {
     SignWith("Harbor Lights Records", 3);
@@ -346,9 +346,12 @@ TEST_F(Musician, TheLabelReleasesOnlyWhatItLikesAndItsNoEndsThereQuietly)
     }
 
     label->SetRelationshipValue(100);
+    closes = 0;
     studio();
     ASSERT_EQ(Career().ReleasedMusicRecordings().size(), 1u);
     EXPECT_EQ(Career().ReleasedMusicRecordings().front()->LeadTrackTitle(), "Quiet Harbor");
+    // The release is the recording's result popup's to tell; the studio closes nothing of its own.
+    EXPECT_EQ(closes, 0);
 }
 
 // A tour's most loved tracks are the released recordings ordered by a fresh random key each; a label artist tours
