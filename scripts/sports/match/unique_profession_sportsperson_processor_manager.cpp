@@ -29,7 +29,7 @@ void UniqueProfessionSportspersonProcessorManager::LoadSportTeams(Ref<SportTeam>
 {
     sportTeam1 = std::move(team1);
     sportTeam2 = std::move(team2);
-    isFinalGame = isFinal;
+    _isFinalGame = isFinal;
     for (const auto& [place, team] : {std::pair{1, &sportTeam1}, std::pair{2, &sportTeam2}})
         if (*team)
             engine::Log("Sport Team " + std::to_string(place) + " " + (*team)->TeamName() +
@@ -79,9 +79,8 @@ Routine UniqueProfessionSportspersonProcessorManager::SimulateMatch(Sportsperson
 
 void UniqueProfessionSportspersonProcessorManager::ShowFinalSportsGameSimulationResultPopup(int score1, int score2)
 {
-    engine::Log("Final result: " + std::to_string(score1) + ":" + std::to_string(score2));
     SportspersonGameSimulationScenario::ShowFinalSportsGameSimulationResultPopup(score1, score2, sportTeam1, sportTeam2,
-                                                                                 isFinalGame);
+                                                                                 _isFinalGame);
 }
 
 } // namespace TOVRENNA_FILES::Scripts

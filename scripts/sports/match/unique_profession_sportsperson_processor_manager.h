@@ -20,7 +20,7 @@ public:
     void LoadSportTeams(Ref<SportTeam> team1, Ref<SportTeam> team2, bool isFinalGame);
     const Ref<SportTeam>& SportTeam1() const { return sportTeam1; }
     const Ref<SportTeam>& SportTeam2() const { return sportTeam2; }
-    bool IsFinalGame() const { return isFinalGame; }
+    bool IsFinalGame() const { return _isFinalGame; }
 
     // Scores fall at random moments of the sport's pace, each to a side by the two teams' powers. Every sport but
     // soccer and hockey breaks a tie with one more point.
@@ -39,7 +39,7 @@ private:
     void OnEnable() override;
 
     Ref<SportTeam> sportTeam1, sportTeam2;
-    bool isFinalGame = false;
+    bool _isFinalGame = false;
 };
 
 } // namespace TOVRENNA_FILES::Scripts

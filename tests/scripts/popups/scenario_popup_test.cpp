@@ -602,6 +602,9 @@ TEST_F(MatchPopups, TheMatchShowsTheLiveScoreAndHandsBackTheLastOneShown)
     EXPECT_GE(logged("progressBarProgress: "), 15) << "the bar sways every 0.3 to 1 s for 15 s";
     EXPECT_EQ(logged("GAME OVER"), 1);
     EXPECT_GE(logged("Score Update: "), 3);
+    // The view writes the end of the match once; the manager hands the result on without a line of its own.
+    EXPECT_EQ(logged("Final Score: "), 1);
+    EXPECT_EQ(logged("Final result: "), 0);
 }
 
 // A popup waiting in the queue, such as an inheritance told in the same year, never comes over the live score.
