@@ -132,7 +132,9 @@ struct MissionScene {
         company = New<PrivateMilitaryCompany>("Ironwood Group", "Ready when called", "", 1'000'000, 50'000);
         for (int index = 0; index < 6; ++index) {
             const PersonnelType role = index == 0 ? PersonnelType::Sniper : PersonnelType::Soldier;
-            auto member = New<PMCPersonnel>(role, WayJoinedType::Hired, PersonnelStats{.Skill = 70, .Morale = 90});
+            auto member = New<PMCPersonnel>(role, WayJoinedType::Hired);
+            member->IncreaseSkill(70 - member->Skill());
+            member->SetMorale(90);
             auto person = RelationshipService::CreatePersonnel(index % 2 ? GenderType::Female : GenderType::Male, 25);
             person->CharacterOccupationData()->SetOccupationTitle(std::string(engine::NameOf(role)));
             member->SetCharacter(person);

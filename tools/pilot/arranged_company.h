@@ -30,8 +30,13 @@ inline Ref<PMCFacility> ArrangeFacility(PrivateMilitaryCompany& company, Facilit
 inline Ref<PMCPersonnel> ArrangeMember(PrivateMilitaryCompany& company, PersonnelType role, std::string firstName,
                                        int morale = 60, int skill = 50, GenderType gender = GenderType::Male)
 {
-    const auto member =
-        New<PMCPersonnel>(role, WayJoinedType::Hired, PersonnelStats{skill, morale, 40'000, "Served abroad."});
+    // A recruit's drawn stats give way to the arranged ones.
+    const auto member = New<PMCPersonnel>(role, WayJoinedType::Hired);
+    member->DecreaseSkill(100);
+    member->IncreaseSkill(skill);
+    member->SetMorale(morale);
+    member->SetSalary(40'000);
+    member->SetBackground("Served abroad.");
     auto person = New<TovrennaCharacter>();
     person->CharacterPersonalData()->SetAge(30);
     person->CharacterPersonalData()->SetGender(gender);

@@ -131,7 +131,7 @@ Routine ChooseHiringCharacterPopupView::StartLoading()
         engine::Log("Invalid role type: " + model.RoleToFind);
     role = parsed && *parsed != PersonnelType::Dead ? *parsed : PersonnelType::Soldier;
     for (auto& member : members)
-        member = PMCPersonnelSystem::CreateMember(role, WayJoinedType::Hired);
+        member = New<PMCPersonnel>(role, WayJoinedType::Hired);
     people = ChooseHiringCharacterPopupModel::GenerateHiringCharacters(role);
     for (const LoadingStep& step : LoadingSteps) {
         co_await engine::Seconds(step.wait);

@@ -81,17 +81,6 @@ PersonnelStats PMCPersonnelSystem::GeneratePersonnelStats(PersonnelType role)
     return {.Skill = skill, .Morale = morale, .Salary = salary, .Background = std::move(story)};
 }
 
-Ref<PMCPersonnel> PMCPersonnelSystem::CreateMember(PersonnelType role, WayJoinedType joined)
-{
-    PersonnelStats stats = GeneratePersonnelStats(role);
-    engine::Log(fmt::format("Generated {} - Skill: {}, Morale: {}, Salary: ${}, Story: {}", engine::NameOf(role),
-                            stats.Skill, stats.Morale, stats.Salary, stats.Background));
-    auto member = New<PMCPersonnel>(role, joined, std::move(stats));
-    if (const std::string& weapon = member->WeaponConfigInUse(); !weapon.empty())
-        engine::Log("Spawned weapon config: " + weapon.substr(weapon.rfind('/') + 1));
-    return member;
-}
-
 std::vector<Ref<PMCPersonnel>> PMCPersonnelSystem::GenerateRandomPersonnelCharacters(int count, bool needsAvatars)
 {
     std::vector<PersonnelType> roles;
@@ -103,7 +92,7 @@ std::vector<Ref<PMCPersonnel>> PMCPersonnelSystem::GenerateRandomPersonnelCharac
     std::vector<Ref<PMCPersonnel>> members;
     for (int index = 0; index < count; ++index) {
         const PersonnelType role = roles.at(SharedRandom().Next(0, static_cast<int>(roles.size())));
-        auto member = CreateMember(role, WayJoinedType::Hired);
+        auto member = New<PMCPersonnel>(role, WayJoinedType::Hired);
         const GenderType gender = SharedRandom().Next(0, 2) == 1 ? GenderType::Male : GenderType::Female;
         const int age = SharedRandom().Next(20, 40);
         const auto person = RelationshipService::CreatePersonnel(gender, age);

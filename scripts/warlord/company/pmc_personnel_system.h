@@ -19,8 +19,6 @@ public:
 
     // A new member's skill, morale, salary and story for the role.
     static PersonnelStats GeneratePersonnelStats(PersonnelType role);
-    // A member of the role with its stats and weapon drawn; the person is attached afterwards.
-    static Ref<PMCPersonnel> CreateMember(PersonnelType role, WayJoinedType joined);
     // Adults of working roles, 20 to 39, each a person of the player's city. The company is not changed.
     static std::vector<Ref<PMCPersonnel>> GenerateRandomPersonnelCharacters(int count, bool needsAvatars);
     static std::string GetRankByLevel(int level);

@@ -6,6 +6,9 @@
 #include "scripts/character/person.h"
 #include "scripts/foundation/probability_and_randomizer_service.h"
 #include "scripts/foundation/tovrenna_utilities.h"
+#include "scripts/warlord/company/pmc_personnel_system.h"
+
+#include <fmt/format.h>
 
 namespace TOVRENNA_FILES::Scripts {
 
@@ -54,11 +57,18 @@ DEFINE_RECORD(PMCBase, "TOVRENNA_FILES.Scripts.Occupation.UniqueProfessions.Warl
 
 CaptureMark::CaptureMark(bool item1, std::string item2) : Item1_(item1), Item2_(std::move(item2)) {}
 
-PMCPersonnel::PMCPersonnel(PersonnelType role, WayJoinedType joined, PersonnelStats stats)
-    : RoleType_(role), Morale_(stats.Morale), Skill_(stats.Skill), Background_(std::move(stats.Background)),
-      Salary_(stats.Salary), JoinedType_(joined)
+PMCPersonnel::PMCPersonnel(PersonnelType role, WayJoinedType joined) : RoleType_(role), JoinedType_(joined)
 {
+    PersonnelStats stats = PMCPersonnelSystem::GeneratePersonnelStats(role);
+    Skill_ = stats.Skill;
+    Morale_ = stats.Morale;
+    Salary_ = stats.Salary;
+    Background_ = std::move(stats.Background);
+    engine::Log(fmt::format("Generated {} - Skill: {}, Morale: {}, Salary: ${}, Story: {}", engine::NameOf(role),
+                            Skill_, Morale_, Salary_, Background_));
     SetWeaponConfigInUse(role);
+    if (!WeaponConfigInUse_.empty())
+        engine::Log("Spawned weapon config: " + WeaponConfigInUse_.substr(WeaponConfigInUse_.rfind('/') + 1));
 }
 
 void PMCPersonnel::SetWeaponConfigInUse(PersonnelType role)

@@ -59,8 +59,9 @@ class PMCPersonnel : public engine::Record {
 public:
     PMCPersonnel() = default;
 
-    // The creator draws the stats, and attaches the person afterwards.
-    PMCPersonnel(PersonnelType role, WayJoinedType joined, PersonnelStats stats);
+    // A recruit of the role, with the skill, morale, salary and story drawn for it and the role's weapon. The creator
+    // attaches the person afterwards.
+    PMCPersonnel(PersonnelType role, WayJoinedType joined);
 
     // Keeps the resource path of the role's weapon. An unarmed role changes nothing.
     void SetWeaponConfigInUse(PersonnelType role);

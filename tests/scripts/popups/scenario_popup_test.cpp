@@ -27,7 +27,12 @@ struct FixtureCompany {
         const std::pair<const char*, PersonnelType> roster[] = {
             {"Ines", PersonnelType::HeavyGunner}, {"Bram", PersonnelType::Sniper}, {"Odo", PersonnelType::Scout}};
         for (const auto& [name, role] : roster) {
-            auto member = New<PMCPersonnel>(role, WayJoinedType::Hired, PersonnelStats{70, 80, 50'000, "Steady"});
+            auto member = New<PMCPersonnel>(role, WayJoinedType::Hired);
+            member->DecreaseSkill(100);
+            member->IncreaseSkill(70);
+            member->SetMorale(80);
+            member->SetSalary(50'000);
+            member->SetBackground("Steady");
             member->SetCharacter(New<TovrennaCharacter>());
             member->Character()->CharacterPersonalData()->SetFirstName(name);
             member->Character()->CharacterPersonalData()->SetLastName("Varga");

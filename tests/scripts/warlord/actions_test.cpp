@@ -453,7 +453,7 @@ TEST(RivalSeizure, RarerPrizesGrowLikelierWithSkillAndTheDeadAreNeverTaken)
 
     const auto bomb = New<PMCEquipment>("Sunset", EquipmentType::NukeBomb);
     EXPECT_EQ(RivalSeizure::WeightedEquipmentSelection({bomb}, 0, 1), (std::vector<Ref<PMCEquipment>>{bomb}));
-    const auto dead = New<PMCPersonnel>(PersonnelType::Dead, WayJoinedType::Hired, PersonnelStats{});
+    const auto dead = New<PMCPersonnel>(PersonnelType::Dead, WayJoinedType::Hired);
     EXPECT_TRUE(RivalSeizure::WeightedPersonnelSelection({dead}, 0, 1).empty());
 }
 

@@ -291,8 +291,8 @@ TEST_F(Company, ARivalsOfferFollowsTheWorthOfWhatWasTaken)
             EXPECT_LT(price, base * 1.2) << engine::NameOf(type);
         }
         for (const auto& [role, base] : ransom) {
-            const int price = PMCRivalCompanySystem::GetRansomPriceForPersonnel(
-                New<PMCPersonnel>(role, WayJoinedType::Hired, PersonnelStats{}));
+            const int price =
+                PMCRivalCompanySystem::GetRansomPriceForPersonnel(New<PMCPersonnel>(role, WayJoinedType::Hired));
             EXPECT_GE(price, static_cast<int>(base * 0.9)) << engine::NameOf(role);
             EXPECT_LT(price, base * 1.3) << engine::NameOf(role);
         }
@@ -321,8 +321,8 @@ TEST_F(Company, ANewMembersSalaryFollowsSkillAndMoraleStartsAtNinety)
 
     std::vector<std::string> lines;
     engine::SetLogSink([&](std::string_view line) { lines.emplace_back(line); });
-    const auto sniper = PMCPersonnelSystem::CreateMember(PersonnelType::Sniper, WayJoinedType::Hired);
-    const auto hacker = PMCPersonnelSystem::CreateMember(PersonnelType::Hacker, WayJoinedType::Hired);
+    const auto sniper = New<PMCPersonnel>(PersonnelType::Sniper, WayJoinedType::Hired);
+    const auto hacker = New<PMCPersonnel>(PersonnelType::Hacker, WayJoinedType::Hired);
     engine::SetLogSink(nullptr);
     EXPECT_EQ(lines, (std::vector<std::string>{
                          fmt::format("Generated Sniper - Skill: {}, Morale: 90, Salary: ${}, Story: {}",

@@ -120,8 +120,11 @@ void FillWarlord(MainCharacter& life)
     company->Base()->Facilities().push_back(
         New<PMCFacility>(FacilityType::RepairBay, "Mends", "Two lifts", 4, "bay", "Bay", 300));
 
-    const auto sniper =
-        New<PMCPersonnel>(PersonnelType::Sniper, WayJoinedType::Hired, PersonnelStats{60, 90, 96'000, "Quiet"});
+    const auto sniper = New<PMCPersonnel>(PersonnelType::Sniper, WayJoinedType::Hired);
+    sniper->DecreaseSkill(100);
+    sniper->IncreaseSkill(60);
+    sniper->SetSalary(96'000);
+    sniper->SetBackground("Quiet");
     sniper->SetCharacter(New<TovrennaCharacter>());
     sniper->SetCapturedData(true, "Red Sand");
     company->Personnel().push_back(sniper);

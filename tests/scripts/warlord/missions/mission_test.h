@@ -48,7 +48,10 @@ protected:
 
     Ref<PMCPersonnel> Hire(PersonnelType role, int index)
     {
-        auto member = New<PMCPersonnel>(role, WayJoinedType::Hired, PersonnelStats{.Skill = 60, .Morale = 80});
+        auto member = New<PMCPersonnel>(role, WayJoinedType::Hired);
+        member->DecreaseSkill(100);
+        member->IncreaseSkill(60);
+        member->SetMorale(80);
         auto person = PersonAged(22 + index, index % 2 ? GenderType::Female : GenderType::Male);
         person->CharacterOccupationData()->SetOccupationTitle(std::string(engine::NameOf(role)));
         member->SetCharacter(person);
