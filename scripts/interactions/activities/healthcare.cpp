@@ -30,15 +30,6 @@ void ListCures(InteractionResult& result, const std::string& cures)
     result.text += "\n\n" + cures;
 }
 
-// A cure lifts health on top of the visit's own draw, and the popup shows the two together. A badge of the draw alone
-// would read +12 on a bar that went from 34% to 79%: a plainly wrong figure beside the value it explains.
-PopupBar HealthAfterCure(const StatChanges& changes, double beforeCure)
-{
-    PopupBar bar = changes.Bar(Health);
-    bar.change += bar.value - beforeCure;
-    return bar;
-}
-
 const InteractionRows rows(InteractionMenu::Healthcare,
                            {{InteractionType::Healthcare_VisitDoctor, Start<InteractionVisitDoctor>},
                             {InteractionType::Healthcare_CureAddiction, Start<InteractionCureAddiction>}});
@@ -59,12 +50,12 @@ InteractionResult InteractionVisitDoctor::Outcome()
                              .text = fmt::format("$_You_I've checked up $_your_my health with {} for {}", Chosen().name,
                                                  Chosen().price == 0 ? "free." : PriceText() + "!")};
 
-    const double beforeCure = Player()->CharacterStatsData()->Get(Health);
     if (const std::string illnesses = NamesOf(Player()->CharacterMedicalData()->IllnessesList()); !illnesses.empty()) {
         HealthDataService::CureAllIllnessesAndInjuries();
         ListCures(result, "Illnesses cured: " + illnesses);
     }
-    result.bars = {HealthAfterCure(changes, beforeCure)};
+    // The bar stands where the cure left it; its change is the visit's own.
+    result.bars = {changes.Bar(Health)};
     return result;
 }
 
@@ -90,9 +81,8 @@ InteractionResult InteractionCureAddiction::Outcome()
         .text = fmt::format("$_You_I went to {} to cure your addictions for {}!", Chosen().name, PriceText())};
 
     ListCures(result, "Addictions cured: " + NamesOf(Player()->CharacterMedicalData()->AddictionsList()));
-    const double beforeCure = Player()->CharacterStatsData()->Get(Health);
     HealthDataService::CureAllAddictions();
-    result.bars = {HealthAfterCure(changes, beforeCure)};
+    result.bars = {changes.Bar(Health)};
     return result;
 }
 

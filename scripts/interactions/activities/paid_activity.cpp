@@ -88,8 +88,12 @@ void PaidActivity::ContinueInteraction(const ChosenOption& option)
 
 void PaidActivity::CompleteAndResultInteraction()
 {
-    RecordAction(staging.entry.Type);
+    const bool isRecordedAfter = IsRecordedAfterOutcome();
+    if (!isRecordedAfter)
+        RecordAction(staging.entry.Type);
     InteractionResult result = Outcome();
+    if (isRecordedAfter)
+        RecordAction(staging.entry.Type);
     result.icon = staging.entry.IconImg;
     Finish(result);
 }

@@ -31,6 +31,9 @@ protected:
     // Changes the life, and says how. The icon is added here.
     virtual InteractionResult Outcome() = 0;
 
+    // The action is recorded before its changes, unless the activity records it after them.
+    virtual bool IsRecordedAfterOutcome() const { return false; }
+
     // The chosen option's price, as "$1,500".
     std::string PriceText() const;
 

@@ -42,6 +42,9 @@ struct Pastime {
     // What changes besides the stats, and what follows once the result has been read.
     Action effect;
     Action onClosed;
+
+    // The operation is recorded once the looks have changed.
+    bool isRecordedAfterChanges = false;
 };
 
 class InteractionPastime : public PaidActivity {
@@ -62,6 +65,8 @@ private:
         result.onClosed = pastime.onClosed;
         return result;
     }
+
+    bool IsRecordedAfterOutcome() const override { return pastime.isRecordedAfterChanges; }
 
     const Pastime& pastime;
 };
@@ -345,6 +350,7 @@ const Pastime InteractionPlasticSurgery{
     // The editor opens once the result has been read, as the haircut's does: opened at once, its scene would come
     // over the popup that tells of the operation before the player has read it.
     .onClosed = ChooseNewFace,
+    .isRecordedAfterChanges = true,
 };
 
 constexpr auto Row = RowOf<InteractionPastime, Pastime>;

@@ -1,5 +1,6 @@
 #include "engine/core/log.h"
 #include "engine/core/text.h"
+#include "scripts/character/character_service.h"
 #include "scripts/character/person.h"
 #include "scripts/character/services/character_precondition_service.h"
 #include "scripts/character/services/nationality_data_service.h"
@@ -253,6 +254,18 @@ TEST_F(Activities, APickedOptionIsToldWithItsArticle)
     }
 }
 
+// The visit and the cure both lift health, and the bar stands where they left it; the change beside it is the 10 to
+// 14 of the visit alone, not the whole rise.
+void ExpectHealthBarOfTheVisitAlone(double before)
+{
+    const double after = CharacterService::GET_MainCharacterData()->CharacterStatsData()->Health();
+    EXPECT_FALSE(Shows(fmt::format("+{}", static_cast<int>(after - before)))) << after;
+    int changesShown = 0;
+    for (int change = 10; change <= 14; ++change)
+        changesShown += Shows(fmt::format("+{}", change));
+    EXPECT_EQ(changesShown, 1) << after;
+}
+
 TEST_F(Activities, FreeHealthcareCuresThePenniless)
 {
     Begin(30, 0);
@@ -266,8 +279,7 @@ TEST_F(Activities, FreeHealthcareCuresThePenniless)
     EXPECT_TRUE(Shows("You've checked up your health with General Practitioner Doctor for free."));
     EXPECT_TRUE(Shows("Illnesses cured: Common Cold, Broken Arm"));
     EXPECT_TRUE(life->CharacterMedicalData()->IllnessesList().empty());
-    // The visit and the cure both lift health, and the gain shown is all of it.
-    EXPECT_TRUE(Shows(fmt::format("+{}", static_cast<int>(Stats().Health()) - 30))) << Stats().Health();
+    ExpectHealthBarOfTheVisitAlone(30);
 }
 
 TEST_F(Activities, RehabNeedsAnAddictionAndEndsIt)
@@ -281,7 +293,7 @@ TEST_F(Activities, RehabNeedsAnAddictionAndEndsIt)
     Do(Menu::Healthcare, Healthcare_CureAddiction);
     Press("Confirm", PastCutscene);
     EXPECT_TRUE(Shows("Addictions cured: Gambling"));
-    EXPECT_TRUE(Shows(fmt::format("+{}", static_cast<int>(Stats().Health()) - 30))) << Stats().Health();
+    ExpectHealthBarOfTheVisitAlone(30);
     EXPECT_TRUE(life->CharacterMedicalData()->AddictionsList().empty());
 }
 
