@@ -107,6 +107,12 @@ void MainSceneTransitionManager::Start()
         city.emplace(CityGeneralPrototypeScene);
 }
 
+void MainSceneTransitionManager::StartSceneTransition()
+{
+    Globals().IS_INITIAL_START_SCENE = false;
+    CoverUp();
+}
+
 void MainSceneTransitionManager::PlaySceneTransition()
 {
     if (Globals().IS_INITIAL_START_SCENE)

@@ -13,6 +13,8 @@ public:
     // How long a cover takes to fade in or out.
     static constexpr float CoverSeconds = 0.35f;
 
+    // The cover fading in over everything, for a scene that a screen loads itself once it is whole.
+    static void StartSceneTransition();
     // The uncovering, which the first scene of a run does without. A scene built behind the cover before its wait was
     // over stays covered until then with its time stopped, and lifts it from that frame on.
     static void PlaySceneTransition();

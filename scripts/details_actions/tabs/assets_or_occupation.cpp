@@ -1,5 +1,6 @@
 #include "scripts/details_actions/tabs/assets_or_occupation.h"
 
+#include "engine/core/clock.h"
 #include "engine/core/lists.h"
 #include "engine/core/log.h"
 #include "engine/core/text.h"
@@ -11,99 +12,90 @@
 #include "scripts/foundation/views/ui_view_service.h"
 #include "scripts/main_screen/base_view.h"
 #include "scripts/main_screen/game_manager.h"
+#include "scripts/main_screen/main_scene_transition_manager.h"
 #include "scripts/main_screen/main_screen_view.h"
 #include "scripts/popups/view/general_text_animation.h"
 
 namespace TOVRENNA_FILES::Scripts {
 
-namespace {
+void AssetsOrOccupationView::Awake()
+{
+    BaseInitialize();
+    // The name ends in "_AssetsView", "_OccupationView" or "_FinancesView", by which the Return button opens the
+    // tab again.
+    Owner().SetName(fmt::format("{}_{}", Owner().Name(), engine::NameOf(controller.Model.ViewType)));
+    sheet = Describe();
 
-// Shows a TabSheet. It stays open under whatever a tap opens. Each tab keeps the controller that opened it rather than
-// reading one slot shared by every open tab: with the slot, opening a second tab would make the first take its taps
-// for the second's kind, a plain fault, mended.
-class AssetsOrOccupationView : public BaseView {
-public:
-    explicit AssetsOrOccupationView(AssetsOrOccupationController controller) : controller(controller) {}
+    Root().Set("title", sheet.title);
+    Find("Close").OnTap([this] { CloseAndForget(*this); });
+    Find("Share").OnTap([] {
+        VibrationService::VibrateHaptic();
+        if (MainScreenView::Instance())
+            SharingService::SharePicture();
+    });
+    Find("Sections").SetRows(engine::Count(sheet.sections), [this](Widget section, int index) {
+        SetupCells(section, sheet.sections.at(index), index);
+    });
 
-private:
-    void Awake() override
-    {
-        BaseInitialize();
-        // The name ends in "_AssetsView", "_OccupationView" or "_FinancesView", by which the Return button opens the
-        // tab again. A tab loads no scene of its own, so it plays no scene transition.
-        Owner().SetName(fmt::format("{}_{}", Owner().Name(), engine::NameOf(controller.Model.ViewType)));
-        sheet = Describe();
+    GameManager::AddToUIViewsToShowFromReturnBtn(
+        {Owner().Name(), [controller = controller] { controller.SetupControllerAndSpawnView(); }});
+}
 
-        Root().Set("title", sheet.title);
-        Find("Close").OnTap([this] { CloseAndForget(*this); });
-        Find("Share").OnTap([] {
-            VibrationService::VibrateHaptic();
-            if (MainScreenView::Instance())
-                SharingService::SharePicture();
+TabSheet AssetsOrOccupationView::Describe()
+{
+    switch (controller.Model.ViewType) {
+    case AssetsOrOccupationViewType::AssetsView: return DescribeAssetsTab();
+    case AssetsOrOccupationViewType::FinancesView: return DescribeFinancesTab();
+    case AssetsOrOccupationViewType::OccupationView: break;
+    }
+    return DescribeOccupationTab([tab = Handle<engine::Object>(&Owner())] {
+        if (tab)
+            tab->Destroy();
+    });
+}
+
+void AssetsOrOccupationView::SetupCells(Widget widget, const TabSection& section, int sectionIndex)
+{
+    widget.Find("Header").SetText(section.header);
+    widget.Find("Cells").SetRows(engine::Count(section.cells), [this, &section, sectionIndex](Widget card, int index) {
+        SetupCell(card, section.cells.at(index), TapLine(sectionIndex, index));
+    });
+}
+
+// What a tap writes to the log before it goes on. Every cell of the occupation tab writes its line, one the
+// profession fills in its own way included, since all of them are cells of the one kit grid.
+std::string AssetsOrOccupationView::TapLine(int section, int index) const
+{
+    switch (controller.Model.ViewType) {
+    case AssetsOrOccupationViewType::AssetsView: return "assets clicked";
+    case AssetsOrOccupationViewType::OccupationView: return fmt::format("section: {}, index: {}", section, index);
+    case AssetsOrOccupationViewType::FinancesView: break;
+    }
+    return "";
+}
+
+void AssetsOrOccupationView::SetupCell(Widget card, const CellView& cell, const std::string& tapLine)
+{
+    card.SetName(cell.name).SetText(cell.title).Set("message", cell.message).Set("badge", cell.badge);
+    SetupMainScreenIcon(card.Find("Icon"), cell.icon);
+    FillDetailsLines(card.Find("Lines"), cell.lines);
+    if (cell.isBadgeAnimated)
+        Owner().Add<GeneralTextAnimation>(card.Find("Badge"));
+    if (cell.onTap)
+        card.OnTap([open = cell.onTap, tapLine] {
+            PlayMenuButtonFeedback();
+            if (!tapLine.empty())
+                engine::Log(tapLine);
+            open();
         });
-        Find("Sections").SetRows(engine::Count(sheet.sections), [this](Widget section, int index) {
-            SetupCells(section, sheet.sections.at(index), index);
-        });
+}
 
-        GameManager::AddToUIViewsToShowFromReturnBtn(
-            {Owner().Name(), [controller = controller] { controller.SetupControllerAndSpawnView(); }});
-    }
-
-    TabSheet Describe()
-    {
-        switch (controller.Model.ViewType) {
-        case AssetsOrOccupationViewType::AssetsView: return DescribeAssetsTab();
-        case AssetsOrOccupationViewType::FinancesView: return DescribeFinancesTab();
-        case AssetsOrOccupationViewType::OccupationView: break;
-        }
-        return DescribeOccupationTab([tab = Handle<engine::Object>(&Owner())] {
-            if (tab)
-                tab->Destroy();
-        });
-    }
-
-    void SetupCells(Widget widget, const TabSection& section, int sectionIndex)
-    {
-        widget.Find("Header").SetText(section.header);
-        widget.Find("Cells").SetRows(engine::Count(section.cells),
-                                     [this, &section, sectionIndex](Widget card, int index) {
-                                         SetupCell(card, section.cells.at(index), TapLine(sectionIndex, index));
-                                     });
-    }
-
-    // What a tap writes to the log before it goes on. Every cell of the occupation tab writes its line, one the
-    // profession fills in its own way included, since all of them are cells of the one kit grid.
-    std::string TapLine(int section, int index) const
-    {
-        switch (controller.Model.ViewType) {
-        case AssetsOrOccupationViewType::AssetsView: return "assets clicked";
-        case AssetsOrOccupationViewType::OccupationView: return fmt::format("section: {}, index: {}", section, index);
-        case AssetsOrOccupationViewType::FinancesView: break;
-        }
-        return "";
-    }
-
-    void SetupCell(Widget card, const CellView& cell, const std::string& tapLine)
-    {
-        card.SetName(cell.name).SetText(cell.title).Set("message", cell.message).Set("badge", cell.badge);
-        SetupMainScreenIcon(card.Find("Icon"), cell.icon);
-        FillDetailsLines(card.Find("Lines"), cell.lines);
-        if (cell.isBadgeAnimated)
-            Owner().Add<GeneralTextAnimation>(card.Find("Badge"));
-        if (cell.onTap)
-            card.OnTap([open = cell.onTap, tapLine] {
-                PlayMenuButtonFeedback();
-                if (!tapLine.empty())
-                    engine::Log(tapLine);
-                open();
-            });
-    }
-
-    AssetsOrOccupationController controller;
-    TabSheet sheet;
-};
-
-} // namespace
+Routine AssetsOrOccupationView::LoadScene(std::string sceneName)
+{
+    MainSceneTransitionManager::StartSceneTransition();
+    co_await engine::Seconds(1);
+    engine::World::LoadScene(std::move(sceneName));
+}
 
 // The figures of a card are its lines' values: condition is the fourth, demand the second, efficiency the third.
 void SetupIconEmotion(const CellView& cell, Widget card, CellType type, bool isShown)

@@ -7,6 +7,7 @@
 #include "scripts/details_actions/tabs/assets_or_occupation.h"
 #include "scripts/details_actions/tabs/tab_sheet.h"
 #include "scripts/foundation/globals.h"
+#include "scripts/foundation/scenes/scene_transition.h"
 #include "scripts/foundation/shared_constants.h"
 #include "scripts/foundation/tovrenna_events_dispatcher.h"
 #include "scripts/main_screen/game_manager.h"
@@ -422,6 +423,23 @@ TEST(AssetsTab, ReturnReopensTheSameCarAndNothingOnceItIsGone)
     Press("Return");
     EXPECT_TRUE(test::Shows("My Assets"));
     EXPECT_EQ(GameManager::GetActiveViewsDisplayed().size(), 1u);
+}
+
+// A tab's scene load covers the screen first and loads the scene a second later, behind the cover.
+TEST(AssetsTab, LoadingASceneCoversTheScreenAndLoadsItASecondLater)
+{
+    GivenLife(30);
+    OpenTab(AssetsView);
+    auto* tab = engine::World::Find<AssetsOrOccupationView>();
+    ASSERT_TRUE(tab);
+    engine::World::RegisterScene("View_AfterTheTab", [] { engine::Object::Create("ArrivedFromTheTab"); });
+    tab->StartRoutine(tab->LoadScene("View_AfterTheTab"));
+    test::StepSeconds(0.5f);
+    EXPECT_TRUE(engine::World::Find<LevelLoaderScript>()) << "the cover comes first";
+    EXPECT_FALSE(engine::World::FindByName("ArrivedFromTheTab"));
+    test::StepSeconds(0.7f);
+    EXPECT_EQ(engine::World::SceneName(), "View_AfterTheTab");
+    EXPECT_TRUE(engine::World::FindByName("ArrivedFromTheTab"));
 }
 
 // A life that owns nothing sees the tab's header alone: no cell and no line to say so.
