@@ -18,6 +18,11 @@ public:
     // An unknown path is reported and gives null.
     static Object* Spawn(std::string_view path, Object* parent = nullptr, Vec3 localPosition = Vec3(0),
                          Quat localRotation = NoRotation);
+
+    // A copy of an instance: a new instance of its template beside it, under the same parent, with its name, tag,
+    // layer, place and scale. The template builds the copy as it built the original, so what the original's
+    // components have changed since is not carried over. An object that no template made is reported and gives null.
+    static Object* Copy(const Object& original);
 };
 
 } // namespace engine

@@ -85,6 +85,12 @@ void RHDGameController::Start()
 
 void RHDGameController::StartGame()
 {
+    // The game plays with a copy of the player's car, tagged as the player's; the original stays where it stands.
+    if (playerObject)
+        if (Object* copy = engine::Prefab::Copy(playerObject->Owner())) {
+            copy->SetTag("Player");
+            playerObject = copy->Get<RHDCar>();
+        }
     if (gameCanvas) {
         gameCanvas.SetVisible(true);
         if (!readyGoEffect.empty())
@@ -106,8 +112,11 @@ void RHDGameController::StartGame()
 void RHDGameController::ChangeScore(int change)
 {
     score += change;
-    if (scoreText)
-        scoreText.SetText(std::to_string(score));
+    if (!scoreText)
+        return;
+    scoreText.SetText(std::to_string(score));
+    if (scoreTextAnimation)
+        StartRoutine(scoreTextAnimation(scoreText));
 }
 
 void RHDGameController::ScorePerSecond()

@@ -60,6 +60,9 @@ public:
     bool isPaused = false;
     bool isGameOver = false;
     engine::Widget scoreText, gameCanvas, pauseCanvas, gameOverCanvas, steeringWheel;
+    // The score text's own animation, played on each change of the score, where the scene that binds the panel gives
+    // the text one.
+    std::function<Routine(engine::Widget text)> scoreTextAnimation;
     std::string readyGoEffect; // a template spawned into the game panel as a game starts
     Handle<engine::AudioSource> soundSource;
     const engine::AudioClip* soundGameOver = nullptr;

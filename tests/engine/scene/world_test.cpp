@@ -1,6 +1,7 @@
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "engine/core/tween.h"
+#include "engine/scene/prefab.h"
 #include "engine/scene/world.h"
 #include "tests/support/engine_test.h"
 
@@ -222,6 +223,47 @@ TEST(Object, KeepsItsWorldPlaceWhenAsked)
     EXPECT_LT(glm::distance(child.LocalPosition(), {0, 0, 2}), 1e-4);
     EXPECT_LT(glm::distance(Vec3(child.WorldMatrix()[3]), {5, 0, 0}), 1e-4);
     EXPECT_THROW(parent.SetParent(&child), std::logic_error);
+}
+
+struct Counter : Component {
+    int count = 0;
+};
+
+const Prefab Counted("Tests/Counted", [](Object& root) {
+    root.Add<Counter>();
+    Object::Create("Wheel", &root);
+});
+
+// A copy is a fresh instance of the original's template, standing where the original stands; an object that no
+// template made has no copy.
+TEST(Object, ACopyIsANewInstanceOfItsTemplateInTheOriginalsPlace)
+{
+    Object& parent = Object::Create("Parent");
+    Object& original = *Prefab::Spawn("Tests/Counted", &parent, {1, 2, 3}, Euler(0, 90, 0));
+    original.SetName("Racer");
+    original.SetTag("Car");
+    original.SetLayer(4);
+    original.SetLocalScale(Vec3(2));
+    original.Get<Counter>()->count = 7;
+
+    Object* copy = Prefab::Copy(original);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_NE(copy, &original);
+    EXPECT_EQ(copy->Parent(), &parent);
+    EXPECT_EQ(copy->Name(), "Racer");
+    EXPECT_EQ(copy->Tag(), "Car");
+    EXPECT_EQ(copy->Layer(), 4);
+    EXPECT_LT(glm::distance(copy->Position(), original.Position()), 1e-4);
+    EXPECT_LT(glm::distance(copy->Forward(), original.Forward()), 1e-4);
+    EXPECT_EQ(copy->LocalScale(), Vec3(2));
+    ASSERT_TRUE(copy->Get<Counter>());
+    EXPECT_EQ(copy->Get<Counter>()->count, 0) << "the template builds the copy afresh";
+    EXPECT_TRUE(copy->FindDescendant("Wheel"));
+    EXPECT_TRUE(Prefab::Copy(*copy)) << "a copy is copied in turn";
+
+    EXPECT_EQ(Prefab::Copy(Object::Create("Made by hand")), nullptr);
+    EXPECT_EQ(FaultCount(Fault::MissingResource), 1);
+    ClearFaults();
 }
 
 TEST(Event, SurvivesListenersThatComeAndGoWhileItIsRaised)

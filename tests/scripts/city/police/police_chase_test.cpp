@@ -1,13 +1,16 @@
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/clock.h"
+#include "engine/core/tween.h"
 #include "engine/navigation/nav_surface.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/quest/message_bus.h"
 #include "engine/render/camera.h"
+#include "engine/scene/prefab.h"
 #include "engine/scene/world.h"
 #include "engine/storage/preferences.h"
+#include "engine/ui/canvas.h"
 #include "scripts/character/records/main_character.h"
 #include "scripts/city/police/police_chase.h"
 #include "scripts/city/police/police_officer.h"
@@ -154,6 +157,43 @@ TEST(PoliceChase, TheUnboundScorePanelCountsEachSecondPausesTimeAndPaysItsScoreI
     EXPECT_EQ(engine::Preferences::GetInt(panel.moneyPreferenceKey), banked);
     test::StepSeconds(0.4f);
     EXPECT_EQ(engine::Preferences::GetInt(panel.moneyPreferenceKey), banked + score);
+}
+
+const engine::Prefab ChaseRacer("Tests/ChaseRacer", [](Object& root) { root.Add<RHDCar>().SetEnabled(false); });
+
+// The panel's game plays with a copy of the player's car tagged as the player's, and each change of the score shows
+// the number and plays the score text's animation.
+TEST(PoliceChase, TheScorePanelsGameTakesACopyOfThePlayersCarAndPopsItsScore)
+{
+    RHDGameController& panel = Object::Create("Chase").Add<RHDGameController>();
+    Object& car = *engine::Prefab::Spawn("Tests/ChaseRacer", nullptr, Vec3(3, 0, 4));
+    car.SetName("Racer");
+    RHDCar& original = *car.Get<RHDCar>();
+    panel.playerObject = original;
+    panel.scorePerSecond = 0;
+    const engine::Widget score = engine::Canvas::Spawn("Kit/Samples/Score").Find("Score");
+    panel.scoreText = score;
+    panel.scoreTextAnimation = [](engine::Widget text) {
+        return engine::RealTween(1.3f, 1, 0.4f, engine::Ease::OutQuad,
+                                 [text](float scale) { text.Set("scale", scale); });
+    };
+    test::StepFrames(1);
+
+    panel.StartGame();
+    ASSERT_TRUE(panel.playerObject);
+    EXPECT_NE(panel.playerObject.Get(), &original);
+    EXPECT_EQ(panel.playerObject->Owner().Tag(), "Player");
+    EXPECT_EQ(panel.playerObject->Owner().Name(), "Racer");
+    EXPECT_EQ(panel.playerObject->Owner().Position(), Vec3(3, 0, 4));
+    EXPECT_TRUE(car.IsActive()) << "the original stays where it stands";
+    EXPECT_NE(car.Tag(), "Player");
+
+    panel.ChangeScore(5);
+    test::StepFrames(1);
+    EXPECT_EQ(score.Text(), "5");
+    EXPECT_GT(score.GetNumber("scale"), 1.1);
+    test::StepSeconds(0.5f);
+    EXPECT_DOUBLE_EQ(score.GetNumber("scale"), 1);
 }
 
 TEST(PoliceChase, SurrenderingIsAnArrestForTheftOrForDangerousDrivingWithItsOwnLine)
