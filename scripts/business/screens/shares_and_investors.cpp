@@ -70,7 +70,6 @@ std::optional<engine::Color> BusinessSharesAndInvestorsView::SatisfactionColour(
 
 void BusinessSharesAndInvestorsView::Awake()
 {
-    BaseInitialize();
     Closes(*this);
     InitData();
     SetupInvestorCells();
@@ -120,7 +119,6 @@ void BusinessSharesAndInvestorsView::SetupActionsCells()
 void BusinessSharesAndInvestorsView::CellClickedActions(int index)
 {
     VibrationService::VibrateHaptic();
-    SoundService::PlaySound(Sounds::Button);
     InteractionsService::ExecuteInteractionActivity_BusinessSharesAndInvestors(
         interactionsStructureData.at(index).InteractionType());
 }

@@ -7,8 +7,10 @@
 namespace TOVRENNA_FILES::Scripts {
 
 // The partners and investors of the company in play, with their stakes and moods, above the way to put money in.
-// Opened through UIViewService::InstantiateView_BusinessSharesAndInvestors.
-class BusinessSharesAndInvestorsView : public BaseView {
+// Opened through UIViewService::InstantiateView_BusinessSharesAndInvestors. A bare view, without a view base: it shows
+// at once, is not among the open views that the game manager closes, and ends by its close button or by
+// TovrennaEventsDispatcher::BusinessSharesAndInvestorsView_OnClose.
+class BusinessSharesAndInvestorsView : public UIView {
 public:
     static constexpr const char* ViewPrefabPath = "Prefabs/UI/UIBusinessPrefabs/BusinessSharesAndInvestorsView";
 

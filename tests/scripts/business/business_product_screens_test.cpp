@@ -480,8 +480,13 @@ TEST(BusinessProductScreens, SharesShowPartnersFiguresAndColoursAndTheInvestment
 {
     GivenLife(30);
     const auto business = ArrangeBusiness("Full Till");
+    // A full view of the business menu's own, with no view base: it is not counted among the open views.
+    int announced = 0;
+    BaseView::OnAddToActiveViewsDisplayed.Subscribe(engine::WholeRun(), [&](auto) { ++announced; });
     InteractionsService::ExecuteInteractionActivity_Business(InteractionType::Business_SharesAndInvestors);
-    test::StepFrames(20);
+    test::StepFrames(1);
+    EXPECT_EQ(announced, 0);
+    test::StepFrames(19);
     {
         auto& shares = Shown<BusinessSharesAndInvestorsView>();
         EXPECT_TRUE(shares.Find("NoActiveInvestors").IsVisible());
