@@ -85,8 +85,8 @@ void ConsiderNewSibling(const Person& parent)
     } else if (const bool areFertile = AreFertile(parent, partner);
                SharedRandom().Next(10) <= 3 && areFertile && mother->IsFemale()) {
         const Person father = mother == parent ? partner : parent;
-        if (const Person baby = BabyBornPopupDataService::GetBabyBornFromTwoCharacters(mother, father))
-            BabyBornPopupDataService::LoadPopupData_NewSiblingBabyBorn(baby);
+        if (const Person baby = BabyBornPopupDataService().GetBabyBornFromTwoCharacters(mother, father))
+            BabyBornPopupDataService().LoadPopupData_NewSiblingBabyBorn(baby);
     }
 }
 
@@ -213,7 +213,7 @@ bool LifeEventService::CheckIfCharacter_MyChildCanHaveChildBorn(const Person& pe
 void LifeEventService::CheckIfNeedToMakeBaby(const Person& person)
 {
     if (CheckIfCharacter_MyChildCanHaveChildBorn(person)) {
-        BabyBornPopupDataService::EnqueuePopupData_NewGrandchildBabyBorn(person);
+        BabyBornPopupDataService().EnqueuePopupData_NewGrandchildBabyBorn(person);
     } else if (Relations::IsCharacter_MyParent(person->RelationType())) {
         ConsiderNewSibling(person);
     }

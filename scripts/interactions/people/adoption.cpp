@@ -55,7 +55,7 @@ bool ClearsWaitingList()
 
 void WelcomeChild()
 {
-    BabyBornPopupDataService::EnqueuePopupData_AdoptChild();
+    BabyBornPopupDataService().EnqueuePopupData_AdoptChild();
     Steps::RefreshScreen();
     MainScreenView::CheckIfNeedToShowAnotherPopup(true);
 }

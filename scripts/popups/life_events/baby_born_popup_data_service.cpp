@@ -45,7 +45,10 @@ PopupLine GenderLine(const Person& person)
     return {"Gender:", std::string(engine::NameOf(person->Gender()))};
 }
 
-Ref<MainPopup> AnnounceBaby(const Person& baby, bool isPlayers, const BirthNews& news, const char* answer, int joy)
+// The sibling's popup leaves the record's person blank: the baby is told in its lines, and the stage's newborn keeps
+// its own looks.
+Ref<MainPopup> AnnounceBaby(const Person& baby, bool isPlayers, const BirthNews& news, const char* answer, int joy,
+                            bool isAboutTheBaby = true)
 {
     const Ref<MainPopup> popup = Announce(
         {.type = isPlayers ? PopupType::NewMyBabyBorn : PopupType::NewBabyBorn,
@@ -55,7 +58,7 @@ Ref<MainPopup> AnnounceBaby(const Person& baby, bool isPlayers, const BirthNews&
          .text = news.text,
          .icon = BabyIcon,
          .scenario = StageScenarios::InteractionNewBabyBorn,
-         .character = baby},
+         .character = isAboutTheBaby ? std::optional<Person>(baby) : std::nullopt},
         {{.label = answer, .consequence = news.story, .stats = {joy, 0, 0, 0}}});
     popup->SetNameGeneratedForQuestion(baby->FirstName());
     if (isPlayers)
@@ -98,10 +101,27 @@ void EndPregnancy(const Person& mother)
     Player()->CharacterLoveData()->RemoveFromImpregnatedWomen(mother);
 }
 
-void Deliver(const Person& baby)
+// A partner of any kind, living or not, who may be the other parent of a baby that is due.
+Person FirstPartner()
+{
+    return engine::FindFirst(Player()->RelationshipsList(), [](const Person& person) {
+        return Relations::IsCharacter_MyPartner(person->RelationType()) ||
+               Relations::IsCharacter_MyIntimatePartner(person->RelationType());
+    });
+}
+
+// The baby at the head of the queue is the one the popup shows. Should the queue have emptied since the popup was
+// built, the first partner is the other parent of a baby made now; without one, no child is born.
+void Deliver()
 {
     const Person player = Player();
-    if (!engine::RemoveFirst(player->CharacterLoveData()->ConceivedBabiesQueue(), baby))
+    CharacterLoveData& love = *player->CharacterLoveData();
+    Person baby = love.DequeueFromConceivedBabiesQueue();
+    if (!baby) {
+        const Person partner = FirstPartner();
+        baby = partner ? HealthDataService::CreateAndGetNewBabyBorn(partner) : Person();
+    }
+    if (!baby)
         return;
     EndPregnancy(player->IsFemale() ? player : baby->CharacterParentsData()->MotherCharacter());
     WelcomeChild(baby);
@@ -175,6 +195,8 @@ std::string NameAndOccupation(const Person& person)
 
 } // namespace
 
+BabyBornPopupDataService::BabyBornPopupDataService() : _characterInUse(New<TovrennaCharacter>()) {}
+
 // The one answer, "Yay!", names the child from the popup's name field: every popup of its kind is named so by the main
 // popup's controller (CheckPopupTypeExecutionButtons), which stands for the answer's own ExecuteActionNext.
 void BabyBornPopupDataService::EnqueuePopupData_NewMyBabyBorn()
@@ -184,17 +206,29 @@ void BabyBornPopupDataService::EnqueuePopupData_NewMyBabyBorn()
         return;
     TireFromBirth(Player());
     AnnounceBaby(baby, true, Player()->IsFemale() ? NewsForMother(baby) : NewsForFather(baby), "Yay!", 20)
-        ->SetExecutableActionHappened([baby] { Deliver(baby); });
+        ->SetExecutableActionHappened([service = *this] { service.ExecuteActionHappened(); });
 }
 
 void BabyBornPopupDataService::EnqueuePopupData_AdoptChild()
 {
-    const Person child = SharedRandom().Next(2) == 1
-                             ? CreateNewborn(GenderType::Female, RelationshipType::Daughter, Player())
-                             : CreateNewborn(GenderType::Male, RelationshipType::Son, Player());
+    _characterInUse = SharedRandom().Next(2) == 1
+                          ? CreateNewborn(GenderType::Female, RelationshipType::Daughter, Player())
+                          : CreateNewborn(GenderType::Male, RelationshipType::Son, Player());
+    const Person& child = _characterInUse;
     const BirthNews news{"Adoption", About(child, "Do you want to adopt a baby, it's a {boy}?"),
                          About(child, "I was planning to adopt a new baby born! It's a {boy}!")};
-    AnnounceBaby(child, true, news, "Yay!", 20)->SetExecutableActionHappened([child] { WelcomeChild(child); });
+    AnnounceBaby(child, true, news, "Yay!", 20)->SetExecutableActionHappened([service = *this] {
+        service.ExecuteActionHappened();
+    });
+}
+
+// The service of an adoption holds the adopted child; that of an own newborn, its blank record, which has no name.
+void BabyBornPopupDataService::ExecuteActionHappened() const
+{
+    if (_characterInUse->FirstName().empty())
+        Deliver();
+    else
+        WelcomeChild(_characterInUse);
 }
 
 void BabyBornPopupDataService::EnqueuePopupData_PlayerBabyBorn()
@@ -244,7 +278,7 @@ void BabyBornPopupDataService::LoadPopupData_NewSiblingBabyBorn(const Person& ch
         TovrennaUtilities::ReturnCharParentsString(CharacterService::GET_MainCharacterData()) + " just had a new baby";
     const BirthNews news{engine::ToUpper(PronounService::GetString_BrotherOrSister(characterChild->RelationType())),
                          "Your " + birth + About(characterChild, " {boy}, {name}."), "My " + birth + "!"};
-    AnnounceBaby(characterChild, false, news, "Ok", 5)->SetExecutableActionHappened([baby = characterChild] {
+    AnnounceBaby(characterChild, false, news, "Ok", 5, false)->SetExecutableActionHappened([baby = characterChild] {
         const auto isBaby = [&](const Person& known) { return known->IdentityString() == baby->IdentityString(); };
         if (std::ranges::none_of(Player()->RelationshipsList(), isBaby)) {
             Player()->CharacterRelationshipsData()->AddToRelationshipsList(baby);
@@ -272,6 +306,8 @@ void BabyBornPopupDataService::EnqueuePopupData_NewGrandchildBabyBorn(const Pers
             fmt::format(" \n \nFather: {}\nMother: {}\n", NameAndOccupation(father), NameAndOccupation(mother)),
         About(baby, "I just had my new grandchild baby born! It's a {boy} named {name}!")};
     AnnounceBaby(baby, false, news, "Ok!", 20)->SetExecutableActionHappened([baby] {
+        if (!engine::IsOneOf(baby->RelationType(), {RelationshipType::Grandson, RelationshipType::Granddaughter}))
+            return;
         Player()->CharacterRelationshipsData()->AddToRelationshipsList(baby);
         CharacterService::SaveMainCharacterDataToFile();
     });

@@ -6,24 +6,34 @@ namespace TOVRENNA_FILES::Scripts {
 
 class TovrennaCharacter;
 
-// The births closest to the player. A baby joins the family when its popup is shown.
+// The births closest to the player. A baby joins the family when its popup is shown. A service is made for each
+// popup, whose callbacks hold it: its one field is the adopted child of an adoption popup, and a blank record for the
+// others.
 class BabyBornPopupDataService {
 public:
+    BabyBornPopupDataService();
+
     // The player's own children, who take the name typed into their popup. A pregnancy without another parent ends
     // without one.
-    static void EnqueuePopupData_NewMyBabyBorn();
-    static void EnqueuePopupData_AdoptChild();
+    void EnqueuePopupData_NewMyBabyBorn();
+    void EnqueuePopupData_AdoptChild();
 
     // The popup that opens a life.
-    static void EnqueuePopupData_PlayerBabyBorn();
+    void EnqueuePopupData_PlayerBabyBorn();
 
     // A parent's baby, and its popup. Here and for a grandchild there is no baby unless both parents are adults.
-    static Ref<TovrennaCharacter> GetBabyBornFromTwoCharacters(const Ref<TovrennaCharacter>& motherCharacter,
-                                                               const Ref<TovrennaCharacter>& fatherCharacter);
-    static void LoadPopupData_NewSiblingBabyBorn(const Ref<TovrennaCharacter>& characterChild);
+    Ref<TovrennaCharacter> GetBabyBornFromTwoCharacters(const Ref<TovrennaCharacter>& motherCharacter,
+                                                        const Ref<TovrennaCharacter>& fatherCharacter);
+    void LoadPopupData_NewSiblingBabyBorn(const Ref<TovrennaCharacter>& characterChild);
 
     // The baby of a child of the player and that child's partner.
-    static void EnqueuePopupData_NewGrandchildBabyBorn(const Ref<TovrennaCharacter>& character);
+    void EnqueuePopupData_NewGrandchildBabyBorn(const Ref<TovrennaCharacter>& character);
+
+    // The shown callback of the own-newborn and adoption popups: the child becomes one of the family.
+    void ExecuteActionHappened() const;
+
+private:
+    Ref<TovrennaCharacter> _characterInUse;
 };
 
 } // namespace TOVRENNA_FILES::Scripts

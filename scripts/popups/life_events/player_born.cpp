@@ -48,7 +48,7 @@ void PlayerBorn::ShowPopup()
     if (!AwaitsGreeting(*Player()))
         return;
     MarkGreeted();
-    BabyBornPopupDataService::EnqueuePopupData_PlayerBabyBorn();
+    BabyBornPopupDataService().EnqueuePopupData_PlayerBabyBorn();
     PopupQuestionService::ShowPopupFromQueue();
 }
 

@@ -71,7 +71,7 @@ void CheckIfItsTimeTo_GiveBirthToMyBaby()
     const bool isDue = Player()->IsFemale() ? HealthDataService::CheckIfItsTimeToGiveBirthToMyBabyFromMe()
                                             : HealthDataService::CheckIfItsTimeToGiveBirthToMyBabyFromOtherCharacter();
     if (isDue)
-        BabyBornPopupDataService::EnqueuePopupData_NewMyBabyBorn();
+        BabyBornPopupDataService().EnqueuePopupData_NewMyBabyBorn();
 }
 
 void CheckFirstKissScenario()

@@ -68,7 +68,7 @@ TEST(Births, APregnancyWithoutABabyGetsOneAndEnds)
         else
             player->CharacterPersonalData()->SetIsPregnant(true);
 
-        BabyBornPopupDataService::EnqueuePopupData_NewMyBabyBorn();
+        BabyBornPopupDataService().EnqueuePopupData_NewMyBabyBorn();
         const auto baby = Answer(0, "Juno {name}")->CharacterForPopup();
         EXPECT_EQ(player->RelationshipsList(), (CharacterList{partner, baby}));
         EXPECT_EQ(baby->FirstName(), "Juno {name}");
@@ -83,9 +83,27 @@ TEST(Births, APregnancyWithoutAnotherParentEndsInSilence)
 {
     const auto player = PlayerAged(30, Female);
     player->CharacterPersonalData()->SetIsPregnant(true);
-    BabyBornPopupDataService::EnqueuePopupData_NewMyBabyBorn();
+    BabyBornPopupDataService().EnqueuePopupData_NewMyBabyBorn();
     EXPECT_TRUE(Queue().empty());
     EXPECT_FALSE(player->CharacterPersonalData()->IsPregnant());
+}
+
+TEST(Births, ABabyWhoLeftTheQueueBeforeItsPopupIsBornOfTheFirstPartner)
+{
+    const auto player = PlayerAged(30, Female);
+    const auto husband = RelationAged(32, Husband, Male);
+    player->CharacterPersonalData()->SetIsPregnant(true);
+    BabyBornPopupDataService().EnqueuePopupData_NewMyBabyBorn();
+    ASSERT_EQ(Queue().size(), 1u);
+    player->CharacterLoveData()->ConceivedBabiesQueue().clear();
+
+    Answer(0);
+    ASSERT_EQ(player->RelationshipsList().size(), 2u);
+    const auto child = player->RelationshipsList().back();
+    EXPECT_THAT(child->RelationType(), testing::AnyOf(Son, Daughter));
+    EXPECT_EQ(child->CharacterParentsData()->FatherCharacter(), husband);
+    EXPECT_FALSE(player->CharacterPersonalData()->IsPregnant());
+    EXPECT_TRUE(player->CharacterLoveData()->ConceivedBabiesQueue().empty());
 }
 
 TEST(Births, AdoptingLeavesAPregnancyAlone)
@@ -93,7 +111,7 @@ TEST(Births, AdoptingLeavesAPregnancyAlone)
     const auto player = PlayerAged(30, Female);
     HealthPopupDataService::EnqueuePopupData_PregnantMainCharacter(RelationAged(30, Husband, Male));
     Answer(0);
-    BabyBornPopupDataService::EnqueuePopupData_AdoptChild();
+    BabyBornPopupDataService().EnqueuePopupData_AdoptChild();
     const auto adopted = Answer(0, "Kit")->CharacterForPopup();
     EXPECT_EQ(player->RelationshipsList().back(), adopted);
     EXPECT_EQ(adopted->FirstName(), "Kit");
@@ -106,12 +124,22 @@ TEST(Births, SiblingsAndGrandchildrenJoinWhenShown)
     const auto player = PlayerAged(45);
     const auto daughter = RelationAged(22, Daughter);
     daughter->CharacterLoveData()->SetPartnerCharacter(PersonAged(23, Male));
-    BabyBornPopupDataService::EnqueuePopupData_NewGrandchildBabyBorn(daughter);
-    BabyBornPopupDataService::LoadPopupData_NewSiblingBabyBorn(
-        BabyBornPopupDataService::GetBabyBornFromTwoCharacters(PersonAged(40), RelationAged(66, Father, Male)));
+    BabyBornPopupDataService().EnqueuePopupData_NewGrandchildBabyBorn(daughter);
+    BabyBornPopupDataService().LoadPopupData_NewSiblingBabyBorn(
+        BabyBornPopupDataService().GetBabyBornFromTwoCharacters(PersonAged(40), RelationAged(66, Father, Male)));
     EXPECT_EQ(player->RelationshipsList().size(), 2u);
     EXPECT_EQ(Answer(0)->ThemeTitle(), "My Grandchild");
-    EXPECT_THAT(Answer(0)->ThemeTitle(), testing::AnyOf("BROTHER", "SISTER"));
+    // The sibling's popup names the baby in its lines and is about nobody in particular.
+    const auto sibling = Answer(0);
+    EXPECT_THAT(sibling->ThemeTitle(), testing::AnyOf("BROTHER", "SISTER"));
+    EXPECT_FALSE(sibling->IsAboutSomeone());
+    EXPECT_EQ(player->RelationshipsList().size(), 4u);
+
+    // A grandchild's popup adds only a grandson or a granddaughter.
+    BabyBornPopupDataService().EnqueuePopupData_NewGrandchildBabyBorn(daughter);
+    ASSERT_EQ(Queue().size(), 1u);
+    Queue().front()->CharacterForPopup()->CharacterRelationshipsData()->SetRelationType(Other);
+    Answer(0);
     EXPECT_EQ(player->RelationshipsList().size(), 4u);
 }
 
@@ -125,9 +153,9 @@ TEST(LifeEvents, NothingAdultReachesAMinor)
     HealthPopupDataService::EnqueuePopupData_PregnantMainCharacter(adult);
     HealthPopupDataService::EnqueuePopupData_NewAddiction(CharacterAddictionType::Sex);
     player->CharacterPersonalData()->SetIsPregnant(true);
-    BabyBornPopupDataService::EnqueuePopupData_NewMyBabyBorn();
+    BabyBornPopupDataService().EnqueuePopupData_NewMyBabyBorn();
     EXPECT_TRUE(Queue().empty());
-    EXPECT_FALSE(BabyBornPopupDataService::GetBabyBornFromTwoCharacters(PersonAged(17), adult));
+    EXPECT_FALSE(BabyBornPopupDataService().GetBabyBornFromTwoCharacters(PersonAged(17), adult));
 
     Enrol(18, Male);
     EXPECT_FALSE(FirstKissScenario().CheckIfFirstKissScenarioReady());

@@ -172,7 +172,7 @@ const Shortcut FriendOffer =
     Happens("friend-offer", [](Words) { NewRelationshipPopupDataService::LoadPopupData_NewFriend(); });
 const Shortcut DateOffer = Happens("date-offer", [](Words) { LovePopupDataService::LoadPopupData_NewDating(); });
 const Shortcut FightChallenge = Happens("fight-challenge", [](Words) { FightScenario().ShowPopupDataFight(); });
-const Shortcut Adoption = Happens("adoption", [](Words) { BabyBornPopupDataService::EnqueuePopupData_AdoptChild(); });
+const Shortcut Adoption = Happens("adoption", [](Words) { BabyBornPopupDataService().EnqueuePopupData_AdoptChild(); });
 const Shortcut Arrest = Happens("arrest", [](Words) {
     PoliceAndLawPopupDataService::EnqueuePopupDataAndShow_PoliceArrest("Bank Robbery (Theft)",
                                                                        {CrimeType::Theft, CrimeType::Robbery});

@@ -20,7 +20,7 @@ namespace {
 const pilot::Shortcut Scene("scene", [](pilot::Words words) {
     const std::string& scene = words.Text(0);
     if (scene == "birth")
-        BabyBornPopupDataService::EnqueuePopupData_PlayerBabyBorn();
+        BabyBornPopupDataService().EnqueuePopupData_PlayerBabyBorn();
     else if (scene == "arrest")
         PoliceAndLawPopupDataService::EnqueuePopupDataAndShow_PoliceArrest("shoplifting", {CrimeType::Theft});
     else if (scene == "court") {
