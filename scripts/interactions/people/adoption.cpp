@@ -97,11 +97,16 @@ class InteractionAskToAdoptChild : public BaseInteractionWithCharacter {
         RecordActionWith(partner, Adoption.Type, OutcomeOf(agrees));
 
         const std::string answer = About(partner, agrees ? "and {he} agreed." : "and {he} said not right now.");
+        // The story tells it in the first person: "to adopt a child with me", put right from "with you", which only
+        // the popup says.
         Write(About(partner, "I asked {name} to adopt a child with me ") + answer, Adoption.IconImg);
         Tell(agrees ? "Ok fine" : "Not right now",
              About(partner, "You asked {name} to adopt a child with you ") + answer, [agrees] {
                  if (agrees)
-                     WelcomeChild();
+                     BabyBornPopupDataService().EnqueuePopupData_AdoptChild();
+                 // Whatever the answer, what waits in the queue comes next.
+                 Steps::RefreshScreen();
+                 MainScreenView::CheckIfNeedToShowAnotherPopup(true);
                  Leave();
              });
     }

@@ -608,5 +608,28 @@ TEST(PeopleInteractions, LettingAPetGoUpsetsOnlyThoseAtHome)
     EXPECT_EQ(daughter->CharacterRelationshipsData()->RelationshipWithMainCharacterStat(), 100);
 }
 
+// Whatever the partner answers, the "Ok" of the answer lets the main screen show what waits in the popup queue.
+TEST(PeopleInteractions, APartnersRefusalToAdoptStillShowsThePopupThatWaits)
+{
+    for (uint64_t seed = 1; seed <= 40; ++seed) {
+        GivenLife(30);
+        Player()->CharacterParentsData()->SetIsMovedOutFromParentsHouse(true);
+        Player()->CharacterFinancesData()->SetNetWorth(200'000);
+        const Person mia = Mia(30, Kind::Wife);
+        ProbabilityAndRandomizerService::RandomizerRandom() = engine::Random(seed);
+        Do(AdoptChild, mia);
+        Press("Yes");
+        if (!Shows("Not right now"))
+            continue;
+        QueuesDispatcher::EnqueueSupportPopupQueue(
+            SupportPopup::Create(PopupType::SimplePopup, "emoji:📬", "Waiting", "This popup waited its turn."));
+        Press("Ok");
+        Wait(1.5f);
+        EXPECT_TRUE(Shows("This popup waited its turn."));
+        return;
+    }
+    FAIL() << "no seed of forty had the partner refuse";
+}
+
 } // namespace
 } // namespace TOVRENNA_FILES::Scripts
