@@ -10,6 +10,8 @@ namespace TOVRENNA_FILES::Scripts {
 class WhatsNewController {
 public:
     static constexpr const char* ViewPrefabPath = "Prefabs/UI/UIViewPrefabs/WhatsNewView";
+    // The game's own version stands for the one the platform reports: a desktop build has no store version to ask
+    // for. The top bar and the About screen show the same text.
     static constexpr const char* AppVersion = "1.0";
     static constexpr bool IsImportantUpdate = false;
 

@@ -96,17 +96,22 @@ std::string SchoolRomance::ProcessReadyTextWithRelationshipTypeAndName(Relations
     return TovrennaUtilities::NameAfterLabel(text, Placeholder, naming, character->FirstName());
 }
 
+SchoolRomance::SchoolRomance() : _characterToUse(New<TovrennaCharacter>()) {}
+
 bool SchoolRomance::ChooseAdmirer()
 {
-    classmate = AnyOf(engine::Where(Classmates(OtherGender(Player()->Gender())),
-                                    CharacterLoveDataService::CheckIfCharacterHasAffectionToPlayer));
-    return classmate != nullptr;
+    const Person admirer = AnyOf(engine::Where(Classmates(OtherGender(Player()->Gender())),
+                                               CharacterLoveDataService::CheckIfCharacterHasAffectionToPlayer));
+    if (!admirer)
+        return false;
+    _characterToUse = admirer;
+    return true;
 }
 
 void SchoolRomance::ShareMoment(const char* icon, std::string title, const std::string& text) const
 {
-    classmate->CharacterRelationshipsData()->IncreaseRelationshipWithMainCharacter(SharedRandom().Next(10, 15));
-    for (const Person& person : {classmate, Person(Player())}) {
+    _characterToUse->CharacterRelationshipsData()->IncreaseRelationshipWithMainCharacter(SharedRandom().Next(10, 15));
+    for (const Person& person : {_characterToUse, Person(Player())}) {
         person->CharacterStatsData()->IncreaseHappiness(SharedRandom().Next(1, 5));
         person->CharacterStatsData()->IncreaseHealth(SharedRandom().Next(1, 5));
     }
@@ -119,10 +124,10 @@ void SchoolRomance::ShareMoment(const char* icon, std::string title, const std::
 void SchoolRomance::BeTurnedDown(const char* icon, const char* barTitle) const
 {
     const std::string title(LinesOfLife::Draw(KissTexts::Kiss_FailTitles));
-    const std::string text = DrawKissText(KissTexts::Kiss_FailTexts, classmate);
+    const std::string text = DrawKissText(KissTexts::Kiss_FailTexts, _characterToUse);
     const int awkwardness = SharedRandom().Next(1, 5);
-    classmate->CharacterRelationshipsData()->DecreaseRelationshipWithMainCharacter(awkwardness);
-    classmate->CharacterStatsData()->DecreaseHappiness(awkwardness);
+    _characterToUse->CharacterRelationshipsData()->DecreaseRelationshipWithMainCharacter(awkwardness);
+    _characterToUse->CharacterStatsData()->DecreaseHappiness(awkwardness);
     Player()->CharacterStatsData()->DecreaseHappiness(SharedRandom().Next(1, 5));
 
     const std::vector<PopupBar> bars{{barTitle, double(SharedRandom().Next(1, 100))}};
@@ -132,25 +137,25 @@ void SchoolRomance::BeTurnedDown(const char* icon, const char* barTitle) const
 
 void FirstKissScenario::ShowPopupDataFirstKiss() const
 {
-    Offer(classmate,
-          {.theme = "Classmate\n" + classmate->FullName(),
+    Offer(_characterToUse,
+          {.theme = "Classmate\n" + _characterToUse->FullName(),
            .title = "First Kiss",
-           .text = About(classmate, LinesOfLife::Draw(KissOffers)),
+           .text = About(_characterToUse, LinesOfLife::Draw(KissOffers)),
            .icon = KissIcon},
           {.label = "Kiss",
-           .consequence = About(classmate, "I had my first kiss with {fullName}."),
+           .consequence = About(_characterToUse, "I had my first kiss with {fullName}."),
            .run = [*this] { ExecuteInteractionPositive(); }},
           {.label = "Don't kiss",
-           .consequence = About(classmate, "I didn't want to have my first kiss with {fullName}."),
+           .consequence = About(_characterToUse, "I didn't want to have my first kiss with {fullName}."),
            .run = ExecuteInteractionNegative});
 }
 
 void FirstKissScenario::ExecuteInteractionPositive() const
 {
-    RecordKiss(classmate, InteractionOutcomeType::Success);
+    RecordKiss(_characterToUse, InteractionOutcomeType::Success);
     Player()->CharacterPersonalData()->SetHadFirstKissOffer(true);
     const std::string title(LinesOfLife::Draw(KissTexts::Kiss_SuccessTitles));
-    ShareMoment(KissIcon, title, DrawKissText(KissTexts::Kiss_SuccessTexts, classmate));
+    ShareMoment(KissIcon, title, DrawKissText(KissTexts::Kiss_SuccessTexts, _characterToUse));
 }
 
 void FirstKissScenario::ExecuteInteractionNegative()
@@ -165,19 +170,20 @@ void FirstKissScenario::ExecuteInteractionNegativeOld() const
 
 void FirstSchoolDanceScenario::ShowPopupDataFirstSchoolDance() const
 {
-    Offer(
-        classmate,
-        {.theme = "School\n" + classmate->FullName(),
-         .title = "School Dance",
-         .text = About(classmate, LinesOfLife::Draw(DanceOffers)),
-         .icon = DanceIcon},
-        {.label = About(classmate, "Ask {him} to go with me"),
-         .consequence = About(classmate, "I invited {fullName} to go with me on a school dance. We had a lot of fun."),
-         .run = [*this] { ExecuteInteractionPositive(); }},
-        {.label = "Go alone",
-         .consequence = About(
-             classmate, "I didn't want to invite {fullName} to go on a school dance with me so I went there alone."),
-         .run = ExecuteInteractionNegative});
+    Offer(_characterToUse,
+          {.theme = "School\n" + _characterToUse->FullName(),
+           .title = "School Dance",
+           .text = About(_characterToUse, LinesOfLife::Draw(DanceOffers)),
+           .icon = DanceIcon},
+          {.label = About(_characterToUse, "Ask {him} to go with me"),
+           .consequence =
+               About(_characterToUse, "I invited {fullName} to go with me on a school dance. We had a lot of fun."),
+           .run = [*this] { ExecuteInteractionPositive(); }},
+          {.label = "Go alone",
+           .consequence =
+               About(_characterToUse,
+                     "I didn't want to invite {fullName} to go on a school dance with me so I went there alone."),
+           .run = ExecuteInteractionNegative});
 }
 
 void FirstSchoolDanceScenario::ExecuteInteractionPositive() const
@@ -193,7 +199,7 @@ void FirstSchoolDanceScenario::ExecuteInteractionNegative()
 
 void FirstSchoolDanceScenario::ExecuteInteractionNegativeOld() const
 {
-    RecordKiss(classmate, InteractionOutcomeType::Fail);
+    RecordKiss(_characterToUse, InteractionOutcomeType::Fail);
     BeTurnedDown(DanceIcon, "Fun");
 }
 

@@ -8,6 +8,9 @@ namespace TOVRENNA_FILES::Scripts {
 // allow. The readiness check chooses the classmate, so it goes first.
 class SchoolRomance {
 public:
+    // The classmate is a blank record until the readiness check chooses one.
+    SchoolRomance();
+
     // Names the person wherever the text says "relationship": "classmate, Ada".
     static std::string ProcessReadyTextWithRelationshipTypeAndName(RelationshipType type,
                                                                    const Ref<TovrennaCharacter>& character,
@@ -20,7 +23,7 @@ protected:
     void ShareMoment(const char* icon, std::string title, const std::string& text) const;
     void BeTurnedDown(const char* icon, const char* barTitle) const;
 
-    Ref<TovrennaCharacter> classmate;
+    Ref<TovrennaCharacter> _characterToUse;
 };
 
 class FirstKissScenario : public SchoolRomance {

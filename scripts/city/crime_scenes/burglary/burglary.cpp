@@ -50,6 +50,9 @@ void BurglaryPopupView::MainBtnClicked()
     Owner().Destroy();
 }
 
+// The running scene stands for a static that the component fills on waking, with a placeholder before it: until a
+// house's component exists, or in a scene without one, it reads empty, and every caller then does nothing, as a tap on
+// a placeholder without scene links would.
 BurglaryLogic* BurglaryLogic::Instance()
 {
     return engine::World::Find<BurglaryLogic>();
