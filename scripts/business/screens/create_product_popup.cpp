@@ -55,8 +55,7 @@ void CreateProductPopupView::Awake()
 {
     BaseInitialize(0.1f);
     businessData = BusinessDataService::GetCurrentAccessingBusinessData();
-    if (businessData)
-        products = BusinessProductService::GetProductsDataStructs(businessData->BusinessCategory());
+    LoadProductsData();
     Find("Products").SetRows(engine::Count(products), [this](Widget cell, int index) {
         const BusinessProductStruct& product = products.at(index);
         cell.SetName("Product" + TovrennaUtilities::RemoveSpacesString(product.Title))
@@ -69,12 +68,24 @@ void CreateProductPopupView::Awake()
     if (businessData && businessData->HasSeenProductMarketResearch())
         RefreshUIMarketResearchText();
     else
-        Find("MarketResearch").SetText("Do Market Research (" + BusinessDataService::Money(MarketResearchPrice) + ")");
+        SetupDoMarketResearchTxt();
     Find("MarketResearch").OnTap([this] { DoMarketResearchBtnClicked(); });
     Find("Create").OnTap([this] { CreateProductBtnClicked(); });
     SharingService::SharePictureOnTap(Find("Share"));
     if (!model.IsFirstTimeShown)
         Find("Close").OnTap([this] { Owner().Destroy(); });
+}
+
+// The kinds of product of the company's category, in the catalogue's order.
+void CreateProductPopupView::LoadProductsData()
+{
+    if (businessData)
+        products = BusinessProductService::GetProductsDataStructs(businessData->BusinessCategory());
+}
+
+void CreateProductPopupView::SetupDoMarketResearchTxt()
+{
+    Find("MarketResearch").SetText("Do Market Research (" + BusinessDataService::Money(MarketResearchPrice) + ")");
 }
 
 void CreateProductPopupView::RefreshUIMarketResearchText()

@@ -33,6 +33,8 @@ public:
 
 private:
     void Awake() override;
+    void LoadProductsData();
+    void SetupDoMarketResearchTxt();
     void CellClicked(int index);
     void DoMarketResearchBtnClicked();
     void CreateProductBtnClicked();

@@ -5,7 +5,6 @@
 #include "scripts/foundation/content/texts_data_file.h"
 #include "scripts/foundation/sharing_service.h"
 #include "scripts/foundation/vibration_service.h"
-#include "scripts/popups/whats_new.h"
 
 namespace TOVRENNA_FILES::Scripts {
 namespace {
@@ -48,7 +47,6 @@ void AboutUsController::SetupControllerAndSpawnView() const
 void AboutUsView::Awake()
 {
     BaseInitialize();
-    Find("Version").SetText(fmt::format("Version {}", WhatsNewController::AppVersion));
     Find("Support").OnTap(SupportBtnClicked);
     Find("Terms").OnTap(Opening("Terms"));
     Find("Policy").OnTap(Opening("Privacy"));

@@ -54,6 +54,7 @@ void PowerModeView::Awake()
     Find("ChangeLook").OnTap([this] { ChangeLookBtnClicked(); });
     Find("ChangeWantsFears").OnTap([] { engine::Log("ChangeWantsFearsBtnClicked"); });
     Find("PowerSave").OnTap([] { engine::Log("SaveBtnClicked"); });
+    Find("SaveAttributesStats").OnTap([this] { SaveAttributesStatsBtnClicked(); });
     Find("Close").OnTap([this] { CloseBtnClicked(Owner()); });
 }
 
@@ -70,8 +71,7 @@ void PowerModeView::SetupView()
     Find("Relation").SetText(TovrennaUtilities::GetShowCorrectRelationshipTypeString(person->RelationType()));
     Find("Gender").SetText(engine::NameOf(person->Gender()));
     Find("Age").SetText(std::to_string(person->Age()));
-    const std::string wants = MoneyWantsOf(*person);
-    Find("Wants").SetText(wants).SetVisible(!wants.empty());
+    Find("Wants").SetText(MoneyWantsOf(*person));
 }
 
 void PowerModeView::ChangeNameBtnClicked()

@@ -10,15 +10,14 @@ class PowerModeView : public BasePopupView {
 public:
     explicit PowerModeView(Ref<TovrennaCharacter> person) : person(std::move(person)) {}
 
-    // Saves the life as it stands, since this screen edits no stat of its own, and closes.
-    void SaveAttributesStatsBtnClicked();
-
 private:
     void Awake() override;
     void SetupView();
     void ChangeNameBtnClicked();
     void ChangeStatsBtnClicked();
     void ChangeLookBtnClicked();
+    // Saves the life as it stands, since this screen edits no stat of its own, and closes.
+    void SaveAttributesStatsBtnClicked();
 
     Ref<TovrennaCharacter> person;
 };

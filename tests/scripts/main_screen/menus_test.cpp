@@ -179,20 +179,24 @@ TEST(Menus, TheEditorsSliderResetAndSaveAreLogged)
     EXPECT_THAT(lines, testing::Contains("90"));
 }
 
-// Of the Power Mode screen's buttons, the wants and fears and the save only write their line.
+// Of the Power Mode screen's buttons, the wants and fears and the save only write their line; the stats' save keeps
+// the life and closes. A person without money wants still has the wants line, empty.
 TEST(Menus, PowerModesWantsAndSaveButtonsOnlyLog)
 {
     const auto life = GivenLife(20);
     PowerModeController(life).SetupControllerAndSpawnView(PowerModeScreen::PowerMode);
     test::StepSeconds(0.5f);
+    auto* screen = engine::World::Find<PowerModeView>();
+    ASSERT_TRUE(screen);
+    EXPECT_TRUE(screen->Find("Wants").IsVisible());
+    EXPECT_EQ(screen->Find("Wants").GetText("text"), "");
     std::vector<std::string> lines;
     engine::SetLogSink([&](std::string_view line) { lines.emplace_back(line); });
     ASSERT_TRUE(test::Tap("ChangeWantsFears") && test::Tap("PowerSave"));
     engine::SetLogSink([](std::string_view) {});
     EXPECT_THAT(lines, testing::IsSupersetOf({"ChangeWantsFearsBtnClicked", "SaveBtnClicked"}));
-    auto* screen = engine::World::Find<PowerModeView>();
-    ASSERT_TRUE(screen);
-    screen->SaveAttributesStatsBtnClicked();
+    EXPECT_TRUE(engine::World::Find<PowerModeView>());
+    ASSERT_TRUE(test::Tap("SaveAttributesStats"));
     test::StepFrames();
     EXPECT_FALSE(engine::World::Find<PowerModeView>());
 }
@@ -472,6 +476,7 @@ TEST(AboutAndCommunity, EachButtonLeadsToItsPage)
     });
     AboutUsController().SetupControllerAndSpawnView();
     test::StepSeconds(0.5f);
+    EXPECT_FALSE(test::Shows("Version")) << "the screen has its buttons, not the game's version";
     std::set<std::string> shared;
     const engine::Random chances = SharedRandom();
     for (int tap = 0; tap < 12; ++tap) {

@@ -16,7 +16,6 @@ Popup {
     SectionHeader { text: "Product Type" }
     List {
         objectName: "Products"
-        emptyText: "This kind of business has nothing to sell yet."
         // The kinds scroll in their own list, leaving room for the name field above the buttons on the smallest
         // phone.
         Layout.preferredHeight: Math.min(Math.max(96, count * 118), popup.height - 440, 480)

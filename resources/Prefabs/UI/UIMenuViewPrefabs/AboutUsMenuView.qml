@@ -6,7 +6,6 @@ Screen {
     Card {
         Portrait { Layout.alignment: Qt.AlignHCenter; size: 96; icon: "emoji:🌱" }
         Label { text: "Tovrenna"; size: Theme.title; bold: true; centered: true }
-        Label { objectName: "Version"; size: Theme.small; muted: true; centered: true }
         Label {
             text: "Live any life you want, one year at a time. If you enjoy the game, the best way to help us is to tell a friend."
             centered: true

@@ -9,7 +9,8 @@ Popup {
         Button { objectName: "ChangeStats"; text: "Change Stats"; icon: "emoji:📊"; quiet: true },
         Button { objectName: "ChangeLook"; text: "Change Look"; icon: "emoji:💇"; quiet: true },
         Button { objectName: "ChangeWantsFears"; text: "Wants & Fears"; icon: "emoji:💭"; quiet: true },
-        Button { objectName: "PowerSave"; text: "Save"; icon: "emoji:💾"; quiet: true }
+        Button { objectName: "PowerSave"; text: "Save"; icon: "emoji:💾"; quiet: true },
+        Button { objectName: "SaveAttributesStats"; text: "Save & Close"; icon: "emoji:✅"; quiet: true }
     ]
 
     Portrait { objectName: "Portrait"; Layout.alignment: Qt.AlignHCenter; size: 96 }
