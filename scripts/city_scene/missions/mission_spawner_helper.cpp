@@ -490,11 +490,21 @@ void MissionFollower::GoTo(Vec3 point)
 
 void MissionTriggerEventSetter::Start()
 {
+    GetComponents();
+    UpdateTriggerEvent();
+    if (CityMinimap* minimap = CityMinimap::Instance())
+        minimap->AddItem(Owner(), "Icons/CityIcons/cityIcon_MissionTarget", {1, 0.35f, 0.45f, 1}, "Mission Target");
+}
+
+void MissionTriggerEventSetter::GetComponents()
+{
     if (const PlayerCharacter* player = engine::World::Find<PlayerCharacter>())
         _playerObject = player->GetPlayerObject();
     _missionSpawnerHelper = MissionSpawnerHelper::Instance();
-    if (CityMinimap* minimap = CityMinimap::Instance())
-        minimap->AddItem(Owner(), "Icons/CityIcons/cityIcon_MissionTarget", {1, 0.35f, 0.45f, 1}, "Mission Target");
+}
+
+void MissionTriggerEventSetter::UpdateTriggerEvent()
+{
     if (auto* trigger = Owner().Get<engine::TriggerEvent>()) {
         trigger->firingTag.clear();
         trigger->Entered.Subscribe(*this, [this](const Handle<Object>& who) {

@@ -91,6 +91,10 @@ public:
 
 private:
     void Start() override;
+    // The scene's player and errands, looked up by type.
+    void GetComponents();
+    // Hears the destination's trigger: the player, on foot or at the wheel, walking or driving in.
+    void UpdateTriggerEvent();
     void OnEntered();
 
     Handle<engine::Object> _playerObject;

@@ -117,6 +117,8 @@ std::vector<Situation> SituationsOf(const TovrennaCharacter& player)
     return situations;
 }
 
+// A titled head is opened by the controller of its own kind: a supporting popup that waits there has no main popup's
+// answers to show.
 void ShowHeadIfTitled()
 {
     const auto& queue = QueuesDispatcher::GetMainPopupQueue();

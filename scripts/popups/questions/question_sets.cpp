@@ -128,10 +128,15 @@ void AskAboutOccupation(QuestionsServiceType file)
     AskAboutSomeone(SetOf(file));
 }
 
+// The first school has nothing before it to outgrow: only the later stages forget the sets left behind.
 void AskAboutSchool(EducationType school, QuestionsServiceType file)
 {
     const CurrentOccupationData& occupation = *Player()->CharacterOccupationData();
-    if (occupation.IsEducationActive() && occupation.EducationType() == school)
+    if (!occupation.IsEducationActive() || occupation.EducationType() != school)
+        return;
+    if (school == EducationType::PrimarySchool)
+        AskAboutSomeone(SetOf(file));
+    else
         AskAboutOccupation(file);
 }
 
@@ -149,11 +154,10 @@ void AskAboutRelative(const char* fileName, Questions& cache, bool (*isRelation)
         return isRelation(person->RelationType()) && person->IsAliveAndActive() && person->Age() >= youngest &&
                person->Age() <= oldest;
     };
-    if (std::ranges::none_of(Player()->RelationshipsList(), suits))
-        return;
     if (cache.empty())
         cache = JsonQuestionsService::LoadQuestionsDataFromJSON_OtherCharacters(fileName);
-    AskAboutSomeone(cache);
+    if (std::ranges::any_of(Player()->RelationshipsList(), suits))
+        AskAboutSomeone(cache);
 }
 
 } // namespace

@@ -194,8 +194,8 @@ TEST_F(YearlyQuestions, AQueuedEventTakesThePlaceOfTheQuestionAndPrisonersAndThe
     EXPECT_TRUE(Queue().empty() && IsScreenClear());
 }
 
-// The sets that no year asks for are read from their files when they are asked for: home, a musician's, a warlord's;
-// the parents' only while a parent is around, a company's only for a player who owns one.
+// The sets that no year asks for are read from their files when they are asked for: home, a musician's, a warlord's,
+// the parents' (asked of the player only while a parent is around); a company's only for a player who owns one.
 TEST_F(YearlyQuestions, TheSetsNoYearAsksForAreReadWhenAsked)
 {
     auto& cache = CachedData();
@@ -210,15 +210,35 @@ TEST_F(YearlyQuestions, TheSetsNoYearAsksForAreReadWhenAsked)
     EXPECT_FALSE(cache.CACHED_QUESTIONS_DATA_JSON_LS_WARLORD.empty());
 
     CachedData().CACHED_QUESTIONS_DATA_JSON_PARENTS.clear();
-    PopupQuestionService::RandomizeQuestionData_Parents();
-    EXPECT_TRUE(CachedData().CACHED_QUESTIONS_DATA_JSON_PARENTS.empty());
-    RelationAged(55, RelationshipType::Stepmother);
+    QueuesDispatcher::ClearMainPopupQueue();
     PopupQuestionService::RandomizeQuestionData_Parents();
     EXPECT_FALSE(CachedData().CACHED_QUESTIONS_DATA_JSON_PARENTS.empty());
+    EXPECT_TRUE(Queue().empty());
 
     Globals().SHOWING_QUESTION_POPUP_BUSINESS_UID = "none";
     PopupQuestionService::RandomizeBusinessSituationsQuestionData();
     EXPECT_EQ(Globals().SHOWING_QUESTION_POPUP_BUSINESS_UID, "none");
+}
+
+// Only the later school stages and work forget the sets the player has outgrown: a pupil kept in primary school at 16
+// leaves the secondary school's set as it was, which a pupil of that school at 16 has outgrown.
+TEST_F(YearlyQuestions, OnlyTheLaterStagesForgetTheOutgrownSchoolSets)
+{
+    CurrentOccupationData& occupation = *player->CharacterOccupationData();
+    occupation.SetIsEducationActive(true);
+    player->CharacterPersonalData()->SetAge(16);
+    auto& middle = CachedData().CACHED_QUESTIONS_DATA_JSON_LS_SCHOOL_MIDDLE;
+    for (const EducationType stage : {EducationType::PrimarySchool, EducationType::HighSchool}) {
+        occupation.SetEducationType(stage);
+        middle = {Question("kept")};
+        if (stage == EducationType::PrimarySchool)
+            PopupQuestionService::LoadPopupQuestionsData_PrimarySchool();
+        else
+            PopupQuestionService::LoadPopupQuestionsData_HighSchool();
+        const bool isKept = !middle.empty() && middle.front()->qKey() == "kept";
+        EXPECT_EQ(isKept, stage == EducationType::PrimarySchool) << engine::NameOf(stage);
+        QueuesDispatcher::ClearMainPopupQueue();
+    }
 }
 
 // The testing entry queues the numbered question as it stands, with no check at all.

@@ -1,6 +1,5 @@
 #include "scripts/city/crime_scenes/bank/bank_heist.h"
 
-#include "engine/audio/audio_source.h"
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "engine/core/run_wide.h"
@@ -38,6 +37,7 @@
 #include "scripts/foundation/dialog/confirm_dialog_ui.h"
 #include "scripts/foundation/probability_and_randomizer_service.h"
 #include "scripts/foundation/scenes/scene_helper_service.h"
+#include "scripts/foundation/sound_service.h"
 #include "scripts/foundation/tovrenna_events_dispatcher.h"
 #include "scripts/foundation/tovrenna_utilities.h"
 #include "scripts/foundation/vibration_service.h"
@@ -231,7 +231,6 @@ void BankRobberyManager::ActivatePoliceTimer()
 {
     timeRemaining = static_cast<float>(Random().Next(10, 31));
     isTimerRunning = true;
-    DisplayTime(timeRemaining);
 }
 
 std::string BankRobberyManager::PoliceClock(float timeToDisplay)
@@ -321,7 +320,8 @@ BankVaultEntrance* BankVaultEntrance::Instance()
 void BankVaultEntrance::OpenVaultDoor()
 {
     if (bankVaultEntranceObj && !isOpen) {
-        // The door turns on its hinge over a second and a half.
+        // The door's "IS_OPEN_VAULT" swing: the bank's props have no animator, so the door turns on its hinge here,
+        // over a second and a half, and stays open.
         Handle<Object> door = bankVaultEntranceObj;
         const engine::Quat shut = door->LocalRotation();
         StartRoutine([](Handle<Object> door, engine::Quat shut, Handle<engine::NavSurface> floor) -> Routine {
@@ -349,10 +349,8 @@ void BankVaultEntrance::OpenVaultDoor()
 Routine BankVaultEntrance::Alarm()
 {
     co_await engine::Seconds(0.3f);
-    if (!alarmSound)
-        co_return;
-    if (auto* source = alarmSound->Get<engine::AudioSource>(); source && !source->IsPlaying())
-        source->Play();
+    if (alarmSound)
+        SoundService::PlaySoundFromGameObjectAudioSource_Loop(alarmSound.Get());
 }
 
 CashAtmDispenser* CashAtmDispenser::Instance()
@@ -370,8 +368,10 @@ Routine CashAtmDispenser::Dispense()
         if (Object* bundle = engine::Prefab::Spawn("Prefabs/Bank/CashBundle", Owner().Parent())) {
             bundle->SetPosition(Owner().Position());
             bundle->SetRotation(Owner().Rotation());
+            // The push is the machine's own: (x, y, 0) along its mouth's axes, so that the notes fly out into the
+            // hall whichever wall the machine stands on in this bank.
             if (auto* body = bundle->Get<engine::RigidBody>())
-                body->AddImpulse(Owner().Rotation() * Vec3(x, y, 0) * 0.02f);
+                body->AddForce(Owner().Rotation() * Vec3(x, y, 0));
         }
         ++totalCount;
     }
