@@ -160,10 +160,6 @@ void ShowPortrait(const Person& person, engine::Widget image)
 void Booth::CreateOrAgeUpCharacterAvatarVisualRelationshipsOfMainCharacter(std::deque<Person>& charactersQueue)
 {
     for (const Person& person : std::exchange(charactersQueue, {})) {
-        if (IsBaby(person))
-            continue;
-
-        // Whoever has no look yet gets one when it is first needed, which without a display may be never.
         const bool isNew = IsNewAcquaintance(person);
         const std::string& name = person->CharacterPersonalData()->FirstName();
         const std::string_view relation = engine::NameOf(person->RelationType());
@@ -171,6 +167,11 @@ void Booth::CreateOrAgeUpCharacterAvatarVisualRelationshipsOfMainCharacter(std::
             engine::Log(fmt::format("Creating visual avatar: {} ({})", name, relation));
         else
             engine::Log(fmt::format("Aging up visual avatar: {} ({})", name, relation));
+        // A baby is shown by its icon, and has no look to make.
+        if (IsBaby(person))
+            continue;
+
+        // Whoever has no look yet gets one when it is first needed, which without a display may be never.
         if (SaveLoadCharacterJSON::CheckIfFilePathExists(person->IdentityString()))
             isNew ? Looks::Renew(person) : Looks::Of(person);
         TakePortraitSoon(person);

@@ -278,6 +278,24 @@ TEST(Looks, TheQueueRenewsANewAcquaintanceUnlessTheirFaceWasSeen)
     EXPECT_NE(Stored(unseen).face, known.face);
 }
 
+// A child of three or under is named in the booth's log like anyone else, taken off the queue, and given no look.
+TEST(Looks, TheQueueLogsAToddlerAndMakesNothingForThem)
+{
+    PlayerAged(30);
+    const auto son = RelationAged(3, RelationshipType::Son), stranger = RelationAged(2, RelationshipType::Stranger);
+    std::vector<std::string> lines;
+    engine::SetLogSink([&](std::string_view line) { lines.emplace_back(line); });
+    RunQueue({son, stranger});
+    engine::SetLogSink(nullptr);
+    EXPECT_TRUE(QueuesDispatcher::GetCharactersVisualQueue().empty());
+    EXPECT_THAT(lines, testing::Contains(
+                           fmt::format("Aging up visual avatar: {} (Son)", son->CharacterPersonalData()->FirstName())));
+    EXPECT_THAT(lines, testing::Contains(fmt::format("Creating visual avatar: {} (Stranger)",
+                                                     stranger->CharacterPersonalData()->FirstName())));
+    for (const auto& toddler : {son, stranger})
+        EXPECT_FALSE(SaveLoadCharacterJSON::CheckIfFilePathExists(toddler->IdentityString()));
+}
+
 TEST(Looks, FixedOutfitsUseEachSexsOwnItemNumbers)
 {
     using enum GenderType;
