@@ -62,19 +62,25 @@ const engine::Prefab Gunshot(GunshotVFX::TemplatePath, [](Object& root) {
 
 } // namespace
 
+void Projectile::SetTarget(Object* shooter, float amount, Object* object, Vec3 point)
+{
+    instigator = shooter;
+    damage = amount;
+    target = object;
+    targetPoint = point;
+    Owner().DestroyAfter(maxLifeTime);
+}
+
+// The point kept is where the object stood, not the world's origin: should the object go while the shot flies, the
+// shot's spark would otherwise be left at the middle of the map.
 void Projectile::SetTarget(Object& object, Object* shooter, float amount)
 {
-    SetTarget(object.Position(), shooter, amount);
-    target = object;
+    SetTarget(shooter, amount, &object, object.Position());
 }
 
 void Projectile::SetTarget(Vec3 point, Object* shooter, float amount)
 {
-    target = nullptr;
-    targetPoint = point;
-    instigator = shooter;
-    damage = amount;
-    Owner().DestroyAfter(maxLifeTime);
+    SetTarget(shooter, amount, nullptr, point);
 }
 
 void Projectile::Start()
@@ -105,6 +111,8 @@ Vec3 Projectile::AimLocation() const
     return target->Position() + engine::Axis::Up * (isCapsule ? collider->Shape().size.y / 2 : 0);
 }
 
+// The shooter's own parts are the shooter too: a collider of the held gun or of a limb would stop the shot at the
+// muzzle.
 void Projectile::Hit(const Object& other)
 {
     for (const Object* part = &other; part; part = part->Parent())

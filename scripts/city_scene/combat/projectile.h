@@ -10,7 +10,9 @@ class Projectile : public engine::Component {
 public:
     static constexpr const char* BulletPath = "Prefabs/Weapons/Bullet";
 
-    // Call one of them as soon as it is in place. It never hits its instigator.
+    // Call one of them as soon as it is in place. It never hits its instigator. Aimed at an object it homes on it;
+    // aimed at a point it flies straight there.
+    void SetTarget(engine::Object* shooter, float amount, engine::Object* object, engine::Vec3 point);
     void SetTarget(engine::Object& object, engine::Object* shooter, float amount);
     void SetTarget(engine::Vec3 point, engine::Object* shooter, float amount);
     float Damage() const { return damage; }

@@ -83,7 +83,8 @@ Object* WeaponConfig::GetShootPoint() const
 {
     if (equippedWeaponObject)
         engine::Log(fmt::format("_equippedWeaponObject.name: {}", equippedWeaponObject->Name()));
-    return Muzzle();
+    shootPointTransform = Muzzle();
+    return shootPointTransform.Get();
 }
 
 void WeaponConfig::Fire() const
@@ -106,7 +107,8 @@ void WeaponConfig::PlayReloadAudio() const
 
 void WeaponConfig::SpawnVFXShotTracerAndFlash() const
 {
-    if (Object* muzzle = Muzzle(); muzzle && !vfxShotTracerAndFlash.empty())
+    shootPointTransform = Muzzle();
+    if (Object* muzzle = shootPointTransform.Get(); muzzle && !vfxShotTracerAndFlash.empty())
         engine::Prefab::Spawn(vfxShotTracerAndFlash, muzzle);
 }
 

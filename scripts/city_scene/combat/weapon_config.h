@@ -22,23 +22,32 @@ inline constexpr const char* HeavyRifle = "ScriptableObjects/Weapons/Weapon_Assa
 
 // What all weapons of one kind share. Models and effects are paths of templates; an empty one is skipped. The fields
 // are read as they are, so there is no getter per field (GetTitle, GetWeaponRange, GetProjectilePrefab and the rest).
+// Some of it is the asset's own record that nothing acts on: the holder's animation overrides, the damage, magazine
+// and bonus, the hand, the burst and the bare muzzle flash.
 struct WeaponAsset {
     std::string title;
     WeaponType weaponType = WeaponType::NoWeapon;
+    std::string animatorOverride;
     std::string equippedPrefab;
     float weaponDamage = 5;
     int magazineAmmoCapacity = 0;
+    float percentageBonus = 0;
     float weaponRange = 2;
     float timeAttackInterval = 1.5f;
+    bool isRightHanded = true;
 
     // Where the model sits in the right hand; the rotation is pitch, yaw and roll.
     engine::Vec3 itemInRightHandPosition{0};
     engine::Vec3 itemInRightHandRotation{0};
 
     std::string projectile;
+    // The bullet of the company's missions, which fire their own.
+    std::string newProjectilePrefab;
+    std::string startBurstVFXPrefab;
     std::vector<std::string> activationSounds;
     std::string reloadSound;
     std::string vfxShotTracerAndFlash;
+    std::string vfxShotFlash;
 };
 
 // One holder's own copy of a weapon, fists included.
@@ -53,8 +62,10 @@ public:
     void EquipOn(engine::Object& character);
     Handle<engine::Object> GetEquippedWeaponObject() const { return equippedWeaponObject; }
 
-    // The muzzle, with a log line naming the model held; null while no model is held.
+    // The muzzle, with a log line naming the model held; null while no model is held. It is kept as the shoot point.
     engine::Object* GetShootPoint() const;
+    // The muzzle last asked for or fired from, this holder's own.
+    mutable Handle<engine::Object> shootPointTransform;
 
     // Firing is the sound and the flash. Only a projectile can hit anything.
     void Fire() const;

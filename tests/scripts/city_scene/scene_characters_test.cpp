@@ -390,6 +390,8 @@ TEST_F(SceneCharacters, ABulletPassesItsShooterAndStopsInItsTarget)
     std::vector<std::string> lines;
     engine::SetLogSink([&](std::string_view line) { lines.emplace_back(line); });
     ASSERT_NE(pistol->GetShootPoint(), nullptr);
+    EXPECT_EQ(pistol->shootPointTransform.Get(), pistol->GetEquippedWeaponObject()->FindDescendant("ShootPoint"));
+    EXPECT_FALSE(WeaponConfig::Load(Weapons::Pistol)->shootPointTransform) << "each holder keeps its own";
     engine::SetLogSink([](std::string_view) {});
     EXPECT_THAT(lines, testing::Contains("_equippedWeaponObject.name: " + pistol->GetEquippedWeaponObject()->Name()));
     const Handle bullet(pistol->SpawnProjectileForTargetPoint({0, 1, -5}, shooter.Owner()));
