@@ -464,7 +464,8 @@ void MissionFollower::Update()
     const std::optional<engine::RayHit> hit = mover ? mover->CastFromCamera(touches->Position()) : std::nullopt;
     if (!hit)
         return;
-    // A spot of its own within a metre and a half of the touched one, drawn as the finger goes down.
+    // A spot of its own within a metre and a half of the touched one, drawn as the finger goes down: drawn afresh in
+    // every frame that the finger is held, it would send the follower to and fro about the spot and never let it walk.
     if (touches->WentDownThisFrame() || !goingTo) {
         auto& dice = ProbabilityAndRandomizerService::RandomizerRandom();
         aside = {static_cast<float>(dice.NextDouble() * 3 - 1.5), static_cast<float>(dice.NextDouble() * 3 - 1.5)};

@@ -111,7 +111,8 @@ public:
 
 // A quest giver who walks along with the player: it starts beside the player, goes wherever the player's finger or
 // stick sends the player, a little to one side, runs when it has fallen more than five metres behind, and is done once
-// the player's errand has succeeded.
+// the player's errand has succeeded. It is a component of its own rather than the player's Mover with a follower's
+// flag: the two share no state, and the player's walk has no follower's case to pass in every frame.
 class MissionFollower : public engine::Component {
 public:
     explicit MissionFollower(Ref<engine::Quest> quest) : currentQuest(std::move(quest)) {}

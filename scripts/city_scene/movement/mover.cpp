@@ -112,7 +112,7 @@ void Mover::Update()
             navMeshAgent->SetDestination(Owner().Position() + navMeshAgent->Velocity() * HaltSeconds);
         }
     }
-    isWalking = navMeshAgent && glm::length(navMeshAgent->Velocity()) > 0.1f;
+    isWalking = navMeshAgent && glm::dot(navMeshAgent->Velocity(), Owner().Forward()) > 0;
     if (isWalking)
         PlayWalkingSound();
     else

@@ -20,11 +20,16 @@ class JoystickHelper;
 // dispatch; a finger held on the ground walks towards it, and dragging it steers. A short tap walks on to the spot
 // tapped; a finger that rested longer stops the walk where it is lifted, since the spot under a still finger runs on
 // ahead as the view follows. With the stick in use, the stick steers and only taps on things are dispatched.
+// The walking pose ("forwardSpeed") and the turn towards the way of travel are set by the player's state machine in
+// every frame, from the same agent and by the same rules, so that no two components write them.
 class Mover : public engine::Component {
 public:
-    // Switches the walk off and on, as the camera handles, cars and weapons need.
+    // Switches the walk off and on, as the camera handles, cars and weapons need. Switched off, the figure stops where
+    // it stands: its animation is its state machine's, and an agent left going to its goal would carry it on with its
+    // pose held, sliding.
     void EnablePlayersMovement(bool isEnabled);
     bool IsMovementEnabled() const { return isMovementEnabled; }
+    // Ends the walk, which brings the walking pose down to standing.
     void MakePlayerIdle();
     void SetWalkingSpeed(bool isInsideBuilding);
     void PlayWalkingSound();
@@ -33,6 +38,7 @@ public:
     // A green outline round a person or a thing for the given seconds of game time.
     void ShowAndHideOutline(engine::Object& object, float seconds);
 
+    // The figure moves forwards.
     bool isWalking = false;
 
     // The ray from the camera through a point of the window, as a finger there would cast it.
