@@ -109,24 +109,6 @@ std::optional<Footprint> FootprintOf(const Object& object)
         std::atan2(forward.x, forward.z)};
 }
 
-// Two footprints overlap when no axis of either separates them; touching faces do not count. That margin takes the
-// place of narrowing a piece's collider by 0.03 each time it is taken up, which made it thinner at every edit.
-bool Overlap(const Footprint& a, const Footprint& b)
-{
-    const auto axes = [](float yaw) {
-        return std::array{Vec2(std::cos(yaw), -std::sin(yaw)), Vec2(std::sin(yaw), std::cos(yaw))};
-    };
-    const auto extent = [&](const Footprint& f, Vec2 axis) {
-        const auto own = axes(f.yaw);
-        return std::abs(glm::dot(own[0], axis)) * f.half.x + std::abs(glm::dot(own[1], axis)) * f.half.y;
-    };
-    for (const Footprint* f : {&a, &b})
-        for (const Vec2 axis : axes(f->yaw))
-            if (std::abs(glm::dot(b.centre - a.centre, axis)) >= extent(a, axis) + extent(b, axis) - 0.01f)
-                return false;
-    return true;
-}
-
 bool Inside(Vec2 point, const Footprint& f)
 {
     const Vec2 d = point - f.centre;
@@ -135,15 +117,51 @@ bool Inside(Vec2 point, const Footprint& f)
     return std::abs(local.x) <= f.half.x + 1e-3f && std::abs(local.y) <= f.half.y + 1e-3f;
 }
 
-// What an edited piece may overlap: a piece for the counter only the counters (which it must stand on) and the
-// plates; a piece for the floor the plates, the tills and the coffee machines. Everything else is in its way, the
-// machines on a counter that reach over its end included.
-bool IgnoreItem(std::string_view name, bool isPlacedOnTableTop)
+// A box collider's bounds in the world: the upright box that holds it, turned as its object is.
+struct Bounds {
+    Vec3 low, high;
+};
+
+std::optional<Bounds> BoundsOf(const engine::Collider* collider)
 {
-    const auto has = [name](std::string_view word) { return engine::Contains(name, word); };
-    if (has("Cube"))
-        return true;
-    return isPlacedOnTableTop ? has("Table Counter") : has("Cash Register") || has("Coffee Machine");
+    if (!collider || collider->Shape().kind != engine::ColliderShape::Kind::Box)
+        return std::nullopt;
+    const Object& object = collider->Owner();
+    const Vec3 centre = object.ToWorld(collider->Shape().centre);
+    const Vec3 half = collider->Shape().size * glm::abs(object.Scale()) / 2.f;
+    const Vec3 reach = glm::abs(object.Rotation() * Vec3(half.x, 0, 0)) +
+                       glm::abs(object.Rotation() * Vec3(0, half.y, 0)) +
+                       glm::abs(object.Rotation() * Vec3(0, 0, half.z));
+    return Bounds{centre - reach, centre + reach};
+}
+
+// Faces that meet count as overlapping, as a point on a face counts as inside.
+bool Overlaps(const Bounds& a, const Bounds& b)
+{
+    for (int axis = 0; axis < 3; ++axis)
+        if (a.low[axis] > b.high[axis] || b.low[axis] > a.high[axis])
+            return false;
+    return true;
+}
+
+bool Holds(const Bounds& box, Vec3 point)
+{
+    return Overlaps(box, Bounds{point, point});
+}
+
+bool IsPartOf(const Object& object, const Object& whole)
+{
+    for (const Object* at = &object; at; at = at->Parent())
+        if (at == &whole)
+            return true;
+    return false;
+}
+
+template <class T>
+void AddOnce(std::vector<Handle<T>>& set, T& item)
+{
+    if (std::ranges::find(set, Handle<T>(item)) == set.end())
+        set.emplace_back(item);
 }
 
 bool IsTableTop(const Object& object)
@@ -169,48 +187,147 @@ void Play(const engine::AudioClip& clip)
 
 } // namespace
 
-// The overlap test of an edited piece.
+// The touch test of an edited piece.
 
-void TouchDetector::Evaluate()
+void TouchDetector::Start()
 {
-    GridPlacerManager* manager = GridPlacerManager::Instance();
-    const auto mine = FootprintOf(Owner());
-    if (!manager || !mine)
+    if (GridPlacerManager* manager = GridPlacerManager::Instance())
+        _grid = manager->GridOfOffice();
+    _cubePlacer = CubePlacer::Instance();
+}
+
+void TouchDetector::SetIsBeingTouched(bool value)
+{
+    if (value == isBeingTouched)
         return;
-    const bool isTop = IsTableTop(Owner());
-    bool touching = false, onCounter = false;
-    for (const auto& other : manager->SavedItemObjectsOnScene) {
-        if (!other || other.Get() == &Owner() || !other->IsActiveInScene())
-            continue;
-        const auto theirs = FootprintOf(*other);
-        if (!theirs)
-            continue;
-        const std::string& name = other->Name();
-        if (isTop && engine::Contains(name, "Table Counter")) {
-            onCounter |= Inside(mine->centre, *theirs);
-            continue;
+    isBeingTouched = value;
+    OnTouchStateChanged.Raise(value);
+}
+
+// The physics tells of contacts at its steps, which stand still while the editor holds the day: the detector asks it
+// instead, at each move, what the piece's box reaches into. The box is taken a centimetre narrower each way, so that
+// pieces whose faces only meet stand side by side.
+void TouchDetector::FollowContacts()
+{
+    if (!_grid || !_cubePlacer)
+        Start();
+    const auto* box = Owner().Get<engine::Collider>();
+    if (!box || box->Shape().kind != engine::ColliderShape::Kind::Box)
+        return;
+    const Vec3 size = glm::max(box->Shape().size * glm::abs(Owner().Scale()) - Vec3(0.02f), Vec3(0.001f));
+    std::vector<Handle<engine::Collider>> now =
+        engine::Physics::OverlapBox(Owner().ToWorld(box->Shape().centre), size, Owner().Rotation());
+    std::erase_if(now, [this](const Handle<engine::Collider>& other) {
+        return !other || other->Owner().IsDoomed() || IsPartOf(other->Owner(), Owner());
+    });
+    const std::vector<Handle<engine::Collider>> before = std::exchange(reached, now);
+    for (const Handle<engine::Collider>& other : now)
+        if (std::ranges::find(before, other) == before.end() && other)
+            ContactStarted(*other);
+    for (const Handle<engine::Collider>& other : before)
+        if (other && std::ranges::find(reached, other) == reached.end())
+            ContactEnded(*other);
+    // A thing that went away ends its contact with it.
+    std::erase_if(_touching, [](const Handle<Object>& object) { return !object; });
+    SetIsBeingTouched(!_touching.empty());
+}
+
+void TouchDetector::ContactStarted(engine::Collider& other)
+{
+    if (IgnoreObject(other))
+        return;
+    // A wall counts only where the two boxes really overlap.
+    if (engine::Contains(other.Owner().Name(), "Wall") && !IsItemAllowedToBePlacedNearWall(&other.Owner()))
+        return;
+    AddOnce(_touching, other.Owner());
+    SetIsBeingTouched(true);
+}
+
+void TouchDetector::ContactEnded(engine::Collider& other)
+{
+    if (IsOnTheGrid(other))
+        return;
+    CheckIfItemStillPlacedOnTableTop(other);
+    std::erase(_touching, Handle<Object>(other.Owner()));
+    SetIsBeingTouched(!_touching.empty());
+}
+
+// The floor the grid lies on is the grid's own body.
+bool TouchDetector::IsOnTheGrid(const engine::Collider& other) const
+{
+    const Object& object = other.Owner();
+    return _grid &&
+           (&object == &_grid->Owner() || (object.Tag() == "Ground" && object.Parent() == _grid->Owner().Parent()));
+}
+
+bool TouchDetector::IgnoreObject(engine::Collider& other)
+{
+    if (!_grid)
+        return false;
+    const bool isCounter = IsPlacingTableTopItem(other);
+    if (!IsOnTheGrid(other) && !IgnoreItem(other.Owner().Name()) && !isCounter)
+        return false;
+    if (isCounter) {
+        AddOnce(_tables, other.Owner());
+        if (IsIfItemIsFullyPlacedOnTableTop()) {
+            isPlacedOnTopCounter = true;
+            OnTouchStateChanged.Raise(isBeingTouched);
         }
-        if (IgnoreItem(name, isTop))
-            continue;
-        touching |= Overlap(*mine, *theirs);
     }
-    // The walls are the grid's edges: no corner of the footprint may pass them.
-    if (Grid* grid = manager->GridOfOffice()) {
-        const float c = std::cos(mine->yaw), s = std::sin(mine->yaw);
-        for (const float x : {-mine->half.x, mine->half.x})
-            for (const float z : {-mine->half.y, mine->half.y}) {
-                const Vec3 corner(mine->centre.x + x * c + z * s, 0, mine->centre.y - x * s + z * c);
-                const Vec3 local = grid->Owner().ToLocal(corner);
-                if (local.x < grid->low.x - 0.3f || local.x > grid->high.x + 0.3f || local.z < grid->low.y - 0.3f ||
-                    local.z > grid->high.y + 0.3f)
-                    touching = true;
-            }
+    return true;
+}
+
+// What an edited piece may overlap: a piece for the counter the counters (which it must stand on) and the plates; a
+// piece for the floor the plates, the tills and the coffee machines.
+bool TouchDetector::IgnoreItem(std::string_view name)
+{
+    const auto has = [name](std::string_view word) { return engine::Contains(name, word); };
+    const CubePlacer* placer = CubePlacer::Instance();
+    if (placer && placer->IsItemToBePlacedOnTableTop())
+        return has("Cube") || has("Table Counter");
+    return has("Cube") || has("Cash Register") || has("Coffee Machine");
+}
+
+bool TouchDetector::IsPlacingTableTopItem(const engine::Collider& other)
+{
+    const CubePlacer* placer = CubePlacer::Instance();
+    return placer && placer->IsItemToBePlacedOnTableTop() && engine::Contains(other.Owner().Name(), "Table Counter");
+}
+
+bool TouchDetector::IsItemAllowedToBePlacedNearWall(const Object* wall) const
+{
+    const CubePlacer* placer = CubePlacer::Instance();
+    if (!wall || !placer || !placer->GridItemInUse || !placer->GridItemInUse->ItemObj)
+        return false;
+    const auto theirs = BoundsOf(wall->Get<engine::Collider>());
+    const auto mine = BoundsOf(placer->GridItemInUse->ItemObj->Get<engine::Collider>());
+    return theirs && mine && Overlaps(*theirs, *mine);
+}
+
+void TouchDetector::CheckIfItemStillPlacedOnTableTop(const engine::Collider& other)
+{
+    if (!IsPlacingTableTopItem(other))
+        return;
+    std::erase(_tables, Handle<Object>(other.Owner()));
+    std::erase_if(_tables, [](const Handle<Object>& table) { return !table; });
+    if (std::ranges::none_of(
+            _tables, [](const Handle<Object>& table) { return engine::Contains(table->Name(), "Table Counter"); })) {
+        isPlacedOnTopCounter = false;
+        OnTouchStateChanged.Raise(isBeingTouched);
     }
-    isPlacedOnTopCounter = onCounter;
-    if (touching != isBeingTouched || isTop) {
-        isBeingTouched = touching;
-        OnTouchStateChanged.Raise(touching);
-    }
+}
+
+bool TouchDetector::IsIfItemIsFullyPlacedOnTableTop()
+{
+    std::erase_if(_tables, [](const Handle<Object>& table) { return !table; });
+    const CubePlacer* placer = CubePlacer::Instance();
+    if (!placer || !placer->GridItemInUse || !placer->GridItemInUse->ItemObj)
+        return false;
+    const Vec3 pivot = placer->GridItemInUse->ItemObj->Position();
+    return std::ranges::any_of(_tables, [pivot](const Handle<Object>& table) {
+        const auto box = BoundsOf(table->Get<engine::Collider>());
+        return box && Holds(*box, pivot);
+    });
 }
 
 // Edit mode.
@@ -873,7 +990,7 @@ void CubePlacer::UpdateCubeColor()
     auto* detector = GridItemInUse->ItemObj->Get<TouchDetector>();
     if (!detector)
         return;
-    detector->Evaluate();
+    detector->FollowContacts();
     HandleTouchStateChanged(detector->IsBeingTouched());
 }
 

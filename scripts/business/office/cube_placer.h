@@ -10,9 +10,14 @@
 #include <memory>
 #include <optional>
 
+namespace engine {
+class Collider;
+}
+
 namespace TOVRENNA_FILES::Scripts {
 
 class BusinessItem;
+class CubePlacer;
 class Grid;
 class TextAnimator;
 
@@ -40,20 +45,38 @@ public:
     void SetItemBusinessItem(Handle<BusinessItem> value) { ItemBusinessItem = std::move(value); }
 };
 
-// Decides whether an edited piece overlaps what it may not: another piece's footprint, or the walls. A piece for a
-// counter top may stand only with its middle on a table counter. The test is made on the footprints, so it holds in
-// the frame in which the piece moved, paused or not.
+// Keeps track of what an edited piece touches and decides whether it stands in something it may not: another piece,
+// a person, a desk, or a wall that its box really reaches into. A piece for a counter top may stand only with its
+// pivot inside a table counter that it touches.
 class TouchDetector : public engine::Component {
 public:
     bool IsBeingTouched() const { return isBeingTouched; }
+    void SetIsBeingTouched(bool value);
     bool isPlacedOnTopCounter = false;
     Event<bool> OnTouchStateChanged;
 
-    void Evaluate();
-    bool IsIfItemIsFullyPlacedOnTableTop() const { return isPlacedOnTopCounter; }
+    // Looks at what the piece's box reaches into now: each collider newly reached is a contact starting, each one no
+    // longer reached a contact ending.
+    void FollowContacts();
+    void ContactStarted(engine::Collider& other);
+    void ContactEnded(engine::Collider& other);
+    bool IsIfItemIsFullyPlacedOnTableTop();
 
 private:
+    void Start() override;
+    bool IgnoreObject(engine::Collider& other);
+    static bool IgnoreItem(std::string_view name);
+    bool IsOnTheGrid(const engine::Collider& other) const;
+    static bool IsPlacingTableTopItem(const engine::Collider& other);
+    bool IsItemAllowedToBePlacedNearWall(const engine::Object* wall) const;
+    void CheckIfItemStillPlacedOnTableTop(const engine::Collider& other);
+
+    std::vector<Handle<engine::Object>> _touching, _tables;
+    Handle<Grid> _grid;
+    Handle<CubePlacer> _cubePlacer;
     bool isBeingTouched = false;
+    // What the box reached into at the last look.
+    std::vector<Handle<engine::Collider>> reached;
 };
 
 // The edit mode: the grid shows, the camera looks down, the player and time stand still while pieces are moved.

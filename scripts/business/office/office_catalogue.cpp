@@ -202,6 +202,8 @@ void ModelCounter(OfficeBrush& brush)
 void TableCounter(Object& root)
 {
     Piece p(root, "Table_01", BT::Table, Place::Floor, {1.2f, 0.95f, 0.64f});
+    // Its body reaches a little over its top, where a piece for the counter stands while it is carried, a metre up.
+    root.Get<engine::Collider>()->SetShape(engine::ColliderShape::Box({1.2f, 1.1f, 0.64f}, {0, 0.55f, 0}));
     ModelCounter(p.brush);
     p.Finish(false);
 }

@@ -326,6 +326,40 @@ TEST_F(OfficeEditor, AMachineReachingOverTheCounterMeetsWhatStandsBeside)
     EXPECT_STREQ(putDownAt(Buy("FoodDisplayFridge_01"), besideTheEnd), "refused") << "under the grinder";
 }
 
+// A wall stops a piece only where the piece's box reaches into the wall's, wherever the grid's edge lies; the piece's
+// detector tells each change of its verdict once, and nothing while a second thing is met.
+TEST_F(OfficeEditor, AWallCountsWhereThePieceReachesIntoItAndEachChangeIsToldOnce)
+{
+    Enter();
+    const Grid& grid = *GridPlacerManager::Instance()->GridOfOffice();
+    const float side = grid.high.x + 0.3f, middle = (grid.low.y + grid.high.y) / 2; // the side walls' inner face
+    Object& fridge = TakeUp(Buy("FoodDisplayFridge_01"));                           // 1.2 wide, 0.7 deep
+    fridge.SetRotation(engine::Euler(0, 0, 0));
+    TouchDetector& detector = *fridge.Get<TouchDetector>();
+    const auto touchingAt = [&](Vec3 local) {
+        fridge.SetPosition(Interior().ToWorld(local));
+        detector.FollowContacts();
+        return detector.IsBeingTouched();
+    };
+    ASSERT_FALSE(touchingAt({-side / 2, 0, middle}));
+    std::vector<bool> told;
+    detector.OnTouchStateChanged.Subscribe(detector, [&](bool touching) { told.push_back(touching); });
+    const struct {
+        Vec3 at;
+        bool isTouching;
+        const char* where;
+    } cases[] = {
+        {{side - 0.7f, 0, middle}, false, "a hand's width from the side wall"},
+        {{side - 0.5f, 0, middle}, true, "reaching into the side wall"},
+        {{side - 1.f, 0, 0.5f}, false, "off the grid before the front sill"},
+        {{side - 1.f, 0, 0.2f}, true, "reaching into the front sill"},
+        {{side - 0.5f, 0, 0.2f}, true, "into the sill and the side wall at once"},
+    };
+    for (const auto& each : cases)
+        EXPECT_EQ(touchingAt(each.at), each.isTouching) << each.where;
+    EXPECT_EQ(told, (std::vector<bool>{true, false, true}));
+}
+
 // The move handle among the piece's buttons says when it is held, and while it is held the piece goes to the tile
 // under the finger; letting go keeps it there.
 TEST_F(OfficeEditor, ThePieceFollowsTheFingerWhileItsMoveHandleIsHeld)
