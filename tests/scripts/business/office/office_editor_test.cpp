@@ -11,6 +11,7 @@
 #include "scripts/business/office/equipment_interaction_popup.h"
 #include "scripts/business/office/office_interiors.h"
 #include "scripts/business/office/office_items.h"
+#include "scripts/business/office/world_position_button.h"
 #include "scripts/business/screens/business_details_actions.h"
 #include "scripts/character/character_service.h"
 #include "scripts/city_scene/characters/player_character.h"
@@ -358,6 +359,55 @@ TEST_F(OfficeEditor, AWallCountsWhereThePieceReachesIntoItAndEachChangeIsToldOnc
     for (const auto& each : cases)
         EXPECT_EQ(touchingAt(each.at), each.isTouching) << each.where;
     EXPECT_EQ(told, (std::vector<bool>{true, false, true}));
+}
+
+// A button that follows a point of the room stands where the camera sees its point over the piece being edited, fades
+// a short message in, and does what its name says, "Place" before "Delete".
+TEST_F(OfficeEditor, AButtonThatFollowsTheRoomStandsOverThePieceAndActsByItsName)
+{
+    Enter();
+    const Grid& grid = *GridPlacerManager::Instance()->GridOfOffice();
+    const engine::Widget banner =
+        engine::World::Find<HUDQuestInfoPanel>()->Owner().Get<engine::Canvas>()->Find("InfoBanner");
+    Object& buttons = Object::Create("HoverButtons", &Interior());
+    WorldPositionButton& button = Object::Create("Button", &buttons).Add<WorldPositionButton>(banner);
+    EXPECT_FLOAT_EQ(button.GetItemHeight(), 1.22f) << "nothing in hand";
+    Object& fridge = TakeUp(Buy("FoodDisplayFridge_01"));
+    fridge.SetPosition(Interior().ToWorld({grid.low.x + 1.5f, 0, (grid.low.y + grid.high.y) / 2}));
+    EXPECT_FLOAT_EQ(button.GetItemHeight(), 1.3f + 0.5f);
+
+    button.UpdateButtonPosition();
+    ASSERT_TRUE(button.targetTransform);
+    const Object& point = *button.targetTransform;
+    EXPECT_EQ(point.Name(), "HoverButtonsTargetPosition");
+    EXPECT_EQ(point.Parent(), &Interior());
+    EXPECT_EQ(point.LocalPosition(), Vec3(fridge.LocalPosition().x, 1.8f, fridge.LocalPosition().z));
+    test::StepFrames(3);
+    const auto* camera = engine::World::FindByTag("MainCamera")->Get<engine::Camera>();
+    const engine::ScreenRect picture = camera->PictureRect();
+    const auto seen = camera->WorldToPicture(point.Position(), picture.width / picture.height);
+    ASSERT_TRUE(seen);
+    EXPECT_NEAR(banner.Rect().Center().x, picture.x + seen->x * picture.width, 1);
+    EXPECT_NEAR(banner.Rect().Center().y, picture.y + seen->y * picture.height, 1);
+
+    button.AddDisappearingText("Needs to be placed on counter table.");
+    test::StepFrames(2);
+    EXPECT_EQ(banner.Find("InfoText").Text(), "Needs to be placed on counter table.");
+
+    CubePlacer& placer = *CubePlacer::Instance();
+    const Vec3 facing = fridge.Forward();
+    banner.SetName("EditItemBtn");
+    button.ButtonClicked();
+    EXPECT_LT(glm::distance(fridge.Forward(), facing), 1e-4f) << "an edit button only answers the finger";
+    banner.SetName("RotateItemBtn");
+    button.ButtonClicked();
+    EXPECT_NEAR(glm::dot(fridge.Forward(), facing), std::cos(glm::radians(45.f)), 1e-3f);
+    banner.SetName("PlaceOrDeleteItemBtn");
+    button.ButtonClicked();
+    CloseDialogs();
+    test::StepFrames(2);
+    EXPECT_FALSE(placer.GridItemInUse->ItemObj) << "put down";
+    EXPECT_TRUE(fridge.IsActiveInScene()) << "and not taken away";
 }
 
 // The move handle among the piece's buttons says when it is held, and while it is held the piece goes to the tile
