@@ -3,6 +3,7 @@
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "engine/core/text.h"
+#include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/camera.h"
@@ -442,6 +443,29 @@ const engine::Object* ThingAhead(const engine::Object& car, float distance)
     return nullptr;
 }
 
+// A car or a passer-by that the car is pressed against, at a corner or along a side, where the rays ahead miss it.
+const engine::Object* ThingAgainst(const engine::Object& car)
+{
+    const engine::Collider* body = car.Get<engine::Collider>();
+    if (!body || body->Shape().kind != engine::ColliderShape::Kind::Box)
+        return nullptr;
+    constexpr float Touch = 0.8f;
+    const engine::ColliderShape& shape = body->Shape();
+    const engine::Vec3 size = shape.size + engine::Vec3(Touch, 0, Touch);
+    for (const engine::Handle<engine::Collider>& hit :
+         engine::Physics::OverlapBox(car.ToWorld(shape.centre), size, car.Rotation())) {
+        if (!hit || hit->IsTrigger())
+            continue;
+        for (const engine::Object* part = &hit->Owner(); part; part = part->Parent()) {
+            if (part == &car)
+                break;
+            if (part->Get<engine::RigidBody>() || part->Tag() == "Pedestrian")
+                return part;
+        }
+    }
+    return nullptr;
+}
+
 } // namespace
 
 // drive-to NAME SECONDS: the car driven along the streets to a thing of the town, one thumb on the pedals and the
@@ -655,8 +679,16 @@ bool ScriptPlayer::Drive(const std::function<std::optional<engine::Vec3>()>& goa
         // Pushing against a wall gets nowhere: back off, the wheel the other way.
         const auto gas = control("GasBtn"), reverse = control("ReverseBtn"), pad = control("JoystickPad");
         held = std::abs(speed) < 0.5f && pedal && pedal == gas ? held + Step : 0;
-        if (held > 2)
+        if (held > 2) {
             backing = 2.4f, held = 0;
+            // Pressed against a car or a passer-by beside the nose, which nothing ahead showed, the driver would back
+            // off only to meet it again on the way to the goal: the way on goes round it, on the side away from it.
+            if (const engine::Object* against = ThingAgainst(*car)) {
+                const float side = glm::dot(against->Position() - at, car->Right()) > 0 ? 1.f : -1.f;
+                route.insert(route.begin(), at + car->Forward() * 7.f - car->Right() * (side * 2.5f));
+                backing = 1.2f, overtaking = 6;
+            }
+        }
         // Backing off swings the nose round to the way on at full lock.
         const float steer = backing > 0 ? (angle > 0 ? -1.f : 1.f) : std::clamp(angle / 0.6f, -1.f, 1.f);
         press(pedal, PedalThumb,
