@@ -8,6 +8,7 @@
 #include "engine/physics/rigid_body.h"
 #include "engine/quest/message_bus.h"
 #include "engine/quest/quest.h"
+#include "engine/render/camera.h"
 #include "engine/render/follow_camera.h"
 #include "engine/scene/input.h"
 #include "engine/scene/prefab.h"
@@ -56,7 +57,9 @@ using engine::Vec3;
 
 // Out of the car the view stands a little farther back than the closest zoom.
 constexpr float WalkingCameraDistance = 15, CarCameraDistance = 19;
-constexpr float ChaseDistance = 10.5f, ChaseHeight = 4.4f, ChaseLookHeight = -0.2f;
+// The car camera rides 20 m behind the car and 25 m above it, turning with it and looking at it, through a wide lens
+// that takes in the road far ahead of the car and a little of it behind.
+constexpr float CarCameraBack = 20, CarCameraUp = 25, CarFieldOfView = 70;
 
 // The figure's own solid colliders, its body and its feet; the reaches of talks and taps stay.
 void SetBodyCollidersEnabled(Object& figure, bool enabled)
@@ -302,8 +305,9 @@ void EnterOrExitCar::HideDrivingControls()
         canvas.Find(name).SetVisible(false);
 }
 
-// On foot the town is seen from high above, north up; at the wheel a chase camera swings round behind the car, low
-// enough to see the road ahead and high enough to see the car's roof and what is round it.
+// On foot the town is seen from high above, north up; at the wheel the car camera follows behind and above the car,
+// swinging round with it. The town has one camera object, which plays both the walking and the car camera: a chase
+// rig at the car camera's offset stands in for the second camera, and the lens is widened while it films.
 void EnterOrExitCar::FollowWithCamera(Object& target, float distance)
 {
     if (Object* camera = engine::World::FindByTag("FollowCamera")) {
@@ -311,12 +315,18 @@ void EnterOrExitCar::FollowWithCamera(Object& target, float distance)
         auto* chase = camera->Get<RVThirdPersonCarmera>();
         if (isCar && !chase) {
             chase = &camera->Add<RVThirdPersonCarmera>();
-            chase->DistanceFromTarget = ChaseDistance;
-            chase->HeightFromTarget = ChaseHeight;
-            chase->lookHeight = ChaseLookHeight;
+            chase->DistanceFromTarget = CarCameraBack;
+            chase->HeightFromTarget = CarCameraUp;
+            chase->lookHeight = 0;
             chase->FollowSpeed = 9;
             chase->RotationDamping = 2.5f;
             chase->HeightDamping = 3;
+        }
+        if (engine::Camera* lens = camera->GetInChildren<engine::Camera>()) {
+            if (isCar && lens->fieldOfView != CarFieldOfView)
+                walkingFieldOfView = std::exchange(lens->fieldOfView, CarFieldOfView);
+            else if (!isCar && walkingFieldOfView)
+                lens->fieldOfView = *std::exchange(walkingFieldOfView, std::nullopt);
         }
         if (chase) {
             chase->Target = isCar ? Handle<Object>(target) : Handle<Object>();

@@ -5,6 +5,8 @@
 #include "scripts/foundation/common.h"
 #include "scripts/foundation/content/json_model.h"
 
+#include <optional>
+
 namespace engine {
 class Canvas;
 class FollowCamera;
@@ -119,6 +121,8 @@ private:
     Routine TellWhatBecomesOfTheWreck();
 
     Handle<engine::Object> car;
+    // The walking camera's lens, kept while the car camera's wider one is on.
+    std::optional<float> walkingFieldOfView;
     // The car driven is the player's own, handed over from the house or the garage.
     bool isOwnCar = false;
     Handle<PlayerCharacter> player;

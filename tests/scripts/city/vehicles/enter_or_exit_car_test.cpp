@@ -6,6 +6,8 @@
 #include "engine/physics/rigid_body.h"
 #include "engine/quest/quest.h"
 #include "engine/quest/spawner.h"
+#include "engine/render/camera.h"
+#include "engine/render/follow_camera.h"
 #include "engine/scene/world.h"
 #include "engine/storage/data_folder.h"
 #include "engine/ui/canvas.h"
@@ -252,6 +254,35 @@ TEST(EnterOrExitCar, TheControlsShowTheGearClimbingUnderGas)
     street.cars->DriveBtnClicked(false);
     ASSERT_GE(gears.size(), 3u);
     EXPECT_EQ(std::vector(gears.begin(), gears.begin() + 3), (std::vector<std::string>{"1", "2", "3"}));
+}
+
+// At the wheel the town's camera rides 20 m behind the car and 25 m above it, looking at it through a lens of 70
+// degrees; out of the car it is the walking camera again, with its own lens, and the next drive widens it once more.
+TEST(EnterOrExitCar, TheCarCameraRidesHighBehindTheCarThroughItsWideLens)
+{
+    Street street;
+    Object& follow = Object::Create("Follow Camera");
+    follow.SetTag("FollowCamera");
+    follow.Add<engine::FollowCamera>();
+    engine::Camera& lens = Object::Create("Main Camera", &follow).Add<engine::Camera>(engine::World::Root());
+    lens.fieldOfView = 42;
+    Object& car = street.Car({30, 0, -20}, false);
+    car.SetRotation(engine::Euler(0, 90, 0));
+    for (int drive = 0; drive < 2; ++drive) {
+        street.cars->isComingFromHouse = true;
+        street.cars->EnterTheCar(car);
+        test::StepFrames(3);
+        const Vec3 offset = follow.Position() - car.Position();
+        EXPECT_NEAR(offset.y, 25, 0.5f) << drive;
+        EXPECT_NEAR(std::hypot(offset.x, offset.z), 20, 0.5f) << drive;
+        EXPECT_LT(glm::dot(engine::Normalized(Vec3(offset.x, 0, offset.z)), car.Forward()), -0.95f) << drive;
+        EXPECT_GT(glm::dot(follow.Forward(), engine::Normalized(car.Position() - follow.Position())), 0.99f) << drive;
+        EXPECT_FLOAT_EQ(lens.fieldOfView, 70) << drive;
+        street.cars->ExitTheCar();
+        test::StepSeconds(7);
+        ASSERT_FALSE(street.cars->IsDriving());
+        EXPECT_FLOAT_EQ(lens.fieldOfView, 42) << drive;
+    }
 }
 
 // A wreck stays one: the player who gets out and into it again finds it frozen, without pedals, with the way out.
