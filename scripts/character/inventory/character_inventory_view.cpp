@@ -1,7 +1,6 @@
 #include "scripts/character/inventory/character_inventory_view.h"
 
 #include "engine/core/text.h"
-#include "scripts/character/avatar/photo_booth.h"
 #include "scripts/character/character_service.h"
 #include "scripts/character/inventory/character_inventory_controller.h"
 #include "scripts/character/person.h"
@@ -38,7 +37,6 @@ void CharacterInventoryView::SetupCharacterDataView()
 {
     const auto life = CharacterService::GET_MainCharacterData();
     const CharacterCountryData& place = *life->CharacterCountryData();
-    ShowPortrait(life, Find("Portrait"));
     Find("Name").SetText(life->FullName());
     Find("Age").SetText(std::to_string(life->Age()));
     Find("OccupationTitle").SetText(life->CharacterOccupationData()->OccupationTitle());

@@ -1,33 +1,35 @@
 #include "scripts/character/wants/wants_and_fears_list.h"
 
+#include "engine/core/log.h"
 #include "scripts/foundation/sharing_service.h"
 #include "scripts/foundation/vibration_service.h"
-#include "scripts/main_screen/base_view.h"
 #include "scripts/main_screen/main_screen_view.h"
 
 namespace TOVRENNA_FILES::Scripts {
 
-namespace {
+void WantsAndFearsListView::Awake()
+{
+    BaseInitialize();
+    Find("Close").OnTap([this] { CloseBtnClicked(); });
+    if (MainScreenView::Instance())
+        SharingService::SharePictureOnTap(Find("Share"));
+}
 
-class WantsAndFearsListView : public BaseView {
-    void Awake() override
-    {
-        BaseInitialize();
-        Find("Close").OnTap([this] { CloseBtnClicked(); });
-        if (MainScreenView::Instance())
-            SharingService::SharePictureOnTap(Find("Share"));
-    }
+void WantsAndFearsListView::CellClicked(int index, SectionType sectionType) const
+{
+    VibrationService::VibrateHaptic();
+    engine::Log("Index clicked: " + std::to_string(index));
+    engine::Log(std::string("Section Type clicked: ") +
+                (sectionType == SectionType::Assigned ? "Assigned" : "Unassigned"));
+}
 
-    void CloseBtnClicked()
-    {
-        VibrationService::VibrateHaptic();
-        MainScreenView::CloseButtonSoundPlay();
-        UIViewService::DecreaseViewSortOrderIndex();
-        Owner().Destroy();
-    }
-};
-
-} // namespace
+void WantsAndFearsListView::CloseBtnClicked()
+{
+    VibrationService::VibrateHaptic();
+    MainScreenView::CloseButtonSoundPlay();
+    UIViewService::DecreaseViewSortOrderIndex();
+    Owner().Destroy();
+}
 
 void WantsAndFearsListController::SetupControllerAndSpawnView() const
 {

@@ -10,7 +10,6 @@ Screen {
         RowLayout {
             spacing: Theme.margin
 
-            Portrait { objectName: "Portrait"; size: 96; radius: 20 }
             ColumnLayout {
                 spacing: 6
 

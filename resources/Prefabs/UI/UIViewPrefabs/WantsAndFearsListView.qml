@@ -1,7 +1,6 @@
 import Kit
 
+// An empty frame: the list has no wants or fears to show.
 Screen {
     title: "Wants & Fears"
-
-    Label { text: "Nothing is on your mind right now."; topPadding: 32; muted: true; centered: true }
 }
