@@ -5,6 +5,8 @@
 #include "scripts/foundation/records/person_types.h"
 #include "scripts/foundation/records/relationship_type.h"
 
+#include <optional>
+
 namespace TOVRENNA_FILES::Scripts {
 
 class BusinessEmployeeData;
@@ -82,14 +84,14 @@ public:
 
 using CharacterList = std::vector<Ref<TovrennaCharacter>>;
 
-// A person who needs no full record.
+// A person who needs no full record. The names are absent, and saved as null, until the save store reads them.
 class SimpleCharacter : public engine::Record {
     RECORD(SimpleCharacter, engine::Record);
     GUARDED_PROPERTY(std::string, IdentityString);
     GUARDED_PROPERTY(bool, IsAlive, true);
     GUARDED_PROPERTY(int, Age);
-    GUARDED_PROPERTY(std::string, FirstName);
-    GUARDED_PROPERTY(std::string, LastName);
+    GUARDED_PROPERTY(std::optional<std::string>, FirstName);
+    GUARDED_PROPERTY(std::optional<std::string>, LastName);
     GUARDED_PROPERTY(GenderType, Gender, GenderType::Male);
     GUARDED_PROPERTY(RelationshipType, RelationType, RelationshipType::Other);
     GUARDED_PROPERTY(double, RelationshipWithCharacterStat);

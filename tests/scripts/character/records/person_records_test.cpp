@@ -225,6 +225,37 @@ TEST(PersonRecords, ANewPersonalPartSavesItsDefaultsAndItsConditionsByName)
     EXPECT_FALSE(PetCharacter().IsAlive());
 }
 
+// A person met in passing starts alive, unnamed and male, with an identity of the GUID's form and no relation; the
+// names stay absent, saved as null, and the record comes back from its file as it went.
+TEST(PersonRecords, APersonMetInPassingSavesItsDefaultsWithItsNamesAbsent)
+{
+    const auto person = New<SimpleCharacter>();
+    const std::string& identity = person->IdentityString();
+    ASSERT_EQ(identity.size(), 36u);
+    for (const size_t hyphen : {8u, 13u, 18u, 23u})
+        EXPECT_EQ(identity[hyphen], '-') << identity;
+    EXPECT_NE(New<SimpleCharacter>()->IdentityString(), identity);
+
+    ASSERT_TRUE(engine::SaveStore::Save("passing", person));
+    const std::string text = engine::DataFolder::Read("passing").value();
+    EXPECT_NE(text.find(fmt::format(R"({{"IdentityString":"{}","IsAlive":true,"Age":0,"FirstName":null,)"
+                                    R"("LastName":null,"Gender":"Male","RelationType":"Other",)"
+                                    R"("RelationshipWithCharacterStat":0.0}})",
+                                    identity)),
+              std::string::npos)
+        << text;
+    Ref<SimpleCharacter> loaded;
+    ASSERT_EQ(engine::SaveStore::TryLoad("passing", loaded), engine::SaveStore::Outcome::Loaded);
+    EXPECT_EQ(loaded->IdentityString(), identity);
+    ASSERT_TRUE(engine::SaveStore::Save("again", loaded));
+    EXPECT_EQ(engine::DataFolder::Read("again").value(), text);
+
+    const auto full = New<TovrennaCharacter>();
+    EXPECT_FALSE(full->CharacterExtendedFamilyData() || full->CharacterPetData() || full->CharacterLocationData() ||
+                 full->BusinessEmployeeData() || full->CharacterFightData());
+    EXPECT_TRUE(full->CharacterFearsAndWantsData() && full->CharacterMedicalData() && full->CharacterCrimeData());
+}
+
 // The log of actions keeps each entry with the player's age and the day, and an entry's own list stays empty.
 TEST(PersonRecords, AnActionIsSavedWithItsYearItsDayAndAnEmptyListOfItsOwn)
 {
