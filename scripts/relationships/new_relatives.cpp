@@ -78,7 +78,7 @@ Ref<CharacterRelationshipsData> RelationshipService::AssignRelationshipDataToCha
     return relation;
 }
 
-Ref<CharacterLoveData> RelationshipService::AssignInitialLoveDataToCharacter(MaritalStatusType status)
+Ref<CharacterLoveData> RelationshipService::AssignInitialLoveDataToCharacter(MaritalStatusType status, std::string_view)
 {
     const auto love = New<CharacterLoveData>();
     love->SetMaritalStatus(status);

@@ -21,7 +21,9 @@ public:
 
     // New parts for a person. A kind without a heading of its own, such as Manager, leaves the record blank.
     static Ref<CharacterRelationshipsData> AssignRelationshipDataToCharacter(RelationshipType kind);
-    static Ref<CharacterLoveData> AssignInitialLoveDataToCharacter(MaritalStatusType status);
+    // Whom the person is married to is told but not kept.
+    static Ref<CharacterLoveData> AssignInitialLoveDataToCharacter(MaritalStatusType status,
+                                                                   std::string_view marriedTo = {});
 
     // Someone who is in nobody's list yet.
     static Ref<TovrennaCharacter> GetCharacterFromAgeAndRelationship(int age, GenderType gender, RelationshipType kind,

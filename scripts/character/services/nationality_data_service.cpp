@@ -19,7 +19,7 @@ using JsonModel::NationalityData;
 using enum CountryCodeType;
 
 struct NationCache {
-    std::vector<Ref<NationalityData>> CACHED_NATIONS_DATA = LoadJsonService::LoadJSON_NationalitiesData();
+    std::vector<Ref<NationalityData>> CACHED_NATIONS_DATA;
 };
 
 // Draws only when there is a choice.
@@ -83,7 +83,11 @@ std::string DrawName(CountryCodeType country, NamesOf namesOf)
 
 const std::vector<Ref<NationalityData>>& NationalityDataService::Nations()
 {
-    return engine::RunWide<NationCache>().CACHED_NATIONS_DATA;
+    // A table that could not be read stays unread, and is tried again at the next use.
+    auto& nations = engine::RunWide<NationCache>().CACHED_NATIONS_DATA;
+    if (nations.empty())
+        nations = LoadJsonService::LoadJSON_NationalitiesData();
+    return nations;
 }
 
 Ref<NationalityData> NationalityDataService::NationOf(CountryCodeType countryCode)
@@ -106,6 +110,8 @@ Ref<CharacterCountryData> NationalityDataService::GetCountryData(CountryCodeType
 
 Ref<CharacterCountryData> NationalityDataService::GenerateRandomCountryData(bool isFirstTimeLife)
 {
+    // The table is not parsed afresh here, as nothing slow may run inside a tap (a new life, the death screen): the
+    // packaged table cannot change within a run, so the copy that the main screen reads ahead holds the same records.
     const bool isAmerican = SharedRandom().Next(10) < (isFirstTimeLife ? 8 : 2);
     return GetCountryData(isAmerican ? US : static_cast<CountryCodeType>(SharedRandom().Next(static_cast<int>(None))));
 }
