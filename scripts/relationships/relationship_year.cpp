@@ -200,8 +200,10 @@ void RelationshipService::CheckIfNeedToProgressOccupation(const Person& characte
     } else if (Life::CheckIfCharacter_IsTimeToGraduate_College(character)) {
         Life::ProcessOccupationAfterCollege(character, log);
     } else if (Life::CheckIfCharacter_IsInHighSchool(character) || Life::CheckIfCharacter_IsInCollege(character)) {
-        // Only someone still at high school or college is taken out of it at 26; anyone else goes on to the branches
-        // of work and retirement below.
+        // Only someone still at high school or college is taken out of it at 26. The player's own child is not sent
+        // here from every other state as well: a grown son or daughter with a job would be made jobless again each
+        // year from 26 and never retire, a plainly wrong result; they go on to the branches of work and retirement
+        // below like anyone else.
         if (character->Age() >= 26)
             Life::MakeCharacter_Jobless(character);
     } else if (Life::CheckIfCharacter_IsTimeToRetire(character)) {

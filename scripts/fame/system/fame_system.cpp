@@ -274,6 +274,8 @@ void FameSystem::ProcessYearlyAlgorithms_Fame()
     MainScreenController::OnStatsUpdate.Raise();
     if (fame->Popularity() <= 0) {
         FamePopupDataService::EnqueuePopupData_LostCelebrityStatus();
+        // The head of the queue opens in a view of its own kind: a main popup's controller would show a support
+        // popup waiting ahead of this one as a main popup.
         PopupQuestionService::ShowPopupFromQueue();
     }
 }

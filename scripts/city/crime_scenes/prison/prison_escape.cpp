@@ -281,6 +281,9 @@ void PrisonEscapePortal::OnEnable()
     });
 }
 
+// Positions stand at the feet, so a line from one to the other would run along the floor and strike it first: the
+// line runs from the guard's eyes to the player's chest instead. The guard's own body, inside which the line starts,
+// is passed over, as a cast never strikes a body that it starts in.
 bool GuardPatrolAI::SeesThePlayer(const Object& player) const
 {
     const Vec3 eye = Owner().Position() + Vec3(0, 1.5f, 0), target = player.Position() + Vec3(0, 1.2f, 0);
