@@ -10,6 +10,7 @@
 #include "engine/quest/quest.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/world.h"
+#include "scripts/character/avatar/face_booth.h"
 #include "scripts/character/character_service.h"
 #include "scripts/character/person.h"
 #include "scripts/city_scene/characters/npc_character.h"
@@ -109,23 +110,24 @@ const ItemInteraction::Branch Car({.order = 20,
                                            dispatch.ShowHideOutline(car);
                                        },
                                    .flashes = false});
-const ItemInteraction::Branch Pedestrian({.tag = "Pedestrian",
-                                          .run =
-                                              [](ItemInteraction& dispatch, Object& pedestrian) {
-                                                  engine::Log("Pedestrian");
-                                                  dispatch.interactibleObject = pedestrian;
-                                                  // A quest giver or an errand's target: walking up starts the talk.
-                                                  if (auto* script = pedestrian.Get<PedestrianScript>();
-                                                      script && script->HasTalkTrigger())
-                                                      return script->PedestrianMission();
-                                                  const auto* person = pedestrian.Get<NPCCharacter>();
-                                                  if (!person || !person->CharacterData)
-                                                      return;
-                                                  dispatch.MakeCharactersFaceEachOtherForInteraction(pedestrian);
-                                                  InteractionOtherCharacterService().InteractWith_OtherCharacter(
-                                                      person->CharacterData, pedestrian);
-                                              },
-                                          .flashes = false});
+const ItemInteraction::Branch Pedestrian(
+    {.tag = "Pedestrian",
+     .run =
+         [](ItemInteraction& dispatch, Object& pedestrian) {
+             engine::Log("Pedestrian");
+             dispatch.interactibleObject = pedestrian;
+             // A quest giver or an errand's target: walking up starts the talk.
+             if (auto* script = pedestrian.Get<PedestrianScript>(); script && script->HasTalkTrigger())
+                 return script->PedestrianMission();
+             const auto* person = pedestrian.Get<NPCCharacter>();
+             if (!person || !person->CharacterData)
+                 return;
+             dispatch.MakeCharactersFaceEachOtherForInteraction(pedestrian);
+             if (auto* closeUp = DisplayOtherCharacterToInteractWith::Instance(); closeUp && person->Customization)
+                 closeUp->ShowOtherCharacter(person->CharacterData, *person->Customization);
+             InteractionOtherCharacterService().InteractWith_OtherCharacter(person->CharacterData, pedestrian);
+         },
+     .flashes = false});
 
 } // namespace
 

@@ -20,6 +20,7 @@
 #include "scripts/business/office/office_interiors.h"
 #include "scripts/business/records/building_office_data.h"
 #include "scripts/business/records/business_data.h"
+#include "scripts/character/avatar/face_booth.h"
 #include "scripts/character/character_service.h"
 #include "scripts/character/person.h"
 #include "scripts/city/crime_scenes/bank/bank_heist.h"
@@ -1239,7 +1240,9 @@ TEST_F(CityShell, CancellingTheGreetingLetsBothWalkOnAndInteractFreesThemWhenThe
     tap();
     EXPECT_TRUE(Globals().IS_INTERACTING_WITH_OTHER_CHARACTER);
     EXPECT_TRUE(walker->IsStopped());
-    // The greeting shows the person's face, with its smile beside it.
+    // The scene's close-up is given the person, and the greeting shows the person's face, with its smile beside it.
+    ASSERT_TRUE(DisplayOtherCharacterToInteractWith::Instance());
+    EXPECT_EQ(DisplayOtherCharacterToInteractWith::Instance()->Shown(), pedestrian.Get<NPCCharacter>()->CharacterData);
     const engine::Widget greeting = ConfirmDialogUI::Instance()->Root();
     EXPECT_EQ(greeting.GetText("badge"), "Icons/QuestionIcons/072-smile");
     EXPECT_NE(greeting.GetText("icon"), "Icons/QuestionIcons/072-smile");
