@@ -12,8 +12,47 @@ struct InteractionSocialMediaDataTexts2 {
     struct PostVideoYouTube {
         static const std::vector<const engine::TextTable*>& Tables();
     };
-    // What a short TikTok video was, one table for each kind of video in the order of the video options.
+    // What a short TikTok video was, one table for each kind of video, in the order of the video options, which is
+    // the order of the kinds' names; Tables lists them in that order.
     struct PostVideoTikTok {
+        static const engine::TextTable PostVideoTexts_ASMR;
+        static const engine::TextTable PostVideoTexts_BeautyTutorial;
+        static const engine::TextTable PostVideoTexts_Challenge;
+        static const engine::TextTable PostVideoTexts_ComedySkit;
+        static const engine::TextTable PostVideoTexts_ConspiracyTheoryMini;
+        static const engine::TextTable PostVideoTexts_DailyRoutineParody;
+        static const engine::TextTable PostVideoTexts_Dance;
+        static const engine::TextTable PostVideoTexts_DanceChallenge;
+        static const engine::TextTable PostVideoTexts_Educational;
+        static const engine::TextTable PostVideoTexts_FakeLifeHack;
+        static const engine::TextTable PostVideoTexts_Fitness;
+        static const engine::TextTable PostVideoTexts_Gaming;
+        static const engine::TextTable PostVideoTexts_GlitchInTheMatrix;
+        static const engine::TextTable PostVideoTexts_Haul;
+        static const engine::TextTable PostVideoTexts_HowTo;
+        static const engine::TextTable PostVideoTexts_LifeHacks;
+        static const engine::TextTable PostVideoTexts_LipSync;
+        static const engine::TextTable PostVideoTexts_MemeCompilation;
+        static const engine::TextTable PostVideoTexts_MemeTrendRemix;
+        static const engine::TextTable PostVideoTexts_MicroPrank;
+        static const engine::TextTable PostVideoTexts_MiniVlog;
+        static const engine::TextTable PostVideoTexts_Motivational;
+        static const engine::TextTable PostVideoTexts_MusicVideo;
+        static const engine::TextTable PostVideoTexts_NPCActing;
+        static const engine::TextTable PostVideoTexts_OutfitOfTheDayOOTD;
+        static const engine::TextTable PostVideoTexts_OutrageBait;
+        static const engine::TextTable PostVideoTexts_Political;
+        static const engine::TextTable PostVideoTexts_Prank;
+        static const engine::TextTable PostVideoTexts_ProductReview;
+        static const engine::TextTable PostVideoTexts_PublicEmbarrassment;
+        static const engine::TextTable PostVideoTexts_QuickCooking;
+        static const engine::TextTable PostVideoTexts_Reaction;
+        static const engine::TextTable PostVideoTexts_Storytime;
+        static const engine::TextTable PostVideoTexts_Transformation;
+        static const engine::TextTable PostVideoTexts_TrendParticipation;
+        static const engine::TextTable PostVideoTexts_Unboxing;
+        static const engine::TextTable PostVideoTexts_Vlog;
+
         static const std::vector<const engine::TextTable*>& Tables();
     };
 

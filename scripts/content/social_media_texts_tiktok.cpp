@@ -2,11 +2,9 @@
 
 namespace TOVRENNA_FILES::Scripts {
 
-namespace {
-
 // What each kind of short video was, in the order of the TikTok video options. A line that names the platform calls a
 // clip "a Loopa", the game's own name for it, as no real firm's name is shown.
-const engine::TextTable PostVideoTexts_ASMR = {
+const engine::TextTable InteractionSocialMediaDataTexts2::PostVideoTikTok::PostVideoTexts_ASMR = {
     "$_You_I posted a quick ASMR stacking coins gently on the mic.",
     "$_You_I filmed $_yourself_myself tapping long nails on a glass jar of marbles.",
     "$_You_I dropped a whisper clip reading a bus timetable as if it were a bedtime story.",
@@ -29,7 +27,7 @@ const engine::TextTable PostVideoTexts_ASMR = {
     "$_You_I filmed $_yourself_myself unwrapping a sweet so slowly it took the whole minute.",
 };
 
-const engine::TextTable PostVideoTexts_BeautyTutorial = {
+const engine::TextTable InteractionSocialMediaDataTexts2::PostVideoTikTok::PostVideoTexts_BeautyTutorial = {
     "$_You_I filmed $_yourself_myself doing a bold lip look challenge.",
     "$_You_I posted $_your_my nail art mini-tutorial painting tiny flowers.",
     "$_You_I dropped a sixty-second skincare routine with a cold spoon under each eye.",
@@ -52,7 +50,7 @@ const engine::TextTable PostVideoTexts_BeautyTutorial = {
     "$_You_I filmed $_yourself_myself testing a space buns tutorial that went lopsided fast.",
 };
 
-const engine::TextTable PostVideoTexts_Challenge = {
+const engine::TextTable InteractionSocialMediaDataTexts2::PostVideoTikTok::PostVideoTexts_Challenge = {
     "$_You_I filmed $_yourself_myself trying to eat a doughnut hanging from a string.",
     "$_You_I posted a blindfold taste test and guessed that mango was a carrot.",
     "$_You_I dropped a speed challenge folding ten T-shirts in a minute — seven were a mess.",
@@ -75,7 +73,7 @@ const engine::TextTable PostVideoTexts_Challenge = {
     "$_You_I posted the tallest-toast-tower challenge and lost it to a sneeze.",
 };
 
-const engine::TextTable PostVideoTexts_ComedySkit = {
+const engine::TextTable InteractionSocialMediaDataTexts2::PostVideoTikTok::PostVideoTexts_ComedySkit = {
     "$_You_I posted a skit as the friend who says ‘five minutes away’ while still in bed.",
     "$_You_I filmed $_yourself_myself playing every member of a group chat at once.",
     "$_You_I dropped a parody of a teacher who notices a phone from forty metres away.",
@@ -98,7 +96,7 @@ const engine::TextTable PostVideoTexts_ComedySkit = {
     "$_You_I filmed $_yourself_myself as a referee judging a family board-game night.",
 };
 
-const engine::TextTable PostVideoTexts_ConspiracyTheoryMini = {
+const engine::TextTable InteractionSocialMediaDataTexts2::PostVideoTikTok::PostVideoTexts_ConspiracyTheoryMini = {
     "$_You_I posted a theory that pigeons are tiny spies reporting to a secret bread council.",
     "$_You_I filmed $_yourself_myself explaining why socks vanish into a parallel world.",
     "$_You_I dropped a Loopa claiming the alphabet song hides a code for lost car keys.",
@@ -121,7 +119,7 @@ const engine::TextTable PostVideoTexts_ConspiracyTheoryMini = {
     "$_You_I filmed $_yourself_myself connecting odd street names into a secret city-wide riddle.",
 };
 
-const engine::TextTable PostVideoTexts_DailyRoutineParody = {
+const engine::TextTable InteractionSocialMediaDataTexts2::PostVideoTikTok::PostVideoTexts_DailyRoutineParody = {
     "$_You_I posted a 5 a.m. routine parody that went straight from alarm to a three-hour nap.",
     "$_You_I filmed $_yourself_myself journaling ‘be productive’ and then watching cat clips all day.",
     "$_You_I dropped a ‘that girl’ morning parody where the green smoothie became a chocolate shake.",
@@ -144,7 +142,7 @@ const engine::TextTable PostVideoTexts_DailyRoutineParody = {
     "$_You_I filmed $_yourself_myself planning tomorrow’s perfect day from the comfort of a blanket.",
 };
 
-const engine::TextTable PostVideoTexts_Dance = {
+const engine::TextTable InteractionSocialMediaDataTexts2::PostVideoTikTok::PostVideoTexts_Dance = {
     "$_You_I posted a freestyle dance in the frozen-food aisle, shivering on every beat.",
     "$_You_I filmed $_yourself_myself dancing with the family dog, who stole the final pose.",
     "$_You_I dropped a Loopa of $_your_my little sibling’s made-up dance, copied step by step.",
@@ -167,7 +165,7 @@ const engine::TextTable PostVideoTexts_Dance = {
     "$_You_I filmed $_yourself_myself dancing in a bedroom with fairy lights and one sock on.",
 };
 
-const engine::TextTable PostVideoTexts_DanceChallenge = {
+const engine::TextTable InteractionSocialMediaDataTexts2::PostVideoTikTok::PostVideoTexts_DanceChallenge = {
     "$_You_I posted an attempt at the week’s trending dance and lost count after the third step.",
     "$_You_I filmed $_yourself_myself learning a viral routine in slow motion, then at full speed.",
     "$_You_I dropped a duet with a dancer from another city, matching every move half a beat late.",
@@ -190,7 +188,7 @@ const engine::TextTable PostVideoTexts_DanceChallenge = {
     "$_You_I filmed $_yourself_myself learning a challenge from a creator’s tutorial in one take.",
 };
 
-const engine::TextTable PostVideoTexts_Educational = {
+const engine::TextTable InteractionSocialMediaDataTexts2::PostVideoTikTok::PostVideoTexts_Educational = {
     "$_You_I posted a one-minute explainer on why the sky turns orange at sunset.",
     "$_You_I filmed $_yourself_myself teaching a memory palace trick using $_your_my own bedroom.",
     "$_You_I dropped a quick fact about octopuses having three hearts and blue blood.",
@@ -213,7 +211,7 @@ const engine::TextTable PostVideoTexts_Educational = {
     "$_You_I filmed $_yourself_myself building a tiny volcano to show how pressure works.",
 };
 
-const engine::TextTable PostVideoTexts_FakeLifeHack = {
+const engine::TextTable InteractionSocialMediaDataTexts2::PostVideoTikTok::PostVideoTexts_FakeLifeHack = {
     "$_You_I posted a fake hack claiming that freezing a phone makes the battery last a week.",
     "$_You_I filmed $_yourself_myself ‘saving time’ by brushing teeth and hair with the same brush.",
     "$_You_I dropped a Loopa swearing that a banana peel is the best way to charge earbuds.",
@@ -236,7 +234,7 @@ const engine::TextTable PostVideoTexts_FakeLifeHack = {
     "$_You_I filmed $_yourself_myself watering houseplants with ice lollies, calling it ‘slow release’.",
 };
 
-const engine::TextTable PostVideoTexts_Fitness = {
+const engine::TextTable InteractionSocialMediaDataTexts2::PostVideoTikTok::PostVideoTexts_Fitness = {
     "$_You_I posted a five-minute stretch for desk backs, with one knee cracking on cue.",
     "$_You_I filmed $_yourself_myself doing a plank challenge while the cat sat on top, purring.",
     "$_You_I dropped a quick home workout using two bags of rice as dumbbells.",
@@ -259,7 +257,7 @@ const engine::TextTable PostVideoTexts_Fitness = {
     "$_You_I filmed $_yourself_myself racing a little brother up a hill and losing fairly.",
 };
 
-const engine::TextTable PostVideoTexts_Gaming = {
+const engine::TextTable InteractionSocialMediaDataTexts2::PostVideoTikTok::PostVideoTexts_Gaming = {
     "$_You_I posted a clip of a last-second win with one hit point left and a very loud scream.",
     "$_You_I filmed $_yourself_myself rage-quitting a puzzle level and then solving it in a minute.",
     "$_You_I dropped a speedrun of the first level of a platformer, with two lucky skips.",
@@ -282,7 +280,7 @@ const engine::TextTable PostVideoTexts_Gaming = {
     "$_You_I filmed $_yourself_myself finding a hidden level after walking into a waterfall.",
 };
 
-const engine::TextTable PostVideoTexts_GlitchInTheMatrix = {
+const engine::TextTable InteractionSocialMediaDataTexts2::PostVideoTikTok::PostVideoTexts_GlitchInTheMatrix = {
     "$_You_I posted a clip of two strangers in identical coats passing $_you_me twice in a row.",
     "$_You_I filmed $_yourself_myself dropping a spoon that landed standing upright on the floor.",
     "$_You_I dropped a Loopa of a clock that showed 11:11 every time $_you_I looked at it.",
@@ -305,7 +303,7 @@ const engine::TextTable PostVideoTexts_GlitchInTheMatrix = {
     "$_You_I filmed $_yourself_myself walking into a room and forgetting why — on three takes.",
 };
 
-const engine::TextTable PostVideoTexts_Haul = {
+const engine::TextTable InteractionSocialMediaDataTexts2::PostVideoTikTok::PostVideoTexts_Haul = {
     "$_You_I posted a thrift haul of three cardigans, a teapot and a mysterious brass bell.",
     "$_You_I filmed $_yourself_myself unpacking a snack haul from a corner shop abroad.",
     "$_You_I dropped a book haul of twelve second-hand paperbacks and one pressed flower inside.",
@@ -328,7 +326,7 @@ const engine::TextTable PostVideoTexts_Haul = {
     "$_You_I filmed $_yourself_myself confessing that $_you_I $_are_am now the owner of six mugs.",
 };
 
-const engine::TextTable PostVideoTexts_HowTo = {
+const engine::TextTable InteractionSocialMediaDataTexts2::PostVideoTikTok::PostVideoTexts_HowTo = {
     "$_You_I posted a how-to on making toast, with a twelve-step safety briefing first.",
     "$_You_I filmed $_yourself_myself explaining how to open a crisp packet like a surgeon.",
     "$_You_I dropped a guide to tying shoelaces that used three diagrams and a song.",
@@ -351,7 +349,7 @@ const engine::TextTable PostVideoTexts_HowTo = {
     "$_You_I filmed $_yourself_myself presenting a three-part guide to making a cup of tea.",
 };
 
-const engine::TextTable PostVideoTexts_LifeHacks = {
+const engine::TextTable InteractionSocialMediaDataTexts2::PostVideoTikTok::PostVideoTexts_LifeHacks = {
     "$_You_I posted a tip for rolling clothes in a suitcase to fit a whole week in a backpack.",
     "$_You_I filmed $_yourself_myself using a binder clip to keep a charging cable off the floor.",
     "$_You_I dropped a hack for freshening trainers overnight with a sachet of baking soda.",
@@ -374,7 +372,7 @@ const engine::TextTable PostVideoTexts_LifeHacks = {
     "$_You_I filmed $_yourself_myself setting a kitchen timer for tidying — ten minutes, no more.",
 };
 
-const engine::TextTable PostVideoTexts_LipSync = {
+const engine::TextTable InteractionSocialMediaDataTexts2::PostVideoTikTok::PostVideoTexts_LipSync = {
     "$_You_I dropped a lip sync where $_you_I completely forgot the words mid-performance.",
     "$_You_I posted a lip-sync battle against $_your_my cousin, judged by the family cat.",
     "$_You_I filmed $_yourself_myself lip-syncing an opera aria with a hairbrush for a microphone.",
@@ -397,7 +395,7 @@ const engine::TextTable PostVideoTexts_LipSync = {
     "$_You_I posted a lip sync to a dramatic movie quote with tears running on cue.",
 };
 
-const engine::TextTable PostVideoTexts_MemeCompilation = {
+const engine::TextTable InteractionSocialMediaDataTexts2::PostVideoTikTok::PostVideoTexts_MemeCompilation = {
     "$_You_I dropped a Loopa roasting $_your_myself with only self-deprecating memes.",
     "$_You_I posted a meme dump of the week’s best cat pictures, ranked by chaos.",
     "$_You_I filmed $_yourself_myself reacting to a stack of school memes with a straight face.",
@@ -420,7 +418,7 @@ const engine::TextTable PostVideoTexts_MemeCompilation = {
     "$_You_I posted a compilation of pun memes that made $_you_me groan and laugh at once.",
 };
 
-const engine::TextTable PostVideoTexts_MemeTrendRemix = {
+const engine::TextTable InteractionSocialMediaDataTexts2::PostVideoTikTok::PostVideoTexts_MemeTrendRemix = {
     "$_You_I posted a remix of the ‘wait for it’ trend where nothing happened, on purpose.",
     "$_You_I filmed $_yourself_myself remaking a famous meme with only kitchen utensils.",
     "$_You_I dropped a Loopa twist on the zoom-in trend that zoomed out to a sleeping dog.",
@@ -443,7 +441,7 @@ const engine::TextTable PostVideoTexts_MemeTrendRemix = {
     "$_You_I filmed $_yourself_myself joining a meme trend in an old-timey black-and-white filter.",
 };
 
-const engine::TextTable PostVideoTexts_MicroPrank = {
+const engine::TextTable InteractionSocialMediaDataTexts2::PostVideoTikTok::PostVideoTexts_MicroPrank = {
     "$_You_I posted a micro prank swapping the salt and sugar labels — $_you_I swapped them back.",
     "$_You_I filmed $_yourself_myself putting googly eyes on everything in the fridge.",
     "$_You_I dropped a tiny prank where $_you_I set a friend’s phone keyboard to autocorrect ‘hi’ to ‘howdy’.",
@@ -466,7 +464,7 @@ const engine::TextTable PostVideoTexts_MicroPrank = {
     "$_You_I filmed $_yourself_myself switching a friend’s desktop wallpaper to a close-up of a llama.",
 };
 
-const engine::TextTable PostVideoTexts_MiniVlog = {
+const engine::TextTable InteractionSocialMediaDataTexts2::PostVideoTikTok::PostVideoTexts_MiniVlog = {
     "$_You_I posted a mini vlog of a rainy errand run that ended with warm chips.",
     "$_You_I filmed $_yourself_myself on a cosy Sunday of blankets, tea and one long puzzle.",
     "$_You_I dropped a Loopa vlog of a trip to the library and the hunt for a quiet seat.",
@@ -489,7 +487,7 @@ const engine::TextTable PostVideoTexts_MiniVlog = {
     "$_You_I filmed $_yourself_myself on a day of small errands, each one rated out of ten.",
 };
 
-const engine::TextTable PostVideoTexts_Motivational = {
+const engine::TextTable InteractionSocialMediaDataTexts2::PostVideoTikTok::PostVideoTexts_Motivational = {
     "$_You_I posted a pep talk that said ‘Small steps still count as steps.’",
     "$_You_I filmed $_yourself_myself reminding everyone that rest is part of the plan, too.",
     "$_You_I dropped a thirty-second reminder that it’s fine to start again on a Wednesday.",
@@ -512,7 +510,7 @@ const engine::TextTable PostVideoTexts_Motivational = {
     "$_You_I filmed $_yourself_myself giving a speech to the mirror about dreaming out loud.",
 };
 
-const engine::TextTable PostVideoTexts_MusicVideo = {
+const engine::TextTable InteractionSocialMediaDataTexts2::PostVideoTikTok::PostVideoTexts_MusicVideo = {
     "$_You_I posted a home-made music video shot entirely in $_your_my garden shed.",
     "$_You_I filmed $_yourself_myself singing an original song on a rooftop at dusk.",
     "$_You_I dropped a low-budget music video with cardboard props and a torch for a spotlight.",
@@ -535,7 +533,7 @@ const engine::TextTable PostVideoTexts_MusicVideo = {
     "$_You_I filmed $_yourself_myself in a thrifted suit for a retro-style music video.",
 };
 
-const engine::TextTable PostVideoTexts_NPCActing = {
+const engine::TextTable InteractionSocialMediaDataTexts2::PostVideoTikTok::PostVideoTexts_NPCActing = {
     "$_You_I posted a Loopa acting as a shopkeeper NPC who only says ‘Fine wares today!’",
     "$_You_I filmed $_yourself_myself stuck in an idle loop, sipping an empty cup forever.",
     "$_You_I dropped a clip as a village guard repeating the same warning to every passer-by.",
@@ -558,7 +556,7 @@ const engine::TextTable PostVideoTexts_NPCActing = {
     "$_You_I filmed $_yourself_myself as a blacksmith NPC hammering thin air in a garage.",
 };
 
-const engine::TextTable PostVideoTexts_OutfitOfTheDayOOTD = {
+const engine::TextTable InteractionSocialMediaDataTexts2::PostVideoTikTok::PostVideoTexts_OutfitOfTheDayOOTD = {
     "$_You_I posted an outfit check: a thrifted blazer, striped socks and very old trainers.",
     "$_You_I filmed $_yourself_myself doing a jump-cut transition from pyjamas to a full look.",
     "$_You_I dropped a Loopa of $_your_my school-week outfits, five days in fifteen seconds.",
@@ -581,7 +579,7 @@ const engine::TextTable PostVideoTexts_OutfitOfTheDayOOTD = {
     "$_You_I filmed $_yourself_myself styling one pair of jeans for every season.",
 };
 
-const engine::TextTable PostVideoTexts_OutrageBait = {
+const engine::TextTable InteractionSocialMediaDataTexts2::PostVideoTikTok::PostVideoTexts_OutrageBait = {
     "$_You_I posted a hot take that cereal belongs in the bowl before the milk, and doubled down.",
     "$_You_I filmed $_yourself_myself declaring that pineapple on pizza is the only correct topping.",
     "$_You_I dropped a Loopa claiming that socks with sandals are peak fashion, no debate.",
@@ -604,7 +602,7 @@ const engine::TextTable PostVideoTexts_OutrageBait = {
     "$_You_I filmed $_yourself_myself insisting that teabags go in the mug after the milk.",
 };
 
-const engine::TextTable PostVideoTexts_Political = {
+const engine::TextTable InteractionSocialMediaDataTexts2::PostVideoTikTok::PostVideoTexts_Political = {
     "$_You_I posted a one-minute explainer on how to register to vote, step by step.",
     "$_You_I filmed $_yourself_myself fact-checking a viral claim about city budgets with a calculator.",
     "$_You_I dropped a Loopa explaining what a local council actually decides each year.",
@@ -627,7 +625,7 @@ const engine::TextTable PostVideoTexts_Political = {
     "$_You_I filmed $_yourself_myself mapping how the town’s budget was spent, on a pie chart made of pie.",
 };
 
-const engine::TextTable PostVideoTexts_Prank = {
+const engine::TextTable InteractionSocialMediaDataTexts2::PostVideoTikTok::PostVideoTexts_Prank = {
     "$_You_I posted a prank where $_you_I wrapped a friend’s whole desk in wrapping paper.",
     "$_You_I filmed $_yourself_myself filling a room with balloons while the family was out.",
     "$_You_I dropped a Loopa of a whoopee-cushion prank at a very serious family dinner.",
@@ -650,7 +648,7 @@ const engine::TextTable PostVideoTexts_Prank = {
     "$_You_I filmed $_yourself_myself swapping the sugar for a note saying ‘nice try’.",
 };
 
-const engine::TextTable PostVideoTexts_ProductReview = {
+const engine::TextTable InteractionSocialMediaDataTexts2::PostVideoTikTok::PostVideoTexts_ProductReview = {
     "$_You_I posted an honest review of a viral self-stirring mug that stirred once and quit.",
     "$_You_I filmed $_yourself_myself reviewing a hyped snack and giving it a brutal three out of ten.",
     "$_You_I dropped a dramatic review of Zentrak earbuds, complete with slow-motion unboxing.",
@@ -673,7 +671,7 @@ const engine::TextTable PostVideoTexts_ProductReview = {
     "$_You_I filmed $_yourself_myself giving a dramatic standing ovation to a humble tin opener.",
 };
 
-const engine::TextTable PostVideoTexts_PublicEmbarrassment = {
+const engine::TextTable InteractionSocialMediaDataTexts2::PostVideoTikTok::PostVideoTexts_PublicEmbarrassment = {
     "$_You_I posted a clip of $_yourself_myself waving back at someone who was waving at someone else.",
     "$_You_I filmed $_yourself_myself pushing a door marked ‘pull’ for a full ten seconds.",
     "$_You_I dropped a Loopa of tripping up the stairs at school and bowing to the crowd.",
@@ -696,7 +694,7 @@ const engine::TextTable PostVideoTexts_PublicEmbarrassment = {
     "$_You_I filmed $_yourself_myself falling asleep on a bus and waking up at the depot.",
 };
 
-const engine::TextTable PostVideoTexts_QuickCooking = {
+const engine::TextTable InteractionSocialMediaDataTexts2::PostVideoTikTok::PostVideoTexts_QuickCooking = {
     "$_You_I posted a two-minute mug cake that rose over the rim and kept going.",
     "$_You_I filmed $_yourself_myself making a three-ingredient pasta in under ten minutes.",
     "$_You_I dropped a Loopa recipe for crispy air-fried chickpeas with paprika.",
@@ -719,7 +717,7 @@ const engine::TextTable PostVideoTexts_QuickCooking = {
     "$_You_I filmed $_yourself_myself making popcorn in a pan with the lid on, barely.",
 };
 
-const engine::TextTable PostVideoTexts_Reaction = {
+const engine::TextTable InteractionSocialMediaDataTexts2::PostVideoTikTok::PostVideoTexts_Reaction = {
     "$_You_I posted a reaction to the week’s strangest trend, jaw dropping on every clip.",
     "$_You_I filmed $_yourself_myself reacting to a prank video and shouting warnings at the screen.",
     "$_You_I dropped a Loopa reacting to a cooking fail where the cake slid off the plate.",
@@ -742,7 +740,7 @@ const engine::TextTable PostVideoTexts_Reaction = {
     "$_You_I filmed $_yourself_myself reacting to the spiciest-snack video and sweating in sympathy.",
 };
 
-const engine::TextTable PostVideoTexts_Storytime = {
+const engine::TextTable InteractionSocialMediaDataTexts2::PostVideoTikTok::PostVideoTexts_Storytime = {
     "$_You_I posted a storytime about getting locked in a school supply cupboard during a fire drill.",
     "$_You_I filmed $_yourself_myself telling the tale of a holiday where the luggage went to a different country.",
     "$_You_I dropped a Loopa storytime about a seagull that followed the family for a whole day at the beach.",
@@ -765,7 +763,7 @@ const engine::TextTable PostVideoTexts_Storytime = {
     "$_You_I filmed $_yourself_myself explaining how a wrong turn on holiday led to the best ice cream ever.",
 };
 
-const engine::TextTable PostVideoTexts_Transformation = {
+const engine::TextTable InteractionSocialMediaDataTexts2::PostVideoTikTok::PostVideoTexts_Transformation = {
     "$_You_I posted a before-and-after of a messy bedroom turned into a tidy reading nook in one weekend.",
     "$_You_I filmed $_yourself_myself going from sleepy morning face to fully ready in one snap of the fingers.",
     "$_You_I dropped a Loopa transformation of a tired old chair into a bright, hand-painted seat.",
@@ -788,7 +786,7 @@ const engine::TextTable PostVideoTexts_Transformation = {
     "$_You_I filmed $_yourself_myself swapping fizzy drinks for water for a month and sharing how it felt.",
 };
 
-const engine::TextTable PostVideoTexts_TrendParticipation = {
+const engine::TextTable InteractionSocialMediaDataTexts2::PostVideoTikTok::PostVideoTexts_TrendParticipation = {
     "$_You_I posted $_your_my take on the week’s viral trend, with a twist ending featuring the family cat.",
     "$_You_I filmed $_yourself_myself joining the ‘Tiny Kitchen’ trend by cooking a meal in a doll’s house.",
     "$_You_I dropped a Loopa of the ‘Time Traveller’ trend where $_you_I dressed as every decade in a minute.",
@@ -811,7 +809,7 @@ const engine::TextTable PostVideoTexts_TrendParticipation = {
     "$_You_I filmed $_yourself_myself joining a trend of drawing each other blindfolded with a best friend.",
 };
 
-const engine::TextTable PostVideoTexts_Unboxing = {
+const engine::TextTable InteractionSocialMediaDataTexts2::PostVideoTikTok::PostVideoTexts_Unboxing = {
     "$_You_I posted an unboxing of a mystery box that held nothing but a single rubber chicken.",
     "$_You_I filmed $_yourself_myself unboxing a new Nimbrel tablet, peeling the screen film with joy.",
     "$_You_I dropped a Loopa unboxing of a birthday gift from $_your_my aunt: knitted socks, again.",
@@ -834,7 +832,7 @@ const engine::TextTable PostVideoTexts_Unboxing = {
     "$_You_I filmed $_yourself_myself opening a holiday gift box and finding a second, smaller box.",
 };
 
-const engine::TextTable PostVideoTexts_Vlog = {
+const engine::TextTable InteractionSocialMediaDataTexts2::PostVideoTikTok::PostVideoTexts_Vlog = {
     "$_You_I posted a day-in-the-life vlog from the alarm clock to the last page of a bedtime book.",
     "$_You_I filmed $_yourself_myself on a full Saturday: market, swimming, a film and a late pizza.",
     "$_You_I dropped a Loopa vlog of a school day, from the rush for the bus to homework at dusk.",
@@ -856,8 +854,6 @@ const engine::TextTable PostVideoTexts_Vlog = {
     "$_You_I posted a vlog where $_you_I tried to keep a New Year’s plan for one whole, busy day.",
     "$_You_I filmed $_yourself_myself on a day of spring cleaning that ended with a picnic in the garden.",
 };
-
-} // namespace
 
 const std::vector<const engine::TextTable*>& InteractionSocialMediaDataTexts2::PostVideoTikTok::Tables()
 {

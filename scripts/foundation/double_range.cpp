@@ -16,12 +16,12 @@ DoubleRange::Steps DoubleRange::Steps::begin() const
 
 bool DoubleRange::IntersectsExclusive(DoubleRange other) const
 {
-    return (lower < other.lower && other.lower < upper) || (other.lower < lower && lower < other.upper);
+    return _intersects_exclusive(*this, other) || _intersects_exclusive(other, *this);
 }
 
 bool DoubleRange::IntersectsInclusive(DoubleRange other) const
 {
-    return (other.lower >= lower && other.upper <= upper) || (lower >= other.lower && upper <= other.upper);
+    return _intersects_inclusive(*this, other) || _intersects_inclusive(other, *this);
 }
 
 DoubleRange DoubleRange::JoinWith(DoubleRange other) const

@@ -31,7 +31,7 @@ public:
     // One range begins strictly inside the other; one lies wholly within the other; one ends where the other begins.
     bool IntersectsExclusive(DoubleRange other) const;
     bool IntersectsInclusive(DoubleRange other) const;
-    bool Touches(DoubleRange other) const { return upper == other.lower || lower == other.upper; }
+    bool Touches(DoubleRange other) const { return _touches(*this, other) || _touches(other, *this); }
 
     // Throws unless the two intersect exclusively or touch.
     DoubleRange JoinWith(DoubleRange other) const;
@@ -43,6 +43,17 @@ public:
     std::string ToString() const;
 
 private:
+    // Each public test asks its one-sided question both ways round.
+    static bool _intersects_exclusive(DoubleRange r1, DoubleRange r2)
+    {
+        return r1.lower < r2.lower && r2.lower < r1.upper;
+    }
+    static bool _intersects_inclusive(DoubleRange r1, DoubleRange r2)
+    {
+        return r2.lower >= r1.lower && r2.upper <= r1.upper;
+    }
+    static bool _touches(DoubleRange r1, DoubleRange r2) { return r1.upper == r2.lower; }
+
     double lower, upper;
 };
 

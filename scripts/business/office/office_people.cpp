@@ -1516,6 +1516,8 @@ void EmployeeMakeAndServeProduct::BookServedSale()
     madeFromBatch = nullptr;
 }
 
+// The shelf must still hold the whole order when it is made, not just one unit of it: a customer who paid for three
+// units of which one was left would pay for goods that never existed, and the stock would stop at 0 to hide it.
 Routine EmployeeMakeAndServeProduct::Prepare()
 {
     co_await engine::Seconds(2);

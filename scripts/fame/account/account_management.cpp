@@ -274,16 +274,27 @@ private:
 using InteractionSocialMediaVerification = InteractionSocialMediaApplication<Verification>;
 using InteractionSocialMediaMonetization = InteractionSocialMediaApplication<Monetization>;
 
-// The feed and the change of username only open their screens, so each is a row of its own rather than an interaction.
-void OpenFeed(const InteractionRequest& request)
-{
-    SocialMediaPostsFeedListController(request.id).SetupControllerAndSpawnView();
-}
+// The feed opens the account's list of posts; nothing else happens.
+class InteractionSocialMediaFeed : public AccountInteraction {
+public:
+    using AccountInteraction::AccountInteraction;
 
-void ChangeUsername(const InteractionRequest& request)
-{
-    MainOneInputPopupController::SocialMediaUsernameChange(request.id);
-}
+    void ExecuteInteractionWith(const Ref<TovrennaCharacter>&) override
+    {
+        SocialMediaPostsFeedListController(idOfContent).SetupControllerAndSpawnView();
+    }
+};
+
+// The new name is typed, stored and told by the input popup itself.
+class InteractionSocialMediaUsername : public AccountInteraction {
+public:
+    using AccountInteraction::AccountInteraction;
+
+    void ExecuteInteractionWith(const Ref<TovrennaCharacter>&) override
+    {
+        MainOneInputPopupController::SocialMediaUsernameChange(idOfContent);
+    }
+};
 
 template <class Interaction>
 void StartOnAccount(const InteractionRequest& request)
@@ -296,8 +307,8 @@ const InteractionRows rows(InteractionMenu::SocialMediaAccount,
                             {SocialMedia_Monetization, StartOnAccount<InteractionSocialMediaMonetization>},
                             {SocialMedia_BuyFollowers, StartOnAccount<InteractionSocialMediaBuyFollowers>},
                             {SocialMedia_CancelAccount, StartOnAccount<InteractionSocialMediaCancelAccount>},
-                            {SocialMedia_Feed, OpenFeed},
-                            {SocialMedia_Username, ChangeUsername}});
+                            {SocialMedia_Feed, StartOnAccount<InteractionSocialMediaFeed>},
+                            {SocialMedia_Username, StartOnAccount<InteractionSocialMediaUsername>}});
 
 } // namespace
 

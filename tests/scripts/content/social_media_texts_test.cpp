@@ -108,6 +108,11 @@ TEST(SocialMediaTexts, EveryTikTokVideoKindHasATableThatConvertsWhole)
     EXPECT_EQ(kinds[0].name, "ASMR");
     EXPECT_EQ(kinds[24].name, "Outfit of the Day (OOTD)");
     EXPECT_EQ(kinds[36].name, "Vlog");
+    using TikTok = InteractionSocialMediaDataTexts2::PostVideoTikTok;
+    EXPECT_EQ(tables[0], &TikTok::PostVideoTexts_ASMR);
+    EXPECT_EQ(tables[24], &TikTok::PostVideoTexts_OutfitOfTheDayOOTD);
+    EXPECT_EQ(tables[35], &TikTok::PostVideoTexts_Unboxing);
+    EXPECT_EQ(tables[36], &TikTok::PostVideoTexts_Vlog);
     EXPECT_THAT((*tables[0])[0], HasSubstr("ASMR"));
     EXPECT_THAT(engine::ToLower((*tables[24])[0]), HasSubstr("outfit"));
     EXPECT_THAT(engine::ToLower((*tables[35])[0]), HasSubstr("unboxing"));

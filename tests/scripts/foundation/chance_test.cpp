@@ -52,7 +52,10 @@ TEST(DoubleRange, JoinsOnlyWhatOverlapsOrTouches)
     EXPECT_EQ(DoubleRange(0, 10).JoinWith({2, 3}).ToString(), "Range(0,10)");
     EXPECT_EQ(DoubleRange(1.5, 2).JoinWith({2, 3}).ToString(), "Range(1.5,3)");
     EXPECT_THROW(DoubleRange(0, 10).JoinWith({0, 5}), std::invalid_argument);
+    EXPECT_EQ(DoubleRange(1, 2).JoinWith({0, 1}).ToString(), "Range(0,2)");
+    EXPECT_THROW(DoubleRange(1, 2).JoinWith({1, 2}), std::invalid_argument);
     EXPECT_FALSE(DoubleRange(0, 2).IntersectsInclusive({1, 3}));
+    EXPECT_TRUE(DoubleRange(2, 3).IntersectsInclusive({0, 10}));
     EXPECT_EQ(DoubleRange::FromEndpoints(1.5, 3).ToString(), "Range(1.5,3)");
 }
 
