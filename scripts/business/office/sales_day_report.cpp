@@ -21,6 +21,9 @@
 namespace TOVRENNA_FILES::Scripts {
 namespace {
 
+// A product's takings read as every price of the game does, to the penny with thousands grouped and a whole amount
+// without pennies ("$162.75", "$63"): the plain stored form printed a stray scale ("$63.0", "$1234.500"), a slip of the
+// shown text put right.
 std::string ProductsText(const BusinessData& business)
 {
     std::string text;

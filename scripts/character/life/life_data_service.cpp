@@ -54,8 +54,8 @@ void AddGenderCondition(const Ref<TovrennaCharacter>& person)
 
 Ref<TovrennaCharacter> CreateParent(GenderType gender, int tooOld, const ChooseNation& place)
 {
-    // Drawn from coming of age, as it always was, so that the draws after it stay as they were.
-    const int age = std::max(SharedRandom().Next(AgeRules::AdultAge, tooOld), AgeRules::YoungestParentAge(0));
+    // Drawn from 16; a parent is then raised to the youngest age at which the newborn's parents are both adults.
+    const int age = std::max(SharedRandom().Next(16, tooOld), AgeRules::YoungestParentAge(0));
     return LifeDataService::CreateRandomTovrennaCharacter(age, gender, CodeOf(place), place.City());
 }
 
@@ -84,8 +84,9 @@ void GiveLooks(const Ref<MainCharacter>& user, const Ref<TovrennaCharacter>& fat
 {
     const auto races = NationalityDataService::GetRacesPerCountryCode(user->CharacterCountryData()->CountryCode());
     RaceType race = NationalityDataService::AssignRandomRaceTypeFromRacesTypes(races);
-    // A life started from a chosen look is of the people whose skin that look has, where the country has them: the
-    // baby's picture, the family and the children to come then match the face the player chose.
+    // Mended: a life started from a chosen look is of the people whose skin that look has, where the country has
+    // them. With a race drawn regardless, the baby's picture, the family and the children to come showed another face
+    // than the one the player chose.
     if (Globals().IS_CUSTOM_CHARACTER_SELECTED)
         if (const auto chosen = SaveLoadCharacterJSON::LoadSetup(Looks::NextLife))
             race = CharacterGeneratorTovrenna::RaceOfSkin(chosen->skinColor, races).value_or(race);
@@ -108,7 +109,9 @@ Ref<CharacterStatsData> StatsOfNewborn(const TovrennaCharacter& father, const To
                                                                                        mother.CharacterStatsData());
 }
 
-// The life that is left goes into the list as it stands now, whether or not it was listed before.
+// The life that is left goes into the list as it stands now. Mended: a life in play that was not listed, while others
+// were, is added rather than dropped, or it would be lost once the new life replaced it; the saved-lives screen lists
+// the life in play in the same way. A life that has ended was taken off the list at its death and stays off.
 void ListAsLifeInProgress(const Ref<MainCharacter>& user)
 {
     const Ref<AllMainCharacters> lives = CharacterService::FetchUsers();

@@ -31,6 +31,8 @@ const InteractionRows rows(InteractionMenu::Person, {{InteractionType::NPC_Switc
 
 void InteractionSwitchLife::ExecuteInteractionWith(const Person& heir)
 {
+    // The relation stands mid-sentence in lower case, "your son, Tom": a slip of the shown text put right, as every
+    // line that names a relation in the middle of a sentence has it.
     Choose(
         "Switch Life",
         fmt::format("Are you sure you want to switch lives and play as your {}, {}? \n Warning: There's no way back.",

@@ -23,7 +23,8 @@ void ItemsListController::SetupControllerAndSpawnView() const
 
 std::string ItemsListController::GetIconPath(std::string_view category)
 {
-    // Rifles and ammunition are drawn from the weapon icons, as pistols are; they have no folder of their own.
+    // Mended: rifles and ammunition are drawn from the weapon icons, as pistols are. With no folder of their own their
+    // rows showed no picture at all.
     constexpr std::pair<const char*, const char*> Folders[] = {
         {"Pistol", "Icons/WeaponIcons/"},
         {"Rifles", "Icons/WeaponIcons/"},

@@ -73,6 +73,9 @@ void Bereave(RelationshipType kind)
         Lose(Cond_haveKid);
     else if (Relations::IsCharacter_MyPartnerHusbandWife(kind))
         LosePartner(MaritalStatusType::Widowed);
+    // Mended: a fiance or fiancee who dies ends the engagement as a girlfriend's or boyfriend's death ends the
+    // courtship. Left engaged, the player kept the partner condition, and with it the partner's questions and
+    // ultimatums, from someone who is dead.
     else if (Relations::IsCharacter_MyPartner(kind))
         LosePartner(MaritalStatusType::Single);
 }
@@ -80,10 +83,15 @@ void Bereave(RelationshipType kind)
 void Delist(const MainCharacter& life)
 {
     const auto lives = CharacterService::FetchUsers();
-    const auto isThatLife = [&](const auto& listed) { return listed->IdentityString() == life.IdentityString(); };
-    // Written only when a life was taken out: an unchanged list is not composed again at every death.
-    if (std::erase_if(lives->MainCharacters(), isThatLife) > 0)
-        CharacterService::SaveAllMainCharactersInProgress(lives);
+    auto& listed = lives->MainCharacters();
+    if (listed.empty())
+        return;
+    const auto entry = std::ranges::find_if(listed, [&](const Ref<MainCharacter>& listedLife) {
+        return listedLife->IdentityString() == life.IdentityString();
+    });
+    if (entry != listed.end())
+        listed.erase(entry);
+    CharacterService::SaveAllMainCharactersInProgress(lives);
 }
 
 } // namespace

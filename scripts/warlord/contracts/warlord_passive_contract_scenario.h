@@ -29,7 +29,8 @@ public:
     void TimerFailedMission();
     void LoadAndShowFinishPopup();
 
-    // Drops the three popup events; a second call does nothing.
+    // Drops the three popup events; a second call does nothing. It is the scenario's own and leaves the flow's virtual
+    // Dispose, which the processor also calls, as it is: a Dispose here would override that one.
     void DisposeScenario();
     bool IsDisposed() const { return isDisposed; }
     bool HasDecisions() const { return static_cast<bool>(rootNodePassiveContract); }

@@ -11,6 +11,7 @@
 #include "scripts/foundation/content/json_model.h"
 #include "scripts/foundation/content/load_json_nationality_service.h"
 #include "scripts/foundation/content/load_json_service.h"
+#include "scripts/foundation/probability_and_randomizer_service.h"
 #include "scripts/main_screen/records/storyline_logs_data.h"
 #include "tests/support/engine_test.h"
 #include "tests/support/people.h"
@@ -73,6 +74,22 @@ TEST(NewLife, BeginsInEveryCountryWithAdultParentsAPetAndAStory)
         EXPECT_THAT(Story(life),
                     ElementsAre(HasSubstr("I was born in " + life->CharacterCountryData()->CityAndCountry()),
                                 StartsWith("My "), StartsWith("My "), HasSubstr(" have ")));
+    }
+}
+
+// A father's age is drawn from 16 to 69 and a mother's from 16 to 49; one drawn younger than 19 is raised to 19, so
+// that neither parent was a minor when the child was conceived.
+TEST(NewLife, TheFathersAgeIsDrawnFromSixteenAndRaisedToNineteen)
+{
+    const auto place = NationalityDataService::ChoiceOf(NationalityDataService::GetCountryData(CountryCodeType::FR));
+    for (uint64_t seed = 1; seed <= 40; ++seed) {
+        SCOPED_TRACE(seed);
+        SharedRandom() = engine::Random(seed);
+        engine::Random replay = SharedRandom();
+        const auto parents = LifeDataService::GenerateCharacterParentsData(New<MainCharacter>(), place);
+        EXPECT_EQ(parents->FatherCharacter()->Age(), std::max(replay.Next(16, 70), 19));
+        EXPECT_GE(parents->MotherCharacter()->Age(), 19);
+        EXPECT_LE(parents->MotherCharacter()->Age(), 49);
     }
 }
 
