@@ -53,7 +53,6 @@ void TourOverlay::Awake()
 {
     const auto skip = [this] { SkipToNextView(); };
     Find("Cover").OnTap(skip);
-    Find("Ok").OnTap(skip);
     GetCanvas().OnEscape(skip);
     After(tour.leadInSeconds, [this] { ShowNextView(); });
 }
@@ -90,8 +89,6 @@ void TourOverlay::ShowNextView()
     stepShownAt = engine::Clock::Time();
     userSkipped = false;
     Find("Explanation").SetText(tour.steps[stepsShown++].text);
-    Find("Progress").SetText(fmt::format("{} of {}", stepsShown, tour.steps.size()));
-    Find("Ok").SetText(stepsShown == tour.steps.size() ? "Got it" : "Next");
     After(tour.stepSeconds, [this] { ShowNextView(); });
 }
 
@@ -128,8 +125,8 @@ void IntroTutorialView::Awake()
     TourOverlay::Show({.screen = Root(), .steps = IntroTour, .leadInSeconds = 0, .stepSeconds = 5, .finished = close});
 }
 
-// The four rings of the main screen, each icon a path set as it is (no LoadSpriteToImage). The likeness has no luck
-// ring, since the intro gives luck no value (no SetLuckRingAndImage).
+// The four rings of the main screen, each icon a path set as it is (no LoadSpriteToImage). The luck ring stands beside
+// them empty: the intro gives luck no value.
 void IntroTutorialView::SetupStatsView()
 {
     using enum CharacterStatsDataType;
@@ -142,6 +139,15 @@ void IntroTutorialView::SetupStatsView()
         ring.SetColor(stat == Happiness || stat == Looks ? RingColor(value, 50, 10) : RingColor(value))
             .SetImage(CharacterStatsDataService::StatIconPath(value, engine::NameOf(stat)));
     }
+}
+
+void IntroTutorialView::SetLuckRingAndImage(Widget ring, double value) const
+{
+    Rings().SetTarget(ring, value / 100);
+    if (value < 0 || value > 100)
+        return;
+    const int band = value >= 70 ? 1 : value >= 20 ? 2 : 3;
+    ring.SetColor(RingColor(value, 70, 20)).SetImage("Icons/StatsIcons/luck" + std::to_string(band));
 }
 
 } // namespace TOVRENNA_FILES::Scripts

@@ -60,6 +60,10 @@ public:
 
 // The same tour over a likeness of the main screen. It counts as seen as soon as it opens.
 class IntroTutorialView : public UIView {
+public:
+    // Luck in its band's colour and face: 70 and up, 20 and up, below. Off the scale it only fills the ring.
+    void SetLuckRingAndImage(Widget ring, double value) const;
+
 private:
     void Awake() override;
     void SetupStatsView();

@@ -36,6 +36,7 @@
 #include "scripts/main_screen/records/storyline_logs_data.h"
 #include "scripts/main_screen/story/main_story_data_service.h"
 #include "scripts/main_screen/travel_back_in_time_controller.h"
+#include "scripts/main_screen/tutorial/tours.h"
 #include "scripts/music/ui/musician_list_views.h"
 #include "scripts/outlaw/prison_logic_service.h"
 #include "scripts/popups/main_popup/main_popup_view.h"
@@ -51,8 +52,11 @@
 #include "tests/support/screens.h"
 
 #include <chrono>
+#include <cmath>
+#include <fmt/format.h>
 #include <functional>
 #include <gmock/gmock.h>
+#include <tuple>
 
 namespace TOVRENNA_FILES::Scripts {
 namespace {
@@ -876,6 +880,117 @@ TEST(QuickActions, TheFavouriteMenusMarkListAndDeleteTheirEntries)
         if (!text.text.empty())
             shown.push_back(text.text);
     EXPECT_EQ(shown, (std::vector<std::string>{"Favourites", "Add"}));
+}
+
+// A player who has not seen the tour yet, on the main screen as it starts.
+void StartTheTour()
+{
+    GivenLife(0);
+    Globals().IS_FIRST_TIME_INTRO_SEEN = false;
+    engine::SaveStore::Save(IsFirstTimeIntroSeen, false);
+    MainScreenView::OnMainTutorialShown.Raise();
+}
+
+constexpr const char* TourStory = "This is your story.";
+constexpr const char* TourStats = "These rings show how you are doing.";
+constexpr const char* TourLive = "Tap Live to grow a year older.";
+
+bool TourShows(const char* step)
+{
+    for (const auto& shown : engine::Inspector::Texts())
+        if (shown.text.starts_with(step))
+            return true;
+    return false;
+}
+
+// Untouched, the story lights at 1 second, the stats at 8, Live at 15, and the tour ends for good at 22.
+TEST(FirstRunTour, ItsThreeStepsComeInTurnAndItEndsForGood)
+{
+    StartTheTour();
+    StepSeconds(0.9f);
+    EXPECT_FALSE(TourShows(TourStory));
+    for (const auto& [seconds, step] : {std::pair{0.2f, TourStory}, {7.0f, TourStats}, {7.0f, TourLive}}) {
+        StepSeconds(seconds);
+        EXPECT_TRUE(TourShows(step)) << step;
+    }
+    StepSeconds(6.8f);
+    EXPECT_TRUE(TourShows(TourLive));
+    EXPECT_FALSE(engine::SaveStore::Load<bool>(IsFirstTimeIntroSeen));
+    StepSeconds(0.4f);
+    EXPECT_FALSE(TourShows(TourLive));
+    EXPECT_TRUE(Globals().IS_FIRST_TIME_INTRO_SEEN);
+    EXPECT_TRUE(engine::SaveStore::Load<bool>(IsFirstTimeIntroSeen));
+
+    MainScreenView::OnMainTutorialShown.Raise();
+    StepSeconds(1.5f);
+    EXPECT_FALSE(TourShows(TourStory));
+}
+
+// A tap anywhere moves on: the next step comes, and its own wait runs in full; a tap on the last step ends the tour.
+// The note holds its text alone.
+TEST(FirstRunTour, ATapBringsTheNextStepAndATapOnTheLastEndsIt)
+{
+    StartTheTour();
+    StepSeconds(3);
+    EXPECT_FALSE(Shows("Next"));
+    EXPECT_FALSE(Shows("1 of 3"));
+    ASSERT_TRUE(Tap("Cover"));
+    StepFrames(2);
+    EXPECT_TRUE(TourShows(TourStats));
+    StepSeconds(6.8f);
+    EXPECT_TRUE(TourShows(TourStats));
+    StepSeconds(0.4f);
+    EXPECT_TRUE(TourShows(TourLive));
+    StepSeconds(2);
+    ASSERT_TRUE(Tap("Cover"));
+    StepSeconds(0.3f);
+    EXPECT_FALSE(TourShows(TourLive));
+    EXPECT_TRUE(engine::SaveStore::Load<bool>(IsFirstTimeIntroSeen));
+}
+
+std::string Hex(engine::Color colour)
+{
+    const auto byte = [](float channel) { return static_cast<int>(std::lround(channel * 255)); };
+    return fmt::format("#{:02x}{:02x}{:02x}", byte(colour.r), byte(colour.g), byte(colour.b));
+}
+
+// The intro's rings take their stat's band colour and face; luck stands beside them empty until a value is given.
+TEST(IntroPopup, EachRingShowsItsStatsBandAndLuckHasNone)
+{
+    using namespace SharedConstants::Colors;
+    const auto stats = GivenLife(0)->CharacterStatsData();
+    stats->SetHealth(20);
+    stats->SetHappiness(100);
+    stats->SetLooks(9.99);
+    IntroTutorialController().SetupControllerAndSpawnView();
+    StepSeconds(1);
+    const auto* view = World::Find<IntroTutorialView>();
+    ASSERT_NE(view, nullptr);
+    EXPECT_TRUE(Globals().IS_FIRST_TIME_INTRO_SEEN);
+    for (const auto& [ring, colour, icon] : {std::tuple{"Health", AppColorOrange, "Icons/StatsIcons/health2"},
+                                             {"Happiness", AppColorGreen, "Icons/StatsIcons/happiness1"},
+                                             {"Looks", AppColorRed, "Icons/StatsIcons/looks6"}}) {
+        EXPECT_EQ(view->Find(ring).GetText("tint"), Hex(colour)) << ring;
+        EXPECT_EQ(view->Find(ring).GetText("icon"), icon) << ring;
+    }
+    const Widget luck = view->Find("Luck");
+    ASSERT_TRUE(luck);
+    EXPECT_EQ(luck.GetText("icon"), "Icons/StatsIcons/luck2") << "the template's own face";
+    EXPECT_EQ(luck.GetNumber("value"), 0);
+
+    for (const auto& [value, colour, icon] : {std::tuple{100.0, AppColorGreen, "Icons/StatsIcons/luck1"},
+                                              {70.0, AppColorGreen, "Icons/StatsIcons/luck1"},
+                                              {69.9, AppColorOrange, "Icons/StatsIcons/luck2"},
+                                              {20.0, AppColorOrange, "Icons/StatsIcons/luck2"},
+                                              {19.9, AppColorRed, "Icons/StatsIcons/luck3"},
+                                              {0.0, AppColorRed, "Icons/StatsIcons/luck3"},
+                                              {150.0, AppColorRed, "Icons/StatsIcons/luck3"}}) {
+        view->SetLuckRingAndImage(luck, value);
+        StepSeconds(1);
+        EXPECT_EQ(luck.GetText("tint"), Hex(colour)) << value;
+        EXPECT_EQ(luck.GetText("icon"), icon) << value;
+        EXPECT_NEAR(luck.GetNumber("value"), std::min(value / 100, 1.0), 0.01) << value;
+    }
 }
 
 TEST(StatRings, OnlyALowStatIsOfferedABoost)

@@ -1,6 +1,7 @@
 import Kit
 
-// Darkness with one lit rectangle, and a note on its roomier side. Until there is a text it only takes the touches.
+// Darkness with one lit rectangle, and a note on its roomier side. A tap anywhere moves the tour on; until there is a
+// text the cover only takes the touches.
 Item {
     id: tour
 
@@ -47,9 +48,5 @@ Item {
         width: Math.min(tour.width - 2 * Theme.margin, 420)
 
         Label { id: explanation; objectName: "Explanation"; size: Theme.large }
-        RowLayout {
-            Label { objectName: "Progress"; size: Theme.small; muted: true }
-            Button { objectName: "Ok"; compact: true }
-        }
     }
 }

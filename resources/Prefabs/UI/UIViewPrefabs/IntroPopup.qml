@@ -12,6 +12,7 @@ Screen {
             Ring { objectName: "Health"; caption: "Health" }
             Ring { objectName: "Intellect"; caption: "Intellect" }
             Ring { objectName: "Looks"; caption: "Looks" }
+            Ring { objectName: "Luck"; caption: "Luck"; icon: "Icons/StatsIcons/luck2" }
         }
     }
     Card {
