@@ -68,7 +68,10 @@ void ItemsListView::BindCell(Widget cell, int index) const
     const InventoryItemData& item = *items.at(index);
     cell.SetText(item.Title()).Set("subtitle", item.Description()).SetImage(IconOf(item));
     cell.Find("Category").SetText(item.CategoryItem());
-    cell.Find("Condition").SetValue(item.Condition() / 100).SetColor(RingColor(item.Condition()));
+    const Widget ring = cell.Find("Condition").SetValue(item.Condition() / 100);
+    // A condition outside 0 to 100 leaves the ring as the row's template draws it.
+    if (item.Condition() >= 0 && item.Condition() <= 100)
+        ring.SetColor(RingColor(item.Condition()));
     cell.OnTap([index, uid = item.UID()] {
         VibrationService::VibrateHaptic();
         engine::Log(fmt::format("Index clicked: {}", index));

@@ -5,6 +5,7 @@
 #include "engine/scene/world.h"
 #include "engine/storage/save_store.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/inspector.h"
 #include "scripts/character/avatar/editor/character_visual_customizer_view.h"
 #include "scripts/character/character_service.h"
 #include "scripts/character/inventory/character_inventory_controller.h"
@@ -377,6 +378,34 @@ TEST(Menus, ItemsGetTheirPicturesAndAnIdentity)
     engine::SetLogSink([](std::string_view) {});
     const size_t rifleIndex = life->CharacterInventoryData()->InventoryItemsData().size() - 1;
     EXPECT_THAT(lines, testing::Contains(fmt::format("Index clicked: {}", rifleIndex)));
+}
+
+// A condition ring is green from 40, orange from 20 and red below; a condition outside 0 to 100, as a damaged file
+// may hold, leaves the ring as the row's template draws it.
+TEST(Menus, AnItemsRingTakesTheColourOfItsCondition)
+{
+    const auto life = GivenLife(20);
+    const auto tintAt = [&](double condition) {
+        const auto item = New<InventoryItemData>();
+        item->SetTitle("Compass");
+        item->SetCategoryItem("Rifles");
+        item->SetImagePath("icon_RifleGun_m4_nobg");
+        item->SetCondition(condition);
+        life->CharacterInventoryData()->InventoryItemsData() = {item};
+        ItemsListController().SetupControllerAndSpawnView();
+        test::StepSeconds(1);
+        const auto row = engine::Inspector::FindByName("Item");
+        const std::string tint = row ? row->widget.Find("Condition").GetText("tint") : "";
+        GameManager::CloseAllViews();
+        test::StepSeconds(1);
+        return tint;
+    };
+    const std::string green = tintAt(40), orange = tintAt(39.9), red = tintAt(19.9), untouched = tintAt(150);
+    EXPECT_EQ(tintAt(100), green);
+    EXPECT_EQ(tintAt(20), orange);
+    EXPECT_EQ(tintAt(0), red);
+    EXPECT_EQ(tintAt(-5), untouched);
+    EXPECT_EQ(std::set<std::string>({green, orange, red, untouched}).size(), 4u);
 }
 
 TEST(Menus, EachPageOfTheCharacterScreenIsLoggedAsItOpens)
