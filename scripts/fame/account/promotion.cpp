@@ -93,7 +93,8 @@ public:
              .scenario = "AS_SO_InteractionSocialMedia"},
             {{.label = "Accept", .stats = {0, 0, 0, 0}, .run = [self = Ref(this), deal] { self->Accept(deal); }},
              {.label = "Deny", .stats = {0, 0, 0, 0}}});
-        popup->SetTextLines({{"Offer:", engine::FormatMoney(currency, deal.offer)}, {"Product:", product}});
+        // A third line is kept, empty, under the two that are filled.
+        popup->SetTextLines({{"Offer:", engine::FormatMoney(currency, deal.offer)}, {"Product:", product}, {"", ""}});
         popup->SetPriorityLevelType(PopupPriorityLevelType::High);
         popup->Show();
     }

@@ -13,6 +13,7 @@
 #include "scripts/foundation/tovrenna_utilities.h"
 #include "scripts/interactions/catalogue/option_tables.h"
 #include "scripts/main_screen/records/storyline_logs_data.h"
+#include "scripts/popups/main_popup/main_popup_view.h"
 #include "tests/scripts/fame/fame_test.h"
 
 #include <functional>
@@ -52,6 +53,13 @@ TEST_F(AccountActions, AnAcceptedPromotionPaysWhatItShowsAndADeniedOneChangesNot
 
     Choose(SocialMedia_Promotion, "youtube", 5);
     ASSERT_TRUE(test::Shows("Offer:"));
+    // The offer has three detail lines, the last kept empty.
+    const auto* offer = engine::World::Find<MainPopupView>();
+    ASSERT_NE(offer, nullptr);
+    const std::vector<PopupLine>& offerLines = offer->GetMainPopupData()->TextLines();
+    ASSERT_EQ(offerLines.size(), 3u);
+    EXPECT_EQ(offerLines[1].title, "Product:");
+    EXPECT_EQ(offerLines[2].title + offerLines[2].value, "");
     EXPECT_TRUE(Press("Answer1"));
     EXPECT_EQ(Money(), 0);
     EXPECT_EQ(account->FollowersCount(), 300'000);
