@@ -107,6 +107,8 @@ void PedestrianScript::Start()
     // A giver that is no person, as the taxi at its rank, goes nowhere.
     if (character)
         StartRoutine(Stroll());
+    // The call to flee comes by RagdollOnOff's event rather than as the bus message "pedestrianFleeFromPlayer": one
+    // listener per passer-by either way, and the subscription ends with them.
     RagdollOnOff::OnPedestriansFlee.Subscribe(*this, [this](engine::Object& victim) { FleeFromPlayer(victim); });
 }
 
@@ -118,13 +120,15 @@ void PedestrianScript::OnDestroy()
         Looks::Forget(person);
 }
 
-// Those within 20 metres of someone the player has hurt run from the player for 6 seconds, and then stroll on.
-void PedestrianScript::FleeFromPlayer(const engine::Object& victim)
+// Once the player has hurt someone, every passer-by in the scene runs from the player, however far off, the one hurt
+// too once it is up again; a taxi's passenger, whose name is not a passer-by's, does not hear of it. The fighters' AI,
+// which stands in for the combat package, lets a fleeing passer-by calm down and stroll on after 6 seconds.
+void PedestrianScript::FleeFromPlayer(const engine::Object&)
 {
     auto* agent = Owner().Get<CombatAgent>();
     const auto* player = engine::World::Find<PlayerCharacter>();
-    if (&victim == &Owner() || !agent || agent->isDead || !player ||
-        glm::distance(victim.Position(), Owner().Position()) > 20)
+    if (!engine::Contains(Owner().Name(), "Pedestrian") || !Owner().IsActiveInScene() || !agent || agent->isDead ||
+        isDead || !player)
         return;
     agent->FleeFrom(player->GetPlayerObject());
     After(6, [agent = Handle(agent)] {
@@ -234,10 +238,7 @@ void PedestrianScript::EnableMission(const std::string& questId)
     currentQuest = quest;
     if (PedestrianService* service = Owner().GetInParents<PedestrianService>())
         service->IsPedestrianMissionAssigned = true;
-    if (!character)
-        character = Owner().Get<NPCCharacter>();
-    const auto& person = character ? character->CharacterData : Ref<TovrennaCharacter>();
-    auto& giver = Owner().Add<engine::QuestGiver>("Pedestrian", person ? person->FirstName() : "Pedestrian");
+    auto& giver = Owner().Add<engine::QuestGiver>("Pedestrian", "Pedestrian");
     giver.AddQuest(quest);
     Owner().SetName(Owner().Name() + "father");
     AddTriggerToStartDialogueWithPlayer();

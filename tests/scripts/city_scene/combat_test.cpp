@@ -495,6 +495,13 @@ TEST_F(Combat, APasserByRunOverByThePlayerGoesLimpGetsUpAndTheOthersRun)
     NPCCharacter& witness = Fighter({3, 0, 9});
     witness.Owner().SetName("Pedestrian_2");
     witness.Owner().Add<PedestrianScript>(std::vector<Vec3>{{3, 0, 9}});
+    // Word of it reaches every passer-by, however far off, but not a taxi's passenger.
+    NPCCharacter& farWitness = Fighter({30, 0, 30});
+    farWitness.Owner().SetName("Pedestrian_3");
+    farWitness.Owner().Add<PedestrianScript>(std::vector<Vec3>{{30, 0, 30}});
+    NPCCharacter& passenger = Fighter({-3, 0, 9});
+    passenger.Owner().SetName("TaxiPerson");
+    passenger.Owner().Add<PedestrianScript>(std::vector<Vec3>{{-3, 0, 9}});
     Object& car = *CarPrefabs::Spawn("Car3_tovrenna", &*yard, {0, 0.1f, 0}, 0);
     SetCarDriven(car, true);
     PlayerVehicle::Set(&car);
@@ -509,6 +516,8 @@ TEST_F(Combat, APasserByRunOverByThePlayerGoesLimpGetsUpAndTheOthersRun)
     }));
     EXPECT_EQ(ragdoll.DeathReason(), "Got hit by a car");
     EXPECT_EQ(AgentOf(witness).behaviour, CombatBehaviour::Fleeing);
+    EXPECT_EQ(AgentOf(farWitness).behaviour, CombatBehaviour::Fleeing);
+    EXPECT_NE(AgentOf(passenger).behaviour, CombatBehaviour::Fleeing);
     body->SetVelocity(Vec3(0));
 
     ASSERT_TRUE(StepUntil(5, [&] { return !ragdoll.isRagdollModeOn; }));

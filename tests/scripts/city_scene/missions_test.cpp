@@ -449,6 +449,8 @@ TEST_F(Missions, ATapOnAGiverWalksThePlayerUpAndOpensTheOffer)
         test::StepSeconds(3);
         EXPECT_TRUE(test::Shows("Accept"));
         EXPECT_TRUE(test::Shows("Decline"));
+        // A passer-by's errand is offered under the giver's name "Pedestrian", whoever the passer-by is.
+        EXPECT_TRUE(test::Shows("Pedestrian: \""));
         EXPECT_LT(glm::distance(Player().Position(), at), 1.6f);
     }
 }
