@@ -230,7 +230,7 @@ bool EnterOrExitCar::IsDriving() const
     return car && PlayerVehicle::Current() == car.Get();
 }
 
-void EnterOrExitCar::ShowDrivingControls(bool gas, bool exit)
+void EnterOrExitCar::ShowDrivingControls(bool gas, bool exit, bool isStickShown)
 {
     const engine::Canvas& canvas = *controls;
     const bool police = car && engine::Contains(car->Name(), "Police");
@@ -244,7 +244,8 @@ void EnterOrExitCar::ShowDrivingControls(bool gas, bool exit)
         hud->Find("InventoryBtn").SetVisible(false);
         hud->Find("InteractBtn").SetVisible(false);
     }
-    ShowJoystick();
+    if (isStickShown)
+        ShowJoystick();
     // Nobody fights from behind the wheel.
     if (const CombatModeManager* combat = CombatModeManager::Instance())
         combat->ShowCombatBtn(false);
@@ -464,7 +465,8 @@ void EnterOrExitCar::EnterCarForDrivingTest(Object& newCar)
         helper->carSpeedText = controls->Find("CarSpeedText");
         helper->ShowCarSpeedText(true);
     }
-    ShowDrivingControls(true, false);
+    // The exam's stick is shown on its own, and the town's record of the stick as shown is left as it was.
+    ShowDrivingControls(true, false, false);
     if (JoystickHelper* stick = engine::World::Find<JoystickHelper>())
         stick->ShowForDrivingTest();
     PlayerVehicle::Set(&newCar);
@@ -673,48 +675,85 @@ void EnterOrExitCar::PlaceFigureBesideCar()
     PlayerCharacter* player = Player();
     if (!player || !car)
         return;
+    const auto life = CharacterService::GET_MainCharacterData();
+    if (!life)
+        return;
+    const GenderType gender = life->CharacterPersonalData()->Gender();
+    if (gender != GenderType::Male && gender != GenderType::Female)
+        return;
+    const bool isMale = gender == GenderType::Male;
     Object& figure = player->Owner();
     figure.SetLocalScale(Vec3(1));
-    const VehicleCollisionHelper* helper = car->Get<VehicleCollisionHelper>();
-    figure.SetActive(true);
-    // The car holds still while the player climbs out of the driver's seat, and rolls again once the player is out.
-    if (helper && helper->carEntryExitPos && helper->carSittingPos) {
-        if (VehicleCollisionHelper* stopping = car->Get<VehicleCollisionHelper>())
-            stopping->StopTheCar(true);
+    VehicleCollisionHelper* helper = car->Get<VehicleCollisionHelper>();
+    auto* agent = figure.Get<engine::NavAgent>();
+    const auto setAgentEnabled = [agent](bool enabled) {
+        if (agent)
+            agent->SetEnabled(enabled);
+    };
+    // A man climbs out of the driver's seat whenever the car has one, a woman only when it has its door as well. A
+    // man's agent stays off from the seat until he next walks, when his mover switches it on; a woman's is on from the
+    // seat, and off from beside the car until she walks.
+    const bool bySeat = helper && helper->carSittingPos && (isMale || helper->carEntryExitPos);
+    if (bySeat) {
+        // The car holds still while the player climbs out, and rolls again once the player is out.
+        helper->StopTheCar(true);
+        setAgentEnabled(false);
+        figure.SetActive(true);
         figure.SetPosition(helper->carSittingPos->Position());
         figure.SetRotation(car->Rotation());
+        setAgentEnabled(!isMale);
         SetMoverEnabled(figure, false);
         SetBodyCollidersEnabled(figure, false);
-        StartRoutine(ExitCarAnimation(figure, car));
+        StartRoutine(ExitCarAnimation(figure, car, isMale));
     } else {
+        figure.SetActive(true);
+        setAgentEnabled(false);
         figure.SetPosition(car->Position() + Vec3(4, 0, 0));
+        setAgentEnabled(isMale);
     }
     PlayerVehicle::Set(nullptr);
     FollowWithCamera(figure, WalkingCameraDistance);
     StartRoutine(CheckIfMainPlayerHasFallen(figure));
 }
 
-Routine EnterOrExitCar::ExitCarAnimation(Handle<Object> figure, Handle<Object> fromCar)
+Routine EnterOrExitCar::ExitCarAnimation(Handle<Object> figure, Handle<Object> fromCar, bool keepsAgentOff)
 {
     if (figure)
         if (CharacterAnimationManager* animation = figure->GetInChildren<CharacterAnimationManager>())
             animation->StartAnimationSeq(*figure, CharacterAnimationType::ExitCar);
-    // The clip keeps the figure where it is, so the step from the seat out to the door is walked here.
-    for (float stepped = 0; stepped < ExitStepSeconds; stepped += engine::Clock::DeltaTime()) {
+    // The clip keeps the figure where it is, so the step from the seat out to the door is walked here. The exit pose
+    // lets go of the figure 0.2 s in, which switches its agent on, as every pose does that leaves its object: a man's
+    // agent is held off against it, at the end of each frame, for as long as he gets out.
+    bool isAtTheDoor = false;
+    for (float waited = 0; waited < ExitSeconds && figure; waited += engine::Clock::DeltaTime()) {
         const VehicleCollisionHelper* helper = fromCar ? fromCar->Get<VehicleCollisionHelper>() : nullptr;
-        if (!figure || !helper || !helper->carSittingPos || !helper->carEntryExitPos)
-            break;
-        const float share = std::clamp(stepped / ExitStepSeconds, 0.f, 1.f);
-        figure->SetPosition(glm::mix(helper->carSittingPos->Position(), helper->carEntryExitPos->Position(), share));
-        co_await engine::NextFrame();
+        const bool hasWay = helper && helper->carSittingPos && helper->carEntryExitPos;
+        if (hasWay && waited < ExitStepSeconds) {
+            const float share = std::clamp(waited / ExitStepSeconds, 0.f, 1.f);
+            figure->SetPosition(
+                glm::mix(helper->carSittingPos->Position(), helper->carEntryExitPos->Position(), share));
+        } else if (helper && helper->carEntryExitPos && !std::exchange(isAtTheDoor, true)) {
+            figure->SetPosition(helper->carEntryExitPos->Position());
+        }
+        if (auto* agent = keepsAgentOff ? figure->Get<engine::NavAgent>() : nullptr)
+            agent->SetEnabled(false);
+        co_await engine::EndOfFrame();
     }
-    if (const VehicleCollisionHelper* helper = fromCar ? fromCar->Get<VehicleCollisionHelper>() : nullptr;
-        figure && helper && helper->carEntryExitPos)
-        figure->SetPosition(helper->carEntryExitPos->Position());
-    co_await engine::Seconds(5.5f - ExitStepSeconds);
     if (figure) {
         SetBodyCollidersEnabled(*figure, true);
-        SetMoverEnabled(*figure, true);
+        // The figure is switched off and on and its walk stopped and let go again, which would restart an animator
+        // that kept the car's poses. Ours keeps none: its controller has no clips for getting in or out, the poses'
+        // bools for them do nothing, and so it is back at its resting state already. A figure that a new entry has
+        // put away in the meantime stays away.
+        if (figure->IsActive()) {
+            figure->SetActive(false);
+            figure->SetActive(true);
+        }
+        if (Mover* mover = figure->Get<Mover>()) {
+            mover->SetEnabled(true);
+            mover->EnablePlayersMovement(false);
+            mover->EnablePlayersMovement(true);
+        }
     }
     // Nobody is at the wheel, but the car is a body again that a push moves, unless the player has got back in.
     if (VehicleCollisionHelper* helper = fromCar ? fromCar->Get<VehicleCollisionHelper>() : nullptr;

@@ -76,8 +76,8 @@ public:
     // Raised when a traffic car's driver has been thrown out, for the police to hear of it.
     static inline Event<engine::Object&> OnCarStolen;
 
-    // How long the climb from the seat out to the door takes, of the 5.5 s that getting out lasts.
-    static constexpr float ExitStepSeconds = 1.2f;
+    // How long getting out of the seat lasts, and how much of it the climb from the seat out to the door takes.
+    static constexpr float ExitSeconds = 5.5f, ExitStepSeconds = 1.2f;
 
     // The map takes the whole screen: the pedals, speed, horn and way out leave it, and come back as they were, with
     // the wardrobe and the action button still off at the wheel.
@@ -99,7 +99,8 @@ private:
                    std::string_view look);
 
     PlayerCharacter* Player();
-    void ShowDrivingControls(bool gas, bool exit);
+    // The pedals, and the way out with the horn and the siren; the stick as well, unless it is shown on its own.
+    void ShowDrivingControls(bool gas, bool exit, bool isStickShown = true);
     // A wreck drives no more: the player is told so and given the way out, on any errand, since pedals that do
     // nothing and a taxi shift without a way out would keep the player in it for good.
     bool IsCarWrecked() const;
@@ -115,7 +116,7 @@ private:
     void ShowCarArrow(engine::Object& figure, bool isTaxiShift);
     void HideCarArrow();
     Routine EnterCarAnimation(Handle<engine::Object> figure);
-    Routine ExitCarAnimation(Handle<engine::Object> figure, Handle<engine::Object> fromCar);
+    Routine ExitCarAnimation(Handle<engine::Object> figure, Handle<engine::Object> fromCar, bool keepsAgentOff);
     Routine MakePersonFleeFromCar(Handle<engine::Object> driver, Handle<engine::Object> fromCar);
     Routine CheckIfMainPlayerHasFallen(Handle<engine::Object> figure);
     Routine TellWhatBecomesOfTheWreck();

@@ -88,7 +88,6 @@ void JoystickHelper::ShowForDrivingTest()
         return;
     joystick.SetVisible(true);
     isJoystickEnabled = true;
-    CitySceneManager::isJoystickShown = true;
 }
 
 void JoystickHelper::EnableJoystick(bool enable)

@@ -48,7 +48,7 @@ public:
     void EnableJoystick(bool enable);
     void ToggleJoystick() { EnableJoystick(!isJoystickEnabled); }
     // The driving test's stick never changes once the exam car is entered, and the exam is steered with it: it is
-    // shown then, whatever the joystick setting says.
+    // shown then, whatever the joystick setting says, and the town's record of the stick as shown is left as it is.
     void ShowForDrivingTest();
     static bool ToShowShootBtn();
 

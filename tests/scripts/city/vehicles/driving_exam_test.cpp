@@ -93,10 +93,11 @@ TEST(DrivingExam, PracticeOpensNoGate)
 }
 
 // The exam is driven with the pedals and the stick, whatever the joystick setting, which the driving test leaves as it
-// is from then on.
+// is from then on; the town's record of the stick as shown is not touched by getting into the exam car.
 TEST(DrivingExam, TheExamCarIsSteeredWithTheStick)
 {
     GivenLife(18);
+    CitySceneManager::isJoystickShown = false;
     Globals().HAS_FINISHED_CITY_TUTORIAL = true;
     DrivingTestManager::isDrivingExam() = true;
     PlayerVehicle::SetOnDrivingExam(true);
@@ -112,6 +113,7 @@ TEST(DrivingExam, TheExamCarIsSteeredWithTheStick)
         ASSERT_TRUE(found) << control;
         EXPECT_EQ(found->reach, engine::Control::Reach::Reachable) << control;
     }
+    EXPECT_FALSE(CitySceneManager::isJoystickShown);
 }
 
 } // namespace

@@ -58,9 +58,9 @@ struct Street {
     PlayerCharacter* player;
 
     // In a scene of that name when one is given: a town's scene lets a limp figure stand up.
-    explicit Street(const char* scene = nullptr)
+    explicit Street(const char* scene = nullptr, GenderType gender = GenderType::Male)
     {
-        GivenLife(25);
+        GivenLife(25, gender);
         if (scene) {
             engine::World::RegisterScene(scene, [] {});
             engine::World::LoadScene(scene);
@@ -377,14 +377,88 @@ TEST(EnterOrExitCar, TheFiguresBodyAndAgentAreOffForTheWalkInAndTheBodyBackOnceO
     test::StepSeconds(6);
     street.cars->ExitTheCar();
     // Climbing out of the seat the body is off at first; the exit pose lets go of the figure 0.2 s in, as every pose
-    // that leaves its object does, and that release gives the body back before the exit routine ends.
+    // that leaves its object does, and that release gives the body back before the exit routine ends, though not the
+    // agent of this man's figure.
     test::StepSeconds(0.1f);
     EXPECT_EQ(solid(), 0);
     test::StepSeconds(0.2f);
     EXPECT_EQ(solid(), 1);
-    EXPECT_TRUE(agent->IsEnabled());
+    EXPECT_FALSE(agent->IsEnabled());
     test::StepSeconds(6);
     EXPECT_GT(solid(), 0);
+}
+
+// Getting out, a man's figure keeps its agent off until it walks again, from the seat through the whole climb out, and
+// a woman's has it on; a man gets out by the seat whenever the car has one, a woman only when it has its door as well,
+// and either is put four metres off the car otherwise, a man with his agent on, a woman with hers off.
+TEST(EnterOrExitCar, AManAndAWomanGetOutOfTheCarEachTheirOwnWay)
+{
+    struct Case {
+        GenderType gender;
+        bool hasDoor, hasSeat;
+        bool bySeat, agentOn;
+    };
+    for (const Case& c :
+         {Case{GenderType::Male, true, true, true, false}, Case{GenderType::Female, true, true, true, true},
+          Case{GenderType::Male, false, true, true, false}, Case{GenderType::Female, false, true, false, false},
+          Case{GenderType::Male, true, false, false, true}, Case{GenderType::Female, true, false, false, false}}) {
+        const std::string label = std::string(c.gender == GenderType::Male ? "man" : "woman") +
+                                  (c.hasDoor ? " door" : " no door") + (c.hasSeat ? " seat" : " no seat");
+        Street street(nullptr, c.gender);
+        Object& figure = street.player->Owner();
+        auto* agent = figure.Get<engine::NavAgent>();
+        if (!agent)
+            agent = &figure.Add<engine::NavAgent>();
+        Object& car = street.Car({0, 0, 0}, false);
+        VehicleCollisionHelper& helper = *car.Get<VehicleCollisionHelper>();
+        const engine::Handle<Object> seat = helper.carSittingPos;
+        if (!c.hasDoor)
+            helper.carEntryExitPos = {};
+        if (!c.hasSeat)
+            helper.carSittingPos = {};
+        street.cars->EnterTheCar(car);
+        test::StepSeconds(6);
+        street.cars->ExitTheCar();
+        if (c.bySeat) {
+            EXPECT_LT(glm::distance(figure.Position(), seat->Position()), 0.01f) << label;
+            EXPECT_TRUE(car.Get<engine::RigidBody>()->IsKinematic()) << label;
+        } else {
+            EXPECT_LT(glm::distance(figure.Position(), car.Position() + Vec3(4, 0, 0)), 0.01f) << label;
+        }
+        for (const float step : {0.1f, 0.2f, 0.5f, 2.f, 2.5f}) {
+            EXPECT_EQ(agent->IsEnabled(), c.agentOn) << label << " at " << step;
+            test::StepSeconds(step);
+        }
+        test::Restart();
+    }
+}
+
+// Once out of the seat the figure is switched off and on again, and walks again even if its walk was stopped before.
+TEST(EnterOrExitCar, TheFigureIsRestartedAndWalksAgainOnceOutOfTheSeat)
+{
+    struct Restarts : engine::Component {
+        int enabled = 0;
+        void OnEnable() override { ++enabled; }
+    };
+    Street street;
+    Object& figure = street.player->Owner();
+    Mover* mover = figure.Get<Mover>();
+    if (!mover)
+        mover = &figure.Add<Mover>();
+    Object& car = street.Car({0, 0, 0}, false);
+    street.cars->EnterTheCar(car);
+    test::StepSeconds(6);
+    mover->EnablePlayersMovement(false);
+    street.cars->ExitTheCar();
+    const Restarts& restarts = figure.Add<Restarts>();
+    const int before = restarts.enabled;
+    test::StepSeconds(5.4f);
+    EXPECT_EQ(restarts.enabled, before);
+    EXPECT_FALSE(mover->IsEnabled());
+    test::StepSeconds(0.2f);
+    EXPECT_EQ(restarts.enabled, before + 1);
+    EXPECT_TRUE(mover->IsEnabled());
+    EXPECT_TRUE(mover->IsMovementEnabled());
 }
 
 TEST(EnterOrExitCar, AFigureLyingLimpAfterGettingOutStandsUpWhileItHasHealth)
