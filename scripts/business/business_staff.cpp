@@ -216,9 +216,11 @@ void InteractionBusinessService::ExecuteInteraction_AppreciateEmployee(const Per
                                 popup->SetProgressBars({{"Tiredness", job->Tiredness(), static_cast<double>(-rest)},
                                                         {"Efficiency", static_cast<double>(job->Efficiency()),
                                                          static_cast<double>(lift)}});
-                                popup->Show();
+                                QueuesDispatcher::EnqueueSupportPopupQueue(popup);
                             }
+                            // Written down first; the popups then come up, this one or any that waits its turn.
                             BusinessSteps::Story(text, AppreciateIcon);
+                            SupportingMainPopupController().SetupControllerAndSpawnView();
                         }});
 }
 

@@ -14,6 +14,7 @@
 #include "scripts/main_screen/records/storyline_logs_data.h"
 #include "scripts/main_screen/story/main_story_data_service.h"
 #include "scripts/occupation/texts/business_interaction_texts.h"
+#include "scripts/popups/queues_dispatcher.h"
 #include "scripts/popups/supporting_main_popup.h"
 #include "tests/support/life.h"
 #include "tests/support/screens.h"
@@ -275,6 +276,38 @@ TEST(BusinessStaffScreens, FiringIsToldBeforeItsPopupComesUp)
     EXPECT_EQ(heard[0], "story");
     EXPECT_EQ(heard[1], "update");
     EXPECT_TRUE(popupIsUp());
+}
+
+// Praise is written down before the popups come up: its own, with the two bars, or, for someone who is no employee of
+// the company, whichever popup already waits its turn.
+TEST(BusinessStaffScreens, PraiseIsWrittenDownBeforeThePopupsComeUp)
+{
+    GivenLife(35);
+    const auto business = ArrangeBusiness("Byte Size", BusinessType::SoftwareCompany, 100'000);
+    const auto rosa = ArrangeEmployee(*business, "Rosa", 60'000, BusinessEmployeeType::ComputerProgrammer);
+    std::vector<std::string> heard;
+    const engine::Lifetime hearing;
+    MainStoryDataService::OnLineAdded.Subscribe(hearing, [&](const auto&) {
+        heard.push_back(engine::World::Find<SupportingMainPopupView>() ? "story after popup" : "story");
+    });
+    InteractionBusinessService::ExecuteInteraction_AppreciateEmployee(rosa);
+    test::StepFrames(10);
+    Answer("Yes");
+    EXPECT_EQ(heard, std::vector<std::string>{"story"});
+    EXPECT_TRUE(test::Shows("Tiredness"));
+    EXPECT_TRUE(test::Shows("Efficiency"));
+    Answer("Ok");
+
+    const auto neighbour = ArrangeEmployee(*business, "Ivo", 40'000, BusinessEmployeeType::ComputerProgrammer);
+    neighbour->SetBusinessEmployeeData(nullptr);
+    QueuesDispatcher::EnqueueSupportPopupQueue(SupportPopup::Create(
+        PopupType::SimplePopup, "Icons/QuestionIcons/072-smile", "Waiting", "Still waiting here."));
+    InteractionBusinessService::ExecuteInteraction_AppreciateEmployee(neighbour);
+    test::StepFrames(10);
+    Answer("Yes");
+    EXPECT_EQ(heard.size(), 2u);
+    EXPECT_TRUE(std::ranges::count(BusinessInteractionTexts::AppreciateEmployeeTexts, Story().back()));
+    EXPECT_TRUE(test::Shows("Still waiting here."));
 }
 
 // The tiredness bar is red from 80, orange from 40 and green below; outside 0 to 100 it keeps the card's own colour.
