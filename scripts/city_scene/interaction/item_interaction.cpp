@@ -417,6 +417,8 @@ Routine ItemInteraction::FaceEachOther(Handle<Object> other)
     // The meeting spot is a metre ahead of the player: our player figure is built by code and has no marker object
     // among its children for it.
     const engine::Vec3 meeting = Owner().Position() + Owner().Forward() * 1.1f;
+    // Mended: the person keeps facing the player because a stopped agent does not turn, not by taking its turning
+    // speed away, which left a passer-by who walked on after the talk never turning again.
     if (auto* agent = other->Get<engine::NavAgent>())
         agent->Warp(meeting);
     else
