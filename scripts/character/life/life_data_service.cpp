@@ -54,8 +54,9 @@ void AddGenderCondition(const Ref<TovrennaCharacter>& person)
 
 Ref<TovrennaCharacter> CreateParent(GenderType gender, int tooOld, const ChooseNation& place)
 {
-    // Drawn from 16; a parent is then raised to the youngest age at which the newborn's parents are both adults.
-    const int age = std::max(SharedRandom().Next(16, tooOld), AgeRules::YoungestParentAge(0));
+    // By the age rule a parent is never a minor: the age is drawn from coming of age (18) where a draw from 16 would
+    // give one, and then raised to the youngest age at which both were adults when the child was conceived.
+    const int age = std::max(SharedRandom().Next(AgeRules::AdultAge, tooOld), AgeRules::YoungestParentAge(0));
     return LifeDataService::CreateRandomTovrennaCharacter(age, gender, CodeOf(place), place.City());
 }
 

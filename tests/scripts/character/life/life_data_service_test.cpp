@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/storage/data_folder.h"
+#include "scripts/character/age_rules.h"
 #include "scripts/character/life/dna_genetics_service.h"
 #include "scripts/character/pets/pet_data_service.h"
 #include "scripts/character/records/pet_data.h"
@@ -77,9 +78,9 @@ TEST(NewLife, BeginsInEveryCountryWithAdultParentsAPetAndAStory)
     }
 }
 
-// A father's age is drawn from 16 to 69 and a mother's from 16 to 49; one drawn younger than 19 is raised to 19, so
+// A father's age is drawn from coming of age to 69 and a mother's to 49; one drawn younger than 19 is raised to 19, so
 // that neither parent was a minor when the child was conceived.
-TEST(NewLife, TheFathersAgeIsDrawnFromSixteenAndRaisedToNineteen)
+TEST(NewLife, TheFathersAgeIsDrawnFromComingOfAgeAndRaisedToNineteen)
 {
     const auto place = NationalityDataService::ChoiceOf(NationalityDataService::GetCountryData(CountryCodeType::FR));
     for (uint64_t seed = 1; seed <= 40; ++seed) {
@@ -87,7 +88,8 @@ TEST(NewLife, TheFathersAgeIsDrawnFromSixteenAndRaisedToNineteen)
         SharedRandom() = engine::Random(seed);
         engine::Random replay = SharedRandom();
         const auto parents = LifeDataService::GenerateCharacterParentsData(New<MainCharacter>(), place);
-        EXPECT_EQ(parents->FatherCharacter()->Age(), std::max(replay.Next(16, 70), 19));
+        EXPECT_EQ(parents->FatherCharacter()->Age(),
+                  std::max(replay.Next(AgeRules::AdultAge, 70), AgeRules::YoungestParentAge(0)));
         EXPECT_GE(parents->MotherCharacter()->Age(), 19);
         EXPECT_LE(parents->MotherCharacter()->Age(), 49);
     }
