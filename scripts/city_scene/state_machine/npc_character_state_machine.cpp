@@ -1,5 +1,7 @@
 #include "scripts/city_scene/state_machine/npc_character_state_machine.h"
 
+#include "engine/core/clock.h"
+#include "engine/core/log.h"
 #include "engine/scene/world.h"
 #include "scripts/character/person.h"
 #include "scripts/character/services/character_stats_data_service.h"
@@ -12,6 +14,8 @@
 #include "scripts/foundation/probability_and_randomizer_service.h"
 #include "scripts/popups/cutscene_popup.h"
 #include "scripts/popups/main_popup/main_popup_controller.h"
+
+#include <fmt/core.h>
 
 namespace TOVRENNA_FILES::Scripts {
 
@@ -40,6 +44,8 @@ void NpcCharacterStateMachine::OnEnable()
     MainPopupController::MainPopupViewTextLogActivated.Subscribe(owner, [this](bool isOn) { IsTextLogNeeded = isOn; });
 }
 
+// A target handed over before the first frame (a mission's enemy, the guard's catch) is kept: taking the player in
+// its place would send a soldier after the wrong man.
 void NpcCharacterStateMachine::Start()
 {
     if (!TargetInteractionObject)
@@ -50,13 +56,23 @@ void NpcCharacterStateMachine::Start()
 
 void NpcCharacterStateMachine::SetOff(NPCStateType gait, bool hasGap)
 {
-    StoppingDistance = hasGap ? 2.5f : 0.9f;
+    CheckStoppingDistance(hasGap);
     SwitchTo(gait);
+}
+
+void NpcCharacterStateMachine::UpdateTimers()
+{
+    timeSinceArrivedAtWaypoint += engine::Clock::DeltaTime();
+}
+
+void NpcCharacterStateMachine::UpdateTimeSinceLastSawPlayer()
+{
+    timeSinceLastSawPlayer += engine::Clock::DeltaTime();
 }
 
 void NpcCharacterStateMachine::SwitchStateToCrouching(bool hasGap)
 {
-    IsCrouching = true;
+    SetIsCrouching(true);
     SetOff(NPCStateType::Crouching, hasGap);
 }
 
@@ -69,7 +85,7 @@ void NpcCharacterStateMachine::SwitchStateToBodyGesturing(BodyGestureType gestur
 
 void NpcCharacterStateMachine::SwitchStateToDeathByBullet()
 {
-    CanReceiveGunDamage = false;
+    SetCanReceiveGunDamage(false);
     SwitchStateToBodyGesturing(BodyGestureType::DeathByBullet, false);
 }
 
@@ -91,15 +107,47 @@ void NpcCharacterStateMachine::ToggleCapsuleCollider(bool isEnabled)
         capsule->SetEnabled(isEnabled);
 }
 
+const char* NpcCharacterStateMachine::StateClassName(NPCStateType state)
+{
+    constexpr const char* Names[] = {
+        "NpcIdleCharacterState",       "NpcBodyGesturingCharacterState", "NpcWalkingCharacterState",
+        "NpcRunningCharacterState",    "NpcCrouchingCharacterState",     "NpcConversationCharacterState",
+        "NpcAngryCharacterState",      "NpcSuspiciousCharacterState",    "NpcChasingCharacterState",
+        "NpcPatrollingCharacterState", "NpcAimingCharacterState",        "NpcAttackingCharacterState",
+        "NpcImpactCharacterState",     "NpcDeadCharacterState"};
+    const auto index = static_cast<size_t>(state);
+    return index < std::size(Names) ? Names[index] : "";
+}
+
+namespace {
+
+const char* PlayerStateClassName(PlayerStateType state)
+{
+    constexpr const char* Names[] = {
+        "PlayerIdleCharacterState",       "PlayerBodyGesturingCharacterState", "PlayerFreeMoveCharacterState",
+        "PlayerWalkingCharacterState",    "PlayerConversationCharacterState",  "PlayerPickingUpCharacterState",
+        "PlayerDrawWeaponCharacterState", "PlayerAimingCharacterState",        "PlayerAttackingCharacterState",
+        "PlayerImpactCharacterState",     "PlayerDeadCharacterState"};
+    const auto index = static_cast<size_t>(state);
+    return index < std::size(Names) ? Names[index] : "";
+}
+
+} // namespace
+
 // A target without a machine, a car say, never dies.
 bool NpcCharacterStateMachine::IsTargetDead() const
 {
     if (!TargetInteractionObject)
         return false;
-    if (const auto* npc = TargetInteractionObject->Get<NpcCharacterStateMachine>())
+    if (const auto* npc = TargetInteractionObject->Get<NpcCharacterStateMachine>()) {
+        engine::Log(std::string("NPC's Current State name: ") + StateClassName(npc->State()));
         return npc->IsDead();
+    }
     const auto* player = TargetInteractionObject->Get<PlayerCharacterStateMachine>();
-    return player && player->State() == PlayerStateType::Dead;
+    if (!player)
+        return false;
+    engine::Log(std::string("Player's Current State name: ") + PlayerStateClassName(player->State()));
+    return player->State() == PlayerStateType::Dead;
 }
 
 bool NpcCharacterStateMachine::HasLineOfSight(const engine::Object& target) const
@@ -107,9 +155,16 @@ bool NpcCharacterStateMachine::HasLineOfSight(const engine::Object& target) cons
     const engine::Vec3 eyes = Owner().Position() + engine::Axis::Up * 1.5f;
     const engine::Vec3 way = target.Position() - Owner().Position();
     const auto hit = engine::Physics::Raycast(eyes, engine::Normalized(way), glm::length(way), obstructionMask);
-    return hit && &hit->collider->Owner() == &target;
+    if (!hit)
+        return false;
+    engine::Log(fmt::format("raycast Hit: {} at ({:.2f}, {:.2f}, {:.2f})", hit->collider->Owner().Name(), hit->point.x,
+                            hit->point.y, hit->point.z));
+    return &hit->collider->Owner() == &target;
 }
 
+// One subscription for each of the player's fighters, however often a fight wires it: a second wiring that counted
+// every blow twice would be a plain fault. Like every subscription of a component it ends when the machine is
+// switched off, so no blow reaches a machine that is gone.
 void NpcCharacterStateMachine::RefreshSubEvents(AnimationEventReceiver& player)
 {
     Fighter& fighter = player.GetFighter();
@@ -118,6 +173,7 @@ void NpcCharacterStateMachine::RefreshSubEvents(AnimationEventReceiver& player)
 
 void NpcCharacterStateMachine::Health_OnDamaged()
 {
+    engine::Log(std::string("NPC's Current State name: ") + StateClassName(State()));
     const auto* attacker = TargetInteractionObject ? TargetInteractionObject->Get<Interacter>() : nullptr;
     if (IsDead() || !attacker || attacker->interactingObject.Get() != &Owner())
         return;
@@ -127,6 +183,7 @@ void NpcCharacterStateMachine::Health_OnDamaged()
 
 void NpcCharacterStateMachine::Health_OnDamagedAfterShot()
 {
+    engine::Log(std::string("NPC's Current State name: ") + StateClassName(State()));
     if (IsDead() || !CanReceiveGunDamage)
         return;
     SetTakenDamage(CalculateDamageBulletHit(PMCPersonnelSkill));

@@ -55,7 +55,15 @@ public:
     void SetWaypointsToPatrolAndStartPatrolling(class PatrolPath* path);
 
     void SetDoesHaveToChase(bool value) { DoesHaveToChase = value; }
+    void SetCanReceiveGunDamage(bool value) { CanReceiveGunDamage = value; }
+    void SetIsCrouching(bool value) { IsCrouching = value; }
+    void SetPMCPersonnelSkill(int skill) { PMCPersonnelSkill = skill; }
     void SetTargetChasingRange(float range);
+    // A walk, run or crouch with a gap stops 2.5 from its point, otherwise 0.9.
+    void CheckStoppingDistance(bool hasGap) { StoppingDistance = hasGap ? 2.5f : 0.9f; }
+    // The time since arriving at a waypoint, and since the target was last seen, go on by this frame.
+    void UpdateTimers();
+    void UpdateTimeSinceLastSawPlayer();
     void ToggleCapsuleCollider(bool isEnabled);
 
     bool IsInAttackRange() const { return IsWithin(TargetInteractionObject, AttackRange); }
@@ -71,6 +79,9 @@ public:
     void Health_OnDamaged();
     void Health_OnDamagedAfterShot();
     static int CalculateDamageBulletHit(int skill);
+
+    // The class of a state, as the log names it.
+    static const char* StateClassName(NPCStateType state);
 
     const Handle<NPCCharacter> NpcCharacter;
     float StoppingDistance = 0.9f;

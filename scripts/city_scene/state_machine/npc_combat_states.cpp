@@ -32,7 +32,7 @@ class NpcSuspiciousCharacterState : public NpcBaseCharacterState {
 
     void Tick(float deltaTime) override
     {
-        machine.timeSinceLastSawPlayer += deltaTime;
+        machine.UpdateTimeSinceLastSawPlayer();
         EaseForwardSpeed(0, deltaTime);
     }
 

@@ -33,7 +33,7 @@ class NpcIdleCharacterState : public NpcBaseCharacterState {
 
     void Tick(float deltaTime) override
     {
-        machine.timeSinceArrivedAtWaypoint += deltaTime;
+        machine.UpdateTimers();
         EaseForwardSpeed(0, deltaTime);
         if (machine.DoesHaveToChase && IsInChaseRange()) {
             if (!machine.IsTargetDead()) {
@@ -197,12 +197,19 @@ class NpcPatrollingCharacterState : public NpcBaseCharacterState {
     }
 };
 
+// A gesture plays as the player's does, timed gestures for 3 seconds.
+class NpcBodyGesturingCharacterState : public BodyGesturingCharacterState {
+public:
+    explicit NpcBodyGesturingCharacterState(NpcCharacterStateMachine& machine) : BodyGesturingCharacterState(machine, 3)
+    {}
+};
+
 } // namespace
 
 void NpcCharacterStateMachine::AddPeacefulStates()
 {
     AddState(Idle, "NPCIdleState", std::make_unique<NpcIdleCharacterState>(*this));
-    AddState(BodyGesturing, "NPCBodyGesturingState", std::make_unique<BodyGesturingCharacterState>(*this, 3));
+    AddState(BodyGesturing, "NPCBodyGesturingState", std::make_unique<NpcBodyGesturingCharacterState>(*this));
     AddState(Walking, "NPCWalkingState", std::make_unique<NpcWalkingCharacterState>(*this));
     AddState(Running, "NPCRunningState", std::make_unique<NpcRunningCharacterState>(*this));
     AddState(Crouching, "NpcCrouchingCharacterState", std::make_unique<NpcCrouchingCharacterState>(*this));

@@ -86,6 +86,8 @@ class PlayerAimingCharacterState : public PlayerFacingOffState {
         Face(dest);
 
         if (isInRange) {
+            // In reach the legs come to rest: the stride left from the approach would walk on the spot while the
+            // next blow waits its half second.
             EaseForwardSpeed(0, deltaTime);
             if (IsAttackDue())
                 machine.SwitchTo(Attacking);
@@ -167,9 +169,9 @@ class PlayerDeadCharacterState : public PlayerBaseCharacterState {
     {
         CrossFade(DeadSH);
         machine.characterWorldUI->ToggleShowHolder(false);
+        OnPlayerIsDead.Raise();
         machine.ResetDrawPathLine();
         Bubble().ShowFailBadge();
-        OnPlayerIsDead.Raise();
     }
 
     void Exit() override

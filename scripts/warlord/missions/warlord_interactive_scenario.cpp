@@ -197,7 +197,7 @@ int WarlordInteractiveScenario::SpawnDeployedSoldiers(ActionStudio& studio, bool
         machine.IsInFightPopup = false;
         machine.IsInInteractiveMission = true;
         if (const int memberSkill = SkillOfMember(*npc); memberSkill >= 0) {
-            machine.PMCPersonnelSkill = memberSkill;
+            machine.SetPMCPersonnelSkill(memberSkill);
             skill = memberSkill;
         }
     }

@@ -361,6 +361,31 @@ TEST_F(SceneCharacters, ASoldierShootsWhatHeSeesAndTurnsToTheNextEnemy)
     EXPECT_TRUE(machine.HasLineOfSight(hidden.Owner()));
 }
 
+// A sight line names in the log what it ran into and where, and the test of whether the target is dead names the
+// target's state by its class.
+TEST_F(SceneCharacters, ASightLineAndTheDeadTestAreLogged)
+{
+    OpenScene("Town");
+    PlayerCharacter& player = Player();
+    NPCCharacter& soldier = Person({0, 0, 0}, NPCType::PersonnelSoldier);
+    NPCCharacter& other = Person({0, 0, 6});
+    Block({0, 1, 3}, {3, 2, 0.5f}).SetName("Wall");
+    StepFrames();
+    std::vector<std::string> lines;
+    engine::SetLogSink([&](std::string_view line) { lines.emplace_back(line); });
+    NpcCharacterStateMachine& machine = soldier.Machine();
+    EXPECT_FALSE(machine.HasLineOfSight(other.Owner()));
+    machine.TargetInteractionObject = other.Owner();
+    EXPECT_FALSE(machine.IsTargetDead());
+    machine.TargetInteractionObject = player.Owner();
+    EXPECT_FALSE(machine.IsTargetDead());
+    engine::SetLogSink(nullptr);
+    EXPECT_TRUE(
+        std::ranges::any_of(lines, [](const std::string& line) { return line.starts_with("raycast Hit: Wall at ("); }));
+    EXPECT_TRUE(std::ranges::count(lines, "NPC's Current State name: NpcIdleCharacterState"));
+    EXPECT_TRUE(std::ranges::count(lines, "Player's Current State name: PlayerFreeMoveCharacterState"));
+}
+
 TEST_F(SceneCharacters, TheMurderButtonFiresOnceAndFellsTheVictim)
 {
     OpenScene();
