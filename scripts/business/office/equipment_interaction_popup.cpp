@@ -114,7 +114,9 @@ bool ItemEditMoveButton::IsOverControls(engine::Vec2 point) const
     });
 }
 
-// The editor plays the place, delete and turn sounds itself.
+// The editor plays the place, delete and turn sounds itself, once the piece has really gone down or away: a place
+// sound on every tap of Finish would tell the player that a refused piece, still in hand on its red plate, was put
+// down.
 void ItemEditHoverButtons::FinishBtnClicked()
 {
     engine::Log("FINISH BTN CLICKED");

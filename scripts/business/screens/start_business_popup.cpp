@@ -13,6 +13,7 @@
 #include "scripts/character/person.h"
 #include "scripts/character/records/main_character.h"
 #include "scripts/city_scene/shell/city_general_scene_manager.h"
+#include "scripts/city_scene/shell/city_scene_manager.h"
 #include "scripts/foundation/content/json_model.h"
 #include "scripts/foundation/globals.h"
 #include "scripts/foundation/scenes/scene_helper_service.h"
@@ -188,6 +189,8 @@ void StartBusinessPopupView::StartBusinessBtnClicked()
     const int64_t balance = player->CharacterFinancesData()->BankBalance();
     const auto& office = OfficeShopListView::TempBuildingOfficeData();
 
+    // A name of blanks or of marks that draw nothing is refused as an empty one: the company would be founded under a
+    // name that shows nowhere.
     if (!engine::ShowsALetter(name) || name == "....")
         return Refuse("Choose Business Name", "Choose your new business name.");
     if (shownTypeName.empty() || !Globals().CHOSEN_BUSINESS_TYPE_CREATE_COMPANY)
@@ -222,6 +225,7 @@ void StartBusinessPopupView::StartBusinessBtnClicked()
     TovrennaEventsDispatcher::MainView_OnUpdateUI.Raise();
     if (CityGeneralSceneManager::CanShowMode(CityActiveSceneMode::Business)) {
         CityGeneralSceneManager::ActiveScene() = CityActiveSceneMode::Business;
+        CitySceneManager::isComingToBusiness = true;
         MainSceneTransitionManager::LoadCity();
         MainSceneTransitionManager::ShowBusinessTip();
     } else {

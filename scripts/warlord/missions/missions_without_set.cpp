@@ -390,6 +390,7 @@ void ActiveMissionSabotage::TriggerExplosion()
     Object* root = SetRoot();
     if (!root || stage.npcAlliesPositions.empty() || !stage.npcAlliesPositions[0])
         return;
+    // The engine's dying-away jitter of 0.3 over two seconds stands in for a shake of so many vibrations.
     if (auto* follow = stage.cameraCutsceneObj ? stage.cameraCutsceneObj->Get<engine::FollowCamera>() : nullptr)
         follow->Shake(0.3f, 2);
     if (Object* blast = engine::Prefab::Spawn(stage.explosionPrefab, root))

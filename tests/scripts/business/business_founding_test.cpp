@@ -10,6 +10,8 @@
 #include "scripts/business/screens/start_business_popup.h"
 #include "scripts/character/person.h"
 #include "scripts/character/records/main_character.h"
+#include "scripts/city_scene/shell/city_general_scene_manager.h"
+#include "scripts/city_scene/shell/city_scene_manager.h"
 #include "scripts/foundation/content/json_model.h"
 #include "scripts/foundation/globals.h"
 #include "scripts/foundation/shared_constants.h"
@@ -106,6 +108,35 @@ TEST(BusinessFounding, ANegativeSalaryIsRefusedAndFoundsNothing)
     EXPECT_TRUE(test::Shows("A salary cannot be negative."));
     EXPECT_FALSE(player->MainCharacterBusinessData());
     EXPECT_EQ(player->CharacterFinancesData()->BankBalance(), 100'000);
+    OfficeShopListView::TempBuildingOfficeData() = nullptr;
+}
+
+// A founding takes the deposit from the bank and sets off for the new company's office, telling the town it comes to
+// the business.
+TEST(BusinessFounding, AFoundingSetsOffForTheNewCompanysOffice)
+{
+    const auto player = GivenLife(30);
+    player->CharacterFinancesData()->SetBankBalance(100'000);
+    CitySceneManager::isComingToBusiness = false;
+    StartBusinessPopupController().SetupControllerAndSpawnView();
+    test::StepFrames(10);
+    auto* founding = StartBusinessPopupView::Open();
+    ASSERT_TRUE(founding);
+    Globals().CHOSEN_BUSINESS_TYPE_CREATE_COMPANY = Kind("CoffeeShop");
+    founding->RefreshUI();
+    Globals().TEMP_BUSINESS_LOGO_DESIGN = New<BusinessLogoDesign>();
+    founding->SetupLogoDesign(true);
+    ASSERT_TRUE(test::Type("Deposit", "40000"));
+    ASSERT_TRUE(test::Type("Salary", "30000"));
+    OfficeShopListView::TempBuildingOfficeData() = OfficeAt(1'000);
+    founding->SetupOfficeField(12'000);
+    founding->Find("BusinessName").SetText("Bean There");
+    ASSERT_TRUE(test::Tap("Start"));
+    ASSERT_TRUE(player->MainCharacterBusinessData());
+    EXPECT_EQ(player->CharacterFinancesData()->BankBalance(), 60'000);
+    EXPECT_TRUE(Globals().IS_BUSINESS_ACTIVE);
+    EXPECT_EQ(CityGeneralSceneManager::ActiveScene(), CityActiveSceneMode::Business);
+    EXPECT_TRUE(CitySceneManager::isComingToBusiness);
     OfficeShopListView::TempBuildingOfficeData() = nullptr;
 }
 

@@ -75,6 +75,7 @@ TEST_F(YearlyQuestions, ARoleIsPlayedOnlyBySomeoneSuitableWhoIsAround)
         {Question("a", "teacherfemale"), Question("b"), Question("c", "teachermale")}, false);
     ASSERT_EQ(Queue().size(), 1u);
     EXPECT_EQ(Queue().front().As<MainPopup>()->ThemeTitle(), "School\nMr. Ben Moss");
+    EXPECT_EQ(Queue().front()->PriorityLevelType(), PopupPriorityLevelType::High);
 
     EXPECT_EQ(QuestionCast::FindPersonFor("manager"), teacher);
     player->CharacterOccupationData()->SetOccupationTitle("VP of Sales");
@@ -249,6 +250,7 @@ TEST_F(YearlyQuestions, TheTestingEntryQueuesTheNumberedQuestion)
     QuestionsService::LoadSpecificTextQuestionForTesting(1, questions);
     ASSERT_EQ(Queue().size(), 1u);
     EXPECT_EQ(Queue().front()->MainTitle(), "second");
+    EXPECT_EQ(Queue().front()->PriorityLevelType(), PopupPriorityLevelType::High);
 }
 
 // The partner's wish, which no year asks about, comes now and then between adults and never otherwise.

@@ -164,8 +164,11 @@ std::pair<Vec3, Object*> CrosshairDrag::GetShotAtTargetPositionAndObjectAndSelfD
             FireSniper();
         isCollected = true;
         isDragging = false;
-        if (picture)
+        // The sights go from the picture at once, taking no more touches, and their object half a second later.
+        if (picture) {
             picture.OnDrag({});
+            picture.SetVisible(false);
+        }
         After(0.5f, [this] {
             if (onCollected)
                 onCollected();

@@ -232,6 +232,8 @@ public:
         UnitTankBaseState::Enter();
         if (machine.characterWorldUI)
             machine.characterWorldUI->ToggleShowHolder(false);
+        // The engine's shake is a jitter of a strength that dies away to nothing over its time; it has no count of
+        // vibrations or share of randomness to give, so the stage camera trembles by 0.25 for half a second.
         if (ActionStudio* studio = ActionStudio::Instance())
             studio->GetFollowCamera().Shake(0.25f, 0.5f);
         DestroyUnit();
@@ -259,7 +261,8 @@ private:
 
     static Routine ShakeAndReplace(Handle<Object> destroyed, std::string wreck)
     {
-        // The lambda keeps a handle of its own, never the routine's argument.
+        // The engine's dying-away jitter stands in for a shake of so many vibrations: 0.3 up and down, a third of it
+        // to the sides, for half a second. The lambda keeps a handle of its own, never the routine's argument.
         const Handle<Object> tank = destroyed;
         const engine::Vec3 rest = tank->LocalPosition();
         const auto tremble = [tank, rest](float x, float y) {
@@ -294,6 +297,8 @@ void UnitTankStateMachine::Awake()
 
 void UnitTankStateMachine::Start()
 {
+    // The name and health display is drawn in the screen's own plane over the tank, so it faces the stage camera
+    // without a billboard to turn toward it.
     const auto parts = Owner().Children();
     if (!parts.empty())
         if (const auto holders = parts[0]->Children(); !holders.empty())

@@ -6,6 +6,7 @@
 #include "engine/render/follow_camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/prefab.h"
+#include "engine/ui/canvas.h"
 #include "scripts/foundation/probability_and_randomizer_service.h"
 #include "scripts/warlord/missions/camera/mission_camera.h"
 #include "scripts/warlord/missions/damage/health_condition_equipment.h"
@@ -324,6 +325,9 @@ TEST_F(MissionTest, TheCrosshairWaitsThreeSecondsAimsWithinThirtyDegreesAndShoot
 {
     Object& sights = Object::Create("Crosshair");
     auto& crosshair = sights.Add<CrosshairDrag>();
+    const engine::Widget picture =
+        engine::Canvas::Spawn("Prefabs/UI/UIMainPopupParts/WarlordCrosshairHolder").Find("Aim");
+    crosshair.Bind(picture);
     int collected = 0;
     crosshair.OnCollected([&] { ++collected; });
     test::StepSeconds(2.5f);
@@ -359,6 +363,7 @@ TEST_F(MissionTest, TheCrosshairWaitsThreeSecondsAimsWithinThirtyDegreesAndShoot
     const auto [point, object] = crosshair.GetShotAtTargetPositionAndObjectAndSelfDestruct();
     EXPECT_EQ(object, &wall);
     EXPECT_NEAR(glm::length(point - eye.Position()), 19.5f, 1.5f);
+    EXPECT_FALSE(picture.IsVisible()) << "the sights leave the picture as the shot is collected";
 
     // Collected once, it takes no more touches and goes half a second later.
     crosshair.OnBeginDrag({0, 0});
