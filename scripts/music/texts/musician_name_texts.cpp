@@ -732,7 +732,7 @@ void FillNames(ProfessionMusicianDataTexts& t)
         "Electric Heartbeat",
         "Pillow Fort Party",
         "Stardust Girl",
-        "Glitter Tears",
+        "Glitterfall II",
     };
     t.SongNamesGenreRap = {
         "Brick City Beats",

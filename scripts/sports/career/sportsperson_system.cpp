@@ -338,8 +338,8 @@ void SportspersonSystem::ProcessYearlyAlgorithms_SportspersonProfession()
     const auto& career = Player()->UniqueProfessionSportspersonData();
     if (!career || !career->IsActive())
         return;
-    // A contract read from a damaged save still runs a year, with a line in the log, rather than end a career that the
-    // player never ended.
+    // A contract of no years, signed on an offer of nothing or read from a damaged save, still runs a year, with a line
+    // in the log, rather than end a career that the player never ended.
     if (career->ContractYears() < 1) {
         engine::Log("The sportsperson's contract had " + std::to_string(career->ContractYears()) +
                     " years; it runs one");

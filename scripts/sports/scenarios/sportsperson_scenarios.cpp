@@ -338,11 +338,11 @@ void SportspersonTeamOwnerScenario::ShowContractOfferPopup(const Ref<SportTeam>&
         engine::Log("Team is null");
         return;
     }
-    // A sport without player types, or a role that is none of them, is offered nothing, for the shortest term.
+    // A sport without player types, or a role that is none of them, is offered nothing for no years.
     const std::optional<int> position = System::ParseRole(sport, role);
     const std::string roleWords = Words(role);
     const auto [value, years] = position ? System::GenerateContract(sport, *position, overallSkill, FameValue())
-                                         : std::pair<int64_t, int>{0, 1};
+                                         : std::pair<int64_t, int>{0, 0};
     const auto sign = [team, league, sport, role, value, years] {
         engine::Log("NextAction1");
         engine::Log("CompleteAndResultInteraction");

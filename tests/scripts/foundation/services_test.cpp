@@ -13,6 +13,7 @@
 #include "scripts/foundation/image_service.h"
 #include "scripts/foundation/probability_and_randomizer_service.h"
 #include "scripts/foundation/settings_data_service.h"
+#include "scripts/foundation/shared_constants.h"
 #include "scripts/foundation/sharing_service.h"
 #include "scripts/foundation/sound_service.h"
 #include "scripts/main_screen/services/ads_service.h"
@@ -202,7 +203,21 @@ TEST(Review, IsMarkedOnlyAfterAHouseWasEntered)
         helper.MainView_OnRequestForReviewShow();
         test::StepSeconds(2.1f);
         EXPECT_EQ(ReviewHelper::GetIsAskForReviewShown(), seen);
+        EXPECT_EQ(engine::SaveStore::Exists(SharedConstants::SavedKeyString::IsAskForReviewShown), seen);
     }
+}
+
+// The mark is read from the store when the helper is made, and a stored false counts as a request already made.
+TEST(Review, AStoredMarkOfAnyValueMeansTheRequestWasMade)
+{
+    engine::SaveStore::Save(SharedConstants::SavedKeyString::IsAskForReviewShown, false);
+    EXPECT_FALSE(ReviewHelper::GetIsAskForReviewShown());
+    auto& helper = Object::Create("Review").Add<ReviewHelper>();
+    EXPECT_TRUE(ReviewHelper::GetIsAskForReviewShown());
+    Globals().IS_FIRST_TIME_HOUSE_SEEN = true;
+    helper.MainView_OnRequestForReviewShow();
+    test::StepSeconds(2.1f);
+    EXPECT_FALSE(engine::SaveStore::Load<bool>(SharedConstants::SavedKeyString::IsAskForReviewShown));
 }
 
 void StartMainScreen()

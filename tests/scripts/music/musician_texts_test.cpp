@@ -116,6 +116,7 @@ TEST(MusicianTexts, EveryGenreHasItsOwnNames)
         {MusicGenreType::RNB, {50, 50, 50}},         {MusicGenreType::Rock, {50, 50, 51}},
         {MusicGenreType::Folk, {50, 50, 50}},        {MusicGenreType::Worship, {50, 50, 51}}};
     size_t total = 0;
+    int songSequels = 0;
     for (const auto& [genre, counts] : sizes) {
         const std::string name(engine::NameOf(genre));
         const Table& bands = MusicianSystem::GetBandNamesBasedOnMusicGenre(genre);
@@ -135,8 +136,12 @@ TEST(MusicianTexts, EveryGenreHasItsOwnNames)
             }
         }
         total += bands.size() + songs.size() + albums.size();
+        songSequels += static_cast<int>(
+            std::ranges::count_if(songs, [](const std::string& song) { return song.ends_with(" II"); }));
     }
     EXPECT_EQ(total, 1504u);
+    // Two song titles of the family are sequels.
+    EXPECT_EQ(songSequels, 2);
 }
 
 TEST(MusicianTexts, StageNamesVenuesAndCities)

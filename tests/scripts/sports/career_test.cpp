@@ -201,7 +201,7 @@ TEST_F(Career, ARoleWithoutAPlayerTypeIsStillOfferedAContractOfNothing)
                                                           60);
     test::StepSeconds(1);
     EXPECT_TRUE(test::Shows("New Contract Offering"));
-    EXPECT_TRUE(test::Shows("$0 (1 year)"));
+    EXPECT_TRUE(test::Shows("$0 (0 year)"));
 }
 
 TEST_F(Career, SigningMakesTheCareerAJobWithItsSalaryAndStoryLine)

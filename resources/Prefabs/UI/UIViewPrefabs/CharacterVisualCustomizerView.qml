@@ -14,7 +14,7 @@ Screen {
         implicitHeight: Math.round((editor.height - 240) * 0.52)
 
         DragArea { objectName: "Turntable"; anchors.fill: parent }
-        EditorChip { objectName: "Detail"; x: parent.width - width - Theme.gap; y: Theme.gap; width: 108; text: "Full detail" }
+        EditorChip { objectName: "Detail"; x: parent.width - width - Theme.gap; y: Theme.gap; width: 108 }
         SharedPicture { objectName: "SharePicture"; x: Theme.gap; y: Theme.gap }
     }
     Rows { objectName: "Tabs"; spacing: 4; EditorChip {} }

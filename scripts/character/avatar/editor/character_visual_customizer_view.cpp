@@ -57,6 +57,12 @@ constexpr std::pair<const char*, engine::Color Look::*> Colors[] = {{"Skin", &Lo
                                                                     {"Hair", &Look::hairColor},
                                                                     {"Underwear", &Look::underpantsColor}};
 
+// The level of detail forced on the figure, 0 the finest, by its number.
+std::string DetailText(int level)
+{
+    return fmt::format("Detail {}", level);
+}
+
 std::string ReturnScene(const std::string& previous)
 {
     if (previous == ViewCreateNewLifeScene || engine::Contains(previous, "House"))
@@ -130,7 +136,7 @@ void View::SetupControls()
     SharingService::SharePictureOnTap(Find("Share"), Find("SharePicture"));
     Find("Randomize").OnTap([this] { Randomize(); });
     Find("Save").OnTap([this] { SaveToFile(); });
-    Find("Detail").SetVisible(request.type == Full).OnTap([this] { Lod_Event(1); });
+    Find("Detail").SetText(DetailText(lodIndex)).OnTap([this] { Lod_Event(1); });
     Find("Turntable").OnDrag([this, last = 0.f](const engine::Drag& drag) mutable {
         const float moved = drag.position.x - last;
         last = drag.position.x;
@@ -316,12 +322,9 @@ void View::ShowPalette()
 void View::Lod_Event(int step)
 {
     constexpr int Levels = engine::Figure::DetailLevels;
-    // How finely the figure is modelled, from the one seen close up to the one seen far off, in a player's words.
-    static constexpr std::array<const char*, Levels> DetailNames = {"Full detail", "High detail", "Medium detail",
-                                                                    "Low detail"};
     lodIndex += step;
     lodIndex = lodIndex < 0 ? Levels - 1 : lodIndex >= Levels ? 0 : lodIndex;
-    Find("Detail").SetText(DetailNames[lodIndex]);
+    Find("Detail").SetText(DetailText(lodIndex));
     booth->Sitter()->ForceDetailLevel(lodIndex);
 }
 
