@@ -47,7 +47,8 @@ void LoseJob(const MainPopup& popup)
 }
 
 // Dropping out ends the studies and leaves the part-time job, if any, as the occupation; without one the player is
-// jobless, not a student who no longer studies.
+// jobless, not a student who no longer studies. The studies end in both cases, an obvious fault mended: a dropout
+// without a part-time job would otherwise keep Cond_beInCollege, and with it the questions of a college already left.
 void DropOutOfCollege(const MainPopup&)
 {
     CurrentOccupationData& occupation = *Player()->CharacterOccupationData();

@@ -128,7 +128,10 @@ void MissionSpawnerHelper::AddMoneyToPlayersAccount(int amount)
         TovrennaEventsDispatcher::HUDScript_OnUpdatePlayersBankAccountUI.Raise();
 }
 
-// A different errand starts from a clean spawner, so that one errand's set-up never leaks into the next.
+// A different errand starts from a clean spawner, so that one errand's set-up never leaks into the next. An obvious
+// fault mended: the spawner kept as the last errand left it would give the shopping trip and the spouse's errand a
+// list that is not empty after any other errand of the visit, and so neither a marker nor a follower: an errand
+// taken that can never be done.
 void MissionSpawnerHelper::ResetSpawner()
 {
     if (!spawner)
@@ -258,7 +261,9 @@ void MissionSpawnerHelper::StartMission()
     }
 }
 
-// Once a second, for every errand in hand: a won one is paid once, a lost one is let go.
+// Once a second, for every errand in hand: a won one is paid once, a lost one is let go. One watcher for all, where a
+// watcher per "Start Spawner" would pay an errand once for each time its quest sent the message: an obvious fault
+// mended (the reward paid twice or more for one errand).
 Routine MissionSpawnerHelper::CheckIfMissionIsComplete(float seconds)
 {
     while (!watched.empty()) {

@@ -402,7 +402,9 @@ void HUDScript::ShowCity()
     StartRoutine(LoadScene(SharedConstants::SceneNames::CityGeneralPrototypeScene));
 }
 
-// Into a home from the town, inside the running scene: the house shown is read anew at each entry.
+// Into a home from the town, inside the running scene: the house shown is read anew at each entry. An obvious fault
+// mended: keeping the type chosen when the scene loaded would show a house visited from the town with the rooms of
+// the player's own home, and leave the visit waiting for some later load.
 void HUDScript::ShowHouse(std::string_view)
 {
     CityGeneralSceneManager::ActiveScene() = Mode::House;

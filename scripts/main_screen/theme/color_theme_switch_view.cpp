@@ -85,7 +85,9 @@ void ColorThemeSwitchView::Awake()
 }
 
 // The handler of the chooser's theme (ChooseScrollPopup_OnChangeThemeColor) is the first lambda: ColorType has the six
-// themes alone, so every value it carries has its row.
+// themes alone, so every value it carries has its row. A theme picked in prison is stored and the cell's look is laid
+// over it again at once, an obvious fault mended: the theme alone would paint the free colours over a prisoner's
+// screen whose tabs stay closed, until the next load put the cell back.
 void ColorThemeSwitchView::OnEnable()
 {
     ColorThemes::OnChangeThemeColor.Subscribe(WhileEnabled(), [this](ColorType theme) {
@@ -137,7 +139,8 @@ void ColorThemeSwitchView::CheckIfCharacterIsInPrisonAndSetupView()
         SetupPrisonView();
 }
 
-// The open tab and the labels turn white, since a light theme's dark ones would vanish on the grey.
+// The open tab and the labels turn white, an obvious fault mended: the yellow and green themes' near-black labels
+// (33, 33, 33) would stand unreadable on the cell's grey (60, 60, 60), far below the 4.5:1 contrast the look asks for.
 void ColorThemeSwitchView::SetupPrisonView()
 {
     engine::Log("I CALLED SetupPrisonView()");

@@ -18,7 +18,8 @@ public:
     static void ExecuteInteraction_ChooseCollegeDegree();
     static void ProcessChosenCollegeDegree(const std::string& degree);
 
-    // Once the fees are settled: starts the degree that was picked, unless it is under way or done.
+    // Once the fees are settled: starts the degree that was picked, unless it is under way or done. An obvious fault
+    // mended: starting it again would put a student back in a first year with a new class, or enrol a graduate anew.
     static void StartPickedDegree();
 
     // Asks how the university is to be paid for. No screen offers it; the answers only cheer and tell.

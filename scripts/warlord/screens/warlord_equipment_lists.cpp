@@ -99,6 +99,8 @@ void WarlordMarketListView::Awake()
         return;
     const int64_t account = company->Finances()->BankAccountBusiness();
     using namespace SharedConstants::Colors;
+    // An account of 0 is grey where white was meant, an obvious fault mended: the line stands on the kit's white card,
+    // where white text would not be seen at all.
     Find("BankBalance")
         .SetText(Money(account))
         .Set("tint", account < 0    ? AppColorRed
@@ -154,6 +156,8 @@ std::vector<WarlordRow> WarlordMarketListView::FacilityRows(const PrivateMilitar
                        .facts = "Spec: " + offer->Specifications()};
         if (WarlordSteps::FacilityExists(company.Base(), offer->Type())) {
             row.marker = "BUILT";
+            // The game's own green rather than pure green (0, 1, 0), an obvious fault mended: pure green on the kit's
+            // white card reads at about 1.4:1 and the mark would all but vanish.
             row.markerTint = SharedConstants::Colors::AppColorGreen;
             row.muted = true;
         } else {

@@ -38,6 +38,8 @@ RowLayout {
 
             Slab { id: slab; face: Theme.gold; color: Theme.darker(Theme.gold); glossy: true; down: bonus.down }
             Picture { x: 10; y: 6 + slab.sink; size: 20; icon: "emoji:🎬" }
+            // The bonus is a gold button in every theme, so its label keeps the ink that reads on gold: the blue
+            // theme's white label would vanish on it (a label on the kit's own fixed colour).
             Label { id: amount; x: 35; y: 8 + slab.sink; color: Theme.ink; size: Theme.small; bold: true }
         }
     }
