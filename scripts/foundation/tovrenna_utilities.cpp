@@ -123,8 +123,11 @@ std::string TovrennaUtilities::GetShowCorrectRelationshipTypeString(Relationship
         {ActorAgentManager, "Acting Agent"},
         {MusicianBandMember, "Band Member"},
     };
-    const auto* text = irregular.Find(type);
-    return text ? *text : SplitCamelCase(engine::NameOf(type));
+    if (const auto* text = irregular.Find(type))
+        return *text;
+    // A number that names no kind, as a damaged save may hold, shows as that number rather than as nothing.
+    const std::string_view name = engine::NameOf(type);
+    return name.empty() ? std::to_string(static_cast<int>(type)) : SplitCamelCase(name);
 }
 
 std::string TovrennaUtilities::ParentsWord(const std::vector<RelationshipType>& living)

@@ -164,6 +164,26 @@ TEST(Relations, OnlySuperiorsHaveATitle)
     EXPECT_EQ(PronounService::AssignTitleSuffixToName(Ana(Classmate)), "");
 }
 
+// A kind shows under its own words where it has them, else its name split into words; a number that names no kind
+// (a damaged save) still shows as that number rather than as nothing.
+TEST(Relations, EachKindShowsUnderItsDisplayName)
+{
+    const std::pair<RelationshipType, const char*> shown[] = {
+        {GreatAunt, "Grandaunt"},
+        {GreatGrandmother, "Great-Grandmother"},
+        {Uncle, "Uncle"},
+        {Niece, "Niece"},
+        {Stepmother, "Stepmother"},
+        {PrisonGuard, "Prison Guard"},
+        {IntimatePartner, "Intimate Partner"},
+        {ActorProductionTeam, "Crew Member"},
+        {GirlfriendOfBrother, "Girlfriend of Brother"},
+        {static_cast<RelationshipType>(99), "99"},
+    };
+    for (const auto& [type, text] : shown)
+        EXPECT_EQ(TovrennaUtilities::GetShowCorrectRelationshipTypeString(type), text);
+}
+
 TEST(Utilities, ShapeWords)
 {
     EXPECT_EQ(TovrennaUtilities::SplitCamelCase("BecomeCEO2Now"), "Become CEO2Now");
