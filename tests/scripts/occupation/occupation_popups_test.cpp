@@ -17,6 +17,8 @@
 #include "scripts/occupation/jobs/job_application.h"
 #include "scripts/occupation/jobs/job_list.h"
 #include "scripts/occupation/jobs/job_popup_data_service.h"
+#include "scripts/occupation/reserved/army_interactions.h"
+#include "scripts/popups/main_popup/main_popup_view.h"
 #include "scripts/popups/questions/popup_question_service.h"
 #include "tests/scripts/popups/popup_test.h"
 #include "tools/pilot/arranged_job.h"
@@ -381,6 +383,16 @@ TEST_F(WorkPopups, TheArmyOffersOpenAtOnceAndChangeNoOccupation)
     EXPECT_TRUE(Sees("You have officially joined the army."));
     EXPECT_EQ(Occupation().OccupationTitle(), title);
     EXPECT_TRUE(Occupation().IsFullTimeJobActive());
+}
+
+// The army's mission offer plays the battlefield behind it.
+TEST_F(WorkPopups, TheArmyMissionOfferStandsOnTheBattlefield)
+{
+    New<InteractionArmyMission>("")->ExecuteInteractionWith(player);
+    const auto* offer = engine::World::Find<MainPopupView>();
+    ASSERT_TRUE(offer);
+    EXPECT_EQ(offer->GetMainPopupData()->MainTitle(), "Deliver Secret Weapons");
+    EXPECT_EQ(offer->GetMainPopupData()->ActionStudioScenarioNameSO(), StageScenarios::InteractionWarlordBattle_1);
 }
 
 // The fees popup, which no screen offers: a tuition of 10,000 to 14,999 a year for four years, in plain digits, and
