@@ -25,20 +25,6 @@ InteractionRow Opens(InteractionType type, const char* logLine, Args... args)
             InteractionRow::Kind::Passage};
 }
 
-// A list that has nothing to show without a company says so instead.
-template <class Controller>
-InteractionRow OpensWithCompany(InteractionType type, const char* logLine, const char* title, const char* text)
-{
-    return {type,
-            [=](const InteractionRequest&) {
-                engine::Log(logLine);
-                if (!WarlordSteps::Company())
-                    return WarlordSteps::Notice(title, text);
-                Controller().SetupControllerAndSpawnView();
-            },
-            InteractionRow::Kind::Passage};
-}
-
 void OpenBaseHQ(const InteractionRequest&)
 {
     engine::Log("InteractionWarlordBase");
@@ -55,12 +41,11 @@ void OpenDeliveredContracts(const InteractionRequest& request)
 const InteractionRows work(Menu::Work, {
     Opens<WarlordPersonnelListController>(UniqueProfession_Warlord_Personnel, "InteractionWarlordPersonnel"),
     {UniqueProfession_Warlord_BaseHQ, OpenBaseHQ, InteractionRow::Kind::Passage},
-    OpensWithCompany<WarlordMissionsAndContractsListController>(UniqueProfession_Warlord_MissionsAndContracts,
-        "InteractionWarlordMissionsAndContracts", "No Missions", "You have no missions or contracts available."),
+    Opens<WarlordMissionsAndContractsListController>(UniqueProfession_Warlord_MissionsAndContracts,
+        "InteractionWarlordMissionsAndContracts"),
     Opens<WarlordWeaponsAndEquipmentListController>(UniqueProfession_Warlord_WeaponsAndEquipment,
         "InteractionWarlordWeaponsAndEquipment"),
-    OpensWithCompany<WarlordClientsListController>(UniqueProfession_Warlord_Clients, "InteractionWarlordClients",
-        "No Clients", "You have no clients yet."),
+    Opens<WarlordClientsListController>(UniqueProfession_Warlord_Clients, "InteractionWarlordClients"),
     Opens<WarlordRivalPMCsListController>(UniqueProfession_Warlord_RivalPMCs, "InteractionWarlordRivalPMCs"),
     Opens<WarlordMarketListController>(UniqueProfession_Warlord_Market, "InteractionWarlordMarket", MarketView::Equipment),
 });
