@@ -130,6 +130,7 @@ void MainScreenView::SetupViewForDynamicIsland()
 void MainScreenView::AddPanels()
 {
     Owner().Add<MainTopPanelUI>();
+    Owner().Add<AdBonusManager>();
     Owner().Add<MainStatsPanelUI>();
     Owner().Add<MainStatusTraitsUI>();
     Owner().Add<Story>();
@@ -176,7 +177,7 @@ void MainScreenView::OnEnable()
 void MainScreenView::Start()
 {
     HideDisclaimerOverlay();
-    MainTopPanelUI::Instance()->SetupAdsBtn();
+    AdBonusManager::Instance()->SetupAdsBtn();
     ActiveSceneMode() = SceneMode::Main;
     SetupView();
     // A life saved before it kept a list of city happenings loads that list empty, as every missing property loads, so

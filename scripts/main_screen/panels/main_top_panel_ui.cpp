@@ -1,5 +1,6 @@
 #include "scripts/main_screen/panels/main_top_panel_ui.h"
 
+#include "engine/core/run_wide.h"
 #include "engine/core/text.h"
 #include "engine/scene/world.h"
 #include "engine/services/adverts.h"
@@ -26,6 +27,13 @@ std::string InLocalMoney(int64_t amount)
     return engine::FormatMoney(CharacterService::GET_MainCharacterData()->Currency(), amount);
 }
 
+// The amount on offer since the main screen last started.
+int64_t OfferedBonus()
+{
+    const auto manager = AdBonusManager::Instance();
+    return manager ? manager->GetWatchAdsBonusMoneyValue() : 100;
+}
+
 } // namespace
 
 int64_t AdBonusManager::BonusFor(int64_t bankBalance)
@@ -36,6 +44,30 @@ int64_t AdBonusManager::BonusFor(int64_t bankBalance)
                           : bankBalance <= 100'000   ? 30
                           : bankBalance <= 1'000'000 ? 50
                                                      : 95);
+}
+
+Handle<AdBonusManager> AdBonusManager::Instance()
+{
+    return engine::RunWide<Handle<AdBonusManager>>();
+}
+
+void AdBonusManager::Awake()
+{
+    engine::RunWide<Handle<AdBonusManager>>() = this;
+}
+
+// Below the age of 6 the button is hidden and the amount stays what it was.
+void AdBonusManager::SetupAdsBtn()
+{
+    const auto life = CharacterService::GET_MainCharacterData();
+    const auto panel = MainTopPanelUI::Instance();
+    if (life->Age() < MinimumAge) {
+        panel->HideWatchAdButton();
+        return;
+    }
+    panel->ShowWatchAdButton();
+    _watchAdsBonusMoneyValue = BonusFor(life->CharacterFinancesData()->BankBalance());
+    panel->SetWatchAdButtonText("+" + InLocalMoney(_watchAdsBonusMoneyValue));
 }
 
 void OfferAdvert(std::string title, std::string message, Action reward)
@@ -103,29 +135,34 @@ void MainTopPanelUI::AchievementsBtnClicked()
     AchievementsController().SetupControllerAndSpawnView();
 }
 
-// The bar's buttons are found by name (docs/architecture.md, Screens): "WatchAd" is shown, hidden and labelled here and
-// in PayBonus (ShowWatchAdButton, HideWatchAdButton, SetWatchAdButtonText), and the menu button needs no getter for
-// the theme to repaint it (GetMenuBtnObj, GetMenuBtnIconImg): the kit's colours follow the theme.
-void MainTopPanelUI::SetupAdsBtn()
+// The menu button needs no getter for the theme to repaint it (GetMenuBtnObj, GetMenuBtnIconImg): the kit's colours
+// follow the theme.
+void MainTopPanelUI::ShowWatchAdButton()
 {
-    const auto life = CharacterService::GET_MainCharacterData();
-    const bool isOffered = life->Age() >= AdBonusManager::MinimumAge;
-    if (isOffered)
-        bonus = AdBonusManager::BonusFor(life->CharacterFinancesData()->BankBalance());
-    Find("WatchAd").SetVisible(isOffered).SetText("+" + InLocalMoney(bonus));
+    Find("WatchAd").SetVisible(true);
+}
+
+void MainTopPanelUI::HideWatchAdButton()
+{
+    Find("WatchAd").SetVisible(false);
+}
+
+void MainTopPanelUI::SetWatchAdButtonText(const std::string& text)
+{
+    Find("WatchAd").SetText(text);
 }
 
 void MainTopPanelUI::WatchAdForBonusBtnClicked()
 {
-    const std::string amount = InLocalMoney(bonus);
+    const std::string amount = InLocalMoney(OfferedBonus());
     OfferAdvert("Get Bonus +" + amount, "Do you want to watch a quick ad to get a bonus of " + amount + "?",
                 [panel = Handle(*this)] { panel->PayBonus(); });
 }
 
 void MainTopPanelUI::PayBonus()
 {
-    Find("WatchAd").SetVisible(false);
-    FinancesDataService::AddMoneyToCharacter(CharacterService::GET_MainCharacterData(), bonus, false);
+    HideWatchAdButton();
+    FinancesDataService::AddMoneyToCharacter(CharacterService::GET_MainCharacterData(), OfferedBonus(), false);
     MainStoryDataService::AddTextToStoryline("I have watched some entertainment and earned money!", AdvertIcon, true);
     MainScreenView::Instance()->SetupBankAccountView();
 }

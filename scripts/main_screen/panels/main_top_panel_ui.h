@@ -4,11 +4,23 @@
 
 namespace TOVRENNA_FILES::Scripts {
 
-// The money that one advert pays, which grows with the bank balance.
-class AdBonusManager {
+// The money that one advert pays, which grows with the bank balance. It is worked out as the main screen starts and
+// holds until it starts again.
+class AdBonusManager : public engine::Component {
 public:
     static constexpr int MinimumAge = 6;
     static int64_t BonusFor(int64_t bankBalance);
+
+    static Handle<AdBonusManager> Instance();
+
+    // Offers the bonus on the top bar from the age of 6, at the amount that the balance of this moment gives.
+    void SetupAdsBtn();
+    int64_t GetWatchAdsBonusMoneyValue() const { return _watchAdsBonusMoneyValue; }
+
+private:
+    void Awake() override;
+
+    int64_t _watchAdsBonusMoneyValue = 100;
 };
 
 // Asks whether the player will watch an advert. The reward does not wait for it.
@@ -21,9 +33,10 @@ public:
     static Handle<MainTopPanelUI> Instance();
     static void OpenMainMenu();
 
-    // Offers the bonus, at an amount that holds until the main screen starts again.
-    void SetupAdsBtn();
-    int64_t GetWatchAdsBonusMoneyValue() const { return bonus; }
+    // The advert button, which is found by its name.
+    void ShowWatchAdButton();
+    void HideWatchAdButton();
+    void SetWatchAdButtonText(const std::string& text);
 
 private:
     void Awake() override;
@@ -34,8 +47,6 @@ private:
     static void AchievementsBtnClicked();
     void WatchAdForBonusBtnClicked();
     void PayBonus();
-
-    int64_t bonus = 100;
 };
 
 } // namespace TOVRENNA_FILES::Scripts

@@ -1,6 +1,7 @@
 #include "engine/audio/audio.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/log.h"
+#include "engine/core/text.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/world.h"
@@ -1016,6 +1017,27 @@ TEST(TopBar, TheBonusGrowsWithTheBalance)
     for (const auto& [balance, bonus] :
          {std::pair{-5, 100}, {1000, 100}, {10000, 1000}, {10001, 333}, {1000000, 20000}, {9500000, 100000}})
         EXPECT_EQ(AdBonusManager::BonusFor(balance), bonus) << balance;
+}
+
+// The main scene's bonus keeper works the amount out from the balance as the main screen starts, and keeps it until
+// the next start; below the age of 6 there is no button and the amount stays as it was.
+TEST(TopBar, TheBonusIsFixedAsTheMainScreenStarts)
+{
+    GivenLife(5);
+    EXPECT_FALSE(OnMainScreen("WatchAd").IsVisible());
+    EXPECT_EQ(AdBonusManager::Instance()->GetWatchAdsBonusMoneyValue(), 100);
+
+    GivenLife(30);
+    Life()->CharacterFinancesData()->IncreaseBankBalance(2'000'000 - Life()->CharacterFinancesData()->BankBalance());
+    CharacterService::SaveMainCharacterDataToFile();
+    Relaunch();
+    const std::string offered = "+" + engine::FormatMoney(Life()->Currency(), 21'052);
+    EXPECT_TRUE(OnMainScreen("WatchAd").IsVisible());
+    EXPECT_EQ(OnMainScreen("WatchAd").Text(), offered);
+    EXPECT_EQ(AdBonusManager::Instance()->GetWatchAdsBonusMoneyValue(), 21'052);
+    Life()->CharacterFinancesData()->IncreaseBankBalance(3'000'000);
+    LiveQuietly();
+    EXPECT_EQ(OnMainScreen("WatchAd").Text(), offered);
 }
 
 TEST(TopBar, TheVersionStaysBesideTheBonus)
