@@ -10,6 +10,7 @@
 #include "engine/render/particle_emitter.h"
 #include "engine/scene/prefab.h"
 #include "scripts/city/vehicles/driven_car_sounds.h"
+#include "scripts/city/vehicles/driving_exam.h"
 #include "scripts/city/vehicles/police_light_bar.h"
 #include "scripts/city/vehicles/rv_audio_system.h"
 #include "scripts/city/vehicles/rv_drift.h"
@@ -432,7 +433,7 @@ void BuildCar(engine::Object& root, CarBodyStyle style, Color paint, CarLivery l
     entry.SetLocalRotation(engine::Euler(0, 90, 0));
 
     engine::Object& carHolder = engine::Object::Create("CarHolder", &root);
-    engine::Object::Create("DrivingObjects", &carHolder).SetActive(false);
+    engine::Object::Create("DrivingObjects", &carHolder).Add<DrivingObjects>();
 
     // Physics: a sturdy body low down, on four sprung wheels.
     root.Add<engine::Collider>(
@@ -574,7 +575,7 @@ void BuildCar(engine::Object& root, CarBodyStyle style, Color paint, CarLivery l
     SetCarDriven(root, false);
 }
 
-void SetCarDriven(engine::Object& car, bool driven)
+void SetCarDriven(engine::Object& car, bool driven, bool hideWheels)
 {
     if (engine::RigidBody* rigid = car.Get<engine::RigidBody>())
         rigid->SetKinematic(!driven);
@@ -589,8 +590,10 @@ void SetCarDriven(engine::Object& car, bool driven)
             part->SetEnabled(driven);
     for (RVSpringBalance* bar : car.GetAllInChildren<RVSpringBalance>())
         bar->SetEnabled(driven);
-    if (engine::Object* driving = car.FindDescendant("DrivingObjects"))
-        driving->SetActive(driven);
+    if (engine::Object* holder = car.FindDescendant("CarHolder"))
+        for (engine::Object* part : holder->Children())
+            if (auto* driving = part->Name() == "DrivingObjects" ? part->Get<DrivingObjects>() : nullptr)
+                driving->EnableObjects(driven, hideWheels);
     ShowCarInDetail(car, driven);
 }
 

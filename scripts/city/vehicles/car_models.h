@@ -50,7 +50,7 @@ engine::Object* Spawn(std::string_view prefabName, engine::Object* parent, engin
 void BuildCar(engine::Object& root, CarBodyStyle style, engine::Color paint, CarLivery livery = CarLivery::Plain);
 
 // A driven car is a body on its wheels with its engine running; a parked one stands still, braked, and costs nothing.
-void SetCarDriven(engine::Object& car, bool driven);
+void SetCarDriven(engine::Object& car, bool driven, bool hideWheels = true);
 
 // A car is drawn in its parts while driven or flashing, and as one baked piece while it only stands or cruises.
 void ShowCarInDetail(engine::Object& car, bool detailed);

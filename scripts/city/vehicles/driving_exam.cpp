@@ -164,6 +164,24 @@ void DrivingTestManager::ShowSuccessPopup()
                           }});
 }
 
+void DrivingObjects::Awake()
+{
+    for (Object* child : Owner().Children())
+        if (child->Name() != "DrivingObjects")
+            child->SetActive(false);
+}
+
+void DrivingObjects::EnableObjects(bool enable, bool hideWheels)
+{
+    for (Object* child : Owner().Children())
+        child->SetActive(enable);
+    if (!hideWheels || !Owner().Parent())
+        return;
+    for (Object* sibling : Owner().Parent()->Children())
+        if (sibling->Name() == "Wheels")
+            sibling->SetActive(!enable);
+}
+
 void DrivingExamWaypoint::OnEnable()
 {
     if (engine::Collider* trigger = Owner().Get<engine::Collider>())

@@ -37,6 +37,19 @@ private:
     void Start() override;
 };
 
+// On a car's "CarHolder/DrivingObjects": the parts a car shows only while it is driven, its direct children, which
+// start switched off. A car's static "Wheels", a sibling of it, take the opposite state when asked.
+class DrivingObjects : public engine::Component {
+public:
+    void EnableObjects(bool enable, bool hideWheels);
+
+private:
+    void Awake() override;
+};
+
+// A marker for the developers' own builds; it does nothing.
+class DevMode : public engine::Component {};
+
 // One gate of the course; entered by a car, it hands on to the next.
 class DrivingExamWaypoint : public engine::Component {
 public:

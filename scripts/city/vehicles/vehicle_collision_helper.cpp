@@ -108,21 +108,10 @@ void VehicleCollisionHelper::SetupPoliceCar()
     PoliceSirenSwitch(true);
     PoliceCarSetUp.Raise(*this);
     AddPoliceCarToMinimap();
-    SetCarDriven(Owner(), true);
+    // The car's driving-only parts come on, and a police car keeps its wheels as they are.
+    SetCarDriven(Owner(), true, false);
     if (RVVehicleController* controller = Owner().Get<RVVehicleController>())
         controller->manualMode = true;
-    // Every "DrivingObjects" under the holder shows what is seen only while the car is driven.
-    if (engine::Object* holder = Owner().FindDescendant("CarHolder")) {
-        std::vector<engine::Object*> below = holder->Children();
-        while (!below.empty()) {
-            engine::Object* part = below.back();
-            below.pop_back();
-            if (part->Name() == "DrivingObjects")
-                part->SetActive(true);
-            for (engine::Object* child : part->Children())
-                below.push_back(child);
-        }
-    }
     if (RVGearShift* gears = Owner().Get<RVGearShift>())
         gears->SetEnabled(true);
     if (engine::AudioSource* source = Owner().Get<engine::AudioSource>())

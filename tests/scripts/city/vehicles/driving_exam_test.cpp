@@ -83,6 +83,29 @@ TEST(DrivingExam, TheGatesCountOnlyInTurnAndTheLastGrantsTheLicenceWithItsStoryL
               "I have passed my driving license exam. Now I have a license.");
 }
 
+// A car's driving-only parts start off and come on when it is driven; its static wheels go only when asked.
+TEST(DrivingObjects, TheDrivenPartsSwitchWithTheCarAndTheWheelsOnlyWhenAsked)
+{
+    Object& holder = Object::Create("CarHolder");
+    Object& wheels = Object::Create("Wheels", &holder);
+    Object& driving = Object::Create("DrivingObjects", &holder);
+    Object& lights = Object::Create("Lights", &driving);
+    Object& nested = Object::Create("DrivingObjects", &driving);
+    auto& parts = driving.Add<DrivingObjects>();
+    EXPECT_FALSE(lights.IsActive());
+    EXPECT_TRUE(nested.IsActive());
+
+    parts.EnableObjects(true, false);
+    EXPECT_TRUE(lights.IsActive());
+    EXPECT_TRUE(wheels.IsActive());
+    parts.EnableObjects(true, true);
+    EXPECT_FALSE(wheels.IsActive());
+    parts.EnableObjects(false, true);
+    EXPECT_FALSE(lights.IsActive());
+    EXPECT_FALSE(nested.IsActive());
+    EXPECT_TRUE(wheels.IsActive());
+}
+
 TEST(DrivingExam, PracticeOpensNoGate)
 {
     GivenLife(18);
