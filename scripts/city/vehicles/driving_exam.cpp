@@ -97,6 +97,10 @@ void DrivingTestManager::Start()
     PlayerVehicle::SetOnDrivingExam(false);
 }
 
+// The car stands where the course builds it, at the course's start facing the first gate, which is this course's
+// spawn point and turn. The car camera is the town's one follow camera: getting into the car hands it over to the car
+// and snaps it there at once (EnterOrExitCar::FollowWithCamera), so the camera jumps to the car rather than gliding
+// there, and the exam takes no car camera of its own from the happenings' manager.
 void DrivingTestManager::SpawnCar()
 {
     if (!car)
