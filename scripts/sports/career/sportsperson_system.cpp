@@ -161,11 +161,12 @@ int SportspersonSystem::GetCareerChampionshipsNum()
 SportTeams SportspersonSystem::GetAllTeamsFromSameLeague(SportspersonSportType sport,
                                                          SportspersonSportLeagueType league)
 {
-    SportspersonProfession& career = Career();
-    if (!IsLeagueOf(sport, league) || LeagueAgeStamp(career, league) != Player()->Age())
+    // Only read: a life without a career record has no tables, and is given none here.
+    const auto& career = Player()->UniqueProfessionSportspersonData();
+    if (!career || !IsLeagueOf(sport, league) || LeagueAgeStamp(*career, league) != Player()->Age())
         return {};
     SportTeams teams;
-    VisitSportRecord(career, sport, false, [&](auto& record) {
+    VisitSportRecord(*career, sport, false, [&](auto& record) {
         if (auto* list = LeagueList(record, league))
             teams = *list;
     });

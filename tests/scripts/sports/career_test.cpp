@@ -194,6 +194,13 @@ TEST_F(Career, TheLeagueTableOfTheYearIsKeptUntilTheNextBirthday)
     EXPECT_TRUE(System::GetAllTeamsFromSameLeague(Soccer, League::ProEnglishSoccerLeague).empty());
 }
 
+TEST_F(Career, AskingForALeaguesTeamsGivesALifeWithoutARecordNone)
+{
+    player->SetUniqueProfessionSportspersonData(nullptr);
+    EXPECT_TRUE(System::GetAllTeamsFromSameLeague(Soccer, League::ProEnglishSoccerLeague).empty());
+    EXPECT_FALSE(player->UniqueProfessionSportspersonData());
+}
+
 TEST_F(Career, ARoleWithoutAPlayerTypeIsStillOfferedAContractOfNothing)
 {
     const SportTeams teams = Table(Soccer, League::ProEnglishSoccerLeague);
