@@ -367,6 +367,8 @@ void MissionSpawnerHelper::ChooseAndMarkTargetPerson(const char* icon)
     target.LeaveTheCrowd();
     target.StopPedestrianWalking();
     target.AddTriggerToStartDialogueWithPlayer();
+    // The town's minimap draws every item at one size, on screen and off, so the target's item asks for none (30 and
+    // 30 were meant).
     if (CityMinimap* minimap = CityMinimap::Instance())
         minimap->AddItem(target.Owner(), icon, {1, 1, 1, 1}, "Mission Target");
     auto* indicator = target.Owner().Get<IndicatorManager>();
