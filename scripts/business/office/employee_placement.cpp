@@ -124,7 +124,7 @@ void ChooseEmployeeToBePlacedPopupView::Awake()
 {
     BaseInitialize(0.1f);
     Find("Close").OnTap([this] { Owner().Destroy(); });
-    SharingService::SharePictureOnTap(Find("Share"));
+    SharingService::SharePictureOnTap(Find("Share"), Find("SharePicture"));
     Find("Assign").OnTap([this] { MainBtnClicked(); });
     if (const auto business = BusinessDataService::GetCurrentAccessingBusinessData())
         for (const auto& person : business->HiredEmployees())

@@ -83,10 +83,7 @@ void DynamicDetailsActionsView::Awake()
     TovrennaEventsDispatcher::CloseAllOpenViews.Subscribe(WhileEnabled(), [this] { CloseAtOnce(); });
 
     Find("Close").OnTap([this] { CloseBtnClicked(); });
-    Find("Share").OnTap([] {
-        VibrationService::VibrateHaptic();
-        SharingService::SharePicture();
-    });
+    SharingService::SharePictureOnTap(Find("Share"), Find("SharePicture"));
     Find("AddQuickAction").SetVisible(!sheet.actions.empty()).OnTap([this] { ShowAddCustomAction(); });
     SetupDetails();
     SetupTableCells();

@@ -1,4 +1,5 @@
 #include "engine/core/log.h"
+#include "engine/scene/world.h"
 #include "engine/ui/inspector.h"
 #include "scripts/acting/records/actor_profession.h"
 #include "scripts/character/records/character_medical.h"
@@ -9,6 +10,7 @@
 #include "scripts/foundation/globals.h"
 #include "scripts/foundation/scenes/scene_transition.h"
 #include "scripts/foundation/shared_constants.h"
+#include "scripts/foundation/sharing_service.h"
 #include "scripts/foundation/tovrenna_events_dispatcher.h"
 #include "scripts/main_screen/game_manager.h"
 #include "scripts/progression/achievements_service.h"
@@ -229,6 +231,21 @@ TEST(Details, ASaleRefusedForAgeKeepsTheWayBack)
         GameManager::CloseAllPopups();
         CloseViewsAsAResultDoes();
     }
+}
+
+// The picture shared from a details screen is shown on that screen.
+TEST(Details, TheScreenShowsThePictureItShared)
+{
+    GivenLife(30);
+    ArrangeCar("Pip");
+    DynamicDetailsActionsController(DetailsViewType::AssetsCar).SetupControllerAndSpawnView();
+    Settle();
+    auto* details = engine::World::Find<DynamicDetailsActionsView>();
+    ASSERT_TRUE(details);
+    EXPECT_EQ(details->Find("SharePicture").GetText("icon"), "");
+    ASSERT_TRUE(test::Tap("Share"));
+    test::StepFrames(3);
+    EXPECT_EQ(details->Find("SharePicture").GetText("icon"), ScreenshotManager::GetFullPath().string());
 }
 
 TEST(Details, RingsChangeColourAtTheirOwnBands)

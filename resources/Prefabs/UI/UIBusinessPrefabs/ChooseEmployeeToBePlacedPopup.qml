@@ -14,4 +14,5 @@ Popup {
 
         ListRow { round: true; selectable: true }
     }
+    SharedPicture { objectName: "SharePicture" }
 }

@@ -43,4 +43,5 @@ Screen {
     }
     SectionHeader { objectName: "ActionsHeader"; text: "Actions" }
     Rows { objectName: "Cells"; columns: 2; ActionTile {} }
+    SharedPicture { objectName: "SharePicture" }
 }

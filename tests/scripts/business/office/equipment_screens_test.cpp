@@ -139,6 +139,19 @@ TEST_F(EquipmentScreens, TheListOfPiecesToPlaceNeedsACompanyInPlay)
     EXPECT_EQ(popup->Find("Items").RowCount(), 0);
 }
 
+// The chooser of an employee for a piece shows the picture it shared.
+TEST_F(EquipmentScreens, TheEmployeeChooserShowsThePictureItShared)
+{
+    ChooseEmployeeToBePlacedPopupController(Buy("CoffeeMachine_01")).SetupControllerAndSpawnView();
+    test::StepFrames(10);
+    auto* popup = engine::World::Find<ChooseEmployeeToBePlacedPopupView>();
+    ASSERT_TRUE(popup);
+    EXPECT_EQ(popup->Find("SharePicture").GetText("icon"), "");
+    ASSERT_TRUE(test::Tap("Share"));
+    test::StepFrames(3);
+    EXPECT_EQ(popup->Find("SharePicture").GetText("icon"), ScreenshotManager::GetFullPath().string());
+}
+
 TEST_F(EquipmentScreens, OutsideABusinessTheSeatActionsDoNothing)
 {
     const auto machine = Buy("CoffeeMachine_01");
