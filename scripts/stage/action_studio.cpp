@@ -45,6 +45,13 @@ using engine::Object;
 
 namespace {
 
+// The race of a look drawn for the stage is of the player's country, wherever the person comes from.
+CountryCodeType PlayersCountry()
+{
+    const auto life = CharacterService::GET_MainCharacterData();
+    return life ? life->CharacterCountryData()->CountryCode() : CountryCodeType::US;
+}
+
 struct SetPeopleSource : engine::Random {};
 
 engine::Random& SetPeopleDice()
@@ -722,14 +729,17 @@ NPCCharacter* ActionStudio::CreateNPCAtCoords(int, Object& transformParent, cons
         Skip("the scene's person is missing");
         return nullptr;
     }
-    // A look kept for the person is theirs and is shown as it is; anyone else is given one, dressed for the scene.
+    // A look kept for the person is theirs and is shown as it is; anyone else is given one for the scene alone, of a
+    // race of the player's country, and dressed for it.
     const bool hasOwnLook = SaveLoadCharacterJSON::CheckIfFilePathExists(characterToUse->IdentityString());
     engine::Log(hasOwnLook ? "*** Path exists" : "*** Path does not exist");
     // The spawn gives the copy its look, its person and its kind at once (CreateVisualAndSpawnCharacterAtPos,
     // SetNpcType); its outline is the figure's own setting, with no effect of the copy to look up (InitOutlineShader).
     // A child of three or under is dressed too, for its age, rather than shown as the bare model: a child on the stage
     // is always drawn clothed.
-    NPCCharacter& npc = NPCCharacter::Spawn(characterToUse, &transformParent, npcType);
+    NPCCharacter& npc = hasOwnLook ? NPCCharacter::Spawn(characterToUse, &transformParent, npcType)
+                                   : NPCCharacter::Spawn(characterToUse, &transformParent, npcType,
+                                                         Looks::Draw(characterToUse, PlayersCountry()));
     Object& copy = npc.Owner();
     switch (personnelNpcType) {
     case PersonnelNPCType::Ally: _npcAlliesObjects.emplace_back(copy); break;
@@ -770,8 +780,8 @@ void ActionStudio::SpawnNPC(NPCType npcType)
     const Object* point = SpawnPoint(0, "the person of the scene");
     if (!point)
         return;
-    if (!_npcCharacterData || _npcCharacterData->FirstName().empty()) {
-        Skip("the popup is about nobody in particular");
+    if (!_npcCharacterData) {
+        Skip("the scene's person is missing");
         return;
     }
     if (NPCCharacter* npc = CreateNPCAtCoords(0, *_npcObj, *point, _npcCharacterData, npcType, PersonnelNPCType::None))

@@ -82,7 +82,14 @@ void Looks::PutOn(engine::Figure& figure, const Ref<TovrennaCharacter>& person)
 
 Look Looks::Renew(const Ref<TovrennaCharacter>& person)
 {
-    const auto races = NationalityDataService::GetRacesPerCountryCode(person->CharacterCountryData()->CountryCode());
+    const Look look = Draw(person, person->CharacterCountryData()->CountryCode());
+    Save(person, look);
+    return look;
+}
+
+Look Looks::Draw(const Ref<TovrennaCharacter>& person, CountryCodeType raceCountry)
+{
+    const auto races = NationalityDataService::GetRacesPerCountryCode(raceCountry);
     Look look = Look::Default(BodyOf(person->Gender()));
     Generator::GenerateRandomCharacterBody(look, person->Gender(),
                                            NationalityDataService::AssignRandomRaceTypeFromRacesTypes(races));
@@ -93,7 +100,6 @@ Look Looks::Renew(const Ref<TovrennaCharacter>& person)
     Generator::KeepChildInFlatShoes(look, person->Gender(), person->Age());
     if (person->Age() >= CharacterAgingLogic::FirstAvatarAge)
         AgeUp(look, person);
-    Save(person, look);
     return look;
 }
 

@@ -2,6 +2,7 @@
 
 #include "scripts/character/avatar/character_generator_tovrenna.h"
 #include "scripts/foundation/common.h"
+#include "scripts/foundation/records/country_code_type.h"
 
 namespace engine {
 class Figure;
@@ -25,6 +26,8 @@ public:
 
     // A random look of the person's country, role and age, in place of any that they had.
     static Look Renew(const Ref<TovrennaCharacter>& person);
+    // A random look of the person's role and age, of a race of the given country, that is kept nowhere.
+    static Look Draw(const Ref<TovrennaCharacter>& person, CountryCodeType raceCountry);
 
     // Saving discards the portrait, which is taken again when it is next shown.
     static void Save(const Ref<TovrennaCharacter>& person, const Look& look);

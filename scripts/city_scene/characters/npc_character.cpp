@@ -112,6 +112,21 @@ NPCCharacter& NPCCharacter::Spawn(const Ref<TovrennaCharacter>& person, engine::
     return npc;
 }
 
+NPCCharacter& NPCCharacter::Spawn(const Ref<TovrennaCharacter>& person, engine::Object* parent, NPCType type,
+                                  const engine::FigureSetup& look)
+{
+    NPCCharacter& npc = *engine::Prefab::Spawn(TemplatePath, parent)->Get<NPCCharacter>();
+    npc.SpawnCharacter(person->Gender());
+    npc.CharacterObject->SetName(TovrennaUtilities::GetShowCorrectRelationshipTypeString(person->RelationType()) + "_" +
+                                 person->FirstName());
+    npc.Customization->Apply(look);
+    npc.Customization->SetAge(person->Age());
+    npc.SetCharacterData(person);
+    npc.SetNpcType(type);
+    npc.Initialize();
+    return npc;
+}
+
 NPCCharacter& NPCCharacter::SpawnUndressed(const Ref<TovrennaCharacter>& person, engine::Object* parent)
 {
     NPCCharacter& npc = *engine::Prefab::Spawn(TemplatePath, parent)->Get<NPCCharacter>();

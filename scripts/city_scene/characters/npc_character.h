@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/figure/figure_setup.h"
 #include "scripts/city_scene/characters/scene_character.h"
 
 namespace TOVRENNA_FILES::Scripts {
@@ -39,6 +40,9 @@ public:
     // A finished character with the person's look and age. For a uniform, dress `Customization->Edit()` afterwards.
     static NPCCharacter& Spawn(const Ref<TovrennaCharacter>& person, engine::Object* parent,
                                NPCType type = NPCType::Common);
+    // The same in the look given, which is kept nowhere.
+    static NPCCharacter& Spawn(const Ref<TovrennaCharacter>& person, engine::Object* parent, NPCType type,
+                               const engine::FigureSetup& look);
     // A figure of the plain default look, for a scene that dresses its extras itself: nothing is drawn or saved.
     static NPCCharacter& SpawnUndressed(const Ref<TovrennaCharacter>& person, engine::Object* parent);
     static void BuildTemplate(engine::Object& root);

@@ -17,6 +17,7 @@
 #include "scripts/foundation/content/save_load_character_json.h"
 #include "scripts/foundation/probability_and_randomizer_service.h"
 #include "scripts/foundation/settings_data_service.h"
+#include "scripts/foundation/shared_constants.h"
 #include "scripts/foundation/tovrenna_events_dispatcher.h"
 #include "scripts/interactions/base_interaction.h"
 #include "scripts/music/career/musician_system.h"
@@ -223,6 +224,28 @@ TEST_F(Stage, TheLawComesInUniformAndTheCourtSitsInFull)
     engine::DataFolder::Flush();
     for (const std::string& identity : strangers)
         EXPECT_FALSE(SaveLoadCharacterJSON::LoadSetup(identity)) << identity;
+}
+
+// Someone of the life who has no look of their own yet is drawn for the scene alone, in a race of the player's
+// country: nothing is kept of it, and a scene about a person with no name still shows them.
+TEST_F(Stage, APersonWithoutALookIsDrawnForTheSceneAloneInARaceOfThePlayersCountry)
+{
+    player->CharacterCountryData()->SetCountryCode(CountryCodeType::JP);
+    const auto visitor = Named(PersonAged(30));
+    visitor->CharacterCountryData()->SetCountryCode(CountryCodeType::DE);
+    const auto unnamed = PersonAged(28);
+    for (const auto& person : {visitor, unnamed}) {
+        SCOPED_TRACE(person->FirstName());
+        Scene(AddNewFriend, StageScenarios::InteractionGeneralTwoCharactersFacingSides, person);
+        NPCCharacter* npc = studio->GetNPCCharacter();
+        ASSERT_TRUE(npc && npc->Customization);
+        EXPECT_EQ(npc->CharacterData, person);
+        EXPECT_FLOAT_EQ(npc->Customization->Setup()[engine::FaceShape::Eye_InnerCorner],
+                        SharedConstants::Races::Asian::EyeInnerCorner);
+        Press("Answer0");
+        engine::DataFolder::Flush();
+        EXPECT_FALSE(SaveLoadCharacterJSON::CheckIfFilePathExists(person->IdentityString()));
+    }
 }
 
 TEST_F(Stage, ClosingEveryPopupClearsTheStageToo)

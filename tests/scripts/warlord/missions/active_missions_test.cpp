@@ -1,6 +1,7 @@
 #include "engine/render/follow_camera.h"
 #include "engine/scene/world.h"
 #include "engine/storage/data_folder.h"
+#include "scripts/character/avatar/looks.h"
 #include "scripts/city_scene/characters/npc_character.h"
 #include "scripts/city_scene/combat/character_labels.h"
 #include "scripts/city_scene/state_machine/npc_character_state_machine.h"
@@ -162,10 +163,12 @@ TEST_F(MissionTest, AtTheCageTheLeadSoldiersBarFillsOverTwoAndAHalfSeconds)
     EXPECT_FALSE(bar->IsShown());
 }
 
-// The guards and the bystander are made for one mission: their looks go with its set, while the company's soldiers,
-// who were drawn on it too, keep theirs.
+// The guards and the bystander are made for one mission: no look of theirs is kept, while the company's soldiers,
+// whose looks were drawn when they joined, keep theirs.
 TEST_F(MissionTest, AMissionsStrangersLeaveNoLookBehind)
 {
+    for (const auto& member : company->Personnel())
+        Looks::Renew(member->Character());
     Offer(Contract(HostageRescue, 20));
     ASSERT_TRUE(inPlay);
     Assign(Soldiers(2));
@@ -182,9 +185,10 @@ TEST_F(MissionTest, AMissionsStrangersLeaveNoLookBehind)
     const std::vector<std::string> soldiers = identities(inPlay->NpcAlliesObjects());
     ASSERT_EQ(strangers.size(), 6u);
     ASSERT_EQ(soldiers.size(), 2u);
+    // A stranger's look is drawn for the mission alone: none is kept on disk even while it plays.
     engine::DataFolder::Flush();
     for (const std::string& id : strangers)
-        ASSERT_TRUE(SaveLoadCharacterJSON::CheckIfFilePathExists(id)) << id;
+        EXPECT_FALSE(SaveLoadCharacterJSON::CheckIfFilePathExists(id)) << id;
 
     inPlay->Dispose();
     inPlay = nullptr;
