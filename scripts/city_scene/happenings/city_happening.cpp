@@ -82,7 +82,14 @@ CityHappening::CityHappening(Parts parts)
       HappeningsUIHolder(parts.HappeningsUIHolder)
 {}
 
-CityHappening::~CityHappening() = default;
+// The answers of the happening's popups act on the happening and on the scene that hosts it, which end together: a
+// popup still on screen after them answers with nothing.
+CityHappening::~CityHappening()
+{
+    for (const Ref<MainPopup>& popup : answeredByThis)
+        for (int answer = 0; answer < MainPopup::MaxAnswers; ++answer)
+            popup->SetExecutableActionButton(answer, {});
+}
 
 bool CityHappening::CheckIfHasFinishedHappeningBefore(HappeningType type)
 {
@@ -128,13 +135,7 @@ void CityHappening::StartOnHost(Routine routine)
 
 void CityHappening::Own(const Ref<MainPopup>& popup)
 {
-    const Handle<engine::Component> host(RoutineHost);
-    for (int answer = 0; answer < MainPopup::MaxAnswers; ++answer)
-        if (Action run = popup->Answer(answer).run)
-            popup->SetExecutableActionButton(answer, [host, run] {
-                if (host)
-                    run();
-            });
+    answeredByThis.push_back(popup);
     ownPopups.push_back(popup);
 }
 

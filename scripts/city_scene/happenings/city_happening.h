@@ -164,6 +164,8 @@ protected:
     Handle<engine::Object> RootObjectOfLocation;
 
     std::vector<Ref<BasePopup>> ownPopups;
+    // The main popups whose answers call back into the happening, kept until it ends.
+    std::vector<Ref<MainPopup>> answeredByThis;
 
     // Every subscription of the happening ends with this.
     engine::Lifetime subscriptions;

@@ -101,7 +101,7 @@ void MainPopupController::ProcessMainButtonClicked(int indexBtn, std::string_vie
     CheckPopupTypeExecutionButtons(textInTextField);
 
     // A copy, since the answer's callback may give the popup its next answers.
-    const PopupAnswer answer = popup->Answer(indexBtn);
+    const PopupAnswerContent answer = popup->Answer(indexBtn);
     bool& isCalledOff = engine::RunWide<AnswerInHand>().isCalledOff;
     isCalledOff = false;
     {
@@ -160,7 +160,7 @@ void MainPopupController::CheckPopupTypeExecutionButtons(std::string_view textIn
     }
 }
 
-void MainPopupController::CreateActivityInMain(const PopupAnswer& answer) const
+void MainPopupController::CreateActivityInMain(const PopupAnswerContent& answer) const
 {
     if (!engine::Contains(engine::World::SceneName(), "Main"))
         return;

@@ -59,7 +59,7 @@ public:
 
 private:
     void CheckPopupTypeExecutionButtons(std::string_view textInTextField) const;
-    void CreateActivityInMain(const PopupAnswer& answer) const;
+    void CreateActivityInMain(const PopupAnswerContent& answer) const;
 };
 
 // A popup's icon as a full path: a bare name lies under "Icons/QuestionIcons/".

@@ -62,7 +62,14 @@ void MainPopup::SetAnswers(std::vector<PopupAnswer> value)
     if (value.size() > answers.size())
         throw std::length_error("a popup has room for four answers");
     value.resize(answers.size());
-    std::ranges::move(value, answers.begin());
+    for (size_t index = 0; index < answers.size(); ++index) {
+        PopupAnswer& given = value[index];
+        answers[index] = {.label = std::move(given.label),
+                          .consequence = std::move(given.consequence),
+                          .stats = std::move(given.stats),
+                          .actions = std::move(given.actions)};
+        executableActionButtons[index] = std::move(given.run);
+    }
 }
 
 const Ref<Money>& MainPopup::MoneyValue() const

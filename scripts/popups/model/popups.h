@@ -84,7 +84,9 @@ public:
     void SetInteractionCategory(InteractionType value) { content.interaction = value; }
     void SetActionStudioScenarioNameSO(std::string value) { content.scenario = std::move(value); }
 
-    // A view has room for five detail lines and four bars.
+    // A view has room for five detail lines and four bars. A list handed to a setter is taken over as it is, moved in
+    // rather than copied; it is not shared with the producer afterwards, as a list is a value here: no producer
+    // changes a list once it has handed it to a popup, so the popup reads what the producer built.
     const std::vector<PopupLine>& TextLines() const { return lines; }
     const std::vector<PopupBar>& ProgressBars() const { return bars; }
     void SetTextLines(std::vector<PopupLine> value) { lines = std::move(value); }
@@ -106,11 +108,10 @@ private:
     std::vector<PopupBar> bars;
 };
 
-// One answer of a main popup. It holds together what a popup would keep in numbered fields per button: the label
+// What one answer of a main popup says and changes, as the view and the answer's processing read it: the label
 // (ButtonAnswer01 and on), the consequence line (Consequence01), the stat changes (ValuesChangeInStats01) and the
-// callback (ExecutableActionButton01). What happens whatever is answered is the popup's own
-// (SetExecutableActionHappened).
-struct PopupAnswer {
+// actions (NextActivities01).
+struct PopupAnswerContent {
     // An empty label gives no button, an empty consequence no story line.
     std::string label;
     std::string consequence;
@@ -118,8 +119,16 @@ struct PopupAnswer {
     // Changes to happiness, health, intellect and looks; either none or all four.
     std::vector<int> stats;
     std::vector<ActionType> actions;
+};
 
-    // Runs before the actions.
+// One answer of a main popup as a producer writes it: what it says and changes, and the callback
+// (ExecutableActionButton01) that runs before the actions. The popup keeps the callback to itself: it is run only
+// through ExecuteActionButton. What happens whatever is answered is the popup's own (SetExecutableActionHappened).
+struct PopupAnswer {
+    std::string label;
+    std::string consequence;
+    std::vector<int> stats;
+    std::vector<ActionType> actions;
     Action run;
 };
 
@@ -142,12 +151,12 @@ public:
     void SetSupportQuestion(std::string value) { content.question = std::move(value); }
 
     // The answers, by index from 0 to 3; those not given are empty. A scenario refills them from step to step.
-    const PopupAnswer& Answer(int index) const { return answers.at(index); }
+    const PopupAnswerContent& Answer(int index) const { return answers.at(index); }
     int BtnsNeeded() const;
     void SetAnswers(std::vector<PopupAnswer> value);
     void SetButtonAnswer(int index, std::string label) { answers.at(index).label = std::move(label); }
-    void SetExecutableActionButton(int index, Action run) { answers.at(index).run = std::move(run); }
-    void ExecuteActionButton(int index) const { Execute(Answer(index).run); }
+    void SetExecutableActionButton(int index, Action run) { executableActionButtons.at(index) = std::move(run); }
+    void ExecuteActionButton(int index) const { Execute(executableActionButtons.at(index)); }
 
     // What happens when the popup is displayed, whatever is answered: the callback, then the actions.
     const std::vector<ActionType>& HappenedActivities() const { return happenedActivities; }
@@ -178,7 +187,8 @@ public:
 private:
     explicit MainPopup(PopupContent content);
 
-    std::array<PopupAnswer, MaxAnswers> answers;
+    std::array<PopupAnswerContent, MaxAnswers> answers;
+    std::array<Action, MaxAnswers> executableActionButtons;
     std::vector<ActionType> happenedActivities;
     Action happened;
     mutable Ref<Money> money;

@@ -152,7 +152,7 @@ TEST(WalkingTutorial, APopupOfTheWalkLeftWaitingWhenThePlayerLeavesTheTownAnswer
     test::StepSeconds(0.5f);
     EXPECT_FALSE(test::Shows("Hey kid, let me show you how you need to move around the city as you grow up."));
     // Answered from wherever it was kept, it reaches no walk.
-    start->Answer(0).run();
+    start->ExecuteActionButton(0);
     test::StepSeconds(1);
     EXPECT_EQ(World::SceneName(), SharedConstants::SceneNames::ViewMainScene);
     EXPECT_FALSE(Globals().HAS_FINISHED_CITY_TUTORIAL);
