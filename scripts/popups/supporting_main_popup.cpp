@@ -55,6 +55,8 @@ void SupportingMainPopupView::Start()
     // The panels start hidden and show as many lines and bars as the result has, filled, with the change that led to
     // each bar (SetInitialView, SetupViewAndContentLineDetails, ToggleDetailsStackViewHolderObj,
     // SetupViewAndContentProgressBars, SetupSupportProgressBars). The icon is a path set as it is (SetupPopupIcon).
+    // More than the five lines that a result holds shows no lines at all: the kit's line has no texts of its own, so
+    // the one template line left standing would be an empty row under the text.
     DetailLinesPanel(Find("Lines")).Show(popup.TextLines());
     StatRingsPanel(Find("Rings"), Rings(), StatRingsPanel::Style::Result).Show(popup.ProgressBars());
 }

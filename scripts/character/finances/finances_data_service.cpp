@@ -26,11 +26,13 @@ using Person = Ref<TovrennaCharacter>;
 
 constexpr int PaidWeeksAYear = 48;
 constexpr const char* NoMoneyIcon = "Icons/Other/icon_nomoney";
-// In plain English, as every other refusal for money reads, not "You have not enough money".
-// "You don't have", where the line had the slip "You have not enough money".
+// Every refusal here reads "You don't have enough money ...": "You have not enough money" was a slip in the shown
+// lines, and every other refusal for money in the game reads so.
 constexpr const char* BusinessIsShort = "You don't have enough money in your business bank account.";
 
-// The rate holds for the whole salary, from just above the bracket before it up to its own limit.
+// The rate holds for the whole salary, from just above the bracket before it up to its own limit. A salary with a
+// fraction between two limits (50,000.5) takes the rate of the bracket above: dropping it to the lowest rate of 10, as
+// a test of whole bounds alone would, taxed a higher salary at half the rate of a lower one, or less.
 struct TaxBracket {
     int64_t limit;
     int rate;
@@ -102,7 +104,8 @@ void PayIncome(const Person& person)
         const int64_t income = FinancesDataService::ProcessYearlyTaxAndReturnFinalIncome(person, businessSalary);
         FinancesDataService::AddMoneyToCharacter(person, income, false);
     };
-    // A job stays on record through a prison term, but nobody is paid for the years inside.
+    // A job stays on record through a prison term, but nobody is paid for the years inside: paying a full salary to a
+    // prisoner who works no day of the year was a plain fault.
     const auto& crimes = person->CharacterCrimeData();
     if (crimes && crimes->IsInPrison())
         return;

@@ -19,6 +19,13 @@ public:
     engine::WheelFrictionCurve m_sideswaysslip{5.75f, 3.83f, 2.95f, 2.99f, 1};
     engine::WheelFrictionCurve m_fowardslip{0.4f, 1, 0.8f, 0.5f, 1};
 
+    // A drift's curves kept together, with its own flag; the wheel reads the two fields above instead.
+    struct AdvanceDrift {
+        bool Isdrifting = false;
+        engine::WheelFrictionCurve sidewaysslip{5.75f, 3.83f, 2.95f, 2.99f, 1};
+        engine::WheelFrictionCurve fowardslip{0.4f, 1, 0.8f, 0.5f, 1};
+    };
+
 private:
     void Awake() override;
     void Start() override;
@@ -78,6 +85,8 @@ public:
     float currentfrictionfowardslip = 0;
     float fowardsliplimit = 3.988f;
     float sidesliplimit = 3.2f;
+    // Set in a scene for a look at the wheel; it changes nothing.
+    bool DebugMode = false;
 
     bool IsSkidding() const { return generateskid.isskidding; }
     // The emitter that the wheel's smoke puffs from, at the wheel's contact with the ground; one of the wheel's own

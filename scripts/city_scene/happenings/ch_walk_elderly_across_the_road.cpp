@@ -217,7 +217,8 @@ Routine CH_WalkElderlyAcrossTheRoad::FollowPlayer()
     co_await engine::NextFrame();
 }
 
-// A car that touches the player or the stranger ends the walk; only the first touch counts.
+// A car that touches the player or the stranger ends the walk; only the first touch counts. Each further touch once
+// queued one more failure popup, and each of their buttons finished the same happening again.
 void CH_WalkElderlyAcrossTheRoad::HitByTheCarBumper()
 {
     if (HasEnded())

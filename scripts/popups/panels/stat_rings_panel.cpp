@@ -7,7 +7,10 @@
 #include "scripts/foundation/shared_constants.h"
 #include "scripts/popups/model/popups.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
+#include <cmath>
 
 namespace TOVRENNA_FILES::Scripts {
 
@@ -46,8 +49,11 @@ void StatRingsPanel::Bind(engine::Widget cell, const PopupBar& bar, bool isFirst
     else if (isFirst && style == Style::Result)
         ring.SetColor(Colors::AppColorBrightRed);
 
-    if (style == Style::Result)
+    // A result gives the value's whole part, cut toward zero, where the shared ring rounds down: -5.7 reads -5%.
+    if (style == Style::Result) {
+        ring.SetText(fmt::format("{}%", engine::ToInt(std::trunc(bar.value))));
         cell.Set("change", ChangeText(bar.change));
+    }
 }
 
 std::optional<engine::Color> StatRingsPanel::ColorOfValue(double value)

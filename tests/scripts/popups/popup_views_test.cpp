@@ -197,6 +197,19 @@ TEST_F(PopupViews, ANewbornTakesTheTypedNameButNotABlankOne)
     EXPECT_EQ(baby->FirstName(), "Nell");
 }
 
+// A result's ring reads its value cut toward zero, below zero as above it.
+TEST_F(PopupViews, AResultRingReadsItsValueCutTowardZero)
+{
+    const auto popup = SupportPopup::Create({.title = "A hard year"});
+    popup->SetProgressBars({{"Health", 57.9, -3.2}, {"Happiness", -5.7, -12.7}, {"Looks", -5, 999}});
+    popup->Show();
+    test::StepSeconds(1);
+    EXPECT_TRUE(Shows("57%"));
+    EXPECT_TRUE(Shows("-5%"));
+    EXPECT_FALSE(Shows("-6%"));
+    EXPECT_FALSE(Shows("-4%"));
+}
+
 TEST_F(PopupViews, TheStageTakesRoomOnlyOnceItIsClaimed)
 {
     std::optional<CutscenePanel> offered;
