@@ -633,6 +633,7 @@ Routine CubePlacer::LoadItems()
         const float length = glm::length(turn);
         object->SetRotation(std::isfinite(length) && length > 1e-4f ? turn / length : engine::NoRotation);
         object->SetLocalScale(scale);
+        DecreaseSizeOfBoxCollider(*object);
         object->SetName(HouseBuilder::PlacedName(record->itemName(), record->itemID()));
         if (!record->isStatic())
             object->SetTag("Item");
@@ -644,10 +645,24 @@ Routine CubePlacer::LoadItems()
         surface->Invalidate();
 }
 
+// The grid, its tiles and the camera are looked up each time they are used, never kept, and the editor's sounds are
+// clips of its own rather than objects of the scene, so a move to another location leaves nothing to look up again:
+// only the list of pieces is forgotten.
 void CubePlacer::Reload()
 {
     if (GridPlacerManager* manager = GridPlacerManager::Instance())
         manager->SavedItemObjectsOnScene.clear();
+}
+
+void CubePlacer::DecreaseSizeOfBoxCollider(Object& object)
+{
+    auto* collider = object.Get<engine::Collider>();
+    if (!collider || collider->Shape().kind != engine::ColliderShape::Kind::Box)
+        return;
+    engine::ColliderShape shape = collider->Shape();
+    shape.size.x -= 0.03f;
+    shape.size.z -= 0.03f;
+    collider->SetShape(shape);
 }
 
 void CubePlacer::LoadProduct(const std::string& nameWithId)

@@ -151,6 +151,8 @@ public:
     engine::Object* FindItemFromSavedObjects(const Ref<BusinessItemData>& item) const;
     void RemoveAndDeleteItemFromSavedObjects(const Ref<BusinessItemData>& item);
     static void ShowItemContentsAndSeats(engine::Object& object, const Ref<BusinessItemData>& item);
+    // Narrows a piece's box by 0.03 across and in depth, its height kept; each call narrows it again.
+    static void DecreaseSizeOfBoxCollider(engine::Object& object);
 
     // Editing.
     void AddItem(const std::string& prefabPath, const std::string& itemName, const std::string& savedUid);

@@ -80,6 +80,7 @@ TEST_F(OfficeEditor, PiecesStandWhereTheyArePutAndComeBackOnTheNextVisit)
     const auto office = BusinessDataService::GetCurrentAccessingBusiness_BuildingOfficeData();
     EXPECT_EQ(office->PlacedItemsInOffice().size(), 3u);
     const Vec3 where = register_->Position();
+    const Vec3 footprint = register_->Get<engine::Collider>()->Shape().size;
 
     engine::World::LoadScene(SharedConstants::SceneNames::ViewMainScene);
     test::StepSeconds(1);
@@ -90,6 +91,10 @@ TEST_F(OfficeEditor, PiecesStandWhereTheyArePutAndComeBackOnTheNextVisit)
     ASSERT_NE(again, nullptr);
     EXPECT_NEAR(glm::distance(again->Position(), where), 0, 1e-3f);
     EXPECT_EQ(again->Tag(), "Item");
+    const Vec3 loaded = again->Get<engine::Collider>()->Shape().size;
+    EXPECT_NEAR(loaded.x, footprint.x - 0.03f, 1e-5f) << "a loaded piece's box is a little narrower";
+    EXPECT_NEAR(loaded.y, footprint.y, 1e-5f);
+    EXPECT_NEAR(loaded.z, footprint.z - 0.03f, 1e-5f);
 }
 
 // Pieces may stand face to face; only one that reaches into another is refused.
