@@ -14,6 +14,8 @@ public:
     static constexpr float SwatWait = 10, GangWait = 15;
 
     Handle<engine::Object> spawnerGang1;
+    // Where the gang's spawner stands; the scene may note it, and no rule here reads it.
+    engine::Vec3 _spawnerGang1Position{0};
     std::array<Handle<engine::Object>, 10> _gangChars;
     std::array<Handle<engine::Object>, 5> _policeChars;
 

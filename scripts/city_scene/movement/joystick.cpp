@@ -77,6 +77,12 @@ Routine JoystickHelper::ShowWhenSettled()
         EnableJoystick(true);
 }
 
+void JoystickHelper::ShowCombatBtn(bool isShown)
+{
+    if (const CombatModeManager* combat = CombatModeManager::Instance())
+        combat->ShowCombatBtn(isShown);
+}
+
 bool JoystickHelper::ToShowShootBtn()
 {
     return SceneHelperService::IfScene_BankHeist() || SceneHelperService::IfSceneFightClub();

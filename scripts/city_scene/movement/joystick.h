@@ -47,6 +47,8 @@ public:
 
     void EnableJoystick(bool enable);
     void ToggleJoystick() { EnableJoystick(!isJoystickEnabled); }
+    // The combat button, through the combat mode manager when the scene has one.
+    static void ShowCombatBtn(bool isShown);
     // The driving test's stick never changes once the exam car is entered, and the exam is steered with it: it is
     // shown then, whatever the joystick setting says, and the town's record of the stick as shown is left as it is.
     void ShowForDrivingTest();

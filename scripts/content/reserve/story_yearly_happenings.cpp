@@ -483,7 +483,7 @@ constexpr std::string_view Father16To30[] = {
     "My father and I went to a car show and he talked to every owner.",
     "My father took me to his old school and showed me where he carved his name.",
     "My father and I went walking in the Peak District and got soaked.",
-    "My father took up cycling and wears the full Lycra now.",
+    "My father took up cycling and now wears skin-tight shorts to the shops.",
     "My father wanted to know what my job actually is.",
     "My father came to visit and fixed every dripping tap in my flat.",
     "My father and I watched the cricket all day and barely spoke. It was perfect.",
