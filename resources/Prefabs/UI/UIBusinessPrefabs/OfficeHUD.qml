@@ -311,7 +311,10 @@ Item {
         y: Math.max(176, stats.y + stats.height + Theme.gap, viralPanel.visible ? viralPanel.y + viralPanel.height + Theme.gap : 0,
                     requirementsPanel.visible ? requirementsPanel.y + requirementsPanel.height + Theme.gap : 0)
         width: Math.min(hud.width * 0.5, 200)
-        height: Math.min(steps.height + 16, wholeTasksBottom + 8)
+        // A list that fits its room is shown whole; only a longer one ends with its last whole task. The tasks' places
+        // are read as they are laid out, and a list made anew can be read before its last rows have been placed: a
+        // list that fits is then never cut on that reading.
+        height: steps.height + 8 <= room ? steps.height + 16 : Math.min(steps.height + 16, wholeTasksBottom + 8)
         clip: true
         radius: 14
         color: Theme.scrim
