@@ -85,21 +85,20 @@ void ChooseHiringCharacterPopupModel::SetRoleToFind(std::string_view role)
             RoleToFind += letter;
 }
 
-std::array<Ref<TovrennaCharacter>, 2> ChooseHiringCharacterPopupModel::GenerateHiringCharacters(PersonnelType role)
+void ChooseHiringCharacterPopupModel::GenerateHiringCharacters(PersonnelType role)
 {
-    std::array<Ref<TovrennaCharacter>, 2> people;
     const auto company = Company();
-    for (auto& person : people) {
+    for (Ref<TovrennaCharacter>* candidate : {&CharacterOne, &CharacterTwo}) {
+        Ref<TovrennaCharacter>& person = *candidate;
         const GenderType gender = SharedRandom().Next(0, 2) == 1 ? GenderType::Male : GenderType::Female;
         const int age = SharedRandom().Next(25, 35);
         person = RelationshipService::CreatePersonnel(gender, age);
         person->CharacterOccupationData()->SetOccupationTitle(std::string(engine::NameOf(role)));
         person->CharacterOccupationData()->SetOccupationPlaceName(company ? company->Name() : std::string());
     }
-    for (const auto& person : people)
-        QueuesDispatcher::EnqueueCharactersVisualQueue(person);
+    QueuesDispatcher::EnqueueCharactersVisualQueue(CharacterOne);
+    QueuesDispatcher::EnqueueCharactersVisualQueue(CharacterTwo);
     CharacterVisualManager::ExecuteCharacterVisualGenerator();
-    return people;
 }
 
 void ChooseHiringCharacterPopupController::SetupControllerAndSpawnView() const
@@ -129,10 +128,10 @@ Routine ChooseHiringCharacterPopupView::StartLoading()
     const auto parsed = ParseIgnoringCase<PersonnelType>(model.RoleToFind);
     if (!parsed || *parsed == PersonnelType::Dead)
         engine::Log("Invalid role type: " + model.RoleToFind);
-    role = parsed && *parsed != PersonnelType::Dead ? *parsed : PersonnelType::Soldier;
-    for (auto& member : members)
-        member = New<PMCPersonnel>(role, WayJoinedType::Hired);
-    people = ChooseHiringCharacterPopupModel::GenerateHiringCharacters(role);
+    _personnelTypeInUse = parsed && *parsed != PersonnelType::Dead ? *parsed : PersonnelType::Soldier;
+    _personnelOne = New<PMCPersonnel>(_personnelTypeInUse, WayJoinedType::Hired);
+    _personnelTwo = New<PMCPersonnel>(_personnelTypeInUse, WayJoinedType::Hired);
+    model.GenerateHiringCharacters(_personnelTypeInUse);
     for (const LoadingStep& step : LoadingSteps) {
         co_await engine::Seconds(step.wait);
         bar.SetValue(step.fill);
@@ -148,7 +147,7 @@ Routine ChooseHiringCharacterPopupView::StartLoading()
 void ChooseHiringCharacterPopupView::SetupView()
 {
     ToggleClose();
-    Find("Candidates").SetRows(2, [this](Widget row, int index) { BindCandidate(row, index); });
+    Find("Candidates").SetRows(2, [this](Widget row, int index) { BindCandidate(row, index + 1); });
     Find("Balance").SetText("Business account: " + Cash(Balance()));
 }
 
@@ -156,25 +155,35 @@ void ChooseHiringCharacterPopupView::SetupView()
 // the player with no way on.
 void ChooseHiringCharacterPopupView::ToggleClose()
 {
-    const bool paysNeither = Balance() < members[0]->Salary() && Balance() < members[1]->Salary();
+    const bool paysNeither = Balance() < _personnelOne->Salary() && Balance() < _personnelTwo->Salary();
     if (WarlordSystem::IsTutorialFinished() || paysNeither)
         Find("Close").OnTap([this] { CloseBtnClicked(); });
     else
         Find("Close").OnTap({});
 }
 
-void ChooseHiringCharacterPopupView::BindCandidate(Widget row, int index)
+const Ref<TovrennaCharacter>& ChooseHiringCharacterPopupView::PersonOf(int number) const
 {
-    const auto& person = people.at(index);
-    const auto& member = members.at(index);
+    return number == 2 ? model.CharacterTwo : model.CharacterOne;
+}
+
+const Ref<PMCPersonnel>& ChooseHiringCharacterPopupView::PersonnelOf(int number) const
+{
+    return number == 2 ? _personnelTwo : _personnelOne;
+}
+
+void ChooseHiringCharacterPopupView::BindCandidate(Widget row, int number)
+{
+    const auto& person = PersonOf(number);
+    const auto& member = PersonnelOf(number);
     const auto& personal = *person->CharacterPersonalData();
-    row.SetName(fmt::format("Candidate{}", index + 1))
-        .SetSelected(index == chosen)
-        .SetColor(index == chosen ? ChosenTint : OtherTint)
-        .OnTap([this, index] { ChooseAndToggleOverlay(index); });
+    row.SetName(fmt::format("Candidate{}", number))
+        .SetSelected(number == _characterNumChosen)
+        .SetColor(number == _characterNumChosen ? ChosenTint : OtherTint)
+        .OnTap([this, number] { ChooseAndToggleOverlay(number); });
     row.Find("Name").SetText(personal.FirstName() + " " + personal.LastName());
     row.Find("Story").SetText(member->Background());
-    row.Find("Role").SetText(TovrennaUtilities::SplitCamelCase(engine::NameOf(role)));
+    row.Find("Role").SetText(TovrennaUtilities::SplitCamelCase(engine::NameOf(_personnelTypeInUse)));
     row.Find("Age").SetText(std::to_string(personal.Age()));
     row.Find("Gender").SetText(std::string(engine::NameOf(personal.Gender())));
     row.Find("Loyalty").SetText(engine::FormatFixed(person->CharacterStatsData()->Loyalty(), 0) + "%");
@@ -183,10 +192,11 @@ void ChooseHiringCharacterPopupView::BindCandidate(Widget row, int index)
     ShowPortrait(person, row.Find("Portrait"));
 }
 
-void ChooseHiringCharacterPopupView::ChooseAndToggleOverlay(int index)
+// A number other than 1 or 2 is remembered, and then neither card shows as chosen.
+void ChooseHiringCharacterPopupView::ChooseAndToggleOverlay(int number)
 {
     VibrationService::VibrateHaptic();
-    chosen = index;
+    _characterNumChosen = number;
     Find("Candidates").RefreshRows();
 }
 
@@ -195,23 +205,25 @@ void ChooseHiringCharacterPopupView::HireBtnClicked()
     VibrationService::VibrateHaptic();
     if (!isLoaded)
         return;
-    const int index = chosen;
+    const int number = _characterNumChosen;
+    if (number != 1 && number != 2)
+        return;
     if (!WarlordSystem::IsTutorialFinished()) {
-        PayAndHire(index);
+        PayAndHire(number);
         return;
     }
-    const auto& personal = *people.at(index)->CharacterPersonalData();
+    const auto& personal = *PersonOf(number)->CharacterPersonalData();
     const Handle<ChooseHiringCharacterPopupView> self(this);
     ConfirmDialogUI::Ask({.title = "Hire",
                           .message = "Do you want to hire " + personal.FirstName() + " " + personal.LastName() +
-                                     " for " + Cash(members.at(index)->Salary()) +
+                                     " for " + Cash(PersonnelOf(number)->Salary()) +
                                      "? \n\nBusiness Account: " + Cash(Balance()),
                           .icon = Icon,
                           .onPositive =
-                              [self, index] {
+                              [self, number] {
                                   VibrationService::VibrateHaptic();
                                   if (self)
-                                      self->PayAndHire(index);
+                                      self->PayAndHire(number);
                               },
                           .onNegative =
                               [] {
@@ -220,29 +232,30 @@ void ChooseHiringCharacterPopupView::HireBtnClicked()
                               }});
 }
 
-void ChooseHiringCharacterPopupView::PayAndHire(int index)
+void ChooseHiringCharacterPopupView::PayAndHire(int number)
 {
     const auto company = Company();
-    if (!company || !FinancesDataService::TakeMoneyFromPMC(company->Finances(), members.at(index)->Salary(), false)) {
+    if (!company || !FinancesDataService::TakeMoneyFromPMC(company->Finances(), PersonnelOf(number)->Salary(), false)) {
         TovrennaEventsDispatcher::InteractionsService_OnClose.Raise();
         ToggleClose();
         return;
     }
-    HirePersonnel(index);
+    HirePersonnel(number);
 }
 
-void ChooseHiringCharacterPopupView::HirePersonnel(int index)
+void ChooseHiringCharacterPopupView::HirePersonnel(int number)
 {
     const auto company = Company();
-    const auto& person = people.at(index);
-    const auto& member = members.at(index);
+    const auto& person = PersonOf(number);
+    const auto& member = PersonnelOf(number);
     PMCRecruitmentSystem(company).RecruitSoldier(person, member);
-    const int strength = PMCReputation::GetStrengthChangeValue(role);
-    PMCPersonnelSystem(company).IncreaseMoraleForPersonnelAfterEvent(PMCReputation::GetMoraleIncrease(role));
+    const int strength = PMCReputation::GetStrengthChangeValue(_personnelTypeInUse);
+    PMCPersonnelSystem(company).IncreaseMoraleForPersonnelAfterEvent(
+        PMCReputation::GetMoraleIncrease(_personnelTypeInUse));
     company->Reputation()->IncreaseStrengthValue(strength);
 
     const auto& personal = *person->CharacterPersonalData();
-    const std::string_view name = engine::NameOf(role);
+    const std::string_view name = engine::NameOf(_personnelTypeInUse);
     // "an Engineer", not "a Engineer": the article follows the role's first letter.
     const std::string who = fmt::format("{} {} named {} {} ", TovrennaUtilities::StartsWithVowel(name) ? "an" : "a",
                                         name, personal.FirstName(), personal.LastName()) +
@@ -255,7 +268,7 @@ void ChooseHiringCharacterPopupView::HirePersonnel(int index)
     SupportingMainPopupController().SetupControllerAndSpawnView();
     MainStoryDataService::AddTextToStoryline("I have hired " + who, Icon, true);
     TovrennaEventsDispatcher::InteractionsService_OnClose.Raise();
-    AnalyticsWrapperService::LogAnalyticsEvent("warlord_hire_" + engine::ToLower(engine::NameOf(role)));
+    AnalyticsWrapperService::LogAnalyticsEvent("warlord_hire_" + engine::ToLower(engine::NameOf(_personnelTypeInUse)));
     Owner().Destroy();
 }
 

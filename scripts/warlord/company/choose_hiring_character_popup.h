@@ -27,8 +27,10 @@ struct ChooseHiringCharacterPopupModel {
     std::string RoleToFind;
     void SetRoleToFind(std::string_view role);
 
-    // Two adults of 25 to 34 of the player's city, working for the company.
-    static std::array<Ref<TovrennaCharacter>, 2> GenerateHiringCharacters(PersonnelType role);
+    // The two candidates: none until they are generated.
+    Ref<TovrennaCharacter> CharacterOne, CharacterTwo;
+    // Two adults of 25 to 34 of the player's city, working for the company, as the two candidates.
+    void GenerateHiringCharacters(PersonnelType role);
 };
 
 // Two candidates of one role, and the one chosen is hired for a year's salary from the company's account.
@@ -45,8 +47,9 @@ class ChooseHiringCharacterPopupView : public BasePopupView {
 public:
     explicit ChooseHiringCharacterPopupView(ChooseHiringCharacterPopupModel model) : model(std::move(model)) {}
 
-    PersonnelType Role() const { return role; }
-    int Chosen() const { return chosen; }
+    PersonnelType Role() const { return _personnelTypeInUse; }
+    // The chosen card, 1 or 2.
+    int Chosen() const { return _characterNumChosen; }
 
 private:
     void Awake() override;
@@ -54,19 +57,20 @@ private:
     Routine StartLoading();
     void SetupView();
     void BindCandidate(Widget row, int index);
-    void ChooseAndToggleOverlay(int index);
+    void ChooseAndToggleOverlay(int number);
     void HireBtnClicked();
-    void PayAndHire(int index);
-    void HirePersonnel(int index);
+    void PayAndHire(int number);
+    void HirePersonnel(int number);
+    const Ref<TovrennaCharacter>& PersonOf(int number) const;
+    const Ref<PMCPersonnel>& PersonnelOf(int number) const;
     void CloseBtnClicked();
     // The close button shows once the tutorial is over, and whenever the account can pay neither candidate.
     void ToggleClose();
 
     ChooseHiringCharacterPopupModel model;
-    PersonnelType role = PersonnelType::Soldier;
-    std::array<Ref<PMCPersonnel>, 2> members;
-    std::array<Ref<TovrennaCharacter>, 2> people;
-    int chosen = 0;
+    PersonnelType _personnelTypeInUse = PersonnelType::Soldier;
+    Ref<PMCPersonnel> _personnelOne, _personnelTwo;
+    int _characterNumChosen = 1;
     bool isLoaded = false;
     engine::Task loading;
 };
