@@ -1,9 +1,14 @@
 #include "scripts/progression/skill_service.h"
 
+#include "engine/core/log.h"
+#include "engine/core/routine.h"
 #include "engine/core/text.h"
+#include "engine/scene/world.h"
 #include "scripts/character/character_service.h"
 #include "scripts/interactions/interaction_steps.h"
 #include "scripts/progression/skills_data.h"
+
+#include <fmt/format.h>
 
 namespace TOVRENNA_FILES::Scripts {
 namespace {
@@ -18,7 +23,28 @@ SkillType SkillNamed(std::string_view name)
 
 } // namespace
 
-void SkillService::ProcessChosenSkill(const std::string& chosen)
+SkillService& SkillService::Ensure()
+{
+    if (engine::Object* held = engine::World::FindByTag(ObjectName))
+        if (SkillService* service = held->Get<SkillService>())
+            return *service;
+    engine::Object& holder = engine::Object::Create(ObjectName);
+    holder.SetTag(ObjectName);
+    return holder.Add<SkillService>();
+}
+
+void SkillService::ProcessChosenSkill(std::string chosen)
+{
+    engine::StartRoutine(*this, ProcessChoosingSkill(std::move(chosen)));
+}
+
+void SkillService::ProcessRemoveService()
+{
+    if (engine::Object* held = engine::World::FindByTag(ObjectName))
+        held->Destroy();
+}
+
+Routine SkillService::ProcessChoosingSkill(std::string chosen)
 {
     constexpr auto Intellect = CharacterStatsDataType::Intellect;
     const auto life = CharacterService::GET_MainCharacterData();
@@ -35,6 +61,10 @@ void SkillService::ProcessChosenSkill(const std::string& chosen)
          .bars = {changes.Bar(Intellect),
                   {chosen, life->CharacterSkillsData()->Get(skill), static_cast<double>(gain)}}});
     InteractionSteps::RefreshScreen();
+
+    co_await engine::Seconds(1);
+    ProcessRemoveService();
+    engine::Log("Routine (SkillServiceObj) finished");
 }
 
 } // namespace TOVRENNA_FILES::Scripts

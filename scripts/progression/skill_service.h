@@ -1,5 +1,8 @@
 #pragma once
 
+#include "engine/scene/component.h"
+#include "scripts/foundation/common.h"
+
 #include <string>
 #include <vector>
 
@@ -12,12 +15,23 @@ inline const std::vector<std::string> BookshelfSkillsOptions{"Programming", "Coo
 
 } // namespace SkillDataStruct
 
-// Stateless: the book's result needs nothing kept between the choice and the popup, so no helper object is made on
-// the bookshelf's scene and none is left to remove, whether the player chooses a book or cancels.
-class SkillService {
+// Lives for one reading, on an object named and tagged "SkillServiceObj": from the tap on the bookshelf to a second
+// after the result is queued, or to the books dialog closing without a choice.
+class SkillService : public engine::Component {
 public:
-    // The player has read a book on the named skill. Queues the result; a name that is no skill raises only intellect.
-    static void ProcessChosenSkill(const std::string& chosen);
+    static constexpr const char* ObjectName = "SkillServiceObj";
+
+    // The reading's service, made unless one is there already.
+    static SkillService& Ensure();
+
+    // The player has read a book on the named skill, the row the books dialog hands back. Queues the result; a name
+    // that is no skill with a value raises only intellect.
+    void ProcessChosenSkill(std::string chosen);
+    // The dialog closed without a book: the reading's object goes.
+    static void ProcessRemoveService();
+
+private:
+    Routine ProcessChoosingSkill(std::string chosen);
 };
 
 } // namespace TOVRENNA_FILES::Scripts

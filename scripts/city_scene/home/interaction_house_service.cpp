@@ -333,6 +333,7 @@ void InteractionHouseService::InteractWith_Bookshelf(Object& transform, Object& 
     if (!IsOldEnough({7, "Age 7 Required", "Too young. Please age up."}))
         return;
     const Handle<Object> player = transform, shelf = objToInteractWith;
+    SkillService::Ensure();
     ConfirmDialogUI::AskWithHaptic(
         {.title = "Books",
          .message = "Do you want to read a book? \n(+ Intellect)",
@@ -344,10 +345,14 @@ void InteractionHouseService::InteractWith_Bookshelf(Object& transform, Object& 
                  if (player)
                      StartProgressBar(*player, 2.5f);
              },
+         .onNegative = [] { SkillService::ProcessRemoveService(); },
          .choices = SkillDataStruct::BookshelfSkillsOptions,
-         // The books are the dialog's own pick list, whose pick goes straight to the skill service.
-         // The chosen skill comes back to this callback, so no host object carries the skill service for the dialog.
-         .onChosen = [](int, const std::string& skill) { SkillService::ProcessChosenSkill(skill); }});
+         // The books are the dialog's own pick list, whose pick it hands back here for the reading's service.
+         .onChosen =
+             [](int, const std::string& skill) {
+                 if (SkillService* service = engine::World::Find<SkillService>())
+                     service->ProcessChosenSkill(skill);
+             }});
 }
 
 void InteractionHouseService::InteractWith_ArmChair(PlayerCharacterStateMachine& machine, Object& objToInteractWith)

@@ -160,6 +160,23 @@ TEST_F(Home, TheBookshelfReadsTheTickedBookIntoIntellectAndItsSkill)
     test::StepSeconds(3);
     EXPECT_TRUE(test::Shows("Smart"));
     EXPECT_TRUE(test::Shows("You have read a book and developed a skill."));
+    EXPECT_FALSE(engine::World::FindByTag("SkillServiceObj"));
+}
+
+// Declining the books leaves nothing of the reading behind, and nothing is learned.
+TEST_F(Home, DecliningTheBooksRemovesTheReadingAtOnce)
+{
+    EnterHome(20);
+    const auto life = CharacterService::GET_MainCharacterData();
+    life->CharacterStatsData()->SetIntellect(40);
+    InteractionHouseService().InteractWith_Bookshelf(Player(), Piece("BookShelf"));
+    test::StepSeconds(0.5f);
+    ASSERT_TRUE(engine::World::FindByTag("SkillServiceObj"));
+    ASSERT_TRUE(test::TapText("No"));
+    test::StepFrames(2);
+    EXPECT_FALSE(engine::World::FindByTag("SkillServiceObj"));
+    EXPECT_EQ(life->CharacterStatsData()->Intellect(), 40);
+    EXPECT_FALSE(test::Shows("Smart"));
 }
 
 TEST_F(Home, TheYoungAreToldTheirAgeAtTheThingsThatNeedIt)

@@ -1,9 +1,11 @@
+#include "engine/scene/world.h"
 #include "scripts/character/person.h"
 #include "scripts/popups/queues_dispatcher.h"
 #include "scripts/progression/skill_service.h"
 #include "scripts/progression/skills_data.h"
 #include "scripts/progression/skills_view.h"
 #include "scripts/sports/records/sportsperson_profession.h"
+#include "tests/support/engine_test.h"
 #include "tests/support/life.h"
 #include "tests/support/screens.h"
 
@@ -85,8 +87,14 @@ TEST(Skills, ABookTeachesWhatWasChosenAndAlwaysSharpensTheMind)
     auto& queue = QueuesDispatcher::GetMainPopupQueue();
     queue.clear();
 
-    SkillService::ProcessChosenSkill("Writing");
+    // The reading's object stands until a second after the result is queued.
+    SkillService::Ensure().ProcessChosenSkill("Writing");
+    EXPECT_EQ(&SkillService::Ensure(), engine::World::FindByTag("SkillServiceObj")->Get<SkillService>());
+    test::StepFrames(1);
     EXPECT_EQ(life->CharacterSkillsData()->Writing(), 100);
+    EXPECT_TRUE(engine::World::FindByTag("SkillServiceObj"));
+    test::StepSeconds(1.1f);
+    EXPECT_FALSE(engine::World::FindByTag("SkillServiceObj"));
     EXPECT_THAT(stats.Get(CharacterStatsDataType::Intellect), testing::AllOf(testing::Ge(55), testing::Le(59)));
     ASSERT_EQ(queue.size(), 1u);
     EXPECT_THAT(queue.front()->MainText(), testing::MatchesRegex(".*Skill: Writing \\+[3-6]%"));
@@ -94,7 +102,8 @@ TEST(Skills, ABookTeachesWhatWasChosenAndAlwaysSharpensTheMind)
     for (const char* chosen : {"Pickpocket", "Poetry"}) {
         queue.clear();
         const double intellect = stats.Get(CharacterStatsDataType::Intellect);
-        SkillService::ProcessChosenSkill(chosen);
+        SkillService::Ensure().ProcessChosenSkill(chosen);
+        test::StepFrames(1);
         EXPECT_GT(stats.Get(CharacterStatsDataType::Intellect), intellect);
         ASSERT_EQ(queue.size(), 1u);
         EXPECT_THAT(queue.front()->MainText(), HasSubstr(std::string("Skill: ") + chosen + " +"));
