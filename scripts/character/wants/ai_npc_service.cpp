@@ -59,10 +59,11 @@ void AINPCService::ProcessChecksGoal(const Ref<TovrennaCharacter>& character)
     for (const auto& want : character->CharacterFearsAndWantsData()->Wants()) {
         if (want->Type() != Wants::WantType::Money)
             continue;
-        if (Ref<Goal> goal; CheckIfAchievedGoalMoney(character, want, goal))
+        Ref<Goal> goal;
+        if (CheckIfAchievedGoalMoney(character, want, goal))
             AchieveGoalMoney(character, goal);
         else
-            WorkToAchieveGoalMoney(character);
+            WorkToAchieveGoalMoney(character, goal);
     }
 }
 
@@ -108,7 +109,7 @@ void AINPCService::AchieveGoalMoney(const Ref<TovrennaCharacter>& character, con
 }
 
 // The lazy ask for money, and the disciplined find work if they have none.
-void AINPCService::WorkToAchieveGoalMoney(const Ref<TovrennaCharacter>& character)
+void AINPCService::WorkToAchieveGoalMoney(const Ref<TovrennaCharacter>& character, const Ref<Goal>&)
 {
     const std::string& name = character->FirstName();
     engine::Log(fmt::format("{} RelationshipsList Count: {}", name, character->RelationshipsList().size()));

@@ -12,13 +12,12 @@ public:
     // Adds a want with one random goal, whatever the age.
     static void AssignGoalPerAge(const Ref<TovrennaCharacter>& character);
 
-    // A goal that is reached goes into the story; one that is not sends a disciplined person to work. Goals are read
-    // from the person's wants whenever they are checked, so there is nothing to refresh between years (no
-    // RefreshGoals).
+    // A goal that is reached goes into the story; one that is not sends a disciplined person to work.
     static void ProcessCharactersRelationshipsGoals(const Ref<TovrennaCharacter>& character);
     static void ProcessChecksGoal(const Ref<TovrennaCharacter>& character);
     static void AchieveGoalMoney(const Ref<TovrennaCharacter>& character, const Ref<Goal>& wantGoalMoney);
-    static void WorkToAchieveGoalMoney(const Ref<TovrennaCharacter>& character);
+    // The plan of a person whose goal is still open; which goal it is makes no difference.
+    static void WorkToAchieveGoalMoney(const Ref<TovrennaCharacter>& character, const Ref<Goal>& wantGoalMoney);
 
     // Looks at the first open goal, gives it out, and marks it when the bank balance has passed it.
     static bool CheckIfAchievedGoalMoney(const Ref<TovrennaCharacter>& character, const Ref<WantsData>& wantsData,
@@ -26,6 +25,9 @@ public:
 
     // No car is ever enough.
     static bool CheckIfAchievedGoalCar(const Ref<TovrennaCharacter>&, const Ref<WantsData>&) { return false; }
+
+    // Goals are read from the person's wants whenever they are checked, so there is nothing to refresh.
+    static void RefreshGoals() {}
 };
 
 } // namespace TOVRENNA_FILES::Scripts

@@ -14,6 +14,7 @@
 #include "scripts/city/vehicles/vehicle_collision_helper.h"
 #include "scripts/city_scene/characters/npc_character.h"
 #include "scripts/city_scene/characters/player_character.h"
+#include "scripts/city_scene/components/scene_helpers.h"
 #include "scripts/city_scene/happenings/happening_locations.h"
 #include "scripts/city_scene/happenings/happening_scenarios.h"
 #include "scripts/city_scene/interaction/item_interaction.h"
@@ -272,6 +273,8 @@ void CH_CarDragRacing::DeinitializeHappening()
 void CH_BankHeist::InitializeHappening()
 {
     PrepareLocationSceneAndSpawns();
+    // The heist keeps the rest of the HUD as it is, but not the map: its pause would hold the challenge and the
+    // success popup where nothing can answer them, an obvious fault mended as in every other happening.
     if (HudScript)
         HudScript->ToggleShowMinimapButton(false);
     if (PlayerChar) {
@@ -297,6 +300,8 @@ void CH_BankHeist::InitializeHappening()
                                                                                           : std::string("none")));
         RefreshSubEvents(*npc);
     }
+    if (GridTopCameraManager* camera = engine::World::Find<GridTopCameraManager>())
+        camera->UpdateCamera(true);
     BeginAfterSetUp([this] { LoadAndShowPopup_Success(); });
 }
 

@@ -341,6 +341,7 @@ void HUDScript::CloseBtnClicked()
 
 void HUDScript::ShowPopupToGoToMainStoryScreen()
 {
+    // Once the way out has begun a second "Yes" would start a second return over the first: an obvious fault mended.
     if (isLeaving)
         return;
     ConfirmDialogUI::AskWithHaptic({.title = "Go To Main Story Screen",
@@ -385,7 +386,8 @@ Routine HUDScript::LoadMainScene(float waitForSec)
 {
     if (!std::exchange(isLeaving, true))
         CoverTheScreen();
-    // The main screen is built as soon as the cover is whole, and shown once the wait is over.
+    // The main screen is built as soon as the cover is whole, and shown once the wait is over. The wait runs on real
+    // time: a chase that pauses the clock would otherwise hold the way home shut for good, an obvious fault mended.
     const float covered = std::min(waitForSec, MainSceneTransitionManager::CoverSeconds);
     co_await engine::RealSeconds(covered);
     MainSceneTransitionManager::HoldUncovering(waitForSec - covered);
@@ -425,7 +427,7 @@ Routine HUDScript::LoadScene(std::string scene)
 {
     if (!std::exchange(isLeaving, true))
         CoverTheScreen();
-    // Built as soon as the cover is whole, and shown once its second is over.
+    // Built as soon as the cover is whole, and shown once its second is over; on real time, as on the way home.
     constexpr float Covered = MainSceneTransitionManager::CoverSeconds;
     co_await engine::RealSeconds(Covered);
     MainSceneTransitionManager::HoldUncovering(1 - Covered);

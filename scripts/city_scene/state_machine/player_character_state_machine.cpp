@@ -46,7 +46,7 @@ void PlayerCharacterStateMachine::OnEnable()
     player->OnStateChangedToAttacking.Subscribe(owner, [this] { SwitchStateToAttacking(); });
     HUDScript::OnInteractionEvent.Subscribe(owner, [this] { OnInteractionEvent.Raise(); });
     TovrennaEventsDispatcher::PlayerState_OnChangeToFreeMove.Subscribe(owner, [this] { SwitchStateToFreeMove(); });
-    CutscenePopupView::MurderMainButtonOneClick.Subscribe(owner, [this] { SwitchStateToAttacking(); });
+    CutscenePopupView::MurderMainButtonOneClick.Subscribe(owner, [this] { SwitchStateToAttackingOnce(); });
     MainPopupController::MainPopupViewTextLogActivated.Subscribe(owner, [this](bool isOn) { IsTextLogNeeded = isOn; });
 }
 
@@ -105,13 +105,26 @@ bool PlayerCharacterStateMachine::IsInRangeOfInteractingObject() const
 
 void PlayerCharacterStateMachine::DrawPathLine(bool isAgentMoving)
 {
-    pathLine->SetPoints(isAgentMoving ? agent->PathCorners()
-                                      : engine::NavSurface::CalculatePath(Owner().Position(), CoordsToGoTo));
+    std::vector<engine::Vec3> corners =
+        isAgentMoving ? agent->PathCorners() : engine::NavSurface::CalculatePath(Owner().Position(), CoordsToGoTo);
+    // A way of one corner is drawn as the player's own place; a longer one runs along its corners.
+    if (corners.size() == 1)
+        corners[0] = Owner().Position();
+    pathLine->SetPoints(std::move(corners));
 }
 
 void PlayerCharacterStateMachine::ResetDrawPathLine()
 {
     pathLine->SetPoints({});
+}
+
+void PlayerBaseCharacterState::ResetAnimator() const
+{
+    if (!machine.animator) {
+        engine::Log("Player Character GetAnimator is null");
+        return;
+    }
+    CharacterState::ResetAnimator();
 }
 
 void PlayerBaseCharacterState::UpdateAnimator(float deltaTime) const

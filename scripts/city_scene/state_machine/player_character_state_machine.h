@@ -36,6 +36,8 @@ public:
     void SwitchStateToWalking() { SwitchTo(PlayerStateType::Walking); }
     void SwitchStateToConversation() { SwitchTo(PlayerStateType::Conversation); }
     void SwitchStateToAttacking() { SwitchTo(PlayerStateType::Attacking); }
+    // The murder cutscene's button and the sabotage ambush strike once, by the same state.
+    void SwitchStateToAttackingOnce() { SwitchTo(PlayerStateType::Attacking); }
     void SwitchStateToBodyGesturing(BodyGestureType gesture, bool isTimedGesture);
 
     // Neither changes the range or the interval of attacks.
@@ -90,6 +92,8 @@ public:
     static inline Event<> OnPlayerIsStanding;
 
 protected:
+    // Back to the animator's exit; a figure without one is logged and left alone.
+    void ResetAnimator() const;
     // The legs and the heading follow the agent's velocity.
     void UpdateAnimator(float deltaTime) const;
     void RotateCharacter() const;

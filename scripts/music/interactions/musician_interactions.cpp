@@ -352,12 +352,15 @@ void InteractionMusicianConcertsAndFestivals::ExecuteInteractionWith(const Ref<T
 
 void InteractionMusicianConcertsAndFestivals::ContinueInteraction(const ChosenOption& option)
 {
+    _idOfContent = std::to_string(option.index);
+    _indexOfContent = option.index;
     if (DoneTooOften(UniqueProfession_Musician_ConcertsAndFestivals))
         return;
-    if (!Pay(option.price))
+    _valuePrice = option.price;
+    if (!Pay(_valuePrice))
         return;
-    if (option.index == 0 || option.index == 1) {
-        kind = static_cast<ConcertOrFestival>(option.index);
+    if (_indexOfContent == 0 || _indexOfContent == 1) {
+        _concertOrFestival = static_cast<ConcertOrFestival>(_indexOfContent);
         ShowResultPopup();
     }
 }
@@ -365,7 +368,7 @@ void InteractionMusicianConcertsAndFestivals::ContinueInteraction(const ChosenOp
 void InteractionMusicianConcertsAndFestivals::ShowResultPopup()
 {
     const ProfessionMusicianDataTexts& names = MusicianTexts();
-    const bool festival = kind == ConcertOrFestival::Festival;
+    const bool festival = _concertOrFestival == ConcertOrFestival::Festival;
     const std::string text = festival ? "You have been invited to perform at the festival. There are other musicians "
                                         "in line up and one headliner."
                                       : "You have been invited to perform at the concert. There are other musicians "
@@ -378,7 +381,7 @@ void InteractionMusicianConcertsAndFestivals::ShowResultPopup()
     const int low = SharedRandom().Next(10, 25);
     const int high = SharedRandom().Next(75, 150);
     const int occupancy = SharedRandom().Next(3000, 30000);
-    location = place + " (" + city + ")";
+    _location = place + " (" + city + ")";
     const std::string kindName = festival ? "Festival" : "Concert";
 
     auto popup = MainPopup::Create({.type = PopupType::DefaultPopup,
@@ -429,7 +432,7 @@ void InteractionMusicianConcertsAndFestivals::CompleteAndResultInteraction()
         fameFactor = fame->Popularity();
         fame->IncreasePopularity(static_cast<float>(SharedRandom().Next(2, 5)));
     }
-    const bool festival = kind == ConcertOrFestival::Festival;
+    const bool festival = _concertOrFestival == ConcertOrFestival::Festival;
     std::string line = SharedRandom().Pick(festival ? Texts::TextsFestival : Texts::TextsConcert);
     const int64_t pay = festival ? System::GetFestivalEarnings(career.MusicBuzzOfMusician(), fameFactor)
                                  : System::GetConcertEarnings(career.MusicBuzzOfMusician(), fameFactor);
@@ -439,7 +442,7 @@ void InteractionMusicianConcertsAndFestivals::CompleteAndResultInteraction()
     System::IncreaseMusicSkillBasedOnCareer(SharedRandom().Next(1, 3));
     const std::vector<Ref<MusicRecording>> recordings = Shuffled();
     const Voiced text = Voice(
-        line, {{"$_LOCATION", location},
+        line, {{"$_LOCATION", _location},
                {"$_MUSIC_RECORDING_NAME", recordings.empty() ? std::string() : recordings.front()->LeadTrackTitle()}});
     FinishVoiced(title, text, ConcertIcon,
                  {{.title = "Music Buzz", .value = career.MusicBuzzOfMusician(), .change = double(buzzGain)},

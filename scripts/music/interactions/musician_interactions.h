@@ -96,8 +96,13 @@ public:
     void CompleteAndResultInteraction() override;
 
 private:
-    ConcertOrFestival kind = ConcertOrFestival::Concert;
-    std::string location;
+    // The chosen row, as the option list handed it over and as a number, and its booking fee.
+    std::string _idOfContent;
+    int _indexOfContent = 0;
+    int64_t _valuePrice = 0;
+    // The place and its city, for the result's line.
+    std::string _location;
+    ConcertOrFestival _concertOrFestival = ConcertOrFestival::Concert;
 };
 
 // A tour of the home country or of the world, for a musician with three recordings.

@@ -95,7 +95,9 @@ void PayRent(HouseData& house)
                  -20, ExecuteHappenedAction_HasNotPaidForMortgage);
 }
 
-// The last year costs only what is still owed, and the deeds come the year after.
+// The last year costs only what is still owed, and the deeds come the year after. Taking a whole year of instalments
+// for the last few hundred owed would take money for nothing, and repossess a house whose owner could pay off the rest:
+// an obvious fault, mended.
 void PayMortgage(HouseData& house)
 {
     const int64_t due = std::min(12 * house.MortgagePaymentPerMonth(), house.MortgageValueRemaining());

@@ -522,6 +522,22 @@ TEST_F(Happenings, TheDragRaceIsDrivenAndThePlayersCarAtTheFinishWins)
 }
 
 // Leaving the scene ends every handler: in the next visit each event reaches only the new happening.
+// The heist sets three red attackers on the player and looks down from above while it is set up, as every happening
+// does.
+TEST_F(Happenings, TheBankHeistOpensOnThreeAttackersSeenFromAbove)
+{
+    std::vector<std::string> lines;
+    engine::SetLogSink([&](std::string_view line) { lines.emplace_back(line); });
+    Play(BankHeist);
+    engine::SetLogSink(nullptr);
+    EXPECT_EQ(
+        std::ranges::count_if(
+            lines, [](const std::string& line) { return line.starts_with("npc.OpponentsAnimationEventReceiver: "); }),
+        3);
+    EXPECT_TRUE(
+        std::ranges::any_of(lines, [](const std::string& line) { return line.starts_with("_gridTopCamera: "); }));
+}
+
 TEST_F(Happenings, AHappeningLeftBehindHearsNothingMore)
 {
     Play(CityParkCleanUp);

@@ -10,6 +10,7 @@
 #include "scripts/city_scene/characters/equipped_item_in_hand_manager.h"
 #include "scripts/city_scene/characters/interacter.h"
 #include "scripts/city_scene/characters/npc_character.h"
+#include "scripts/city_scene/characters/path_line.h"
 #include "scripts/city_scene/characters/pet_npc_character.h"
 #include "scripts/city_scene/characters/player_character.h"
 #include "scripts/city_scene/combat/character_labels.h"
@@ -760,6 +761,28 @@ TEST_F(SceneCharacters, OnTheStageThePlayerStandsAndFightsOn)
         player.Owner().Destroy();
         StepFrames();
     }
+}
+
+// The path line starts at the player: a way of a single corner is the player's own place, and a longer way runs
+// along its corners.
+TEST_F(SceneCharacters, ThePathLineStartsAtThePlayer)
+{
+    OpenScene("Town");
+    PlayerCharacter& player = Player();
+    StepFrames();
+    const PathLine& line = *player.Owner().GetInChildren<PathLine>();
+    player.Owner().SetPosition({0.5f, 0.4f, 0.5f});
+    player.Machine().SetCoordsToGoTo(player.Owner().Position());
+    player.Machine().DrawPathLine(false);
+    ASSERT_EQ(line.Points().size(), 1u);
+    EXPECT_EQ(line.Points()[0], player.Owner().Position());
+
+    player.Machine().SetCoordsToGoTo({0.5f, 0, 4});
+    player.Machine().DrawPathLine(false);
+    ASSERT_GE(line.Points().size(), 2u);
+    EXPECT_NEAR(line.Points().back().z, 4, 0.1f);
+    player.Machine().ResetDrawPathLine();
+    EXPECT_TRUE(line.Points().empty());
 }
 
 } // namespace
