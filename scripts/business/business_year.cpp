@@ -89,7 +89,9 @@ int ClampToInt(const engine::Decimal& value)
     return static_cast<int>(value.ToInt64());
 }
 
-// A company of ten million a year makes its owner a CEO celebrity, unless a "New Star" came this year already.
+// A company of ten million a year makes its owner a CEO celebrity, unless a "New Star" came this year already. The
+// once-a-year door mends a fault: the first company's popup leaves the queue at once, before the player is famous, so
+// a second company of ten million in the same year would have shown the player a second "New Star" popup.
 void BecomeCelebrity()
 {
     const auto player = CharacterService::GET_MainCharacterData();
@@ -150,6 +152,7 @@ bool CloseTheYear(BusinessData& business)
     books.SetProfitOrLoss(profit);
 
     if (books.BankAccountBusiness() < BankruptcyLine) {
+        // The line that the balance fell below is a debt, so it reads "$-50,000", not "$50,000".
         MainStoryDataService::AddTextToStoryline(
             fmt::format("My business ({}) is bankrupt and company is closed. Reason: business bank balance falling "
                         "below {}-50,000 ({}).",
@@ -181,7 +184,8 @@ bool CloseTheYear(BusinessData& business)
 
 void InteractionBusinessService::ProcessYearlyAlgorithms_Business()
 {
-    // A copy, since a bankrupt company leaves the list; the others still have their year.
+    // A copy, since a bankrupt company leaves the list. The others still have their year: stopping the whole step at a
+    // bankruptcy would leave every later company a year behind (no sales, wear, salaries or report), which is a fault.
     for (const auto& business : BusinessDataService::PlayerBusinesses())
         if (business)
             CloseTheYear(*business);

@@ -217,6 +217,8 @@ void JobApplication::LoadShowJobApplyPopup() const
 
 void JobApplication::Submit() const
 {
+    // Made again here as well as when the popup was made: another application or a referral queued meanwhile would
+    // otherwise have put its own post in the hand-over, and this "Apply" would have given that job.
     HandOver();
     if (IsJobMaster()) {
         JobPopupDataService::ExecuteNextAction_NewJob();

@@ -184,8 +184,12 @@ public:
     void LoadAndShowFinishPopup(bool isSuccess) override;
     void CreateSimplifiedScenarioTree();
     void ScenarioConsequence1_0_0();
+    // The guard sets out with his cone, looking for the lead soldier's beacon.
+    void StartPatrolling();
     // The slider comes a second of real time after the drive begins, whatever the game's pace.
     Routine DelayShowMovementSlider();
+    // The follow camera rides with the caravan, when the set has one.
+    void StartCameraFollowVehicle();
 
     int skillOfMissionNPC = 0;
 

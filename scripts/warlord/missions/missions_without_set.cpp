@@ -101,10 +101,26 @@ void ActiveMissionEscort::LoadAndShowStartPopup()
 
 void ActiveMissionEscort::SetupAndStartScenario()
 {
-    if (!TakeDeployedUnits() || !StartAtTheGuardedOutpost({.neutrals = true}, skillOfMissionNPC))
+    if (!TakeDeployedUnits())
         return;
+    const std::optional<int> skill = StandTheCast({.neutrals = true});
+    if (!skill)
+        return;
+    skillOfMissionNPC = *skill;
+    Later(1, [this] { StartPatrolling(); });
+    ShowNextStepLater(3);
     CreateSimplifiedScenarioTree();
     SetCurrentNode(rootNode);
+}
+
+void ActiveMissionEscort::StartPatrolling()
+{
+    ArmFirstGuard();
+}
+
+void ActiveMissionEscort::StartCameraFollowVehicle()
+{
+    Follow(engine::World::FindByTag("Target"), 20);
 }
 
 void ActiveMissionEscort::CreateSimplifiedScenarioTree()
@@ -118,7 +134,7 @@ void ActiveMissionEscort::ScenarioConsequence1_0_0()
     GlideCameraTo(1, 1);
     engine::Log("ScenarioConsequence1_0_0");
     Run(DelayShowMovementSlider());
-    Follow(engine::World::FindByTag("Target"), 20);
+    StartCameraFollowVehicle();
     TurnOnVehicle.Raise();
 }
 

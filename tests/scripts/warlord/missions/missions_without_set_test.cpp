@@ -178,7 +178,12 @@ TEST_F(MissionTest, TheEscortsSliderComesASecondOfRealTimeAfterTheDrive)
     Assign(Soldiers(2));
     escort->SetupAndStartScenario();
     EXPECT_EQ(escort->skillOfMissionNPC, 60);
-    test::StepSeconds(3.2f);
+    ASSERT_FALSE(escort->NpcEnemiesObjects().empty());
+    const engine::Object& guard = *escort->NpcEnemiesObjects().front();
+    EXPECT_FALSE(guard.Get<GuardFieldOfView>()) << "the guard sets out a second after the cast stands";
+    test::StepSeconds(1.1f);
+    EXPECT_TRUE(guard.Get<GuardFieldOfView>());
+    test::StepSeconds(2.1f);
     ASSERT_TRUE(test::Shows("You encounter an enemy outpost."));
 
     const engine::Widget slider = View()->Find("SliderSpawn");
