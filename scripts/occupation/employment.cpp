@@ -121,7 +121,9 @@ Post DropPartTimeJob(CurrentOccupationData& occupation, const Ref<PartTimeJobDat
         job->ClearManagementCharacters();
         occupation.RemoveFromPartTimeJobs(job);
     }
-    // The flag goes only with the last part-time job: another still held keeps the player part-time.
+    // The flag goes only with the last part-time job. Clearing it while other part-time jobs stay in the list left
+    // those jobs held but unpaid and hidden from the occupation tab: a fault mended, so another held job keeps the
+    // player part-time.
     if (occupation.PartTimeJobs().empty())
         occupation.SetIsPartTimeJobActive(false);
     return post;
@@ -130,6 +132,8 @@ Post DropPartTimeJob(CurrentOccupationData& occupation, const Ref<PartTimeJobDat
 Post DropFullTimeJob(CurrentOccupationData& occupation)
 {
     occupation.SetIsFullTimeJobActive(false);
+    // The salary ends with the job. The jobless step keeps the income of someone still in part-time work, so without
+    // this a lost full-time salary went on being paid to a player who kept a side job: a fault mended.
     occupation.SetIncomeFromOccupation(0);
     occupation.SetHasPromotedAsVicePresident(false);
     occupation.SetHasPromotedAsCeo(false);
@@ -157,7 +161,8 @@ void RemoveOneOfSeveral(CharacterBusinessData& owned, std::string_view uid, Curr
 void OccupationDataService::AddJobToOccupationData(const Person& character, const Ref<JobPosition>& jobPosition,
                                                    WorkType workType)
 {
-    // A job on the side leaves a full-time salary, and the tax on it, as they are.
+    // A job on the side leaves a full-time salary, and the tax on it, as they are. Replacing them with the side job's
+    // hourly wage cut a full-time worker's pay to a few units a year: a plainly wrong income, mended.
     if (workType != WorkType::PartTimeJob || !character->CharacterOccupationData()->IsFullTimeJobActive()) {
         character->CharacterOccupationData()->SetIncomeFromOccupation(jobPosition->Salary());
         FinancesDataService::CalculateTaxPerIncome(workType, character, jobPosition->Salary());
@@ -214,7 +219,10 @@ void OccupationDataService::RemoveCurrentJob(const Person& character, WorkType w
     EndUniqueProfessions();
     if (reason == ReasonRemoveJobType::FinishedProject)
         Tell("I have finished project " + post.Named() + ".", OccupationIcons::Jobless);
-    else if (reason == ReasonRemoveJobType::Retired && post.place.empty()) // jobless or rich: nowhere to retire from
+    // A title with no place behind it (Jobless, or living off one's wealth) has nowhere to retire from, and would
+    // read "I have retired from my job as Jobless at ."; such a player is told of the pension instead: a shown text
+    // put right, which covers the "Jobless" title.
+    else if (reason == ReasonRemoveJobType::Retired && post.place.empty())
         Tell("I'm now a pensioner.", OccupationIcons::Pensioner);
     else
         TellOfLeaving("job as " + post.Named(), reason);
@@ -235,6 +243,8 @@ void OccupationDataService::RemoveJob_PartTime(const Person& character, std::str
     const auto hasTitle = [&](const auto& job) { return job->OccupationPartTimeTitle() == partTimeJobTitle; };
     const Post post = DropPartTimeJob(occupation, engine::FindFirst(jobs, hasTitle));
 
+    // A full-time worker keeps the full-time job's title: renaming the occupation after a remaining side job showed a
+    // job the player does not hold full time on the occupation tab, a plainly wrong title mended.
     if (!occupation.IsFullTimeJobActive() && !occupation.IsEducationActive()) {
         if (jobs.empty())
             MakeCharacterOccupation_Jobless(character, false);

@@ -7,17 +7,85 @@
 #include "scripts/main_screen/panels/main_bottom_panel_controller.h"
 
 #include <algorithm>
-#include <optional>
+#include <stdexcept>
 
 namespace TOVRENNA_FILES::Scripts {
-namespace {
 
-MainScreenAlertsModel& Alerts()
+MainScreenAlertsController::MainScreenAlertsController(const Ref<MainScreenAlertsModel>& model,
+                                                       const Positions& positions)
+    : model(model), _occupationTabAlertPos(positions.occupation), _assetsTabAlertPos(positions.assets),
+      _skillsTabAlertPos(positions.skills), _actionsTabAlertPos(positions.actions),
+      _characterTabAlertPos(positions.character), _homeTabAlertPos(positions.home), _cityTabAlertPos(positions.city),
+      _relationshipTabAlertPos(positions.relationship)
+{}
+
+void MainScreenAlertsController::CheckAlertsToShow()
 {
-    return *CharacterService::GET_MainCharacterData()->MainScreenAlerts();
+    for (const auto& [key, type] : model->ActiveAlertsDictionary())
+        ShowAlert(key, type);
 }
 
-} // namespace
+void MainScreenAlertsController::SpawnAlert(MainScreenAlertType type)
+{
+    CreateAndShowAlert(engine::NewGuid(), type);
+}
+
+// The model is the current life's own, so saving the life stores the entry.
+void MainScreenAlertsController::CreateAlert(const std::string& key, MainScreenAlertType type)
+{
+    model->AddToDictionaryActiveAlerts(key, type);
+    CharacterService::SaveMainCharacterDataToFile();
+}
+
+void MainScreenAlertsController::CreateAndShowAlert(const std::string& key, MainScreenAlertType type)
+{
+    CreateAlert(key, type);
+    ShowAlert(key, type);
+}
+
+void MainScreenAlertsController::ShowAlert(const std::string& key, MainScreenAlertType type)
+{
+    if (engine::Canvas::HasTemplate(model->TabAlert()))
+        badges.emplace_back(type, GetSpawnParent(type).Spawn(model->TabAlert()).SetName("ALERT: " + key));
+}
+
+void MainScreenAlertsController::DestroyAlertByType(MainScreenAlertType type)
+{
+    DestroyAlert(type);
+}
+
+void MainScreenAlertsController::DestroyAlert(MainScreenAlertType type)
+{
+    std::optional<std::string> newest;
+    for (const auto& [key, tab] : model->ActiveAlertsDictionary())
+        if (tab == type)
+            newest = key;
+    if (!newest)
+        return;
+    // The tab's first badge goes, and the newest entry: both badges look alike.
+    if (const auto badge = std::ranges::find(badges, type, &std::pair<MainScreenAlertType, Widget>::first);
+        badge != badges.end()) {
+        badge->second.Destroy();
+        badges.erase(badge);
+    }
+    model->RemoveFromDictionaryActiveAlerts(*newest);
+    CharacterService::SaveMainCharacterDataToFile();
+}
+
+Widget MainScreenAlertsController::GetSpawnParent(MainScreenAlertType type) const
+{
+    switch (type) {
+    case MainScreenAlertType::Occupation: return _occupationTabAlertPos;
+    case MainScreenAlertType::Assets: return _assetsTabAlertPos;
+    case MainScreenAlertType::Skills: return _skillsTabAlertPos;
+    case MainScreenAlertType::Actions: return _actionsTabAlertPos;
+    case MainScreenAlertType::Character: return _characterTabAlertPos;
+    case MainScreenAlertType::Home: return _homeTabAlertPos;
+    case MainScreenAlertType::City: return _cityTabAlertPos;
+    case MainScreenAlertType::Relationships: return _relationshipTabAlertPos;
+    }
+    throw std::out_of_range("alertType: MainScreenAlertType is not found");
+}
 
 void MainScreenAlertsView::OnEnable()
 {
@@ -31,63 +99,24 @@ void MainScreenAlertsView::OnEnable()
                                                         [this](MainScreenAlertType type) { DestroyAlertByType(type); });
 }
 
-void MainScreenAlertsView::CheckAlertsToShow()
+void MainScreenAlertsView::Start()
 {
-    for (const auto& [key, type] : Alerts().ActiveAlertsDictionary())
-        ShowAlert(key, type);
+    Controller().CheckAlertsToShow();
 }
 
-void MainScreenAlertsView::SpawnAlert(MainScreenAlertType type)
+// Each tab is named after its type and holds its badges under "Alerts". An event may come before the first update,
+// so the controller is built by whichever comes first.
+MainScreenAlertsController& MainScreenAlertsView::Controller()
 {
-    CreateAndShowAlert(engine::NewGuid(), type);
-}
-
-void MainScreenAlertsView::CreateAlert(const std::string& key, MainScreenAlertType type)
-{
-    Alerts().AddToDictionaryActiveAlerts(key, type);
-    CharacterService::SaveMainCharacterDataToFile();
-}
-
-void MainScreenAlertsView::CreateAndShowAlert(const std::string& key, MainScreenAlertType type)
-{
-    CreateAlert(key, type);
-    ShowAlert(key, type);
-}
-
-void MainScreenAlertsView::ShowAlert(const std::string& key, MainScreenAlertType type)
-{
-    if (engine::Canvas::HasTemplate(Alerts().TabAlert()))
-        badges.emplace_back(type, GetSpawnParent(type).Spawn(Alerts().TabAlert()).SetName("ALERT: " + key));
-}
-
-void MainScreenAlertsView::DestroyAlertByType(MainScreenAlertType type)
-{
-    DestroyAlert(type);
-}
-
-void MainScreenAlertsView::DestroyAlert(MainScreenAlertType type)
-{
-    std::optional<std::string> newest;
-    for (const auto& [key, tab] : Alerts().ActiveAlertsDictionary())
-        if (tab == type)
-            newest = key;
-    if (!newest)
-        return;
-    // The tab's first badge goes, and the newest entry: both badges look alike.
-    if (const auto badge = std::ranges::find(badges, type, &std::pair<MainScreenAlertType, Widget>::first);
-        badge != badges.end()) {
-        badge->second.Destroy();
-        badges.erase(badge);
+    if (!controller) {
+        const auto place = [this](MainScreenAlertType type) { return Find(engine::NameOf(type)).Find("Alerts"); };
+        using enum MainScreenAlertType;
+        controller.emplace(CharacterService::GET_MainCharacterData()->MainScreenAlerts(),
+                           MainScreenAlertsController::Positions{place(Occupation), place(Assets), place(Skills),
+                                                                 place(Actions), place(Character), place(Home),
+                                                                 place(City), place(Relationships)});
     }
-    Alerts().RemoveFromDictionaryActiveAlerts(*newest);
-    CharacterService::SaveMainCharacterDataToFile();
-}
-
-// Each tab is named after its type, and every type has its tab, so no type goes without a place ("MainScreenAlertType
-// is not found").
-Widget MainScreenAlertsView::GetSpawnParent(MainScreenAlertType type) const
-{
-    return Find(engine::NameOf(type)).Find("Alerts");
+    return *controller;
 }
 
 } // namespace TOVRENNA_FILES::Scripts

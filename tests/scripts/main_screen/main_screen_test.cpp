@@ -628,6 +628,26 @@ TEST(BottomBar, ATabWithTwoBadgesLosesItsFirstBadgeAndItsNewestEntry)
     EXPECT_TRUE(OnMainScreen("Skills").Has("ALERT: " + keys[1]));
 }
 
+// A badge whose template is missing is still saved; a tab type the bar does not have is refused by name.
+TEST(BottomBar, AMissingBadgeTemplateStillSavesAndAnUnknownTabIsRefused)
+{
+    GivenLife(8);
+    StepFrames(2);
+    const auto model = Life()->MainScreenAlerts();
+    model->SetTabAlert("Prefabs/UI/UIMainScreen/No_Such_Alert");
+    MainScreenAlertsController alerts(model, {});
+    alerts.SpawnAlert(MainScreenAlertType::City);
+    ASSERT_EQ(model->ActiveAlertsDictionary().size(), 1u);
+    EXPECT_FALSE(OnMainScreen("City").Has("ALERT: " + model->ActiveAlertsDictionary().begin()->first));
+
+    try {
+        alerts.GetSpawnParent(static_cast<MainScreenAlertType>(8));
+        ADD_FAILURE() << "an unknown tab type was given a place";
+    } catch (const std::out_of_range& error) {
+        EXPECT_THAT(error.what(), testing::HasSubstr("MainScreenAlertType is not found"));
+    }
+}
+
 TEST(BottomBar, HomeSaysWhyItCannotBeVisited)
 {
     const auto person = GivenLife(10)->CharacterPersonalData();
