@@ -204,18 +204,19 @@ struct InteractionSocialMediaDataTexts {
             // Adults only.
             static const engine::TextTable Product_DatingApp;
             static const engine::TextTable PromotionTexts_DatingApp;
-
-            struct Category {
-                std::string_view label;
-                const engine::TextTable* products;
-                const engine::TextTable* texts;
-            };
-            // The eighteen categories in the order of the options. At takes an index as it comes: one outside the
-            // list gives the last category.
-            static const std::vector<Category>& Categories();
-            static const Category& At(long long index);
         };
     };
 };
+
+// A promotion's category: the label its option shows, with its products and its offer lines, which are read together.
+struct PromotionTexts {
+    std::string_view label;
+    const engine::TextTable* products;
+    const engine::TextTable* texts;
+};
+// The eighteen categories in the order of the options. PromotionTextsAt takes an index as it comes: one outside the
+// list gives the last category.
+const std::vector<PromotionTexts>& PromotionTextsByCategory();
+const PromotionTexts& PromotionTextsAt(long long index);
 
 } // namespace TOVRENNA_FILES::Scripts

@@ -577,34 +577,37 @@ const engine::TextTable Promotion::PromotionTexts_DatingApp = {
     "A dating brand wants your followers to meet their match through $_PRODUCT.",
 };
 
-const std::vector<Promotion::Category>& Promotion::Categories()
+const std::vector<PromotionTexts>& PromotionTextsByCategory()
 {
-    static const std::vector<Category> categories = {
-        {"Luxury Product", &Product_LuxuryProduct, &PromotionTexts_LuxuryProduct},
-        {"Finance Product", &Product_FinanceProduct, &PromotionTexts_FinanceProduct},
-        {"Fitness", &Product_Fitness, &PromotionTexts_Fitness},
-        {"Fashion & Style", &Product_FashionAndStyle, &PromotionTexts_FashionAndStyle},
-        {"Cosmetics & Beauty", &Product_CosmeticsAndBeauty, &PromotionTexts_CosmeticsAndBeauty},
-        {"Tech Gadgets", &Product_TechGadgets, &PromotionTexts_TechGadgets},
-        {"Food & Drinks", &Product_FoodAndDrinks, &PromotionTexts_FoodAndDrinks},
-        {"Travel & Hotels", &Product_TravelAndHotels, &PromotionTexts_TravelAndHotels},
-        {"Streaming & Entertainment", &Product_StreamingAndEntertainment, &PromotionTexts_StreamingAndEntertainment},
-        {"Music Promo", &Product_MusicPromo, &PromotionTexts_MusicPromo},
-        {"Controversial Product", &Product_ControversialProduct, &PromotionTexts_ControversialProduct},
-        {"Charity Campaign", &Product_CharityCampaign, &PromotionTexts_CharityCampaign},
-        {"Lifestyle & Wellness", &Product_LifestyleAndWellness, &PromotionTexts_LifestyleAndWellness},
-        {"Perfume/Fragrance", &Product_PerfumeFragrance, &PromotionTexts_PerfumeFragrance},
-        {"Luxury Vehicles", &Product_LuxuryVehicles, &PromotionTexts_LuxuryVehicles},
-        {"Video Games", &Product_VideoGames, &PromotionTexts_VideoGames},
-        {"Crypto", &Product_Crypto, &PromotionTexts_Crypto},
-        {"Dating App", &Product_DatingApp, &PromotionTexts_DatingApp},
+    static const std::vector<PromotionTexts> categories = {
+        {"Luxury Product", &Promotion::Product_LuxuryProduct, &Promotion::PromotionTexts_LuxuryProduct},
+        {"Finance Product", &Promotion::Product_FinanceProduct, &Promotion::PromotionTexts_FinanceProduct},
+        {"Fitness", &Promotion::Product_Fitness, &Promotion::PromotionTexts_Fitness},
+        {"Fashion & Style", &Promotion::Product_FashionAndStyle, &Promotion::PromotionTexts_FashionAndStyle},
+        {"Cosmetics & Beauty", &Promotion::Product_CosmeticsAndBeauty, &Promotion::PromotionTexts_CosmeticsAndBeauty},
+        {"Tech Gadgets", &Promotion::Product_TechGadgets, &Promotion::PromotionTexts_TechGadgets},
+        {"Food & Drinks", &Promotion::Product_FoodAndDrinks, &Promotion::PromotionTexts_FoodAndDrinks},
+        {"Travel & Hotels", &Promotion::Product_TravelAndHotels, &Promotion::PromotionTexts_TravelAndHotels},
+        {"Streaming & Entertainment", &Promotion::Product_StreamingAndEntertainment,
+         &Promotion::PromotionTexts_StreamingAndEntertainment},
+        {"Music Promo", &Promotion::Product_MusicPromo, &Promotion::PromotionTexts_MusicPromo},
+        {"Controversial Product", &Promotion::Product_ControversialProduct,
+         &Promotion::PromotionTexts_ControversialProduct},
+        {"Charity Campaign", &Promotion::Product_CharityCampaign, &Promotion::PromotionTexts_CharityCampaign},
+        {"Lifestyle & Wellness", &Promotion::Product_LifestyleAndWellness,
+         &Promotion::PromotionTexts_LifestyleAndWellness},
+        {"Perfume/Fragrance", &Promotion::Product_PerfumeFragrance, &Promotion::PromotionTexts_PerfumeFragrance},
+        {"Luxury Vehicles", &Promotion::Product_LuxuryVehicles, &Promotion::PromotionTexts_LuxuryVehicles},
+        {"Video Games", &Promotion::Product_VideoGames, &Promotion::PromotionTexts_VideoGames},
+        {"Crypto", &Promotion::Product_Crypto, &Promotion::PromotionTexts_Crypto},
+        {"Dating App", &Promotion::Product_DatingApp, &Promotion::PromotionTexts_DatingApp},
     };
     return categories;
 }
 
-const Promotion::Category& Promotion::At(long long index)
+const PromotionTexts& PromotionTextsAt(long long index)
 {
-    const auto& categories = Categories();
+    const auto& categories = PromotionTextsByCategory();
     if (index < 0 || index >= static_cast<long long>(categories.size()))
         return categories.back();
     return categories[static_cast<size_t>(index)];

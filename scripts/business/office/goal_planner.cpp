@@ -1,11 +1,13 @@
 #include "scripts/business/office/goal_planner.h"
 
+#include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/run_wide.h"
 #include "engine/navigation/nav_agent.h"
 #include "engine/scene/world.h"
 
 #include <algorithm>
+#include <fmt/format.h>
 
 namespace TOVRENNA_FILES::Scripts {
 
@@ -24,6 +26,20 @@ void WorldStates::ModifyState(const std::string& key, int value)
 void GAction::Awake()
 {
     agent = Owner().Get<engine::NavAgent>();
+}
+
+void GAction::Start()
+{
+    if (!agent)
+        agent = Owner().Get<engine::NavAgent>();
+    const auto addAll = [this](const std::vector<WorldState>& entries, WorldStates::States& into) {
+        for (const WorldState& entry : entries)
+            if (!into.emplace(entry.key, entry.value).second)
+                engine::ReportFault(engine::Fault::Error,
+                                    fmt::format("{}: the condition {} is given twice", actionName, entry.key));
+    };
+    addAll(preConditions, preconditions);
+    addAll(afterEffects, effects);
 }
 
 bool GAction::IsAhievableGiven(const WorldStates::States& conditions) const
@@ -185,6 +201,7 @@ void GAgent::LateUpdate()
         if (currentAction->aIActionType != AIActionType::Default)
             return ArriveAt(*currentAction, distance);
         if (distance < 2.0f && !invoked) {
+            // The engine's float draw stands in for one that includes both ends; the top end differs only by rounding.
             const float low = currentAction->durationMin, high = currentAction->durationMax;
             const float delay = low + static_cast<float>(engine::EngineRandom().NextDouble()) * (high - low);
             After(delay, [this] { CompleteAction(); });

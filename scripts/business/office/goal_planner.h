@@ -36,6 +36,12 @@ private:
     States states;
 };
 
+// One condition or effect as the scene editor fills it in.
+struct WorldState {
+    std::string key;
+    int value = 0;
+};
+
 // A goal of one or more facts; a goal marked `remove` is dropped once a plan for it has been carried out.
 struct SubGoal {
     SubGoal(std::string key, int value, bool remove) : remove(remove) { sGoals.emplace(std::move(key), value); }
@@ -58,6 +64,8 @@ public:
     std::string targetTag;
     Handle<engine::Object> targetObj;
     float durationMin = 1, durationMax = 7;
+    std::vector<WorldState> preConditions;
+    std::vector<WorldState> afterEffects;
     WorldStates::States preconditions;
     WorldStates::States effects;
     Handle<engine::NavAgent> agent;
@@ -73,6 +81,9 @@ public:
 
 protected:
     void Awake() override;
+    // Adds the editor's conditions and effects to those the planner reads, once whoever built the action has filled
+    // them in; a key given twice is reported as a fault and keeps its first value.
+    void Start() override;
 };
 
 // Finds the cheapest chain of actions that makes a goal true, trying every order of the actions.

@@ -6,6 +6,7 @@
 #include "scripts/city_scene/combat/projectile.h"
 #include "scripts/foundation/probability_and_randomizer_service.h"
 #include "scripts/foundation/sound_service.h"
+#include "scripts/warlord/missions/models/mission_effects.h"
 
 #include <fmt/core.h>
 #include <map>
@@ -35,6 +36,7 @@ WeaponAsset Gun(const char* title, WeaponType type, const std::string& model, fl
             .weaponRange = range,
             .itemInRightHandRotation = {90, 0, 0},
             .projectile = Projectile::BulletPath,
+            .newProjectilePrefab = MissionEffects::BulletPath,
             .activationSounds = {Sounds::Gunshot},
             .reloadSound = "sound_reload",
             .vfxShotTracerAndFlash = GunshotVFX::TemplatePath};

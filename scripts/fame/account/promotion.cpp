@@ -59,7 +59,7 @@ public:
             return;
         const std::string platform = PlatformName();
         const std::string& category = chosen->name;
-        const Texts::Category& lists = Texts::At(indexOfContent);
+        const PromotionTexts& lists = PromotionTextsAt(indexOfContent);
         const std::string currency = Player()->CharacterCountryData()->Currency();
 
         PromotionOffer deal{.account = account};

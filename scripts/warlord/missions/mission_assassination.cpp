@@ -119,6 +119,8 @@ void ActiveMissionAssassination::ScenarioConsequence1_0_0()
 
 void ActiveMissionAssassination::ScenarioConsequence1_1_0()
 {
+    // One shot per mission: a second tap on "Shoot" before the popup moves on would fire a second bullet and settle
+    // the contract twice.
     if (hasShot)
         return;
     hasShot = true;
@@ -146,19 +148,22 @@ Routine ActiveMissionAssassination::MakeShot()
 void ActiveMissionAssassination::ShootBullet(engine::Vec3 pointShotAt, Object* targetObject)
 {
     engine::Log("Shots Fired!");
+    // The engine's follow camera shakes with one strength and fades it out evenly; it stands in for the jolt of 0.25
+    // sideways and up.
     if (ActionStudio* studio = ActionStudio::Instance())
         studio->GetFollowCamera().Shake(0.25f, 0.5f);
     NPCCharacter* shooter = stage.npcAlliesObjects.empty() ? nullptr : Npc(stage.npcAlliesObjects.front());
     const Ref<WeaponConfig> weapon = shooter ? shooter->Machine().WeaponConfigCurrent : nullptr;
+    const std::string shell = weapon ? weapon->newProjectilePrefab : std::string();
     Object* muzzle = weapon ? weapon->GetShootPoint() : nullptr;
     Object* parent = SetRoot();
     // Without a weapon to fire no bullet flies and nothing is reported: the mission waits until the player leaves it.
-    if (!muzzle || !parent) {
+    if (shell.empty() || !muzzle || !parent) {
         engine::Log("Shell prefab, spawn point, or target is missing!");
         return;
     }
     SoundService::PlaySound(MissionEffects::SniperShotSound);
-    Object* bullet = engine::Prefab::Spawn(MissionEffects::BulletPath, parent);
+    Object* bullet = engine::Prefab::Spawn(shell, parent);
     if (!bullet) {
         engine::Log("Shell prefab, spawn point, or target is missing!");
         return;

@@ -403,16 +403,16 @@ TEST(SocialMediaInteractionTexts, FamousPersonTextsSuitTheAgesThatCanUseThem)
 TEST(SocialMediaInteractionTexts, PromotionCategoriesFollowTheOptions)
 {
     const OptionTable& options = OptionsOf(InteractionType::SocialMedia_Promotion);
-    const auto& categories = Promotion::Categories();
+    const auto& categories = PromotionTextsByCategory();
     ASSERT_EQ(categories.size(), 18u);
     ASSERT_EQ(options.size(), categories.size());
     for (size_t index = 0; index < categories.size(); ++index) {
         EXPECT_EQ(categories[index].label, options[index].name);
-        EXPECT_EQ(&Promotion::At(static_cast<long long>(index)), &categories[index]);
+        EXPECT_EQ(&PromotionTextsAt(static_cast<long long>(index)), &categories[index]);
     }
-    EXPECT_EQ(Promotion::At(3).products, &Promotion::Product_FashionAndStyle);
+    EXPECT_EQ(PromotionTextsAt(3).products, &Promotion::Product_FashionAndStyle);
     for (const long long outside : {-1LL, 18LL, 1000LL})
-        EXPECT_EQ(Promotion::At(outside).texts, &Promotion::PromotionTexts_DatingApp) << outside;
+        EXPECT_EQ(PromotionTextsAt(outside).texts, &Promotion::PromotionTexts_DatingApp) << outside;
 }
 
 bool IsAsciiOnly(std::string_view text)
@@ -441,7 +441,7 @@ TEST(SocialMediaInteractionTexts, PromotionTitlesAndProductsArePlainNames)
     }
     EXPECT_EQ(Promotion::PromotionTitles.size(), 20u);
     EXPECT_EQ(asking, 3);
-    for (const auto& category : Promotion::Categories()) {
+    for (const auto& category : PromotionTextsByCategory()) {
         EXPECT_EQ(category.products->size(), 20u) << category.label;
         for (const std::string& product : *category.products) {
             EXPECT_TRUE(seen.insert(product).second) << product;
@@ -468,7 +468,7 @@ TEST(SocialMediaInteractionTexts, PromotionOffersNameTheirProductOnce)
     PlayerAged(22);
     const int openings[] = {6, 7, 7, 5, 5, 5, 6, 5, 5, 4, 4, 6, 5, 5, 5, 5, 5, 5};
     const std::set<std::string> allowed = {"$_PRODUCT", "$_You_I", "$_you_I", "$_you_me", "$_your_my"};
-    const auto& categories = Promotion::Categories();
+    const auto& categories = PromotionTextsByCategory();
     for (size_t index = 0; index < categories.size(); ++index) {
         const engine::TextTable& texts = *categories[index].texts;
         ASSERT_EQ(texts.size(), 20u) << categories[index].label;
@@ -506,7 +506,7 @@ TEST(SocialMediaInteractionTexts, PromotionsSuitTheAgesThatCanTakeThem)
 {
     const OptionTable& options = OptionsOf(InteractionType::SocialMedia_Promotion);
     for (size_t index = 0; index < options.size(); ++index) {
-        const auto& category = Promotion::Categories()[index];
+        const auto& category = PromotionTextsByCategory()[index];
         EXPECT_EQ(options[index].adultsOnly, category.label == "Dating App") << category.label;
         for (const auto* table : {category.products, category.texts})
             for (const std::string& entry : *table)
@@ -773,7 +773,7 @@ TEST(SocialMediaInteractionTexts, ThePlayersPlaceholdersFitTheirGrammaticalRole)
         tables.push_back(kind.texts);
     for (const auto& action : Famous::Actions())
         tables.push_back(action.texts);
-    for (const auto& category : Promotion::Categories())
+    for (const auto& category : PromotionTextsByCategory())
         tables.push_back(category.texts);
     for (const auto& action : Creator::Actions()) {
         tables.push_back(action.texts);

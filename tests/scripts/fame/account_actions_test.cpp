@@ -85,11 +85,10 @@ TEST_F(AccountActions, AnAcceptedPromotionPaysWhatItShowsAndADeniedOneChangesNot
 // shown is the draw just before the product's.
 TEST_F(AccountActions, APromotionDrawsItsPitchJustBeforeItsProduct)
 {
-    using Promotion = InteractionSocialMediaDataTexts::InteractionSocialMedia::InteractionPromotion;
     Open(SocialMediaType::YouTube, 300'000);
     for (const int index : {0, 6, 11}) {
-        const engine::TextTable& pitches = *Promotion::At(index).texts;
-        const engine::TextTable& products = *Promotion::At(index).products;
+        const engine::TextTable& pitches = *PromotionTextsAt(index).texts;
+        const engine::TextTable& products = *PromotionTextsAt(index).products;
         engine::Random replay = SharedRandom();
         Choose(SocialMedia_Promotion, "youtube", index);
         ASSERT_TRUE(test::Shows("Offer:"));
@@ -111,9 +110,8 @@ TEST_F(AccountActions, APromotionDrawsItsPitchJustBeforeItsProduct)
 // A category position outside the list, below it or beyond, offers a product of the last category.
 TEST_F(AccountActions, APromotionOutsideTheCategoriesIsTheLastCategory)
 {
-    using Promotion = InteractionSocialMediaDataTexts::InteractionSocialMedia::InteractionPromotion;
     Open(SocialMediaType::YouTube, 300'000);
-    const engine::TextTable& lastProducts = *Promotion::At(17).products;
+    const engine::TextTable& lastProducts = *PromotionTextsAt(17).products;
     for (const int index : {-1, 99}) {
         Choose(SocialMedia_Promotion, "youtube", index);
         ASSERT_TRUE(test::Shows("Offer:")) << index;

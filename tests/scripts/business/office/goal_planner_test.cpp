@@ -1,3 +1,4 @@
+#include "engine/core/log.h"
 #include "engine/scene/object.h"
 #include "scripts/business/office/goal_planner.h"
 #include "tests/support/engine_test.h"
@@ -129,6 +130,28 @@ TEST(GoalPlanner, AnAgentCarriesItsPlanOutAndDropsAGoalMarkedToGo)
     EXPECT_EQ(pay.performed, 0);
     EXPECT_FALSE(pay.running);
     EXPECT_TRUE(agent.goals.empty());
+}
+
+// What the scene editor enters reaches the planner once the actions start; a key entered twice keeps its first value.
+TEST(GoalPlanner, TheEditorsConditionsAndEffectsReachThePlannerAtStart)
+{
+    engine::Object& body = engine::Object::Create("Customer");
+    Step& shop = body.Add<Step>();
+    shop.afterEffects = {{"hasShopped", 2}};
+    Step& pay = body.Add<Step>();
+    pay.preConditions = {{"hasShopped", 0}};
+    pay.afterEffects = {{"hasPaid", 1}, {"hasPaid", 5}};
+    EXPECT_TRUE(pay.preconditions.empty());
+
+    test::StepFrames(1);
+    EXPECT_EQ(shop.effects, (WorldStates::States{{"hasShopped", 2}}));
+    EXPECT_EQ(pay.preconditions, (WorldStates::States{{"hasShopped", 0}}));
+    EXPECT_EQ(pay.effects, (WorldStates::States{{"hasPaid", 1}}));
+    EXPECT_EQ(engine::FaultCount(engine::Fault::Error), 1);
+    engine::ClearFaults();
+    const auto plan = GPlanner().Plan({&pay, &shop}, {{"hasPaid", 0}}, WorldStates());
+    ASSERT_TRUE(plan);
+    EXPECT_EQ(std::vector<GAction*>(plan->begin(), plan->end()), (std::vector<GAction*>{&shop, &pay}));
 }
 
 } // namespace
