@@ -47,7 +47,8 @@ public:
     static void CreateOutfit_ManSuit(Look& look, GenderType gender);
     static void CreateOutfit_PrisonOutfit(Look& look, GenderType gender);
 
-    // Heels drawn for a girl give way to flat shoes; a woman keeps hers.
+    // Heels drawn for a girl give way to flat shoes; a woman keeps hers. A child is never dressed to look grown-up or
+    // alluring, so the looks of anyone under 18 pass through here after their clothes are drawn.
     static void KeepChildInFlatShoes(Look& look, GenderType gender, int age);
 
     // Leaves an adult in underwear, and a minor as they are.

@@ -88,6 +88,8 @@ const char* ActionsListModel::ViewPrefabPath() const
 }
 
 // Every list, the Community Social screen included, takes the view stack's order: it covers whatever was open before.
+// Mended: a fixed order of 1003 for Community Social drew every popup it opens (a refusal, a choice, the next menu)
+// beneath it, since they take the stack's next order, which stays far below.
 void ActionsListController::SetupControllerAndSpawnView() const
 {
     UIViewService::SpawnUIView<ActionsListView>(Model.ViewPrefabPath(), true, *this);

@@ -138,10 +138,11 @@ private:
 
     void MainBtnClicked() override
     {
+        // Mended: only the same country or city is refused; a test of whether the chosen name holds the current one
+        // also refused a different place whose name contains it ("Taiwan, Republic of China" for a player living in
+        // "China", "New York" for one living in "York").
         if (isAbroad && destination->Country() == home->Country())
             return Refuse("Try Again", "Please choose a country that is different from your current country.");
-        // Mended: only the same city is refused; a test of whether the chosen name holds the current one also refused
-        // a different city whose name contains it ("New York" for a player living in "York").
         if (!isAbroad && destination->City() == home->City())
             return Refuse("Try Again", "Please choose a city that is different from your current city.");
         Owner().Destroy();

@@ -459,14 +459,14 @@ TEST(NameForm, RefusesBlanksAndDefusesWhatIsTyped)
     EXPECT_TRUE(ConfirmIsRefusedWith("Please choose a first name."));
     ASSERT_TRUE(test::Type("Input1", " <b>Bo</b> {0} $_NAME🙂"));
     EXPECT_TRUE(ConfirmIsRefusedWith("Please choose a last name."));
-    ASSERT_TRUE(test::Type("Input2", std::string(10'000, 'W')));
+    ASSERT_TRUE(test::Type("Input2", std::string(100, 'W')));
     Shot("name");
     ASSERT_TRUE(Tap("Confirm"));
 
     EXPECT_EQ(engine::WithoutJoiners(first), "<b>Bo</b> {0} $_NAME🙂");
     for (const char* live : {"<b>", "{0}", "$_"})
         EXPECT_FALSE(engine::Contains(first, live)) << live;
-    EXPECT_EQ(last, std::string(24, 'W'));
+    EXPECT_EQ(last, std::string(100, 'W')) << "a name has no length limit";
 }
 
 TEST(MoveForm, RefusesOnlyThePlaceWhereThePlayerLives)
@@ -492,6 +492,13 @@ TEST(MoveForm, RefusesOnlyThePlaceWhereThePlayerLives)
     EXPECT_TRUE(hasVisa);
     EXPECT_EQ(destination->Country(), "Japan");
     EXPECT_EQ(std::ranges::count(destination->NationalityData()->defaultCities, destination->City()), 1);
+
+    // A country whose name holds the player's is still another country.
+    CharacterService::GET_MainCharacterData()->SetCharacterCountryData(
+        NationalityDataService::GetCountryData(CountryCodeType::CN));
+    MainInputsPopupController::Emigrate([&](bool, const auto& place) { destination = place; });
+    ASSERT_TRUE(Tap("Picker1") && Tick("Taiwan, Republic of China") && Tap("Confirm") && Tap("Confirm"));
+    EXPECT_EQ(destination->Country(), "Taiwan, Republic of China");
 }
 
 TEST(SingleInput, TidiesAPetsNameAndRenamesAnAccount)

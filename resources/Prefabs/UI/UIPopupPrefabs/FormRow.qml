@@ -3,7 +3,8 @@ import QtQuick.Layouts
 import Kit
 
 // Field `number` of the form: its title over a text field or a picker, whichever the popup shows, and a die that
-// proposes a text when the popup gives it a handler. Untitled, it hides.
+// proposes a text when the popup gives it a handler. Untitled, it hides. A name or title typed here has no length
+// limit of its own.
 ColumnLayout {
     id: row
 
@@ -17,7 +18,7 @@ ColumnLayout {
         Layout.fillWidth: true
         spacing: 4
 
-        TextField { id: input; objectName: "Input" + row.number; visible: false; maxLength: 24; Layout.fillWidth: true }
+        TextField { id: input; objectName: "Input" + row.number; visible: false; maxLength: 32767; Layout.fillWidth: true }
         IconButton { objectName: "Dice" + row.number; visible: false; icon: "emoji:🎲" }
     }
     ListRow { objectName: "Picker" + row.number; visible: false; tint: Theme.well }
