@@ -48,9 +48,9 @@ inline constexpr std::array<int, 3> AllHeadphonesArray{Accessory4Headphones, Acc
                                                        Accessory8Headphones};
 } // namespace AccessoriesIndex
 
-// The hair styles are numbered alike for both sexes, from no hair at -1; each sex's wardrobe holds the first of them,
-// sixteen for a man and fifteen for a woman, as its AllHairArray says.
-namespace HairNumbers {
+namespace AppearanceMale {
+
+namespace HairIndex {
 enum {
     NoHair = -1,
     Hair1,
@@ -68,14 +68,8 @@ enum {
     Hair13,
     Hair14,
     Hair15,
-    Hair16,
+    Hair16
 };
-} // namespace HairNumbers
-
-namespace AppearanceMale {
-
-namespace HairIndex {
-using namespace HairNumbers;
 inline constexpr auto AllHairArray = FirstItems<16>;
 } // namespace HairIndex
 
@@ -112,7 +106,24 @@ inline constexpr auto AllShoesArray = FirstItems<15>;
 namespace AppearanceFemale {
 
 namespace HairIndex {
-using namespace HairNumbers;
+enum {
+    NoHair = -1,
+    Hair1,
+    Hair2,
+    Hair3,
+    Hair4,
+    Hair5,
+    Hair6,
+    Hair7,
+    Hair8,
+    Hair9,
+    Hair10,
+    Hair11,
+    Hair12,
+    Hair13,
+    Hair14,
+    Hair15
+};
 inline constexpr auto AllHairArray = FirstItems<15>;
 } // namespace HairIndex
 
