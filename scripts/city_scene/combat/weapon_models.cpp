@@ -1,6 +1,7 @@
 #include "engine/render/mesh_renderer.h"
 
 #include "engine/scene/prefab.h"
+#include "scripts/warlord/missions/models/mission_effects.h"
 
 namespace TOVRENNA_FILES::Scripts {
 namespace {
@@ -44,7 +45,11 @@ engine::Prefab Gun(const std::string& name, float length, void (*model)(MeshBuil
                 MeshBuilder gun;
                 model(gun, length);
                 root.Add<engine::MeshRenderer>(gun.Finish());
-                Object::Create("ShootPoint", &root).SetLocalPosition({0, Bore, length});
+                // The muzzle holds its flash, unlit until a sniper's shot shows it.
+                Object& muzzle = Object::Create("ShootPoint", &root);
+                muzzle.SetLocalPosition({0, Bore, length});
+                if (Object* flash = engine::Prefab::Spawn(MissionEffects::MuzzleFlashPath, &muzzle))
+                    flash->SetActive(false);
             }};
 }
 

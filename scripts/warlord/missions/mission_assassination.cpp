@@ -170,8 +170,10 @@ void ActiveMissionAssassination::ShootBullet(engine::Vec3 pointShotAt, Object* t
     }
     bullet->SetPosition(muzzle->Position());
     bullet->SetRotation(muzzle->Rotation());
-    if (Object* flash = engine::Prefab::Spawn(MissionEffects::MuzzleFlashPath, muzzle))
+    if (Object* flash = muzzle->Children().empty() ? nullptr : muzzle->Children().front()) {
+        flash->SetActive(true);
         flash->DestroyAfter(0.5f);
+    }
     Run(StartCameraFollowBullet(bullet));
     if (auto* projectile = bullet->Get<BulletProjectile>())
         projectile->SetTarget(pointShotAt, &shooter->Owner(), targetObject, 100, 0);
