@@ -72,6 +72,7 @@ void CutscenePopupView::Start()
     }
 
     Root().Set("title", popup->MainTitle()).SetImage(PopupIconPath(popup->IconImageName()));
+    // The templates' body text is empty, so an empty text is hidden rather than kept, and takes no room.
     Find("MainText").SetText(popup->MainText()).SetVisible(!popup->MainText().empty());
     OnInteractionExecuteCutscene.Raise(popup, CutscenePanel(Find("Stage"), CutscenePanel::Size::Tall));
 }
@@ -86,11 +87,14 @@ void CutscenePopupView::OnDisable()
 // by those callbacks (InteractionOutlawMurderTemp, ShowPopupHaveSexAfterButton), not by the view.
 void CutscenePopupView::MainButtonClicked(int index)
 {
+    const InteractionType kind = popup->InteractionCategory();
+    // "Shoot" with no murder waiting for the decision does nothing, and the popup stays.
+    if (kind == InteractionType::Outlaw_Murder && index == 0 && !popup->HasAnswer(0))
+        return;
     if (std::exchange(isAnswered, true))
         return;
     engine::Guarded("a cutscene's answer", [&] { popup->ExecuteAnswer(index); });
 
-    const InteractionType kind = popup->InteractionCategory();
     if (kind == InteractionType::Outlaw_Murder && index == 0) {
         Find("Answers").SetVisible(false);
         MurderMainButtonOneClick.Raise();

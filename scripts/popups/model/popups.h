@@ -241,6 +241,7 @@ public:
     // What the two buttons of a robbery, a murder or having sex do. The view knows their labels and what follows.
     void SetAnswers(Action first, Action second) { answers = {std::move(first), std::move(second)}; }
     void ExecuteAnswer(int index) const { Execute(answers.at(index)); }
+    bool HasAnswer(int index) const { return static_cast<bool>(answers.at(index)); }
 
     // When the cutscene hides, the head of the popup queue is shown: as a rule, what its result has just queued.
     void Show();

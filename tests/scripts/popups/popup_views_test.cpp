@@ -367,6 +367,26 @@ TEST_F(PopupViews, ACutsceneEndsInItsResult)
     }
 }
 
+// A murder's popup with no murder waiting for the decision does nothing when "Shoot" is pressed.
+TEST_F(PopupViews, ShootingWithNoMurderWaitingLeavesThePopupOpen)
+{
+    int results = 0, exits = 0;
+    engine::Lifetime listening;
+    CutscenePopupView::OnCutsceneExit.Subscribe(listening, [&] { ++exits; });
+    CutscenePopup::Create({.title = "Murder", .icon = "emoji:🔪", .interaction = InteractionType::Outlaw_Murder}, {},
+                          [&] { ++results; })
+        ->Show();
+    test::StepSeconds(1);
+    EXPECT_TRUE(test::Tap("Answer0"));
+    test::StepSeconds(2.2f);
+    EXPECT_EQ(results, 0);
+    EXPECT_EQ(exits, 0);
+    EXPECT_TRUE(Shows("Shoot"));
+    EXPECT_TRUE(test::Tap("Answer1"));
+    test::StepSeconds(1);
+    EXPECT_EQ(exits, 1);
+}
+
 TEST_F(PopupViews, AnAnimatedTextSwellsAndComesBack)
 {
     engine::Canvas& canvas = engine::Canvas::Spawn(CutscenePopupModel::ViewPrefabPath);
