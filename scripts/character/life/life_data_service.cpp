@@ -1,7 +1,6 @@
 #include "scripts/character/life/life_data_service.h"
 
 #include "engine/core/log.h"
-#include "engine/core/run_wide.h"
 #include "engine/core/text.h"
 #include "engine/scene/world.h"
 #include "scripts/character/age_rules.h"
@@ -24,6 +23,7 @@
 #include "scripts/foundation/globals.h"
 #include "scripts/foundation/shared_constants.h"
 #include "scripts/foundation/tovrenna_utilities.h"
+#include "scripts/main_screen/new_life/create_new_life_view.h"
 #include "scripts/occupation/occupation_data_service.h"
 #include "scripts/popups/queues_dispatcher.h"
 #include "scripts/property/house/house_service.h"
@@ -179,15 +179,15 @@ void LifeDataService::ShowAndCreateNewLifeView(const std::string& firstName, con
                                                GenderType genderType, const Ref<ChooseNation>& chooseNation,
                                                bool isCustomLife, bool doesStartRich)
 {
-    PendingRequest() = {firstName, lastName, genderType, chooseNation, isCustomLife, doesStartRich};
+    CreateNewLifeView::isCustomLife() = isCustomLife;
+    CreateNewLifeView::firstName() = firstName;
+    CreateNewLifeView::lastName() = lastName;
+    CreateNewLifeView::genderType() = genderType;
+    CreateNewLifeView::chooseNation() = chooseNation;
+    CreateNewLifeView::DoesStartRich() = doesStartRich;
     Globals().IS_COMING_FROM_GAME_START_NEW_LIFE = true;
     DeinitCityObjects();
     engine::World::LoadScene(SharedConstants::SceneNames::ViewCreateNewLifeScene);
-}
-
-NewLifeRequest& LifeDataService::PendingRequest()
-{
-    return engine::RunWide<NewLifeRequest>();
 }
 
 void LifeDataService::DeinitCityObjects()

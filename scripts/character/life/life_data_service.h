@@ -12,16 +12,6 @@ class ChooseNation;
 class MainCharacter;
 class TovrennaCharacter;
 
-// The player's choices for a life, on their way to the scene that creates it.
-struct NewLifeRequest {
-    std::string firstName;
-    std::string lastName;
-    GenderType genderType = GenderType::Male;
-    Ref<ChooseNation> chooseNation;
-    bool isCustomLife = false;
-    bool DoesStartRich = false;
-};
-
 // Brings people into the world: the player with a family, and everyone else.
 class LifeDataService {
 public:
@@ -33,11 +23,10 @@ public:
     static void StartNewLife(const std::string& firstName, const std::string& lastName, GenderType genderType,
                              const Ref<ChooseNation>& chooseNation, bool isCustomLife, bool doesStartRich);
 
-    // Opens the new-life scene, which finds the choices in PendingRequest and starts the life at once.
+    // Hands the choices to the new-life scene and opens it; the scene starts the life at once.
     static void ShowAndCreateNewLifeView(const std::string& firstName, const std::string& lastName,
                                          GenderType genderType, const Ref<ChooseNation>& chooseNation,
                                          bool isCustomLife, bool doesStartRich);
-    static NewLifeRequest& PendingRequest();
     static void DeinitCityObjects();
 
     // A complete person who belongs to no life yet. With the country None they live where the player does.

@@ -121,11 +121,12 @@ void ChooseStartingCharacterPopupView::StartLifeBtnClicked()
     CharacterAvatarGeneratorPhotoBoothService::CreateMainCharacterVisualAvatarDataAfterChoosingOutOf3(person);
     Globals().NATIONALITYDATA_TO_PASS = NationalityDataService::ChoiceOf(person->CharacterCountryData());
     // The start is handed straight to the new-life screen, which is open beneath: nothing else is waiting for it.
-    LifeDataService::PendingRequest() = {.firstName = person->FirstName(),
-                                         .lastName = person->LastName(),
-                                         .genderType = person->Gender(),
-                                         .chooseNation = Globals().NATIONALITYDATA_TO_PASS,
-                                         .isCustomLife = true};
+    CreateNewLifeView::isCustomLife() = true;
+    CreateNewLifeView::firstName() = person->FirstName();
+    CreateNewLifeView::lastName() = person->LastName();
+    CreateNewLifeView::genderType() = person->Gender();
+    CreateNewLifeView::DoesStartRich() = false;
+    CreateNewLifeView::chooseNation() = Globals().NATIONALITYDATA_TO_PASS;
     Handle(engine::World::Find<CreateNewLifeView>())->StartLife();
     engine::Log("Start Life Btn Clicked");
     Owner().Destroy();

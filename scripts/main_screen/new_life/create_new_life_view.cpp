@@ -4,8 +4,10 @@
 #include "engine/audio/audio_source.h"
 #include "engine/core/log.h"
 #include "engine/core/routine.h"
+#include "engine/core/run_wide.h"
 #include "engine/core/tween.h"
 #include "engine/storage/save_store.h"
+#include "engine/ui/canvas.h"
 #include "scripts/character/life/life_data_service.h"
 #include "scripts/foundation/globals.h"
 #include "scripts/foundation/shared_constants.h"
@@ -50,8 +52,54 @@ std::vector<Tone> WelcomeTune()
 
 const engine::AudioClip WelcomeMusic("Audio/NewLife/start_game_music", WelcomeTune());
 
+// The hand-over of a life to create. Its names start as a single at sign, which every writer replaces.
+struct NewLifeHandOver {
+    std::string firstName = "@";
+    std::string lastName = "@";
+    GenderType genderType = GenderType::Male;
+    bool isCustomLife = false;
+    Ref<ChooseNation> chooseNation;
+    bool DoesStartRich = false;
+};
+
+NewLifeHandOver& HandOver()
+{
+    return engine::RunWide<NewLifeHandOver>();
+}
+
 } // namespace
 
+std::string& CreateNewLifeView::firstName()
+{
+    return HandOver().firstName;
+}
+
+std::string& CreateNewLifeView::lastName()
+{
+    return HandOver().lastName;
+}
+
+GenderType& CreateNewLifeView::genderType()
+{
+    return HandOver().genderType;
+}
+
+bool& CreateNewLifeView::isCustomLife()
+{
+    return HandOver().isCustomLife;
+}
+
+Ref<ChooseNation>& CreateNewLifeView::chooseNation()
+{
+    return HandOver().chooseNation;
+}
+
+bool& CreateNewLifeView::DoesStartRich()
+{
+    return HandOver().DoesStartRich;
+}
+
+// The controller follows the screen pattern, but the game builds the scene itself, with the view in it.
 void CreateNewLifeController::SetupControllerAndSpawnView() const
 {
     UIViewService::SpawnUIView<CreateNewLifeView>(Model.ViewPrefabPath, false);
@@ -60,48 +108,67 @@ void CreateNewLifeController::SetupControllerAndSpawnView() const
 // The custom-life form shares from here, where there is no main screen to show the picture.
 void CreateNewLifeView::Awake()
 {
-    SharingService::SetMainPictureHolder(Find("SharePicture"));
+    const engine::Canvas& canvas = *Handle<engine::Canvas>(Owner().GetInParents<engine::Canvas>());
+    startLifeBtn = canvas.Find("StartLife");
+    startCustomLifeBtn = canvas.Find("CustomLife");
+    MessageText = canvas.Find("Message");
+    sharePictureHolder = canvas.Find("SharePicture");
+    SharingService::SetMainPictureHolder(sharePictureHolder);
+
+    // The welcome plays until the scene is left, and the scene's end takes the sound objects with it.
+    engine::Object& music = engine::Object::Create("StartGameSound", &Owner());
+    music.Add<engine::AudioSource>(&WelcomeMusic, true).SetVolume(0.4f);
+    startGameSoundObj = music;
+    engine::Object& newLife = engine::Object::Create("StartNewLifeSound", &Owner());
+    newLife.Add<engine::AudioSource>(SoundService::FindClip(Sounds::Button));
+    startNewLifeSoundObj = newLife;
+    engine::Object& button = engine::Object::Create("ButtonNewLifeSound", &Owner());
+    button.Add<engine::AudioSource>(SoundService::FindClip(Sounds::Button));
+    buttonNewLifeSoundObj = button;
 }
 
 void CreateNewLifeView::Start()
 {
     SetupView();
-    // The welcome plays until the scene is left, and the scene's end takes its object with it.
-    engine::Object& music = engine::Object::Create("StartGameSound", &Owner());
-    music.Add<engine::AudioSource>(&WelcomeMusic, true).SetVolume(0.4f);
-    After(0.3f, [music = engine::Handle<engine::Object>(music)] {
-        SoundService::PlaySoundFromGameObjectAudioSource_Loop(music.Get());
-    });
+    StartRoutine(StartGameSound());
     if (Globals().IS_COMING_BACK_FROM_CUSTOM_CHARACTER_TO_CUSTOM_NEW_LIFE) {
         DeathController::ShowIfLifeHasEnded();
         ReopenNewLifeMenuAfterLookEditor();
     }
 }
 
+Routine CreateNewLifeView::StartGameSound()
+{
+    co_await engine::Seconds(0.3f);
+    SoundService::PlaySoundFromGameObjectAudioSource_Loop(startGameSoundObj.Get());
+}
+
 // The start button waits for the welcome to be written; the custom-life button is there from the start.
 void CreateNewLifeView::SetupView()
 {
-    Find("StartLife").SetVisible(false);
+    startLifeBtn.SetVisible(false);
     if (Globals().IS_COMING_FROM_GAME_START_NEW_LIFE) {
         StartLife();
         return;
     }
-    Find("StartLife").OnTap(StartNewLifeBtnClicked);
-    Find("CustomLife").OnTap(StartNewCustomLifeBtnClicked);
-    TextWriter::AddWriter_Static(Find("Message"), "Welcome.\n Live any life you want!", 0.05f, true, true,
+    startLifeBtn.OnTap([this] { StartNewLifeBtnClicked(); });
+    startCustomLifeBtn.OnTap(StartNewCustomLifeBtnClicked);
+    TextWriter::AddWriter_Static(MessageText, "Welcome.\n Live any life you want!", 0.05f, true, true,
                                  [this] { ShowStartLifeBtn(); });
 }
 
 // The start button's fade in is a tween of its opacity ("StartNewLifeBtnAlphaAnimation").
 void CreateNewLifeView::ShowStartLifeBtn()
 {
-    const Widget button = Find("StartLife").SetOpacity(0).SetVisible(true);
+    const Widget button = startLifeBtn.SetOpacity(0).SetVisible(true);
     StartRoutine(engine::Tween(0, 1, 0.4f, engine::Ease::OutQuad, [button](float alpha) { button.SetOpacity(alpha); }));
 }
 
 void CreateNewLifeView::StartNewLifeBtnClicked()
 {
-    PlayMenuButtonFeedback();
+    VibrationService::VibrateHaptic();
+    if (engine::Object* sound = buttonNewLifeSoundObj.Get())
+        SoundService::PlaySoundFromGameObjectAudioSourceOnce(*sound);
     ChooseStartingGenderPopupController().SetupControllerAndSpawnView();
 }
 
@@ -117,14 +184,13 @@ void CreateNewLifeView::StartLife()
     if (std::exchange(isCreating, true))
         return;
     Globals().IS_COMING_FROM_GAME_START_NEW_LIFE = false;
-    TextWriter::RemoveWriter_Static(Find("Message"));
-    Find("Message").SetText("Creating new life...");
+    TextWriter::RemoveWriter_Static(MessageText);
+    MessageText.SetText("Creating new life...");
     // The kit's button answers the press itself ("ButtonClicked"); it goes at once, so that it cannot be pressed twice.
-    Find("StartLife").SetVisible(false);
+    startLifeBtn.SetVisible(false);
 
-    const NewLifeRequest request = LifeDataService::PendingRequest();
-    LifeDataService::StartNewLife(request.firstName, request.lastName, request.genderType, request.chooseNation,
-                                  request.isCustomLife, request.DoesStartRich);
+    LifeDataService::StartNewLife(firstName(), lastName(), genderType(), chooseNation(), isCustomLife(),
+                                  DoesStartRich());
     MarkFirstLaunchDone();
     StartRoutine(CloseViewAndLoadMainSceneView());
 }
@@ -136,9 +202,10 @@ Routine CreateNewLifeView::CloseViewAndLoadMainSceneView()
     MainSceneTransitionManager::LoadScene(SharedConstants::SceneNames::ViewMainScene, 1);
 }
 
+// The view is part of the scene: its canvas is the scene's first object, beneath every screen opened over it.
 void BuildCreateNewLifeScene()
 {
-    CreateNewLifeController().SetupControllerAndSpawnView();
+    engine::Canvas::Spawn(CreateNewLifeModel::ViewPrefabPath).Owner().Add<CreateNewLifeView>();
 }
 
 void ShowNewLifeView()

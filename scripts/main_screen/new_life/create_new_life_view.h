@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/ui/widget.h"
+#include "scripts/foundation/records/person_types.h"
 #include "scripts/foundation/views/ui_view.h"
 
 namespace TOVRENNA_FILES::Scripts {
@@ -16,19 +18,40 @@ public:
     CreateNewLifeModel Model;
 };
 
-// Where every life is made: after a welcome at the first launch, and at once when it was asked for from a menu.
-class CreateNewLifeView : public UIView {
+class ChooseNation;
+
+// Where every life is made: after a welcome at the first launch, and at once when it was asked for from a menu. The
+// scene's own component, not a stacked screen: it binds the scene's canvas and closes nothing.
+class CreateNewLifeView : public engine::Component {
 public:
-    // Creates the life of LifeDataService::PendingRequest, and leaves for the main screen.
+    // The life to create, written by whoever asks for it and kept across scene loads.
+    static std::string& firstName();
+    static std::string& lastName();
+    static GenderType& genderType();
+    static bool& isCustomLife();
+    static Ref<ChooseNation>& chooseNation();
+    static bool& DoesStartRich();
+
+    // Creates the life of the hand-over above, and leaves for the main screen.
     void StartLife();
+
+    // The scene's items, bound when the component wakes.
+    Widget startLifeBtn;
+    Widget startCustomLifeBtn;
+    Widget MessageText;
+    Widget sharePictureHolder;
+    Handle<engine::Object> startGameSoundObj;
+    Handle<engine::Object> startNewLifeSoundObj;
+    Handle<engine::Object> buttonNewLifeSoundObj;
 
 private:
     void Awake() override;
     void Start() override;
     void SetupView();
     void ShowStartLifeBtn();
+    Routine StartGameSound();
     Routine CloseViewAndLoadMainSceneView();
-    static void StartNewLifeBtnClicked();
+    void StartNewLifeBtnClicked();
     static void StartNewCustomLifeBtnClicked();
 
     bool isCreating = false;

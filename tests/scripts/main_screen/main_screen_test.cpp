@@ -10,8 +10,12 @@
 #include "engine/ui/inspector.h"
 #include "scripts/acting/ui/actor_list_views.h"
 #include "scripts/character/avatar/photo_booth.h"
+#include "scripts/character/character_service.h"
+#include "scripts/character/life/life_data_service.h"
 #include "scripts/character/records/pet_data.h"
+#include "scripts/character/services/nationality_data_service.h"
 #include "scripts/fame/celebrity/fame_celebs_list.h"
+#include "scripts/foundation/choose_nation.h"
 #include "scripts/foundation/dialog/confirm_dialog_ui.h"
 #include "scripts/foundation/image_service.h"
 #include "scripts/foundation/settings_data_service.h"
@@ -138,11 +142,44 @@ TEST(MainScene, TheWelcomeHoldsBackTheStartButtonAlone)
     ASSERT_EQ(World::SceneName(), "View_CreateNewLife");
     const auto* welcome = World::Find<CreateNewLifeView>();
     ASSERT_TRUE(welcome);
-    EXPECT_FALSE(welcome->Find("StartLife").IsVisible());
-    EXPECT_TRUE(welcome->Find("CustomLife").IsVisible());
+    EXPECT_FALSE(welcome->startLifeBtn.IsVisible());
+    EXPECT_TRUE(welcome->startCustomLifeBtn.IsVisible());
     StepSeconds(3);
-    EXPECT_TRUE(welcome->Find("StartLife").IsVisible());
-    EXPECT_TRUE(welcome->Find("CustomLife").IsVisible());
+    EXPECT_TRUE(welcome->startLifeBtn.IsVisible());
+    EXPECT_TRUE(welcome->startCustomLifeBtn.IsVisible());
+}
+
+// A life asked for from a menu waits in the new-life scene's hand-over, which outlives the scene load, and starts at
+// once with exactly what was chosen. Before anyone writes it, its names are a single at sign.
+TEST(MainScene, TheLifeAskedForIsHandedOverToTheNewLifeScene)
+{
+    Restart();
+    EXPECT_EQ(CreateNewLifeView::firstName(), "@");
+    EXPECT_EQ(CreateNewLifeView::lastName(), "@");
+    EXPECT_EQ(CreateNewLifeView::genderType(), GenderType::Male);
+    EXPECT_FALSE(CreateNewLifeView::isCustomLife());
+    EXPECT_FALSE(CreateNewLifeView::chooseNation());
+    EXPECT_FALSE(CreateNewLifeView::DoesStartRich());
+
+    GivenLife(30);
+    const Ref<ChooseNation> birthplace =
+        NationalityDataService::ChoiceOf(NationalityDataService::GetCountryData(CountryCodeType::JP));
+    LifeDataService::ShowAndCreateNewLifeView("Ilse", "Marrowby", GenderType::Female, birthplace, true, true);
+    StepFrames(3);
+    ASSERT_EQ(World::SceneName(), "View_CreateNewLife");
+    EXPECT_EQ(World::Find<CreateNewLifeView>()->MessageText.Text(), "Creating new life...");
+    EXPECT_FALSE(World::Find<CreateNewLifeView>()->startLifeBtn.IsVisible());
+    EXPECT_EQ(CreateNewLifeView::firstName(), "Ilse");
+    EXPECT_EQ(CreateNewLifeView::chooseNation(), birthplace);
+
+    const Ref<MainCharacter> life = CharacterService::GET_MainCharacterData();
+    EXPECT_EQ(life->FirstName(), "Ilse");
+    EXPECT_EQ(life->LastName(), "Marrowby");
+    EXPECT_EQ(life->Gender(), GenderType::Female);
+    EXPECT_EQ(life->CharacterCountryData()->CountryCode(), CountryCodeType::JP);
+    EXPECT_GE(life->CharacterFinancesData()->BankBalance(), LifeDataService::RichStartGift);
+    StepSeconds(3.5f);
+    EXPECT_EQ(World::SceneName(), "View_Main");
 }
 
 TEST(MainScene, ThePictureSharedFromTheCustomLifeFormShowsOnTheWelcomeScreen)
@@ -153,12 +190,12 @@ TEST(MainScene, ThePictureSharedFromTheCustomLifeFormShowsOnTheWelcomeScreen)
     ASSERT_EQ(World::SceneName(), "View_CreateNewLife");
     const auto* welcome = World::Find<CreateNewLifeView>();
     ASSERT_TRUE(welcome);
-    EXPECT_EQ(welcome->Find("SharePicture").GetText("icon"), "");
+    EXPECT_EQ(welcome->sharePictureHolder.GetText("icon"), "");
     ASSERT_TRUE(Tap("CustomLife"));
     StepFrames(2);
     ASSERT_TRUE(Tap("Share"));
     StepFrames(3);
-    EXPECT_EQ(welcome->Find("SharePicture").GetText("icon"), ScreenshotManager::GetFullPath().string());
+    EXPECT_EQ(welcome->sharePictureHolder.GetText("icon"), ScreenshotManager::GetFullPath().string());
     ASSERT_TRUE(Tap("Close"));
     StepSeconds(1);
     Shot("welcome-shared-picture");

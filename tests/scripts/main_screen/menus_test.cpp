@@ -26,6 +26,7 @@
 #include "scripts/main_screen/menu/lives_in_progress.h"
 #include "scripts/main_screen/menu/main_menu.h"
 #include "scripts/main_screen/new_life/choose_starting_popups.h"
+#include "scripts/main_screen/new_life/create_new_life_view.h"
 #include "scripts/main_screen/new_life/new_life_menu.h"
 #include "scripts/main_screen/power_mode/power_mode_controller.h"
 #include "scripts/main_screen/power_mode/power_mode_views.h"
@@ -481,16 +482,15 @@ TEST(NewLifeMenu, PassesTheNamesAsTyped)
     ASSERT_TRUE(test::Type("FirstName", "   ") && test::Tap("StartLife"));
     test::StepSeconds(0.5f);
     EXPECT_TRUE(test::Shows("Please enter a first name."));
-    EXPECT_TRUE(LifeDataService::PendingRequest().firstName.empty());
+    EXPECT_EQ(CreateNewLifeView::firstName(), "@") << "nothing was handed over";
     ASSERT_TRUE(test::Tap("Ok"));
     test::StepSeconds(0.5f);
 
     ASSERT_TRUE(test::Type("FirstName", "12000 Salem") && test::Type("LastName", " Moss 2nd "));
     ASSERT_TRUE(test::Tap("StartLife"));
-    const NewLifeRequest& request = LifeDataService::PendingRequest();
-    EXPECT_EQ(request.firstName, "12000 Salem");
-    EXPECT_EQ(request.lastName, " Moss 2nd ");
-    EXPECT_TRUE(request.isCustomLife);
+    EXPECT_EQ(CreateNewLifeView::firstName(), "12000 Salem");
+    EXPECT_EQ(CreateNewLifeView::lastName(), " Moss 2nd ");
+    EXPECT_TRUE(CreateNewLifeView::isCustomLife());
 }
 
 // Each button leads to its page; the support button shares a text drawn afresh each time, and the community panel's
