@@ -125,8 +125,8 @@ private:
                  [] { return AnyOf(MusicianSystem::GetAlbumNamesBasedOnMusicGenre(Genre())); });
             Type(2, "Lead track name:", AnyOf(MusicianSystem::GetSongNamesBasedOnMusicGenre(Genre())),
                  [] { return AnyOf(MusicianSystem::GetSongNamesBasedOnMusicGenre(Genre())); });
-            Pick(3, "Subgenre:", Choosing::MusicianMusicSubGenre, subGenres, subGenre);
-            Pick(4, "Number of tracks:", Choosing::MusicianAlbumNumberOfTracks, texts.StudioAlbumNumberOfTracks,
+            Pick(2, "Subgenre:", Choosing::MusicianMusicSubGenre, subGenres, subGenre);
+            Pick(3, "Number of tracks:", Choosing::MusicianAlbumNumberOfTracks, texts.StudioAlbumNumberOfTracks,
                  std::to_string(SharedRandom().Next(7, 20)));
             ShowCover();
             break;
@@ -152,8 +152,8 @@ private:
                 Type(2, "Budget (Max. $1M):", "100000");
                 Find("Input2").Set("numeric", true);
             }
-            Pick(3, "Video type:", Choosing::MusicianMusicVideoType, texts.MusicVideoTypes);
-            Pick(4, "Scenario:", Choosing::MusicianMusicVideoScenario, texts.MusicVideoScenarios);
+            Pick(2, "Video type:", Choosing::MusicianMusicVideoType, texts.MusicVideoTypes);
+            Pick(3, "Scenario:", Choosing::MusicianMusicVideoScenario, texts.MusicVideoScenarios);
             break;
         }
         case Kind::MusicianChangeStageName:
@@ -174,33 +174,67 @@ private:
             Present({"Change Music Genre", "Change your music genre.",
                      "Icons/Interactions/icon_interaction_actor_renegotiate_contract", "Change"});
             ShowDetail("Current Music Genre:", genreName);
-            Pick(1, "New music genre:", Choosing::MusicianMusicGenre, texts.MusicGenresTypes);
+            Pick(3, "New music genre:", Choosing::MusicianMusicGenre, texts.MusicGenresTypes);
             break;
         }
         AllowSharing();
     }
 
-    // A picker proposes a random entry, or the one given, and opens its chooser with the whole list. The chooser hands
-    // the chosen text to this form's SetPicked, which stands for the eight receivers of the musician's choices
-    // (MusicianMusicGenreChosen to MusicianRecordedTrackChosen) and the events that would carry them
-    // (OnMusicianMusicGenreChosen and the rest).
+    // The chooser's answers come back by its events, heard while this form is open.
+    void OnEnable() override
+    {
+        using View = ChooseScrollPopupView;
+        const auto hear = [this](Event<std::string>& chosen, void (MusicianForm::*receiver)(const std::string&)) {
+            chosen.Subscribe(WhileEnabled(), [this, receiver](const std::string& text) { (this->*receiver)(text); });
+        };
+        hear(View::MusicianRecordLabelChosen, &MusicianForm::OnMusicianRecordLabelChosen);
+        hear(View::MusicianRecordedTrackChosen, &MusicianForm::OnMusicianRecordedTrackChosen);
+        hear(View::MusicianCareerTypeChosen, &MusicianForm::OnMusicianCareerTypeChosen);
+        hear(View::MusicianMusicSubGenreChosen, &MusicianForm::OnMusicianMusicSubGenreChosen);
+        hear(View::MusicianMusicVideoTypeChosen, &MusicianForm::OnMusicianMusicVideoTypeChosen);
+        hear(View::MusicianMusicGenreChosen, &MusicianForm::OnMusicianMusicGenreChosen);
+        hear(View::MusicianAlbumNumberOfTracksChosen, &MusicianForm::OnMusicianAlbumNumberOfTracksChosen);
+        hear(View::MusicianMusicVideoScenarioChosen, &MusicianForm::OnMusicianMusicVideoScenarioChosen);
+    }
+
+    // Each choice goes into one picker, whatever the kind.
+    void OnMusicianRecordLabelChosen(const std::string& recordLabelName) { SetPicked(1, recordLabelName); }
+    void OnMusicianRecordedTrackChosen(const std::string& chosenTrackString) { SetPicked(1, chosenTrackString); }
+    void OnMusicianCareerTypeChosen(const std::string& careerTypeString) { SetPicked(2, careerTypeString); }
+    void OnMusicianMusicSubGenreChosen(const std::string& musicSubGenreTypeString)
+    {
+        SetPicked(2, musicSubGenreTypeString);
+    }
+    void OnMusicianMusicVideoTypeChosen(const std::string& value) { SetPicked(2, value); }
+    void OnMusicianMusicGenreChosen(const std::string& musicGenreTypeString) { SetPicked(3, musicGenreTypeString); }
+    void OnMusicianAlbumNumberOfTracksChosen(const std::string& albumNumberOfTracksString)
+    {
+        SetPicked(3, albumNumberOfTracksString);
+    }
+    void OnMusicianMusicVideoScenarioChosen(const std::string& value) { SetPicked(3, value); }
+
+    // A picker of row one, two or three proposes a random entry, or the one given, and opens its chooser with the
+    // whole list.
     void Pick(int row, std::string_view title, Choosing chooser, const Table& list,
               std::optional<std::string> proposal = std::nullopt)
     {
-        ShowPicker(row, title, [this, row, chooser, list] {
-            ChooseScrollPopupController::ChooseText(chooser, list,
-                                                    [form = Handle<MusicianForm>(this), row](const std::string& text) {
-                                                        if (form)
-                                                            form->SetPicked(row, text);
-                                                    });
-        });
+        ShowPicker(PickerLine(row), title, [chooser, list] { ChooseScrollPopupController::ChooseText(chooser, list); });
         SetPicked(row, proposal.value_or(AnyOf(list)));
     }
 
     void SetPicked(int row, const std::string& text)
     {
         picked.at(row) = text;
-        Picker(row).SetText(text.empty() ? "Choose" : text);
+        Picker(PickerLine(row)).SetText(text.empty() ? "Choose" : text);
+    }
+
+    // Each line of the kit's form has one title. Where row two holds a text field and a picker, each under its own
+    // title, the field keeps the second line and the pickers of rows two and three move one line down.
+    int PickerLine(int row) const
+    {
+        const bool split =
+            kind == Kind::MusicianCreateMusicRecordingStudioAlbum || kind == Kind::MusicianCreateMusicVideo;
+        return split && row >= 2 ? row + 1 : row;
     }
 
     // A text field with the proposal in it, and a die that proposes again when there is a list to draw from (the
@@ -295,9 +329,9 @@ private:
             CloseForm();
             return;
         case Kind::MusicianChangeMusicGenre:
-            if (!Filled({picked[1]}))
+            if (!Filled({picked[3]}))
                 return;
-            MusicianSystem::ChangeMusicGenre(picked[1]);
+            MusicianSystem::ChangeMusicGenre(picked[3]);
             CloseForm();
             return;
         case Kind::MusicianCreateMusicRecordingStudioAlbum: return ConfirmAlbum();
@@ -309,7 +343,7 @@ private:
     void ConfirmAlbum()
     {
         const std::string album = Typed(1), track = Typed(2);
-        if (!Filled({album, track, coverPath, picked[3], picked[4]}))
+        if (!Filled({album, track, coverPath, picked[2], picked[3]}))
             return;
         if (MusicianInputsPopup::IsAlbumNameTaken(album))
             return Refuse("Change Album Name", "You have already released a recording with same album name. Please "
@@ -318,7 +352,7 @@ private:
             return RefuseTrack();
         CloseForm();
         New<InteractionMusicianRecordingStudio>(productionPaid)
-            ->ProcessResult(MusicRecordingType::Album, album, track, coverPath, picked[3], picked[4]);
+            ->ProcessResult(MusicRecordingType::Album, album, track, coverPath, picked[2], picked[3]);
     }
 
     void ConfirmSingle()
@@ -330,7 +364,7 @@ private:
             return RefuseTrack();
         CloseForm();
         New<InteractionMusicianRecordingStudio>(productionPaid)
-            ->ProcessResult(MusicRecordingType::Single, "", track, coverPath, picked[2], "");
+            ->ProcessResult(MusicRecordingType::Single, "", track, coverPath, picked[2], picked[3]);
     }
 
     static void RefuseTrack()
@@ -343,7 +377,7 @@ private:
     {
         const bool independent = MusicianSystem::Career().RouteType() == MusicianRouteType::Independent;
         const std::string budgetText = independent ? Typed(2) : "500000";
-        if (!Filled({picked[1], budgetText, picked[3], picked[4]}))
+        if (!Filled({picked[1], budgetText, picked[2], picked[3]}))
             return;
         if (independent) {
             const int64_t budget = engine::ParseInteger(budgetText).value_or(0);
@@ -357,12 +391,12 @@ private:
             }
         }
         CloseForm();
-        New<InteractionMusicianMusicVideo>()->ProcessResult(picked[1], budgetText, picked[3], picked[4]);
+        New<InteractionMusicianMusicVideo>()->ProcessResult(picked[1], budgetText, picked[2], picked[3]);
     }
 
     Kind kind;
     int64_t productionPaid;
-    std::array<std::string, 6> picked;
+    std::array<std::string, 4> picked;
     std::string coverPath;
 };
 

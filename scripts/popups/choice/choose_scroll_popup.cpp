@@ -8,19 +8,14 @@
 #include "scripts/foundation/globals.h"
 #include "scripts/foundation/tovrenna_utilities.h"
 #include "scripts/main_screen/theme/color_theme_switch_view.h"
-#include "scripts/popups/choice/answer_popup_view.h"
 
 namespace TOVRENNA_FILES::Scripts {
 namespace {
 
 using ChoosingType = ChooseScrollPopupController::ChoosingType;
 
-// A list's title, and the notice for confirming without a tick.
-struct ListTexts {
-    const char* title;
-    const char* noticeTitle;
-    const char* noticeText;
-};
+using ListTexts = ChooseScrollPopupView::ListTexts;
+using Cell = ChooseScrollPopupView::Cell;
 
 // In the order of ChoosingType.
 constexpr std::array<ListTexts, 12> TextsByKind = {{
@@ -48,53 +43,10 @@ const ListTexts& TextsOf(ChoosingType kind)
     return TextsByKind.at(static_cast<size_t>(kind));
 }
 
-struct Cell {
-    std::string text;
-    std::string icon;
-    Action choose;
-};
-
-class ChooseScrollPopupView : public AnswerPopupView {
-public:
-    // With a question, the choice counts only once that is answered with yes.
-    ChooseScrollPopupView(ListTexts texts, std::vector<Cell> cells, std::optional<Dialog> question)
-        : texts(texts), cells(std::move(cells)), question(std::move(question))
-    {}
-
-private:
-    void Awake() override
-    {
-        Present({.title = texts.title, .button = "Choose"});
-        SetScrollView(cells.size(), [this](Widget row, int index) {
-            row.SetText(cells.at(index).text).SetImage(cells.at(index).icon);
-        });
-    }
-
-    void MainBtnClicked() override
-    {
-        if (!Ticked())
-            return Refuse(texts.noticeTitle, texts.noticeText);
-        if (!question)
-            return Accept();
-        question->onPositive = [this] { Accept(); };
-        ConfirmDialogUI::AskWithHaptic(*question, &Owner());
-    }
-
-    void Accept()
-    {
-        Owner().Destroy();
-        cells.at(*Ticked()).choose();
-    }
-
-    ListTexts texts;
-    std::vector<Cell> cells;
-    std::optional<Dialog> question;
-};
-
 // Each row carries what its choice does, so the list hands its answer to the opener's receiver: no event is raised for
-// every form to hear (OnRefreshUI, OnNationDataChosen, MusicianMusicGenreChosen and the other musician choices), the
-// country of a city list is the opener's argument (ChosenCountryName), nothing is kept to clear afterwards (ClearData),
-// and the list covers its opener as every view does (CanvasSortOrder).
+// every form to hear of a place (OnRefreshUI, OnNationDataChosen), the country of a city list is the opener's argument
+// (ChosenCountryName), nothing is kept to clear afterwards (ClearData), and the list covers its opener as every view
+// does (CanvasSortOrder). The musician's choices are raised on the view's events as well.
 void OpenList(const ListTexts& texts, std::vector<Cell> cells, std::optional<Dialog> question = {})
 {
     UIViewService::SpawnUIView<ChooseScrollPopupView>("Prefabs/UI/UIPopupPrefabs/ChooseScrollPopup", true, texts,
@@ -117,6 +69,23 @@ Cell PlaceCell(const Ref<JsonModel::NationalityData>& nation, const std::string&
             }};
 }
 
+// The event that a musician's list raises with its choice; none for the other kinds.
+const Event<std::string>* EventOf(ChoosingType kind)
+{
+    using View = ChooseScrollPopupView;
+    switch (kind) {
+    case ChoosingType::MusicianCareerType: return &View::MusicianCareerTypeChosen;
+    case ChoosingType::MusicianRecordLabel: return &View::MusicianRecordLabelChosen;
+    case ChoosingType::MusicianMusicGenre: return &View::MusicianMusicGenreChosen;
+    case ChoosingType::MusicianMusicSubGenre: return &View::MusicianMusicSubGenreChosen;
+    case ChoosingType::MusicianAlbumNumberOfTracks: return &View::MusicianAlbumNumberOfTracksChosen;
+    case ChoosingType::MusicianRecordedTracks: return &View::MusicianRecordedTrackChosen;
+    case ChoosingType::MusicianMusicVideoType: return &View::MusicianMusicVideoTypeChosen;
+    case ChoosingType::MusicianMusicVideoScenario: return &View::MusicianMusicVideoScenarioChosen;
+    default: return nullptr;
+    }
+}
+
 void ApplyThemeNamed(std::string_view name)
 {
     for (const auto& [word, theme] : ColorWords)
@@ -131,6 +100,33 @@ void KeepRandom(std::vector<std::string>& texts, size_t count)
 }
 
 } // namespace
+
+ChooseScrollPopupView::ChooseScrollPopupView(ListTexts texts, std::vector<Cell> cells, std::optional<Dialog> question)
+    : texts(texts), cells(std::move(cells)), question(std::move(question))
+{}
+
+void ChooseScrollPopupView::Awake()
+{
+    Present({.title = texts.title, .button = "Choose"});
+    SetScrollView(cells.size(),
+                  [this](Widget row, int index) { row.SetText(cells.at(index).text).SetImage(cells.at(index).icon); });
+}
+
+void ChooseScrollPopupView::MainBtnClicked()
+{
+    if (!Ticked())
+        return Refuse(texts.noticeTitle, texts.noticeText);
+    if (!question)
+        return Accept();
+    question->onPositive = [this] { Accept(); };
+    ConfirmDialogUI::AskWithHaptic(*question, &Owner());
+}
+
+void ChooseScrollPopupView::Accept()
+{
+    Owner().Destroy();
+    cells.at(*Ticked()).choose();
+}
 
 void ChooseScrollPopupController::ChooseCountry(PlaceReceiver onChosen)
 {
@@ -177,7 +173,12 @@ void ChooseScrollPopupController::ChooseText(ChoosingType kind, std::vector<std:
         const std::string icon = kind == ChoosingType::MusicianMusicGenre
                                      ? "Icons/UniqueProfession/Musician/MusicGenres/icon_musician_genre_" + text
                                      : "";
-        cells.push_back({text, icon, [=] { onChosen(text); }});
+        cells.push_back({text, icon, [=, chosen = EventOf(kind)] {
+                             if (chosen)
+                                 chosen->Raise(text);
+                             if (onChosen)
+                                 onChosen(text);
+                         }});
     }
     OpenList(TextsOf(kind), std::move(cells));
 }

@@ -1,5 +1,6 @@
 #include "engine/core/text.h"
 #include "engine/scene/world.h"
+#include "engine/ui/inspector.h"
 #include "scripts/character/character_service.h"
 #include "scripts/character/records/character_finances.h"
 #include "scripts/character/records/character_stats_data.h"
@@ -18,6 +19,7 @@
 #include "scripts/music/texts/musician_data_texts.h"
 #include "scripts/music/ui/musician_input_forms.h"
 #include "scripts/occupation/records/current_occupation_data.h"
+#include "scripts/popups/choice/choose_scroll_popup.h"
 #include "scripts/popups/main_popup/main_popup_controller.h"
 #include "scripts/popups/main_popup/main_popup_view.h"
 #include "scripts/popups/model/action_studio_model.h"
@@ -262,6 +264,60 @@ TEST_F(MusicianActions, AnIndependentVideoBudgetMustLieWithinItsBounds)
     ASSERT_TRUE(test::Tap("Confirm"));
     test::StepSeconds(0.5f);
     EXPECT_EQ(Balance(), 5'000'000 - 1'000);
+}
+
+// Each of the list chooser's musician answers goes into the picker of its row in the open form: a row two or three
+// that also holds a text field shows its picker one line further down.
+TEST_F(MusicianActions, EachChosenAnswerFillsThePickerOfItsRow)
+{
+    New<InteractionMusicianIndependentArtist>()->ProcessResult("Dr. Kazoo", "Guitarist", "Rock");
+    test::StepSeconds(0.5f);
+    Release(1);
+    using View = ChooseScrollPopupView;
+    using K = MusicianInputsPopup::Kind;
+    const struct {
+        K kind;
+        const Event<std::string>& chosen;
+        const char* picker;
+    } cases[] = {
+        {K::MusicianSoloArtistAudition, View::MusicianRecordLabelChosen, "Picker1"},
+        {K::MusicianSoloArtistAudition, View::MusicianCareerTypeChosen, "Picker2"},
+        {K::MusicianSoloArtistAudition, View::MusicianMusicGenreChosen, "Picker3"},
+        {K::MusicianChangeMusicGenre, View::MusicianMusicGenreChosen, "Picker3"},
+        {K::MusicianCreateMusicRecordingStudioAlbum, View::MusicianMusicSubGenreChosen, "Picker3"},
+        {K::MusicianCreateMusicRecordingStudioAlbum, View::MusicianAlbumNumberOfTracksChosen, "Picker4"},
+        {K::MusicianCreateMusicRecordingSingle, View::MusicianMusicSubGenreChosen, "Picker2"},
+        {K::MusicianCreateMusicVideo, View::MusicianRecordedTrackChosen, "Picker1"},
+        {K::MusicianCreateMusicVideo, View::MusicianMusicVideoTypeChosen, "Picker3"},
+        {K::MusicianCreateMusicVideo, View::MusicianMusicVideoScenarioChosen, "Picker4"},
+    };
+    for (const auto& [kind, chosen, picker] : cases) {
+        MusicianInputsPopup::Open(kind);
+        test::StepSeconds(0.5f);
+        chosen.Raise("Kazoo Waltz");
+        const auto control = engine::Inspector::FindByName(picker);
+        ASSERT_TRUE(control && control->IsUsable()) << picker;
+        EXPECT_EQ(control->widget.Text(), "Kazoo Waltz") << picker;
+        ASSERT_TRUE(test::Tap("Close"));
+        test::StepSeconds(0.5f);
+    }
+}
+
+// The new genre is picked in row three, from the genres' list, and is the musician's once confirmed.
+TEST_F(MusicianActions, ANewGenreIsPickedInRowThreeAndKeptOnConfirm)
+{
+    New<InteractionMusicianIndependentArtist>()->ProcessResult("Dr. Kazoo", "Guitarist", "Rock");
+    test::StepSeconds(0.5f);
+    MusicianInputsPopup::Open(MusicianInputsPopup::Kind::MusicianChangeMusicGenre);
+    test::StepSeconds(0.5f);
+    ASSERT_TRUE(test::Tap("Picker3"));
+    test::StepSeconds(0.5f);
+    ASSERT_TRUE(test::TapText("Reggae") && test::TapText("Choose"));
+    test::StepSeconds(0.5f);
+    EXPECT_EQ(engine::Inspector::FindByName("Picker3")->widget.Text(), "Reggae");
+    ASSERT_TRUE(test::Tap("Confirm"));
+    test::StepSeconds(0.5f);
+    EXPECT_EQ(Career().GenreType(), MusicGenreType::Reggae);
 }
 
 // The video form proposes a released track even when it has a video already.
