@@ -55,7 +55,7 @@ void HouseData::AssignIdentityAndGarage()
         if (!engine::Contains(SceneName_, engine::NameOf(layout.type)))
             continue;
         UID_ = layout.fixedUID ? layout.fixedUID : engine::NewGuid();
-        GarageCarsUIDs_.assign(layout.garagePlaces, "");
+        GarageCarsUIDs_.emplace(layout.garagePlaces, "");
         return;
     }
 }

@@ -6,6 +6,37 @@
 
 namespace TOVRENNA_FILES::Scripts {
 
+// A saved list that stays absent, and is saved as null, until it is first given. Name() reads an absent list as empty:
+// a scratch list, emptied at each reading, so that what is done to it is kept nowhere; HasName() tells.
+#define LIST_OR_ABSENT_PROPERTY(Item, Name)                                                                            \
+public:                                                                                                                \
+    template <class = void>                                                                                            \
+    void Set##Name(std::vector<Item> newValue)                                                                         \
+    {                                                                                                                  \
+        Name##_ = static_cast<std::vector<Item>&&>(newValue);                                                          \
+        ::engine::NoteChange(this);                                                                                    \
+    }                                                                                                                  \
+    std::vector<Item>& Name() const                                                                                    \
+    {                                                                                                                  \
+        if (Name##_)                                                                                                   \
+            return *Name##_;                                                                                           \
+        static thread_local std::vector<Item> absent;                                                                  \
+        absent.clear();                                                                                                \
+        return absent;                                                                                                 \
+    }                                                                                                                  \
+    bool Has##Name() const                                                                                             \
+    {                                                                                                                  \
+        return Name##_.has_value();                                                                                    \
+    }                                                                                                                  \
+                                                                                                                       \
+private:                                                                                                               \
+    template <class Owner>                                                                                             \
+    static void DescribeProperty(::engine::RecordType& described, ::engine::Slot<__COUNTER__ - FirstSlot>)             \
+    {                                                                                                                  \
+        described.Add<true>(#Name, static_cast<decltype(Owner::Name##_) engine::Record::*>(&Owner::Name##_));          \
+    }                                                                                                                  \
+    mutable std::optional<std::vector<Item>> Name##_
+
 // The family to whom a house is let.
 class PropertyTenant : public engine::Record {
     RECORD(PropertyTenant, engine::Record);
@@ -20,10 +51,11 @@ public:
     PropertyTenant(std::string lastName, std::string uid, int rentPerMonth, int adultsNum, int kidsNum);
 };
 
-// A house or a flat that a person owns, rents or pays off. A new one is where the player lives.
+// A house or a flat that a person owns, rents or pays off. A new one is where the player lives. Its UID and its garage
+// are absent, and saved as null, until the house is acquired; read, an absent one is empty.
 class HouseData : public engine::Record {
     RECORD(HouseData, engine::Record);
-    PROPERTY(std::string, UID);
+    TEXT_OR_ABSENT_PROPERTY(UID);
     PROPERTY(std::string, Title);
     PROPERTY(std::string, Description);
     PROPERTY(int, HouseNumber);
@@ -44,7 +76,7 @@ class HouseData : public engine::Record {
     PROPERTY(PropertyOwnerType, PropertyOwner);
     PROPERTY(bool, IsTimeToKickOutForNotPaidDues);
     PROPERTY(bool, HasPaidAllMortgageValue);
-    PROPERTY(std::vector<std::string>, GarageCarsUIDs); // one per place, empty while it is free
+    LIST_OR_ABSENT_PROPERTY(std::string, GarageCarsUIDs); // one per place, empty while it is free
     PROPERTY(std::string, Location);
 
 public:

@@ -8,6 +8,7 @@
 
 #include <cstring>
 #include <fmt/core.h>
+#include <gmock/gmock.h>
 #include <regex>
 
 namespace TOVRENNA_FILES::Scripts {
@@ -79,7 +80,51 @@ TEST(PersonRecords, AHouseStandsWhereThePlayerLivesAndItsLayoutDecidesItsGarage)
         EXPECT_EQ(house.Location(), "Lyon, France");
         EXPECT_EQ(house.GarageCarsUIDs().size(), places) << scene;
         EXPECT_EQ(house.UID().size(), uidLength) << scene;
+        EXPECT_EQ(house.HasUID(), uidLength > 0) << scene;
+        EXPECT_EQ(house.HasGarageCarsUIDs(), places > 0) << scene;
     }
+}
+
+// A house that has not been acquired has neither identity nor garage, and its file says so with null; a file that
+// wrote them as an empty text and an empty list loads them as given and empty.
+TEST(PersonRecords, AHouseNotYetAcquiredSavesNoIdentityAndNoGarage)
+{
+    PlayerAged(30);
+    const auto house = New<HouseData>("Home", 4, "", "House_2", "", 1000, 0, 100, 10, PropertyOwnerType::Own);
+    EXPECT_FALSE(house->HasUID() || house->HasGarageCarsUIDs());
+    house->GarageCarsUIDs().push_back("lost");
+    EXPECT_TRUE(house->GarageCarsUIDs().empty()) << "an absent garage keeps nothing";
+    ASSERT_TRUE(engine::SaveStore::Save("house", house));
+    const std::string text = engine::DataFolder::Read("house").value();
+    EXPECT_NE(text.find(R"("UID":null)"), std::string::npos) << text;
+    EXPECT_NE(text.find(R"("GarageCarsUIDs":null)"), std::string::npos) << text;
+
+    const auto read = [](const std::string& file) {
+        engine::DataFolder::Write("house", file);
+        Ref<HouseData> loaded;
+        EXPECT_EQ(engine::SaveStore::TryLoad("house", loaded), engine::SaveStore::Outcome::Loaded) << file;
+        return loaded;
+    };
+    const auto absent = read(text);
+    ASSERT_TRUE(absent);
+    EXPECT_FALSE(absent->HasUID() || absent->HasGarageCarsUIDs());
+    EXPECT_EQ(absent->UID(), "");
+
+    std::string older = text;
+    older.replace(older.find(R"("UID":null)"), 10, R"("UID":"")");
+    older.replace(older.find(R"("GarageCarsUIDs":null)"), 21, R"("GarageCarsUIDs":[])");
+    const auto empty = read(older);
+    ASSERT_TRUE(empty);
+    EXPECT_TRUE(empty->HasUID() && empty->HasGarageCarsUIDs());
+    EXPECT_EQ(empty->UID(), "");
+    EXPECT_TRUE(empty->GarageCarsUIDs().empty());
+
+    empty->AssignIdentityAndGarage();
+    ASSERT_TRUE(engine::SaveStore::Save("house", empty));
+    const auto acquired = read(engine::DataFolder::Read("house").value());
+    ASSERT_TRUE(acquired);
+    EXPECT_EQ(acquired->UID().size(), 36u);
+    EXPECT_THAT(acquired->GarageCarsUIDs(), testing::ElementsAre("", ""));
 }
 
 TEST(PersonRecords, ALifeComesBackWholeFromItsFile)
