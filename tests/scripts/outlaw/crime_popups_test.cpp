@@ -374,17 +374,19 @@ TEST(CrimePopups, AHackAsksForTheTargetsProgrammingSkill)
     EXPECT_TRUE(engine::World::Find<HackingPopupView>());
 }
 
-// The heist's plans tell what they need: a shoot-out a gun, while the player has none, and the vault its access card.
-TEST(CrimePopups, TheHeistPlansTellOfTheGunAndTheVaultsCard)
+// Each plan's cell shows its label and no line under it, whether or not the player has a gun.
+TEST(CrimePopups, TheHeistPlansShowTheirLabelsOnly)
 {
     const auto player = PlayerAged(30);
     for (const bool armed : {false, true}) {
         if (armed)
             Give(player, "Pocket Pistol", "Pistols");
         Open<BankRobberyPopupController>();
-        EXPECT_TRUE(test::Shows("Shoot Out"));
-        EXPECT_EQ(test::Shows(BankRobberyPopupView::NoGunHint), !armed);
-        EXPECT_TRUE(test::Shows(BankRobberyPopupView::VaultCardHint));
+        for (const std::string& plan : BankRobberyPopupView::HeistPlans()) {
+            const auto cell = engine::Inspector::FindByText(plan);
+            ASSERT_TRUE(cell) << plan;
+            EXPECT_EQ(cell->widget.GetText("subtitle"), "") << plan << (armed ? ", armed" : "");
+        }
         engine::World::Find<BankRobberyPopupView>()->Owner().Destroy();
         test::StepFrames(1);
     }

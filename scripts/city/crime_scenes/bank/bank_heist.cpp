@@ -20,7 +20,6 @@
 #include "scripts/character/character_service.h"
 #include "scripts/character/finances/finances_data_service.h"
 #include "scripts/character/records/character_personal_data.h"
-#include "scripts/character/records/inventory_data.h"
 #include "scripts/character/records/main_character.h"
 #include "scripts/character/services/nationality_data_service.h"
 #include "scripts/city/crime_scenes/shop/shoplift.h"
@@ -134,28 +133,12 @@ const std::vector<std::string>& BankRobberyPopupView::HeistPlans()
     return plans;
 }
 
-namespace {
-
-bool OwnsAGun()
-{
-    const auto life = CharacterService::GET_MainCharacterData();
-    const auto inventory = life ? life->CharacterInventoryData() : nullptr;
-    return inventory && std::ranges::any_of(inventory->InventoryItemsData(), [](const auto& item) {
-               return item && (item->CategoryItem() == "Pistols" || item->CategoryItem() == "Rifles");
-           });
-}
-
-} // namespace
-
 void BankRobberyPopupView::Start()
 {
-    const std::string shootOut = TovrennaUtilities::SplitCamelCase(engine::NameOf(BankHeistPlanType::ShootOut));
-    const std::string stealCard = TovrennaUtilities::SplitCamelCase(engine::NameOf(BankHeistPlanType::StealAccessCard));
+    // Each plan's cell shows its whole label and nothing more.
     std::vector<Cell> cells;
-    for (const std::string& plan : HeistPlans()) {
-        const char* hint = plan == shootOut && !OwnsAGun() ? NoGunHint : plan == stealCard ? VaultCardHint : "";
-        cells.push_back({plan, hint, nullptr});
-    }
+    for (const std::string& plan : HeistPlans())
+        cells.push_back({plan, "", nullptr});
     Open({.title = "Bank Robbery", .icon = HeistIcon, .button = "Start Robbery"}, std::move(cells));
     const int money = Random().Next(100000, 10000001);
     const EmployeeMoraleType morale = BankRobberyLogic::GenerateEmployeeMoraleType();

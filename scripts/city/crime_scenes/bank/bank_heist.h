@@ -45,11 +45,6 @@ public:
     static const std::vector<std::string>& HeistPlans();
     const BankHeist& Heist() const { return *_bankHeist; }
 
-    // The lines under two plans: a shoot-out without a gun, and the card that the vault asks for.
-    static constexpr const char* NoGunHint = "You have no gun: the weapons shop sells them.";
-    static constexpr const char* VaultCardHint =
-        "The vault opens with the access card on the side table, taken while the manager looks away.";
-
     // The plan of the ticked row, or none, goes with the bank into town.
     void StartBankRobberyBtnClicked();
 
