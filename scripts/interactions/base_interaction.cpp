@@ -66,12 +66,24 @@ BaseInteractionWithCharacter::ProcessReadyTextWithRelationshipTypeAndName(const 
     return TovrennaUtilities::NameAfterLabel(text, placeholder, word, character->FirstName());
 }
 
+void IActionContinuable::ContinueWith(const ChosenOption& option)
+{
+    handed = option;
+    isHanded = true;
+    ContinueInteraction(std::to_string(option.index));
+}
+
+std::optional<ChosenOption> IActionContinuable::OptionOf(const std::string& id) const
+{
+    const std::optional<int64_t> index = engine::ParseInteger(id);
+    if (!index || !isHanded || *index != handed.index)
+        return std::nullopt;
+    return handed;
+}
+
 void InteractionWithOptions::OfferOptions(InteractionType type, const Ref<TovrennaCharacter>& person)
 {
-    const auto resume = [self = Ref(this)](const ChosenOption& option) {
-        self->chosen = option;
-        self->ContinueInteraction(option);
-    };
+    const auto resume = [self = Ref(this)](const ChosenOption& option) { self->ContinueWith(option); };
     MainChoicePopupController::Open(type, resume, person);
 }
 

@@ -8,13 +8,28 @@
 
 namespace TOVRENNA_FILES::Scripts {
 
-// An interaction that waits for the option popup.
+// An interaction that waits for the option popup. It goes on from the id of the chosen option, its position in the
+// offered list written as decimal text.
 class IActionContinuable {
 public:
-    virtual void ContinueInteraction(const ChosenOption& option) = 0;
+    virtual void ContinueInteraction(const std::string& id) = 0;
+
+    // What the option popup does when its button is pressed: the popup draws some of its lists afresh, so it hands
+    // over the chosen row itself, with its name and price, before it continues with the row's id.
+    void ContinueWith(const ChosenOption& option);
 
 protected:
     ~IActionContinuable() = default;
+
+    // The row that the id names, or nothing when the id is not a whole number or names a row that was not handed
+    // over: such a call is ignored.
+    std::optional<ChosenOption> OptionOf(const std::string& id) const;
+
+    const ChosenOption& Handed() const { return handed; }
+
+private:
+    ChosenOption handed;
+    bool isHanded = false;
 };
 
 // What the player watches while an action plays out. Name only the members that matter, in this order.
@@ -69,8 +84,9 @@ public:
     // The character is the other person, or else the player.
     virtual void ExecuteInteractionWith(const Ref<TovrennaCharacter>& character) = 0;
 
-    // Applies the outcome. An action that ends in a dialog of its own has nothing to do here.
-    virtual void CompleteAndResultInteraction() {}
+    // Applies the outcome. An action that ends in a dialog or a form of its own has nothing to do here, and says so
+    // with an empty one.
+    virtual void CompleteAndResultInteraction() = 0;
 
     // Turns the word "relationship" into "mother, Mary". A stranger or a teacher goes by the bare name, without "my".
     static std::string ProcessReadyTextWithRelationshipTypeAndName(const Ref<TovrennaCharacter>& character,
@@ -95,13 +111,10 @@ class InteractionWithOptions : public BaseInteractionWithCharacter, public IActi
 protected:
     void OfferOptions(InteractionType type, const Ref<TovrennaCharacter>& person = {});
 
-    const ChosenOption& Chosen() const { return chosen; }
+    const ChosenOption& Chosen() const { return Handed(); }
 
     // Pay, unless the parents do.
-    bool PayForOption() const { return chosen.paidByParents || Pay(chosen.price); }
-
-private:
-    ChosenOption chosen;
+    bool PayForOption() const { return Handed().paidByParents || Pay(Handed().price); }
 };
 
 // An action on one of the player's pets, which finishes in its own code.

@@ -38,6 +38,7 @@ class Posing : public BaseInteractionWithCharacter {
 public:
     Ref<CutscenePopup> Make(const Cutscene& cutscene) { return MakeCutscene(cutscene, {}); }
     void ExecuteInteractionWith(const Ref<TovrennaCharacter>&) override {}
+    void CompleteAndResultInteraction() override {}
 };
 
 using namespace StageScenarios;

@@ -323,8 +323,12 @@ void InteractionActorExtra::ExecuteInteractionWith(const Ref<TovrennaCharacter>&
     OfferOptions(UniqueProfession_Actor_Extra);
 }
 
-void InteractionActorExtra::ContinueInteraction(const ChosenOption& option)
+void InteractionActorExtra::ContinueInteraction(const std::string& id)
 {
+    const auto handed = OptionOf(id);
+    if (!handed)
+        return;
+    const ChosenOption& option = *handed;
     engine::Log("ContinueInteraction Actor Extra");
     idOfContent = std::to_string(option.index);
     engine::Log("id: " + idOfContent);

@@ -21,12 +21,14 @@ class InteractionActorActingAgentAskForAudition : public BaseInteractionWithChar
 public:
     InteractionActorActingAgentAskForAudition();
     void ExecuteInteractionWith(const Ref<TovrennaCharacter>& character) override;
+    void CompleteAndResultInteraction() override {}
 };
 
 class InteractionActorActingAgentFire : public BaseInteractionWithCharacter {
 public:
     InteractionActorActingAgentFire();
     void ExecuteInteractionWith(const Ref<TovrennaCharacter>& character) override;
+    void CompleteAndResultInteraction() override {}
 };
 
 // ---- Castings and extra work
@@ -36,6 +38,7 @@ class InteractionActorAudition : public BaseInteractionWithCharacter {
 public:
     InteractionActorAudition();
     void ExecuteInteractionWith(const Ref<TovrennaCharacter>& character) override;
+    void CompleteAndResultInteraction() override {}
 };
 
 // The audition for one role, decided on the acting skill; a famous player has a second chance.
@@ -54,7 +57,7 @@ class InteractionActorExtra : public InteractionWithOptions {
 public:
     InteractionActorExtra();
     void ExecuteInteractionWith(const Ref<TovrennaCharacter>& character) override;
-    void ContinueInteraction(const ChosenOption& option) override;
+    void ContinueInteraction(const std::string& id) override;
     void CompleteAndResultInteraction() override;
 
 private:
@@ -88,6 +91,7 @@ class InteractionActorActingOnSet : public BaseInteractionWithCharacter {
 public:
     InteractionActorActingOnSet();
     void ExecuteInteractionWith(const Ref<TovrennaCharacter>& character) override;
+    void CompleteAndResultInteraction() override {}
 };
 
 // A raise of a tenth to four tenths, once a project, on the acting skill and a little better than even odds.
@@ -95,12 +99,14 @@ class InteractionActorRenegotiateContract : public BaseInteractionWithCharacter 
 public:
     InteractionActorRenegotiateContract();
     void ExecuteInteractionWith(const Ref<TovrennaCharacter>& character) override;
+    void CompleteAndResultInteraction() override {}
 };
 
 class InteractionActorResign : public BaseInteractionWithCharacter {
 public:
     InteractionActorResign();
     void ExecuteInteractionWith(const Ref<TovrennaCharacter>& character) override;
+    void CompleteAndResultInteraction() override {}
 };
 
 // The project's facts in one popup.
@@ -108,6 +114,7 @@ class InteractionActorScript : public BaseInteractionWithCharacter {
 public:
     void ExecuteInteractionWith(const Ref<TovrennaCharacter>& character) override;
     static std::string ScriptText(const ActingProject& project);
+    void CompleteAndResultInteraction() override {}
 };
 
 // The production team's relationship list.
@@ -115,6 +122,7 @@ class InteractionActorProductionTeamList : public BaseInteractionWithCharacter {
 public:
     InteractionActorProductionTeamList();
     void ExecuteInteractionWith(const Ref<TovrennaCharacter>& character) override;
+    void CompleteAndResultInteraction() override {}
 };
 
 // The finished projects.
@@ -122,6 +130,7 @@ class InteractionActorActingPortfolio : public BaseInteractionWithCharacter {
 public:
     InteractionActorActingPortfolio();
     void ExecuteInteractionWith(const Ref<TovrennaCharacter>& character) override;
+    void CompleteAndResultInteraction() override {}
 };
 
 // The awards won.
@@ -129,6 +138,7 @@ class InteractionActorActingAwards : public BaseInteractionWithCharacter {
 public:
     InteractionActorActingAwards();
     void ExecuteInteractionWith(const Ref<TovrennaCharacter>& character) override;
+    void CompleteAndResultInteraction() override {}
 };
 
 } // namespace TOVRENNA_FILES::Scripts

@@ -15,7 +15,7 @@ public:
     explicit AccountInteraction(std::string idOfContent) : idOfContent(std::move(idOfContent)) {}
 
     // Only the actions that open the option list go on here.
-    void ContinueInteraction(const ChosenOption&) override {}
+    void ContinueInteraction(const std::string&) override {}
 
     // A post's headline on the account's platform, drawn from that platform's own titles.
     static std::string PostTitleOf(SocialMediaType platform);

@@ -139,6 +139,9 @@ private:
         Close();
         LogEvent(application.suffix);
     }
+
+public:
+    void CompleteAndResultInteraction() override {}
 };
 
 constexpr const char* PurchaseIcon = "Icons/Interactions/icon_interaction_warlord_market_purchase";
@@ -160,8 +163,12 @@ public:
 
     void ExecuteInteractionWith(const Ref<TovrennaCharacter>&) override { OfferOptions(SocialMedia_BuyFollowers); }
 
-    void ContinueInteraction(const ChosenOption& option) override
+    void ContinueInteraction(const std::string& id) override
     {
+        const auto handed = OptionOf(id);
+        if (!handed)
+            return;
+        const ChosenOption& option = *handed;
         indexOfContent = option.index;
         if (DoneTooOften(SocialMedia_BuyFollowers) || !PayForOption())
             return;
@@ -269,6 +276,9 @@ private:
         TovrennaEventsDispatcher::BusinessDetailsActionsView_OnClose.Raise();
         Close();
     }
+
+public:
+    void CompleteAndResultInteraction() override {}
 };
 
 using InteractionSocialMediaVerification = InteractionSocialMediaApplication<Verification>;
@@ -283,6 +293,7 @@ public:
     {
         SocialMediaPostsFeedListController(idOfContent).SetupControllerAndSpawnView();
     }
+    void CompleteAndResultInteraction() override {}
 };
 
 // The new name is typed, stored and told by the input popup itself.
@@ -294,6 +305,7 @@ public:
     {
         MainOneInputPopupController::SocialMediaUsernameChange(idOfContent);
     }
+    void CompleteAndResultInteraction() override {}
 };
 
 template <class Interaction>

@@ -143,7 +143,11 @@ class InteractionSocialMediaFamous : public PeopleInteraction {
 public:
     explicit InteractionSocialMediaFamous(std::string id) : PeopleInteraction(std::move(id), FamousWay) {}
 
-    void ContinueInteraction(const ChosenOption& option) override { ContinueWithRow(option); }
+    void ContinueInteraction(const std::string& id) override
+    {
+        if (const auto handed = OptionOf(id))
+            ContinueWithRow(*handed);
+    }
 
     void CompleteAndResultInteraction() override
     {
@@ -186,7 +190,11 @@ public:
     explicit InteractionSocialMediaDirectMessages(std::string id) : PeopleInteraction(std::move(id), DirectMessageWay)
     {}
 
-    void ContinueInteraction(const ChosenOption& option) override { ContinueWithRow(option); }
+    void ContinueInteraction(const std::string& id) override
+    {
+        if (const auto handed = OptionOf(id))
+            ContinueWithRow(*handed);
+    }
 
     void CompleteAndResultInteraction() override
     {
@@ -218,7 +226,11 @@ class InteractionSocialMediaInteractWithOthers : public PeopleInteraction {
 public:
     explicit InteractionSocialMediaInteractWithOthers(std::string id) : PeopleInteraction(std::move(id), OthersWay) {}
 
-    void ContinueInteraction(const ChosenOption& option) override { ContinueWithRow(option); }
+    void ContinueInteraction(const std::string& id) override
+    {
+        if (const auto handed = OptionOf(id))
+            ContinueWithRow(*handed);
+    }
 
     void CompleteAndResultInteraction() override
     {
@@ -271,6 +283,7 @@ public:
     using AccountInteraction::AccountInteraction;
 
     void ExecuteInteractionWith(const Ref<TovrennaCharacter>&) override { engine::Log("Followers"); }
+    void CompleteAndResultInteraction() override {}
 };
 
 template <class Interaction>

@@ -81,8 +81,12 @@ public:
 
     void ExecuteInteractionWith(const Ref<TovrennaCharacter>&) override { OfferOptions(posting.type); }
 
-    void ContinueInteraction(const ChosenOption& option) override
+    void ContinueInteraction(const std::string& id) override
     {
+        const auto handed = OptionOf(id);
+        if (!handed)
+            return;
+        const ChosenOption& option = *handed;
         const Option* chosen = OptionAt(posting.type, option.index);
         if (!chosen)
             return;

@@ -45,8 +45,12 @@ public:
 
     void ExecuteInteractionWith(const Ref<TovrennaCharacter>&) override { OfferOptions(SocialMedia_Promotion); }
 
-    void ContinueInteraction(const ChosenOption& option) override
+    void ContinueInteraction(const std::string& id) override
     {
+        const auto handed = OptionOf(id);
+        if (!handed)
+            return;
+        const ChosenOption& option = *handed;
         const Option* chosen = OptionAt(SocialMedia_Promotion, option.index);
         if (!chosen)
             return;
@@ -124,6 +128,9 @@ private:
         RefreshScreen();
         LogEvent("_promo");
     }
+
+public:
+    void CompleteAndResultInteraction() override {}
 };
 
 template <class Interaction>

@@ -33,8 +33,12 @@ public:
 
     void ExecuteInteractionWith(const Ref<TovrennaCharacter>&) override { OfferOptions(Type()); }
 
-    void ContinueInteraction(const ChosenOption& option) override
+    void ContinueInteraction(const std::string& id) override
     {
+        const auto handed = OptionOf(id);
+        if (!handed)
+            return;
+        const ChosenOption& option = *handed;
         const Option* chosen = CelebrityOfferActivity::OptionAt(Type(), option.index);
         if (!chosen || DoneTooOften(Type()) || !Pay(chosen->price))
             return;
@@ -70,6 +74,9 @@ class InteractionFameGetClout : public CelebrityImmediateActivity {
         CelebrityOfferActivity::ShowAtOnce(CloutIcon, title, SharedRandom().Pick(ListAt(Clout::Moves(), index)),
                                            std::move(bars), Event());
     }
+
+public:
+    void CompleteAndResultInteraction() override {}
 };
 
 constexpr const char* FanMeetUpIcon = "Icons/Interactions/icon_interaction_fame_fan_meet_ups";
@@ -90,6 +97,9 @@ class InteractionFameFanMeetUps : public CelebrityImmediateActivity {
                                            CelebrityOfferActivity::ChangePopularity(change.change, change.isPositive));
         AnalyticsWrapperService::LogAnalyticsEvent(Event());
     }
+
+public:
+    void CompleteAndResultInteraction() override {}
 };
 
 using Fame = InteractionFameDataTextsPart1::InteractionFame;
@@ -301,6 +311,7 @@ template <const CelebrityActivity& Row>
 class InteractionFameOffer : public CelebrityOfferActivity {
 public:
     InteractionFameOffer() : CelebrityOfferActivity(Row) {}
+    void CompleteAndResultInteraction() override {}
 };
 
 using InteractionFameAwardShows = InteractionFameOffer<AwardShows>;

@@ -102,8 +102,12 @@ void CelebrityOfferActivity::ExecuteInteractionWith(const Ref<TovrennaCharacter>
     OfferOptions(activity.type);
 }
 
-void CelebrityOfferActivity::ContinueInteraction(const ChosenOption& option)
+void CelebrityOfferActivity::ContinueInteraction(const std::string& id)
 {
+    const auto handed = OptionOf(id);
+    if (!handed)
+        return;
+    const ChosenOption& option = *handed;
     // An option a minor may not take is refused before anything is drawn or written.
     const Option* chosen = OptionAt(activity.type, option.index);
     if (!chosen)

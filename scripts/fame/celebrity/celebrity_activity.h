@@ -88,7 +88,7 @@ public:
     }
 
     void ExecuteInteractionWith(const Ref<TovrennaCharacter>&) override;
-    void ContinueInteraction(const ChosenOption& option) override;
+    void ContinueInteraction(const std::string& id) override;
 
     const CelebrityActivity& Activity() const { return activity; }
 
@@ -126,6 +126,7 @@ private:
     void Accept(const Deal& deal) const;
 
     const CelebrityActivity& activity;
+    void CompleteAndResultInteraction() override {}
 };
 
 } // namespace TOVRENNA_FILES::Scripts

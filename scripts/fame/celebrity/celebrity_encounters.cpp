@@ -129,8 +129,12 @@ void InteractionFameDramaAndScandals::ExecuteInteractionWith(const Ref<TovrennaC
     OfferEncounter("Drama and Scandal", DramaIcon, [self = Ref(this)] { self->ShowScandal(); });
 }
 
-void InteractionFameDramaAndScandals::ContinueInteraction(const ChosenOption& option)
+void InteractionFameDramaAndScandals::ContinueInteraction(const std::string& id)
 {
+    const auto handed = OptionOf(id);
+    if (!handed)
+        return;
+    const ChosenOption& option = *handed;
     indexOfContent = option.index;
     const OptionTable& options = OptionsOf(Fame_DramaAndScandals);
     const int price = indexOfContent >= 0 && indexOfContent < static_cast<int>(options.size())

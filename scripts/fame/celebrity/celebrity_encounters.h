@@ -11,7 +11,11 @@ public:
     void ExecuteInteractionWith(const Ref<TovrennaCharacter>& character) override;
     void CompleteAndResultInteraction() override;
     void ProcessActionStudioAnimationMainPlayerCharacter(PlayerCharacter& player) override;
-    void ContinueInteraction(const ChosenOption& option) override { indexOfContent = option.index; }
+    void ContinueInteraction(const std::string& id) override
+    {
+        if (const auto handed = OptionOf(id))
+            indexOfContent = handed->index;
+    }
 
     void CheckIfNeedToDeclineBeforeProceed();
 
@@ -26,7 +30,7 @@ public:
     void ExecuteInteractionWith(const Ref<TovrennaCharacter>& character) override;
     void CompleteAndResultInteraction() override;
     void ProcessActionStudioAnimationMainPlayerCharacter(PlayerCharacter& player) override;
-    void ContinueInteraction(const ChosenOption& option) override;
+    void ContinueInteraction(const std::string& id) override;
 
 private:
     void ShowScandal();

@@ -109,11 +109,15 @@ private:
             return Refuse("Fishing Rod Required", "You need to purchase a fishing rod for this.");
         InteractionTrip::ExecuteInteractionWith(player);
     }
+
+public:
+    void CompleteAndResultInteraction() override {}
 };
 
 class InteractionHunting : public InteractionTrip {
 public:
     InteractionHunting() : InteractionTrip(Hunting) {}
+    void CompleteAndResultInteraction() override {}
 };
 
 const InteractionRows rows(InteractionMenu::Travel, {{InteractionType::Travel_Fishing, Start<InteractionFishing>},

@@ -14,6 +14,7 @@ public:
     // Power Mode's renaming of anyone, which is free and leaves no trace.
     static void ProcessChangeNameOtherCharacter(const Ref<TovrennaCharacter>& person, const std::string& newFirstName,
                                                 const std::string& newLastName);
+    void CompleteAndResultInteraction() override {}
 };
 
 // Changes the gender that is shown; the rules go on reading the one at birth.
@@ -22,6 +23,7 @@ public:
     void ExecuteInteractionWith(const Ref<TovrennaCharacter>&) override;
 
     static void ProcessChangeGender(const std::string& newGender);
+    void CompleteAndResultInteraction() override {}
 };
 
 class InteractionPersonalChangeSexuality : public BaseInteractionWithCharacter {
@@ -29,6 +31,7 @@ public:
     void ExecuteInteractionWith(const Ref<TovrennaCharacter>&) override;
 
     static void ProcessChangeSexuality(const std::string& newSexuality);
+    void CompleteAndResultInteraction() override {}
 };
 
 } // namespace TOVRENNA_FILES::Scripts

@@ -71,8 +71,12 @@ void PaidActivity::ExecuteInteractionWith(const Ref<TovrennaCharacter>&)
     OfferOptions(staging.entry.Type);
 }
 
-void PaidActivity::ContinueInteraction(const ChosenOption& option)
+void PaidActivity::ContinueInteraction(const std::string& id)
 {
+    const auto handed = OptionOf(id);
+    if (!handed)
+        return;
+    const ChosenOption& option = *handed;
     engine::Log(option.paidByParents ? "ContinueInteractionParentsAllowed " + ClassName()
                                      : "ContinueInteraction " + Label());
     engine::Log(fmt::format("id: {}", option.index));

@@ -19,7 +19,7 @@ struct Staging {
 class PaidActivity : public InteractionWithOptions {
 public:
     void ExecuteInteractionWith(const Ref<TovrennaCharacter>&) override;
-    void ContinueInteraction(const ChosenOption&) override;
+    void ContinueInteraction(const std::string& id) override;
     void CompleteAndResultInteraction() override;
 
 protected:

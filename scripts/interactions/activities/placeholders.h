@@ -14,6 +14,9 @@ public:
 
 private:
     const char* name;
+
+public:
+    void CompleteAndResultInteraction() override {}
 };
 
 // Has the player cheer, in one of three ways, on the stage of the "New Star" popup.
@@ -22,6 +25,7 @@ public:
     InteractionBecameFamous();
 
     void ExecuteInteractionWith(const Ref<TovrennaCharacter>&) override;
+    void CompleteAndResultInteraction() override {}
 };
 
 } // namespace TOVRENNA_FILES::Scripts

@@ -117,6 +117,9 @@ class InteractionStudyMore : public SchoolAction {
             return std::pair{title, std::string(LinesOfLife::Draw(Texts::StudyMoreTexts))};
         });
     }
+
+public:
+    void CompleteAndResultInteraction() override {}
 };
 
 // Truancy has no yearly limit.
@@ -133,6 +136,9 @@ class InteractionSkipClasses : public SchoolAction {
             return std::pair<std::string, std::string>{"Skipped School", "I have skipped the school's lessons."};
         });
     }
+
+public:
+    void CompleteAndResultInteraction() override {}
 };
 
 using InteractionSkipSchool = InteractionSkipClasses<Occupation_SkipSchool>;
@@ -168,6 +174,9 @@ private:
     }
 
     EducationType stage;
+
+public:
+    void CompleteAndResultInteraction() override {}
 };
 
 class InteractionWorkMore : public OccupationAction {
@@ -183,6 +192,9 @@ class InteractionWorkMore : public OccupationAction {
             return std::pair{std::string(LinesOfLife::Draw(Texts::WorkMoreTitles)), text};
         });
     }
+
+public:
+    void CompleteAndResultInteraction() override {}
 };
 
 class InteractionBecomeCEO : public OccupationAction {
@@ -250,6 +262,9 @@ private:
     }
 
     WorkType workType;
+
+public:
+    void CompleteAndResultInteraction() override {}
 };
 
 void BecomeCEOIfFullTime(const InteractionRequest& request)

@@ -48,6 +48,9 @@ private:
     void Accept(const Ref<TovrennaCharacter>& character, int price, const std::vector<StatDraw>& gains);
 
     const StatBoost& boost;
+
+public:
+    void CompleteAndResultInteraction() override {}
 };
 
 } // namespace TOVRENNA_FILES::Scripts

@@ -110,6 +110,9 @@ class InteractionAskToAdoptChild : public BaseInteractionWithCharacter {
                  Leave();
              });
     }
+
+public:
+    void CompleteAndResultInteraction() override {}
 };
 
 const InteractionRows alone(InteractionMenu::LoveAndFriends,

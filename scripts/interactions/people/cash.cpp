@@ -74,6 +74,7 @@ public:
         Write(story, Entry.IconImg);
         HandOver(Entry, person, BodyGestureType::Counting);
     }
+    void CompleteAndResultInteraction() override {}
 };
 
 class InteractionGiveCash : public CashInteraction {
@@ -134,6 +135,7 @@ public:
         Write(StoryText(text, person), Entry.IconImg);
         HandOver(Entry, person, BodyGestureType::Thankful);
     }
+    void CompleteAndResultInteraction() override {}
 };
 
 template <class Interaction, auto AskAmount>

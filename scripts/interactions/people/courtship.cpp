@@ -89,6 +89,9 @@ class InteractionKiss : public BaseInteractionWithCharacter {
         RecordActionWith(person, Entry.Type, OutcomeOf(isWelcome));
         return isWelcome;
     }
+
+public:
+    void CompleteAndResultInteraction() override {}
 };
 
 class InteractionDate : public BaseInteractionWithCharacter {
@@ -160,6 +163,9 @@ class InteractionDate : public BaseInteractionWithCharacter {
         Write(About(person, "{name} didn't want to date me."));
         QueueOutcome("Not Sure", About(person, "{name} doesn't want to date you."), "");
     }
+
+public:
+    void CompleteAndResultInteraction() override {}
 };
 
 class InteractionPropose : public BaseInteractionWithCharacter {
@@ -214,6 +220,9 @@ class InteractionPropose : public BaseInteractionWithCharacter {
         // Shown at once: a refusal plays no scene that would bring the result up after it.
         ShowAndLeave();
     }
+
+public:
+    void CompleteAndResultInteraction() override {}
 };
 
 class InteractionAskToMarry : public BaseInteractionWithCharacter {
@@ -240,6 +249,9 @@ class InteractionAskToMarry : public BaseInteractionWithCharacter {
         ShowAndLeave();
         CheckAchievements();
     }
+
+public:
+    void CompleteAndResultInteraction() override {}
 };
 
 class InteractionAskToMoveInTogether : public BaseInteractionWithCharacter {
@@ -280,6 +292,9 @@ class InteractionAskToMoveInTogether : public BaseInteractionWithCharacter {
         Write(About(person, "{name} didn't want to move in with me."));
         Tell("Not Now", About(person, "{name} doesn't want to move in with you."), Leave);
     }
+
+public:
+    void CompleteAndResultInteraction() override {}
 };
 
 class InteractionAskToMoveOut : public BaseInteractionWithCharacter {
@@ -312,6 +327,9 @@ class InteractionAskToMoveOut : public BaseInteractionWithCharacter {
         Write(About(person, "{name} didn't want to move out."));
         Tell("Please Don't Do It", About(person, "{name} doesn't want to move out."), Leave);
     }
+
+public:
+    void CompleteAndResultInteraction() override {}
 };
 
 using enum InteractionType;

@@ -89,8 +89,10 @@ class InteractionChat : public InteractionWithOptions {
             OfferOptions(Entry.Type, person);
     }
 
-    void ContinueInteraction(const ChosenOption&) override
+    void ContinueInteraction(const std::string& id) override
     {
+        if (!OptionOf(id))
+            return;
         if (!DoneTooOften(Entry.Type, person->IdentityString()))
             PlayCutscene(SceneOf(Entry, FaceToFace, person, Timed(Body::TalkRegular), Timed(Body::TalkRegular)));
     }
@@ -137,8 +139,10 @@ protected:
 private:
     virtual bool IsLikedBy(const Person& guest) const = 0;
 
-    void ContinueInteraction(const ChosenOption&) override
+    void ContinueInteraction(const std::string& id) override
     {
+        if (!OptionOf(id))
+            return;
         for (const Outcome outcome : {Outcome::Success, Outcome::Fail})
             if (DoneTooOften(terms.entry.Type, person->IdentityString(), outcome))
                 return;
@@ -335,8 +339,10 @@ class InteractionTravelVisit : public InteractionWithOptions {
 
     void ExecuteInteractionWith(const Person&) override { OfferOptions(Entry.Type); }
 
-    void ContinueInteraction(const ChosenOption&) override
+    void ContinueInteraction(const std::string& id) override
     {
+        if (!OptionOf(id))
+            return;
         if (!DoneTooOften(Entry.Type) && PayForOption())
             PlayCutscene(SceneOf(Entry, StageScenarios::InteractionAirplane, {}, {Body::WorkoutBiceps}, {}));
     }

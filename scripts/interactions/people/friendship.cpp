@@ -70,6 +70,9 @@ class InteractionBecomeFriends : public BaseInteractionWithCharacter {
         Write(About(person, story));
         Steps::Close();
     }
+
+public:
+    void CompleteAndResultInteraction() override {}
 };
 
 void SayGoodbye(const Person& person)

@@ -11,6 +11,7 @@ public:
 
     // Without a question: the person is again what they were before, and leaves the player's list.
     static void Unfriend(const Ref<TovrennaCharacter>& person);
+    void CompleteAndResultInteraction() override {}
 };
 
 } // namespace TOVRENNA_FILES::Scripts

@@ -207,6 +207,9 @@ class InteractionFight : public BaseInteractionWithCharacter {
                              std::move(text))
             ->Show();
     }
+
+public:
+    void CompleteAndResultInteraction() override {}
 };
 
 const InteractionRows rows(InteractionMenu::Person,

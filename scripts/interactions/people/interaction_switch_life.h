@@ -8,6 +8,7 @@ namespace TOVRENNA_FILES::Scripts {
 class InteractionSwitchLife : public BaseInteractionWithCharacter {
 public:
     void ExecuteInteractionWith(const Ref<TovrennaCharacter>& heir) override;
+    void CompleteAndResultInteraction() override {}
 };
 
 } // namespace TOVRENNA_FILES::Scripts

@@ -126,6 +126,9 @@ class InteractionBirthControl : public BaseInteractionWithCharacter {
         Write(message, Entry.IconImg);
         Tell(agrees ? "Thank you!" : "Refused", message, Leave);
     }
+
+public:
+    void CompleteAndResultInteraction() override {}
 };
 
 const InteractionRows rows(InteractionMenu::Person,

@@ -21,6 +21,9 @@ private:
     void ProceedToSex(const Ref<TovrennaCharacter>& lover);
 
     bool doesNeedToHaveCheck;
+
+public:
+    void CompleteAndResultInteraction() override {}
 };
 
 } // namespace TOVRENNA_FILES::Scripts

@@ -49,6 +49,9 @@ class InteractionBreakUp : public BaseInteractionWithCharacter {
         RefreshScreen();
         Close();
     }
+
+public:
+    void CompleteAndResultInteraction() override {}
 };
 
 class InteractionDivorce : public BaseInteractionWithCharacter {
@@ -87,6 +90,9 @@ class InteractionDivorce : public BaseInteractionWithCharacter {
         Write(About(spouse, "I asked {name} for a divorce but {he} said no."), Entry.IconImg);
         QueueOutcome("Not Divorced", About(spouse, "{name} said no."), RingIcon);
     }
+
+public:
+    void CompleteAndResultInteraction() override {}
 };
 
 class InteractionForgetAboutMe : public BaseInteractionWithCharacter {
@@ -147,6 +153,9 @@ class InteractionForgetAboutMe : public BaseInteractionWithCharacter {
         Player()->CharacterRelationshipsData()->RemoveFromRelationshipsList(ex);
         GameManager::ClearUIViewsToShowFromReturnBtn();
     }
+
+public:
+    void CompleteAndResultInteraction() override {}
 };
 
 const InteractionRows rows(InteractionMenu::Person,

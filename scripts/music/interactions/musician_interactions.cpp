@@ -253,8 +253,12 @@ void InteractionMusicianRecordingStudio::ExecuteInteractionWith(const Ref<Tovren
     OfferOptions(UniqueProfession_Musician_RecordingStudio);
 }
 
-void InteractionMusicianRecordingStudio::ContinueInteraction(const ChosenOption& option)
+void InteractionMusicianRecordingStudio::ContinueInteraction(const std::string& id)
 {
+    const auto handed = OptionOf(id);
+    if (!handed)
+        return;
+    const ChosenOption& option = *handed;
     _idOfContent = std::to_string(option.index);
     _indexOfContent = option.index;
     if (DoneTooOften(UniqueProfession_Musician_RecordingStudio))
@@ -322,8 +326,12 @@ void InteractionMusicianMarketing::ExecuteInteractionWith(const Ref<TovrennaChar
     OfferOptions(UniqueProfession_Musician_Marketing);
 }
 
-void InteractionMusicianMarketing::ContinueInteraction(const ChosenOption& option)
+void InteractionMusicianMarketing::ContinueInteraction(const std::string& id)
 {
+    const auto handed = OptionOf(id);
+    if (!handed)
+        return;
+    const ChosenOption& option = *handed;
     valueOfMarketing = option.price;
     if (!Pay(option.price))
         return;
@@ -350,8 +358,12 @@ void InteractionMusicianConcertsAndFestivals::ExecuteInteractionWith(const Ref<T
     OfferOptions(UniqueProfession_Musician_ConcertsAndFestivals);
 }
 
-void InteractionMusicianConcertsAndFestivals::ContinueInteraction(const ChosenOption& option)
+void InteractionMusicianConcertsAndFestivals::ContinueInteraction(const std::string& id)
 {
+    const auto handed = OptionOf(id);
+    if (!handed)
+        return;
+    const ChosenOption& option = *handed;
     _idOfContent = std::to_string(option.index);
     _indexOfContent = option.index;
     if (DoneTooOften(UniqueProfession_Musician_ConcertsAndFestivals))
@@ -459,8 +471,12 @@ void InteractionMusicianTour::ExecuteInteractionWith(const Ref<TovrennaCharacter
     OfferOptions(UniqueProfession_Musician_Tour);
 }
 
-void InteractionMusicianTour::ContinueInteraction(const ChosenOption& option)
+void InteractionMusicianTour::ContinueInteraction(const std::string& id)
 {
+    const auto handed = OptionOf(id);
+    if (!handed)
+        return;
+    const ChosenOption& option = *handed;
     indexOfContent = option.index;
     if (DoneTooOften(UniqueProfession_Musician_Tour))
         return;
@@ -671,8 +687,12 @@ void InteractionMusicianRenegotiateContract::ExecuteInteractionWith(const Ref<To
     OfferOptions(UniqueProfession_Musician_RenegotiateContract);
 }
 
-void InteractionMusicianRenegotiateContract::ContinueInteraction(const ChosenOption& option)
+void InteractionMusicianRenegotiateContract::ContinueInteraction(const std::string& id)
 {
+    const auto handed = OptionOf(id);
+    if (!handed)
+        return;
+    const ChosenOption& option = *handed;
     if (option.index == 1)
         MusicianInputsPopup::Open(Form::MusicianChangeMusicGenre);
     else if (option.index == 0)

@@ -22,6 +22,7 @@ public:
     void ExecuteInteractionWith(const Ref<TovrennaCharacter>& character) override;
     void ProcessResult(const std::string& stageName, const std::string& musicianCareerTypeString,
                        const std::string& musicGenreTypeString);
+    void CompleteAndResultInteraction() override {}
 };
 
 // An audition before a label, which may lead to its contract offer.
@@ -50,7 +51,7 @@ public:
     explicit InteractionMusicianRecordingStudio(int64_t productionPaid) : _valueOfProduction(productionPaid) {}
 
     void ExecuteInteractionWith(const Ref<TovrennaCharacter>& character) override;
-    void ContinueInteraction(const ChosenOption& option) override;
+    void ContinueInteraction(const std::string& id) override;
     void ProcessResult(MusicRecordingType recordingType, const std::string& albumName, const std::string& leadTrackName,
                        const std::string& coverIconPath, const std::string& subGenreString,
                        const std::string& numberOfTracksString);
@@ -75,7 +76,7 @@ public:
                                  std::string coverIconPath, std::string subGenreString,
                                  std::string numberOfTracksString, int64_t productionBudgetToPass);
     void ExecuteInteractionWith(const Ref<TovrennaCharacter>& character) override;
-    void ContinueInteraction(const ChosenOption& option) override;
+    void ContinueInteraction(const std::string& id) override;
     void CompleteAndResultInteraction() override;
 
 private:
@@ -91,7 +92,7 @@ public:
     enum class ConcertOrFestival { Concert, Festival };
 
     void ExecuteInteractionWith(const Ref<TovrennaCharacter>& character) override;
-    void ContinueInteraction(const ChosenOption& option) override;
+    void ContinueInteraction(const std::string& id) override;
     void ShowResultPopup();
     void CompleteAndResultInteraction() override;
 
@@ -109,7 +110,7 @@ private:
 class InteractionMusicianTour : public MusicianInteractionWithOptions {
 public:
     void ExecuteInteractionWith(const Ref<TovrennaCharacter>& character) override;
-    void ContinueInteraction(const ChosenOption& option) override;
+    void ContinueInteraction(const std::string& id) override;
     void ShowResultSupportPopup();
     void ShowTourCountryOfferPopup() { RunTour(false); }
     void ShowTourWorldwideOfferPopup() { RunTour(true); }
@@ -119,6 +120,9 @@ private:
 
     int indexOfContent = 0;
     int64_t valuePrice = 0;
+
+public:
+    void CompleteAndResultInteraction() override {}
 };
 
 // A video for a recording that has none; one roll decides whether it lifts the recording or sinks the buzz.
@@ -144,51 +148,62 @@ public:
 class InteractionMusicianRenegotiateContract : public MusicianInteractionWithOptions {
 public:
     void ExecuteInteractionWith(const Ref<TovrennaCharacter>& character) override;
-    void ContinueInteraction(const ChosenOption& option) override;
+    void ContinueInteraction(const std::string& id) override;
 
 private:
     void RenegotiateRoyalty();
+
+public:
+    void CompleteAndResultInteraction() override {}
 };
 
 class InteractionMusicianResign : public MusicianInteraction {
 public:
     void ExecuteInteractionWith(const Ref<TovrennaCharacter>& character) override;
+    void CompleteAndResultInteraction() override {}
 };
 
 // The entries that open a form, a list, or the news that a feature is not open yet.
 class InteractionMusicianStageName : public MusicianInteraction {
 public:
     void ExecuteInteractionWith(const Ref<TovrennaCharacter>& character) override;
+    void CompleteAndResultInteraction() override {}
 };
 
 class InteractionMusicianBandName : public MusicianInteraction {
 public:
     void ExecuteInteractionWith(const Ref<TovrennaCharacter>& character) override;
+    void CompleteAndResultInteraction() override {}
 };
 
 class InteractionMusicianMusicGenre : public MusicianInteraction {
 public:
     void ExecuteInteractionWith(const Ref<TovrennaCharacter>& character) override;
+    void CompleteAndResultInteraction() override {}
 };
 
 class InteractionMusicianMusicCatalog : public MusicianInteraction {
 public:
     void ExecuteInteractionWith(const Ref<TovrennaCharacter>& character) override;
+    void CompleteAndResultInteraction() override {}
 };
 
 class InteractionMusicianMusicAwards : public MusicianInteraction {
 public:
     void ExecuteInteractionWith(const Ref<TovrennaCharacter>& character) override;
+    void CompleteAndResultInteraction() override {}
 };
 
 class InteractionMusicianCharts : public MusicianInteraction {
 public:
     void ExecuteInteractionWith(const Ref<TovrennaCharacter>& character) override;
+    void CompleteAndResultInteraction() override {}
 };
 
 class InteractionMusicianMusicBand : public MusicianInteraction {
 public:
     void ExecuteInteractionWith(const Ref<TovrennaCharacter>& character) override;
+    void CompleteAndResultInteraction() override {}
 };
 
 // Announces that working with other musicians is not open yet. The two offers that a famous musician would make are
@@ -198,12 +213,14 @@ public:
     void ExecuteInteractionWith(const Ref<TovrennaCharacter>& character) override;
     static void ShowSongCollaborationOfferPopup();
     static void ShowMusicVideoCollaborationOfferPopup();
+    void CompleteAndResultInteraction() override {}
 };
 
 // Reached from no menu: nothing happens.
 class InteractionMusicianStreaming : public MusicianInteraction {
 public:
     void ExecuteInteractionWith(const Ref<TovrennaCharacter>& character) override;
+    void CompleteAndResultInteraction() override {}
 };
 
 } // namespace TOVRENNA_FILES::Scripts

@@ -17,22 +17,27 @@ private:
 class InteractionArmyDesertPost : public InteractionArmyPlaceholder {
 public:
     InteractionArmyDesertPost() : InteractionArmyPlaceholder("Army desert post") {}
+    void CompleteAndResultInteraction() override {}
 };
 class InteractionArmyDischarge : public InteractionArmyPlaceholder {
 public:
     InteractionArmyDischarge() : InteractionArmyPlaceholder("Army discharge") {}
+    void CompleteAndResultInteraction() override {}
 };
 class InteractionArmyReportMisconduct : public InteractionArmyPlaceholder {
 public:
     InteractionArmyReportMisconduct() : InteractionArmyPlaceholder("Army report misconduct") {}
+    void CompleteAndResultInteraction() override {}
 };
 class InteractionArmyRetire : public InteractionArmyPlaceholder {
 public:
     InteractionArmyRetire() : InteractionArmyPlaceholder("Army retire") {}
+    void CompleteAndResultInteraction() override {}
 };
 class InteractionArmyWorkHarder : public InteractionArmyPlaceholder {
 public:
     InteractionArmyWorkHarder() : InteractionArmyPlaceholder("Army work harder") {}
+    void CompleteAndResultInteraction() override {}
 };
 
 // A passive mission's offer, which accepting or denying leaves without a trace.
@@ -43,6 +48,9 @@ public:
 
 private:
     std::string uid;
+
+public:
+    void CompleteAndResultInteraction() override {}
 };
 
 // Names reserved for the politician's and the mafia's careers, which nothing offers.

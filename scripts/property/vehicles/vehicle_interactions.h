@@ -63,6 +63,9 @@ public:
 
 private:
     Ref<Craft> craft;
+
+public:
+    void CompleteAndResultInteraction() override {}
 };
 
 // Pleasure trips, free but limited by the year. A flight wears the aircraft.

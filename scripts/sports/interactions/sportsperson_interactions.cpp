@@ -105,8 +105,12 @@ void InteractionSportspersonDrillAndImprove::ExecuteInteractionWith(const Ref<To
     OfferOptions(UniqueProfession_Sportsperson_DrillAndImprove);
 }
 
-void InteractionSportspersonDrillAndImprove::ContinueInteraction(const ChosenOption& option)
+void InteractionSportspersonDrillAndImprove::ContinueInteraction(const std::string& id)
 {
+    const auto handed = OptionOf(id);
+    if (!handed)
+        return;
+    const ChosenOption& option = *handed;
     indexOfContent = option.index;
     skillName = option.name;
     if (CharacterActionDone::CheckIfActionDoneFrequentlyAndShowPopup(UniqueProfession_Sportsperson_DrillAndImprove,

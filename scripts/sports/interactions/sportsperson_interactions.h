@@ -12,7 +12,7 @@ class InteractionSportspersonDrillAndImprove : public InteractionWithOptions {
 public:
     InteractionSportspersonDrillAndImprove();
     void ExecuteInteractionWith(const Ref<TovrennaCharacter>& character) override;
-    void ContinueInteraction(const ChosenOption& option) override;
+    void ContinueInteraction(const std::string& id) override;
     void CompleteAndResultInteraction() override;
 
 private:
@@ -25,6 +25,7 @@ class InteractionSportspersonGameSimulation : public BaseInteractionWithCharacte
 public:
     InteractionSportspersonGameSimulation();
     void ExecuteInteractionWith(const Ref<TovrennaCharacter>& character) override;
+    void CompleteAndResultInteraction() override {}
 };
 
 // The skill levels of a sport, the career's own unless another is named.
@@ -35,6 +36,9 @@ public:
 
 private:
     SportspersonSportType sport;
+
+public:
+    void CompleteAndResultInteraction() override {}
 };
 
 // The table of the career's league.
@@ -42,6 +46,7 @@ class InteractionSportspersonChampionship : public BaseInteractionWithCharacter 
 public:
     InteractionSportspersonChampionship();
     void ExecuteInteractionWith(const Ref<TovrennaCharacter>& character) override;
+    void CompleteAndResultInteraction() override {}
 };
 
 // Rest or an operation: either heals every injury at once, after a question.
@@ -52,6 +57,9 @@ public:
 
 private:
     bool isOperation;
+
+public:
+    void CompleteAndResultInteraction() override {}
 };
 
 // Leaves the career, and whatever full-time job there is, after a question.
@@ -59,6 +67,7 @@ class InteractionSportspersonRetire : public BaseInteractionWithCharacter {
 public:
     InteractionSportspersonRetire();
     void ExecuteInteractionWith(const Ref<TovrennaCharacter>& character) override;
+    void CompleteAndResultInteraction() override {}
 };
 
 // The leagues of one sport.
@@ -69,6 +78,9 @@ public:
 
 private:
     SportspersonSportType sport;
+
+public:
+    void CompleteAndResultInteraction() override {}
 };
 
 // The transfer, the booster, the metrics and the training, which only tell the log. The fitness development, which
@@ -81,6 +93,9 @@ public:
 private:
     InteractionType type;
     const char* className;
+
+public:
+    void CompleteAndResultInteraction() override {}
 };
 
 } // namespace TOVRENNA_FILES::Scripts

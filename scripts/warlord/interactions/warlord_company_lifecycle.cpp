@@ -143,6 +143,9 @@ private:
                                                  SellIcon, true);
         GameManager::ClearUIViewsToShowFromReturnBtn();
     }
+
+public:
+    void CompleteAndResultInteraction() override {}
 };
 
 class InteractionWarlordManageCompanyCloseDown : public BaseInteractionWithCharacter {
@@ -161,6 +164,9 @@ class InteractionWarlordManageCompanyCloseDown : public BaseInteractionWithChara
             InteractionSteps::Close();
         });
     }
+
+public:
+    void CompleteAndResultInteraction() override {}
 };
 
 void SellCompany(const InteractionRequest& request)

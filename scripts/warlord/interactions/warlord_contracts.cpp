@@ -75,6 +75,9 @@ private:
     }
 
     std::string _uid;
+
+public:
+    void CompleteAndResultInteraction() override {}
 };
 
 class InteractionWarlordContractCancelAndRecall : public BaseInteractionWithCharacter {
@@ -116,6 +119,9 @@ public:
 
 private:
     std::string _uid;
+
+public:
+    void CompleteAndResultInteraction() override {}
 };
 
 void StatusReport(const InteractionRequest&)

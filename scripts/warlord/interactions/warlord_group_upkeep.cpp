@@ -66,6 +66,9 @@ public:
 private:
     InteractionType type;
     GroupUpkeep row;
+
+public:
+    void CompleteAndResultInteraction() override {}
 };
 
 using Company = Ref<PrivateMilitaryCompany>;

@@ -97,6 +97,9 @@ class InteractionWarlordCapturedHostageKill : public BaseInteractionWithCharacte
                                      "I have killed a captive hostage " + FullName(*hostage) + ". " + text, AfterPopup);
                    });
     }
+
+public:
+    void CompleteAndResultInteraction() override {}
 };
 
 class InteractionWarlordCapturedHostageRansom : public BaseInteractionWithCharacter {
@@ -130,6 +133,9 @@ class InteractionWarlordCapturedHostageRansom : public BaseInteractionWithCharac
                               AfterPopup);
             });
     }
+
+public:
+    void CompleteAndResultInteraction() override {}
 };
 
 class InteractionWarlordCapturedHostageRecruit : public BaseInteractionWithCharacter {
@@ -177,6 +183,9 @@ class InteractionWarlordCapturedHostageRecruit : public BaseInteractionWithChara
                               "I have recruited a captured hostage " + FullName(*hostage) + ". " + text, AfterPopup);
             });
     }
+
+public:
+    void CompleteAndResultInteraction() override {}
 };
 
 class InteractionWarlordCapturedHostageRelease : public BaseInteractionWithCharacter {
@@ -198,6 +207,9 @@ class InteractionWarlordCapturedHostageRelease : public BaseInteractionWithChara
                                      AfterPopup);
                    });
     }
+
+public:
+    void CompleteAndResultInteraction() override {}
 };
 
 const InteractionRows

@@ -102,6 +102,9 @@ public:
 
 private:
     std::string _uid;
+
+public:
+    void CompleteAndResultInteraction() override {}
 };
 
 class InteractionWarlordMarketBuildFacility : public BaseInteractionWithCharacter {
@@ -159,6 +162,9 @@ public:
 
 private:
     std::string _uid;
+
+public:
+    void CompleteAndResultInteraction() override {}
 };
 
 class InteractionWarlordEquipmentSell : public BaseInteractionWithCharacter {
@@ -186,6 +192,9 @@ public:
 
 private:
     std::string _uid;
+
+public:
+    void CompleteAndResultInteraction() override {}
 };
 
 class InteractionWarlordFacilityDestroy : public BaseInteractionWithCharacter {
@@ -219,6 +228,9 @@ public:
 
 private:
     std::string _uid;
+
+public:
+    void CompleteAndResultInteraction() override {}
 };
 
 class InteractionWarlordPersonnelFire : public BaseInteractionWithCharacter {
@@ -241,6 +253,9 @@ class InteractionWarlordPersonnelFire : public BaseInteractionWithCharacter {
             Steps::Result(FireIcon, "You Are Fired", "You have fired " + who + ".", "I have fired " + who + ".");
         });
     }
+
+public:
+    void CompleteAndResultInteraction() override {}
 };
 
 // clang-format off

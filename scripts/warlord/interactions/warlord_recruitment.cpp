@@ -26,13 +26,16 @@ public:
         if (engine::Count(Steps::Company()->AlivePersonnel()) >= MembersWithoutBarracks &&
             !Steps::PassesFacilityGate(FacilityType::Barracks))
             return;
-        MainChoicePopupController::Open(
-            InteractionType::UniqueProfession_Warlord_Personnel_Recruitment,
-            [self = Ref(this)](const ChosenOption& chosen) { self->ContinueInteraction(chosen); });
+        MainChoicePopupController::Open(InteractionType::UniqueProfession_Warlord_Personnel_Recruitment,
+                                        [self = Ref(this)](const ChosenOption& chosen) { self->ContinueWith(chosen); });
     }
 
-    void ContinueInteraction(const ChosenOption& option) override
+    void ContinueInteraction(const std::string& id) override
     {
+        const auto handed = OptionOf(id);
+        if (!handed)
+            return;
+        const ChosenOption& option = *handed;
         const std::vector<std::string> roles = WarlordContentData::PersonnelTypes;
         if (option.index < 0 || option.index >= engine::Count(roles))
             return;
@@ -40,6 +43,7 @@ public:
         engine::Log("id: " + std::to_string(option.index) + " role: " + role);
         ChooseHiringCharacterPopupController(role).SetupControllerAndSpawnView();
     }
+    void CompleteAndResultInteraction() override {}
 };
 
 const InteractionRows personnel(InteractionMenu::WarlordPersonnel,

@@ -71,6 +71,9 @@ public:
 
 private:
     std::string _uid;
+
+public:
+    void CompleteAndResultInteraction() override {}
 };
 
 // Wrecks every facility of the rival's base, if one of the company's infiltrators still lives.
@@ -99,6 +102,9 @@ public:
 
 private:
     std::string _uid;
+
+public:
+    void CompleteAndResultInteraction() override {}
 };
 
 // An operation that the contract processor plays as a passive contract, and completes only on success.
@@ -174,6 +180,9 @@ public:
 
 private:
     std::string _uid;
+
+public:
+    void CompleteAndResultInteraction() override {}
 };
 
 template <class Operation>

@@ -127,6 +127,9 @@ public:
 
 private:
     std::string _uid;
+
+public:
+    void CompleteAndResultInteraction() override {}
 };
 
 class InteractionWarlordEquipmentRepair : public BaseInteractionWithCharacter {
@@ -150,6 +153,9 @@ public:
 
 private:
     std::string _uid;
+
+public:
+    void CompleteAndResultInteraction() override {}
 };
 
 class InteractionWarlordFacilityMaintain : public BaseInteractionWithCharacter {
@@ -187,6 +193,9 @@ public:
 
 private:
     std::string _uid;
+
+public:
+    void CompleteAndResultInteraction() override {}
 };
 
 class InteractionWarlordPersonnelHeal : public BaseInteractionWithCharacter {
@@ -212,6 +221,7 @@ public:
                                     ForMember("I have healed {0} {1} (HP: +{2}) for {3}{4}", *person, amount, price));
                   });
     }
+    void CompleteAndResultInteraction() override {}
 };
 
 class InteractionWarlordPersonnelBoostMorale : public BaseInteractionWithCharacter {
@@ -241,6 +251,7 @@ public:
                                               amount, price));
                   });
     }
+    void CompleteAndResultInteraction() override {}
 };
 
 class InteractionWarlordPersonnelTraining : public BaseInteractionWithCharacter {
@@ -269,6 +280,7 @@ public:
                           ForMember("I have trained {0} {1} (Skill: +{2}) for {3}{4}", *person, amount, price));
                   });
     }
+    void CompleteAndResultInteraction() override {}
 };
 
 // clang-format off

@@ -517,7 +517,7 @@ TEST_F(ActorCareer, AnExtrasSearchEndsInAnOfferOrNoLuckEvenWhenNoProductionFits)
     player->CharacterPersonalData()->SetAge(120);
     for (int search = 0; search < 40; ++search) {
         auto extra = New<InteractionActorExtra>();
-        extra->ContinueInteraction({.index = 2, .name = "Travel to Set"});
+        extra->ContinueWith({.index = 2, .name = "Travel to Set"});
         test::StepSeconds(0.5f);
         const bool offered = test::Shows("What are you going to do?");
         const bool unlucky = test::Shows("There're no extra role offerings at the moment.");

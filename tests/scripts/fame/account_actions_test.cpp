@@ -29,7 +29,7 @@ protected:
 
     static void Choose(InteractionType type, std::string_view account, int index)
     {
-        NewAccountInteraction(type, std::string(account))->ContinueInteraction({.index = index});
+        NewAccountInteraction(type, std::string(account))->ContinueWith({.index = index});
         test::StepSeconds(0.5f);
     }
 
@@ -226,7 +226,7 @@ TEST_F(AccountActions, APeopleActionReachedByARowPlaysItsMoment)
     };
     for (const auto& [type, cutscene] : ways) {
         const size_t lines = told();
-        NewAccountInteraction(type, "instagram")->ContinueInteraction({.index = 2});
+        NewAccountInteraction(type, "instagram")->ContinueWith({.index = 2});
         test::StepFrames(2);
         EXPECT_TRUE(test::Shows(cutscene)) << cutscene;
         test::StepSeconds(4);

@@ -229,7 +229,7 @@ TEST_F(CelebrityActivities, AMinorIsRefusedWhatIsForAdults)
         const CelebrityActivity* activity = CelebrityActivityOf(type);
         ASSERT_TRUE(activity);
         const auto interaction = New<CelebrityOfferActivity>(*activity);
-        interaction->ContinueInteraction({.index = index});
+        interaction->ContinueWith({.index = index});
         Wait();
         EXPECT_TRUE(Shows("Adults Only"));
         EXPECT_TRUE(NewLines().empty());

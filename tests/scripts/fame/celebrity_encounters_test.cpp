@@ -114,7 +114,7 @@ TEST_F(CelebrityEncounters, AScandalPickedFromAListPlaysTheSameMoment)
 {
     Begin(50);
     AddAccount(SocialMediaType::YouTube);
-    New<InteractionFameDramaAndScandals>()->ContinueInteraction({.index = 3});
+    New<InteractionFameDramaAndScandals>()->ContinueWith({.index = 3});
     test::StepFrames(2);
     EXPECT_TRUE(test::Shows("Drama & Scandals"));
     test::StepSeconds(4);

@@ -72,6 +72,7 @@ protected:
 
 struct Nothing : BaseInteractionWithCharacter {
     void ExecuteInteractionWith(const Ref<TovrennaCharacter>&) override {}
+    void CompleteAndResultInteraction() override {}
 };
 
 // The personal menu, which no screen asks for, is the legal menu's three entries.

@@ -191,8 +191,7 @@ TEST_F(MusicianActions, DecliningAConcertLosesTheFeeAndClosesNothing)
     int closes = 0;
     engine::Lifetime listening;
     TovrennaEventsDispatcher::InteractionsService_OnClose.Subscribe(listening, [&] { ++closes; });
-    New<InteractionMusicianConcertsAndFestivals>()->ContinueInteraction(
-        {.index = 0, .name = "Concert", .price = 2'000});
+    New<InteractionMusicianConcertsAndFestivals>()->ContinueWith({.index = 0, .name = "Concert", .price = 2'000});
     test::StepSeconds(0.5f);
     EXPECT_TRUE(
         test::Shows("You have been invited to perform at the concert. There are other musicians in attendance."));
@@ -210,7 +209,7 @@ TEST_F(MusicianActions, AnIndependentTourPaysItsPriceOnceAndKeepsWhatTheTicketsT
     Release(3);
     player->CharacterFinancesData()->SetBankBalance(300'000'000);
     const int64_t earned = Career().TotalEarnings();
-    New<InteractionMusicianTour>()->ContinueInteraction({.index = 0, .name = "Country", .price = 100'000'000});
+    New<InteractionMusicianTour>()->ContinueWith({.index = 0, .name = "Country", .price = 100'000'000});
     test::StepSeconds(5);
     const int64_t proceeds = Career().TotalEarnings() - earned;
     EXPECT_GT(proceeds, 0) << "a crowd paid for its tickets";
@@ -229,7 +228,7 @@ TEST_F(MusicianActions, AnIndependentReleaseChargesItsBudgetsOnce)
     const auto release = New<InteractionMusicianMarketing>(
         MusicRecordingType::Single, "", "Paid Once",
         "Icons/UniqueProfession/Musician/RecordingCovers/icon_musician_recording_cover_05", "Disco", "", production);
-    release->ContinueInteraction({.index = 0, .name = "Radio", .price = marketing});
+    release->ContinueWith({.index = 0, .name = "Radio", .price = marketing});
     EXPECT_EQ(Balance(), 1'000'000 - production - marketing);
     test::StepSeconds(5);
     ASSERT_FALSE(Career().ReleasedMusicRecordings().empty());
@@ -320,6 +319,35 @@ TEST_F(MusicianActions, ANewGenreIsPickedInRowThreeAndKeptOnConfirm)
     EXPECT_EQ(Career().GenreType(), MusicGenreType::Reggae);
 }
 
+// The option popup hands over its row and goes on with the row's id, its position as decimal text. An id that is not a
+// whole number, or that names a row that was not handed over, is ignored.
+TEST_F(MusicianActions, AnOptionGoesOnOnlyFromTheWholeNumberOfTheRowHandedOver)
+{
+    New<InteractionMusicianIndependentArtist>()->ProcessResult("Dr. Kazoo", "Guitarist", "Rock");
+    test::StepSeconds(0.5f);
+    const auto renegotiate = New<InteractionMusicianRenegotiateContract>();
+    const auto opensTheGenreForm = [&](const std::string& id) {
+        renegotiate->ContinueInteraction(id);
+        test::StepSeconds(0.5f);
+        const bool opened = test::Shows("Change your music genre.");
+        if (opened) {
+            EXPECT_TRUE(test::Tap("Close"));
+        }
+        test::StepSeconds(0.5f);
+        return opened;
+    };
+    EXPECT_FALSE(opensTheGenreForm("1")) << "no row was handed over";
+    renegotiate->ContinueWith({.index = 1});
+    test::StepSeconds(0.5f);
+    ASSERT_TRUE(test::Shows("Change your music genre."));
+    ASSERT_TRUE(test::Tap("Close"));
+    test::StepSeconds(0.5f);
+    const std::pair<const char*, bool> ids[] = {{"1", true},    {" 1 ", true}, {"", false},  {"one", false},
+                                                {"1.0", false}, {"1x", false}, {"0", false}, {"2", false}};
+    for (const auto& [id, opens] : ids)
+        EXPECT_EQ(opensTheGenreForm(id), opens) << '"' << id << '"';
+}
+
 // The video form proposes a released track even when it has a video already.
 TEST_F(MusicianActions, AVideoMayBeMadeForATrackThatHasOne)
 {
@@ -372,7 +400,7 @@ TEST_F(MusicianActions, ARaiseInRoyaltyIsWonOnceAYearAndToldInTheMusiciansOwnVoi
     Career().SetMusicBuzzOfMusician(100);
     std::string story;
     for (int attempt = 0; attempt < 60 && !label->HasCompensationBeenRenegotiatedThisYear(); ++attempt) {
-        New<InteractionMusicianRenegotiateContract>()->ContinueInteraction({.index = 0});
+        New<InteractionMusicianRenegotiateContract>()->ContinueWith({.index = 0});
         story = player->CharacterStorylineLogsData().back()->Logs().back()->Text();
         GameManager::CloseAllPopups();
         test::StepFrames(2);
@@ -387,7 +415,7 @@ TEST_F(MusicianActions, ARaiseInRoyaltyIsWonOnceAYearAndToldInTheMusiciansOwnVoi
     int closes = 0;
     engine::Lifetime listening;
     TovrennaEventsDispatcher::InteractionsService_OnClose.Subscribe(listening, [&] { ++closes; });
-    New<InteractionMusicianRenegotiateContract>()->ContinueInteraction({.index = 0});
+    New<InteractionMusicianRenegotiateContract>()->ContinueWith({.index = 0});
     test::StepSeconds(0.5f);
     EXPECT_TRUE(test::Shows("You have already renegotiated your contract this year."));
     EXPECT_EQ(player->CharacterStatsData()->Happiness(), happiness);

@@ -133,7 +133,7 @@ TEST_F(Drills, TheEighthDrillOfAYearIsOnlyRefused)
     int closes = 0;
     engine::Lifetime listening;
     TovrennaEventsDispatcher::InteractionsService_OnClose.Subscribe(listening, [&] { ++closes; });
-    New<InteractionSportspersonDrillAndImprove>()->ContinueInteraction({.index = 0, .name = "Shooting"});
+    New<InteractionSportspersonDrillAndImprove>()->ContinueWith({.index = 0, .name = "Shooting"});
     test::StepSeconds(0.5f);
     EXPECT_TRUE(test::Shows("Not Yet!"));
     EXPECT_EQ(closes, 0);

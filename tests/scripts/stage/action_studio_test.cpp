@@ -737,6 +737,7 @@ class Staged : public BaseInteractionWithCharacter {
 public:
     Ref<CutscenePopup> Make(const Cutscene& cutscene) { return MakeCutscene(cutscene, {}); }
     void ExecuteInteractionWith(const Ref<TovrennaCharacter>&) override {}
+    void CompleteAndResultInteraction() override {}
 };
 
 TEST_F(Stage, AnInteractionPosesThoseItsKindLetsItPose)

@@ -33,7 +33,7 @@ const pilot::Shortcut Forced("celebrity-forced", [](pilot::Words words) {
     const CelebrityActivity* activity = CelebrityActivityOf(type);
     if (!activity)
         throw std::runtime_error("no celebrity activity " + words.Text(0));
-    New<CelebrityOfferActivity>(*activity)->ContinueInteraction({.index = static_cast<int>(words.Number(1))});
+    New<CelebrityOfferActivity>(*activity)->ContinueWith({.index = static_cast<int>(words.Number(1))});
 });
 
 } // namespace

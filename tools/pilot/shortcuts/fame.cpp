@@ -120,7 +120,7 @@ const Shortcut AccountOption("account-option", [](Words words) {
     const int index = static_cast<int>(words.Number(2));
     const OptionTable& options = OptionsOf(type);
     const bool isListed = index >= 0 && index < static_cast<int>(options.size());
-    interaction->ContinueInteraction({.index = index, .name = isListed ? options[index].name : ""});
+    interaction->ContinueWith({.index = index, .name = isListed ? options[index].name : ""});
 });
 
 // given relative KIND NAME AGE: a relation of that kind, such as Sister, of the player's last name.
