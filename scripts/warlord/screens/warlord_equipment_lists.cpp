@@ -103,9 +103,9 @@ void WarlordMarketListView::Awake()
     // where white text would not be seen at all.
     Find("BankBalance")
         .SetText(Money(account))
-        .Set("tint", account < 0    ? AppColorRed
-                     : account == 0 ? engine::Color{0.45f, 0.45f, 0.45f}
-                                    : AppColorGreen);
+        .Set("color", account < 0    ? AppColorRed
+                      : account == 0 ? engine::Color{0.45f, 0.45f, 0.45f}
+                                     : AppColorGreen);
     ShowRows(isEquipment ? EquipmentRows(*company) : FacilityRows(*company));
     RecordForReturn([type = model.ViewType] { WarlordMarketListController(type).SetupControllerAndSpawnView(); });
 }

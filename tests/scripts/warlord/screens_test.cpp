@@ -348,10 +348,11 @@ TEST_F(Screens, TheMarketShowsItsThreeSectionsAndOnlyTheCorporateOffers)
     // An account of nothing reads grey on the light card, where white would not be seen at all.
     const auto* market = engine::World::Find<WarlordMarketListView>();
     ASSERT_TRUE(market);
-    const std::string tint = market->Find("BankBalance").GetText("tint");
+    const std::string tint = market->Find("BankBalance").GetText("color");
     ASSERT_GE(tint.size(), 7u);
     EXPECT_NE(tint.substr(tint.size() - 6), "ffffff") << tint;
     EXPECT_TRUE(Shows("$0"));
+    EXPECT_FALSE(Shows("Business Account:")) << "the account stands alone at the top, without a caption";
 
     ASSERT_TRUE(Press("Ridge Crawler"));
     ASSERT_TRUE(engine::World::Find<DynamicDetailsActionsView>());

@@ -5,7 +5,7 @@ Screen {
     title: "Market"
 
     Card {
-        DetailLine { objectName: "BankBalance"; label: "Business Account:"; Layout.fillWidth: true }
+        Label { objectName: "BankBalance"; size: Theme.large; weight: Font.DemiBold; centered: true }
     }
     List {
         objectName: "Items"
