@@ -90,8 +90,8 @@ void SportspersonProfession::IncreaseChampionshipsNum()
 void SportspersonProfession::ResetSportspersonData()
 {
     IsActive_ = false;
-    IconPath_.clear();
-    SubIconPath_.clear();
+    IconPath_ = std::string();
+    SubIconPath_ = std::string();
     TotalEarnings_ = 0;
     ContractYearsPassed_ = 0;
     SportType_ = SportspersonSportType::Soccer;

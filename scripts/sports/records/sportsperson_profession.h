@@ -44,15 +44,16 @@ public:
     std::string ToString() const;
 };
 
-// A life in sport: the running contract, and a record for each sport ever played, which outlasts its careers.
+// A life in sport: the running contract, and a record for each sport ever played, which outlasts its careers. The job
+// title and the icons are unset until a career gives them, the notes always.
 class SportspersonProfession : public engine::Record {
     RECORD(SportspersonProfession, engine::Record);
     PROPERTY(bool, IsActive);
     PROPERTY(SportspersonSportType, SportType);
     PROPERTY(SportspersonSportLeagueType, LeagueType);
-    PROPERTY(std::string, Title);
-    PROPERTY(std::string, IconPath);
-    PROPERTY(std::string, SubIconPath);
+    TEXT_OR_ABSENT_PROPERTY(Title);
+    TEXT_OR_ABSENT_PROPERTY(IconPath);
+    TEXT_OR_ABSENT_PROPERTY(SubIconPath);
     PROPERTY(int, SeasonNum);
     PROPERTY(int, ContractYears);
     PROPERTY(int64_t, ContractValue);
@@ -75,7 +76,7 @@ class SportspersonProfession : public engine::Record {
     PROPERTY(Ref<class SportVolleyball>, SportVolleyball);
     PROPERTY(Ref<class SportTennis>, SportTennis);
     PROPERTY(std::vector<Ref<SportspersonAward>>, Awards);
-    PROPERTY(std::string, MiscNotes);
+    TEXT_OR_ABSENT_PROPERTY(MiscNotes);
 
 public:
     void IncrementSeasonNum() { ++SeasonNum_; }

@@ -183,6 +183,33 @@ TEST_F(Career, ALeagueListIsAbsentUntilItsFirstRankingAndSavedSo)
     EXPECT_EQ(older.AllTeamsProEnglishSoccerLeague()->size(), teams.size());
 }
 
+// A new record's job title, icons and notes are unset, and saved as null, until a career gives them; a file from
+// before, which wrote them as empty texts, still loads, and a finished career's icons are empty, not unset.
+TEST_F(Career, ANewRecordsTextsAreAbsentUntilACareerGivesThem)
+{
+    const auto fresh = New<SportspersonProfession>();
+    player->SetUniqueProfessionSportspersonData(fresh);
+    EXPECT_FALSE(fresh->HasTitle() || fresh->HasIconPath() || fresh->HasSubIconPath() || fresh->HasMiscNotes());
+    EXPECT_EQ(fresh->Title() + fresh->IconPath(), "");
+    CharacterService::SaveMainCharacterDataToFileFirstTime();
+    std::string file = engine::DataFolder::Read("maincharacterkey").value();
+    for (const char* absent : {"Title", "IconPath", "SubIconPath", "MiscNotes"}) {
+        const std::string field = fmt::format(R"("{}":null)", absent);
+        const size_t at = file.find(field, file.find(R"("UniqueProfessionSportspersonData")"));
+        ASSERT_NE(at, std::string::npos) << absent;
+        file.replace(at, field.size(), fmt::format(R"("{}":"")", absent));
+    }
+    engine::DataFolder::Write("maincharacterkey", file);
+    ASSERT_TRUE(CharacterService::LoadMainCharacterDataFromFile(false));
+    const auto& older = *CharacterService::GET_MainCharacterData()->UniqueProfessionSportspersonData();
+    EXPECT_TRUE(older.HasTitle() && older.HasIconPath() && older.HasSubIconPath() && older.HasMiscNotes());
+    EXPECT_EQ(older.Title() + older.IconPath() + older.MiscNotes(), "");
+
+    fresh->ResetSportspersonData();
+    EXPECT_TRUE(fresh->HasIconPath() && fresh->HasSubIconPath());
+    EXPECT_FALSE(fresh->HasTitle());
+}
+
 TEST_F(Career, TheLeagueTableOfTheYearIsKeptUntilTheNextBirthday)
 {
     const SportTeams first = Table(Soccer, League::ProEnglishSoccerLeague);
