@@ -17,6 +17,9 @@
 #include "scripts/popups/panels/stat_rings_panel.h"
 #include "scripts/popups/supporting_main_popup.h"
 
+#include <algorithm>
+#include <ranges>
+
 namespace TOVRENNA_FILES::Scripts {
 
 namespace {
@@ -170,7 +173,9 @@ void MainPopupView::SetupButtons()
 {
     const MainPopup& popup = *GetMainPopupData();
     answers.Show(popup);
-    if (popup.BtnsNeeded() == 1 && popup.Answer(0).label == "Ok")
+    const auto labelled = std::ranges::count_if(std::views::iota(0, MainPopup::MaxAnswers),
+                                                [&popup](int index) { return !popup.Answer(index).label.empty(); });
+    if (labelled == 1 && popup.Answer(0).label == "Ok")
         GetCanvas().OnEscape([this] { MainButtonClicked(0); });
     else
         GetCanvas().OnEscape({});

@@ -52,15 +52,11 @@ Ref<MainPopup> MainPopup::Create(PopupContent content, std::vector<PopupAnswer> 
     return popup;
 }
 
-int MainPopup::BtnsNeeded() const
-{
-    return static_cast<int>(std::ranges::count_if(answers, [](const auto& answer) { return !answer.label.empty(); }));
-}
-
 void MainPopup::SetAnswers(std::vector<PopupAnswer> value)
 {
     if (value.size() > answers.size())
         throw std::length_error("a popup has room for four answers");
+    btnsNeeded = static_cast<int>(value.size());
     value.resize(answers.size());
     for (size_t index = 0; index < answers.size(); ++index) {
         PopupAnswer& given = value[index];

@@ -152,11 +152,15 @@ public:
 
     // The answers, by index from 0 to 3; those not given are empty. A scenario refills them from step to step.
     const PopupAnswerContent& Answer(int index) const { return answers.at(index); }
-    int BtnsNeeded() const;
     void SetAnswers(std::vector<PopupAnswer> value);
     void SetButtonAnswer(int index, std::string label) { answers.at(index).label = std::move(label); }
     void SetExecutableActionButton(int index, Action run) { executableActionButtons.at(index) = std::move(run); }
     void ExecuteActionButton(int index) const { Execute(executableActionButtons.at(index)); }
+
+    // How many answers the producer means: the number it gave, unless it says otherwise, as a question does. Only
+    // carried: the view shows a button for each answer that has a label.
+    int BtnsNeeded() const { return btnsNeeded; }
+    void SetBtnsNeeded(int value) { btnsNeeded = value; }
 
     // What happens when the popup is displayed, whatever is answered: the callback, then the actions.
     const std::vector<ActionType>& HappenedActivities() const { return happenedActivities; }
@@ -189,6 +193,7 @@ private:
 
     std::array<PopupAnswerContent, MaxAnswers> answers;
     std::array<Action, MaxAnswers> executableActionButtons;
+    int btnsNeeded = 0;
     std::vector<ActionType> happenedActivities;
     Action happened;
     mutable Ref<Money> money;

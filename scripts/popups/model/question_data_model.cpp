@@ -74,6 +74,7 @@ std::vector<PopupAnswer> QuestionDataModel::Answers() const
 Ref<MainPopup> QuestionDataModel::Build(PopupContent content, std::vector<PopupAnswer> answers) const
 {
     const auto popup = MainPopup::Create(std::move(content), std::move(answers));
+    popup->SetBtnsNeeded(popupBtnsNeeded_);
     popup->SetHappenedActivities(happenedActivitiesTypes_);
     popup->SetQKey(qKey_);
     popup->SetNameGeneratedForQuestion(nameGenerated_);

@@ -66,6 +66,22 @@ TEST_F(YearlyQuestions, OnlyATrueWordAsksForAFollowUp)
     }
 }
 
+// The popup carries the count of answers the question gives, with or without a person, while the buttons shown are
+// still one for each answer that has a label.
+TEST_F(YearlyQuestions, ThePopupCarriesTheQuestionsCountOfAnswers)
+{
+    const auto question = Question("q");
+    question->Setanswer_02("Not really");
+    question->SetpopupBtnsNeeded(1);
+    EXPECT_EQ(question->ToPopupAbout(Named(PersonAged(40)))->BtnsNeeded(), 1);
+    const auto popup = question->ToPopup();
+    EXPECT_EQ(popup->BtnsNeeded(), 1);
+    popup->Show();
+    test::StepSeconds(0.4f);
+    EXPECT_TRUE(test::Shows("Fine"));
+    EXPECT_TRUE(test::Shows("Not really"));
+}
+
 TEST_F(YearlyQuestions, ARoleIsPlayedOnlyBySomeoneSuitableWhoIsAround)
 {
     const auto teacher = Named(PersonAged(40, GenderType::Male), "Ben");
