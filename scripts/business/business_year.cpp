@@ -89,19 +89,22 @@ int ClampToInt(const engine::Decimal& value)
     return static_cast<int>(value.ToInt64());
 }
 
-// A company of ten million a year makes its owner a CEO celebrity, unless a "New Star" came this year already. The
-// once-a-year door mends a fault: the first company's popup leaves the queue at once, before the player is famous, so
-// a second company of ten million in the same year would have shown the player a second "New Star" popup.
+// A company of ten million a year makes its owner a CEO celebrity, unless the owner is famous already or a "New Star"
+// still waits in the queue. Each qualifying company asks on its own: the first one's popup leaves the queue at once, so
+// a second company of ten million in the same year shows its own "New Star" too.
 void BecomeCelebrity()
 {
     const auto player = CharacterService::GET_MainCharacterData();
-    if (!FamePopupDataService::IsNewStarDue())
+    if (player->CharacterFameData() && player->CharacterFameData()->IsFamous())
         return;
+    if (FamePopupDataService::IsNewStarWaiting())
+        return;
+    engine::Log("became famous popup");
     if (!player->CharacterFameData())
         player->SetCharacterFameData(New<CharacterFame>());
     const int popularity = SharedRandom().Next(10, 26);
-    if (FamePopupDataService::EnqueueNewStarOncePerYear(FameType::CEO, popularity))
-        MainPopupController().SetupControllerAndSpawnView();
+    FamePopupDataService::EnqueuePopupData_BecameCelebrity(FameType::CEO, popularity);
+    MainPopupController().SetupControllerAndSpawnView();
 }
 
 // True when the company has gone under and was closed.

@@ -11,9 +11,10 @@ public:
     static void EnqueuePopupData_BecameCelebrity(FameType fameType, int fameValue);
     static void EnqueuePopupData_LostCelebrityStatus();
 
-    // The one door for every producer of a new star (careers, a company, social media): at most one "New Star" a
-    // year, whichever producer comes first. Queues nothing, and answers false, when the player is famous already, a
-    // "New Star" still waits in the queue, or one was queued since the year began. Opening the queue is the caller's.
+    // The door for the careers and social media: at most one "New Star" a year, whichever producer comes first (a
+    // company's own check is the year's business step's). Queues nothing, and answers false, when the player is famous
+    // already, a "New Star" still waits in the queue, or one was queued since the year began. Opening the queue is the
+    // caller's.
     static bool EnqueueNewStarOncePerYear(FameType fameType, int fameValue);
 
     // Whether a producer may still queue a "New Star" this year.

@@ -11,6 +11,8 @@
 #include "scripts/fame/records/character_fame.h"
 #include "scripts/main_screen/records/storyline_logs_data.h"
 #include "scripts/outlaw/prison_logic_service.h"
+#include "scripts/popups/main_popup/main_popup_view.h"
+#include "scripts/popups/queues_dispatcher.h"
 #include "tests/support/life.h"
 #include "tests/support/people.h"
 #include "tests/support/screens.h"
@@ -264,24 +266,39 @@ TEST(BusinessYear, AReportOnTopIsFilledInTheFrameAfterItOpensBeforeItCanBeSeen)
     EXPECT_TRUE(test::Shows(sold));
 }
 
-TEST(BusinessYear, TenMillionInAYearMakesOneNewStar)
+Ref<BusinessData> ArrangeGoldmine(const char* name)
 {
-    const auto player = GivenLife(40);
-    for (const char* name : {"Goldmine", "Silvermine"}) {
-        const auto business = ArrangeBusiness(name);
-        ArrangeSellingProduct(*business)->SetPrice(1'000'000);
-        business->ProductsMarketResearchForThisBusinessType().front()->SetAveragePrice(1'000'000);
+    const auto business = ArrangeBusiness(name);
+    ArrangeSellingProduct(*business)->SetPrice(1'000'000);
+    business->ProductsMarketResearchForThisBusinessType().front()->SetAveragePrice(1'000'000);
+    return business;
+}
+
+// Each company of ten million asks on its own: the first one's popup leaves the queue at once, so the second finds
+// none waiting and shows its own. A career's "New Star" earlier in the year, already on screen, holds back neither.
+TEST(BusinessYear, EachCompanyOfTenMillionShowsItsOwnNewStar)
+{
+    for (const bool careerStarFirst : {false, true}) {
+        SCOPED_TRACE(careerStarFirst);
+        const auto player = GivenLife(40);
+        FamePopupDataService::BeginYear();
+        ArrangeGoldmine("Goldmine");
+        ArrangeGoldmine("Silvermine");
+        if (careerStarFirst) {
+            ASSERT_TRUE(FamePopupDataService::EnqueueNewStarOncePerYear(FameType::Actor, 12));
+            ASSERT_TRUE(QueuesDispatcher::DequeueMainPopupQueue());
+        }
+        std::vector<std::string> lines;
+        engine::SetLogSink([&](std::string_view line) { lines.emplace_back(line); });
+        Service::ProcessYearlyAlgorithms_Business();
+        engine::SetLogSink([](std::string_view) {});
+        EXPECT_EQ(std::ranges::count(lines, std::string("became famous popup")), 2);
+        test::StepFrames(30);
+        for (const auto& business : player->MainCharacterBusinessData()->CurrentBusinesses())
+            EXPECT_GE(business->BusinessFinances()->Revenue(), engine::Decimal(10'000'000));
+        EXPECT_EQ(engine::World::FindAll<MainPopupView>().size(), 2u);
+        EXPECT_TRUE(test::Shows("New Star"));
     }
-    std::vector<std::string> lines;
-    engine::SetLogSink([&](std::string_view line) { lines.emplace_back(line); });
-    Service::ProcessYearlyAlgorithms_Business();
-    engine::SetLogSink([](std::string_view) {});
-    EXPECT_EQ(std::ranges::count(lines, std::string("became famous popup")), 1);
-    test::StepFrames(30);
-    for (const auto& business : player->MainCharacterBusinessData()->CurrentBusinesses())
-        EXPECT_GE(business->BusinessFinances()->Revenue(), engine::Decimal(10'000'000));
-    EXPECT_TRUE(test::Shows("New Star"));
-    EXPECT_FALSE(FamePopupDataService::IsNewStarDue());
 }
 
 // A refused "New Star" draws no popularity: a waiting one and an owner famous already leave the draws alike.
