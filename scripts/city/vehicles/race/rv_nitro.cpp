@@ -93,11 +93,15 @@ Routine RVNitroManager::Spawning()
     }
 }
 
+// At the spawner's place and upright in the world, as a child of the spawner however the spawner is turned.
 void RVNitroManager::spawnme()
 {
-    if (!nitorobj)
-        if (Object* pickup = engine::Prefab::Spawn(nitroprefab, &Owner()))
-            nitorobj = *pickup;
+    if (nitorobj)
+        return;
+    if (Object* pickup = engine::Prefab::Spawn(nitroprefab, &Owner())) {
+        pickup->SetRotation(engine::NoRotation);
+        nitorobj = *pickup;
+    }
 }
 
 } // namespace TOVRENNA_FILES::Scripts

@@ -334,6 +334,21 @@ TEST(NitroPickup, AFullStoreLeavesThePickupAndANearlyFullOneIsFilledToTheTop)
     EXPECT_EQ(spawner.Children().size(), 1u) << "a hidden pickup is not replaced";
 }
 
+// A pickup is made upright at its spawner's place, whichever way the spawner itself is turned.
+TEST(NitroPickup, IsMadeWithNoRotationAtItsSpawner)
+{
+    Object& spawner = Object::Create("NitroSpawner");
+    spawner.SetPosition({4, 0, -7});
+    spawner.SetRotation(engine::Euler(10, 90, 0));
+    RVNitroManager& manager = spawner.Add<RVNitroManager>();
+    manager.spawnme();
+    ASSERT_TRUE(manager.nitorobj);
+    const Object& pickup = *manager.nitorobj;
+    EXPECT_EQ(pickup.Parent(), &spawner);
+    EXPECT_LT(glm::distance(pickup.Position(), Vec3(4, 0, -7)), 1e-4f);
+    EXPECT_GT(std::abs(glm::dot(pickup.Rotation(), engine::NoRotation)), 0.9999f);
+}
+
 TEST(AdvanceVehicleAI, AtTheEndOfAnOpenChainTheCarBrakesForGood)
 {
     Ground();
