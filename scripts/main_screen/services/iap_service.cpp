@@ -16,6 +16,9 @@ std::string KeyOf(IAPType type)
 
 bool IAPService::CheckIfUsingIAP(IAPType type)
 {
+    // A kind that is none of the five has no switch to read.
+    if (engine::NameOf(type).empty())
+        return false;
     const bool isUsing = engine::Preferences::GetInt(KeyOf(type), 0) == 1;
     engine::Log(std::string(engine::NameOf(type)) + (isUsing ? " USING" : " NOT USING"));
     return isUsing;

@@ -6,6 +6,7 @@
 #include "engine/services/links.h"
 #include "engine/services/local_notifications.h"
 #include "engine/storage/data_folder.h"
+#include "engine/storage/preferences.h"
 #include "engine/storage/save_store.h"
 #include "engine/ui/canvas.h"
 #include "scripts/foundation/dark_mode_service.h"
@@ -59,6 +60,22 @@ TEST(Settings, TakeEffectAtOnceAndSurviveARestart)
     EXPECT_FALSE(SettingsDataService::GetStatus_Sounds());
     EXPECT_TRUE(IAPService::CheckIfUsingIAP(IAPType::JobMaster));
     EXPECT_FALSE(IAPService::CheckIfUsingIAP(IAPType::Superstar));
+}
+
+// A switch reads as on for the stored 1 alone, and a kind that is none of the five reads as off without a look at the
+// preferences or a line in the log.
+TEST(Settings, AFeatureSwitchIsOnForOneAloneAndNoOtherKindIsEverOn)
+{
+    engine::Preferences::SetInt("IAP_LoveMagnet_USING", 2);
+    engine::Preferences::SetInt("IAP__USING", 1);
+    std::vector<std::string> lines;
+    engine::SetLogSink([&](std::string_view line) { lines.emplace_back(line); });
+    const bool isLoveMagnetOn = IAPService::CheckIfUsingIAP(IAPType::LoveMagnet);
+    const bool isUnknownOn = IAPService::CheckIfUsingIAP(static_cast<IAPType>(99));
+    engine::SetLogSink([](std::string_view) {});
+    EXPECT_FALSE(isLoveMagnetOn);
+    EXPECT_FALSE(isUnknownOn);
+    EXPECT_EQ(lines, std::vector<std::string>{"LoveMagnet NOT USING"});
 }
 
 // No screen offers the switch, yet the setting it keeps and the colours it gives the story's panels hold.
