@@ -17,6 +17,7 @@
 #include "scripts/occupation/occupation_popups.h"
 #include "scripts/occupation/occupation_steps.h"
 #include "scripts/popups/main_popup/main_popup_controller.h"
+#include "scripts/popups/supporting_main_popup.h"
 #include "scripts/progression/achievements_service.h"
 
 namespace TOVRENNA_FILES::Scripts {
@@ -234,12 +235,15 @@ void EducationPopupDataService::LoadPopupData_StartPayingCollegeFees()
                                      .consequence = "My " + parents + " agreed to pay my university fees",
                                      .stats = Cheer(10)}});
 
+    // The record asks for one button; the view shows one for each of the three labels.
+    popup->SetBtnsNeeded(1);
+
     const std::string& currency = Player()->Currency();
     popup->SetTextLines({{"Annual Tuition:", currency + std::to_string(tuition)},
                          {"Years:", "4"},
                          {"Total Cost:", currency + std::to_string(4 * tuition)}});
-    // Opened at once, by the popup controller, since the question of how to pay belongs to the answer just given.
-    MainPopupController().SetupControllerAndSpawnView();
+    // Opened at once: the follow-up controller finds a main popup at the head of the queue and opens it.
+    SupportingMainPopupController().SetupControllerAndSpawnView();
 }
 
 void EducationStartEducationApplyCollege::LoadPopupData_StartEducationApplyCollege()

@@ -403,6 +403,12 @@ TEST_F(WorkPopups, TheFeesPopupAsksHowFourYearsOfTuitionArePaid)
     const int tuition = replay.Next(10'000, 15'000);
     InteractionEducationService::ShowEducationFeesPopup();
     EXPECT_TRUE(Sees("How will you pay for your university program?"));
+    const auto* fees = engine::World::Find<MainPopupView>();
+    ASSERT_TRUE(fees);
+    // The record asks for one button; the view shows one for each of the three labels all the same.
+    EXPECT_EQ(fees->GetMainPopupData()->BtnsNeeded(), 1);
+    EXPECT_TRUE(test::Shows("Apply for a student loan"));
+    EXPECT_TRUE(test::Shows("Apply for a scholarship"));
     const std::string& currency = player->Currency();
     EXPECT_TRUE(test::Shows(currency + std::to_string(tuition)));
     EXPECT_TRUE(test::Shows(currency + std::to_string(4 * tuition)));
