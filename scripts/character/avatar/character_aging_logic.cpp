@@ -143,11 +143,13 @@ void CharacterAgingLogic::SetCharacterVisualsPerAge(Look& look, const Ref<Tovren
     if (!band)
         return;
 
+    // A woman's age sets her bust and a man's his beard; neither touches the other's.
     const bool isAdult = character->Age() >= engine::Figure::AdultAge;
-    look.breastSize = isAdult && character->IsFemale() ? AdultBreastSize : 0;
-    if (isAdult && character->IsMale())
+    if (character->IsFemale())
+        look.breastSize = isAdult ? AdultBreastSize : 0;
+    if (character->IsMale() && isAdult)
         Generator::AddBeardToMaleCharacter(look, character->Gender());
-    else
+    else if (character->IsMale())
         look.beard = Look::NoItem;
     if (character->IsMale() && band->baldnessOdds > 0 && SharedRandom().Next(band->baldnessOdds) < 3)
         Generator::MakeCharacterBold(look);

@@ -392,6 +392,12 @@ TEST(Looks, EachBandOfAgeChangesALookOnce)
     EXPECT_EQ(change(12, GenderType::Female, bearded).height, -0.2f);
     EXPECT_EQ(change(40, GenderType::Male, bearded).beard, 3);
     EXPECT_EQ(change(17, GenderType::Female, {}).height, change(18, GenderType::Female, {}).height);
+    // A man's age touches his beard and a woman's her bust, and neither the other.
+    Look shaped = bearded;
+    shaped.breastSize = 20;
+    EXPECT_EQ(change(40, GenderType::Male, shaped).breastSize, 20);
+    EXPECT_EQ(change(40, GenderType::Female, shaped).beard, 3);
+    EXPECT_EQ(change(16, GenderType::Female, shaped).breastSize, 0);
 
     const Look old = change(60, GenderType::Male, Look::Default(engine::BodyType::Male));
     EXPECT_NE(old.beard, Look::NoItem);
