@@ -143,7 +143,7 @@ void RVVehicleAI::FixedUpdate()
     LerpToSteerAngle();
     AI_Behavoiur();
     TorqueControl();
-    if (enginemode == AIEngineMode::Nitro)
+    if (enginemode == EngineMode::Nitro)
         Nitro();
     AudioAI();
 }
@@ -152,7 +152,7 @@ void RVVehicleAI::Update()
 {
     if (uselight && lightAi)
         lightAi->LightSystemAI(UseHeadLamp, isbraking, accel, isreverse, High);
-    if (enginemode == AIEngineMode::Nitro && do_nitro && NitroValue > 1)
+    if (enginemode == EngineMode::Nitro && do_nitro && NitroValue > 1)
         NitroValue -= NitroExpense;
 }
 
@@ -195,9 +195,9 @@ std::vector<engine::WheelCollider*> RVVehicleAI::Driven() const
             if (wheel)
                 wheels.push_back(wheel.Get());
     };
-    if (drivetype != AIDriveType::RearWheel)
+    if (drivetype != DriveType::RearWheel)
         add(wheelsettings.frontwheel);
-    if (drivetype != AIDriveType::FrontWheel)
+    if (drivetype != DriveType::FrontWheel)
         add(wheelsettings.rearwheel);
     return wheels;
 }
@@ -205,7 +205,7 @@ std::vector<engine::WheelCollider*> RVVehicleAI::Driven() const
 void RVVehicleAI::Drive()
 {
     const float torque = mul * accel * forceAppliedToWheels;
-    const float share = drivetype == AIDriveType::FourWheel ? 0.25f : 0.5f;
+    const float share = drivetype == DriveType::FourWheel ? 0.25f : 0.5f;
     for (engine::WheelCollider* wheel : Driven())
         wheel->motorTorque = isbraking ? 0 : torque * share;
 }

@@ -2,6 +2,7 @@
 
 #include "engine/physics/physics.h"
 #include "engine/physics/wheel_collider.h"
+#include "scripts/city/vehicles/rv_gear_shift.h"
 #include "scripts/foundation/common.h"
 
 namespace engine {
@@ -16,10 +17,10 @@ class RVDrift;
 class RVFuelManager;
 class RVLightSystem;
 
-enum class AIDriveType { FourWheel, RearWheel, FrontWheel };
+// The self-driving car drives its wheels by this; its engine mode is the gearbox's `EngineMode`, with nitro or without.
+enum class DriveType { FourWheel, RearWheel, FrontWheel };
 enum class AIBehavoiur { Aggressive, Gentle };
 enum class AiWrapMode { Once, Continous };
-enum class AIEngineMode { Nitro, Normal };
 enum class NitroUsage { Decisive, Immediate };
 
 // A trigger at one side of a self-driving car: set while something tagged "Obstacles" is beside it.
@@ -94,8 +95,8 @@ public:
     AiWrapMode _wrapmode = AiWrapMode::Continous;
     std::vector<Handle<engine::Object>> Obstacles;
     std::string ObstacleTagName, PathName;
-    AIEngineMode enginemode = AIEngineMode::Normal;
-    AIDriveType drivetype = AIDriveType::FrontWheel;
+    EngineMode enginemode = EngineMode::Normal;
+    DriveType drivetype = DriveType::FrontWheel;
     float maxsteerangle = 20;
     float SteerBalanceFactor = 0.5f;
     float reversetime = 4;

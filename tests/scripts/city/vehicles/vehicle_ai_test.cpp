@@ -80,7 +80,7 @@ TEST(VehicleAI, ARearWheelDriveSplitsItsTorqueBetweenTheRearWheelsAndBrakesWithA
     car.Get<RVVehicleController>()->SetEnabled(false);
     RVVehicleAI& ai = car.Add<RVVehicleAI>();
     ai.UseWheelsOf(car);
-    ai.drivetype = AIDriveType::RearWheel;
+    ai.drivetype = DriveType::RearWheel;
     test::StepFrames(1);
     ai.wheelsettings.frontwheel.col[0]->motorTorque = 7;
     ai.accel = 1;
