@@ -31,6 +31,8 @@ void Add(engine::Widget control, engine::Widget overlay, int sortOrder)
 {
     if (control) {
         control.Set("lifted", true).Set("z", sortOrder + 1);
+        // A cell already pointed at keeps its one hand: a clean-up takes one hand away, and a second would stay
+        // behind on the cell for good.
         if (!control.Has(PointerHandName))
             control.Spawn(PointerHandTemplate).SetName(PointerHandName);
     }

@@ -26,6 +26,9 @@ public:
 
     bool IsTutorialActive() const { return isTutorialActive; }
 
+    // An overlay of the component's own; the highlights darken the one their caller passes instead.
+    engine::Widget _darkTutorialOverlayBlockObj;
+
 private:
     void Awake() override;
     void Start() override;
