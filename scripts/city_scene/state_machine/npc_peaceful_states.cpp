@@ -151,7 +151,10 @@ class NpcAngryCharacterState : public NpcBaseCharacterState {
 class NpcPatrollingCharacterState : public NpcBaseCharacterState {
     using NpcBaseCharacterState::NpcBaseCharacterState;
 
-    static constexpr float WaypointTolerance = 1;
+    // The value of "forwardSpeed" while on the route.
+    static constexpr float _speed = 2;
+    // Nearer than this, and not at exactly this distance, a waypoint is reached.
+    static constexpr float waypointTolerance = 1;
 
     void Enter() override
     {
@@ -168,26 +171,38 @@ class NpcPatrollingCharacterState : public NpcBaseCharacterState {
         if (machine.DoesHaveToAttack && machine.IsInAttackRange())
             return machine.SwitchTo(Attacking);
         // A guard without a route stands still, so it is not drawn walking on the spot.
-        const bool hasRoute = machine.PatrolPath && machine.PatrolPath->WaypointCount() > 0;
-        EaseForwardSpeed(hasRoute ? 2 : 0, deltaTime);
-        if (hasRoute)
-            PatrolBehaviour(*machine.PatrolPath);
+        EaseForwardSpeed(HasRoute() ? _speed : 0, deltaTime);
+        PatrolBehaviour();
     }
 
-    // The index outlives a change of path, so it may lie beyond the end of a shorter one.
-    void PatrolBehaviour(const PatrolPath& path) const
+    bool HasRoute() const { return machine.PatrolPath && machine.PatrolPath->WaypointCount() > 0; }
+
+    void PatrolBehaviour() const
+    {
+        if (!HasRoute())
+            return;
+        if (AtWaypoint()) {
+            machine.timeSinceArrivedAtWaypoint = 0;
+            CycleWaypoint();
+            machine.SwitchTo(Idle);
+        } else if (machine.agent->IsOnNavMesh()) {
+            machine.agent->SetDestination(GetCurrentWaypoint());
+        }
+    }
+
+    bool AtWaypoint() const { return glm::distance(Body().Position(), GetCurrentWaypoint()) < waypointTolerance; }
+
+    void CycleWaypoint() const { machine.currentWaypointIndex = machine.PatrolPath->GetNextIndex(CurrentIndex()); }
+
+    engine::Vec3 GetCurrentWaypoint() const { return machine.PatrolPath->GetWaypoint(CurrentIndex()); }
+
+    // The index outlives a change of path, so on a shorter one it may lie beyond the end: the route then starts over.
+    int CurrentIndex() const
     {
         int& index = machine.currentWaypointIndex;
-        if (index >= path.WaypointCount())
+        if (index < 0 || index >= machine.PatrolPath->WaypointCount())
             index = 0;
-        if (glm::distance(Body().Position(), path.GetWaypoint(index)) >= WaypointTolerance) {
-            if (machine.agent->IsOnNavMesh())
-                machine.agent->SetDestination(path.GetWaypoint(index));
-            return;
-        }
-        machine.timeSinceArrivedAtWaypoint = 0;
-        index = path.GetNextIndex(index);
-        machine.SwitchTo(Idle);
+        return index;
     }
 
     void Exit() override

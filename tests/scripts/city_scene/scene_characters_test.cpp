@@ -334,6 +334,26 @@ TEST_F(SceneCharacters, APatrolSurvivesEmptyAndShorterPaths)
     EXPECT_FALSE(stray.Owner().Get<engine::NavAgent>()->HasPath());
 }
 
+// A waypoint is reached nearer than one metre, not at one metre. Off the walkable ground the guard stays put, so the
+// distance holds.
+TEST_F(SceneCharacters, AGuardReachesAWaypointOnlyInsideOneMetre)
+{
+    OpenScene("Town");
+    struct Case {
+        float distance;
+        Npc state;
+    };
+    for (const Case& test : {Case{1.0f, Npc::Patrolling}, Case{0.99f, Npc::Idle}}) {
+        NPCCharacter& guard = Person({400, 0, 400});
+        StepFrames();
+        PatrolPath& path = Marker({400, 0, 400}).Add<PatrolPath>();
+        Marker(guard.Owner().Position() + Vec3(test.distance, 0, 0), &path.Owner());
+        guard.Machine().SetWaypointsToPatrolAndStartPatrolling(&path);
+        StepFrames(2);
+        EXPECT_EQ(guard.Machine().State(), test.state) << test.distance;
+    }
+}
+
 TEST_F(SceneCharacters, ASoldierShootsWhatHeSeesAndTurnsToTheNextEnemy)
 {
     OpenScene("Town");
