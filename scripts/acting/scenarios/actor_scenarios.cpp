@@ -296,7 +296,9 @@ void ActorProductionResultScenario::ShowProductionResultPopup()
         fee = fmt::format("{} ({}%)", MoneyOf(commission), agent->CommissionPercentage());
         total = pay - commission;
     }
-    // The year's finances that follow pay the occupation's income: the sum this popup reports.
+    // Mended: the year's finances that follow pay the occupation's income, which is set here to the total that this
+    // popup reports. Left at the salary of the role's start, the year would pay the agent's fee that the popup takes
+    // off the "Total Earnings:" it shows, and after a renewal the next season's pay before the season is played.
     Player()->CharacterOccupationData()->SetIncomeFromOccupation(engine::Decimal(total));
 
     auto popup = Popup({.theme = platform == Platform::Movie ? "Movie"
@@ -323,7 +325,8 @@ void ActorProductionResultScenario::ShowProductionRenewTVShowPopup()
     const Ref<ActingProject> project = CurrentProject();
     if (!project)
         return;
-    // The new season is paid from the next year, when its payment comes; this year's income stays as reported.
+    // Mended: the new season is paid from the next year, when its payment popup sets the income; setting it here
+    // would pay this year the new season's episodes while this year's popup reports the old season's.
     const int episodes = ActorSystem::GenerateEpisodeCount(project->ProjectGenre());
     project->SetEpisodesCount(episodes);
     project->DecreaseProjectRolePerformance(SharedRandom().Next(5, 15));

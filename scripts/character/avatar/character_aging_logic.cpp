@@ -122,6 +122,8 @@ void CharacterAgingLogic::AssignBabyAvatarToCharacter(const Ref<TovrennaCharacte
 std::string CharacterAgingLogic::BabyIconOf(const TovrennaCharacter& character)
 {
     const std::string& path = character.CharacterVisualAvatarData()->BabyAvatarIconPath();
+    // A child without an icon of its own is still shown as a baby: an image left as it was would show the icon of
+    // whoever was shown before, another life's child or nothing at all.
     return path.empty() ? "emoji:👶" : path.starts_with("Icons/") ? path : "Icons/" + path;
 }
 

@@ -182,13 +182,19 @@ void CharacterVisualManager::ExecuteCharacterVisualGenerator(bool shouldExecuteG
 {
     if (!shouldExecuteGenerator)
         return;
-    // The wait runs on the game-wide clock, so a queue filled just before the main screen is left still gets its looks;
-    // it is a timer, not a routine of this view's.
     if (hasDelay)
-        engine::After(engine::WholeRun(), 5, [] { ExecuteCharacterVisualGenerator(); });
+        // Held by the run, not by this view: a routine dies with its owner, and a queue filled just before the main
+        // screen is left would otherwise never get its looks, the people in it kept waiting with none.
+        engine::StartRoutine(engine::WholeRun(), AddDelayCreateVisuals());
     else
         CharacterAvatarGeneratorPhotoBoothService::CreateOrAgeUpCharacterAvatarVisualRelationshipsOfMainCharacter(
             QueuesDispatcher::GetCharactersVisualQueue());
+}
+
+Routine CharacterVisualManager::AddDelayCreateVisuals()
+{
+    co_await engine::Seconds(5);
+    ExecuteCharacterVisualGenerator();
 }
 
 void CharacterVisualManager::GenerateOccupationCharactersVisualsAvatars(OccupationType occupationType,

@@ -20,7 +20,8 @@ class TovrennaCharacter;
 enum class CharacterOutfitType { Police, Doctor, Builder, Firefighter, SWAT, LadyDress, ManSuit, PrisonOutfit, Naked };
 
 // The avatar of the main screen, and the way by which features have people aged and photographed.
-// What is static works in any scene.
+// What is static works in any scene: the features that queue people reach these operations from the city and the
+// popups alike, so they are the class's own rather than those of one live component found through an `Instance`.
 class CharacterVisualManager : public UIView {
 public:
     // The baby icon, or the figure with the face of the player's mood.
@@ -37,6 +38,7 @@ public:
 
     // Hands the render queue to the photo booth, now or in five seconds.
     static void ExecuteCharacterVisualGenerator(bool shouldExecuteGenerator = true, bool hasDelay = false);
+    static Routine AddDelayCreateVisuals();
 
     // Each queues the living people of a group. The title tells part-time jobs apart.
     static void GenerateOccupationCharactersVisualsAvatars(OccupationType occupationType, bool shouldExecuteGenerator,

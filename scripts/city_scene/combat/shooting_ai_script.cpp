@@ -51,7 +51,8 @@ const engine::AudioClip BulletShellDrop("Audio/Combat/BulletShellDrop",
                                          {engine::Tone::Wave::Bell, 0.11f, 0.07f, 3000, 2900, 0.07f},
                                          {engine::Tone::Wave::Bell, 0.2f, 0.06f, 2800, 2750, 0.04f}});
 
-// Just clear of the pavement, which stands a little above the ground that people walk on.
+// Mended: just clear of the pavement, which stands a little above the ground that people walk on; at 0.1 the ring
+// lay under the pavement's top and could not be seen round a target standing on it.
 constexpr float RingHeight = 0.2f;
 
 constexpr std::pair<const char*, const char*> PlayerGuns[] = {
@@ -404,7 +405,8 @@ void ShootingAIScript::MakeTargetFleeOrChasePlayerIfNeeded()
     if (isHeist && shooter && (shooter->_isFleeingFromPlayer || agent->behaviour == CombatBehaviour::Aggressive))
         return;
     // The flight is handed to the agent as it stands: switching the object off and on to restart its components would
-    // reset that agent and drop the flight just begun.
+    // reset that agent and drop the flight just begun. The agent's flight clears its combat state, which stands for
+    // the animator's "Combat State Active": the fleeing figure runs, not in its fighting stance.
     if (isHeist && shooter && !shooter->hasGun && SharedRandom().NextDouble() >= 0.5) {
         shooter->_isFleeingFromPlayer = true;
         agent->FleeFrom(Owner());

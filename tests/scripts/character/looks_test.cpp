@@ -523,6 +523,23 @@ TEST(MainAvatar, ALiveTapAgesOnlyTheLivingVisibleRelativesWhoseBandIsDue)
     EXPECT_TRUE(QueuesDispatcher::GetCharactersVisualQueue().empty());
 }
 
+// A render asked for with a delay waits five seconds, and one not asked for at all leaves the queue as it is.
+TEST(MainAvatar, ADelayedRenderTakesTheQueueFiveSecondsLater)
+{
+    PlayerAged(30);
+    const auto friendOfOld = RelationAged(40, RelationshipType::Friend);
+    QueuesDispatcher::EnqueueCharactersVisualQueue(friendOfOld);
+    CharacterVisualManager::ExecuteCharacterVisualGenerator(false, true);
+    Pass(6);
+    EXPECT_EQ(QueuesDispatcher::GetCharactersVisualQueue().size(), 1u);
+
+    CharacterVisualManager::ExecuteCharacterVisualGenerator(true, true);
+    Pass(4.5f);
+    EXPECT_EQ(QueuesDispatcher::GetCharactersVisualQueue().size(), 1u);
+    Pass(1);
+    EXPECT_TRUE(QueuesDispatcher::GetCharactersVisualQueue().empty());
+}
+
 TEST(OtherCharacterDisplay, MakesAFigureOnlyWhenSeenAndStandsEachAgeWithItsFaceInView)
 {
     auto& display = engine::Object::Create("Display").Add<DisplayOtherCharacterToInteractWith>();
