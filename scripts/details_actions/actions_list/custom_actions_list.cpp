@@ -11,8 +11,6 @@
 #include "scripts/main_screen/quick_actions/main_custom_actions_panel_ui.h"
 #include "scripts/main_screen/records/custom_action_data.h"
 
-#include <cctype>
-
 namespace TOVRENNA_FILES::Scripts {
 namespace {
 
@@ -44,18 +42,6 @@ void Put(int slot, const Ref<CustomAction>& action)
     MainCustomActionsPanelUI::OnCustomActionUpdated.Raise();
 }
 
-// "Leisure_FastFood" gives "Leisure · Fast Food".
-std::string Readable(InteractionType type)
-{
-    std::string words;
-    for (const char letter : engine::NameOf(type)) {
-        if (std::isupper(letter) && !words.empty() && std::islower(words.back()))
-            words += ' ';
-        words += letter == '_' ? " · " : std::string(1, letter);
-    }
-    return words;
-}
-
 // The tap is felt before it is logged.
 void LogTap(int index, std::string_view section)
 {
@@ -66,7 +52,7 @@ void LogTap(int index, std::string_view section)
 
 Widget FillCell(Widget cell, std::string_view title, std::string_view icon, InteractionType type)
 {
-    return cell.SetText(title).SetImage(icon).Set("subtitle", Readable(type));
+    return cell.SetText(title).SetImage(icon).Set("subtitle", std::string(engine::NameOf(type)));
 }
 
 } // namespace
@@ -85,8 +71,7 @@ void CustomActionsListView::Awake()
         if (MainScreenView::Instance())
             SharingService::SharePicture();
     });
-    // The slots are drawn again after every assignment or deletion, so the screen shows what the buttons now hold.
-    MainCustomActionsPanelUI::OnCustomActionUpdated.Subscribe(*this, [this] { SetupSlots(); });
+    // The slots keep what they showed when the screen opened: only the main screen's two buttons follow a change.
     engine::Log(CharacterService::GET_MainCharacterData()->CustomActionData() ? "there IS CustomActionData"
                                                                               : "there IS NO CustomActionData");
     SetupSlots();

@@ -17,10 +17,13 @@ struct CustomActionsListModel {
     // Whom the actions are aimed at, if anyone.
     Ref<TovrennaCharacter> CharacterInUse;
     Ref<PetCharacter> PetCharacterInUse;
+
+    void SetInteractionsStructureDataToUse(MenuEntries entries) { InteractionsStructureDataToUse = std::move(entries); }
+    void SetCharacterInUse(Ref<TovrennaCharacter> person) { CharacterInUse = std::move(person); }
+    void SetPetCharacterInUse(Ref<PetCharacter> pet) { PetCharacterInUse = std::move(pet); }
 };
 
-// Offers a screen's actions for the two quick buttons. What is offered and for whom is given when it is made, so it
-// has no setters for them.
+// Offers a screen's actions for the two quick buttons, with what is offered and for whom given when it is made.
 class CustomActionsListController {
 public:
     explicit CustomActionsListController(MenuEntries offered, Ref<TovrennaCharacter> person = {},

@@ -349,6 +349,25 @@ TEST_F(Dispatch, PickingAnActionForAQuickButtonMakesTheRecord)
     EXPECT_THAT(lines, testing::IsSupersetOf({"Index clicked: 0", "Section Type clicked: Unassigned"}));
 }
 
+// A cell names its action's type as the enumeration spells it, and the slots keep what they showed until the screen
+// is opened again, whatever is assigned meanwhile.
+TEST_F(Dispatch, TheQuickActionScreenNamesTypesAndKeepsItsSlotsAsDrawn)
+{
+    life->SetCustomActionData({});
+    const InteractionsStructureData entry = AgeGate::EntriesOf(InteractionMenu::Leisure).front();
+    CustomActionsListController({entry}).SetupControllerAndSpawnView();
+    test::StepSeconds(0.5f);
+    EXPECT_TRUE(test::Shows(engine::NameOf(entry.InteractionType())));
+    EXPECT_TRUE(test::Shows("None"));
+    ASSERT_TRUE(test::TapText(entry.Title()));
+    test::StepSeconds(0.5f);
+    ASSERT_TRUE(test::Tap("Negative"));
+    test::StepSeconds(0.5f);
+    ASSERT_TRUE(life->CustomActionData() && life->CustomActionData()->CustomActionOne());
+    EXPECT_EQ(life->CustomActionData()->CustomActionOne()->Title(), entry.Title());
+    EXPECT_TRUE(test::Shows("Action 1"));
+}
+
 // The screen can be drawn again from the slots as they now are, a fifth of a second on.
 TEST_F(Dispatch, TheQuickActionScreenRedrawsItsCellsAFifthOfASecondOn)
 {
