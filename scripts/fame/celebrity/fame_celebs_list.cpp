@@ -1,6 +1,5 @@
 #include "scripts/fame/celebrity/fame_celebs_list.h"
 
-#include "engine/core/log.h"
 #include "scripts/interactions/interactions_service.h"
 #include "scripts/interactions/menus/interactions_structure_data_service.h"
 #include "scripts/popups/model/popups.h"
@@ -20,14 +19,12 @@ void FameCelebsListView::Awake()
     const auto company = Company();
     static const std::vector<Ref<PMCPersonnel>> nobody;
     const std::vector<Ref<PMCPersonnel>>& people = company ? company->Personnel() : nobody;
-    ShowRows(RowsOfPeople(people));
-    for (const PersonnelType section : engine::EnumValues<PersonnelType>())
-        for (const Ref<PMCPersonnel>& member : people)
-            if (member->RoleType() == section) {
-                engine::Log("===relationSection: " + std::string(engine::NameOf(section)));
-                engine::Log("===chara.RoleType: " + std::string(engine::NameOf(member->RoleType())));
-                engine::Log(std::string("===chara.IsAvailable: ") + (member->IsAvailable() ? "True" : "False"));
-            }
+    // Here only a member at hand shows their health: one who is away shows the mark alone.
+    std::vector<WarlordRow> rows = RowsOfPeople(people, Roster::Personnel);
+    for (WarlordRow& row : rows)
+        if (row.muted)
+            row.ring.reset();
+    ShowRows(std::move(rows));
 
     // A group treatment needs its facility working; with nobody to treat, every action after recruiting is grey.
     constexpr FacilityType needs[] = {FacilityType::Infirmary, FacilityType::RecreationCenter,

@@ -8,6 +8,7 @@
 #include "scripts/details_actions/details/dynamic_details_actions.h"
 #include "scripts/details_actions/details/dynamic_details_actions_view.h"
 #include "scripts/details_actions/details/subjects/subjects.h"
+#include "scripts/fame/celebrity/fame_celebs_list.h"
 #include "scripts/foundation/shared_constants.h"
 #include "scripts/foundation/tovrenna_events_dispatcher.h"
 #include "scripts/foundation/tutorial_highlight.h"
@@ -79,6 +80,28 @@ TEST_F(Screens, PeopleAreListedByRoleInTheOrderOfRolesWithTheDeadLast)
     EXPECT_EQ(rows[3].subtitle, "Pilot");
     EXPECT_EQ(rows[3].facts, "Died at age: 30 years\nDeath reason: Shot down");
     EXPECT_TRUE(rows[3].muted && !rows[3].onTap);
+}
+
+// The celebrities' screen lists the company too: a member who is away shows no health ring, and the log names every
+// section once, each member with their role and whether they are available.
+TEST_F(Screens, TheCelebritiesScreenHidesTheHealthOfThoseAway)
+{
+    const auto company = ArrangeCompany();
+    ArrangeMember(*company, PersonnelType::Sniper, "Ana");
+    ArrangeMember(*company, PersonnelType::Sniper, "Cal")->SetIsAvailable(false);
+    std::vector<std::string> lines;
+    engine::SetLogSink([&](std::string_view line) { lines.emplace_back(line); });
+    FameCelebsListController().SetupControllerAndSpawnView();
+    Wait();
+    engine::SetLogSink([](std::string_view) {});
+    EXPECT_EQ(std::ranges::count_if(engine::Inspector::Texts(),
+                                    [](const engine::ShownText& text) { return text.text == "Health"; }),
+              1);
+    EXPECT_TRUE(Shows("Not Available"));
+    EXPECT_EQ(
+        std::ranges::count_if(lines, [](const std::string& line) { return line.starts_with("===relationSection: "); }),
+        10);
+    EXPECT_THAT(lines, testing::Contains("===chara.IsAvailable: False"));
 }
 
 // Ten companies are for sale, cheapest first; a tap writes its one line to the log and asks to buy that company.
