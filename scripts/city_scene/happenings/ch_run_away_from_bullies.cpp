@@ -351,8 +351,7 @@ void CH_RunAwayFromBullies::LoadAndShowPopup_Failure()
                             .stats = {5, 0, 0, 0},
                             .run = [this] { FinishHappening(false); }}});
     popup->SetPriorityLevelType(PopupPriorityLevelType::High);
-    // The loss reads as every other amount below zero does, from the one money formatter.
-    popup->SetTextLines({{"Money:", Money(-Model::RewardMoney)}});
+    popup->SetTextLines({{"Money:", "-" + taken}});
     ShowOwned(popup);
 }
 
