@@ -57,6 +57,8 @@ void EnterOrExitCar::ShowNextCarToStealPopup(const std::string& carImg, bool isF
                                           .positive = "Ok",
                                           .negative = "",
                                           .onPositive = VibrationService::VibrateHaptic});
+    if (stealCarPopup)
+        stealCarPopup->SetLargeIcon();
 }
 
 // The series is over with its last delivery: nothing is wanted any more, so no car opens the drop-off again.

@@ -36,6 +36,7 @@
 #include "scripts/city_scene/traffic/traffic_system.h"
 #include "scripts/foundation/content/load_json_service.h"
 #include "scripts/foundation/content/save_load_character_json.h"
+#include "scripts/foundation/dialog/confirm_dialog_ui.h"
 #include "scripts/foundation/probability_and_randomizer_service.h"
 #include "scripts/property/city_houses_manager.h"
 #include "scripts/property/house_unit.h"
@@ -637,6 +638,10 @@ TEST(EnterOrExitCar, AStolenCarSeriesNamesEachCarOnceAndForgetsItsLastCarWhenItE
     const size_t catalogue = LoadJsonService::LoadJSON_Cars().size();
     street.cars->StartStealCarsMission();
     EXPECT_TRUE(test::Shows("Find this car to steal."));
+    // The wanted car is shown large in the dialog.
+    ConfirmDialogUI* dialog = engine::World::Find<ConfirmDialogUI>();
+    ASSERT_TRUE(dialog);
+    EXPECT_EQ(dialog->Root().GetNumber("iconSize"), 50);
     const std::string first = street.cars->CurrentCarToSteal();
     ASSERT_FALSE(first.empty());
     EXPECT_EQ(street.cars->CarsLeftToSteal(), catalogue - 1);
