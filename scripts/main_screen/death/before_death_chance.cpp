@@ -136,9 +136,9 @@ Routine BeforeDeathChanceView::ShowGeneratedResult()
         controller.ProcessSavedLife();
 }
 
+// The end-of-life screen opens above the popup, which stays under it.
 void BeforeDeathChanceView::GiveUpBtnClicked()
 {
-    Owner().Destroy();
     controller.ProcessGiveUp();
 }
 

@@ -1305,6 +1305,9 @@ TEST(SurvivalChance, ASavedLifeOrAGivenUpOneIsLogged)
         EXPECT_EQ(engine::Has(lines, "SAVED LIFE"), saved);
         EXPECT_EQ(engine::Has(lines, "DEAD"), !CharacterService::GET_MainCharacterData()->IsAlive());
         EXPECT_TRUE(!givesUp || engine::Has(lines, "DEAD"));
+        // Given up, the popup stays under the end-of-life screen; a roll closes it.
+        EXPECT_EQ(World::Find<BeforeDeathChanceView>() != nullptr, givesUp) << givesUp;
+        EXPECT_TRUE(!givesUp || World::Find<DeathView>());
     }
 }
 

@@ -13,7 +13,6 @@ Item {
         icon: "emoji:💀"
         tint: Theme.bad
 
-        Label { text: "Survival chance"; muted: true; centered: true }
         Ring { objectName: "Chance"; size: 96 }
         Label { objectName: "Needed"; centered: true }
         Label { objectName: "Result"; bold: true; centered: true }
