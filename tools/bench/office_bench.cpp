@@ -194,7 +194,8 @@ struct OfficeRun {
             Place("TableAndChairs_05", {x, 0, 2.3f}, 0);
             Place("TableAndChairs_01", {x, 0, 4.4f}, 0);
         }
-        Place("TableAndChairs_04", {0, 0, 3.6f}, 0);
+        // The player comes in at the middle of the room, and a person stands in a piece's way.
+        Place("TableAndChairs_04", {0, 0, 6.0f}, 0);
         Place("Sofa_01", {-3.2f, 0, 6.8f}, 90);
         Place("Sofa_01", {-1.5f, 0, 8.2f}, 180);
         Place("Chair_01", {-3.25f, 0, 8.3f}, 90);
@@ -327,8 +328,10 @@ void OfficeSalesDayFrame(benchmark::State& state)
 }
 
 // The way in as a player takes it, from the main screen through the cover into the furnished shop with its six at
-// work, and back by the HUD's close: the first frame comes at once after the tap, and when the cover's second ends the
-// furniture and the staff stand ready.
+// work, and back by the HUD's close: the first frame comes at once after the tap, and by the end of the shop's first
+// two seconds the furniture and the staff stand ready. The shop's time stands still behind the cover, and its pieces
+// come half a second and its staff two seconds of play into the visit, so both are looked for once those seconds have
+// run.
 void OfficeEnter(benchmark::State& state)
 {
     if (!engine::Camera::CanDraw())
@@ -355,7 +358,7 @@ void OfficeEnter(benchmark::State& state)
     FrameTimeline inward("office_enter"), outward("office_leave");
     for (auto _ : state) {
         const Crossing entering = Cross(
-            Town, [&] { OfficeVisits::Enter(business, business->Offices().front()); }, inward, ready);
+            Town, [&] { OfficeVisits::Enter(business, business->Offices().front()); }, inward);
         if (engine::World::SceneName() != Town)
             return state.SkipWithError("the office did not open");
         state.PauseTiming();
@@ -365,6 +368,7 @@ void OfficeEnter(benchmark::State& state)
         for (int frame = 0; frame < 60; ++frame)
             inward.StepAndDraw();
         firstSecondsWorst = std::max(firstSecondsWorst, inward.Worst(shown));
+        readyVisits += ready();
         if (const char* shots = std::getenv("TOVRENNA_BENCH_SHOTS"))
             engine::Window::Capture(fs::path(shots) / "office_enter.png");
         state.ResumeTiming();
@@ -375,7 +379,6 @@ void OfficeEnter(benchmark::State& state)
         Settle(1);
         ClearScreens();
         state.ResumeTiming();
-        readyVisits += entering.isReady;
         toFirstWorst = std::max(toFirstWorst, entering.toFirstFrame);
         for (auto [sum, one] : {std::pair{&in, &entering}, std::pair{&back, &leaving}}) {
             sum->toFirstFrame += one->toFirstFrame;
@@ -393,7 +396,7 @@ void OfficeEnter(benchmark::State& state)
     state.counters["after_cover_ms"] = in.afterCover / visits;
     state.counters["lift_worst_ms"] = in.lifting;
     state.counters["first_seconds_worst_ms"] = firstSecondsWorst;
-    state.counters["ready_as_cover_ends"] = readyVisits;
+    state.counters["ready_two_seconds_in"] = readyVisits;
     state.counters["visits"] = visits;
     state.counters["back_tap_to_first_frame_ms"] = back.toFirstFrame / visits;
     state.counters["back_lift_worst_ms"] = back.lifting;
