@@ -1,6 +1,7 @@
 #include "scripts/city_scene/components/speech_bubble_manager.h"
 
 #include "engine/core/clock.h"
+#include "engine/core/tween.h"
 
 namespace TOVRENNA_FILES::Scripts {
 
@@ -28,7 +29,9 @@ void SpeechBubbleManager::Show()
 
 void SpeechBubbleManager::Fill(engine::Widget widget) const
 {
-    widget.SetText(isBubbleShown ? text : std::string()).SetImage(icon);
+    widget.SetText(isBubbleShown ? text : std::string())
+        .SetImage(icon)
+        .Set("iconScale", static_cast<double>(iconScale));
 }
 
 void SpeechBubbleManager::StartPersonSpeech_4(std::string text1, std::string text2, std::string text3,
@@ -97,12 +100,21 @@ Routine SpeechBubbleManager::ShowSpeechBubble(float delayTime, std::string speec
     SetupView(false);
 }
 
-// A path that names no picture hides the icon instead.
+// A path that names no picture hides the icon instead. A picture is named by its whole path or, as the scene's
+// texture names are, by its path under the icon folder ("QuestionIcons/006-heart"); the icon table holds whole paths.
+// The icon pops up from small and settles, the bounce that the icon's own animation gives it.
 Routine SpeechBubbleManager::ShowIconAnimation(std::string imageName)
 {
     co_await engine::Seconds(1);
     const bool isPicture = !imageName.empty() && imageName != "QuestionIcons/";
     icon = isPicture ? (imageName.starts_with("Icons/") ? imageName : "Icons/" + imageName) : std::string();
+    if (isPicture) {
+        iconScale = 0.3f;
+        StartRoutine(engine::Tween(0.3f, 1, 0.45f, engine::Ease::OutBack, [this](float scale) {
+            iconScale = scale;
+            Refresh();
+        }));
+    }
     Show();
     co_await engine::Seconds(1.5f);
     icon.clear();

@@ -34,6 +34,7 @@ public:
     const std::string& Text() const { return text; }
     bool IsBubbleShown() const { return isBubbleShown; }
     const std::string& Icon() const { return icon; }
+    float IconScale() const { return iconScale; }
 
 private:
     void Start() override;
@@ -44,6 +45,7 @@ private:
 
     std::string text;
     std::string icon;
+    float iconScale = 1;
     bool isBubbleShown = false;
 };
 

@@ -8,7 +8,9 @@
 #include "engine/render/camera.h"
 #include "engine/render/follow_camera.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/world_label.h"
 #include "engine/scene/world.h"
+#include "engine/ui/canvas.h"
 #include "scripts/business/office/cube_placer.h"
 #include "scripts/city/happenings/city_happening_manager.h"
 #include "scripts/city/happenings/road_crossing_cars.h"
@@ -172,6 +174,30 @@ TEST_F(SceneComponents, AFourLineSpeechShowsEachLineInTurnAndThenItsIcon)
     test::StepSeconds(6.5f);
     EXPECT_FALSE(speech.isSpeechActive);
     EXPECT_FALSE(speech.IsBubbleShown());
+}
+
+TEST_F(SceneComponents, TheIconAfterASpeechPopsUpAndSettles)
+{
+    engine::Canvas& page = engine::Canvas::Spawn("Kit/Samples/Parts");
+    Object& eye = Object::Create("Eye");
+    eye.SetPosition({0, 0, -10});
+    eye.Add<engine::Camera>(engine::World::Root()).ShowIn(page.Root());
+    Object& speaker = Object::Create("Speaker");
+    auto& speech = speaker.Add<SpeechBubbleManager>();
+    test::StepFrames();
+    speech.StartSpeech("Hi", 0.5f, "QuestionIcons/006-heart", 0.5f);
+    test::StepSeconds(2.05f);
+    ASSERT_EQ(speech.Icon(), "Icons/QuestionIcons/006-heart");
+    EXPECT_LT(speech.IconScale(), 0.9f) << "the icon grows in as it appears";
+    const engine::Widget bubble = speaker.Get<engine::WorldLabel>()->Shown();
+    ASSERT_TRUE(bubble);
+    EXPECT_NEAR(bubble.GetNumber("iconScale"), speech.IconScale(), 0.001);
+    test::StepSeconds(0.6f);
+    EXPECT_NEAR(speech.IconScale(), 1, 0.001f);
+    EXPECT_NEAR(bubble.GetNumber("iconScale"), 1, 0.001);
+    EXPECT_EQ(speech.Icon(), "Icons/QuestionIcons/006-heart");
+    test::StepSeconds(1);
+    EXPECT_TRUE(speech.Icon().empty());
 }
 
 TEST_F(SceneComponents, ASoundPlaysOnlyWithinItsReachOfTheCamera)

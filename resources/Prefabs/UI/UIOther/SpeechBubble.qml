@@ -8,10 +8,12 @@ Column {
     property string speaker
     property alias icon: picture.icon
     property bool enlarged: false
+    // Grows the icon about its centre as it appears.
+    property real iconScale: 1
     property bool badge: false
     property color tint: Theme.good
 
-    Picture { id: picture; visible: icon !== ""; size: root.enlarged ? 64 : 32; anchors.horizontalCenter: parent.horizontalCenter }
+    Picture { id: picture; visible: icon !== ""; size: root.enlarged ? 64 : 32; scale: root.iconScale; anchors.horizontalCenter: parent.horizontalCenter }
     Label {
         visible: root.badge
         anchors.horizontalCenter: parent.horizontalCenter
