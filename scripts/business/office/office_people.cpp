@@ -912,7 +912,7 @@ void BusinessCreateCustomerNeedsAI::CreateShopper(BusinessProductType productTyp
     using enum BusinessProductType;
     const auto add = [&](const char* name, AIActionType kind, Object* target, const char* tag, float low, float high,
                          const char* precondition, const char* effect) -> GAction& {
-        GAction& action = kind == AIActionType::Default ? static_cast<GAction&>(Owner().Add<GoHomeAction>())
+        GAction& action = kind == AIActionType::Default ? static_cast<GAction&>(Owner().Add<GoHome>())
                                                         : Owner().Add<CustomerAction>();
         action.actionName = name;
         action.aIActionType = kind;
@@ -979,7 +979,7 @@ bool CustomerAction::PostPerform()
 }
 
 // On the way out customers pass through each other.
-bool GoHomeAction::PrePerform()
+bool GoHome::PrePerform()
 {
     if (agent) {
         agent->avoidance = engine::Avoidance::None;
@@ -988,7 +988,7 @@ bool GoHomeAction::PrePerform()
     return true;
 }
 
-bool GoHomeAction::PostPerform()
+bool GoHome::PostPerform()
 {
     Owner().DestroyAfter(0.5f);
     return true;

@@ -234,13 +234,16 @@ public:
     void ShowProductWantButPriceHigh(int count);
 };
 
-// The steps of a customer. Each finishes by its arrival rule, except the walk home.
+// The steps of a customer. Each finishes by its arrival rule, except the walk home. Shopping, paying at the display's
+// register, paying at the till and sitting down with a drink do nothing before or after themselves, so they are one
+// class, told apart by their `aIActionType` (`Shopping`, `GoToCashRegisterToPayFromDisplay`,
+// `GoToCashRegisterToPayAtTill`, `SitAndDrinkAtTheTable`), which their arrival rules switch on.
 class CustomerAction : public GAction {
 public:
     bool PrePerform() override;
     bool PostPerform() override;
 };
-class GoHomeAction : public GAction {
+class GoHome : public GAction {
 public:
     bool PrePerform() override;
     bool PostPerform() override;

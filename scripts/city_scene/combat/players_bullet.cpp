@@ -58,6 +58,8 @@ void PlayersBullet::Start()
     _pos = agent ? agent->HitPoint() : currentTarget->Position();
 }
 
+// The one who fired is no target, nor is the bullet itself: a shot made under its shooter, at the shooter's hand,
+// does not stop on the shooter's own body or weapon.
 bool PlayersBullet::IsShooterPart(const Object& object) const
 {
     for (const Object* part = &object; part; part = part->Parent())

@@ -89,7 +89,7 @@ MenuEntries ActionsOfRelation(const TovrennaCharacter& player, const Ref<Tovrenn
     switch (person->RelationType()) {
     case Kind::Son: case Kind::Daughter: case Kind::SonInLaw: case Kind::DaughterInLaw: case Kind::Stepson:
     case Kind::Stepdaughter: case Kind::Grandson: case Kind::Granddaughter:
-        return Service::GetInteractionsRelationshipsData_Child();
+        return Service::GetInteractionsRelationshipsData_Child(person);
     case Kind::Brother: case Kind::Sister: case Kind::HalfBrother: case Kind::HalfSister: case Kind::Stepbrother:
     case Kind::Stepsister: case Kind::Niece: case Kind::Nephew: case Kind::BrotherInLaw: case Kind::SisterInLaw:
     case Kind::Uncle: case Kind::Aunt: case Kind::GirlfriendOfBrother: case Kind::BoyfriendOfSister:
@@ -126,7 +126,7 @@ MenuEntries ActionsOfRelation(const TovrennaCharacter& player, const Ref<Tovrenn
         return cashFrom16(Service::GetInteractionsRelationshipsData_Parent());
     case Kind::Girlfriend: case Kind::Boyfriend: case Kind::Fiance: case Kind::Fiancee:
         return cashFrom16(Service::GetInteractionsRelationshipsData_PartnerBoyfriendGirlfriend(person));
-    case Kind::Husband: case Kind::Wife: return Service::GetInteractionsRelationshipsData_PartnerWifeHusband();
+    case Kind::Husband: case Kind::Wife: return Service::GetInteractionsRelationshipsData_PartnerWifeHusband(person);
     case Kind::Friend: return cashFrom16(Service::GetInteractionsRelationshipsData_Friend());
     case Kind::IntimatePartner:
         return WithIf(true, NPC_ForgetAboutMe,
@@ -273,7 +273,7 @@ MenuEntries Service::GetInteractionsRelationshipsData_PartnerBoyfriendGirlfriend
     return entries;
 }
 
-MenuEntries Service::GetInteractionsRelationshipsData_PartnerWifeHusband()
+MenuEntries Service::GetInteractionsRelationshipsData_PartnerWifeHusband(const Ref<TovrennaCharacter>&)
 {
     return Listed({NPC_EditPowerMode, NPC_Chat, NPC_SpendTime, NPC_Compliment, NPC_Hug, NPC_Kiss, NPC_AskForCash,
                    NPC_GiveCash, NPC_Present, NPC_Insult, NPC_HaveSex, NPC_AskToMoveIn, AdoptChild, NPC_Divorce});
@@ -290,7 +290,7 @@ MenuEntries Service::GetInteractionsRelationshipsData_Ex()
     return Listed({NPC_EditPowerMode, NPC_StartDating, NPC_Fight, NPC_ForgetAboutMe});
 }
 
-MenuEntries Service::GetInteractionsRelationshipsData_Child()
+MenuEntries Service::GetInteractionsRelationshipsData_Child(const Ref<TovrennaCharacter>&)
 {
     return Listed({NPC_EditPowerMode, NPC_Chat, NPC_SpendTime, NPC_Compliment, NPC_Hug, NPC_AskForCash, NPC_GiveCash,
                    NPC_Present, NPC_Insult, NPC_SwitchLife});

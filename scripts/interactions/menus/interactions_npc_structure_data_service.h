@@ -24,10 +24,11 @@ public:
     static MenuEntries GetInteractionsRelationshipsData_Parent();
     static MenuEntries
     GetInteractionsRelationshipsData_PartnerBoyfriendGirlfriend(const Ref<TovrennaCharacter>& partner);
-    static MenuEntries GetInteractionsRelationshipsData_PartnerWifeHusband();
+    // The spouse's and the child's lists are given the person, as the partner's is, but are the same whoever it is.
+    static MenuEntries GetInteractionsRelationshipsData_PartnerWifeHusband(const Ref<TovrennaCharacter>& spouse);
     static MenuEntries GetInteractionsRelationshipsData_Friend();
     static MenuEntries GetInteractionsRelationshipsData_Ex();
-    static MenuEntries GetInteractionsRelationshipsData_Child();
+    static MenuEntries GetInteractionsRelationshipsData_Child(const Ref<TovrennaCharacter>& child);
     static MenuEntries GetInteractionsRelationshipsData_Sibling();
     static MenuEntries GetInteractionsRelationshipsData_Stranger();
     static MenuEntries GetInteractionsRelationshipsData_Employee();
