@@ -78,10 +78,14 @@ bool CharacterVisualManager::IsCovered() const
     return true;
 }
 
+// The mood's face is put on as the screen is set up, for fifteen seconds; the changes of a year show in the look
+// and leave the face alone.
 void CharacterVisualManager::SetupCharacterMainAvatar()
 {
     booth->Dismiss();
     FollowPlayer();
+    if (const auto figure = booth->Sitter())
+        figure->PlayEmotion(MoodOf(Player()->CharacterStatsData()->Happiness()), MoodSeconds);
 }
 
 void CharacterVisualManager::FollowPlayer()
@@ -113,10 +117,6 @@ void CharacterVisualManager::FollowPlayer()
             Looks::Of(player);
         ShowInNextFrame();
     }
-
-    const engine::Emotion felt = MoodOf(player->CharacterStatsData()->Happiness());
-    if (std::exchange(mood, felt) != felt || !booth->Sitter()->PlayingEmotion())
-        booth->Sitter()->PlayEmotion(felt, MoodSeconds);
 }
 
 // A year's tap has its popup and its save to finish in the frame that answers it, so the avatar of another age is

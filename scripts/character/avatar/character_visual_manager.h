@@ -5,8 +5,6 @@
 #include "scripts/foundation/records/occupation_types.h"
 #include "scripts/foundation/views/ui_view.h"
 
-#include <optional>
-
 namespace engine {
 class Figure;
 }
@@ -24,7 +22,7 @@ enum class CharacterOutfitType { Police, Doctor, Builder, Firefighter, SWAT, Lad
 // popups alike, so they are the class's own rather than those of one live component found through an `Instance`.
 class CharacterVisualManager : public UIView {
 public:
-    // The baby icon, or the figure with the face of the player's mood.
+    // The baby icon, or the figure with the face of the player's mood. The screen calls it as it is set up.
     void SetupCharacterMainAvatar();
     static engine::Emotion MoodOf(double happiness);
 
@@ -62,7 +60,6 @@ private:
     bool IsCovered() const;
 
     Handle<CenterCameraAtCharFace> booth;
-    std::optional<engine::Emotion> mood;
     engine::Task nextLook;
 };
 

@@ -97,6 +97,7 @@ void ShootingAIScript::Start()
         ListenToTheFiguresAttacks();
     else
         SetUpRole();
+    // Our animator keeps its state while its object is switched off, so there is nothing to set for that.
 }
 
 // The shot leaves and the fist lands at the moment that the figure's shooting or punching clip marks.

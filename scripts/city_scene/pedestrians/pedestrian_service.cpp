@@ -369,7 +369,9 @@ void PedestrianService::Start()
 
 // Strangers of the player's country in uniform, each with a pistol, a ragdoll and the arrest of a driving player, made
 // when the first police car sets out, so that a walk with no chase builds none of them. They wait under a holder of
-// their own, which hiding the crowd hides and showing it shows again without them.
+// their own, which hiding the crowd hides and showing it shows again without them. They are not listed to be shown
+// only while in the camera's view, nor is anyone else: the town's crowd is made and retired out of sight near the
+// camera, and the three officers, switched off until a chase takes them out, are all it holds of them.
 void PedestrianService::SpawnPoliceShooters()
 {
     const auto player = CharacterService::GET_MainCharacterData();

@@ -469,17 +469,29 @@ TEST(Looks, ABabyWithOneParentKnownTakesAfterThatOne)
     EXPECT_EQ(child.beard, Look::NoItem);
 }
 
-TEST(MainAvatar, AppearsAtFourInClothesOfItsOwnAndFollowsHappiness)
+// The face of the player's mood is put on as the screen is set up, for fifteen seconds; a change of the stats later
+// leaves it as it is.
+TEST(MainAvatar, AppearsAtFourInClothesOfItsOwnAndShowsTheMoodAsTheScreenIsSetUp)
 {
     const auto life = GivenLife(3);
     EXPECT_FALSE(CharacterVisualManager::MainAvatar());
     life->CharacterPersonalData()->SetAge(4);
+    TovrennaEventsDispatcher::MainView_OnUpdateUI.Raise();
+    ASSERT_TRUE(CharacterVisualManager::MainAvatar());
+    EXPECT_FALSE(CharacterVisualManager::MainAvatar()->PlayingEmotion());
+
+    auto& manager = *engine::World::Find<CharacterVisualManager>();
     using enum engine::Emotion;
     for (const auto& [happiness, face] : {std::pair{30.5, Smile}, {30., Thoughtful}, {15., Angry}}) {
         life->CharacterStatsData()->SetHappiness(happiness);
-        TovrennaEventsDispatcher::MainView_OnUpdateUI.Raise();
+        manager.SetupCharacterMainAvatar();
         EXPECT_EQ(CharacterVisualManager::MainAvatar()->PlayingEmotion(), face);
     }
+    life->CharacterStatsData()->SetHappiness(80);
+    TovrennaEventsDispatcher::MainView_OnUpdateUI.Raise();
+    EXPECT_EQ(CharacterVisualManager::MainAvatar()->PlayingEmotion(), Angry);
+    Pass(15.5f);
+    EXPECT_FALSE(CharacterVisualManager::MainAvatar()->PlayingEmotion());
     const auto shirts = CharacterAndInventoryView::OwnedPieces(ClothesOutfitType::Shirt);
     ASSERT_EQ(shirts.size(), 2u);
     EXPECT_EQ(shirts.back().item, Stored(life).shirt);
