@@ -18,7 +18,6 @@ Item {
         spacing: 2
         visible: false
 
-        Label { Layout.fillWidth: true; centered: true; text: "Wanted"; size: Theme.small; bold: true; muted: true }
         Picture { objectName: "StealCarImage"; Layout.alignment: Qt.AlignHCenter; size: 64 }
     }
 

@@ -630,6 +630,15 @@ TEST(EnterOrExitCar, ACarDrivenOffBeforeTheOfficerCameIsNotStoppedFromAfar)
     CallOutThePolice(true);
 }
 
+// The car controls' panel with the picture of the car wanted.
+engine::Widget WantedCarPanel()
+{
+    for (const engine::Canvas* canvas : engine::World::FindAll<engine::Canvas>())
+        if (canvas->Root().Has("StealCarHolder"))
+            return canvas->Find("StealCarHolder");
+    return {};
+}
+
 // A series asks for one car at a time by its picture, never twice, and each new series starts by asking to find one.
 TEST(EnterOrExitCar, AStolenCarSeriesNamesEachCarOnceAndForgetsItsLastCarWhenItEnds)
 {
@@ -666,7 +675,9 @@ TEST(EnterOrExitCar, AStolenCarSeriesNamesEachCarOnceAndForgetsItsLastCarWhenItE
         test::StepSeconds(0.5f);
     }
 
+    EXPECT_TRUE(WantedCarPanel().IsVisible());
     street.cars->HideStealCarHolder();
+    EXPECT_FALSE(WantedCarPanel().IsVisible());
     EXPECT_TRUE(street.cars->CurrentCarToSteal().empty());
     street.cars->StartStealCarsMission();
     EXPECT_TRUE(test::Shows("Find this car to steal."));
