@@ -46,7 +46,9 @@ void CreatePrivateMilitaryCompanyCharacter(Look& look, const TovrennaCharacter& 
     engine::Log("Invalid role type: " + title);
 }
 
-// The player's first clothes are theirs to keep.
+// The player's first clothes are theirs to keep. They are drawn the first time the player is aged, which for a life
+// born in the game is at four; a life taken up older (a child continued, a life switched to) would otherwise wear
+// clothes of which the wardrobe shows none as owned.
 void AgeUp(Look& look, const Ref<TovrennaCharacter>& person)
 {
     if (person == CharacterService::GET_MainCharacterData() && !CharacterAgingLogic::HasEverAged(*person)) {
