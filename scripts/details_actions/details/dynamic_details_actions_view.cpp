@@ -161,6 +161,10 @@ void DynamicDetailsActionsView::GrayOutCell(Widget cell)
     cell.Set("muted", true);
 }
 
+// Return brings back a job, school, car, house, item, person or pet screen; the others are left out of the history. It
+// reopens the very asset, person or pet that was shown, an obvious fault mended: opened again at the first asset of
+// its kind with no identity, a second car's screen would come back as the first car's. A person since dead or a pet
+// since gone is not brought back, as nothing of the screen could still be done.
 void DynamicDetailsActionsView::RecordForReturn() const
 {
     ReturnBtnModel entry{.ViewName = Owner().Name()};

@@ -5,6 +5,7 @@
 #include "scripts/character/character_service.h"
 #include "scripts/character/records/character_personal_data.h"
 #include "scripts/city_scene/happenings/city_happening_screens.h"
+#include "scripts/foundation/shared_constants.h"
 #include "scripts/foundation/vibration_service.h"
 #include "scripts/main_screen/game_manager.h"
 #include "scripts/main_screen/main_screen_controller.h"
@@ -59,6 +60,8 @@ void ShowCharacterTab()
         Controller::ShowCharacterView();
 }
 
+// City and Home tell a prisoner that the town and the home wait for the release, an obvious fault mended: either
+// would otherwise take the convict out of the prison into the 3D town or the house.
 void ShowCity()
 {
     VibrationService::VibrateHaptic();
@@ -152,11 +155,15 @@ void MainBottomPanelUI::BindTab(std::string_view name, Action open)
 }
 
 // Each age band's set-up names itself in the log; a prisoner's tabs keep the prison look and log nothing. A tab that
-// is too young for the character is painted off but still answers a tap with the age it needs, as every control
-// answers a press; Actions has no such notice, so it is switched off outright. The kit's tab paints itself from
-// "tooYoung", in place of a painter per tab (ToggleButton_Occupation, ToggleButton_Actions and the rest).
+// is too young for the character is painted off, its icon and label in AppMainColorGray, but still answers a tap with
+// the age it needs, as every control answers a press; Actions has no such notice, so it is switched off outright. An
+// open tab keeps the colour theme's label colour rather than white, an obvious fault mended: the yellow and green
+// themes' bars are light, and white labels on them could not be read. The kit's tab paints itself from "tooYoung" and
+// "youngTint", in place of a painter per tab (ToggleButton_Occupation, ToggleButton_Actions and the rest).
 void MainBottomPanelUI::SetupTabsForAge(std::string_view band)
 {
+    for (const std::string_view tab : {"Occupation", "Actions", "Character", "Relationships"})
+        Find(tab).Set("youngTint", SharedConstants::Colors::AppMainColorGray);
     if (!band.empty())
         engine::Log(band);
     Find("Occupation").Set("tooYoung", Age() < 5);
@@ -176,7 +183,9 @@ void MainBottomPanelUI::ReturnBtnClicked()
             entry.Reopen();
 }
 
-// Each freeze runs its own course: the first to end gives the buttons back, even while a later one still waits.
+// Each freeze runs its own course: the first to end gives the buttons back, even while a later one still waits. It
+// waits on real time, an obvious fault mended: a game whose clock is paused, as in the bird's-eye view, would keep
+// Live shut and so never answer the question it shows.
 void MainBottomPanelUI::FreezeQuickButtons()
 {
     StartRoutine(CoroutineFreezeForQuickSomeButtons());

@@ -622,11 +622,18 @@ TEST(BottomBar, TabsUnlockAtFourAndFiveAndTheBadgeStaysUntilItsTabIsOpened)
 {
     GivenLife(3);
     EXPECT_FALSE(OnMainScreen("Actions").IsEnabled() || OnMainScreen("QuickActionOne").IsEnabled());
+    // A tab still closed to the character is painted the closed grey; an open one keeps the theme's label colour.
+    const std::string closedGrey = "#3c3c3c";
+    for (const char* tab : {"Occupation", "Actions", "Character"})
+        EXPECT_EQ(OnMainScreen(tab).GetText("ink"), closedGrey) << tab;
+    EXPECT_NE(OnMainScreen("Relationships").GetText("ink"), closedGrey);
     LiveQuietly();
     EXPECT_TRUE(OnMainScreen("Actions").IsEnabled() && OnMainScreen("QuickActionOne").IsEnabled());
-    EXPECT_TRUE(OnMainScreen("Occupation").GetFlag("locked"));
+    EXPECT_EQ(OnMainScreen("Occupation").GetText("ink"), closedGrey);
+    EXPECT_NE(OnMainScreen("Character").GetText("ink"), closedGrey);
+    EXPECT_FALSE(OnMainScreen("Occupation").GetFlag("locked")) << "no padlock on a tab that age will open";
     LiveQuietly();
-    EXPECT_FALSE(OnMainScreen("Occupation").GetFlag("locked"));
+    EXPECT_NE(OnMainScreen("Occupation").GetText("ink"), closedGrey);
 
     Relaunch();
     ASSERT_EQ(Life()->MainScreenAlerts()->ActiveAlertsDictionary().size(), 1u);

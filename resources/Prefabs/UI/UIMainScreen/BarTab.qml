@@ -2,7 +2,8 @@ import QtQuick
 import QtQuick.Layouts
 import Kit
 
-// A tab of the bottom bar. Locked, it is faded and carries a padlock: too young for it, or in prison.
+// A tab of the bottom bar. Too young for it, its icon and label take the bar's grey for a closed tab: a colour emoji
+// takes no tint, so the icon is dimmed instead. In prison the tab is faded and carries a padlock.
 Tappable {
     id: tab
 
@@ -10,10 +11,12 @@ Tappable {
     property alias text: caption.text
     property color tint: Theme.mainText
     property bool tooYoung: false
+    property color youngTint: tint
     property bool prison: false
     property bool roomy: true
     property color barColor: Theme.main
-    readonly property bool locked: tooYoung || (prison && !enabled && objectName !== "Occupation")
+    readonly property bool locked: prison && !enabled && objectName !== "Occupation"
+    readonly property color ink: tooYoung ? youngTint : tint
 
     Layout.fillWidth: true
     Layout.fillHeight: true
@@ -26,7 +29,8 @@ Tappable {
         y: 6
         size: tab.roomy ? 32 : 26
         scale: tab.down ? 0.85 : 1
-        tint: tab.tint
+        opacity: tab.tooYoung ? 0.45 : 1
+        tint: tab.ink
 
         Item { objectName: "Alerts"; x: picture.width; y: 4 }
         Picture { x: picture.width - 8; y: picture.height - 14; visible: tab.locked; size: 14; icon: "emoji:🔒" }
@@ -35,7 +39,7 @@ Tappable {
         id: caption
         anchors.horizontalCenter: parent.horizontalCenter
         y: picture.y + picture.height + 2
-        color: tab.locked ? Theme.textOn(tab.barColor) : tab.tint
+        color: tab.locked ? Theme.textOn(tab.barColor) : tab.ink
         size: Theme.small
         weight: Font.DemiBold
     }
