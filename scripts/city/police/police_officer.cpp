@@ -46,7 +46,8 @@ float FlatDistance(engine::Vec3 a, engine::Vec3 b)
 } // namespace
 
 // Walking up to the player's car, a step anew each second as the car may move; beside it, the arrest. Nothing else in
-// the town starts an arrest, so the officer called out to the car starts its own.
+// the town starts an arrest, and the arrest is what stops a driving player, so it is wired here as the town's police
+// were decided to be: an officer called out by a chasing car who reaches the player's car starts it.
 void PoliceOfficer::Update()
 {
     engine::Object* car = PlayerVehicle::Current();
