@@ -101,6 +101,8 @@ void MainScreenView::Initialize()
     MainScreenController::SaveCurrentDateIfNeeded();
     const bool hasLife = MainScreenController::CheckWhichInitialSceneToShow();
     SettingsDataService::ApplyMasterVolume();
+    // The shadows switch is applied at every start too. Left to the renderer's own default, which has none, a player
+    // who turned shadows on would lose them at the next start while the switch still read on: a plain fault we mend.
     SetupShadows();
     if (!hasLife)
         return;
@@ -210,7 +212,8 @@ void MainScreenView::HideDisclaimerOverlay()
     StartRoutine(ShowAndFadeDisclaimer(overlay));
 }
 
-// An ended life has its death screen open already.
+// An ended life has its death screen open already, from the start of the scene. A second one spawned over it would
+// stack the same screen twice under the new-life menu: a plain fault we mend by opening none here.
 void MainScreenView::ReopenMenusAfterLookEditor()
 {
     if (!Globals().IS_COMING_BACK_FROM_CUSTOM_CHARACTER_TO_CUSTOM_NEW_LIFE)

@@ -248,7 +248,8 @@ void SportspersonSystem::StartSportspersonProfession(SportspersonSportLeagueType
     }
     const Ref<MainCharacter> player = Player();
     SportspersonProfession& career = Career();
-    // A career is full-time work: a job held till now is ended first, or the player would draw two wages.
+    // A career is full-time work: a job held till now is ended first, or the player would draw two wages. Two wages for
+    // one working year are a plain fault, which we mend here.
     OccupationDataService::LeaveOtherFullTimeWork(player, ProfessionType::Sportsperson);
     OccupationDataService::MakeCharacterOccupation_Jobless(player, false);
     const std::string title = std::string(engine::NameOf(sport)) + " Player";
@@ -294,8 +295,9 @@ void SportspersonSystem::StartSportspersonProfession(SportspersonSportLeagueType
         ProfessionType::Sportsperson);
     CharacterPreconditionService::AddPreconditionOfCharacter(
         player, PreconditionRequiredType::Cond_haveSportspersonProfession, false);
-    // The job's screen opens a moment later, with the news of the contract over it: shown first, the news would be
-    // covered by the screen as it opened.
+    // The job's screen opens a moment later, with the news of the contract over it. In our engine a view covers every
+    // view and popup opened before it, so news shown first would lie hidden under the job's screen: it is shown just
+    // after the screen, 0.3 s on, which is how our view stacking stands in for popups drawn above every screen.
     const auto announce = [=] {
         ShowOccupationView();
         SupportPopup::LoadAndShowSupportPopupInfo(

@@ -317,9 +317,12 @@ TEST_F(Screens, TheWarlordsJobIsTheCompanysSummary)
         lease->SetStatus(income == 999 ? PMCContractStatus::Completed : PMCContractStatus::InProgress);
         company->LeaseContractsInProgress().push_back(lease);
     }
+    company->Finances()->SetBankAccountBusiness(-2'500);
     const auto sheet = DescribeFullTimeJob({.DetailsActionsViewType = DetailsViewType::FullTimeJob});
     ASSERT_TRUE(sheet);
     EXPECT_EQ(sheet->title, "Iron Wolves (PMC)");
+    // A debt has its minus before the currency symbol.
+    EXPECT_EQ(sheet->lines[9].value, "-$2,500");
     ASSERT_EQ(sheet->lines.size(), 12u);
     EXPECT_EQ(sheet->lines[7].value, "$125,000");
     EXPECT_EQ(sheet->lines[8].value, "$80,000");

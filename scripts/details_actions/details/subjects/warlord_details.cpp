@@ -64,9 +64,11 @@ std::string Whole(double value)
     return std::to_string(static_cast<int64_t>(std::ceil(value)));
 }
 
+// A debt has its minus before the symbol, "-$2,500", as money on these screens is written.
 std::string Cash(int64_t amount)
 {
-    return engine::FormatMoney(CurrentLife()->Currency(), amount);
+    const std::string& symbol = CurrentLife()->Currency();
+    return amount < 0 ? "-" + symbol + engine::FormatGrouped(amount).substr(1) : engine::FormatMoney(symbol, amount);
 }
 
 } // namespace
@@ -308,7 +310,9 @@ std::optional<DetailsSheet> DescribeWarlordEquipment(const DynamicDetailsActions
     return sheet;
 }
 
-// The company as the warlord's job: twelve lines of its state, its logo, and its reputation and strength.
+// The company as the warlord's job: twelve lines of its state, its logo, and its reputation and strength. A company
+// saved without its lease-contract lists needs no mending here: the save store reads a list missing from a file as
+// an empty one, never as none, so there is no absent list to tell apart and refill with the year's offers.
 void DescribeWarlordProfession(DetailsSheet& sheet)
 {
     const auto company = Company();
@@ -352,7 +356,7 @@ void DescribeWarlordProfession(DetailsSheet& sheet)
                    {"Personnel Count:", std::to_string(alive.size())},
                    {"Equipment Count:", std::to_string(company->OperatingEquipments().size())},
                    {"Contracts Done:", std::to_string(company->FinishedContracts().size())},
-                   {"Total Income:", MoneyText(finances.TotalIncome())},
+                   {"Total Income:", Cash(finances.TotalIncome().ToNearestInt64())},
                    {"Yearly Income:", Cash(yearly)},
                    {"Personnel Salaries:", Cash(salaries)},
                    {"Bank Account:", Cash(finances.BankAccountBusiness())},
