@@ -148,11 +148,9 @@ void WaveFunctionCollapse::ClearAll()
 void WaveFunctionCollapse::StartCollapse()
 {
     collapsed = 0;
-    contradiction.reset();
     while (!isCollapsed())
         if (!Iterate())
             break;
-    ReportRun();
 }
 
 engine::Routine WaveFunctionCollapse::CollapseOverTime()
@@ -162,7 +160,6 @@ engine::Routine WaveFunctionCollapse::CollapseOverTime()
             break;
         co_await engine::Seconds(SecondsPerStep);
     }
-    ReportRun();
 }
 
 bool WaveFunctionCollapse::isCollapsed() const
@@ -221,8 +218,6 @@ void WaveFunctionCollapse::CollapseAt(Cell& cell)
     if (candidates.empty()) {
         // Nothing fits here: the cell is done, without a tile.
         cell.isCollapsed = true;
-        if (!contradiction)
-            contradiction = cell.coords;
         return;
     }
     const size_t chosenIndex = static_cast<size_t>(SelectPrototype(cell.prototypeWeights));
@@ -252,8 +247,6 @@ void WaveFunctionCollapse::Propagate(Cell& cell)
             Cell* neighbour = side.Get();
             if (!neighbour || !narrowSide(*neighbour, sockets(candidates)))
                 return;
-            if (neighbour->possiblePrototypes->empty() && !contradiction)
-                contradiction = neighbour->coords;
             cellsAffected.emplace_back(*neighbour);
         };
         narrow(item.posXneighbour, GetPossibleSocketsPosX, Narrow<&Prototype::negX>);
@@ -322,21 +315,6 @@ void WaveFunctionCollapse::RandomizeBuildings()
     for (BuildingRandomizer* slot : Owner().GetAllInChildren<BuildingRandomizer>())
         if (slot->Owner().IsActiveInScene())
             slot->RandomizeBuilding();
-}
-
-void WaveFunctionCollapse::ReportRun()
-{
-    if (!contradiction) {
-        // Cells may start without candidates, when the prototypes are missing or empty.
-        const auto empty =
-            std::ranges::find_if(cells, [](const Handle<Cell>& cell) { return cell->possiblePrototypes->empty(); });
-        if (empty == cells.end())
-            return;
-        contradiction = (*empty)->coords;
-    }
-    engine::Log(fmt::format("[TileMap] Contradiction: no tile fits the cell at ({}, {}); the map stopped with {} of {} "
-                            "cells tiled.",
-                            contradiction->x, contradiction->y, collapsed, cells.size()));
 }
 
 } // namespace TOVRENNA_FILES::Scripts::TileMap

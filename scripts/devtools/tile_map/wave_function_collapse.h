@@ -10,7 +10,6 @@
 
 #include <deque>
 #include <map>
-#include <optional>
 
 namespace engine {
 class Object;
@@ -69,15 +68,13 @@ private:
     Cell* GetCell(float x, float z) const;
     void DoInstantiate(const std::string& prefab, engine::Vec3 position, engine::Quat rotation,
                        engine::Object& parent) const;
-    // Logs, once a run is over, the first cell that was left with nothing that fits.
-    void ReportRun();
     // Narrowing a neighbour to what pairs with one socket is propagation's work: this changes nothing, answers false.
     bool Constrain(Cell& otherCell, WFC_Socket socketItMustPairWith);
     // Reads nothing back: a map is solved anew each time.
     void LoadData();
 
+    // A run that ends on a contradiction says nothing of it: the cells left without a tile show where it came.
     int collapsed = 0;
-    std::optional<engine::Vec2> contradiction;
 };
 
 // The distinct sockets that the prototypes show on one edge, in order of first appearance.

@@ -323,23 +323,25 @@ TEST_F(TileMap, TheCollapseDrawsByWeight)
     EXPECT_EQ(map.Owner().Children().size(), 1u + 4);
 }
 
-// Missing, empty or unmatched prototypes end the run with a line in the log and no tile where nothing fits; a grid
-// of no cells does nothing at all.
-TEST_F(TileMap, BadDataStopsWithTheContradictionInTheLog)
+// Missing, empty or unmatched prototypes end the run with no tile where nothing fits, and the solver says nothing of
+// it: only a missing cell template, which is the map's set-up rather than the solving, has its line in the log. A
+// grid of no cells does nothing at all.
+TEST_F(TileMap, BadDataStopsTheRunWithoutAWord)
 {
     auto& orphan = Object::Create("Orphan").Add<WaveFunctionCollapse>();
     orphan.size = {3, 3};
     orphan.borderPrefab = "Prefabs/Test/TileMap/Border";
     orphan.InitializeWaveFunction();
     EXPECT_TRUE(Logged("no cell template"));
-    EXPECT_TRUE(Logged("Contradiction: no tile fits the cell at (0, 0); the map stopped with 0 of 9 cells tiled."));
+    EXPECT_FALSE(Logged("Contradiction"));
     EXPECT_EQ(orphan.Collapsed(), 0);
 
     log.clear();
     const auto empty = Generate({});
     auto& bare = Map(empty.cellTemplate, {2, 2});
     bare.InitializeWaveFunction();
-    EXPECT_TRUE(Logged("Contradiction"));
+    EXPECT_TRUE(log.empty());
+    EXPECT_EQ(bare.Collapsed(), 0);
 
     // Unturned tiles whose roads lead east into no tile that takes a road from the west: the first road placed
     // empties its neighbour, and the emptiness spreads over the map.
@@ -350,8 +352,8 @@ TEST_F(TileMap, BadDataStopsWithTheContradictionInTheLog)
                                        Source("SpurEastToo", Socket_Road, Socket_Curb, Socket_Curb, Socket_Curb)});
     auto& doomed = Map(handMade, {6, 6});
     doomed.InitializeWaveFunction();
-    EXPECT_TRUE(Logged("Contradiction"));
-    EXPECT_TRUE(Logged("the map stopped with 1 of 36 cells tiled"));
+    EXPECT_TRUE(log.empty());
+    EXPECT_EQ(doomed.Collapsed(), 1);
     for (const Handle<Cell>& cell : doomed.cells)
         EXPECT_TRUE(cell->possiblePrototypes->empty());
 
@@ -378,7 +380,7 @@ TEST_F(TileMap, ACellWithoutCandidatesIsClosedWithoutATile)
     EXPECT_TRUE(map.cells[0]->isCollapsed);
     EXPECT_TRUE(map.cells[0]->Owner().Children().empty());
     EXPECT_TRUE(map.cells[1]->possiblePrototypes->empty());
-    EXPECT_TRUE(Logged("at (0, 0)"));
+    EXPECT_TRUE(log.empty());
 }
 
 // Started with the scene, the stepped run places its first tile at once and one more every half second of game time.
