@@ -2,10 +2,14 @@
 
 #include "scripts/popups/life_events/life_event_kit.h"
 
+#include "engine/core/log.h"
 #include "engine/core/text.h"
 #include "scripts/character/finances/finances_data_service.h"
 #include "scripts/character/person.h"
 #include "scripts/character/records/main_character.h"
+#include "scripts/city_scene/characters/npc_character.h"
+#include "scripts/city_scene/characters/player_character.h"
+#include "scripts/city_scene/state_machine/player_character_state_machine.h"
 #include "scripts/foundation/parse_character_relationship_type_service.h"
 #include "scripts/foundation/probability_and_randomizer_service.h"
 #include "scripts/foundation/pronoun_service.h"
@@ -115,19 +119,16 @@ void InteractionOutlawMurder::ExecuteInteractionWith(const Ref<TovrennaCharacter
 
 void InteractionOutlawMurder::ProceedToMurderPopup()
 {
-    const auto popup = MakeCutscene({.type = InteractionType::Outlaw_Murder,
-                                     .title = "Murder",
-                                     .text = characterVictim->FirstName() + " is begging you to not do it.",
-                                     .icon = MurderIcon,
-                                     .scenario = StageScenarios::InteractionOutlawMurder,
-                                     .with = characterVictim,
-                                     .npcGesture = {Body::ScaredHandsUpIdle}},
-                                    {});
-    // The cutscene's "Shoot" holds this act itself, so no static field keeps the murder while the player decides.
-    const auto victim = characterVictim;
-    popup->SetAnswers([self = Ref(this)] { self->ProceedToMurder(); },
-                      [victim] { InteractionOutlawService::ExecuteInteractionOutlaw_WhenDecideNotToDoCrime(victim); });
-    popup->Show();
+    // The two buttons are the view's: "Shoot" carries out the murder held in its InteractionOutlawMurderTemp, and
+    // "Leave" gives the crime up on the popup's character.
+    MakeCutscene({.type = InteractionType::Outlaw_Murder,
+                  .title = "Murder",
+                  .text = characterVictim->FirstName() + " is begging you to not do it.",
+                  .icon = MurderIcon,
+                  .scenario = StageScenarios::InteractionOutlawMurder,
+                  .with = characterVictim},
+                 {})
+        ->Show();
 }
 
 void InteractionOutlawMurder::ProceedToMurder()
@@ -193,6 +194,24 @@ void InteractionOutlawMurder::EquipMainCharacterRightHand(engine::Object& hand)
     WeaponConfigInUse = WeaponConfig::Load(Weapons::Pistol);
     if (WeaponConfigInUse)
         WeaponConfigInUse->EquipOn(hand);
+}
+
+void InteractionOutlawMurder::ProcessActionStudioAnimationNPC(NPCCharacter& npc)
+{
+    npcVictim = npc;
+    npc.MakeBodyGesture(Body::ScaredHandsUpIdle, false);
+}
+
+// The player takes the victim as the target and draws the pistol that the stage put in the right hand.
+void InteractionOutlawMurder::ProcessActionStudioAnimationMainPlayerCharacter(PlayerCharacter& player)
+{
+    // A stage that stood no victim leaves the player as they stand, rather than aiming at nobody.
+    if (!npcVictim)
+        return;
+    const engine::Object& figure = npcVictim->CharacterObject ? *npcVictim->CharacterObject : npcVictim->Owner();
+    engine::Log("_npcVictim: " + figure.Name());
+    player.InteractWithCharacter(*npcVictim);
+    player.Machine().SwitchStateToDrawWeapon(WeaponConfigInUse);
 }
 
 InteractionOutlawPickpocket::InteractionOutlawPickpocket(int chance) : successChance(chance)

@@ -19,8 +19,10 @@ public:
     void ProceedToMurderPopup();
     void ProceedToMurder();
 
-    // On the stage the player holds a pistol, and the victim raises both hands.
+    // On the stage the player holds a pistol and aims it at the victim, who raises both hands.
     void EquipMainCharacterRightHand(engine::Object& hand) override;
+    void ProcessActionStudioAnimationNPC(NPCCharacter& npc) override;
+    void ProcessActionStudioAnimationMainPlayerCharacter(PlayerCharacter& player) override;
     const Ref<WeaponConfig>& GetWeaponConfig() const { return WeaponConfigInUse; }
     Ref<WeaponConfig> WeaponConfigInUse;
 
@@ -31,6 +33,7 @@ private:
     bool isMurdered;
     bool isShot = false;
     Ref<TovrennaCharacter> characterVictim;
+    Handle<NPCCharacter> npcVictim;
 };
 
 // A theft in the street, and a con over the phone. The outcome is drawn from the chance and shown after the cutscene.

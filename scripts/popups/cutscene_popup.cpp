@@ -2,12 +2,17 @@
 
 #include "engine/core/lists.h"
 #include "engine/core/log.h"
+#include "engine/core/run_wide.h"
 #include "scripts/foundation/views/ui_view_service.h"
+#include "scripts/minigames/intimacy/sex_mini_game.h"
+#include "scripts/outlaw/interaction_outlaw_service.h"
+#include "scripts/outlaw/outlaw_acts.h"
 #include "scripts/popups/main_popup/main_popup_controller.h"
 #include "scripts/popups/queues_dispatcher.h"
 #include "scripts/popups/supporting_main_popup.h"
 
 #include <fmt/format.h>
+#include <optional>
 
 namespace TOVRENNA_FILES::Scripts {
 
@@ -37,6 +42,18 @@ bool IsMusicReport(const CutscenePopup& popup)
                                                          InteractionType::UniqueProfession_Musician_Tour});
 }
 
+// The controller hand-over slot, and the murder waiting for its decision. Both are run-wide, so that a restarted game
+// holds no act of the life before it.
+struct Handovers {
+    std::optional<CutscenePopupController> viewController;
+    Ref<InteractionOutlawMurder> murder;
+};
+
+Handovers& Handed()
+{
+    return engine::RunWide<Handovers>();
+}
+
 } // namespace
 
 CutscenePopupController::CutscenePopupController()
@@ -53,22 +70,36 @@ void CutscenePopupController::SetupControllerAndSpawnView() const
     // exactly for these kinds, and only the two-button template has the buttons to give one. A robbery shown on the
     // one-button template would wait for ever; it now gets its two buttons.
     const bool isTwoButtonPopup = DecisionOf(*Model.CutscenePopupData);
+    CutscenePopupView::SetViewController(*this);
     UIViewService::SpawnUIView<CutscenePopupView>(
-        isTwoButtonPopup ? Model.ViewPrefabPath_TwoButton : Model.ViewPrefabPath, true, *this);
+        isTwoButtonPopup ? Model.ViewPrefabPath_TwoButton : Model.ViewPrefabPath, true);
+}
+
+CutscenePopupView::CutscenePopupView()
+    : popup(Handed().viewController ? Handed().viewController->Model.CutscenePopupData : nullptr)
+{}
+
+void CutscenePopupView::SetViewController(const CutscenePopupController& controller)
+{
+    Handed().viewController = controller;
+}
+
+Ref<InteractionOutlawMurder>& CutscenePopupView::InteractionOutlawMurderTemp()
+{
+    return Handed().murder;
 }
 
 void CutscenePopupView::Start()
 {
     BaseInitialize(0.15f);
-    if (const Decision* decision = DecisionOf(*popup)) {
-        for (const int index : {0, 1})
-            Find("Answer" + std::to_string(index)).SetText(decision->labels[index]).OnTap([this, index] {
-                MainButtonClicked(index);
-            });
-    } else {
-        if (!IsMusicReport(*popup))
+    SetupButtons();
+    if (!DecisionOf(*popup)) {
+        if (IsMusicReport(*popup)) {
+            StartRoutine(ClosePopup(popup->HideDelay()));
+        } else {
             engine::Log(fmt::format("_viewController.Model.CutscenePopupData.HideDelay: {}", popup->HideDelay()));
-        StartRoutine(ShowResultPopup(popup->HideDelay()));
+            StartRoutine(ShowResultPopup(popup->HideDelay()));
+        }
     }
 
     Root().Set("title", popup->MainTitle()).SetImage(PopupIconPath(popup->IconImageName()));
@@ -82,50 +113,109 @@ void CutscenePopupView::OnDisable()
     OnCutsceneExit.Raise();
 }
 
-// Both buttons come here (MainBtnOneClicked, MainBtnTwoClicked). What an answer does is the callback that the
-// interaction gave the record, so the murder waiting for the decision and the mini-game's choice of protection are held
-// by those callbacks (InteractionOutlawMurderTemp, ShowPopupHaveSexAfterButton), not by the view.
-void CutscenePopupView::MainButtonClicked(int index)
+void CutscenePopupView::SetupButtons()
 {
-    const InteractionType kind = popup->InteractionCategory();
-    // "Shoot" with no murder waiting for the decision does nothing, and the popup stays.
-    if (kind == InteractionType::Outlaw_Murder && index == 0 && !popup->HasAnswer(0))
+    const Decision* decision = DecisionOf(*popup);
+    if (!decision)
         return;
-    if (std::exchange(isAnswered, true))
-        return;
-    engine::Guarded("a cutscene's answer", [&] { popup->ExecuteAnswer(index); });
+    Find("Answer0").SetText(decision->labels[0]).OnTap([this] { MainBtnOneClicked(); });
+    Find("Answer1").SetText(decision->labels[1]).OnTap([this] { MainBtnTwoClicked(); });
+}
 
-    if (kind == InteractionType::Outlaw_Murder && index == 0) {
+// One answer a popup: a second tap while it closes does nothing.
+bool CutscenePopupView::TakeAnswer()
+{
+    return !std::exchange(isAnswered, true);
+}
+
+void CutscenePopupView::MainBtnOneClicked()
+{
+    using enum InteractionType;
+    switch (popup->InteractionCategory()) {
+    case Outlaw_Murder: {
+        // "Shoot" with no murder waiting for the decision does nothing, and the popup stays.
+        const Ref<InteractionOutlawMurder> murder = InteractionOutlawMurderTemp();
+        if (!murder || !TakeAnswer())
+            return;
+        engine::Guarded("a murder", [&] { murder->ProceedToMurder(); });
         Find("Answers").SetVisible(false);
         MurderMainButtonOneClick.Raise();
         StartRoutine(ShowResultPopup(2));
-    } else if (kind == InteractionType::Travel_Hunting) {
+        return;
+    }
+    case Outlaw_Robbery:
+        if (!TakeAnswer())
+            return;
+        engine::Guarded("a robbery", [&] { InteractionOutlawService::ProceedToRob(popup->CharacterForPopup()); });
+        ShowSupportingPopupWithoutDelay();
+        return;
+    case NPC_HaveSex:
+        if (TakeAnswer())
+            ShowPopupHaveSexAfterButton(true);
+        return;
+    case Travel_Hunting:
         // A hunt's popup has no closing timer, so either shot leads on to its result rather than leaving the player
         // in front of a popup that never goes away.
-        StartRoutine(ShowResultPopup(0));
-    } else {
-        Finish(kind != InteractionType::NPC_HaveSex);
+        if (TakeAnswer())
+            StartRoutine(ShowResultPopup(0));
+        return;
+    default: return;
     }
 }
 
-// Runs the record's result (its ExecutableActionResult), then closes; a cutscene without a follow-up only closes, as
-// ClosePopup would.
+void CutscenePopupView::MainBtnTwoClicked()
+{
+    using enum InteractionType;
+    switch (popup->InteractionCategory()) {
+    case NPC_HaveSex:
+        if (TakeAnswer())
+            ShowPopupHaveSexAfterButton(false);
+        return;
+    case Outlaw_Murder:
+    case Outlaw_Robbery:
+        if (!TakeAnswer())
+            return;
+        engine::Guarded("giving up a crime", [&] {
+            InteractionOutlawService::ExecuteInteractionOutlaw_WhenDecideNotToDoCrime(popup->CharacterForPopup());
+        });
+        ShowSupportingPopupWithoutDelay();
+        return;
+    case Travel_Hunting:
+        if (TakeAnswer())
+            StartRoutine(ShowResultPopup(0));
+        return;
+    default: return;
+    }
+}
+
 Routine CutscenePopupView::ShowResultPopup(float seconds)
 {
     if (seconds > 0)
         co_await engine::Seconds(seconds);
     engine::Guarded("a cutscene's result", [&] { popup->ExecuteActionResult(); });
-
-    // A recording and a tour open their own reports.
-    Finish(!IsMusicReport(*popup));
+    ShowSupportingPopupWithoutDelay();
 }
 
-// Closes, and opens the follow-up at once (ShowSupportingPopupWithoutDelay).
-void CutscenePopupView::Finish(bool isFollowedUp)
+// A recording and a tour open their own reports.
+Routine CutscenePopupView::ClosePopup(float seconds)
+{
+    if (seconds > 0)
+        co_await engine::Seconds(seconds);
+    engine::Guarded("a cutscene's result", [&] { popup->ExecuteActionResult(); });
+    Owner().Destroy();
+}
+
+// The mini-game opens only for two adults; its controller holds that rule.
+void CutscenePopupView::ShowPopupHaveSexAfterButton(bool isSafeSexEnabled)
 {
     Owner().Destroy();
-    if (isFollowedUp)
-        SupportingMainPopupController().SetupControllerAndSpawnView();
+    SexMiniGameController(isSafeSexEnabled, popup->CharacterForPopup()).SetupControllerAndSpawnView();
+}
+
+void CutscenePopupView::ShowSupportingPopupWithoutDelay()
+{
+    Owner().Destroy();
+    SupportingMainPopupController().SetupControllerAndSpawnView();
 }
 
 } // namespace TOVRENNA_FILES::Scripts

@@ -24,24 +24,42 @@ public:
     CutscenePopupModel Model;
 };
 
+class InteractionOutlawMurder;
+
 // The caption of an interaction that is playing out. Most end by themselves and are followed by their result; a
 // robbery, a murder, a hunt and having sex wait for one of two answers.
 class CutscenePopupView : public BasePopupView {
 public:
-    explicit CutscenePopupView(const CutscenePopupController& controller) : popup(controller.Model.CutscenePopupData) {}
+    // Shows the record of the controller last handed over with SetViewController.
+    CutscenePopupView();
+
+    // The controller hand-over slot, written just before the view is spawned.
+    static void SetViewController(const CutscenePopupController& controller);
 
     // For the 3D stage, which claims the panel if it has a scene to play in it.
     static inline Event<Ref<CutscenePopup>, CutscenePanel> OnInteractionExecuteCutscene;
     static inline Event<> OnCutsceneExit;
     static inline Event<> MurderMainButtonOneClick;
 
+    // The murder waiting for "Shoot" or "Leave": the murder's choice of victim sets it before its cutscene opens.
+    static Ref<InteractionOutlawMurder>& InteractionOutlawMurderTemp();
+
+    // The two answers, by the kind of the interaction: a murder or a robbery is carried out or given up, and having
+    // sex opens its mini-game with or without protection.
+    void MainBtnOneClicked();
+    void MainBtnTwoClicked();
+
 private:
     void Start() override;
     void OnDisable() override;
 
-    void MainButtonClicked(int index);
+    void SetupButtons();
+    // Runs the record's result and closes; ShowResultPopup then opens the follow-up popup, ClosePopup nothing more.
     Routine ShowResultPopup(float seconds);
-    void Finish(bool isFollowedUp);
+    Routine ClosePopup(float seconds);
+    void ShowPopupHaveSexAfterButton(bool isSafeSexEnabled);
+    void ShowSupportingPopupWithoutDelay();
+    bool TakeAnswer();
 
     Ref<CutscenePopup> popup;
     bool isAnswered = false;

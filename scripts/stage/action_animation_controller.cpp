@@ -54,8 +54,6 @@ void ActionAnimationController::ExecuteCutsceneAnimation(const Ref<CutscenePopup
         victim->ToggleNavMeshAgentOfCharacter(false);
         if (outlawLogicMainSceneManager)
             victim->Owner().SetParent(&outlawLogicMainSceneManager->TargetsHolder());
-        if (_interactionType == Outlaw_Murder && victim->CharacterObject)
-            engine::Log("_npcVictim: " + victim->CharacterObject->Name());
     }
     PositionCharacter(CharacterType::Other, VictimPlace.x, VictimPlace.y, VictimPlace.z);
     RotateCharacter(CharacterType::Other, 0, VictimYaw, 0);

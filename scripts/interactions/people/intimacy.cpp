@@ -75,12 +75,6 @@ bool TryForBaby(const Person& lover)
     return isConceived;
 }
 
-// Its end carries out ExecuteInteraction_HaveSex.
-void OpenMiniGame(const Person& lover, bool isSafe)
-{
-    SexMiniGameController(isSafe, lover).SetupControllerAndSpawnView();
-}
-
 class InteractionBirthControl : public BaseInteractionWithCharacter {
     static constexpr const CatalogueEntry& Entry = Entries::InteractionBirthControl;
 
@@ -174,9 +168,9 @@ void InteractionHaveSex::ProceedToSex(const Person& lover)
     constexpr Gesture resting{BodyGestureType::FemaleLayingPose};
     Cutscene scene = SceneOf(HaveSex, StageScenarios::InteractionSex, lover, resting, resting);
     scene.text = "How will you do it?";
-    const auto popup = MakeCutscene(scene, {});
-    popup->SetAnswers([lover] { OpenMiniGame(lover, true); }, [lover] { OpenMiniGame(lover, false); });
-    popup->Show();
+    // Its two buttons open the mini-game with or without protection, whose end carries out
+    // ExecuteInteraction_HaveSex.
+    MakeCutscene(scene, {})->Show();
 }
 
 void InteractionHaveSex::ExecuteInteraction_HaveSex(const Person& lover, bool isSafeSexEnabled)

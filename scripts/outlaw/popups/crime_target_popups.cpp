@@ -13,6 +13,7 @@
 #include "scripts/outlaw/interaction_outlaw_service.h"
 #include "scripts/outlaw/outlaw_acts.h"
 #include "scripts/outlaw/popups/hacking_popup.h"
+#include "scripts/popups/cutscene_popup.h"
 #include "scripts/popups/queues_dispatcher.h"
 #include "scripts/relationships/relationship_service.h"
 
@@ -178,9 +179,10 @@ void MurderChooseTargetPopupView::MainBtnClicked()
     engine::Log(fmt::format("successChance: {}, isSuccess: {}", target.SuccessChance, drawn ? "True" : "False"));
     const auto murder = New<InteractionOutlawMurder>(isSuccess, target.Character);
     Owner().Destroy();
-    if (isSuccess)
+    if (isSuccess) {
+        CutscenePopupView::InteractionOutlawMurderTemp() = murder;
         murder->ProceedToMurderPopup();
-    else
+    } else
         murder->ExecuteInteractionWith(target.Character);
 }
 
@@ -248,8 +250,7 @@ void RobberyChooseTargetPopupView::MainBtnClicked()
                                                .scenario = StageScenarios::InteractionOutlawMurder,
                                                .interaction = InteractionType::Outlaw_Robbery,
                                                .character = victim});
-    choice->SetAnswers([victim] { InteractionOutlawService::ProceedToRob(victim); },
-                       [victim] { InteractionOutlawService::ExecuteInteractionOutlaw_WhenDecideNotToDoCrime(victim); });
+    // The view's two buttons rob the popup's character or give the robbery up.
     choice->Show();
 }
 

@@ -243,11 +243,6 @@ public:
     void SetHideDelay(float seconds) { hideDelay = seconds; }
     void ExecuteActionResult() const { Execute(result); }
 
-    // What the two buttons of a robbery, a murder or having sex do. The view knows their labels and what follows.
-    void SetAnswers(Action first, Action second) { answers = {std::move(first), std::move(second)}; }
-    void ExecuteAnswer(int index) const { Execute(answers.at(index)); }
-    bool HasAnswer(int index) const { return static_cast<bool>(answers.at(index)); }
-
     // When the cutscene hides, the head of the popup queue is shown: as a rule, what its result has just queued.
     void Show();
     static void LoadAndShowCutscenePopup(PopupContent content, Ref<class BaseInteraction> interaction, Action result,
@@ -259,7 +254,6 @@ private:
     explicit CutscenePopup(PopupContent content) : BasePopup(std::move(content)) {}
 
     Action result;
-    std::array<Action, 2> answers;
     float hideDelay = 3;
 };
 

@@ -2,6 +2,8 @@
 #include "engine/scene/world.h"
 #include "scripts/foundation/tovrenna_events_dispatcher.h"
 #include "scripts/main_screen/records/storyline_logs_data.h"
+#include "scripts/minigames/intimacy/sex_mini_game.h"
+#include "scripts/outlaw/outlaw_acts.h"
 #include "scripts/popups/cutscene_popup.h"
 #include "scripts/popups/main_popup/main_popup_controller.h"
 #include "scripts/popups/supporting_main_popup.h"
@@ -9,6 +11,8 @@
 #include "scripts/popups/whats_new.h"
 #include "tests/scripts/popups/popup_test.h"
 #include "tests/support/people.h"
+
+#include <fmt/format.h>
 
 namespace TOVRENNA_FILES::Scripts {
 
@@ -326,25 +330,32 @@ TEST_F(PopupViews, ACutsceneEndsInItsResult)
     const struct {
         InteractionType kind;
         const char* button;
-        int answers, results;
+        const char* answered; // the title that the answer queues behind the waiting popup
+        int results;
         bool isFollowedUp;
-    } cases[] = {{NPC_Insult, nullptr, 0, 1, true},       {UniqueProfession_Musician_Tour, nullptr, 0, 1, false},
-                 {Travel_Hunting, "Answer1", 1, 1, true}, {Outlaw_Murder, "Answer0", 1, 1, true},
-                 {Outlaw_Murder, "Answer1", 1, 0, true},  {Outlaw_Robbery, "Answer0", 1, 0, true},
-                 {NPC_HaveSex, "Answer0", 1, 0, false}};
+    } cases[] = {{NPC_Insult, nullptr, nullptr, 1, true},
+                 {UniqueProfession_Musician_Tour, nullptr, nullptr, 1, false},
+                 {Travel_Hunting, "Answer1", nullptr, 1, true},
+                 {Outlaw_Murder, "Answer0", "Success", 1, true},
+                 {Outlaw_Murder, "Answer1", "Changing Mind", 0, true},
+                 {Outlaw_Robbery, "Answer0", "Success", 0, true},
+                 {Outlaw_Robbery, "Answer1", "Changing Mind", 0, true},
+                 {NPC_HaveSex, "Answer0", nullptr, 0, false}};
     for (const auto& each : cases) {
-        SCOPED_TRACE(static_cast<int>(each.kind));
-        int answers = 0, results = 0, exits = 0;
+        SCOPED_TRACE(fmt::format("{} {}", engine::NameOf(each.kind), each.button ? each.button : "-"));
+        int results = 0, exits = 0;
         engine::Lifetime listening;
         CutscenePopupView::OnCutsceneExit.Subscribe(listening, [&] { ++exits; });
         Queue() = {SupportPopup::Create({.title = "Outcome"})};
+        const auto victim = Named(PersonAged(30));
+        CutscenePopupView::InteractionOutlawMurderTemp() = New<InteractionOutlawMurder>(true, victim);
 
         const auto popup = CutscenePopup::Create({.title = "Hunting",
                                                   .text = "Something stirs in the bushes...",
                                                   .icon = "emoji:🦌",
-                                                  .interaction = each.kind},
+                                                  .interaction = each.kind,
+                                                  .character = victim},
                                                  {}, [&] { ++results; });
-        popup->SetAnswers([&] { ++answers; }, [&] { ++answers; });
         std::vector<std::string> lines;
         engine::SetLogSink([&](std::string_view line) { lines.emplace_back(line); });
         popup->Show();
@@ -358,12 +369,22 @@ TEST_F(PopupViews, ACutsceneEndsInItsResult)
             EXPECT_TRUE(test::Tap(each.button));
             test::Tap(each.button);
         }
+        if (each.answered) {
+            EXPECT_TRUE(
+                std::ranges::any_of(Queue(), [&](const auto& queued) { return queued->MainTitle() == each.answered; }));
+        }
         test::StepSeconds(2.2f);
 
-        EXPECT_EQ(answers, each.answers);
         EXPECT_EQ(results, each.results);
         EXPECT_EQ(exits, 1);
+        EXPECT_EQ(engine::World::FindAll<SexMiniGameView>().size(), each.kind == NPC_HaveSex ? 1u : 0u)
+            << "having sex goes on in its mini-game";
         EXPECT_EQ(Press("Ok"), each.isFollowedUp);
+        for (SexMiniGameView* game : engine::World::FindAll<SexMiniGameView>())
+            game->Owner().Destroy();
+        CutscenePopupView::InteractionOutlawMurderTemp() = nullptr;
+        Queue().clear();
+        test::StepFrames(2);
     }
 }
 
@@ -373,8 +394,11 @@ TEST_F(PopupViews, ShootingWithNoMurderWaitingLeavesThePopupOpen)
     int results = 0, exits = 0;
     engine::Lifetime listening;
     CutscenePopupView::OnCutsceneExit.Subscribe(listening, [&] { ++exits; });
-    CutscenePopup::Create({.title = "Murder", .icon = "emoji:🔪", .interaction = InteractionType::Outlaw_Murder}, {},
-                          [&] { ++results; })
+    CutscenePopup::Create({.title = "Murder",
+                           .icon = "emoji:🔪",
+                           .interaction = InteractionType::Outlaw_Murder,
+                           .character = Named(PersonAged(30))},
+                          {}, [&] { ++results; })
         ->Show();
     test::StepSeconds(1);
     EXPECT_TRUE(test::Tap("Answer0"));

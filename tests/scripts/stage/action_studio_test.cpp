@@ -11,6 +11,7 @@
 #include "scripts/city_scene/characters/player_character.h"
 #include "scripts/city_scene/combat/character_labels.h"
 #include "scripts/city_scene/combat/shooting_ai_script.h"
+#include "scripts/city_scene/state_machine/player_character_state_machine.h"
 #include "scripts/details_actions/details/dynamic_details_actions.h"
 #include "scripts/details_actions/details/dynamic_details_actions_view.h"
 #include "scripts/foundation/animation_constants.h"
@@ -23,6 +24,7 @@
 #include "scripts/music/career/musician_system.h"
 #include "scripts/music/records/musician_profession.h"
 #include "scripts/occupation/records/current_occupation_data.h"
+#include "scripts/outlaw/outlaw_acts.h"
 #include "scripts/outlaw/outlaw_logic_main_scene_manager.h"
 #include "scripts/popups/cutscene_popup.h"
 #include "scripts/popups/main_popup/main_popup_controller.h"
@@ -571,19 +573,27 @@ TEST_F(Stage, AHoldUpsVictimRaisesTheirHandsAndAMurderShotFellsThem)
         SCOPED_TRACE(engine::NameOf(kind));
         const auto victim = Named(PersonAged(40));
         ASSERT_EQ(victim->Gender(), GenderType::Female);
-        const auto popup = CutscenePopup::Create({.title = "Dark Alley",
-                                                  .scenario = StageScenarios::InteractionOutlawMurder,
-                                                  .interaction = kind,
-                                                  .character = victim},
-                                                 {}, [] {});
-        popup->SetAnswers([] {}, [] {});
-        popup->Show();
+        if (kind == InteractionType::Outlaw_Murder) {
+            // The murder as its choice of victim starts it: the act waits for "Shoot" and plays its own stage part.
+            const auto murder = New<InteractionOutlawMurder>(true, victim);
+            CutscenePopupView::InteractionOutlawMurderTemp() = murder;
+            murder->ProceedToMurderPopup();
+        } else {
+            CutscenePopup::Create({.title = "Dark Alley",
+                                   .scenario = StageScenarios::InteractionOutlawMurder,
+                                   .interaction = kind,
+                                   .character = victim},
+                                  {}, [] {})
+                ->Show();
+        }
         test::StepFrames(2);
         const bool isHoldUp = kind != InteractionType::NPC_Chat;
         NPCCharacter* npc = studio->GetNPCCharacter();
         PlayerCharacter* figure = studio->GetPlayerCharacter();
         ASSERT_TRUE(npc && figure);
-        EXPECT_NE(clip(npc), "Scared Hands Up Idle") << "the hands go up a moment after the scene opens";
+        if (kind == InteractionType::Outlaw_Robbery) {
+            EXPECT_NE(clip(npc), "Scared Hands Up Idle") << "the hands go up a moment after the scene opens";
+        }
         test::StepSeconds(1);
         EXPECT_EQ(clip(npc) == "Scared Hands Up Idle", isHoldUp) << "and stay up";
         EXPECT_EQ(figure->Owner().FindDescendant("Pistol") != nullptr &&
@@ -632,6 +642,8 @@ TEST_F(Stage, AHoldUpsVictimRaisesTheirHandsAndAMurderShotFellsThem)
                 << "a chat in the alley is no hold-up";
         }
         if (kind == InteractionType::Outlaw_Murder) {
+            EXPECT_EQ(figure->Machine().CurrentStateName(), "PlayerDrawWeaponCharacterState")
+                << "the player draws on the victim";
             EXPECT_TRUE(test::Tap("Answer0"));
             test::StepSeconds(1);
             EXPECT_EQ(clip(npc), "Death By Bullet");
