@@ -8,6 +8,7 @@
 #include "scripts/details_actions/actions_list/custom_actions_list.h"
 #include "scripts/details_actions/screen_steps.h"
 #include "scripts/foundation/globals.h"
+#include "scripts/foundation/scenes/scene_helper_service.h"
 #include "scripts/foundation/shared_constants.h"
 #include "scripts/foundation/sharing_service.h"
 #include "scripts/foundation/tovrenna_events_dispatcher.h"
@@ -94,10 +95,15 @@ void DynamicDetailsActionsView::SetupDetails()
 {
     Root().Set("title", sheet.mainTitle);
     Find("Title").SetText(sheet.title);
+    // A person or a pet has two holders: the portrait's, and inside the town the one made for the 3D scene.
+    const bool isAvatar = engine::IsOneOf(controller.Model.DetailsActionsViewType, {NPC, PetNPC});
+    const bool isInCityOrHouse = isAvatar && SceneHelperService::IfSceneIsCity();
+    Widget icon = Find(isInCityOrHouse ? "AvatarDynamic" : "Icon").SetVisible(true);
+    Find(isInCityOrHouse ? "Icon" : "AvatarDynamic").SetVisible(false);
     if (sheet.portraitOf)
-        SetupAvatar(sheet.portraitOf, Find("Icon").Set("round", true));
+        SetupAvatar(sheet.portraitOf, icon.Set("round", true));
     else
-        SetupMainScreenIcon(Find("Icon"), sheet.icon);
+        SetupMainScreenIcon(icon, sheet.icon);
     Find("SubIcon").SetVisible(!sheet.subIcon.empty());
     if (!sheet.subIcon.empty())
         SetupMainScreenIcon(Find("SubIcon"), sheet.subIcon);

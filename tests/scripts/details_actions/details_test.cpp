@@ -233,6 +233,39 @@ TEST(Details, ASaleRefusedForAgeKeepsTheWayBack)
     }
 }
 
+// A person's or a pet's picture goes into the portrait holder, and inside the town into the holder of the 3D scene;
+// a thing keeps its icon in the portrait's place wherever it is shown.
+TEST(Details, APersonOrPetInTownIsShownInTheTownsHolder)
+{
+    for (const bool inTown : {false, true}) {
+        SCOPED_TRACE(inTown);
+        GivenLife(30);
+        engine::World::RegisterScene("View_CityOfDetails", [] {});
+        engine::World::RegisterScene("View_MainOfDetails", [] {});
+        engine::World::LoadScene(inTown ? "View_CityOfDetails" : "View_MainOfDetails");
+        test::StepFrames();
+        const auto pet = New<PetCharacter>();
+        pet->SetPetType(PetType::Dog);
+        pet->SetImageIcon("dog_mixed_breed");
+        ArrangeCar("Pip");
+        const DynamicDetailsActionsController opened[] = {
+            DynamicDetailsActionsController(RelationAged(35, RelationshipType::Mother)),
+            DynamicDetailsActionsController(pet), DynamicDetailsActionsController(DetailsViewType::AssetsCar)};
+        for (const auto& controller : opened) {
+            SCOPED_TRACE(engine::NameOf(controller.Model.DetailsActionsViewType));
+            controller.SetupControllerAndSpawnView();
+            Settle();
+            auto* details = engine::World::Find<DynamicDetailsActionsView>();
+            ASSERT_TRUE(details);
+            const bool isTowns = inTown && controller.Model.DetailsActionsViewType != DetailsViewType::AssetsCar;
+            EXPECT_EQ(details->Find("AvatarDynamic").IsVisible(), isTowns);
+            EXPECT_EQ(details->Find("Icon").IsVisible(), !isTowns);
+            EXPECT_NE(details->Find(isTowns ? "AvatarDynamic" : "Icon").GetText("icon"), "");
+            CloseViewsAsAResultDoes();
+        }
+    }
+}
+
 // The picture shared from a details screen is shown on that screen.
 TEST(Details, TheScreenShowsThePictureItShared)
 {

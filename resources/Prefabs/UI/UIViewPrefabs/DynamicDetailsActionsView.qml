@@ -25,6 +25,15 @@ Screen {
                 size: 72
                 radius: round ? size / 2 : 20
             }
+            // A person's or a pet's holder while the screen stands over the town.
+            Portrait {
+                property bool round: false
+
+                objectName: "AvatarDynamic"
+                visible: false
+                size: 72
+                radius: round ? size / 2 : 20
+            }
             Portrait {
                 objectName: "SubIcon"
                 visible: false
