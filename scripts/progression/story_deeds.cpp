@@ -9,6 +9,9 @@ namespace {
 
 using enum AchievementType;
 
+// A life sentence is a charge of 25 years or more. Read as the words "25" to "50" found anywhere in the line, it would
+// pass over 34 years and every term from 51 to 124 while counting 125: a plainly wrong result, mended by reading the
+// years the line faces as a number.
 constexpr int LifeSentenceYears = 25;
 
 struct Mention {
@@ -26,8 +29,11 @@ struct Mention {
     }
 };
 
-// These must match what the features write, letter for letter. The surgery is known by the line that the surgeon's
-// visit writes, which begins with the doctor chosen; no feature writes a thank-you line that could be matched instead.
+// These must match what the features write, letter for letter. Two lines that the goals were once known by are written
+// by no feature, so those goals could never be earned; that fault is mended by matching the lines that are written. The
+// surgery is known by the line that the surgeon's visit writes, which begins with the doctor chosen (no feature writes
+// "The plastic surgeon changed the way I look. Thanks, doc!"), and a served sentence by the consequence line of the
+// release popup (the popup's own text, "You are now officially out of prison...", never reaches the story).
 constexpr Mention Mentions[] = {
     {PlasticSurgery, Mention::Beginning, "I've done High Skill Plastic Surgeon Doctor"},
     {UseTheGym, Mention::Whole, "I have lifted some weights."},

@@ -96,11 +96,13 @@ void BusinessChangeEmployeeSalaryPopupView::Awake()
 {
     BaseInitialize(0.1f);
     const auto company = CharacterService::GET_MainCharacterData()->UniqueProfessionWarlordData();
-    // An employee's line keeps the template's own text.
-    if (model.ViewType == BusinessChangeEmployeeSalaryPopupModel::ChangeSalaryViewType::WarlordPMC && company)
-        Find("CurrentSalary").SetText(BusinessDataService::Money(company->Finances()->PlayerYearlySalary()) + " p/y");
-    else if (const auto business = BusinessDataService::GetCurrentAccessingBusinessData();
-             business && model.IsMainCharacterSalary)
+    // An employee's line keeps the template's own text, and so does the warlord's without a company.
+    if (model.ViewType == BusinessChangeEmployeeSalaryPopupModel::ChangeSalaryViewType::WarlordPMC) {
+        if (company)
+            Find("CurrentSalary")
+                .SetText(BusinessDataService::Money(company->Finances()->PlayerYearlySalary()) + " p/y");
+    } else if (const auto business = BusinessDataService::GetCurrentAccessingBusinessData();
+               business && model.IsMainCharacterSalary)
         Find("CurrentSalary")
             .SetText(BusinessDataService::Money(business->BusinessFinances()->OwnerSalaryCost()) + " p/y");
     Find("EditSalary").OnTap([this] { EditSalaryBtnClicked(); });
@@ -148,12 +150,14 @@ void BusinessChangeEmployeeSalaryPopupView::EditSalaryBtnClicked()
     const auto value = engine::ParseInteger(Find("Salary").TypedText());
     if (!value || *value > INT_MAX || *value < INT_MIN)
         return Owner().Destroy();
-    // A salary below nothing would pay the owner backwards.
-    if (*value < 0)
-        return SupportPopup::LoadAndShowSupportPopupInfo("Choose Salary", "A salary cannot be negative.");
+    // The owner's and the warlord's own salary are taken as typed, nothing and below nothing included.
     const std::string shown = BusinessDataService::Money(*value) + " p/y";
     if (model.ViewType == BusinessChangeEmployeeSalaryPopupModel::ChangeSalaryViewType::Business &&
         !model.IsMainCharacterSalary) {
+        // What an employee's salary may be is the game's own choice: never below nothing, since the employee would
+        // then pay to work, so the popup stays open for another figure.
+        if (*value < 0)
+            return SupportPopup::LoadAndShowSupportPopupInfo("Choose Salary", "A salary cannot be negative.");
         if (!SetEmployeeSalary(model.EmployeeCharacter, *value))
             return Owner().Destroy();
         CharacterService::SaveMainCharacterDataToFile();

@@ -482,5 +482,45 @@ TEST(BusinessStaffScreens, TheOwnersSalaryPopupShowsAndSetsTheOwnersSalary)
     EXPECT_EQ(business->BusinessFinances()->StaffSalariesCost(), 40'000);
 }
 
+// The owner's figure has no floor: nothing or below nothing is stored as typed, the popup closes and says so. The
+// warlord's popup without a company drops the figure but still says so, and keeps the template's current line.
+TEST(BusinessStaffScreens, TheOwnersOwnSalaryIsTakenAsTypedEvenBelowNothing)
+{
+    GivenLife(35);
+    const auto business = ArrangeBusiness("Bean There", BusinessType::CoffeeShop, 100'000);
+    business->BusinessFinances()->SetOwnerSalaryCost(50'000);
+    using enum BusinessChangeEmployeeSalaryPopupModel::ChangeSalaryViewType;
+    const auto type = [](auto mode, std::string_view typed) {
+        BusinessChangeEmployeeSalaryPopupController(CharacterService::GET_MainCharacterData(), true, mode)
+            .SetupControllerAndSpawnView();
+        test::StepSeconds(1);
+        auto* popup = engine::World::Find<BusinessChangeEmployeeSalaryPopupView>();
+        ASSERT_TRUE(popup);
+        popup->Find("Salary").SetText(typed);
+        ASSERT_TRUE(test::Tap("EditSalary"));
+        test::StepSeconds(1);
+        EXPECT_FALSE(engine::World::Find<BusinessChangeEmployeeSalaryPopupView>()) << typed;
+    };
+    type(Business, "-5000");
+    EXPECT_TRUE(test::Shows("Your new salary is now: \n\n$-5,000 p/y"));
+    EXPECT_EQ(business->BusinessFinances()->OwnerSalaryCost(), -5'000);
+    Answer("Ok");
+    type(Business, "0");
+    EXPECT_TRUE(test::Shows("Your new salary is now: \n\n$0 p/y"));
+    EXPECT_EQ(business->BusinessFinances()->OwnerSalaryCost(), 0);
+    Answer("Ok");
+
+    ASSERT_FALSE(CharacterService::GET_MainCharacterData()->UniqueProfessionWarlordData());
+    BusinessChangeEmployeeSalaryPopupController(CharacterService::GET_MainCharacterData(), true, WarlordPMC)
+        .SetupControllerAndSpawnView();
+    test::StepSeconds(1);
+    EXPECT_FALSE(test::Shows("$0 p/y"));
+    engine::World::Find<BusinessChangeEmployeeSalaryPopupView>()->Owner().Destroy();
+    test::StepFrames(2);
+    type(WarlordPMC, "70000");
+    EXPECT_TRUE(test::Shows("Your new salary is now: \n\n$70,000 p/y"));
+    EXPECT_EQ(business->BusinessFinances()->OwnerSalaryCost(), 0);
+}
+
 } // namespace
 } // namespace TOVRENNA_FILES::Scripts

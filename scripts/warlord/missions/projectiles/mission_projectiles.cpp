@@ -71,8 +71,7 @@ void MissionProjectile::SetTarget(Vec3 targetPosition, Object* newShooter, Objec
     isFlying = true;
     lifetime.Stop();
     lifetime = After(maxLifetime, [this] {
-        if (!hasHit)
-            OnLifetimeEnded();
+        OnLifetimeEnded();
         Owner().Destroy();
     });
 }
@@ -113,7 +112,8 @@ void MissionProjectile::Update()
         for (const engine::RayHit& hit : engine::Physics::RaycastAll(from, step / distance, distance)) {
             Object* other = hit.collider ? &hit.collider->Owner() : nullptr;
             // The ray starts in the barrel, inside the shooter: its own body and the projectile's are never a
-            // contact, or every shot would be spent on the gun that fired it.
+            // contact. Spending the one contact on the shooter would leave every shot dead in its gun: an obvious
+            // fault, mended by looking past the shooter.
             if (!other || IsPartOf(*other, &Owner()) || IsPartOf(*other, shooter.Get()))
                 continue;
             Owner().SetPosition(hit.point);
@@ -199,15 +199,15 @@ void BulletProjectile::OnContact(Object& other, Vec3)
 {
     if (auto* machine = other.GetInParents<NpcCharacterStateMachine>()) {
         engine::Log("target HAS health component");
-        if (IsTarget(other)) {
-            machine->SwitchStateToDead();
-            SpawnHitEffect(true);
-        }
+        // Someone other than the one aimed at spends the bullet's one contact: it flies on, and the end of its life
+        // reports the miss.
+        if (!IsTarget(other))
+            return;
+        machine->SwitchStateToDead();
+        SpawnHitEffect(true);
     } else {
         engine::Log("target DOESNT HAVE health component");
     }
-    // Someone other than the one aimed at still ends the shot: a bullet that counted the meeting out and flew on
-    // would take no further part, and the mission would wait for a result that never comes.
     CameraSystemManager::StopAndResetCameraFollowInScene();
     StartRoutine(SlowDown(1));
     engine::Log("Bullet hit " + other.Name());
@@ -215,7 +215,8 @@ void BulletProjectile::OnContact(Object& other, Vec3)
     Owner().DestroyAfter(1);
 }
 
-// A bullet that met nothing in its whole flight is a miss, so that the mission ends instead of waiting for ever.
+// A bullet whose life ends without a report (it met nothing, or only someone it was not aimed at) is a miss. Without
+// this the mission would wait for ever for a result that never comes: an obvious fault, mended.
 void BulletProjectile::OnLifetimeEnded()
 {
     CameraSystemManager::StopAndResetCameraFollowInScene();
@@ -322,7 +323,7 @@ void MissileProjectile::OnContact(Object& other, Vec3)
     StopAndStick(other);
     engine::Log("Missile hit " + other.Name());
     if (const auto parts = Owner().Children(); !parts.empty())
-        parts[0]->Destroy();
+        parts[0]->SetActive(false);
     Owner().DestroyAfter(1);
 }
 

@@ -32,7 +32,7 @@ public:
 protected:
     // Called once, with the object met and the point.
     virtual void OnContact(engine::Object& other, engine::Vec3 point) = 0;
-    // Called when it flew its whole life and met nothing.
+    // Called when it flew its whole life without being stopped.
     virtual void OnLifetimeEnded() {}
     virtual void Steer(float /*deltaTime*/) {}
     // Called once the aim point, offset and all, is known.
@@ -67,8 +67,9 @@ private:
     void OnContact(engine::Object& other, engine::Vec3 point) override;
 };
 
-// The sniper's bullet. Its first contact decides the assassination: the marked target wins, anything else loses, and
-// a bullet that meets nothing in its life loses too.
+// The sniper's bullet. Its first contact decides the assassination: the marked target wins and anything else loses,
+// but for a person it was not aimed at, who spends the contact and leaves the bullet flying; a bullet whose life ends
+// without a result loses too.
 class BulletProjectile : public MissionProjectile {
 public:
     BulletProjectile();

@@ -7,6 +7,8 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/prefab.h"
 #include "engine/ui/canvas.h"
+#include "scripts/city_scene/characters/npc_character.h"
+#include "scripts/city_scene/state_machine/npc_character_state_machine.h"
 #include "scripts/foundation/probability_and_randomizer_service.h"
 #include "scripts/warlord/missions/camera/mission_camera.h"
 #include "scripts/warlord/missions/damage/health_condition_equipment.h"
@@ -16,6 +18,7 @@
 #include "scripts/warlord/missions/vehicles/equipment_tank.h"
 #include "scripts/warlord/missions/vehicles/unit_tank_state_machine.h"
 #include "tests/scripts/warlord/missions/mission_test.h"
+#include "tests/support/people.h"
 
 namespace TOVRENNA_FILES::Scripts {
 namespace {
@@ -318,6 +321,37 @@ TEST_F(MissionTest, TheBulletReportsOnceTrueOnlyForTheMarkedTargetAndNeverMeetsI
     EXPECT_TRUE(reports.empty());
     test::StepSeconds(2);
     EXPECT_EQ(reports, std::vector<bool>{false});
+}
+
+// A person in the way who is not the one aimed at spends the bullet's one contact and nothing more: no death, no
+// report there and then, the bullet flying on; only the end of its life reports the miss. The one aimed at, marked
+// as the enemy, dies and the hit is reported.
+TEST_F(MissionTest, TheBulletPassesOverAnotherPersonAndKillsTheMarkedTarget)
+{
+    std::vector<bool> reports;
+    ActiveMissionAssassination::BulletHitTarget.Subscribe(whileTesting, [&](bool hit) { reports.push_back(hit); });
+    Object& shooter = Post("Sniper", Vec3(0), Vec3(1, 3, 1));
+    NPCCharacter& bystander = NPCCharacter::Spawn(PersonAged(30), nullptr);
+    bystander.Owner().SetPosition(Vec3(0, 0, 10));
+    Object& target = Post("Target", Vec3(0, 0, 60));
+    test::StepFrames(2);
+    const Handle<Object> bullet(
+        &Fire<BulletProjectile>(MissionEffects::BulletPath, shooter, target, Vec3(0, 1, 60)).Owner());
+    test::StepSeconds(4);
+    EXPECT_FALSE(bystander.Machine().IsDead());
+    EXPECT_TRUE(reports.empty());
+    ASSERT_TRUE(bullet) << "it flies on";
+    EXPECT_TRUE(bullet->Get<BulletProjectile>()->HasHit());
+    test::StepSeconds(17);
+    EXPECT_FALSE(bullet);
+    EXPECT_EQ(reports, std::vector<bool>{false});
+
+    reports.clear();
+    bystander.Owner().Add<EnemyComp>();
+    Fire<BulletProjectile>(MissionEffects::BulletPath, shooter, bystander.Owner(), Vec3(0, 1, 10));
+    test::StepSeconds(4);
+    EXPECT_TRUE(bystander.Machine().IsDead());
+    EXPECT_EQ(reports, std::vector<bool>{true});
 }
 
 // The sights: dead for three seconds, clamped to thirty degrees each way, and a release shoots through the middle.
