@@ -70,6 +70,8 @@ void JoystickHelper::Start()
         StartRoutine(ShowWhenSettled());
 }
 
+void JoystickHelper::GetComponents() {}
+
 Routine JoystickHelper::ShowWhenSettled()
 {
     co_await engine::Seconds(2);

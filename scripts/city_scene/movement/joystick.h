@@ -53,6 +53,8 @@ public:
     // shown then, whatever the joystick setting says, and the town's record of the stick as shown is left as it is.
     void ShowForDrivingTest();
     static bool ToShowShootBtn();
+    // Takes nothing and changes nothing: the stick's pad and knob are bound by name as the helper is made.
+    void GetComponents();
 
 private:
     void Start() override;

@@ -972,6 +972,9 @@ TEST_F(CityShell, TheStickBringsTheFightButtonOnlyWhereAFightIsAtHand)
         stick.EnableJoystick(false);
         combat.ShowCombatBtn(false);
         stick.EnableJoystick(true);
+        const engine::Vec2 pad = Hud().Find("JoystickPad").Rect().Center();
+        stick.GetComponents();
+        EXPECT_EQ(Hud().Find("JoystickPad").Rect().Center(), pad) << "taking the parts moves nothing";
         EXPECT_TRUE(stick.isJoystickEnabled);
         EXPECT_EQ(fightShown(), isFightAtHand) << static_cast<int>(mode);
         stick.EnableJoystick(false);
