@@ -18,7 +18,9 @@ bool IsOutsider(const Ref<TovrennaCharacter>& person);
 // A child, grandchild or great-grandchild.
 bool IsDescendant(RelationshipType kind);
 
-// "brother, Tom,", to follow "My " or "Your " and go before what they did.
+// "brother, Tom,", to follow "My " or "Your " and go before what they did. The name is an appositive and is set off by
+// a comma on both sides; the texts had only the first ("Your sister, Anna has referred you"), a slip of the shown text
+// put right here.
 std::string Mention(const Ref<TovrennaCharacter>& person);
 
 // Says what a person is to the player, and under which heading they are listed.

@@ -27,7 +27,6 @@
 #include "scripts/details_actions/details/dynamic_details_actions_view.h"
 #include "scripts/foundation/content/save_load_character_json.h"
 #include "scripts/foundation/probability_and_randomizer_service.h"
-#include "scripts/foundation/sound_service.h"
 #include "scripts/interactions/base_interaction.h"
 #include "scripts/popups/cutscene_popup.h"
 #include "scripts/popups/life_events/player_born.h"
@@ -298,9 +297,6 @@ void ActionStudio::ExecuteActionStudioMainPopup(const Ref<MainPopup>& mainPopup)
     } else if (engine::IsOneOf(kind, {PoliceArrest, BorderImmigration})) {
         SpawnPoliceArrestNPCs();
         InitializeCharacterNPCs();
-        // An arrest is heard as well as seen: the siren tells the player at once what has come for them.
-        if (kind == PoliceArrest)
-            SoundService::PlaySound(Sounds::Siren);
     } else if (kind == JusticeCourt) {
         SpawnJusticeCourtNPCs();
         InitializeCharacterNPCs();
@@ -492,7 +488,8 @@ void ActionStudio::OnMainPopupCleanScene()
 
 bool ActionStudio::InitializeStudio(bool isMainCharacterActive)
 {
-    // One scene at a time: a new request replaces whatever still stands.
+    // One scene at a time: a new request replaces whatever still stands. Built on top, a set left by a popup that
+    // closed without its clean-up would stand inside the next one, its people and props in the picture: a mend.
     if (IsShowingScene())
         CleanScene();
     if (!SpawnStudioAndObjects())

@@ -76,7 +76,9 @@ void Repoint(MainCharacter& life, const Person& from, const Person& to)
         });
 }
 
-// Moves one kind of asset with its upkeep, and returns the titles, or "none".
+// Moves one kind of asset with its upkeep, and returns the titles, or "none". The story line put the titles together
+// with nothing between them and left an empty kind as a bare label ("Cars: ."); commas and "none" put that
+// slip of the shown text right.
 template <class Asset>
 std::string HandDown(const Person& parent, const Person& heir, std::vector<Asset>& (PropertyData::*holdings)() const)
 {
@@ -164,6 +166,7 @@ std::string HandDownEstate(MainCharacter& life, const Person& parent, const Pers
     const std::string money = HandDownMoney(*parent->CharacterFinancesData(), *heir->CharacterFinancesData());
     const std::string businesses = HandDownBusinesses(life, parent, heir);
     return fmt::format("I have switched my life to my child {}. \nInheritance passed down: \nMoney: {} \nCars: {}. "
+                       // "Aircraft" has no plural s: a slip of the shown text put right.
                        "\nProperties: {}. \nBoats: {}. \nAircraft: {}. \nBusiness:{}",
                        heir->FirstName(), money, cars, houses, boats, aircraft,
                        businesses.empty() ? " none" : "\n" + businesses);
@@ -244,6 +247,8 @@ void HandDownFamily(const Person& parent, const Person& heir)
 
     const CharacterParentsData& recorded = *heir->CharacterParentsData();
     const Person otherParent = parent->IsMale() ? recorded.MotherCharacter() : recorded.FatherCharacter();
+    // The heir's own partner stays out of the walk: as a son's wife or a daughter's husband they would otherwise be
+    // made the heir's sister or brother, a plainly wrong tie that is mended here.
     const CharacterList family = engine::Where(parent->RelationshipsList(), [&](const Person& person) {
         return person != heir && person != heir->CharacterLoveData()->PartnerCharacter();
     });

@@ -55,6 +55,9 @@ bool CharacterPreconditionService::CheckMainCharacterPreconditionsRequired_Confi
 }
 
 // An heir may be taken over at any age, so the step does not wait for one birthday.
+// From 19 on rather than at 19 alone: an heir taken over as an adult was a relative, and relatives are given no
+// conditions, so under the birthday rule such a life would never be asked an adult's questions. A mend; the condition
+// is still held once.
 void CharacterPreconditionService::AssignPreconditionPerAge()
 {
     const auto player = CharacterService::GET_MainCharacterData();

@@ -143,6 +143,8 @@ const engine::Prefab PassengerPrefab(TaxiMissionHelper::PassengerTemplate,
 
 } // namespace
 
+// The minimap tracks the car while the player drives; before its first frame, or with no minimap in the scene, the
+// driven car stands in for the tracked target, which is the same taxi.
 TaxiMissionHelper* TaxiMissionHelper::Taxi()
 {
     Object* target = CityMinimap::Instance() ? CityMinimap::Instance()->Target() : nullptr;
@@ -277,6 +279,8 @@ void TaxiMissionHelper::DropOffPerson()
         return;
     Owner().SetLocalScale(Vec3(1));
     Owner().SetActive(true);
+    // Out at the door rather than at the car's own position, which lies inside its body: the door is the nearest place
+    // beside the taxi where a person can stand.
     SceneCharacter::SpawnCharacterAtPosition(DoorOf(taxi->Owner()), Owner());
     // The stop goes once the taxi has reached it, so the passenger walks to where it stood.
     const Vec3 stop = _taxiDropOffPoint ? _taxiDropOffPoint->Position() + _taxiDropOffPoint->Right() * Kerb

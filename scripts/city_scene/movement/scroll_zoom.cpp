@@ -43,6 +43,9 @@ void ScrollZoom::Start()
             if (factor > 0 && follow)
                 NewCameraDistance(follow->distance - follow->distance / factor);
         });
+        // The engine's touch layer reads the two fingers and hands on the turn between them in degrees, in place of
+        // the component reckoning it from the touches' phases; and since a template here binds no release event, the
+        // end of the gesture is where the walk is let go again, as the scene's controls did.
         touches->Twisted.Subscribe(WhileEnabled(), [this](float degrees) { RotateCamera(degrees); });
         touches->GestureEnded.Subscribe(WhileEnabled(), [this] {
             EnablePlayerMovement(true);

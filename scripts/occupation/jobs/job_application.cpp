@@ -248,22 +248,24 @@ bool JobOfferController::HasOfferNewJobOpportunity()
     if (career->Promotions().empty())
         return false;
     const auto position = career->Promotions().front()->OfferedBy(career->CompanyName(), career->IconImg());
-    // The application holds the offered position for the popup's "Apply", as long as the queued popup lives.
-    const JobApplication application(position, WorkType::FullTimeJob);
+    const JobOfferModel offer(position);
+    const JobApplication application(offer.JobPosition(), WorkType::FullTimeJob);
     application.Post();
 
     const std::string text = DrawReferralText(referrer, *position);
     const std::string story = InFirstPerson(text);
-    const auto popup = QueueUrgent(
-        {.type = PopupType::JobApply,
-         .scene = ActivityInteractionSceneType::JobApply,
-         .theme = "Job",
-         .title = position->Title(),
-         .text = text + application.DegreeNote(),
-         .question = "Do you want to apply for this position?",
-         .icon = OccupationIcons::OrAnyJob(position->IconImg())},
-        {{.label = "Apply", .consequence = story + " I applied.", .run = [application] { application.Submit(); }},
-         {.label = "Deny", .consequence = story + " I denied."}});
+    const auto popup =
+        QueueUrgent({.type = PopupType::JobApply,
+                     .scene = ActivityInteractionSceneType::JobApply,
+                     .theme = "Job",
+                     .title = position->Title(),
+                     .text = text + application.DegreeNote(),
+                     .question = "Do you want to apply for this position?",
+                     .icon = OccupationIcons::OrAnyJob(position->IconImg())},
+                    {{.label = "Apply",
+                      .consequence = story + " I applied.",
+                      .run = [offer] { JobApplication(offer.JobPosition(), WorkType::FullTimeJob).Submit(); }},
+                     {.label = "Deny", .consequence = story + " I denied."}});
     popup->SetTextLines(application.Details());
     return true;
 }

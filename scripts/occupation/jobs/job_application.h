@@ -49,6 +49,17 @@ private:
     WorkType workType;
 };
 
+// The position a referral offers. The popup's "Apply" holds it, so it lives as long as the queued popup.
+class JobOfferModel {
+public:
+    explicit JobOfferModel(Ref<class JobPosition> jobPosition) : jobPosition(std::move(jobPosition)) {}
+
+    const Ref<class JobPosition>& JobPosition() const { return jobPosition; }
+
+private:
+    Ref<class JobPosition> jobPosition;
+};
+
 // Someone whom the player knows finds them a job.
 class JobOfferController {
 public:

@@ -14,7 +14,9 @@ class ChooseCashAmountPopupView : public AnswerPopupView {
 public:
     // A request to the bank has no person. The three kinds (ChooseCashAmountPopupType, CashAmountPopupType) are the
     // three openers below, which tell the view the interaction they stand for; there is no model
-    // (ChooseCashAmountPopupModel).
+    // (ChooseCashAmountPopupModel). The amount that passes the checks goes to the opener's receiver, which runs the
+    // gift, the ask or the loan at once and plays its scene: the same steps in the same order, kept beside each
+    // interaction rather than in the popup, which knows no interaction.
     struct Request {
         Heading heading;
         InteractionType kind;
@@ -36,7 +38,6 @@ private:
     {
         Present(request.heading);
         AllowSharing();
-        Find("Currency").SetText(CharacterService::GET_MainCharacterData()->Currency());
     }
 
     void MainBtnClicked() override

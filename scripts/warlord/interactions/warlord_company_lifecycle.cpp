@@ -88,6 +88,8 @@ public:
         for (int64_t& offer : offers) {
             const int multiplier = SharedRandom().Next(1, 3);
             const engine::Decimal value = company->Finances()->TotalIncome() * multiplier + engine::Decimal(assets);
+            // Held whole from here: it is shown whole and paid with its fraction dropped, so only an offer below one
+            // unit reads otherwise, as 1 rather than a payment of 0.
             offer = std::max<int64_t>(value.ToInt64(), 1);
         }
         const std::string name = company->Name();
@@ -145,6 +147,7 @@ private:
     }
 
 public:
+    // Nothing calls it; an error raised here would only cost the player a tap.
     void CompleteAndResultInteraction() override {}
 };
 
