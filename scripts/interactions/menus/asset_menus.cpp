@@ -10,13 +10,10 @@ using ItemEntries = InteractionsConstantDataItem;
 using PropertyEntries = InteractionsConstantDataProperty;
 using VehicleEntries = InteractionsConstantDataVehicle;
 
-// A car is driven from where it is parked: the garage of its house, or the street when it has no place in one. The
-// drive heads the car's own menu, since no other menu offers it.
+// A car's own menu offers no drive: the garage's car choice takes a parked car into town.
 MenuEntries InteractionsStructureDataService::GetInteractions_VehicleCar()
 {
-    const auto& drive = VehicleEntries::InteractionDriveCar;
     return {
-        {drive.Title, drive.Type, drive.SubTitle, "Icons/Interactions/icon_interaction_drive", drive.AgeRequired},
         VehicleEntries::InteractionRepairCar,
         PropertyEntries::InteractionChangeOwnershipProperty,
         VehicleEntries::InteractionSellCar,

@@ -151,7 +151,7 @@ TEST(Details, WhatIsInAnotherCityKeepsOnlyTheActionsThatWorkFromAfar)
     EXPECT_THAT(lines, testing::IsSupersetOf(std::vector<std::string>{"Location of car: Lyon, France",
                                                                       "Location of Player: " + PlayerLocation()}));
     car->SetLocation("");
-    EXPECT_THAT(BrightActions(DescribeCar({})), ElementsAre("Drive Car", "Repair", "Change Ownership", "Sell"));
+    EXPECT_THAT(BrightActions(DescribeCar({})), ElementsAre("Repair", "Change Ownership", "Sell"));
     EXPECT_EQ(car->Location(), PlayerLocation());
 }
 

@@ -13,6 +13,7 @@
 #include "scripts/city_scene/combat/ragdoll.h"
 #include "scripts/city_scene/shell/city_minimap.h"
 #include "scripts/city_scene/traffic/traffic_system.h"
+#include "scripts/interactions/interactions_service.h"
 #include "scripts/popups/life_events/various_popups.h"
 #include "scripts/popups/questions/popup_question_service.h"
 #include "scripts/property/house/manage_garage_house_asset_popup.h"
@@ -80,6 +81,16 @@ const pilot::Shortcut ParkedCars("parked-cars", [](pilot::Words) {
 const pilot::Shortcut DrivingExam("driving-exam", [](pilot::Words) {
     VariousPopupDataService::EnqueuePopupData_DrivingTest();
     PopupQuestionService::ShowPopupFromQueue();
+});
+
+// open drive-car [N]: the drive of the player's Nth car (the first if none is named), which no menu of the car
+// offers: it asks first, and takes the car from where it is parked.
+const pilot::Shortcut DriveCar("drive-car", [](pilot::Words words) {
+    const auto& cars = CharacterService::GET_MainCharacterData()->CharacterPropertyData()->CarsDataList();
+    const size_t index = words.Count() > 0 ? static_cast<size_t>(words.Number(0)) : 0;
+    if (index >= cars.size())
+        throw std::runtime_error("the player has no car " + std::to_string(index));
+    InteractionsService::ExecuteInteractionActivity_Car(InteractionType::VehicleAsset_DriveCar, cars[index]);
 });
 
 // given item-in-hand KIND: what the life holds in its hand (Nothing, Hand, PistolGlock, RifleAk47, RifleM4), which the
