@@ -1,9 +1,12 @@
 #include "engine/core/tween.h"
 
 #include "engine/core/clock.h"
+#include "engine/core/random.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -85,6 +88,29 @@ Routine Shake(float strength, float seconds, std::function<void(float, float)> a
     return Tween(1, 0, seconds, Ease::Linear, [=](float left) {
         const float time = left * seconds;
         apply(strength * left * std::sin(time * 71), strength * left * std::sin(time * 53 + 1));
+    });
+}
+
+Routine Shake(float strength, float seconds, int vibrato, float randomness, std::function<void(float, float)> apply)
+{
+    vibrato = std::max(vibrato, 1);
+    // The places each swing reaches, from rest and back to rest.
+    std::vector<float> xs{0}, ys{0};
+    float heading = EngineRandom().Range(0, 360);
+    for (int swing = 1; swing < vibrato; ++swing) {
+        const float reach = strength * (1 - static_cast<float>(swing - 1) / static_cast<float>(vibrato));
+        xs.push_back(reach * std::cos(heading * Pi / 180));
+        ys.push_back(reach * std::sin(heading * Pi / 180));
+        heading += 180 + EngineRandom().Range(-randomness, randomness);
+    }
+    xs.push_back(0);
+    ys.push_back(0);
+    return Tween(0, 1, seconds, Ease::Linear, [=](float progress) {
+        const float along = progress * static_cast<float>(vibrato);
+        const int swing = std::min(static_cast<int>(along), vibrato - 1);
+        const float share = along - static_cast<float>(swing);
+        const auto at = static_cast<size_t>(swing);
+        apply(xs[at] + (xs[at + 1] - xs[at]) * share, ys[at] + (ys[at + 1] - ys[at]) * share);
     });
 }
 

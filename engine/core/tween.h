@@ -38,4 +38,10 @@ Routine PacedTween(float from, float to, float seconds, Ease ease, std::function
 // Hands `apply` a jitter that dies away from the given strength to exactly zero.
 Routine Shake(float strength, float seconds, std::function<void(float x, float y)> apply);
 
+// A shake of so many vibrations, fading out to exactly zero: each swing heads back the way the last came, turned at
+// random by up to `randomness` degrees either way, and reaches a little less far. The turns are drawn from the
+// engine's own source when the shake is made.
+Routine Shake(float strength, float seconds, int vibrato, float randomness,
+              std::function<void(float x, float y)> apply);
+
 } // namespace engine

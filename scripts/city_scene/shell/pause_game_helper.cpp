@@ -19,7 +19,8 @@ void PauseGameHelper::Start()
     GetComponents();
 }
 
-// A phone that sends the game to the background may end it there, so the life is saved as it goes.
+// A phone that sends the game to the background may end it there, so the life is saved as it goes. Our engine's window
+// tells of the background by losing its focus, in place of the application's pause; its return does nothing.
 void PauseGameHelper::OnEnable()
 {
     engine::Window::FocusChanged.Subscribe(WhileEnabled(), [](bool hasFocus) {
@@ -28,7 +29,8 @@ void PauseGameHelper::OnEnable()
     });
 }
 
-// Time must run again on whatever screen comes next.
+// Time must run again on whatever screen comes next: a town left during the overview would otherwise leave every later
+// screen frozen, an obvious fault mended here.
 void PauseGameHelper::OnDisable()
 {
     if (isInBirdView || engine::Clock::TimeScale() == 0)
@@ -50,6 +52,8 @@ void PauseGameHelper::BirdView()
 {
     if (!_vcam)
         GetComponents();
+    // A second tap while the overview is open would save the overview's own far view as the one to go back to, and
+    // the way back could never restore the camera: an obvious fault, so the tap is ignored.
     if (!_vcam || isInBirdView)
         return;
     isInBirdView = true;
@@ -60,7 +64,8 @@ void PauseGameHelper::BirdView()
     }
     _lastCameraDistance = _vcam->distance;
     _vcam->distance = 130;
-    // At the wheel the map is centred on the car; the figure waits hidden where the drive began.
+    // At the wheel the map is centred on the car. In our engine the figure does not ride in the car: it waits hidden
+    // where the drive began, so an overview centred on it would show the wrong part of town, a fault mended here.
     const engine::Object* car = PlayerVehicle::Current();
     if (_centerPlayerPosition && (car || _playerObject)) {
         _lastFollowTransform = _vcam->target;
@@ -75,7 +80,8 @@ void PauseGameHelper::BirdView()
 Routine PauseGameHelper::PauseGame()
 {
     co_await engine::Seconds(0.1f);
-    // The view must have reached its height before time stands still.
+    // The view must have reached its height before time stands still: our follow rig eases toward its place frame by
+    // frame, and with time stopped it would stay where it was.
     if (_vcam)
         _vcam->SnapToTarget();
     for (TrafficCar* car : TrafficSystem::AllVehicles())
@@ -84,7 +90,8 @@ Routine PauseGameHelper::PauseGame()
     engine::Clock::SetTimeScale(0);
 }
 
-// A Return quicker than the pause itself keeps it from stopping time after all.
+// A Return quicker than the pause itself keeps it from stopping time after all, which would otherwise freeze the town
+// after the overview had closed: an obvious fault, mended.
 void PauseGameHelper::NormalView()
 {
     pausing.Stop();
@@ -94,7 +101,9 @@ void PauseGameHelper::NormalView()
     isInBirdView = false;
     if (CityBuildingsManager* buildings = engine::World::Find<CityBuildingsManager>())
         buildings->ToggleBuildingsMapPointerAndOutline(false);
-    // While the player drives, the car's camera takes over: the rig follows the car again.
+    // While the player drives, the car's camera takes over. In our engine the walking camera and the car's are one
+    // follow rig, which the car's camera is when it follows the car, so the rig follows the car again in place of
+    // switching one camera object on and the other off.
     if (engine::Object* car = PlayerVehicle::Current(); car && EnterOrExitCar::Instance())
         _vcam->target = *car;
     else if (_lastFollowTransform)
@@ -102,6 +111,7 @@ void PauseGameHelper::NormalView()
     if (_lens)
         _lens->farClip = _lastFarClipPlane;
     _vcam->distance = _lastCameraDistance;
+    // The rig eases toward its place; the view returns at once, as a camera switched back would.
     _vcam->SnapToTarget();
     for (TrafficCar* car : TrafficSystem::AllVehicles())
         if (car)

@@ -309,7 +309,7 @@ void BaseballSim::Score()
     cameraRest = lens.Position();
     const Handle<engine::Object> held(lens);
     const Vec3 rest = cameraRest;
-    shake = engine::StartRoutine(lens, engine::Shake(0.15f, 0.2f, [held, rest](float x, float y) {
+    shake = engine::StartRoutine(lens, engine::Shake(0.15f, 0.2f, 10, 90, [held, rest](float x, float y) {
                                      if (held)
                                          held->SetPosition(rest + Vec3(x, 0, y));
                                  }));

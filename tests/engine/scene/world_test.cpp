@@ -5,7 +5,9 @@
 #include "engine/scene/world.h"
 #include "tests/support/engine_test.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstring>
 #include <fstream>
 #include <unistd.h>
@@ -337,6 +339,37 @@ TEST(Routine, ScreenTweensRunOnRealTimeWhileTheGameIsPaused)
     EXPECT_EQ(real, 1);
     EXPECT_EQ(paced, 0);
     EXPECT_EQ(finished, 2);
+}
+
+// Ten vibrations swing ten times, back and forth along one line when nothing turns them, each less far than the one
+// before, never beyond the strength, and the shake ends at rest.
+TEST(Routine, AShakeOfTenVibrationsSwingsBackAndForthAndFadesToRest)
+{
+    Object& object = Object::Create("Object");
+    std::vector<std::pair<float, float>> places;
+    object.Add<Component>().StartRoutine(Shake(1, 2, 10, 0, [&](float x, float y) { places.emplace_back(x, y); }));
+    test::StepSeconds(2.5f);
+    ASSERT_GT(places.size(), 40u);
+    EXPECT_EQ(places.back(), std::make_pair(0.f, 0.f));
+
+    // Along the first swing's line: the sign turns at every swing, and each swing reaches less far.
+    const auto [firstX, firstY] =
+        *std::ranges::max_element(places, {}, [](const auto& place) { return std::hypot(place.first, place.second); });
+    std::vector<float> reaches;
+    float last = 0;
+    for (const auto& [x, y] : places) {
+        EXPECT_LE(std::hypot(x, y), 1.0001f);
+        const float along = x * firstX + y * firstY;
+        if (std::abs(along) < 1e-4f)
+            continue;
+        if (reaches.empty() || (along > 0) != (last > 0))
+            reaches.push_back(0);
+        reaches.back() = std::max(reaches.back(), std::abs(along));
+        last = along;
+    }
+    ASSERT_EQ(reaches.size(), 9u) << "nine places between rest and rest";
+    for (size_t swing = 1; swing < reaches.size(); ++swing)
+        EXPECT_LT(reaches[swing], reaches[swing - 1]) << swing;
 }
 
 TEST(Routine, MayStopItself)

@@ -35,6 +35,8 @@ Vec3 Direction(Vec3 from, Vec3 to)
     return length < 1e-5f ? Vec3(0) : gap / length;
 }
 
+// The stage's follow rig places its camera itself every frame, so the shake is the rig's own tremor, which our engine
+// gives in place of a shake of the camera's position by vibrato and randomness.
 void ShakeStageCamera()
 {
     if (ActionStudio* studio = ActionStudio::Instance())
