@@ -112,6 +112,7 @@ public:
     void SetCoordsToGoTo(engine::Vec3 coords) { CoordsToGoTo = coords; }
     void SetIsReadyToProceed(bool value) { IsReadyToProceed = value; }
     void SetDoesHaveToAttack(bool value) { DoesHaveToAttack = value; }
+    void SetIsTextLogNeeded(bool value) { IsTextLogNeeded = value; }
     void SetInteractionTargetSceneCharacter(SceneCharacter* character);
     void SetWeaponConfigCurrent(const Ref<WeaponConfig>& weapon);
     void SetTakenDamage(int value) { TakenDamage = value; }

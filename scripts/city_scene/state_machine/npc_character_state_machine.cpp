@@ -41,7 +41,8 @@ void NpcCharacterStateMachine::OnEnable()
     npc.OnStateChangedToBodyGesture.Subscribe(
         owner, [this](BodyGestureType gesture, bool isTimed) { SwitchStateToBodyGesturing(gesture, isTimed); });
     CutscenePopupView::MurderMainButtonOneClick.Subscribe(owner, [this] { SwitchStateToDeathByBullet(); });
-    MainPopupController::MainPopupViewTextLogActivated.Subscribe(owner, [this](bool isOn) { IsTextLogNeeded = isOn; });
+    MainPopupController::MainPopupViewTextLogActivated.Subscribe(owner,
+                                                                 [this](bool isOn) { SetIsTextLogNeeded(isOn); });
 }
 
 // A target handed over before the first frame (a mission's enemy, the guard's catch) is kept: taking the player in

@@ -36,7 +36,7 @@ PlayerCharacterStateMachine::PlayerCharacterStateMachine(PlayerCharacter& player
 void PlayerCharacterStateMachine::OnEnable()
 {
     const Lifetime& owner = WhileEnabled();
-    player->OnStateChangedToWalking.Subscribe(owner, [this](bool) { SwitchStateToWalking(); });
+    player->OnStateChangedToWalking.Subscribe(owner, [this](bool hasGap) { SwitchStateToWalking(hasGap); });
     player->OnStateChangedToConversation.Subscribe(owner, [this] { SwitchStateToConversation(); });
     player->OnStateChangedToIdle.Subscribe(owner, [this] { SwitchStateToIdle(); });
     player->OnStateChangedToBodyGesture.Subscribe(
@@ -47,7 +47,8 @@ void PlayerCharacterStateMachine::OnEnable()
     HUDScript::OnInteractionEvent.Subscribe(owner, [this] { OnInteractionEvent.Raise(); });
     TovrennaEventsDispatcher::PlayerState_OnChangeToFreeMove.Subscribe(owner, [this] { SwitchStateToFreeMove(); });
     CutscenePopupView::MurderMainButtonOneClick.Subscribe(owner, [this] { SwitchStateToAttackingOnce(); });
-    MainPopupController::MainPopupViewTextLogActivated.Subscribe(owner, [this](bool isOn) { IsTextLogNeeded = isOn; });
+    MainPopupController::MainPopupViewTextLogActivated.Subscribe(owner,
+                                                                 [this](bool isOn) { SetIsTextLogNeeded(isOn); });
 }
 
 void PlayerCharacterStateMachine::Start()
@@ -144,12 +145,24 @@ void PlayerBaseCharacterState::GoTo(engine::Vec3 point) const
         Face(point);
 }
 
+void PlayerBaseCharacterState::GoToDestination(const engine::Object& destination) const
+{
+    if (!machine.agent->IsOnNavMesh())
+        return;
+    machine.agent->SetDestination(destination.Position());
+    Body().SetRotation(destination.Rotation());
+}
+
+bool PlayerBaseCharacterState::CheckIfIsInsideInteractionRadiusWithAnchorPos() const
+{
+    return machine.Interacter->isInsideInteractionRadius && machine.Interacter->interactionAnchorPosition;
+}
+
 bool PlayerBaseCharacterState::StartGoingToInteraction()
 {
-    const auto anchor = machine.Interacter->interactionAnchorPosition;
-    isInteractingNow = machine.Interacter->isInsideInteractionRadius && anchor;
-    if (isInteractingNow && machine.agent->SetDestination(anchor->Position()))
-        Body().SetRotation(anchor->Rotation());
+    isInteractingNow = CheckIfIsInsideInteractionRadiusWithAnchorPos();
+    if (isInteractingNow)
+        GoToDestination(*machine.Interacter->interactionAnchorPosition);
     return isInteractingNow;
 }
 

@@ -33,7 +33,8 @@ public:
     void SwitchTo(PlayerStateType state) { SwitchCachedState(static_cast<uint8_t>(state)); }
     void SwitchStateToIdle() { SwitchTo(PlayerStateType::Idle); }
     void SwitchStateToFreeMove() { SwitchTo(PlayerStateType::FreeMove); }
-    void SwitchStateToWalking() { SwitchTo(PlayerStateType::Walking); }
+    // The flag of the walking event is the non-player figures' own; the player walks alike either way.
+    void SwitchStateToWalking(bool /*hasGap*/) { SwitchTo(PlayerStateType::Walking); }
     void SwitchStateToConversation() { SwitchTo(PlayerStateType::Conversation); }
     void SwitchStateToAttacking() { SwitchTo(PlayerStateType::Attacking); }
     // The murder cutscene's button and the sabotage ambush strike once, by the same state.
@@ -98,7 +99,11 @@ protected:
     void UpdateAnimator(float deltaTime) const;
     void RotateCharacter() const;
     void GoTo(engine::Vec3 point) const;
+    // Heads for the place and stands at once as it is turned, when the agent is on the mesh.
+    void GoToDestination(const engine::Object& destination) const;
 
+    // Whether an object is in reach and has a place to stand at.
+    bool CheckIfIsInsideInteractionRadiusWithAnchorPos() const;
     // Sets off for the anchor of the object in reach, if there is one. The question is true once, on arrival.
     bool StartGoingToInteraction();
     bool IsReadyToStartInteractionAction(float deltaTime);

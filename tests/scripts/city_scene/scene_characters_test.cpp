@@ -263,9 +263,14 @@ TEST_F(SceneCharacters, PickUpWithAndWithoutAnAnchor)
     StepFrames();
     for (Object* anchor : {static_cast<Object*>(nullptr), &Marker({2, 0, 0})}) {
         Object& item = Marker({2.5f, 0, 0});
+        if (anchor)
+            anchor->SetRotation(engine::Euler(0, 90, 0));
         player.Machine().Interacter->Setup(true, anchor, ObjectInteractionType::PickUpItem, &item);
         player.Machine().OnInteractionEvent.Raise();
         EXPECT_EQ(player.Machine().State(), PlayerStateType::PickingUp);
+        if (anchor) {
+            EXPECT_GT(glm::dot(player.Owner().Forward(), anchor->Forward()), 0.999f) << "turned as the anchor at once";
+        }
         EXPECT_TRUE(StepUntil(4, [&] { return player.Machine().State() == PlayerStateType::FreeMove; }));
         EXPECT_FALSE(item.IsActive());
         EXPECT_FALSE(player.Machine().Interacter->interactingObject);
