@@ -41,6 +41,8 @@ public:
     void ScenarioConsequence1_0_0();
     void ScenarioConsequence1_1_0();
     void ShootBullet(engine::Vec3 pointShotAt, engine::Object* targetObject);
+    // A second after the shot the stage's camera rides with the bullet, close and narrow.
+    Routine StartCameraFollowBullet(Handle<engine::Object> bullet);
 
     int skillOfMissionNPC = 0;
     PMCContractRiskType RiskLevelOfMission() const { return riskLevelOfMission; }
@@ -49,7 +51,6 @@ private:
     std::string_view ClassName() const override { return "ActiveMissionAssassination"; }
     Routine StartCrawling(Handle<NPCCharacter> npc);
     Routine MakeShot();
-    Routine StartCameraFollowBullet(Handle<engine::Object> bullet);
 
     PMCContractRiskType riskLevelOfMission = PMCContractRiskType::Low;
     bool hasShot = false;

@@ -8,7 +8,6 @@
 #include "scripts/city_scene/combat/weapon_config.h"
 #include "scripts/city_scene/state_machine/npc_character_state_machine.h"
 #include "scripts/city_scene/state_machine/patrol_path.h"
-#include "scripts/foundation/sound_service.h"
 #include "scripts/popups/main_popup/main_popup_view.h"
 #include "scripts/popups/model/action_studio_model.h"
 #include "scripts/stage/action_studio.h"
@@ -162,7 +161,6 @@ void ActiveMissionAssassination::ShootBullet(engine::Vec3 pointShotAt, Object* t
         engine::Log("Shell prefab, spawn point, or target is missing!");
         return;
     }
-    SoundService::PlaySound(MissionEffects::SniperShotSound);
     Object* bullet = engine::Prefab::Spawn(shell, parent);
     if (!bullet) {
         engine::Log("Shell prefab, spawn point, or target is missing!");
@@ -189,7 +187,9 @@ Routine ActiveMissionAssassination::StartCameraFollowBullet(Handle<Object> bulle
         co_return;
     engine::FollowCamera& follow = studio->GetFollowCamera();
     follow.target = bullet;
-    follow.offset = engine::Vec3(0, 0.15f, 0);
+    // The engine's follow camera looks at its target plus an offset, which rests a metre up for people; the bullet is
+    // followed at itself.
+    follow.offset = engine::Vec3(0);
     follow.distance = 1;
     studio->GetCamera().fieldOfView = 20;
 }

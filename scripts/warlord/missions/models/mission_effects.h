@@ -22,7 +22,6 @@ inline constexpr const char* LauncherPath = "Prefabs/Warlord/Props/MissileLaunch
 
 inline constexpr const char* BlastSound = "sound_blast";
 inline constexpr const char* RotorSound = "sound_rotor";
-inline constexpr const char* SniperShotSound = "sound_sniper_shot";
 
 // A grey puff, left behind in the world.
 engine::ParticleStyle SmokePuff();

@@ -49,7 +49,6 @@ const engine::AudioClip Sounds[] = {
     {"Audio/sound_blast", {{Noise, 0, 1.1f, 1800, 60, 0.42f, 0.002f}, {Sine, 0, 0.9f, 90, 28, 0.42f}}},
     {"Audio/sound_rotor",
      {{Noise, 0, 0.6f, 260, 180, 0.25f, 0.05f, true}, {Sine, 0, 0.6f, 22, 22, 0.35f, 0.05f, true}}},
-    {"Audio/sound_sniper_shot", {{Noise, 0, 0.6f, 7000, 300, 0.45f, 0.001f}, {Sine, 0, 0.3f, 160, 45, 0.32f}}},
 };
 
 engine::ParticleStyle Fireball(float scale)

@@ -285,6 +285,25 @@ TEST_F(MissionTest, AShotWithoutAWeaponFiresNothingAndReportsNothing)
     EXPECT_EQ(lines, (std::vector<std::string>{"Shots Fired!", "Shell prefab, spawn point, or target is missing!"}));
 }
 
+// The camera rides the bullet itself a second after the shot, close and narrow, aimed at the bullet and not above it.
+TEST_F(MissionTest, TheCameraRidesTheBulletItselfASecondAfterTheShot)
+{
+    ActiveMissionAssassination mission(Contract(PMCActiveMissionType::Assassination, 20));
+    Object& bullet = Object::Create("Bullet");
+    engine::FollowCamera& follow = studio->GetFollowCamera();
+    follow.target = nullptr;
+    follow.offset = Vec3(0, 1, 0);
+    studio->StartRoutine(mission.StartCameraFollowBullet(&bullet));
+    test::StepSeconds(0.9f);
+    EXPECT_FALSE(follow.target);
+    test::StepSeconds(0.2f);
+    EXPECT_EQ(follow.target.Get(), &bullet);
+    EXPECT_EQ(follow.offset, Vec3(0));
+    EXPECT_EQ(follow.distance, 1);
+    EXPECT_EQ(studio->GetCamera().fieldOfView, 20);
+    bullet.Destroy();
+}
+
 TEST_F(MissionTest, TheBulletReportsOnceTrueOnlyForTheMarkedTargetAndNeverMeetsItsShooter)
 {
     std::vector<bool> reports;
