@@ -87,7 +87,7 @@ void Ask(std::string title, std::string message, std::string icon, std::string y
 }
 
 // The actions on a project find none when the job has just ended under the menu, and say so, rather than act on a
-// project that is gone.
+// project that is gone: reading through the missing project would be an obvious fault, mended by this refusal.
 bool RefusedWithoutProject()
 {
     if (CurrentProject())
@@ -748,10 +748,10 @@ void InteractionActorActingAwards::ExecuteInteractionWith(const Ref<TovrennaChar
 
 namespace {
 
-template <InteractionType Type>
+template <InteractionType Type, class Action>
 void Prepare(const InteractionRequest&)
 {
-    InteractionsService::StartInteraction(Type, New<InteractionActorPreparation>(Type));
+    InteractionsService::StartInteraction(Type, New<Action>());
 }
 
 template <InteractionType Type, class List>
@@ -780,10 +780,12 @@ const InteractionRows project(InteractionMenu::Work, [] {
              {UniqueProfession_Actor_ActingOnSet, Start<InteractionActorActingOnSet>},
              {UniqueProfession_Actor_ProductionTeam,
               OpenList<UniqueProfession_Actor_ProductionTeam, InteractionActorProductionTeamList>},
-             {UniqueProfession_Actor_BuildCharacter, Prepare<UniqueProfession_Actor_BuildCharacter>},
-             {UniqueProfession_Actor_Rehearse, Prepare<UniqueProfession_Actor_Rehearse>},
-             {UniqueProfession_Actor_BuzzMove, Prepare<UniqueProfession_Actor_BuzzMove>},
-             {UniqueProfession_Actor_NetworkingEvent, Prepare<UniqueProfession_Actor_NetworkingEvent>},
+             {UniqueProfession_Actor_BuildCharacter,
+              Prepare<UniqueProfession_Actor_BuildCharacter, InteractionActorBuildCharacter>},
+             {UniqueProfession_Actor_Rehearse, Prepare<UniqueProfession_Actor_Rehearse, InteractionActorRehearse>},
+             {UniqueProfession_Actor_BuzzMove, Prepare<UniqueProfession_Actor_BuzzMove, InteractionActorBuzzMove>},
+             {UniqueProfession_Actor_NetworkingEvent,
+              Prepare<UniqueProfession_Actor_NetworkingEvent, InteractionActorNetworkingEvent>},
              {UniqueProfession_Actor_RenegotiateContract, Start<InteractionActorRenegotiateContract>},
              {UniqueProfession_Actor_Script, Start<InteractionActorScript>},
              {UniqueProfession_Actor_Resign, Start<InteractionActorResign>}})

@@ -86,6 +86,31 @@ private:
     InteractionType type;
 };
 
+// The four actions on the current project, each a class of its own over the shared flow.
+class InteractionActorBuildCharacter : public InteractionActorPreparation {
+public:
+    InteractionActorBuildCharacter()
+        : InteractionActorPreparation(InteractionType::UniqueProfession_Actor_BuildCharacter)
+    {}
+};
+
+class InteractionActorRehearse : public InteractionActorPreparation {
+public:
+    InteractionActorRehearse() : InteractionActorPreparation(InteractionType::UniqueProfession_Actor_Rehearse) {}
+};
+
+class InteractionActorBuzzMove : public InteractionActorPreparation {
+public:
+    InteractionActorBuzzMove() : InteractionActorPreparation(InteractionType::UniqueProfession_Actor_BuzzMove) {}
+};
+
+class InteractionActorNetworkingEvent : public InteractionActorPreparation {
+public:
+    InteractionActorNetworkingEvent()
+        : InteractionActorPreparation(InteractionType::UniqueProfession_Actor_NetworkingEvent)
+    {}
+};
+
 // One scene on set, of a kind drawn at even odds.
 class InteractionActorActingOnSet : public BaseInteractionWithCharacter {
 public:

@@ -27,41 +27,24 @@ using League = SportspersonLeaguesListModel::LeagueStructureData;
 
 } // namespace
 
-SportspersonLeaguesListModel::SportspersonLeaguesListModel(SportspersonSportType type) : Type(type)
+namespace {
+
+template <class Group>
+League RowOf()
 {
-    const std::string icons = "Icons/UniqueProfession/Sportsperson/";
-    SoccerLeagues = {
-        {"Pro English Soccer League",
-         "Twenty top UK teams clash in a fierce season of football — every match a test of skill, pride, and "
-         "determination on the road to becoming national champions.",
-         icons + "Soccer/icon_sportsperson_soccer_pro_english_league", ProEnglishSoccerLeague, Soccer},
-        {"Pro Spanish Soccer League",
-         "Twenty of Spain’s finest clubs face off in a season of passion and precision — where flair, rivalry, and "
-         "relentless ambition define the journey to become champions of Spain.",
-         icons + "Soccer/icon_sportsperson_soccer_pro_spanish_league", ProSpanishSoccerLeague, Soccer}};
-    FootballLeagues = {{"Pro American Football League",
-                        "Thirty-two USA powerhouse teams battle across the nation in a high-impact season of "
-                        "strategy, strength, and glory — all chasing the title of Pro Football Champions.",
-                        icons + "Football/icon_sportsperson_football_pro_football_league", ProAmericanFootballLeague,
-                        Football}};
-    BasketballLeagues = {{"Pro American Basketball Association",
-                          "Thirty elite teams from across the North America rise to the court in a season of speed, "
-                          "skill, and showtime — all aiming to become Pro Basketball Champions.",
-                          icons + "Basketball/icon_sportsperson_basketball_pro_basketball_league",
-                          ProAmericanBasketballAssociation, Basketball}};
-    BaseballLeagues = {{"Pro American Baseball League",
-                        "Thirty teams from across the North America step up to the diamond — swinging for victory, "
-                        "glory, and the title of Pro Baseball Champions.",
-                        icons + "Baseball/icon_sportsperson_baseball_pro_baseball_league", ProAmericanBaseballLeague,
-                        Baseball}};
-    HockeyLeagues = {{"Pro American Hockey League",
-                      "Thirty-two North American teams hit the ice in a fast, fierce battle of speed and precision — "
-                      "all skating toward the title of Pro Hockey Champions.",
-                      icons + "Hockey/icon_sportsperson_hockey_pro_hockey_league", ProAmericanHockeyLeague, Hockey}};
-    TennisLeagues = {{"Tennis Championship", "", "", TennisChampionship, Tennis}};
-    VolleyballLeagues = {{"Volleyball Championship", "", "", VolleyballChampionship, Volleyball}};
-    GolfLeagues = {{"Golf Championship", "", "", GolfChampionship, Golf}};
+    return {Group::Title, Group::Description, Group::IconPath, Group::LeagueType, Group::SportType};
 }
+
+} // namespace
+
+SportspersonLeaguesListModel::SportspersonLeaguesListModel(SportspersonSportType type)
+    : Type(type), SoccerLeagues{RowOf<ProEnglishSoccerLeague>(), RowOf<ProSpanishSoccerLeague>()},
+      FootballLeagues{RowOf<ProAmericanFootballLeague>()}, BasketballLeagues{RowOf<ProAmericanBasketballAssociation>()},
+      BaseballLeagues{RowOf<ProAmericanBaseballLeague>()}, HockeyLeagues{RowOf<ProAmericanHockeyLeague>()},
+      TennisLeagues{RowOf<TennisLeagueTennisChampionship>()},
+      VolleyballLeagues{RowOf<VolleyballLeagueVolleyballChampionship>()}, GolfLeagues{
+                                                                              RowOf<GolfLeagueGolfChampionship>()}
+{}
 
 const std::vector<League>& SportspersonLeaguesListModel::LeaguesOf(SportspersonSportType sport) const
 {

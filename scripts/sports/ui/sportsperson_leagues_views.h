@@ -19,6 +19,92 @@ struct SportspersonLeaguesListModel {
         SportspersonSportType SportType = SportspersonSportType::Soccer;
     };
 
+    // Each league's values, one group for each; the lists below are made of them and are what the screens read.
+    struct ProEnglishSoccerLeague {
+        static constexpr const char* Title = "Pro English Soccer League";
+        static constexpr const char* IconPath =
+            "Icons/UniqueProfession/Sportsperson/Soccer/icon_sportsperson_soccer_pro_english_league";
+        static constexpr const char* Description =
+            "Twenty top UK teams clash in a fierce season of football — every match a test of skill, pride, and "
+            "determination on the road to becoming national champions.";
+        static constexpr SportspersonSportLeagueType LeagueType = SportspersonSportLeagueType::ProEnglishSoccerLeague;
+        static constexpr SportspersonSportType SportType = SportspersonSportType::Soccer;
+    };
+    struct ProSpanishSoccerLeague {
+        static constexpr const char* Title = "Pro Spanish Soccer League";
+        static constexpr const char* IconPath =
+            "Icons/UniqueProfession/Sportsperson/Soccer/icon_sportsperson_soccer_pro_spanish_league";
+        static constexpr const char* Description =
+            "Twenty of Spain’s finest clubs face off in a season of passion and precision — where flair, rivalry,"
+            " and relentless ambition define the journey to become champions of Spain.";
+        static constexpr SportspersonSportLeagueType LeagueType = SportspersonSportLeagueType::ProSpanishSoccerLeague;
+        static constexpr SportspersonSportType SportType = SportspersonSportType::Soccer;
+    };
+    struct ProAmericanFootballLeague {
+        static constexpr const char* Title = "Pro American Football League";
+        static constexpr const char* IconPath =
+            "Icons/UniqueProfession/Sportsperson/Football/icon_sportsperson_football_pro_football_league";
+        static constexpr const char* Description =
+            "Thirty-two USA powerhouse teams battle across the nation in a high-impact season of strategy, "
+            "strength, and glory — all chasing the title of Pro Football Champions.";
+        static constexpr SportspersonSportLeagueType LeagueType =
+            SportspersonSportLeagueType::ProAmericanFootballLeague;
+        static constexpr SportspersonSportType SportType = SportspersonSportType::Football;
+    };
+    struct ProAmericanBasketballAssociation {
+        static constexpr const char* Title = "Pro American Basketball Association";
+        static constexpr const char* IconPath =
+            "Icons/UniqueProfession/Sportsperson/Basketball/icon_sportsperson_basketball_pro_basketball_league";
+        static constexpr const char* Description =
+            "Thirty elite teams from across the North America rise to the court in a season of speed, skill, and "
+            "showtime — all aiming to become Pro Basketball Champions.";
+        static constexpr SportspersonSportLeagueType LeagueType =
+            SportspersonSportLeagueType::ProAmericanBasketballAssociation;
+        static constexpr SportspersonSportType SportType = SportspersonSportType::Basketball;
+    };
+    struct ProAmericanBaseballLeague {
+        static constexpr const char* Title = "Pro American Baseball League";
+        static constexpr const char* IconPath =
+            "Icons/UniqueProfession/Sportsperson/Baseball/icon_sportsperson_baseball_pro_baseball_league";
+        static constexpr const char* Description =
+            "Thirty teams from across the North America step up to the diamond — swinging for victory, glory, and"
+            " the title of Pro Baseball Champions.";
+        static constexpr SportspersonSportLeagueType LeagueType =
+            SportspersonSportLeagueType::ProAmericanBaseballLeague;
+        static constexpr SportspersonSportType SportType = SportspersonSportType::Baseball;
+    };
+    struct ProAmericanHockeyLeague {
+        static constexpr const char* Title = "Pro American Hockey League";
+        static constexpr const char* IconPath =
+            "Icons/UniqueProfession/Sportsperson/Hockey/icon_sportsperson_hockey_pro_hockey_league";
+        static constexpr const char* Description =
+            "Thirty-two North American teams hit the ice in a fast, fierce battle of speed and precision — all "
+            "skating toward the title of Pro Hockey Champions.";
+        static constexpr SportspersonSportLeagueType LeagueType = SportspersonSportLeagueType::ProAmericanHockeyLeague;
+        static constexpr SportspersonSportType SportType = SportspersonSportType::Hockey;
+    };
+    struct TennisLeagueTennisChampionship {
+        static constexpr const char* Title = "Tennis Championship";
+        static constexpr const char* IconPath = "";
+        static constexpr const char* Description = "";
+        static constexpr SportspersonSportLeagueType LeagueType = SportspersonSportLeagueType::TennisChampionship;
+        static constexpr SportspersonSportType SportType = SportspersonSportType::Tennis;
+    };
+    struct VolleyballLeagueVolleyballChampionship {
+        static constexpr const char* Title = "Volleyball Championship";
+        static constexpr const char* IconPath = "";
+        static constexpr const char* Description = "";
+        static constexpr SportspersonSportLeagueType LeagueType = SportspersonSportLeagueType::VolleyballChampionship;
+        static constexpr SportspersonSportType SportType = SportspersonSportType::Volleyball;
+    };
+    struct GolfLeagueGolfChampionship {
+        static constexpr const char* Title = "Golf Championship";
+        static constexpr const char* IconPath = "";
+        static constexpr const char* Description = "";
+        static constexpr SportspersonSportLeagueType LeagueType = SportspersonSportLeagueType::GolfChampionship;
+        static constexpr SportspersonSportType SportType = SportspersonSportType::Golf;
+    };
+
     explicit SportspersonLeaguesListModel(SportspersonSportType type);
 
     SportspersonSportType Type;
@@ -62,6 +148,9 @@ public:
         : controller(std::move(controller))
     {}
 
+    // Only the fade and the end, without the close button's sound, history and stacking.
+    void CloseAndDestroyWithDelay() { CloseAndDestroyViewWithDelay(); }
+
 private:
     void Awake() override;
     void CellClicked(const SportspersonLeaguesListModel::LeagueStructureData& league);
@@ -75,6 +164,9 @@ public:
     explicit SportspersonLeaguesDetailsListView(SportspersonLeaguesDetailsListController controller)
         : controller(std::move(controller))
     {}
+
+    // Only the fade and the end, without the close button's sound, history and stacking.
+    void CloseAndDestroyWithDelay() { CloseAndDestroyViewWithDelay(); }
 
     // "Champions", "Challengers", then the place.
     static std::string StandingText(int rank);

@@ -542,7 +542,7 @@ TEST_F(ActorCareer, PreparationHelpsSixTimesAYearAndPublicityKeepsTheRoleWithinI
 
     const int acting = player->CharacterSkillsData()->Acting();
     for (int time = 0; time < 6; ++time)
-        New<InteractionActorPreparation>(UniqueProfession_Actor_BuildCharacter)->CompleteAndResultInteraction();
+        New<InteractionActorBuildCharacter>()->CompleteAndResultInteraction();
     EXPECT_EQ(project->ProjectRolePerformance(), 100);
     EXPECT_GE(player->CharacterSkillsData()->Acting(), acting + 12);
     ASSERT_FALSE(Queue().empty());
@@ -556,7 +556,7 @@ TEST_F(ActorCareer, PreparationHelpsSixTimesAYearAndPublicityKeepsTheRoleWithinI
     int closes = 0;
     engine::Lifetime listening;
     TovrennaEventsDispatcher::InteractionsService_OnClose.Subscribe(listening, [&] { ++closes; });
-    New<InteractionActorPreparation>(UniqueProfession_Actor_BuildCharacter)->ExecuteInteractionWith(player);
+    New<InteractionActorBuildCharacter>()->ExecuteInteractionWith(player);
     EXPECT_TRUE(logged("InteractionActorBuildCharacter"));
     test::StepSeconds(0.5f);
     EXPECT_TRUE(test::Shows("Not Yet!"));
@@ -568,7 +568,7 @@ TEST_F(ActorCareer, PreparationHelpsSixTimesAYearAndPublicityKeepsTheRoleWithinI
     project->SetProjectPopularity(1);
     for (int time = 0; time < 30; ++time) {
         const double courage = player->CharacterStatsData()->Courage();
-        New<InteractionActorPreparation>(UniqueProfession_Actor_BuzzMove)->CompleteAndResultInteraction();
+        New<InteractionActorBuzzMove>()->CompleteAndResultInteraction();
         EXPECT_GE(player->CharacterStatsData()->Courage(), courage);
         EXPECT_GE(project->ProjectPopularity(), 0);
         EXPECT_LE(project->ProjectPopularity(), 100);
@@ -579,7 +579,7 @@ TEST_F(ActorCareer, PreparationHelpsSixTimesAYearAndPublicityKeepsTheRoleWithinI
 
     // Without a project the actions say so and change nothing.
     player->UniqueProfessionActorData()->SetCurrentActingProject(Ref<ActingProject>());
-    New<InteractionActorPreparation>(UniqueProfession_Actor_NetworkingEvent)->ExecuteInteractionWith(player);
+    New<InteractionActorNetworkingEvent>()->ExecuteInteractionWith(player);
     EXPECT_TRUE(logged("InteractionActorNetworkingEvent"));
     engine::SetLogSink(nullptr);
     test::StepSeconds(0.5f);

@@ -529,6 +529,17 @@ TEST_F(Career, ALeaguesScreenClosedFadesAndLeavesNothingToReturnTo)
     test::StepSeconds(1);
     EXPECT_FALSE(test::Shows("Champions"));
     EXPECT_TRUE(test::Shows("Pro Spanish Soccer League"));
+
+    // The fade alone keeps what the Return button would bring back.
+    ASSERT_TRUE(test::TapText("Pro Spanish Soccer League"));
+    test::StepSeconds(0.5f);
+    ASSERT_TRUE(GameManager::HasUIViewsToShowFromReturnBtn());
+    engine::World::Find<SportspersonLeaguesDetailsListView>()->CloseAndDestroyWithDelay();
+    engine::World::Find<SportspersonLeaguesListView>()->CloseAndDestroyWithDelay();
+    test::StepSeconds(1);
+    EXPECT_FALSE(engine::World::Find<SportspersonLeaguesDetailsListView>());
+    EXPECT_FALSE(engine::World::Find<SportspersonLeaguesListView>());
+    EXPECT_TRUE(GameManager::HasUIViewsToShowFromReturnBtn());
 }
 
 // At 360 wide the champions' and the challengers' rows leave a name the least room; the longest words of each league's
