@@ -19,6 +19,17 @@ struct InteractionFameDataTextsPart1 {
             static const engine::TextTable WriteBookDeclinedTexts;
             static const engine::TextTable FameWriteBookTitles;
             // One list for each genre, in the order of the options.
+            static const engine::TextTable FameWriteBookTexts_Autobiography;
+            static const engine::TextTable FameWriteBookTexts_ScandalMemoir;
+            static const engine::TextTable FameWriteBookTexts_SelfHelp;
+            static const engine::TextTable FameWriteBookTexts_ChildrensBook;
+            static const engine::TextTable FameWriteBookTexts_FictionNovel;
+            static const engine::TextTable FameWriteBookTexts_PoetryCollection;
+            static const engine::TextTable FameWriteBookTexts_FitnessGuide;
+            static const engine::TextTable FameWriteBookTexts_ControversialOpinions;
+            static const engine::TextTable FameWriteBookTexts_Cookbook;
+            static const engine::TextTable FameWriteBookTexts_ConspiracyTheoryBook;
+            // The same lists by option index.
             static const std::vector<const engine::TextTable*>& Offers();
         };
 
@@ -27,6 +38,17 @@ struct InteractionFameDataTextsPart1 {
             static const engine::TextTable TalkShowDeclinedTexts;
             static const engine::TextTable FameTalkShowTitles;
             // One list for each format, in the order of the options.
+            static const engine::TextTable FameTalkShowTexts_LateNightTalkShow;
+            static const engine::TextTable FameTalkShowTexts_DaytimeGossipShow;
+            static const engine::TextTable FameTalkShowTexts_PoliticalCommentaryShow;
+            static const engine::TextTable FameTalkShowTexts_EmotionalTellAllInterview;
+            static const engine::TextTable FameTalkShowTexts_CelebrityGameShow;
+            static const engine::TextTable FameTalkShowTexts_PodcastAppearance;
+            static const engine::TextTable FameTalkShowTexts_LiveDebatePanel;
+            static const engine::TextTable FameTalkShowTexts_StreamingTalkShow;
+            static const engine::TextTable FameTalkShowTexts_FanQASpecial;
+            static const engine::TextTable FameTalkShowTexts_FashionOrLifestyleTalkShow;
+            // The same lists by option index.
             static const std::vector<const engine::TextTable*>& Offers();
         };
 
@@ -35,6 +57,24 @@ struct InteractionFameDataTextsPart1 {
             static const engine::TextTable CommercialDeclinedTexts;
             static const engine::TextTable FameCommercialTitles;
             // One list for each industry, in the order of the options.
+            static const engine::TextTable FameCommercialTexts_Hotel;
+            static const engine::TextTable FameCommercialTexts_Alcohol;
+            static const engine::TextTable FameCommercialTexts_VideoGames;
+            static const engine::TextTable FameCommercialTexts_OilAndGas;
+            static const engine::TextTable FameCommercialTexts_MovieProduction;
+            static const engine::TextTable FameCommercialTexts_LuxuryFashion;
+            static const engine::TextTable FameCommercialTexts_Cosmetics;
+            static const engine::TextTable FameCommercialTexts_Crypto;
+            static const engine::TextTable FameCommercialTexts_LuxuryPerfume;
+            static const engine::TextTable FameCommercialTexts_FastFood;
+            static const engine::TextTable FameCommercialTexts_EnergyDrink;
+            static const engine::TextTable FameCommercialTexts_DatingApp;
+            static const engine::TextTable FameCommercialTexts_SkincareBrand;
+            static const engine::TextTable FameCommercialTexts_AdultProduct;
+            static const engine::TextTable FameCommercialTexts_CharityCampaign;
+            static const engine::TextTable FameCommercialTexts_LuxuryCar;
+            static const engine::TextTable FameCommercialTexts_SocialMediaPlatform;
+            // The same lists by option index.
             static const std::vector<const engine::TextTable*>& Offers();
         };
 

@@ -35,9 +35,7 @@ const engine::TextTable Book::FameWriteBookTitles = {
     "Hardback, Hard Earned", "Pre-Orders Open",       "A Life in Pages",    "Shelf Life",
 };
 
-namespace {
-
-const engine::TextTable FameWriteBookTexts_Autobiography = {
+const engine::TextTable Book::FameWriteBookTexts_Autobiography = {
     "$_company wants to publish $_your_my autobiography.",
     "$_company is offering $_you_me a deal to tell $_your_my life story from the very beginning.",
     "$_company wants $_your_my autobiography on the front table of every bookshop by spring.",
@@ -60,7 +58,7 @@ const engine::TextTable FameWriteBookTexts_Autobiography = {
     "$_company wants $_you_me to tell readers who the person behind the name really is.",
 };
 
-const engine::TextTable FameWriteBookTexts_ScandalMemoir = {
+const engine::TextTable Book::FameWriteBookTexts_ScandalMemoir = {
     "$_company wants $_you_me to spill every secret in a bold scandal memoir.",
     "$_company is offering big money for a memoir from $_you_me that names names and holds nothing back.",
     "$_company believes $_your_my side of the story will top the charts.",
@@ -83,7 +81,7 @@ const engine::TextTable FameWriteBookTexts_ScandalMemoir = {
     "$_company wants a scandal memoir that the whole city reads in one sleepless night, told by $_you_me.",
 };
 
-const engine::TextTable FameWriteBookTexts_SelfHelp = {
+const engine::TextTable Book::FameWriteBookTexts_SelfHelp = {
     "$_company wants $_you_me to turn $_your_my journey into a self-help book.",
     "$_company is offering a deal for a motivational book built on $_your_my hardest lessons.",
     "$_company believes $_your_my story could help readers chase their own dreams.",
@@ -106,7 +104,7 @@ const engine::TextTable FameWriteBookTexts_SelfHelp = {
     "$_company wants $_your_my morning routine and mindset turned into a bestselling guide.",
 };
 
-const engine::TextTable FameWriteBookTexts_ChildrensBook = {
+const engine::TextTable Book::FameWriteBookTexts_ChildrensBook = {
     "$_company wants $_you_me to write a picture book for young readers.",
     "$_company is offering a deal for a children's series about a cheeky character dreamed up by $_you_me.",
     "$_company believes $_your_my sense of fun would make a wonderful bedtime story.",
@@ -129,7 +127,7 @@ const engine::TextTable FameWriteBookTexts_ChildrensBook = {
     "$_company wants $_you_me to visit libraries and read aloud from a new children's book.",
 };
 
-const engine::TextTable FameWriteBookTexts_FictionNovel = {
+const engine::TextTable Book::FameWriteBookTexts_FictionNovel = {
     "$_company wants $_you_me to write a thriller full of twists.",
     "$_company is offering a deal for a novel set in a world of $_your_my invention.",
     "$_company believes $_your_my imagination could fill a fantasy trilogy.",
@@ -152,7 +150,7 @@ const engine::TextTable FameWriteBookTexts_FictionNovel = {
     "$_company wants a cosy village mystery in $_your_my own witty style.",
 };
 
-const engine::TextTable FameWriteBookTexts_PoetryCollection = {
+const engine::TextTable Book::FameWriteBookTexts_PoetryCollection = {
     "$_company wants to publish a collection of $_your_my poems.",
     "$_company is offering a deal for a slim book of verse written by $_you_me.",
     "$_company believes $_your_my captions are already halfway to poetry.",
@@ -175,7 +173,7 @@ const engine::TextTable FameWriteBookTexts_PoetryCollection = {
     "$_company wants a poetry collection with $_your_my doodles between the stanzas.",
 };
 
-const engine::TextTable FameWriteBookTexts_FitnessGuide = {
+const engine::TextTable Book::FameWriteBookTexts_FitnessGuide = {
     "$_company wants $_you_me to write a fitness guide packed with $_your_my favourite workouts.",
     "$_company is offering a deal for a twelve-week training plan by $_you_me.",
     "$_company believes $_your_my gym routine could fill a bestselling wellness book.",
@@ -198,7 +196,7 @@ const engine::TextTable FameWriteBookTexts_FitnessGuide = {
     "$_company wants $_your_my wellness secrets, from rest days to recovery, in one handy guide.",
 };
 
-const engine::TextTable FameWriteBookTexts_ControversialOpinions = {
+const engine::TextTable Book::FameWriteBookTexts_ControversialOpinions = {
     "$_company wants $_you_me to write a book of opinions with no filter at all.",
     "$_company is offering a deal for the hot takes that $_you_me usually keep off camera.",
     "$_company believes $_your_my bluntest views would start a nationwide argument.",
@@ -221,7 +219,7 @@ const engine::TextTable FameWriteBookTexts_ControversialOpinions = {
     "$_company wants the arguments $_your_my followers keep having in the comments, settled in print.",
 };
 
-const engine::TextTable FameWriteBookTexts_Cookbook = {
+const engine::TextTable Book::FameWriteBookTexts_Cookbook = {
     "$_company wants $_you_me to publish a cookbook of $_your_my favourite recipes.",
     "$_company is offering a deal for a book of the comfort food from $_your_my own childhood.",
     "$_company believes $_your_my kitchen secrets deserve a glossy hardback.",
@@ -244,7 +242,7 @@ const engine::TextTable FameWriteBookTexts_Cookbook = {
     "$_company wants $_your_my holiday feast, from starter to pudding, in a festive cookbook.",
 };
 
-const engine::TextTable FameWriteBookTexts_ConspiracyTheoryBook = {
+const engine::TextTable Book::FameWriteBookTexts_ConspiracyTheoryBook = {
     "$_company wants $_you_me to write a book of the theories nobody else will print.",
     "$_company is offering a deal for $_your_my wildest ideas about what is really going on.",
     "$_company believes $_your_my theories about the city's missing thirteenth floors would sell by the truckload.",
@@ -266,8 +264,6 @@ const engine::TextTable FameWriteBookTexts_ConspiracyTheoryBook = {
     "$_company thinks a book of unexplained mysteries from $_you_me would be the talk of every forum.",
     "$_company wants the theories that $_your_my followers keep asking about, finally written down.",
 };
-
-} // namespace
 
 const std::vector<const engine::TextTable*>& Book::Offers()
 {

@@ -74,9 +74,7 @@ const engine::TextTable Commercial::FameCommercialTitles = {
     "Signed, Sealed, Advertised",
 };
 
-namespace {
-
-const engine::TextTable FameCommercialTexts_Hotel = {
+const engine::TextTable Commercial::FameCommercialTexts_Hotel = {
     "$_company has invited $_you_me to star in their next hotel commercial.",
     "$_company wants $_you_me stretched out on a rooftop pool lounger for their hotel campaign.",
     "$_company would like $_you_me to check in, smile and say 'five stars' for the cameras.",
@@ -99,7 +97,7 @@ const engine::TextTable FameCommercialTexts_Hotel = {
     "$_company wants $_you_me to ride its glass lift for a dramatic hotel commercial.",
 };
 
-const engine::TextTable FameCommercialTexts_Alcohol = {
+const engine::TextTable Commercial::FameCommercialTexts_Alcohol = {
     "$_company wants $_you_me to raise a glass in its new sparkling wine commercial.",
     "$_company has chosen $_you_me to front a smooth, late-night whisky advert.",
     "$_company would like $_you_me to toast the new year in its champagne campaign.",
@@ -122,7 +120,7 @@ const engine::TextTable FameCommercialTexts_Alcohol = {
     "$_company wants $_you_me as the star of its rooftop sunset spritz commercial.",
 };
 
-const engine::TextTable FameCommercialTexts_VideoGames = {
+const engine::TextTable Commercial::FameCommercialTexts_VideoGames = {
     "$_company wants $_you_me to shout 'game on!' in the trailer for its new shooter.",
     "$_company has chosen $_you_me to front the launch advert of its fantasy adventure game.",
     "$_company would like $_you_me to race a digital car in its new driving-game spot.",
@@ -145,7 +143,7 @@ const engine::TextTable FameCommercialTexts_VideoGames = {
     "$_company wants $_you_me to play a farmer with a very dramatic harvest in its cosy-game spot.",
 };
 
-const engine::TextTable FameCommercialTexts_OilAndGas = {
+const engine::TextTable Commercial::FameCommercialTexts_OilAndGas = {
     "$_company wants $_you_me to smile beside a wind turbine in its 'cleaner future' campaign.",
     "$_company has chosen $_you_me to narrate an image advert about powering the nation.",
     "$_company would like $_you_me to fill up at one of its stations in a glossy commercial.",
@@ -168,7 +166,7 @@ const engine::TextTable FameCommercialTexts_OilAndGas = {
     "$_company wants $_you_me beside a gleaming tanker for a very serious advert.",
 };
 
-const engine::TextTable FameCommercialTexts_MovieProduction = {
+const engine::TextTable Commercial::FameCommercialTexts_MovieProduction = {
     "$_company wants $_you_me to walk out of a cinema in awe for its studio brand spot.",
     "$_company has chosen $_you_me to introduce its summer slate of blockbusters.",
     "$_company would like $_you_me to star in its classic-logo commercial with a roaring fanfare.",
@@ -191,7 +189,7 @@ const engine::TextTable FameCommercialTexts_MovieProduction = {
     "$_company wants $_you_me to step into a film reel for its studio's new logo advert.",
 };
 
-const engine::TextTable FameCommercialTexts_LuxuryFashion = {
+const engine::TextTable Commercial::FameCommercialTexts_LuxuryFashion = {
     "$_company wants $_you_me striding down a marble staircase for its couture campaign.",
     "$_company has chosen $_you_me as the face of its new evening collection.",
     "$_company would like $_you_me to model its signature handbag in a moody black-and-white film.",
@@ -214,7 +212,7 @@ const engine::TextTable FameCommercialTexts_LuxuryFashion = {
     "$_company wants $_you_me in a windswept beach film for its luxury knitwear.",
 };
 
-const engine::TextTable FameCommercialTexts_Cosmetics = {
+const engine::TextTable Commercial::FameCommercialTexts_Cosmetics = {
     "$_company wants $_you_me to show off its new lipstick shades in a close-up commercial.",
     "$_company has chosen $_you_me as the face of its long-lasting foundation.",
     "$_company would like $_you_me to blink in slow motion for its mascara advert.",
@@ -237,7 +235,7 @@ const engine::TextTable FameCommercialTexts_Cosmetics = {
     "$_company wants $_you_me to share a morning routine in its natural-beauty campaign.",
 };
 
-const engine::TextTable FameCommercialTexts_Crypto = {
+const engine::TextTable Commercial::FameCommercialTexts_Crypto = {
     "$_company wants $_you_me to announce its new coin with a countdown and fireworks.",
     "$_company has chosen $_you_me to explain blockchain in thirty seconds on television.",
     "$_company would like $_you_me to stand on a glowing stage for its crypto exchange launch.",
@@ -260,7 +258,7 @@ const engine::TextTable FameCommercialTexts_Crypto = {
     "$_company wants $_you_me in a futuristic office for its blockchain brand film.",
 };
 
-const engine::TextTable FameCommercialTexts_LuxuryPerfume = {
+const engine::TextTable Commercial::FameCommercialTexts_LuxuryPerfume = {
     "$_company wants $_you_me to run along a misty beach for its new fragrance.",
     "$_company has chosen $_you_me as the face of its signature evening perfume.",
     "$_company would like $_you_me to whisper the scent's name in a velvet-dark commercial.",
@@ -283,7 +281,7 @@ const engine::TextTable FameCommercialTexts_LuxuryPerfume = {
     "$_company wants $_you_me to leave a trail of petals in its new fragrance advert.",
 };
 
-const engine::TextTable FameCommercialTexts_FastFood = {
+const engine::TextTable Commercial::FameCommercialTexts_FastFood = {
     "$_company wants $_you_me to take one huge bite of its new burger on camera.",
     "$_company has chosen $_you_me to launch its spicy chicken sandwich on television.",
     "$_company would like $_you_me to dance with a milkshake in its summer menu advert.",
@@ -306,7 +304,7 @@ const engine::TextTable FameCommercialTexts_FastFood = {
     "$_company wants $_you_me to juggle nuggets, badly, in its new commercial.",
 };
 
-const engine::TextTable FameCommercialTexts_EnergyDrink = {
+const engine::TextTable Commercial::FameCommercialTexts_EnergyDrink = {
     "$_company wants $_you_me to skydive with a can in hand for its energy-drink advert.",
     "$_company has chosen $_you_me to front its sugar-free energy range.",
     "$_company would like $_you_me to leap across rooftops in its extreme-sports spot.",
@@ -329,7 +327,7 @@ const engine::TextTable FameCommercialTexts_EnergyDrink = {
     "$_company wants $_you_me to bounce on a trampoline over a city skyline for its spot.",
 };
 
-const engine::TextTable FameCommercialTexts_DatingApp = {
+const engine::TextTable Commercial::FameCommercialTexts_DatingApp = {
     "$_company wants $_you_me to swipe, smile and find a match in its new app commercial.",
     "$_company has chosen $_you_me to star in a rom-com style advert for its dating app.",
     "$_company would like $_you_me to host a speed-dating scene for its campaign.",
@@ -352,7 +350,7 @@ const engine::TextTable FameCommercialTexts_DatingApp = {
     "$_company wants $_you_me to read out its funniest profile lines on television.",
 };
 
-const engine::TextTable FameCommercialTexts_SkincareBrand = {
+const engine::TextTable Commercial::FameCommercialTexts_SkincareBrand = {
     "$_company wants $_you_me to splash water in slow motion for its cleanser advert.",
     "$_company has chosen $_you_me as the face of its gentle night cream.",
     "$_company would like $_you_me to glow in morning light for its serum campaign.",
@@ -375,7 +373,7 @@ const engine::TextTable FameCommercialTexts_SkincareBrand = {
     "$_company wants $_you_me to laugh in the sunshine for its daily moisturiser.",
 };
 
-const engine::TextTable FameCommercialTexts_AdultProduct = {
+const engine::TextTable Commercial::FameCommercialTexts_AdultProduct = {
     "$_company wants $_you_me to front a tasteful campaign for its adult wellness range.",
     "$_company has chosen $_you_me for a playful, suggestive advert for its couples' products.",
     "$_company would like $_you_me to wink at the camera in its grown-up wellness spot.",
@@ -398,7 +396,7 @@ const engine::TextTable FameCommercialTexts_AdultProduct = {
     "$_company wants $_you_me in a velvet-lit advert for its adult wellness range, all innuendo and no detail.",
 };
 
-const engine::TextTable FameCommercialTexts_CharityCampaign = {
+const engine::TextTable Commercial::FameCommercialTexts_CharityCampaign = {
     "$_company wants $_you_me to front its clean-water fundraising appeal.",
     "$_company has chosen $_you_me to star in its campaign for children's hospitals.",
     "$_company would like $_you_me to plant trees on camera for its reforestation drive.",
@@ -421,7 +419,7 @@ const engine::TextTable FameCommercialTexts_CharityCampaign = {
     "$_company wants $_you_me to carry the torch in its charity relay commercial.",
 };
 
-const engine::TextTable FameCommercialTexts_LuxuryCar = {
+const engine::TextTable Commercial::FameCommercialTexts_LuxuryCar = {
     "$_company wants $_you_me behind the wheel of its new coupé on a winding coast road.",
     "$_company has chosen $_you_me as the face of its flagship electric saloon.",
     "$_company would like $_you_me to step out of its convertible in front of an opera house.",
@@ -444,7 +442,7 @@ const engine::TextTable FameCommercialTexts_LuxuryCar = {
     "$_company wants $_you_me to hand over the keys with a wink in its prime-time advert.",
 };
 
-const engine::TextTable FameCommercialTexts_SocialMediaPlatform = {
+const engine::TextTable Commercial::FameCommercialTexts_SocialMediaPlatform = {
     "$_company wants $_you_me to post live from a rooftop for its creator campaign.",
     "$_company has chosen $_you_me as the face of its new short-video feature.",
     "$_company would like $_you_me to show a day of creating in its platform advert.",
@@ -466,8 +464,6 @@ const engine::TextTable FameCommercialTexts_SocialMediaPlatform = {
     "$_company would love $_you_me to front its campaign for small creators.",
     "$_company wants $_you_me to host a live countdown for its redesigned app.",
 };
-
-} // namespace
 
 const std::vector<const engine::TextTable*>& Commercial::Offers()
 {

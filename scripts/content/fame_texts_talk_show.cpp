@@ -40,9 +40,7 @@ const engine::TextTable TalkShow::FameTalkShowTitles = {
     "Say It on the Sofa",        "Commercial Break Legend",
 };
 
-namespace {
-
-const engine::TextTable FameTalkShowTexts_LateNightTalkShow = {
+const engine::TextTable TalkShow::FameTalkShowTexts_LateNightTalkShow = {
     "$_company wants $_you_me as a guest on their late night talk show hosted by $_NAME.",
     "$_NAME would love to welcome $_you_me to the desk at $_company after the evening news.",
     "$_company, starring $_NAME, has saved the midnight chair for $_you_me.",
@@ -65,7 +63,7 @@ const engine::TextTable FameTalkShowTexts_LateNightTalkShow = {
     "$_NAME is ready to roll out the red couch at $_company for $_you_me.",
 };
 
-const engine::TextTable FameTalkShowTexts_DaytimeGossipShow = {
+const engine::TextTable TalkShow::FameTalkShowTexts_DaytimeGossipShow = {
     "$_company wants $_you_me on their daytime gossip show to spill a little tea.",
     "$_company is inviting $_you_me to talk rumours over coffee with the morning panel.",
     "$_NAME wants $_you_me on the sofa to answer the questions the whole internet is asking.",
@@ -88,7 +86,7 @@ const engine::TextTable FameTalkShowTexts_DaytimeGossipShow = {
     "$_company, with $_NAME at the table, is saving the gossip chair for $_you_me.",
 };
 
-const engine::TextTable FameTalkShowTexts_PoliticalCommentaryShow = {
+const engine::TextTable TalkShow::FameTalkShowTexts_PoliticalCommentaryShow = {
     "$_company wants $_you_me to share $_your_my views on a political commentary show.",
     "$_company is inviting $_you_me to talk about the issues that matter to young voters.",
     "$_company, hosted by $_NAME, wants $_your_my opinion on the week's big debate.",
@@ -111,7 +109,7 @@ const engine::TextTable FameTalkShowTexts_PoliticalCommentaryShow = {
     "$_company wants $_you_me to explain a complicated issue in plain words.",
 };
 
-const engine::TextTable FameTalkShowTexts_EmotionalTellAllInterview = {
+const engine::TextTable TalkShow::FameTalkShowTexts_EmotionalTellAllInterview = {
     "$_company wants $_you_me to open up in an emotional tell-all interview.",
     "$_company is inviting $_you_me to share the story behind $_your_my hardest year.",
     "$_company, hosted by $_NAME, wants to give $_you_me the space to tell the whole truth.",
@@ -134,7 +132,7 @@ const engine::TextTable FameTalkShowTexts_EmotionalTellAllInterview = {
     "$_company wants $_you_me to speak from the heart in its most personal interview yet.",
 };
 
-const engine::TextTable FameTalkShowTexts_CelebrityGameShow = {
+const engine::TextTable TalkShow::FameTalkShowTexts_CelebrityGameShow = {
     "$_company wants $_you_me to compete on their celebrity game show.",
     "$_company is inviting $_you_me to spin the giant wheel for charity.",
     "$_company, hosted by $_NAME, wants $_you_me to face the buzzer against two pop stars.",
@@ -157,7 +155,7 @@ const engine::TextTable FameTalkShowTexts_CelebrityGameShow = {
     "$_company wants $_you_me to play for a golden trophy and eternal bragging rights.",
 };
 
-const engine::TextTable FameTalkShowTexts_PodcastAppearance = {
+const engine::TextTable TalkShow::FameTalkShowTexts_PodcastAppearance = {
     "$_company wants $_you_me as a guest on their long-form podcast.",
     "$_company is inviting $_you_me for a three-hour conversation with no time limit on stories.",
     "$_NAME wants $_you_me in the studio for an unhurried chat about $_your_my life.",
@@ -180,7 +178,7 @@ const engine::TextTable FameTalkShowTexts_PodcastAppearance = {
     "$_company wants $_your_my honest thoughts on fame in a slow, thoughtful episode.",
 };
 
-const engine::TextTable FameTalkShowTexts_LiveDebatePanel = {
+const engine::TextTable TalkShow::FameTalkShowTexts_LiveDebatePanel = {
     "$_company wants $_you_me to speak on their live debate panel.",
     "$_company is inviting $_you_me to argue for the motion in front of a live audience.",
     "$_company, hosted by $_NAME, wants $_you_me to defend $_your_my views against three critics.",
@@ -203,7 +201,7 @@ const engine::TextTable FameTalkShowTexts_LiveDebatePanel = {
     "$_company wants $_you_me on the panel deciding whether social media is good for fame.",
 };
 
-const engine::TextTable FameTalkShowTexts_StreamingTalkShow = {
+const engine::TextTable TalkShow::FameTalkShowTexts_StreamingTalkShow = {
     "$_company wants $_you_me to go live on their streaming talk show.",
     "$_company is inviting $_you_me to chat while the live comments roll in.",
     "$_company, hosted by $_NAME, wants $_you_me for a stream with no time limit.",
@@ -226,7 +224,7 @@ const engine::TextTable FameTalkShowTexts_StreamingTalkShow = {
     "$_company wants $_you_me to stay on stream until the chat runs out of questions.",
 };
 
-const engine::TextTable FameTalkShowTexts_FanQASpecial = {
+const engine::TextTable TalkShow::FameTalkShowTexts_FanQASpecial = {
     "$_company wants $_you_me to answer fans' questions in a Q&A special.",
     "$_company is inviting $_you_me to face a studio full of superfans with questions.",
     "$_company, hosted by $_NAME, wants $_you_me to answer questions pulled from a fishbowl.",
@@ -249,7 +247,7 @@ const engine::TextTable FameTalkShowTexts_FanQASpecial = {
     "$_company wants $_you_me to sign the question cards and hand them back to their writers.",
 };
 
-const engine::TextTable FameTalkShowTexts_FashionOrLifestyleTalkShow = {
+const engine::TextTable TalkShow::FameTalkShowTexts_FashionOrLifestyleTalkShow = {
     "$_company wants $_you_me to talk style and beauty on their lifestyle show.",
     "$_company is inviting $_you_me to show off $_your_my wardrobe on air.",
     "$_company, hosted by $_NAME, wants $_you_me to explain how $_your_my look came together.",
@@ -271,8 +269,6 @@ const engine::TextTable FameTalkShowTexts_FashionOrLifestyleTalkShow = {
     "$_company wants $_your_my take on dressing well without spending a fortune.",
     "$_company wants $_you_me to bring three outfits and let the audience vote.",
 };
-
-} // namespace
 
 const std::vector<const engine::TextTable*>& TalkShow::Offers()
 {

@@ -196,6 +196,12 @@ TEST(FameTexts, BookOffersFollowTheGenreAndOnlyTwoSayYouAsSubject)
     EXPECT_EQ(Book::Offers()[0]->front(), "$_company wants to publish $_your_my autobiography.");
     EXPECT_EQ(Book::WriteBookDeclinedTexts.front(), "Nobody's offering $_you_me a book deal yet.");
     EXPECT_EQ(Book::FameWriteBookTitles.front(), "The Real Me");
+    // Each genre's list is the holder's own, reached by its name; the options take them in the order declared.
+    EXPECT_EQ(Book::Offers()[2], &Book::FameWriteBookTexts_SelfHelp);
+    EXPECT_EQ(Book::Offers()[9], &Book::FameWriteBookTexts_ConspiracyTheoryBook);
+    using Fame = InteractionFameDataTextsPart1::InteractionFame;
+    EXPECT_EQ(Fame::FameTalkShow::Offers()[8], &Fame::FameTalkShow::FameTalkShowTexts_FanQASpecial);
+    EXPECT_EQ(Fame::FameCommercial::Offers()[16], &Fame::FameCommercial::FameCommercialTexts_SocialMediaPlatform);
     for (size_t genre = 0; genre < Book::Offers().size(); ++genre) {
         // The fitness guide and the conspiracy book each have one entry in which the player is the subject.
         const int subject = genre == 6 || genre == 9 ? 1 : 0;
