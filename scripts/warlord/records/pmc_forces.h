@@ -36,6 +36,13 @@ struct PersonnelStats {
 // A member of a company. The dead stay on its list, with their last role in PreviousRoleType.
 class PMCPersonnel : public engine::Record {
     RECORD(PMCPersonnel, engine::Record);
+
+public:
+    // The vocabularies that this record carries, by the record's own name for them; saved by name.
+    using PersonnelType = Scripts::PersonnelType;
+    using WayJoinedType = Scripts::WayJoinedType;
+
+private:
     PROPERTY(Ref<TovrennaCharacter>, Character);
     PROPERTY(int, Level, 1);
     PROPERTY(int, YearsServed);
@@ -92,6 +99,15 @@ public:
 // A vehicle, an aircraft or a bomb: one that a company owns, or an offer on the market.
 class PMCEquipment : public engine::Record {
     RECORD(PMCEquipment, engine::Record);
+
+public:
+    // The vocabularies that this record carries, by the record's own name for them; saved by name.
+    using EquipmentType = Scripts::EquipmentType;
+    using EquipmentCategoryType = Scripts::EquipmentCategoryType;
+    using MachineryType = Scripts::MachineryType;
+    using WayObtainedType = Scripts::WayObtainedType;
+
+private:
     PROPERTY(std::string, UID, engine::NewGuid());
     PROPERTY(std::string, Name);
     PROPERTY(std::string, Description);
@@ -173,6 +189,12 @@ public:
 // A building of a base, or the offer to build one. A jail's personnel are its captives.
 class PMCFacility : public engine::Record {
     RECORD(PMCFacility, engine::Record);
+
+public:
+    // The vocabularies that this record carries, by the record's own name for them; saved by name.
+    using FacilityType = Scripts::FacilityType;
+
+private:
     PROPERTY(std::string, UID, engine::NewGuid());
     PROPERTY(std::string, Name);
     PROPERTY(FacilityType, Type);
