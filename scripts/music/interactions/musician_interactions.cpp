@@ -155,6 +155,18 @@ MusicianInteractionWithOptions::MusicianInteractionWithOptions()
     Pose({Body::Meditate, false});
 }
 
+std::optional<ChosenOption> MusicianInteractionWithOptions::TakePaidOption(const std::string& id, InteractionType type,
+                                                                           int& indexOfContent)
+{
+    const auto option = OptionOf(id);
+    if (!option)
+        return std::nullopt;
+    indexOfContent = option->index;
+    if (DoneTooOften(type) || !Pay(option->price))
+        return std::nullopt;
+    return option;
+}
+
 // ---- Independent artist
 
 void InteractionMusicianIndependentArtist::ExecuteInteractionWith(const Ref<TovrennaCharacter>&)
@@ -255,17 +267,11 @@ void InteractionMusicianRecordingStudio::ExecuteInteractionWith(const Ref<Tovren
 
 void InteractionMusicianRecordingStudio::ContinueInteraction(const std::string& id)
 {
-    const auto handed = OptionOf(id);
-    if (!handed)
+    const auto option = TakePaidOption(id, UniqueProfession_Musician_RecordingStudio, _indexOfContent);
+    if (!option)
         return;
-    const ChosenOption& option = *handed;
-    _idOfContent = std::to_string(option.index);
-    _indexOfContent = option.index;
-    if (DoneTooOften(UniqueProfession_Musician_RecordingStudio))
-        return;
-    _valueOfProduction = option.price;
-    if (!Pay(option.price))
-        return;
+    _idOfContent = std::to_string(option->index);
+    _valueOfProduction = option->price;
     if (_indexOfContent == 1)
         MusicianInputsPopup::Open(Form::MusicianCreateMusicRecordingStudioAlbum, _valueOfProduction);
     else if (_indexOfContent == 0)
@@ -360,17 +366,11 @@ void InteractionMusicianConcertsAndFestivals::ExecuteInteractionWith(const Ref<T
 
 void InteractionMusicianConcertsAndFestivals::ContinueInteraction(const std::string& id)
 {
-    const auto handed = OptionOf(id);
-    if (!handed)
+    const auto option = TakePaidOption(id, UniqueProfession_Musician_ConcertsAndFestivals, _indexOfContent);
+    if (!option)
         return;
-    const ChosenOption& option = *handed;
-    _idOfContent = std::to_string(option.index);
-    _indexOfContent = option.index;
-    if (DoneTooOften(UniqueProfession_Musician_ConcertsAndFestivals))
-        return;
-    _valuePrice = option.price;
-    if (!Pay(_valuePrice))
-        return;
+    _idOfContent = std::to_string(option->index);
+    _valuePrice = option->price;
     if (_indexOfContent == 0 || _indexOfContent == 1) {
         _concertOrFestival = static_cast<ConcertOrFestival>(_indexOfContent);
         ShowResultPopup();
@@ -473,16 +473,10 @@ void InteractionMusicianTour::ExecuteInteractionWith(const Ref<TovrennaCharacter
 
 void InteractionMusicianTour::ContinueInteraction(const std::string& id)
 {
-    const auto handed = OptionOf(id);
-    if (!handed)
+    const auto option = TakePaidOption(id, UniqueProfession_Musician_Tour, indexOfContent);
+    if (!option)
         return;
-    const ChosenOption& option = *handed;
-    indexOfContent = option.index;
-    if (DoneTooOften(UniqueProfession_Musician_Tour))
-        return;
-    valuePrice = option.price;
-    if (!Pay(option.price))
-        return;
+    valuePrice = option->price;
     PlayCutscene({.type = UniqueProfession_Musician_Tour,
                   .title = "Tour",
                   .icon = TourIcon,

@@ -48,6 +48,21 @@ Ref<BusinessData> Found(const std::string& name, std::string type = "CoffeeShop"
     return BusinessDataService::GetCurrentAccessingBusinessData();
 }
 
+// The founding popup of a coffee shop, with a blank logo designed; the name, the money and the office are the test's.
+StartBusinessPopupView* OpenFoundingOfACoffeeShop()
+{
+    StartBusinessPopupController().SetupControllerAndSpawnView();
+    test::StepFrames(10);
+    StartBusinessPopupView* founding = StartBusinessPopupView::Open();
+    if (!founding)
+        return nullptr;
+    Globals().CHOSEN_BUSINESS_TYPE_CREATE_COMPANY = Kind("CoffeeShop");
+    founding->RefreshUI();
+    Globals().TEMP_BUSINESS_LOGO_DESIGN = New<BusinessLogoDesign>();
+    founding->SetupLogoDesign(true);
+    return founding;
+}
+
 TEST(BusinessFounding, TheBooksStartWithTheDepositAndAYearOfRent)
 {
     const auto player = GivenLife(30);
@@ -90,14 +105,8 @@ TEST(BusinessFounding, ANegativeSalaryIsRefusedAndFoundsNothing)
 {
     const auto player = GivenLife(30);
     player->CharacterFinancesData()->SetBankBalance(100'000);
-    StartBusinessPopupController().SetupControllerAndSpawnView();
-    test::StepFrames(10);
-    auto* founding = StartBusinessPopupView::Open();
+    auto* founding = OpenFoundingOfACoffeeShop();
     ASSERT_TRUE(founding);
-    Globals().CHOSEN_BUSINESS_TYPE_CREATE_COMPANY = Kind("CoffeeShop");
-    founding->RefreshUI();
-    Globals().TEMP_BUSINESS_LOGO_DESIGN = New<BusinessLogoDesign>();
-    founding->SetupLogoDesign(true);
     ASSERT_TRUE(test::Type("BusinessName", "Bean There"));
     ASSERT_TRUE(test::Type("Deposit", "40000"));
     OfficeShopListView::TempBuildingOfficeData() = OfficeAt(1'000);
@@ -118,14 +127,8 @@ TEST(BusinessFounding, AFoundingSetsOffForTheNewCompanysOffice)
     const auto player = GivenLife(30);
     player->CharacterFinancesData()->SetBankBalance(100'000);
     CitySceneManager::isComingToBusiness = false;
-    StartBusinessPopupController().SetupControllerAndSpawnView();
-    test::StepFrames(10);
-    auto* founding = StartBusinessPopupView::Open();
+    auto* founding = OpenFoundingOfACoffeeShop();
     ASSERT_TRUE(founding);
-    Globals().CHOSEN_BUSINESS_TYPE_CREATE_COMPANY = Kind("CoffeeShop");
-    founding->RefreshUI();
-    Globals().TEMP_BUSINESS_LOGO_DESIGN = New<BusinessLogoDesign>();
-    founding->SetupLogoDesign(true);
     ASSERT_TRUE(test::Type("Deposit", "40000"));
     ASSERT_TRUE(test::Type("Salary", "30000"));
     OfficeShopListView::TempBuildingOfficeData() = OfficeAt(1'000);
