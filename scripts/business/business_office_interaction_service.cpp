@@ -73,6 +73,8 @@ void MoveToPremises(const Ref<BuildingOfficeData>& office)
 }
 
 // What stood in premises that are given up comes back to the company's store, and their staff are free again.
+// Mended: left as they were, the pieces stayed marked as placed and the staff as seated in premises the company no
+// longer has, so neither could ever be placed again anywhere; the equipment was lost to the company for good.
 void ClearOut(BusinessData& business, BuildingOfficeData& office)
 {
     for (const auto& placed : office.PlacedItemsInOffice())

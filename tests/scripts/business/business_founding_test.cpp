@@ -336,6 +336,40 @@ TEST(BusinessFounding, RentingForAFoundingKeepsThePopupAndClosesTheScreensBehind
     EXPECT_FALSE(engine::World::Find<BusinessOfficeEquipmentView>());
 }
 
+// The only premises cannot be given up; other premises can, and what stood in them goes back to the store.
+TEST(BusinessFounding, GivingUpPremisesKeepsTheLastAndFreesWhatStoodInThem)
+{
+    GivenLife(30);
+    const auto business = Found("Bean There");
+    ASSERT_TRUE(business);
+    BusinessOfficeInteractionService::ExecuteInteraction_OfficeStopRenting(business->Offices().front());
+    test::StepFrames(20);
+    EXPECT_TRUE(test::Shows("Only one office"));
+    ASSERT_TRUE(test::TapText("Ok"));
+    test::StepFrames(20);
+    ASSERT_EQ(business->Offices().size(), 1u);
+
+    const auto second = OfficeAt(900, 4);
+    business->AddToOffices(second);
+    auto piece = New<BusinessItemData>();
+    piece->SetSavedItemUID("piece-1");
+    piece->SetIsItemPlaced(true);
+    business->AddToOfficeItems(piece);
+    auto standing = New<SavedItemModel>();
+    standing->SetItemID("piece-1");
+    second->AddToPlacedItemsInOffice(standing);
+
+    BusinessOfficeInteractionService::ExecuteInteraction_OfficeStopRenting(second);
+    test::StepFrames(20);
+    EXPECT_TRUE(test::Shows("Do you want to stop renting Corner Shop for $900 p/m?"));
+    ASSERT_TRUE(test::TapText("Yes"));
+    test::StepFrames(20);
+    ASSERT_EQ(business->Offices().size(), 1u);
+    EXPECT_NE(business->Offices().front(), second);
+    EXPECT_FALSE(piece->IsItemPlaced());
+    EXPECT_TRUE(test::Shows("You have stopped renting (Corner Shop) for $900 p/m."));
+}
+
 TEST(BusinessFounding, PremisesFiguresFollowTheirBands)
 {
     using Service = BusinessOfficeInteractionService;
