@@ -332,8 +332,6 @@ void MusicianSystem::CompleteMusicianProfession()
 
 void MusicianSystem::ShowOccupationView()
 {
-    TovrennaEventsDispatcher::MainView_OnUpdateUI.Raise();
-    TovrennaEventsDispatcher::CloseAllOpenViews.Raise();
     DynamicDetailsActionsController(DetailsViewType::FullTimeJob, "Musician").SetupControllerAndSpawnView();
 }
 

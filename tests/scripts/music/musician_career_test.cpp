@@ -5,6 +5,7 @@
 #include "scripts/character/character_service.h"
 #include "scripts/character/records/character_finances.h"
 #include "scripts/character/records/main_character.h"
+#include "scripts/details_actions/details/dynamic_details_actions_view.h"
 #include "scripts/fame/records/character_fame.h"
 #include "scripts/foundation/probability_and_randomizer_service.h"
 #include "scripts/foundation/shared_constants.h"
@@ -214,6 +215,18 @@ TEST_F(Musician, AJoblessLookAtTheCatalogueWritesNoResignation)
         EXPECT_NE(held->OccupationTitle(), "Jobless");
     EXPECT_GE(Career().MusicBuzzOfMusician(), 3);
     EXPECT_LE(Career().MusicBuzzOfMusician(), 6);
+}
+
+// The career's screen opens over whatever is open, and closes nothing on its way.
+TEST_F(Musician, TheCareersScreenOpensWithoutClosingOthers)
+{
+    int closes = 0;
+    engine::Lifetime listening;
+    TovrennaEventsDispatcher::CloseAllOpenViews.Subscribe(listening, [&] { ++closes; });
+    SignWith("Velvet Anchor", 3);
+    test::StepSeconds(0.5f);
+    EXPECT_TRUE(engine::World::Find<DynamicDetailsActionsView>());
+    EXPECT_EQ(closes, 0);
 }
 
 TEST_F(Musician, QuittingTheJobEndsTheCareerButTheRecordingsSellOn)
