@@ -54,8 +54,6 @@ PeopleInteraction::PeopleInteraction(std::string idOfContent, const PeopleWay& w
 
 void PeopleInteraction::ExecuteInteractionWith(const Ref<TovrennaCharacter>&)
 {
-    if (!Account())
-        return;
     const auto popup =
         MainPopup::Create({.type = PopupType::DefaultPopup,
                            .scene = ActivityInteractionSceneType::SocialMediaOrFameInteractWithNPC,

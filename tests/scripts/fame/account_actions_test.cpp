@@ -211,6 +211,32 @@ TEST_F(AccountActions, AnUnknownReactionStillDrawsItsEmptyText)
 
 // Should an option list lead to the people actions, the chosen row plays the same moment on the phone, and a word in
 // public becomes a post of the chosen kind.
+// The way in asks whom to address before the account is looked up; without an account the answer comes to nothing.
+TEST_F(AccountActions, APeoplePopupOpensEvenWithoutTheAccountAndItsAnswerWritesNothing)
+{
+    const std::pair<InteractionType, const char*> ways[] = {
+        {SocialMedia_Famous, "Interact With Famous People"},
+        {SocialMedia_InteractWithYouTubers, "Interact With Vidora Stars"},
+        {SocialMedia_DirectMessage, "Direct Message"},
+        {SocialMedia_InteractWithOthers, "Interact With Others"}};
+    const size_t years = player->CharacterStorylineLogsData().size();
+    const size_t lines = years ? player->CharacterStorylineLogsData().back()->Logs().size() : 0;
+    for (const auto& [type, title] : ways) {
+        NewAccountInteraction(type, "nowhere")->ExecuteInteractionWith(player);
+        test::StepFrames(2);
+        EXPECT_TRUE(test::Shows(title)) << title;
+        test::StepSeconds(0.4f);
+        EXPECT_TRUE(test::TapText("Ok")) << title;
+        test::StepSeconds(4);
+        while (Press("Ok") || Press("Close")) {
+        }
+    }
+    ASSERT_EQ(player->CharacterStorylineLogsData().size(), years);
+    if (years) {
+        EXPECT_EQ(player->CharacterStorylineLogsData().back()->Logs().size(), lines);
+    }
+}
+
 TEST_F(AccountActions, APeopleActionReachedByARowPlaysItsMoment)
 {
     const auto account = Open(SocialMediaType::Instagram, 1'000);
