@@ -66,7 +66,9 @@ void TakeParts(TovrennaCharacter& to, const TovrennaCharacter& from)
         to.SetCharacterFightData(from.CharacterFightData());
 }
 
-// Whoever in the life knew someone by the old record knows them by the new one.
+// Whoever in the life knew someone by the old record knows them by the new one. Records are compared by identity, so
+// a person is one record: where the heir's relative record would stay beside the life's own and share its parts, the
+// references are moved to the one record instead, and a partner, a parent or a list finds the heir as the player.
 void Repoint(MainCharacter& life, const Person& from, const Person& to)
 {
     for (engine::Record* record : engine::RecordsReachedFrom(life))

@@ -28,7 +28,9 @@ enum class ActionStudioCutsceneType {
     SocialMedia
 };
 
-// Asks the 3D stage for a scene, with the person or the object that it is about.
+// Asks the 3D stage for a scene, with the person or the object that it is about. Filled by designated initialisers in
+// place of the two constructors; a request about no one holds no person rather than an empty record, which nobody could
+// tell apart: the stage reads the person only for a company member or a hostage, and those requests always carry one.
 struct ActionStudioCutsceneData {
     ActionStudioCutsceneType StudioCutsceneType;
     std::string ActionStudioScenarioNameSO;
