@@ -151,7 +151,7 @@ Object* BusinessEmployeeManager::FindEmployeeFigure(const TovrennaCharacter& cha
 {
     for (Object* figure : engine::World::FindAllByTag("Employee"))
         if (auto* script = figure->Get<GetTovrennaCharacterScript>();
-            script && script->characterData && script->characterData->IdentityString() == character.IdentityString())
+            script && script->CharacterData && script->CharacterData->IdentityString() == character.IdentityString())
             return figure;
     return nullptr;
 }

@@ -613,9 +613,9 @@ Routine BusinessEmployeeCharacterName::FillIn()
     Object* employee = Owner().Parent();
     auto* script = employee ? employee->Get<GetTovrennaCharacterScript>() : nullptr;
     auto* tag = Owner().Get<EmployeeTag>();
-    if (!script || !script->characterData || !tag)
+    if (!script || !script->CharacterData || !tag)
         co_return;
-    const auto& person = *script->characterData;
+    const auto& person = *script->CharacterData;
     tag->name = fmt::format("{} {} ({})", person.FirstName(), person.LastName(),
                             person.CharacterOccupationData()->OccupationTitle());
     tag->Refresh();
@@ -1053,9 +1053,9 @@ void RetailShopCustomer::NormalInteraction()
                 isSearched = false;
                 for (const auto& employee : employees) {
                     auto* script = employee ? employee->Get<GetTovrennaCharacterScript>() : nullptr;
-                    if (!script || !script->characterData)
+                    if (!script || !script->CharacterData)
                         continue;
-                    const std::string& id = script->characterData->IdentityString();
+                    const std::string& id = script->CharacterData->IdentityString();
                     if (id != chosen->CheckoutEquipment()->EquipmentEmployeeID() &&
                         id != chosen->ProductEquipment()->EquipmentEmployeeID())
                         continue;
@@ -1073,7 +1073,7 @@ void RetailShopCustomer::NormalInteraction()
                 for (const auto& employee : employees) {
                     auto* script = employee ? employee->Get<GetTovrennaCharacterScript>() : nullptr;
                     const auto& record =
-                        script && script->characterData ? script->characterData->BusinessEmployeeData() : nullptr;
+                        script && script->CharacterData ? script->CharacterData->BusinessEmployeeData() : nullptr;
                     if (record && record->EmployeeType() == BusinessEmployeeType::Cashier) {
                         _employeeObj = employee;
                         _employeeCharacterAnimationManager = employee->Get<EmployeeCharacterAnimationManager>();
@@ -1352,8 +1352,8 @@ void CustomerSpawner::SetupAndBakeCharacter(Object& customer, bool)
 void EmployeeMakeAndServeProduct::Start()
 {
     if (auto* script = Owner().Get<GetTovrennaCharacterScript>())
-        if (script->characterData && script->characterData->BusinessEmployeeData())
-            _employeeEfficiency = script->characterData->BusinessEmployeeData()->Efficiency();
+        if (script->CharacterData && script->CharacterData->BusinessEmployeeData())
+            _employeeEfficiency = script->CharacterData->BusinessEmployeeData()->Efficiency();
 }
 
 bool EmployeeMakeAndServeProduct::TakeOrder(Object& customer, BusinessProductType productType, const BusinessUnit& unit,

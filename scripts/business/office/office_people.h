@@ -4,6 +4,7 @@
 #include "scripts/business/office/goal_planner.h"
 #include "scripts/business/records/business_data.h"
 #include "scripts/business/records/business_employee_data.h"
+#include "scripts/city_scene/components/scene_helpers.h"
 #include "scripts/foundation/common.h"
 
 namespace engine {
@@ -18,13 +19,6 @@ namespace TOVRENNA_FILES::Scripts {
 
 class TovrennaCharacter;
 class BusinessItemProductStock;
-
-// The person whom a figure of the office stands for.
-class GetTovrennaCharacterScript : public engine::Component {
-public:
-    Ref<TovrennaCharacter> characterData;
-    void SetCharacterData(const Ref<TovrennaCharacter>& character) { characterData = character; }
-};
 
 // The office's people: a figure in the person's look on a navigation agent, with what the office hangs on it.
 namespace OfficeFigures {

@@ -85,7 +85,7 @@ TEST_F(OfficePremises, ThePlayersFigureSitsAtThePieceAfterFiveSeconds)
     const auto me = CharacterService::GET_MainCharacterData();
     const auto seated = [&] {
         for (engine::Object* child : room.Children())
-            if (auto* person = child->Get<GetTovrennaCharacterScript>(); person && person->characterData == me)
+            if (auto* person = child->Get<GetTovrennaCharacterScript>(); person && person->CharacterData == me)
                 return child;
         return static_cast<engine::Object*>(nullptr);
     };
