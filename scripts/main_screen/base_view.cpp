@@ -16,6 +16,8 @@ void BaseView::BaseInitialize()
 // was on show; any other tap of a player who sees it arriving is answered at once.
 void BaseView::ShowView()
 {
+    if (!HasFadeGroup())
+        return;
     GetCanvas().SetClosing(false);
     GetCanvas().SetArriving();
     GetCanvas().SetBlocksTouches(true);
@@ -25,6 +27,8 @@ void BaseView::ShowView()
 // Nor does a closing view let a touch through to the screen that it still covers.
 void BaseView::HideView()
 {
+    if (!HasFadeGroup())
+        return;
     GetCanvas().SetClosing(true);
     Fade(GetCanvas().Alpha(), 0, false, [this] { Owner().SetActive(false); });
 }
@@ -32,12 +36,20 @@ void BaseView::HideView()
 // On real time, as the fade: a closing view still covers the screen below it, and a paused game must not keep it.
 void BaseView::CloseAndDestroyViewWithDelay()
 {
+    if (!HasFadeGroup())
+        return;
     HideView();
     engine::StartRoutine(*this, [](Handle<engine::Object> view) -> engine::Routine {
         co_await engine::RealSeconds(0.3f);
         if (view)
             view->Destroy();
     }(Owner()));
+}
+
+// Every view's template carries its canvas; a view without one is shown at once and the base cannot close it.
+bool BaseView::HasFadeGroup() const
+{
+    return Owner().GetInParents<engine::Canvas>() != nullptr;
 }
 
 void BaseView::Fade(float from, float to, bool isPaced, Action done)

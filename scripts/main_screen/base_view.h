@@ -21,6 +21,8 @@ protected:
     void BaseInitialize();
 
 private:
+    bool HasFadeGroup() const;
+
     // A paced fade is seen whole however long the frame that built the view took.
     void Fade(float from, float to, bool isPaced, Action done);
 

@@ -71,6 +71,28 @@ TEST(Views, ThreeStackedViewsUncoverOneAnother)
     EXPECT_TRUE(Canvas::Shown().empty());
 }
 
+// A view on an object without a canvas has nothing to fade: it is announced and stays as it is, closed by nobody.
+class BareView : public BaseView {
+    void Awake() override { BaseInitialize(); }
+};
+
+TEST(Views, AViewWithoutACanvasIsAnnouncedAndNeitherFadesNorCloses)
+{
+    std::vector<std::string> open;
+    engine::Lifetime listening;
+    BaseView::OnAddToActiveViewsDisplayed.Subscribe(listening, [&](auto model) { open.push_back(model->Title); });
+    engine::Object& bare = engine::Object::Create("Bare");
+    BareView& view = bare.Add<BareView>();
+    EXPECT_EQ(open, std::vector<std::string>{"Bare"});
+
+    view.HideView();
+    view.CloseAndDestroyViewWithDelay();
+    StepSeconds(0.5f);
+    EXPECT_TRUE(Handle<engine::Object>(&bare));
+    EXPECT_TRUE(bare.IsActive());
+    bare.Destroy();
+}
+
 TEST(Views, ALaterViewCoversEarlierOnesWhateverTheCounterSays)
 {
     OpenPage("First")->GetCanvas().SetSortOrder(1100);
