@@ -21,7 +21,9 @@ struct AttributeStat {
     const char* LevelWord() const;
 };
 
-// The rows in the editor's order. A minor has none for fertility, and their looks are put in other words.
+// The rows in the editor's order. Nothing about a child is told in terms of fertility or attractiveness: a minor has no
+// fertility row, and their looks are ranked in plain words ("Excellent" to "Scruffy") instead of "Stunning" to
+// "Unattractive". A new life's stats are chosen before birth, so its editor has the child's rows.
 std::vector<AttributeStat> AttributeStatsAt(int age);
 
 } // namespace TOVRENNA_FILES::Scripts
