@@ -260,17 +260,25 @@ void ShopliftManager::ShowQuitPopup()
                           }});
 }
 
+void ChaseAIController::Start()
+{
+    if (const PlayerCharacter* found = Player())
+        player = found->GetPlayerObject();
+}
+
 void ChaseAIController::LateUpdate()
 {
     if (!doesNeedToStartSearching)
         return;
     if (lineOfSightAngle)
         lineOfSightAngle->SetActive(true);
-    const PlayerCharacter* player = Player();
+    // A shop entered before the player's figure was placed finds it on a later frame.
+    if (!player)
+        Start();
     if (!player)
         return;
     Object& self = Owner();
-    Vec3 toward = player->Owner().Position() - self.Position();
+    Vec3 toward = player->Position() - self.Position();
     const float lengths = glm::length(toward) * glm::length(self.Forward());
     const float angle =
         lengths < 1e-15f ? 0
@@ -283,21 +291,27 @@ void ChaseAIController::LateUpdate()
             self.SetRotation(
                 glm::slerp(self.Rotation(), engine::LookRotation(way), std::min(1.f, seconds * _rotationSpeed)));
     };
-    const bool inSight = glm::length(toward) < _visDist && angle < _visAngle;
-    if (inSight) {
+    if (glm::length(toward) < _visDist && angle < _visAngle) {
         face(toward);
-        if (glm::length(Vec3(toward.x, 0, toward.z)) > _shootDist)
-            _hasNoticedPlayer = true;
+        _state = glm::length(Vec3(toward.x, 0, toward.z)) > _shootDist ? "RUNNING" : "SHOOTING";
+        toward.y = 0;
     } else {
+        _state = "IDLE";
+    }
+
+    if (_state == "RUNNING") {
+        _hasNoticedPlayer = true;
+        _hasShownAlert = true;
+    } else if (_state == "IDLE" && _doesShopEmployeeNeedToTurnNow) {
         // Out of sight the scan goes on, also for one who has noticed the player and turns back toward him below.
-        const float speed = static_cast<float>(Random().Next(30, 121));
-        self.SetRotation(engine::Euler(0, (_turnClockwise ? 1 : -1) * speed * seconds, 0) * self.Rotation());
+        TurningStep();
         if (!_isChangeDirectionInProgress)
             StartRoutine(ChangeDirection());
     }
-    if (!_hasNoticedPlayer)
+    if (_hasNoticedPlayer)
+        face(toward);
+    if (!std::exchange(_hasShownAlert, false))
         return;
-    face(toward);
     if (exclamationAlert)
         exclamationAlert->SetActive(true);
     if (std::exchange(_hasSentMessageToCallPopup, false)) {
@@ -305,6 +319,17 @@ void ChaseAIController::LateUpdate()
         if (ShopliftManager* shop = ShopliftManager::Instance())
             shop->ShowFailPopup();
     }
+}
+
+// The flag is set again after the frame's wait, so an idle watching employee turns in every frame, each time at a
+// new speed.
+void ChaseAIController::TurningStep()
+{
+    const float speed = static_cast<float>(Random().Next(30, 121));
+    Owner().SetRotation(engine::Euler(0, (_turnClockwise ? 1 : -1) * speed * engine::Clock::DeltaTime(), 0) *
+                        Owner().Rotation());
+    _doesShopEmployeeNeedToTurnNow = false;
+    After(0, [this] { _doesShopEmployeeNeedToTurnNow = true; });
 }
 
 Routine ChaseAIController::ChangeDirection()

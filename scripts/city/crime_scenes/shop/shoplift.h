@@ -82,13 +82,21 @@ public:
     float _visDist = 3, _visAngle = 30, _shootDist = 1, _rotationSpeed = 2;
 
     bool HasNoticedPlayer() const { return _hasNoticedPlayer; }
+    // "IDLE" with the player out of sight, "RUNNING" in sight and noticed, "SHOOTING" in sight but too close to count.
+    const std::string& State() const { return _state; }
 
 private:
+    void Start() override;
     void LateUpdate() override;
+    void TurningStep();
     Routine ChangeDirection();
 
+    Handle<engine::Object> player;
+    std::string _state = "IDLE";
     bool _hasNoticedPlayer = false;
+    bool _hasShownAlert = false;
     bool _hasSentMessageToCallPopup = true;
+    bool _doesShopEmployeeNeedToTurnNow = true;
     bool _turnClockwise = false;
     bool _isChangeDirectionInProgress = false;
 };

@@ -92,10 +92,12 @@ TEST(Shoplift, AClerkNoticesThePlayerWithinItsSightOnlyOnceWatching)
     struct Case {
         float distance, degrees;
         bool watching, noticed;
+        const char* state;
     };
-    for (const auto& [distance, degrees, watching, noticed] :
-         {Case{2.9f, 29, true, true}, Case{2.9f, 29, false, false}, Case{3.05f, 0, true, false},
-          Case{2.5f, 30.5f, true, false}, Case{0.9f, 0, true, false}}) {
+    for (const auto& [distance, degrees, watching, noticed, state] :
+         {Case{2.9f, 29, true, true, "RUNNING"}, Case{2.9f, 29, false, false, "IDLE"},
+          Case{3.05f, 0, true, false, "IDLE"}, Case{2.5f, 30.5f, true, false, "IDLE"},
+          Case{0.9f, 0, true, false, "SHOOTING"}}) {
         ShopliftManager::shopliftingTarget() = {.ItemsWorth = 5100, .SecurityLevel = SecurityLevelType::Low};
         Object& spawn = Object::Create("Spawn");
         BuildShop(spawn);
@@ -107,6 +109,7 @@ TEST(Shoplift, AClerkNoticesThePlayerWithinItsSightOnlyOnceWatching)
         clerk.doesNeedToStartSearching = watching;
         test::StepFrames(1);
         EXPECT_EQ(clerk.HasNoticedPlayer(), noticed) << distance << " m, " << degrees << " degrees";
+        EXPECT_EQ(clerk.State(), state) << distance << " m, " << degrees << " degrees";
         spawn.Destroy();
         player.Owner().Destroy();
         test::StepFrames(1);
