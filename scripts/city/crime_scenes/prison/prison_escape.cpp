@@ -59,9 +59,58 @@ const ItemInteraction::Branch
             .nameHas = {"EscapePrisonPortal"},
             .run = [](ItemInteraction&, Object&) { PrisonMissionEscape::InteractWith_EscapePrisonPortal(); }});
 
+} // namespace
+
+PrisonMissionEscape* PrisonMissionEscape::Instance()
+{
+    return engine::World::Find<PrisonMissionEscape>();
+}
+
+void PrisonMissionEscape::Start()
+{
+    SpawnNewPolice();
+    DeactivateAllEscapeWaypoints();
+    CloseDoors();
+}
+
+// Six officers along the way, who never chase: one stranger at the first post and another at the other five.
+void PrisonMissionEscape::SpawnNewPolice()
+{
+    const Ref<TovrennaCharacter> first = RelationshipService::CreateStranger(GenderType::Male);
+    const Ref<TovrennaCharacter> second = RelationshipService::CreateStranger(GenderType::Male);
+    for (size_t index = 0; index < std::min<size_t>(6, _npcPositions.size()); ++index) {
+        if (!_npcPositions[index])
+            continue;
+        NPCCharacter& officer =
+            CreateNPCAtCoords(Owner(), *_npcPositions[index], index == 0 ? first : second, NPCType::Police);
+        officer.Machine().SetDoesHaveToChase(false);
+    }
+}
+
+NPCCharacter& PrisonMissionEscape::CreateNPCAtCoords(Object& parent, const Object& spawnPos,
+                                                     const Ref<TovrennaCharacter>& characterToUse, NPCType npcType)
+{
+    NPCCharacter& npc = NPCCharacter::SpawnUndressed(characterToUse, &parent);
+    NPCObjects.emplace_back(npc.Owner());
+    CreateVisualAndSpawnCharacterAtPos(characterToUse, spawnPos, npc, npcType);
+    return npc;
+}
+
+void PrisonMissionEscape::CreateVisualAndSpawnCharacterAtPos(const Ref<TovrennaCharacter>& character,
+                                                             const Object& spawnPos, NPCCharacter& npc, NPCType npcType)
+{
+    npc.MoveCharacterToTransformCoords(spawnPos);
+    if (!character)
+        return;
+    if (npc.Customization)
+        CreateNPCVisualAvatarData(character, *npc.Customization, character->Gender(), npcType);
+    npc.NpcType = npcType;
+    npc.Owner().SetTag("CharacterNPC");
+}
+
 // A look kept for the person is worn again; otherwise each figure is given one of its own, which is not kept.
-void CreateNPCVisualAvatarData(const Ref<TovrennaCharacter>& character, engine::Figure& figure, GenderType gender,
-                               NPCType npcType)
+void PrisonMissionEscape::CreateNPCVisualAvatarData(const Ref<TovrennaCharacter>& character, engine::Figure& figure,
+                                                    GenderType gender, NPCType npcType)
 {
     if (character->Age() <= 3)
         return;
@@ -86,41 +135,6 @@ void CreateNPCVisualAvatarData(const Ref<TovrennaCharacter>& character, engine::
         figure.Apply(look);
     }
     figure.Bake();
-}
-
-} // namespace
-
-PrisonMissionEscape* PrisonMissionEscape::Instance()
-{
-    return engine::World::Find<PrisonMissionEscape>();
-}
-
-void PrisonMissionEscape::Start()
-{
-    SpawnNewPolice();
-    DeactivateAllEscapeWaypoints();
-    CloseDoors();
-}
-
-// Six officers along the way, who never chase: one stranger at the first post and another at the other five. Each is
-// spawned, placed, dressed and tagged here in one step, and its role is its field.
-void PrisonMissionEscape::SpawnNewPolice()
-{
-    const Ref<TovrennaCharacter> first = RelationshipService::CreateStranger(GenderType::Male);
-    const Ref<TovrennaCharacter> second = RelationshipService::CreateStranger(GenderType::Male);
-    for (size_t index = 0; index < std::min<size_t>(6, npcPositions.size()); ++index) {
-        if (!npcPositions[index])
-            continue;
-        const Ref<TovrennaCharacter>& person = index == 0 ? first : second;
-        NPCCharacter& officer = NPCCharacter::SpawnUndressed(person, &Owner());
-        officer.NpcType = NPCType::Police;
-        officer.MoveCharacterToTransformCoords(*npcPositions[index]);
-        if (officer.Customization)
-            CreateNPCVisualAvatarData(person, *officer.Customization, person->Gender(), NPCType::Police);
-        officer.Owner().SetTag("CharacterNPC");
-        officer.Machine().SetDoesHaveToChase(false);
-        NPCObjects.emplace_back(officer.Owner());
-    }
 }
 
 void PrisonMissionEscape::StartMissionEscape()
@@ -149,22 +163,22 @@ void PrisonMissionEscape::SetGuardsWatching(bool isWatching)
 
 void PrisonMissionEscape::OpenDoors()
 {
-    if (exitDoors[0])
-        exitDoors[0]->SetLocalRotation(engine::Euler(0, DoorOneOpenYaw, 0));
-    if (exitDoors[1])
-        exitDoors[1]->SetLocalPosition(doorTwoOpen);
-    if (exitDoors[2])
-        exitDoors[2]->SetLocalPosition(doorThreeOpen);
+    if (ExitDoor_1)
+        ExitDoor_1->SetLocalRotation(engine::Euler(0, DoorOneOpenYaw, 0));
+    if (ExitDoor_2)
+        ExitDoor_2->SetLocalPosition(doorTwoOpen);
+    if (ExitDoor_3)
+        ExitDoor_3->SetLocalPosition(doorThreeOpen);
 }
 
 void PrisonMissionEscape::CloseDoors()
 {
-    if (exitDoors[0])
-        exitDoors[0]->SetLocalRotation(engine::NoRotation);
-    if (exitDoors[1])
-        exitDoors[1]->SetLocalPosition(doorTwoClosed);
-    if (exitDoors[2])
-        exitDoors[2]->SetLocalPosition(doorThreeClosed);
+    if (ExitDoor_1)
+        ExitDoor_1->SetLocalRotation(engine::NoRotation);
+    if (ExitDoor_2)
+        ExitDoor_2->SetLocalPosition(doorTwoClosed);
+    if (ExitDoor_3)
+        ExitDoor_3->SetLocalPosition(doorThreeClosed);
 }
 
 void PrisonMissionEscape::ActivateNextEscapeWaypoint(int waypointNum)
@@ -235,6 +249,8 @@ void PrisonMissionEscape::InteractWith_EscapePrisonPortal()
                               [] {
                                   VibrationService::VibrateHaptic();
                                   const auto life = CharacterService::GET_MainCharacterData();
+                                  // Only a prisoner escapes: one already freed would be released again and told
+                                  // he had broken out, and the achievements would count an escape never made.
                                   if (!life->CharacterCrimeData()->IsInPrison())
                                       return;
                                   PrisonLogicService::ReleaseCharacterFromPrison(life, true);

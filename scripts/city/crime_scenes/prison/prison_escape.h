@@ -1,9 +1,14 @@
 #pragma once
 
 #include "engine/scene/object.h"
+#include "scripts/city_scene/characters/npc_character.h"
 #include "scripts/foundation/common.h"
 
 #include <array>
+
+namespace engine {
+class Figure;
+}
 
 namespace TOVRENNA_FILES::Scripts {
 
@@ -14,8 +19,8 @@ public:
     static PrisonMissionEscape* Instance();
 
     std::vector<Handle<engine::Object>> escapeWayPoints;
-    std::vector<Handle<engine::Object>> npcPositions;
-    std::array<Handle<engine::Object>, 3> exitDoors;
+    std::vector<Handle<engine::Object>> _npcPositions;
+    Handle<engine::Object> ExitDoor_1, ExitDoor_2, ExitDoor_3;
     std::vector<Handle<engine::Object>> NPCObjects;
     bool isEscapeMissionInProgress = false;
 
@@ -39,6 +44,15 @@ public:
     // A marker of the trail shows, with its dot on the HUD's map, or goes with it.
     void ShowEscapeWaypoint(size_t index);
     static void HideEscapeWaypoint(engine::Object& waypoint);
+
+    // The officers are built by the walking character's template (NPCCharacter::SpawnUndressed), which names the
+    // figure "<relation>_<first name>", sets the person on it and starts its machine; there is no scene object to copy.
+    NPCCharacter& CreateNPCAtCoords(engine::Object& parent, const engine::Object& spawnPos,
+                                    const Ref<TovrennaCharacter>& characterToUse, NPCType npcType);
+    static void CreateVisualAndSpawnCharacterAtPos(const Ref<TovrennaCharacter>& character,
+                                                   const engine::Object& spawnPos, NPCCharacter& npc, NPCType npcType);
+    static void CreateNPCVisualAvatarData(const Ref<TovrennaCharacter>& character, engine::Figure& figure,
+                                          GenderType gender, NPCType npcType);
 
 private:
     void Start() override;

@@ -268,7 +268,9 @@ std::vector<Vec3> EscapeTrail(Vec3 cellDoor)
 void BuildEscape(Object& prison, MeshBuilder& look, std::array<Handle<Object>, 3> doors, Vec3 cellDoor)
 {
     auto& mission = prison.Add<PrisonMissionEscape>();
-    mission.exitDoors = doors;
+    mission.ExitDoor_1 = doors[0];
+    mission.ExitDoor_2 = doors[1];
+    mission.ExitDoor_3 = doors[2];
     mission.doorTwoClosed = Vec3(0);
     mission.doorThreeClosed = Vec3(0);
     const std::vector<Vec3> trail = EscapeTrail(cellDoor);
@@ -279,7 +281,7 @@ void BuildEscape(Object& prison, MeshBuilder& look, std::array<Handle<Object>, 3
         // By the bars halfway between two cell doors, so that none stands in the way out of a cell or up the corridor.
         post.SetLocalPosition({index % 2 ? 2.1f : -2.1f, 0, CellDoor(2 * index + 1).z + CellWidth / 2});
         post.SetLocalRotation(engine::Euler(0, index % 2 ? -90.f : 90.f, 0));
-        mission.npcPositions.emplace_back(post);
+        mission._npcPositions.emplace_back(post);
     }
     Guard(prison, "PrisonGuard_1", {{6, 0, 22}, {6, 0, 38}, {10, 0, 38}, {10, 0, 22}});
     Guard(prison, "PrisonGuard_2", {{-1, 0, 30}, {8, 0, 30}});

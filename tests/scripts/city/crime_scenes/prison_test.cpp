@@ -184,8 +184,8 @@ TEST(PrisonEscape, TheGatesOpenAndTheTrailIsFollowedInOrder)
 
     inmate.mission->StartMissionEscape();
     EXPECT_TRUE(inmate.mission->isEscapeMissionInProgress);
-    EXPECT_NEAR(engine::YawOf(inmate.mission->exitDoors[0]->LocalRotation()), 90, 0.1f);
-    EXPECT_EQ(inmate.mission->exitDoors[1]->LocalPosition(), inmate.mission->doorTwoOpen);
+    EXPECT_NEAR(engine::YawOf(inmate.mission->ExitDoor_1->LocalRotation()), 90, 0.1f);
+    EXPECT_EQ(inmate.mission->ExitDoor_2->LocalPosition(), inmate.mission->doorTwoOpen);
     EXPECT_TRUE(trail[0]->IsActive());
     EXPECT_FALSE(trail[1]->IsActive());
 
@@ -271,7 +271,7 @@ TEST(PrisonEscape, AnEscapeCalledOffShutsTheGatesWithoutAPenaltyAndACellDoorClos
     inmate.mission->StartMissionEscape();
     inmate.mission->EndMissionEscape();
     EXPECT_FALSE(inmate.mission->isEscapeMissionInProgress);
-    EXPECT_EQ(inmate.mission->exitDoors[1]->LocalPosition(), inmate.mission->doorTwoClosed);
+    EXPECT_EQ(inmate.mission->ExitDoor_2->LocalPosition(), inmate.mission->doorTwoClosed);
     for (const auto& marker : inmate.mission->escapeWayPoints)
         EXPECT_FALSE(marker->IsActive());
     test::StepSeconds(2);
@@ -299,7 +299,7 @@ TEST(PrisonEscape, ACaughtEscapeClosesTheGatesAndAddsAYearOnOk)
     inmate.mission->StartMissionEscape();
     inmate.mission->ShowCatchPrisonEscapePopup();
     EXPECT_FALSE(inmate.mission->isEscapeMissionInProgress);
-    EXPECT_EQ(inmate.mission->exitDoors[1]->LocalPosition(), inmate.mission->doorTwoClosed);
+    EXPECT_EQ(inmate.mission->ExitDoor_2->LocalPosition(), inmate.mission->doorTwoClosed);
     for (const auto& marker : inmate.mission->escapeWayPoints)
         EXPECT_FALSE(marker->IsActive());
     test::StepSeconds(1.5f);
