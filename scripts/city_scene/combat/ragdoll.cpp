@@ -609,12 +609,18 @@ void RagdollOnOff::AddDamageToMainPlayer(float damage)
     StartRoutine(AddDamage(damage, 2));
 }
 
-void RagdollOnOff::TurnOffWalking()
+// A second blow inside the window of the first stops the player for a while.
+void RagdollOnOff::DisablePlayerWalking()
 {
     if (auto* mover = Owner().Get<Mover>(); mover && _isPersonDamaged) {
         mover->SetEnabled(false);
         StartRoutine(StandUpAfterHit(2));
     }
+}
+
+void RagdollOnOff::TurnOffWalking()
+{
+    DisablePlayerWalking();
     auto* agent = Owner().Get<CombatAgent>();
     const auto* combat = CombatModeManager::Instance();
     if (agent && !engine::Contains(Owner().Name(), "ShootingAI") && combat && combat->IsShootingModeOn()) {
@@ -624,11 +630,12 @@ void RagdollOnOff::TurnOffWalking()
     }
 }
 
+// The player walks again only while the HUD's health bar, our "HealthProgressBarOutter", is there and not empty.
 Routine RagdollOnOff::StandUpAfterHit(float seconds)
 {
     co_await engine::Seconds(seconds);
-    const auto player = CharacterService::GET_MainCharacterData();
-    if (auto* mover = Owner().Get<Mover>(); mover && player && player->CharacterStatsData()->Health() > 0)
+    const HUDScript* hud = HUDScript::Instance();
+    if (auto* mover = Owner().Get<Mover>(); mover && hud && hud->GetHealthBarValue() > 0)
         mover->SetEnabled(true);
 }
 

@@ -105,6 +105,7 @@ private:
     void FixedUpdate() override;
     bool IsPlayer() const;
     void SetLimp(bool isLimp);
+    void DisablePlayerWalking();
     void TurnOffWalking();
     void PlayAIGetHitAnimation();
     void ActivatePoliceChase();

@@ -22,6 +22,7 @@
 #include "scripts/city_scene/combat/spawner_logic_npc.h"
 #include "scripts/city_scene/movement/mover.h"
 #include "scripts/city_scene/pedestrians/pedestrian_service.h"
+#include "scripts/city_scene/shell/hud_script.h"
 #include "scripts/city_scene/traffic/traffic_system.h"
 #include "scripts/foundation/shared_constants.h"
 #include "tests/scripts/city_scene/scene_fixture.h"
@@ -553,6 +554,33 @@ TEST_F(Combat, AWoundTakenInTownIsInTheSavedLifeAtTheEndOfItsFrame)
     EXPECT_EQ(savedHealth(), 70 - player.Machine().TakenDamage);
     ASSERT_TRUE(CharacterService::LoadMainCharacterDataFromFile(false));
     EXPECT_EQ(PlayerStats()->Health(), 70 - player.Machine().TakenDamage);
+}
+
+// A second blow inside three seconds of the first deals nothing but stops the player for two seconds; he walks again
+// only while the HUD's health bar is there and not empty.
+TEST_F(Combat, ASecondBlowStopsThePlayerUntilTheHealthBarLetsHimGo)
+{
+    for (const bool hasHud : {true, false}) {
+        PlayerAged(30, GenderType::Male)->CharacterStatsData()->SetHealth(100);
+        PlayerCharacter& player = Player();
+        RagdollOnOff& ragdoll = RagdollOnOff::Equip(player.Owner());
+        Mover& mover = player.Owner().Get<Mover>() ? *player.Owner().Get<Mover>() : player.Owner().Add<Mover>();
+        HUDScript* hud = hasHud ? &HUDScript::Spawn(&*yard) : nullptr;
+        if (hud)
+            hud->SetHealthBarValue(1);
+        StepSeconds(0.1f);
+        ragdoll.AddDamageToMainPlayer(10);
+        StepSeconds(0.5f);
+        ragdoll.AddDamageToMainPlayer(10);
+        EXPECT_EQ(PlayerStats()->Health(), 90) << hasHud;
+        EXPECT_FALSE(mover.IsEnabled()) << hasHud;
+        StepSeconds(2.1f);
+        EXPECT_EQ(mover.IsEnabled(), hasHud) << hasHud;
+        if (hud)
+            hud->Owner().Destroy();
+        player.Owner().Destroy();
+        StepSeconds(4);
+    }
 }
 
 // The cry of a blow is a woman's or a man's by the figure that takes it, the player's own included.
