@@ -11,6 +11,7 @@
 #include "scripts/city_scene/state_machine/player_character_state_machine.h"
 #include "scripts/foundation/sound_service.h"
 #include "scripts/foundation/vibration_service.h"
+#include "scripts/main_screen/main_screen_view.h"
 #include "scripts/popups/main_popup/header_panel.h"
 #include "scripts/popups/panels/detail_lines_panel.h"
 #include "scripts/popups/panels/share_button.h"
@@ -197,7 +198,9 @@ void MainPopupView::MainButtonClicked(int indexBtn)
         return;
     SetupFigures();
     VibrationService::VibrateHaptic();
-    SoundService::PlaySound(Sounds::Popup);
+    // The answer's sound is the main screen's: a popup over the 3D scene answers without it.
+    if (MainScreenView::Instance())
+        MainScreenView::MainPopupButtonSoundPlay();
     if (RefusesSocialMediaOrFameChoice(indexBtn))
         return;
 

@@ -96,7 +96,6 @@ void WarlordFinishedClientsContractsListView::Awake()
         company->Clients(), [&](const Ref<PMCClient>& one) { return engine::Contains(one->UID(), model.ClientUID); });
     if (!client)
         return;
-    Root().Set("subtitle", client->Name());
     std::vector<WarlordRow> rows;
     using namespace SharedConstants::Colors;
     for (const auto& contract : client->Contracts()) {
