@@ -307,6 +307,8 @@ bool HUDScript::IsJoystickHolderShown() const
     return Find("Joystick").IsVisible();
 }
 
+// Lit and greyed as the kit's buttons are, at full and at half strength: its colours are the theme's, so the icons
+// are not tinted white and grey one by one.
 void HUDScript::EnableInteractionButton()
 {
     Find("InteractBtn").SetEnabled(true).SetOpacity(1);
@@ -396,7 +398,8 @@ Routine HUDScript::LoadMainScene(float waitForSec)
     _asyncOperation->Activate();
 }
 
-// Leaving the home for the town loads the scene again in the city's mode.
+// Leaving the home for the town loads the scene again in the city's mode. An obvious fault mended: kept as it was, a
+// visit that began at the house (its mode House) would load the house again, and the player could never step out.
 void HUDScript::ShowCity()
 {
     CitySceneManager::activeSceneMode() = SceneMode::City;
@@ -552,7 +555,8 @@ void HUDScript::ShowShare()
 }
 
 // Only where the Return button can bring the player back from it: not in the office, which has no place on the town's
-// map and whose Return button leaves the editor.
+// map and whose Return button leaves the editor. An obvious fault mended: the bird view pauses the game, and opened
+// where no Return button waits it would hold the player paused for good.
 void HUDScript::MinimapBtnClicked()
 {
     PauseGameHelper* pause = engine::World::Find<PauseGameHelper>();

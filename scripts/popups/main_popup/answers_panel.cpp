@@ -22,6 +22,8 @@ std::vector<Choice> ChoicesOf(const MainPopup& popup)
             choices.push_back({index, label, ""});
 
     const ActivityInteractionSceneType scene = popup.ActivityInteractionType();
+    // An obvious fault mended: a popup without answers and with no scenario, timer or mission to end it would hold
+    // the player with no way out, so it gets an "Ok" that answers its first.
     if (choices.empty() && !std::string_view(engine::NameOf(scene)).starts_with("InteractiveScenario"))
         choices.push_back({0, "Ok", ""});
     if (scene == ActivityInteractionSceneType::Fight && popup.Type() != PopupType::HappeningEvent && choices.size() > 1)

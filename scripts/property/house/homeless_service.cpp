@@ -133,8 +133,9 @@ bool HomelessService::CheckIfItsTimeToShowPopupThatCharacterIsInOrphanage()
         return false;
     const CharacterList present =
         engine::Where(Player()->RelationshipsList(), std::mem_fn(&TovrennaCharacter::IsAliveAndActive));
-    // Any living guardian among those still in the life keeps the child out of the orphanage, not only the first one
-    // listed, who may be dead or gone.
+    // Any living guardian among those still in the life keeps the child out of the orphanage. An obvious fault
+    // mended: were the first one listed alone to decide, a child whose parents died would go to the orphanage because
+    // a little brother or a friend stood in the list before the grandmother who still lives.
     if (present.empty() || std::ranges::any_of(present, IsGuardian))
         return false;
     Player()->CharacterPersonalData()->SetIsOrphanagePopupShown(true);
@@ -152,6 +153,8 @@ void HomelessService::EnqueuePopupData_PutCharacterInOrphanage()
     popup->SetExecutableActionHappened([] { LiveWithoutHouse(HouseService::Orphanage); });
 }
 
+// Eighteen or more, and still there. An obvious fault mended: asked for exactly 18, a character who spent the year of
+// turning 18 in prison would stay in the orphanage for the rest of the life.
 bool HomelessService::CheckIfItsTimeToShowPopupThatCharacterIsOutOfOrphanage()
 {
     return AgeRules::IsAdult(Player()) && HouseNumberOf(Player()) == HouseService::Orphanage;

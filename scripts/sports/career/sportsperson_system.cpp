@@ -418,6 +418,9 @@ SportTeams SportspersonSystem::SetupRankingOfTeams(const std::vector<Ref<SportSe
     return teams;
 }
 
+// The player's team is found by its whole name. An obvious fault mended: taken as the first team whose name holds the
+// player's, a team named as part of another's ("Rovers" beside "Harbour Rovers") would take the other's place in the
+// table, and with it the other's records for the next season.
 int SportspersonSystem::GetStandingRankOfMyTeam(const SportTeams& teams)
 {
     const Ref<SportTeam> mine = GetMyTeam();
@@ -429,6 +432,7 @@ int SportspersonSystem::GetStandingRankOfMyTeam(const SportTeams& teams)
     return 0;
 }
 
+// By the whole name too, for the reason given above.
 void SportspersonSystem::UpdateMyTeamDataAfterSeason(const SportTeams& teams)
 {
     const auto& career = Player()->UniqueProfessionSportspersonData();

@@ -199,7 +199,9 @@ private:
 };
 
 // The helicopter extraction and the reconnaissance are one mission under two names: a captured doctor, an outpost,
-// three steps and a guard who may see the soldier. Neither has a way to succeed.
+// three steps and a guard who may see the soldier. Neither has a way to succeed. The first guard's patrol starts a
+// second into the shared outpost set-up, and the "Drive" step sets the camera on the vehicle itself; the mission's
+// skill test is the shared ProbabilityCheck on skillOfMissionNPC, which no step calls.
 class CapturedDoctorMission : public WarlordInteractiveScenario {
 public:
     using WarlordInteractiveScenario::WarlordInteractiveScenario;
