@@ -54,7 +54,10 @@ void ScrollZoom::Start()
     }
 }
 
-// While a piece of furniture is being placed, the walk stays as the editor set it.
+// While a piece of furniture is being placed, the walk stays as the editor set it. Only the mover's own walk switch
+// follows the camera; the mover and the navigation agent themselves are left as they are. Switching them off and on
+// here, as the gesture's end turns the walk back on, would undo the hold that a climb out of a car keeps on them, and a
+// pinch during the climb would set the player walking from the car seat: a mend.
 void ScrollZoom::EnablePlayerMovement(bool enable)
 {
     if (!SceneHelperService::IfSceneIsCity())

@@ -1112,7 +1112,18 @@ TEST_F(CityShell, ZoomingStaysWithinItsLimitsAndTheWalkGoesOnAfterIt)
     engine::SaveStore::Flush();
     EXPECT_TRUE(engine::SaveStore::Exists("SAVED_CAMERA_ROTATION_POSITION"));
 
+    // A mover or an agent that another feature holds off (a climb out of a car) stays off through a zoom and its end;
+    // only the walk's own switch follows the camera.
     engine::Object& player = World::Find<PlayerCharacter>()->Owner();
+    player.Get<Mover>()->SetEnabled(false);
+    player.Get<engine::NavAgent>()->SetEnabled(false);
+    zoom->NewCameraDistance(1);
+    zoom->EnablePlayerMovement(true);
+    EXPECT_FALSE(player.Get<Mover>()->IsEnabled());
+    EXPECT_FALSE(player.Get<engine::NavAgent>()->IsEnabled());
+    player.Get<Mover>()->SetEnabled(true);
+    player.Get<engine::NavAgent>()->SetEnabled(true);
+
     const engine::Vec3 before = player.Position();
     engine::Inspector::PressAt(ahead);
     test::StepSeconds(2);
