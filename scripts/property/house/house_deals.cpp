@@ -108,12 +108,12 @@ void InteractionHouseAssetService::ConsultPartner(const Deal& deal)
     if (!partner || !partner->IsAliveAndActive())
         return ProcessTransactionOfHouseAsset(deal, {});
 
-    ConfirmDialogUI::Ask({.title = "Ask Permission",
-                          .message = fmt::format("Do you want to ask {} if {} agrees?", partner->FirstName(),
-                                                 PronounService::GetPronoun_HeOrShe(partner->Gender())),
-                          .icon = "Icons/QuestionIcons/059-dubious",
-                          .onPositive = [=] { ProcessTransactionOfHouseAsset(deal, partner); },
-                          .onNegative = [=] { ProcessTransactionOfHouseAsset(deal, {}); }});
+    ConfirmDialogUI::AskWithHaptic({.title = "Ask Permission",
+                                    .message = fmt::format("Do you want to ask {} if {} agrees?", partner->FirstName(),
+                                                           PronounService::GetPronoun_HeOrShe(partner->Gender())),
+                                    .icon = "Icons/QuestionIcons/059-dubious",
+                                    .onPositive = [=] { ProcessTransactionOfHouseAsset(deal, partner); },
+                                    .onNegative = [=] { ProcessTransactionOfHouseAsset(deal, {}); }});
 }
 
 void InteractionHouseAssetService::ProcessTransactionOfHouseAsset(Deal deal, const Person& askedPartner)
@@ -163,6 +163,7 @@ void InteractionHouseAssetService::ExecuteTransactionOfHouseAsset(const Deal& de
     Player()->HousesReservedData()->ReservedHousesInCityLondon()[house.HouseNumber()] = false;
     const int64_t owed = house.PropertyOwner() == PropertyOwnerType::Mortgage ? house.MortgageValueRemaining() : 0;
     FinancesDataService::AddMoneyToCharacter(Player(), house.ValuePrice() - owed, false);
+    FinancesDataService::UpdateNetWorthOfCharacter(Player(), true);
 }
 
 } // namespace TOVRENNA_FILES::Scripts
