@@ -10,9 +10,11 @@ Tappable {
     property int padding: Theme.margin
     property bool selected: false
     property color tint: selected ? Theme.wash : Theme.surface
+    // A card stands at least this tall, and taller when what it holds needs it.
+    property real minimumHeight: 0
 
     Layout.fillWidth: true
-    implicitHeight: column.implicitHeight + 2 * padding + slab.depth
+    implicitHeight: Math.max(minimumHeight, column.implicitHeight + 2 * padding + slab.depth)
 
     Slab {
         id: slab

@@ -28,8 +28,10 @@ struct ShopCardFacts {
     PopupLine summary;
     std::vector<PopupLine> facts;
     bool showsCondition = false;
-    int condition = 0;
     std::string paint; // "#RRGGBB", a car's alone
+
+    // How tall the card stands at least; 0 leaves it as tall as what it holds.
+    int height = 0;
 };
 
 namespace {
@@ -37,6 +39,9 @@ namespace {
 using CellView = ShopListView::CellView;
 
 constexpr int FactsOnACard = 4;
+// Weapons, items, clothes and a business's goods stand in cards of one height, which a long description may stretch:
+// no text is cut.
+constexpr int SmallGoodsHeight = 165;
 constexpr const char* OfficeExteriorFolder = "Icons/BusinessIcons/Offices/Exterior/";
 constexpr const char* OfficeInteriorFolder = "Icons/BusinessIcons/Offices/Interior/";
 
@@ -59,8 +64,7 @@ ShopCardFacts CarCell(const CellView& cell)
             .price = cell.value_06,
             .summary = {"Type:", cell.value_01},
             .facts = VehicleFacts(cell.value_02, cell.value_03, cell.value_04, "MPH", cell.value_05),
-            .showsCondition = true,
-            .condition = cell.value_03};
+            .showsCondition = true};
 }
 
 // A boat or an aircraft goes by its make and model, and its type says what sort it is.
@@ -70,8 +74,7 @@ ShopCardFacts CraftCell(const TransportAsset& craft, int topSpeed, std::string_v
             .price = craft.Price(),
             .summary = {"Type:", fmt::format("{} ({})", craft.Title(), craft.CategoryItem())},
             .facts = VehicleFacts(craft.Age(), craft.Condition(), topSpeed, speedUnit, craft.MaintenanceCost()),
-            .showsCondition = true,
-            .condition = craft.Condition()};
+            .showsCondition = true};
 }
 
 ShopCardFacts HouseCell(const CellView& cell)
@@ -83,8 +86,7 @@ ShopCardFacts HouseCell(const CellView& cell)
                       {"House Number:", cell.value_01},
                       {"Condition:", fmt::format("{}%", cell.value_03)},
                       Maintenance(cell.value_05)},
-            .showsCondition = true,
-            .condition = cell.value_03};
+            .showsCondition = true};
 }
 
 ShopCardFacts PetCell(const CellView& cell)
@@ -97,7 +99,10 @@ ShopCardFacts PetCell(const CellView& cell)
 
 ShopCardFacts ClothesCell(const CellView& cell)
 {
-    return {.title = cell.title, .price = cell.value_06, .summary = {"Category Item:", cell.categoryItem}};
+    return {.title = cell.title,
+            .price = cell.value_06,
+            .summary = {"Category Item:", cell.categoryItem},
+            .height = SmallGoodsHeight};
 }
 
 // Weapons and items; a business item says what it is and what it costs, and nothing more.
@@ -106,7 +111,7 @@ ShopCardFacts GoodsCell(const CellView& cell)
     return {.title = cell.title,
             .price = cell.value_06,
             .summary = {"Description:", cell.value_01},
-            .condition = cell.value_03};
+            .height = SmallGoodsHeight};
 }
 
 // Every fact is written, the unused ones blank, so a card bound again shows nothing of its last offer.
@@ -252,8 +257,8 @@ void ShopListView::SetupHousesShopCells()
     BuildCells(HouseCell, "Inquire");
 }
 
-// Homes and vehicles show their condition in a wide shop window; smaller goods a picture beside their name. One card
-// template serves every shop, and its height follows what the card holds.
+// Homes and vehicles stand in a wide shop window; smaller goods show a picture beside their name. One card template
+// serves every shop.
 void ShopListView::BuildCells(CardOf card, const char* buyLabel)
 {
     Root().Set("showcased", !_cellViews.empty() && card(_cellViews.front()).showsCondition);
@@ -324,7 +329,7 @@ Widget ShopListView::FillCell(Widget cell, int index, bool isBoatOrAircraft, con
     // The pictures are resource paths, which the cell shows by itself: no sprite is loaded into an image here.
     cell.SetText(card.title).SetImage(leftPicture).Set("place", index).Set("secondIcon", rightPicture);
     cell.Set("price", AssetSteps::Amount(card.price));
-    cell.Set("condition", card.condition / 100.0).Set("paint", card.paint);
+    cell.Set("paint", card.paint).Set("minimumHeight", card.height);
     ShowFacts(cell, card);
     return cell.Find("Buy")
         .SetName("Buy" + TovrennaUtilities::RemoveSpacesString(card.title))

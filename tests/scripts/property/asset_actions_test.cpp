@@ -49,6 +49,26 @@ struct ShopListViewProbe {
         else
             shop->SetupShopCells_BusinessItems();
     }
+
+    // Lays them out as the kind's own builder does, with the pictures of the shop's own first offers.
+    static void Build(ShopType kind, std::vector<ShopListView::CellView> offers)
+    {
+        auto* shop = engine::World::Find<ShopListView>();
+        ASSERT_TRUE(shop);
+        ASSERT_GE(shop->_cellViews.size(), offers.size());
+        for (size_t index = 0; index < offers.size(); ++index) {
+            offers[index].iconLeft = shop->_cellViews[index].iconLeft;
+            offers[index].iconRight = shop->_cellViews[index].iconRight;
+        }
+        shop->_cellViews = std::move(offers);
+        switch (kind) {
+        case ShopType::Cars: return shop->SetupCarShopCells();
+        case ShopType::Weapons: return shop->SetupWeaponsShopCells();
+        case ShopType::Items: return shop->SetupItemsShopCells();
+        case ShopType::Clothes: return shop->SetupClothesShopCells();
+        default: FAIL() << "no builder for this kind here";
+        }
+    }
 };
 
 namespace {
@@ -881,6 +901,35 @@ TEST(Shop, BusinessGoodsShowTheirPriceAloneAndOfficesReadAsHomes)
     EXPECT_FALSE(shows("Espresso Machine"));
     ASSERT_TRUE(engine::Inspector::FindByName("BuyHarbourLoft"));
     EXPECT_EQ(engine::Inspector::FindByName("BuyHarbourLoft")->label, "Inquire");
+}
+
+// Weapons, items and clothes come in cards 165 tall, however little they say; a car's card is as tall as what it
+// holds.
+TEST(Shop, SmallGoodsComeInCardsOfOneHeight)
+{
+    GivenLife(30);
+    const auto pitch = [](const char* first, const char* second) {
+        const auto one = engine::Inspector::FindByName(first), two = engine::Inspector::FindByName(second);
+        EXPECT_TRUE(one && two) << first << ", " << second;
+        return one && two ? two->rect.y - one->rect.y : 0.f;
+    };
+    constexpr float Spacing = 12;
+    for (const ShopType kind : {ShopType::Weapons, ShopType::Items, ShopType::Clothes}) {
+        SCOPED_TRACE(engine::NameOf(kind));
+        ShopListController(kind, InteractionType::ShopClothesMenu_Hats).SetupControllerAndSpawnView();
+        Settle();
+        ShopListViewProbe::Build(kind, {Priced("Pin", 5), Priced("Cap", 6), Priced("Mug", 7)});
+        Settle();
+        EXPECT_FLOAT_EQ(pitch("BuyPin", "BuyCap"), 165 + Spacing);
+        EXPECT_FLOAT_EQ(pitch("BuyCap", "BuyMug"), 165 + Spacing);
+        engine::World::Find<ShopListView>()->Owner().Destroy();
+        Settle();
+    }
+    ShopListController(ShopType::Cars, InteractionType::None).SetupControllerAndSpawnView();
+    Settle();
+    ShopListViewProbe::Build(ShopType::Cars, {Priced("Pin", 5), Priced("Cap", 6)});
+    Settle();
+    EXPECT_GT(pitch("BuyPin", "BuyCap"), 165 + Spacing);
 }
 
 // The chooser names who was picked in the log, and the boat's gift says so once it is asked for.

@@ -30,11 +30,11 @@ Screen {
             property string summary
             property string price
             property string paint
-            property real condition: 0
             property int place: 0
             readonly property color hue: [Theme.teal, Theme.warning, Theme.purple, Theme.good, Theme.pink][place % 5]
 
-            padding: 12
+            // A card of a set height keeps a little less margin, so that its usual content fits that height.
+            padding: minimumHeight > 0 ? 10 : 12
 
             ShopBackdrop {
                 visible: shop.showcased
@@ -99,13 +99,6 @@ Screen {
                         ShopFact { objectName: "Fact1" }
                         ShopFact { objectName: "Fact2" }
                         ShopFact { objectName: "Fact3" }
-                    }
-                    Bar {
-                        visible: shop.showcased
-                        width: parent.width
-                        thickness: 6
-                        value: card.condition
-                        tint: value >= 0.7 ? Theme.good : value >= 0.4 ? Theme.warning : Theme.bad
                     }
                 }
             }
