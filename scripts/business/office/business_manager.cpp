@@ -500,6 +500,8 @@ Routine BusinessManager::SeatAtWorkStation(Ref<TovrennaCharacter> character, int
     station.SetActive(true);
     if (Object* old = BusinessEmployeeManager::FindEmployeeFigure(*character))
         old->Destroy();
+    // Under the office's holder, so that the figure goes with the office when the player moves to other premises
+    // within the scene: one without a parent would be left sitting in the next office, an obvious fault mended.
     BusinessEmployeeManager* employees = BusinessEmployeeManager::Instance();
     Object& holder = employees && employees->businessObjectsHolder ? *employees->businessObjectsHolder : Owner();
     Object& figure =
@@ -521,8 +523,10 @@ Routine BusinessManager::SeatAtWorkStation(Ref<TovrennaCharacter> character, int
     seated->SetCharacterObj(figure);
     seated->SetWorkstationNumber(workStationNumber);
     if (businessData) {
+        // A desk in someone's name stays theirs; seated there again, they keep it with their new figure.
         if (const Ref<EmployeeAtWorkStation>* existing = businessData->WorkStationsInUse().Find(workStationNumber)) {
-            (*existing)->SetCharacterObj(figure);
+            if ((*existing)->Character() == character)
+                (*existing)->SetCharacterObj(figure);
             co_return;
         }
         businessData->AddToDictionaryWorkStationsInUse(workStationNumber, seated);

@@ -244,6 +244,22 @@ TEST_F(SoftwareOffice, EveryoneSeatedSitsDownAgainWithNothingQueued)
     EXPECT_EQ(business->WorkStationsInUse().size(), 2u);
 }
 
+// A desk already in someone's name stays theirs: a second person seated there sits down, but the record keeps its
+// own person and figure.
+TEST_F(SoftwareOffice, ATakenDeskKeepsItsRecord)
+{
+    const auto second = ArrangeEmployee(*business, "Omar", 55'000, BusinessEmployeeType::ComputerScientist);
+    engine::Object* coderFigure = BusinessEmployeeManager::FindEmployeeFigure(*coder);
+    ASSERT_NE(coderFigure, nullptr);
+    BusinessManager::Instance()->PlaceEmployeeAtWorkStation(second, 0);
+    test::StepSeconds(1);
+    ASSERT_NE(BusinessEmployeeManager::FindEmployeeFigure(*second), nullptr);
+    const Ref<EmployeeAtWorkStation>& desk = *business->WorkStationsInUse().Find(0);
+    EXPECT_EQ(desk->Character(), coder);
+    EXPECT_EQ(desk->CharacterObj().Get(), coderFigure);
+    EXPECT_EQ(business->WorkStationsInUse().size(), 1u);
+}
+
 TEST_F(SoftwareOffice, ATiredEmployeeRefusesNewWork)
 {
     coder->BusinessEmployeeData()->SetTiredness(100);
