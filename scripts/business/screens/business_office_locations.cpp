@@ -33,9 +33,16 @@ void FillActions(Widget grid, const MenuEntries& entries, std::function<void(Int
     });
 }
 
+// Away from the main screen, as in the office, the list closes without a sound.
 void Closes(UIView& view)
 {
-    view.Find("Close").OnTap([&view] { CloseBusinessScreen(view.Owner()); });
+    view.Find("Close").OnTap([&view] {
+        VibrationService::VibrateHaptic();
+        if (MainScreenView::Instance())
+            MainScreenView::CloseButtonSoundPlay();
+        UIViewService::DecreaseViewSortOrderIndex();
+        view.Owner().Destroy();
+    });
 }
 
 // The building's sheet closes without the main screen's close sound.
