@@ -236,7 +236,7 @@ void RV_New_RaceManager::StopRace()
         SaluteText.SetText(GetPlayerPosition() <= 3 ? "Welldone" : "TryAgain");
     OneCheck = true;
     if (DrivingInput::KeyPressedThisFrame('R'))
-        MainSceneTransitionManager::LoadScene(SceneName, 0.2f);
+        MainSceneTransitionManager::LoadScene(SceneName, 0);
 }
 
 void RVRaceController::Start()

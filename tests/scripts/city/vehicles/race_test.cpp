@@ -196,6 +196,22 @@ TEST(RaceManager, AfterTheLastLapTheCarIsParkedAndTheResultFollowsThePlace)
     }
 }
 
+// Once the race is over, R starts the race scene again in the frame it is pressed.
+TEST(RaceManager, AfterTheRaceRStartsItAgainAtOnce)
+{
+    Race race(1);
+    int builds = 0;
+    engine::World::RegisterScene(race.manager->SceneName, [&builds] { ++builds; });
+    race.player->CurrentLap = race.manager->MaxLap + 1;
+    test::StepFrames(2);
+    ASSERT_TRUE(race.manager->OneCheck);
+    DrivingInput::SetKey('R', true);
+    test::StepFrames(1);
+    DrivingInput::SetKey('R', false);
+    test::StepFrames(2);
+    EXPECT_EQ(builds, 1);
+}
+
 TEST(RaceAgent, ACarOnItsSideIsPutBackAtItsLastNodeAfterFiveSeconds)
 {
     Object& car = Object::Create("Car");
