@@ -200,10 +200,12 @@ bool TargetIndicator::HasReturnNode() const
     return _currentQuest && _currentQuest->HasActiveNode("Return");
 }
 
+// Once only, and only once the player is the taxi: looks made on foot leave it to be taken later.
 void TargetIndicator::UpdateCurrentQuest()
 {
-    if (std::exchange(_questUpdated, true) || !_playerObject || !engine::Contains(_playerObject->Name(), "Taxi"))
+    if (_questUpdated || !_playerObject || !engine::Contains(_playerObject->Name(), "Taxi"))
         return;
+    _questUpdated = true;
     if (CityMinimap* minimap = CityMinimap::Instance())
         if (Object* taxi = minimap->Target())
             if (auto* pedestrian = taxi->Get<PedestrianScript>())

@@ -1,6 +1,7 @@
 #include "engine/core/log.h"
 #include "engine/figure/figure.h"
 #include "engine/navigation/nav_agent.h"
+#include "engine/quest/quest.h"
 #include "engine/render/camera.h"
 #include "engine/render/world_label.h"
 #include "engine/scene/world.h"
@@ -21,6 +22,9 @@
 #include "scripts/city_scene/combat/shooting_ai_script.h"
 #include "scripts/city_scene/combat/weapon_config.h"
 #include "scripts/city_scene/interaction/interaction_object.h"
+#include "scripts/city_scene/missions/target_indicator.h"
+#include "scripts/city_scene/pedestrians/pedestrian_service.h"
+#include "scripts/city_scene/shell/city_minimap.h"
 #include "scripts/city_scene/state_machine/npc_character_state_machine.h"
 #include "scripts/city_scene/state_machine/patrol_path.h"
 #include "scripts/city_scene/state_machine/pet_character_state_machine.h"
@@ -43,6 +47,31 @@ using engine::Vec3;
 using test::StepFrames;
 using test::StepSeconds;
 using Npc = NPCStateType;
+
+// An arrow that first looked while the player was on foot still takes the taxi's errand once the player is the taxi,
+// and then knows when the errand is over.
+TEST_F(SceneCharacters, TheArrowTakesTheTaxisErrandOnceThePlayerIsTheTaxi)
+{
+    OpenScene("CityYard");
+    Object& player = Player().Owner();
+    player.SetName("Walker");
+    TargetIndicator& arrow = Object::Create("Arrow").Add<TargetIndicator>();
+    StepFrames(2);
+    // The map is asked directly, between frames: it draws nothing here.
+    CityMinimap& minimap = Object::Create("Minimap").Add<CityMinimap>(
+        engine::Widget(), std::vector<std::pair<engine::Vec2, engine::Vec2>>{});
+    Object& taxi = Object::Create("Cab");
+    const engine::QuestAsset fareAsset{.id = "Fare", .title = "Fare"};
+    const auto fare = New<engine::Quest>(fareAsset);
+    taxi.Add<PedestrianScript>(std::vector<Vec3>{}).currentQuest = fare;
+    minimap.SetTarget(taxi);
+
+    EXPECT_FALSE(arrow.IsMissionComplete());
+    player.SetName("TaxiDriven");
+    EXPECT_FALSE(arrow.IsMissionComplete());
+    fare->SetState(engine::QuestState::Failed);
+    EXPECT_TRUE(arrow.IsMissionComplete());
+}
 
 TEST_F(SceneCharacters, WalkRoundAnObstacleToTheirTarget)
 {
