@@ -176,12 +176,41 @@ struct InteractionFameDataTextsPart2 {
     // Gossip about a scandal around the celebrity, one list for each of the first fifteen kinds of scandal. Every
     // line begins with $_You_I; the feud names the other celebrity with $_NAME.
     struct FameDramaAndScandals {
+        static const engine::TextTable DramaScandal_CheatingRumor;
+        static const engine::TextTable DramaScandal_LeakedPrivatePhotos;
+        static const engine::TextTable DramaScandal_AccusedOfLying;
+        static const engine::TextTable DramaScandal_CaughtInALieOnCamera;
+        static const engine::TextTable DramaScandal_FakedACharityDonation;
+        static const engine::TextTable DramaScandal_OffensiveCommentResurfaces;
+        static const engine::TextTable DramaScandal_PublicMeltdown;
+        static const engine::TextTable DramaScandal_FeudWithAnotherCelebrity;
+        static const engine::TextTable DramaScandal_ArrestedForMisconduct;
+        static const engine::TextTable DramaScandal_ExposeByFormerFriend;
+        static const engine::TextTable DramaScandal_CaughtPartyingTooHard;
+        static const engine::TextTable DramaScandal_RelationshipHoaxExposed;
+        static const engine::TextTable DramaScandal_InsultedAFan;
+        static const engine::TextTable DramaScandal_FakeApologyBackfires;
+        static const engine::TextTable DramaScandal_AccusedOfCulturalAppropriation;
+
+        // The lists of the scandals, by kind.
         static const std::vector<const engine::TextTable*>& Scandals();
     };
 
     // What the celebrity did when meeting the fans, one list for each kind of meeting in the order of the options.
     struct FameFanMeetUps {
         static const engine::TextTable FameFanMeetUpsTitles;
+        static const engine::TextTable FameFanMeetUp_BookSigning;
+        static const engine::TextTable FameFanMeetUp_MerchPopUp;
+        static const engine::TextTable FameFanMeetUp_VIPPartyMeetAndGreet;
+        static const engine::TextTable FameFanMeetUp_LiveQandASession;
+        static const engine::TextTable FameFanMeetUp_FanConventionPanel;
+        static const engine::TextTable FameFanMeetUp_VirtualFanChat;
+        static const engine::TextTable FameFanMeetUp_CharityFanEvent;
+        static const engine::TextTable FameFanMeetUp_FitnessMeetup;
+        static const engine::TextTable FameFanMeetUp_SurprisePopUpAppearance;
+        static const engine::TextTable FameFanMeetUp_PrivateFanDinner;
+
+        // The lists of the meetings, by option.
         static const std::vector<const engine::TextTable*>& Meetings();
     };
 };

@@ -4,9 +4,7 @@ namespace TOVRENNA_FILES::Scripts {
 
 using Drama = InteractionFameDataTextsPart2::FameDramaAndScandals;
 
-namespace {
-
-const engine::TextTable DramaScandal_CheatingRumor = {
+const engine::TextTable Drama::DramaScandal_CheatingRumor = {
     "$_You_I denied the cheating rumours, but the blurry photo kept spreading.",
     "$_You_I laughed off the gossip, yet the hashtag trended for three days.",
     "$_You_I posted a loving photo with $_your_my partner, and the comments asked who took it.",
@@ -29,7 +27,7 @@ const engine::TextTable DramaScandal_CheatingRumor = {
     "$_You_I eventually admitted to ‘a moment of bad judgement’, and the internet exploded.",
 };
 
-const engine::TextTable DramaScandal_LeakedPrivatePhotos = {
+const engine::TextTable Drama::DramaScandal_LeakedPrivatePhotos = {
     "$_You_I’s private holiday photos leaked, and the internet picked them apart.",
     "$_You_I’s hacked cloud account spilled a year of unposted pictures.",
     "$_You_I’s cheeky beach snaps ended up on a gossip site by lunchtime.",
@@ -52,7 +50,7 @@ const engine::TextTable DramaScandal_LeakedPrivatePhotos = {
     "$_You_I thanked the fans who refused to share the photos, and they trended $_your_my name for kinder reasons.",
 };
 
-const engine::TextTable DramaScandal_AccusedOfLying = {
+const engine::TextTable Drama::DramaScandal_AccusedOfLying = {
     "$_You_I claimed to have climbed a mountain, but the photos showed a shopping centre.",
     "$_You_I said $_you_I had written every song, and a producer posted the receipts.",
     "$_You_I boasted about a degree that the university had never heard of.",
@@ -75,7 +73,7 @@ const engine::TextTable DramaScandal_AccusedOfLying = {
     "$_You_I apologised for ‘misremembering’, which became the word of the week.",
 };
 
-const engine::TextTable DramaScandal_CaughtInALieOnCamera = {
+const engine::TextTable Drama::DramaScandal_CaughtInALieOnCamera = {
     "$_You_I said ‘I never said that’ while the clip of $_you_me saying it played behind.",
     "$_You_I swore to have stayed at home, and a live stream showed $_you_me at a launch.",
     "$_You_I claimed to hate fast food, and a drive-through camera said hello.",
@@ -98,7 +96,7 @@ const engine::TextTable DramaScandal_CaughtInALieOnCamera = {
     "$_You_I tried to explain the footage, and each explanation made the clip more famous.",
 };
 
-const engine::TextTable DramaScandal_FakedACharityDonation = {
+const engine::TextTable Drama::DramaScandal_FakedACharityDonation = {
     "$_You_I posted a photo with a giant cheque that the charity never cashed.",
     "$_You_I promised a donation on a telethon, and the money never arrived.",
     "$_You_I claimed to have funded a school roof, and the school asked what roof.",
@@ -121,7 +119,7 @@ const engine::TextTable DramaScandal_FakedACharityDonation = {
     "$_You_I released an apology that asked fans to donate instead, which went down badly.",
 };
 
-const engine::TextTable DramaScandal_OffensiveCommentResurfaces = {
+const engine::TextTable Drama::DramaScandal_OffensiveCommentResurfaces = {
     "$_You_I tried to explain an old comment, but it just made things worse.",
     "$_You_I’s ten-year-old posts came back to haunt the timeline.",
     "$_You_I’s rude joke from an early interview was dug up and shared by millions.",
@@ -144,7 +142,7 @@ const engine::TextTable DramaScandal_OffensiveCommentResurfaces = {
     "$_You_I won some fans back with a sincere apology video, and lost others with the comments below it.",
 };
 
-const engine::TextTable DramaScandal_PublicMeltdown = {
+const engine::TextTable Drama::DramaScandal_PublicMeltdown = {
     "$_You_I stormed off a live interview after one question too many.",
     "$_You_I shouted at a photographer, and the clip had a million views by dinner.",
     "$_You_I threw a microphone across the stage during a sound check.",
@@ -167,7 +165,7 @@ const engine::TextTable DramaScandal_PublicMeltdown = {
     "$_You_I apologised for the meltdown, and then had another one in the apology video.",
 };
 
-const engine::TextTable DramaScandal_FeudWithAnotherCelebrity = {
+const engine::TextTable Drama::DramaScandal_FeudWithAnotherCelebrity = {
     "$_You_I called $_NAME a fraud in a live interview.",
     "$_You_I and $_NAME traded insults under a gossip page’s post for a week.",
     "$_You_I released a song that everyone knew was about $_NAME.",
@@ -190,7 +188,7 @@ const engine::TextTable DramaScandal_FeudWithAnotherCelebrity = {
     "$_You_I and $_NAME shook hands at an awards show, and neither of them smiled.",
 };
 
-const engine::TextTable DramaScandal_ArrestedForMisconduct = {
+const engine::TextTable Drama::DramaScandal_ArrestedForMisconduct = {
     "$_You_I’s arrest outside a stadium made headlines around the world.",
     "$_You_I’s mugshot became the most shared picture of the week.",
     "$_You_I’s scuffle with a photographer ended with a night in a cell.",
@@ -213,7 +211,7 @@ const engine::TextTable DramaScandal_ArrestedForMisconduct = {
     "$_You_I turned the court date into a fashion moment, and $_your_my lawyer sighed.",
 };
 
-const engine::TextTable DramaScandal_ExposeByFormerFriend = {
+const engine::TextTable Drama::DramaScandal_ExposeByFormerFriend = {
     "$_You_I’s former best friend gave a tell-all interview to the biggest paper in town.",
     "$_You_I’s old friend posted a thread of embarrassing stories from the early days.",
     "$_You_I’s ex-assistant wrote a book about the diva demands behind the scenes.",
@@ -236,7 +234,7 @@ const engine::TextTable DramaScandal_ExposeByFormerFriend = {
     "$_You_I met the friend for coffee to make peace, and the photographers were waiting outside.",
 };
 
-const engine::TextTable DramaScandal_CaughtPartyingTooHard = {
+const engine::TextTable Drama::DramaScandal_CaughtPartyingTooHard = {
     "$_You_I danced on a table at a party until sunrise, and every guest filmed it.",
     "$_You_I missed a morning interview after partying all night.",
     "$_You_I left a party at dawn wearing one shoe, and the photographers loved it.",
@@ -259,7 +257,7 @@ const engine::TextTable DramaScandal_CaughtPartyingTooHard = {
     "$_You_I apologised for the noise, and the neighbours asked for autographs.",
 };
 
-const engine::TextTable DramaScandal_RelationshipHoaxExposed = {
+const engine::TextTable Drama::DramaScandal_RelationshipHoaxExposed = {
     "$_You_I’s whirlwind romance turned out to be a contract signed by two publicists.",
     "$_You_I’s ‘secret wedding’ photos were traced to a rented chapel and a paid actor.",
     "$_You_I’s famous couple photos were revealed to be shot on the same afternoon.",
@@ -282,7 +280,7 @@ const engine::TextTable DramaScandal_RelationshipHoaxExposed = {
     "$_You_I laughed along at the roast about the hoax, a little too loudly.",
 };
 
-const engine::TextTable DramaScandal_InsultedAFan = {
+const engine::TextTable Drama::DramaScandal_InsultedAFan = {
     "$_You_I called a fan’s sign ‘tragic’ from the stage, and the fan cried.",
     "$_You_I refused a selfie with a fan who had travelled a thousand miles.",
     "$_You_I mocked a fan’s question in a Q&A, and the clip spread everywhere.",
@@ -305,7 +303,7 @@ const engine::TextTable DramaScandal_InsultedAFan = {
     "$_You_I watched the fan’s reaction video get more views than $_your_my last release.",
 };
 
-const engine::TextTable DramaScandal_FakeApologyBackfires = {
+const engine::TextTable Drama::DramaScandal_FakeApologyBackfires = {
     "$_You_I read an apology from a phone with the word ‘sincere’ still in brackets.",
     "$_You_I apologised ‘to anyone who was offended’, and everyone was offended again.",
     "$_You_I posted a tearful apology video filmed in a mansion, and the replies were merciless.",
@@ -328,7 +326,7 @@ const engine::TextTable DramaScandal_FakeApologyBackfires = {
     "$_You_I apologised for the apology, and the critics asked for a third.",
 };
 
-const engine::TextTable DramaScandal_AccusedOfCulturalAppropriation = {
+const engine::TextTable Drama::DramaScandal_AccusedOfCulturalAppropriation = {
     "$_You_I wore a sacred headdress as a costume, and the backlash was instant.",
     "$_You_I launched a clothing line that copied a community’s traditional patterns.",
     "$_You_I called a centuries-old dance ‘a new trend’ in a video.",
@@ -350,8 +348,6 @@ const engine::TextTable DramaScandal_AccusedOfCulturalAppropriation = {
     "$_You_I pulled the collection from shops within a week of the launch.",
     "$_You_I made a sincere apology after listening to the community, and some critics accepted it.",
 };
-
-} // namespace
 
 const std::vector<const engine::TextTable*>& Drama::Scandals()
 {

@@ -12,9 +12,7 @@ const engine::TextTable FanMeetUps::FameFanMeetUpsTitles = {
     "A Crowd to Remember",    "Fandom Unites",     "Pure Fan Joy",          "Thank You, Fans!",
 };
 
-namespace {
-
-const engine::TextTable FameFanMeetUp_BookSigning = {
+const engine::TextTable FanMeetUps::FameFanMeetUp_BookSigning = {
     "$_You_I signed books for three hours straight and never stopped smiling.",
     "$_You_I held a book signing where the queue wrapped around the whole shop.",
     "$_You_I signed a fan's battered copy and wrote a little note inside the cover.",
@@ -37,7 +35,7 @@ const engine::TextTable FameFanMeetUp_BookSigning = {
     "$_You_I signed a first edition that a fan promised to keep forever.",
 };
 
-const engine::TextTable FameFanMeetUp_MerchPopUp = {
+const engine::TextTable FanMeetUps::FameFanMeetUp_MerchPopUp = {
     "$_You_I opened a merch pop-up and sold out of hoodies in the first hour.",
     "$_You_I greeted fans at a pop-up shop full of signed posters.",
     "$_You_I worked the till at the merch pop-up and chatted with everyone.",
@@ -60,7 +58,7 @@ const engine::TextTable FameFanMeetUp_MerchPopUp = {
     "$_You_I heard a fan say $_you_I had made the best merch of the year, and it meant a lot to $_you_me.",
 };
 
-const engine::TextTable FameFanMeetUp_VIPPartyMeetAndGreet = {
+const engine::TextTable FanMeetUps::FameFanMeetUp_VIPPartyMeetAndGreet = {
     "$_You_I threw a VIP party where every guest got a signed photo and a hug.",
     "$_You_I danced with fans at an exclusive meet and greet under glittering lights.",
     "$_You_I raised a toast to the fan club at a rooftop VIP party.",
@@ -83,7 +81,7 @@ const engine::TextTable FameFanMeetUp_VIPPartyMeetAndGreet = {
     "$_You_I stayed until the lights came up, chatting with the last VIP guests.",
 };
 
-const engine::TextTable FameFanMeetUp_LiveQandASession = {
+const engine::TextTable FanMeetUps::FameFanMeetUp_LiveQandASession = {
     "$_You_I answered fan questions live for two hours without a single break.",
     "$_You_I laughed through a Q&A full of surprisingly personal questions.",
     "$_You_I revealed a few secrets from $_your_my upcoming project at a live Q&A.",
@@ -106,7 +104,7 @@ const engine::TextTable FameFanMeetUp_LiveQandASession = {
     "$_You_I wrapped up a live Q&A by signing every question card.",
 };
 
-const engine::TextTable FameFanMeetUp_FanConventionPanel = {
+const engine::TextTable FanMeetUps::FameFanMeetUp_FanConventionPanel = {
     "$_You_I spoke on a packed convention panel and got a standing ovation.",
     "$_You_I joined a fan convention panel and answered questions in costume.",
     "$_You_I surprised a convention hall by arriving on a hoverboard.",
@@ -129,7 +127,7 @@ const engine::TextTable FameFanMeetUp_FanConventionPanel = {
     "$_You_I stayed after the panel to meet fans at the convention booth.",
 };
 
-const engine::TextTable FameFanMeetUp_VirtualFanChat = {
+const engine::TextTable FanMeetUps::FameFanMeetUp_VirtualFanChat = {
     "$_You_I hosted a virtual fan chat with people from forty countries.",
     "$_You_I answered messages live in a video chat until the servers groaned.",
     "$_You_I sang happy birthday to a fan during a virtual chat.",
@@ -152,7 +150,7 @@ const engine::TextTable FameFanMeetUp_VirtualFanChat = {
     "$_You_I signed off a virtual fan chat with a wave to every time zone.",
 };
 
-const engine::TextTable FameFanMeetUp_CharityFanEvent = {
+const engine::TextTable FanMeetUps::FameFanMeetUp_CharityFanEvent = {
     "$_You_I hosted a charity fan event that raised money for a children's hospital.",
     "$_You_I joined fans at a park clean-up and filled fifty bags.",
     "$_You_I auctioned signed items at a fan charity night for a local shelter.",
@@ -175,7 +173,7 @@ const engine::TextTable FameFanMeetUp_CharityFanEvent = {
     "$_You_I matched every fan donation at the charity event, as promised on $_your_my page.",
 };
 
-const engine::TextTable FameFanMeetUp_FitnessMeetup = {
+const engine::TextTable FanMeetUps::FameFanMeetUp_FitnessMeetup = {
     "$_You_I led a sunrise workout in the park with hundreds of fans.",
     "$_You_I ran a 5K with fans and waited at the finish line to high-five them all.",
     "$_You_I taught a dance-fitness class to fans who kept every step.",
@@ -198,7 +196,7 @@ const engine::TextTable FameFanMeetUp_FitnessMeetup = {
     "$_You_I finished a fan workout with a group photo and a round of applause.",
 };
 
-const engine::TextTable FameFanMeetUp_SurprisePopUpAppearance = {
+const engine::TextTable FanMeetUps::FameFanMeetUp_SurprisePopUpAppearance = {
     "$_You_I turned up unannounced at a café and fans lost their minds.",
     "$_You_I surprised a street market with a pop-up appearance and free hugs.",
     "$_You_I appeared at a fan's birthday party without warning.",
@@ -221,7 +219,7 @@ const engine::TextTable FameFanMeetUp_SurprisePopUpAppearance = {
     "$_You_I surprised fans at a bus stop and waited with them for the bus.",
 };
 
-const engine::TextTable FameFanMeetUp_PrivateFanDinner = {
+const engine::TextTable FanMeetUps::FameFanMeetUp_PrivateFanDinner = {
     "$_You_I hosted a private fan dinner and made everyone feel like part of $_your_my inner circle.",
     "$_You_I cooked dinner for a table of lucky fans and asked for honest reviews.",
     "$_You_I shared a long dinner with fans and listened to every story.",
@@ -243,8 +241,6 @@ const engine::TextTable FameFanMeetUp_PrivateFanDinner = {
     "$_You_I hosted a themed dinner where fans dressed as favourite characters.",
     "$_You_I waved off the last dinner guests from the door with a warm goodbye.",
 };
-
-} // namespace
 
 const std::vector<const engine::TextTable*>& FanMeetUps::Meetings()
 {

@@ -24,6 +24,8 @@ TEST(FameTexts, EveryMoveAndMeetingTellsWhatWasDoneInBothVoices)
     ASSERT_EQ(Clout::Moves().size(), OptionsOf(InteractionType::Fame_GetClout).size());
     using FanMeetUps = InteractionFameDataTextsPart2::FameFanMeetUps;
     ASSERT_EQ(FanMeetUps::Meetings().size(), OptionsOf(InteractionType::Fame_FanMeetUps).size());
+    EXPECT_EQ(FanMeetUps::Meetings().front(), &FanMeetUps::FameFanMeetUp_BookSigning);
+    EXPECT_EQ(FanMeetUps::Meetings().back(), &FanMeetUps::FameFanMeetUp_PrivateFanDinner);
     std::vector<const engine::TextTable*> lists = Clout::Moves();
     lists.push_back(&Clout::InteractionGetClout_BotEngagementFarm);
     lists.insert(lists.end(), FanMeetUps::Meetings().begin(), FanMeetUps::Meetings().end());
@@ -457,6 +459,10 @@ TEST(FameTexts, EveryScandalIsGossipAboutThePlayer)
     ASSERT_EQ(scandals.size() + 3, OptionsOf(InteractionType::Fame_DramaAndScandals).size());
     const std::map<size_t, int> possessive = {{1, 4}, {5, 4}, {8, 3}, {9, 5}, {11, 4}};
     const size_t feud = 7;
+    using Scandals = InteractionFameDataTextsPart2::FameDramaAndScandals;
+    EXPECT_EQ(scandals.front(), &Scandals::DramaScandal_CheatingRumor);
+    EXPECT_EQ(scandals[feud], &Scandals::DramaScandal_FeudWithAnotherCelebrity);
+    EXPECT_EQ(scandals.back(), &Scandals::DramaScandal_AccusedOfCulturalAppropriation);
     const std::set<std::string> voices = {"$_You_I", "$_you_I", "$_you_me", "$_your_my", "$_NAME"};
     for (size_t kind = 0; kind < scandals.size(); ++kind) {
         const engine::TextTable& lines = *scandals[kind];
