@@ -5,6 +5,7 @@
 #include "scripts/character/records/character_personal_data.h"
 #include "scripts/content/social_media_texts.h"
 #include "scripts/content/social_media_texts_2.h"
+#include "scripts/details_actions/details/subjects/subjects.h"
 #include "scripts/fame/account/account_kit.h"
 #include "scripts/fame/account/people_kit.h"
 #include "scripts/fame/social/social_media_manager.h"
@@ -41,6 +42,24 @@ protected:
             .count;
     }
 };
+
+// An account's details show the first account whose identity the opener's carries, and none for a part of one.
+TEST_F(AccountActions, TheDetailsShowTheAccountWhoseIdentityTheOpenerCarries)
+{
+    Open(SocialMediaType::Instagram, "acc-7", 10);
+    Open(SocialMediaType::YouTube, "acc-77", 10);
+    const auto shown = [](std::string id) {
+        const auto sheet =
+            DescribeSocialMedia({.DetailsActionsViewType = DetailsViewType::SocialMedia, .UIDInUse = std::move(id)});
+        return sheet ? sheet->mainTitle : std::string("none");
+    };
+    for (const auto& [id, title] : {std::pair{"acc-7", ShownName(SocialMediaType::Instagram)},
+                                    {"acc-77", ShownName(SocialMediaType::Instagram)},
+                                    {"feed/acc-7", ShownName(SocialMediaType::Instagram)},
+                                    {"acc", "none"},
+                                    {"", "none"}})
+        EXPECT_EQ(shown(id), title) << id;
+}
 
 TEST_F(AccountActions, AnAcceptedPromotionPaysWhatItShowsAndADeniedOneChangesNothing)
 {

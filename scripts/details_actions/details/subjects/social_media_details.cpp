@@ -29,13 +29,27 @@ void KeepPlatformsActions(MenuEntries& actions, SocialMediaType platform)
     }
 }
 
+// The first account whose identity the opener's id holds.
+Ref<SocialMediaPlatform> AccountIn(const std::string& openerId)
+{
+    const auto media = CharacterService::GET_MainCharacterData()->CharacterSocialMediaData();
+    if (!media)
+        return {};
+    for (const Ref<SocialMediaPlatform>& account : media->SocialMediaPlatforms())
+        if (!account->UID().empty() && engine::Contains(openerId, account->UID()))
+            return account;
+    return {};
+}
+
 } // namespace
 
+// Without such an account there is no screen, nor a backdrop for one: a sheet of stand-in titles over actions that
+// would act on no account is an obvious fault, mended.
 std::optional<DetailsSheet> DescribeSocialMedia(const DynamicDetailsActionsModel& model)
 {
     engine::Log("assetUID: " + model.UIDInUse);
-    const Ref<SocialMediaPlatform> account = SocialMediaManager::AccountOf(model.UIDInUse);
-    if (!account || model.UIDInUse.empty())
+    const Ref<SocialMediaPlatform> account = AccountIn(model.UIDInUse);
+    if (!account)
         return std::nullopt;
 
     const SocialMediaType platform = account->PlatformType();
