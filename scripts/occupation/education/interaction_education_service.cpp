@@ -120,6 +120,8 @@ void InteractionEducationService::ExecuteInteraction_Child_SendToSchool_ChooseSc
            [child](const std::string& school) { ProcessChosenChildSchool(child, school); });
 }
 
+// Someone who is not the player's child is neither enrolled nor said to be: "I have enrolled my child" over nothing
+// enrolled would report a failure as a success, an obvious fault mended.
 void InteractionEducationService::ProcessChosenChildSchool(const Ref<TovrennaCharacter>& child,
                                                            const std::string& school)
 {
