@@ -149,16 +149,8 @@ void CutscenePopupView::MainBtnOneClicked()
         engine::Guarded("a robbery", [&] { InteractionOutlawService::ProceedToRob(popup->CharacterForPopup()); });
         ShowSupportingPopupWithoutDelay();
         return;
-    case NPC_HaveSex:
-        if (TakeAnswer())
-            ShowPopupHaveSexAfterButton(true);
-        return;
-    case Travel_Hunting:
-        // A hunt's popup has no closing timer, so either shot leads on to its result rather than leaving the player
-        // in front of a popup that never goes away.
-        if (TakeAnswer())
-            StartRoutine(ShowResultPopup(0));
-        return;
+    case NPC_HaveSex: return ShowPopupHaveSexAfterButton(true);
+    case Travel_Hunting: return EndHunt();
     default: return;
     }
 }
@@ -167,10 +159,7 @@ void CutscenePopupView::MainBtnTwoClicked()
 {
     using enum InteractionType;
     switch (popup->InteractionCategory()) {
-    case NPC_HaveSex:
-        if (TakeAnswer())
-            ShowPopupHaveSexAfterButton(false);
-        return;
+    case NPC_HaveSex: return ShowPopupHaveSexAfterButton(false);
     case Outlaw_Murder:
     case Outlaw_Robbery:
         if (!TakeAnswer())
@@ -180,10 +169,7 @@ void CutscenePopupView::MainBtnTwoClicked()
         });
         ShowSupportingPopupWithoutDelay();
         return;
-    case Travel_Hunting:
-        if (TakeAnswer())
-            StartRoutine(ShowResultPopup(0));
-        return;
+    case Travel_Hunting: return EndHunt();
     default: return;
     }
 }
@@ -205,9 +191,19 @@ Routine CutscenePopupView::ClosePopup(float seconds)
     Owner().Destroy();
 }
 
+// A hunt's popup has no closing timer, so either shot leads on to its result rather than leaving the player in front of
+// a popup that never goes away.
+void CutscenePopupView::EndHunt()
+{
+    if (TakeAnswer())
+        StartRoutine(ShowResultPopup(0));
+}
+
 // The mini-game opens only for two adults; its controller holds that rule.
 void CutscenePopupView::ShowPopupHaveSexAfterButton(bool isSafeSexEnabled)
 {
+    if (!TakeAnswer())
+        return;
     Owner().Destroy();
     SexMiniGameController(isSafeSexEnabled, popup->CharacterForPopup()).SetupControllerAndSpawnView();
 }

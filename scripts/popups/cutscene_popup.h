@@ -59,6 +59,7 @@ private:
     Routine ClosePopup(float seconds);
     void ShowPopupHaveSexAfterButton(bool isSafeSexEnabled);
     void ShowSupportingPopupWithoutDelay();
+    void EndHunt();
     bool TakeAnswer();
 
     Ref<CutscenePopup> popup;
