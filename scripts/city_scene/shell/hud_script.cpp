@@ -188,7 +188,9 @@ void HUDScript::RefreshCharacterBoothVisual()
     ShowPortrait(CharacterService::GET_MainCharacterData(), Find("Avatar"));
 }
 
-// The first frame of a visit uncovers the scene that the main screen covered.
+// The first frame of a visit uncovers the scene that the main screen covered. The office is a mode of the town's own
+// scene, whose name never holds "Business", so no later uncovering waits for the staff to be seated, and the business
+// manager has no transition of the HUD's to play once it has placed them.
 void HUDScript::PlaySceneTransition()
 {
     MainSceneTransitionManager::PlaySceneTransition();
@@ -548,6 +550,8 @@ void HUDScript::CharInventoryBtnClicked()
     CharacterAndInventoryController().SetupControllerAndSpawnView();
 }
 
+// The HUD has no share card of its own: the sharing service takes the picture, saves it and hands it to the share
+// sheet, which on a desktop says where it went.
 void HUDScript::ShowShare()
 {
     VibrationService::VibrateHaptic();
