@@ -15,19 +15,6 @@ using enum SportspersonSportType;
 using Rules = SportSeasonSimulator::SportPointsRules;
 using Result = SportSeasonSimulator::ResultType;
 
-void AddWinPoints(SportSeasonRow& row, const Rules& rules)
-{
-    if (rules.UsesPointsTable)
-        row.SetPoints(row.Points() + rules.PointsWin);
-}
-
-void AddLossPoints(SportSeasonRow& row, const Rules& rules, bool isOvertime)
-{
-    if (rules.UsesPointsTable)
-        row.SetPoints(row.Points() +
-                      (isOvertime && rules.PointsOTLoss >= 1 ? rules.PointsOTLoss : rules.PointsRegLoss));
-}
-
 } // namespace
 
 SportSeasonSimulator::SportPointsRules SportSeasonSimulator::GetRules(SportspersonSportType sport)
@@ -54,6 +41,19 @@ SportSeasonSimulator::SportTuning SportSeasonSimulator::GetTuning(SportspersonSp
     }
 }
 
+// A win's points do not depend on the overtime; a loss's do, where the rules give an overtime loss a point.
+void SportSeasonSimulator::AddWinPoints(SportSeasonRow& row, const SportPointsRules& rules, bool /*isOT*/)
+{
+    if (rules.UsesPointsTable)
+        row.SetPoints(row.Points() + rules.PointsWin);
+}
+
+void SportSeasonSimulator::AddLossPoints(SportSeasonRow& row, const SportPointsRules& rules, bool isOT)
+{
+    if (rules.UsesPointsTable)
+        row.SetPoints(row.Points() + (isOT && rules.PointsOTLoss >= 1 ? rules.PointsOTLoss : rules.PointsRegLoss));
+}
+
 void SportSeasonSimulator::UpdateTable(SportSeasonRow& home, SportSeasonRow& away, int homeScore, int awayScore,
                                        ResultType result, const SportPointsRules& rules)
 {
@@ -76,11 +76,50 @@ void SportSeasonSimulator::UpdateTable(SportSeasonRow& home, SportSeasonRow& awa
     SportSeasonRow& winner = homeWon ? home : away;
     SportSeasonRow& loser = homeWon ? away : home;
     winner.SetWins(winner.Wins() + 1);
-    AddWinPoints(winner, rules);
+    AddWinPoints(winner, rules, isOvertime);
     loser.SetLosses(loser.Losses() + 1);
     if (isOvertime && rules.PointsOTLoss > 0)
         loser.SetOvertimeLosses(loser.OvertimeLosses() + 1);
     AddLossPoints(loser, rules, isOvertime);
+}
+
+void SportSeasonSimulator::SimulateMatch(const std::string& home, const std::string& away, const Ratings& ratings,
+                                         Table& table, const SportPointsRules& rules, float homeAdvantage,
+                                         const SportTuning& tuning)
+{
+    SportSeasonRow& homeRow = *table.at(home);
+    SportSeasonRow& awayRow = *table.at(away);
+    float homeRating = ratings.at(home);
+    float awayRating = ratings.at(away);
+    if (tuning.ConsistencyBlend > 0) {
+        homeRating = tuning.ConsistencyBlend * homeRow.Power() + (1 - tuning.ConsistencyBlend) * homeRating;
+        awayRating = tuning.ConsistencyBlend * awayRow.Power() + (1 - tuning.ConsistencyBlend) * awayRating;
+    }
+    const float shift = (Logistic((homeRating - awayRating) / tuning.RatingDiffScale) - 0.5f) * tuning.ShiftScale;
+    float homeRate = std::max(0.05f, rules.BaseLambda + shift + homeAdvantage);
+    float awayRate = std::max(0.05f, rules.BaseLambda - shift);
+    const float homeNoise = StdNormal();
+    const float awayNoise = StdNormal();
+    const auto quality = [](const SportSeasonRow& row) { return Clamp01((row.Power() - 60) / 40.f); };
+    homeRate = std::max(
+        0.05f, homeRate * (1 + homeNoise * tuning.PmNoiseScale * (1 - quality(homeRow) * tuning.NoisePowerWeight)));
+    awayRate = std::max(
+        0.05f, awayRate * (1 + awayNoise * tuning.PmNoiseScale * (1 - quality(awayRow) * tuning.NoisePowerWeight)));
+    int homeScore = SamplePoisson(homeRate);
+    int awayScore = SamplePoisson(awayRate);
+    ResultType outcome = homeScore > awayScore ? ResultType::RegWinHome : ResultType::RegWinAway;
+    if (homeScore == awayScore) {
+        if (rules.AllowTies) {
+            outcome = ResultType::Tie;
+        } else if (NextInt(0, 2) == 0) {
+            ++homeScore;
+            outcome = ResultType::OTWinHome;
+        } else {
+            ++awayScore;
+            outcome = ResultType::OTWinAway;
+        }
+    }
+    UpdateTable(homeRow, awayRow, homeScore, awayScore, outcome, rules);
 }
 
 SeasonResult SportSeasonSimulator::RunSeasonOnce(const std::vector<JsonModel::SportspersonTeam>& teams,
@@ -134,40 +173,12 @@ SeasonResult SportSeasonSimulator::RunSeasonOnce(const std::vector<JsonModel::Sp
     for (const auto& team : teams)
         rows.push_back(New<SportSeasonRow>(team.TeamName, team.Power, team.Volatility, team.City, team.Country,
                                            team.IconPath, team.TeamPrimaryColor, team.TeamSecondaryColor));
-    const auto game = [&](SportSeasonRow& home, SportSeasonRow& away) {
-        float homeRating = result.SeasonRatings[home.TeamName()];
-        float awayRating = result.SeasonRatings[away.TeamName()];
-        if (tuning.ConsistencyBlend > 0) {
-            homeRating = tuning.ConsistencyBlend * home.Power() + (1 - tuning.ConsistencyBlend) * homeRating;
-            awayRating = tuning.ConsistencyBlend * away.Power() + (1 - tuning.ConsistencyBlend) * awayRating;
-        }
-        const float shift = (Logistic((homeRating - awayRating) / tuning.RatingDiffScale) - 0.5f) * tuning.ShiftScale;
-        float homeRate = std::max(0.05f, rules.BaseLambda + shift + homeAdvantage);
-        float awayRate = std::max(0.05f, rules.BaseLambda - shift);
-        const float homeNoise = StdNormal();
-        const float awayNoise = StdNormal();
-        const auto quality = [](const SportSeasonRow& row) { return Clamp01((row.Power() - 60) / 40.f); };
-        homeRate = std::max(
-            0.05f, homeRate * (1 + homeNoise * tuning.PmNoiseScale * (1 - quality(home) * tuning.NoisePowerWeight)));
-        awayRate = std::max(
-            0.05f, awayRate * (1 + awayNoise * tuning.PmNoiseScale * (1 - quality(away) * tuning.NoisePowerWeight)));
-        int homeScore = SamplePoisson(homeRate);
-        int awayScore = SamplePoisson(awayRate);
-        Result outcome = homeScore > awayScore ? Result::RegWinHome : Result::RegWinAway;
-        if (homeScore == awayScore) {
-            if (rules.AllowTies) {
-                outcome = Result::Tie;
-            } else if (NextInt(0, 2) == 0) {
-                ++homeScore;
-                outcome = Result::OTWinHome;
-            } else {
-                ++awayScore;
-                outcome = Result::OTWinAway;
-            }
-        }
-        UpdateTable(home, away, homeScore, awayScore, outcome, rules);
-    };
-    PlayHomeAndAway(rows, game);
+    Table table;
+    for (const auto& row : rows)
+        table[row->TeamName()] = row;
+    PlayHomeAndAway(rows, [&](const SportSeasonRow& home, const SportSeasonRow& away) {
+        SimulateMatch(home.TeamName(), away.TeamName(), result.SeasonRatings, table, rules, homeAdvantage, tuning);
+    });
 
     struct Keyed {
         Ref<SportSeasonRow> row;

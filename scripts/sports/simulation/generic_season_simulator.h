@@ -41,8 +41,16 @@ public:
     static SportTuning GetTuning(SportspersonSportType sport);
 
 private:
+    using Ratings = std::unordered_map<std::string, float>;
+    using Table = std::unordered_map<std::string, Ref<SportSeasonRow>>;
+
+    // One game between two teams of the table, by name, booked in their rows.
+    static void SimulateMatch(const std::string& home, const std::string& away, const Ratings& ratings, Table& table,
+                              const SportPointsRules& rules, float homeAdvantage, const SportTuning& tuning);
     static void UpdateTable(SportSeasonRow& home, SportSeasonRow& away, int homeScore, int awayScore, ResultType result,
                             const SportPointsRules& rules);
+    static void AddWinPoints(SportSeasonRow& row, const SportPointsRules& rules, bool isOT);
+    static void AddLossPoints(SportSeasonRow& row, const SportPointsRules& rules, bool isOT);
 };
 
 } // namespace TOVRENNA_FILES::Scripts
