@@ -62,12 +62,23 @@ public:
     {
         const auto skills = Slots();
         if (const auto number = static_cast<size_t>(type); number < skills.size())
-            *skills[number] = std::clamp(*skills[number] + amount, 0, 100);
+            *skills[number] = Limited(*skills[number] + amount);
     }
     void DecreaseSkill(SkillType type, int amount) { IncreaseSkill(type, -amount); }
 
 private:
     auto Slots() const { return static_cast<const Sport&>(*this).SkillSlots(); }
+
+    // A record with a clamp of its own keeps its skills in bounds through it.
+    static int Limited(int value)
+    {
+        if constexpr (requires { Sport::ClampSkillValue(value); })
+            return Sport::ClampSkillValue(value);
+        else if constexpr (requires { Sport::ClampSkill(value); })
+            return Sport::ClampSkill(value);
+        else
+            return std::clamp(value, 0, 100);
+    }
 };
 
 class SportSoccer : public BaseSport, public TeamSportSkills<SportSoccer, SportSoccerSkillType> {
@@ -250,6 +261,7 @@ public:
 
 private:
     friend TeamSportSkills;
+    static int ClampSkill(int value) { return std::clamp(value, 0, 100); }
     auto SkillSlots() const
     {
         return std::array{&Dribbling_,       &ShootingAccuracy_, &Passing_,    &Defense_,
@@ -306,6 +318,7 @@ public:
 
 private:
     friend TeamSportSkills;
+    static int ClampSkillValue(int value) { return std::clamp(value, 0, 100); }
     auto SkillSlots() const
     {
         return std::array{&BattingPower_, &BattingAccuracy_, &PitchControl_, &Fielding_, &Throwing_, &Speed_, &Focus_};
@@ -393,6 +406,7 @@ public:
 
 private:
     friend TeamSportSkills;
+    static int ClampSkill(int value) { return std::clamp(value, 0, 100); }
     auto SkillSlots() const
     {
         return std::array{&StickHandling_, &Shooting_, &Checking_, &SkatingSpeed_, &Defense_, &Passing_, &Stamina_};
