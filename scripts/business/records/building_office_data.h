@@ -19,11 +19,11 @@ namespace TOVRENNA_FILES::Scripts {
 
 class TovrennaCharacter;
 
-// A company's logo, as the player designed it.
+// A company's logo, as the player designed it. An empty one has neither title nor icon until they are written.
 class BusinessLogoDesign : public engine::Record {
     RECORD(BusinessLogoDesign, engine::Record);
-    PROPERTY(std::string, TitleText);
-    PROPERTY(std::string, IconImgPath);
+    TEXT_OR_ABSENT_PROPERTY(TitleText);
+    TEXT_OR_ABSENT_PROPERTY(IconImgPath);
     PROPERTY(engine::Color, BackgroundColor, engine::Color().WithAlpha(0));
     PROPERTY(engine::Color, TitleColor, engine::Color().WithAlpha(0));
     PROPERTY(engine::Color, IconColor, engine::Color().WithAlpha(0));

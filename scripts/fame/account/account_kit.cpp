@@ -52,6 +52,11 @@ std::string AccountInteraction::PostTitleOf(SocialMediaType platform)
     return {};
 }
 
+std::string AccountInteraction::PresentationTitleOf(SocialMediaType platform)
+{
+    return platform == SocialMediaType::OnlyFans ? std::string() : PostTitleOf(platform);
+}
+
 void AccountInteraction::QueueFinalResult(std::string title, std::string icon, std::string text, std::string story,
                                           std::vector<PopupLine> lines, std::vector<PopupBar> bars)
 {

@@ -19,6 +19,8 @@ public:
 
     // A post's headline on the account's platform, drawn from that platform's own titles.
     static std::string PostTitleOf(SocialMediaType platform);
+    // The headline that the actions with people give a platform: its post titles, but none at all for OnlyFans.
+    static std::string PresentationTitleOf(SocialMediaType platform);
 
 protected:
     Ref<SocialMediaPlatform> Account() const;

@@ -160,7 +160,7 @@ public:
             title = PickOf(action->titles);
             raw = PickOf(action->texts);
         } else {
-            title = PostTitleOf(account->PlatformType());
+            title = PresentationTitleOf(account->PlatformType());
             raw = PickOf(nullptr);
         }
         TextForms text(raw);
@@ -203,7 +203,7 @@ public:
         const Ref<TovrennaCharacter> person = RelationOf(Target().NPCTargetUID);
         // Title, reply and text, in that order; a platform's title stands in only for a kind without words.
         const DirectMessages::Kind* kind = DirectMessages::Find(Target().InteractionTargetName);
-        const std::string title = kind ? PickOf(kind->titles) : PostTitleOf(account->PlatformType());
+        const std::string title = kind ? PickOf(kind->titles) : PresentationTitleOf(account->PlatformType());
         TextForms reply(PickOf(&DirectMessages::DirectMessagesReplies), person);
         TextForms text(PickOf(kind ? kind->texts : nullptr), person);
         // A user name has no record to name it, so it stands as it is.
@@ -245,7 +245,7 @@ public:
             title = PickOf(action->titles);
             raw = PickOf(action->texts);
         } else {
-            title = PostTitleOf(account->PlatformType());
+            title = PresentationTitleOf(account->PlatformType());
             raw = PickOf(nullptr);
         }
         TextForms text(raw);

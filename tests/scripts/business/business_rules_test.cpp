@@ -1,10 +1,14 @@
 #include "engine/scene/object.h"
+#include "engine/storage/data_folder.h"
 #include "scripts/business/business_data_service.h"
 #include "scripts/business/business_employee_service.h"
 #include "scripts/business/office/business_unit_data_service.h"
 #include "scripts/business/office/office_interiors.h"
 #include "scripts/business/office/office_people.h"
 #include "scripts/business/products/business_product_service.h"
+#include "scripts/business/records/building_office_data.h"
+#include "scripts/business/records/business_data.h"
+#include "scripts/character/character_service.h"
 #include "scripts/city_scene/shell/city_buildings_manager.h"
 #include "tests/support/life.h"
 #include "tools/pilot/arranged_business.h"
@@ -220,6 +224,44 @@ TEST(BusinessRules, ACustomersHandsHoldOneThingAtATime)
     for (const auto& prop : {hands.bag, hands.cup, hands.basket, hands.goods})
         EXPECT_FALSE(prop->IsActive());
     EXPECT_TRUE(hands.present->IsActive());
+}
+
+// A logo made empty has no title and no icon, saved as null and read back so; filled by its setters it is the logo
+// the full constructor makes, and a logo's empty title stays an empty title.
+TEST(BusinessRules, AnEmptyLogosTextsAreAbsentUntilWritten)
+{
+    GivenLife(30);
+    const auto business = ArrangeBusiness("Byte Size");
+    const auto empty = New<BusinessLogoDesign>();
+    EXPECT_FALSE(empty->HasTitleText() || empty->HasIconImgPath());
+    EXPECT_EQ(empty->BackgroundColor(), (engine::Color{0, 0, 0, 0}));
+    business->SetCompanyLogoDesign(empty);
+    CharacterService::SaveMainCharacterDataToFile();
+    test::StepFrames(1);
+    const std::string file = engine::DataFolder::Read("maincharacterkey").value();
+    const size_t logo = file.find(R"("CompanyLogoDesign")");
+    ASSERT_NE(logo, std::string::npos);
+    EXPECT_EQ(file.find(R"("TitleText":null,"IconImgPath":null)", logo), file.find(R"("TitleText")", logo));
+    ASSERT_TRUE(CharacterService::LoadMainCharacterDataFromFile(false));
+    const auto& loaded = *BusinessDataService::PlayerBusinesses().front()->CompanyLogoDesign();
+    EXPECT_FALSE(loaded.HasTitleText() || loaded.HasIconImgPath());
+
+    const engine::Color red{1, 0, 0, 1}, white{1, 1, 1, 1}, blue{0, 0, 1, 1};
+    const BusinessLogoDesign made("", "Icons/BusinessIcons/BusinessIconsLogo/032-coffee-cup", red, white, blue);
+    BusinessLogoDesign filled;
+    filled.SetTitleText("");
+    filled.SetIconImgPath("Icons/BusinessIcons/BusinessIconsLogo/032-coffee-cup");
+    filled.SetBackgroundColor(red);
+    filled.SetTitleColor(white);
+    filled.SetIconColor(blue);
+    for (const BusinessLogoDesign* logoOf : {&made, static_cast<const BusinessLogoDesign*>(&filled)}) {
+        EXPECT_TRUE(logoOf->HasTitleText());
+        EXPECT_EQ(logoOf->TitleText(), "");
+        EXPECT_EQ(logoOf->IconImgPath(), "Icons/BusinessIcons/BusinessIconsLogo/032-coffee-cup");
+        EXPECT_EQ(logoOf->BackgroundColor(), red);
+        EXPECT_EQ(logoOf->TitleColor(), white);
+        EXPECT_EQ(logoOf->IconColor(), blue);
+    }
 }
 
 // A sign over a city building: the logo of the office it holds, and whether that office is the company's in play.

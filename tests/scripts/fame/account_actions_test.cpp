@@ -341,5 +341,23 @@ TEST_F(AccountActions, ACreatorIsMetThroughTheTablesOfTheChosenAction)
     }
 }
 
+// The actions with people head their results with the platform's post titles, and an OnlyFans account with none.
+TEST(AccountPresentation, EveryPlatformButOnlyFansHasItsPostTitles)
+{
+    using Texts = InteractionSocialMediaDataTexts::InteractionSocialMedia;
+    EXPECT_EQ(AccountInteraction::PresentationTitleOf(SocialMediaType::OnlyFans), "");
+    const std::pair<SocialMediaType, const engine::TextTable*> titled[] = {
+        {SocialMediaType::Instagram, &Texts::InstagramPostTitles},
+        {SocialMediaType::Facebook, &Texts::FacebookPostTitles},
+        {SocialMediaType::TwitterX, &Texts::TwitterPostTitles},
+        {SocialMediaType::TikTok, &Texts::TikTokPostTitles},
+        {SocialMediaType::YouTube, &Texts::YouTubePostTitles},
+        {SocialMediaType::Twitch, &Texts::TwitchPostTitles}};
+    for (const auto& [platform, titles] : titled) {
+        const std::string title = AccountInteraction::PresentationTitleOf(platform);
+        EXPECT_NE(std::ranges::find(*titles, title), titles->end()) << engine::NameOf(platform);
+    }
+}
+
 } // namespace
 } // namespace TOVRENNA_FILES::Scripts
