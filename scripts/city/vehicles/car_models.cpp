@@ -529,7 +529,9 @@ void BuildCar(engine::Object& root, CarBodyStyle style, Color paint, CarLivery l
     lights.HeadLighthighObject = headHigh;
     lights.BrakeLightObject = brakeGlow;
     lights.ReverseLight = engine::Handle<engine::Object>();
-    lights.reverselightmaterial = {reverse.Get<engine::MeshRenderer>(), {.glow = 1}, {.glow = 0.1f}};
+    lights.reverselightmaterial = {.ReverseLightMeshRenderer = reverse.Get<engine::MeshRenderer>(),
+                                   .ReverseLightEmission = {.glow = 1},
+                                   .ReverseLightAbsorption = {.glow = 0.1f}};
     lights.ToggleHeadLamp = true;
     headHigh.SetActive(false);
     brakeGlow.SetActive(false);

@@ -11,12 +11,28 @@ void RVLightSystem::Start()
     gearshift = Owner().Get<RVGearShift>();
 }
 
-void RVLightSystem::Switch(const engine::Handle<engine::Object>& object, const LampMaterial& lamp, bool on)
+void RVLightSystem::Switch(const engine::Handle<engine::Object>& object,
+                           const engine::Handle<engine::MeshRenderer>& renderer, const engine::Material& emission,
+                           const engine::Material& absorption, bool on)
 {
     if (object)
         object->SetActive(on);
-    if (lamp.renderer)
-        lamp.renderer->material = on ? lamp.emission : lamp.absorption;
+    if (renderer)
+        renderer->material = on ? emission : absorption;
+}
+
+void RVLightSystem::SwitchBrakeLamp(bool on)
+{
+    brakeLampOn = on;
+    const BrakeLightMaterial& lens = brakelightmaterial;
+    Switch(BrakeLightObject, lens.BrakeLightMeshRenderer, lens.BrakeLightEmission, lens.BrakeLightAbsorption, on);
+}
+
+void RVLightSystem::SwitchReverseLamp(bool on)
+{
+    reverseLampOn = on;
+    const ReverseLightMaterial& lens = reverselightmaterial;
+    Switch(ReverseLight, lens.ReverseLightMeshRenderer, lens.ReverseLightEmission, lens.ReverseLightAbsorption, on);
 }
 
 void RVLightSystem::HeadLamps(bool use, bool high)
@@ -29,20 +45,18 @@ void RVLightSystem::HeadLamps(bool use, bool high)
 
 void RVLightSystem::LightSystem(float handbrake, float vertical, float shoebrake)
 {
-    brakeLampOn = handbrake > 0 || (shoebrake > 0 && !ToggleReverseLight);
-    Switch(BrakeLightObject, brakelightmaterial, brakeLampOn);
+    SwitchBrakeLamp(handbrake > 0 || (shoebrake > 0 && !ToggleReverseLight));
     HeadLamps(ToggleHeadLamp, ToggleHighBeam);
 
     // Only a requested reversing light is lit, and gas puts it out.
     if (vertical > 0 && ToggleReverseLight)
         ToggleReverseLight = false;
-    reverseLampOn = ToggleReverseLight && vertical <= 0;
-    Switch(ReverseLight, reverselightmaterial, reverseLampOn);
+    SwitchReverseLamp(ToggleReverseLight && vertical <= 0);
 }
 
 void RVLightSystem::KeyInput()
 {
-    if (DrivingInput::KeyPressedThisFrame(headLampKey))
+    if (DrivingInput::KeyPressedThisFrame(keyboardinput.headLampKey))
         ToggleHeadLamp = !ToggleHeadLamp;
     if (gearshift && gearshift->AutoReverse) {
         const engine::RigidBody* body = gearshift->Owner().Get<engine::RigidBody>();
@@ -51,20 +65,18 @@ void RVLightSystem::KeyInput()
             ToggleReverseLight = true;
         else if (!gearshift->isreverse && speed > 2)
             ToggleReverseLight = false;
-    } else if (DrivingInput::KeyPressedThisFrame(ReverseLightKey)) {
+    } else if (DrivingInput::KeyPressedThisFrame(keyboardinput.ReverseLightKey)) {
         ToggleReverseLight = !ToggleReverseLight;
     }
-    if (DrivingInput::KeyPressedThisFrame(High_low_BeamKey))
+    if (DrivingInput::KeyPressedThisFrame(keyboardinput.High_low_BeamKey))
         ToggleHighBeam = !ToggleHighBeam;
 }
 
 void RVLightSystem::LightSystemAI(bool UseHeadLamp, bool isbraking, float accel, bool isreverse, bool High)
 {
     HeadLamps(UseHeadLamp, High);
-    brakeLampOn = isbraking;
-    Switch(BrakeLightObject, brakelightmaterial, brakeLampOn);
-    reverseLampOn = isreverse && accel <= 0;
-    Switch(ReverseLight, reverselightmaterial, reverseLampOn);
+    SwitchBrakeLamp(isbraking);
+    SwitchReverseLamp(isreverse && accel <= 0);
 }
 
 } // namespace TOVRENNA_FILES::Scripts

@@ -6,12 +6,25 @@ namespace TOVRENNA_FILES::Scripts {
 
 class RVGearShift;
 
-// A lamp's renderer with its lit and its unlit look.
-// A lamp's lens: its renderer, and the lit (emission) and unlit (absorption) look it is given.
-struct LampMaterial {
-    engine::Handle<engine::MeshRenderer> renderer;
-    engine::Material emission;
-    engine::Material absorption;
+// The brake lamps' lenses: their renderer, and the lit (emission) and unlit (absorption) look they are given.
+struct BrakeLightMaterial {
+    engine::Handle<engine::MeshRenderer> BrakeLightMeshRenderer;
+    engine::Material BrakeLightEmission;
+    engine::Material BrakeLightAbsorption;
+};
+
+// The reversing lamp's lens, the same way.
+struct ReverseLightMaterial {
+    engine::Handle<engine::MeshRenderer> ReverseLightMeshRenderer;
+    engine::Material ReverseLightEmission;
+    engine::Material ReverseLightAbsorption;
+};
+
+// The keys of a desktop: head lamps, reversing light, high and low beam.
+struct KeyBoardInput {
+    char headLampKey = 'L';
+    char ReverseLightKey = 'R';
+    char High_low_BeamKey = 'H';
 };
 
 // Brake lights, the reversing light and the head lamps with their two beams: a lamp is switched on by showing its
@@ -19,10 +32,9 @@ struct LampMaterial {
 class RVLightSystem : public engine::Component {
 public:
     engine::Handle<engine::Object> BrakeLightObject, HeadLighthighObject, HeadLightLowObject, ReverseLight;
-    LampMaterial brakelightmaterial, reverselightmaterial;
-
-    // The keys of a desktop: head lamps, reversing light, high and low beam.
-    char headLampKey = 'L', ReverseLightKey = 'R', High_low_BeamKey = 'H';
+    KeyBoardInput keyboardinput;
+    BrakeLightMaterial brakelightmaterial;
+    ReverseLightMaterial reverselightmaterial;
 
     bool ToggleHeadLamp = false;
     bool ToggleReverseLight = false;
@@ -38,7 +50,12 @@ public:
 private:
     void Start() override;
 
-    void Switch(const engine::Handle<engine::Object>& object, const LampMaterial& lamp, bool on);
+    // On: the light object shows and the lenses take the lit look; off: the object hides and they take the unlit one.
+    static void Switch(const engine::Handle<engine::Object>& object,
+                       const engine::Handle<engine::MeshRenderer>& renderer, const engine::Material& emission,
+                       const engine::Material& absorption, bool on);
+    void SwitchBrakeLamp(bool on);
+    void SwitchReverseLamp(bool on);
     void HeadLamps(bool use, bool high);
 
     engine::Handle<RVGearShift> gearshift;
