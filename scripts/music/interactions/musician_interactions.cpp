@@ -322,9 +322,9 @@ InteractionMusicianMarketing::InteractionMusicianMarketing(MusicRecordingType re
                                                            std::string leadTrackName, std::string coverIconPath,
                                                            std::string subGenreString, std::string numberOfTracksString,
                                                            int64_t productionBudgetToPass)
-    : recordingType(recordingType), albumName(std::move(albumName)), leadTrackName(std::move(leadTrackName)),
-      coverIconPath(std::move(coverIconPath)), subGenreString(std::move(subGenreString)),
-      numberOfTracksString(std::move(numberOfTracksString)), valueOfProduction(productionBudgetToPass)
+    : _recordingType(recordingType), _albumName(std::move(albumName)), _leadTrackName(std::move(leadTrackName)),
+      _coverIconPath(std::move(coverIconPath)), _subGenreString(std::move(subGenreString)),
+      _numberOfTracksString(std::move(numberOfTracksString)), _valueOfProduction(productionBudgetToPass)
 {}
 
 void InteractionMusicianMarketing::ExecuteInteractionWith(const Ref<TovrennaCharacter>&)
@@ -338,7 +338,9 @@ void InteractionMusicianMarketing::ContinueInteraction(const std::string& id)
     if (!handed)
         return;
     const ChosenOption& option = *handed;
-    valueOfMarketing = option.price;
+    _idOfContent = id;
+    _indexOfContent = option.index;
+    _valueOfMarketing = option.price;
     if (!Pay(option.price))
         return;
     PlayCutscene({.type = UniqueProfession_Musician_RecordingStudio,
@@ -349,9 +351,9 @@ void InteractionMusicianMarketing::ContinueInteraction(const std::string& id)
 
 void InteractionMusicianMarketing::CompleteAndResultInteraction()
 {
-    MusicianRecordingResultScenario::ShowRecordingResultPopup(recordingType, albumName, leadTrackName, coverIconPath,
-                                                              subGenreString, numberOfTracksString, valueOfMarketing,
-                                                              valueOfProduction);
+    MusicianRecordingResultScenario::ShowRecordingResultPopup(_recordingType, _albumName, _leadTrackName,
+                                                              _coverIconPath, _subGenreString, _numberOfTracksString,
+                                                              _valueOfMarketing, _valueOfProduction);
 }
 
 // ---- Concerts and festivals

@@ -84,10 +84,17 @@ public:
     void CompleteAndResultInteraction() override;
 
 private:
-    MusicRecordingType recordingType;
-    std::string albumName, leadTrackName, coverIconPath, subGenreString, numberOfTracksString;
-    int64_t valueOfProduction;
-    int64_t valueOfMarketing = 0;
+    // The chosen row, as the option list handed it over and as a number, and its price.
+    std::string _idOfContent;
+    int _indexOfContent = 0;
+    int64_t _valueOfMarketing = 0;
+    MusicRecordingType _recordingType;
+    std::string _albumName;
+    std::string _leadTrackName;
+    std::string _coverIconPath;
+    std::string _subGenreString;
+    std::string _numberOfTracksString;
+    int64_t _valueOfProduction;
 };
 
 // One appearance at a concert or a festival, for a musician with three recordings.
