@@ -83,6 +83,16 @@ struct InteractionFameDataTextsPart1 {
             static const engine::TextTable PhotoShootDeclinedTexts;
             static const engine::TextTable FamePhotoShootTitles;
             // One list for each style, in the order of the options.
+            static const engine::TextTable FamePhotoShootTexts_HighFashion;
+            static const engine::TextTable FamePhotoShootTexts_Swimwear;
+            static const engine::TextTable FamePhotoShootTexts_Lingerie;
+            static const engine::TextTable FamePhotoShootTexts_Nude;
+            static const engine::TextTable FamePhotoShootTexts_Boudoir;
+            static const engine::TextTable FamePhotoShootTexts_Fitness;
+            static const engine::TextTable FamePhotoShootTexts_Cosplay;
+            static const engine::TextTable FamePhotoShootTexts_LuxuryLifestyle;
+            static const engine::TextTable FamePhotoShootTexts_Scandalous;
+            // The same lists by option index.
             static const std::vector<const engine::TextTable*>& Offers();
         };
 
@@ -91,6 +101,17 @@ struct InteractionFameDataTextsPart1 {
             static const engine::TextTable BrandCollabsDeclinedTexts;
             static const engine::TextTable FameBrandCollabsTitles;
             // One list for each product, in the order of the options.
+            static const engine::TextTable FameBrandCollabsTexts_FashionLine;
+            static const engine::TextTable FameBrandCollabsTexts_CosmeticsCollab;
+            static const engine::TextTable FameBrandCollabsTexts_FragranceLaunch;
+            static const engine::TextTable FameBrandCollabsTexts_TechGadgetEndorsement;
+            static const engine::TextTable FameBrandCollabsTexts_FoodAndSnackBrand;
+            static const engine::TextTable FameBrandCollabsTexts_LuxuryWatchCollection;
+            static const engine::TextTable FameBrandCollabsTexts_FitnessApparelCollab;
+            static const engine::TextTable FameBrandCollabsTexts_LimitedEditionSneakers;
+            static const engine::TextTable FameBrandCollabsTexts_EcoFriendlyBrandPartner;
+            static const engine::TextTable FameBrandCollabsTexts_AlcoholBrandCollab;
+            // The same lists by option index.
             static const std::vector<const engine::TextTable*>& Offers();
         };
 
@@ -98,6 +119,17 @@ struct InteractionFameDataTextsPart1 {
         struct FameMerch {
             static const engine::TextTable FameMerchTitles;
             // One list for each product, in the order of the options.
+            static const engine::TextTable FameMerchTexts_TShirts;
+            static const engine::TextTable FameMerchTexts_Hoodies;
+            static const engine::TextTable FameMerchTexts_PhoneCases;
+            static const engine::TextTable FameMerchTexts_SignedPosters;
+            static const engine::TextTable FameMerchTexts_StickersAndPins;
+            static const engine::TextTable FameMerchTexts_LimitedEditionDrops;
+            static const engine::TextTable FameMerchTexts_ActionFigures;
+            static const engine::TextTable FameMerchTexts_MakeupKit;
+            static const engine::TextTable FameMerchTexts_MugsAndTumblers;
+            static const engine::TextTable FameMerchTexts_PerfumeCologne;
+            // The same lists by option index.
             static const std::vector<const engine::TextTable*>& Offers();
         };
     };
@@ -109,6 +141,17 @@ struct InteractionFameDataTextsPart2 {
         static const engine::TextTable AwardShowsDeclinedTexts;
         static const engine::TextTable FameAwardShowsTitles;
         // One list for each kind of show, in the order of the options.
+        static const engine::TextTable FameAwardShowTexts_MusicAwards;
+        static const engine::TextTable FameAwardShowTexts_FilmAwards;
+        static const engine::TextTable FameAwardShowTexts_FashionAwards;
+        static const engine::TextTable FameAwardShowTexts_InfluencerAwards;
+        static const engine::TextTable FameAwardShowTexts_HumanitarianAwards;
+        static const engine::TextTable FameAwardShowTexts_ControversialIconAwards;
+        static const engine::TextTable FameAwardShowTexts_RisingStarAwards;
+        static const engine::TextTable FameAwardShowTexts_LifetimeAchievement;
+        static const engine::TextTable FameAwardShowTexts_FanChoiceAwards;
+        static const engine::TextTable FameAwardShowTexts_InternationalAwards;
+        // The same lists by option index.
         static const std::vector<const engine::TextTable*>& Offers();
     };
 

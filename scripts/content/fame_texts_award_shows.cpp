@@ -50,9 +50,7 @@ const engine::TextTable AwardShows::FameAwardShowsTitles = {
     "The Golden Moment",
 };
 
-namespace {
-
-const engine::TextTable FameAwardShowTexts_MusicAwards = {
+const engine::TextTable AwardShows::FameAwardShowTexts_MusicAwards = {
     "$_company wants $_you_me to present the award for best new single.",
     "$_company has invited $_you_me to perform $_your_my biggest hit at its music awards night.",
     "$_company is offering $_you_me a front-row seat beside the year's top-selling artists.",
@@ -75,7 +73,7 @@ const engine::TextTable FameAwardShowTexts_MusicAwards = {
     "$_company wants $_you_me to announce the nominees live from the press room.",
 };
 
-const engine::TextTable FameAwardShowTexts_FilmAwards = {
+const engine::TextTable AwardShows::FameAwardShowTexts_FilmAwards = {
     "$_company wants $_you_me to walk the carpet at its film awards night.",
     "$_company has invited $_you_me to present the prize for best original screenplay.",
     "$_company is offering $_you_me a seat among the nominees for best supporting role.",
@@ -98,7 +96,7 @@ const engine::TextTable FameAwardShowTexts_FilmAwards = {
     "$_company wants $_you_me to pose with the golden statuettes for the official photos.",
 };
 
-const engine::TextTable FameAwardShowTexts_FashionAwards = {
+const engine::TextTable AwardShows::FameAwardShowTexts_FashionAwards = {
     "$_company wants $_you_me on its list for best-dressed star of the year.",
     "$_company has invited $_you_me to present the prize for designer of the year.",
     "$_company is offering $_you_me a seat beside the country's top designers.",
@@ -121,7 +119,7 @@ const engine::TextTable FameAwardShowTexts_FashionAwards = {
     "$_company wants $_you_me to reveal the trend of the year on stage.",
 };
 
-const engine::TextTable FameAwardShowTexts_InfluencerAwards = {
+const engine::TextTable AwardShows::FameAwardShowTexts_InfluencerAwards = {
     "$_company wants $_you_me at its awards for online creators.",
     "$_company has nominated $_your_my channel for creator of the year.",
     "$_company is offering $_you_me the honour of presenting the best short video award.",
@@ -144,7 +142,7 @@ const engine::TextTable FameAwardShowTexts_InfluencerAwards = {
     "$_company would love $_you_me to end the ceremony with a live countdown post.",
 };
 
-const engine::TextTable FameAwardShowTexts_HumanitarianAwards = {
+const engine::TextTable AwardShows::FameAwardShowTexts_HumanitarianAwards = {
     "$_company wants to honour $_you_me for years of charity work.",
     "$_company has invited $_you_me to accept an award for $_your_my advocacy.",
     "$_company is offering $_you_me the honour of presenting the volunteer of the year prize.",
@@ -167,7 +165,7 @@ const engine::TextTable FameAwardShowTexts_HumanitarianAwards = {
     "$_company wants $_you_me to hand the humanitarian trophy to a retired firefighter.",
 };
 
-const engine::TextTable FameAwardShowTexts_ControversialIconAwards = {
+const engine::TextTable AwardShows::FameAwardShowTexts_ControversialIconAwards = {
     "$_company wants $_you_me at its awards night that celebrates controversy.",
     "$_company has nominated $_your_my most talked-about moment for headline of the year.",
     "$_company is offering $_you_me the prize for most dramatic exit of the year.",
@@ -190,7 +188,7 @@ const engine::TextTable FameAwardShowTexts_ControversialIconAwards = {
     "$_company would love $_you_me to close the night with a speech that starts a new debate.",
 };
 
-const engine::TextTable FameAwardShowTexts_RisingStarAwards = {
+const engine::TextTable AwardShows::FameAwardShowTexts_RisingStarAwards = {
     "$_company offered $_you_me a nomination for rising star of the year.",
     "$_company wants $_you_me to accept the award for breakout talent.",
     "$_company has invited $_you_me to perform on stage with the year's newcomers.",
@@ -213,7 +211,7 @@ const engine::TextTable FameAwardShowTexts_RisingStarAwards = {
     "$_company would love $_you_me to light the giant star on stage at the finale.",
 };
 
-const engine::TextTable FameAwardShowTexts_LifetimeAchievement = {
+const engine::TextTable AwardShows::FameAwardShowTexts_LifetimeAchievement = {
     "$_company wants to honour $_you_me with a lifetime achievement award.",
     "$_company has invited $_you_me to accept a tribute to $_your_my entire career.",
     "$_company is offering $_you_me a standing ovation and a golden trophy.",
@@ -236,7 +234,7 @@ const engine::TextTable FameAwardShowTexts_LifetimeAchievement = {
     "$_company wants $_you_me to take a final bow beneath a rain of golden confetti.",
 };
 
-const engine::TextTable FameAwardShowTexts_FanChoiceAwards = {
+const engine::TextTable AwardShows::FameAwardShowTexts_FanChoiceAwards = {
     "$_company wants $_you_me at its awards voted for by the fans.",
     "$_company has nominated $_you_me for favourite star of the year, as chosen by fans.",
     "$_company is offering $_you_me the chance to win the public's vote for best moment.",
@@ -259,7 +257,7 @@ const engine::TextTable FameAwardShowTexts_FanChoiceAwards = {
     "$_company would love $_you_me to dedicate an award to the fans live on stage.",
 };
 
-const engine::TextTable FameAwardShowTexts_InternationalAwards = {
+const engine::TextTable AwardShows::FameAwardShowTexts_InternationalAwards = {
     "$_company wants $_you_me at its international awards, broadcast in forty countries.",
     "$_company has nominated $_you_me for global star of the year.",
     "$_company is offering $_you_me a seat beside stars from every continent.",
@@ -281,8 +279,6 @@ const engine::TextTable FameAwardShowTexts_InternationalAwards = {
     "$_company has nominated $_you_me for the prize that unites fans across borders.",
     "$_company would love $_you_me to close the show with a message of friendship between nations.",
 };
-
-} // namespace
 
 const std::vector<const engine::TextTable*>& AwardShows::Offers()
 {

@@ -37,9 +37,7 @@ const engine::TextTable BrandCollabs::FameBrandCollabsTitles = {
     "Collab Crowned",       "Officially a Brand",
 };
 
-namespace {
-
-const engine::TextTable FameBrandCollabsTexts_FashionLine = {
+const engine::TextTable BrandCollabs::FameBrandCollabsTexts_FashionLine = {
     "$_company wants $_you_me to co-design a clothing line under $_your_my own label.",
     "$_company is offering $_you_me creative control of its next streetwear collection.",
     "$_company would like $_your_my style turned into a capsule wardrobe of twelve pieces.",
@@ -62,7 +60,7 @@ const engine::TextTable FameBrandCollabsTexts_FashionLine = {
     "$_company has pitched a limited clothing line that tells the story of $_your_my rise.",
 };
 
-const engine::TextTable FameBrandCollabsTexts_CosmeticsCollab = {
+const engine::TextTable BrandCollabs::FameBrandCollabsTexts_CosmeticsCollab = {
     "$_company wants $_you_me to co-create a makeup line in $_your_my favourite shades.",
     "$_company is offering $_you_me a signature lipstick collection named after $_your_my hits.",
     "$_company would like $_your_my glow turned into a highlighter palette.",
@@ -85,7 +83,7 @@ const engine::TextTable FameBrandCollabsTexts_CosmeticsCollab = {
     "$_company has pitched a setting spray that keeps $_your_my stage makeup in place all night.",
 };
 
-const engine::TextTable FameBrandCollabsTexts_FragranceLaunch = {
+const engine::TextTable BrandCollabs::FameBrandCollabsTexts_FragranceLaunch = {
     "$_company wants $_you_me to create a signature fragrance that smells like $_your_my story.",
     "$_company is offering $_you_me a perfume deal with a bottle shaped after $_your_my logo.",
     "$_company would like $_your_my favourite flowers bottled in a debut scent.",
@@ -108,7 +106,7 @@ const engine::TextTable FameBrandCollabsTexts_FragranceLaunch = {
     "$_company has pitched a fragrance duo for day and night, both bearing $_your_my name.",
 };
 
-const engine::TextTable FameBrandCollabsTexts_TechGadgetEndorsement = {
+const engine::TextTable BrandCollabs::FameBrandCollabsTexts_TechGadgetEndorsement = {
     "$_company wants $_you_me to endorse its new wireless earbuds.",
     "$_company is offering $_you_me a deal to unbox its latest phone before anyone else.",
     "$_company would like $_your_my face on the launch posters for its smartwatch.",
@@ -131,7 +129,7 @@ const engine::TextTable FameBrandCollabsTexts_TechGadgetEndorsement = {
     "$_company has pitched a gadget bundle packed in a case signed by $_you_me.",
 };
 
-const engine::TextTable FameBrandCollabsTexts_FoodAndSnackBrand = {
+const engine::TextTable BrandCollabs::FameBrandCollabsTexts_FoodAndSnackBrand = {
     "$_company wants $_you_me to invent a new crisp flavour for its summer range.",
     "$_company is offering $_you_me a chocolate bar named after $_your_my catchphrase.",
     "$_company would like $_your_my face on every box of its limited-edition cereal.",
@@ -154,7 +152,7 @@ const engine::TextTable FameBrandCollabsTexts_FoodAndSnackBrand = {
     "$_company has pitched a limited biscuit tin decorated with $_your_my portrait.",
 };
 
-const engine::TextTable FameBrandCollabsTexts_LuxuryWatchCollection = {
+const engine::TextTable BrandCollabs::FameBrandCollabsTexts_LuxuryWatchCollection = {
     "$_company wants $_you_me to design a luxury watch with $_your_my signature engraved on the back.",
     "$_company is offering $_you_me a limited collection of fifty hand-assembled timepieces.",
     "$_company would like $_your_my wrist to be the face of its new chronograph.",
@@ -177,7 +175,7 @@ const engine::TextTable FameBrandCollabsTexts_LuxuryWatchCollection = {
     "$_company has pitched an heirloom watch collection with $_your_my initials on the crown.",
 };
 
-const engine::TextTable FameBrandCollabsTexts_FitnessApparelCollab = {
+const engine::TextTable BrandCollabs::FameBrandCollabsTexts_FitnessApparelCollab = {
     "$_company wants $_you_me to co-design a line of running gear.",
     "$_company is offering $_you_me a signature range of training leggings and shorts.",
     "$_company would like $_you_me to test its breathable gym tops on a marathon.",
@@ -200,7 +198,7 @@ const engine::TextTable FameBrandCollabsTexts_FitnessApparelCollab = {
     "$_company has pitched an activewear range made from recycled bottles, fronted by $_you_me.",
 };
 
-const engine::TextTable FameBrandCollabsTexts_LimitedEditionSneakers = {
+const engine::TextTable BrandCollabs::FameBrandCollabsTexts_LimitedEditionSneakers = {
     "$_company wants $_you_me to lead their next drop of collectible sneakers.",
     "$_company is offering $_you_me a signature sneaker with $_your_my logo on the heel.",
     "$_company would like $_your_my favourite colours on a pair limited to five hundred.",
@@ -223,7 +221,7 @@ const engine::TextTable FameBrandCollabsTexts_LimitedEditionSneakers = {
     "$_company has pitched a golden-ticket release where one pair is signed by $_you_me.",
 };
 
-const engine::TextTable FameBrandCollabsTexts_EcoFriendlyBrandPartner = {
+const engine::TextTable BrandCollabs::FameBrandCollabsTexts_EcoFriendlyBrandPartner = {
     "$_company wants $_you_me to champion its planet-first campaign.",
     "$_company is offering $_you_me a partnership to promote refillable everything.",
     "$_company would like $_you_me to front its reusable bottle for a plastic-free summer.",
@@ -246,7 +244,7 @@ const engine::TextTable FameBrandCollabsTexts_EcoFriendlyBrandPartner = {
     "$_company has pitched a green-energy campaign filmed on a windy hilltop with $_you_me.",
 };
 
-const engine::TextTable FameBrandCollabsTexts_AlcoholBrandCollab = {
+const engine::TextTable BrandCollabs::FameBrandCollabsTexts_AlcoholBrandCollab = {
     "$_company wants $_you_me to design the label of its premium spirit.",
     "$_company is offering $_you_me a signature bottle with $_your_my name etched in the glass.",
     "$_company would like $_your_my style on the packaging of its limited-edition gin.",
@@ -268,8 +266,6 @@ const engine::TextTable FameBrandCollabsTexts_AlcoholBrandCollab = {
     "$_company would love $_you_me to launch a craft cider with a hand-drawn label.",
     "$_company has pitched a premium spirit line whose packaging tells $_your_my story.",
 };
-
-} // namespace
 
 const std::vector<const engine::TextTable*>& BrandCollabs::Offers()
 {

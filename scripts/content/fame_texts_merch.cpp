@@ -11,9 +11,7 @@ const engine::TextTable Merch::FameMerchTitles = {
     "The Limited Run",     "From Stage to Store", "Fans in Full Gear", "Checkout Queue Legend", "Collect Them All",
 };
 
-namespace {
-
-const engine::TextTable FameMerchTexts_TShirts = {
+const engine::TextTable Merch::FameMerchTexts_TShirts = {
     "$_company has pitched a T-shirt collection inspired by $_your_my most viral moments.",
     "$_company wants to print $_your_my best catchphrase across a range of bold T-shirts.",
     "$_company would like $_you_me to sign off a tour T-shirt with every city on the back.",
@@ -36,7 +34,7 @@ const engine::TextTable FameMerchTexts_TShirts = {
     "$_company is offering $_you_me a T-shirt range printed with the kindest nicknames from the fan club.",
 };
 
-const engine::TextTable FameMerchTexts_Hoodies = {
+const engine::TextTable Merch::FameMerchTexts_Hoodies = {
     "$_company wants to launch a hoodie line with $_your_my logo stitched on the chest.",
     "$_company has pitched an oversized hoodie in the colour fans link with $_you_me.",
     "$_company would like $_you_me to design a zip hoodie for cold stadium nights.",
@@ -59,7 +57,7 @@ const engine::TextTable FameMerchTexts_Hoodies = {
     "$_company is offering $_you_me a hoodie line that fans can customise with their own patches.",
 };
 
-const engine::TextTable FameMerchTexts_PhoneCases = {
+const engine::TextTable Merch::FameMerchTexts_PhoneCases = {
     "$_company wants to sell phone cases printed with $_your_my most famous photo.",
     "$_company has pitched a glitter phone case range inspired by $_your_my stage outfits.",
     "$_company would like $_you_me to design a shock-proof case for clumsy fans.",
@@ -82,7 +80,7 @@ const engine::TextTable FameMerchTexts_PhoneCases = {
     "$_company is offering $_you_me a phone case line that sells with a matching charger cover.",
 };
 
-const engine::TextTable FameMerchTexts_SignedPosters = {
+const engine::TextTable Merch::FameMerchTexts_SignedPosters = {
     "$_company wants to sell signed posters of $_your_my best photo shoot.",
     "$_company has pitched a set of numbered prints each signed by $_you_me.",
     "$_company would like $_you_me to sign a thousand tour posters in one sitting.",
@@ -105,7 +103,7 @@ const engine::TextTable FameMerchTexts_SignedPosters = {
     "$_company is offering $_you_me a poster line whose profits help a local art school.",
 };
 
-const engine::TextTable FameMerchTexts_StickersAndPins = {
+const engine::TextTable Merch::FameMerchTexts_StickersAndPins = {
     "$_company wants to launch a sticker pack of $_your_my funniest faces.",
     "$_company has pitched a set of enamel pins shaped like $_your_my signature props.",
     "$_company would like $_you_me to design a holographic sticker for laptop lids.",
@@ -128,7 +126,7 @@ const engine::TextTable FameMerchTexts_StickersAndPins = {
     "$_company is offering $_you_me a sticker pack whose sale helps plant trees.",
 };
 
-const engine::TextTable FameMerchTexts_LimitedEditionDrops = {
+const engine::TextTable Merch::FameMerchTexts_LimitedEditionDrops = {
     "$_company wants to launch a limited drop that sells out in under a minute with $_your_my name on it.",
     "$_company has pitched a surprise midnight drop of just three hundred items for $_you_me.",
     "$_company would like $_you_me to announce a secret drop with one cryptic post.",
@@ -151,7 +149,7 @@ const engine::TextTable FameMerchTexts_LimitedEditionDrops = {
     "$_company is offering $_you_me a one-day drop with every penny going to charity.",
 };
 
-const engine::TextTable FameMerchTexts_ActionFigures = {
+const engine::TextTable Merch::FameMerchTexts_ActionFigures = {
     "$_company wants to make an action figure of $_you_me with twelve points of movement.",
     "$_company has pitched a collectible figure of $_you_me in $_your_my most famous outfit.",
     "$_company would like $_you_me to approve the face of a hand-painted figurine.",
@@ -174,7 +172,7 @@ const engine::TextTable FameMerchTexts_ActionFigures = {
     "$_company is offering $_you_me a figure range that fans can display on a matching stand.",
 };
 
-const engine::TextTable FameMerchTexts_MakeupKit = {
+const engine::TextTable Merch::FameMerchTexts_MakeupKit = {
     "$_company wants to launch a makeup kit built around $_your_my signature look.",
     "$_company has pitched a palette of twelve shades chosen by $_you_me.",
     "$_company would like $_you_me to design a travel makeup kit in a tiny mirrored case.",
@@ -197,7 +195,7 @@ const engine::TextTable FameMerchTexts_MakeupKit = {
     "$_company is offering $_you_me a skin-friendly kit made for sensitive faces.",
 };
 
-const engine::TextTable FameMerchTexts_MugsAndTumblers = {
+const engine::TextTable Merch::FameMerchTexts_MugsAndTumblers = {
     "$_company wants to sell mugs printed with $_your_my morning catchphrase.",
     "$_company has pitched a travel tumbler that keeps drinks cold for a whole tour day, designed with $_you_me.",
     "$_company would like $_you_me to design a mug that changes colour with hot drinks.",
@@ -220,7 +218,7 @@ const engine::TextTable FameMerchTexts_MugsAndTumblers = {
     "$_company is offering $_you_me a mug range whose profits go to a clean-water charity.",
 };
 
-const engine::TextTable FameMerchTexts_PerfumeCologne = {
+const engine::TextTable Merch::FameMerchTexts_PerfumeCologne = {
     "$_company wants to launch a perfume and cologne pair that smells like $_your_my stage lights.",
     "$_company has pitched a signature cologne in a bottle shaped like $_your_my logo.",
     "$_company would like $_you_me to choose between three scents for a fan fragrance.",
@@ -242,8 +240,6 @@ const engine::TextTable FameMerchTexts_PerfumeCologne = {
     "$_company would like $_you_me to front a fragrance whose bottle glows softly in the dark.",
     "$_company is offering $_you_me a perfume and cologne range that sells in travel sizes too.",
 };
-
-} // namespace
 
 const std::vector<const engine::TextTable*>& Merch::Offers()
 {

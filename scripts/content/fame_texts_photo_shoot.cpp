@@ -37,9 +37,7 @@ const engine::TextTable PhotoShoot::FamePhotoShootTitles = {
     "One Click to Icon",      "Exposure Well Earned",
 };
 
-namespace {
-
-const engine::TextTable FamePhotoShootTexts_HighFashion = {
+const engine::TextTable PhotoShoot::FamePhotoShootTexts_HighFashion = {
     "$_company has invited $_you_me to a high fashion photo shoot.",
     "$_company wants $_you_me in couture gowns and sharp tailoring for its autumn editorial.",
     "$_company is flying $_you_me to a marble palace for a dramatic fashion story.",
@@ -62,7 +60,7 @@ const engine::TextTable FamePhotoShootTexts_HighFashion = {
     "$_company is inviting $_you_me to a museum after hours for a couture shoot among the statues.",
 };
 
-const engine::TextTable FamePhotoShootTexts_Swimwear = {
+const engine::TextTable PhotoShoot::FamePhotoShootTexts_Swimwear = {
     "$_company wants $_you_me as the face of its summer swimwear campaign.",
     "$_company is flying $_you_me to a turquoise lagoon for its beachwear shoot.",
     "$_company has invited $_you_me to model its new swimsuit range on a private beach.",
@@ -85,7 +83,7 @@ const engine::TextTable FamePhotoShootTexts_Swimwear = {
     "$_company has asked $_you_me to star in its 'summer starts here' swimwear billboard.",
 };
 
-const engine::TextTable FamePhotoShootTexts_Lingerie = {
+const engine::TextTable PhotoShoot::FamePhotoShootTexts_Lingerie = {
     "$_company wants $_you_me to front an elegant lingerie campaign about confidence.",
     "$_company has invited $_you_me to model its silk lingerie in soft, golden light.",
     "$_company is offering $_you_me a tasteful lingerie shoot styled like an old film still.",
@@ -108,7 +106,7 @@ const engine::TextTable FamePhotoShootTexts_Lingerie = {
     "$_company is offering $_you_me a lingerie shoot about strength, softness and style.",
 };
 
-const engine::TextTable FamePhotoShootTexts_Nude = {
+const engine::TextTable PhotoShoot::FamePhotoShootTexts_Nude = {
     "$_company wants $_you_me for an artistic nude series shot in shadow and soft light.",
     "$_company has invited $_you_me to pose for a fine-art photographer's gallery exhibition.",
     "$_company is offering $_you_me a tasteful nude shoot about honesty and freedom.",
@@ -131,7 +129,7 @@ const engine::TextTable FamePhotoShootTexts_Nude = {
     "$_company is offering $_you_me a nude shoot for an art book, with every image carefully posed.",
 };
 
-const engine::TextTable FamePhotoShootTexts_Boudoir = {
+const engine::TextTable PhotoShoot::FamePhotoShootTexts_Boudoir = {
     "$_company wants $_you_me for a romantic boudoir shoot in a candlelit suite.",
     "$_company has invited $_you_me to an elegant boudoir session full of soft focus and roses.",
     "$_company is offering $_you_me a boudoir shoot styled after an old Parisian salon.",
@@ -154,7 +152,7 @@ const engine::TextTable FamePhotoShootTexts_Boudoir = {
     "$_company is offering $_you_me a boudoir portrait series that keeps things elegant and suggestive.",
 };
 
-const engine::TextTable FamePhotoShootTexts_Fitness = {
+const engine::TextTable PhotoShoot::FamePhotoShootTexts_Fitness = {
     "$_company wants $_you_me to model its new activewear in a sunrise workout shoot.",
     "$_company has invited $_you_me to a gym shoot for its training-shoe launch.",
     "$_company is offering $_you_me the cover of its fitness magazine's strength issue.",
@@ -177,7 +175,7 @@ const engine::TextTable FamePhotoShootTexts_Fitness = {
     "$_company is offering $_you_me a stadium shoot for its new line of running jackets.",
 };
 
-const engine::TextTable FamePhotoShootTexts_Cosplay = {
+const engine::TextTable PhotoShoot::FamePhotoShootTexts_Cosplay = {
     "$_company wants $_you_me to dress as a legendary space pilot for its cosplay feature.",
     "$_company has invited $_you_me to a fantasy shoot in full elven armour.",
     "$_company is offering $_you_me the cover of its convention special in a hand-made costume.",
@@ -200,7 +198,7 @@ const engine::TextTable FamePhotoShootTexts_Cosplay = {
     "$_company is offering $_you_me a shoot as a mermaid queen in a shimmering underwater set.",
 };
 
-const engine::TextTable FamePhotoShootTexts_LuxuryLifestyle = {
+const engine::TextTable PhotoShoot::FamePhotoShootTexts_LuxuryLifestyle = {
     "$_company wants $_you_me on a superyacht deck for its luxury lifestyle feature.",
     "$_company has invited $_you_me to a mansion shoot with a staircase made of glass.",
     "$_company is offering $_you_me a private-jet shoot for its jet-set issue.",
@@ -223,7 +221,7 @@ const engine::TextTable FamePhotoShootTexts_LuxuryLifestyle = {
     "$_company is offering $_you_me a sunset shoot on a catamaran with the coast behind.",
 };
 
-const engine::TextTable FamePhotoShootTexts_Scandalous = {
+const engine::TextTable PhotoShoot::FamePhotoShootTexts_Scandalous = {
     "$_company wants $_you_me for a provocative shoot designed to break the internet.",
     "$_company has invited $_you_me to a daring cover that will have every critic talking.",
     "$_company is offering $_you_me a bold, headline-hungry shoot with a shocking concept.",
@@ -245,8 +243,6 @@ const engine::TextTable FamePhotoShootTexts_Scandalous = {
     "$_company wants $_you_me to star in a cover designed purely to make jaws drop.",
     "$_company is offering $_you_me a shoot so daring that the publicists are already nervous.",
 };
-
-} // namespace
 
 const std::vector<const engine::TextTable*>& PhotoShoot::Offers()
 {

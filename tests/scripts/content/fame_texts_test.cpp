@@ -280,6 +280,12 @@ TEST(FameTexts, PhotoShootBrandMerchAndAwardOffersFollowTheirOptions)
     // A refusal in plain words reaches the story log as written.
     EXPECT_EQ(TovrennaUtilities::ConvertRawTextForStorylineOrPopup(true, AwardShows::AwardShowsDeclinedTexts.front()),
               "Win over more fans before you win awards.");
+
+    // Each sub-kind's list is the holder's own, reached by its name; the options take them in the order declared.
+    EXPECT_EQ(shoots[8], &Fame::FamePhotoShoot::FamePhotoShootTexts_Scandalous);
+    EXPECT_EQ(collabs[4], &Fame::FameBrandCollabs::FameBrandCollabsTexts_FoodAndSnackBrand);
+    EXPECT_EQ(Fame::FameMerch::Offers()[9], &Fame::FameMerch::FameMerchTexts_PerfumeCologne);
+    EXPECT_EQ(AwardShows::Offers()[0], &AwardShows::FameAwardShowTexts_MusicAwards);
 }
 
 // A title of 11 to 32 characters.
