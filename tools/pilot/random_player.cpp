@@ -232,12 +232,10 @@ std::optional<Errand> RandomPlayer::ErrandNow() const
                       {{.name = "Actions"}, {.name = "ActionsMenu_Outlaw"}},
                       {{.name = "Outlaw_Pickpocket"}, {.name = "Outlaw_Scam"}},
                       Agreement({{.name = "Option"}})};
-    // Now and then into town, to walk about, talk to people and take an errand.
+    // Now and then into town, to walk about, talk to people and take an errand: home first, and out of its front door.
     if (wants("town", plans.walksTown && life.age >= 5 && years % 6 == 2))
-        return Errand{"town",
-                      {{.name = "Actions"}},
-                      {{.name = "InteractiveScene_OpenCity"}},
-                      {{.label = "Accept"}, {.label = "OK"}, {.label = "Ok"}, {.label = "Cancel"}}};
+        return Errand{
+            "town", {}, {{.name = "Home"}}, Agreement({{.label = "Accept"}, {.label = "OK"}, {.label = "Cancel"}})};
     // Online from 13: a phone first, then an account or two, a post now and then and, with money to spare, followers
     // bought every other year, which is the likeliest way to fame; a closed account is appealed.
     const bool isOnline = plans.goesOnline && life.age >= 13;
@@ -613,7 +611,7 @@ bool RandomPlayer::TakeTurn()
         NoteLife();
         return true;
     }
-    if (TakeTownTurn(controls)) {
+    if (TakeHomeTurn() || TakeTownTurn(controls)) {
         NoteLife();
         return true;
     }
@@ -648,6 +646,25 @@ bool RandomPlayer::TakeStepInOrder(const std::vector<Control>& controls)
     taken = isDeed ? 0 : taken + 1;
     Use(*found, step.text);
     return true;
+}
+
+// At home, a life that walks the town taps the front door, which asks whether to go to the city.
+bool RandomPlayer::TakeHomeTurn()
+{
+    using namespace TOVRENNA_FILES::Scripts;
+    if (!plans.walksTown || !engine::World::Find<HUDScript>() ||
+        CityGeneralSceneManager::ActiveScene() != CityActiveSceneMode::House || cockpit.IsPopupInFront())
+        return false;
+    for (const WorldTarget& target : Cockpit::WorldTargets()) {
+        const engine::Object* door = engine::World::FindByName(target.name);
+        if (target.reach == WorldTarget::Reach::Reachable && door && door->Tag() == "ExitToCity") {
+            ++timesUsed["home/" + target.name];
+            Inspector::TapAt(target.point);
+            cockpit.Pause();
+            return true;
+        }
+    }
+    return false;
 }
 
 bool RandomPlayer::TakeTownTurn(const std::vector<Control>& controls)

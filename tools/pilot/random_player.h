@@ -86,6 +86,7 @@ private:
     bool IsOnErrand(const engine::Control& control) const;
     std::string KindOf(const engine::Control& control) const;
     // In the 3D town: follows the errand's arrow, taps what is in the picture or walks where the finger rests.
+    bool TakeHomeTurn();
     bool TakeTownTurn(const std::vector<engine::Control>& controls);
     bool SeekCar();
     // At the wheel: along the streets for a while, gas and stick held together, and out again.

@@ -44,11 +44,10 @@ void OpenHome()
         MainBottomPanelController::ShowHouse();
 }
 
-// The town is built, and the bottom bar's City tab opens it too, so this entry opens it as well rather than telling
-// "Work In Progress" / "Check this feature little later."
+// The free walk of the town is reached from the home's door and by driving one's own car; this entry only says so.
 void OpenCity()
 {
-    MainBottomPanelController::LoadCityScene();
+    SupportPopup::LoadAndShowSupportPopupInfo("Work In Progress", "Check this feature little later.");
 }
 
 void OpenSocialMedia()

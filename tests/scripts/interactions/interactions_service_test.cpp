@@ -192,6 +192,16 @@ TEST_F(Dispatch, PlaceFameAndMortgageRefuseBeforeAnythingStarts)
               "Banned");
 }
 
+// The actions' Open City only says that it is still to come: the town's free walk is reached from home or by car.
+TEST_F(Dispatch, OpenCityAnswersThatItIsStillToCome)
+{
+    InteractionsService::ExecuteInteractionActivity_ActionsMain(InteractiveScene_OpenCity);
+    test::StepFrames(20);
+    EXPECT_TRUE(test::Shows("Work In Progress"));
+    EXPECT_TRUE(test::Shows("Check this feature little later."));
+    EXPECT_FALSE(engine::World::IsLoadingScene());
+}
+
 TEST_F(Dispatch, AnAppRunsDryWithinAYear)
 {
     for (int use = 0; use < 5; ++use)

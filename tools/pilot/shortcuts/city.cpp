@@ -11,6 +11,7 @@
 #include "scripts/foundation/scenes/scene_helper_service.h"
 #include "scripts/foundation/shared_constants.h"
 #include "scripts/main_screen/main_scene_transition_manager.h"
+#include "scripts/main_screen/panels/main_bottom_panel_controller.h"
 #include "tools/pilot/shortcut.h"
 
 #include <stdexcept>
@@ -26,6 +27,9 @@ const pilot::Shortcut SceneInMode("scene-mode", [](pilot::Words words) {
     CityGeneralSceneManager::ActiveScene() = *mode;
     MainSceneTransitionManager::LoadCity();
 });
+
+// open city-walk: the town's free walk, loaded from the main screen in the mode City, as the home's door leads to it.
+const pilot::Shortcut CityWalk("city-walk", [](pilot::Words) { MainBottomPanelController::LoadCityScene(); });
 
 // open city-quest ID: the town, where the first passer-by with an errand hands that one over at once, as when an
 // errand is chosen in the quests list or by the car-theft action.
