@@ -17,6 +17,7 @@
 #include "scripts/city_scene/characters/npc_character.h"
 #include "scripts/city_scene/characters/player_character.h"
 #include "scripts/city_scene/characters/scene_character.h"
+#include "scripts/city_scene/components/scene_helpers.h"
 #include "scripts/city_scene/interaction/interaction_object.h"
 #include "scripts/city_scene/missions/mission_spawner_helper.h"
 #include "scripts/city_scene/pedestrians/pedestrian_service.h"
@@ -115,6 +116,7 @@ class TaxiPassengerSpot : public engine::Component {
         SceneCharacter::SpawnCharacterAtPosition(at + Owner().Right() * Kerb, npc.Owner());
         npc.Owner().LookAt(at);
         npc.Owner().Add<PedestrianScript>(std::vector<Vec3>());
+        npc.Owner().Add<GetTovrennaCharacterScript>().SetCharacterData(person);
         npc.Owner().Add<TaxiMissionHelper>();
     }
 };

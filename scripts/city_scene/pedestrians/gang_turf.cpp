@@ -1,4 +1,5 @@
 #include "scripts/city_scene/pedestrians/gang_turf.h"
+#include "scripts/city_scene/components/scene_helpers.h"
 
 #include "scripts/character/character_service.h"
 #include "scripts/character/life/life_data_service.h"
@@ -70,6 +71,7 @@ NPCCharacter& GangTurf::Member(std::string name, Vec3 at, float yaw, int age)
     SceneCharacter::SpawnCharacterAtPosition(at, npc.Owner());
     npc.Owner().SetRotation(engine::Euler(0, yaw, 0));
     npc.Owner().Add<PedestrianScript>(std::vector<Vec3>{});
+    npc.Owner().Add<GetTovrennaCharacterScript>().SetCharacterData(person);
     RagdollOnOff::Equip(npc.Owner());
     npc.Owner().Add<CombatAgent>();
     return npc;

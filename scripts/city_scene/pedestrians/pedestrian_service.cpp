@@ -1,4 +1,5 @@
 #include "scripts/city_scene/pedestrians/pedestrian_service.h"
+#include "scripts/city_scene/components/scene_helpers.h"
 
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
@@ -489,6 +490,7 @@ bool PedestrianService::SpawnOneOutOfSight(bool mayBeSeen)
     NPCCharacter& npc = WithTheCrowdsDice([&]() -> NPCCharacter& { return NPCCharacter::Spawn(person, &Owner()); });
     npc.Owner().SetName(fmt::format("Pedestrian_{}", ++spawned));
     npc.Owner().SetTag("Pedestrian");
+    npc.Owner().Add<GetTovrennaCharacterScript>().SetCharacterData(person);
     SceneCharacter::SpawnCharacterAtPosition(spot, npc.Owner());
     auto& pedestrian = npc.Owner().Add<PedestrianScript>(walkways);
     RagdollOnOff::Equip(npc.Owner());

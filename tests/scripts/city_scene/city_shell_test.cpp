@@ -35,6 +35,7 @@
 #include "scripts/city_scene/combat/ragdoll.h"
 #include "scripts/city_scene/combat/shooting_ai_script.h"
 #include "scripts/city_scene/components/building_hide.h"
+#include "scripts/city_scene/components/scene_helpers.h"
 #include "scripts/city_scene/home/house_manager.h"
 #include "scripts/city_scene/interaction/interaction_city_service.h"
 #include "scripts/city_scene/interaction/interaction_other_character_service.h"
@@ -1180,6 +1181,12 @@ TEST_F(CityShell, PassersByWalkNearThePlayerAndAreStrangersFromSixteen)
     EXPECT_LE(crowd.Count(), PedestrianService::MostPedestrians);
     const engine::Vec3 player = World::Find<PlayerCharacter>()->Owner().Position();
     for (const auto* pedestrian : World::FindAll<PedestrianScript>()) {
+        // Each carries the person it stands for, as the office's figures do; a taxi that hails the player is no one.
+        if (!pedestrian->Owner().Get<NPCCharacter>())
+            continue;
+        const auto* carried = pedestrian->Owner().Get<GetTovrennaCharacterScript>();
+        ASSERT_NE(carried, nullptr);
+        EXPECT_EQ(carried->CharacterData, pedestrian->Owner().Get<NPCCharacter>()->CharacterData);
         // The one who offers an errand may be a relative.
         if (pedestrian->IsMissionGiver())
             continue;
