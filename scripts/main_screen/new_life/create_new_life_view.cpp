@@ -143,16 +143,17 @@ Routine CreateNewLifeView::StartGameSound()
     SoundService::PlaySoundFromGameObjectAudioSource_Loop(startGameSoundObj.Get());
 }
 
-// The start button waits for the welcome to be written; the custom-life button is there from the start.
+// The start button waits for the welcome to be written; the custom-life button is the scene's own, there from the
+// start and answering in every case, also while a life asked for from a menu is being made.
 void CreateNewLifeView::SetupView()
 {
     startLifeBtn.SetVisible(false);
+    startCustomLifeBtn.OnTap(StartNewCustomLifeBtnClicked);
     if (Globals().IS_COMING_FROM_GAME_START_NEW_LIFE) {
         StartLife();
         return;
     }
     startLifeBtn.OnTap([this] { StartNewLifeBtnClicked(); });
-    startCustomLifeBtn.OnTap(StartNewCustomLifeBtnClicked);
     TextWriter::AddWriter_Static(MessageText, "Welcome.\n Live any life you want!", 0.05f, true, true,
                                  [this] { ShowStartLifeBtn(); });
 }

@@ -182,6 +182,25 @@ TEST(MainScene, TheLifeAskedForIsHandedOverToTheNewLifeScene)
     EXPECT_EQ(World::SceneName(), "View_Main");
 }
 
+// The custom-life button is the scene's own and answers a tap whichever way the scene was entered, also while a life
+// asked for from a menu is being made.
+TEST(MainScene, TheCustomLifeButtonAnswersWhileALifeIsBeingMade)
+{
+    Restart();
+    GivenLife(30);
+    const Ref<ChooseNation> birthplace =
+        NationalityDataService::ChoiceOf(NationalityDataService::GetCountryData(CountryCodeType::JP));
+    LifeDataService::ShowAndCreateNewLifeView("Ilse", "Marrowby", GenderType::Female, birthplace, true, false);
+    StepFrames(3);
+    ASSERT_EQ(World::SceneName(), "View_CreateNewLife");
+    ASSERT_EQ(World::Find<CreateNewLifeView>()->MessageText.Text(), "Creating new life...");
+    bool isLogged = false;
+    engine::SetLogSink([&](std::string_view line) { isLogged |= line == "StartNewCustomLifeBtnClicked"; });
+    ASSERT_TRUE(Tap("CustomLife"));
+    engine::SetLogSink([](std::string_view) {});
+    EXPECT_TRUE(isLogged);
+}
+
 TEST(MainScene, ThePictureSharedFromTheCustomLifeFormShowsOnTheWelcomeScreen)
 {
     Restart();
