@@ -72,10 +72,16 @@ void RV_SimpleIkDrivingSystem::OnAnimatorIK()
     Reach(rightArm, *RightHandIKTarget);
     Reach(leftArm, *LeftHandIkTarget);
     // The look is one turn of the head, weighted by both weights: the driver is belted in, so the body has no part
-    // in it, and our figures have no eyes to turn on their own.
+    // in it, and our figures have no eyes to turn on their own. The clamp narrows how far the head may turn, from a
+    // half turn at 0 to none at 1, so that a look point behind the driver does not wring the neck round.
     if (head) {
         const Vec3 towards = LookPos->Position() - head->Position();
-        Turn(*head, Between(head->Rotation() * engine::Axis::Forward, towards), LookWeight * HeadWeight);
+        Quat turn = Between(head->Rotation() * engine::Axis::Forward, towards);
+        const float angle = glm::angle(turn);
+        const float limit = (1 - std::clamp(ClampWeight, 0.f, 1.f)) * glm::pi<float>();
+        if (angle > limit)
+            turn = glm::slerp(engine::NoRotation, turn, limit / angle);
+        Turn(*head, turn, LookWeight * HeadWeight);
     }
 }
 

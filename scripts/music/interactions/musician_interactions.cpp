@@ -270,7 +270,7 @@ void InteractionMusicianRecordingStudio::ContinueInteraction(const std::string& 
     const auto option = TakePaidOption(id, UniqueProfession_Musician_RecordingStudio, _indexOfContent);
     if (!option)
         return;
-    _idOfContent = std::to_string(option->index);
+    _idOfContent = id;
     _valueOfProduction = option->price;
     if (_indexOfContent == 1)
         MusicianInputsPopup::Open(Form::MusicianCreateMusicRecordingStudioAlbum, _valueOfProduction);

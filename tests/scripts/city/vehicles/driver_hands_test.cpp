@@ -7,6 +7,7 @@
 #include "tests/support/people.h"
 
 #include <glm/gtx/euler_angles.hpp>
+#include <glm/gtx/vector_angle.hpp>
 
 namespace TOVRENNA_FILES::Scripts {
 namespace {
@@ -66,6 +67,38 @@ TEST(DriverHands, HandsHoldTheirGripsOnlyWithALookPoint)
     test::StepFrames(1);
     EXPECT_LT(glm::distance(driver.hands.rightArm.hand->Position(), right.Position()), 0.01f);
     EXPECT_LT(glm::distance(driver.hands.leftArm.hand->Position(), left.Position()), 0.01f);
+}
+
+// The head turns to the look point by the head and look weights, and the clamp narrows how far it may turn: from a
+// half turn at 0, a quarter at 0.5, to none at 1.
+TEST(DriverHands, TheClampNarrowsHowFarTheHeadTurnsToTheLookPoint)
+{
+    Driver driver;
+    ASSERT_TRUE(driver.hands.head);
+    Object& right = Object::Create("RightGrip");
+    Object& left = Object::Create("LeftGrip");
+    driver.hands.RightHandIKTarget = right;
+    driver.hands.LeftHandIkTarget = left;
+    driver.hands.LookWeight = 1;
+    driver.hands.HeadWeight = 1;
+    const Vec3 facing = driver.hands.head->Rotation() * engine::Axis::Forward;
+    // Behind the driver and off to one side: 135 degrees from where the head faces.
+    const Vec3 side = glm::normalize(glm::cross(facing, engine::Axis::Up));
+    Object& look = Object::Create("BackSeat");
+    look.SetPosition(driver.hands.head->Position() + (side - facing) * 3.f);
+    driver.hands.LookPos = look;
+
+    const struct {
+        float clamp;
+        float degrees;
+    } cases[] = {{0, 135}, {0.5f, 90}, {0.75f, 45}, {1, 0}};
+    for (const auto& [clamp, degrees] : cases) {
+        driver.hands.ClampWeight = clamp;
+        test::StepFrames(1);
+        const Vec3 now = driver.hands.head->Rotation() * engine::Axis::Forward;
+        EXPECT_NEAR(glm::degrees(glm::angle(glm::normalize(facing), glm::normalize(now))), degrees, 1.f)
+            << "clamp " << clamp;
+    }
 }
 
 } // namespace
