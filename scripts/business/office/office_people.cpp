@@ -1303,6 +1303,9 @@ void CustomerSpawner::StartSpawningCustomers()
 }
 
 // One loop however often the door opens; the flag is read again after each wait, so no one comes in after closing.
+// A loop for every opening would add a stream of customers each time the door is shut and opened again within an
+// interval, so a shop would fill the faster the more its door was used, and the customer of a wait cut short by the
+// door closing would walk into a shop that has just been emptied and shut: two plainly wrong results, mended here.
 Routine CustomerSpawner::SpawnLoop()
 {
     while (keepSpawning) {
