@@ -105,7 +105,32 @@ class PMCMissionOrContract : public engine::Record {
     PROPERTY(Ref<PMCClient>, Client);
     PROPERTY(Ref<PMCPassiveContract>, PassiveContract);
     PROPERTY(Ref<PMCLeaseContract>, LeaseContract);
-    PROPERTY(std::vector<Ref<PMCUnit>>, DeployedUnits);
+
+    // The units sent stay absent, and are saved as null, until the job is started or settled: an offer has sent
+    // nobody. An absent list reads as empty; HasDeployedUnits() tells the two apart.
+public:
+    template <class = void>
+    void SetDeployedUnits(std::vector<Ref<PMCUnit>> units)
+    {
+        DeployedUnits_ = std::move(units);
+        ::engine::NoteChange(this);
+    }
+    const std::vector<Ref<PMCUnit>>& DeployedUnits() const
+    {
+        static const std::vector<Ref<PMCUnit>> none;
+        return DeployedUnits_ ? *DeployedUnits_ : none;
+    }
+    bool HasDeployedUnits() const { return DeployedUnits_.has_value(); }
+
+private:
+    template <class Owner>
+    static void DescribeProperty(::engine::RecordType& described, ::engine::Slot<__COUNTER__ - FirstSlot>)
+    {
+        described.Add<true>("DeployedUnits",
+                            static_cast<decltype(Owner::DeployedUnits_) engine::Record::*>(&Owner::DeployedUnits_));
+    }
+    std::optional<std::vector<Ref<PMCUnit>>> DeployedUnits_;
+
     PROPERTY(PersonnelCounts, RequiredPersonnel);
     PROPERTY(EquipmentCounts, RequiredEquipment);
 
