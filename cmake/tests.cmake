@@ -88,4 +88,4 @@ add_test(NAME DevTools.SolveStoredPrototypes
 set_tests_properties(DevTools.SolveStoredPrototypes PROPERTIES PASS_REGULAR_EXPRESSION "400 tiles placed in")
 add_test(NAME DevTools.SolveMissingPrototypes COMMAND tovrenna-devtools solve 5 5 --stepped --prototypes missing.json)
 set_tests_properties(DevTools.SolveMissingPrototypes PROPERTIES PASS_REGULAR_EXPRESSION
-                     "No prototypes are stored at missing.json.*Contradiction: no tile fits the cell at \\(0, 0\\)")
+                     "No prototypes are stored at missing.json.*5 x 5 cells, 0 tiles placed")
