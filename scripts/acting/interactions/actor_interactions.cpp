@@ -325,13 +325,13 @@ void InteractionActorExtra::ExecuteInteractionWith(const Ref<TovrennaCharacter>&
 
 void InteractionActorExtra::ContinueInteraction(const std::string& id)
 {
+    engine::Log("ContinueInteraction Actor Extra");
+    engine::Log("id: " + id);
     const auto handed = OptionOf(id);
     if (!handed)
         return;
     const ChosenOption& option = *handed;
-    engine::Log("ContinueInteraction Actor Extra");
-    idOfContent = std::to_string(option.index);
-    engine::Log("id: " + idOfContent);
+    idOfContent = id;
     indexOfContent = option.index;
     if (CharacterActionDone::CheckIfActionDoneFrequentlyAndShowPopup(UniqueProfession_Actor_Extra,
                                                                      InteractionOutcomeType::Success))

@@ -528,6 +528,27 @@ TEST_F(ActorCareer, AnExtrasSearchEndsInAnOfferOrNoLuckEvenWhenNoProductionFits)
     }
 }
 
+// The search writes what it was handed before it looks at it, so that an answer that is not a position shows in the log
+// and then ends the search with nothing paid and nothing shown.
+TEST_F(ActorCareer, AnExtrasSearchLogsTheAnswerItWasHandedEvenWhenItIsNoPosition)
+{
+    std::vector<std::string> lines;
+    engine::SetLogSink([&](std::string_view line) { lines.emplace_back(line); });
+    player->CharacterFinancesData()->SetBankBalance(1'000);
+    New<InteractionActorExtra>()->ContinueInteraction("Travel to Set");
+    New<InteractionActorExtra>()->ContinueWith({.index = 2, .name = "Travel to Set", .price = 10});
+    engine::SetLogSink(nullptr);
+
+    const std::vector<std::string> expected = {"ContinueInteraction Actor Extra", "id: Travel to Set",
+                                               "ContinueInteraction Actor Extra", "id: 2"};
+    std::vector<std::string> written;
+    std::ranges::copy_if(lines, std::back_inserter(written), [](const std::string& line) {
+        return line == "ContinueInteraction Actor Extra" || line.starts_with("id: ");
+    });
+    EXPECT_EQ(written, expected);
+    EXPECT_EQ(player->CharacterFinancesData()->BankBalance(), 990);
+}
+
 // Preparing for a role always helps it, six times a year; publicity may help or hurt, and its failures leave the
 // limit alone. The role's two figures stay within 0 and 100 while their bars show the change drawn.
 TEST_F(ActorCareer, PreparationHelpsSixTimesAYearAndPublicityKeepsTheRoleWithinItsBounds)
