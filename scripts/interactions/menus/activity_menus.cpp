@@ -25,9 +25,6 @@ MenuEntries InteractionsStructureDataService::GetInteractions_ActionsMainScene()
 {
     return {
         InteractiveScenesEntries::InteractionHome,
-        // The catalogue's City entry stands between Home and Events: it is the player's way from the main screen
-        // straight into the 3D town, where the places list of the City tab only offers its happenings.
-        InteractiveScenesEntries::InteractionCity,
         InteractiveScenesEntries::InteractionEvents,
     };
 }

@@ -98,6 +98,15 @@ TEST(Menus, TheOutlawMenuOffersTheFourStreetCrimes)
     EXPECT_EQ(types, (std::vector{Outlaw_Pickpocket, Outlaw_Scam, Outlaw_Murder, Outlaw_Hacking}));
 }
 
+// The Actions screen's "Main" section holds the home and the city's happenings, and no way of its own into the town.
+TEST(Menus, TheMainSectionHoldsHomeAndEvents)
+{
+    std::vector<std::pair<std::string, int>> rows;
+    for (const InteractionsStructureData& entry : InteractionsStructureDataService::GetInteractions_ActionsMainScene())
+        rows.emplace_back(entry.Title(), entry.AgeRequired());
+    EXPECT_EQ(rows, (std::vector<std::pair<std::string, int>>{{"Home", 4}, {"Events", 15}}));
+}
+
 TEST_F(Dispatch, ListsAndPopupsMeetTheSameAgeGate)
 {
     const struct {
