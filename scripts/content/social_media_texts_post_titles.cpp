@@ -4,6 +4,7 @@ namespace TOVRENNA_FILES::Scripts {
 
 using Texts = InteractionSocialMediaDataTexts::InteractionSocialMedia;
 
+// No title borrows a real platform's own verb for posting: "Boom. Blurted." stands where such a verb would.
 const engine::TextTable Texts::TwitterPostTitles = {
     "Hot Take Dropped",
     "Boom. Blurted.",

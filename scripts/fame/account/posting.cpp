@@ -32,10 +32,15 @@ constexpr const char* PostIcon = "Icons/Interactions/icon_interaction_socialmedi
 constexpr const char* Scenario = "AS_SO_InteractionSocialMedia";
 constexpr int RepostFriendIndex = 22;
 
-// A post's headline and picture follow its platform. The two the screen never offers have a title of their own.
-std::pair<std::string, std::string> TitleAndIconOf(SocialMediaType platform)
+// A post's headline and picture follow its platform. A video has its own platform's title; a plain post is headed
+// only on Instagram, Facebook and X, whose title tables are written for one, and on any other account no title is
+// drawn.
+std::pair<std::string, std::string> TitleAndIconOf(SocialMediaType platform, bool isVideo)
 {
-    return {AccountInteraction::PostTitleOf(platform), std::string(SocialMediaManager::IconOf(platform))};
+    using enum SocialMediaType;
+    const bool hasPostTitles = isVideo || platform == Instagram || platform == Facebook || platform == TwitterX;
+    return {hasPostTitles ? AccountInteraction::PostTitleOf(platform) : std::string(),
+            std::string(SocialMediaManager::IconOf(platform))};
 }
 
 Ref<TovrennaCharacter> AnyFriend(const MainCharacter& player)
@@ -109,7 +114,8 @@ public:
         if (!account)
             return;
         const std::string platform = PlatformName();
-        const auto [title, icon] = TitleAndIconOf(posting.lookOf.value_or(account->PlatformType()));
+        const auto [title, icon] =
+            TitleAndIconOf(posting.lookOf.value_or(account->PlatformType()), posting.lookOf.has_value());
 
         const auto& tables = posting.texts();
         const bool known = indexOfContent >= 0 && indexOfContent < static_cast<int>(tables.size());

@@ -341,6 +341,33 @@ TEST_F(AccountActions, ACreatorIsMetThroughTheTablesOfTheChosenAction)
     }
 }
 
+// A plain post is headed with its platform's title on Instagram, Facebook and X only; on another account its result
+// has no title, and no title is drawn for it.
+TEST_F(AccountActions, APlainPostIsHeadedOnlyWhereItsPlatformHasPostTitles)
+{
+    using Texts = InteractionSocialMediaDataTexts::InteractionSocialMedia;
+    const std::pair<SocialMediaType, const engine::TextTable*> cases[] = {
+        {SocialMediaType::Instagram, &Texts::InstagramPostTitles},
+        {SocialMediaType::Facebook, &Texts::FacebookPostTitles},
+        {SocialMediaType::TwitterX, &Texts::TwitterPostTitles},
+        {SocialMediaType::Twitch, nullptr},
+        {SocialMediaType::OnlyFans, nullptr}};
+    for (const auto& [platform, titles] : cases) {
+        SCOPED_TRACE(engine::NameOf(platform));
+        const std::string uid = engine::ToLower(engine::NameOf(platform));
+        Open(platform, 1'000);
+        const size_t before = Queue().size();
+        NewAccountInteraction(SocialMedia_Post, uid)->CompleteAndResultInteraction();
+        test::StepFrames(2);
+        ASSERT_EQ(Queue().size(), before + 1);
+        const std::string title = Queue().back()->MainTitle();
+        if (titles)
+            EXPECT_NE(std::ranges::find(*titles, title), titles->end()) << title;
+        else
+            EXPECT_EQ(title, "");
+    }
+}
+
 // The actions with people head their results with the platform's post titles, and an OnlyFans account with none.
 TEST(AccountPresentation, EveryPlatformButOnlyFansHasItsPostTitles)
 {
