@@ -75,7 +75,8 @@ void UniqueProfessionWarlordProcessorManager::OfferPassive(const Ref<BaseInterac
 {
     if (passiveScenario)
         passiveScenario->DisposeScenario();
-    passiveScenario = New<WarlordPassiveContractScenario>(missionOrContractInUse, interaction);
+    passiveScenario =
+        New<WarlordPassiveContractScenario>(missionOrContractInUse, Handle<engine::Component>(this), interaction);
     passiveScenario->ShowPassiveMissionPopup();
     flow = passiveScenario;
 }

@@ -33,8 +33,9 @@ std::string PickFrom(const std::vector<std::string>& texts)
 } // namespace
 
 WarlordPassiveContractScenario::WarlordPassiveContractScenario(Ref<PMCMissionOrContract> contract,
+                                                               Handle<engine::Component> routineHost,
                                                                Ref<BaseInteractionWithCharacter> interaction)
-    : contract(std::move(contract)), interaction(std::move(interaction))
+    : contract(std::move(contract)), routineHost(std::move(routineHost)), interaction(std::move(interaction))
 {
     if (this->contract->ContractViewType() == PMCContractViewType::PassiveContract) {
         CreateSimplifiedScenarioTree();

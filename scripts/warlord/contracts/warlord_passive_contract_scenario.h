@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/lifetime.h"
+#include "engine/scene/object.h"
 #include "scripts/popups/scenario/popup_interactive_scenario_flow.h"
 
 namespace TOVRENNA_FILES::Scripts {
@@ -15,9 +16,13 @@ public:
     // Raised when an outcome closes, with whether it was a success; the popup's bar goes on.
     static inline Event<bool> ContinueProgress;
 
-    WarlordPassiveContractScenario(Ref<PMCMissionOrContract> contract, Ref<BaseInteractionWithCharacter> interaction);
+    // The routine host is the processor that makes the scenario; the scenario waits on nothing of its own, and holds
+    // it only to know where its timed steps would run.
+    WarlordPassiveContractScenario(Ref<PMCMissionOrContract> contract, Handle<engine::Component> routineHost,
+                                   Ref<BaseInteractionWithCharacter> interaction);
 
     const Ref<PMCMissionOrContract>& MissionOrContract() const { return contract; }
+    engine::Component* RoutineHost() const { return routineHost.Get(); }
 
     void ShowPassiveMissionPopup();
     void CreateSimplifiedScenarioTree();
@@ -40,6 +45,7 @@ public:
 
 private:
     Ref<PMCMissionOrContract> contract;
+    Handle<engine::Component> routineHost;
     Ref<BaseInteractionWithCharacter> interaction;
     engine::Lifetime whileSubscribed;
     bool isDisposed = false;

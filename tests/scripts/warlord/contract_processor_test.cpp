@@ -72,6 +72,7 @@ TEST_F(Processor, APassiveOfferOpensItsPopupAndEveryStartForgetsTheLastOne)
     EXPECT_TRUE(test::Shows("Quiet Handshake"));
     EXPECT_TRUE(test::Shows("Accept"));
     ASSERT_TRUE(processor.PassiveContractScenario());
+    EXPECT_EQ(processor.PassiveContractScenario()->RoutineHost(), &processor);
     const auto stale = processor.PassiveContractScenario();
     EXPECT_EQ(processor.GetNumberOfPausesInPassiveContract(), 2);
 
@@ -100,7 +101,8 @@ TEST_F(Processor, TheDecisionsFollowThePausesAndAThinChoiceStillTellsItsOutcome)
 {
     ArrangeCompany();
     const auto contract = Passive(3, {"Only one."});
-    const auto scenario = New<WarlordPassiveContractScenario>(contract, Ref<BaseInteractionWithCharacter>());
+    const auto scenario =
+        New<WarlordPassiveContractScenario>(contract, Handle<engine::Component>(), Ref<BaseInteractionWithCharacter>());
     ASSERT_TRUE(scenario->CurrentNodePassiveContract());
     EXPECT_EQ(scenario->CurrentNodePassiveContract()->Description, "Trouble 0");
     EXPECT_EQ(scenario->CurrentNodePassiveContract()->NextNodes.front()->Description, "Trouble 1");
@@ -119,7 +121,8 @@ TEST_F(Processor, TheDecisionsFollowThePausesAndAThinChoiceStillTellsItsOutcome)
         scenario->AdjustContractPerformance(false);
     EXPECT_FALSE(scenario->FinalizeContract());
 
-    const auto none = New<WarlordPassiveContractScenario>(Passive(0, {}), Ref<BaseInteractionWithCharacter>());
+    const auto none = New<WarlordPassiveContractScenario>(Passive(0, {}), Handle<engine::Component>(),
+                                                          Ref<BaseInteractionWithCharacter>());
     EXPECT_FALSE(none->HasDecisions());
 }
 
