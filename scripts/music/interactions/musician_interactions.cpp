@@ -688,10 +688,11 @@ void InteractionMusicianRenegotiateContract::ContinueInteraction(const std::stri
     const auto handed = OptionOf(id);
     if (!handed)
         return;
-    const ChosenOption& option = *handed;
-    if (option.index == 1)
+    _idOfContent = id;
+    _indexOfContent = handed->index;
+    if (_indexOfContent == 1)
         MusicianInputsPopup::Open(Form::MusicianChangeMusicGenre);
-    else if (option.index == 0)
+    else if (_indexOfContent == 0)
         RenegotiateRoyalty();
 }
 
@@ -734,11 +735,11 @@ void InteractionMusicianRenegotiateContract::RenegotiateRoyalty()
                                                {Responsibility, 0, -1}}));
     }
     const Voiced voiced = Voice(text, {{"$_RECORD_LABEL", label->Name()}});
-    SupportingMainPopupController(
-        SupportPopup::Create(
-            {.type = PopupType::SimplePopup, .title = title, .text = voiced.popup, .icon = RenegotiateIcon},
-            {changes->Bar(Happiness)}))
-        .SetupControllerAndSpawnView();
+    // The result joins the shared queue, which is opened at once: whatever waited there comes first.
+    QueuesDispatcher::EnqueueSupportPopupQueue(SupportPopup::Create(
+        {.type = PopupType::SimplePopup, .title = title, .text = voiced.popup, .icon = RenegotiateIcon},
+        {changes->Bar(Happiness)}));
+    SupportingMainPopupController().SetupControllerAndSpawnView();
     MainStoryDataService::AddTextToStoryline(voiced.story, RenegotiateIcon, true);
     ClearReturnHistory();
     RefreshScreen();

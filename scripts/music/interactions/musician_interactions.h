@@ -164,6 +164,10 @@ public:
 private:
     void RenegotiateRoyalty();
 
+    // The chosen row, as the option list handed it over and as a number.
+    std::string _idOfContent;
+    int _indexOfContent = 0;
+
 public:
     void CompleteAndResultInteraction() override {}
 };

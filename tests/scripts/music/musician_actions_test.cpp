@@ -422,6 +422,23 @@ TEST_F(MusicianActions, ARaiseInRoyaltyIsWonOnceAYearAndToldInTheMusiciansOwnVoi
     EXPECT_EQ(closes, 0);
 }
 
+// The royalty's result joins the shared queue and the queue is opened at once: a notice that was already waiting is
+// shown first, and the result follows it.
+TEST_F(MusicianActions, ARoyaltyResultWaitsBehindANoticeAlreadyQueued)
+{
+    const auto label = New<MusicianRecordLabel>();
+    label->SetRoyaltyRate(40);
+    Career().SetRecordLabel(label);
+    QueuesDispatcher::EnqueueSupportPopupQueue(
+        SupportPopup::Create(PopupType::SimplePopup, "", "Waiting", "A notice that was queued first."));
+    New<InteractionMusicianRenegotiateContract>()->ContinueWith({.index = 0});
+    test::StepSeconds(0.5f);
+    EXPECT_TRUE(test::Shows("A notice that was queued first."));
+    const auto& queue = QueuesDispatcher::GetMainPopupQueue();
+    ASSERT_EQ(queue.size(), 1u);
+    EXPECT_THAT(queue.front()->MainText(), testing::StartsWith("You could not renegotiate your contract. "));
+}
+
 TEST_F(MusicianActions, ChartsBandsAndCollaborationsAreNotOpenYet)
 {
     for (const Ref<BaseInteractionWithCharacter>& entry : std::vector<Ref<BaseInteractionWithCharacter>>{
