@@ -22,6 +22,12 @@ void EquipmentHelicopter::Awake()
     rb = Owner().Get<engine::RigidBody>();
 }
 
+void EquipmentHelicopter::Start()
+{
+    if (!helicopterTransform)
+        helicopterTransform = Owner();
+}
+
 void EquipmentHelicopter::OnEnable()
 {
     ActiveMissionHelicopterEscape::TurnOnHelicopter.Subscribe(WhileEnabled(), [this] { OnTurnOnHelicopter(); });
@@ -99,7 +105,7 @@ Routine EquipmentHelicopter::Slide(float by, bool opens, bool easeOut)
 Routine EquipmentHelicopter::Lift(float toHeight, const char* starting, const char* done)
 {
     engine::Log(starting);
-    const Handle<Object> body = Owner();
+    const Handle<Object> body = Body();
     const float from = body->Position().y;
     const auto rise = [body](float y) {
         if (!body)
@@ -157,7 +163,7 @@ void EquipmentHelicopter::Update()
     currentSpeed =
         std::abs(goal - currentSpeed) <= change ? goal : currentSpeed + (goal > currentSpeed ? change : -change);
     if (doesNeedToFlyForward)
-        Owner().SetPosition(Owner().Position() + Owner().Forward() * currentSpeed * frame);
+        Body().SetPosition(Body().Position() + Body().Forward() * currentSpeed * frame);
     CheckBorder();
 }
 
@@ -212,8 +218,9 @@ engine::WheelFrictionCurve PhysicsVehicleController::ConfigureFriction(float ext
 // position of one half that these wheels are given has no setting here.
 void PhysicsVehicleController::Awake()
 {
-    if (auto* body = Owner().Get<engine::RigidBody>())
-        body->SetMass(1200);
+    rb = Owner().Get<engine::RigidBody>();
+    if (rb)
+        rb->SetMass(1200);
     for (const Handle<Object>* wheel : {&frontLeftWheel, &frontRightWheel, &rearLeftWheel, &rearRightWheel})
         if (auto* collider = *wheel ? (*wheel)->Get<engine::WheelCollider>() : nullptr)
             SetupWheel(*collider);

@@ -5,6 +5,7 @@
 #include "scripts/foundation/common.h"
 
 namespace engine {
+class AudioSource;
 class RigidBody;
 } // namespace engine
 
@@ -40,19 +41,32 @@ public:
     bool IsDoorOpen() const { return isOpen; }
 
     Handle<engine::Object> topRotaryBladesObj, backRotaryBladesObj, doorObj;
+    // The engine's sound; the one played is the source on the helicopter's own object.
+    Handle<engine::AudioSource> audioSource;
     float rotationSpeed = 300;
+    // The template's rotor speed in flight; the flight itself turns the rotors at FlyingRotorSpeed.
+    float rotationSpeedFlying = 600;
+    // Settings of the template that no step reads.
+    float minZ = 0, maxZ = 1, duration = 1;
     float slideDistance = 2;
     float slideDuration = 0.5f;
+    // The body that lifts and flies: the helicopter's own object unless the template names another.
+    Handle<engine::Object> helicopterTransform;
     float liftHeight = 10;
     float liftDuration = 5;
     float groundHeight = 0;
+    // Settings of the template that no step reads.
+    float flightDistance = 200, flightDuration = 10, tiltAngle = 10;
+    bool isFlying = true;
     float maxSpeed = 30;
     float acceleration = 5;
 
 private:
     void Awake() override;
     void OnEnable() override;
+    void Start() override;
     void Update() override;
+    engine::Object& Body() { return helicopterTransform ? *helicopterTransform : Owner(); }
     void CheckBorder();
     void SpinRotors(float seconds);
     Routine Slide(float by, bool opens, bool easeOut);
@@ -64,6 +78,8 @@ private:
     bool hasHit = false;
     float currentSpeed = 0;
     Handle<engine::RigidBody> rb;
+    // The rotors are turned a frame's angle at a time, which stands for the endless spin of a full turn in
+    // 360 / speed seconds that a new speed replaces.
     bool isSpinning = false;
     engine::Task lift;
 };
@@ -77,6 +93,7 @@ public:
     float maxSteerAngle = 25;
     float HorizontalInput = 0;
     bool drive = false;
+    Handle<engine::RigidBody> rb;
 
     void SetSteeringInput(float value) { HorizontalInput = std::clamp(value, -1.f, 1.f); }
     static engine::WheelFrictionCurve ConfigureFriction(float extremumValue, float stiffness);
@@ -107,6 +124,7 @@ public:
     float HorizontalInput = 0;
     float currentSpeed = 0;
     float currentTurn = 0;
+    bool doesNeedToDriveForward = false;
 };
 
 } // namespace TOVRENNA_FILES::Scripts

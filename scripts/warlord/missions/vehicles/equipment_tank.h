@@ -28,11 +28,15 @@ public:
     float AccuracyOffset() const { return accuracyOffset; }
 
     Handle<engine::Object> turretObj;
+    // The template's turret and barrel; the turret object is what turns and recoils, and no step reads these.
+    Handle<engine::Object> turretTransform, barrelTransform;
     Handle<engine::Object> tankBodyTransform;
     float turretRotationSpeed = 2;
     float movementSpeed = 3;
     float bodyRotationSpeed = 180;
     Handle<engine::Object> target;
+    // Settings of the template that no step reads.
+    float minZ = 0, maxZ = 1, duration = 1;
     bool shouldRotate = false;
     bool shouldMove = false;
     std::string shellPrefab;
