@@ -344,6 +344,30 @@ Grid* GridPlacerManager::GridOfOffice() const
     return grid ? grid->Get<Grid>() : nullptr;
 }
 
+void GridPlacerManager::GetAllTilesIfNeeded()
+{
+    if (!_tilesTransformArray.empty())
+        return;
+    if (!_gridView)
+        if (Grid* grid = GridOfOffice())
+            _gridView = grid->Owner();
+    if (!_gridView)
+        return;
+    std::vector<Handle<Object>> central, others;
+    const auto collect = [&](const auto& self, const Object& parent) -> void {
+        for (Object* child : parent.Children()) {
+            if (child->Name() == "CenterTile")
+                central.emplace_back(*child);
+            else if (child->Name() == "Tile")
+                others.emplace_back(*child);
+            self(self, *child);
+        }
+    };
+    collect(collect, *_gridView);
+    _tilesTransformArray = std::move(central);
+    _tilesTransformArray.insert(_tilesTransformArray.end(), others.begin(), others.end());
+}
+
 void GridPlacerManager::AllowMoveItemsAround()
 {
     _moveItemsAround = true;
@@ -442,6 +466,9 @@ void GridPlacerManager::EnablePlayerMovements(bool isOn)
     }
 }
 
+// The grid's lines are shown or hidden, where a grid scaled to nothing would hide them too: the grid's own frame is
+// what TileUnder measures the floor in, and a frame of zero scale would turn every point of the floor into the one
+// point it shrank to.
 void GridPlacerManager::ShowGrid(bool isOn)
 {
     if (Grid* grid = GridOfOffice())

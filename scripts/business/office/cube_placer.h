@@ -117,6 +117,12 @@ public:
     void ToggleShowShowCharacterPositionDisplayObjs(bool isOn);
     void ToggleShowHideInteractionAndDisplayObjs(bool isOn);
     Grid* GridOfOffice() const;
+    // The tiles that a GridManager laid out under the grid, those named "CenterTile" first, then those named "Tile";
+    // collected once, when the list is still empty.
+    void GetAllTilesIfNeeded();
+    const std::vector<Handle<engine::Object>>& TilesTransformArray() const { return _tilesTransformArray; }
+    void SetTilesTransformArray(std::vector<Handle<engine::Object>> tiles) { _tilesTransformArray = std::move(tiles); }
+    void SetGridView(Handle<engine::Object> grid) { _gridView = std::move(grid); }
 
 private:
     friend class CubePlacer;
@@ -124,6 +130,9 @@ private:
     Routine PauseGameDelayed();
 
     bool _moveItemsAround = false;
+    std::vector<Handle<engine::Object>> _tilesTransformArray;
+    // The object "Grid", found on first need.
+    Handle<engine::Object> _gridView;
     engine::Task pendingPause;
     float restingPitch = 0, restingDistance = 11;
     Handle<HouseWallHiding> houseWallHiding;

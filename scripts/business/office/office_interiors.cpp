@@ -294,7 +294,7 @@ void BuildInterior(Object& root, const Style& style)
     // Pieces stand on the grid inside the walls, clear of the door's mat.
     Object& grid = point("Grid", Vec3(0));
     const engine::Vec2 low{-halfWidth + 0.3f, 1.1f}, high{halfWidth - 0.3f, style.depth - 0.3f};
-    grid.Add<Grid>(low, high);
+    grid.Add<Grid>(low, high).size = 0.33f;
     // The tiles are drawn as one mesh of lines per room, and positions snap by arithmetic (Grid::TileUnder):
     // hundreds of tile objects, each with its own transform, would cost a frame more than the room they mark.
     OfficeBrush lines;
@@ -365,6 +365,26 @@ engine::Vec3 Grid::GetNearestPointOnGrid(engine::Vec3 position) const
     const Vec3 origin = Owner().Position();
     const auto snap = [this](float offset) { return static_cast<float>(std::nearbyint(offset / size)) * size; };
     return origin + Vec3(snap(position.x - origin.x), snap(position.y - origin.y), snap(position.z - origin.z));
+}
+
+void GridManager::GenerateGrid()
+{
+    if (tilePrefab.empty())
+        return;
+    Object* working = engine::Prefab::Spawn(tilePrefab, &Owner());
+    if (!working)
+        return;
+    for (int row = 0; row < rows; ++row)
+        for (int column = 0; column < cols; ++column) {
+            Object* tile = engine::Prefab::Copy(*working);
+            if (!tile)
+                continue;
+            tile->SetLocalPosition({_gap * static_cast<float>(column), -(_gap * static_cast<float>(row)), 0});
+            const bool isCentral =
+                rows / 2 - 3 <= row && row <= rows / 2 + 3 && cols / 2 - 3 <= column && column <= cols / 2 + 3;
+            tile->SetName(isCentral ? "CenterTile" : "Tile");
+        }
+    working->Destroy();
 }
 
 bool Grid::IsInside(engine::Vec2 localLow, engine::Vec2 localHigh) const

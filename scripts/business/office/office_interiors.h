@@ -29,7 +29,8 @@ class Grid : public engine::Component {
 public:
     Grid(engine::Vec2 low, engine::Vec2 high) : low(low), high(high) {}
 
-    float size = 0.33f;
+    // The step of GetNearestPointOnGrid and TileUnder; an office's grid sets its tiles' 0.33.
+    float size = 1;
     const engine::Vec2 low, high;
 
     // The centre of the tile under a point of the floor, in the world; none off the grid.
@@ -40,6 +41,23 @@ public:
 
     // The walls' inner faces, in the grid's own space, which a footprint may not cross.
     bool IsInside(engine::Vec2 localLow, engine::Vec2 localHigh) const;
+};
+
+// Lays out, when it starts, a grid of tiles copied from a template as children of its own object, `_gap` apart: row
+// r and column c stand at (_gap c, -_gap r, 0). The tiles within three rows and three columns of the middle are named
+// "CenterTile", the others "Tile", which is how the furniture editor collects them.
+class GridManager : public engine::Component {
+public:
+    // The resource path of one tile's template.
+    std::string tilePrefab;
+    int rows = 5;
+    int cols = 8;
+    float _gap = 0.33f;
+
+    void GenerateGrid();
+
+private:
+    void Start() override { GenerateGrid(); }
 };
 
 // The company's logo on a sign: inside the shop it paints the logo of the building in play.
