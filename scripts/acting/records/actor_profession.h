@@ -119,7 +119,8 @@ class ActorProfession : public engine::Record {
     GUARDED_PROPERTY(std::vector<Ref<ActingProject>>, AvailableTheaterRoles);
     GUARDED_PROPERTY(std::vector<Ref<ActingProject>>, CompletedActingProjects);
     GUARDED_PROPERTY(std::vector<Ref<ActingAward>>, Awards);
-    PROPERTY(std::string, MiscNotes);
+    // Free notes that the game never writes: left null in the file, as a text not yet written.
+    TEXT_OR_ABSENT_PROPERTY(MiscNotes);
 
 public:
     void IncrementYearsActive() { ++YearsActive_; }

@@ -1,5 +1,6 @@
 #include "engine/core/log.h"
 #include "engine/scene/world.h"
+#include "engine/storage/data_folder.h"
 #include "scripts/acting/career/actor_system.h"
 #include "scripts/acting/interactions/actor_interactions.h"
 #include "scripts/acting/onset/unique_profession_actor_processor_manager.h"
@@ -106,6 +107,26 @@ TEST_F(ActorCareer, TheRecordClampsItsScalesAndListsAProjectOrAnAwardOnce)
     career.AddToCompletedActingProjects(project);
     EXPECT_EQ(career.Awards().size(), 1u);
     EXPECT_EQ(career.CompletedActingProjects().size(), 1u);
+}
+
+// A new life has no career; the first use makes an empty one, whose free notes are saved as null and read back so.
+TEST_F(ActorCareer, TheCareerIsMadeEmptyAtFirstUseAndSavedWithItsNotesNull)
+{
+    ASSERT_FALSE(player->UniqueProfessionActorData());
+    System::Career();
+    ASSERT_TRUE(player->UniqueProfessionActorData());
+    CharacterService::SaveMainCharacterDataToFileFirstTime();
+    const std::string file = engine::DataFolder::Read("maincharacterkey").value();
+    const size_t career = file.find(R"("UniqueProfessionActorData":{)");
+    ASSERT_NE(career, std::string::npos);
+    const size_t notes = file.find(R"("MiscNotes")", career);
+    ASSERT_NE(notes, std::string::npos);
+    EXPECT_EQ(file.find(R"("MiscNotes":null)", career), notes) << file.substr(notes, 20);
+    ASSERT_TRUE(CharacterService::LoadMainCharacterDataFromFile(false));
+    const auto& loaded = CharacterService::GET_MainCharacterData()->UniqueProfessionActorData();
+    ASSERT_TRUE(loaded);
+    EXPECT_FALSE(loaded->HasMiscNotes());
+    EXPECT_TRUE(loaded->AvailableMovieRoles().empty() && loaded->Awards().empty() && !loaded->IsActive());
 }
 
 TEST_F(ActorCareer, AProducerIsNamedForAMovieOrAShowInThePlayersCityAndNoneForAPlay)
