@@ -266,8 +266,12 @@ void SportspersonTeamOwnerScenario::ShowTryOutDescriptionPopup(const Ref<SportTe
              .character = Ref<TovrennaCharacter>(Player())},
             {},
             [team, sport, league, overall, role] {
+                // Only the five sports of a career have contracts: a tryout in any other (volleyball, tennis,
+                // golf) ends without an offer, since signing one would start a career of nothing for no years that
+                // no season or pay step can run. The decision's draws are made all the same.
                 const bool isOffered =
-                    System::CheckIfNeedToMakeContractOfferAfterTryout(overall, static_cast<int>(PowerOf(team)));
+                    System::CheckIfNeedToMakeContractOfferAfterTryout(overall, static_cast<int>(PowerOf(team))) &&
+                    System::IsLeagueOf(sport, league);
                 const std::string tried = "tried out for the " + team->TeamName() + " " + Lower(Name(sport)) +
                                           " team as a " + Words(role) + ".";
                 Ref<SupportPopup> outcome;
@@ -338,7 +342,12 @@ void SportspersonTeamOwnerScenario::ShowContractOfferPopup(const Ref<SportTeam>&
         engine::Log("Team is null");
         return;
     }
-    // A sport without player types, or a role that is none of them, is offered nothing for no years.
+    // A sport in which no career can be started has no contract to offer (see the tryout's outcome above).
+    if (!System::IsLeagueOf(sport, league)) {
+        engine::Log("No contract in " + Name(sport));
+        return;
+    }
+    // A role that is none of the sport's player types is offered nothing for no years.
     const std::optional<int> position = System::ParseRole(sport, role);
     const std::string roleWords = Words(role);
     const auto [value, years] = position ? System::GenerateContract(sport, *position, overallSkill, FameValue())

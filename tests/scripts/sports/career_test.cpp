@@ -238,6 +238,24 @@ TEST_F(Career, ARoleWithoutAPlayerTypeIsStillOfferedAContractOfNothing)
     EXPECT_TRUE(test::Shows("$0 (0 year)"));
 }
 
+// Volleyball, tennis and golf have no contracts: their tryout never leads to an offer that would sign nothing.
+TEST_F(Career, ASportWithoutCareersOffersNoContract)
+{
+    const auto row =
+        New<SportSeasonRow>("Harbour Gulls", 50, 0.2f, "Boston", "United States of America", "i", "#000", "#fff");
+    for (const auto& [sport, league] : {std::pair{Volleyball, League::VolleyballChampionship},
+                                        {Tennis, League::TennisChampionship},
+                                        {Golf, League::GolfChampionship}}) {
+        const auto team = New<SportTeam>("Harbour Gulls", sport, league, "Boston", "United States of America",
+                                         "Icons/Interactions/icon_interaction_sportsperson_soccer", 1, row);
+        SportspersonTeamOwnerScenario::ShowContractOfferPopup(team, "Setter", sport, league, 100);
+        test::StepSeconds(1);
+        EXPECT_FALSE(test::Shows("New Contract Offering")) << engine::NameOf(sport);
+    }
+    const auto& career = player->UniqueProfessionSportspersonData();
+    EXPECT_TRUE(!career || !career->IsActive());
+}
+
 TEST_F(Career, SigningMakesTheCareerAJobWithItsSalaryAndStoryLine)
 {
     const SportTeams teams = Table(Basketball, League::ProAmericanBasketballAssociation);
