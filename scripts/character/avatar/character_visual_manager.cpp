@@ -84,6 +84,8 @@ void CharacterVisualManager::SetupCharacterMainAvatar()
 {
     booth->Dismiss();
     FollowPlayer();
+    if (!IsPlayerBaby())
+        Find("BabyAvatar").SetVisible(false);
     if (const auto figure = booth->Sitter())
         figure->PlayEmotion(MoodOf(Player()->CharacterStatsData()->Happiness()), MoodSeconds);
 }
@@ -93,10 +95,17 @@ void CharacterVisualManager::FollowPlayer()
     const auto player = Player();
     Find("Avatar").SetVisible(!IsPlayerBaby());
     Find("Wardrobe").SetVisible(!IsPlayerBaby());
-    Find("BabyAvatar").SetVisible(IsPlayerBaby());
     if (IsPlayerBaby()) {
+        Find("BabyAvatar").SetVisible(true);
         Find("BabyAvatar").SetImage(CharacterAgingLogic::BabyIconOf(*player));
         return booth->Dismiss();
+    }
+    // The Live tap that makes the player four leaves the baby icon up for its own frame; it goes in the next one.
+    if (!_isCharacterAge4VisualChanged && player->Age() == CharacterAgingLogic::FirstAvatarAge) {
+        if (!babyIcon.IsRunning())
+            babyIcon = StartRoutine(HideBabyIconInNextFrame());
+    } else {
+        Find("BabyAvatar").SetVisible(false);
     }
 
     const auto shown = booth->Sitter();
@@ -134,6 +143,16 @@ Routine CharacterVisualManager::ShowLookInNextFrame()
     co_await engine::NextFrame();
     if (const auto player = Player(); player && booth->Sitter() && !IsPlayerBaby())
         booth->Show(*player, Looks::Of(player));
+}
+
+Routine CharacterVisualManager::HideBabyIconInNextFrame()
+{
+    co_await engine::EndOfFrame();
+    co_await engine::NextFrame();
+    if (const auto player = Player(); player && player->Age() == CharacterAgingLogic::FirstAvatarAge) {
+        Find("BabyAvatar").SetVisible(false);
+        _isCharacterAge4VisualChanged = true;
+    }
 }
 
 engine::Emotion CharacterVisualManager::MoodOf(double happiness)

@@ -57,10 +57,14 @@ private:
     void FollowPlayer();
     void ShowInNextFrame();
     Routine ShowLookInNextFrame();
+    Routine HideBabyIconInNextFrame();
     bool IsCovered() const;
 
     Handle<CenterCameraAtCharFace> booth;
     engine::Task nextLook;
+    engine::Task babyIcon;
+    // Set once the baby icon has gone for a four-year-old, which happens once in the screen's life.
+    bool _isCharacterAge4VisualChanged = false;
 };
 
 } // namespace TOVRENNA_FILES::Scripts

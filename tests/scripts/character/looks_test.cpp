@@ -514,6 +514,23 @@ TEST(MainAvatar, TakesItsNewAgeInTheFrameAfterTheOneThatAnswersTheTap)
     EXPECT_EQ(CharacterVisualManager::MainAvatar()->Setup(), Looks::Of(life));
 }
 
+// The baby icon stays for the frame of the tap that makes the player four and is gone in the next one.
+TEST(MainAvatar, TheBabyIconGoesInTheFrameAfterTheTapThatMakesThePlayerFour)
+{
+    const auto life = GivenLife(3);
+    auto& manager = *engine::World::Find<CharacterVisualManager>();
+    EXPECT_TRUE(manager.Find("BabyAvatar").IsVisible());
+
+    life->CharacterPersonalData()->SetAge(4);
+    CharacterVisualManager::AgeUpCharacterVisualMainAvatar();
+    TovrennaEventsDispatcher::MainView_OnUpdateUI.Raise();
+    EXPECT_TRUE(manager.Find("BabyAvatar").IsVisible());
+    engine::World::Step(1.f / 60);
+    EXPECT_TRUE(manager.Find("BabyAvatar").IsVisible());
+    engine::World::Step(1.f / 60);
+    EXPECT_FALSE(manager.Find("BabyAvatar").IsVisible());
+}
+
 TEST(MainAvatar, ALiveTapAgesOnlyTheLivingVisibleRelativesWhoseBandIsDue)
 {
     PlayerAged(30);
