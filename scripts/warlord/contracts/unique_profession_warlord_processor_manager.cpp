@@ -56,8 +56,8 @@ void UniqueProfessionWarlordProcessorManager::OnEnable()
 
 void UniqueProfessionWarlordProcessorManager::Use(const Ref<PMCMissionOrContract>& contract, PMCContractViewType view)
 {
-    missionOrContractInUse = contract;
-    contractViewTypeInUse = view;
+    _missionOrContractInUse = contract;
+    _contractViewTypeInUse = view;
     PopupInteractiveScenarioFlow::ContractInUse() = contract;
 }
 
@@ -73,12 +73,12 @@ bool UniqueProfessionWarlordProcessorManager::HasUnitsFor(const Ref<PMCMissionOr
 
 void UniqueProfessionWarlordProcessorManager::OfferPassive(const Ref<BaseInteractionWithCharacter>& interaction)
 {
-    if (passiveScenario)
-        passiveScenario->DisposeScenario();
-    passiveScenario =
-        New<WarlordPassiveContractScenario>(missionOrContractInUse, Handle<engine::Component>(this), interaction);
-    passiveScenario->ShowPassiveMissionPopup();
-    flow = passiveScenario;
+    if (_warlordPassiveContractScenario)
+        _warlordPassiveContractScenario->DisposeScenario();
+    _warlordPassiveContractScenario =
+        New<WarlordPassiveContractScenario>(_missionOrContractInUse, Handle<engine::Component>(this), interaction);
+    _warlordPassiveContractScenario->ShowPassiveMissionPopup();
+    flow = _warlordPassiveContractScenario;
 }
 
 // A start popup that was closed without starting leaves its contract behind, so every start forgets it first.
@@ -88,20 +88,20 @@ void UniqueProfessionWarlordProcessorManager::InitiateContract(const std::string
     const auto company = Company();
     if (!company)
         return;
-    personnelCompany = company;
+    _pmcPersonnelSystem.emplace(company);
     if (const auto active = FindIn(company->ActiveMissionsAvailable(), contractUID))
         Use(active, PMCContractViewType::ActiveMission);
     else if (const auto passive = FindIn(company->PassiveContractsAvailable(), contractUID))
         Use(passive, PMCContractViewType::PassiveContract);
     else if (const auto lease = FindIn(company->LeaseContractsAvailable(), contractUID))
         Use(lease, PMCContractViewType::LeaseContract);
-    if (!missionOrContractInUse || !HasUnitsFor(missionOrContractInUse))
+    if (!_missionOrContractInUse || !HasUnitsFor(_missionOrContractInUse))
         return;
-    if (*contractViewTypeInUse == PMCContractViewType::ActiveMission) {
-        const auto type = missionOrContractInUse->ActiveMissionType();
+    if (*_contractViewTypeInUse == PMCContractViewType::ActiveMission) {
+        const auto type = _missionOrContractInUse->ActiveMissionType();
         const auto mission = type == PMCActiveMissionType::RivalBattleAttack
                                  ? Ref<WarlordInteractiveScenario>()
-                                 : ActiveMissions::CreateOffer(missionOrContractInUse);
+                                 : ActiveMissions::CreateOffer(_missionOrContractInUse);
         if (!mission) {
             ResetContractInUse();
             return;
@@ -116,7 +116,10 @@ void UniqueProfessionWarlordProcessorManager::InitiateRivalInteractionMission(
     const Ref<PMCMissionOrContract>& missionOrContract, const Ref<BaseInteractionWithCharacter>& interaction)
 {
     ResetContractInUse();
-    personnelCompany = Company();
+    if (const auto company = Company())
+        _pmcPersonnelSystem.emplace(company);
+    else
+        _pmcPersonnelSystem.reset();
     if (!missionOrContract)
         return;
     const bool battle = missionOrContract->ActiveMissionType() == PMCActiveMissionType::RivalBattleAttack;
@@ -133,20 +136,20 @@ void UniqueProfessionWarlordProcessorManager::InitiateRivalInteractionMission(
 
 void UniqueProfessionWarlordProcessorManager::InitializeInteractiveMission(const WarlordMissionStage& stage)
 {
-    if (!missionOrContractInUse)
+    if (!_missionOrContractInUse)
         return;
-    if (auto mission = ActiveMissions::CreateOnStage(missionOrContractInUse, stage))
+    if (auto mission = ActiveMissions::CreateOnStage(_missionOrContractInUse, stage))
         flow = mission;
 }
 
 void UniqueProfessionWarlordProcessorManager::ExecuteInteractiveScenarioProgression(int buttonNumClicked)
 {
-    if (!flow || !contractViewTypeInUse)
+    if (!flow || !_contractViewTypeInUse)
         return;
     const Ref<PopupInteractiveScenarioFlow> inUse = flow;
-    if (*contractViewTypeInUse == PMCContractViewType::ActiveMission)
+    if (*_contractViewTypeInUse == PMCContractViewType::ActiveMission)
         inUse->ProgressScenario(buttonNumClicked);
-    else if (*contractViewTypeInUse == PMCContractViewType::PassiveContract)
+    else if (*_contractViewTypeInUse == PMCContractViewType::PassiveContract)
         inUse->ProgressScenarioPassiveContract(buttonNumClicked);
 }
 
@@ -174,26 +177,26 @@ void UniqueProfessionWarlordProcessorManager::RegisterDeadNPC(const std::string&
         return;
     idsOfDeadNPCs.push_back(uid);
     engine::Log("Registered new dead NPC uid: " + uid);
-    if (personnelCompany)
-        PMCPersonnelSystem(personnelCompany).KillPersonnelCharacter(uid, "Killed in battle");
+    if (_pmcPersonnelSystem)
+        _pmcPersonnelSystem->KillPersonnelCharacter(uid, "Killed in battle");
 }
 
 std::pair<std::vector<Ref<PMCPersonnel>>, std::vector<Ref<PMCEquipment>>>
 UniqueProfessionWarlordProcessorManager::GetRequirementsForMission() const
 {
     const auto company = Company();
-    if (!company || !missionOrContractInUse)
+    if (!company || !_missionOrContractInUse)
         return {};
-    return PMCMissionOrContractSystem(company).GetRequirementsForMission(missionOrContractInUse);
+    return PMCMissionOrContractSystem(company).GetRequirementsForMission(_missionOrContractInUse);
 }
 
 std::pair<bool, std::string> UniqueProfessionWarlordProcessorManager::CheckIfRequirementsMetTypesAndNumbersForMission(
     const Units& unitsToDeploy) const
 {
-    if (!missionOrContractInUse)
+    if (!_missionOrContractInUse)
         return {false, {}};
     const auto [personnel, equipment] =
-        PMCMissionOrContractSystem::GetRequirementsTypesAndNumbersForMission(*missionOrContractInUse);
+        PMCMissionOrContractSystem::GetRequirementsTypesAndNumbersForMission(*_missionOrContractInUse);
     return PMCMissionOrContractSystem::CheckIfMissionOrContractRequirementsMet(unitsToDeploy, personnel, equipment);
 }
 
@@ -209,7 +212,7 @@ std::pair<bool, std::string> UniqueProfessionWarlordProcessorManager::CheckIfPla
 
 PMCContractRiskType UniqueProfessionWarlordProcessorManager::GetRiskLevelOfMission() const
 {
-    return missionOrContractInUse ? missionOrContractInUse->GetRiskLevel() : PMCContractRiskType::Low;
+    return _missionOrContractInUse ? _missionOrContractInUse->GetRiskLevel() : PMCContractRiskType::Low;
 }
 
 int UniqueProfessionWarlordProcessorManager::GetNumberOfPausesInPassiveContract() const
@@ -232,13 +235,13 @@ int UniqueProfessionWarlordProcessorManager::GetTimerValueDependingOnContractRis
 
 bool UniqueProfessionWarlordProcessorManager::CheckIfItsLeaseContract() const
 {
-    return missionOrContractInUse && missionOrContractInUse->ContractViewType() == PMCContractViewType::LeaseContract;
+    return _missionOrContractInUse && _missionOrContractInUse->ContractViewType() == PMCContractViewType::LeaseContract;
 }
 
 void UniqueProfessionWarlordProcessorManager::StartLeaseContract(const Units& unitsDeployed)
 {
-    if (const auto company = Company(); company && missionOrContractInUse)
-        PMCMissionOrContractSystem(company).StartLeaseContract(missionOrContractInUse, unitsDeployed);
+    if (const auto company = Company(); company && _missionOrContractInUse)
+        PMCMissionOrContractSystem(company).StartLeaseContract(_missionOrContractInUse, unitsDeployed);
     ResetContractInUse();
 }
 
@@ -253,13 +256,13 @@ void UniqueProfessionWarlordProcessorManager::ResetPopupInteractiveScenarioFlowD
 
 void UniqueProfessionWarlordProcessorManager::ResetContractInUse()
 {
-    missionOrContractInUse = {};
-    contractViewTypeInUse.reset();
+    _missionOrContractInUse = {};
+    _contractViewTypeInUse.reset();
     PopupInteractiveScenarioFlow::ContractInUse() = {};
     ResetPopupInteractiveScenarioFlowData();
-    if (passiveScenario) {
-        const Ref<WarlordPassiveContractScenario> done = std::move(passiveScenario);
-        passiveScenario = {};
+    if (_warlordPassiveContractScenario) {
+        const Ref<WarlordPassiveContractScenario> done = std::move(_warlordPassiveContractScenario);
+        _warlordPassiveContractScenario = {};
         done->DisposeScenario();
     }
 }

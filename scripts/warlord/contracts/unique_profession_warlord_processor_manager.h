@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/component.h"
+#include "scripts/warlord/company/pmc_personnel_system.h"
 #include "scripts/warlord/contracts/pmc_mission_or_contract_system.h"
 
 #include <optional>
@@ -9,7 +10,6 @@ namespace TOVRENNA_FILES::Scripts {
 
 class BaseInteractionWithCharacter;
 class MainPopup;
-class PMCPersonnelSystem;
 class PopupInteractiveScenarioFlow;
 class WarlordPassiveContractScenario;
 struct WarlordMissionStage;
@@ -42,17 +42,20 @@ public:
     bool CheckIfItsLeaseContract() const;
     void StartLeaseContract(const Units& unitsDeployed);
 
-    const Ref<PMCMissionOrContract>& GetMissionOrContractInUse() const { return missionOrContractInUse; }
-    std::optional<PMCContractViewType> ContractViewTypeInUse() const { return contractViewTypeInUse; }
+    const Ref<PMCMissionOrContract>& GetMissionOrContractInUse() const { return _missionOrContractInUse; }
+    std::optional<PMCContractViewType> ContractViewTypeInUse() const { return _contractViewTypeInUse; }
     // Units taken from a rival by the last raid; never absent: a list read after the Done that used it, or before any
     // raid, is empty rather than missing, so no reader has to guard against nothing.
-    const Units& GetUnitsAcquired() const { return unitsAcquired; }
-    void SetUnitsAcquired(Units units) { unitsAcquired = std::move(units); }
+    const Units& GetUnitsAcquired() const { return _unitsAcquired; }
+    void SetUnitsAcquired(Units units) { _unitsAcquired = std::move(units); }
     const std::vector<std::string>& IdsOfDeadNPCs() const { return idsOfDeadNPCs; }
 
     const Ref<PopupInteractiveScenarioFlow>& PopupInteractiveScenarioFlowData() const { return flow; }
     void SetPopupInteractiveScenarioFlowData(Ref<PopupInteractiveScenarioFlow> value) { flow = std::move(value); }
-    const Ref<WarlordPassiveContractScenario>& PassiveContractScenario() const { return passiveScenario; }
+    const Ref<WarlordPassiveContractScenario>& PassiveContractScenario() const
+    {
+        return _warlordPassiveContractScenario;
+    }
 
     void ResetContractInUse();
     void ResetPopupInteractiveScenarioFlowData();
@@ -65,12 +68,13 @@ private:
     void OnLoadDataIntoPopupPassiveContract(MainPopup& popup);
     void OnLoadDataIntoPopupProgressUpdatesPassiveContract(MainPopup& popup);
 
-    Ref<PMCMissionOrContract> missionOrContractInUse;
-    std::optional<PMCContractViewType> contractViewTypeInUse;
+    Ref<PMCMissionOrContract> _missionOrContractInUse;
+    std::optional<PMCContractViewType> _contractViewTypeInUse;
     std::vector<std::string> idsOfDeadNPCs;
-    Units unitsAcquired;
-    Ref<WarlordPassiveContractScenario> passiveScenario;
-    Ref<PrivateMilitaryCompany> personnelCompany;
+    Units _unitsAcquired;
+    Ref<WarlordPassiveContractScenario> _warlordPassiveContractScenario;
+    // Over the company of the last start, for the dead that the stage reports; none before the first start.
+    std::optional<PMCPersonnelSystem> _pmcPersonnelSystem;
     Ref<PopupInteractiveScenarioFlow> flow;
 };
 
