@@ -86,6 +86,13 @@ void ReleaseFromDesk(BusinessData& business, const TovrennaCharacter& person)
     OfficeScene::RemoveEmployeeFigure(person);
 }
 
+void QueueDeskFreed()
+{
+    QueuesDispatcher::EnqueueSupportPopupQueue(SupportPopup::Create(PopupType::BusinessDefaultPopup, DeskIcon,
+                                                                    "Ready To Use Again",
+                                                                    "The employee has been removed from the desk."));
+}
+
 bool RemoveByIdentity(CharacterList& people, const TovrennaCharacter& person)
 {
     const auto found = std::ranges::find(people, person.IdentityString(), &TovrennaCharacter::IdentityString);
@@ -247,9 +254,12 @@ void InteractionBusinessService::ExecuteInteraction_MakePartyForEmployees()
                  if (const auto& job = person->BusinessEmployeeData())
                      Refresh(*job, rest, lift);
              constexpr const char* Text = "Your employees are happy and ready to work even harder now.";
-             BusinessSteps::Result(PartyIcon, "Great party, Boss!", Text);
+             // Queued, written down and the details screen closed before the popup is shown.
+             QueuesDispatcher::EnqueueSupportPopupQueue(
+                 SupportPopup::Create(PopupType::BusinessDefaultPopup, PartyIcon, "Great party, Boss!", Text));
              BusinessSteps::Story(Text, PartyIcon);
              Events::BusinessDetailsActionsView_OnClose.Raise();
+             SupportingMainPopupController().SetupControllerAndSpawnView();
          }});
 }
 
@@ -266,8 +276,9 @@ void InteractionBusinessService::ExecuteInteraction_RemoveFromDeskEmployee(const
                      if (hired->IdentityString() == person->IdentityString() && hired->BusinessEmployeeData())
                          hired->BusinessEmployeeData()->SetIsPlaced(false);
              }
-             BusinessSteps::Result(DeskIcon, "Ready To Use Again", "The employee has been removed from the desk.");
+             QueueDeskFreed();
              CharacterService::SaveMainCharacterDataToFile();
+             SupportingMainPopupController().SetupControllerAndSpawnView();
              BusinessSteps::Raise({&Events::BusinessDetailsActionsView_OnClose,
                                    &Events::BusinessItemEquipmentDetailsActionsView_OnClose,
                                    &Events::PlayerState_OnChangeToFreeMove, &Events::BusinessEmployeesListView_OnClose,
@@ -298,9 +309,10 @@ void InteractionBusinessService::ExecuteInteraction_PlaceAndAssignEmployee(const
                      business->RemoveFromDictionaryWorkStationsInUse(number);
                  }
              }
-             OfficeScene::RemoveEmployeeFigure(*person);
-             BusinessSteps::Result(DeskIcon, "Ready To Use Again", "The employee has been removed from the desk.");
+             OfficeScene::RemoveEmployeeObjectNamed(*person);
+             QueueDeskFreed();
              CharacterService::SaveMainCharacterDataToFile();
+             SupportingMainPopupController().SetupControllerAndSpawnView();
          }});
 }
 

@@ -13,6 +13,8 @@ class BusinessProduct;
 // What the business actions ask of the office on show. Each does nothing while no office is in the scene.
 namespace OfficeScene {
 void RemoveEmployeeFigure(const TovrennaCharacter& person);
+// The figure that bears the person's name and title ("EmployeeObj" + names + "(title)"), whatever it shows.
+void RemoveEmployeeObjectNamed(const TovrennaCharacter& person);
 // The door's new state: an opening gives the stats panel's viral boost, then the customers follow the door.
 void DoorChanged(bool isOpen);
 // The stats panel's viral boost of an opened door.

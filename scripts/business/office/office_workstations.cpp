@@ -145,6 +145,15 @@ void OfficeScene::RemoveEmployeeFigure(const TovrennaCharacter& person)
     }
 }
 
+// It leaves the list of free figures with it, where it would otherwise stay as an empty entry.
+void OfficeScene::RemoveEmployeeObjectNamed(const TovrennaCharacter& person)
+{
+    if (engine::Object* figure = engine::World::FindByName(BusinessEmployeeManager::EmployeeObjectName(person))) {
+        BusinessActiveInteractions::RemoveFromAvailableEmployeeObjs(*figure);
+        figure->Destroy();
+    }
+}
+
 void OfficeScene::DoorChanged(bool isOpen)
 {
     if (isOpen)

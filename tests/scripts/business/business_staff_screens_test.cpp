@@ -3,6 +3,7 @@
 #include "engine/scene/world.h"
 #include "engine/ui/inspector.h"
 #include "scripts/business/interaction_business_service.h"
+#include "scripts/business/office/business_manager.h"
 #include "scripts/business/office/office_scene.h"
 #include "scripts/business/records/business_data.h"
 #include "scripts/business/records/business_employee_data.h"
@@ -220,10 +221,13 @@ TEST(BusinessStaffScreens, FreeingAWorkstationTakesItsNumberAndResetsTheRecord)
         seat->SetWorkstationNumber(number);
         business->AddToDictionaryWorkStationsInUse(number, seat);
     }
+    // A seated figure, known by its name alone.
+    engine::Object::Create(BusinessEmployeeManager::EmployeeObjectName(*rosa));
     InteractionBusinessService::ExecuteInteraction_PlaceAndAssignEmployee(rosa);
     test::StepFrames(10);
     EXPECT_TRUE(test::Shows("Do you want to remove this employee from desk?"));
     Answer("Yes");
+    EXPECT_FALSE(engine::World::FindByName(BusinessEmployeeManager::EmployeeObjectName(*rosa)));
     EXPECT_TRUE(test::Shows("The employee has been removed from the desk."));
     const auto& job = *rosa->BusinessEmployeeData();
     EXPECT_EQ(job.WorkStationNumberAssigned(), -1);
@@ -276,6 +280,27 @@ TEST(BusinessStaffScreens, FiringIsToldBeforeItsPopupComesUp)
     EXPECT_EQ(heard[0], "story");
     EXPECT_EQ(heard[1], "update");
     EXPECT_TRUE(popupIsUp());
+}
+
+// A party is written down and its details screen closed before its popup comes up.
+TEST(BusinessStaffScreens, APartyIsToldBeforeItsPopupComesUp)
+{
+    GivenLife(35);
+    const auto business = ArrangeBusiness("Byte Size", BusinessType::SoftwareCompany, 100'000);
+    ArrangeEmployee(*business, "Rosa", 60'000, BusinessEmployeeType::ComputerProgrammer);
+    InteractionBusinessService::ExecuteInteraction_MakePartyForEmployees();
+    test::StepFrames(10);
+    std::vector<std::string> heard;
+    const engine::Lifetime hearing;
+    const auto popupIsUp = [] { return engine::World::Find<SupportingMainPopupView>() != nullptr; };
+    MainStoryDataService::OnLineAdded.Subscribe(
+        hearing, [&](const auto&) { heard.push_back(popupIsUp() ? "story after popup" : "story"); });
+    TovrennaEventsDispatcher::BusinessDetailsActionsView_OnClose.Subscribe(
+        hearing, [&] { heard.push_back(popupIsUp() ? "close after popup" : "close"); });
+    Answer("Yes");
+    EXPECT_EQ(heard, (std::vector<std::string>{"story", "close"}));
+    EXPECT_TRUE(popupIsUp());
+    EXPECT_TRUE(test::Shows("Great party, Boss!"));
 }
 
 // Praise is written down before the popups come up: its own, with the two bars, or, for someone who is no employee of
