@@ -114,9 +114,9 @@ void InteractionFameCelebs::CompleteAndResultInteraction()
     popup->SetProgressBars(
         {{.title = "Popularity", .value = Player()->CharacterFameData()->Popularity(), .change = double(gain)},
          {.title = "Reaction", .value = static_cast<double>(Draw(0, 100))}});
-    // The encounter's popup closed half a second ago, so nothing else would show the result until much later.
+    // Only queued: the encounter's popup closed half a second ago, so the result waits for the main screen's next
+    // showing of the queue, after the next popup closes.
     QueuesDispatcher::EnqueueSupportPopupQueue(popup);
-    SupportingMainPopupController().SetupControllerAndSpawnView();
     MainStoryDataService::AddTextToStoryline(NamedAfterTarget(StoryText(raw)) + " No response.", CelebsIcon, true);
     RefreshScreen();
     CheckAchievements();

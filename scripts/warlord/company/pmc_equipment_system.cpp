@@ -83,9 +83,11 @@ void PMCEquipmentSystem::BreakEquipment(const Ref<PMCEquipment>& item)
     item->SetCondition(0);
 }
 
+// The group treatments reach the whole list, wrecks too: a broken piece is mended to full condition and stays
+// marked broken.
 std::vector<Ref<PMCEquipment>> PMCEquipmentSystem::Treatable() const
 {
-    return company->OperatingEquipments();
+    return company->Equipments();
 }
 
 namespace {

@@ -6,6 +6,8 @@
 #include "scripts/fame/social/social_media_manager.h"
 #include "scripts/foundation/tovrenna_events_dispatcher.h"
 #include "scripts/main_screen/records/storyline_logs_data.h"
+#include "scripts/popups/queues_dispatcher.h"
+#include "scripts/popups/supporting_main_popup.h"
 #include "tests/support/life.h"
 #include "tests/support/screens.h"
 
@@ -60,7 +62,12 @@ TEST_F(CelebrityEncounters, AMeetingNamesTheCelebrityAndAlwaysGainsALittle)
     EXPECT_THAT(lines[0]->Text(), HasSubstr("Nova Vale"));
     EXPECT_THAT(lines[0]->Text(), Not(HasSubstr("$_")));
     EXPECT_EQ(life->CharacterFameData()->Popularity(), 100);
-    EXPECT_TRUE(test::Shows("No response."));
+    // The result waits in the queue for the main screen's next showing of it; the story log has the line already.
+    EXPECT_FALSE(test::Shows("Reaction"));
+    ASSERT_FALSE(QueuesDispatcher::GetSupportPopupQueue().empty());
+    SupportingMainPopupController().SetupControllerAndSpawnView();
+    test::StepFrames(2);
+    EXPECT_TRUE(test::Shows("Reaction"));
 }
 
 // At popularity 0 about one meeting in three is snubbed, by name; the others gain 1 to 3 points.

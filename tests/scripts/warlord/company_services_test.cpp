@@ -77,15 +77,17 @@ TEST_F(Company, AGroupRepairAfterPayingTheTotalMendsEverythingListedWhateverIsLe
     wreck->SetIsBroken(true);
     PMCEquipmentSystem gear(company);
     const auto repair = gear.GenerateGroupRepairSummary();
-    EXPECT_EQ(repair.second, 6000) << "a broken item is left out";
-    EXPECT_EQ(repair.first.find("Old Iron"), std::string::npos);
-    EXPECT_EQ(gear.GenerateGroupRefuelSummary().second, 7000);
+    EXPECT_EQ(repair.second, 16000) << "a wreck is listed with the rest";
+    EXPECT_NE(repair.first.find("- Old Iron (Tank USA): 0/100%, Cost to Repair: 10000\n"), std::string::npos)
+        << repair.first;
+    EXPECT_EQ(gear.GenerateGroupRefuelSummary().second, 17000);
     gear.RepairAllEquipment();
     gear.RefuelAllEquipment();
     EXPECT_EQ(truck->Condition(), 100);
     EXPECT_EQ(truck->Fuel(), 100);
-    EXPECT_EQ(wreck->Condition(), 0);
-    EXPECT_TRUE(wreck->IsBroken());
+    EXPECT_EQ(wreck->Condition(), 100);
+    EXPECT_EQ(wreck->Fuel(), 100);
+    EXPECT_TRUE(wreck->IsBroken()) << "a mended wreck stays marked broken";
 }
 
 // Each group treatment tells the log, in its own words, what it treated, and says so when nothing needed it.

@@ -123,17 +123,17 @@ TEST_F(Upkeep, TrainingCostsAndGainsByTheMembersSkill)
     EXPECT_LE(before - OwnMoney(), 5000);
 }
 
-TEST_F(Upkeep, SummariesListWhatIsShortAndLeaveBrokenEquipmentOut)
+TEST_F(Upkeep, SummariesListWhatIsShortWrecksIncluded)
 {
     const auto company = ArrangeCompany();
     const auto bull = ArrangeEquipment(*company, EquipmentType::TankUSA, "Old Bull", 40, 100);
     ArrangeEquipment(*company, EquipmentType::SUV, "Scout Car", 100, 100);
-    const auto wreck = ArrangeEquipment(*company, EquipmentType::SUV, "Wreck", 3, 0);
+    const auto wreck = ArrangeEquipment(*company, EquipmentType::SUV, "Wreck", 3, 100);
     wreck->SetIsBroken(true);
     const auto [repairText, repairTotal] = PMCEquipmentSystem(company).GenerateGroupRepairSummary();
     EXPECT_EQ(repairText, "Equipment Group Repair Summary:\n- Old Bull (Tank USA): 40/100%, Cost to Repair: 6000\n"
-                          "Total Cost to Repair All: 6000\n");
-    EXPECT_EQ(repairTotal, 6000);
+                          "- Wreck (SUV): 3/100%, Cost to Repair: 9700\nTotal Cost to Repair All: 15700\n");
+    EXPECT_EQ(repairTotal, 15700);
     const auto [refuelText, refuelTotal] = PMCEquipmentSystem(company).GenerateGroupRefuelSummary();
     EXPECT_EQ(refuelTotal, 0);
     EXPECT_TRUE(refuelText.ends_with("All equipment are at full fuel.\n"));
@@ -146,7 +146,8 @@ TEST_F(Upkeep, SummariesListWhatIsShortAndLeaveBrokenEquipmentOut)
     EXPECT_TRUE(PMCEquipmentSystem(company).GenerateGroupRepairSummary().first.ends_with(
         "All equipment are at full condition.\n"));
     EXPECT_EQ(PMCEquipmentSystem(company).GenerateGroupRefuelSummary().second, 0);
-    EXPECT_EQ(wreck->Condition(), 3) << "a broken item is left broken";
+    EXPECT_EQ(wreck->Condition(), 100);
+    EXPECT_TRUE(wreck->IsBroken()) << "a mended wreck stays marked broken";
 
     const auto member = ArrangeMember(*company, PersonnelType::HeavyGunner, "Jon");
     member->Character()->CharacterStatsData()->SetHealth(37.5);
