@@ -15,7 +15,8 @@ void RVAudioSystem::Start()
 {
     gearshift = Owner().Get<RVGearShift>();
     vehiclecontroller = Owner().Get<RVVehicleController>();
-    // Only the loop is set: our mixer plays every source at one loudness, with no spatial blend or reverb zone to mix.
+    // Only the loop is set: our mixer plays every source at one loudness, with no spatial blend or reverb zone to mix,
+    // so spatialblend and reverb stay the car's settings.
     audiosource = Owner().Get<engine::AudioSource>();
     if (audiosource)
         audiosource->SetLoop(true);
@@ -42,10 +43,8 @@ void RVAudioSystem::Play(const engine::AudioClip* clip)
     }
 }
 
-void RVAudioSystem::FixedUpdate()
+void RVAudioSystem::AudioPlay()
 {
-    if (!audiosource || !vehiclecontroller || !gearshift)
-        return;
     const RVVehicleController& controller = *vehiclecontroller;
     if (_soundtype == SoundType::simple) {
         Play(enginesound);
@@ -57,6 +56,14 @@ void RVAudioSystem::FixedUpdate()
     } else {
         Play(gearshift->EngineRpm <= 0.5f && controller.Accel == 0 ? idle : acceleratehigh);
     }
+}
+
+void RVAudioSystem::FixedUpdate()
+{
+    if (!audiosource || !vehiclecontroller || !gearshift)
+        return;
+    const RVVehicleController& controller = *vehiclecontroller;
+    AudioPlay();
 
     if (controller.usefuel) {
         const RVFuelManager* fuel = Owner().Get<RVFuelManager>();

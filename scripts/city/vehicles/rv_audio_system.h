@@ -23,6 +23,9 @@ public:
     // Two settings of a car that change nothing: the note plays at the source's own loudness.
     float VolumeMultiplier = 100;
     float StartVolume = 0.6f;
+    // The source's reverb zone mix and its 2D/3D blend, kept as each car's settings; the engine's mixer has neither.
+    float reverb = 0;
+    float spatialblend = 0.173f;
     // One clip for every state, unless the car asks for the four of the advanced mode.
     SoundType _soundtype = SoundType::simple;
     const engine::AudioClip *enginesound = nullptr, *acceleratehigh = nullptr, *acceleratelow = nullptr,
@@ -34,6 +37,8 @@ private:
     void Start() override;
     void FixedUpdate() override;
 
+    // Picks the clip by throttle and gear, and keeps the source playing.
+    void AudioPlay();
     void Play(const engine::AudioClip* clip);
 
     engine::Handle<engine::AudioSource> audiosource;

@@ -183,7 +183,7 @@ void RVGearShift::TractionControl()
     if (std::abs(forwardSlip) >= sliplimit && torque >= 0)
         torque -= step;
     else if (torque < tempforce)
-        torque = std::min(torque + step, tempforce);
+        torque += step;
 }
 
 // True when the car is backing and the rest of the gearbox's step has nothing to do.

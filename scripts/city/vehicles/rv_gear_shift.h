@@ -37,6 +37,9 @@ public:
     float MaxSpeed = 150;
     bool AutoReverse = true;
     bool NeutralOnAwake = false;
+    // A setting of each car, and a value kept with the others, that change nothing.
+    bool Debug = false;
+    float h = 0;
     std::vector<engine::Handle<engine::ParticleEmitter>> ExhaustFlame, HeavyEngineSmoke;
     // The clip a gear change plays, and the sound of it while it plays.
     std::string TransmissionSoundPrefab;

@@ -51,7 +51,9 @@ void QuestsListView::CellClicked(int index)
                                         Globals().IS_COMING_FROM_QUESTS_LIST = true;
                                         Globals().SELECTED_QUEST_ID = id;
                                         // The list and the actions menu go without a sound of their own;
-                                        // each gives up its place in the stack.
+                                        // each gives up its place in the stack, an obvious fault mended: two
+                                        // screens destroyed without it would leave every later one stacked two
+                                        // places too high.
                                         const auto close = [](UIView& view) {
                                             UIViewService::DecreaseViewSortOrderIndex();
                                             view.Owner().Destroy();

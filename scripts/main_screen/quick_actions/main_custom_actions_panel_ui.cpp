@@ -136,8 +136,10 @@ void MainCustomActionsPanelUI::Awake()
     ButtonTwo().OnTap([this] { CustomButtonTwoBtnClicked(); });
 }
 
-// Any change of the stats may have come with a death, a farewell or a sentence. The settings switch raises its event
-// where the setting is kept, so the panel hears it from SettingsDataService.
+// Any change of the stats may have come with a death, a farewell or a sentence. A slot aimed at someone or a pet who
+// has left the life is emptied then, an obvious fault mended: its button would otherwise run an interaction with the
+// dead or the departed. The settings switch raises its event where the setting is kept, so the panel hears it from
+// SettingsDataService.
 void MainCustomActionsPanelUI::OnEnable()
 {
     const auto setup = [this] { SetupActions(); };
@@ -290,7 +292,8 @@ void MainCustomActionsPanelUI::ProcessCustomAction(const Ref<CustomAction>& acti
         InteractionsService::ExecuteInteractionActivity_Pet(type, action->PetCharacterInUse());
     } else {
         // The assignment screen offers the rows of the player's own menus too; such a button runs its row as the menu
-        // would, rather than answer its tap with nothing. A type that no own menu lists, a call say, does nothing.
+        // would, an obvious fault mended: a button that the player was let set up would otherwise answer every tap
+        // with nothing. A type that no own menu lists, a call say, does nothing.
         InteractionsService::ExecuteOwnActivity(type);
     }
 }

@@ -64,7 +64,8 @@ std::string Whole(double value)
     return std::to_string(static_cast<int64_t>(std::ceil(value)));
 }
 
-// A debt has its minus before the symbol, "-$2,500", as money on these screens is written.
+// A debt has its minus before the symbol, "-$2,500", as money on these screens is written: a slip in the shown text
+// put right, since the symbol followed by a signed amount reads "$-2,500".
 std::string Cash(int64_t amount)
 {
     const std::string& symbol = CurrentLife()->Currency();
