@@ -171,6 +171,8 @@ std::optional<ChosenOption> MusicianInteractionWithOptions::TakePaidOption(const
 
 void InteractionMusicianIndependentArtist::ExecuteInteractionWith(const Ref<TovrennaCharacter>&)
 {
+    // The text-input form of the independent artist, opened by its kind (see MusicianInputsPopup for why not through
+    // MainInputsPopupController).
     MusicianInputsPopup::Open(Form::MusicianStartIndependentArtist);
 }
 
