@@ -15,6 +15,14 @@ struct Skill {
     std::string Benefit;
     double Value = 0;
 
+    Skill() = default;
+    Skill(std::string title, std::string description, std::string iconPath, double value, std::string whereCanBeLearned,
+          std::string benefit, enum SkillType skillType)
+        : SkillType(skillType), Title(std::move(title)), Description(std::move(description)),
+          IconPath(std::move(iconPath)), WhereCanBeLearned(std::move(whereCanBeLearned)), Benefit(std::move(benefit)),
+          Value(value)
+    {}
+
     void SetValue(double value) { Value = value; }
 };
 

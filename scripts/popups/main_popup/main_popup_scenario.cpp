@@ -818,7 +818,7 @@ void MainPopupView::ShowFinishMissionPopup(bool isSuccess)
     slider = {};
     HeaderPanel(Root()).Show(popup);
     HideAvatarHolder();
-    Find("MainText").SetVisible(!text.empty());
+    Find("MainText").SetVisible(true);
     Find("Stage").SetVisible(false);
     Find("Question").SetVisible(false);
     Find("Rings").SetVisible(false);

@@ -427,6 +427,18 @@ TEST_F(ScenarioPopups, AFailedMissionsResultCoversTheDeadAndShowsNoLines)
     EXPECT_FALSE(view.CheckInteractiveScenarioSetup(0));
 }
 
+// A lease has no outcome of its own to tell, and its result keeps the text's place under the title all the same.
+TEST_F(ScenarioPopups, ALeasesResultHasNoTextButKeepsTheTextShown)
+{
+    Contract(PMCContractViewType::LeaseContract, PMCActiveMissionType::None, 10);
+    MainPopupView& view = Open({.scene = InteractiveScenarioWarlordPassiveContract, .title = "Escort"}, {{"Deploy"}});
+    view.ShowFinishMissionPopup(true);
+    test::StepFrames(2);
+    EXPECT_TRUE(test::Shows("Mission Success"));
+    EXPECT_EQ(view.GetMainPopupData()->MainText(), "");
+    EXPECT_TRUE(view.Find("MainText").IsVisible());
+}
+
 // The second strip shows what a rival contract took, each kind in its own cards: equipment by its type, people by
 // their role, and nothing for another kind of contract.
 TEST_F(ScenarioPopups, ARivalContractsResultShowsWhatItTookInTheCardsOfItsKind)

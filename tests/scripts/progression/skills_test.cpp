@@ -37,6 +37,20 @@ TEST(Skills, StayBetween0And100)
     EXPECT_EQ(skills.Get(SkillType::Pickpocket), 0);
 }
 
+TEST(Skills, ARowIsMadeFromItsTitleDescriptionIconValuePlaceBenefitAndType)
+{
+    const Skill row("Cooking", "Cook well.", "Icons/Skills/icon_skill_chef", 42.5, "Books", "Get cooking jobs.",
+                    SkillType::Cooking);
+    EXPECT_EQ(row.Title, "Cooking");
+    EXPECT_EQ(row.Description, "Cook well.");
+    EXPECT_EQ(row.IconPath, "Icons/Skills/icon_skill_chef");
+    EXPECT_EQ(row.Value, 42.5);
+    EXPECT_EQ(row.WhereCanBeLearned, "Books");
+    EXPECT_EQ(row.Benefit, "Get cooking jobs.");
+    EXPECT_EQ(row.SkillType, SkillType::Cooking);
+    EXPECT_EQ(Skill().SkillType, SkillType::None);
+}
+
 TEST(Skills, ASportsOverallSkillIsTheMeanRoundedDown)
 {
     SportspersonProfession career;
