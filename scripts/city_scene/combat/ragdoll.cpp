@@ -362,20 +362,20 @@ bool RagdollOnOff::IsPlayer() const
 
 void RagdollOnOff::GetRagdollBits()
 {
-    colliders.clear();
-    bodies.clear();
+    _ragdollColliders.clear();
+    _limbsRigidbodies.clear();
     for (engine::RigidBody* body : RigRoot().GetAllInChildren<engine::RigidBody>())
         if (&body->Owner() != &Owner())
-            bodies.emplace_back(body);
+            _limbsRigidbodies.emplace_back(body);
     for (engine::Collider* collider : RigRoot().GetAllInChildren<engine::Collider>())
         if (&collider->Owner() != &Owner())
-            colliders.emplace_back(collider);
+            _ragdollColliders.emplace_back(collider);
     SetLimp(false);
 }
 
 void RagdollOnOff::BuildRagdollIfNeeded()
 {
-    if (!bodies.empty())
+    if (!_limbsRigidbodies.empty())
         return;
     if (auto* builder = Owner().Get<RagdollBuilderScript>()) {
         builder->AssignFigureBones(RigRoot());
@@ -416,9 +416,9 @@ void RagdollOnOff::SetLimp(bool isLimp)
     SwitchIfPresent(RigRoot().GetInChildren<engine::Animator>(), !isLimp);
     SwitchIfPresent(Owner().Get<engine::NavAgent>(), !isLimp);
     SwitchIfPresent(Owner().Get<engine::Collider>(), !isLimp);
-    for (const auto& collider : colliders)
+    for (const auto& collider : _ragdollColliders)
         SwitchIfPresent(collider.Get(), isLimp);
-    for (const auto& body : bodies)
+    for (const auto& body : _limbsRigidbodies)
         if (body)
             body->SetKinematic(!isLimp);
     // Nobody limp is moved by a state machine or a fighter's will.
@@ -428,10 +428,10 @@ void RagdollOnOff::SetLimp(bool isLimp)
 void RagdollOnOff::DisableAllColliders(bool isDisabled)
 {
     SwitchIfPresent(Owner().Get<engine::Collider>(), !isDisabled);
-    for (const auto& collider : colliders)
+    for (const auto& collider : _ragdollColliders)
         SwitchIfPresent(collider.Get(), !isDisabled);
     if (isDisabled)
-        for (const auto& body : bodies)
+        for (const auto& body : _limbsRigidbodies)
             if (body)
                 body->SetKinematic(true);
 }
@@ -664,6 +664,8 @@ void RagdollOnOff::EnableShooterAIsTarget() const
 {
     if (SceneHelperService::IfScene_BankHeist())
         return;
+    // Mended: an officer who gets up, or is set on the player, while an arrest's warning waits for its answer holds
+    // fire as the arresting officer does; he shot the thief dead beside the open door of the car.
     if (Owner().Get<PoliceOfficer>() && PoliceOfficer::IsAnyArrestUnderWay())
         return;
     const auto* player = engine::World::Find<PlayerCharacter>();

@@ -119,8 +119,8 @@ private:
     Routine StandUpAfterHit(float seconds);
     Routine SlowMotionAttack();
 
-    std::vector<Handle<engine::Collider>> colliders;
-    std::vector<Handle<engine::RigidBody>> bodies;
+    std::vector<Handle<engine::Collider>> _ragdollColliders;
+    std::vector<Handle<engine::RigidBody>> _limbsRigidbodies;
     // The car that is shoving the player while it touches him.
     Handle<engine::Object> pushingCar;
     bool _isPersonDamaged = false;
