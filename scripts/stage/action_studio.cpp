@@ -25,6 +25,7 @@
 #include "scripts/city_scene/state_machine/npc_character_state_machine.h"
 #include "scripts/city_scene/state_machine/player_character_state_machine.h"
 #include "scripts/details_actions/details/dynamic_details_actions_view.h"
+#include "scripts/fame/system/fame_system.h"
 #include "scripts/foundation/content/save_load_character_json.h"
 #include "scripts/foundation/probability_and_randomizer_service.h"
 #include "scripts/interactions/base_interaction.h"
@@ -824,7 +825,7 @@ void ActionStudio::SpawnCrowdNPCs()
                     {GenderType::Female, NPCType::Common},
                     {GenderType::Male, NPCType::ManSuit}});
     InitializeCharacterNPCs();
-    AnimateCrowdCharacters(_npcsToInteractWith);
+    FameSystem::AnimateCrowdCharacters(_npcsToInteractWith);
 }
 
 void ActionStudio::SpawnNighclubNPCs()

@@ -6,7 +6,6 @@
 #include "scripts/character/records/tovrenna_character.h"
 #include "scripts/city_scene/combat/character_labels.h"
 #include "scripts/content/general_model_data.h"
-#include "scripts/foundation/probability_and_randomizer_service.h"
 
 namespace TOVRENNA_FILES::Scripts {
 
@@ -48,17 +47,6 @@ const engine::TextTable* NewbornGreetingsFor(double feeling)
     if (feeling <= 100)
         return &Texts::PlayerBornGreetings_Good;
     return nullptr;
-}
-
-void AnimateCrowdCharacters(const std::vector<Handle<NPCCharacter>>& npcCharacters)
-{
-    using enum BodyGestureType;
-    for (const Handle<NPCCharacter>& npc : npcCharacters) {
-        if (!npc)
-            continue;
-        const int draw = SharedRandom().Next(0, 4);
-        npc->MakeBodyGesture(draw == 0 ? CheeringHandUp : draw == 1 ? CheeringJump2Hands : Clapping, true);
-    }
 }
 
 } // namespace TOVRENNA_FILES::Scripts

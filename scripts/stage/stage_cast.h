@@ -18,7 +18,4 @@ void DressAsCompanySoldier(NPCCharacter& npc);
 // to 100, and nothing outside.
 const engine::TextTable* NewbornGreetingsFor(double feeling);
 
-// A crowd that cheers the newly famous.
-void AnimateCrowdCharacters(const std::vector<Handle<NPCCharacter>>& npcCharacters);
-
 } // namespace TOVRENNA_FILES::Scripts

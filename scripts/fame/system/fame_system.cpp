@@ -280,6 +280,17 @@ void FameSystem::ProcessYearlyAlgorithms_Fame()
     }
 }
 
+void FameSystem::AnimateCrowdCharacters(const std::vector<Handle<NPCCharacter>>& npcCharacters)
+{
+    using enum BodyGestureType;
+    for (const Handle<NPCCharacter>& npc : npcCharacters) {
+        if (!npc)
+            continue;
+        const int draw = SharedRandom().Next(4);
+        npc->MakeBodyGesture(draw == 0 ? CheeringHandUp : draw == 1 ? CheeringJump2Hands : Clapping, true);
+    }
+}
+
 int64_t FameSystem::GenerateOfferValueCommercial(int fameStat, std::string_view commercialType)
 {
     return OfferValue(fameStat, 5000, 995000, MultiplierOf(CommercialMultipliers, commercialType));

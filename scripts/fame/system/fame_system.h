@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
 namespace TOVRENNA_FILES::Scripts {
 
@@ -22,6 +23,10 @@ public:
 
     // A celebrity loses 0 to 2 points a year, and at 0 is told so at once.
     static void ProcessYearlyAlgorithms_Fame();
+
+    // A crowd that cheers the newly famous: each one raises a hand, jumps with both or, twice as often, claps. The
+    // stage hands over only its people, since neither it nor their objects take part.
+    static void AnimateCrowdCharacters(const std::vector<Handle<NPCCharacter>>& npcCharacters);
 
     // Offers: a base that is also the floor, fame's share of a span, the sub-kind's multiplier and 10% either way.
     static int64_t GenerateOfferValueCommercial(int fameStat, std::string_view commercialType);

@@ -1,14 +1,17 @@
 #include "engine/core/lifetime.h"
 #include "engine/core/numbers.h"
+#include "scripts/city_scene/characters/npc_character.h"
 #include "scripts/fame/popups/fame_popup_data_service.h"
 #include "scripts/fame/system/fame_system.h"
 #include "scripts/popups/main_popup/main_popup_controller.h"
 #include "scripts/popups/queues_dispatcher.h"
 #include "tests/scripts/popups/popup_test.h"
+#include "tests/support/life.h"
 #include "tests/support/people.h"
 
 #include <gmock/gmock.h>
 
+#include <map>
 #include <set>
 
 namespace TOVRENNA_FILES::Scripts {
@@ -122,6 +125,35 @@ TEST_F(FameYear, ACelebrityLosesUpToTwoPointsAYearAndFallsAtZero)
     EXPECT_TRUE(test::Shows("Fallen Star"));
     EXPECT_TRUE(Press("Answer0"));
     EXPECT_FALSE(fame.IsFamous());
+}
+
+// A cheering crowd: each person makes one timed gesture, clapping twice as often as either of the other two.
+TEST(FameCrowd, EachOfTheCrowdCheersOnceAndClapsTwiceAsOften)
+{
+    GivenLife(30);
+    std::vector<Handle<NPCCharacter>> crowd;
+    std::map<BodyGestureType, int> made;
+    int untimed = 0;
+    for (int person = 0; person < 200; ++person) {
+        NPCCharacter& npc = NPCCharacter::Spawn(PersonAged(30), nullptr);
+        npc.OnStateChangedToBodyGesture.Subscribe(npc, [&](BodyGestureType type, bool isTimed) {
+            ++made[type];
+            untimed += isTimed ? 0 : 1;
+        });
+        crowd.emplace_back(npc);
+    }
+    crowd.emplace_back();
+    FameSystem::AnimateCrowdCharacters(crowd);
+    EXPECT_EQ(untimed, 0);
+    ASSERT_EQ(made.size(), 3u);
+    const int hands = made[BodyGestureType::CheeringHandUp], jumps = made[BodyGestureType::CheeringJump2Hands];
+    const int claps = made[BodyGestureType::Clapping];
+    EXPECT_EQ(hands + jumps + claps, 200);
+    EXPECT_GT(claps, 70);
+    EXPECT_GT(hands, 25);
+    EXPECT_GT(jumps, 25);
+    EXPECT_GT(claps, hands + 20);
+    EXPECT_GT(claps, jumps + 20);
 }
 
 TEST(FameEconomics, OffersKeepTheirFloorsAndScaleWithFameAndKind)
