@@ -184,7 +184,11 @@ void CityGeneralSceneManager::EnableMode(ActiveSceneMode activeScene, bool)
     ActiveScene() = activeScene;
     if (activeScene != Mode::Business)
         return;
-    DestroyBusinessObjects();
+    // The town hid the menu and design buttons; the office has both, its menu being the business's.
+    if (HUDScript* hud = _hudScript.Get()) {
+        hud->ToggleShowMenuButton(true);
+        hud->ToggleShowDesignButton(true);
+    }
     if (!PrepareLocation(activeScene))
         RefuseMode();
 }

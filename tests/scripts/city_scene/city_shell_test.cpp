@@ -933,6 +933,9 @@ TEST_F(CityShell, TheBusinessBuildingsKeepTheirMadeUpCompaniesAndShowThePlayersO
     ASSERT_NE(building, nullptr);
     EXPECT_TRUE(building->officeObjects);
     EXPECT_FALSE(test::Shows("This is a private property."));
+    // The town hid the menu and design buttons; the office shows both, the menu as the business's.
+    EXPECT_TRUE(Hud().Find("MenuBtn").IsVisible());
+    EXPECT_TRUE(Hud().Find("DesignBtn").IsVisible());
 
     // Back to the town inside the same scene: the office's stats panel goes, and every piece and person placed in the
     // office goes with it.
