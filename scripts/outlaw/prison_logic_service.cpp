@@ -74,13 +74,17 @@ void PrisonLogicService::PutCharacterInPrison(const Ref<TovrennaCharacter>& char
     record.SetIsInPrison(true);
     record.SetWasInPrison(true);
 
-    // A prisoner cannot run a company: the player's are sold, all of them, before the term begins.
+    // A prisoner cannot run a company: the player's are sold, all of them, before the term begins. Both the sale and
+    // the uniform below are the player's alone, an obvious fault mended: another character jailed would otherwise sell
+    // the player's companies and dress the player's avatar.
     if (character == CharacterService::GET_MainCharacterData() &&
         character->CharacterOccupationData()->IsBusinessActive() && !BusinessDataService::PlayerBusinesses().empty())
         InteractionBusinessService::SellBusinessBecauseWentToPrison();
     BecomeConvict(*character->CharacterOccupationData());
     CharacterPreconditionService::AddPreconditionOfCharacter(character, PreconditionRequiredType::Cond_beInPrison,
                                                              false);
+    // The look is part of the saved life rather than of the main screen's avatar object (the engine layer's way), so
+    // the uniform is put on whether or not the main screen is loaded.
     if (character == CharacterService::GET_MainCharacterData())
         CharacterVisualManager::DressMainCharacterAs(CharacterOutfitType::PrisonOutfit);
     if (isSaved)

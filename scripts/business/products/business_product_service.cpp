@@ -102,7 +102,9 @@ std::optional<Supply> SupplyOf(BusinessProductType kind)
     case FrozenFoods: return Supply{B, Stock::FrozenFoods, {2.99f, 4.99f}};
     case DairyProduct: return Supply{B, Stock::DairyProduct, {0.99f, 2.99f}};
     case Bread: return Supply{A, Stock::Wheat, {0.99f, 3.99f}};
-    // A pastry is baked from pastry stock, which its suppliers sell at the price of flour.
+    // A pastry is baked from pastry stock, which its suppliers sell at the price of flour. Offers of wheat, like the
+    // bread's, were an obvious fault mended: the pastry's own card names Pastry Ingredients as its resource, and its
+    // first-day steps "BUY - Pastry Ingredients" and "LOAD - Pastry Ingredients" could never be done with wheat.
     case Pastry: return Supply{A, Stock::PastryIngredients, {0.99f, 3.99f}};
     case Wine: return Supply{A, Stock::Wine, {2.99f, 13.99f}};
     case Whiskey: return Supply{A, Stock::Whiskey, {12.99f, 33.99f}};

@@ -1,6 +1,7 @@
 #include "scripts/business/screens/office_shop_list.h"
 
 #include "engine/core/random.h"
+#include "engine/core/random_order.h"
 #include "scripts/business/business_data_service.h"
 #include "scripts/business/business_office_interaction_service.h"
 #include "scripts/business/business_steps.h"
@@ -134,7 +135,7 @@ std::vector<Place> OfficeShopListView::InitCells_OfficesAndShops(const BusinessD
     for (Place& place : places)
         DrawFigures(place);
     std::erase_if(places, [business](const Place& place) { return !Suits(place, business) || IsTaken(place); });
-    SharedRandom().Shuffle(places);
+    engine::OrderByRandomKeys(SharedRandom(), places);
     return places;
 }
 

@@ -23,6 +23,9 @@
 namespace TOVRENNA_FILES::Scripts {
 namespace {
 
+// The identities are matched whole rather than by one containing the other, an obvious fault mended: every text
+// contains an empty one, so a life saved without an identity would mark every life of the list as the current one,
+// and none could then be loaded or deleted.
 bool IsCurrent(const MainCharacter& life)
 {
     return life.IdentityString() == CharacterService::GET_MainCharacterData()->IdentityString();

@@ -80,6 +80,10 @@ void MainBottomPanelController::ShowHomeView()
     OnDestroyAlert.Raise(MainScreenAlertType::Home);
 }
 
+// The free town is stored as the mode before the load, an obvious fault mended: loaded in whatever mode was left, the
+// car-theft job would open on the last visit's house, prison cell or office instead of the streets it sends the player
+// to. ShowCityView is the way in for callers that store their own mode first (a happening, the warlord's base), so it
+// keeps that mode and does not pass through here; both set the town manager's own mode to the streets as well.
 void MainBottomPanelController::LoadCityScene()
 {
     CityGeneralSceneManager::ActiveScene() = CityActiveSceneMode::City;
