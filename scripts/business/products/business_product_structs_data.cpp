@@ -82,7 +82,8 @@ std::vector<Ref<BusinessQuest>> BuildQuests(const Entry& entry)
     const std::string stock(engine::NameOf(entry.RequiredBusinessProductResourceIngredientType));
     const std::string staff(engine::NameOf(entry.RequiredBusinessEmployeeType));
     const std::string E = words(entry.RequiredBusinessItemType);
-    // Stock whose name already says it is ingredients ("Cake Ingredients") is not called ingredients twice.
+    // Stock whose name already says it is ingredients ("Cake Ingredients") is not called ingredients twice: "BUY - Cake
+    // Ingredients ingredients (MENU)" was a slip in the shown step, put right. The steps' keys keep the stock's name.
     const std::string stockName = words(entry.RequiredBusinessProductResourceIngredientType);
     const std::string I = stockName.ends_with("Ingredients") ? stockName : stockName + " ingredients";
     const std::string P = words(entry.RequiredBusinessEmployeeType);
@@ -95,7 +96,6 @@ std::vector<Ref<BusinessQuest>> BuildQuests(const Entry& entry)
         fmt::format("act_placeitem_{}_01", item));
     if (set != QuestSet::W) {
         add("BUY - " + I + " (MENU)", "act_buyingredient_" + stock);
-        // The stock's name already says "Ingredients" where it has them, so the step does not say it twice.
         add("LOAD - " + I + " into " + E, "act_loadingredient_" + stock);
     }
     if (set != QuestSet::S) {
