@@ -323,6 +323,9 @@ void CharacterAndInventoryHUDView::Awake()
         Find("Flag").SetImage("Icons/FlagIcons/" + flag);
     engine::Log(fmt::format("AGE: {}", player->Age()));
     SharingService::SharePictureOnTap(Find("Share"), Find("SharePicture"));
+    // The main scene is not held loading in the background from here: scenes are built by code and are ready a frame
+    // after they are asked for (engine::PreparedScene), so it is asked for once the cover is down, a second after
+    // the tap, as the held load would have been let go.
     Find("Close").OnTap([] {
         engine::Log("Close btn clicked");
         VibrationService::VibrateHaptic();

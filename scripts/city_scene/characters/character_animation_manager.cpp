@@ -70,48 +70,48 @@ void CharacterAnimationManager::OnEnable()
 // anyone else.
 void CharacterAnimationManager::AssignAnimatorIfNeeded()
 {
-    if (animator)
+    if (_anim)
         return;
     const auto* character = Owner().Get<SceneCharacter>();
     if (auto* figure = character ? character->Customization.Get() : Owner().GetInChildren<engine::Figure>()) {
-        animator = engine::AnimatorOf(*figure);
-        engine::Log("ANIMATOR: " + std::string(animator->Owner().Name()));
+        _anim = engine::AnimatorOf(*figure);
+        engine::Log("ANIMATOR: " + std::string(_anim->Owner().Name()));
     }
 }
 
 void CharacterAnimationManager::SetAnimatorController(const engine::AnimatorController& controller)
 {
     AssignAnimatorIfNeeded();
-    if (animator)
-        animator->SetController(controller);
+    if (_anim)
+        _anim->SetController(controller);
 }
 
 void CharacterAnimationManager::StartAnimationSeq(Object& obj, CharacterAnimationType characterAnimationType)
 {
-    if (animator && obj.IsActiveInScene())
+    if (_anim && obj.IsActiveInScene())
         StartRoutine(ExecuteAnimation(obj, characterAnimationType));
 }
 
 Routine CharacterAnimationManager::ExecuteAnimation(Handle<Object> obj, CharacterAnimationType type)
 {
-    currentType = type;
+    _currentlyExecutingCharacterAnimationType = type;
     const LeaningPose* pose = std::ranges::find(LeaningPoses, type, &LeaningPose::type);
     if (pose == std::end(LeaningPoses)) {
         const std::string_view stance = TakeStance(type);
         // Until the pistol stance has settled, standing up still lets go of the pose it was taken from.
         if (type == ShootingPistolState)
             co_await engine::Seconds(1.5f);
-        poseBool = stance;
+        _currentAnimationExecutingID = stance;
         co_return;
     }
 
     MakeCharacterAnimating(*obj);
     co_await engine::Seconds(0.2f);
-    if (furniture && !furniture->Children().empty())
+    if (_currentObjectImInteractingWith && !_currentObjectImInteractingWith->Children().empty())
         MoveOntoSeat();
     if (!pose->isWorkout && type != ExitCar)
         SwitchOff({BoolSleeping2});
-    animator->SetBool(poseBool = pose->parameter, true);
+    _anim->SetBool(_currentAnimationExecutingID = pose->parameter, true);
     isSittingNow = type != ExitCar;
     isWorkingOutNow |= pose->isWorkout;
     isHeldOnSeat = true;
@@ -121,18 +121,18 @@ Routine CharacterAnimationManager::ExecuteAnimation(Handle<Object> obj, Characte
 std::string_view CharacterAnimationManager::TakeStance(CharacterAnimationType type)
 {
     switch (type) {
-    case Drinking: animator->SetBool(BoolStandingDrinking, true); return BoolStandingDrinking;
+    case Drinking: _anim->SetBool(BoolStandingDrinking, true); return BoolStandingDrinking;
     case EnterCar:
         TakeStance(NormalState);
-        animator->SetBool(BoolEnterCar, true);
+        _anim->SetBool(BoolEnterCar, true);
         isSittingNow = true;
         return BoolEnterCar;
-    case GetHit: animator->SetTrigger(TriggerGetHit); break;
+    case GetHit: _anim->SetTrigger(TriggerGetHit); break;
     case RiffleShooting: return Shoot(BoolShootingPistol, ShootRiffleHash, BoolWalkingRiffleShooting);
     case PistolShooting: return Shoot(BoolShootingRiffle, ShootPistolHash, BoolWalkingPistolShooting);
     case StopShooting:
         // The gun is let go after a timer on this component, which dies with it, rather than a routine of its own.
-        SwitchOff({ShootPistolHash, ShootRiffleHash, BoolWalkingRiffleShooting, poseBool});
+        SwitchOff({ShootPistolHash, ShootRiffleHash, BoolWalkingRiffleShooting, _currentAnimationExecutingID});
         After(1.25f, [shooter = Handle(Owner().Get<ShootingAIScript>())] {
             if (shooter)
                 shooter->updateGunState = true;
@@ -141,10 +141,10 @@ std::string_view CharacterAnimationManager::TakeStance(CharacterAnimationType ty
     case ShootingRiffleState:
     case ShootingPistolState:
         TakeStance(NormalState);
-        animator->SetBool(type == ShootingRiffleState ? BoolShootingRiffle : BoolShootingPistol, true);
+        _anim->SetBool(type == ShootingRiffleState ? BoolShootingRiffle : BoolShootingPistol, true);
         break;
     case NormalState: SwitchOff({BoolShootingRiffle, BoolShootingPistol, BoolFistFight}); break;
-    case FistFightState: animator->SetBool(BoolFistFight, true); break;
+    case FistFightState: _anim->SetBool(BoolFistFight, true); break;
     case StopPunch:
         After(0.75f, [this] {
             if (Mover* mover = MoverOfCharacter())
@@ -155,11 +155,11 @@ std::string_view CharacterAnimationManager::TakeStance(CharacterAnimationType ty
         // A punch holds the player in place; the walk comes back a moment after the last one.
         if (Mover* mover = MoverOfCharacter())
             mover->EnablePlayersMovement(false);
-        animator->ResetTrigger(TriggerGetHit);
+        _anim->ResetTrigger(TriggerGetHit);
         if (SceneHelperService::IfSceneFightClub())
             PlayRandomFightClubHit();
         else
-            animator->SetTrigger(FightPunching);
+            _anim->SetTrigger(FightPunching);
         break;
     default: break;
     }
@@ -177,21 +177,23 @@ std::string_view CharacterAnimationManager::Shoot(std::string_view otherGun, std
                                        : ShootingAIScriptExtension::GunState::ShootingIdle);
     }
     SwitchOff({otherGun, BoolFistFight});
-    animator->SetBool(isWalking ? walking : standing, true);
+    _anim->SetBool(isWalking ? walking : standing, true);
     return isWalking ? walking : standing;
 }
 
 void CharacterAnimationManager::SwitchOff(std::initializer_list<std::string_view> bools)
 {
     for (const std::string_view parameter : bools)
-        if (animator)
-            animator->SetBool(parameter, false);
+        if (_anim)
+            _anim->SetBool(parameter, false);
 }
 
+// Mended: leaning on something new without standing up first would leave the last seat without its collider and
+// obstacle for good, so it is made solid again before the new one is taken.
 void CharacterAnimationManager::MakeCharacterAnimating(Object& obj)
 {
     SetFurnitureSolid(true);
-    furniture = obj;
+    _currentObjectImInteractingWith = obj;
     isHeldOnSeat = false;
     SetFurnitureSolid(false);
     if (auto* body = Owner().Get<engine::RigidBody>()) {
@@ -218,11 +220,11 @@ void CharacterAnimationManager::MakeCharacterNotAnimating()
 
 void CharacterAnimationManager::SetFurnitureSolid(bool isSolid)
 {
-    if (!furniture)
+    if (!_currentObjectImInteractingWith)
         return;
-    if (auto* collider = furniture->Get<engine::Collider>())
+    if (auto* collider = _currentObjectImInteractingWith->Get<engine::Collider>())
         collider->SetEnabled(isSolid);
-    if (auto* obstacle = furniture->Get<engine::NavObstacle>())
+    if (auto* obstacle = _currentObjectImInteractingWith->Get<engine::NavObstacle>())
         obstacle->SetEnabled(isSolid);
 }
 
@@ -254,22 +256,22 @@ void CharacterAnimationManager::MakeImmediateStandUp()
 
 void CharacterAnimationManager::ResetCurrentAnimation()
 {
-    SwitchOff({poseBool});
+    SwitchOff({_currentAnimationExecutingID});
     isSittingNow = false;
 }
 
 void CharacterAnimationManager::ExecuteClappingAnimation()
 {
     After(0.2f, [this] {
-        if (animator)
-            animator->SetTrigger(TriggerClappingStanding);
+        if (_anim)
+            _anim->SetTrigger(TriggerClappingStanding);
     });
 }
 
 void CharacterAnimationManager::PlayRandomFightClubHit()
 {
-    if (animator)
-        animator->SetTrigger(SharedRandom().Pick(std::array{FightPunching, FightHook, FightKicking}));
+    if (_anim)
+        _anim->SetTrigger(SharedRandom().Pick(std::array{FightPunching, FightHook, FightKicking}));
 }
 
 Mover* CharacterAnimationManager::MoverOfCharacter() const

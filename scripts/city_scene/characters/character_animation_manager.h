@@ -15,7 +15,7 @@ class CharacterAnimationManager : public engine::Component {
 public:
     // `obj` is what to lean on, whose first child marks the seat; for any other sequence, the character itself.
     void StartAnimationSeq(engine::Object& obj, CharacterAnimationType characterAnimationType);
-    CharacterAnimationType CurrentAnimationType() const { return currentType; }
+    CharacterAnimationType CurrentAnimationType() const { return _currentlyExecutingCharacterAnimationType; }
     bool IsSittingNow() const { return isSittingNow; }
     bool IsWorkingOutNow() const { return isWorkingOutNow; }
 
@@ -28,10 +28,10 @@ public:
     void PlayRandomFightClubHit();
 
     // Empty on an object without a figure.
-    Handle<engine::Animator> GetAnimator() const { return animator; }
+    Handle<engine::Animator> GetAnimator() const { return _anim; }
     void AssignAnimatorIfNeeded();
     void SetAnimatorController(const engine::AnimatorController& controller);
-    std::string_view GetCurrentClipName() const { return animator ? animator->CurrentClipName() : "null"; }
+    std::string_view GetCurrentClipName() const { return _anim ? _anim->CurrentClipName() : "null"; }
 
 private:
     // The tap-to-move walk of this character, when it is the player.
@@ -48,10 +48,12 @@ private:
     void SetFurnitureSolid(bool isSolid);
     void MoveOntoSeat();
 
-    Handle<engine::Animator> animator;
-    Handle<engine::Object> furniture, seatMarker;
-    CharacterAnimationType currentType = CharacterAnimationType::None;
-    std::string_view poseBool;
+    Handle<engine::Animator> _anim;
+    Handle<engine::Object> _currentObjectImInteractingWith, seatMarker;
+    CharacterAnimationType _currentlyExecutingCharacterAnimationType = CharacterAnimationType::None;
+    // The animator bool that holds the current pose, empty for none. The engine's animator addresses its parameters by
+    // name, so the pose is kept as the parameter's name where a hash of it would otherwise be kept.
+    std::string_view _currentAnimationExecutingID;
     bool isSittingNow = false;
     bool isWorkingOutNow = false;
     bool isHeldOnSeat = false;

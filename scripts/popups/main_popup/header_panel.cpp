@@ -35,7 +35,8 @@ constexpr PopupType AboutAPerson[] = {AddNewFriend,
 constexpr engine::Color IllnessColor{0.53f, 0.26f, 0.06f};
 constexpr engine::Color AddictionColor{0.22f, 0.29f, 0.19f};
 
-// A baby or a toddler is shown by the picture of their first years.
+// A baby or a toddler is shown by the picture of their first years. The portrait is put into a widget of the view,
+// so this step is the header's own rather than the controller's, which holds no widget of the view it opens.
 void SetupAvatarImage(const Ref<TovrennaCharacter>& person, engine::Widget image)
 {
     if (person->Age() < CharacterAgingLogic::FirstAvatarAge)

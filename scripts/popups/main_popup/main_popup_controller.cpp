@@ -83,7 +83,7 @@ void MainPopupController::SetupControllerAndSpawnView() const
 
 void MainPopupController::ExecuteHappenedAction() const
 {
-    ActionsProcessor::ExecuteNextAction(ActionsProcessor::HappenedIndex, Model.MainPopupData,
+    ActionsProcessor::ExecuteNextAction(_happenedActionButtonIndex, Model.MainPopupData,
                                         Model.MainPopupData->HappenedActivities());
 }
 

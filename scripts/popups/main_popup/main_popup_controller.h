@@ -1,5 +1,6 @@
 #pragma once
 
+#include "scripts/popups/actions_processor.h"
 #include "scripts/popups/model/popups.h"
 #include "scripts/popups/panels/cutscene_panel.h"
 
@@ -34,6 +35,12 @@ public:
 
     MainPopupModel Model;
 
+private:
+    // The answer index under which the happened actions run, which the actions processor maps to the happened
+    // callback.
+    int _happenedActionButtonIndex = ActionsProcessor::HappenedIndex;
+
+public:
     // For the main screen.
     static inline Event<> OnMainSceneProgressBarStatsUpdate;
     static inline Event<> OnMainSceneCheckIfNeedToShowAnotherPopup;

@@ -47,7 +47,9 @@ void HealthConditionEquipment::Start()
 {
     currentHealth = maxHealth;
     npcStateMachine = Owner().Get<UnitTankStateMachine>();
-    // The bar stands over the vehicle from the start, with the name of the record behind it.
+    // The bar stands over the vehicle from the start, with the name of the record behind it. It is a label drawn flat
+    // over the picture of the camera that sees the vehicle (engine::WorldLabel), so it always faces the stage's
+    // camera, and there is no billboard canvas to turn toward it.
     CharacterWorldUI* bar = BarOf(Owner());
     if (!bar)
         return;
