@@ -146,7 +146,8 @@ class PrivateMilitaryCompany : public engine::Record {
     PROPERTY(std::vector<Ref<PMCRivalCompany>>, RivalCompanies);
     GUARDED_PROPERTY(Ref<PMCReputation>, Reputation, New<PMCReputation>());
     PROPERTY(bool, HasWarningAboutBankruptcyShown);
-    PROPERTY(std::string, Misc);
+    // The reason a company for sale is sold; a founded company has none, and keeps it null in the file.
+    TEXT_OR_ABSENT_PROPERTY(Misc);
 
 public:
     PrivateMilitaryCompany() = default;
@@ -169,8 +170,8 @@ public:
     void GenerateRivalsActivity();
     void GenerateNewRivalsIfNeeded();
 
-    // This year's offers, market and facilities to build. Offers not taken stay in the list of all offers, and every
-    // offer there is priced again.
+    // This year's offers, market and facilities to build. The list of all offers keeps those in progress beside this
+    // year's, and every offer there is priced again.
     void GenerateMissionsAndContractsForYear();
     void GenerateLeaseContractsForYear();
     void GenerateEquipmentForSaleForYear();

@@ -1,4 +1,6 @@
 #include "engine/core/log.h"
+#include "engine/storage/data_folder.h"
+#include "scripts/character/character_service.h"
 #include "scripts/character/records/character_stats_data.h"
 #include "scripts/popups/model/popups.h"
 #include "scripts/popups/queues_dispatcher.h"
@@ -626,6 +628,27 @@ TEST(CompanyLoad, OffersWithoutAClientAndUnitsWithoutTheirMemberAreDroppedAndThe
     ASSERT_EQ(company->LeaseContractsInProgress().size(), 1u);
     ASSERT_EQ(lease->DeployedUnits().size(), 1u);
     EXPECT_EQ(lease->DeployedUnits().front()->Personnel(), kept);
+}
+
+// A founded company has no sale reason: it is saved as null, and read back unset; one generated for sale keeps its own.
+TEST_F(Company, AFoundedCompanysSaleReasonIsSavedAsNullAndABoughtOneKeepsItsReason)
+{
+    WarlordSystem::StartNewPrivateMilitaryCompany("Iron Heron Group", "Steady hands.", "Icons/Logo", 100'000, 10'000);
+    CharacterService::SaveMainCharacterDataToFileFirstTime();
+    const std::string file = engine::DataFolder::Read("maincharacterkey").value();
+    const size_t company = file.find(R"("UniqueProfessionWarlordData":{)");
+    ASSERT_NE(company, std::string::npos);
+    const size_t misc = file.find(R"("Misc")", company);
+    ASSERT_NE(misc, std::string::npos);
+    EXPECT_EQ(file.find(R"("Misc":null)", company), misc) << file.substr(misc, 20);
+    ASSERT_TRUE(CharacterService::LoadMainCharacterDataFromFile(false));
+    const auto& loaded = CharacterService::GET_MainCharacterData()->UniqueProfessionWarlordData();
+    ASSERT_TRUE(loaded);
+    EXPECT_FALSE(loaded->HasMisc());
+    EXPECT_EQ(loaded->Misc(), "");
+
+    for (const auto& forSale : WarlordSystem::GeneratePrivateMilitaryCompaniesForSale())
+        EXPECT_TRUE(forSale->HasMisc() && !forSale->Misc().empty());
 }
 
 } // namespace
