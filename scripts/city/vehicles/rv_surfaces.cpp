@@ -70,23 +70,29 @@ void RVSurfaceSystem::OnDestroy()
     Surface = {};
 }
 
-// The lists keep every holder and particle object gathered so far; one destroyed since reads as empty.
+namespace {
+
+// Everything of the tag is made a child of the manager, and the list holds what the scene has of it this frame.
+void Gather(Object& manager, const char* tag, std::vector<Handle<Object>>& gathered)
+{
+    gathered.clear();
+    for (Object* found : engine::World::FindAllByTag(tag)) {
+        if (found->Parent() != &manager)
+            found->SetParent(&manager, true);
+        gathered.emplace_back(*found);
+    }
+}
+
+} // namespace
+
 void RVSkidManager::ManageSkid()
 {
-    for (Object* holder : engine::World::FindAllByTag("SkidTrashHolder"))
-        if (holder->Parent() != &Owner()) {
-            holder->SetParent(&Owner(), true);
-            skidinscene.emplace_back(*holder);
-        }
+    Gather(Owner(), "SkidTrashHolder", skidinscene);
 }
 
 void RVParticleManager::ManagerParticles()
 {
-    for (Object* particle : engine::World::FindAllByTag("Particles"))
-        if (particle->Parent() != &Owner()) {
-            particle->SetParent(&Owner(), true);
-            Particles.emplace_back(*particle);
-        }
+    Gather(Owner(), "Particles", Particles);
 }
 
 void RVSwitchCars::Update()

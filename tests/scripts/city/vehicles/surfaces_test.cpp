@@ -44,6 +44,20 @@ TEST(Surfaces, LooseSkidHoldersAndParticlesAreGatheredByTheEndOfTheNextFrame)
     test::StepFrames(1);
     EXPECT_EQ(skid.Parent(), &managers);
     EXPECT_EQ(smoke.Parent(), &managers);
+
+    // The lists hold what is tagged in the scene now: a holder gone since is no longer in them.
+    Object& laterSkid = Object::Create("Later skid");
+    laterSkid.SetTag("SkidTrashHolder");
+    test::StepFrames(1);
+    ASSERT_EQ(managers.Get<RVSkidManager>()->skidinscene.size(), 2u);
+    skid.Destroy();
+    test::StepFrames(2);
+    const auto& skids = managers.Get<RVSkidManager>()->skidinscene;
+    ASSERT_EQ(skids.size(), 1u);
+    EXPECT_EQ(skids.front().Get(), &laterSkid);
+    const auto& particles = managers.Get<RVParticleManager>()->Particles;
+    ASSERT_EQ(particles.size(), 1u);
+    EXPECT_EQ(particles.front().Get(), &smoke);
 }
 
 // With the third car chosen, the others stand parked with their engines off, frame after frame.
