@@ -135,6 +135,8 @@ void ActorCastingsListView::Awake()
         VibrationService::VibrateHaptic();
         SupportPopup::LoadAndShowSupportPopupInfo("Coming Soon", "Theater casting roles will be available soon.");
     });
+    // The movie tab is chosen even without movie roles: left unchosen, both lists would stand on show, one over the
+    // other.
     SetupTopSwitch(TopSwitchType::MovieRoles);
     GameManager::AddToUIViewsToShowFromReturnBtn({Owner().Name(), {}});
 }

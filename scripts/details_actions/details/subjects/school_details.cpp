@@ -6,8 +6,10 @@ namespace {
 
 constexpr int CollegeYears = 4;
 
-// Worked out from the stage of school itself, and never below 0: a pupil kept on past the stage's length has no years
-// left, not a negative count.
+// Worked out from the stage of school itself, not from words of its title: where the schools are called Elementary
+// and Middle School, a title names neither "Primary" nor "Secondary", and the pupil would be shown the years done as
+// the years left, a plainly wrong count we mend. Never below 0 either: a pupil kept on past the stage's length has no
+// years left, not a negative count.
 int YearsLeftAtSchool(const CurrentOccupationData& studies)
 {
     const EducationType stage = studies.EducationType();

@@ -13,7 +13,6 @@ Screen {
     }
     List {
         objectName: "MovieRoles"
-        emptyText: "No movie is casting at the moment."
 
         ListRow {
             objectName: "Role"
@@ -22,7 +21,6 @@ Screen {
     }
     List {
         objectName: "TVRoles"
-        emptyText: "No TV show is casting at the moment."
 
         ListRow {
             objectName: "Role"
