@@ -78,6 +78,8 @@ void SellTo(const std::string& businessUID, const std::string& buyer, const Deci
 
 void InteractionBusinessService::ExecuteInteraction_TakeOutMoney(const Ref<BusinessData>& business, int64_t amount)
 {
+    // The transfer screen refuses these already; a caller that skipped its checks would otherwise move money the
+    // wrong way with a negative amount, or take out more than the account holds.
     if (!business || amount < 0 || amount > business->BusinessFinances()->BankAccountBusiness())
         return;
     business->BusinessFinances()->DecreaseBankAccountBusiness(amount);
@@ -94,6 +96,7 @@ void InteractionBusinessService::ExecuteInteraction_TakeOutMoney(const Ref<Busin
 void InteractionBusinessService::ExecuteInteraction_MakeInvestment(const Ref<BusinessData>& business, int64_t amount)
 {
     const auto player = CharacterService::GET_MainCharacterData();
+    // As with taking money out: nothing moves for an amount that the screen would have refused.
     if (!business || amount < 0 || amount > player->CharacterFinancesData()->BankBalance())
         return;
     business->BusinessFinances()->IncreaseBankAccountBusiness(amount);

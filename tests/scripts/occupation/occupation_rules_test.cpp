@@ -230,6 +230,24 @@ TEST_F(Work, ANewPersonDoesWhatFitsTheirAge)
     EXPECT_TRUE(player->CharacterStorylineLogsData().empty());
 }
 
+// Employers are the game's own: a name that was a pun on a real firm, a show or a film gave way to one of its own.
+TEST(CareerTable, NoEmployerBorrowsARealName)
+{
+    const std::pair<const char*, const char*> retired[] = {
+        {"Professional TV Watcher", "Netflix & Chill"},
+        {"Office Clerk", "Dunder Mifflin"},
+        {"Lawyer", "Better Call Saul"},
+        {"Comic Book Writer", "Merval"},
+        {"Fishmonger", "The Codfather"},
+    };
+    for (const auto& [career, former] : retired) {
+        const auto job = JobsData::FindCareer(career);
+        ASSERT_TRUE(job) << career;
+        EXPECT_FALSE(job->CompanyName().empty()) << career;
+        EXPECT_NE(job->CompanyName(), former) << career;
+    }
+}
+
 TEST_F(Work, AnEmployerHasOneLegalForm)
 {
     std::set<std::string> places;
