@@ -83,6 +83,31 @@ std::pair<int, int> Score(float homeRate, float awayRate, float homePower, float
 
 } // namespace
 
+int BaseSeasonSimulator::NextInt(int minInclusive, int maxExclusive)
+{
+    return SeasonDraws::NextInt(minInclusive, maxExclusive);
+}
+
+float BaseSeasonSimulator::U01()
+{
+    return SeasonDraws::U01();
+}
+
+float BaseSeasonSimulator::StdNormal()
+{
+    return SeasonDraws::StdNormal();
+}
+
+float BaseSeasonSimulator::Logistic(float x)
+{
+    return SeasonDraws::Logistic(x);
+}
+
+int BaseSeasonSimulator::SamplePoisson(float lambda)
+{
+    return SeasonDraws::SamplePoisson(lambda);
+}
+
 void ModelSeasonSimulator::TallyCommon(SportSeasonRow& home, SportSeasonRow& away, int homeScore, int awayScore)
 {
     for (auto [row, scored, conceded] : {std::tuple{&home, homeScore, awayScore}, {&away, awayScore, homeScore}}) {

@@ -27,6 +27,16 @@ public:
                                                                         const Ref<SportTeam>& myTeam,
                                                                         int playerOverallSkill,
                                                                         bool isPlayerInjured) = 0;
+
+protected:
+    // Every draw comes from the game's shared random source; a simulator has no seed of its own.
+    static int NextInt(int minInclusive, int maxExclusive);
+    // A draw in millionths, from 0 up to but not including 1.
+    static float U01();
+    // The sum of six uniform draws, centred: bounded near ±3.67, with a spread of about 0.87.
+    static float StdNormal();
+    static float Logistic(float x);
+    static int SamplePoisson(float lambda);
 };
 
 // The six simulators are one model, told apart by their sport. Each sport's class carries the constants of its one-off
