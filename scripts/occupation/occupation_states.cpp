@@ -74,7 +74,8 @@ std::string DrawRegisteredEmployer(const TovrennaJob& job, CountryCodeType count
     const std::string name = OccupationDataService::DrawEmployer(job.CompanyName());
     if (name == "Unknown")
         return name;
-    // A name that carries a legal form of its own ("Simonis Inc") takes the country's in its place.
+    // A name that carries a legal form of its own ("Simonis Inc") takes the country's in its place: a slip in the shown
+    // place name put right, since appending would read "Simonis Inc Inc." or "Wintheiser LLC Ltd.".
     const size_t lastSpace = name.rfind(' ');
     const std::string_view lastWord = std::string_view(name).substr(lastSpace + 1);
     const bool hasForm = lastSpace != std::string::npos &&

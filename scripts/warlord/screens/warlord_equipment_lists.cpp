@@ -106,6 +106,8 @@ void WarlordMarketListView::Awake()
         .Set("color", account < 0    ? AppColorRed
                       : account == 0 ? engine::Color{0.45f, 0.45f, 0.45f}
                                      : AppColorGreen);
+    if (!isEquipment)
+        facilitiesBase = company->Base();
     ShowRows(isEquipment ? EquipmentRows(*company) : FacilityRows(*company));
     RecordForReturn([type = model.ViewType] { WarlordMarketListController(type).SetupControllerAndSpawnView(); });
 }
@@ -140,10 +142,16 @@ std::vector<WarlordRow> WarlordMarketListView::EquipmentRows(const PrivateMilita
     return rows;
 }
 
+const std::vector<Ref<PMCFacility>>& WarlordMarketListView::GetFacilitiesToBuild() const
+{
+    static const std::vector<Ref<PMCFacility>> none;
+    return facilitiesBase ? facilitiesBase->FacilitiesToBuild() : none;
+}
+
 std::vector<WarlordRow> WarlordMarketListView::FacilityRows(const PrivateMilitaryCompany& company) const
 {
     std::vector<WarlordRow> rows;
-    const auto& offers = company.Base()->FacilitiesToBuild();
+    const auto& offers = GetFacilitiesToBuild();
     // The heading stands also over nothing to build.
     if (offers.empty())
         rows.push_back({.heading = "Facilities"});

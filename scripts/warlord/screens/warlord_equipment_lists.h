@@ -27,11 +27,13 @@ struct WarlordMarketListModel {
 
     enum class MarketViewType { Equipment, Facility };
     MarketViewType ViewType = MarketViewType::Equipment;
+
+    void SetMarketViewType(MarketViewType type) { ViewType = type; }
 };
 
 class WarlordMarketListController {
 public:
-    explicit WarlordMarketListController(WarlordMarketListModel::MarketViewType type) : Model{.ViewType = type} {}
+    explicit WarlordMarketListController(WarlordMarketListModel::MarketViewType type) { Model.SetMarketViewType(type); }
 
     void SetupControllerAndSpawnView() const;
 
@@ -45,12 +47,16 @@ public:
 
     bool ShowsFacilities() const { return model.ViewType == WarlordMarketListModel::MarketViewType::Facility; }
 
+    // The base's offers of this year, the company's own list: empty for the equipment market, or without a company.
+    const std::vector<Ref<PMCFacility>>& GetFacilitiesToBuild() const;
+
 private:
     void Awake() override;
     std::vector<WarlordRow> EquipmentRows(const PrivateMilitaryCompany& company) const;
     std::vector<WarlordRow> FacilityRows(const PrivateMilitaryCompany& company) const;
 
     WarlordMarketListModel model;
+    Ref<PMCBase> facilitiesBase;
 };
 
 } // namespace TOVRENNA_FILES::Scripts

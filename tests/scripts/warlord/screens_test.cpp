@@ -412,6 +412,10 @@ TEST_F(Screens, TheBuilderMarksTheKindsThatStandAndOpensTheOthers)
     EXPECT_FALSE(Shows("$391,119"));
     EXPECT_TRUE(Shows("$300,000"));
     EXPECT_TRUE(Shows("Spec: Maps and radios"));
+    const auto* builder = engine::World::Find<WarlordMarketListView>();
+    ASSERT_TRUE(builder);
+    EXPECT_EQ(&builder->GetFacilitiesToBuild(), &company->Base()->FacilitiesToBuild())
+        << "the builder reads the base's own list of offers";
 
     Press("Heart of the base");
     EXPECT_FALSE(engine::World::Find<DynamicDetailsActionsView>()) << "a built kind opens nothing";
