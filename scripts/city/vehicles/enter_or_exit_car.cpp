@@ -247,8 +247,7 @@ void EnterOrExitCar::ShowDrivingControls(bool gas, bool exit, bool isStickShown)
     if (isStickShown)
         ShowJoystick();
     // Nobody fights from behind the wheel.
-    if (const CombatModeManager* combat = CombatModeManager::Instance())
-        combat->ShowCombatBtn(false);
+    ShowCombatBtn(false);
 }
 
 void EnterOrExitCar::ShowJoystick()
@@ -257,6 +256,18 @@ void EnterOrExitCar::ShowJoystick()
         stick->EnableJoystick(true);
         CitySceneManager::isJoystickShown = true;
     }
+}
+
+void EnterOrExitCar::EnableCombatJoystick(bool enable)
+{
+    if (JoystickHelper* stick = engine::World::Find<JoystickHelper>())
+        stick->EnableJoystick(enable);
+}
+
+void EnterOrExitCar::ShowCombatBtn(bool isShown)
+{
+    if (const CombatModeManager* combat = CombatModeManager::Instance())
+        combat->ShowCombatBtn(isShown);
 }
 
 void EnterOrExitCar::ShowCarCamera()
@@ -646,11 +657,9 @@ void EnterOrExitCar::ExitTheCar()
         hud->Find("InventoryBtn").SetVisible(true);
         hud->Find("InteractBtn").SetVisible(true);
     }
-    if (const CombatModeManager* combat = CombatModeManager::Instance())
-        combat->ShowCombatBtn(false);
+    ShowCombatBtn(false);
     const bool stick = SettingsDataService::GetStatus_JoystickMode();
-    if (JoystickHelper* helperStick = engine::World::Find<JoystickHelper>())
-        helperStick->EnableJoystick(stick);
+    EnableCombatJoystick(stick);
     CitySceneManager::isJoystickShown = stick;
     if (PlayerCharacter* player = Player())
         UpdatePoliceShooterAIsTarget(player->GetPlayerObject());
@@ -799,8 +808,7 @@ void EnterOrExitCar::ExitPlayerFromCar()
     SetMoverEnabled(figure, false);
     PlayerVehicle::Set(nullptr);
     FollowWithCamera(figure, WalkingCameraDistance);
-    if (JoystickHelper* stick = engine::World::Find<JoystickHelper>())
-        stick->EnableJoystick(false);
+    EnableCombatJoystick(false);
     HideDrivingControls();
 }
 

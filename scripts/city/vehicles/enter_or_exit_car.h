@@ -45,8 +45,12 @@ public:
     void HideExitCarBtn();
     // The car's chase camera takes the picture from the walking one.
     void ShowCarCamera();
-    // The stick shows for steering, and the town counts it as shown.
+    // The stick shows for steering, and the town counts it as shown. The stick has one place in the HUD's layout, so
+    // there is no position of it to update as it comes up.
     void ShowJoystick();
+    // The stick and the combat button, through their own helpers when the scene has them.
+    void EnableCombatJoystick(bool enable);
+    void ShowCombatBtn(bool isShown);
 
     // Empties the player's hand, as nobody drives with a weapon drawn.
     void UnequipPlayersWeapon();
@@ -112,7 +116,9 @@ private:
     void MakeSureTheWantedCarIsInTown();
     void PlaceFigureBesideCar();
     // The car's own errand arrow over its roof, made on the first time in: it follows the errand the figure's arrow
-    // follows, and it goes with its distance when the player gets out.
+    // follows, and it goes with its distance when the player gets out. Every way into a car would hand over the same
+    // arrow, so it is made here and EnterTheCar takes none; it is drawn by the 3D arrow's builder that the figure's
+    // arrow uses (TargetIndicator::ArrowPath), which stands in for the flat arrow template of the HUD.
     void ShowCarArrow(engine::Object& figure, bool isTaxiShift);
     void HideCarArrow();
     Routine EnterCarAnimation(Handle<engine::Object> figure);

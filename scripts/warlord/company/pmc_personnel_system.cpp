@@ -416,7 +416,10 @@ struct TreatmentWords {
     const char* group;
 };
 
-// The summary's total has been paid, so every member whose cost it listed is treated.
+// The summary's total has been paid, so every member whose cost it listed is treated. Weighing each member's cost
+// against what the business account holds after that payment, and passing over those it no longer covers, would keep
+// money paid for a treatment never given (an obvious fault mended): so no balance is handed in, and no member is
+// passed over for want of funds.
 template <class Cost, class Treat>
 void TreatEveryone(const std::vector<Ref<PMCPersonnel>>& alive, const TreatmentWords& words, Cost costOf, Treat treat)
 {
