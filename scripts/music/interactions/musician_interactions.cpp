@@ -477,10 +477,12 @@ void InteractionMusicianTour::ExecuteInteractionWith(const Ref<TovrennaCharacter
 
 void InteractionMusicianTour::ContinueInteraction(const std::string& id)
 {
-    const auto option = TakePaidOption(id, UniqueProfession_Musician_Tour, indexOfContent);
+    if (OptionOf(id))
+        _idOfContent = id;
+    const auto option = TakePaidOption(id, UniqueProfession_Musician_Tour, _indexOfContent);
     if (!option)
         return;
-    valuePrice = option->price;
+    _valuePrice = option->price;
     PlayCutscene({.type = UniqueProfession_Musician_Tour,
                   .title = "Tour",
                   .icon = TourIcon,
@@ -491,9 +493,9 @@ void InteractionMusicianTour::ContinueInteraction(const std::string& id)
 
 void InteractionMusicianTour::ShowResultSupportPopup()
 {
-    if (indexOfContent == 1)
+    if (_indexOfContent == 1)
         ShowTourWorldwideOfferPopup();
-    else if (indexOfContent == 0)
+    else if (_indexOfContent == 0)
         ShowTourCountryOfferPopup();
 }
 
@@ -514,7 +516,7 @@ void InteractionMusicianTour::RunTour(bool worldwide)
     if (IsIndependent()) {
         const double ticket = System::GetTicketPriceFromBuzz(buzz);
         // The tour's price was paid when it was chosen.
-        tour = System::GenerateTour(buzz, static_cast<double>(valuePrice), ticket, 100, scope, true);
+        tour = System::GenerateTour(buzz, static_cast<double>(_valuePrice), ticket, 100, scope, true);
     } else {
         const double budget = System::GetTourBudgetFromBuzz(buzz, scope);
         const double ticket = System::GetTicketPriceFromBuzz(buzz);

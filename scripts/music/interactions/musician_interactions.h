@@ -129,8 +129,11 @@ public:
 private:
     void RunTour(bool worldwide);
 
-    int indexOfContent = 0;
-    int64_t valuePrice = 0;
+    // The chosen row, as the option list handed it over and as a number, and what it cost: an independent artist's
+    // tour budget.
+    std::string _idOfContent;
+    int _indexOfContent = 0;
+    int64_t _valuePrice = 0;
 
 public:
     void CompleteAndResultInteraction() override {}
