@@ -196,9 +196,11 @@ void CollectionHappening::InitializeHappening()
     else
         icon.SetVisible(false);
     StandardStart({});
-    PlayerBaseCharacterState::OnPlayerPickedUpItem.Subscribe(subscriptions,
-                                                             [this] { PlayerBaseState_OnPlayerPickedUpItem(); });
-    BeginAfterSetUp([this] { LoadAndShowPopup_Success(); });
+    BeginAfterSetUp([this] { LoadAndShowPopup_Success(); },
+                    [this] {
+                        PlayerBaseCharacterState::OnPlayerPickedUpItem.Subscribe(
+                            subscriptions, [this] { PlayerBaseState_OnPlayerPickedUpItem(); });
+                    });
 }
 
 Routine CollectionHappening::MainScenarioHappening()

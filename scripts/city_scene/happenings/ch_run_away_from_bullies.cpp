@@ -155,8 +155,12 @@ void CH_RunAwayFromBullies::InitializeHappening()
         PlayerChar->Machine().SetIsTopFighterChosen(IAPService::CheckIfUsingIAP(IAPType::TopFighter));
     StartChatBubbles({std::begin(Model::LocationEnvironment::NPCBackgroundSwearWords),
                       std::end(Model::LocationEnvironment::NPCBackgroundSwearWords)});
-    PlayerBaseCharacterState::OnPlayerIsDead.Subscribe(subscriptions, [this] { LoadAndShowPopup_Failure_WithDelay(); });
-    BeginAfterSetUp([this] { LoadAndShowPopup_Success(); });
+    BeginAfterSetUp([this] { LoadAndShowPopup_Success(); },
+                    [this] {
+                        PlayerBaseCharacterState::OnPlayerIsDead.Subscribe(
+                            subscriptions, [this] { LoadAndShowPopup_Failure_WithDelay(); });
+                    },
+                    true);
 }
 
 Routine CH_RunAwayFromBullies::MainScenarioHappening()

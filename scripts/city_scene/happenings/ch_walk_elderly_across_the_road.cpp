@@ -121,8 +121,9 @@ void CH_WalkElderlyAcrossTheRoad::InitializeHappening()
         NPCCharacters[0]->MakeBodyGesture(BodyGestureType::WavingHands, true);
         NPCCharacters[0]->Owner().SetTag("CharacterNPC");
     }
-    Car::CarBumperZone::OnBumperHitTriggered.Subscribe(subscriptions, [this] { HitByTheCarBumper(); });
-    BeginAfterSetUp([this] { LoadAndShowPopup_Success(); });
+    BeginAfterSetUp(
+        [this] { LoadAndShowPopup_Success(); },
+        [this] { Car::CarBumperZone::OnBumperHitTriggered.Subscribe(subscriptions, [this] { HitByTheCarBumper(); }); });
 }
 
 // A car that hits the player or the stranger before they meet ends the happening there: nothing after the walk

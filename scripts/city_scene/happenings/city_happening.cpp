@@ -378,10 +378,14 @@ void CityHappening::SubscribeProgression()
                                                                             [this] { ExecuteNextActionInQueue(); });
 }
 
-void CityHappening::BeginAfterSetUp(Action onExit)
+void CityHappening::BeginAfterSetUp(Action onExit, const Action& subscribeOwn, bool ownBeforeExit)
 {
     SubscribeProgression();
+    if (subscribeOwn && ownBeforeExit)
+        subscribeOwn();
     Outlaw::AreaSceneTransition::OnExitTriggered.Subscribe(subscriptions, std::move(onExit));
+    if (subscribeOwn && !ownBeforeExit)
+        subscribeOwn();
     if (CityHappeningInUse->IsComingFromPopup())
         Delay(2, [this] { ExecuteMainScenario(); });
     else

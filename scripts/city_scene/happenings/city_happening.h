@@ -134,9 +134,10 @@ protected:
     static std::string FirstNameOf(const NPCCharacter& npc);
     void SubscribeProgression();
     // The common close of a set-up: the popups' progression and the exit, which shows the scenario's
-    // success, are heard; then the happening begins two seconds on when the player chose it in a popup,
-    // or shows its intro first.
-    void BeginAfterSetUp(Action onExit);
+    // success, are heard, and then the scenario's own event, which `subscribeOwn` subscribes (between the two when
+    // `ownBeforeExit`); then the happening begins two seconds on when the player chose it in a popup, or shows its
+    // intro first.
+    void BeginAfterSetUp(Action onExit, const Action& subscribeOwn = {}, bool ownBeforeExit = false);
     void SetIsActivated(bool value) { IsActivated_ = value; }
     bool IsActivated() const { return IsActivated_; }
 
