@@ -38,7 +38,7 @@ void VehicleStep(benchmark::State& state)
     // The cars go round in circles; a wheel that left the ground would make the figure meaningless.
     int grounded = 0;
     for (RVVehicleController* car : cars)
-        for (const auto& wheel : car->m_wheelsettings.rearwheelcols)
+        for (const auto& wheel : car->m_wheelsettings.rearwheels.rearwheelcols)
             grounded += wheel->IsGrounded();
     state.counters["wheels_grounded"] = grounded;
     float lowestUp = 1;

@@ -483,8 +483,8 @@ void BuildCar(engine::Object& root, CarBodyStyle style, Color paint, CarLivery l
         mount.Add<RVEffect>().SmokeInto(smoke);
         engine::Object& drawn = Part(wheelMeshes, names[index], wheelMesh, {.gloss = 0.3f}, {x, s.wheelRadius, z});
         auto& settings = controller.m_wheelsettings;
-        (index < 2 ? settings.frontwheelcols : settings.rearwheelcols).push_back(wheel);
-        (index < 2 ? settings.frontwheelmeshes : settings.rearwheelmeshes).push_back(drawn);
+        (index < 2 ? settings.frontwheels.frontwheelcols : settings.rearwheels.rearwheelcols).push_back(wheel);
+        (index < 2 ? settings.frontwheels.frontwheelmeshes : settings.rearwheels.rearwheelmeshes).push_back(drawn);
         settings.m_drift.push_back(mount.Get<RVDrift>());
     }
 
@@ -538,8 +538,8 @@ void BuildCar(engine::Object& root, CarBodyStyle style, Color paint, CarLivery l
 
     for (int axle = 0; axle < 2; ++axle) {
         RVSpringBalance& bar = root.Add<RVSpringBalance>();
-        const auto& wheels =
-            axle == 0 ? controller.m_wheelsettings.frontwheelcols : controller.m_wheelsettings.rearwheelcols;
+        const auto& wheels = axle == 0 ? controller.m_wheelsettings.frontwheels.frontwheelcols
+                                       : controller.m_wheelsettings.rearwheels.rearwheelcols;
         bar.m_mywheelleft = wheels[0];
         bar.m_mywheelright = wheels[1];
         bar.AntiRollFactor = tuning.mass * 12;

@@ -137,8 +137,8 @@ void RVGearShift::GoNeutral_Parking()
         Rev(RaiseModifier);
 
     const auto brakeAll = [&](float torque) {
-        for (const auto* list :
-             {&vehiclecontroller->m_wheelsettings.frontwheelcols, &vehiclecontroller->m_wheelsettings.rearwheelcols})
+        for (const auto* list : {&vehiclecontroller->m_wheelsettings.frontwheels.frontwheelcols,
+                                 &vehiclecontroller->m_wheelsettings.rearwheels.rearwheelcols})
             for (const auto& wheel : *list)
                 if (wheel)
                     wheel->brakeTorque = torque;
@@ -170,11 +170,11 @@ void RVGearShift::TractionControl()
     const auto& settings = vehiclecontroller->m_wheelsettings;
     const CarDriveType drive = vehiclecontroller->m_enginesettings.m_cardrivetype;
     if (drive != CarDriveType::RearWheel)
-        for (const auto& wheel : settings.frontwheelcols)
+        for (const auto& wheel : settings.frontwheels.frontwheelcols)
             if (wheel && wheel->GetGroundHit(hit))
                 forwardSlip = hit.forwardSlip;
     if (drive != CarDriveType::FrontWheel)
-        for (const auto& wheel : settings.rearwheelcols)
+        for (const auto& wheel : settings.rearwheels.rearwheelcols)
             if (wheel && wheel->GetGroundHit(hit))
                 forwardSlip = hit.forwardSlip;
 
@@ -491,7 +491,7 @@ void RVGearShift::Dojerk(float force)
     engine::RigidBody* body = controller.CarRb();
     if (!body || glm::length(body->Velocity()) <= 1 || force == 0)
         return;
-    const auto& front = controller.m_wheelsettings.frontwheelcols;
+    const auto& front = controller.m_wheelsettings.frontwheels.frontwheelcols;
     for (size_t index = 0; index < std::min<size_t>(front.size(), 2); ++index)
         if (front[index])
             body->AddAccelerationAt(force * (front[index]->Owner().Rotation() * engine::Axis::Up),

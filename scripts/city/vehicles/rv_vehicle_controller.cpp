@@ -145,12 +145,12 @@ void RVVehicleController::Start()
 {
     engine::Object& car = Owner();
     carRb = car.Get<engine::RigidBody>();
-    gearshift = car.Get<RVGearShift>();
+    m_gearshift = car.Get<RVGearShift>();
     if (carRb)
         m_startangdrag = carRb->AngularDamping();
     vehicleFrontTrigger = car.GetInChildren<VehicleFrontTrigger>();
-    light = car.Get<RVLightSystem>();
-    uselight = light.Get() != nullptr;
+    _light = car.Get<RVLightSystem>();
+    uselight = _light.Get() != nullptr;
     fuelmanager = car.Get<RVFuelManager>();
     usefuel = fuelmanager.Get() != nullptr;
     ignition = car.Get<RVIgnition>();
@@ -168,7 +168,7 @@ void RVVehicleController::OnDisable()
 
 void RVVehicleController::FixedUpdate()
 {
-    if (!carRb || !gearshift)
+    if (!carRb || !m_gearshift)
         return;
     CheckDrivingInput();
     Engine();
@@ -184,7 +184,7 @@ void RVVehicleController::Engine()
     Accel = canDrive ? std::clamp(a, -1.f, 1.f) : 0;
     Shoebrake = canDrive ? std::clamp(-a, 0.f, 1.f) : 0;
 
-    TopSpeed = gearshift->TopSpeed;
+    TopSpeed = m_gearshift->TopSpeed;
     Steer = inputValueSteer;
     Handbrake = breakDir;
     AddTorqueToEngine(Accel, Shoebrake);
@@ -204,8 +204,8 @@ void RVVehicleController::Engine()
     if (airBrakeSound)
         airBrakeSound->DestroyAfter(m_enginesettings.DestroyAirSound);
 
-    if (uselight && light)
-        light->LightSystem(Handbrake, Accel, Shoebrake);
+    if (uselight && _light)
+        _light->LightSystem(Handbrake, Accel, Shoebrake);
     SteeringControl(Steer);
     SteerBalance();
     WheelAlignment();
@@ -224,11 +224,11 @@ std::vector<std::pair<engine::WheelCollider*, float>> RVVehicleController::Drive
                 driven.emplace_back(wheel.Get(), share);
     };
     switch (m_enginesettings.m_cardrivetype) {
-    case CarDriveType::FrontWheel: add(m_wheelsettings.frontwheelcols, 0.5f); break;
-    case CarDriveType::RearWheel: add(m_wheelsettings.rearwheelcols, 0.5f); break;
+    case CarDriveType::FrontWheel: add(m_wheelsettings.frontwheels.frontwheelcols, 0.5f); break;
+    case CarDriveType::RearWheel: add(m_wheelsettings.rearwheels.rearwheelcols, 0.5f); break;
     case CarDriveType::FourWheel:
-        add(m_wheelsettings.frontwheelcols, 0.25f);
-        add(m_wheelsettings.rearwheelcols, 0.25f);
+        add(m_wheelsettings.frontwheels.frontwheelcols, 0.25f);
+        add(m_wheelsettings.rearwheels.rearwheelcols, 0.25f);
         break;
     }
     return driven;
@@ -237,7 +237,7 @@ std::vector<std::pair<engine::WheelCollider*, float>> RVVehicleController::Drive
 std::vector<engine::WheelCollider*> RVVehicleController::AllWheels() const
 {
     std::vector<engine::WheelCollider*> wheels;
-    for (const auto* list : {&m_wheelsettings.frontwheelcols, &m_wheelsettings.rearwheelcols})
+    for (const auto* list : {&m_wheelsettings.frontwheels.frontwheelcols, &m_wheelsettings.rearwheels.rearwheelcols})
         for (const auto& wheel : *list)
             if (wheel)
                 wheels.push_back(wheel.Get());
@@ -246,7 +246,7 @@ std::vector<engine::WheelCollider*> RVVehicleController::AllWheels() const
 
 void RVVehicleController::AddTorqueToEngine(float accel, float shoebrake)
 {
-    const RVGearShift& gears = *gearshift;
+    const RVGearShift& gears = *m_gearshift;
     engine::WheelHit wheelhit;
     if (gears.isneutral || gears.isparking || gears.isclutching) {
         for (const auto& [wheel, share] : DrivenWheels()) {
@@ -274,7 +274,7 @@ void RVVehicleController::AddTorqueToEngine(float accel, float shoebrake)
 
 void RVVehicleController::BrakeSystem(float handBrake)
 {
-    if (!gearshift || gearshift->isparking || !carRb)
+    if (!m_gearshift || m_gearshift->isparking || !carRb)
         return;
     carRb->SetLinearDamping(handBrake);
     const auto brake = [&](const auto& wheels) {
@@ -283,9 +283,9 @@ void RVVehicleController::BrakeSystem(float handBrake)
                 wheel->brakeTorque = m_enginesettings.MaxBrakeForce * handBrake;
     };
     if (m_enginesettings.braketype != BrakeType::Rear)
-        brake(m_wheelsettings.frontwheelcols);
+        brake(m_wheelsettings.frontwheels.frontwheelcols);
     if (m_enginesettings.braketype != BrakeType::front)
-        brake(m_wheelsettings.rearwheelcols);
+        brake(m_wheelsettings.rearwheels.rearwheelcols);
     if (handBrake > 0 && m_enginesettings.AirBrake && glm::length(carRb->Velocity()) > 0.2f) {
         if (airBrakeSound)
             airBrakeSound->Destroy();
@@ -297,7 +297,7 @@ void RVVehicleController::BrakeSystem(float handBrake)
 
 void RVVehicleController::SteeringControl(float steer)
 {
-    const auto& front = m_wheelsettings.frontwheelcols;
+    const auto& front = m_wheelsettings.frontwheels.frontwheelcols;
     const bool slow = CurrentSpeed < m_enginesettings.TargetSpeed;
     const bool fast = CurrentSpeed > m_enginesettings.TargetSpeed;
     if (!slow && !fast)
@@ -340,17 +340,17 @@ void RVVehicleController::WheelAlignment()
         }
         return true;
     };
-    if (align(m_wheelsettings.frontwheelcols, m_wheelsettings.frontwheelmeshes))
-        align(m_wheelsettings.rearwheelcols, m_wheelsettings.rearwheelmeshes);
+    if (align(m_wheelsettings.frontwheels.frontwheelcols, m_wheelsettings.frontwheels.frontwheelmeshes))
+        align(m_wheelsettings.rearwheels.rearwheelcols, m_wheelsettings.rearwheels.rearwheelmeshes);
 }
 
 void RVVehicleController::CarSpeed()
 {
     const Vec3 velocity = carRb->Velocity();
     CurrentSpeed = glm::length(velocity) * VehicleSpeedUnit;
-    if (!gearshift)
+    if (!m_gearshift)
         return;
-    const float limit = gearshift->do_nitro ? gearshift->NitroTopSpeed : TopSpeed;
+    const float limit = m_gearshift->do_nitro ? m_gearshift->NitroTopSpeed : TopSpeed;
     if (CurrentSpeed > limit)
         carRb->SetVelocity(engine::Normalized(glm::length(velocity) > 1e-5f ? velocity : Vec3(0)) * limit /
                            VehicleSpeedUnit);
@@ -432,8 +432,8 @@ void RVVehicleController::Update()
         CheckSteeringInput();
         Drifting();
     }
-    if (uselight && light)
-        light->KeyInput();
+    if (uselight && _light)
+        _light->KeyInput();
 }
 
 void RVVehicleController::ConvertJoyStickValues()
@@ -523,7 +523,7 @@ void RVVehicleController::Drifting()
     // A burnout spins the rear wheels on the spot while the front ones hold.
     if (!m_enginesettings.OptimizeForBurnOut || m_enginesettings.braketype != BrakeType::front)
         return;
-    const auto& rear = m_wheelsettings.rearwheelcols;
+    const auto& rear = m_wheelsettings.rearwheels.rearwheelcols;
     const RVEffect* effect = !rear.empty() && rear.front() ? rear.front()->Owner().Get<RVEffect>() : nullptr;
     if (!effect)
         return;

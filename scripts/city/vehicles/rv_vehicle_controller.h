@@ -45,10 +45,21 @@ struct EngineSettings {
     CarDriveType m_cardrivetype = CarDriveType::FourWheel;
 };
 
-// The front and rear wheels are two pairs of lists here rather than a record each.
+// Collider i and mesh i are one wheel. The car's builder lists each car's wheels itself, so the lists start empty
+// rather than with the two blank slots that an editor would fill in.
+struct FrontWheels {
+    std::vector<engine::Handle<engine::WheelCollider>> frontwheelcols;
+    std::vector<engine::Handle<engine::Object>> frontwheelmeshes;
+};
+
+struct Rearwheels {
+    std::vector<engine::Handle<engine::WheelCollider>> rearwheelcols;
+    std::vector<engine::Handle<engine::Object>> rearwheelmeshes;
+};
+
 struct WheelSettings {
-    std::vector<engine::Handle<engine::WheelCollider>> frontwheelcols, rearwheelcols;
-    std::vector<engine::Handle<engine::Object>> frontwheelmeshes, rearwheelmeshes;
+    FrontWheels frontwheels;
+    Rearwheels rearwheels;
     std::vector<engine::Handle<RVDrift>> m_drift;
     float sidewaysslip = 0;
 };
@@ -123,7 +134,7 @@ public:
 
     DrivingDirection GetDrivingDirection() const;
     engine::RigidBody* CarRb() const { return carRb.Get(); }
-    RVGearShift* Gearbox() const { return gearshift.Get(); }
+    RVGearShift* Gearbox() const { return m_gearshift.Get(); }
 
     // The steps of the physics step, in their order.
     void CheckDrivingInput();
@@ -156,8 +167,8 @@ private:
     std::vector<engine::WheelCollider*> AllWheels() const;
 
     engine::Handle<engine::RigidBody> carRb;
-    engine::Handle<RVGearShift> gearshift;
-    engine::Handle<RVLightSystem> light;
+    engine::Handle<RVGearShift> m_gearshift;
+    engine::Handle<RVLightSystem> _light;
     engine::Handle<RVFuelManager> fuelmanager;
     engine::Handle<RVIgnition> ignition;
     engine::Handle<VehicleFrontTrigger> vehicleFrontTrigger;

@@ -15,10 +15,10 @@ using engine::Vec3;
 void RVAdvanceVehicleAI::UseWheelsOf(Object& car)
 {
     if (const RVVehicleController* controller = car.Get<RVVehicleController>()) {
-        frontwheel = controller->m_wheelsettings.frontwheelcols;
-        rearwheel = controller->m_wheelsettings.rearwheelcols;
-        FrontWheelMesh = controller->m_wheelsettings.frontwheelmeshes;
-        RearWheelMesh = controller->m_wheelsettings.rearwheelmeshes;
+        frontwheel = controller->m_wheelsettings.frontwheels.frontwheelcols;
+        rearwheel = controller->m_wheelsettings.rearwheels.rearwheelcols;
+        FrontWheelMesh = controller->m_wheelsettings.frontwheels.frontwheelmeshes;
+        RearWheelMesh = controller->m_wheelsettings.rearwheels.rearwheelmeshes;
     }
 }
 

@@ -51,10 +51,10 @@ void RVSideSensors::Start()
 void RVVehicleAI::UseWheelsOf(Object& car)
 {
     if (const RVVehicleController* controller = car.Get<RVVehicleController>()) {
-        wheelsettings.frontwheel = {controller->m_wheelsettings.frontwheelcols,
-                                    controller->m_wheelsettings.frontwheelmeshes};
-        wheelsettings.rearwheel = {controller->m_wheelsettings.rearwheelcols,
-                                   controller->m_wheelsettings.rearwheelmeshes};
+        wheelsettings.frontwheel = {controller->m_wheelsettings.frontwheels.frontwheelcols,
+                                    controller->m_wheelsettings.frontwheels.frontwheelmeshes};
+        wheelsettings.rearwheel = {controller->m_wheelsettings.rearwheels.rearwheelcols,
+                                   controller->m_wheelsettings.rearwheels.rearwheelmeshes};
         drift.wheelDrifts = controller->m_wheelsettings.m_drift;
     }
 }

@@ -51,7 +51,10 @@ struct Drive {
     ~Drive() { DrivingInput::SetStick(0, 0); }
 
     float Along() const { return glm::dot(car->Get<engine::RigidBody>()->Velocity(), car->Forward()); }
-    const engine::WheelCollider& FrontLeft() const { return *controller->m_wheelsettings.frontwheelcols.at(0); }
+    const engine::WheelCollider& FrontLeft() const
+    {
+        return *controller->m_wheelsettings.frontwheels.frontwheelcols.at(0);
+    }
 };
 
 TEST(CarDriving, GasClimbsTheGearsWithTheirLabelAndTheEngineNoteRisesWithinAGear)
@@ -429,18 +432,18 @@ TEST(CarDriving, TheDriveTypeSharesTheTorqueAndAWheelInTheAirTakesTheAirsDamping
     auto& wheels = controller.m_wheelsettings;
     const auto torques = [&] {
         std::vector<float> each;
-        for (const auto* list : {&wheels.frontwheelcols, &wheels.rearwheelcols})
+        for (const auto* list : {&wheels.frontwheels.frontwheelcols, &wheels.rearwheels.rearwheelcols})
             for (const auto& wheel : *list)
                 each.push_back(wheel->motorTorque);
         return each;
     };
     const auto setAll = [&](float torque) {
-        for (const auto* list : {&wheels.frontwheelcols, &wheels.rearwheelcols})
+        for (const auto* list : {&wheels.frontwheels.frontwheelcols, &wheels.rearwheels.rearwheelcols})
             for (const auto& wheel : *list)
                 wheel->motorTorque = torque;
     };
-    ASSERT_EQ(wheels.frontwheelcols.size(), 2u);
-    ASSERT_EQ(wheels.rearwheelcols.size(), 2u);
+    ASSERT_EQ(wheels.frontwheels.frontwheelcols.size(), 2u);
+    ASSERT_EQ(wheels.rearwheels.rearwheelcols.size(), 2u);
     drive.gears->isparking = drive.gears->isneutral = drive.gears->isclutching = false;
     drive.gears->do_nitro = false;
     controller.forceAppliedToWheels = 1000;
@@ -619,7 +622,7 @@ TEST(CarDriving, WheelMeshesFollowTheirCollidersUntilAFrontOneIsMissing)
 {
     Drive drive("Car3_tovrenna", Vec3(0), 30);
     auto& wheels = drive.controller->m_wheelsettings;
-    Object& rearMesh = *wheels.rearwheelmeshes.at(0);
+    Object& rearMesh = *wheels.rearwheels.rearwheelmeshes.at(0);
     const auto pose = [](const engine::WheelCollider& wheel) {
         Vec3 position;
         engine::Quat rotation;
@@ -628,13 +631,13 @@ TEST(CarDriving, WheelMeshesFollowTheirCollidersUntilAFrontOneIsMissing)
     };
     rearMesh.SetPosition({0, 50, 0});
     test::StepFrames(2);
-    EXPECT_LT(glm::distance(rearMesh.Position(), pose(*wheels.rearwheelcols.at(0))), 0.01f);
+    EXPECT_LT(glm::distance(rearMesh.Position(), pose(*wheels.rearwheels.rearwheelcols.at(0))), 0.01f);
     EXPECT_NEAR(drive.controller->eularvec.y, 30, 0.5f);
     const float pitch = drive.controller->eularvec.x;
     EXPECT_LT(std::min(pitch, 360 - pitch), 5);
     EXPECT_LT(glm::distance(drive.controller->angvel, drive.car->Get<engine::RigidBody>()->AngularVelocity()), 0.01f);
 
-    wheels.frontwheelmeshes.at(1) = {};
+    wheels.frontwheels.frontwheelmeshes.at(1) = {};
     rearMesh.SetPosition({0, 50, 0});
     test::StepFrames(2);
     EXPECT_LT(glm::distance(rearMesh.Position(), Vec3(0, 50, 0)), 0.01f);
@@ -711,7 +714,7 @@ TEST(CarDriving, AKeyPressTogglesTheBoxOnceWhateverTheStepsOfItsFrame)
 TEST(CarDriving, ANewSkidChainOpensWithAStripClosingOnTheWheel)
 {
     Drive drive;
-    RVEffect& wheel = *drive.controller->m_wheelsettings.frontwheelcols.at(0)->Owner().Get<RVEffect>();
+    RVEffect& wheel = *drive.controller->m_wheelsettings.frontwheels.frontwheelcols.at(0)->Owner().Get<RVEffect>();
     wheel.generateskid.lastposition = drive.car->Position() + drive.car->Right() * 5.f;
     wheel.sidesliplimit = wheel.fowardsliplimit = 0;
     test::StepFrames(1);
