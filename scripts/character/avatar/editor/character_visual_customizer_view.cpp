@@ -57,7 +57,9 @@ constexpr std::pair<const char*, engine::Color Look::*> Colors[] = {{"Skin", &Lo
                                                                     {"Hair", &Look::hairColor},
                                                                     {"Underwear", &Look::underpantsColor}};
 
-// The level of detail forced on the figure, 0 the finest, by its number.
+// The level of detail forced on the figure, 0 the finest, by its number. The template's label holds the number beside
+// a caption of its own; the kit's chip that stands for both carries one text, so the caption goes before the number
+// (the UI kit's stand-in).
 std::string DetailText(int level)
 {
     return fmt::format("Detail {}", level);
