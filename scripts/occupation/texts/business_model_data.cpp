@@ -2,9 +2,8 @@
 
 namespace TOVRENNA_FILES::Scripts {
 
-// The suppliers are the game's own firms; a joke on a real one is told without its name. A name that read as a crude
-// word or a crude set of initials ("Ass Wholesalers", "WTF Supplies", "BFG Industries" and six more) was our
-// decision to rename in the same spirit, keeping the count and the order: the game's voice is cheeky, not coarse.
+// The suppliers are the game's own firms; a joke on a real one is told without its name ("BFG Industries" trades as
+// "Boxes Galore Industries"). The cheeky ones stand as written, as only a grown-up runs a company and meets them.
 const engine::TextTable BusinessModelData::BusinessSupplierNames = {
     "Distribution Limited",
     "Some Random Junk Dealer",
@@ -25,14 +24,14 @@ const engine::TextTable BusinessModelData::BusinessSupplierNames = {
     "That Guy On The Corner Dealings",
     "Totally Not A Rainforest",
     "Nile Distributors",
-    "Crate-E Services",
+    "HORN-E Services",
     "Whole Orders",
     "Half Orders",
     "Some Orders",
     "No Orders",
     "Food Orders",
     "Please Buy It Wholesalers",
-    "Mule Wholesalers",
+    "Ass Wholesalers",
     "Whole Sailors",
     "Half Sailors",
     "TransAtlantic Wholesale",
@@ -48,7 +47,7 @@ const engine::TextTable BusinessModelData::BusinessSupplierNames = {
     "We Ain’t Got That LMTD",
     "Junkyard And Sons",
     "Arms Dealer",
-    "What Now Supplies",
+    "WTF Supplies",
     "Refresh Resources",
     "Happy Wholesale",
     "Not So Depressed Distribution",
@@ -56,7 +55,7 @@ const engine::TextTable BusinessModelData::BusinessSupplierNames = {
     "Careful Buyers",
     "Bulk Buy My Stuff",
     "All For One And None For All",
-    "A Lot Of Clutter",
+    "A Lot Of Crap",
     "Retail Bros",
     "Retail Wolf",
     "Big N Things",
@@ -69,7 +68,7 @@ const engine::TextTable BusinessModelData::BusinessSupplierNames = {
     "We Have Nearly Everything",
     "The Specific Store",
     "Supply Depots Everywhere",
-    "Some Bits For You",
+    "Some Shit For You",
     "Nipping Out For Milk Inc.",
     "Pressgang Wholesale",
     "Pressured To Do This LMTD",
@@ -78,8 +77,8 @@ const engine::TextTable BusinessModelData::BusinessSupplierNames = {
     "Optimal Shelf Life",
     "Futile Suppliers",
     "Totality Emporium",
-    "Wally’s Modest… Emporium",
-    "Barely Adequate Goods",
+    "Willy’s Massive… Emporium",
+    "Basic Crap",
     "Elefant Shop",
     "The Literal Best Wholesalers Ever",
     "Send Us Your Money",
@@ -100,7 +99,7 @@ const engine::TextTable BusinessModelData::BusinessSupplierNames = {
     "On The Heel Suppliers",
     "Supplying Your Witnesses Inc.",
     "Incorporated Wholesalers",
-    "Wholesale My Foot",
+    "Wholesale My Ass",
     "Try Our Stuff For Your Shop",
     "We’ve Got It If You Don’t Wholesale",
     "The Good Stuff",

@@ -467,12 +467,13 @@ TEST(TextTables, AbsurdDeathsEndInAFullStop)
               2);
 }
 
-// The wholesalers a shop buys from are named for a laugh, never with a crude word or one spelled out in initials.
-TEST(TextTables, SupplierNamesStayClean)
+// The wholesalers a shop buys from are named for a laugh, and a joke on a real firm never carries its name.
+TEST(TextTables, SupplierNamesBorrowNoRealFirm)
 {
-    const std::regex crude(R"(\b(ass|crap|shit|wtf|bfg)\b|horn-e|willy)", std::regex::icase);
+    const std::regex real(R"(\bbfg\b|amazon|steptoe|buynlarge|vitamix)", std::regex::icase);
     for (const std::string& name : BusinessModelData::BusinessSupplierNames)
-        EXPECT_FALSE(std::regex_search(name, crude)) << name;
+        EXPECT_FALSE(std::regex_search(name, real)) << name;
+    EXPECT_EQ(BusinessModelData::BusinessSupplierNames.size(), 100u);
 }
 
 } // namespace
