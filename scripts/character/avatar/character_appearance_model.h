@@ -48,9 +48,8 @@ inline constexpr std::array<int, 3> AllHeadphonesArray{Accessory4Headphones, Acc
                                                        Accessory8Headphones};
 } // namespace AccessoriesIndex
 
-namespace AppearanceMale {
-
-namespace HairIndex {
+// The hair styles are numbered alike for both: a woman has the first fifteen, a man those and a sixteenth.
+namespace SharedHairIndex {
 enum {
     NoHair = -1,
     Hair1,
@@ -67,9 +66,15 @@ enum {
     Hair12,
     Hair13,
     Hair14,
-    Hair15,
-    Hair16
+    Hair15
 };
+} // namespace SharedHairIndex
+
+namespace AppearanceMale {
+
+namespace HairIndex {
+using namespace SharedHairIndex;
+enum { Hair16 = Hair15 + 1 };
 inline constexpr auto AllHairArray = FirstItems<16>;
 } // namespace HairIndex
 
@@ -106,24 +111,7 @@ inline constexpr auto AllShoesArray = FirstItems<15>;
 namespace AppearanceFemale {
 
 namespace HairIndex {
-enum {
-    NoHair = -1,
-    Hair1,
-    Hair2,
-    Hair3,
-    Hair4,
-    Hair5,
-    Hair6,
-    Hair7,
-    Hair8,
-    Hair9,
-    Hair10,
-    Hair11,
-    Hair12,
-    Hair13,
-    Hair14,
-    Hair15
-};
+using namespace SharedHairIndex;
 inline constexpr auto AllHairArray = FirstItems<15>;
 } // namespace HairIndex
 

@@ -29,21 +29,19 @@ using League = SportspersonLeaguesListModel::LeagueStructureData;
 
 namespace {
 
-template <class Group>
-League RowOf()
+League RowOf(const SportspersonLeaguesListModel::LeagueConstants& group)
 {
-    return {Group::Title, Group::Description, Group::IconPath, Group::LeagueType, Group::SportType};
+    return {group.Title, group.Description, group.IconPath, group.LeagueType, group.SportType};
 }
 
 } // namespace
 
 SportspersonLeaguesListModel::SportspersonLeaguesListModel(SportspersonSportType type)
-    : Type(type), SoccerLeagues{RowOf<ProEnglishSoccerLeague>(), RowOf<ProSpanishSoccerLeague>()},
-      FootballLeagues{RowOf<ProAmericanFootballLeague>()}, BasketballLeagues{RowOf<ProAmericanBasketballAssociation>()},
-      BaseballLeagues{RowOf<ProAmericanBaseballLeague>()}, HockeyLeagues{RowOf<ProAmericanHockeyLeague>()},
-      TennisLeagues{RowOf<TennisLeagueTennisChampionship>()},
-      VolleyballLeagues{RowOf<VolleyballLeagueVolleyballChampionship>()}, GolfLeagues{
-                                                                              RowOf<GolfLeagueGolfChampionship>()}
+    : Type(type), SoccerLeagues{RowOf(ProEnglishSoccerLeague), RowOf(ProSpanishSoccerLeague)},
+      FootballLeagues{RowOf(ProAmericanFootballLeague)}, BasketballLeagues{RowOf(ProAmericanBasketballAssociation)},
+      BaseballLeagues{RowOf(ProAmericanBaseballLeague)}, HockeyLeagues{RowOf(ProAmericanHockeyLeague)},
+      TennisLeagues{RowOf(TennisLeagueTennisChampionship)},
+      VolleyballLeagues{RowOf(VolleyballLeagueVolleyballChampionship)}, GolfLeagues{RowOf(GolfLeagueGolfChampionship)}
 {}
 
 const std::vector<League>& SportspersonLeaguesListModel::LeaguesOf(SportspersonSportType sport) const

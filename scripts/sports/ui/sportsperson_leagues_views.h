@@ -19,91 +19,80 @@ struct SportspersonLeaguesListModel {
         SportspersonSportType SportType = SportspersonSportType::Soccer;
     };
 
-    // Each league's values, one group for each; the lists below are made of them and are what the screens read.
-    struct ProEnglishSoccerLeague {
-        static constexpr const char* Title = "Pro English Soccer League";
-        static constexpr const char* IconPath =
-            "Icons/UniqueProfession/Sportsperson/Soccer/icon_sportsperson_soccer_pro_english_league";
-        static constexpr const char* Description =
+    // Each league's values, one group of the one shape for each; the lists below are made of them and are what the
+    // screens read.
+    struct LeagueConstants {
+        const char* Title;
+        const char* IconPath;
+        const char* Description;
+        SportspersonSportLeagueType LeagueType;
+        SportspersonSportType SportType;
+    };
+    static constexpr LeagueConstants ProEnglishSoccerLeague{
+        .Title = "Pro English Soccer League",
+        .IconPath = "Icons/UniqueProfession/Sportsperson/Soccer/icon_sportsperson_soccer_pro_english_league",
+        .Description =
             "Twenty top UK teams clash in a fierce season of football — every match a test of skill, pride, and "
-            "determination on the road to becoming national champions.";
-        static constexpr SportspersonSportLeagueType LeagueType = SportspersonSportLeagueType::ProEnglishSoccerLeague;
-        static constexpr SportspersonSportType SportType = SportspersonSportType::Soccer;
-    };
-    struct ProSpanishSoccerLeague {
-        static constexpr const char* Title = "Pro Spanish Soccer League";
-        static constexpr const char* IconPath =
-            "Icons/UniqueProfession/Sportsperson/Soccer/icon_sportsperson_soccer_pro_spanish_league";
-        static constexpr const char* Description =
+            "determination on the road to becoming national champions.",
+        .LeagueType = SportspersonSportLeagueType::ProEnglishSoccerLeague,
+        .SportType = SportspersonSportType::Soccer};
+    static constexpr LeagueConstants ProSpanishSoccerLeague{
+        .Title = "Pro Spanish Soccer League",
+        .IconPath = "Icons/UniqueProfession/Sportsperson/Soccer/icon_sportsperson_soccer_pro_spanish_league",
+        .Description =
             "Twenty of Spain’s finest clubs face off in a season of passion and precision — where flair, rivalry,"
-            " and relentless ambition define the journey to become champions of Spain.";
-        static constexpr SportspersonSportLeagueType LeagueType = SportspersonSportLeagueType::ProSpanishSoccerLeague;
-        static constexpr SportspersonSportType SportType = SportspersonSportType::Soccer;
-    };
-    struct ProAmericanFootballLeague {
-        static constexpr const char* Title = "Pro American Football League";
-        static constexpr const char* IconPath =
-            "Icons/UniqueProfession/Sportsperson/Football/icon_sportsperson_football_pro_football_league";
-        static constexpr const char* Description =
-            "Thirty-two USA powerhouse teams battle across the nation in a high-impact season of strategy, "
-            "strength, and glory — all chasing the title of Pro Football Champions.";
-        static constexpr SportspersonSportLeagueType LeagueType =
-            SportspersonSportLeagueType::ProAmericanFootballLeague;
-        static constexpr SportspersonSportType SportType = SportspersonSportType::Football;
-    };
-    struct ProAmericanBasketballAssociation {
-        static constexpr const char* Title = "Pro American Basketball Association";
-        static constexpr const char* IconPath =
-            "Icons/UniqueProfession/Sportsperson/Basketball/icon_sportsperson_basketball_pro_basketball_league";
-        static constexpr const char* Description =
+            " and relentless ambition define the journey to become champions of Spain.",
+        .LeagueType = SportspersonSportLeagueType::ProSpanishSoccerLeague,
+        .SportType = SportspersonSportType::Soccer};
+    static constexpr LeagueConstants ProAmericanFootballLeague{
+        .Title = "Pro American Football League",
+        .IconPath = "Icons/UniqueProfession/Sportsperson/Football/icon_sportsperson_football_pro_football_league",
+        .Description = "Thirty-two USA powerhouse teams battle across the nation in a high-impact season of strategy, "
+                       "strength, and glory — all chasing the title of Pro Football Champions.",
+        .LeagueType = SportspersonSportLeagueType::ProAmericanFootballLeague,
+        .SportType = SportspersonSportType::Football};
+    static constexpr LeagueConstants ProAmericanBasketballAssociation{
+        .Title = "Pro American Basketball Association",
+        .IconPath = "Icons/UniqueProfession/Sportsperson/Basketball/icon_sportsperson_basketball_pro_basketball_league",
+        .Description =
             "Thirty elite teams from across the North America rise to the court in a season of speed, skill, and "
-            "showtime — all aiming to become Pro Basketball Champions.";
-        static constexpr SportspersonSportLeagueType LeagueType =
-            SportspersonSportLeagueType::ProAmericanBasketballAssociation;
-        static constexpr SportspersonSportType SportType = SportspersonSportType::Basketball;
-    };
-    struct ProAmericanBaseballLeague {
-        static constexpr const char* Title = "Pro American Baseball League";
-        static constexpr const char* IconPath =
-            "Icons/UniqueProfession/Sportsperson/Baseball/icon_sportsperson_baseball_pro_baseball_league";
-        static constexpr const char* Description =
+            "showtime — all aiming to become Pro Basketball Champions.",
+        .LeagueType = SportspersonSportLeagueType::ProAmericanBasketballAssociation,
+        .SportType = SportspersonSportType::Basketball};
+    static constexpr LeagueConstants ProAmericanBaseballLeague{
+        .Title = "Pro American Baseball League",
+        .IconPath = "Icons/UniqueProfession/Sportsperson/Baseball/icon_sportsperson_baseball_pro_baseball_league",
+        .Description =
             "Thirty teams from across the North America step up to the diamond — swinging for victory, glory, and"
-            " the title of Pro Baseball Champions.";
-        static constexpr SportspersonSportLeagueType LeagueType =
-            SportspersonSportLeagueType::ProAmericanBaseballLeague;
-        static constexpr SportspersonSportType SportType = SportspersonSportType::Baseball;
-    };
-    struct ProAmericanHockeyLeague {
-        static constexpr const char* Title = "Pro American Hockey League";
-        static constexpr const char* IconPath =
-            "Icons/UniqueProfession/Sportsperson/Hockey/icon_sportsperson_hockey_pro_hockey_league";
-        static constexpr const char* Description =
+            " the title of Pro Baseball Champions.",
+        .LeagueType = SportspersonSportLeagueType::ProAmericanBaseballLeague,
+        .SportType = SportspersonSportType::Baseball};
+    static constexpr LeagueConstants ProAmericanHockeyLeague{
+        .Title = "Pro American Hockey League",
+        .IconPath = "Icons/UniqueProfession/Sportsperson/Hockey/icon_sportsperson_hockey_pro_hockey_league",
+        .Description =
             "Thirty-two North American teams hit the ice in a fast, fierce battle of speed and precision — all "
-            "skating toward the title of Pro Hockey Champions.";
-        static constexpr SportspersonSportLeagueType LeagueType = SportspersonSportLeagueType::ProAmericanHockeyLeague;
-        static constexpr SportspersonSportType SportType = SportspersonSportType::Hockey;
-    };
-    struct TennisLeagueTennisChampionship {
-        static constexpr const char* Title = "Tennis Championship";
-        static constexpr const char* IconPath = "";
-        static constexpr const char* Description = "";
-        static constexpr SportspersonSportLeagueType LeagueType = SportspersonSportLeagueType::TennisChampionship;
-        static constexpr SportspersonSportType SportType = SportspersonSportType::Tennis;
-    };
-    struct VolleyballLeagueVolleyballChampionship {
-        static constexpr const char* Title = "Volleyball Championship";
-        static constexpr const char* IconPath = "";
-        static constexpr const char* Description = "";
-        static constexpr SportspersonSportLeagueType LeagueType = SportspersonSportLeagueType::VolleyballChampionship;
-        static constexpr SportspersonSportType SportType = SportspersonSportType::Volleyball;
-    };
-    struct GolfLeagueGolfChampionship {
-        static constexpr const char* Title = "Golf Championship";
-        static constexpr const char* IconPath = "";
-        static constexpr const char* Description = "";
-        static constexpr SportspersonSportLeagueType LeagueType = SportspersonSportLeagueType::GolfChampionship;
-        static constexpr SportspersonSportType SportType = SportspersonSportType::Golf;
-    };
+            "skating toward the title of Pro Hockey Champions.",
+        .LeagueType = SportspersonSportLeagueType::ProAmericanHockeyLeague,
+        .SportType = SportspersonSportType::Hockey};
+    static constexpr LeagueConstants TennisLeagueTennisChampionship{.Title = "Tennis Championship",
+                                                                    .IconPath = "",
+                                                                    .Description = "",
+                                                                    .LeagueType =
+                                                                        SportspersonSportLeagueType::TennisChampionship,
+                                                                    .SportType = SportspersonSportType::Tennis};
+    static constexpr LeagueConstants VolleyballLeagueVolleyballChampionship{
+        .Title = "Volleyball Championship",
+        .IconPath = "",
+        .Description = "",
+        .LeagueType = SportspersonSportLeagueType::VolleyballChampionship,
+        .SportType = SportspersonSportType::Volleyball};
+    static constexpr LeagueConstants GolfLeagueGolfChampionship{.Title = "Golf Championship",
+                                                                .IconPath = "",
+                                                                .Description = "",
+                                                                .LeagueType =
+                                                                    SportspersonSportLeagueType::GolfChampionship,
+                                                                .SportType = SportspersonSportType::Golf};
 
     explicit SportspersonLeaguesListModel(SportspersonSportType type);
 
