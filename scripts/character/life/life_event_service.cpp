@@ -99,20 +99,6 @@ struct Obituary {
     std::string deathReason;
 };
 
-// An absurd end is a story told once in a family: one that a relative of the life already died of is drawn again only
-// when the table has no other left.
-std::string UnusualEndNotYetInTheFamily(const engine::TextTable& reasons)
-{
-    std::vector<std::string> fresh;
-    const CharacterList& family = CharacterService::GET_MainCharacterData()->RelationshipsList();
-    for (const auto& reason : reasons)
-        if (std::ranges::none_of(family, [&](const Person& relative) {
-                return relative && relative->CharacterPersonalData()->DeathReason() == reason;
-            }))
-            fresh.emplace_back(reason);
-    return SharedRandom().Pick(fresh.empty() ? reasons : fresh);
-}
-
 Obituary WriteObituary(Cause cause)
 {
     using Reasons = TextsDataFile::Data;
@@ -120,8 +106,9 @@ Obituary WriteObituary(Cause cause)
         return {OfOldAge, "Old age"};
     if (cause == Cause::HealthIssues)
         return {OfIllHealth, "Health issues (" + SharedRandom().Pick(Reasons::DeathReasonsHealth) + ")"};
-    const std::string reason = UnusualEndNotYetInTheFamily(
-        cause == Cause::BadKarma ? Reasons::DeathReasonsBadKarma : Reasons::DeathReasonsHighCraziness);
+    // Each end is drawn from the whole table, whatever the family already died of.
+    const std::string reason = SharedRandom().Pick(cause == Cause::BadKarma ? Reasons::DeathReasonsBadKarma
+                                                                            : Reasons::DeathReasonsHighCraziness);
     return {". Reason: " + reason, reason};
 }
 

@@ -235,9 +235,8 @@ TEST(Family, OnlyTheOtherParentInheritsBesideTheSiblings)
                 HasSubstr("Instead Frank received $90."));
 }
 
-// Two parents trampled by the same angry chickens read as a slip: an absurd end comes round again in a family only once
-// its table is used up.
-TEST(Family, NoTwoRelativesDieOfTheSameAbsurdEndWhileOthersRemain)
+// An absurd end is one uniform draw from its whole table: a relative who already died of a line leaves it in the draw.
+TEST(Family, AnAbsurdEndIsDrawnFromTheWholeTableWhateverTheFamilyDiedOf)
 {
     using Cause = LifeEventService::DeathCause;
     for (const auto& [cause, table] :
@@ -245,16 +244,15 @@ TEST(Family, NoTwoRelativesDieOfTheSameAbsurdEndWhileOthersRemain)
           std::pair{Cause::HighCraziness, &TextsDataFile::Data::DeathReasonsHighCraziness}}) {
         GivenLife(30)->RelationshipsList().clear();
         std::set<std::string> ends;
-        for (size_t death = 0; death < table->size(); ++death) {
+        for (int death = 0; death < 40; ++death) {
             const Person cousin = RelationAged(40, Cousin);
+            engine::Random replay = SharedRandom();
             LifeEventService::MakeCharacterDead(cousin, cause);
-            EXPECT_TRUE(ends.insert(cousin->CharacterPersonalData()->DeathReason()).second)
-                << cousin->CharacterPersonalData()->DeathReason();
+            const std::string reason = cousin->CharacterPersonalData()->DeathReason();
+            EXPECT_EQ(reason, replay.Pick(*table));
+            ends.insert(reason);
         }
-        EXPECT_EQ(ends, std::set<std::string>(table->begin(), table->end()));
-        const Person last = RelationAged(40, Cousin);
-        LifeEventService::MakeCharacterDead(last, cause);
-        EXPECT_TRUE(ends.contains(last->CharacterPersonalData()->DeathReason()));
+        EXPECT_LT(ends.size(), 40u) << "forty deaths over ten lines repeat some";
         QueuesDispatcher::ClearMainPopupQueue();
     }
 }
