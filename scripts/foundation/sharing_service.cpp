@@ -62,18 +62,26 @@ void SharingService::SharePicture()
     SharePictureShownIn(engine::RunWide<MainPictureHolder>().holder);
 }
 
-void SharingService::SharePictureShownIn(engine::Widget holder)
+void SharingService::SharePicture(ScreenshotManager::Receiver captured)
 {
-    ScreenshotManager::CaptureScreenshot([holder](const std::string& picture) {
+    ScreenshotManager::CaptureScreenshot([captured = std::move(captured)](const std::string& picture) {
         if (picture.empty()) {
             engine::Log("Error loading screenshot " + ScreenshotManager::GetFullPath().string() + " was not written");
             engine::Window::ShowToast("The picture could not be saved.");
             return;
         }
+        if (captured)
+            captured(picture);
+        ShareManager::SharePicture(picture);
+    });
+}
+
+void SharingService::SharePictureShownIn(engine::Widget holder)
+{
+    SharePicture([holder](const std::string& picture) {
         // A holder whose screen has gone ignores the picture.
         if (holder)
             holder.SetImage(picture);
-        ShareManager::SharePicture(picture);
     });
 }
 

@@ -39,6 +39,9 @@ public:
 
     // Captures the screen and shares that picture once it exists, showing it first in the main screen's holder.
     static void SharePicture();
+    // The same, handing the picture first to a screen's own receiver, as the 3D scene's HUD puts it on its share card.
+    // A failed capture is told to the player and reaches neither the receiver nor the share sheet.
+    static void SharePicture(ScreenshotManager::Receiver captured);
     // The same, showing the picture in a screen's own holder. A failed capture leaves the holder as it was.
     static void SharePictureShownIn(engine::Widget holder);
 

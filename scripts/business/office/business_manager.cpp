@@ -38,7 +38,6 @@
 #include "scripts/foundation/globals.h"
 #include "scripts/foundation/tovrenna_events_dispatcher.h"
 #include "scripts/foundation/views/ui_view.h"
-#include "scripts/main_screen/main_scene_transition_manager.h"
 #include "scripts/popups/supporting_main_popup.h"
 
 #include <cmath>
@@ -488,7 +487,8 @@ Routine BusinessManager::ReseatEveryoneWithEmptyQueues()
             work->ClearWorkInProgressSoftwareComponentQueue();
     }
     CharacterService::SaveMainCharacterDataToFile();
-    MainSceneTransitionManager::PlaySceneTransition();
+    if (HUDScript* hud = HUDScript::Instance())
+        hud->PlaySceneTransitionBusiness();
 }
 
 Routine BusinessManager::SeatAtWorkStation(Ref<TovrennaCharacter> character, int workStationNumber)

@@ -108,6 +108,7 @@ std::vector<Widget> HUDScript::ControlsOverThePicture() const
 void HUDScript::Awake()
 {
     canvas = Owner().Get<engine::Canvas>();
+    sharePictureHolder = Find("SharePicture");
     Find("CloseBtn").OnTap([this] { CloseBtnClicked(); });
     Find("MinimapBtn").OnTap([this] { MinimapBtnClicked(); });
     Find("InventoryBtn").OnTap([this] { CharInventoryBtnClicked(); });
@@ -188,13 +189,24 @@ void HUDScript::RefreshCharacterBoothVisual()
     ShowPortrait(CharacterService::GET_MainCharacterData(), Find("Avatar"));
 }
 
-// The first frame of a visit uncovers the scene that the main screen covered. The office is a mode of the town's own
-// scene, whose name never holds "Business", so no later uncovering waits for the staff to be seated, and the business
-// manager has no transition of the HUD's to play once it has placed them.
+// The first frame of a visit uncovers the scene that the main screen covered. A business scene whose staff are still
+// at their workstations waits for the business manager to seat them first (PlaySceneTransitionBusiness).
 void HUDScript::PlaySceneTransition()
 {
-    MainSceneTransitionManager::PlaySceneTransition();
+    bool uncovers = !engine::Contains(_currentSceneName, "Business");
+    if (!uncovers)
+        if (CharacterService::GET_MainCharacterData()->MainCharacterBusinessData())
+            if (const auto business = BusinessDataService::GetCurrentAccessingBusinessData())
+                uncovers = business->WorkStationsInUse().empty();
+    if (uncovers)
+        MainSceneTransitionManager::PlaySceneTransition();
     Globals().IS_INITIAL_START_SCENE = false;
+}
+
+void HUDScript::PlaySceneTransitionBusiness()
+{
+    if (engine::Contains(_currentSceneName, "Business"))
+        MainSceneTransitionManager::PlaySceneTransition();
 }
 
 void HUDScript::ShowCameraZoomAndControlsMsg()
@@ -550,12 +562,21 @@ void HUDScript::CharInventoryBtnClicked()
     CharacterAndInventoryController().SetupControllerAndSpawnView();
 }
 
-// The HUD has no share card of its own: the sharing service takes the picture, saves it and hands it to the share
-// sheet, which on a desktop says where it went.
+// The sharing service takes the picture and saves it; the HUD puts it on its share card, and then the saved picture
+// goes to the share sheet, which on a desktop says where it went.
 void HUDScript::ShowShare()
 {
     VibrationService::VibrateHaptic();
-    SharingService::SharePicture();
+    SharingService::SharePicture([hud = Handle<HUDScript>(*this)](const std::string& picture) {
+        if (hud)
+            hud->ScreenshotCaptured(picture);
+    });
+}
+
+void HUDScript::ScreenshotCaptured(const std::string& sprite)
+{
+    if (!sprite.empty() && sharePictureHolder)
+        sharePictureHolder.SetImage(sprite);
 }
 
 // Only where the Return button can bring the player back from it: not in the office, which has no place on the town's

@@ -75,6 +75,14 @@ public:
     void ShowBuilding(std::string sceneName);
     void DestroyObjects() {}
 
+    // The uncovering that an office waits for until its staff are seated, which the business manager plays once it
+    // has placed them. Only a scene whose name holds "Business" has one to play.
+    void PlaySceneTransitionBusiness();
+
+    // The picture a share has just taken goes on the HUD's share card; a missing picture or card changes nothing.
+    void ScreenshotCaptured(const std::string& sprite);
+    engine::Widget sharePictureHolder;
+
     void StartAmbientSound_City();
     void StopAmbientSound_City();
 

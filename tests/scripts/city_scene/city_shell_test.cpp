@@ -57,6 +57,7 @@
 #include "scripts/foundation/dialog/confirm_dialog_ui.h"
 #include "scripts/foundation/globals.h"
 #include "scripts/foundation/shared_constants.h"
+#include "scripts/foundation/sharing_service.h"
 #include "scripts/main_screen/main_scene_transition_manager.h"
 #include "scripts/occupation/records/current_occupation_data.h"
 #include "scripts/property/house/house_data_service.h"
@@ -172,6 +173,21 @@ TEST_F(CityShell, TheHealthBarSaysTheStoredHealth)
         Hud().SetHealthBarValue(health / 100.f);
         EXPECT_EQ(Hud().Find("Health").GetText("tint"), colour) << health;
     }
+}
+
+// The share button puts the picture it takes on the HUD's own share card; a capture that failed leaves the card as
+// it was.
+TEST_F(CityShell, TheShareButtonPutsItsPictureOnTheHudsShareCard)
+{
+    Enter();
+    DismissHint();
+    const engine::Widget card = Hud().Find("SharePicture");
+    EXPECT_EQ(card.GetText("icon"), "");
+    ASSERT_TRUE(test::Tap("ShareBtn"));
+    test::StepFrames(3);
+    EXPECT_EQ(card.GetText("icon"), ScreenshotManager::GetFullPath().string());
+    Hud().ScreenshotCaptured("");
+    EXPECT_EQ(card.GetText("icon"), ScreenshotManager::GetFullPath().string());
 }
 
 TEST_F(CityShell, TheMapPictureTogglesOnAndOff)

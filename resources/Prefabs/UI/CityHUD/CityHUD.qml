@@ -296,6 +296,14 @@ Item {
         icon: "mdi:arrow-left"
         visible: false
     }
+    // The share card, which holds the picture last shared from the town. It is kept out of sight: the scene's picture
+    // has no free corner that the controls or the errands' banners do not need, and the share sheet's word already
+    // says where the picture went.
+    Item {
+        objectName: "ShareCard"
+        visible: false
+        SharedPicture { objectName: "SharePicture" }
+    }
     Badge {
         objectName: "PausedLabel"
         anchors.horizontalCenter: parent.horizontalCenter

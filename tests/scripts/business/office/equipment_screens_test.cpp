@@ -274,10 +274,10 @@ TEST_F(EquipmentScreens, TheEquipmentPopupLoadsTheNamedPiece)
     EquipmentInteractionPopupView::BusinessItemInUseName() = machine->Title() + "_ID:" + machine->SavedItemUID();
     EquipmentInteractionPopupView::Open();
     test::StepFrames(10);
-    // A shared screenshot shows in the popup's own picture.
+    // A shared screenshot shows in the popup's own picture, not on the HUD's share card beneath it.
     engine::Widget picture;
     for (engine::Canvas* canvas : engine::Canvas::Shown())
-        if (canvas->Root().Has("SharePicture"))
+        if (canvas->Root().Has("SharePicture") && !canvas->Owner().Get<HUDScript>())
             picture = canvas->Root().Find("SharePicture");
     ASSERT_TRUE(picture);
     ASSERT_TRUE(test::Tap("Share"));
