@@ -65,7 +65,10 @@ Routine CarMovement::StartDriving()
 
 // A car of the crossing drives straight along its lane. Whatever it meets there, a passer-by on the road or a car
 // of the town turning at the end of the stretch, may hold it up or shove it back, but never off the road: only what
-// it carries along the lane is kept of its motion, and a push that moved it aside is undone.
+// it carries along the lane is kept of its motion, and a push that moved it aside is undone. Pushed along its nose
+// alone, a car knocked aside kept the new heading and went on gaining speed over the kerb, into the pavement where
+// the player waits with the stranger to cross, and could strike them there: a hit that the happening counts as a
+// failed crossing although no one had stepped onto the road.
 void CarMovement::FixedUpdate()
 {
     if (!hasStarted)
