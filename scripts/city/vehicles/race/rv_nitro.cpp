@@ -89,7 +89,7 @@ Routine RVNitroManager::Spawning()
     co_await engine::Seconds(Starttime);
     while (true) {
         spawnme();
-        co_await engine::Seconds(std::max(DelayTime, 0.1f));
+        co_await engine::Seconds(DelayTime);
     }
 }
 
