@@ -51,10 +51,10 @@ void RVSideSensors::Start()
 void RVVehicleAI::UseWheelsOf(Object& car)
 {
     if (const RVVehicleController* controller = car.Get<RVVehicleController>()) {
-        wheelsettings.frontwheel = {controller->m_wheelsettings.frontwheels.frontwheelcols,
-                                    controller->m_wheelsettings.frontwheels.frontwheelmeshes};
-        wheelsettings.rearwheel = {controller->m_wheelsettings.rearwheels.rearwheelcols,
-                                   controller->m_wheelsettings.rearwheels.rearwheelmeshes};
+        wheelsettings.frontwheel = {.frontwheelcol = controller->m_wheelsettings.frontwheels.frontwheelcols,
+                                    .frontwheelmesh = controller->m_wheelsettings.frontwheels.frontwheelmeshes};
+        wheelsettings.rearwheel = {.rearwheelcol = controller->m_wheelsettings.rearwheels.rearwheelcols,
+                                   .rearwheelmesh = controller->m_wheelsettings.rearwheels.rearwheelmeshes};
         drift.wheelDrifts = controller->m_wheelsettings.m_drift;
     }
 }
@@ -158,8 +158,8 @@ void RVVehicleAI::Update()
 
 void RVVehicleAI::ApplyDrag()
 {
-    for (const auto* axle : {&wheelsettings.frontwheel, &wheelsettings.rearwheel})
-        for (const Handle<engine::WheelCollider>& wheel : axle->col)
+    for (const auto* wheels : {&wheelsettings.frontwheel.frontwheelcol, &wheelsettings.rearwheel.rearwheelcol})
+        for (const Handle<engine::WheelCollider>& wheel : *wheels)
             isgrounded = HasGround(wheel);
     CarRb->SetLinearDamping(accel == 0 ? drag : startdrag);
     CarRb->SetAngularDamping(isgrounded ? startangdrag : AirDrag);
@@ -167,8 +167,8 @@ void RVVehicleAI::ApplyDrag()
 
 void RVVehicleAI::SteerBalance()
 {
-    for (const auto* axle : {&wheelsettings.frontwheel, &wheelsettings.rearwheel})
-        for (const Handle<engine::WheelCollider>& wheel : axle->col)
+    for (const auto* wheels : {&wheelsettings.frontwheel.frontwheelcol, &wheelsettings.rearwheel.rearwheelcol})
+        for (const Handle<engine::WheelCollider>& wheel : *wheels)
             if (!HasGround(wheel))
                 return;
     const float yaw = engine::YawOf(Owner().Rotation());
@@ -190,15 +190,15 @@ void RVVehicleAI::ApplySteer()
 std::vector<engine::WheelCollider*> RVVehicleAI::Driven() const
 {
     std::vector<engine::WheelCollider*> wheels;
-    const auto add = [&](const Axle& axle) {
-        for (const Handle<engine::WheelCollider>& wheel : axle.col)
+    const auto add = [&](const std::vector<Handle<engine::WheelCollider>>& colliders) {
+        for (const Handle<engine::WheelCollider>& wheel : colliders)
             if (wheel)
                 wheels.push_back(wheel.Get());
     };
     if (drivetype != DriveType::RearWheel)
-        add(wheelsettings.frontwheel);
+        add(wheelsettings.frontwheel.frontwheelcol);
     if (drivetype != DriveType::FrontWheel)
-        add(wheelsettings.rearwheel);
+        add(wheelsettings.rearwheel.rearwheelcol);
     return wheels;
 }
 
@@ -257,26 +257,26 @@ void RVVehicleAI::GearTransmissionDown()
 
 void RVVehicleAI::WheelAlignment()
 {
-    const auto align = [](const Axle& axle) {
-        for (size_t index = 0; index < axle.col.size(); ++index) {
-            if (index >= axle.mesh.size() || !axle.mesh[index] || !axle.col[index])
+    const auto align = [](const auto& colliders, const auto& meshes) {
+        for (size_t index = 0; index < colliders.size(); ++index) {
+            if (index >= meshes.size() || !meshes[index] || !colliders[index])
                 return false;
             Vec3 position;
             engine::Quat rotation;
-            axle.col[index]->GetWorldPose(position, rotation);
-            axle.mesh[index]->SetPosition(position);
-            axle.mesh[index]->SetRotation(rotation);
+            colliders[index]->GetWorldPose(position, rotation);
+            meshes[index]->SetPosition(position);
+            meshes[index]->SetRotation(rotation);
         }
         return true;
     };
-    if (align(wheelsettings.frontwheel))
-        align(wheelsettings.rearwheel);
+    if (align(wheelsettings.frontwheel.frontwheelcol, wheelsettings.frontwheel.frontwheelmesh))
+        align(wheelsettings.rearwheel.rearwheelcol, wheelsettings.rearwheel.rearwheelmesh);
 }
 
 void RVVehicleAI::Braking()
 {
-    for (const auto* axle : {&wheelsettings.frontwheel, &wheelsettings.rearwheel})
-        for (const Handle<engine::WheelCollider>& wheel : axle->col)
+    for (const auto* wheels : {&wheelsettings.frontwheel.frontwheelcol, &wheelsettings.rearwheel.rearwheelcol})
+        for (const Handle<engine::WheelCollider>& wheel : *wheels)
             if (wheel)
                 wheel->brakeTorque = isbraking ? maxbraketorque : 0;
 }
@@ -387,7 +387,7 @@ void RVVehicleAI::Advance()
 void RVVehicleAI::LerpToSteerAngle()
 {
     const float step = std::clamp(engine::Clock::DeltaTime() * turnspeed, 0.f, 1.f);
-    for (const Handle<engine::WheelCollider>& wheel : wheelsettings.frontwheel.col)
+    for (const Handle<engine::WheelCollider>& wheel : wheelsettings.frontwheel.frontwheelcol)
         if (wheel)
             wheel->steerAngle += (targetangle - wheel->steerAngle) * step;
 }

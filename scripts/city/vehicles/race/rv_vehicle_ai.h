@@ -52,12 +52,18 @@ public:
         FrontSensor frontsensor;
         SideSensor sidesensor;
     };
-    struct Axle {
-        std::vector<Handle<engine::WheelCollider>> col;
-        std::vector<Handle<engine::Object>> mesh;
+    // Collider i and drawn wheel i are one wheel.
+    struct FrontWheel {
+        std::vector<Handle<engine::WheelCollider>> frontwheelcol;
+        std::vector<Handle<engine::Object>> frontwheelmesh;
+    };
+    struct RearWheel {
+        std::vector<Handle<engine::WheelCollider>> rearwheelcol;
+        std::vector<Handle<engine::Object>> rearwheelmesh;
     };
     struct WheelSettings {
-        Axle frontwheel, rearwheel;
+        FrontWheel frontwheel;
+        RearWheel rearwheel;
     };
     struct GearShift {
         float enginerpm = 0;
@@ -147,6 +153,8 @@ public:
     void WheelAlignment();
     void Braking();
     void followMovingTarget();
+    // The five front rays. A scene editor would draw them on a chosen car; this game has none, and a drawing of them
+    // would change nothing in the drive.
     void DetectObstacles();
     void LerpToSteerAngle();
     void AI_Behavoiur();

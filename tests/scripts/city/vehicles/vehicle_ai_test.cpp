@@ -82,19 +82,19 @@ TEST(VehicleAI, ARearWheelDriveSplitsItsTorqueBetweenTheRearWheelsAndBrakesWithA
     ai.UseWheelsOf(car);
     ai.drivetype = DriveType::RearWheel;
     test::StepFrames(1);
-    ai.wheelsettings.frontwheel.col[0]->motorTorque = 7;
+    ai.wheelsettings.frontwheel.frontwheelcol[0]->motorTorque = 7;
     ai.accel = 1;
     ai.mul = 1;
     ai.forceAppliedToWheels = 800;
     ai.isbraking = false;
     ai.Drive();
-    EXPECT_EQ(ai.wheelsettings.rearwheel.col[1]->motorTorque, 400);
-    EXPECT_EQ(ai.wheelsettings.frontwheel.col[0]->motorTorque, 7);
+    EXPECT_EQ(ai.wheelsettings.rearwheel.rearwheelcol[1]->motorTorque, 400);
+    EXPECT_EQ(ai.wheelsettings.frontwheel.frontwheelcol[0]->motorTorque, 7);
     ai.isbraking = true;
     ai.Drive();
     ai.Braking();
-    EXPECT_EQ(ai.wheelsettings.rearwheel.col[0]->motorTorque, 0);
-    EXPECT_EQ(ai.wheelsettings.frontwheel.col[1]->brakeTorque, std::numeric_limits<float>::max());
+    EXPECT_EQ(ai.wheelsettings.rearwheel.rearwheelcol[0]->motorTorque, 0);
+    EXPECT_EQ(ai.wheelsettings.frontwheel.frontwheelcol[1]->brakeTorque, std::numeric_limits<float>::max());
 }
 
 TEST(VehicleAI, ACappedSpeedIsCutToTheSmoothSpeedInOneStep)
