@@ -30,7 +30,9 @@ engine::Object* CameraTarget::Find()
 
 namespace {
 
-// The mouse turns only a camera that is being looked through.
+// The mouse turns only a camera that is being looked through. The axes "Mouse X" and "Mouse Y" are fed here by a
+// drag across the picture, the engine layer's stand-in for a desktop's mouse on a phone, so a drag belongs to the
+// camera whose picture was dragged; turned by it too, a camera out of view would come back turned when switched to.
 engine::Vec2 MouseFor(const engine::Object& lens)
 {
     const engine::Camera* camera = lens.Get<engine::Camera>();
@@ -77,7 +79,8 @@ void RVThirdPersonCarmera::Snap()
 }
 
 // Once per drawn frame, after the car has moved in it: stepped with the physics, the camera would judder against a car
-// that the picture shows between two steps.
+// that the picture shows between two steps. Our clock keeps no smoothed frame time, so the frame's own time paces the
+// follow.
 void RVThirdPersonCarmera::LateUpdate()
 {
     if (!Find())

@@ -412,7 +412,9 @@ DrivingDirection RVVehicleController::GetDrivingDirection() const
 }
 
 // Up and down, by the arrow keys or W and S, press and let go of the gas and the reverse pedal, as a thumb on the
-// screen's pedals does; a pedal held on the screen is left as it is while its key is not touched.
+// screen's pedals does; a pedal held on the screen is left as it is while its key is not touched. This is the engine
+// layer's keyboard standing in, on a desktop, for the thumbs of a phone, as its stick's axes do for the stick; a
+// phone has no keys, so there the pedals are the screen's alone.
 void RVVehicleController::FollowPedalKeys()
 {
     const bool gasKey = engine::Input::IsHeld(engine::Input::Direction::Up);

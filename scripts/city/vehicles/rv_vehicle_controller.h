@@ -118,6 +118,8 @@ public:
     bool rightPressed = false, leftPressed = false, gasPressed = false, reversePressed = false, breakPressed = false;
     bool drivingForward = false, drivingBackwards = false, isInNeutral = false;
     float steerDir = 0, inputValueSteer = 0, driveDir = 0, breakDir = 0;
+    // A throttle between the pedals' full and none; the drive takes driveDir alone and never reads it.
+    float inputValueAccelerate = 0;
 
     void GasButton_Down();
     void GasButton_Up();
@@ -130,7 +132,8 @@ public:
     void BreakButton_Down();
     void BreakButton_Up() { breakPressed = false; }
     void CheckBreakInput() { breakDir = breakPressed ? 1.f : 0.f; }
-    // The controller as first written also had a cursor step that did nothing and that nothing called; it is not kept.
+    // The pointer is the player's finger, so the drive leaves it as it is: nothing to hide or lock.
+    void Cursor() {}
 
     DrivingDirection GetDrivingDirection() const;
     engine::RigidBody* CarRb() const { return carRb.Get(); }

@@ -362,7 +362,9 @@ void VehicleFrontTrigger::PlayHornSound()
             source->Play();
 }
 
-// The car's own horn; a trigger on no car takes the scene's.
+// The car's own horn; a trigger on no car takes the scene's. The scene's "HornSound" is the player's own horn among
+// the driven car's sounds, and every car here is built with a horn of its own, so a traffic car honks from where it
+// stands rather than through the player's.
 void VehicleFrontTrigger::GetHornSoundIfNeeded()
 {
     if (hornSound)

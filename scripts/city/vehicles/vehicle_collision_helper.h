@@ -60,7 +60,9 @@ public:
     void OpenCloseDoor(bool isEnteringCar);
     void OpenDoor();
 
-    // Health from 0 to 100; a car below 1 is a wreck that no one drives again.
+    // Health from 0 to 100; a car below 1 is a wreck that no one drives again. Our world bar (CharacterWorldUI) is only
+    // a fill that shows a value, with no health record of its own as a combat agent's bar has, so the car keeps its
+    // whole-number health here and hands each new value to the bar.
     int Health() const { return health; }
     bool IsWrecked() const { return health < 1; }
 

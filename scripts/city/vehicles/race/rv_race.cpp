@@ -34,7 +34,8 @@ void SubscribeToCrossings(engine::Component& owner, Object& car, std::function<v
     }
 }
 
-// A car still standing against whatever it touches is stuck.
+// A car still standing against whatever it touches is stuck. Our bodies report the start of a touch, not every step
+// of one, so the car's touches are asked each frame in place of a callback that would come while they last.
 bool IsStuck(const Object& car)
 {
     const engine::RigidBody* body = car.Get<engine::RigidBody>();
@@ -106,6 +107,8 @@ void RVSmartRaceAgent::Update()
     }
     DistanceFromLastWayPoint = GetDistanceFromLastWayPoint();
     p = GetWayPointIndentity();
+    // The player's car only: the race's opponents are built by the same car builder, with the player's controller
+    // switched off, and an opponent that took this angle too would be put back for going the wrong way.
     const RVVehicleController* controller = Owner().Get<RVVehicleController>();
     if (controller && controller->IsEnabled() && CheckPointTransform)
         Rang = engine::AngleBetween(CheckPointTransform->Position() - Owner().Position(), Owner().Forward());
