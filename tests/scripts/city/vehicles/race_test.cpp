@@ -365,6 +365,26 @@ TEST(NitroPickup, IsMadeWithNoRotationAtItsSpawner)
     EXPECT_GT(std::abs(glm::dot(pickup.Rotation(), engine::NoRotation)), 0.9999f);
 }
 
+// A short delay is kept as it is: a pickup taken away is made again at the next attempt, a fiftieth of a second on.
+TEST(NitroPickup, ASpawnerTriesAgainAfterItsOwnDelayHoweverShort)
+{
+    Object& spawner = Object::Create("NitroSpawner");
+    RVNitroManager& manager = spawner.Add<RVNitroManager>();
+    manager.Starttime = 0;
+    manager.DelayTime = 0.02f;
+    int made = 0;
+    engine::Handle<Object> taken;
+    for (int frame = 0; frame < 30; ++frame) {
+        test::StepFrames(1);
+        if (manager.nitorobj && !taken) {
+            ++made;
+            taken = manager.nitorobj;
+            taken->Destroy();
+        }
+    }
+    EXPECT_GT(made, 12) << "half a second of attempts every 0.02 s";
+}
+
 TEST(AdvanceVehicleAI, AtTheEndOfAnOpenChainTheCarBrakesForGood)
 {
     Ground();
