@@ -15,7 +15,10 @@ public:
     static void AddTextToStoryline(std::string text, std::string iconPath, bool isSaved);
     static void AddTextToStoryWhenSwitchLife(int age, std::string text, std::string iconPath, bool isSaved);
 
-    // The story panel listens while it exists; without one a line waits in the log for the next.
+    // The story panel listens while it exists; without one a line waits in the log for the next. The panel is reached
+    // through this event rather than through a static Story::Instance that a second panel would destroy itself to
+    // keep: the engine's events end a subscription with its owner, so the main scene's one panel hears the lines while
+    // it is enabled and a panel that has gone hears none.
     static inline Event<Ref<StorylineLogsData>> OnLineAdded;
 
     // While an answer is carried out, the lines that its actions write wait for the answer's own line and follow it:

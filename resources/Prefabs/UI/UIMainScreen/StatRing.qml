@@ -1,6 +1,6 @@
 import Kit
 
-// One stat of the panel, with the button that boosts it in Power Mode.
+// One stat of the panel, with the button that offers to boost it for watching an advert.
 Ring {
     id: ring
 
