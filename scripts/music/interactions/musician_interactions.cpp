@@ -572,10 +572,10 @@ void InteractionMusicianMusicVideo::ExecuteInteractionWith(const Ref<TovrennaCha
 void InteractionMusicianMusicVideo::ProcessResult(const std::string& track, const std::string& budget,
                                                   const std::string& videoType, const std::string& videoScenario)
 {
-    trackName = track;
-    budgetString = budget;
-    type = videoType;
-    scenario = videoScenario;
+    _trackName = track;
+    _budgetString = budget;
+    _type = videoType;
+    _scenario = videoScenario;
     static constexpr const char* Sets[] = {StageScenarios::InteractionActorActingSet1,
                                            StageScenarios::InteractionActorActingSet2,
                                            StageScenarios::InteractionActorActingSet3};
@@ -595,11 +595,11 @@ void InteractionMusicianMusicVideo::CompleteAndResultInteraction()
     Player()->CharacterStatsData()->IncreaseHappiness(happiness);
 
     double recordingBuzz = 0;
-    if (const Ref<MusicRecording> recording = RecordingTitled(trackName)) {
+    if (const Ref<MusicRecording> recording = RecordingTitled(_trackName)) {
         recording->SetHasMusicVideo(true);
         recordingBuzz = recording->BuzzValue();
     }
-    const int64_t budget = engine::ParseInteger(budgetString).value_or(0);
+    const int64_t budget = engine::ParseInteger(_budgetString).value_or(0);
     const bool success = System::CheckIfMusicVideoIsSuccess(recordingBuzz, budget);
     if (const auto& fame = Player()->CharacterFameData(); fame && fame->IsFamous()) {
         const int change = SharedRandom().Next(1, 7);
@@ -617,7 +617,7 @@ void InteractionMusicianMusicVideo::CompleteAndResultInteraction()
         title = SharedRandom().Pick(Texts::TitlesSuccess);
         text = SharedRandom().Pick(Texts::TextsSuccess);
         System::IncreaseMusicSkillBasedOnCareer(SharedRandom().Next(1, 3));
-        if (const Ref<MusicRecording> recording = RecordingTitled(trackName))
+        if (const Ref<MusicRecording> recording = RecordingTitled(_trackName))
             recording->MusicVideoBoostOfMusicRecording();
     } else {
         career.DecreaseMusicBuzzOfMusician(buzzChange);
@@ -627,7 +627,7 @@ void InteractionMusicianMusicVideo::CompleteAndResultInteraction()
     }
     const Voiced voiced = Voice(
         text,
-        {{"$_MUSIC_VIDEO_TYPE", type}, {"$_MUSIC_RECORDING_NAME", trackName}, {"$_MUSIC_VIDEO_SCENARIO", scenario}});
+        {{"$_MUSIC_VIDEO_TYPE", _type}, {"$_MUSIC_RECORDING_NAME", _trackName}, {"$_MUSIC_VIDEO_SCENARIO", _scenario}});
     FinishVoiced(title, voiced, VideoIcon,
                  {{.title = "Music Buzz",
                    .value = career.MusicBuzzOfMusician(),

@@ -148,7 +148,7 @@ public:
     void CompleteAndResultInteraction() override;
 
 private:
-    std::string trackName, budgetString, type, scenario;
+    std::string _trackName, _budgetString, _type, _scenario;
 };
 
 // Six practice sessions a year on the role's instrument.

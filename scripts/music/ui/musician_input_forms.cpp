@@ -66,11 +66,25 @@ MusicGenreType Genre()
 }
 
 // Every released track is proposed, whether or not it has a video already.
-Table TracksForVideo()
+// The form proposes any released track, with or without a video; its chooser offers only those still without one,
+// and to a label's artist only the label's own.
+Table ReleasedTracks()
 {
     Table tracks;
     for (const auto& recording : MusicianSystem::Career().ReleasedMusicRecordings())
         if (recording)
+            tracks.push_back(recording->LeadTrackTitle());
+    return tracks;
+}
+
+Table TracksForVideo()
+{
+    const MusicianProfession& career = MusicianSystem::Career();
+    const auto& label = career.RecordLabel();
+    Table tracks;
+    for (const auto& recording : career.ReleasedMusicRecordings())
+        if (recording && !recording->HasMusicVideo() &&
+            (!label || engine::Contains(recording->AssosiatedRecordLabelUID(), label->UID())))
             tracks.push_back(recording->LeadTrackTitle());
     return tracks;
 }
@@ -146,8 +160,8 @@ private:
         case Kind::MusicianCreateMusicVideo: {
             Present({"Music Video", "Create music video for your track.",
                      "Icons/Interactions/icon_interaction_musician_music_video", "Continue"});
-            const Table tracks = TracksForVideo();
-            Pick(1, "Track:", Choosing::MusicianRecordedTracks, tracks);
+            const std::string proposed = AnyOf(ReleasedTracks());
+            Pick(1, "Track:", Choosing::MusicianRecordedTracks, TracksForVideo(), proposed);
             if (career.RouteType() == MusicianRouteType::Independent) {
                 Type(2, "Budget (Max. $1M):", "100000");
                 Find("Input2").Set("numeric", true);

@@ -348,6 +348,39 @@ TEST_F(MusicianActions, AnOptionGoesOnOnlyFromTheWholeNumberOfTheRowHandedOver)
         EXPECT_EQ(opensTheGenreForm(id), opens) << '"' << id << '"';
 }
 
+// The track chooser lists only the recordings still without a video and, for a label's artist, only the label's own.
+TEST_F(MusicianActions, TheTrackChooserListsOnlyRecordingsWithoutAVideoOfTheLabel)
+{
+    New<InteractionMusicianIndependentArtist>()->ProcessResult("Dr. Kazoo", "Guitarist", "Rock");
+    test::StepSeconds(0.5f);
+    Release(4);
+    const auto& recordings = Career().ReleasedMusicRecordings();
+    recordings[0]->SetHasMusicVideo(true);
+    const auto shownInTheChooser = [] {
+        MusicianInputsPopup::Open(MusicianInputsPopup::Kind::MusicianCreateMusicVideo);
+        test::StepSeconds(0.5f);
+        EXPECT_TRUE(test::Tap("Picker1"));
+        test::StepSeconds(0.5f);
+        std::vector<bool> shown;
+        for (int index = 0; index < 4; ++index)
+            shown.push_back(test::Shows("Song " + std::to_string(index)));
+        EXPECT_TRUE(test::Tap("Close"));
+        test::StepSeconds(0.5f);
+        EXPECT_TRUE(test::Tap("Close"));
+        test::StepSeconds(0.5f);
+        return shown;
+    };
+    EXPECT_EQ(shownInTheChooser(), (std::vector<bool>{false, true, true, true}));
+
+    const auto label = New<MusicianRecordLabel>();
+    Career().SetRecordLabel(label);
+    recordings[1]->SetRecordLabelUID("another label");
+    recordings[2]->SetRecordLabelUID(label->UID());
+    recordings[3]->SetRecordLabelUID(label->UID());
+    recordings[3]->SetHasMusicVideo(true);
+    EXPECT_EQ(shownInTheChooser(), (std::vector<bool>{false, false, true, false}));
+}
+
 // The video form proposes a released track even when it has a video already.
 TEST_F(MusicianActions, AVideoMayBeMadeForATrackThatHasOne)
 {
