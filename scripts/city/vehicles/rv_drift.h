@@ -40,7 +40,9 @@ private:
 };
 
 // The marks that skidding tyres leave, one strip at a time, each fading from the world after its own few seconds.
-// All of them are one mesh, so that a long skid costs a single draw.
+// All of them are one mesh, so that a long skid costs a single draw: four wheels lay a strip each a few frames apart
+// and each lives five seconds, and as an object "SkidInstance" of its own with its own mesh every strip would be a
+// draw call of its own, hundreds of them in a long drift, where the town's frame has room for few.
 class SkidMarks : public engine::Component {
 public:
     static SkidMarks& Holder();
