@@ -602,11 +602,9 @@ void PMCMissionOrContractSystem::CompleteContract(const Ref<PMCMissionOrContract
     const int rebate = job->ReputationValue() >= 6 ? SharedDraw(2, 4) : SharedDraw(0, 2);
     auto& books = *company->Finances();
     if (isSuccess) {
-        // A lease has paid its years already, each in its own year.
-        if (job->ContractViewType() != PMCContractViewType::LeaseContract) {
-            books.IncreaseBankAccountBusiness(job->RewardValue());
-            books.IncreaseTotalIncome(job->RewardValue());
-        }
+        // A lease that runs its course is paid here once more, on top of its yearly payments.
+        books.IncreaseBankAccountBusiness(job->RewardValue());
+        books.IncreaseTotalIncome(job->RewardValue());
         company->Reputation()->IncreaseReputationValue(job->ReputationValue());
         if (job->Client())
             job->Client()->IncreaseTrustLevel(static_cast<float>(trustGain));
@@ -931,21 +929,19 @@ void PMCMissionOrContractSystem::ToggleDeployedUnitsAvailability(const std::vect
             item->SetIsAvailable(isAvailable);
 }
 
-// A lease of N years pays N times, once a year, and its end popup comes with the last payment: it keeps its units no
-// year past its term, and its settling pays nothing more.
+// Every lease in progress is paid each year. The year after its term is paid too, and ends it: the end popup comes
+// then, and again each year until the player has seen it and the lease is settled.
 void PMCMissionOrContractSystem::ProcessYearlyLeaseContractsIncome() const
 {
     const auto leases = company->LeaseContractsInProgress();
     for (const auto& lease : leases) {
         if (lease->Status() != PMCContractStatus::InProgress)
             continue;
-        if (lease->CurrentYearDuration() < lease->YearsDurationTotal()) {
-            company->Finances()->IncreaseBankAccountBusiness(lease->RewardValue());
-            company->Finances()->IncreaseTotalIncome(lease->RewardValue());
-            engine::Log(fmt::format("LEASE CONTRACT years: {}!", lease->YearsDurationTotal()));
-            lease->IncreaseCurrentYearDuration();
-        }
-        if (lease->CurrentYearDuration() >= lease->YearsDurationTotal()) {
+        company->Finances()->IncreaseBankAccountBusiness(lease->RewardValue());
+        company->Finances()->IncreaseTotalIncome(lease->RewardValue());
+        engine::Log(fmt::format("LEASE CONTRACT years: {}!", lease->YearsDurationTotal()));
+        lease->IncreaseCurrentYearDuration();
+        if (lease->CurrentYearDuration() > lease->YearsDurationTotal()) {
             engine::Log("LEASE CONTRACT - FINISHED need to remove it!");
             WarlordYearlyPopupsDataService::EnqueuePopupData_FinishLeaseContract(lease, true);
         }

@@ -432,7 +432,7 @@ TEST_F(Company, ABattleReportTellsEachHitAndListsTheLossesUnderTheirHeadings)
     EXPECT_EQ(rival->Equipments().front()->Condition(), 100);
 }
 
-TEST_F(Company, ALeaseOfNYearsPaysNTimesAndEndsOnce)
+TEST_F(Company, ALeaseIsPaidEachYearPastItsTermAndOnceMoreWhenItEnds)
 {
     const auto company = ArrangeCompany({}, 0);
     const auto member = ArrangeMember(*company, PersonnelType::Soldier, "Ann");
@@ -446,19 +446,22 @@ TEST_F(Company, ALeaseOfNYearsPaysNTimesAndEndsOnce)
     QueuesDispatcher::ClearMainPopupQueue();
 
     const PMCMissionOrContractSystem jobs(company);
-    jobs.ProcessYearlyLeaseContractsIncome();
+    // Two years of term: the third yearly payment takes the lease past it, and only then does it end.
+    for (int year = 1; year <= 2; ++year)
+        jobs.ProcessYearlyLeaseContractsIncome();
     EXPECT_TRUE(QueuedTitles().empty());
     jobs.ProcessYearlyLeaseContractsIncome();
-    EXPECT_EQ(lease->CurrentYearDuration(), 2);
+    EXPECT_EQ(lease->CurrentYearDuration(), 3);
     EXPECT_EQ(QueuedTitles(), std::vector<std::string>{"Lease Contract Finished"});
-    EXPECT_EQ(company->Finances()->BankAccountBusiness(), 200'000);
+    EXPECT_EQ(company->Finances()->BankAccountBusiness(), 300'000);
 
-    // The popup's action, twice, as when it was queued again: it settles the lease once and pays nothing more.
+    // The popup's action, twice, as when it was queued again: it settles the lease once, paying one reward more.
     const auto popup = QueuesDispatcher::GetMainPopupQueue().front();
     for (int shown = 0; shown < 2; ++shown)
         static_cast<const MainPopup&>(*popup).ExecuteActionHappened();
     EXPECT_EQ(lease->Status(), PMCContractStatus::Completed);
-    EXPECT_EQ(company->Finances()->BankAccountBusiness(), 200'000);
+    EXPECT_EQ(company->Finances()->BankAccountBusiness(), 400'000);
+    EXPECT_EQ(company->Finances()->TotalIncome(), engine::Decimal(400'000));
     EXPECT_EQ(std::ranges::count(company->FinishedContracts(), lease), 1);
     EXPECT_TRUE(member->IsAvailable());
     EXPECT_TRUE(company->LeaseContractsInProgress().empty());
