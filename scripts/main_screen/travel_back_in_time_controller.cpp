@@ -13,8 +13,9 @@ namespace {
 constexpr const char* Title = "Travel Back In Time";
 constexpr const char* Icon = "Icons/IAPs/icon_IAP_timeTravel";
 
-// There is one undo point for all lives, so a year saved by another life is not this one's to undo. With none of its
-// own, the player is told so rather than shown a reload that lands on the same year.
+// There is one undo point for all lives, so a year saved by another life is not this one's to undo: loading it would
+// put the player into that other life. With none of its own, the player is told so rather than shown a reload that
+// lands on the same year, a failure that would pass for a journey back. Both are obvious faults, mended here.
 bool LoadOwnPreviousYear()
 {
     const auto present = CharacterService::GET_MainCharacterData();
