@@ -127,19 +127,7 @@ void WarlordSystem::OpenContractsView()
     const auto company = WarlordSystem::PlayersCompany();
     if (!company || company->ActiveMissionsAvailable().empty())
         return;
-    // The first mission that the new company can field with the people and machines it has, so that the guide does
-    // not end at a mission that asks for a helicopter the company cannot pay for. Failing that, the first that asks
-    // for people alone, whom a hire brings; the first of all when every one needs machines.
-    const auto& offers = company->ActiveMissionsAvailable();
-    const auto fielded = std::ranges::find_if(offers, [](const Ref<PMCMissionOrContract>& offer) {
-        return UniqueProfessionWarlordProcessorManager::CheckIfPlayerHasTypesAndNumbersForMission(offer).first;
-    });
-    const auto withoutMachines = std::ranges::find_if(offers, [](const Ref<PMCMissionOrContract>& offer) {
-        return std::ranges::all_of(offer->RequiredEquipment(), [](const auto& need) { return need.second <= 0; });
-    });
-    const Ref<PMCMissionOrContract>& first = fielded != offers.end()           ? *fielded
-                                             : withoutMachines != offers.end() ? *withoutMachines
-                                                                               : offers.front();
+    const Ref<PMCMissionOrContract>& first = company->ActiveMissionsAvailable().front();
     if (auto* processor = UniqueProfessionWarlordProcessorManager::Instance())
         processor->InitiateContract(first->UID());
     Globals().HAS_FINISHED_WARLORD_TUTORIAL = true;

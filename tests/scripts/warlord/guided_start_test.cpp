@@ -27,11 +27,11 @@ TEST_F(GuidedStart, AHireLeadsToTheFirstMissionAndEndsTheTutorialForEveryLaterLi
 {
     const auto company = ArrangeCompany({FacilityType::CommandCenter}, 1'000'000);
     const auto client = ArrangeClient(*company, "Ministry of the Coast", FactionType::Government);
-    // A mission that asks for an attack helicopter the new company lacks is passed over for one it can field.
-    ArrangeOffer(*company, PMCContractViewType::ActiveMission, "Mountain Pass", client, 20)
-        ->SetRequiredEquipment(EquipmentCounts{{EquipmentType::HelicopterAttackSmall, 1}});
-    const auto first = ArrangeOffer(*company, PMCContractViewType::ActiveMission, "Harbour Hostages", client, 20);
-    ArrangeOffer(*company, PMCContractViewType::ActiveMission, "Desert Road", client, 20);
+    // The first offer is the one started, even one that asks for an attack helicopter the new company lacks: the
+    // start then names what is missing, and the tutorial is over all the same.
+    const auto first = ArrangeOffer(*company, PMCContractViewType::ActiveMission, "Mountain Pass", client, 20);
+    first->SetRequiredEquipment(EquipmentCounts{{EquipmentType::HelicopterAttackSmall, 1}});
+    ArrangeOffer(*company, PMCContractViewType::ActiveMission, "Harbour Hostages", client, 20);
     Globals().HAS_FINISHED_WARLORD_TUTORIAL = false;
     ASSERT_FALSE(engine::SaveStore::Exists(FinishedKey));
 
@@ -45,34 +45,14 @@ TEST_F(GuidedStart, AHireLeadsToTheFirstMissionAndEndsTheTutorialForEveryLaterLi
     EXPECT_FALSE(engine::SaveStore::Exists(FinishedKey)) << "the tutorial ends only when the mission starts";
 
     ASSERT_TRUE(Press("Ok"));
-    EXPECT_EQ(UniqueProfessionWarlordProcessorManager::Instance()->GetMissionOrContractInUse(), first);
-    EXPECT_TRUE(test::Shows("Harbour Hostages"));
+    EXPECT_TRUE(test::Shows("Units Required"));
+    EXPECT_TRUE(test::Shows("Helicopter Attack Small"));
+    EXPECT_FALSE(test::Shows("Harbour Hostages"));
     EXPECT_TRUE(Globals().HAS_FINISHED_WARLORD_TUTORIAL);
     EXPECT_TRUE(engine::SaveStore::Load<bool>(FinishedKey));
 
     // The flag is read back from the save store at the start of a run, whatever the life.
     EXPECT_TRUE(GlobalState().HAS_FINISHED_WARLORD_TUTORIAL);
-}
-
-// With no mission the company can field, the guide picks one that asks only for people, whom a hire brings, over
-// one that asks for a helicopter.
-TEST_F(GuidedStart, WithNothingToFieldTheGuidePrefersAMissionForPeopleToOneForMachines)
-{
-    const auto company = ArrangeCompany({FacilityType::CommandCenter}, 1'000'000);
-    const auto client = ArrangeClient(*company, "Ministry of the Coast", FactionType::Government);
-    ArrangeOffer(*company, PMCContractViewType::ActiveMission, "Mountain Pass", client, 20)
-        ->SetRequiredEquipment(EquipmentCounts{{EquipmentType::HelicopterAttackSmall, 1}});
-    const auto snipers = ArrangeOffer(*company, PMCContractViewType::ActiveMission, "Ridge Watch", client, 20,
-                                      PersonnelCounts{{PersonnelType::Sniper, 1}});
-    Globals().HAS_FINISHED_WARLORD_TUTORIAL = false;
-    HireASoldier();
-    ASSERT_TRUE(Press("Hire"));
-    ASSERT_TRUE(Press("Ok"));
-    Wait(1.f);
-    ASSERT_TRUE(Press("Ok"));
-    EXPECT_TRUE(test::Shows("Units Required"));
-    EXPECT_TRUE(test::Shows("Sniper")) << "the people it lacks, not the machines";
-    EXPECT_FALSE(test::Shows("Helicopter"));
 }
 
 TEST_F(GuidedStart, WithoutAnActiveOfferTheTutorialStaysOpenAndOnceFinishedAHireLeadsNowhere)
