@@ -27,8 +27,7 @@ void InteractionArmyMission::ExecuteInteractionWith(const Ref<TovrennaCharacter>
          .text = "Guerilla army asked you to provide them with personnel and equipment for their mission to deliver "
                  "and escort some secret weapons.",
          .question = "What do you do?",
-         .icon = icon,
-         .scenario = StageScenarios::InteractionWarlordBattle_1},
+         .icon = icon},
         {{.label = "Accept", .consequence = "1", .run = [] {}}, {.label = "Deny", .consequence = "2"}});
     popup->SetPriorityLevelType(PopupPriorityLevelType::High);
     popup->SetTextLines(

@@ -40,17 +40,17 @@ public:
     void CompleteAndResultInteraction() override {}
 };
 
-// A passive mission's offer, which accepting or denying leaves without a trace.
+// A passive mission's offer, which accepting or denying leaves without a trace. It names no set for the stage, so its
+// popup shows none.
 class InteractionArmyMission : public BaseInteractionWithCharacter {
 public:
-    explicit InteractionArmyMission(std::string uid) : uid(std::move(uid)) {}
+    explicit InteractionArmyMission(std::string uid) : _uid(std::move(uid)) {}
     void ExecuteInteractionWith(const Ref<TovrennaCharacter>& character) override;
+    void CompleteAndResultInteraction() override {}
 
 private:
-    std::string uid;
-
-public:
-    void CompleteAndResultInteraction() override {}
+    // Given by whoever makes the offer; the offer itself does not read it.
+    std::string _uid;
 };
 
 // Names reserved for the politician's and the mafia's careers, which nothing offers.

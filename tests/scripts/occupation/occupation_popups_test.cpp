@@ -385,14 +385,18 @@ TEST_F(WorkPopups, TheArmyOffersOpenAtOnceAndChangeNoOccupation)
     EXPECT_TRUE(Occupation().IsFullTimeJobActive());
 }
 
-// The army's mission offer plays the battlefield behind it.
-TEST_F(WorkPopups, TheArmyMissionOfferStandsOnTheBattlefield)
+// The army's mission offer opens at once with its three lines and names no set for the stage.
+TEST_F(WorkPopups, TheArmyMissionOfferOpensAtOnceWithItsTermsAndNoSet)
 {
     New<InteractionArmyMission>("")->ExecuteInteractionWith(player);
     const auto* offer = engine::World::Find<MainPopupView>();
     ASSERT_TRUE(offer);
-    EXPECT_EQ(offer->GetMainPopupData()->MainTitle(), "Deliver Secret Weapons");
-    EXPECT_EQ(offer->GetMainPopupData()->ActionStudioScenarioNameSO(), StageScenarios::InteractionWarlordBattle_1);
+    const MainPopup& popup = *offer->GetMainPopupData();
+    EXPECT_EQ(popup.MainTitle(), "Deliver Secret Weapons");
+    EXPECT_EQ(popup.SupportQuestion(), "What do you do?");
+    ASSERT_EQ(popup.TextLines().size(), 3u);
+    EXPECT_EQ(popup.TextLines()[1].value, "Personnel (1-2), Tank (1)");
+    EXPECT_EQ(popup.ActionStudioScenarioNameSO(), "");
 }
 
 // The fees popup, which no screen offers: a tuition of 10,000 to 14,999 a year for four years, in plain digits, and
