@@ -106,7 +106,7 @@ constexpr FeatureSwitch FeatureSwitches[] = {
     {IAPType::MurderAlibi, "Murder Alibi", "A murder attempt never fails.", "emoji:🕵️"},
     {IAPType::JobMaster, "Job Master", "Any job you apply for is yours at once.", "emoji:💼"},
     {IAPType::LoveMagnet, "Love Magnet", "Everyone you know adores you, and so do your pets.", "emoji:🧲"},
-    {IAPType::TopFighter, "Top Fighter", "You hit hard when it comes to a fight.", "emoji:🥊"},
+    {IAPType::TopFighter, "Top Fighter", "You hit hard when bullies corner you in town.", "emoji:🥊"},
     {IAPType::Superstar, "Superstar", "Any career in the public eye makes you famous.", "emoji:🌟"},
 };
 
