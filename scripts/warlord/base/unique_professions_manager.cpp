@@ -1,6 +1,7 @@
 #include "scripts/warlord/base/unique_professions_manager.h"
 
 #include "engine/core/log.h"
+#include "engine/scene/prefab.h"
 #include "engine/scene/world.h"
 #include "scripts/character/character_service.h"
 #include "scripts/character/records/main_character.h"
@@ -8,7 +9,7 @@
 #include "scripts/city_scene/shell/city_general_scene_manager.h"
 #include "scripts/foundation/probability_and_randomizer_service.h"
 #include "scripts/occupation/records/current_occupation_data.h"
-#include "scripts/warlord/base/warlord_base_location.h"
+#include "scripts/warlord/missions/warlord_assets.h"
 
 namespace TOVRENNA_FILES::Scripts {
 namespace {
@@ -27,15 +28,6 @@ const CityGeneralSceneManager::Registration Base(CityActiveSceneMode::UniqueProf
 
 } // namespace
 
-const WarlordSO* LoadWarlordSO(std::string_view name)
-{
-    static const WarlordSO SetUps[] = {{"WarlordSetupSO", BuildWarlordBaseLocation}};
-    for (const WarlordSO& setUp : SetUps)
-        if (setUp.name == name)
-            return &setUp;
-    return nullptr;
-}
-
 void UniqueProfessionsManager::OnEnable()
 {
     if (!_playerCharacter)
@@ -47,12 +39,16 @@ void UniqueProfessionsManager::Start()
     const auto life = CharacterService::GET_MainCharacterData();
     if (!life || life->CharacterOccupationData()->ProfessionType() != ProfessionType::Warlord)
         return;
-    _warlordSOToUse = LoadWarlordSO(_warlordSO);
+    _warlordSOToUse = WarlordSO::Load(std::string(WarlordSO::Folder) + _warlordSO);
     if (!_warlordSOToUse || !_warlordBaseSpawnPoint) {
         engine::Log("The warlord's base has no set-up or no place to stand; the scene stays as it is.");
         return;
     }
-    engine::Object& root = _warlordSOToUse->mainPrefab(*_warlordBaseSpawnPoint);
+    engine::Object* placed =
+        engine::Prefab::Spawn(_warlordSOToUse->GetMainPrefabHolder(), _warlordBaseSpawnPoint.Get());
+    if (!placed)
+        return;
+    engine::Object& root = *placed;
     root.SetPosition(_warlordBaseSpawnPoint->Position());
     root.SetRotation(engine::NoRotation);
     RootObject = root;

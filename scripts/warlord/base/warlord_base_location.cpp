@@ -1,7 +1,9 @@
 #include "scripts/warlord/base/warlord_base_location.h"
 
 #include "engine/render/mesh_renderer.h"
+#include "engine/scene/prefab.h"
 #include "scripts/city_scene/town/town_builder.h"
+#include "scripts/warlord/missions/warlord_assets.h"
 
 namespace TOVRENNA_FILES::Scripts {
 namespace {
@@ -97,11 +99,8 @@ void MotorPool(TownPainter& paint, engine::Vec3 at)
         paint.Drum(drum == 1 ? Red : Olive, at + engine::Vec3(2 + drum * 0.9f, 0, -5.3f), 0.4f, 1.2f, 10);
 }
 
-} // namespace
-
-Object& BuildWarlordBaseLocation(Object& parent)
+void BuildWarlordBaseLocation(Object& root)
 {
-    Object& root = Object::Create("WarlordBase", &parent);
 
     // Where the player may stand, first: by the headquarters' door, on the helipad's edge, among the vehicles.
     Object& holders = Object::Create("SpawnPoints", &root);
@@ -134,7 +133,11 @@ Object& BuildWarlordBaseLocation(Object& parent)
         car.Add<engine::MeshRenderer>(CarMesh(x < -15 ? OliveDark : Olive));
         car.SetLocalPosition({x, 0, 10});
     }
-    return root;
 }
+
+const engine::Prefab Location(WarlordBaseLocationPrefab, BuildWarlordBaseLocation);
+const WarlordSO SetUp(std::string(WarlordSO::Folder) + "WarlordSetupSO", WarlordBaseLocationPrefab);
+
+} // namespace
 
 } // namespace TOVRENNA_FILES::Scripts

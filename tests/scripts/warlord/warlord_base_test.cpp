@@ -1,9 +1,11 @@
+#include "engine/scene/prefab.h"
 #include "engine/scene/world.h"
 #include "scripts/city_scene/characters/player_character.h"
 #include "scripts/city_scene/shell/city_general_scene_manager.h"
 #include "scripts/occupation/records/current_occupation_data.h"
 #include "scripts/warlord/base/unique_professions_manager.h"
 #include "scripts/warlord/base/warlord_base_scene.h"
+#include "scripts/warlord/missions/warlord_assets.h"
 #include "tests/scripts/warlord/warlord_test.h"
 
 #include <set>
@@ -29,6 +31,10 @@ TEST_F(Base, AWarlordStandsOnOneOfTheBasesMarkersAndAnyoneElseFindsNoBase)
     std::set<int> chosen;
     for (int visit = 0; visit < 12; ++visit) {
         const UniqueProfessionsManager& manager = EnterBase();
+        // The base is the main template of the packaged set-up asset that the manager names.
+        ASSERT_TRUE(manager._warlordSOToUse);
+        EXPECT_EQ(manager._warlordSOToUse, WarlordSO::Load("ScriptableObjects/UniqueProfessions/WarlordSetupSO"));
+        EXPECT_TRUE(engine::Prefab::Exists(manager._warlordSOToUse->GetMainPrefabHolder()));
         ASSERT_TRUE(manager.RootObject);
         ASSERT_TRUE(manager.SpawnerHolderInUse);
         EXPECT_EQ(manager.SpawnerHolderInUse->Parent(), manager.RootObject->Children().front());
