@@ -76,10 +76,12 @@ void PopupInteractiveScenarioFlow::ProgressScenario(int buttonNumber)
     const int index = buttonNumber - 1;
     if (index >= 0 && index < engine::Count(node->Actions) && node->Actions[index])
         node->Actions[index]();
-    if (node->NextNodes.empty())
+    // The step is taken from the node in play once the action has run, which may have moved the scenario elsewhere.
+    const Node now = currentNode;
+    if (!now || now->NextNodes.empty())
         return;
-    if (index >= 0 && index < engine::Count(node->NextNodes))
-        currentNode = node->NextNodes[index];
+    if (index >= 0 && index < engine::Count(now->NextNodes))
+        currentNode = now->NextNodes[index];
 }
 
 void PopupInteractiveScenarioFlow::ProgressScenarioPassiveContract(int buttonNumber)

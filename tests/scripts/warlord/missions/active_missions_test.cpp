@@ -62,6 +62,15 @@ TEST(MissionNodes, APressBeyondTheChoicesRunsNothingAndStays)
     probe->ProgressScenario(1);
     EXPECT_EQ(ran, 1);
     EXPECT_EQ(probe->CurrentNode(), root->NextNodes[0]);
+
+    // A choice whose action jumps to another step steps on from the step it jumped to.
+    const auto elsewhere =
+        std::make_shared<WarlordScenarioNode>("Elsewhere.", "", std::vector<std::string>{"On"}, std::vector<Action>{});
+    elsewhere->NextNodes.push_back(
+        std::make_shared<WarlordScenarioNode>("Beyond.", "", std::vector<std::string>{}, std::vector<Action>{}));
+    probe->Root([&] { probe->SetCurrentNode(elsewhere); }, {});
+    probe->ProgressScenario(1);
+    EXPECT_EQ(probe->CurrentNode(), elsewhere->NextNodes[0]);
 }
 
 // The skill test of the missions: one draw of the shared source, passed when it falls below the skill.
