@@ -26,9 +26,9 @@ public:
     void RemoveEquipmentByUID(const std::string& uid);
     static void BreakEquipment(const Ref<PMCEquipment>& item);
 
-    // A broken item can be neither repaired nor refuelled, so the summaries leave it out rather than charge for it. The
+    // The summaries list every item short of full, a broken one too, which is mended to full and stays broken. The
     // caller pays the total first; then every item that the summary listed is treated, since the money for all of
-    // them has already left the account and none may be skipped for want of it.
+    // them has already left the account: skipping one for want of the balance left would keep its price for nothing.
     PMCGroupSummary GenerateGroupRepairSummary() const;
     PMCGroupSummary GenerateGroupRefuelSummary() const;
     void RepairAllEquipment();

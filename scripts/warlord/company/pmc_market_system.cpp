@@ -16,6 +16,8 @@ namespace {
 constexpr const char* EquipmentFile = "WarlordEquipment";
 constexpr const char* FacilityFile = "WarlordBaseFacilities";
 
+// A range that is not two values, lowest first, has no price to draw from: read as it stands it would index past its
+// end or draw from an empty span, so the row is left out with a log line rather than crash the year.
 bool HasRange(const std::vector<int64_t>& range, const char* file, size_t row)
 {
     if (range.size() == 2 && range[0] <= range[1])
@@ -39,7 +41,9 @@ E KindOrFallback(std::string_view text, E fallback, std::string_view complaint)
 
 namespace {
 
-// The tables as read once a run: every year prices every offer on the board from them.
+// The tables as read once a run: every year prices every offer on the board from them. Nothing slow runs inside a tap,
+// so the main screen reads them ahead in quiet frames and the Live tap finds them read; a row's complaints about its
+// kinds are therefore logged with that first reading, not with every year's offers.
 struct ReadTables {
     std::optional<std::vector<PMCMarketSystem::EquipmentRow>> equipment;
     std::optional<std::vector<PMCMarketSystem::FacilityRow>> facilities;
@@ -71,8 +75,7 @@ std::optional<PMCMarketSystem::EquipmentRow> PMCMarketSystem::ReadRow(const Json
     const auto type = KindOrFallback(source.Type, EquipmentType::SUV, "Invalid equipment type: ");
     const auto machinery =
         KindOrFallback(source.MachineryType, MachineryType::Vehicle, "Invalid equipment machinery type: ");
-    if (!HasRange(source.PriceRange, EquipmentFile, index) ||
-        !HasTexts(EquipmentFile, index, {source.Title, source.Description, source.ImageName}))
+    if (!HasRange(source.PriceRange, EquipmentFile, index))
         return std::nullopt;
     return EquipmentRow{source.Title, source.Description, source.ImageName,     source.PrefabName,   type,
                         category,     machinery,          source.PriceRange[0], source.PriceRange[1]};
@@ -82,8 +85,7 @@ std::optional<PMCMarketSystem::FacilityRow> PMCMarketSystem::ReadRow(const JsonM
                                                                      size_t index)
 {
     const auto type = KindOrFallback(source.FacilityType, FacilityType::CommandCenter, "Invalid facility type: ");
-    if (!HasRange(source.PriceRange, FacilityFile, index) ||
-        !HasTexts(FacilityFile, index, {source.Description, source.Specifications, source.ImageName}))
+    if (!HasRange(source.PriceRange, FacilityFile, index))
         return std::nullopt;
     return FacilityRow{source.Description, source.Specifications, source.ImageName,    source.PrefabName, type,
                        source.Capacity,    source.PriceRange[0],  source.PriceRange[1]};

@@ -22,8 +22,8 @@ public:
     std::vector<Ref<PMCFacility>> GetGeneratedFacilitiesToBuild() const;
 
     // A row of the equipment table as read. A kind that names nothing known is logged and read as the fallback kind
-    // (`Machinery`, `SUV`, `Vehicle`; `CommandCenter` for a facility), so the row is still offered; a row that lacks
-    // its texts or has no price range of two values is left out with a log line.
+    // (`Machinery`, `SUV`, `Vehicle`; `CommandCenter` for a facility), so the row is still offered, as is a row whose
+    // texts are empty; a row without a price range of two values is left out with a log line.
     struct EquipmentRow {
         std::string title, description, imageName, prefabName;
         EquipmentType type{};

@@ -348,6 +348,23 @@ TEST(WarlordContent, AMarketRowOfAnUnknownKindIsOfferedAsTheFallbackKind)
     ASSERT_TRUE(row);
     EXPECT_EQ(row->type, FacilityType::CommandCenter);
     EXPECT_EQ(lines, std::vector<std::string>{"Invalid facility type: Moonbase"});
+
+    // A row without its texts is offered all the same, its texts empty; only a price range that is not two values,
+    // lowest first, keeps a row off the market.
+    JsonModel::WarlordEquipment bare;
+    bare.Type = "SUV";
+    bare.CategoryType = "Machinery";
+    bare.MachineryType = "Vehicle";
+    bare.PriceRange = {10, 20};
+    const auto bareRow = PMCMarketSystem::ReadRow(bare, 1);
+    ASSERT_TRUE(bareRow);
+    EXPECT_EQ(bareRow->title, "");
+    JsonModel::WarlordFacility plain;
+    plain.FacilityType = "Armory";
+    plain.PriceRange = {5, 6};
+    EXPECT_TRUE(PMCMarketSystem::ReadRow(plain, 1));
+    plain.PriceRange = {6};
+    EXPECT_FALSE(PMCMarketSystem::ReadRow(plain, 1));
 }
 
 TEST(WarlordContent, ThePackagedTablesReadWholeAndFitTheFirstYear)
