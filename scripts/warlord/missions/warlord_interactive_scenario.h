@@ -16,6 +16,8 @@ class SceneCharacter;
 
 // What the stage hands a mission once it has built the mission's set: the camera, the set's holders of camera
 // stations and move points, the template of extra people, and who stands where. The routine host is the stage's.
+// The stage raises one event with them (StageBuilt), so they travel as this one value, which the mission keeps whole in
+// place of a field apiece; each member is the field of that role.
 struct WarlordMissionStage {
     Handle<engine::Component> routineHost;
     Handle<engine::Object> cameraCutsceneObj, cameraPositionsHolderObj, movePositionsHolderObj, npcObj;
