@@ -586,7 +586,9 @@ void CubePlacer::LoadAndSpawnHouseItems()
         StartRoutine(builder->LoadHouseItems(&manager->SavedItemObjectsOnScene, manager->businessObjectsHolder));
 }
 
-// A placement that names no piece, or stands off the grid or nowhere, is left out with a line in the log.
+// A placement that names no piece, or stands off the grid or nowhere, is left out with a line in the log: the editor
+// writes none such, so it comes of a damaged save, and laid out it would put a piece outside the walls or at no place
+// at all, where no finger can reach it to move or remove it. Its record stays as it is.
 Routine CubePlacer::LoadItems()
 {
     GridPlacerManager* manager = GridPlacerManager::Instance();
@@ -630,6 +632,9 @@ Routine CubePlacer::LoadItems()
                 break;
             }
         if (!owned) {
+            // A shop furnished in one step holds pieces that no bought item stands for, and nothing keeps the flag that
+            // leaves its loading to the builder once the scene is left: skipped as unowned, every such piece vanished
+            // from the shop on the next visit while its record stayed, an obvious fault mended by laying them out.
             if (Object* piece = BusinessOfficeBuilder::RestorePrebuiltPiece(*record, *manager->businessObjectsHolder)) {
                 piece->SetLocalScale(scale);
                 manager->SavedItemObjectsOnScene.emplace_back(*piece);
@@ -672,13 +677,16 @@ Routine CubePlacer::LoadItems()
         surface->Invalidate();
 }
 
-// The grid, its tiles and the camera are looked up each time they are used, never kept, and the editor's sounds are
-// clips of its own rather than objects of the scene, so a move to another location leaves nothing to look up again:
-// only the list of pieces is forgotten.
+// A move to another location forgets the pieces, and the tiles and grid object that the manager keeps once found, so
+// that the next room's are looked up. The camera is looked up at each use and the editor's sounds are clips of its
+// own rather than objects of the scene, so there is nothing else to find again.
 void CubePlacer::Reload()
 {
-    if (GridPlacerManager* manager = GridPlacerManager::Instance())
+    if (GridPlacerManager* manager = GridPlacerManager::Instance()) {
         manager->SavedItemObjectsOnScene.clear();
+        manager->_tilesTransformArray.clear();
+        manager->_gridView = nullptr;
+    }
 }
 
 void CubePlacer::DecreaseSizeOfBoxCollider(Object& object)
@@ -716,7 +724,10 @@ void CubePlacer::UpdateGridItemData(GridItem& item, Object& object)
 {
     std::string name;
     const std::string id = GetNameAndIDOfGameObjectItem(object, name);
-    // A title may hold underscores; the name is what comes before the identity.
+    // The name is all that comes before the identity. Cut at its first underscore, the name of a piece whose name
+    // holds one (every piece of a shop furnished in one step is named by its template's path) never matched its own
+    // record again, so each later save took it for a new piece and paired it with one more business unit: an obvious
+    // fault mended.
     const size_t at = object.Name().find("_ID:");
     item.ItemName = at == std::string::npos ? name : object.Name().substr(0, at);
     item.ItemSavedUid = id;
@@ -942,6 +953,9 @@ Object* CubePlacer::ObjectUnder(Vec2 windowPoint) const
     return nullptr;
 }
 
+// Any counter-top piece whose foot lies within the counter's footprint counts as standing on it. A single ray down
+// through the counter's middle, as the test once was, missed a piece standing towards either end, so that the counter
+// could be removed from under it and the piece left hanging in the air: an obvious fault mended.
 bool CubePlacer::IsAnyItemOnTopOfTableCounter(const Object& object) const
 {
     GridPlacerManager* manager = GridPlacerManager::Instance();
@@ -1057,23 +1071,30 @@ void CubePlacer::AddBottomHighlightToGameObject(Object& object)
     cube.Paint(0xFFFFFF).Box({0, 0, 0}, Vec3(1));
     plate.Add<engine::MeshRenderer>(cube.Finish(),
                                     engine::Material{.tint = Green, .glow = 0.6f, .castsShadows = false});
-    float width = 0.33f, length = 0.33f;
-    if (const auto* collider = object.Get<engine::Collider>()) {
-        // Plates grow in steps of 0.2 grid cells until they cover the footprint.
-        const float wantX = collider->Shape().size.x, wantZ = collider->Shape().size.z;
-        float countX = 0.02f, countZ = 0.02f;
-        while (width < wantX || length < wantZ) {
-            if (width < wantX)
-                width = (countX += 0.2f) * 0.33f;
-            if (length < wantZ)
-                length = (countZ += 0.2f) * 0.33f;
-        }
-    }
+    // A plate centred on the piece's foot would lie half under the floor and flicker with it in the picture: it is
+    // lifted to lie on what the piece stands on, the floor, or, for a piece carried a little over its counter, the
+    // counter's top.
     const float lift = IsTableTop(object) ? -0.03f : 0.02f;
     plate.SetLocalPosition({0, lift, 0});
-    plate.SetLocalScale({width, 0.05f, length});
+    plate.SetLocalScale({0.33f, 0.05f, 0.33f});
+    if (const auto* collider = object.Get<engine::Collider>())
+        AddCubeScaleToFitGridPlacement(plate, collider->Shape().size.x, collider->Shape().size.z);
     if (GridItemInUse)
         GridItemInUse->ItemUnderCube = plate;
+}
+
+// Plates grow in steps of 0.2 grid cells until they cover the footprint.
+void CubePlacer::AddCubeScaleToFitGridPlacement(Object& plate, float width, float length)
+{
+    float sizeX = 0.33f, sizeZ = 0.33f;
+    float countX = 0.02f, countZ = 0.02f;
+    while (sizeX < width || sizeZ < length) {
+        if (sizeX < width)
+            sizeX = (countX += 0.2f) * 0.33f;
+        if (sizeZ < length)
+            sizeZ = (countZ += 0.2f) * 0.33f;
+    }
+    plate.SetLocalScale({sizeX, 0.05f, sizeZ});
 }
 
 // A spawned template is named after its path, with no mark of a copy, so the arrows are known by that name's part.
@@ -1102,11 +1123,24 @@ void CubePlacer::AddObjects(GridItem& item)
     ItemEditMoveButton::OnEditItemMoveButtonPressed.Unsubscribe(*this);
     ItemEditMoveButton::OnEditItemMoveButtonPressed.Subscribe(
         *this, [this](bool isPressed) { SetMoveButtonPressed(isPressed); });
-    if (!object.Get<TouchDetector>()) {
-        auto& detector = object.Add<TouchDetector>();
-        detector.OnTouchStateChanged.Subscribe(detector, [this](bool touching) { HandleTouchStateChanged(touching); });
-    }
-    if (Object* plate = ChildNamed(object, "Cube"))
+    AddTouchDetector(object);
+    AddBottomCubeToItemObj(item);
+}
+
+// The detector follows contacts itself (FollowContacts), so the piece needs no body of its own for them.
+void CubePlacer::AddTouchDetector(Object& object)
+{
+    if (object.Get<TouchDetector>())
+        return;
+    auto& detector = object.Add<TouchDetector>();
+    detector.OnTouchStateChanged.Subscribe(detector, [this](bool touching) { HandleTouchStateChanged(touching); });
+}
+
+// The piece's plate is the one that taking it up gave it; its colour follows at the caller's next UpdateCubeColor,
+// once the new detector has started.
+void CubePlacer::AddBottomCubeToItemObj(GridItem& item)
+{
+    if (Object* plate = item.ItemObj ? ChildNamed(*item.ItemObj, "Cube") : nullptr)
         item.ItemUnderCube = plate;
 }
 
@@ -1208,6 +1242,10 @@ void CubePlacer::AddItem(const std::string& prefabPath, const std::string& itemN
     manager->UpdateAllWalls();
     AddBottomHighlightToGameObject(*object);
     AddObjects(*GridItemInUse);
+    // A piece's box narrows once, as it comes into the room, added here or laid out on entering. Narrowed again at
+    // each taking up, as it once was, a piece moved a few dozen times shrank until pieces stood inside one another:
+    // an obvious fault mended.
+    DecreaseSizeOfBoxCollider(*object);
     SpawnItemInOffice();
     manager->UpdateCamera();
     TovrennaEventsDispatcher::BusinessItemSelectionPopup_OnClose.Raise();
@@ -1229,6 +1267,12 @@ void CubePlacer::AddItem(const std::string& prefabPath, const std::string& itemN
 // stands still; the pieces stand on the room's floor, which is not at nought here.
 void CubePlacer::SpawnItemInOffice()
 {
+    if (GridItemInUse && GridItemInUse->ItemObj)
+        FindAndSetInitialItemPosition();
+}
+
+void CubePlacer::FindAndSetInitialItemPosition()
+{
     GridPlacerManager* manager = GridPlacerManager::Instance();
     PlayerCharacter* player = engine::World::Find<PlayerCharacter>();
     if (!GridItemInUse || !GridItemInUse->ItemObj || !player || !manager)
@@ -1244,12 +1288,17 @@ void CubePlacer::SpawnItemInOffice()
         if (local.x < grid->low.x || local.x > grid->high.x || local.z < grid->low.y || local.z > grid->high.y)
             object.SetPosition({at.x - 1, floor, at.z});
     }
-    if (IsItemToBePlacedOnTableTop()) {
-        object.SetPosition(object.Position() + Vec3(0, 1, 0));
-        AddDisappearingText("Needs to be placed on counter table.");
-    }
+    PlaceItemAboveFloorIfNeeded(object);
     UpdateCubeColor();
     manager->PauseGameSoon();
+}
+
+void CubePlacer::PlaceItemAboveFloorIfNeeded(Object& object)
+{
+    if (!IsItemToBePlacedOnTableTop())
+        return;
+    object.SetPosition(object.Position() + Vec3(0, 1, 0));
+    AddDisappearingText("Needs to be placed on counter table.");
 }
 
 void CubePlacer::FindAndSetTablePosition(GridItem& item)

@@ -160,6 +160,8 @@ public:
     engine::Object* FindItemFromSavedObjects(const Ref<BusinessItemData>& item) const;
     void RemoveAndDeleteItemFromSavedObjects(const Ref<BusinessItemData>& item);
     static void ShowItemContentsAndSeats(engine::Object& object, const Ref<BusinessItemData>& item);
+    // The plate's size, in steps of 0.2 grid cells of 0.33 from 0.02 of one, until it covers the footprint.
+    static void AddCubeScaleToFitGridPlacement(engine::Object& plate, float width, float length);
     // Narrows a piece's box by 0.03 across and in depth, its height kept; each call narrows it again.
     static void DecreaseSizeOfBoxCollider(engine::Object& object);
 
@@ -208,10 +210,14 @@ private:
     void PlaceItem(engine::Vec3 point);
     void UpdateCubeColor();
     void AddObjects(GridItem& item);
+    void AddTouchDetector(engine::Object& object);
+    void AddBottomCubeToItemObj(GridItem& item);
     void RemoveObjects(GridItem& item);
     void AddBottomHighlightToGameObject(engine::Object& object);
     void UnhighlightAllItems();
     void SpawnItemInOffice();
+    void FindAndSetInitialItemPosition();
+    void PlaceItemAboveFloorIfNeeded(engine::Object& object);
     bool CanPlaceTableNextToOtherTable(GridItem& item, const engine::Object& table);
     void ShowDialog(const std::string& title, const std::string& message, Action onOk = {});
     void RotateCurrentItem(GridItem& item);

@@ -4,11 +4,13 @@
 #include "engine/render/camera.h"
 #include "engine/render/follow_camera.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/scene/prefab.h"
 #include "engine/storage/preferences.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/inspector.h"
 #include "scripts/business/office/business_tutorial.h"
 #include "scripts/business/office/equipment_interaction_popup.h"
+#include "scripts/business/office/office_catalogue.h"
 #include "scripts/business/office/office_interiors.h"
 #include "scripts/business/office/office_items.h"
 #include "scripts/business/office/world_position_button.h"
@@ -92,9 +94,48 @@ TEST_F(OfficeEditor, PiecesStandWhereTheyArePutAndComeBackOnTheNextVisit)
     EXPECT_NEAR(glm::distance(again->Position(), where), 0, 1e-3f);
     EXPECT_EQ(again->Tag(), "Item");
     const Vec3 loaded = again->Get<engine::Collider>()->Shape().size;
-    EXPECT_NEAR(loaded.x, footprint.x - 0.03f, 1e-5f) << "a loaded piece's box is a little narrower";
+    // Narrowed once as it was added, and once, afresh, as it was laid out again: the same box on each visit.
+    EXPECT_NEAR(loaded.x, footprint.x, 1e-5f);
     EXPECT_NEAR(loaded.y, footprint.y, 1e-5f);
-    EXPECT_NEAR(loaded.z, footprint.z - 0.03f, 1e-5f);
+    EXPECT_NEAR(loaded.z, footprint.z, 1e-5f);
+}
+
+// A piece's box narrows by 0.03 across and in depth once, as it comes into the room; taking it up again leaves it.
+TEST_F(OfficeEditor, APiecesBoxNarrowsOnceWhenItComesIntoTheRoom)
+{
+    Enter();
+    const auto table = Buy("Table_01");
+    Object* fresh = engine::Prefab::Spawn(OfficeCatalogue::PathOf(table->PrefabName()));
+    ASSERT_NE(fresh, nullptr);
+    const Vec3 footprint = fresh->Get<engine::Collider>()->Shape().size;
+    fresh->Destroy();
+    Object* piece = Place(table, {0, 0, 4.5f});
+    ASSERT_NE(piece, nullptr);
+    CloseDialogs();
+    for (int taken = 0; taken < 3; ++taken) {
+        const Vec3 size = piece->Get<engine::Collider>()->Shape().size;
+        EXPECT_NEAR(size.x, footprint.x - 0.03f, 1e-5f) << taken;
+        EXPECT_NEAR(size.y, footprint.y, 1e-5f) << taken;
+        EXPECT_NEAR(size.z, footprint.z - 0.03f, 1e-5f) << taken;
+        CubePlacer::Instance()->EditItem(*piece);
+        CloseDialogs();
+    }
+}
+
+// A plate keeps 0.33 up to a side of 0.33, and beyond it grows to the first (0.02 + 0.2 k) x 0.33 that covers it.
+TEST(OfficePlates, GrowInStepsUntilTheyCoverTheFootprint)
+{
+    const struct {
+        float side, plate;
+    } cases[] = {{0.2f, 0.33f}, {0.33f, 0.33f}, {0.5f, 0.5346f}, {1, 1.0626f}, {1.0626f, 1.0626f}};
+    for (const auto& [side, plate] : cases) {
+        Object& cube = Object::Create("Cube");
+        CubePlacer::AddCubeScaleToFitGridPlacement(cube, side, 0.1f);
+        EXPECT_NEAR(cube.LocalScale().x, plate, 1e-4f) << side;
+        EXPECT_NEAR(cube.LocalScale().y, 0.05f, 1e-6f) << side;
+        EXPECT_NEAR(cube.LocalScale().z, 0.33f, 1e-4f) << side;
+        cube.Destroy();
+    }
 }
 
 // Pieces may stand face to face; only one that reaches into another is refused.

@@ -62,6 +62,30 @@ TEST(OfficeGrid, TilesStandAGapApartAndThoseNearTheMiddleAreCentral)
     }
 }
 
+// A move to another location forgets the pieces, the tiles and the grid, so that the next room's are looked up.
+TEST(OfficeGrid, AReloadForgetsTheTilesAndTheGrid)
+{
+    Object& grid = Object::Create("Grid");
+    grid.Add<GridManager>().tilePrefab = "Prefabs/Tests/OfficeGridTile";
+    test::StepFrames();
+    Object& editor = Object::Create("Editor");
+    auto& manager = editor.Add<GridPlacerManager>();
+    auto& placer = editor.Add<CubePlacer>();
+    manager.SetGridView(grid);
+    manager.GetAllTilesIfNeeded();
+    manager.SavedItemObjectsOnScene.emplace_back(grid);
+    ASSERT_EQ(manager.TilesTransformArray().size(), 40u);
+
+    placer.Reload();
+    EXPECT_TRUE(manager.SavedItemObjectsOnScene.empty());
+    EXPECT_TRUE(manager.TilesTransformArray().empty());
+    manager.GetAllTilesIfNeeded();
+    EXPECT_TRUE(manager.TilesTransformArray().empty()) << "no office stands here, so no grid is found again";
+    grid.Destroy();
+    editor.Destroy();
+    test::StepFrames();
+}
+
 // A whole step by default; a coordinate halfway between two steps goes to the even one.
 TEST(OfficeGrid, TheNearestPointStepsFromTheGridsOwnPlace)
 {
