@@ -170,11 +170,11 @@ void GuardFieldOfView::AttackNPC() const
     if (!machine || !detectedNPC)
         return;
     machine->SetEnemiesList(std::make_shared<CharacterStateMachine::EnemyList>(1, detectedNPC));
-    machine->TargetInteractionObject = detectedNPC;
+    machine->SetTargetInteractionObject(detectedNPC.Get());
     machine->SetDoesHaveToChase(true);
     machine->SetDoesHaveToAttack(true);
-    machine->IsInFightPopup = false;
-    machine->IsInInteractiveMission = true;
+    machine->SetIsInFightPopup(false);
+    machine->SetIsInInteractiveMission(true);
     machine->SetTargetChasingRange(100);
     machine->SwitchStateToChasing();
 }

@@ -84,7 +84,7 @@ std::string_view CharacterState::SwitchGestureAnimation() const
 {
     if (!base.animator) {
         if (!base.CharacterAnimation)
-            base.CharacterAnimation = base.Owner().Get<CharacterAnimationManager>();
+            base.AssignAnimatorAgainIfNeeded();
         if (base.CharacterAnimation) {
             base.CharacterAnimation->AssignAnimatorIfNeeded();
             base.animator = base.CharacterAnimation->GetAnimator();
@@ -135,7 +135,7 @@ void CharacterStateMachine::SaveThePlayersWoundAwayFromTheStage()
 void CharacterState::Flinch() const
 {
     CrossFade(ImpactSH);
-    FloatingNumber::ShowOver(Body(), base.TakenDamage, base.IsCriticalTakenDamage());
+    FloatingNumber::ShowOver(Body(), base.TakenDamage, base.IsCriticalTakenDamage);
 }
 
 void BodyGesturingCharacterState::Enter()
@@ -207,6 +207,11 @@ const engine::Lifetime& CharacterStateMachine::RenewBlowsFrom(const std::string&
 void CharacterStateMachine::SetInteractionTargetSceneCharacter(SceneCharacter* character)
 {
     InteractionTargetSceneCharacter = character;
+}
+
+void CharacterStateMachine::AssignAnimatorAgainIfNeeded()
+{
+    CharacterAnimation = Owner().Get<CharacterAnimationManager>();
 }
 
 void CharacterStateMachine::SetWeaponConfigCurrent(const Ref<WeaponConfig>& weapon)

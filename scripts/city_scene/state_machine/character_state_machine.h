@@ -113,10 +113,19 @@ public:
     void SetIsReadyToProceed(bool value) { IsReadyToProceed = value; }
     void SetDoesHaveToAttack(bool value) { DoesHaveToAttack = value; }
     void SetIsTextLogNeeded(bool value) { IsTextLogNeeded = value; }
+    void SetIsInFightPopup(bool value) { IsInFightPopup = value; }
+    void SetIsInInteractiveMission(bool value) { IsInInteractiveMission = value; }
+    void SetTargetInteractionObject(engine::Object* object) { TargetInteractionObject = object; }
     void SetInteractionTargetSceneCharacter(SceneCharacter* character);
     void SetWeaponConfigCurrent(const Ref<WeaponConfig>& weapon);
-    void SetTakenDamage(int value) { TakenDamage = value; }
-    bool IsCriticalTakenDamage() const { return TakenDamage >= CriticalDamage; }
+    // Whoever lands the hit says whether it is critical; every hitter calls one of CriticalDamage or more so.
+    void SetTakenDamage(int value, bool isCritical)
+    {
+        TakenDamage = value;
+        IsCriticalTakenDamage = isCritical;
+    }
+    // The animation component of the character's own object, for a figure built after the machine took its parts.
+    void AssignAnimatorAgainIfNeeded();
     void LogFight(const std::string& line) const;
 
     // A mission shares one list among all the soldiers of a side.
@@ -152,6 +161,7 @@ public:
     float TimeAttackInterval = 1.5f;
     float timeSinceLastAttack = 0;
     int TakenDamage = 0;
+    bool IsCriticalTakenDamage = false;
     std::shared_ptr<EnemyList> Enemies = std::make_shared<EnemyList>();
     engine::LayerMask obstructionMask = engine::MaskOf(0);
 

@@ -178,7 +178,8 @@ void NpcCharacterStateMachine::Health_OnDamaged()
     const auto* attacker = TargetInteractionObject ? TargetInteractionObject->Get<Interacter>() : nullptr;
     if (IsDead() || !attacker || attacker->interactingObject.Get() != &Owner())
         return;
-    SetTakenDamage(CharacterStatsDataService::CheckHowHardShouldHitInFight(NpcCharacter->CharacterData));
+    const int damage = CharacterStatsDataService::CheckHowHardShouldHitInFight(NpcCharacter->CharacterData);
+    SetTakenDamage(damage, damage >= CriticalDamage);
     SwitchStateToImpact();
 }
 
@@ -187,7 +188,8 @@ void NpcCharacterStateMachine::Health_OnDamagedAfterShot()
     engine::Log(std::string("NPC's Current State name: ") + StateClassName(State()));
     if (IsDead() || !CanReceiveGunDamage)
         return;
-    SetTakenDamage(CalculateDamageBulletHit(PMCPersonnelSkill));
+    const int damage = CalculateDamageBulletHit(PMCPersonnelSkill);
+    SetTakenDamage(damage, damage >= CriticalDamage);
     SwitchStateToImpact();
 }
 

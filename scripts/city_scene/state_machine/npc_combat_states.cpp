@@ -27,7 +27,7 @@ class NpcSuspiciousCharacterState : public NpcBaseCharacterState {
         machine.BodyGestureInUse = SharedRandom().Pick(
             std::array{BodyGestureType::CombatAssaultRifleIdle, BodyGestureType::CombatAssaultRifleIdleSalute});
         SwitchGestureAnimation();
-        machine.StartCoroutineWithDelay([this] { CalmDown(); }, machine.suspicionTime);
+        machine.StartCoroutineWithDelay([this] { MethodToPass(); }, machine.suspicionTime);
     }
 
     void Tick(float deltaTime) override
@@ -37,7 +37,7 @@ class NpcSuspiciousCharacterState : public NpcBaseCharacterState {
     }
 
     // The sum of the frames may fall just short of the timer, which must not start a second suspicion.
-    void CalmDown() const
+    void MethodToPass() const
     {
         machine.timeSinceLastSawPlayer = std::max(machine.timeSinceLastSawPlayer, machine.suspicionTime);
         machine.SwitchTo(Idle);
@@ -134,6 +134,8 @@ class NpcAimingCharacterState : public NpcBaseCharacterState {
     void Tick(float deltaTime) override
     {
         machine.timeSinceLastAttack += deltaTime;
+        // The legs come to rest over the frames of the aim, not in the one frame that the chase hands over in: a
+        // stride left at the chase's speed would walk on the spot while the blow waits (an obvious fault mended).
         EaseForwardSpeed(0, deltaTime);
         FaceTarget();
         if (!machine.IsInAttackRange())
@@ -156,10 +158,11 @@ class NpcAttackingCharacterState : public NpcBaseCharacterState {
         if (!FireWeapon())
             ThrowRandomBlow();
         else if (TypeOf(machine.WeaponConfigCurrent) == WeaponType::AR)
-            FinishBurst();
+            DelayShot();
     }
 
-    void FinishBurst() const
+    // The burst's second and third shots, 0.07 and 0.1 s apart after the first.
+    void DelayShot() const
     {
         for (const float delay : {0.07f, 0.17f})
             machine.After(delay, [weapon = machine.WeaponConfigCurrent] { weapon->Fire(); });
@@ -170,9 +173,12 @@ class NpcAttackingCharacterState : public NpcBaseCharacterState {
         FaceTarget();
         const float played = GetNormalizedTime();
         engine::Log("+++GetNormalizedTime(stateMachine.CharacterAnimation.GetAnimator()): " + std::to_string(played));
-        if (played >= 1)
+        if (played >= _attackDuration)
             machine.SwitchTo(Chasing);
     }
+
+    // The attack is over once its animation has played through.
+    static constexpr float _attackDuration = 1;
 };
 
 class NpcImpactCharacterState : public NpcBaseCharacterState {

@@ -88,7 +88,9 @@ void PlayerCharacterStateMachine::Health_OnDamaged()
     engine::Log(std::string("Current State name: ").append(CurrentStateName()));
     if (State() == PlayerStateType::Impact || State() == PlayerStateType::Dead)
         return;
-    SetTakenDamage(CharacterStatsDataService::CheckHowHardShouldHitInFight(CharacterService::GET_MainCharacterData()));
+    const int damage =
+        CharacterStatsDataService::CheckHowHardShouldHitInFight(CharacterService::GET_MainCharacterData());
+    SetTakenDamage(damage, damage >= CriticalDamage);
     SwitchTo(PlayerStateType::Impact);
 }
 

@@ -47,6 +47,7 @@ class PlayerFreeMoveCharacterState : public PlayerBaseCharacterState {
             manager->ToggleEnableJoystick(true);
         machine.agent->speed = 4;
         machine.agent->stoppingDistance = 0;
+        isMovingWithJoystick = true;
         machine.OnInteractionEvent.Subscribe(listening, [this] { UseObjectInReach(); });
         CrossFade(LocomotionSH);
     }
@@ -55,20 +56,28 @@ class PlayerFreeMoveCharacterState : public PlayerBaseCharacterState {
     {
         if (engine::Clock::TimeScale() == 0)
             return;
-        MoveWithJoystick();
+        if (isMovingWithJoystick)
+            MoveWithJoystick();
         UpdateAnimator(deltaTime);
         RotateCharacter();
         if (machine.CoordsToGoTo != Vec3(0))
             machine.DrawPathLine(false);
     }
 
+    // The walk that a tap on the town began is ended here too: since the stick no longer re-aims the agent every
+    // frame (below), a path left over would carry the player on through the next state.
     void Exit() override
     {
         listening.Renew();
         machine.agent->ResetPath();
         ResetAnimator();
+        isMovingWithJoystick = false;
     }
 
+public:
+    void SetIsMovingWithJoystick(bool value) { isMovingWithJoystick = value; }
+
+private:
     // Up on the stick is away from the camera. A centred stick leaves the walk to the finger: the town's tap-to-walk
     // steers this same agent, and a destination put back at the player's feet every frame would cancel each walk that a
     // tap begins (an obvious fault mended); the last push of the stick still ends within a step.
@@ -162,13 +171,18 @@ class PlayerFreeMoveCharacterState : public PlayerBaseCharacterState {
         if (ShopliftManager* shop = ShopliftManager::Instance();
             shop && item && engine::Contains(item->Name(), "Shop_Item"))
             return shop->StealItem(*item);
-        machine.After(0.5f, [item] {
-            if (item)
-                item->SetActive(false);
-        });
+        // On the machine's own timer, not StartCoroutineWithDelay: the switch to PickingUp above would drop that.
+        machine.After(0.5f, [item] { DisableInteractingObject(item); });
         if (BankRobberyLogic* bank = BankRobberyLogic::Instance();
             bank && item && engine::Contains(item->Name(), "MoneyBank"))
             bank->TakeMoney(*item);
+    }
+
+    // The item tapped is the one hidden, kept from the tap: by the time it goes the tracker may name another.
+    static void DisableInteractingObject(const Handle<engine::Object>& item)
+    {
+        if (item)
+            item->SetActive(false);
     }
 
     void Confront(const engine::Object& other) const
@@ -181,6 +195,7 @@ class PlayerFreeMoveCharacterState : public PlayerBaseCharacterState {
     }
 
     engine::Lifetime listening;
+    bool isMovingWithJoystick = true;
 };
 
 class PlayerWalkingCharacterState : public PlayerBaseCharacterState {

@@ -43,7 +43,7 @@ void MissionMarksman::Land(Handle<engine::Object> target) const
     if (shooter->Machine().IsDead() || !shooter->Machine().HasLineOfSight(*target))
         return;
     const int damage = NpcCharacterStateMachine::CalculateDamageBulletHit(shooter->Machine().PMCPersonnelSkill);
-    victim->SetTakenDamage(damage);
+    victim->SetTakenDamage(damage, damage >= CharacterStateMachine::CriticalDamage);
     victim->SwitchStateToImpact();
 }
 
