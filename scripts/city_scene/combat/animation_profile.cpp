@@ -5,6 +5,8 @@
 
 #include <fmt/core.h>
 
+#include <set>
+
 namespace TOVRENNA_FILES::Scripts {
 namespace {
 
@@ -63,6 +65,25 @@ constexpr std::string_view SingleSlots[] = {
     "Ranged Combat Turn Left",
     "Ranged Combat Turn Right",
 };
+
+// The single slots that play at a speed of their own; of the rest, the walks and runs go at their gait's speed and
+// the blocks and the weapon's drawing and putting away have none.
+constexpr std::string_view SingleSlotsWithSpeed[] = {
+    "Idle Warning",
+    "Ranged Idle Warning",
+    "Combat Idle",
+    "Ranged Combat Idle",
+    "Non Combat Idle",
+    "Non Combat Turn Left",
+    "Non Combat Turn Right",
+    "Combat Turn Left",
+    "Combat Turn Right",
+    "Ranged Combat Turn Left",
+    "Ranged Combat Turn Right",
+};
+
+constexpr std::string_view Gaits[] = {"Walk",        "Run",        "Non Combat Walk",    "Non Combat Run",
+                                      "Combat Walk", "Combat Run", "Ranged Combat Walk", "Ranged Combat Run"};
 
 // The lists that a loaded profile replaces, in the order they are rebuilt; a fighter keeps its emotes and ranged
 // deaths.
@@ -157,6 +178,37 @@ const std::vector<std::string>& AnimationProfile::SwitchNames()
     return names;
 }
 
+const std::vector<std::string>& AnimationProfile::GaitNames()
+{
+    static const std::vector<std::string> names(std::begin(Gaits), std::end(Gaits));
+    return names;
+}
+
+bool AnimationProfile::HasSpeed(std::string_view slotName)
+{
+    static const std::set<std::string, std::less<>> withSpeed = [] {
+        std::set<std::string, std::less<>> all(std::begin(SingleSlotsWithSpeed), std::end(SingleSlotsWithSpeed));
+        for (const auto& [family, name] : Families)
+            for (int number = 1; number <= SlotsOf(family); ++number)
+                all.insert(SlotName(family, number));
+        return all;
+    }();
+    return withSpeed.contains(slotName);
+}
+
+const std::vector<std::string>& AnimationProfile::SpeedNames()
+{
+    static const std::vector<std::string> names = [] {
+        std::vector<std::string> all;
+        for (const std::string& slot : SlotNames())
+            if (HasSpeed(slot))
+                all.push_back(slot);
+        all.insert(all.end(), std::begin(Gaits), std::end(Gaits));
+        return all;
+    }();
+    return names;
+}
+
 const AnimationProfile* AnimationProfile::Find(std::string_view path)
 {
     static const std::map<std::string, AnimationProfile, std::less<>> packaged = {
@@ -180,8 +232,12 @@ void ShootingAIScriptExtension::ReloadAnimator(engine::Object& character, const 
         const AnimationClipSlot slot = given == profile.slots.end() ? AnimationClipSlot() : given->second;
         AnimationClipSlot& into = own.slots[name];
         into.clip = slot.clip;
-        if (!name.starts_with("Ranged Death"))
+        if (AnimationProfile::HasSpeed(name) && !name.starts_with("Ranged Death"))
             into.speed = slot.speed;
+    }
+    for (const std::string_view gait : Gaits) {
+        const auto given = profile.gaitSpeeds.find(std::string(gait));
+        own.gaitSpeeds[std::string(gait)] = given == profile.gaitSpeeds.end() ? 1 : given->second;
     }
     own.switches = profile.switches;
     own.useWarningAnimation = profile.useWarningAnimation;

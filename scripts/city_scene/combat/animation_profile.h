@@ -21,10 +21,13 @@ struct AnimationClipSlot {
 NAMED_ENUM(AnimationFamily, Attack, RangedAttack, Idle, Hit, CombatHit, RangedCombatHit, RunningAttack,
            RangedRunningAttack, Death, RangedDeath, Emote);
 
-// A fighter's set of animations, as data: every single slot by name ("Attack 1", "Combat Walk Left", ...), the
-// mirror and reverse switches, the options, and the lists from which the numbered slots of each family are filled.
+// A fighter's set of animations, as data: every single slot by name ("Attack 1", "Combat Walk Left", ...), the speeds
+// of its gaits, the mirror and reverse switches, the options, and the lists from which the numbered slots of each
+// family are filled. A slot's speed means something only for the slots that HasSpeed names; a walk or run is as fast
+// as its gait ("Walk", "Combat Run", ...), whichever way it goes.
 struct AnimationProfile {
     std::map<std::string, AnimationClipSlot> slots;
+    std::map<std::string, float> gaitSpeeds;
     std::map<std::string, bool> switches;
     bool useWarningAnimation = false;
     bool useBlocking = false;
@@ -43,6 +46,11 @@ struct AnimationProfile {
     static const std::vector<std::string>& SlotNames();
     static const std::vector<std::string>& SwitchNames();
 
+    // The eight gaits, and all 83 speeds: the 75 slots that play at a speed of their own, then the gaits.
+    static const std::vector<std::string>& GaitNames();
+    static const std::vector<std::string>& SpeedNames();
+    static bool HasSpeed(std::string_view slotName);
+
     // A profile packaged under its resource path; null for a path that holds none.
     static const AnimationProfile* Find(std::string_view path);
 };
@@ -54,8 +62,9 @@ inline constexpr std::string_view Pistol = "ScriptableObjects/AnimationProfiles/
 
 namespace ShootingAIScriptExtension {
 // Loads a profile into the character's fighter while the game runs: its slots, speeds (the fighter keeps its own
-// ranged-death speeds), switches and options, nine of its lists (the fighter keeps its emotes and ranged deaths), and
-// then each family's numbered slots and count from the fighter's lists.
+// ranged-death speeds, and a slot without a speed of its own keeps the fighter's), switches and options, nine of its
+// lists (the fighter keeps its emotes and ranged deaths), and then each family's numbered slots and count from the
+// fighter's lists.
 void ReloadAnimator(engine::Object& character, const AnimationProfile& profile);
 } // namespace ShootingAIScriptExtension
 

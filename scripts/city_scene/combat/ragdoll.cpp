@@ -110,13 +110,31 @@ int SmallestComponent(Vec3 p)
     return p.z < std::min(p.x, p.y) ? 2 : p.y < p.x ? 1 : 0;
 }
 
+// The axis along which a point lies furthest, and how far along it, with its sign.
+void CalculateDirection(Vec3 p, int& direction, float& distance)
+{
+    direction = LargestComponent(p);
+    distance = p[direction];
+}
+
 // The signed unit axis that is nearest to a direction.
 Vec3 CalculateDirectionAxis(Vec3 p)
 {
-    const int direction = LargestComponent(p);
+    int direction = 0;
+    float distance = 0;
+    CalculateDirection(p, direction, distance);
     Vec3 axis(0);
-    axis[direction] = p[direction] > 0 ? 1 : -1;
+    axis[direction] = distance > 0 ? 1 : -1;
     return axis;
+}
+
+// Splits a vector into its part along a normal and the part across it.
+void DecomposeVector(Vec3& normalCompo, Vec3& tangentCompo, Vec3 outwardDir, Vec3 outwardNormal)
+{
+    const float length = glm::length(outwardNormal);
+    outwardNormal = length > 1e-5f ? outwardNormal / length : Vec3(0);
+    normalCompo = outwardNormal * glm::dot(outwardDir, outwardNormal);
+    tangentCompo = outwardDir - normalCompo;
 }
 
 // A box in one bone's space, which starts as the point at its origin.
@@ -162,8 +180,10 @@ void RagdollBuilderScript::AssignFigureBones(const Object& rig)
     pelvis = rig.FindDescendant("Root");
     leftHips = rig.FindDescendant("Thigh.L");
     leftKnee = rig.FindDescendant("Shin.L");
+    leftFoot = rig.FindDescendant("Foot.L");
     rightHips = rig.FindDescendant("Thigh.R");
     rightKnee = rig.FindDescendant("Shin.R");
+    rightFoot = rig.FindDescendant("Foot.R");
     leftArm = rig.FindDescendant("Shoulder.L");
     leftElbow = rig.FindDescendant("Forearm.L");
     rightArm = rig.FindDescendant("Shoulder.R");
@@ -174,21 +194,68 @@ void RagdollBuilderScript::AssignFigureBones(const Object& rig)
 
 void RagdollBuilderScript::PrepareBones()
 {
-    const engine::Quat toWorld = pelvis ? pelvis->Rotation() : engine::NoRotation;
-    const Vec3 x = toWorld * right, y = toWorld * up, z = toWorld * forward;
-    bones = {
-        {"Pelvis", "", pelvis, -1, x, z, 0, 0, 0, 0, 2.5f},
-        {"Left Hips", "Hips", leftHips, 0, x, z, -20, 70, 30, 0.3f, 1.5f},
-        {"Right Hips", "Hips", rightHips, 0, x, z, -20, 70, 30, 0.3f, 1.5f},
-        {"Left Knee", "Knee", leftKnee, 1, x, z, -80, 0, 0, 0.25f, 1.5f},
-        {"Right Knee", "Knee", rightKnee, 2, x, z, -80, 0, 0, 0.25f, 1.5f},
-        {"Middle Spine", "", middleSpine, 0, x, z, -20, 20, 10, 0, 2.5f},
-        {"Left Arm", "Arm", leftArm, 5, y, z, -70, 10, 50, 0.25f, 1},
-        {"Right Arm", "Arm", rightArm, 5, y, z, -70, 10, 50, 0.25f, 1},
-        {"Left Elbow", "Elbow", leftElbow, 6, z, y, -90, 0, 0, 0.2f, 1},
-        {"Right Elbow", "Elbow", rightElbow, 7, z, y, -90, 0, 0, 0.2f, 1},
-        {"Head", "", head, 5, x, z, -40, 25, 25, 0, 1},
-    };
+    if (pelvis) {
+        worldRight = pelvis->Rotation() * right;
+        worldUp = pelvis->Rotation() * up;
+        worldForward = pelvis->Rotation() * forward;
+    }
+    bones.clear();
+    bones.push_back({.name = "Pelvis", .anchor = pelvis, .colliderType = PartCollider::Box, .density = 2.5f});
+    AddMirroredJoint("Hips", leftHips, rightHips, "Pelvis", worldRight, worldForward, -20, 70, 30,
+                     PartCollider::Capsule, 0.3f, 1.5f);
+    AddMirroredJoint("Knee", leftKnee, rightKnee, "Hips", worldRight, worldForward, -80, 0, 0, PartCollider::Capsule,
+                     0.25f, 1.5f);
+    AddJoint("Middle Spine", "", middleSpine, "Pelvis", worldRight, worldForward, -20, 20, 10, PartCollider::None, 1,
+             2.5f);
+    AddMirroredJoint("Arm", leftArm, rightArm, "Middle Spine", worldUp, worldForward, -70, 10, 50,
+                     PartCollider::Capsule, 0.25f, 1);
+    AddMirroredJoint("Elbow", leftElbow, rightElbow, "Arm", worldForward, worldUp, -90, 0, 0, PartCollider::Capsule,
+                     0.2f, 1);
+    AddJoint("Head", "", head, "Middle Spine", worldRight, worldForward, -40, 25, 25, PartCollider::None, 1, 1);
+}
+
+void RagdollBuilderScript::AddMirroredJoint(std::string_view name, const Handle<Object>& left,
+                                            const Handle<Object>& right, std::string_view parent, Vec3 worldTwistAxis,
+                                            Vec3 worldSwingAxis, float minLimit, float maxLimit, float swingLimit,
+                                            PartCollider collider, float radiusScale, float density)
+{
+    AddJoint("Left " + std::string(name), name, left, parent, worldTwistAxis, worldSwingAxis, minLimit, maxLimit,
+             swingLimit, collider, radiusScale, density);
+    AddJoint("Right " + std::string(name), name, right, parent, worldTwistAxis, worldSwingAxis, minLimit, maxLimit,
+             swingLimit, collider, radiusScale, density);
+}
+
+void RagdollBuilderScript::AddJoint(std::string name, std::string_view kind, const Handle<Object>& anchor,
+                                    std::string_view parent, Vec3 worldTwistAxis, Vec3 worldSwingAxis, float minLimit,
+                                    float maxLimit, float swingLimit, PartCollider collider, float radiusScale,
+                                    float density)
+{
+    const BoneInfo* parentBone = FindBone(parent);
+    if (!parentBone && name.starts_with("Left"))
+        parentBone = FindBone("Left " + std::string(parent));
+    else if (!parentBone && name.starts_with("Right"))
+        parentBone = FindBone("Right " + std::string(parent));
+    const int parentIndex = parentBone ? static_cast<int>(parentBone - bones.data()) : -1;
+    bones.push_back({.name = std::move(name),
+                     .kind = kind,
+                     .anchor = anchor,
+                     .parent = parentIndex,
+                     .minLimit = minLimit,
+                     .maxLimit = maxLimit,
+                     .swingLimit = swingLimit,
+                     .axis = worldTwistAxis,
+                     .normalAxis = worldSwingAxis,
+                     .radiusScale = radiusScale,
+                     .colliderType = collider,
+                     .density = density});
+    if (parentIndex >= 0)
+        bones[static_cast<size_t>(parentIndex)].children.push_back(static_cast<int>(bones.size()) - 1);
+}
+
+RagdollBuilderScript::BoneInfo* RagdollBuilderScript::FindBone(std::string_view name)
+{
+    const auto found = std::ranges::find(bones, name, &BoneInfo::name);
+    return found == bones.end() ? nullptr : &*found;
 }
 
 std::string RagdollBuilderScript::CheckConsistency()
@@ -213,7 +280,9 @@ bool RagdollBuilderScript::BuildRagdoll()
     BuildCapsules();
     AddBreastColliders();
     AddHeadCollider();
-    BuildJoints(BuildBodies());
+    const std::vector<engine::RigidBody*> bodies = BuildBodies();
+    BuildJoints(bodies);
+    CalculateMass(bodies);
     return true;
 }
 
@@ -226,26 +295,28 @@ void RagdollBuilderScript::Cleanup() const
 
 void RagdollBuilderScript::BuildCapsules() const
 {
-    for (int index = 0; index < std::ssize(bones); ++index)
-        if (bones[index].radiusScale > 0)
-            BuildCapsule(index);
+    for (const BoneInfo& bone : bones)
+        if (bone.colliderType == PartCollider::Capsule)
+            BuildCapsule(bone);
 }
 
-// A limb reaches to the next part; the last one goes on in its parent's direction, as far as anything below it.
-void RagdollBuilderScript::BuildCapsule(int index) const
+// A limb reaches to its one child part; one without goes on in its parent's direction, as far as anything below it.
+void RagdollBuilderScript::BuildCapsule(const BoneInfo& bone) const
 {
-    const BoneInfo& bone = bones[index];
     Object& anchor = *bone.anchor;
-    const auto next = std::ranges::find(bones, index, &BoneInfo::parent);
-    const bool isLast = next == bones.end();
-    const Vec3 end = anchor.ToLocal(isLast ? 2.f * anchor.Position() - bones[bone.parent].anchor->Position()
-                                           : next->anchor->Position());
-    const int direction = LargestComponent(end);
-    float distance = end[direction];
-    if (isLast && !anchor.Children().empty()) {
-        BoneBounds bounds{anchor};
-        bounds.GrowBelow(anchor);
-        distance = (distance > 0 ? bounds.high : bounds.low)[direction];
+    int direction = 0;
+    float distance = 0;
+    if (bone.children.size() == 1) {
+        CalculateDirection(anchor.ToLocal(bones[static_cast<size_t>(bone.children.front())].anchor->Position()),
+                           direction, distance);
+    } else {
+        const Vec3 parentBone = bones[static_cast<size_t>(bone.parent)].anchor->Position();
+        CalculateDirection(anchor.ToLocal(2.f * anchor.Position() - parentBone), direction, distance);
+        if (!anchor.Children().empty()) {
+            BoneBounds bounds{anchor};
+            bounds.GrowBelow(anchor);
+            distance = (distance > 0 ? bounds.high : bounds.low)[direction];
+        }
     }
 
     Vec3 centre(0);
@@ -255,62 +326,89 @@ void RagdollBuilderScript::BuildCapsule(int index) const
     anchor.Add<engine::Collider>(ColliderShape::Capsule(radius, std::abs(distance), centre, direction));
 }
 
-// The trunk is the box between hips and shoulders, half as deep as it is long, cut in two at the middle spine.
-void RagdollBuilderScript::AddBreastColliders() const
+RagdollBuilderScript::Bounds RagdollBuilderScript::GetBreastBounds(const Object& relativeTo) const
 {
-    AddBreastCollider(*pelvis, false);
-    AddBreastCollider(*middleSpine, true);
-}
-
-void RagdollBuilderScript::AddBreastCollider(Object& bone, bool isUpperHalf) const
-{
-    BoneBounds bounds{bone};
+    BoneBounds bounds{relativeTo};
     for (const auto& limb : {leftHips, rightHips, leftArm, rightArm})
         bounds.Grow(*limb);
     const Vec3 middle = (bounds.low + bounds.high) / 2.f;
     Vec3 size = bounds.high - bounds.low;
-    const int length = LargestComponent(size);
-    size[SmallestComponent(size)] = size[length] / 2;
+    size[SmallestComponent(size)] = size[LargestComponent(size)] / 2;
+    return {middle - size / 2.f, middle + size / 2.f};
+}
 
-    Vec3 low = middle - size / 2.f, high = middle + size / 2.f;
-    const Vec3 localUp = glm::inverse(bone.Rotation()) * (pelvis->Rotation() * up);
-    const bool isHighAbove = glm::dot(localUp, high) > glm::dot(localUp, low);
-    (isHighAbove == isUpperHalf ? low : high)[length] = bone.ToLocal(middleSpine->Position())[length];
-    bone.Add<engine::Collider>(ColliderShape::Box(glm::abs(high - low), (low + high) / 2.f));
+// Which half is below is told by the character's own up, turned into the bone's space.
+RagdollBuilderScript::Bounds RagdollBuilderScript::Clip(Bounds box, const Object& relativeTo,
+                                                        const Object& clipTransform, bool below) const
+{
+    const int axis = LargestComponent(box.high - box.low);
+    const Vec3 clip = relativeTo.ToLocal(clipTransform.Position());
+    const Vec3 localUp = glm::inverse(relativeTo.Rotation()) * worldUp;
+    const bool isHighAbove = glm::dot(localUp, box.high) > glm::dot(localUp, box.low);
+    (isHighAbove == below ? box.low : box.high)[axis] = clip[axis];
+    return box;
+}
+
+// The trunk is the box between hips and shoulders, cut in two at the middle spine.
+void RagdollBuilderScript::AddBreastColliders() const
+{
+    for (const auto& [bone, below] : {std::pair{pelvis, false}, std::pair{middleSpine, true}}) {
+        const Bounds box = Clip(GetBreastBounds(*bone), *bone, *middleSpine, below);
+        bone->Add<engine::Collider>(ColliderShape::Box(glm::abs(box.high - box.low), (box.low + box.high) / 2.f));
+    }
 }
 
 void RagdollBuilderScript::AddHeadCollider() const
 {
     const float radius = glm::distance(leftArm->Position(), rightArm->Position()) / 4;
-    const Vec3 towardsBody = CalculateDirectionAxis(head->ToLocal(pelvis->Position()));
-    head->Add<engine::Collider>(ColliderShape::Sphere(radius, -radius * towardsBody));
+    int direction = 0;
+    float distance = 0;
+    CalculateDirection(head->ToLocal(pelvis->Position()), direction, distance);
+    Vec3 centre(0);
+    centre[direction] = distance > 0 ? -radius : radius;
+    head->Add<engine::Collider>(ColliderShape::Sphere(radius, centre));
 }
 
-// Each body takes its share of the total mass by its density as it is made, so no pass over the tree sets the masses
-// afterwards. The bodies are given by part, for the joints.
+// Each body first weighs its density; CalculateMass then scales them all to the total. The bodies are given by part.
 std::vector<engine::RigidBody*> RagdollBuilderScript::BuildBodies() const
 {
-    float densities = 0;
-    for (const BoneInfo& bone : bones)
-        densities += bone.density;
-
     std::vector<engine::RigidBody*> bodies;
     for (const BoneInfo& bone : bones)
-        bodies.push_back(&bone.anchor->Add<engine::RigidBody>(totalMass * bone.density / densities));
+        bodies.push_back(&bone.anchor->Add<engine::RigidBody>(bone.density));
     return bodies;
 }
 
-void RagdollBuilderScript::BuildJoints(const std::vector<engine::RigidBody*>& bodies) const
+void RagdollBuilderScript::BuildJoints(const std::vector<engine::RigidBody*>& bodies)
 {
-    for (const BoneInfo& bone : bones) {
+    for (BoneInfo& bone : bones) {
         if (bone.parent < 0)
             continue;
         const engine::Quat toBone = glm::inverse(bone.anchor->Rotation());
-        bone.anchor->Add<engine::Joint>(*bodies[bone.parent],
-                                        engine::JointLimits{CalculateDirectionAxis(toBone * bone.axis),
-                                                            CalculateDirectionAxis(toBone * bone.normalAxis),
-                                                            bone.minLimit, bone.maxLimit, bone.swingLimit});
+        bone.joint =
+            bone.anchor->Add<engine::Joint>(*bodies[static_cast<size_t>(bone.parent)],
+                                            engine::JointLimits{CalculateDirectionAxis(toBone * bone.axis),
+                                                                CalculateDirectionAxis(toBone * bone.normalAxis),
+                                                                bone.minLimit, bone.maxLimit, bone.swingLimit});
     }
+}
+
+void RagdollBuilderScript::CalculateMass(const std::vector<engine::RigidBody*>& bodies)
+{
+    CalculateMassRecurse(0, bodies);
+    const float scale = totalMass / bones.front().summedMass;
+    for (engine::RigidBody* body : bodies)
+        body->SetMass(body->Mass() * scale);
+    CalculateMassRecurse(0, bodies);
+}
+
+float RagdollBuilderScript::CalculateMassRecurse(int bone, const std::vector<engine::RigidBody*>& bodies)
+{
+    BoneInfo& part = bones[static_cast<size_t>(bone)];
+    float mass = bodies[static_cast<size_t>(bone)]->Mass();
+    for (const int child : part.children)
+        mass += CalculateMassRecurse(child, bodies);
+    part.summedMass = mass;
+    return mass;
 }
 
 void RagdollBuilderScript::CalculateAxes()
@@ -318,8 +416,9 @@ void RagdollBuilderScript::CalculateAxes()
     if (pelvis && head)
         up = CalculateDirectionAxis(pelvis->ToLocal(head->Position()));
     if (pelvis && rightElbow) {
-        const Vec3 elbow = pelvis->ToLocal(rightElbow->Position());
-        right = CalculateDirectionAxis(elbow - up * glm::dot(up, elbow));
+        Vec3 removed(0), temp(0);
+        DecomposeVector(temp, removed, pelvis->ToLocal(rightElbow->Position()), up);
+        right = CalculateDirectionAxis(removed);
     }
     forward = glm::cross(right, up) * (flipForward ? -1.f : 1.f);
 }

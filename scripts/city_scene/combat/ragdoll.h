@@ -11,8 +11,9 @@ namespace TOVRENNA_FILES::Scripts {
 // Turns a skeleton into eleven jointed bodies: capsules for the limbs, boxes for the trunk and a ball for the head.
 class RagdollBuilderScript : public engine::Component {
 public:
-    Handle<engine::Object> pelvis, leftHips, leftKnee, rightHips, rightKnee, leftArm, leftElbow, rightArm, rightElbow,
-        middleSpine, head;
+    // The feet are assigned with the rest, but the build makes no part of them: a foot goes with its shin.
+    Handle<engine::Object> pelvis, leftHips, leftKnee, leftFoot, rightHips, rightKnee, rightFoot, leftArm, leftElbow,
+        rightArm, rightElbow, middleSpine, head;
     float totalMass = 20;
     bool flipForward = false;
 
@@ -30,28 +31,58 @@ public:
     void CalculateAxes();
 
 private:
+    enum class PartCollider { None, Capsule, Box, Sphere };
+
+    // One body part: its bone, the joint to its parent part, the limits of that joint about the character's axes, the
+    // collider it is given and its share of the mass.
     struct BoneInfo {
         std::string name;
-        std::string_view kind;
+        std::string_view kind; // "Hips" for both hips, as limbRadii names them
         Handle<engine::Object> anchor;
-        int parent;
-        engine::Vec3 axis, normalAxis;
-        float minLimit, maxLimit, swingLimit;
-        float radiusScale; // 0 for a part that is no capsule
-        float density;
+        Handle<engine::Joint> joint;
+        int parent = -1;
+        float minLimit = 0, maxLimit = 0, swingLimit = 0;
+        engine::Vec3 axis{0}, normalAxis{0};
+        float radiusScale = 1;
+        PartCollider colliderType = PartCollider::None;
+        std::vector<int> children;
+        float density = 1;
+        float summedMass = 0;
+    };
+
+    // A box in one bone's space.
+    struct Bounds {
+        engine::Vec3 low{0}, high{0};
     };
 
     void PrepareBones();
+    // The part's parent is the part of that name, or else of that name on the part's own side.
+    void AddJoint(std::string name, std::string_view kind, const Handle<engine::Object>& anchor,
+                  std::string_view parent, engine::Vec3 worldTwistAxis, engine::Vec3 worldSwingAxis, float minLimit,
+                  float maxLimit, float swingLimit, PartCollider collider, float radiusScale, float density);
+    void AddMirroredJoint(std::string_view name, const Handle<engine::Object>& left,
+                          const Handle<engine::Object>& right, std::string_view parent, engine::Vec3 worldTwistAxis,
+                          engine::Vec3 worldSwingAxis, float minLimit, float maxLimit, float swingLimit,
+                          PartCollider collider, float radiusScale, float density);
+    BoneInfo* FindBone(std::string_view name);
+
     void Cleanup() const;
     void BuildCapsules() const;
-    void BuildCapsule(int index) const;
+    void BuildCapsule(const BoneInfo& bone) const;
+    // The box round hips and shoulders in a bone's space, half as deep as it is long.
+    Bounds GetBreastBounds(const engine::Object& relativeTo) const;
+    // Cuts the box at clipTransform along its length, keeping the half below it or the half above.
+    Bounds Clip(Bounds box, const engine::Object& relativeTo, const engine::Object& clipTransform, bool below) const;
     void AddBreastColliders() const;
-    void AddBreastCollider(engine::Object& bone, bool isUpperHalf) const;
     void AddHeadCollider() const;
     std::vector<engine::RigidBody*> BuildBodies() const;
-    void BuildJoints(const std::vector<engine::RigidBody*>& bodies) const;
+    void BuildJoints(const std::vector<engine::RigidBody*>& bodies);
+    // Shares totalMass out among the parts by their densities.
+    void CalculateMass(const std::vector<engine::RigidBody*>& bodies);
+    float CalculateMassRecurse(int bone, const std::vector<engine::RigidBody*>& bodies);
 
     engine::Vec3 right = engine::Axis::Right, up = engine::Axis::Up, forward = engine::Axis::Forward;
+    engine::Vec3 worldRight = right, worldUp = up, worldForward = forward;
     std::vector<BoneInfo> bones;
 };
 

@@ -19,6 +19,7 @@ TEST(AnimationProfile, HasItsHundredAndOneSlotsAndTwentySwitches)
 {
     EXPECT_EQ(AnimationProfile::SlotNames().size(), 101u);
     EXPECT_EQ(AnimationProfile::SwitchNames().size(), 20u);
+    EXPECT_EQ(AnimationProfile::SpeedNames().size(), 83u);
     EXPECT_TRUE(AnimationProfile::Find(AnimationProfiles::FistFight));
     EXPECT_FALSE(AnimationProfile::Find("ScriptableObjects/AnimationProfiles/Nothing"));
 }
@@ -39,11 +40,14 @@ TEST(AnimationProfile, ReloadingFillsNumberedSlotsFromTheListsAndKeepsWhatTheFig
     own.counts[AnimationFamily::Hit] = 3;
     own.lists[AnimationFamily::Hit] = Clips("Old Hit", 3);
     own.slots["Block Hit"] = {"Old Block", 1.5f};
+    own.slots["Walk Left"] = {"Old Sidestep", 0.6f};
 
     AnimationProfile profile;
     for (const std::string& name : AnimationProfile::SlotNames())
         if (name != "Block Hit")
             profile.slots[name] = {"Single " + name, 2};
+    for (const std::string& gait : AnimationProfile::GaitNames())
+        profile.gaitSpeeds[gait] = 1.25f;
     profile.lists[AnimationFamily::Attack] = Clips("Jab", 4);
     profile.lists[AnimationFamily::Idle] = Clips("Stand", 8);
     profile.lists[AnimationFamily::Emote] = Clips("Dance", 5);
@@ -75,7 +79,12 @@ TEST(AnimationProfile, ReloadingFillsNumberedSlotsFromTheListsAndKeepsWhatTheFig
     EXPECT_EQ(own.counts[AnimationFamily::Hit], 3);
     EXPECT_EQ(own.weaponType, CombatWeaponKind::Both);
     // A slot that the profile leaves empty empties the fighter's.
-    EXPECT_EQ(own.slots.at("Block Hit"), AnimationClipSlot());
+    EXPECT_EQ(own.slots.at("Block Hit").clip, "");
+    // A walk goes at its gait's speed, which the profile sets; the slot has none of its own to take.
+    EXPECT_EQ(own.slots.at("Walk Left"), (AnimationClipSlot{"Single Walk Left", 0.6f}));
+    EXPECT_EQ(own.slots.at("Combat Idle").speed, 2);
+    for (const std::string& gait : AnimationProfile::GaitNames())
+        EXPECT_EQ(own.gaitSpeeds.at(gait), 1.25f) << gait;
 }
 
 } // namespace

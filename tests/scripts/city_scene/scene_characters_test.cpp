@@ -529,6 +529,50 @@ TEST_F(SceneCharacters, ARagdollComesToRestOnTheFloor)
     }
 }
 
+// Each part's joint turns about the character's own axes within its limits, the parts share the twenty of mass by
+// their densities, and the head's ball sits on the side away from the pelvis.
+TEST_F(SceneCharacters, ARagdollsJointsFollowItsPartTable)
+{
+    OpenScene();
+    PlayerCharacter& player = Player();
+    auto& builder = player.Owner().Add<RagdollBuilderScript>();
+    player.Owner().Add<RagdollOnOff>();
+    PlayerCharacter::AddRagdoll(player.Owner());
+    ASSERT_TRUE(builder.pelvis);
+    const struct {
+        const char* part;
+        const Handle<Object>& bone;
+        const Handle<Object>& parent;
+        Vec3 twist, swing;
+        float minTwist, maxTwist, swingLimit, mass;
+    } Parts[] = {
+        {"Left Hips", builder.leftHips, builder.pelvis, {1, 0, 0}, {0, 0, 1}, -20, 70, 30, 1.875f},
+        {"Right Knee", builder.rightKnee, builder.rightHips, {1, 0, 0}, {0, 0, 1}, -80, 0, 0, 1.875f},
+        {"Middle Spine", builder.middleSpine, builder.pelvis, {1, 0, 0}, {0, 0, 1}, -20, 20, 10, 3.125f},
+        {"Left Arm", builder.leftArm, builder.middleSpine, {0, 1, 0}, {0, 0, 1}, -70, 10, 50, 1.25f},
+        {"Right Elbow", builder.rightElbow, builder.rightArm, {0, 0, 1}, {0, 1, 0}, -90, 0, 0, 1.25f},
+        {"Head", builder.head, builder.middleSpine, {1, 0, 0}, {0, 0, 1}, -40, 25, 25, 1.25f},
+    };
+    for (const auto& part : Parts) {
+        const auto* joint = part.bone->Get<engine::Joint>();
+        ASSERT_TRUE(joint) << part.part;
+        const engine::JointLimits& limits = joint->Limits();
+        const engine::Quat toWorld = part.bone->Rotation();
+        EXPECT_LT(glm::distance(glm::abs(toWorld * limits.twistAxis), part.twist), 1e-3f) << part.part;
+        EXPECT_LT(glm::distance(glm::abs(toWorld * limits.swingAxis), part.swing), 1e-3f) << part.part;
+        EXPECT_EQ(std::tuple(limits.minTwist, limits.maxTwist, limits.swing, limits.sideSwing),
+                  std::tuple(part.minTwist, part.maxTwist, part.swingLimit, 0.f))
+            << part.part;
+        EXPECT_EQ(joint->Connected(), part.parent->Get<engine::RigidBody>()) << part.part;
+        EXPECT_FLOAT_EQ(part.bone->Get<engine::RigidBody>()->Mass(), part.mass) << part.part;
+    }
+    EXPECT_FALSE(builder.pelvis->Get<engine::Joint>());
+    const engine::ColliderShape& ball = builder.head->Get<engine::Collider>()->Shape();
+    EXPECT_EQ(ball.kind, engine::ColliderShape::Kind::Sphere);
+    const Vec3 ballCentre = builder.head->Rotation() * ball.centre;
+    EXPECT_LT(glm::dot(ballCentre, builder.pelvis->Position() - builder.head->Position()), 0);
+}
+
 // A player hidden and shown again, as into a car and out, keeps the figure made at first and still walks where sent.
 TEST_F(SceneCharacters, APlayerShownAgainKeepsTheFigureAndTakesOrders)
 {
