@@ -11,9 +11,10 @@ Item {
     Layout.fillWidth: true
     implicitHeight: Math.max(name.height, value.height)
 
-    // Measured apart, since the implicit width of a wrapping label can change with its width.
-    TextMetrics { id: nameSize; font: name.font; text: name.text }
-    TextMetrics { id: valueSize; font: value.font; text: value.text }
+    // Measured apart, since the implicit width of a wrapping label can change with its width, and at the labels' full
+    // size: a label drawn smaller while its column was narrow would otherwise keep the narrow width it measured then.
+    TextMetrics { id: nameSize; font.family: name.font.family; font.pixelSize: name.size; font.weight: name.weight; text: name.text }
+    TextMetrics { id: valueSize; font.family: value.font.family; font.pixelSize: value.size; font.weight: value.weight; text: value.text }
     Label {
         id: name
         width: Math.min(Math.ceil(nameSize.advanceWidth) + 1, Math.max(parent.width / 2, parent.width - valueSize.advanceWidth - 14))

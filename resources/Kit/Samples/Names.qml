@@ -33,4 +33,14 @@ Screen {
         text: "100%"
     }
     Label { objectName: "Paragraph"; text: "A season of close games, won and lost by a point, ends in the league's final." }
+    // A label and its value in a box laid out narrow before it widens, as a card's lines are while the card grows.
+    Item {
+        objectName: "LineBox"
+        Layout.fillWidth: false
+        Layout.preferredWidth: width
+        implicitHeight: line.implicitHeight
+        width: 300
+
+        DetailLine { id: line; width: parent.width; label: "Loyalty:"; text: "50%" }
+    }
 }

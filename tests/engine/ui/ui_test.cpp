@@ -377,6 +377,13 @@ TEST(Widget, ALabelKeepsEachWordWholeOnItsLine)
     // Shrunk again by the kit, a text that fits itself would come out smaller than its own fitting makes it.
     const Widget selfFitted = page.Find("SelfFitted");
     EXPECT_EQ(selfFitted.GetNumber("fitted"), selfFitted.GetNumber("size"));
+    // A line's label drawn smaller while its box was narrow comes back to its full size once the box widens.
+    const Widget box = page.Find("LineBox");
+    const double fullHeight = shown("Loyalty:").rect.height;
+    box.Set("width", 40.0);
+    shown("Loyalty:");
+    box.Set("width", 300.0);
+    EXPECT_EQ(shown("Loyalty:").rect.height, fullHeight) << "the label keeps the size it shrank to";
     page.Owner().Destroy();
     StepFrames();
 }
