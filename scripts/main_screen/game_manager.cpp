@@ -30,6 +30,26 @@ void DestroyAll(const GameManager::OpenScreens& screens)
 
 } // namespace
 
+ReturnBtnModel::ReturnBtnModel(std::string viewName) : ViewName(std::move(viewName)) {}
+
+ReturnBtnModel::ReturnBtnModel(std::string viewName, enum AssetsOrOccupationDetailsActionsViewType detailsViewType,
+                               std::string occupationTitle)
+    : ViewName(std::move(viewName)), OccupationTitle(std::move(occupationTitle)),
+      AssetsOrOccupationDetailsActionsViewType(detailsViewType)
+{}
+
+ReturnBtnModel::ReturnBtnModel(std::string viewName, enum ActionsViewType actionsViewType)
+    : ViewName(std::move(viewName)), ActionsViewType(actionsViewType)
+{}
+
+ReturnBtnModel::ReturnBtnModel(std::string viewName, Ref<TovrennaCharacter> character)
+    : ViewName(std::move(viewName)), Character(std::move(character))
+{}
+
+ReturnBtnModel::ReturnBtnModel(std::string viewName, Ref<class PetCharacter> petCharacter)
+    : ViewName(std::move(viewName)), PetCharacter(std::move(petCharacter))
+{}
+
 Handle<GameManager> GameManager::Instance()
 {
     return engine::RunWide<Handle<GameManager>>();

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "engine/scene/component.h"
+#include "scripts/details_actions/actions_list/actions_view_type.h"
+#include "scripts/details_actions/details/dynamic_details_actions.h"
 #include "scripts/foundation/common.h"
 
 #include <deque>
@@ -9,14 +11,26 @@ namespace TOVRENNA_FILES::Scripts {
 
 struct BaseViewModel;
 
-// One screen that the Return button can bring back. A screen records itself when it starts, with all that it needs
-// to show the same thing again:
-//     GameManager::AddToUIViewsToShowFromReturnBtn({Owner().Name(), [c = controller] { c.SetupControllerAndSpawnView();
-//     }});
+// One screen that the Return button can bring back. A screen records itself when it starts, under its object name
+// and with what tells its subject: the kind and occupation title of a details screen, the kind of an actions list, the
+// person or the pet whose details are shown. The Return button reopens the screen from these.
 struct ReturnBtnModel {
-    std::string ViewName;
+    explicit ReturnBtnModel(std::string viewName);
+    ReturnBtnModel(std::string viewName, enum AssetsOrOccupationDetailsActionsViewType detailsViewType,
+                   std::string occupationTitle);
+    ReturnBtnModel(std::string viewName, enum ActionsViewType actionsViewType);
+    ReturnBtnModel(std::string viewName, Ref<TovrennaCharacter> character);
+    ReturnBtnModel(std::string viewName, Ref<class PetCharacter> petCharacter);
 
-    // Empty for a screen that is not brought back.
+    std::string ViewName;
+    std::string OccupationTitle;
+    enum AssetsOrOccupationDetailsActionsViewType AssetsOrOccupationDetailsActionsViewType {};
+    enum ActionsViewType ActionsViewType {};
+    Ref<TovrennaCharacter> Character;
+    Ref<class PetCharacter> PetCharacter;
+
+    // Set only by a screen whose subject these fields cannot name (one car of several, the staff of one part-time
+    // job); it then reopens the screen in place of the name.
     Action Reopen;
 };
 

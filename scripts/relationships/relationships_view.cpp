@@ -164,8 +164,14 @@ void RelationshipsView::Awake()
 
 void RelationshipsView::Start()
 {
-    GameManager::AddToUIViewsToShowFromReturnBtn(
-        {Owner().Name(), [again = controller] { again.SetupControllerAndSpawnView(); }});
+    // Colleagues and managers are those of the job that the last work action was about, which the list learns as it
+    // is first opened and which its name cannot tell: made anew from the name, a part-time job's staff would come back
+    // as the main occupation's. They come back through the controller that listed them.
+    ReturnBtnModel entry(Owner().Name());
+    if (engine::IsOneOf(controller.Model.ViewType,
+                        {RelationshipsViewType::Coworkers, RelationshipsViewType::Management}))
+        entry.Reopen = [again = controller] { again.SetupControllerAndSpawnView(); };
+    GameManager::AddToUIViewsToShowFromReturnBtn(std::move(entry));
 }
 
 void RelationshipsView::SetupTopSwitch(bool showsPeople) const

@@ -75,7 +75,7 @@ void ActorActingAwardsListView::Awake()
             ring.SetColor(*color);
         Rings().SetTarget(ring, value / 100);
     });
-    GameManager::AddToUIViewsToShowFromReturnBtn({Owner().Name(), {}});
+    GameManager::AddToUIViewsToShowFromReturnBtn(ReturnBtnModel(Owner().Name()));
 }
 
 void ActorActingPortfolioListView::Awake()
@@ -95,7 +95,7 @@ void ActorActingPortfolioListView::Awake()
             ring.SetColor(*color);
         Rings().SetTarget(ring, project->ProjectPopularity() / 100);
     });
-    GameManager::AddToUIViewsToShowFromReturnBtn({Owner().Name(), {}});
+    GameManager::AddToUIViewsToShowFromReturnBtn(ReturnBtnModel(Owner().Name()));
 }
 
 void ActorCastingsListView::Awake()
@@ -138,7 +138,7 @@ void ActorCastingsListView::Awake()
     // The movie tab is chosen even without movie roles: left unchosen, both lists would stand on show, one over the
     // other.
     SetupTopSwitch(TopSwitchType::MovieRoles);
-    GameManager::AddToUIViewsToShowFromReturnBtn({Owner().Name(), {}});
+    GameManager::AddToUIViewsToShowFromReturnBtn(ReturnBtnModel(Owner().Name()));
 }
 
 void ActorCastingsListView::SetupCells(const char* listName, const std::vector<Ref<ActingProject>>& roles)

@@ -122,9 +122,10 @@ void ActionsListView::Awake()
 void ActionsListView::InitData()
 {
     const ActionsViewType viewType = controller.Model.ViewType;
+    // Every list is recorded as "ActionsView", the outlaw menu too, whose template bears another name: under that
+    // name Return would not bring it back.
     if (viewType != Actions)
-        GameManager::AddToUIViewsToShowFromReturnBtn(
-            {"ActionsView", [again = controller] { again.SetupControllerAndSpawnView(); }});
+        GameManager::AddToUIViewsToShowFromReturnBtn(ReturnBtnModel("ActionsView", viewType));
 
     const auto listing = std::ranges::find(Listings, viewType, &Listing::view);
     if (listing == std::end(Listings))

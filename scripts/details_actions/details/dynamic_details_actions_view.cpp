@@ -47,23 +47,6 @@ void RemoveReturnBtnIfNeeded(InteractionType type)
     GameManager::ClearUIViewsToShowFromReturnBtn();
 }
 
-bool IsStillKept(const Ref<PetCharacter>& pet)
-{
-    const Ref<PetData> pets = CharacterService::GET_MainCharacterData()->CharacterPetData();
-    return pets && engine::Has(pets->PetCharacters(), pet) && pet->IsAlive();
-}
-
-// The screen comes back through its controller, which names the thing by its identity, so a car reopened after it
-// was moved reads where it is parked now.
-void Reopen(const DynamicDetailsActionsController& controller)
-{
-    const DynamicDetailsActionsModel& model = controller.Model;
-    const bool isGone = (model.PetCharacterInUse && !IsStillKept(model.PetCharacterInUse)) ||
-                        (model.CharacterInUse && !model.CharacterInUse->IsAlive());
-    if (!isGone)
-        controller.SetupControllerAndSpawnView();
-}
-
 } // namespace
 
 std::optional<engine::Color> DynamicDetailsActionsView::ColorOfRing(int place, const DetailsRing& ring)
@@ -167,17 +150,22 @@ void DynamicDetailsActionsView::GrayOutCell(Widget cell)
     cell.Set("muted", true);
 }
 
-// Return brings back a job, school, car, house, item, person or pet screen; the others are left out of the history. It
-// reopens the very asset, person or pet that was shown, an obvious fault mended: opened again at the first asset of
-// its kind with no identity, a second car's screen would come back as the first car's. A person since dead or a pet
-// since gone is not brought back, as nothing of the screen could still be done.
+// Return brings back a job, school, car, house, item, person or pet screen; the others are left out of the history. A
+// car, house or item known by its identity or its place in its list comes back through its own controller, an
+// obvious fault mended: the history's entry names only the kind, and opened again at the first asset of that kind with
+// no identity, a second car's screen would come back as the first car's.
 void DynamicDetailsActionsView::RecordForReturn() const
 {
-    ReturnBtnModel entry{.ViewName = Owner().Name()};
-    if (engine::IsOneOf(controller.Model.DetailsActionsViewType,
-                        {FullTimeJob, PartTimeJob, EducationSchool, EducationCollege, AssetsCar, AssetsHouse,
-                         AssetsItem, NPC, PetNPC}))
-        entry.Reopen = [controller = controller] { Reopen(controller); };
+    const DynamicDetailsActionsModel& model = controller.Model;
+    const std::string& name = Owner().Name();
+    if (model.DetailsActionsViewType == NPC)
+        return GameManager::AddToUIViewsToShowFromReturnBtn(ReturnBtnModel(name, model.CharacterInUse));
+    if (model.DetailsActionsViewType == PetNPC)
+        return GameManager::AddToUIViewsToShowFromReturnBtn(ReturnBtnModel(name, model.PetCharacterInUse));
+    ReturnBtnModel entry(name, model.DetailsActionsViewType, model.OccupationTitle);
+    const bool isOneOfSeveral = model.AssetIndex != 0 || !model.UIDInUse.empty();
+    if (engine::IsOneOf(model.DetailsActionsViewType, {AssetsCar, AssetsHouse, AssetsItem}) && isOneOfSeveral)
+        entry.Reopen = [controller = controller] { controller.SetupControllerAndSpawnView(); };
     GameManager::AddToUIViewsToShowFromReturnBtn(std::move(entry));
 }
 

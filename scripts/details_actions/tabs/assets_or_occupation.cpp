@@ -37,8 +37,7 @@ void AssetsOrOccupationView::Awake()
         SetupCells(section, sheet.sections.at(index), index);
     });
 
-    GameManager::AddToUIViewsToShowFromReturnBtn(
-        {Owner().Name(), [controller = controller] { controller.SetupControllerAndSpawnView(); }});
+    GameManager::AddToUIViewsToShowFromReturnBtn(ReturnBtnModel(Owner().Name()));
 }
 
 TabSheet AssetsOrOccupationView::Describe()

@@ -46,7 +46,7 @@ void FameCelebsListView::Awake()
                              return SupportPopup::LoadAndShowSupportPopupInfo("No Personnel", "You have no personnel.");
                          InteractionsService::ExecuteInteractionActivity_Warlord_Personnel(type);
                      }});
-    RecordForReturn({});
+    RecordForReturn();
 }
 
 } // namespace TOVRENNA_FILES::Scripts

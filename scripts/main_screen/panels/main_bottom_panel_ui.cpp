@@ -1,10 +1,17 @@
 #include "scripts/main_screen/panels/main_bottom_panel_ui.h"
 
 #include "engine/core/log.h"
+#include "engine/core/text.h"
 #include "engine/scene/world.h"
 #include "scripts/character/character_service.h"
+#include "scripts/character/person.h"
 #include "scripts/character/records/character_personal_data.h"
+#include "scripts/character/records/main_character.h"
+#include "scripts/character/records/pet_data.h"
 #include "scripts/city_scene/happenings/city_happening_screens.h"
+#include "scripts/details_actions/actions_list/actions_list.h"
+#include "scripts/details_actions/details/dynamic_details_actions.h"
+#include "scripts/details_actions/tabs/assets_or_occupation.h"
 #include "scripts/foundation/shared_constants.h"
 #include "scripts/foundation/vibration_service.h"
 #include "scripts/main_screen/game_manager.h"
@@ -14,6 +21,11 @@
 #include "scripts/main_screen/travel_back_in_time_controller.h"
 #include "scripts/outlaw/prison_logic_service.h"
 #include "scripts/popups/model/popups.h"
+#include "scripts/relationships/relationships_view.h"
+#include "scripts/warlord/screens/warlord_company_lists.h"
+#include "scripts/warlord/screens/warlord_equipment_lists.h"
+#include "scripts/warlord/screens/warlord_missions_and_contracts_list.h"
+#include "scripts/warlord/screens/warlord_personnel_list.h"
 
 namespace TOVRENNA_FILES::Scripts {
 namespace {
@@ -93,6 +105,83 @@ void ShowHome()
 // The City tab's own handler, which the quests list calls too.
 const auto OpenCityTab = &ShowCity;
 
+template <class Controller>
+void Open(const Controller& controller)
+{
+    controller.SetupControllerAndSpawnView();
+}
+
+// A details screen comes back by its kind and occupation title, or on its person or pet. A person since dead or a pet
+// since gone is not brought back, as nothing of the screen could still be done.
+void ReopenDetails(const ReturnBtnModel& entry)
+{
+    const auto has = [&](std::string_view part) { return engine::Contains(entry.ViewName, part); };
+    for (const char* kind : {"_FullTimeJob", "_PartTimeJob", "_EducationSchool", "_EducationCollege", "_AssetsCar",
+                             "_AssetsHouse", "_AssetsItem"})
+        if (has(kind))
+            return Open(DynamicDetailsActionsController(entry.AssetsOrOccupationDetailsActionsViewType,
+                                                        entry.OccupationTitle, 0, ""));
+    if (has("_NPC") && entry.Character) {
+        if (entry.Character->IsAlive())
+            Open(DynamicDetailsActionsController(entry.Character));
+    } else if (has("PetNPC") && entry.PetCharacter) {
+        const Ref<PetData> pets = CharacterService::GET_MainCharacterData()->CharacterPetData();
+        if (pets && engine::Has(pets->PetCharacters(), entry.PetCharacter) && entry.PetCharacter->IsAlive())
+            Open(DynamicDetailsActionsController(entry.PetCharacter));
+    }
+}
+
+// The first kind whose name the entry's view name holds after an underscore.
+template <class Kind>
+std::optional<Kind> KindNamed(const ReturnBtnModel& entry, std::initializer_list<Kind> kinds)
+{
+    for (const Kind kind : kinds)
+        if (engine::Contains(entry.ViewName, fmt::format("_{}", engine::NameOf(kind))))
+            return kind;
+    return std::nullopt;
+}
+
+// Which screen an entry of the history names: the first of these names that its view name holds decides. An entry
+// that names none, or whose kind is not one that comes back, is dropped.
+void ReopenFromName(const ReturnBtnModel& entry)
+{
+    const auto has = [&](std::string_view part) { return engine::Contains(entry.ViewName, part); };
+    if (has("AssetsOrOccupationView")) {
+        using enum AssetsOrOccupationViewType;
+        if (const auto kind = KindNamed(entry, {AssetsView, OccupationView, FinancesView}))
+            Open(AssetsOrOccupationController(*kind));
+    } else if (has("DynamicDetailsActionsView")) {
+        ReopenDetails(entry);
+    } else if (has("RelationshipsView")) {
+        using enum RelationshipsViewType;
+        if (const auto kind = KindNamed(entry, {Relationships, Coworkers, ActorProductionTeam, MusicianMusicBandMembers,
+                                                Management, Classmates, Teachers, Professors, Cellmates, PrisonGuards}))
+            Open(RelationshipsController(*kind));
+    } else if (has("ActionsView")) {
+        Open(ActionsListController(entry.ActionsViewType));
+    } else if (has("WarlordBaseCaptiveJailHostagesListView")) {
+        Open(WarlordBaseCaptiveJailHostagesListController());
+    } else if (has("WarlordBaseFacilitiesListView")) {
+        Open(WarlordBaseFacilitiesListController());
+    } else if (has("WarlordClientsListView")) {
+        Open(WarlordClientsListController());
+    } else if (has("WarlordMarketListView")) {
+        using enum WarlordMarketListModel::MarketViewType;
+        if (entry.ViewName.ends_with("Facility"))
+            Open(WarlordMarketListController(Facility));
+        else if (entry.ViewName.ends_with("Equipment"))
+            Open(WarlordMarketListController(Equipment));
+    } else if (has("WarlordMissionsAndContractsListView")) {
+        Open(WarlordMissionsAndContractsListController());
+    } else if (has("WarlordPersonnelListView")) {
+        Open(WarlordPersonnelListController());
+    } else if (has("WarlordRivalPMCsListView")) {
+        Open(WarlordRivalPMCsListController());
+    } else if (has("WarlordWeaponsAndEquipmentListView")) {
+        Open(WarlordWeaponsAndEquipmentListController());
+    }
+}
+
 } // namespace
 
 void MainBottomPanelUI::ShowCity()
@@ -171,16 +260,14 @@ void MainBottomPanelUI::SetupTabsForAge(std::string_view band)
     Find("Actions").Set("tooYoung", Age() < 4).SetEnabled(Age() >= 4 && !IsInPrison());
 }
 
-// The screens record themselves again as they start, which brings the button back. Each entry of the history carries
-// the action that reopens its screen, so no screen is told apart by the ending of its name ("_AssetsHouse",
-// "_FinancesView", "_Relationships", "_PrisonGuards" and the rest).
+// The screens are reopened oldest first, so the last one ends on top, and record themselves again, which brings the
+// button back. It is hidden before they are opened, as some record themselves while they are built.
 void MainBottomPanelUI::ReturnBtnClicked()
 {
     PlayMenuButtonFeedback();
     ToggleReturnButtonVisible(false);
     for (const ReturnBtnModel& entry : GameManager::TakeUIViewsToShowFromReturnBtn())
-        if (entry.Reopen)
-            entry.Reopen();
+        entry.Reopen ? entry.Reopen() : ReopenFromName(entry);
 }
 
 // Each freeze runs its own course: the first to end gives the buttons back, even while a later one still waits. It

@@ -35,7 +35,7 @@ void Prepare(BaseView& view, const Controller&)
 {
     view.Find("Close").OnTap([&view] { ListsOverMainScreen::Close(view); });
     view.Find("Share").OnTap(ListsOverMainScreen::SharePicture);
-    GameManager::AddToUIViewsToShowFromReturnBtn({view.Owner().Name(), {}});
+    GameManager::AddToUIViewsToShowFromReturnBtn(ReturnBtnModel(view.Owner().Name()));
 }
 
 } // namespace

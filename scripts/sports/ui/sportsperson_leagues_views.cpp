@@ -83,7 +83,7 @@ void SportspersonLeaguesListView::Awake()
         row.SetText(league.Title).Set("subtitle", league.Description).SetImage(league.IconPath);
         row.OnTap([this, league] { CellClicked(league); });
     });
-    GameManager::AddToUIViewsToShowFromReturnBtn({Owner().Name(), {}});
+    GameManager::AddToUIViewsToShowFromReturnBtn(ReturnBtnModel(Owner().Name()));
 }
 
 void SportspersonLeaguesListView::CellClicked(const League& league)
@@ -130,7 +130,7 @@ void SportspersonLeaguesDetailsListView::Awake()
         Rings().SetTarget(ring, power / 100);
         row.OnTap([this, team] { CellClicked(team); });
     });
-    GameManager::AddToUIViewsToShowFromReturnBtn({Owner().Name(), {}});
+    GameManager::AddToUIViewsToShowFromReturnBtn(ReturnBtnModel(Owner().Name()));
 }
 
 void SportspersonLeaguesDetailsListView::CellClicked(const Ref<SportTeam>& team)

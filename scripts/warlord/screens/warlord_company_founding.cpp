@@ -163,7 +163,7 @@ void PurchasePrivateMilitaryCompanyView::Awake()
                         .onTap = [this, index, uid = company->UID()] { CellClicked(index, uid); }});
     }
     ShowRows(std::move(rows));
-    RecordForReturn({});
+    RecordForReturn();
 }
 
 // The list has given the tap and written its line.

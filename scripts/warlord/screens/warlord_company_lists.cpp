@@ -49,7 +49,7 @@ void WarlordBaseFacilitiesListView::Awake()
                                 !WarlordSteps::FacilityIsOperational(company->Base(), FacilityType::RepairBay);
                      },
                  .dispatch = InteractionsService::ExecuteInteractionActivity_Warlord_FacilitiesMenu});
-    RecordForReturn([] { WarlordBaseFacilitiesListController().SetupControllerAndSpawnView(); });
+    RecordForReturn();
 }
 
 void WarlordClientsListController::SetupControllerAndSpawnView() const
@@ -76,7 +76,7 @@ void WarlordClientsListView::Awake()
                         .onTap = OpenDetails(DetailsViewType::WarlordClients, index, client->UID())});
     }
     ShowRows(std::move(rows));
-    RecordForReturn([] { WarlordClientsListController().SetupControllerAndSpawnView(); });
+    RecordForReturn();
 }
 
 void WarlordFinishedClientsContractsListController::SetupControllerAndSpawnView() const
@@ -151,7 +151,7 @@ void WarlordRivalPMCsListView::Awake()
         rows.push_back(std::move(row));
     }
     ShowRows(std::move(rows));
-    RecordForReturn([] { WarlordRivalPMCsListController().SetupControllerAndSpawnView(); });
+    RecordForReturn();
 }
 
 } // namespace TOVRENNA_FILES::Scripts

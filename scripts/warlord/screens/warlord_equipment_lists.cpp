@@ -80,7 +80,7 @@ void WarlordWeaponsAndEquipmentListView::Awake()
                  .emptyText = "You have no equipment.",
                  .isGrey = GreyWithoutFacilities(company, isEmpty, {FacilityType::RepairBay, FacilityType::FuelDepot}),
                  .dispatch = InteractionsService::ExecuteInteractionActivity_Warlord_EquipmentMenu});
-    RecordForReturn([] { WarlordWeaponsAndEquipmentListController().SetupControllerAndSpawnView(); });
+    RecordForReturn();
 }
 
 void WarlordMarketListController::SetupControllerAndSpawnView() const
@@ -109,7 +109,7 @@ void WarlordMarketListView::Awake()
     if (!isEquipment)
         facilitiesBase = company->Base();
     ShowRows(isEquipment ? EquipmentRows(*company) : FacilityRows(*company));
-    RecordForReturn([type = model.ViewType] { WarlordMarketListController(type).SetupControllerAndSpawnView(); });
+    RecordForReturn();
 }
 
 std::vector<WarlordRow> WarlordMarketListView::EquipmentRows(const PrivateMilitaryCompany& company) const

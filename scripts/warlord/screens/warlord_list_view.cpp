@@ -123,9 +123,9 @@ Action WarlordListView::OpenDetails(DetailsViewType type, int index, std::string
     };
 }
 
-void WarlordListView::RecordForReturn(Action reopen)
+void WarlordListView::RecordForReturn()
 {
-    GameManager::AddToUIViewsToShowFromReturnBtn({Owner().Name(), std::move(reopen)});
+    GameManager::AddToUIViewsToShowFromReturnBtn(ReturnBtnModel(Owner().Name()));
 }
 
 void WarlordListView::CloseBtnClicked(bool clearsHistory)

@@ -107,8 +107,8 @@ protected:
     };
     void ShowActions(ActionRow actions);
 
-    // Called once the screen is filled; a screen that the Return button brings back gives how.
-    void RecordForReturn(Action reopen);
+    // Called once the screen is filled: the Return button knows the list by its name.
+    void RecordForReturn();
 
     // The close button also empties the Return button's history; a screen that is not recorded keeps it.
     void CloseBtnClicked(bool clearsHistory = true);

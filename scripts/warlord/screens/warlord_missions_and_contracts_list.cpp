@@ -103,7 +103,7 @@ void WarlordMissionsAndContractsListView::Awake()
         Find("CategoryDescription").SetText(Descriptions[static_cast<int>(TopSwitchType::LeaseContract)]);
         ShowRows(RowsOf(TopSwitchType::LeaseContract));
     }
-    RecordForReturn([] { WarlordMissionsAndContractsListController().SetupControllerAndSpawnView(); });
+    RecordForReturn();
 }
 
 void WarlordMissionsAndContractsListView::InitData(const Ref<PrivateMilitaryCompany>& company)

@@ -105,7 +105,7 @@ void WarlordPersonnelListView::Awake()
                      company, people.empty(),
                      {FacilityType::Infirmary, FacilityType::RecreationCenter, FacilityType::TrainingGrounds}),
                  .dispatch = InteractionsService::ExecuteInteractionActivity_Warlord_Personnel});
-    RecordForReturn([] { WarlordPersonnelListController().SetupControllerAndSpawnView(); });
+    RecordForReturn();
 }
 
 void WarlordBaseCaptiveJailHostagesListController::SetupControllerAndSpawnView() const
@@ -121,7 +121,7 @@ void WarlordBaseCaptiveJailHostagesListView::Awake()
         return;
     if (const auto jail = WarlordSteps::FacilityOf(company->Base(), FacilityType::CaptiveJail))
         ShowRows(RowsOfPeople(jail->Personnel(), Roster::Hostages));
-    RecordForReturn([] { WarlordBaseCaptiveJailHostagesListController().SetupControllerAndSpawnView(); });
+    RecordForReturn();
 }
 
 } // namespace TOVRENNA_FILES::Scripts

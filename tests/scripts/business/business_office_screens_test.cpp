@@ -57,7 +57,7 @@ TEST(BusinessOfficeScreens, TheBusinessMenuShowsItsKindAndItsCloseClearsTheWayBa
     const auto business = ArrangeBusiness("Two Doors", BusinessType::CoffeeShop, 100'000);
     business->SetIconImgPath("Icons/BusinessIcons/BusinessTypes/businessType_coffeeShop");
     BusinessDataService::SetCurrentAccessingBusinessData(business);
-    GameManager::AddToUIViewsToShowFromReturnBtn({"Earlier", {}});
+    GameManager::AddToUIViewsToShowFromReturnBtn(ReturnBtnModel("Earlier"));
     ASSERT_TRUE(GameManager::HasUIViewsToShowFromReturnBtn());
 
     BusinessDetailsActionsController().SetupControllerAndSpawnView();

@@ -739,17 +739,72 @@ TEST(BottomBar, ReturnReopensEachRecordedScreenOnceAndInOrder)
     GivenLife(20);
     std::vector<int> reopened;
     std::function<void(int)> record = [&](int screen) {
-        GameManager::AddToUIViewsToShowFromReturnBtn(
-            {"Screen", [&, screen] { reopened.push_back(screen), record(screen); }});
+        ReturnBtnModel entry("Screen");
+        entry.Reopen = [&, screen] { reopened.push_back(screen), record(screen); };
+        GameManager::AddToUIViewsToShowFromReturnBtn(std::move(entry));
     };
     record(1);
-    GameManager::AddToUIViewsToShowFromReturnBtn({"Unrepeatable", {}});
+    GameManager::AddToUIViewsToShowFromReturnBtn(ReturnBtnModel("Unrepeatable"));
     record(2);
     ASSERT_TRUE(Tap("Return"));
     EXPECT_THAT(reopened, testing::ElementsAre(1, 2));
     EXPECT_TRUE(OnMainScreen("Return").IsVisible());
     LiveQuietly();
     EXPECT_FALSE(OnMainScreen("Return").IsVisible());
+}
+
+// An entry without an action of its own names its screen: the name it was recorded under and the kind it carries.
+// Return opens that screen anew; an entry that names none is dropped.
+TEST(BottomBar, ReturnReopensTheScreenThatAnEntryNames)
+{
+    GivenLife(20);
+    const auto returnTo = [](ReturnBtnModel entry) {
+        GameManager::AddToUIViewsToShowFromReturnBtn(std::move(entry));
+        EXPECT_TRUE(Tap("Return"));
+        StepSeconds(0.5f);
+    };
+    const auto closeAll = [] {
+        GameManager::CloseAllViews();
+        GameManager::ClearUIViewsToShowFromReturnBtn();
+        StepSeconds(0.5f);
+    };
+    const auto reopened = [&](ReturnBtnModel entry) {
+        returnTo(std::move(entry));
+        std::vector<std::string> names;
+        for (const auto& view : GameManager::GetActiveViewsDisplayed())
+            names.push_back(view->GameObj->Name());
+        closeAll();
+        return names;
+    };
+    using testing::ElementsAre;
+    for (const char* name :
+         {"AssetsOrOccupationView_FinancesView", "AssetsOrOccupationView_AssetsView", "RelationshipsView_Classmates",
+          "RelationshipsView_PrisonGuards", "WarlordMarketListView_Facility", "WarlordClientsListView"})
+        EXPECT_THAT(reopened(ReturnBtnModel(name)), ElementsAre(name));
+    for (const char* name : {"DynamicDetailsActionsView_NPC", "DynamicDetailsActionsView_AssetsBoat",
+                             "SportspersonLeaguesListView", "AnUnknownView"})
+        EXPECT_THAT(reopened(ReturnBtnModel(name)), testing::IsEmpty()) << name;
+
+    // The kind an entry carries: an actions list of its own kind, a details screen on its own person or pet.
+    returnTo(ReturnBtnModel("ActionsView", ActionsViewType::LeisureMenu));
+    EXPECT_TRUE(Shows("Nightclub"));
+    closeAll();
+    const auto ann = RelationAged(20, RelationshipType::Friend);
+    ann->CharacterPersonalData()->SetFirstName("Annika");
+    returnTo(ReturnBtnModel("DynamicDetailsActionsView_NPC", ann));
+    EXPECT_TRUE(Shows("Annika"));
+    closeAll();
+    ann->CharacterPersonalData()->SetIsAlive(false);
+    EXPECT_THAT(reopened(ReturnBtnModel("DynamicDetailsActionsView_NPC", ann)), testing::IsEmpty());
+
+    const auto cat = New<PetCharacter>(true, "Whiskers", "Tabby", "cat_tabby", "", GenderType::Female, 3, PetType::Cat);
+    EXPECT_THAT(reopened(ReturnBtnModel("DynamicDetailsActionsView_PetNPC", cat)), testing::IsEmpty())
+        << "a pet that is not the player's";
+    const auto pets = New<PetData>();
+    pets->AddToPetCharacters(cat);
+    Life()->SetCharacterPetData(pets);
+    EXPECT_THAT(reopened(ReturnBtnModel("DynamicDetailsActionsView_PetNPC", cat)),
+                ElementsAre("DynamicDetailsActionsView_PetNPC"));
 }
 
 // The careers' lists and the famous people are in the history, so the button shows, but Return brings none back.
