@@ -15,6 +15,8 @@ public:
     Handle<engine::Object> pelvis, leftHips, leftKnee, leftFoot, rightHips, rightKnee, rightFoot, leftArm, leftElbow,
         rightArm, rightElbow, middleSpine, head;
     float totalMass = 20;
+    // A setting of the builder that the build does not read.
+    float strength = 0;
     bool flipForward = false;
 
     // By "Hips", "Knee", "Arm" or "Elbow". A limb that is not named is as thick as its length suggests.

@@ -30,6 +30,8 @@ class NpcSuspiciousCharacterState : public NpcBaseCharacterState {
         machine.StartCoroutineWithDelay([this] { MethodToPass(); }, machine.suspicionTime);
     }
 
+    // The "forwardSpeed" parameter held at 0 while suspicious is the shared ForwardSpeedParamHash that
+    // EaseForwardSpeed eases: the engine's animator takes its parameters by name, so no state keeps a hash of its own.
     void Tick(float deltaTime) override
     {
         machine.UpdateTimeSinceLastSawPlayer();

@@ -76,6 +76,8 @@ class PlayerFreeMoveCharacterState : public PlayerBaseCharacterState {
 
 public:
     void SetIsMovingWithJoystick(bool value) { isMovingWithJoystick = value; }
+    // Left empty on purpose: UpdateAnimator sets the locomotion parameter on every tick, so nothing waits for it here.
+    void UpdateLocomotionHash() {}
 
 private:
     // Up on the stick is away from the camera. A centred stick leaves the walk to the finger: the town's tap-to-walk
