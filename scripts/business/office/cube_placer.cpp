@@ -368,6 +368,27 @@ void GridPlacerManager::GetAllTilesIfNeeded()
     _tilesTransformArray.insert(_tilesTransformArray.end(), others.begin(), others.end());
 }
 
+void GridPlacerManager::Awake()
+{
+    PlayerObject();
+}
+
+engine::Object* GridPlacerManager::PlayerObject()
+{
+    if (!MainPlayerObj)
+        if (PlayerCharacter* player = engine::World::Find<PlayerCharacter>())
+            MainPlayerObj = player->GetPlayerObject();
+    return MainPlayerObj.Get();
+}
+
+engine::Object* GridPlacerManager::TopCamera()
+{
+    if (!_gridTopCamera)
+        if (BusinessOfficeManager* office = BusinessOfficeManager::Instance(); office && office->officeObjects)
+            _gridTopCamera = ChildNamed(*office->officeObjects, TopCameraName);
+    return _gridTopCamera.Get();
+}
+
 void GridPlacerManager::AllowMoveItemsAround()
 {
     _moveItemsAround = true;
@@ -468,12 +489,14 @@ void GridPlacerManager::EnablePlayerMovements(bool isOn)
 
 // The grid's lines are shown or hidden, where a grid scaled to nothing would hide them too: the grid's own frame is
 // what TileUnder measures the floor in, and a frame of zero scale would turn every point of the floor into the one
-// point it shrank to.
+// point it shrank to. The top-down camera is live with the grid.
 void GridPlacerManager::ShowGrid(bool isOn)
 {
     if (Grid* grid = GridOfOffice())
         if (Object* tiles = grid->Owner().FindDescendant("Tiles"))
             tiles->SetActive(isOn);
+    if (Object* top = TopCamera())
+        top->SetActive(isOn);
 }
 
 void GridPlacerManager::UpdateAllWalls()
@@ -485,47 +508,41 @@ void GridPlacerManager::UpdateAllWalls()
         houseWallHiding->UpdateAllWallsLayer();
 }
 
-// In edit mode the camera looks down on the room from high above the piece or the player. It is the follow rig tilted
-// straight down, not a second, top-down camera switched on with the grid: our camera is a live view made and primed
-// for the widget it fills, so a second one would be a second view of the scene built behind the first, where the
-// rig turns in one frame.
+// In edit mode the top-down camera looks down on the room from high above the piece in hand or the player, at the
+// walking view's slant, so that the room keeps the look it has when the player walks in it.
+// The follow rig follows the centre point meanwhile, which a finger on the empty floor moves to slide the view, and
+// which the top-down camera stays over.
 void GridPlacerManager::UpdateCamera()
 {
     auto* rig = engine::World::Find<engine::FollowCamera>();
-    PlayerCharacter* player = engine::World::Find<PlayerCharacter>();
-    BusinessOfficeManager* office = BusinessOfficeManager::Instance();
-    if (!rig || !player)
+    if (!rig)
         return;
+    Object* player = PlayerObject();
+    BusinessOfficeManager* office = BusinessOfficeManager::Instance();
     Object* centre =
         office && office->officeObjects ? ChildNamed(*office->officeObjects, "CenterCameraPosition") : nullptr;
     CubePlacer* placer = CubePlacer::Instance();
-    const bool hasItem = placer && placer->GridItemInUse && placer->GridItemInUse->ItemObj;
-    if (!_moveItemsAround) {
-        if (restingPitch != 0) {
-            rig->Owner().SetRotation(engine::Euler(restingPitch, 0, 0));
-            rig->distance = restingDistance;
-            rig->onRealTime = false;
-            restingPitch = 0;
-        }
-        rig->target = player->GetPlayerObject();
-        return;
-    }
-    if (restingPitch == 0) {
-        const Vec3 forward = rig->Owner().Forward();
-        restingPitch = glm::degrees(std::asin(std::clamp(-forward.y, -1.f, 1.f)));
-        restingDistance = rig->distance;
-    }
-    // The editor holds the day still, and the view must still come over the piece taken up.
-    rig->onRealTime = true;
-    if (centre) {
-        const Vec3 at = hasItem ? placer->GridItemInUse->ItemObj->Position() : player->GetPlayerObject().Position();
-        centre->SetPosition(at);
+    Object* held = placer && placer->GridItemInUse ? placer->GridItemInUse->ItemObj.Get() : nullptr;
+    if (centre && held)
+        centre->SetPosition(held->Position());
+    else if (centre && _moveItemsAround && player)
+        centre->SetPosition(player->Position());
+    // The editor holds the day still, and the rig must still keep pace with the point it follows.
+    rig->onRealTime = _moveItemsAround;
+    if (_moveItemsAround && centre)
         rig->target = *centre;
+    else if (player)
+        rig->target = *player;
+    if (Object* top = TopCamera()) {
+        Object* above = held ? held : centre ? centre : player;
+        if (above)
+            top->SetPosition({above->Position().x, TopCameraHeight, above->Position().z});
+        top->SetRotation(engine::Euler(TopCameraPitch, 0, 0));
+        if (auto* view = top->Get<GridTopCamera>())
+            view->over = centre ? Handle<Object>(*centre) : Handle<Object>(above);
     }
-    rig->Owner().SetRotation(engine::Euler(80, 0, 0));
-    rig->distance = 19;
-    // A piece just put down or taken back leaves the editor with nothing in hand: the view looks at the point itself.
-    if (placer && placer->GridItemInUse && !placer->GridItemInUse->ItemObj)
+    // A piece just put down or taken back leaves the editor with nothing in hand: the rig looks at the point itself.
+    if (placer && placer->GridItemInUse && !held)
         rig->offset = Vec3(0);
 }
 

@@ -86,11 +86,18 @@ class GridPlacerManager : public engine::Component {
 public:
     static GridPlacerManager* Instance();
 
+    // The office's top-down camera of edit mode, which stands this high over the point it looks down on, and looks
+    // down at this slant.
+    static constexpr const char* TopCameraName = "GridTopCamera";
+    static constexpr float TopCameraHeight = 17, TopCameraPitch = 82;
+
     Handle<engine::Object> businessObjectsHolder;
     PlacedObjects SavedItemObjectsOnScene;
     bool stopTouches = false;
     bool isPrebuiltOffice = false;
     bool IsUserTouchHoldingDown = false;
+    // The player character's object, found when the manager is made, or on first need after.
+    Handle<engine::Object> MainPlayerObj;
 
     bool IsEditMode() const { return _moveItemsAround; }
     void AllowMoveItemsAround();
@@ -126,15 +133,19 @@ public:
 
 private:
     friend class CubePlacer;
+    void Awake() override;
     void OnDisable() override;
     Routine PauseGameDelayed();
+    engine::Object* PlayerObject();
+    // The top-down camera of the room on show, found on first need.
+    engine::Object* TopCamera();
 
     bool _moveItemsAround = false;
     std::vector<Handle<engine::Object>> _tilesTransformArray;
     // The object "Grid", found on first need.
     Handle<engine::Object> _gridView;
     engine::Task pendingPause;
-    float restingPitch = 0, restingDistance = 11;
+    Handle<engine::Object> _gridTopCamera;
     Handle<HouseWallHiding> houseWallHiding;
 };
 

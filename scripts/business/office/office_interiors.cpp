@@ -6,10 +6,13 @@
 #include "engine/core/text.h"
 #include "engine/navigation/nav_surface.h"
 #include "engine/physics/collider.h"
+#include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/world_label.h"
 #include "engine/scene/prefab.h"
+#include "engine/scene/world.h"
 #include "scripts/business/business_data_service.h"
+#include "scripts/business/office/cube_placer.h"
 #include "scripts/business/office/office_brush.h"
 #include "scripts/business/office/office_people.h"
 #include "scripts/city_scene/shell/city_buildings_manager.h"
@@ -286,6 +289,11 @@ void BuildInterior(Object& root, const Style& style)
     point("ShopEnterExit", {-0.4f, 0, 0.4f}).SetTag("ShopEnterExit");
     point("CenterCameraPosition", {0, 0, style.depth / 2});
     point("CameraPoint", {0, 0, style.depth * 0.45f});
+    Object& topCamera =
+        point(GridPlacerManager::TopCameraName, {0, GridPlacerManager::TopCameraHeight, style.depth / 2});
+    topCamera.SetLocalRotation(engine::Euler(GridPlacerManager::TopCameraPitch, 0, 0));
+    topCamera.SetActive(false);
+    topCamera.Add<GridTopCamera>();
     // Where the ceiling's light hangs. The room takes its light from the scene's sun and sky: a lamp over the whole
     // floor added nothing a player could see and cost a software renderer an eighth of a busy shop's frame.
     Object::Create("Light", &point("CeilingLights", {0, WallHeight - 0.1f, style.depth / 2}));
@@ -365,6 +373,40 @@ engine::Vec3 Grid::GetNearestPointOnGrid(engine::Vec3 position) const
     const Vec3 origin = Owner().Position();
     const auto snap = [this](float offset) { return static_cast<float>(std::nearbyint(offset / size)) * size; };
     return origin + Vec3(snap(position.x - origin.x), snap(position.y - origin.y), snap(position.z - origin.z));
+}
+
+void GridTopCamera::OnEnable()
+{
+    lens = engine::World::FindByTag("MainCamera");
+    if (!lens)
+        return;
+    lensPosition = lens->LocalPosition();
+    lensRotation = lens->LocalRotation();
+    if (auto* camera = lens->Get<engine::Camera>()) {
+        lensFieldOfView = camera->fieldOfView;
+        camera->fieldOfView = fieldOfView;
+    }
+    LateUpdate();
+}
+
+void GridTopCamera::LateUpdate()
+{
+    if (over)
+        Owner().SetPosition({over->Position().x, Owner().Position().y, over->Position().z});
+    if (lens) {
+        lens->SetPosition(Owner().Position());
+        lens->SetRotation(Owner().Rotation());
+    }
+}
+
+void GridTopCamera::OnDisable()
+{
+    if (!lens)
+        return;
+    lens->SetLocalPosition(lensPosition);
+    lens->SetLocalRotation(lensRotation);
+    if (auto* camera = lens->Get<engine::Camera>())
+        camera->fieldOfView = lensFieldOfView;
 }
 
 void GridManager::GenerateGrid()

@@ -43,6 +43,31 @@ public:
     bool IsInside(engine::Vec2 localLow, engine::Vec2 localHigh) const;
 };
 
+// The top-down camera of the office's edit mode, live while its object is active. The scene draws one live picture,
+// the main camera's, which takes this camera's place and angle while it is live and goes back to the rig that carries
+// it when it is switched off. That is our engine's way of switching cameras: each camera that shows a picture is a 3D
+// view of its own, built and primed for the widget it fills, so a second one would build the whole office again in a
+// second view behind the first.
+class GridTopCamera : public engine::Component {
+public:
+    // The point that it stays over, at its own height, as a finger slides the view by moving that point.
+    Handle<engine::Object> over;
+    // Wide enough to show from its height as much of the room as the walking view shows of it.
+    float fieldOfView = 48;
+
+private:
+    // After the follow rig has moved the main camera with it.
+    int ExecutionOrder() const override { return 100; }
+    void OnEnable() override;
+    void LateUpdate() override;
+    void OnDisable() override;
+
+    Handle<engine::Object> lens;
+    engine::Vec3 lensPosition{0};
+    engine::Quat lensRotation{1, 0, 0, 0};
+    float lensFieldOfView = 0;
+};
+
 // Lays out, when it starts, a grid of tiles copied from a template as children of its own object, `_gap` apart: row
 // r and column c stand at (_gap c, -_gap r, 0). The tiles within three rows and three columns of the middle are named
 // "CenterTile", the others "Tile", which is how the furniture editor collects them.

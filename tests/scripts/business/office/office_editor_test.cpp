@@ -797,10 +797,43 @@ TEST_F(OfficeEditor, APieceTakenUpIsInTheMiddleOfTheView)
     EXPECT_NEAR(lookedAt.Position().z, table.Position().z, 1e-3f);
     const auto* camera = engine::World::FindByTag("MainCamera")->Get<engine::Camera>();
     const engine::ScreenRect rect = CityTouches::Instance()->PadRect();
-    const auto seen = camera->WorldToPicture(table.Position() + rig.offset, rect.width / rect.height);
+    const auto seen = camera->WorldToPicture(table.Position(), rect.width / rect.height);
     ASSERT_TRUE(seen);
     EXPECT_NEAR(seen->x, 0.5f, 0.01f) << "the picture itself comes over the piece";
-    EXPECT_NEAR(seen->y, 0.5f, 0.01f);
+    // Just below the middle, as the view looks down at a slant from over the piece.
+    EXPECT_GT(seen->y, 0.5f);
+    EXPECT_LT(seen->y, 0.8f);
+}
+
+// The top-down camera is live with the grid: the picture looks down from 17 m over the point that the view follows,
+// and goes back to the follow rig once editing ends.
+TEST_F(OfficeEditor, TheTopCameraIsLiveWithTheGridAndLooksDownFromAbove)
+{
+    Enter();
+    test::StepSeconds(1.5f);
+    CloseDialogs();
+    GridPlacerManager& editor = *GridPlacerManager::Instance();
+    ASSERT_TRUE(editor.MainPlayerObj);
+    EXPECT_EQ(editor.MainPlayerObj.Get(), &engine::World::Find<PlayerCharacter>()->GetPlayerObject());
+    Object* top = Interior().FindDescendant("GridTopCamera");
+    ASSERT_NE(top, nullptr);
+    EXPECT_FALSE(top->IsActive());
+    Object& lens = *engine::World::FindByTag("MainCamera");
+    const Vec3 onTheRig = lens.LocalPosition();
+
+    editor.AllowMoveItemsAround();
+    test::StepFrames(2);
+    EXPECT_TRUE(top->IsActive());
+    const Object& followed = *PanTouchCamera::Instance()->Owner().Get<engine::FollowCamera>()->target;
+    EXPECT_NEAR(lens.Position().y, 17, 1e-3f);
+    EXPECT_NEAR(lens.Position().x, followed.Position().x, 1e-3f);
+    EXPECT_NEAR(lens.Position().z, followed.Position().z, 1e-3f);
+    EXPECT_NEAR(lens.Forward().y, -std::sin(glm::radians(GridPlacerManager::TopCameraPitch)), 1e-4f);
+
+    CubePlacer::Instance()->CloseEditModeBtnClicked();
+    test::StepFrames(2);
+    EXPECT_FALSE(top->IsActive());
+    EXPECT_EQ(lens.LocalPosition(), onTheRig);
 }
 
 // With a piece put down and nothing in hand the view drops its framing offset and looks at the point it follows.
