@@ -3,6 +3,7 @@ import QtQuick.Layouts
 
 // A card over a scrim: an `icon` on a medallion with perhaps a `badge`, a band with a `caption` and the `title`,
 // a `text`, its children stacked below that, and a fixed `footer` for the buttons. What does not fit scrolls.
+// With `closeUp` the medallion is a tile in which a camera draws, the item "CloseUp", in place of the icon.
 // The buttons "Close" and "Share" appear once they have a handler.
 Item {
     id: popup
@@ -19,12 +20,13 @@ Item {
     readonly property color ink: Theme.textOn(tint)
     property int iconSize: 48
     property bool titled: true
+    property bool closeUp: false
     property bool scrim: true
     property bool docked: false
     property real appearance: 1
     readonly property bool modal: true
 
-    readonly property int crest: icon ? iconSize * 0.84 : 0
+    readonly property int crest: icon || closeUp ? iconSize * 0.84 : 0
     readonly property real footRoom: foot.visibleChildren.length > 0 ? foot.height + Theme.margin + Theme.gap : 0
 
     opacity: appearance
@@ -67,12 +69,28 @@ Item {
         }
         Portrait {
             id: medallion
-            visible: icon !== ""
+            visible: icon !== "" || popup.closeUp
             anchors.horizontalCenter: parent.horizontalCenter
             y: -popup.crest
             size: 2 * popup.crest
+            // The frame over the picture's corners hides them only while its corners are no rounder than this.
+            radius: popup.closeUp ? 12 : width / 2
             border.width: 4
             border.color: Theme.surface
+
+            Item {
+                objectName: "CloseUp"
+                anchors.fill: parent
+                anchors.margins: medallion.border.width
+                visible: popup.closeUp
+            }
+            Rectangle {
+                anchors.fill: parent
+                visible: popup.closeUp
+                radius: medallion.radius
+                color: "transparent"
+                border { width: medallion.border.width; color: medallion.border.color }
+            }
 
             Portrait {
                 id: medallionBadge
@@ -87,8 +105,8 @@ Item {
         Column {
             id: titles
             anchors.horizontalCenter: parent.horizontalCenter
-            y: popup.icon ? popup.crest + 8 : 17
-            width: card.width - (popup.icon ? 2 * Theme.margin : 108)
+            y: popup.crest ? popup.crest + 8 : 17
+            width: card.width - (popup.crest ? 2 * Theme.margin : 108)
             spacing: 2
 
             Label {

@@ -125,19 +125,31 @@ void DisplayOtherCharacterToInteractWith::Awake()
     HideOtherCharacter();
 }
 
-// The figure is made only for a picture that is seen: a happening's dialogue draws the face from the person's
-// portrait.
+// The look is kept, as the tapped figure may be gone by the time the close-up is given a widget.
 void DisplayOtherCharacterToInteractWith::ShowOtherCharacter(const Ref<TovrennaCharacter>& person,
                                                              const engine::Figure& tapped)
 {
-    shown = person;
+    shown = lastShown = person;
+    look = tapped.Setup();
     if (!GetCamera().ShownIn()) {
         Dismiss();
         return;
     }
+    SeatForPicture(*person);
+}
+
+void DisplayOtherCharacterToInteractWith::ShowIn(engine::Widget picture)
+{
+    GetCamera().ShowIn(picture);
+    if (picture && lastShown && !Sitter())
+        SeatForPicture(*lastShown);
+}
+
+void DisplayOtherCharacterToInteractWith::SeatForPicture(const TovrennaCharacter& person)
+{
     GetCamera().SetEnabled(true);
-    Show(*person, tapped.Setup()).Bake();
-    SetOtherCharacterFacingCameraCenter(*person);
+    Show(person, look).Bake();
+    SetOtherCharacterFacingCameraCenter(person);
 }
 
 // This booth stands the very old no higher than people in their fifties.

@@ -54,8 +54,9 @@ public:
     void FollowHandOver();
 };
 
-// The close-up of someone whom the player has tapped in the street. Whoever shows it gives its camera a widget first,
-// as the figure is made only for a picture that is seen; a happening's dialogue shows the face of whoever it holds.
+// The close-up of someone whom the player has tapped in the street. The figure is made only for a picture that is seen:
+// whoever shows the close-up gives it a widget, before or after the person is put in it, and a happening's dialogue
+// draws it in its frame.
 // The engine's figure is built for a body and a look, so one seat made anew for the person's gender stands in for a
 // man's and a woman's rig switched on and off, and the camera is framed on the face where the rig's own object was
 // raised to face height: the picture is the same.
@@ -66,6 +67,10 @@ public:
 
     void ShowOtherCharacter(const Ref<TovrennaCharacter>& person, const engine::Figure& tapped);
     void HideOtherCharacter();
+    // Draws the close-up in that widget from now on; someone shown before it had one then takes their seat. Once the
+    // close-up is hidden, a widget given to it still shows the last one shown, as a picture of the close-up keeps the
+    // last face drawn in it: the figure is made again for it, until the next is shown or the close-up is hidden.
+    void ShowIn(engine::Widget picture);
     // Stands the figure at the height of the person's age, the very old no lower than people in their fifties, and
     // lifts the camera to the face.
     void SetOtherCharacterFacingCameraCenter(const TovrennaCharacter& person);
@@ -75,8 +80,10 @@ public:
 
 private:
     void Awake() override;
+    void SeatForPicture(const TovrennaCharacter& person);
 
-    Ref<TovrennaCharacter> shown;
+    Ref<TovrennaCharacter> shown, lastShown;
+    Look look;
 };
 
 } // namespace TOVRENNA_FILES::Scripts

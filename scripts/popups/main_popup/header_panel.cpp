@@ -53,12 +53,13 @@ void HeaderPanel::Show(const MainPopup& popup) const
         window.SetColor(popup.Type() == NewIllness ? IllnessColor : AddictionColor);
 
     const std::string icon = PopupIconPath(popup.IconImageName());
-    // A happening's dialogue shows the face of the one who speaks, when the scene's close-up holds them.
-    const DisplayOtherCharacterToInteractWith* closeUp = DisplayOtherCharacterToInteractWith::Instance();
-    if (popup.Type() == CityHappeningDialoguePopup && closeUp && closeUp->Shown())
-        ShowPortrait(closeUp->Shown(), window.Set("badge", "emoji:💬"));
-    else if (popup.Type() == CityHappeningDialoguePopup)
-        window.Set("badge", icon).SetImage("emoji:💬");
+    // A happening's dialogue loads no portrait: its frame shows the scene's close-up, live, in place of the picture,
+    // and the close-up holds whoever the happening put in it.
+    if (popup.Type() == CityHappeningDialoguePopup) {
+        window.Set("closeUp", true).Set("badge", icon).SetImage("");
+        if (DisplayOtherCharacterToInteractWith* closeUp = DisplayOtherCharacterToInteractWith::Instance())
+            closeUp->ShowIn(window.Find("CloseUp"));
+    }
     // The face is needed (IsCharacterFaceNeeded) for a popup of a type about a person that has one.
     else if (engine::Has(AboutAPerson, popup.Type()) && popup.IsAboutSomeone())
         SetupAvatarImage(popup.CharacterForPopup(), window.Set("badge", icon));
@@ -68,7 +69,7 @@ void HeaderPanel::Show(const MainPopup& popup) const
 
 void HeaderPanel::Hide() const
 {
-    window.Set("badge", "").SetImage("");
+    window.Set("closeUp", false).Set("badge", "").SetImage("");
 }
 
 } // namespace TOVRENNA_FILES::Scripts

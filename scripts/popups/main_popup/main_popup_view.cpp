@@ -65,6 +65,53 @@ constexpr ActivityInteractionSceneType StagedScenes[] = {NewParent,
                                                          InteractiveScenarioWarlordActiveMission,
                                                          InteractiveScenarioActorActing};
 
+// The popup types that show the block of detail lines, and those that show the block of stat rings. A popup with
+// lines or rings of its own shows them whatever its type; one with none shows each block as its type does.
+namespace ByType {
+using enum PopupType;
+constexpr PopupType DetailLinesShownFor[] = {AddNewFriend,
+                                             NewBabyBorn,
+                                             NewMyBabyBorn,
+                                             StartEducation,
+                                             FriendshipOver,
+                                             RelationshipOver,
+                                             HookUp,
+                                             Dating,
+                                             NewRelationship,
+                                             PickKidsSchool,
+                                             NewParent,
+                                             AdoptChild,
+                                             JobInterview,
+                                             JobPromotion,
+                                             JobFired,
+                                             JobNewOffer,
+                                             Death,
+                                             Kiss,
+                                             FirstKiss,
+                                             Fight,
+                                             Sex,
+                                             DrivingTest,
+                                             JusticeCourt,
+                                             BorderImmigrationCheck,
+                                             StartElementarySchool,
+                                             StartMiddleHighSchool,
+                                             StartApplyCollegeUniversity,
+                                             FlirtSex,
+                                             NewStepParents,
+                                             HireEmployee,
+                                             JobApply,
+                                             BuyHouse,
+                                             BuyCar,
+                                             HappeningEvent};
+constexpr PopupType StatRingsShownFor[] = {
+    AddNewFriend,    NewBabyBorn,   NewMyBabyBorn, HookUp,       Dating,
+    NewRelationship, NewParent,     AdoptChild,    JobNewOffer,  Pregnant,
+    NewIllness,      Kiss,          FirstKiss,     Fight,        Sex,
+    House,           DrinkMilk,     FlirtSex,      Relationship, Kids,
+    NewStepParents,  HireEmployee,  BuyHouse,      BuyCar,       PartnerCaughtYouCheat,
+    ActivityPopup,   HappeningEvent};
+} // namespace ByType
+
 CutscenePanel::Size PanelSizeFor(ActivityInteractionSceneType scene)
 {
     // A mission's stage is prepared while the units are still being chosen.
@@ -117,6 +164,8 @@ void MainPopupView::SetupLayout()
     const MainPopup& popup = *GetMainPopupData();
     SetupContents();
     HeaderPanel(Root()).Show(popup);
+    Find("Lines").SetVisible(engine::Has(ByType::DetailLinesShownFor, popup.Type()));
+    Find("Rings").SetVisible(engine::Has(ByType::StatRingsShownFor, popup.Type()));
     SetupShareButton(Find("Share"));
     nameEntry = NameEntryPanel(Find("NameEntry"), popup);
     SetupCutscene();
@@ -138,10 +187,13 @@ void MainPopupView::SetupFigures()
         return;
     engine::Guarded("a popup's layout", [&] {
         const MainPopup& popup = *GetMainPopupData();
-        // Each panel shows as many lines or rings as the popup has, filled, and hides itself for none
-        // (ToggleViewDetailLines with SetDetailLinesContent, ToggleViewProgressBars with SetProgressBarsContent).
-        DetailLinesPanel(Find("Lines")).Show(popup.TextLines());
-        StatRingsPanel(Find("Rings"), Rings()).Show(popup.ProgressBars());
+        // A popup with lines or rings shows as many as it has, filled, or hides the block for more than it holds
+        // (ToggleViewDetailLines with SetDetailLinesContent, ToggleViewProgressBars with SetProgressBarsContent);
+        // one without leaves each block as its type set it.
+        if (!popup.TextLines().empty())
+            DetailLinesPanel(Find("Lines")).Show(popup.TextLines());
+        if (!popup.ProgressBars().empty())
+            StatRingsPanel(Find("Rings"), Rings()).Show(popup.ProgressBars());
     });
 }
 
@@ -149,7 +201,7 @@ void MainPopupView::SetupContents()
 {
     const MainPopup& popup = *GetMainPopupData();
     Root().Set("caption", popup.ThemeTitle()).Set("title", popup.MainTitle());
-    Find("MainText").SetText(popup.MainText()).SetVisible(!popup.MainText().empty());
+    Find("MainText").SetText(popup.MainText());
     Find("Question").SetText(popup.SupportQuestion()).SetVisible(!popup.SupportQuestion().empty());
 }
 

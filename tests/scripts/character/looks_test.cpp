@@ -579,7 +579,10 @@ TEST(OtherCharacterDisplay, MakesAFigureOnlyWhenSeenAndStandsEachAgeWithItsFaceI
     EXPECT_EQ(display.Shown(), stranger);
     EXPECT_FALSE(display.Sitter());
 
-    display.GetCamera().ShowIn(engine::Canvas::Spawn("Kit/Samples/Parts").Root());
+    // Given a picture, the one shown before takes their seat.
+    display.ShowIn(engine::Canvas::Spawn("Kit/Samples/Parts").Root());
+    ASSERT_TRUE(display.Sitter());
+    EXPECT_EQ(display.Sitter()->Body(), engine::BodyType::Male);
     const auto shown = [&](int age, GenderType gender) {
         display.ShowOtherCharacter(PersonAged(age, gender), tapped);
         return display.Sitter()->Owner().LocalPosition();
@@ -602,6 +605,13 @@ TEST(OtherCharacterDisplay, MakesAFigureOnlyWhenSeenAndStandsEachAgeWithItsFaceI
     display.HideOtherCharacter();
     EXPECT_FALSE(display.Sitter());
     EXPECT_FALSE(display.GetCamera().IsEnabled());
+
+    // A picture given once it is hidden shows the last one shown, as the close-up's last picture would.
+    display.ShowIn(engine::Canvas::Spawn("Kit/Samples/Parts").Root());
+    EXPECT_FALSE(display.Shown());
+    ASSERT_TRUE(display.Sitter());
+    EXPECT_EQ(display.Sitter()->Age(), 3);
+    EXPECT_TRUE(display.GetCamera().IsEnabled());
 }
 
 TEST(DressUp, ShowsTheScreenshotItSharesInItsOwnPicture)

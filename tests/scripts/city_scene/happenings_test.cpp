@@ -461,8 +461,11 @@ TEST_F(Happenings, TheStrangerWhoAsksForHelpIsSeenCloseUpUntilAnswered)
     EXPECT_EQ(closeUp->Shown()->RelationType(), RelationshipType::Stranger);
     const MainPopupView* dialogue = engine::World::Find<MainPopupView>();
     ASSERT_NE(dialogue, nullptr);
-    EXPECT_EQ(dialogue->Root().GetText("badge"), "emoji:💬");
-    EXPECT_NE(dialogue->Root().GetText("icon"), "emoji:💬");
+    // The dialogue's frame loads no portrait: the close-up draws in it, with the stranger seated in its booth.
+    EXPECT_TRUE(dialogue->Root().GetFlag("closeUp"));
+    EXPECT_EQ(dialogue->Root().GetText("icon"), "");
+    EXPECT_TRUE(closeUp->GetCamera().ShownIn() == dialogue->Root().Find("CloseUp"));
+    EXPECT_TRUE(closeUp->Sitter());
 
     bool answered = false;
     for (const char* agree : {"Yeah, sure", "Why not", "I can do that", "Ok", "Yes"})

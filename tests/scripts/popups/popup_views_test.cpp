@@ -304,6 +304,34 @@ TEST_F(PopupViews, TheDetailCardShowsEachOfItsLinesEvenABlankOne)
     EXPECT_EQ(card(std::vector<PopupLine>(6, {"Name", "Ada"})), 0);
 }
 
+// The blocks of lines and rings show by the popup's type, unless it has lines or rings of its own, and the main text
+// shows even when empty.
+TEST_F(PopupViews, TheLinesAndRingsShowByTypeUnlessThePopupHasItsOwn)
+{
+    struct Case {
+        PopupType type;
+        size_t lines, rings;
+        bool showsLines, showsRings;
+    };
+    for (const auto& [type, lines, rings, showsLines, showsRings] : {Case{PopupType::DefaultPopup, 0, 0, false, false},
+                                                                     {PopupType::HappeningEvent, 0, 0, true, true},
+                                                                     {PopupType::JobFired, 0, 0, true, false},
+                                                                     {PopupType::Pregnant, 0, 0, false, true},
+                                                                     {PopupType::DefaultPopup, 2, 1, true, true},
+                                                                     {PopupType::HappeningEvent, 6, 5, false, false}}) {
+        const auto popup = MainPopup::Create({.type = type, .title = "Blocks"}, {{"Ok"}});
+        popup->SetTextLines(std::vector<PopupLine>(lines, {"Reward:", "$500"}));
+        popup->SetProgressBars(std::vector<PopupBar>(rings, {"Happiness", 60}));
+        popup->Show();
+        test::StepSeconds(0.2);
+        const engine::Widget shown = engine::Canvas::Shown().back()->Root();
+        EXPECT_EQ(shown.Find("Lines").IsVisible(), showsLines) << engine::NameOf(type) << " " << lines;
+        EXPECT_EQ(shown.Find("Rings").IsVisible(), showsRings) << engine::NameOf(type) << " " << rings;
+        EXPECT_TRUE(shown.Find("MainText").IsVisible()) << engine::NameOf(type);
+        ASSERT_TRUE(Press("Answer0"));
+    }
+}
+
 TEST_F(PopupViews, AResultClosesTheOpenScreensAndANoticeDoesNot)
 {
     int closes = 0;
