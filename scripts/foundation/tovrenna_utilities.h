@@ -86,13 +86,13 @@ public:
     static float NextFloat(float min, float max);
     static float GetRandomNumber_Float(float minimum, float maximum);
 
-    // From minCount to maxCount entries of a table, in random order, and never more than the table holds: a minimum
-    // the table cannot meet gives all it has rather than failing the draw.
+    // From minCount to maxCount entries of a table, in random order, and never more than the table holds. A minimum
+    // above one more than the table can give is the caller's fault, and the draw throws std::invalid_argument.
     template <class Table>
     static Table GetRandomDictionarySelection(Table items, int minCount, int maxCount)
     {
         const int most = std::min(maxCount, static_cast<int>(items.size()));
-        const int count = SharedRandom().Next(std::min(minCount, most + 1), most + 1);
+        const int count = SharedRandom().Next(minCount, most + 1);
         // Each entry draws a key, and the entries are put in the order of their keys; equal keys keep their order.
         std::vector<std::pair<int, size_t>> keys;
         for (size_t at = 0; at < items.size(); ++at)

@@ -24,8 +24,6 @@ using enum InteractionType;
 using Receiver = MainChoicePopupController::Receiver;
 
 constexpr int AdultTopicsAge = 16;
-constexpr int FewestOffered = 5;
-constexpr int MostOffered = 10;
 constexpr const char* NothingAvailable = "No Options Available";
 
 Ref<MainCharacter> Player()
@@ -58,7 +56,8 @@ OptionTable TableFor(InteractionType kind, const Ref<TovrennaCharacter>& person)
     case Healthcare_VisitDoctor: return DoctorsOptions();
     case NPC_SpendTime:
     case NPC_Present:
-        return TovrennaUtilities::GetRandomDictionarySelection(OptionsOf(kind), FewestOffered, MostOffered);
+        return TovrennaUtilities::GetRandomDictionarySelection(
+            OptionsOf(kind), MainChoicePopupController::FewestOffered, MainChoicePopupController::MostOffered);
     case UniqueProfession_Warlord_Personnel_Recruitment: {
         OptionTable roles;
         for (const std::string& role : WarlordContentData::PersonnelTypes)

@@ -27,6 +27,9 @@ public:
     // Offers the kind's own table: the chat's by the two ages, a musician's by the route, and a fresh handful of
     // outings or presents. The receiver is not called when the player closes the list or the parents refuse.
     static void Open(InteractionType kind, Receiver onChosen, const Ref<TovrennaCharacter>& person = {});
+    // How many outings or presents a list offers; their tables hold at least the fewest.
+    static constexpr int FewestOffered = 5;
+    static constexpr int MostOffered = 10;
 
     // The sport whose drills and skill levels the sportsperson's two lists show.
     static void SetSportspersonSportType(SportspersonSportType sport);

@@ -240,9 +240,13 @@ TEST(Utilities, SelectionsNeverTakeMoreThanThereIs)
     EXPECT_TRUE(TovrennaUtilities::GetRandomItemsFromLists(-1, first).empty());
 
     using Gifts = std::vector<std::pair<std::string, int>>;
+    // A minimum of one past what the table holds still takes all of it; a higher one is the caller's error.
     const Gifts gifts = {{"Rose", 5}, {"Ring", 900}};
     EXPECT_THAT(TovrennaUtilities::GetRandomDictionarySelection(gifts, 3, 9),
                 testing::UnorderedElementsAreArray(gifts));
+    for (const auto& [fewest, most] : {std::pair{4, 9}, {3, 1}, {1, -1}})
+        EXPECT_THROW(TovrennaUtilities::GetRandomDictionarySelection(gifts, fewest, most), std::invalid_argument)
+            << fewest << " to " << most;
 
     // The present's and the afternoon's lists offer five to ten of their rows, each once.
     const Gifts shelf = {{"a", 1}, {"b", 2}, {"c", 3}, {"d", 4},  {"e", 5},  {"f", 6},

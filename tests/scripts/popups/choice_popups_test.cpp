@@ -241,6 +241,13 @@ TEST(OptionTables, PriceEveryMusicMenuTheFirstTimeAnyIsRead)
     EXPECT_EQ(SharedRandom().Next(0, 1'000'000), fresh);
 }
 
+// The outings and the presents offer a random handful of their rows, which may not ask for more than there are.
+TEST(OptionTables, HoldAtLeastTheFewestOutingsAndPresentsOffered)
+{
+    for (const InteractionType kind : {NPC_SpendTime, NPC_Present})
+        EXPECT_GE(OptionsOf(kind).size(), size_t{MainChoicePopupController::FewestOffered}) << engine::NameOf(kind);
+}
+
 TEST(OptionTables, MarkEveryFlirtatiousRowOfSocialMediaAsAdultsOnly)
 {
     for (const InteractionType type : engine::EnumValues<InteractionType>())
