@@ -61,6 +61,19 @@ BusinessOfficeManager* BusinessOfficeManager::Instance()
     return engine::World::Find<BusinessOfficeManager>();
 }
 
+void BusinessOfficeManager::OnEnable()
+{
+    if (!std::exchange(hasBeenEnabled, true))
+        FindPlayer();
+}
+
+void BusinessOfficeManager::FindPlayer()
+{
+    PlayerCharacter* player = engine::World::Find<PlayerCharacter>();
+    _activateMainPlayer = player;
+    _playerObject = player ? &player->GetPlayerObject() : nullptr;
+}
+
 // The interior is laid out a moment after the scene has come, once its first frames have run.
 Routine BusinessOfficeManager::CoroutineSpawnBusiness(bool doesNeedSpawnCamera)
 {
@@ -69,12 +82,13 @@ Routine BusinessOfficeManager::CoroutineSpawnBusiness(bool doesNeedSpawnCamera)
     SpawnOfficeAndSpawnPlayer(building ? static_cast<int>(building->BusinessOfficeInteriorType()) : -1);
     if (!doesNeedSpawnCamera)
         co_return;
-    if (PlayerCharacter* player = engine::World::Find<PlayerCharacter>())
-        co_await player->SnapCamera();
+    if (_activateMainPlayer)
+        co_await _activateMainPlayer->SnapCamera();
 }
 
 void BusinessOfficeManager::SpawnOfficeAndSpawnPlayer(int officeInteriorType)
 {
+    FindPlayer();
     if (officeInteriorType < 0 || officeInteriorType > 13)
         return;
     const std::string path = OfficeInteriors::PathOf(static_cast<BusinessOfficeInteriorType>(officeInteriorType));
@@ -94,11 +108,10 @@ void BusinessOfficeManager::SpawnOfficeAndSpawnPlayer(int officeInteriorType)
     }
     // Each interior is built at the mode's own spot and carries its entrance inside it, so there are no fourteen
     // creation points and entrance marks to keep beside the scene.
-    PlayerCharacter* player = engine::World::Find<PlayerCharacter>();
     Object* entrance = ChildNamed(*interior, "Entrance");
-    if (!player || !entrance)
+    if (!_playerObject || !entrance)
         return;
-    Object& body = player->GetPlayerObject();
+    Object& body = *_playerObject;
     body.SetActive(true);
     auto* agent = body.Get<engine::NavAgent>();
     if (agent)

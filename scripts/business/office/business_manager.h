@@ -11,6 +11,7 @@ class Canvas;
 
 namespace TOVRENNA_FILES::Scripts {
 
+class PlayerCharacter;
 class TovrennaCharacter;
 
 // Builds the interior of the building in play and moves the player to its entrance; it also removes it when the
@@ -25,6 +26,16 @@ public:
     void SpawnOfficeAndSpawnPlayer(int officeInteriorType);
     std::vector<engine::Object*> GetCeilingLights() const;
     void DestroyObjects();
+
+private:
+    void OnEnable() override;
+    void FindPlayer();
+
+    // The scene's player and the walking figure that is moved to the entrance, taken when the manager is first
+    // enabled and again at each spawn, since the figure may come after the manager.
+    Handle<engine::Object> _playerObject;
+    Handle<PlayerCharacter> _activateMainPlayer;
+    bool hasBeenEnabled = false;
 };
 
 // The parent of the office's placed pieces, employees at equipment and customers, and the employees' figures.

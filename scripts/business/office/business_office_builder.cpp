@@ -217,8 +217,9 @@ BusinessOfficeBuilder* BusinessOfficeBuilder::Instance()
 }
 
 // The layout's points are the interior's own; the holder stands on the interior's origin, so they are taken through
-// it into the world. A counter top is lifted to the height at which the editor puts it down, so that the appliance
-// stands on its counter rather than over it.
+// it into the world. A counter-top piece is lifted to the top of the counter built under it, 0.95 above the floor,
+// where the editor also puts such a piece down: at a height of 1 it hung 5 cm over its counter, a plainly wrong
+// picture mended.
 void BusinessOfficeBuilder::ExecutePrebuildOffice(PlacedObjects& savedObjects, Object& businessObjectsHolder)
 {
     savedObjects.clear();

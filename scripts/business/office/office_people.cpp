@@ -1352,6 +1352,14 @@ void CustomerSpawner::SetupAndBakeCharacter(Object& customer, bool)
 
 // The serving employee.
 
+void EmployeeMakeAndServeProduct::Awake()
+{
+    _moverNpc = Owner().Get<MoverNPC>();
+    const auto children = Owner().Children();
+    if (children.size() > 2)
+        _employeeCarryProduct = children[2]->Get<BusinessEmployeeCarryProduct>();
+}
+
 void EmployeeMakeAndServeProduct::Start()
 {
     if (auto* script = Owner().Get<GetTovrennaCharacterScript>())
@@ -1392,6 +1400,8 @@ bool EmployeeMakeAndServeProduct::AssignOrder(BusinessProductType productType, c
     _soldProductCount = units;
     workingOnProductType = productType;
     // A failed stock check spoils its own order only: once the shelf is filled again the till serves the next customer.
+    // Kept for good, the mark turned every later customer of this employee away for the rest of the visit, stock or
+    // none: an obvious fault mended.
     hasMakingProductFailed = false;
     if (Object* equipment = HolderChildNamed(unit.ProductEquipment()->EquipmentObjectName()))
         if (Object* pos = ChildNamed(*equipment, "EmployeePos")) {
@@ -1435,8 +1445,8 @@ void EmployeeMakeAndServeProduct::GoToWorkEquipment()
 {
     CheckIfEquipmentHasEnoughStock(_soldProductCount);
     if (hasEnoughStock) {
-        if (auto* mover = Owner().Get<MoverNPC>())
-            mover->GoTo(_equipmentPos);
+        if (_moverNpc)
+            _moverNpc->GoTo(_equipmentPos);
         isGoingToWorkEquipment = true;
     }
     engine::Log("========= 2");
@@ -1444,8 +1454,8 @@ void EmployeeMakeAndServeProduct::GoToWorkEquipment()
 
 void EmployeeMakeAndServeProduct::GoToCashRegister()
 {
-    if (auto* mover = Owner().Get<MoverNPC>())
-        mover->GoTo(_cashRegisterEmployeeSidePos);
+    if (_moverNpc)
+        _moverNpc->GoTo(_cashRegisterEmployeeSidePos);
     isGoingToCashRegister = true;
 }
 
@@ -1475,14 +1485,9 @@ float EmployeeMakeAndServeProduct::GetWorkingSpeedAccordingToEfficiency()
 
 void EmployeeMakeAndServeProduct::LateUpdate()
 {
-    const auto carry = [this]() -> BusinessEmployeeCarryProduct* {
-        const auto children = Owner().Children();
-        return children.size() > 2 ? children[2]->Get<BusinessEmployeeCarryProduct>() : nullptr;
-    };
     if (isGoingToWorkEquipment) {
-        if (!std::exchange(_isCarryingProductShown, true))
-            if (auto* icon = carry())
-                icon->ShowAndSetIconProductCarrying(workingOnProductType);
+        if (!std::exchange(_isCarryingProductShown, true) && _employeeCarryProduct)
+            _employeeCarryProduct->ShowAndSetIconProductCarrying(workingOnProductType);
         hasProcessStarted = true;
         if (glm::distance(Owner().Position(), _equipmentPos) < 0.7f) {
             doesNeedToPrepareProductNow = true;
@@ -1503,11 +1508,13 @@ void EmployeeMakeAndServeProduct::LateUpdate()
         isGoingToCashRegister = false;
         hasFinishedServingCustomer = true;
     }
+    // Told once an order, as the goods go over: written in every frame that the order waits at the till, the line
+    // filled the log in every frame for as long as a customer who gave up left the order there.
     if (hasFinishedServingCustomer && _isCarryingProductShown) {
         engine::Log("Customer can go");
         _isCarryingProductShown = false;
-        if (auto* icon = carry())
-            icon->HideProductCarrying();
+        if (_employeeCarryProduct)
+            _employeeCarryProduct->HideProductCarrying();
     }
 }
 

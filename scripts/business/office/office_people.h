@@ -338,7 +338,9 @@ public:
     bool SetWorkingOnProductAndAssignBusinessUnit(BusinessProductType productType, const BusinessUnit& unit, int units);
 
     // One customer's order at a time: the others at the till wait their turn. A customer who pays, gives up or goes
-    // lets the next one be served.
+    // lets the next one be served. With one order that each new customer overwrote, product and units were those of
+    // whoever ordered last, and the first to reach the till paid for an order that was not theirs: an obvious fault
+    // mended.
     Handle<engine::Object> servingFor;
     bool IsServing(const engine::Object& customer) const { return servingFor.Get() == &customer; }
     bool TakeOrder(engine::Object& customer, BusinessProductType productType, const BusinessUnit& unit, int units);
@@ -351,12 +353,16 @@ public:
     float GetWorkingSpeedAccordingToEfficiency();
 
 private:
+    void Awake() override;
     void Start() override;
     void LateUpdate() override;
     Routine Prepare();
     BusinessItemProductStock* Display() const;
     bool AssignOrder(BusinessProductType productType, const BusinessUnit& unit, int units);
 
+    // The employee's walker, and the product shown over the employee's head (the third child).
+    Handle<MoverNPC> _moverNpc;
+    Handle<BusinessEmployeeCarryProduct> _employeeCarryProduct;
     Handle<engine::Object> _equipmentTransform;
     engine::Vec3 _equipmentPos{0};
     Handle<engine::Object> _cashRegisterEmployeeSideTransform;
