@@ -87,7 +87,8 @@ void Ask(std::string title, std::string message, std::string icon, std::string y
 }
 
 // The actions on a project find none when the job has just ended under the menu, and say so, rather than act on a
-// project that is gone: reading through the missing project would be an obvious fault, mended by this refusal.
+// project that is gone: reading through the missing project would be an obvious fault, mended by this refusal. The
+// agent's own actions refuse likewise when the agent has been let go under their screen ("No Agent").
 bool RefusedWithoutProject()
 {
     if (CurrentProject())
@@ -132,6 +133,7 @@ void Replace(std::string& text, std::string_view placeholder, const std::string&
 InteractionActorFindAgent::InteractionActorFindAgent()
 {
     Pose({Body::SittingIdle, false});
+    PoseNPC({Body::SittingIdle, false});
 }
 
 void InteractionActorFindAgent::ExecuteInteractionWith(const Ref<TovrennaCharacter>&)
@@ -694,6 +696,8 @@ std::string InteractionActorScript::ScriptText(const ActingProject& project)
     return "Title: '" + project.ProjectTitle() + "'\n\n" +
            fmt::format("Production: {}\n\n", engine::NameOf(project.ProductionPlatformPlatformType())) +
            "Genre: " + TovrennaUtilities::SplitCamelCase(engine::NameOf(project.ProjectGenre())) +
+           // Every team is formed with its director; a project that has none, as a damaged save can hold, reads
+           // "None" rather than fault on the missing person: an obvious fault mended.
            "\n\nDirector: " + (director ? NameOf(director) : "None") + "\n\nProducer: " + project.Producer() +
            "\n\nBudget: " + MoneyOf(project.Budget()) + "\n\nScenario: " + project.Scenario() + "\n\n" +
            fmt::format("Role Type: {}\n\n", engine::NameOf(project.RoleType())) +

@@ -183,7 +183,9 @@ void InteractionMusicianIndependentArtist::ProcessResult(const std::string& stag
     ChangeStats(
         Player(),
         {{Happiness, 1, 2}, {Courage, 1, 2}, {Professionalism, 0, 1}, {Ambition, 0, 1}, {Responsibility, 0, 1}});
-    // Only a full-time job is left, never the empty record that an audition or the catalogue made.
+    // With an earlier record, even the empty one that the catalogue or the awards made, the full-time job held is
+    // left. With no full-time job at all, leaving one told of resigning from whatever title the occupation showed (a
+    // pupil's school, a company of one's own) and set it to Jobless: an obvious fault mended.
     if (Player()->UniqueProfessionMusicianData() && Player()->CharacterOccupationData()->IsFullTimeJobActive())
         OccupationDataService::RemoveCurrentJob(Player(), WorkType::FullTimeJob, ReasonRemoveJobType::Quit);
     const MusicGenreType genre = engine::ParseEnum<MusicGenreType>(musicGenreTypeString).value_or(MusicGenreType::Rock);

@@ -464,6 +464,36 @@ TEST_F(ActorCareer, ActionShowsTheSetsPopupThenClosesTheScreensAndLeavesThePopup
 }
 
 // The three lists of the actor's menus are each an interaction of their own, and each opens its screen.
+// The figures behind each actor's action: the agent's search sits both figures down, untimed; asking and firing
+// meditate, timed; the on-set task and the contract meditate, timed; the lists and leaving meditate, untimed; the
+// script plays nothing.
+TEST_F(ActorCareer, EachActorsActionPosesItsFiguresAsItsOwn)
+{
+    using Body = BodyGestureType;
+    const struct {
+        Ref<BaseInteractionWithCharacter> interaction;
+        Gesture player, npc;
+    } cases[] = {
+        {New<InteractionActorFindAgent>(), {Body::SittingIdle, false}, {Body::SittingIdle, false}},
+        {New<InteractionActorActingAgentAskForAudition>(), {Body::Meditate, true}, {}},
+        {New<InteractionActorActingAgentFire>(), {Body::Meditate, true}, {}},
+        {New<InteractionActorActingOnSet>(), {Body::Meditate, true}, {}},
+        {New<InteractionActorRenegotiateContract>(), {Body::Meditate, true}, {}},
+        {New<InteractionActorResign>(), {Body::Meditate, false}, {}},
+        {New<InteractionActorProductionTeamList>(), {Body::Meditate, false}, {}},
+        {New<InteractionActorActingPortfolio>(), {Body::Meditate, false}, {}},
+        {New<InteractionActorActingAwards>(), {Body::Meditate, false}, {}},
+        {New<InteractionActorScript>(), {}, {}},
+    };
+    for (size_t index = 0; index < std::size(cases); ++index) {
+        const auto& [interaction, player, npc] = cases[index];
+        EXPECT_EQ(interaction->PlayerGesture().type, player.type) << index;
+        EXPECT_EQ(interaction->PlayerGesture().isTimed, player.isTimed) << index;
+        EXPECT_EQ(interaction->NpcGesture().type, npc.type) << index;
+        EXPECT_EQ(interaction->NpcGesture().isTimed, npc.isTimed) << index;
+    }
+}
+
 TEST_F(ActorCareer, EachListOfTheActorsMenusIsItsOwnInteractionAndOpensItsScreen)
 {
     Sign(Project(Platform::Movie));
