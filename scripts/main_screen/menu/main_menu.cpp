@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/services/links.h"
 #include "scripts/details_actions/actions_list/actions_list.h"
+#include "scripts/foundation/globals.h"
 #include "scripts/foundation/scenes/scene_helper_service.h"
 #include "scripts/foundation/settings_data_service.h"
 #include "scripts/foundation/vibration_service.h"
@@ -60,7 +61,9 @@ void ShowAbout()
 void ShowColorThemePicker()
 {
     if (SceneHelperService::IfSceneIsMain())
-        ChooseScrollPopupController::ChooseColorTheme();
+        ChooseScrollPopupController(ChooseScrollPopupModel::ChoosingType::ColorTheme,
+                                    Globals().INDEX_SORT_ORDER_CANVAS_VIEW + 2000)
+            .SetupControllerAndSpawnView();
     else
         SupportPopup::LoadAndShowSupportPopupInfo("Main Screen",
                                                   "You have to be on the main screen to access this menu.");

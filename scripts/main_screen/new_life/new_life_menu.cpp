@@ -105,8 +105,6 @@ void NewLifeMenuView::ToggleGender()
     SetGender(model.Gender == GenderType::Male ? GenderType::Female : GenderType::Male);
 }
 
-// The list chooser hands its place here, to the form that opened it, rather than raising a refresh for every form
-// (OnRefreshUI).
 void NewLifeMenuView::SetBirthplace(const Ref<ChooseNation>& place)
 {
     const JsonModel::NationalityData& nation = *place->NationalityData();
@@ -117,20 +115,37 @@ void NewLifeMenuView::SetBirthplace(const Ref<ChooseNation>& place)
     Find("BirthCity").Set("detail", place->City());
 }
 
+// The list chooser's place is heard while the menu is open.
+void NewLifeMenuView::OnEnable()
+{
+    ChooseScrollPopupView::OnRefreshUI.Subscribe(
+        WhileEnabled(), [this](bool isFromCountry) { ChooseScrollPopupView_OnRefreshUI(isFromCountry); });
+}
+
+// The names of a new country are drawn before its city.
+void NewLifeMenuView::ChooseScrollPopupView_OnRefreshUI(bool isFromCountry)
+{
+    const Ref<ChooseNation> place = Globals().NATIONALITYDATA_TO_PASS;
+    if (!place)
+        return;
+    if (isFromCountry) {
+        birthplace = place;
+        engine::Log(fmt::format("countryCodeTypeToUse: {}", engine::NameOf(DrawNames())));
+    }
+    SetBirthplace(place);
+}
+
 void NewLifeMenuView::ChooseCountryBtnClicked()
 {
-    // The names of the new country are drawn before its city.
-    ChooseScrollPopupController::ChooseCountry([menu = Handle(*this)](const Ref<ChooseNation>& place) {
-        menu->birthplace = place;
-        engine::Log(fmt::format("countryCodeTypeToUse: {}", engine::NameOf(menu->DrawNames())));
-        menu->SetBirthplace(place);
-    });
+    ChooseScrollPopupController(ChooseScrollPopupModel::ChoosingType::Country, GetCanvas().SortOrder())
+        .SetupControllerAndSpawnView();
 }
 
 void NewLifeMenuView::ChooseCityBtnClicked()
 {
-    ChooseScrollPopupController::ChooseCity(
-        birthplace->Country(), [menu = Handle(*this)](const Ref<ChooseNation>& place) { menu->SetBirthplace(place); });
+    ChooseScrollPopupController(ChooseScrollPopupModel::ChoosingType::City, GetCanvas().SortOrder(),
+                                Find("Country").GetText("detail"))
+        .SetupControllerAndSpawnView();
 }
 
 void NewLifeMenuView::CustomizeCharacterVisualBtnClicked()

@@ -33,6 +33,7 @@ public:
 
 private:
     void Awake() override;
+    void OnEnable() override;
     void RestoreForm();
     void GenerateRandomBtnClicked();
     // Draws both names for the country of the birthplace, which it gives back.
@@ -40,6 +41,7 @@ private:
     void SetGender(GenderType gender);
     void ToggleGender();
     void SetBirthplace(const Ref<ChooseNation>& place);
+    void ChooseScrollPopupView_OnRefreshUI(bool isFromCountry);
     void ChooseCountryBtnClicked();
     void ChooseCityBtnClicked();
     void CustomizeCharacterVisualBtnClicked();

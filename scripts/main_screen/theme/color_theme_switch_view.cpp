@@ -10,6 +10,7 @@
 #include "scripts/foundation/shared_constants.h"
 #include "scripts/main_screen/quick_actions/main_custom_actions_panel_ui.h"
 #include "scripts/outlaw/prison_logic_service.h"
+#include "scripts/popups/choice/choose_scroll_popup.h"
 
 namespace TOVRENNA_FILES::Scripts {
 namespace {
@@ -58,7 +59,7 @@ void ApplyToKit(ColorType type)
 void ColorThemes::Choose(ColorType theme)
 {
     ApplyToKit(theme);
-    OnChangeThemeColor.Raise(theme);
+    ChooseScrollPopupView::OnChangeThemeColor.Raise(theme);
     engine::Preferences::SetString(SettingsColorMainTheme, ThemeOf(theme).storedName);
 }
 
@@ -90,7 +91,7 @@ void ColorThemeSwitchView::Awake()
 // screen whose tabs stay closed, until the next load put the cell back.
 void ColorThemeSwitchView::OnEnable()
 {
-    ColorThemes::OnChangeThemeColor.Subscribe(WhileEnabled(), [this](ColorType theme) {
+    ChooseScrollPopupView::OnChangeThemeColor.Subscribe(WhileEnabled(), [this](ColorType theme) {
         SetupViewColorMode(theme);
         CheckIfCharacterIsInPrisonAndSetupView();
     });

@@ -13,9 +13,8 @@ enum class ColorType { DefaultBlue, Yellow, Green, Purple, Pink, Black };
 // The player's colour theme, which the whole UI kit follows.
 class ColorThemes {
 public:
-    // Shows the theme at once, then stores it.
+    // Shows the theme at once and tells the list chooser's hearers of it, then stores it.
     static void Choose(ColorType theme);
-    static inline Event<ColorType> OnChangeThemeColor;
 
     // None when the stored text names no theme.
     static std::optional<ColorType> Stored();

@@ -26,10 +26,13 @@ namespace TOVRENNA_FILES::Scripts {
 namespace {
 
 using Kind = MusicianInputsPopup::Kind;
-using Choosing = ChooseScrollPopupController::ChoosingType;
+using Choosing = ChooseScrollPopupModel::ChoosingType;
 using Table = std::vector<std::string>;
 
 constexpr int NameLength = 10000;
+
+// The canvas order a form hands its choosers.
+constexpr int32_t ChooserOrder = 120;
 
 Ref<MainCharacter> Player()
 {
@@ -73,18 +76,6 @@ Table ReleasedTracks()
     Table tracks;
     for (const auto& recording : MusicianSystem::Career().ReleasedMusicRecordings())
         if (recording)
-            tracks.push_back(recording->LeadTrackTitle());
-    return tracks;
-}
-
-Table TracksForVideo()
-{
-    const MusicianProfession& career = MusicianSystem::Career();
-    const auto& label = career.RecordLabel();
-    Table tracks;
-    for (const auto& recording : career.ReleasedMusicRecordings())
-        if (recording && !recording->HasMusicVideo() &&
-            (!label || engine::Contains(recording->AssosiatedRecordLabelUID(), label->UID())))
             tracks.push_back(recording->LeadTrackTitle());
     return tracks;
 }
@@ -161,7 +152,7 @@ private:
             Present({"Music Video", "Create music video for your track.",
                      "Icons/Interactions/icon_interaction_musician_music_video", "Continue"});
             const std::string proposed = AnyOf(ReleasedTracks());
-            Pick(1, "Track:", Choosing::MusicianRecordedTracks, TracksForVideo(), proposed);
+            Pick(1, "Track:", Choosing::MusicianRecordedTracks, ChooseScrollPopupView::TracksWithoutVideo(), proposed);
             if (career.RouteType() == MusicianRouteType::Independent) {
                 Type(2, "Budget (Max. $1M):", "100000");
                 Find("Input2").Set("numeric", true);
@@ -227,12 +218,13 @@ private:
     }
     void OnMusicianMusicVideoScenarioChosen(const std::string& value) { SetPicked(3, value); }
 
-    // A picker of row one, two or three proposes a random entry, or the one given, and opens its chooser with the
-    // whole list.
+    // A picker of row one, two or three proposes a random entry of the chooser's list, or the one given, and opens
+    // its chooser.
     void Pick(int row, std::string_view title, Choosing chooser, const Table& list,
               std::optional<std::string> proposal = std::nullopt)
     {
-        ShowPicker(PickerLine(row), title, [chooser, list] { ChooseScrollPopupController::ChooseText(chooser, list); });
+        ShowPicker(PickerLine(row), title,
+                   [chooser] { ChooseScrollPopupController(chooser, ChooserOrder).SetupControllerAndSpawnView(); });
         SetPicked(row, proposal.value_or(AnyOf(list)));
     }
 

@@ -1,21 +1,32 @@
 #include "scripts/popups/choice/choose_scroll_popup.h"
 
+#include "engine/core/lists.h"
 #include "engine/core/log.h"
 #include "engine/core/text.h"
 #include "scripts/character/services/nationality_data_service.h"
 #include "scripts/foundation/content/load_json_service.h"
 #include "scripts/foundation/dialog/confirm_dialog_ui.h"
 #include "scripts/foundation/globals.h"
-#include "scripts/foundation/tovrenna_utilities.h"
-#include "scripts/main_screen/theme/color_theme_switch_view.h"
+#include "scripts/foundation/probability_and_randomizer_service.h"
+#include "scripts/foundation/views/ui_view_service.h"
+#include "scripts/music/career/musician_system.h"
+#include "scripts/music/records/musician_profession.h"
+#include "scripts/music/texts/musician_data_texts.h"
+#include "scripts/sports/career/sportsperson_system.h"
+
+#include <array>
 
 namespace TOVRENNA_FILES::Scripts {
 namespace {
 
-using ChoosingType = ChooseScrollPopupController::ChoosingType;
+using ChoosingType = ChooseScrollPopupModel::ChoosingType;
+using ColorType = ChooseScrollPopupView::ColorType;
 
-using ListTexts = ChooseScrollPopupView::ListTexts;
-using Cell = ChooseScrollPopupView::Cell;
+struct ListTexts {
+    const char* title;
+    const char* noticeTitle;
+    const char* noticeText;
+};
 
 // In the order of ChoosingType.
 constexpr std::array<ListTexts, 12> TextsByKind = {{
@@ -43,156 +54,264 @@ const ListTexts& TextsOf(ChoosingType kind)
     return TextsByKind.at(static_cast<size_t>(kind));
 }
 
-// Each row carries what its choice does, so the list hands its answer to the opener's receiver: no event is raised for
-// every form to hear of a place (OnRefreshUI, OnNationDataChosen), the country of a city list is the opener's argument
-// (ChosenCountryName), nothing is kept to clear afterwards (ClearData), and the list covers its opener as every view
-// does (CanvasSortOrder). The musician's choices are raised on the view's events as well.
-void OpenList(const ListTexts& texts, std::vector<Cell> cells, std::optional<Dialog> question = {})
+bool IsNationKind(ChoosingType kind)
 {
-    UIViewService::SpawnUIView<ChooseScrollPopupView>("Prefabs/UI/UIPopupPrefabs/ChooseScrollPopup", true, texts,
-                                                      std::move(cells), std::move(question));
+    return kind == ChoosingType::City || kind == ChoosingType::Country;
 }
 
-// The ticked row itself is the place chosen, not the first nation that a search by its name would find: a city's name
-// can stand in two countries (a Valencia in Spain and in Venezuela), and a country's name within another's.
-Cell PlaceCell(const Ref<JsonModel::NationalityData>& nation, const std::string& city,
-               const ChooseScrollPopupController::PlaceReceiver& onChosen)
-{
-    return {city.empty() ? nation->country : city, "Icons/FlagIcons/" + nation->flagIcon, [=] {
-                const auto place = New<ChooseNation>();
-                place->SetCountry(nation->country);
-                place->SetCity(city);
-                place->SetFlagIconImg(nation->flagIcon);
-                place->SetNationalityData(nation);
-                Globals().NATIONALITYDATA_TO_PASS = place;
-                onChosen(place);
-            }};
-}
-
-// The event that a musician's list raises with its choice; none for the other kinds.
-const Event<std::string>* EventOf(ChoosingType kind)
+// The event that a list of strings raises with its choice.
+Event<std::string>& EventOf(ChoosingType kind)
 {
     using View = ChooseScrollPopupView;
     switch (kind) {
-    case ChoosingType::MusicianCareerType: return &View::MusicianCareerTypeChosen;
-    case ChoosingType::MusicianRecordLabel: return &View::MusicianRecordLabelChosen;
-    case ChoosingType::MusicianMusicGenre: return &View::MusicianMusicGenreChosen;
-    case ChoosingType::MusicianMusicSubGenre: return &View::MusicianMusicSubGenreChosen;
-    case ChoosingType::MusicianAlbumNumberOfTracks: return &View::MusicianAlbumNumberOfTracksChosen;
-    case ChoosingType::MusicianRecordedTracks: return &View::MusicianRecordedTrackChosen;
-    case ChoosingType::MusicianMusicVideoType: return &View::MusicianMusicVideoTypeChosen;
-    case ChoosingType::MusicianMusicVideoScenario: return &View::MusicianMusicVideoScenarioChosen;
-    default: return nullptr;
+    case ChoosingType::MusicianCareerType: return View::MusicianCareerTypeChosen;
+    case ChoosingType::MusicianRecordLabel: return View::MusicianRecordLabelChosen;
+    case ChoosingType::MusicianMusicGenre: return View::MusicianMusicGenreChosen;
+    case ChoosingType::MusicianMusicSubGenre: return View::MusicianMusicSubGenreChosen;
+    case ChoosingType::MusicianAlbumNumberOfTracks: return View::MusicianAlbumNumberOfTracksChosen;
+    case ChoosingType::MusicianRecordedTracks: return View::MusicianRecordedTrackChosen;
+    case ChoosingType::MusicianMusicVideoType: return View::MusicianMusicVideoTypeChosen;
+    case ChoosingType::MusicianMusicVideoScenario: return View::MusicianMusicVideoScenarioChosen;
+    default: return View::SportspersonTeamRoleChosen;
     }
 }
 
-void ApplyThemeNamed(std::string_view name)
-{
-    for (const auto& [word, theme] : ColorWords)
-        if (engine::Contains(name, word))
-            return ColorThemes::Choose(theme);
-}
-
-void KeepRandom(std::vector<std::string>& texts, size_t count)
+std::vector<std::string> FirstOfShuffled(std::vector<std::string> texts, size_t count)
 {
     texts = OrderedByRandomKeys(std::move(texts));
     texts.resize(std::min(count, texts.size()));
+    return texts;
+}
+
+// The context names the sport; soccer's positions stand for a sport without positions of its own and for a text that
+// names no sport.
+std::vector<std::string> PositionsOf(std::string_view sportName)
+{
+    const auto sport = engine::ParseEnum<SportspersonSportType>(sportName).value_or(SportspersonSportType::Soccer);
+    std::vector<std::string> positions = SportspersonSystem::Positions(sport);
+    return positions.empty() ? SportspersonSystem::Positions(SportspersonSportType::Soccer) : positions;
+}
+
+std::vector<std::string> StringsOf(const ChooseScrollPopupModel& model)
+{
+    const ProfessionMusicianDataTexts& texts = MusicianTexts();
+    switch (model.Type) {
+    case ChoosingType::MusicianCareerType: return texts.MusicianCareerTypes;
+    case ChoosingType::MusicianRecordLabel: return FirstOfShuffled(texts.RecordLabelNames, 5);
+    case ChoosingType::MusicianMusicGenre: return texts.MusicGenresTypes;
+    case ChoosingType::MusicianMusicSubGenre:
+        return MusicianSystem::GetSubGenreBasedOnMusicGenre(MusicianSystem::Career().GenreType());
+    case ChoosingType::MusicianAlbumNumberOfTracks: return texts.StudioAlbumNumberOfTracks;
+    case ChoosingType::MusicianRecordedTracks: return ChooseScrollPopupView::TracksWithoutVideo();
+    case ChoosingType::MusicianMusicVideoType: return texts.MusicVideoTypes;
+    case ChoosingType::MusicianMusicVideoScenario: return FirstOfShuffled(texts.MusicVideoScenarios, 10);
+    case ChoosingType::SportspersonSportRoleTypes: return PositionsOf(model.ChosenCountryName);
+    default: return {};
+    }
 }
 
 } // namespace
 
-ChooseScrollPopupView::ChooseScrollPopupView(ListTexts texts, std::vector<Cell> cells, std::optional<Dialog> question)
-    : texts(texts), cells(std::move(cells)), question(std::move(question))
+std::vector<std::string> ChooseScrollPopupView::TracksWithoutVideo()
+{
+    const MusicianProfession& career = MusicianSystem::Career();
+    const auto& label = career.RecordLabel();
+    std::vector<std::string> tracks;
+    for (const auto& recording : career.ReleasedMusicRecordings())
+        if (recording && !recording->HasMusicVideo() &&
+            (!label || engine::Contains(recording->AssosiatedRecordLabelUID(), label->UID())))
+            tracks.push_back(recording->LeadTrackTitle());
+    return tracks;
+}
+
+ChooseScrollPopupModel::ChooseScrollPopupModel(ChoosingType type, std::string chosenCountryName,
+                                               int32_t canvasSortOrder)
+    : Type(type), ChosenCountryName(std::move(chosenCountryName)), CanvasSortOrder(canvasSortOrder)
 {}
 
+ChooseScrollPopupController::ChooseScrollPopupController(ChoosingType choosingType, int32_t canvasSortOrder,
+                                                         std::string chosenCountry)
+    : Model(choosingType, std::move(chosenCountry), canvasSortOrder)
+{}
+
+// The view is handed its controller as it is made, as every screen of ours is, in place of a class-wide slot that the
+// view reads when it starts.
+void ChooseScrollPopupController::SetupControllerAndSpawnView() const
+{
+    UIViewService::SpawnUIView<ChooseScrollPopupView>(Model.ViewPrefabPath, true, *this);
+}
+
+// The chooser takes the next order of the views' stack, which is above whatever opened it, and not the opener's order
+// plus one: in our engine the notices and the theme's question that the chooser opens over itself take the stack's
+// next order too, and under a chooser lifted to its opener's order (2000 above the stack from the settings) they
+// would stand hidden beneath it.
 void ChooseScrollPopupView::Awake()
 {
-    Present({.title = texts.title, .button = "Choose"});
-    SetScrollView(cells.size(),
-                  [this](Widget row, int index) { row.SetText(cells.at(index).text).SetImage(cells.at(index).icon); });
+    const ChooseScrollPopupModel& model = _viewController.Model;
+    Present({.title = TextsOf(model.Type).title, .button = "Choose"});
+    if (IsNationKind(model.Type))
+        ListNations();
+    else if (model.Type == ChoosingType::ColorTheme)
+        ListColorThemes();
+    else
+        ListStrings();
 }
 
-void ChooseScrollPopupView::MainBtnClicked()
+// The country of a city list is matched whole: "China" is also a part of "Taiwan, Republic of China", whose cities
+// are not China's.
+void ChooseScrollPopupView::ListNations()
 {
-    if (!Ticked())
-        return Refuse(texts.noticeTitle, texts.noticeText);
-    if (!question)
-        return Accept();
-    question->onPositive = [this] { Accept(); };
-    ConfirmDialogUI::AskWithHaptic(*question, &Owner());
-}
-
-void ChooseScrollPopupView::Accept()
-{
-    Owner().Destroy();
-    cells.at(*Ticked()).choose();
-}
-
-void ChooseScrollPopupController::ChooseCountry(PlaceReceiver onChosen)
-{
-    std::vector<Cell> cells;
-    for (const auto& nation : NationalityDataService::Nations())
-        cells.push_back(PlaceCell(nation, "", onChosen));
-    OpenList(TextsOf(ChoosingType::Country), std::move(cells));
-}
-
-void ChooseScrollPopupController::ChooseCity(std::string_view country, PlaceReceiver onChosen)
-{
-    // The country is matched whole: "China" is also a part of "Taiwan, Republic of China", whose cities are not
-    // China's.
-    std::vector<Cell> cells;
-    for (const auto& nation : NationalityDataService::Nations())
-        if (country.empty() || nation->country == country)
+    const ChooseScrollPopupModel& model = _viewController.Model;
+    const bool isCity = model.Type == ChoosingType::City;
+    _nationalityDatas = NationalityDataService::Nations();
+    const auto entry = [](const Ref<JsonModel::NationalityData>& nation, const std::string& city) {
+        const auto place = New<ChooseNation>();
+        place->SetCountry(nation->country);
+        place->SetCity(city);
+        place->SetFlagIconImg(nation->flagIcon);
+        place->SetNationalityData(nation);
+        return place;
+    };
+    for (const auto& nation : _nationalityDatas) {
+        if (!isCity)
+            _chosenNationsDatas.push_back(entry(nation, ""));
+        else if (model.ChosenCountryName.empty() || nation->country == model.ChosenCountryName)
             for (const std::string& city : nation->defaultCities)
-                cells.push_back(PlaceCell(nation, city, onChosen));
-    OpenList(TextsOf(ChoosingType::City), std::move(cells));
-}
-
-void ChooseScrollPopupController::ChooseColorTheme()
-{
-    std::vector<Cell> cells;
-    for (const auto& theme : LoadJsonService::LoadJSON_ColorModeThemesData()) {
-        engine::Log("colorName: " + theme.colorName);
-        cells.push_back({theme.colorName, theme.colorIcon, [theme] { ApplyThemeNamed(theme.colorName); }});
+                _chosenNationsDatas.push_back(entry(nation, city));
     }
-    OpenList(TextsOf(ChoosingType::ColorTheme), std::move(cells),
-             Dialog{.title = "Change Main Theme Color",
-                    .message = "Do you want to change your main theme color?",
-                    .icon = "Icons/SettingsIcons/settings_themeColour"});
+    Find("Options").SetRows(engine::Count(_chosenNationsDatas), [this, isCity](Widget row, int index) {
+        const Ref<ChooseNation>& place = _chosenNationsDatas.at(index);
+        row.SetText(isCity ? place->City() : place->Country()).SetImage("Icons/FlagIcons/" + place->FlagIconImg());
+        row.SetSelected(ticked == index).OnTap([this, index] { CellClicked(index, _chosenNationsDatas); });
+    });
 }
 
-void ChooseScrollPopupController::ChooseText(ChoosingType kind, std::vector<std::string> texts, TextReceiver onChosen)
+// The themes are read at every opening.
+void ChooseScrollPopupView::ListColorThemes()
 {
-    if (kind == ChoosingType::MusicianRecordLabel)
-        KeepRandom(texts, 5);
-    else if (kind == ChoosingType::MusicianMusicVideoScenario)
-        KeepRandom(texts, 10);
+    _colorModeDatas = LoadJsonService::LoadJSON_ColorModeThemesData();
+    for (const auto& theme : _colorModeDatas) {
+        engine::Log("colorName: " + theme.colorName);
+        _chosenColorModeDatas.push_back(theme.colorName);
+    }
+    Find("Options").SetRows(engine::Count(_colorModeDatas), [this](Widget row, int index) {
+        row.SetText(_colorModeDatas.at(index).colorName).SetImage(_colorModeDatas.at(index).colorIcon);
+        row.SetSelected(ticked == index).OnTap([this, index] { CellClickedWithString(index, _chosenColorModeDatas); });
+    });
+}
 
-    std::vector<Cell> cells;
-    for (const std::string& text : texts) {
+void ChooseScrollPopupView::ListStrings()
+{
+    const ChoosingType kind = _viewController.Model.Type;
+    _stringsForCells = StringsOf(_viewController.Model);
+    Find("Options").SetRows(engine::Count(_stringsForCells), [this, kind](Widget row, int index) {
+        const std::string& text = _stringsForCells.at(index);
         const std::string icon = kind == ChoosingType::MusicianMusicGenre
                                      ? "Icons/UniqueProfession/Musician/MusicGenres/icon_musician_genre_" + text
                                      : "";
-        cells.push_back({text, icon, [=, chosen = EventOf(kind)] {
-                             if (chosen)
-                                 chosen->Raise(text);
-                             if (onChosen)
-                                 onChosen(text);
-                         }});
-    }
-    OpenList(TextsOf(kind), std::move(cells));
+        row.SetText(text).SetImage(icon);
+        row.SetSelected(ticked == index).OnTap([this, index] { CellClickedWithString(index, _stringsForCells); });
+    });
 }
+
+void ChooseScrollPopupView::CellClicked(int index, const std::vector<Ref<ChooseNation>>& nations)
+{
+    const Ref<ChooseNation>& place = nations.at(index);
+    Tick(index, _viewController.Model.Type == ChoosingType::City ? place->City() : place->Country());
+}
+
+void ChooseScrollPopupView::CellClickedWithString(int index, const std::vector<std::string>& texts)
+{
+    Tick(index, texts.at(index));
+}
+
+void ChooseScrollPopupView::Tick(int index, std::string text)
+{
+    ticked = index;
+    _scrollViewText = std::move(text);
+    Find("Options").RefreshRows();
+}
+
+void ChooseScrollPopupView::ChooseBtnClicked()
+{
+    const ChoosingType kind = _viewController.Model.Type;
+    if (_scrollViewText.empty())
+        return Refuse(TextsOf(kind).noticeTitle, TextsOf(kind).noticeText);
+    if (IsNationKind(kind))
+        return ChooseNationEntry();
+    if (kind == ChoosingType::ColorTheme)
+        return AskToChangeThemeColor();
+    EventOf(kind).Raise(_scrollViewText);
+    ClearData();
+    Owner().Destroy();
+}
+
+// The ticked row itself is the place chosen, not the first nation that a search by its name would find: a city's name
+// can stand in two countries (a Valencia in Spain and in Venezuela), and a country's name within another's.
+void ChooseScrollPopupView::ChooseNationEntry()
+{
+    const bool isFromCountry = _viewController.Model.Type == ChoosingType::Country;
+    const Ref<ChooseNation>& place = _chosenNationsDatas.at(*ticked);
+    place->SetCountry(place->NationalityData()->country);
+    if (!isFromCountry)
+        place->SetCity(_scrollViewText);
+    Globals().NATIONALITYDATA_TO_PASS = place;
+    OnNationDataChosen.Raise(isFromCountry, place);
+    OnRefreshUI.Raise(isFromCountry);
+    Owner().Destroy();
+}
+
+void ChooseScrollPopupView::AskToChangeThemeColor()
+{
+    ConfirmDialogUI::AskWithHaptic({.title = "Change Main Theme Color",
+                                    .message = "Do you want to change your main theme color?",
+                                    .icon = "Icons/SettingsIcons/settings_themeColour",
+                                    .onPositive = [this] { ChangeThemeColor(); }},
+                                   &Owner());
+}
+
+// A name that holds none of the colour words changes nothing.
+void ChooseScrollPopupView::ChangeThemeColor()
+{
+    for (const auto& [word, theme] : ColorWords)
+        if (engine::Contains(_scrollViewText, word)) {
+            ColorThemes::Choose(theme);
+            break;
+        }
+    Owner().Destroy();
+}
+
+namespace {
 
 // The present chooser is the one list popup with swatch rows rather than a view of its own (ChoosePresentPopupView),
 // and a ticked row does nothing (CellClickedColorTheme).
+class ChoosePresentPopupView : public AnswerPopupView {
+    void Awake() override
+    {
+        Present({.title = "Choose Present", .button = "Choose"});
+        swatches = LoadJsonService::LoadJSON_ColorModeThemesData();
+        for (const auto& swatch : swatches)
+            engine::Log("colorName: " + swatch.colorName);
+        SetScrollView(swatches.size(), [this](Widget row, int index) {
+            row.SetText(swatches.at(index).colorName).SetImage(swatches.at(index).colorIcon);
+        });
+    }
+
+    void MainBtnClicked() override
+    {
+        if (!Ticked())
+            return Refuse("Choose Present", "Please choose a present.");
+        Owner().Destroy();
+    }
+
+    std::vector<JsonModel::ColorModeThemeData> swatches;
+};
+
+} // namespace
+
 void ShowChoosePresentPopup()
 {
-    std::vector<Cell> cells;
-    for (const auto& swatch : LoadJsonService::LoadJSON_ColorModeThemesData()) {
-        engine::Log("colorName: " + swatch.colorName);
-        cells.push_back({swatch.colorName, swatch.colorIcon, [] {}});
-    }
-    OpenList({"Choose Present", "Choose Present", "Please choose a present."}, std::move(cells));
+    UIViewService::SpawnUIView<ChoosePresentPopupView>(ChooseScrollPopupModel::ViewPrefabPath, true);
 }
 
 } // namespace TOVRENNA_FILES::Scripts

@@ -1,16 +1,16 @@
 #pragma once
 
 #include "scripts/foundation/choose_nation.h"
-#include "scripts/foundation/dialog/confirm_dialog_ui.h"
+#include "scripts/foundation/content/json_model.h"
+#include "scripts/main_screen/theme/color_theme_switch_view.h"
 #include "scripts/popups/choice/answer_popup_view.h"
+
+#include <cstdint>
 
 namespace TOVRENNA_FILES::Scripts {
 
-// A list in which the player ticks one row, handed to the receiver of the form that opened it rather than to a form
-// looked up in the scene. No receiver is called when it is closed instead. The kinds of list are the controller's own
-// ChoosingType, with no model class beside it (ChooseScrollPopupModel; docs/architecture.md, Screens).
-class ChooseScrollPopupController {
-public:
+// What a list chooser lists, and for whom: the kind decides the title, the rows and where the choice goes.
+struct ChooseScrollPopupModel {
     enum class ChoosingType {
         City,
         Country,
@@ -26,25 +26,41 @@ public:
         SportspersonSportRoleTypes,
     };
 
-    // The place also becomes Globals().NATIONALITYDATA_TO_PASS. A chosen country has no city yet.
-    // The empty country lists the cities of the whole world.
-    using PlaceReceiver = std::function<void(const Ref<ChooseNation>& place)>;
-    static void ChooseCountry(PlaceReceiver onChosen);
-    static void ChooseCity(std::string_view country, PlaceReceiver onChosen);
+    ChooseScrollPopupModel(ChoosingType type, std::string chosenCountryName, int32_t canvasSortOrder);
 
-    // Asks once more, then applies and stores the theme.
-    static void ChooseColorTheme();
+    static constexpr const char* ViewPrefabPath = "Prefabs/UI/UIPopupPrefabs/ChooseScrollPopup";
+    ChoosingType Type;
 
-    // The careers' lists. Of record labels five are drawn from the texts, of video scenarios ten. A musician's
-    // choice is raised on the view's event of its kind before the receiver, if any, is called.
-    using TextReceiver = std::function<void(const std::string& text)>;
-    static void ChooseText(ChoosingType kind, std::vector<std::string> texts, TextReceiver onChosen = {});
+    // The country whose cities a city list shows (all the world's when empty), or the sport whose positions a team
+    // role list shows; the other kinds leave it empty.
+    std::string ChosenCountryName;
+
+    // The order of the screen that opened the list.
+    int32_t CanvasSortOrder;
 };
 
-// The list itself: its rows, and the question that a choice may have to pass first.
+// Opens a list chooser. Its answer goes out on the view's events, to the screens that hear them while they are open.
+class ChooseScrollPopupController {
+public:
+    using ChoosingType = ChooseScrollPopupModel::ChoosingType;
+
+    ChooseScrollPopupController(ChoosingType choosingType, int32_t canvasSortOrder, std::string chosenCountry = {});
+
+    void SetupControllerAndSpawnView() const;
+
+    ChooseScrollPopupModel Model;
+};
+
+// The list itself: one row may be ticked, and the choose button hands it on by the kind's event. A colour theme is
+// applied here, once the player says yes to it.
 class ChooseScrollPopupView : public AnswerPopupView {
 public:
-    // A musician's choice, told to the musician's form that is open.
+    using ColorType = Scripts::ColorType;
+
+    // Raising one that nobody hears does nothing.
+    static inline Event<bool, Ref<ChooseNation>> OnNationDataChosen;
+    static inline Event<bool> OnRefreshUI;
+    static inline Event<ColorType> OnChangeThemeColor;
     static inline Event<std::string> MusicianCareerTypeChosen;
     static inline Event<std::string> MusicianRecordLabelChosen;
     static inline Event<std::string> MusicianMusicGenreChosen;
@@ -53,31 +69,45 @@ public:
     static inline Event<std::string> MusicianRecordedTrackChosen;
     static inline Event<std::string> MusicianMusicVideoTypeChosen;
     static inline Event<std::string> MusicianMusicVideoScenarioChosen;
+    static inline Event<std::string> SportspersonTeamRoleChosen;
 
-    // A list's title, and the notice for confirming without a tick.
-    struct ListTexts {
-        const char* title;
-        const char* noticeTitle;
-        const char* noticeText;
-    };
+    explicit ChooseScrollPopupView(ChooseScrollPopupController controller) : _viewController(std::move(controller)) {}
 
-    struct Cell {
-        std::string text;
-        std::string icon;
-        Action choose;
-    };
+    // A tap on a row ticks it alone and makes its text the choice.
+    void CellClicked(int index, const std::vector<Ref<ChooseNation>>& nations);
+    void CellClickedWithString(int index, const std::vector<std::string>& texts);
 
-    // With a question, the choice counts only once that is answered with yes.
-    ChooseScrollPopupView(ListTexts texts, std::vector<Cell> cells, std::optional<Dialog> question);
+    void ChooseBtnClicked();
+    void ClearData() { _scrollViewText.clear(); }
+
+    const std::string& ChosenText() const { return _scrollViewText; }
+
+    // The recorded tracks that a music video may be made of: those still without one, and for a label's artist only
+    // the label's own.
+    static std::vector<std::string> TracksWithoutVideo();
 
 private:
     void Awake() override;
-    void MainBtnClicked() override;
-    void Accept();
+    void MainBtnClicked() override { ChooseBtnClicked(); }
 
-    ListTexts texts;
-    std::vector<Cell> cells;
-    std::optional<Dialog> question;
+    void ListNations();
+    void ListColorThemes();
+    void ListStrings();
+    void ChooseNationEntry();
+    void AskToChangeThemeColor();
+    void ChangeThemeColor();
+    void Tick(int index, std::string text);
+
+    ChooseScrollPopupController _viewController;
+    std::string _scrollViewText;
+    std::vector<Ref<JsonModel::NationalityData>> _nationalityDatas;
+    std::vector<JsonModel::ColorModeThemeData> _colorModeDatas;
+    std::vector<Ref<ChooseNation>> _chosenNationsDatas;
+    std::vector<std::string> _chosenColorModeDatas;
+    std::vector<std::string> _stringsForCells;
+
+    // The ticked row, which stands for the rows' tick marks.
+    std::optional<int> ticked;
 };
 
 // A list of presents that hands its choice to nobody. It offers the colour swatches until there are presents.

@@ -43,6 +43,9 @@ using MoveReceiver = std::function<void(bool hasTravelVisa, const Ref<ChooseNati
 constexpr int FirstNameRow = 1, LastNameRow = 2;
 constexpr int CountryRow = 1, CityRow = 2;
 
+// The canvas order a form hands its choosers.
+constexpr int32_t ChooserOrder = 120;
+
 class NameForm : public MainInputsPopupView {
 public:
     // Without a person it is the player's own application, which costs a fee.
@@ -96,7 +99,10 @@ private:
         if (isAbroad) {
             Present({"Emigrate", "Relocate to another country and city.", "Icons/Actions/icon_Travel_Emigrate",
                      "Apply for visa"});
-            ShowPicker(CountryRow, "Country:", [this] { ChooseScrollPopupController::ChooseCountry(Receiver()); });
+            ShowPicker(CountryRow, "Country:", [] {
+                ChooseScrollPopupController(ChooseScrollPopupModel::ChoosingType::Country, ChooserOrder)
+                    .SetupControllerAndSpawnView();
+            });
             Find("TravelVisa").SetVisible(true).OnTap([this] { TravelVisaTickClicked(); });
         } else {
             Present({"Move To New City", "Relocate to another city within your current country.",
@@ -104,18 +110,20 @@ private:
         }
         AllowSharing();
         ShowDetail("Your Location:", home->City() + ", " + home->Country());
-        ShowPicker(CityRow,
-                   "City:", [this] { ChooseScrollPopupController::ChooseCity(destination->Country(), Receiver()); });
+        ShowPicker(CityRow, "City:", [this] {
+            ChooseScrollPopupController(ChooseScrollPopupModel::ChoosingType::City, ChooserOrder,
+                                        destination->Country())
+                .SetupControllerAndSpawnView();
+        });
         RefreshUI(NationalityDataService::ChoiceOf(isAbroad ? NationalityDataService::GenerateRandomCountryData(false)
                                                             : home));
     }
 
-    ChooseScrollPopupController::PlaceReceiver Receiver()
+    // The chooser's place is heard while the form is open.
+    void OnEnable() override
     {
-        return [form = Handle<MoveForm>(this)](const Ref<ChooseNation>& place) {
-            if (form)
-                form->RefreshUI(place);
-        };
+        ChooseScrollPopupView::OnNationDataChosen.Subscribe(
+            WhileEnabled(), [this](bool, const Ref<ChooseNation>& place) { RefreshUI(place); });
     }
 
     void RefreshUI(const Ref<ChooseNation>& place)
@@ -159,8 +167,8 @@ private:
 
 // Each kind of input form is a view class of its own, opened by its own operation, so no form carries a kind to switch
 // on (MainInputsPopupType, InputsPopupType) or a model (MainInputsPopupModel). A form's pickers are ShowPicker rows
-// (OneInputBtnClicked, TwoInputBtnClicked, ThreeInputBtnClicked), and a chosen place comes back to the form that asked
-// (OnNationDataChosen goes to its RefreshUI).
+// (OneInputBtnClicked, TwoInputBtnClicked, ThreeInputBtnClicked), and a chosen place comes back on the chooser's
+// OnNationDataChosen, which the open form hears.
 template <class Form, class... Args>
 void OpenForm(Args&&... args)
 {

@@ -1,4 +1,5 @@
 #include "scripts/popups/main_popup/main_popup_view.h"
+#include "scripts/popups/choice/choose_scroll_popup.h"
 
 #include "engine/core/clock.h"
 #include "engine/core/lists.h"
@@ -126,6 +127,13 @@ CutscenePanel::Size PanelSizeFor(ActivityInteractionSceneType scene)
 MainPopupView::MainPopupView(MainPopupController controller) : controller(std::move(controller)) {}
 
 MainPopupView::~MainPopupView() = default;
+
+// A try-out's role comes back from the list chooser while the popup is open.
+void MainPopupView::OnEnable()
+{
+    ChooseScrollPopupView::SportspersonTeamRoleChosen.Subscribe(
+        WhileEnabled(), [this](const std::string& role) { OnSportspersonTeamRoleChosen(role); });
+}
 
 void MainPopupView::Start()
 {

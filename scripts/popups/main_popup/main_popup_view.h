@@ -165,6 +165,7 @@ public:
     bool IsMissionFinished() const { return isMissionFinished; }
 
 private:
+    void OnEnable() override;
     void Start() override;
     void SetupLayout();
     // The detail lines and the rings, made once.

@@ -316,17 +316,10 @@ void SportspersonTeamOwnerScenario::ShowTryOutDescriptionPopup(const Ref<SportTe
         const std::vector<std::string> positions = System::Positions(sport);
         const std::string first = positions.empty() ? std::string() : SharedRandom().Pick(positions);
         view->After(0, [view, first, sport] {
-            view->SetupButtonInput("Choose your role", first, [view, sport] {
-                // A sport without positions is offered soccer's.
-                std::vector<std::string> roles = System::Positions(sport);
-                if (roles.empty())
-                    roles = System::Positions(SportspersonSportType::Soccer);
-                ChooseScrollPopupController::ChooseText(
-                    ChooseScrollPopupController::ChoosingType::SportspersonSportRoleTypes, std::move(roles),
-                    [view](const std::string& chosen) {
-                        if (engine::World::Find<MainPopupView>() == view)
-                            view->OnSportspersonTeamRoleChosen(chosen);
-                    });
+            view->SetupButtonInput("Choose your role", first, [sport] {
+                ChooseScrollPopupController(ChooseScrollPopupModel::ChoosingType::SportspersonSportRoleTypes, 120,
+                                            std::string(engine::NameOf(sport)))
+                    .SetupControllerAndSpawnView();
             });
         });
     });

@@ -7,12 +7,14 @@
 #include "scripts/character/services/nationality_data_service.h"
 #include "scripts/fame/records/social_media_data.h"
 #include "scripts/foundation/content/json_model.h"
+#include "scripts/foundation/globals.h"
 #include "scripts/foundation/probability_and_randomizer_service.h"
 #include "scripts/foundation/records/country_code_type.h"
 #include "scripts/foundation/sharing_service.h"
 #include "scripts/main_screen/new_life/new_life_menu.h"
 #include "scripts/main_screen/theme/color_theme_switch_view.h"
 #include "scripts/music/records/musician_profession.h"
+#include "scripts/music/texts/musician_data_texts.h"
 #include "scripts/popups/choice/choose_icon_popup.h"
 #include "scripts/popups/choice/choose_scroll_popup.h"
 #include "scripts/popups/choice/main_choice_popup.h"
@@ -257,6 +259,13 @@ TEST(OptionTables, MarkEveryFlirtatiousRowOfSocialMediaAsAdultsOnly)
                 EXPECT_FALSE(engine::Contains(OptionsOf(type)[position].name, word)) << word;
 }
 
+using Choosing = ChooseScrollPopupModel::ChoosingType;
+
+void OpenChooser(Choosing kind, std::string context = {})
+{
+    ChooseScrollPopupController(kind, 120, std::move(context)).SetupControllerAndSpawnView();
+}
+
 TEST(ListChooser, TakesACountryWhoseNameIsPartOfAnothersForItself)
 {
     AmericanAged(30);
@@ -265,27 +274,47 @@ TEST(ListChooser, TakesACountryWhoseNameIsPartOfAnothersForItself)
     longer->country = "Nigeria";
     shorter->country = "Niger";
 
-    Ref<ChooseNation> place;
-    ChooseScrollPopupController::ChooseCountry([&](const auto& chosen) { place = chosen; });
+    std::vector<std::pair<bool, Ref<ChooseNation>>> chosen;
+    std::vector<bool> refreshed;
+    engine::Lifetime hearing;
+    ChooseScrollPopupView::OnNationDataChosen.Subscribe(
+        hearing,
+        [&](bool isFromCountry, const Ref<ChooseNation>& place) { chosen.emplace_back(isFromCountry, place); });
+    ChooseScrollPopupView::OnRefreshUI.Subscribe(hearing,
+                                                 [&](bool isFromCountry) { refreshed.push_back(isFromCountry); });
+
+    OpenChooser(Choosing::Country);
     EXPECT_TRUE(ConfirmIsRefusedWith("Country Not Chosen"));
+    EXPECT_TRUE(chosen.empty() && refreshed.empty());
     ASSERT_TRUE(Tick("Niger"));
     Shot("countries");
     ASSERT_TRUE(Tap("Confirm"));
-    EXPECT_EQ(place->NationalityData(), shorter);
+    ASSERT_EQ(chosen.size(), 1u);
+    EXPECT_TRUE(chosen[0].first);
+    EXPECT_EQ(chosen[0].second->NationalityData(), shorter);
+    EXPECT_EQ(chosen[0].second->Country(), "Niger");
+    EXPECT_EQ(Globals().NATIONALITYDATA_TO_PASS, chosen[0].second);
+    EXPECT_THAT(refreshed, testing::ElementsAre(true));
+    EXPECT_FALSE(Shows("Choose Country"));
 
-    ChooseScrollPopupController::ChooseCity("Niger", [](const auto&) {});
+    OpenChooser(Choosing::City, "Niger");
     Pause();
     EXPECT_TRUE(Shows(shorter->defaultCities.front()));
     EXPECT_FALSE(Shows(longer->defaultCities.front()));
+    ASSERT_TRUE(Tick(shorter->defaultCities.front()) && Tap("Confirm"));
+    ASSERT_EQ(chosen.size(), 2u);
+    EXPECT_FALSE(chosen[1].first);
+    EXPECT_EQ(chosen[1].second->City(), shorter->defaultCities.front());
+    EXPECT_EQ(chosen[1].second->Country(), "Niger");
+    EXPECT_THAT(refreshed, testing::ElementsAre(true, false));
 }
 
-// Five record labels are offered: those with the least of a key drawn for each, in the order of the list.
+// Five record labels are offered: those with the least of a key drawn for each, in the order of the list. The choice
+// is told once, and the chosen text is cleared.
 TEST(ListChooser, OffersTheFiveRecordLabelsOfTheLeastKeys)
 {
     AmericanAged(30);
-    std::vector<std::string> labels;
-    for (const char* name : {"Alder", "Birch", "Cedar", "Dogwood", "Elm", "Fir", "Ginkgo", "Hazel", "Ivy", "Juniper"})
-        labels.push_back(std::string(name) + " Records");
+    const std::vector<std::string>& labels = MusicianTexts().RecordLabelNames;
     SharedRandom() = engine::Random(11);
     engine::Random twin(11);
     std::vector<std::pair<int, size_t>> keys;
@@ -293,20 +322,45 @@ TEST(ListChooser, OffersTheFiveRecordLabelsOfTheLeastKeys)
         keys.emplace_back(twin.Next(), index);
     std::ranges::stable_sort(keys, {}, &std::pair<int, size_t>::first);
 
-    std::string chosen;
-    ChooseScrollPopupController::ChooseText(ChooseScrollPopupController::ChoosingType::MusicianRecordLabel, labels,
-                                            [&](const std::string& label) { chosen = label; });
+    std::vector<std::string> chosen;
+    engine::Lifetime hearing;
+    ChooseScrollPopupView::MusicianRecordLabelChosen.Subscribe(
+        hearing, [&](const std::string& label) { chosen.push_back(label); });
+    OpenChooser(Choosing::MusicianRecordLabel);
     Pause();
-    for (size_t rank = 0; rank < keys.size(); ++rank)
+    for (size_t rank = 0; rank < 7; ++rank)
         EXPECT_EQ(Shows(labels[keys[rank].second]), rank < 5) << labels[keys[rank].second];
     ASSERT_TRUE(Tick(labels[keys[0].second]));
+    auto* view = engine::World::Find<ChooseScrollPopupView>();
+    ASSERT_TRUE(view);
+    EXPECT_EQ(view->ChosenText(), labels[keys[0].second]);
     ASSERT_TRUE(Tap("Confirm"));
-    EXPECT_EQ(chosen, labels[keys[0].second]);
+    EXPECT_THAT(chosen, testing::ElementsAre(labels[keys[0].second]));
+    EXPECT_FALSE(engine::World::Find<ChooseScrollPopupView>());
+}
+
+// A try-out's role list follows the sport named, with soccer's for a sport without positions and for no sport.
+TEST(ListChooser, OffersTheSportsPositionsOrSoccers)
+{
+    AmericanAged(30);
+    for (const auto& [sport, position] : std::initializer_list<std::pair<const char*, const char*>>{
+             {"Hockey", "Enforcer"}, {"Volleyball", "Libero"}, {"Tennis", "Striker"}, {"Chess", "Goalkeeper"}}) {
+        OpenChooser(Choosing::SportspersonSportRoleTypes, sport);
+        Pause();
+        EXPECT_TRUE(Shows("Team Role"));
+        EXPECT_TRUE(Shows(position)) << sport;
+        ASSERT_TRUE(Tap("Close"));
+    }
 }
 
 TEST(ListChooser, TheNewLifeMenuLogsTheCodeOfTheCountryChosen)
 {
     AmericanAged(30);
+    // A menu that was closed hears no more of the chooser.
+    NewLifeMenuController().SetupControllerAndSpawnView();
+    Pause();
+    engine::World::Find<NewLifeMenuView>()->Owner().Destroy();
+    Pause();
     NewLifeMenuController().SetupControllerAndSpawnView();
     Pause();
     const auto& nation = NationalityDataService::Nations().at(2);
@@ -314,11 +368,14 @@ TEST(ListChooser, TheNewLifeMenuLogsTheCodeOfTheCountryChosen)
     Pause();
     ASSERT_TRUE(Tick(nation->country));
     std::vector<std::string> lines;
-    engine::SetLogSink([&](std::string_view line) { lines.emplace_back(line); });
+    engine::SetLogSink([&](std::string_view line) {
+        if (line.starts_with("countryCodeTypeToUse"))
+            lines.emplace_back(line);
+    });
     SharedRandom() = engine::Random(7);
     ASSERT_TRUE(Tap("Confirm"));
     engine::SetLogSink([](std::string_view) {});
-    EXPECT_THAT(lines, testing::Contains("countryCodeTypeToUse: " + nation->countryCode));
+    EXPECT_THAT(lines, testing::ElementsAre("countryCodeTypeToUse: " + nation->countryCode));
 
     // The names are drawn first, then the city.
     const auto* menu = engine::World::Find<NewLifeMenuView>();
@@ -333,17 +390,22 @@ TEST(ListChooser, TheNewLifeMenuLogsTheCodeOfTheCountryChosen)
 
 TEST(ListChooser, ChangesTheThemeOnlyAfterYes)
 {
+    std::vector<ColorType> told;
+    engine::Lifetime hearing;
+    ChooseScrollPopupView::OnChangeThemeColor.Subscribe(hearing, [&](ColorType theme) { told.push_back(theme); });
     std::vector<std::string> lines;
     engine::SetLogSink([&](std::string_view line) { lines.emplace_back(line); });
-    ChooseScrollPopupController::ChooseColorTheme();
+    OpenChooser(Choosing::ColorTheme);
     engine::SetLogSink([](std::string_view) {});
     EXPECT_THAT(lines, testing::IsSupersetOf({"colorName: Blue", "colorName: Yellow", "colorName: Green"}));
     ASSERT_TRUE(Tick("Green"));
     Shot("themes");
     ASSERT_TRUE(Tap("Confirm") && Tap("Negative"));
     EXPECT_NE(ColorThemes::Stored(), ColorType::Green);
+    EXPECT_TRUE(told.empty());
     ASSERT_TRUE(Tap("Confirm") && Tap("Positive"));
     EXPECT_EQ(ColorThemes::Stored(), ColorType::Green);
+    EXPECT_THAT(told, testing::ElementsAre(ColorType::Green));
     EXPECT_FALSE(Shows("Choose Color"));
 }
 
