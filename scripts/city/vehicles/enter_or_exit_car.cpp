@@ -537,7 +537,10 @@ void EnterOrExitCar::ThrowOutPersonFromCar()
 }
 
 // Each theft throws out a driver made for it, whose animation starts fresh, so nothing has to be restarted before the
-// run.
+// run. An obvious fault mended: one stranger kept in the scene and sent out of every car would be the same face at
+// each theft, and a second theft within the eight and a half seconds of the first would pull that driver away in
+// mid-flight to the new car, with both runs acting on him. A driver made per theft goes once his run is over and out
+// of the way, so that thefts leave the town's people no more in number.
 Routine EnterOrExitCar::MakePersonFleeFromCar(Handle<Object> driver, Handle<Object> fromCar)
 {
     co_await engine::Seconds(3.5f);

@@ -15,7 +15,9 @@
 
 namespace TOVRENNA_FILES::Scripts {
 
-// A new series forgets the last one's car, so that its first dialog asks to find a car instead of paying one.
+// A new series forgets the last one's car, so that its first dialog asks to find a car instead of paying one. A slip of
+// a shown text put right: kept, the last series' car would make the new series open with "Great! Here is your 1,000",
+// for a car that was never delivered and money that is not paid.
 void EnterOrExitCar::StartStealCarsMission()
 {
     isStealCarsSeriesRunning = true;
@@ -61,7 +63,9 @@ void EnterOrExitCar::ShowNextCarToStealPopup(const std::string& carImg, bool isF
         stealCarPopup->SetLargeIcon();
 }
 
-// The series is over with its last delivery: nothing is wanted any more, so no car opens the drop-off again.
+// The series is over with its last delivery: nothing is wanted any more, so no car opens the drop-off again. An
+// obvious fault mended: kept as it was, the last wanted car would open the drop-off once more at every entry, a mark
+// on the map that leads to a delivery the finished errand no longer counts or pays.
 void EnterOrExitCar::HideStealCarHolder()
 {
     controls->Find("StealCarHolder").SetVisible(false);

@@ -71,9 +71,9 @@ void WeaponConfig::EquipOn(Object& character)
         return;
     if (equippedWeaponObject)
         equippedWeaponObject->Destroy();
-    const engine::Vec3 angles = itemInRightHandRotation;
-    equippedWeaponObject = engine::Prefab::Spawn(equippedPrefab, hand, itemInRightHandPosition,
-                                                 engine::Euler(angles.x, angles.y, angles.z));
+    const engine::Vec3 angles = GetItemInRightHandRotation();
+    SetEquippedWeaponObject(engine::Prefab::Spawn(equippedPrefab, hand, GetItemInRightHandPosition(),
+                                                  engine::Euler(angles.x, angles.y, angles.z)));
 }
 
 Object* WeaponConfig::Muzzle() const

@@ -20,10 +20,9 @@ inline constexpr const char* SniperRifle = "ScriptableObjects/Weapons/Weapon_Ass
 inline constexpr const char* HeavyRifle = "ScriptableObjects/Weapons/Weapon_AssaultRifle_Heavy";
 } // namespace Weapons
 
-// What all weapons of one kind share. Models and effects are paths of templates; an empty one is skipped. The fields
-// are read as they are, so there is no getter per field (GetTitle, GetWeaponRange, GetProjectilePrefab and the rest).
-// Some of it is the asset's own record that nothing acts on: the holder's animation overrides, the damage, magazine
-// and bonus, the hand, the burst and the bare muzzle flash.
+// What all weapons of one kind share. Models and effects are paths of templates; an empty one is skipped. Some of it
+// is the asset's own record that nothing acts on: the holder's animation overrides, the damage, magazine and bonus,
+// the hand, the burst and the bare muzzle flash.
 struct WeaponAsset {
     std::string title;
     WeaponType weaponType = WeaponType::NoWeapon;
@@ -58,8 +57,25 @@ public:
     // Empty, and reported, for an unknown path.
     static Ref<WeaponConfig> Load(std::string_view path);
 
+    // The asset's own values.
+    const std::string& GetTitle() const { return title; }
+    WeaponType GetWeaponType() const { return weaponType; }
+    const std::string& GetEquippedPrefab() const { return equippedPrefab; }
+    float GetWeaponRange() const { return weaponRange; }
+    float GetTimeAttackInterval() const { return timeAttackInterval; }
+    const std::string& GetProjectile() const { return projectile; }
+    const std::string& GetVFXShotTracerAndFlash() const { return vfxShotTracerAndFlash; }
+    const std::string& GetVFXShotFlash() const { return vfxShotFlash; }
+    engine::Vec3 GetItemInRightHandPosition() const { return itemInRightHandPosition; }
+    // In degrees: pitch, yaw and roll.
+    engine::Vec3 GetItemInRightHandRotation() const { return itemInRightHandRotation; }
+    // The bullet of the company's missions.
+    const std::string& GetProjectilePrefab() const { return newProjectilePrefab; }
+
     // Puts the model in the right hand of a character, if there is a model and a hand.
     void EquipOn(engine::Object& character);
+    // The model in this holder's hand, which carries the muzzle.
+    void SetEquippedWeaponObject(engine::Object* model) { equippedWeaponObject = model; }
     Handle<engine::Object> GetEquippedWeaponObject() const { return equippedWeaponObject; }
 
     // The muzzle, with a log line naming the model held; null while no model is held. It is kept as the shoot point.
@@ -82,7 +98,7 @@ private:
 
 inline WeaponType TypeOf(const Ref<WeaponConfig>& weapon)
 {
-    return weapon ? weapon->weaponType : WeaponType::NoWeapon;
+    return weapon ? weapon->GetWeaponType() : WeaponType::NoWeapon;
 }
 
 } // namespace TOVRENNA_FILES::Scripts

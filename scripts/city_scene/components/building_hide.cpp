@@ -81,7 +81,9 @@ void BuildingHide::FindParts()
 
 // The trees stand still and are a few hundred, so their crowns are measured once and looked at one by one: the ones
 // whose crown comes within the figure's reach of the line are handed to the see-through copy, and the mesh's lists
-// change only when that set does.
+// change only when that set does. An obvious fault mended: the park's trees are drawn as one instanced mesh with no
+// object or collider per tree, so the ray that finds the buildings never strikes one, and a tree's crown hid the
+// player whole from the follow camera as the buildings would without this component.
 void BuildingHide::FadeTreesInTheWay(Vec3 from, Vec3 to)
 {
     if (!_trees || !_treesSeeThrough)

@@ -71,7 +71,9 @@ void CityMenuDetailsActionsView::InitData()
 
 void CityMenuDetailsActionsView::SetupBusinessCells()
 {
-    // With no company at all, one grey line says so; with companies the player no longer runs, the list stays empty.
+    // With no company at all, one grey line says so; with companies the player no longer runs, the list stays as its
+    // template shows it. The kit's list draws its template only as the rows it is given, so that is an empty list,
+    // not a row of unfilled labels whose tap would find no company.
     Find("NoBusinesses").SetVisible(BusinessDataService::PlayerBusinesses().empty());
     Find("Businesses").SetRows(engine::Count(_cellViews), [this](Widget cell, int index) {
         const CellView& business = _cellViews.at(index);

@@ -10,7 +10,9 @@ class HUDScript;
 
 // Switches the running 3D scene between the city, an office and the home: which of the town's parts show, whether the
 // traffic drives, what the HUD's Return button does and whether the city sounds. Its mode is the one that shared
-// code tests (ActiveSceneMode, SceneHelperService).
+// code tests (ActiveSceneMode, SceneHelperService). The mode's kind is not nested here but is the foundation's
+// SceneMode: the foundation's scene tests read it and may include no area above them, and the name ActiveSceneMode
+// is the accessor of the mode itself, which inside this class a nested kind of that name would hide.
 class CitySceneManager : public engine::Component {
 public:
     static bool isComingToBusiness;

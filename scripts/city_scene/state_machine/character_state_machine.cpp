@@ -218,7 +218,7 @@ void CharacterStateMachine::SetWeaponConfigCurrent(const Ref<WeaponConfig>& weap
 {
     WeaponConfigCurrent = weapon;
     TimeAttackInterval = 2;
-    AttackRange = weapon->weaponRange;
+    AttackRange = weapon->GetWeaponRange();
 }
 
 void CharacterStateMachine::LogFight(const std::string& line) const

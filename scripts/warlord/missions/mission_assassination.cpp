@@ -153,7 +153,7 @@ void ActiveMissionAssassination::ShootBullet(engine::Vec3 pointShotAt, Object* t
         studio->GetFollowCamera().Shake(0.25f, 0.5f);
     NPCCharacter* shooter = stage.npcAlliesObjects.empty() ? nullptr : Npc(stage.npcAlliesObjects.front());
     const Ref<WeaponConfig> weapon = shooter ? shooter->Machine().WeaponConfigCurrent : nullptr;
-    const std::string shell = weapon ? weapon->newProjectilePrefab : std::string();
+    const std::string shell = weapon ? weapon->GetProjectilePrefab() : std::string();
     Object* muzzle = weapon ? weapon->GetShootPoint() : nullptr;
     Object* parent = SetRoot();
     // Without a weapon to fire no bullet flies and nothing is reported: the mission waits until the player leaves it.

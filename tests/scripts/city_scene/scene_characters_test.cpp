@@ -483,6 +483,33 @@ TEST_F(SceneCharacters, ABulletPassesItsShooterAndStopsInItsTarget)
     EXPECT_FALSE(bullet);
 }
 
+// A gun sits in the right hand where its asset says, each holder's copy with its own model, and taken in hand it
+// gives the holder its reach.
+TEST_F(SceneCharacters, AWeaponSitsInTheHandAsItsAssetSaysAndGivesItsReach)
+{
+    OpenScene();
+    NPCCharacter& first = Person({0, 0, 0}, NPCType::PersonnelSoldier);
+    NPCCharacter& second = Person({3, 0, 0}, NPCType::PersonnelSoldier);
+    const auto rifle = WeaponConfig::Load(Weapons::SniperRifle);
+    const auto other = WeaponConfig::Load(Weapons::SniperRifle);
+    EXPECT_EQ(rifle->GetTitle(), "Sniper Rifle");
+    EXPECT_EQ(rifle->GetWeaponType(), WeaponType::AR);
+    EXPECT_EQ(rifle->GetProjectile(), Projectile::BulletPath);
+    rifle->EquipOn(first.Owner());
+    other->EquipOn(second.Owner());
+    Object* model = rifle->GetEquippedWeaponObject().Get();
+    ASSERT_NE(model, nullptr);
+    ASSERT_NE(model, other->GetEquippedWeaponObject().Get());
+    EXPECT_EQ(model->Parent()->Name(), "RightHandHolder");
+    EXPECT_EQ(model->LocalPosition(), rifle->GetItemInRightHandPosition());
+    const Vec3 turn = rifle->GetItemInRightHandRotation();
+    EXPECT_GT(std::abs(glm::dot(model->LocalRotation(), engine::Euler(turn.x, turn.y, turn.z))), 0.9999f);
+
+    first.Machine().SetWeaponConfigCurrent(rifle);
+    EXPECT_EQ(first.Machine().AttackRange, rifle->GetWeaponRange());
+    EXPECT_GT(rifle->GetWeaponRange(), WeaponConfig::Load(Weapons::Pistol)->GetWeaponRange());
+}
+
 // In a conversation a person looks straight at the partner in every frame, up a step as well as round.
 TEST_F(SceneCharacters, ATalkingPersonLooksStraightAtThePartnerInEveryFrame)
 {

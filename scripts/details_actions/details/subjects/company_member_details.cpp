@@ -32,7 +32,7 @@ std::string WeaponOf(const PMCPersonnel& member)
     if (path.empty())
         return "None";
     const Ref<WeaponConfig> weapon = WeaponConfig::Load(path);
-    return weapon && !weapon->title.empty() ? weapon->title : "None";
+    return weapon && !weapon->GetTitle().empty() ? weapon->GetTitle() : "None";
 }
 
 void Describe(DetailsSheet& sheet, const PMCPersonnel& member, const std::vector<DetailsLine>& standing)
