@@ -389,10 +389,11 @@ SportTeams SportspersonSystem::RunSeasonRankingGenerator(SportspersonSportType s
     });
     SetLeagueAgeStamp(career, league, Player()->Age());
 
-    ModelSeasonSimulator simulator(sport);
-    const std::vector<Ref<SportSeasonRow>> table =
-        isPlayerSkillsBased ? simulator.RunSeasonWhileInProfession(allTeams, myTeam, skill, injured)
-                            : simulator.RunSeasonOnce(content);
+    const std::unique_ptr<BaseSeasonSimulator> simulator = BaseSeasonSimulator::Of(sport);
+    std::vector<Ref<SportSeasonRow>> table;
+    if (simulator)
+        table = isPlayerSkillsBased ? simulator->RunSeasonWhileInProfession(allTeams, myTeam, skill, injured)
+                                    : simulator->RunSeasonOnce(content);
     if (table.empty())
         engine::Log("No table for " + std::string(engine::NameOf(league)));
     SportDebugFormatter::Log(sport, table);

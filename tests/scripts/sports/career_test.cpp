@@ -92,9 +92,21 @@ TEST_F(Career, ASeasonPlaysEveryTeamTwiceAndOrdersTheTableBySport)
 {
     const std::vector teams{Content("North", 80), Content("South", 70), Content("East", 60)};
     for (const auto sport : {Soccer, Football, Basketball, Baseball, Hockey, Volleyball}) {
-        ModelSeasonSimulator simulator(sport);
-        const auto table = simulator.RunSeasonOnce(teams);
+        const auto table = BaseSeasonSimulator::Of(sport)->RunSeasonOnce(teams);
         ASSERT_EQ(table.size(), 3u);
+        // Six games: soccer gives three points a win and two a draw, hockey two a game and one more in overtime.
+        int points = 0, draws = 0, overtimeLosses = 0;
+        for (const auto& row : table) {
+            points += row->Points();
+            draws += row->Draws();
+            overtimeLosses += row->OvertimeLosses();
+        }
+        if (sport == Soccer) {
+            EXPECT_EQ(points, 3 * 6 - draws / 2);
+        }
+        if (sport == Hockey) {
+            EXPECT_EQ(points, 2 * 6 + overtimeLosses);
+        }
         for (size_t place = 0; place < table.size(); ++place) {
             const SportSeasonRow& row = *table[place];
             EXPECT_EQ(row.Played(), 4);
@@ -108,8 +120,8 @@ TEST_F(Career, ASeasonPlaysEveryTeamTwiceAndOrdersTheTableBySport)
             }
         }
     }
-    EXPECT_TRUE(ModelSeasonSimulator(Soccer).RunSeasonOnce({Content("Alone", 80)}).empty());
-    EXPECT_TRUE(ModelSeasonSimulator(Soccer).RunSeasonWhileInProfession({}, {}, 50, false).empty());
+    EXPECT_TRUE(SoccerSeasonSimulator().RunSeasonOnce({Content("Alone", 80)}).empty());
+    EXPECT_TRUE(SoccerSeasonSimulator().RunSeasonWhileInProfession({}, {}, 50, false).empty());
 }
 
 TEST_F(Career, TheGenericSimulatorScoresBySportRulesAndGivesEveryTeamARating)
@@ -414,7 +426,7 @@ TEST_F(Career, ATeamSavedWithoutItsSeasonSitsTheSeasonOutAndAsTheCareersOwnTeamI
     std::vector<Ref<SportTeam>> lone{league->front(),
                                      New<SportTeam>("Drifters", Soccer, League::ProEnglishSoccerLeague, "Boston",
                                                     "United States of America", "i", 2, Ref<SportSeasonRow>())};
-    EXPECT_TRUE(ModelSeasonSimulator(Soccer).RunSeasonWhileInProfession(lone, lone.front(), 50, false).empty());
+    EXPECT_TRUE(SoccerSeasonSimulator().RunSeasonWhileInProfession(lone, lone.front(), 50, false).empty());
 }
 
 TEST_F(Career, MasteryOfElevenMakesANewStarOnce)
