@@ -14,6 +14,7 @@
 #include "scripts/city_scene/characters/player_character.h"
 #include "scripts/city_scene/interaction/item_interaction.h"
 #include "scripts/city_scene/shell/city_minimap.h"
+#include "scripts/city_scene/traffic/traffic_system.h"
 #include "scripts/foundation/globals.h"
 #include "scripts/property/city_houses_manager.h"
 #include "scripts/property/house/house_data_service.h"
@@ -67,13 +68,44 @@ Routine CarGarageHome::HideExitCarButton(float secs)
         cars->HideExitCarBtn();
 }
 
+namespace {
+
+// At the kerb of the street nearest the player, facing along it.
+std::pair<engine::Vec3, engine::Quat> StreetParkingNearThePlayer()
+{
+    const PlayerCharacter* player = engine::World::Find<PlayerCharacter>();
+    const engine::Vec3 from = player ? player->Owner().Position() : engine::Vec3(0);
+    const std::vector<std::pair<engine::Vec3, engine::Vec3>> spots = TrafficSystem::KerbsideSpots();
+    if (spots.empty())
+        return {from + engine::Vec3(3, 0, 0), player ? player->Owner().Rotation() : engine::NoRotation};
+    return TrafficSystem::AtTheKerb(*std::ranges::min_element(
+        spots, {}, [&](const auto& spot) { return glm::distance(TrafficSystem::AtTheKerb(spot).first, from); }));
+}
+
+// The car spawn point of the building of a house number the town has; none for another number or without the town.
+std::optional<std::pair<engine::Vec3, engine::Quat>> ParkedByTheHouse(int houseNumber)
+{
+    const CityHousesManager* houses = CityHousesManager::Instance();
+    if (!houses || houseNumber < 1)
+        return std::nullopt;
+    const auto place = houses->SpawnCarNearHouse(houseNumber);
+    if (place.second == engine::Quat(0, 0, 0, 0))
+        return std::nullopt;
+    return place;
+}
+
+} // namespace
+
+// A car bought while the player is out in the town, not taken out for a drive, stands parked in the street where the
+// player can see it when it went to no garage.
 void CarGarageHome::PlaceBoughtCar(const VehicleCar& car)
 {
     if (!CarPrefabs::HasModel(car.PrefabName())) {
         engine::Log(fmt::format("No car model for \"{}\"; the bought car is not shown", car.PrefabName()));
         return;
     }
-    const auto [position, rotation] = CityHousesManager::SpawnCarNearHouse(car.ParkedAtHouseNumber());
+    const auto [position, rotation] =
+        ParkedByTheHouse(car.ParkedAtHouseNumber()).value_or(StreetParkingNearThePlayer());
     engine::Object* holder = engine::World::FindByName("Traffic");
     if (engine::Object* parked = CarPrefabs::Spawn(car.PrefabName(), holder, position, engine::YawOf(rotation)))
         if (VehicleCollisionHelper* helper = parked->Get<VehicleCollisionHelper>())
@@ -128,6 +160,18 @@ void CarGarageHome::ParkCarsPerHouse(int houseNumber)
     }
 }
 
+// Mended: a number that no building of the town holds, as a home of a later town may have, gave the origin and a
+// rotation of four zeros, which is no rotation at all; such a car stands where a car of no house does.
+std::pair<engine::Vec3, engine::Quat> CarGarageHome::SpawnPlace(const VehicleCar& car) const
+{
+    if (car.ParkedAtHouseNumber() >= 1)
+        if (const auto place = ParkedByTheHouse(car.ParkedAtHouseNumber()))
+            return *place;
+    if (car1)
+        return {car1->Position(), car1->Rotation()};
+    return StreetParkingNearThePlayer();
+}
+
 void CarGarageHome::TakeOutCarFromGarageForADrive()
 {
     if (!std::exchange(Globals().IS_DRIVING_CAR_FROM_HOUSE, false))
@@ -147,7 +191,7 @@ void CarGarageHome::TakeOutCarFromGarageForADrive()
     if (!engine::Contains(owned->PrefabName(), "Van_tovrenna") &&
         !engine::Contains(owned->PrefabName(), "Truck_tovrenna"))
         engine::Log(owned->ParkedAtHouseNumber() >= 1 ? "taking out parked car" : "taking out not parked car");
-    const auto [position, rotation] = CityHousesManager::SpawnCarNearHouse(owned->ParkedAtHouseNumber());
+    const auto [position, rotation] = SpawnPlace(*owned);
     engine::Object* car = CarPrefabs::Spawn(owned->PrefabName(), &Owner(), position, engine::YawOf(rotation));
     if (!car)
         return;

@@ -4,6 +4,7 @@
 #include "scripts/foundation/common.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace TOVRENNA_FILES::Scripts {
@@ -18,6 +19,8 @@ public:
     // Only the large houses have a garage of their own to show.
     static constexpr std::string_view GarageHouses[] = {"House_7", "House_8", "House_9"};
 
+    // Where a car that is parked at no house is set down for the drive, and which way it faces.
+    Handle<engine::Object> car1;
     // In town (the drive) or in a house (the garage); the house's kind of building and its spots, in their order.
     bool isInCity = true;
     std::string houseSceneName;
@@ -43,6 +46,8 @@ public:
 
 private:
     void Start() override;
+    // Where the car that is taken out for the drive is set down.
+    std::pair<engine::Vec3, engine::Quat> SpawnPlace(const VehicleCar& car) const;
 };
 
 } // namespace TOVRENNA_FILES::Scripts

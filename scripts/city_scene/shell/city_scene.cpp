@@ -153,7 +153,19 @@ void BuildCityScene()
     const Town town = BuildTown(world);
     Object& traffic = Object::Create("Traffic", &world);
     AddTraffic(traffic, town);
-    traffic.Add<CarGarageHome>().virtualCam = follow;
+    auto& garage = traffic.Add<CarGarageHome>();
+    garage.virtualCam = follow;
+    // A car of no house is set down for the drive from home at the kerb of the street nearest where the player comes
+    // into the town.
+    Object& car1 = Object::Create("car1", &world);
+    if (const std::vector<std::pair<Vec3, Vec3>> kerbs = TrafficSystem::KerbsideSpots(); !kerbs.empty()) {
+        const auto [at, facing] = TrafficSystem::AtTheKerb(*std::ranges::min_element(kerbs, {}, [&](const auto& kerb) {
+            return glm::distance(TrafficSystem::AtTheKerb(kerb).first, town.playerSpawn);
+        }));
+        car1.SetPosition(at);
+        car1.SetRotation(facing);
+    }
+    garage.car1 = car1;
     traffic.Add<TaxiMissions>();
 
     // The holders of each mode's scripts and locations.

@@ -5,9 +5,12 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/world_label.h"
 #include "scripts/city_scene/shell/city_buildings_manager.h"
+#include "scripts/property/city_houses_manager.h"
 #include "scripts/property/house_unit.h"
 
 #include <fmt/core.h>
+
+#include <map>
 
 namespace TOVRENNA_FILES::Scripts {
 namespace {
@@ -72,6 +75,31 @@ void Overhang(Object& body, std::string_view part, float width, float top, float
     overhang.SetTag("Building");
     overhang.Add<engine::Collider>(engine::ColliderShape::Box({width, top - OverHead, to + Lip - from},
                                                               {0, (OverHead + top) / 2, (from + to + Lip) / 2}));
+}
+
+// What the town's homes manager reads off a building of homes, as children after those it has: the entrance point,
+// on the pavement on the building's side towards the middle of the town, where the roads run, and the place of a car
+// parked there, in the street beyond and along its kerb. A large house keeps a marker of its number plate before them,
+// beside the door where the plate is painted. The map's mark of home waits, off, until the player is placed there.
+void HomeMarkers(Object& home, Vec3 building, bool isLargeHouse)
+{
+    const Vec3 inward = engine::Normalized(Vec3(-building.x, 0, -building.z));
+    const auto marker = [&](const char* name, Vec3 at, Quat rotation) {
+        Object& point = Object::Create(name, &home);
+        point.SetPosition(at);
+        point.SetRotation(rotation);
+    };
+    const Quat facingTheStreet = engine::LookRotation(inward);
+    const Quat alongTheKerb = engine::LookRotation(glm::cross(engine::Axis::Up, inward));
+    if (isLargeHouse) {
+        marker("NumberPlate", home.ToWorld({-0.95f, 2.0f, 3.05f}), home.Rotation());
+        marker("CarSpawnPoint", building + inward * 11.f, alongTheKerb);
+        marker("EntrancePoint", building + inward * 8.f, facingTheStreet);
+    } else {
+        marker("EntrancePoint", building + inward * 8.f, facingTheStreet);
+        marker("CarSpawnPoint", building + inward * 11.f, alongTheKerb);
+    }
+    home.Add<HomeMapMarker>().SetEnabled(false);
 }
 
 // The buildings in which a company may take its office, numbered as the office lists know them, with the door
@@ -570,7 +598,10 @@ Town BuildTown(Object& root)
         int house;
         std::pair<int, int> flats[4];
         std::pair<int, int> tower;
+        std::pair<int, int> stairs[2];
     };
+    // The buildings of homes by the first number each holds.
+    std::map<int, Object*> homesByNumber;
     const auto numbered = [](std::pair<int, int> range) {
         std::vector<int> numbers;
         for (int number = range.first; number <= range.second; ++number)
@@ -602,6 +633,8 @@ Town BuildTown(Object& root)
                        isHouse ? fmt::format("House {}", corner.house)
                                : fmt::format("Flats {}-{}", numbers.front(), numbers.back()),
                        5.6f);
+            HomeMarkers(body, body.Position(), isHouse && corner.house == 101);
+            homesByNumber[numbers.front()] = &body;
         }
         const std::vector<int> tower = numbered(corner.tower);
         BlockPainter shell;
@@ -611,12 +644,48 @@ Town BuildTown(Object& root)
         body.Add<engine::MeshRenderer>(shell.FinishForDrawing());
         Overhang(body, "Porch", 2.4f, 2.675f, 7 / 2.f, 7 / 2.f + 1.4f);
         MapPointer(body, fmt::format("Flats {}-{}", tower.front(), tower.back()), 9.6f);
+        // The block's flats are reached by two stairs, each a home of the town's homes manager, behind the one door.
+        const float halfWidth = 7 / 4.f;
+        for (const std::pair<int, int>& stair : corner.stairs) {
+            Object& flats = Object::Create(fmt::format("Flats_{}_{}", stair.first, stair.second), &body);
+            Object& stairwell = Object::Create("Stairwell", &flats);
+            stairwell.SetLocalPosition({stair.first == tower.front() ? -halfWidth : halfWidth, 0, 0});
+            HomeMarkers(flats, body.Position(), false);
+            homesByNumber[stair.first] = &flats;
+        }
         Object& mesh = Renderer(block, std::string(corner.block) + "Mesh", paint);
         mesh.SetLocalPosition(corner.centre);
     };
-    homes({"MapleCorner", {-50, 0, 50}, 101, {{1, 5}, {6, 10}, {11, 13}, {14, 16}}, {17, 22}});
-    homes({"BirchCorner", {50, 0, 50}, 102, {{23, 25}, {26, 28}, {29, 31}, {32, 36}}, {37, 46}});
-    homes({"WillowCorner", {50, 0, -50}, 103, {{47, 51}, {52, 56}, {502, 503}, {504, 505}}, {700, 703}});
+    homes({"MapleCorner", {-50, 0, 50}, 101, {{1, 5}, {6, 10}, {11, 13}, {14, 16}}, {17, 22}, {{17, 19}, {20, 22}}});
+    homes({"BirchCorner", {50, 0, 50}, 102, {{23, 25}, {26, 28}, {29, 31}, {32, 36}}, {37, 46}, {{37, 41}, {42, 46}}});
+    homes({"WillowCorner",
+           {50, 0, -50},
+           103,
+           {{47, 51}, {52, 56}, {502, 503}, {504, 505}},
+           {700, 703},
+           {{700, 701}, {702, 703}}});
+    auto& houses = buildings.Add<CityHousesManager>();
+    houses.houseObj_101 = homesByNumber.at(101);
+    houses.houseObj_102 = homesByNumber.at(102);
+    houses.houseObj_103 = homesByNumber.at(103);
+    houses.houseApartmentsObj_1_5 = homesByNumber.at(1);
+    houses.houseApartmentsObj_6_10 = homesByNumber.at(6);
+    houses.houseApartmentsObj_11_13 = homesByNumber.at(11);
+    houses.houseApartmentsObj_14_16 = homesByNumber.at(14);
+    houses.houseApartmentsObj_17_19 = homesByNumber.at(17);
+    houses.houseApartmentsObj_20_22 = homesByNumber.at(20);
+    houses.houseApartmentsObj_23_25 = homesByNumber.at(23);
+    houses.houseApartmentsObj_26_28 = homesByNumber.at(26);
+    houses.houseApartmentsObj_29_31 = homesByNumber.at(29);
+    houses.houseApartmentsObj_32_36 = homesByNumber.at(32);
+    houses.houseApartmentsObj_37_41 = homesByNumber.at(37);
+    houses.houseApartmentsObj_42_46 = homesByNumber.at(42);
+    houses.houseApartmentsObj_47_51 = homesByNumber.at(47);
+    houses.houseApartmentsObj_52_56 = homesByNumber.at(52);
+    houses.houseApartmentsObj_502_503 = homesByNumber.at(502);
+    houses.houseApartmentsObj_504_505 = homesByNumber.at(504);
+    houses.houseApartmentsObj_700_701 = homesByNumber.at(700);
+    houses.houseApartmentsObj_702_703 = homesByNumber.at(702);
 
     // The park: paths, a fountain, a pond, a playground and benches under trees.
     Object& park = Object::Create("Park", &buildings);

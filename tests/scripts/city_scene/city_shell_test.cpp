@@ -649,6 +649,10 @@ TEST_F(CityShell, ACarOfNoHouseIsTakenOutAtTheKerbOfAStreet)
     }
     EXPECT_LT(nearest, 5) << "metres from the nearest lane";
     EXPECT_GT(alongness, 0.95f);
+    const engine::Object* marker = World::FindByName("car1");
+    ASSERT_NE(marker, nullptr);
+    EXPECT_LT(glm::distance(parked.Position(), marker->Position()), 0.5f)
+        << "set down at the marker of a car of no house";
     // The taxi of the rank waits for its shift at another kerb.
     const engine::Object* rank = nullptr;
     for (const TaxiMissionHelper* helper : World::FindAll<TaxiMissionHelper>())

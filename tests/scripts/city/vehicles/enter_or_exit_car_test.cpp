@@ -770,23 +770,33 @@ TEST(CarGarageHome, TheGarageShowsTheCarsParkedAtTheHouseOnItsSpots)
     }
 }
 
-// The player is put at the door of the building with the home's number, and the map marks it; another number does
-// nothing.
-TEST(CarGarageHome, ThePlayerIsPutAtTheDoorOfTheHomesBuilding)
+// The player is put at the cached entrance point of the building with the home's number, and the building's mark of
+// home comes on the map; a number of no building, or of a building the town lacks, does nothing.
+TEST(CarGarageHome, ThePlayerIsPutAtTheEntranceOfTheHomesBuilding)
 {
     Street street;
-    auto& map =
-        Object::Create("Map").Add<CityMinimap>(engine::Widget{}, std::vector<std::pair<engine::Vec2, engine::Vec2>>{});
     Object& flats = Object::Create("Flats");
     flats.SetPosition({40, 0, 0});
-    flats.Add<HouseUnit>(std::vector<int>{6, 7, 8}, HouseUnit::ApartmentType::Bedroom_1_3);
+    for (const char* child : {"MapLocationPointer", "EntrancePoint", "CarSpawnPoint"})
+        Object::Create(child, &flats);
+    flats.Children()[1]->SetPosition({32, 0, 0});
+    flats.Add<HomeMapMarker>().SetEnabled(false);
+    auto& houses = Object::Create("Homes").Add<CityHousesManager>();
+    houses.houseApartmentsObj_6_10 = flats;
+    test::StepFrames(1);
+    flats.Children()[1]->SetPosition({0, 0, 0});
+    auto& map =
+        Object::Create("Map").Add<CityMinimap>(engine::Widget{}, std::vector<std::pair<engine::Vec2, engine::Vec2>>{});
+
     Object& figure = street.player->Owner();
     figure.SetPosition({0, 0, 5});
-    CityHousesManager::SpawnMainCharacterNearHouse(9, figure);
-    EXPECT_EQ(figure.Position(), Vec3(0, 0, 5));
+    for (const int elsewhere : {57, 11}) {
+        houses.SpawnMainCharacterNearHouse(elsewhere, figure);
+        EXPECT_EQ(figure.Position(), Vec3(0, 0, 5)) << elsewhere << ": no building, or none in the town";
+    }
     EXPECT_FALSE(map.HasItem(flats));
-    CityHousesManager::SpawnMainCharacterNearHouse(7, figure);
-    EXPECT_LT(glm::distance(figure.Position(), Vec3(32, 0, 0)), 1e-3f);
+    houses.SpawnMainCharacterNearHouse(7, figure);
+    EXPECT_LT(glm::distance(figure.Position(), Vec3(32, 0, 0)), 1e-3f) << "the entrance as it stood at the start";
     EXPECT_TRUE(map.HasItem(flats));
 }
 
@@ -796,6 +806,8 @@ TEST(CarGarageHome, EveryHomesNumberHasItsBuildingInTheTown)
 {
     Object& root = Object::Create("Town");
     BuildTown(root);
+    test::StepFrames(1);
+    const CityHousesManager& houses = *CityHousesManager::Instance();
     std::vector<int> numbers;
     for (int number = 1; number <= 56; ++number)
         numbers.push_back(number);
@@ -806,7 +818,7 @@ TEST(CarGarageHome, EveryHomesNumberHasItsBuildingInTheTown)
             ++buildings[number];
     for (const int number : numbers) {
         EXPECT_EQ(buildings[number], 1) << number;
-        const auto [position, rotation] = CityHousesManager::SpawnCarNearHouse(number);
+        const auto [position, rotation] = houses.SpawnCarNearHouse(number);
         EXPECT_GT(glm::length(position), 20.f) << number << " is set down by its building, not at the street's kerb";
     }
     EXPECT_EQ(buildings.size(), numbers.size()) << "no building carries a number that no home is given";
@@ -817,6 +829,48 @@ TEST(CarGarageHome, EveryHomesNumberHasItsBuildingInTheTown)
         return false;
     };
     EXPECT_TRUE(large(101) && large(102) && large(103));
+}
+
+// A car parked at a house is set down at the car spawn point, child 2, of that house's building, and the player at
+// its entrance point, child 1 and child 3 of the large house 101: both on the building's side towards the middle of
+// the town, the car in the street three metres beyond the player, along the kerb. A number no building holds gives the
+// origin and four zeros.
+TEST(CarGarageHome, ACarAndThePlayerStandAtTheMarkersOfTheHomesBuilding)
+{
+    Object& root = Object::Create("Town");
+    BuildTown(root);
+    test::StepFrames(1);
+    CityHousesManager& houses = *CityHousesManager::Instance();
+    struct Case {
+        int number;
+        Handle<Object> CityHousesManager::*building;
+        size_t entrance;
+    };
+    using M = CityHousesManager;
+    for (const Case& home :
+         {Case{101, &M::houseObj_101, 3}, Case{102, &M::houseObj_102, 1}, Case{3, &M::houseApartmentsObj_1_5, 1},
+          Case{21, &M::houseApartmentsObj_20_22, 1}, Case{503, &M::houseApartmentsObj_502_503, 1},
+          Case{701, &M::houseApartmentsObj_700_701, 1}, Case{703, &M::houseApartmentsObj_702_703, 1}}) {
+        SCOPED_TRACE(home.number);
+        const Object& building = *(houses.*home.building);
+        const Object& spawn = *building.Children().at(2);
+        const auto [position, rotation] = houses.SpawnCarNearHouse(home.number);
+        EXPECT_EQ(position, spawn.Position());
+        EXPECT_EQ(rotation, spawn.Rotation());
+
+        Object& figure = Object::Create("Figure");
+        houses.SpawnMainCharacterNearHouse(home.number, figure);
+        EXPECT_EQ(figure.Position(), building.Children().at(home.entrance)->Position());
+        const Vec3 units = building.GetInParents<HouseUnit>()->Owner().Position();
+        const Vec3 inward = engine::Normalized(Vec3(-units.x, 0, -units.z));
+        EXPECT_LT(glm::distance(figure.Position(), units + inward * 8.f), 1e-3f);
+        EXPECT_LT(glm::distance(position, figure.Position() + inward * 3.f), 1e-3f);
+        EXPECT_LT(std::abs(glm::dot(rotation * engine::Axis::Forward, inward)), 1e-4f) << "along the kerb";
+        figure.Destroy();
+    }
+    const auto [nowhere, none] = houses.SpawnCarNearHouse(57);
+    EXPECT_EQ(nowhere, Vec3(0));
+    EXPECT_EQ(none, engine::Quat(0, 0, 0, 0));
 }
 
 // The way out of a car from home can be hidden after a while of real time, the game's own time scale aside.
