@@ -195,7 +195,8 @@ struct Progress {
 
     std::vector<Goal> goals;
     StoryDeeds story;
-    bool hasBeenChecked = false;
+    // Whether a check, or the read ahead of the year, has taken the goals already: a check then finds them cached.
+    bool isCached = false;
 };
 
 // Announcements whose flags the writer's thread has yet to be seen writing.
@@ -220,7 +221,7 @@ Ref<MainPopup> AnnouncementOf(std::string title, std::string description, std::s
 
 void AchievementsService::LoadGoals()
 {
-    engine::RunWide<Progress>();
+    engine::RunWide<Progress>().isCached = true;
 }
 
 void AchievementsService::CheckIfCompletedAnyAchievements()
@@ -228,9 +229,9 @@ void AchievementsService::CheckIfCompletedAnyAchievements()
     ConfirmAnnouncements();
     const auto life = CharacterService::GET_MainCharacterData();
     Progress& progress = engine::RunWide<Progress>();
-    if (progress.hasBeenChecked)
+    if (progress.isCached)
         engine::Log("000 Loaded achievements from CachedData.ACHIEVEMENTS_DATA");
-    progress.hasBeenChecked = true;
+    progress.isCached = true;
     auto& goals = progress.goals;
     auto& story = progress.story;
     story.CatchUp(*life);

@@ -240,7 +240,9 @@ public:
         const std::string& approach = Target().InteractionTargetName;
         std::string title;
         std::string raw;
-        // Every approach of this list has its words among those to the famous.
+        // Every approach of this list has its words among those to the famous, and takes them. Were only a like, a
+        // repost and a callout to have words, the other sixteen approaches would tell the player nothing of what they
+        // did: a popup and a story line reading "No response." alone, a plainly wrong result, mended here.
         if (const Famous::Action* action = Famous::Find(approach)) {
             title = PickOf(action->titles);
             raw = PickOf(action->texts);

@@ -79,6 +79,17 @@ TEST(Achievements, TheDefinitionsAreReadOnceAndTakenFromTheCacheAfterwards)
     engine::SetLogSink([](std::string_view) {});
     EXPECT_EQ(std::ranges::count(lines, "000 Loaded achievements from JSON"), 1);
     EXPECT_EQ(std::ranges::count(lines, "000 Loaded achievements from CachedData.ACHIEVEMENTS_DATA"), 2);
+
+    // Read ahead of the year, the definitions are already cached when the first check comes.
+    lines.clear();
+    engine::SetLogSink([&](std::string_view line) { lines.emplace_back(line); });
+    test::Restart();
+    GivenLife(20);
+    AchievementsService::LoadGoals();
+    AchievementsService::CheckIfCompletedAnyAchievements();
+    engine::SetLogSink([](std::string_view) {});
+    EXPECT_EQ(std::ranges::count(lines, "000 Loaded achievements from JSON"), 1);
+    EXPECT_EQ(std::ranges::count(lines, "000 Loaded achievements from CachedData.ACHIEVEMENTS_DATA"), 1);
 }
 
 // Runs the call with no room on the disk for any file.
