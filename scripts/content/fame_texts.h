@@ -160,6 +160,17 @@ struct InteractionFameDataTextsPart2 {
         static const engine::TextTable RedCarpetEventsDeclinedTexts;
         static const engine::TextTable FameRedCarpetEventsTitles;
         // One list for each kind of event, in the order of the options.
+        static const engine::TextTable FameRedCarpetTexts_MoviePremiere;
+        static const engine::TextTable FameRedCarpetTexts_AwardShowArrival;
+        static const engine::TextTable FameRedCarpetTexts_FashionGala;
+        static const engine::TextTable FameRedCarpetTexts_CharityFundraiserBall;
+        static const engine::TextTable FameRedCarpetTexts_LuxuryBrandLaunch;
+        static const engine::TextTable FameRedCarpetTexts_StreamingPlatformDebut;
+        static const engine::TextTable FameRedCarpetTexts_NightclubGrandOpening;
+        static const engine::TextTable FameRedCarpetTexts_PaparazziTrapEvent;
+        static const engine::TextTable FameRedCarpetTexts_CelebrityWedding;
+        static const engine::TextTable FameRedCarpetTexts_MetropolitanArtGala;
+        // The same lists by option index.
         static const std::vector<const engine::TextTable*>& Offers();
     };
 
@@ -168,6 +179,17 @@ struct InteractionFameDataTextsPart2 {
         static const engine::TextTable RealityShowDeclinedTexts;
         static const engine::TextTable FameRealityShowTitles;
         // One list for each format, in the order of the options.
+        static const engine::TextTable FameRealityShowTexts_DatingRealityShow;
+        static const engine::TextTable FameRealityShowTexts_SurvivalChallengeShow;
+        static const engine::TextTable FameRealityShowTexts_CelebrityHouseShow;
+        static const engine::TextTable FameRealityShowTexts_MakeoverTransformationShow;
+        static const engine::TextTable FameRealityShowTexts_DanceCompetition;
+        static const engine::TextTable FameRealityShowTexts_CookingBattleShow;
+        static const engine::TextTable FameRealityShowTexts_TalkTrashTournament;
+        static const engine::TextTable FameRealityShowTexts_TalentShowJudge;
+        static const engine::TextTable FameRealityShowTexts_DocuDramaSeries;
+        static const engine::TextTable FameRealityShowTexts_CelebrityDatingGame;
+        // The same lists by option index.
         static const std::vector<const engine::TextTable*>& Offers();
     };
 
@@ -175,6 +197,17 @@ struct InteractionFameDataTextsPart2 {
     struct FameCharityEvents {
         static const engine::TextTable FameCharityEventsTitles;
         // One list for each kind of event, in the order of the options.
+        static const engine::TextTable FameCharityEventTexts_GalaDinnerFundraiser;
+        static const engine::TextTable FameCharityEventTexts_CharityAuction;
+        static const engine::TextTable FameCharityEventTexts_VolunteerDayAtShelter;
+        static const engine::TextTable FameCharityEventTexts_TelethonAppearance;
+        static const engine::TextTable FameCharityEventTexts_CharityConcert;
+        static const engine::TextTable FameCharityEventTexts_SocialMediaDonationCampaign;
+        static const engine::TextTable FameCharityEventTexts_BuildAHomeProject;
+        static const engine::TextTable FameCharityEventTexts_AnimalRescueEvent;
+        static const engine::TextTable FameCharityEventTexts_EnvironmentalCleanUp;
+        static const engine::TextTable FameCharityEventTexts_RunForACause;
+        // The same lists by option index.
         static const std::vector<const engine::TextTable*>& Offers();
     };
 

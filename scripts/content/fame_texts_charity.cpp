@@ -14,9 +14,7 @@ const engine::TextTable Charity::FameCharityEventsTitles = {
     "Changing Lives Tonight",      "Hope Raised Sky-High",
 };
 
-namespace {
-
-const engine::TextTable FameCharityEventTexts_GalaDinnerFundraiser = {
+const engine::TextTable Charity::FameCharityEventTexts_GalaDinnerFundraiser = {
     "$_company invites $_you_me to a black-tie fundraising dinner as its guest of honour.",
     "$_company wants $_you_me to give the speech that opens the evening’s pledges.",
     "$_company offers $_you_me a seat at the honorary table beside the charity’s founders.",
@@ -39,7 +37,7 @@ const engine::TextTable FameCharityEventTexts_GalaDinnerFundraiser = {
     "$_company sees $_you_me ending the night with a pledge that brings the room to its feet.",
 };
 
-const engine::TextTable FameCharityEventTexts_CharityAuction = {
+const engine::TextTable Charity::FameCharityEventTexts_CharityAuction = {
     "$_company invites $_you_me to host its celebrity charity auction.",
     "$_company wants $_you_me to donate a signed item from $_your_my career to the auction.",
     "$_company offers $_you_me the gavel for the final and most valuable lot of the night.",
@@ -62,7 +60,7 @@ const engine::TextTable FameCharityEventTexts_CharityAuction = {
     "$_company sees $_you_me bringing the auction room to a roar with one last bid.",
 };
 
-const engine::TextTable FameCharityEventTexts_VolunteerDayAtShelter = {
+const engine::TextTable Charity::FameCharityEventTexts_VolunteerDayAtShelter = {
     "$_company wants $_you_me to roll up $_your_my sleeves and give back where it matters most.",
     "$_company invites $_you_me to spend a day serving hot meals at the local shelter.",
     "$_company offers $_you_me a volunteer shift sorting donated coats and blankets.",
@@ -85,7 +83,7 @@ const engine::TextTable FameCharityEventTexts_VolunteerDayAtShelter = {
     "$_company sees $_you_me staying long after the shift ends to help clean up.",
 };
 
-const engine::TextTable FameCharityEventTexts_TelethonAppearance = {
+const engine::TextTable Charity::FameCharityEventTexts_TelethonAppearance = {
     "$_company invites $_you_me to appear live on its charity telethon.",
     "$_company wants $_you_me to answer the donation phones for an hour on air.",
     "$_company offers $_you_me a prime-time slot to ask viewers for their support.",
@@ -108,7 +106,7 @@ const engine::TextTable FameCharityEventTexts_TelethonAppearance = {
     "$_company sees $_you_me cheering on stage as the telethon breaks its record.",
 };
 
-const engine::TextTable FameCharityEventTexts_CharityConcert = {
+const engine::TextTable Charity::FameCharityEventTexts_CharityConcert = {
     "$_company invites $_you_me to perform at its benefit concert.",
     "$_company wants $_you_me to headline a stadium show with every ticket going to charity.",
     "$_company offers $_you_me a slot on an all-star bill for disaster relief.",
@@ -131,7 +129,7 @@ const engine::TextTable FameCharityEventTexts_CharityConcert = {
     "$_company sees $_you_me leading the final chorus with every artist on stage.",
 };
 
-const engine::TextTable FameCharityEventTexts_SocialMediaDonationCampaign = {
+const engine::TextTable Charity::FameCharityEventTexts_SocialMediaDonationCampaign = {
     "$_company invites $_you_me to lead an online donation drive for its cause.",
     "$_company wants $_you_me to post a challenge and ask every follower to give a little.",
     "$_company offers $_you_me a campaign where each share raises a coin for charity.",
@@ -154,7 +152,7 @@ const engine::TextTable FameCharityEventTexts_SocialMediaDonationCampaign = {
     "$_company sees $_you_me celebrating online as the campaign smashes its goal.",
 };
 
-const engine::TextTable FameCharityEventTexts_BuildAHomeProject = {
+const engine::TextTable Charity::FameCharityEventTexts_BuildAHomeProject = {
     "$_company invites $_you_me to help build a home for a family in need.",
     "$_company wants $_you_me in a hard hat for a week of building with volunteers.",
     "$_company offers $_you_me the chance to lay the first brick of a new family home.",
@@ -177,7 +175,7 @@ const engine::TextTable FameCharityEventTexts_BuildAHomeProject = {
     "$_company sees $_you_me welcoming a family through the door of their new home.",
 };
 
-const engine::TextTable FameCharityEventTexts_AnimalRescueEvent = {
+const engine::TextTable Charity::FameCharityEventTexts_AnimalRescueEvent = {
     "$_company invites $_you_me to its pet rescue and adoption day.",
     "$_company wants $_you_me to introduce shy shelter dogs to their new families.",
     "$_company offers $_you_me the chance to name the newest litter of rescue kittens.",
@@ -200,7 +198,7 @@ const engine::TextTable FameCharityEventTexts_AnimalRescueEvent = {
     "$_company sees $_you_me waving goodbye as every animal heads home with a new family.",
 };
 
-const engine::TextTable FameCharityEventTexts_EnvironmentalCleanUp = {
+const engine::TextTable Charity::FameCharityEventTexts_EnvironmentalCleanUp = {
     "$_company invites $_you_me to a beach clean-up at sunrise.",
     "$_company wants $_you_me to plant the first of a thousand trees in the city park.",
     "$_company offers $_you_me a day clearing litter from the riverbanks with volunteers.",
@@ -223,7 +221,7 @@ const engine::TextTable FameCharityEventTexts_EnvironmentalCleanUp = {
     "$_company sees $_you_me weighing the rubbish collected as the volunteers cheer.",
 };
 
-const engine::TextTable FameCharityEventTexts_RunForACause = {
+const engine::TextTable Charity::FameCharityEventTexts_RunForACause = {
     "$_company invites $_you_me to run its charity race through the city.",
     "$_company wants $_you_me to start the race with a blast of the starting horn.",
     "$_company offers $_you_me a place in its fun run dressed as a giant banana.",
@@ -245,8 +243,6 @@ const engine::TextTable FameCharityEventTexts_RunForACause = {
     "$_company invites $_you_me to a sunrise run along the coast for clean oceans.",
     "$_company sees $_you_me finishing last but raising more than anyone.",
 };
-
-} // namespace
 
 const std::vector<const engine::TextTable*>& Charity::Offers()
 {

@@ -37,9 +37,7 @@ const engine::TextTable RealityShow::FameRealityShowTitles = {
     "Watch Party Worthy",        "Next Week, on Fame",
 };
 
-namespace {
-
-const engine::TextTable FameRealityShowTexts_DatingRealityShow = {
+const engine::TextTable RealityShow::FameRealityShowTexts_DatingRealityShow = {
     "$_company invites $_you_me into its sunny villa for a summer of dating drama.",
     "$_company wants $_you_me as the surprise bombshell arriving halfway through the season.",
     "$_company offers $_you_me a place in its villa, confessional booth included.",
@@ -62,7 +60,7 @@ const engine::TextTable FameRealityShowTexts_DatingRealityShow = {
     "$_company sees $_you_me as the star of its reunion, whoever ends up together.",
 };
 
-const engine::TextTable FameRealityShowTexts_SurvivalChallengeShow = {
+const engine::TextTable RealityShow::FameRealityShowTexts_SurvivalChallengeShow = {
     "$_company believes $_you_me will go viral whether $_you_I win or get eliminated dramatically.",
     "$_company invites $_you_me to survive thirty days on a remote island with a film crew.",
     "$_company wants $_you_me to build a shelter from driftwood in the very first episode.",
@@ -85,7 +83,7 @@ const engine::TextTable FameRealityShowTexts_SurvivalChallengeShow = {
     "$_company wants $_you_me to stand on a tiny platform in the sea longer than anyone else.",
 };
 
-const engine::TextTable FameRealityShowTexts_CelebrityHouseShow = {
+const engine::TextTable RealityShow::FameRealityShowTexts_CelebrityHouseShow = {
     "$_company invites $_you_me to move into its celebrity house for six weeks of cameras.",
     "$_company wants $_you_me to share a house with ten stars and no privacy at all.",
     "$_company offers $_you_me a bed in the house where every room has a camera.",
@@ -108,7 +106,7 @@ const engine::TextTable FameRealityShowTexts_CelebrityHouseShow = {
     "$_company invites $_you_me to a fan-vote finale live from the house.",
 };
 
-const engine::TextTable FameRealityShowTexts_MakeoverTransformationShow = {
+const engine::TextTable RealityShow::FameRealityShowTexts_MakeoverTransformationShow = {
     "$_company invites $_you_me for a full glam makeover with a dramatic before-and-after reveal.",
     "$_company wants $_you_me to hand $_your_my wardrobe over to its team of stylists.",
     "$_company offers $_you_me a new look from head to toe, revealed on live television.",
@@ -131,7 +129,7 @@ const engine::TextTable FameRealityShowTexts_MakeoverTransformationShow = {
     "$_company invites $_you_me to a transformation filmed in its glittering studio.",
 };
 
-const engine::TextTable FameRealityShowTexts_DanceCompetition = {
+const engine::TextTable RealityShow::FameRealityShowTexts_DanceCompetition = {
     "$_company invites $_you_me to dance every week with a professional partner.",
     "$_company wants $_you_me to learn a new routine for each live show.",
     "$_company offers $_you_me sequins, spray tan and a spot in its dance contest.",
@@ -154,7 +152,7 @@ const engine::TextTable FameRealityShowTexts_DanceCompetition = {
     "$_company invites $_you_me to twirl across the floor in its next season.",
 };
 
-const engine::TextTable FameRealityShowTexts_CookingBattleShow = {
+const engine::TextTable RealityShow::FameRealityShowTexts_CookingBattleShow = {
     "$_company invites $_you_me to battle celebrity chefs in its cooking contest.",
     "$_company wants $_you_me to cook a three-course meal in forty-five minutes.",
     "$_company offers $_you_me an apron, a kitchen and a panel of very serious judges.",
@@ -177,7 +175,7 @@ const engine::TextTable FameRealityShowTexts_CookingBattleShow = {
     "$_company invites $_you_me to a live cooking final with a studio audience.",
 };
 
-const engine::TextTable FameRealityShowTexts_TalkTrashTournament = {
+const engine::TextTable RealityShow::FameRealityShowTexts_TalkTrashTournament = {
     "$_company invites $_you_me to its roast tournament, where the sharpest tongue wins.",
     "$_company wants $_you_me to trade playful insults with five famous comedians.",
     "$_company offers $_you_me a microphone and ninety seconds to roast a rival.",
@@ -200,7 +198,7 @@ const engine::TextTable FameRealityShowTexts_TalkTrashTournament = {
     "$_company invites $_you_me to a tournament where every insult ends in a hug.",
 };
 
-const engine::TextTable FameRealityShowTexts_TalentShowJudge = {
+const engine::TextTable RealityShow::FameRealityShowTexts_TalentShowJudge = {
     "$_company invites $_you_me to take a seat on its talent show’s judging panel.",
     "$_company wants $_you_me to press the golden buzzer for an act that deserves it.",
     "$_company offers $_you_me the judge’s chair between a pop star and a comedian.",
@@ -223,7 +221,7 @@ const engine::TextTable FameRealityShowTexts_TalentShowJudge = {
     "$_company invites $_you_me to join the panel for its anniversary season.",
 };
 
-const engine::TextTable FameRealityShowTexts_DocuDramaSeries = {
+const engine::TextTable RealityShow::FameRealityShowTexts_DocuDramaSeries = {
     "$_company wants to film a docu-drama series about $_your_my life.",
     "$_company invites $_you_me to let cameras follow every day for a year.",
     "$_company offers $_you_me a series that shows the real story behind the fame.",
@@ -246,7 +244,7 @@ const engine::TextTable FameRealityShowTexts_DocuDramaSeries = {
     "$_company invites $_you_me to film a finale episode at the biggest moment of the year.",
 };
 
-const engine::TextTable FameRealityShowTexts_CelebrityDatingGame = {
+const engine::TextTable RealityShow::FameRealityShowTexts_CelebrityDatingGame = {
     "$_company invites $_you_me to pick a date from three hidden admirers.",
     "$_company wants $_you_me to ask the questions behind a screen and choose by voice alone.",
     "$_company offers $_you_me a dating game where the admirers are all famous.",
@@ -268,8 +266,6 @@ const engine::TextTable FameRealityShowTexts_CelebrityDatingGame = {
     "$_company sees $_you_me laughing through a round of very awkward compliments.",
     "$_company invites $_you_me to a special edition where every admirer is a superstar.",
 };
-
-} // namespace
 
 const std::vector<const engine::TextTable*>& RealityShow::Offers()
 {

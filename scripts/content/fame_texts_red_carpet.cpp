@@ -35,9 +35,7 @@ const engine::TextTable RedCarpet::FameRedCarpetEventsTitles = {
     "Couture and Cameras",      "Shining Under the Lights",  "Photographers’ Favourite", "The Walk of Fame",
 };
 
-namespace {
-
-const engine::TextTable FameRedCarpetTexts_MoviePremiere = {
+const engine::TextTable RedCarpet::FameRedCarpetTexts_MoviePremiere = {
     "$_company invites $_you_me to walk the carpet at the premiere of its summer blockbuster.",
     "$_company wants $_you_me on the press line before the first screening of its new thriller.",
     "$_company offers $_you_me a seat beside the cast at its world premiere.",
@@ -60,7 +58,7 @@ const engine::TextTable FameRedCarpetTexts_MoviePremiere = {
     "$_company believes the cameras will love $_you_me at its adventure film’s opening night.",
 };
 
-const engine::TextTable FameRedCarpetTexts_AwardShowArrival = {
+const engine::TextTable RedCarpet::FameRedCarpetTexts_AwardShowArrival = {
     "$_company wants $_you_me to make a grand entrance before the ceremony begins.",
     "$_company invites $_you_me to arrive first and open its pre-show coverage.",
     "$_company offers $_you_me a live interview on the carpet about $_your_my year.",
@@ -83,7 +81,7 @@ const engine::TextTable FameRedCarpetTexts_AwardShowArrival = {
     "$_company invites $_you_me to step onto the carpet as the orchestra strikes up.",
 };
 
-const engine::TextTable FameRedCarpetTexts_FashionGala = {
+const engine::TextTable RedCarpet::FameRedCarpetTexts_FashionGala = {
     "$_company invites $_you_me to its couture gala in a custom look.",
     "$_company wants $_you_me dressed by a famous designer for its fashion night.",
     "$_company offers $_you_me a fitting with three designers before the gala.",
@@ -106,7 +104,7 @@ const engine::TextTable FameRedCarpetTexts_FashionGala = {
     "$_company believes $_you_me could make the front page of every style section.",
 };
 
-const engine::TextTable FameRedCarpetTexts_CharityFundraiserBall = {
+const engine::TextTable RedCarpet::FameRedCarpetTexts_CharityFundraiserBall = {
     "$_company invites $_you_me to its charity ball as guest of honour.",
     "$_company wants $_you_me to give a short speech on the carpet about the cause.",
     "$_company offers $_you_me a seat at the head table of its winter fundraiser.",
@@ -129,7 +127,7 @@ const engine::TextTable FameRedCarpetTexts_CharityFundraiserBall = {
     "$_company wants $_you_me to thank donors in a toast at the end of the night.",
 };
 
-const engine::TextTable FameRedCarpetTexts_LuxuryBrandLaunch = {
+const engine::TextTable RedCarpet::FameRedCarpetTexts_LuxuryBrandLaunch = {
     "$_company invites $_you_me to a VIP launch night for its newest collection.",
     "$_company wants $_you_me to unveil its limited pieces under a silk curtain.",
     "$_company offers $_you_me the first look at its jewellery line, before the press.",
@@ -152,7 +150,7 @@ const engine::TextTable FameRedCarpetTexts_LuxuryBrandLaunch = {
     "$_company wants $_you_me to pose with the collection on a mirrored carpet.",
 };
 
-const engine::TextTable FameRedCarpetTexts_StreamingPlatformDebut = {
+const engine::TextTable RedCarpet::FameRedCarpetTexts_StreamingPlatformDebut = {
     "$_company invites $_you_me to the launch night of its new streaming service.",
     "$_company wants $_you_me on the carpet when its first original series premieres.",
     "$_company offers $_you_me a spot on its launch livestream, watched by millions.",
@@ -175,7 +173,7 @@ const engine::TextTable FameRedCarpetTexts_StreamingPlatformDebut = {
     "$_company wants $_you_me to close its launch show with a live announcement.",
 };
 
-const engine::TextTable FameRedCarpetTexts_NightclubGrandOpening = {
+const engine::TextTable RedCarpet::FameRedCarpetTexts_NightclubGrandOpening = {
     "$_company invites $_you_me to the grand opening of its rooftop club.",
     "$_company wants $_you_me to cut the ribbon as its doors open for the first time.",
     "$_company offers $_you_me a VIP table on its opening night.",
@@ -198,7 +196,7 @@ const engine::TextTable FameRedCarpetTexts_NightclubGrandOpening = {
     "$_company wants $_you_me to count down to the opening with the crowd outside.",
 };
 
-const engine::TextTable FameRedCarpetTexts_PaparazziTrapEvent = {
+const engine::TextTable RedCarpet::FameRedCarpetTexts_PaparazziTrapEvent = {
     "$_company invites $_you_me to an event packed with more photographers than guests.",
     "$_company wants $_you_me to arrive at the one door where every camera is waiting.",
     "$_company offers $_you_me a carpet that runs straight past the gossip reporters.",
@@ -221,7 +219,7 @@ const engine::TextTable FameRedCarpetTexts_PaparazziTrapEvent = {
     "$_company wants $_you_me to make an exit so dramatic it needs a slow-motion replay.",
 };
 
-const engine::TextTable FameRedCarpetTexts_CelebrityWedding = {
+const engine::TextTable RedCarpet::FameRedCarpetTexts_CelebrityWedding = {
     "$_company invited $_you_me to walk the carpet before the ceremony begins.",
     "$_company wants $_you_me among the famous guests at the wedding of the year.",
     "$_company offers $_you_me a seat near the front at a star-studded wedding.",
@@ -244,7 +242,7 @@ const engine::TextTable FameRedCarpetTexts_CelebrityWedding = {
     "$_company wants $_you_me to raise a glass of sparkling juice to the newlyweds.",
 };
 
-const engine::TextTable FameRedCarpetTexts_MetropolitanArtGala = {
+const engine::TextTable RedCarpet::FameRedCarpetTexts_MetropolitanArtGala = {
     "$_company invites $_you_me to its art gala, where fashion meets fine art.",
     "$_company wants $_you_me to walk a carpet lined with marble sculptures.",
     "$_company offers $_you_me a look inspired by a famous painting in its collection.",
@@ -266,8 +264,6 @@ const engine::TextTable FameRedCarpetTexts_MetropolitanArtGala = {
     "$_company offers $_you_me the chance to wear a gown painted by a famous artist.",
     "$_company wants $_you_me to pose in front of a giant mural for the evening’s photos.",
 };
-
-} // namespace
 
 const std::vector<const engine::TextTable*>& RedCarpet::Offers()
 {

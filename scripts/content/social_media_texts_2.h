@@ -10,6 +10,46 @@ namespace TOVRENNA_FILES::Scripts {
 struct InteractionSocialMediaDataTexts2 {
     // What a YouTube video was, one table for each kind of video in the order of the video options.
     struct PostVideoYouTube {
+        static const engine::TextTable PostVideoTexts_24HourOvernight;
+        static const engine::TextTable PostVideoTexts_ApologyVideo;
+        static const engine::TextTable PostVideoTexts_ASMR;
+        static const engine::TextTable PostVideoTexts_BeautyTutorial;
+        static const engine::TextTable PostVideoTexts_Challenge;
+        static const engine::TextTable PostVideoTexts_ComedySkit;
+        static const engine::TextTable PostVideoTexts_ConspiracyTheory;
+        static const engine::TextTable PostVideoTexts_Cooking;
+        static const engine::TextTable PostVideoTexts_CursedContent;
+        static const engine::TextTable PostVideoTexts_Dance;
+        static const engine::TextTable PostVideoTexts_Debate;
+        static const engine::TextTable PostVideoTexts_DeepDiveAnalysis;
+        static const engine::TextTable PostVideoTexts_Documentary;
+        static const engine::TextTable PostVideoTexts_Educational;
+        static const engine::TextTable PostVideoTexts_ExposingSecrets;
+        static const engine::TextTable PostVideoTexts_ExtremeChallenge;
+        static const engine::TextTable PostVideoTexts_FakeDrama;
+        static const engine::TextTable PostVideoTexts_FakeTutorial;
+        static const engine::TextTable PostVideoTexts_FirstReaction;
+        static const engine::TextTable PostVideoTexts_Fitness;
+        static const engine::TextTable PostVideoTexts_Gaming;
+        static const engine::TextTable PostVideoTexts_Haul;
+        static const engine::TextTable PostVideoTexts_HowTo;
+        static const engine::TextTable PostVideoTexts_LifeHacks;
+        static const engine::TextTable PostVideoTexts_Livestream;
+        static const engine::TextTable PostVideoTexts_Motivational;
+        static const engine::TextTable PostVideoTexts_MusicVideo;
+        static const engine::TextTable PostVideoTexts_MysteryBoxUnboxing;
+        static const engine::TextTable PostVideoTexts_Political;
+        static const engine::TextTable PostVideoTexts_Prank;
+        static const engine::TextTable PostVideoTexts_ProductReview;
+        static const engine::TextTable PostVideoTexts_Reaction;
+        static const engine::TextTable PostVideoTexts_Speedrun;
+        static const engine::TextTable PostVideoTexts_Storytime;
+        static const engine::TextTable PostVideoTexts_TechReview;
+        static const engine::TextTable PostVideoTexts_TinyMicInterview;
+        static const engine::TextTable PostVideoTexts_Transformation;
+        static const engine::TextTable PostVideoTexts_Unboxing;
+        static const engine::TextTable PostVideoTexts_Vlog;
+
         static const std::vector<const engine::TextTable*>& Tables();
     };
     // What a short TikTok video was, one table for each kind of video, in the order of the video options, which is

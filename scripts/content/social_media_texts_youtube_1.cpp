@@ -2,15 +2,10 @@
 
 namespace TOVRENNA_FILES::Scripts {
 
-// The first twenty kinds of YouTube video, from an overnight stay to fitness.
-extern const engine::TextTable PostVideoTexts_24HourOvernight, PostVideoTexts_ApologyVideo, PostVideoTexts_ASMR,
-    PostVideoTexts_BeautyTutorial, PostVideoTexts_Challenge, PostVideoTexts_ComedySkit, PostVideoTexts_ConspiracyTheory,
-    PostVideoTexts_Cooking, PostVideoTexts_CursedContent, PostVideoTexts_Dance, PostVideoTexts_Debate,
-    PostVideoTexts_DeepDiveAnalysis, PostVideoTexts_Documentary, PostVideoTexts_Educational,
-    PostVideoTexts_ExposingSecrets, PostVideoTexts_ExtremeChallenge, PostVideoTexts_FakeDrama,
-    PostVideoTexts_FakeTutorial, PostVideoTexts_FirstReaction, PostVideoTexts_Fitness;
+using YouTube = InteractionSocialMediaDataTexts2::PostVideoYouTube;
 
-const engine::TextTable PostVideoTexts_24HourOvernight = {
+// The first twenty kinds of YouTube video, from an overnight stay to fitness.
+const engine::TextTable YouTube::PostVideoTexts_24HourOvernight = {
     "$_You_I stayed overnight inside a tent built out of cardboard boxes — and it collapsed.",
     "$_You_I filmed a 24-hour stay in a furniture shop, hiding inside a wardrobe at closing time.",
     "$_You_I posted an overnight in a blanket fort that grew to cover the whole living room.",
@@ -33,7 +28,7 @@ const engine::TextTable PostVideoTexts_24HourOvernight = {
     "$_You_I filmed a 24-hour stay in a laundrette, folding strangers’ socks out of boredom.",
 };
 
-const engine::TextTable PostVideoTexts_ApologyVideo = {
+const engine::TextTable YouTube::PostVideoTexts_ApologyVideo = {
     "$_You_I posted a calm apology video for missing $_your_my upload schedule three weeks running.",
     "$_You_I filmed a tearful apology for a joke that $_you_I had not thought through at all.",
     "$_You_I dropped an apology video sitting on the floor, as is tradition, in a grey jumper.",
@@ -56,7 +51,7 @@ const engine::TextTable PostVideoTexts_ApologyVideo = {
     "$_You_I filmed a short, honest apology — no music, no excuses, just a plan to do better.",
 };
 
-const engine::TextTable PostVideoTexts_ASMR = {
+const engine::TextTable YouTube::PostVideoTexts_ASMR = {
     "$_You_I posted a rain sounds ASMR video filmed right from $_your_my backyard.",
     "$_You_I shared an ASMR video of tapping on twenty different wooden boxes very slowly.",
     "$_You_I posted a whisper ASMR about the history of spoons, which put half the viewers to sleep.",
@@ -79,7 +74,7 @@ const engine::TextTable PostVideoTexts_ASMR = {
     "$_You_I filmed an ASMR of a train journey at night, just wheels and soft announcements.",
 };
 
-const engine::TextTable PostVideoTexts_BeautyTutorial = {
+const engine::TextTable YouTube::PostVideoTexts_BeautyTutorial = {
     "$_You_I posted a five-minute make-up tutorial for people who are always running late.",
     "$_You_I filmed a skincare routine and admitted $_you_I had skipped it for a whole year.",
     "$_You_I dropped a bridal make-up tutorial on $_your_my own face, using a veil from a curtain.",
@@ -102,7 +97,7 @@ const engine::TextTable PostVideoTexts_BeautyTutorial = {
     "$_You_I dropped a tutorial recreating a classic film-star look from the fifties.",
 };
 
-const engine::TextTable PostVideoTexts_Challenge = {
+const engine::TextTable YouTube::PostVideoTexts_Challenge = {
     "$_You_I filmed the no-laughing challenge, and $_you_I lost within nine seconds to a duck noise.",
     "$_You_I posted the spicy food challenge and surrendered at the second pepper, weeping.",
     "$_You_I dropped an ice bath challenge, filming $_yourself_myself shrieking loud enough to scare a dog.",
@@ -125,7 +120,7 @@ const engine::TextTable PostVideoTexts_Challenge = {
     "$_You_I posted the try-not-to-sing challenge and sang along to the very first song.",
 };
 
-const engine::TextTable PostVideoTexts_ComedySkit = {
+const engine::TextTable YouTube::PostVideoTexts_ComedySkit = {
     "$_You_I posted a sketch about a first day at work where $_you_I got lost in the lift.",
     "$_You_I filmed a parody of an awkward first date, casting $_yourself_myself as both people with two hats.",
     "$_You_I dropped a skit about a robot trying to fit in among humans at a barbecue.",
@@ -148,7 +143,7 @@ const engine::TextTable PostVideoTexts_ComedySkit = {
     "$_You_I filmed a parody of a reality show set entirely inside $_your_my kitchen.",
 };
 
-const engine::TextTable PostVideoTexts_ConspiracyTheory = {
+const engine::TextTable YouTube::PostVideoTexts_ConspiracyTheory = {
     "$_You_I posted a mock investigation into why pigeons always seem to be watching $_your_my window.",
     "$_You_I filmed a theory that every mirror is secretly a portal to a very tidy world.",
     "$_You_I dropped a video claiming the moon is just a very large night light, with charts.",
@@ -171,7 +166,7 @@ const engine::TextTable PostVideoTexts_ConspiracyTheory = {
     "$_You_I dropped a video arguing that the sea is just a very long puddle, to angry comments.",
 };
 
-const engine::TextTable PostVideoTexts_Cooking = {
+const engine::TextTable YouTube::PostVideoTexts_Cooking = {
     "$_You_I filmed $_yourself_myself making sushi rolls for the very first time.",
     "$_You_I filmed a backyard barbecue cook-off and crowned $_your_myself the undisputed champion.",
     "$_You_I posted a recipe for a three-ingredient cake that turned out like a pancake.",
@@ -194,7 +189,7 @@ const engine::TextTable PostVideoTexts_Cooking = {
     "$_You_I posted a cooking video from a tiny campsite stove during a rainstorm.",
 };
 
-const engine::TextTable PostVideoTexts_CursedContent = {
+const engine::TextTable YouTube::PostVideoTexts_CursedContent = {
     "$_You_I posted a cursed video where $_you_I tried to microwave a whole watermelon.",
     "$_You_I filmed $_yourself_myself building a chair out of dry noodles, and sat on it once.",
     "$_You_I dropped a cursed make-up look done entirely with ketchup and mustard.",
@@ -217,7 +212,7 @@ const engine::TextTable PostVideoTexts_CursedContent = {
     "$_You_I dropped a bed built from pillows and cereal boxes that lasted one night.",
 };
 
-const engine::TextTable PostVideoTexts_Dance = {
+const engine::TextTable YouTube::PostVideoTexts_Dance = {
     "$_You_I posted a dance cover of a chart hit with three costume changes in two minutes.",
     "$_You_I filmed a flash mob at the market that $_you_I had organised in secret for weeks.",
     "$_You_I dropped a dance-off against $_your_my little cousin and lost on every round.",
@@ -240,7 +235,7 @@ const engine::TextTable PostVideoTexts_Dance = {
     "$_You_I filmed a routine with $_your_my grandma, who stole the whole video.",
 };
 
-const engine::TextTable PostVideoTexts_Debate = {
+const engine::TextTable YouTube::PostVideoTexts_Debate = {
     "$_You_I hosted a debate on pineapple on pizza and both sides left hungrier than before.",
     "$_You_I posted a friendly debate on cats or dogs, judged by $_your_my very bored hamster.",
     "$_You_I filmed a debate about free will and ended up unsure who had chosen the topic.",
@@ -263,7 +258,7 @@ const engine::TextTable PostVideoTexts_Debate = {
     "$_You_I posted a debate on electric cars that turned into a debate about cup holders.",
 };
 
-const engine::TextTable PostVideoTexts_DeepDiveAnalysis = {
+const engine::TextTable YouTube::PostVideoTexts_DeepDiveAnalysis = {
     "$_You_I posted a deep dive into why some memes last for years while others vanish in days.",
     "$_You_I filmed an analysis of a cult film's hidden symbols, with a very large whiteboard.",
     "$_You_I dropped a two-hour breakdown of how a tiny brand became a global trend.",
@@ -286,7 +281,7 @@ const engine::TextTable PostVideoTexts_DeepDiveAnalysis = {
     "$_You_I dropped an analysis of comment sections, with a graph of every argument.",
 };
 
-const engine::TextTable PostVideoTexts_Documentary = {
+const engine::TextTable YouTube::PostVideoTexts_Documentary = {
     "$_You_I posted a short documentary about the last cobbler on $_your_my old high street.",
     "$_You_I filmed a documentary on a town that throws a festival for its oldest tree.",
     "$_You_I dropped a documentary following a night-shift baker from dough to dawn.",
@@ -309,7 +304,7 @@ const engine::TextTable PostVideoTexts_Documentary = {
     "$_You_I dropped a documentary on the subculture of competitive pumpkin growers.",
 };
 
-const engine::TextTable PostVideoTexts_Educational = {
+const engine::TextTable YouTube::PostVideoTexts_Educational = {
     "$_You_I posted a lesson on why the sky is blue, taught with a torch and a glass of milk.",
     "$_You_I taught the history of bread in ten minutes, with a loaf for every century.",
     "$_You_I filmed a video explaining compound interest with a jar of sweets.",
@@ -332,7 +327,7 @@ const engine::TextTable PostVideoTexts_Educational = {
     "$_You_I taught the history of maps from clay tablets to phone screens.",
 };
 
-const engine::TextTable PostVideoTexts_ExposingSecrets = {
+const engine::TextTable YouTube::PostVideoTexts_ExposingSecrets = {
     "$_You_I posted a video exposing a fake online shop that never sent a single order.",
     "$_You_I revealed the secret menu of a burger chain and tested every item.",
     "$_You_I filmed an exposé on a staged talent show where the winner was chosen in advance.",
@@ -355,7 +350,7 @@ const engine::TextTable PostVideoTexts_ExposingSecrets = {
     "$_You_I dropped a video exposing a staged 'prank' channel, scene by scene.",
 };
 
-const engine::TextTable PostVideoTexts_ExtremeChallenge = {
+const engine::TextTable YouTube::PostVideoTexts_ExtremeChallenge = {
     "$_You_I filmed 48 hours without sleep — by the end $_you_I tried to pay a lamp post.",
     "$_You_I posted $_yourself_myself running a marathon without training, and walking most of it.",
     "$_You_I dropped a video living on a dollar a day for a whole week.",
@@ -378,7 +373,7 @@ const engine::TextTable PostVideoTexts_ExtremeChallenge = {
     "$_You_I posted a video of $_yourself_myself carrying a watermelon everywhere for a day.",
 };
 
-const engine::TextTable PostVideoTexts_FakeDrama = {
+const engine::TextTable YouTube::PostVideoTexts_FakeDrama = {
     "$_You_I staged a feud with $_your_my own reflection, and the reflection refused to apologise.",
     "$_You_I filmed a fake break-up with $_your_my houseplant, then a tearful reunion.",
     "$_You_I posted a pretend scandal about eating the last biscuit, then turned $_yourself_myself in.",
@@ -401,7 +396,7 @@ const engine::TextTable PostVideoTexts_FakeDrama = {
     "$_You_I filmed a fake drama where $_you_I admitted that $_you_I $_were_was never any good at maths.",
 };
 
-const engine::TextTable PostVideoTexts_FakeTutorial = {
+const engine::TextTable YouTube::PostVideoTexts_FakeTutorial = {
     "$_You_I posted a tutorial on charging a phone by yelling at it — results unclear.",
     "$_You_I filmed a fake guide to building a spaceship from duct tape and cereal boxes.",
     "$_You_I dropped a tutorial on teaching a goldfish to fetch, with total confidence.",
@@ -424,7 +419,7 @@ const engine::TextTable PostVideoTexts_FakeTutorial = {
     "$_You_I filmed $_yourself_myself teaching how to read minds using a colander hat.",
 };
 
-const engine::TextTable PostVideoTexts_FirstReaction = {
+const engine::TextTable YouTube::PostVideoTexts_FirstReaction = {
     "$_You_I posted a first reaction to a song everyone had heard except $_yourself_myself.",
     "$_You_I filmed $_your_my first reaction to a film trailer and cried before the title card.",
     "$_You_I dropped a first reaction to a famously smelly cheese, gagging politely.",
@@ -447,7 +442,7 @@ const engine::TextTable PostVideoTexts_FirstReaction = {
     "$_You_I filmed a first reaction to a sunrise from a mountain top, silent for once.",
 };
 
-const engine::TextTable PostVideoTexts_Fitness = {
+const engine::TextTable YouTube::PostVideoTexts_Fitness = {
     "$_You_I posted a full-body workout that needed only a chair and a lot of willpower.",
     "$_You_I filmed a 30-day push-up challenge and showed every shaky rep.",
     "$_You_I dropped a progress vlog after three months at the gym, scale hidden.",

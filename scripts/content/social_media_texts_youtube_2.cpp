@@ -2,16 +2,9 @@
 
 namespace TOVRENNA_FILES::Scripts {
 
-extern const engine::TextTable PostVideoTexts_24HourOvernight, PostVideoTexts_ApologyVideo, PostVideoTexts_ASMR,
-    PostVideoTexts_BeautyTutorial, PostVideoTexts_Challenge, PostVideoTexts_ComedySkit, PostVideoTexts_ConspiracyTheory,
-    PostVideoTexts_Cooking, PostVideoTexts_CursedContent, PostVideoTexts_Dance, PostVideoTexts_Debate,
-    PostVideoTexts_DeepDiveAnalysis, PostVideoTexts_Documentary, PostVideoTexts_Educational,
-    PostVideoTexts_ExposingSecrets, PostVideoTexts_ExtremeChallenge, PostVideoTexts_FakeDrama,
-    PostVideoTexts_FakeTutorial, PostVideoTexts_FirstReaction, PostVideoTexts_Fitness;
+using YouTube = InteractionSocialMediaDataTexts2::PostVideoYouTube;
 
-namespace {
-
-const engine::TextTable PostVideoTexts_Gaming = {
+const engine::TextTable YouTube::PostVideoTexts_Gaming = {
     "$_You_I posted a full playthrough of a puzzle game, solving the last level at 3 a.m.",
     "$_You_I dropped a no-damage run of a boss that had beaten $_your_my viewers for years.",
     "$_You_I filmed a building video: a whole medieval city made block by block.",
@@ -34,7 +27,7 @@ const engine::TextTable PostVideoTexts_Gaming = {
     "$_You_I filmed a survival game run that ended when $_your_my character forgot to eat.",
 };
 
-const engine::TextTable PostVideoTexts_Haul = {
+const engine::TextTable YouTube::PostVideoTexts_Haul = {
     "$_You_I posted a thrift haul of ten jumpers, each uglier and more beloved than the last.",
     "$_You_I filmed a grocery haul and admitted $_you_I had bought three kinds of crisps.",
     "$_You_I dropped a luxury haul with verdicts: two keeps, one very expensive regret.",
@@ -57,7 +50,7 @@ const engine::TextTable PostVideoTexts_Haul = {
     "$_You_I dropped a haul of fan merchandise with a very happy dance.",
 };
 
-const engine::TextTable PostVideoTexts_HowTo = {
+const engine::TextTable YouTube::PostVideoTexts_HowTo = {
     "$_You_I posted a step-by-step guide to baking a sourdough loaf from starter to slice.",
     "$_You_I taught how to edit a video on a phone in ten simple steps.",
     "$_You_I filmed a guide to drawing a face with basic shapes and patience.",
@@ -100,7 +93,7 @@ const engine::TextTable PostVideoTexts_HowTo = {
     "$_You_I shared a guide to organising a tiny kitchen with clever storage.",
 };
 
-const engine::TextTable PostVideoTexts_LifeHacks = {
+const engine::TextTable YouTube::PostVideoTexts_LifeHacks = {
     "$_You_I posted a life hack for peeling garlic in seconds by shaking it in two bowls.",
     "$_You_I filmed $_yourself_myself testing ten travel hacks and rating every one honestly.",
     "$_You_I dropped a phone hack video that made $_your_my battery last a whole extra day.",
@@ -123,7 +116,7 @@ const engine::TextTable PostVideoTexts_LifeHacks = {
     "$_You_I dropped a video testing viral hacks and exposing which ones were fake.",
 };
 
-const engine::TextTable PostVideoTexts_Livestream = {
+const engine::TextTable YouTube::PostVideoTexts_Livestream = {
     "$_You_I went live for the first time and spent ten minutes talking to $_yourself_myself before anyone joined.",
     "$_You_I hosted a question round live and answered everything except $_your_my age.",
     "$_You_I went live with a tiny acoustic concert from $_your_my bedroom.",
@@ -146,7 +139,7 @@ const engine::TextTable PostVideoTexts_Livestream = {
     "$_You_I streamed a live tour of $_your_my new flat and the chat judged the curtains.",
 };
 
-const engine::TextTable PostVideoTexts_Motivational = {
+const engine::TextTable YouTube::PostVideoTexts_Motivational = {
     "$_You_I posted a talk about building habits, one tiny step at a time.",
     "$_You_I filmed a story about failing an exam and coming back stronger the next year.",
     "$_You_I shared a motivational video about starting over after losing everything.",
@@ -169,7 +162,7 @@ const engine::TextTable PostVideoTexts_Motivational = {
     "$_You_I filmed a talk on making mistakes in public and surviving them.",
 };
 
-const engine::TextTable PostVideoTexts_MusicVideo = {
+const engine::TextTable YouTube::PostVideoTexts_MusicVideo = {
     "$_You_I posted a music video for $_your_my own song, filmed in one take in an empty hall.",
     "$_You_I dropped a cover of an old ballad with a piano that was slightly out of tune.",
     "$_You_I filmed a parody music video about the struggle of Monday mornings.",
@@ -192,7 +185,7 @@ const engine::TextTable PostVideoTexts_MusicVideo = {
     "$_You_I dropped a cover in a stairwell, the best acoustics in the building.",
 };
 
-const engine::TextTable PostVideoTexts_MysteryBoxUnboxing = {
+const engine::TextTable YouTube::PostVideoTexts_MysteryBoxUnboxing = {
     "$_You_I posted a mystery box unboxing that revealed three rubber ducks and $_your_my missing sock.",
     "$_You_I filmed $_yourself_myself opening a mystery box of old electronics that no longer worked.",
     "$_You_I dropped a mystery box unboxing where the best item was the box.",
@@ -215,7 +208,7 @@ const engine::TextTable PostVideoTexts_MysteryBoxUnboxing = {
     "$_You_I filmed a mystery box of costumes and wore every single piece at once.",
 };
 
-const engine::TextTable PostVideoTexts_Political = {
+const engine::TextTable YouTube::PostVideoTexts_Political = {
     "$_You_I posted an earnest video explaining how to register to vote in under five minutes.",
     "$_You_I filmed a breakdown of both candidates’ plans for public transport.",
     "$_You_I dropped a video on why local elections shape $_your_my street more than national ones.",
@@ -238,7 +231,7 @@ const engine::TextTable PostVideoTexts_Political = {
     "$_You_I filmed a calm conversation with someone who disagreed with $_your_my views.",
 };
 
-const engine::TextTable PostVideoTexts_Prank = {
+const engine::TextTable YouTube::PostVideoTexts_Prank = {
     "$_You_I posted a prank putting googly eyes on everything in the fridge.",
     "$_You_I filmed a fake-spider prank on $_your_my brother, who screamed for science.",
     "$_You_I dropped a prank swapping the sugar for salt — and drank the tea $_yourself_myself by mistake.",
@@ -261,7 +254,7 @@ const engine::TextTable PostVideoTexts_Prank = {
     "$_You_I filmed a prank that backfired, leaving $_yourself_myself covered in glitter meant for a friend.",
 };
 
-const engine::TextTable PostVideoTexts_ProductReview = {
+const engine::TextTable YouTube::PostVideoTexts_ProductReview = {
     "$_You_I posted an honest review of a trending blender that could not blend ice.",
     "$_You_I filmed a harsh review of a self-stirring mug that stirred nothing.",
     "$_You_I dropped a review of a viral pillow and slept on it for a week to be fair.",
@@ -284,7 +277,7 @@ const engine::TextTable PostVideoTexts_ProductReview = {
     "$_You_I filmed a review of a trending backpack that had a pocket for everything.",
 };
 
-const engine::TextTable PostVideoTexts_Reaction = {
+const engine::TextTable YouTube::PostVideoTexts_Reaction = {
     "$_You_I posted a reaction to $_your_my own first video and hid behind a cushion the whole time.",
     "$_You_I filmed a reaction to the biggest trend of the month and still did not get it.",
     "$_You_I dropped a reaction to a film trailer and predicted the whole plot wrong.",
@@ -307,7 +300,7 @@ const engine::TextTable PostVideoTexts_Reaction = {
     "$_You_I filmed a reaction to a horror trailer with the lights off, briefly.",
 };
 
-const engine::TextTable PostVideoTexts_Speedrun = {
+const engine::TextTable YouTube::PostVideoTexts_Speedrun = {
     "$_You_I posted a speedrun attempt and beat $_your_my personal best by four seconds.",
     "$_You_I filmed a speedrun that ended when a glitch sent $_your_my character through the floor.",
     "$_You_I dropped a world-record attempt on a retro platformer, talking $_yourself_myself through every jump.",
@@ -330,7 +323,7 @@ const engine::TextTable PostVideoTexts_Speedrun = {
     "$_You_I filmed a speedrun attempt with the chat shouting advice all the way.",
 };
 
-const engine::TextTable PostVideoTexts_Storytime = {
+const engine::TextTable YouTube::PostVideoTexts_Storytime = {
     "$_You_I told the story of the time $_you_I got locked in a museum after closing.",
     "$_You_I posted a storytime about the worst haircut $_you_I have ever had.",
     "$_You_I filmed a storytime about meeting a celebrity and embarrassing $_yourself_myself completely.",
@@ -353,7 +346,7 @@ const engine::TextTable PostVideoTexts_Storytime = {
     "$_You_I posted a storytime about a wedding where $_you_I gave the wrong speech.",
 };
 
-const engine::TextTable PostVideoTexts_TechReview = {
+const engine::TextTable YouTube::PostVideoTexts_TechReview = {
     "$_You_I posted a phone review comparing two flagship models in the pouring rain.",
     "$_You_I filmed a laptop review by editing a video on it from start to finish.",
     "$_You_I dropped an earbuds comparison, testing them on $_yourself_myself during a noisy train ride.",
@@ -376,7 +369,7 @@ const engine::TextTable PostVideoTexts_TechReview = {
     "$_You_I filmed a review of an old laptop revived with a new battery.",
 };
 
-const engine::TextTable PostVideoTexts_TinyMicInterview = {
+const engine::TextTable YouTube::PostVideoTexts_TinyMicInterview = {
     "$_You_I filmed a tiny mic interview asking strangers what they would name a new planet.",
     "$_You_I posted street interviews with a tiny microphone about the best sandwich ever made.",
     "$_You_I dropped a tiny mic video asking people to describe their week in one word.",
@@ -399,7 +392,7 @@ const engine::TextTable PostVideoTexts_TinyMicInterview = {
     "$_You_I posted interviews about the best advice a teacher ever gave them.",
 };
 
-const engine::TextTable PostVideoTexts_Transformation = {
+const engine::TextTable YouTube::PostVideoTexts_Transformation = {
     "$_You_I posted a room makeover that turned a cluttered box room into a cosy reading nook.",
     "$_You_I filmed a wardrobe transformation, donating half of $_your_my clothes and keeping the best.",
     "$_You_I dropped a hair transformation, filming $_yourself_myself going from long to short in one cut.",
@@ -422,7 +415,7 @@ const engine::TextTable PostVideoTexts_Transformation = {
     "$_You_I filmed a jacket upcycle with patches, paint and a lot of patience.",
 };
 
-const engine::TextTable PostVideoTexts_Unboxing = {
+const engine::TextTable YouTube::PostVideoTexts_Unboxing = {
     "$_You_I posted an unboxing of a new phone, peeling the film with great ceremony.",
     "$_You_I filmed $_yourself_myself unboxing a parcel that turned out to be for the neighbour.",
     "$_You_I dropped an unboxing of limited sneakers and refused to wear them outside.",
@@ -445,7 +438,7 @@ const engine::TextTable PostVideoTexts_Unboxing = {
     "$_You_I filmed an unboxing of a bike delivered in twenty separate pieces.",
 };
 
-const engine::TextTable PostVideoTexts_Vlog = {
+const engine::TextTable YouTube::PostVideoTexts_Vlog = {
     "$_You_I posted a day-in-the-life vlog that was mostly coffee and emails.",
     "$_You_I filmed a morning routine vlog and overslept on the day of filming.",
     "$_You_I dropped a weekend trip vlog to the seaside with rain every single hour.",
@@ -467,8 +460,6 @@ const engine::TextTable PostVideoTexts_Vlog = {
     "$_You_I posted a vlog of a trip to the mountains with a very tired dog.",
     "$_You_I filmed a vlog recapping the month: highs, lows and one bad haircut.",
 };
-
-} // namespace
 
 const std::vector<const engine::TextTable*>& InteractionSocialMediaDataTexts2::PostVideoYouTube::Tables()
 {

@@ -17,8 +17,8 @@ struct ProfessionActorDataTexts {
     static const engine::TextTable GeneralExtraRoleWorkOutcomesTexts;
 
     // What the people on a set do.
-    static const engine::TextTable MovieProductionTeamRoleTitles;
     static const engine::TextTable TVShowProductionTeamRoleTitles;
+    static const engine::TextTable MovieProductionTeamRoleTitles;
 };
 
 } // namespace TOVRENNA_FILES::Scripts

@@ -10,7 +10,9 @@
 namespace TOVRENNA_FILES::Scripts {
 
 // The musician's compiled-in words, all built at the first read of any of them and never changed: the choosers'
-// vocabularies, the names that the forms propose by genre, and the places of concerts and festivals.
+// vocabularies, the names that the forms propose by genre, and the places of concerts and festivals. A static field
+// of the language is built before the game starts, not at its first read, so the tables are the fields of the one
+// constant that MusicianTexts() builds on its first call, each reached by its name through it.
 struct ProfessionMusicianDataTexts {
     using Table = std::vector<std::string>;
 

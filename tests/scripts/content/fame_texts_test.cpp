@@ -322,6 +322,10 @@ TEST(FameTexts, RedCarpetRealityAndCharityOffersSayWhatTheHostDoes)
     ExpectOffers(carpets, OptionsOf(InteractionType::Fame_RedCarpetEvents).size(), rules, "red-carpet offers");
     EXPECT_THAT(ListsHolding(carpets, "$_your_my"), ElementsAre(1, 2));
     EXPECT_EQ(carpets[8]->front(), "$_company invited $_you_me to walk the carpet before the ceremony begins.");
+    // Each holder names its lists, which stand in the order of the options.
+    EXPECT_EQ(carpets.front(), &Part2::FameRedCarpetEvents::FameRedCarpetTexts_MoviePremiere);
+    EXPECT_EQ(carpets[8], &Part2::FameRedCarpetEvents::FameRedCarpetTexts_CelebrityWedding);
+    EXPECT_EQ(carpets.back(), &Part2::FameRedCarpetEvents::FameRedCarpetTexts_MetropolitanArtGala);
     EXPECT_EQ(Part2::FameRedCarpetEvents::RedCarpetEventsDeclinedTexts.front(),
               "Nobody’s inviting $_you_me to walk the red carpet yet.");
 
@@ -342,6 +346,8 @@ TEST(FameTexts, RedCarpetRealityAndCharityOffersSayWhatTheHostDoes)
     ExpectOffers(shows, OptionsOf(InteractionType::Fame_RealityShow).size(), reality, "reality offers");
     EXPECT_THAT(ListsHolding(shows, "$_your_my"), ElementsAre(1, 3, 4, 5, 8));
     EXPECT_THAT(ListsHolding(shows, "$_you_I"), ElementsAre(1));
+    EXPECT_EQ(shows[1], &Part2::FameRealityShow::FameRealityShowTexts_SurvivalChallengeShow);
+    EXPECT_EQ(shows.back(), &Part2::FameRealityShow::FameRealityShowTexts_CelebrityDatingGame);
     EXPECT_EQ(Holding(*shows[1], "$_you_I"), 1);
     EXPECT_EQ(TovrennaUtilities::ConvertRawTextForStorylineOrPopup(false, shows[1]->front()),
               "$_company believes you will go viral whether you win or get eliminated dramatically.");
@@ -360,6 +366,8 @@ TEST(FameTexts, RedCarpetRealityAndCharityOffersSayWhatTheHostDoes)
         std::ranges::count_if(
             *causes[0], [](const std::string& offer) { return std::ranges::count(Tokens(offer), "$_you_me") == 2; }),
         1);
+    EXPECT_EQ(causes.front(), &Part2::FameCharityEvents::FameCharityEventTexts_GalaDinnerFundraiser);
+    EXPECT_EQ(causes.back(), &Part2::FameCharityEvents::FameCharityEventTexts_RunForACause);
     EXPECT_EQ(causes[2]->front(),
               "$_company wants $_you_me to roll up $_your_my sleeves and give back where it matters most.");
 

@@ -76,6 +76,13 @@ TEST(SocialMediaTexts, EveryYouTubeVideoKindHasATableThatConvertsWhole)
     const auto& tables = InteractionSocialMediaDataTexts2::PostVideoYouTube::Tables();
     const OptionTable& kinds = OptionsOf(InteractionType::SocialMedia_PostVideoYouTube);
     ASSERT_EQ(tables.size(), kinds.size());
+    // The holder names its tables, which stand in the order of the kinds' names, case aside.
+    using YouTube = InteractionSocialMediaDataTexts2::PostVideoYouTube;
+    EXPECT_EQ(tables.front(), &YouTube::PostVideoTexts_24HourOvernight);
+    EXPECT_EQ(tables[1], &YouTube::PostVideoTexts_ApologyVideo);
+    EXPECT_EQ(tables[2], &YouTube::PostVideoTexts_ASMR);
+    EXPECT_EQ(tables[22], &YouTube::PostVideoTexts_HowTo);
+    EXPECT_EQ(tables.back(), &YouTube::PostVideoTexts_Vlog);
     for (size_t kind = 0; kind < tables.size(); ++kind) {
         const engine::TextTable& table = *tables[kind];
         if (kinds[kind].name == "How-To") {
