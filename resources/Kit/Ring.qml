@@ -12,6 +12,8 @@ Item {
     property alias icon: picture.icon
     property alias caption: name.text
     property color tint: Theme.good
+    // A colour the whole ring wears faintly, arc or no arc, where the ring stands for a level in bands.
+    property color trackTint: "transparent"
     property color ink: Theme.text
     property int size: 56
     property bool beside: false
@@ -35,7 +37,7 @@ Item {
         thickness: Math.round(ring.size / 10)
         value: ring.value
         tint: Theme.dark ? Theme.mix(ring.tint, Theme.white, 0.25) : ring.tint
-        track: Qt.alpha(ring.ink, 0.11)
+        track: ring.trackTint.a > 0 ? Qt.alpha(ring.trackTint, 0.3) : Qt.alpha(ring.ink, 0.11)
     }
     Picture {
         id: picture

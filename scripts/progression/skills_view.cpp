@@ -114,8 +114,11 @@ void SkillsView::SetupProgressBar(Widget row, double value)
 {
     using namespace SharedConstants::Colors;
     const Widget ring = row.Find("Level");
-    if (value >= 0 && value <= 100)
-        ring.SetColor(value >= 40 ? AppColorGreen : value >= 20 ? AppColorOrange : AppColorRed);
+    // The level's colour fills the arc and tints the whole ring, so that it shows at 0 as well, where the arc is empty.
+    if (value >= 0 && value <= 100) {
+        const engine::Color level = value >= 40 ? AppColorGreen : value >= 20 ? AppColorOrange : AppColorRed;
+        ring.SetColor(level).Set("trackTint", level);
+    }
     Rings().SetTarget(ring, value / 100);
 }
 

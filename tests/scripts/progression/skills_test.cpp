@@ -1,5 +1,6 @@
 #include "engine/scene/world.h"
 #include "scripts/character/person.h"
+#include "scripts/foundation/shared_constants.h"
 #include "scripts/popups/queues_dispatcher.h"
 #include "scripts/progression/skill_service.h"
 #include "scripts/progression/skills_data.h"
@@ -10,6 +11,9 @@
 #include "tests/support/screens.h"
 
 #include <gmock/gmock.h>
+
+#include <cmath>
+#include <fmt/format.h>
 
 namespace TOVRENNA_FILES::Scripts {
 namespace {
@@ -90,6 +94,33 @@ TEST(Skills, TheScreenShowsEverySkillAndTellsWhereItIsLearned)
     EXPECT_TRUE(test::Shows("Cooking Skill"));
     EXPECT_TRUE(test::Shows("Learn: Kitchen Fridge, Books"));
     EXPECT_TRUE(test::Shows("Benefits: Get cooking related jobs."));
+}
+
+// The level shows in its colour around the whole ring, so that a skill at 0 is seen red although its arc is empty.
+TEST(Skills, EachRowShowsItsLevelInTheColourOfItsBand)
+{
+    using namespace SharedConstants::Colors;
+    const auto life = GivenLife(30);
+    SkillsData& skills = *life->CharacterSkillsData();
+    skills.SetCooking(39.9);
+    skills.SetFitness(40);
+    skills.SetWriting(19.99);
+    skills.SetActing(100);
+    const auto name = [](engine::Color color) {
+        const auto channel = [](float value) { return static_cast<int>(std::lround(value * 255)); };
+        return fmt::format("#{:02x}{:02x}{:02x}", channel(color.r), channel(color.g), channel(color.b));
+    };
+    SkillsController().SetupControllerAndSpawnView();
+    test::StepSeconds(3);
+    for (const auto& [row, color] : std::vector<std::pair<const char*, engine::Color>>{{"Cooking", AppColorOrange},
+                                                                                       {"Fitness", AppColorGreen},
+                                                                                       {"Writing", AppColorRed},
+                                                                                       {"Acting", AppColorGreen},
+                                                                                       {"Programming", AppColorRed}}) {
+        const auto control = engine::Inspector::FindByName(row);
+        ASSERT_TRUE(control) << row;
+        EXPECT_EQ(control->widget.Find("Level").GetText("trackTint"), name(color)) << row;
+    }
 }
 
 TEST(Skills, ABookTeachesWhatWasChosenAndAlwaysSharpensTheMind)
