@@ -95,7 +95,9 @@ void YouTubeMiniGameView::InitData()
 {
     DrawVideo();
     Find("ChannelTableView").SetRows(static_cast<int>(Channels.size()), [this](Widget row, int index) {
+        // Choosing greys every channel and marks the chosen one alone; until then none is greyed.
         row.SetText(Channels[static_cast<size_t>(index)]).SetSelected(index == shownMark);
+        row.Set("muted", shownMark >= 0 && index != shownMark);
         row.OnTap([this, index] { ChannelSelected(index); });
     });
 }

@@ -1,4 +1,5 @@
 #include "engine/core/text.h"
+#include "engine/ui/inspector.h"
 #include "scripts/minigames/video_channel/you_tube_mini_game.h"
 #include "tests/scripts/popups/popup_test.h"
 
@@ -67,6 +68,23 @@ TEST_F(VideoGame, ContinueShowsTheChosenChannelAndANewVideo)
     EXPECT_FALSE(engine::World::Find<YouTubeMiniGameView>()->Find("continuePopupBtn").IsEnabled());
     test::Tap("subscribeBtn");
     EXPECT_EQ(game->Lines().back(), "You subscribed to Brakke Plays (LIVE) on Vidora");
+}
+
+// Once a channel is chosen, the others are greyed and the chosen one alone is marked; before, none is greyed.
+TEST_F(VideoGame, ChoosingAChannelGreysTheOthers)
+{
+    ASSERT_TRUE(Open());
+    ASSERT_TRUE(test::Tap("pickChannelBtn"));
+    const auto muted = [](std::string_view channel) {
+        const auto row = engine::Inspector::FindByText(channel);
+        return row && row->widget.GetFlag("muted");
+    };
+    EXPECT_FALSE(muted("Pixel Pantry") || muted("Sofa Squad (LIVE)"));
+    ASSERT_TRUE(test::TapText("Brakke Plays (LIVE)"));
+    test::StepFrames(2);
+    EXPECT_FALSE(muted("Brakke Plays (LIVE)"));
+    EXPECT_TRUE(muted("Pixel Pantry"));
+    EXPECT_TRUE(muted("Sofa Squad (LIVE)"));
 }
 
 // Play runs 39 frames of 0.15 s once; the button goes, and at most the three comment lines ever appear.
