@@ -29,6 +29,7 @@
 #include <QQuickWindow>
 #include <QRunnable>
 #include <QSemaphore>
+#include <QSysInfo>
 #include <QThread>
 #include <QTimer>
 #include <atomic>
@@ -429,6 +430,12 @@ void Window::Open(const WindowOptions& options)
 bool Window::IsOffscreen()
 {
     return OpenHost().offscreen != nullptr;
+}
+
+bool Window::IsHandheld()
+{
+    const QString system = QSysInfo::productType();
+    return system == QStringLiteral("ios") || system == QStringLiteral("android");
 }
 
 int Window::Run()

@@ -36,6 +36,8 @@ public:
     // Call it before anything is shown.
     static void Open(const WindowOptions& options);
     static bool IsOffscreen();
+    // Whether the game runs on a phone or a tablet rather than a desktop.
+    static bool IsHandheld();
 
     // Steps the world in real time until the player closes the window, then shuts the game down.
     static int Run();

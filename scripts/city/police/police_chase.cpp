@@ -11,6 +11,7 @@
 #include "engine/scene/prefab.h"
 #include "engine/scene/world.h"
 #include "engine/storage/preferences.h"
+#include "engine/ui/window.h"
 #include "scripts/character/character_service.h"
 #include "scripts/character/records/character_personal_data.h"
 #include "scripts/character/records/main_character.h"
@@ -105,7 +106,8 @@ void RHDGameController::StartGame()
                 co_await engine::Seconds(1);
             }
         }(*this));
-    if (steeringWheel)
+    // The on-screen wheel is for a phone's or a tablet's thumbs; a desktop steers by its keys.
+    if (steeringWheel && engine::Window::IsHandheld())
         steeringWheel.SetVisible(true);
 }
 
@@ -217,6 +219,8 @@ Routine PoliceSoundsManager::PlayAfterASecond()
         _carEngineAudioSource->Play();
 }
 
+// The police car the player drives is the one car our engine calls the player's (PlayerVehicle::Current), which stands
+// in for the layer "Player" that the car is put on.
 std::vector<Object*> RHDGameController::Candidates() const
 {
     std::vector<Object*> cars;
@@ -226,6 +230,8 @@ std::vector<Object*> RHDGameController::Candidates() const
     return cars;
 }
 
+// Measured from the car being driven, when there is one: in our engine the figure does not ride in the car but waits
+// hidden where the drive began, so the player's own object would measure from the wrong part of town.
 Object* RHDGameController::ReturnClosestPoliceCar() const
 {
     const PlayerCharacter* player = engine::World::Find<PlayerCharacter>();
@@ -353,10 +359,12 @@ void RHDCar::Start()
         ChooseTarget();
     else if (!chaseTarget && chase && chase->gameStarted)
         chaseTarget = Player();
-    chaseAngle =
-        chaseAngleRange.x + static_cast<float>(Random().NextDouble()) * (chaseAngleRange.y - chaseAngleRange.x);
-    speed += static_cast<float>(Random().NextDouble()) * speedVariation;
-    StartRoutine(CheckIfPlayerIsDrivingOrWalking());
+    if (chase && chase->playerObject.Get() != this) {
+        chaseAngle =
+            chaseAngleRange.x + static_cast<float>(Random().NextDouble()) * (chaseAngleRange.y - chaseAngleRange.x);
+        speed += static_cast<float>(Random().NextDouble()) * speedVariation;
+        StartRoutine(CheckIfPlayerIsDrivingOrWalking());
+    }
     if (!isPoliceCar)
         return;
     isChasing = true;
@@ -561,7 +569,8 @@ Routine RHDCar::StopPoliceChaseIfNeeded()
 void RHDCar::Update()
 {
     RHDGameController* chase = RHDGameController::Instance();
-    if (!isPoliceCar || !chase || !chase->gameStarted || engine::Clock::TimeScale() == 0 || escaped)
+    if (!isPoliceCar || !chase || !chase->gameStarted || engine::Clock::TimeScale() == 0 || escaped ||
+        chase->playerObject.Get() == this)
         return;
     if (chaseOtherCars && Random().NextDouble() < changeTargetChance)
         ChooseTarget();

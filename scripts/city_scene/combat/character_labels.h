@@ -25,10 +25,10 @@ protected:
     void SetShown(bool isShown);
     void Refresh() const;
     virtual void Fill(engine::Widget widget) const = 0;
-
-private:
+    // Keeps the shown label over its character's head.
     void LateUpdate() override;
 
+private:
     const char* templatePath;
     bool staysWithinPicture;
     Handle<engine::WorldLabel> label;

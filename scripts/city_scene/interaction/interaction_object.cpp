@@ -161,13 +161,14 @@ void InteractionProgressBar::Reset()
     SetShown(false);
 }
 
-void InteractionProgressBar::Update()
+void InteractionProgressBar::LateUpdate()
 {
-    if (!isActivated)
-        return;
-    if (!IsShown())
-        SetShown(true);
-    SetProgressBarValue(speed);
+    if (isActivated) {
+        if (!IsShown())
+            SetShown(true);
+        SetProgressBarValue(speed);
+    }
+    OverheadLabel::LateUpdate();
 }
 
 void InteractionProgressBar::SetProgressBarValue(float seconds)
@@ -196,6 +197,9 @@ void IndicatorManager::ActivateIndicator(std::string icon)
     // lead the robber out of the building.
     if (CityGeneralSceneManager::ActiveScene() == CityActiveSceneMode::BankHeist)
         return;
+    // One marker a character: a second call shows the one there again, or, with a picture of its own, puts a new one
+    // in its place. An obvious fault mended: a fresh copy at every call stacked marker on marker over the same head,
+    // and hiding the one held left the others showing after the errand was over.
     if (questIndicatorUI && icon.empty())
         return questIndicatorUI->SetActive(true);
     if (questIndicatorUI)

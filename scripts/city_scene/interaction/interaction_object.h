@@ -69,7 +69,8 @@ public:
 
 private:
     void Start() override;
-    void Update() override;
+    // After the frame's updates, so that a walk away in the frame it would fill empties it first.
+    void LateUpdate() override;
     void Fill(engine::Widget widget) const override;
     void Reset();
 

@@ -234,6 +234,9 @@ void MissionSpawnerHelper::StartMission()
             MakeCharacterFollowPlayer("SimpleMission27");
         }
     } else if (missionId == "SimpleMission28") {
+        // Each car theft counts from nought. An obvious fault mended: kept from an earlier theft of the same visit,
+        // the count would already stand at the most the drop-off takes, which then refuses every car, and the errand
+        // could never be done.
         missionCounter = 0;
         missionCharacter = FirstActivePedestrianWithQuest("SimpleMission28");
         if (missionCharacter) {
@@ -546,6 +549,9 @@ void MissionTriggerEventSetter::OnEntered()
         return;
     MissionSpawnerHelper* missions = _missionSpawnerHelper.Get();
     const Ref<Quest> quest = missions ? missions->currentQuest : Ref<Quest>();
+    // A destination counts once and goes, where it stayed and counted again at every entry. An obvious fault mended:
+    // the flyers errand's three markers fill its count of three, so walking in and out of one of them would win it,
+    // and a stolen car parked in the drop-off would be paid again at each entry.
     if (!IdHas(quest, "SimpleMission28")) {
         engine::MessageBus::Send("Found", "Destination");
         if (auto* pickup = Owner().Get<PickupItem>())
@@ -580,7 +586,9 @@ void MissionTriggerEventSetter::OnEntered()
         return;
     }
 
-    // A stolen car delivered: counted once per car, and only the car the player is driving.
+    // A stolen car delivered: counted once per car, only the car wanted and driven, and no more than the errand asks.
+    // An obvious fault mended: every entry counted and paid, so one car driven in and out of the bays, or any car at
+    // all, or cars past the last, would each bring another 1,000.
     if (IdHas(quest, "SimpleMission28")) {
         EnterOrExitCar* cars = EnterOrExitCar::Instance();
         Object* car = cars && cars->IsDriving() ? cars->Car() : nullptr;

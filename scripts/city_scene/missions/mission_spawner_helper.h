@@ -103,10 +103,13 @@ private:
     int64_t lastEntryFrame = -1;
 };
 
-// A passive marker on a building's map pointer.
+// A passive marker on a building's map pointer: the pointer shown in the bird's-eye view, and, by their names in its
+// label, the coloured disc and the icon on it that say what the place is.
 class MapLocationPointer : public engine::Component {
 public:
     Handle<engine::Object> holderObj;
+    std::string bgColorIcon = "BgColorIcon";
+    std::string mainIcon = "MainIcon";
 };
 
 // A quest giver who walks along with the player: it starts beside the player, goes wherever the player's finger or

@@ -78,6 +78,7 @@ void ScrollZoom::NewCameraDistance(float adjustedScroll)
     EnablePlayerMovement(false);
     const float wanted = negateScrollDirection ? follow->distance + adjustedScroll : follow->distance - adjustedScroll;
     follow->distance = std::clamp(wanted, minCameraDistance, maxCameraDistance);
+    // The engine's preference store holds whole numbers and text, so the distance is kept as its text.
     engine::Preferences::SetString(SharedConstants::ZoomCameraSave::SavedCameraPosition,
                                    fmt::format("{}", follow->distance));
     // Farther out the view leads the player by more, up to the rig's own lead.
@@ -98,7 +99,8 @@ void ScrollZoom::RotateCamera(float degrees)
     unsavedRotation = rotation;
 }
 
-// The turn is kept once the fingers part, not at every step of it.
+// The turn is kept once the fingers part, or the camera goes, not at every step of it: our save store writes a file
+// for each value saved, and a twist would queue one for every frame it lasts, all but the last overwritten at once.
 void ScrollZoom::SaveRotation()
 {
     if (const auto rotation = std::exchange(unsavedRotation, std::nullopt))
@@ -113,6 +115,8 @@ void ScrollZoom::OnDisable()
 void ScrollZoom::SetNewCameraSettings()
 {
     minCameraDistance = 17;
+    if (!lens)
+        lens = Owner().GetInChildren<engine::Camera>();
     if (lens)
         lens->nearClip = 3;
 }
@@ -120,6 +124,8 @@ void ScrollZoom::SetNewCameraSettings()
 void ScrollZoom::ResetCameraSettings()
 {
     minCameraDistance = 13;
+    if (!lens)
+        lens = Owner().GetInChildren<engine::Camera>();
     if (lens)
         lens->nearClip = 0.3f;
 }

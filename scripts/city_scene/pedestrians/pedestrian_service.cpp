@@ -8,6 +8,7 @@
 #include "engine/core/text.h"
 #include "engine/navigation/nav_agent.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/rigid_body.h"
 #include "engine/quest/message_bus.h"
 #include "engine/quest/quest.h"
 #include "engine/quest/spawner.h"
@@ -200,11 +201,11 @@ void PedestrianScript::EnableOutline(bool isEnabled)
         character->SetOutlineShaderColorToYellow();
 }
 
-std::string PedestrianScript::GetQuestId()
+const engine::QuestAsset* PedestrianScript::GetQuest()
 {
     if (Globals().IS_COMING_FROM_QUESTS_LIST)
-        return Globals().SELECTED_QUEST_ID;
-    return QuestServices::Instance().ReturnRandomCityMissionId();
+        return engine::QuestAssets::Find(Globals().SELECTED_QUEST_ID);
+    return QuestServices::Instance().ReturnRandomCityMission();
 }
 
 std::string PedestrianScript::GangBossQuestId()
@@ -282,6 +283,10 @@ void PedestrianScript::PedestrianMission()
 void PedestrianScript::GiveQuestToPlayer()
 {
     Owner().SetActive(true);
+    if (auto* body = Owner().Get<engine::RigidBody>())
+        body->SetKinematic(true);
+    // The talk trigger is switched on by PedestrianMission below. Our engine's interface takes touches throughout, so
+    // there is no event system of the scene to switch back on here.
     Globals().SELECTED_QUEST_ID.clear();
     Globals().IS_COMING_FROM_QUESTS_LIST = false;
     if (CityMinimap* minimap = CityMinimap::Instance())
@@ -336,6 +341,9 @@ void PedestrianScript::DisableMission()
     // The crowd of this town stands for several groups: once an errand is over, another passer-by may offer one.
     if (PedestrianService* service = Owner().GetInParents<PedestrianService>())
         service->IsPedestrianMissionAssigned = false;
+    // The giver walks on. An obvious fault mended: the crowd retires only those who walk, so a giver left standing
+    // would hold one of its few places for the rest of the visit, and after a handful of errands the crowd would be
+    // full of former givers, with no room for a new one: no errand could be offered again.
     ContinuePedestrianWalking();
 }
 
@@ -470,7 +478,8 @@ bool PedestrianService::SpawnOneOutOfSight(bool mayBeSeen)
     std::string questId;
     Ref<TovrennaCharacter> person;
     if (!IsPedestrianMissionAssigned && !mayBeSeen) {
-        questId = WithDice(ErrandDice(), [] { return PedestrianScript::GetQuestId(); });
+        const engine::QuestAsset* quest = WithDice(ErrandDice(), [] { return PedestrianScript::GetQuest(); });
+        questId = quest ? quest->id : "";
         if (const auto [isKnown, relation] = QuestServices::Instance().IsCharacterKnownForMission(questId); isKnown)
             person = PedestrianScript::ChangeLookOfPedestrianBasedOnMission(relation);
     }

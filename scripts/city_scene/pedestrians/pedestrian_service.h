@@ -5,7 +5,8 @@
 
 namespace engine {
 class Quest;
-}
+struct QuestAsset;
+} // namespace engine
 
 namespace TOVRENNA_FILES::Scripts {
 
@@ -33,8 +34,9 @@ public:
     // Makes them a quest giver of that errand, standing still and marked on the map and over their head. A quest
     // chosen outside the town is handed over at once.
     void EnableMission(const std::string& questId);
-    // The errand a new quest giver offers: the one chosen outside the town, else one of the catalogue's.
-    static std::string GetQuestId();
+    // The errand a new quest giver offers: the one chosen outside the town, else one of the catalogue's; none when the
+    // chosen one has no asset.
+    static const engine::QuestAsset* GetQuest();
     // A gang boss's errand: the turf war in the town, the vault job in any other scene.
     static std::string GangBossQuestId();
     // Opens the talk with the player at once, as for a quest chosen outside the town.

@@ -472,14 +472,20 @@ Routine HUDScript::PlayAmbient(bool start)
     if (ambientSounds.empty())
         co_return;
     const std::string& scene = engine::World::SceneName();
-    const bool isIndoors = engine::Contains(scene, "House") || engine::Contains(scene, "Business");
-    if (isIndoors)
-        _ambientSoundObj = ambientSounds.front();
-    else if (engine::Contains(scene, "City"))
-        _ambientSoundObj = ambientSounds[ProbabilityAndRandomizerService::RandomizerRandom().Next(
-            0, static_cast<int>(ambientSounds.size()))];
-    if (_ambientSoundObj && !_ambientSoundObj->IsPlaying())
-        _ambientSoundObj->Play();
+    const auto loop = [](const Handle<engine::AudioSource>& sound) {
+        if (sound && !sound->IsPlaying())
+            sound->Play();
+    };
+    // Indoors the first sound plays, and is not the one a stop silences: that is only the town's, drawn at random.
+    if (engine::Contains(scene, "House") || engine::Contains(scene, "Business")) {
+        loop(ambientSounds.front());
+        co_return;
+    }
+    if (!engine::Contains(scene, "City"))
+        co_return;
+    _ambientSoundObj = ambientSounds[ProbabilityAndRandomizerService::RandomizerRandom().Next(
+        0, static_cast<int>(ambientSounds.size()))];
+    loop(_ambientSoundObj);
 }
 
 void HUDScript::HideReturnButton()

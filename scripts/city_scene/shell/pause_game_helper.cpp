@@ -94,6 +94,11 @@ Routine PauseGameHelper::PauseGame()
 // after the overview had closed: an obvious fault, mended.
 void PauseGameHelper::NormalView()
 {
+    ResumeGame();
+}
+
+void PauseGameHelper::ResumeGame()
+{
     pausing.Stop();
     engine::Clock::SetTimeScale(1);
     if (!isInBirdView || !_vcam)

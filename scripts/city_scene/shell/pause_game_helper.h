@@ -27,6 +27,8 @@ private:
     void OnDisable() override;
     void GetComponents();
     Routine PauseGame();
+    // The way back from the overview.
+    void ResumeGame();
 
     Handle<engine::FollowCamera> _vcam;
     Handle<engine::Camera> _lens;

@@ -4,6 +4,7 @@
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/world_label.h"
+#include "scripts/city_scene/missions/mission_spawner_helper.h"
 #include "scripts/city_scene/shell/city_buildings_manager.h"
 #include "scripts/property/city_houses_manager.h"
 #include "scripts/property/house_unit.h"
@@ -52,14 +53,53 @@ Object& Body(Object& holder, std::string name, Vec3 centre, Vec3 size, float yaw
     return body;
 }
 
-// A pointer with the building's name over its roof, shown in the bird's-eye view only.
-void MapPointer(Object& body, std::string title, float height)
+// What a place is, as its map pointer shows it.
+const char* PointerIcon(CityPlaceKind kind)
+{
+    using K = CityPlaceKind;
+    switch (kind) {
+    case K::House:
+    case K::Flats: return "Icons/CityIcons/cityIcon_Home";
+    case K::Office: return "Icons/CityIcons/cityIcon_Office";
+    case K::ShopClothes: return "Icons/CityIcons/cityIcon_Store";
+    case K::ShopCars: return "Icons/CityIcons/cityIcon_ShopCar";
+    case K::Doctor: return "Icons/CityIcons/cityIcon_Doctor";
+    case K::Gym: return "Icons/CityIcons/cityIcon_Gym";
+    case K::Bank: return "Icons/CityIcons/cityIcon_Bank";
+    case K::CoffeeShop: return "Icons/CityIcons/cityIcon_CoffeeShop";
+    case K::Pub: return "Icons/CityIcons/cityIcon_Pub";
+    case K::Bar: return "Icons/CityIcons/cityIcon_Bar";
+    case K::FastFood: return "Icons/CityIcons/cityIcon_FastFood";
+    case K::HairDresser: return "Icons/CityIcons/cityIcon_Hairdresser";
+    case K::Library: return "Icons/CityIcons/cityIcon_Library";
+    case K::NightClub: return "Icons/CityIcons/cityIcon_NightClub";
+    case K::School: return "Icons/CityIcons/cityIcon_School";
+    case K::Cinema: return "Icons/CityIcons/cityIcon_Cinema";
+    case K::CarMechanic: return "Icons/CityIcons/cityIcon_CarMechanic";
+    case K::Casino: return "Icons/CityIcons/cityIcon_Casino";
+    case K::College: return "Icons/CityIcons/cityIcon_College";
+    case K::DrivingSchool: return "Icons/CityIcons/cityIcon_DrivingSchool";
+    case K::GasStation: return "Icons/CityIcons/cityIcon_GasStation";
+    case K::Government: return "Icons/CityIcons/cityIcon_Government";
+    case K::Police: return "Icons/CityIcons/cityIcon_Police";
+    }
+    return "Icons/CityIcons/cityIcon_Home";
+}
+
+// A pointer with what the building is and its name over its roof, shown in the bird's-eye view only.
+void MapPointer(Object& body, std::string title, float height, CityPlaceKind kind)
 {
     Object& pointer = Object::Create("MapLocationPointer", &body);
     pointer.SetLocalPosition({0, height + 2, 0});
+    MapLocationPointer& marker = pointer.Add<MapLocationPointer>();
+    marker.holderObj = pointer;
     pointer
         .Add<engine::WorldLabel>("Prefabs/UI/CityHUD/MapPointer",
-                                 [title](engine::Widget widget) { widget.Find("Title").SetText(title); })
+                                 [title, icon = PointerIcon(kind), disc = marker.bgColorIcon,
+                                  picture = marker.mainIcon](engine::Widget widget) {
+                                     widget.Find("Title").SetText(title);
+                                     widget.Find(disc).Find(picture).SetImage(icon);
+                                 })
         .keepsWithinPicture = false;
     pointer.SetActive(false);
 }
@@ -549,7 +589,7 @@ Town BuildTown(Object& root)
             Object& body = Body(block, fmt::format("{} Building", lot.title), world, {lot.width, lot.height, lot.depth},
                                 yaw, lot.kind);
             body.Add<engine::MeshRenderer>(shell.FinishForDrawing());
-            MapPointer(body, lot.title, lot.height);
+            MapPointer(body, lot.title, lot.height, lot.kind);
             OfferForBusiness(body, lot.kind, lot.depth);
             Overhangs(body, lot.kind, lot.width, lot.depth);
         }
@@ -632,7 +672,7 @@ Town BuildTown(Object& root)
             MapPointer(body,
                        isHouse ? fmt::format("House {}", corner.house)
                                : fmt::format("Flats {}-{}", numbers.front(), numbers.back()),
-                       5.6f);
+                       5.6f, isHouse ? K::House : K::Flats);
             HomeMarkers(body, body.Position(), isHouse && corner.house == 101);
             homesByNumber[numbers.front()] = &body;
         }
@@ -643,7 +683,7 @@ Town BuildTown(Object& root)
                             corner.centre + Vec3(0, 0, -9.5f), {7, 9.6f, 7}, 180, K::Flats, tower);
         body.Add<engine::MeshRenderer>(shell.FinishForDrawing());
         Overhang(body, "Porch", 2.4f, 2.675f, 7 / 2.f, 7 / 2.f + 1.4f);
-        MapPointer(body, fmt::format("Flats {}-{}", tower.front(), tower.back()), 9.6f);
+        MapPointer(body, fmt::format("Flats {}-{}", tower.front(), tower.back()), 9.6f, K::Flats);
         // The block's flats are reached by two stairs, each a home of the town's homes manager, behind the one door.
         const float halfWidth = 7 / 4.f;
         for (const std::pair<int, int>& stair : corner.stairs) {

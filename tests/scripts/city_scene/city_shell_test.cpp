@@ -9,6 +9,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/follow_camera.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/world_label.h"
 #include "engine/scene/input.h"
 #include "engine/storage/data_folder.h"
 #include "engine/storage/preferences.h"
@@ -40,6 +41,7 @@
 #include "scripts/city_scene/interaction/interaction_city_service.h"
 #include "scripts/city_scene/interaction/interaction_other_character_service.h"
 #include "scripts/city_scene/interaction/item_interaction.h"
+#include "scripts/city_scene/missions/mission_spawner_helper.h"
 #include "scripts/city_scene/movement/joystick.h"
 #include "scripts/city_scene/movement/mover.h"
 #include "scripts/city_scene/movement/scroll_zoom.h"
@@ -879,12 +881,24 @@ TEST_F(CityShell, TheMapViewShowsThePointersAndOutlinesOfTheBusinessBuildingsOnl
     CityBuildingsManager& manager = *World::Find<CityBuildingsManager>();
     const auto pointerOf = [](engine::Object& body) { return body.FindDescendant("MapLocationPointer"); };
     manager.ToggleBuildingsMapPointerAndOutline(true);
+    test::StepFrames(2);
+    int shown = 0;
     for (const CityBuilding* building : manager.ActiveBusinessBuildings()) {
         engine::Object* pointer = pointerOf(building->Owner());
         ASSERT_NE(pointer, nullptr) << building->Owner().Name();
         EXPECT_TRUE(pointer->IsActive()) << building->Owner().Name();
         EXPECT_TRUE(building->Owner().Get<engine::MeshRenderer>()->outline) << building->Owner().Name();
+        // The pointer is the marker's holder, and its disc shows what the place is.
+        const auto* marker = pointer->Get<MapLocationPointer>();
+        ASSERT_NE(marker, nullptr) << building->Owner().Name();
+        EXPECT_EQ(marker->holderObj.Get(), pointer);
+        if (const engine::Widget label = pointer->Get<engine::WorldLabel>()->Shown()) {
+            ++shown;
+            const std::string icon = label.Find(marker->bgColorIcon).Find(marker->mainIcon).GetText("icon");
+            EXPECT_TRUE(icon.starts_with("Icons/CityIcons/cityIcon_")) << building->Owner().Name() << ": " << icon;
+        }
     }
+    EXPECT_GT(shown, 0);
     engine::Object* house = World::FindByName("House_101");
     ASSERT_NE(house, nullptr);
     ASSERT_NE(pointerOf(*house), nullptr);

@@ -152,6 +152,38 @@ TEST_F(SceneComponents, AProgressBarFillsOverItsSecondsThenShowsTheResultAndStop
     EXPECT_TRUE(test::Shows("Feel Relieved"));
 }
 
+// A walk away in the very frame the bar would fill: the bar fills after the frame's updates, so the walk, an update of
+// that frame, empties it first and no result shows.
+struct WalkAwayAsTheBarFills : engine::Component {
+    explicit WalkAwayAsTheBarFills(InteractionProgressBar& bar) : bar(bar) {}
+    // After everything else, in every phase.
+    int ExecutionOrder() const override { return 1000; }
+    void Update() override
+    {
+        if (bar.IsActivated() && filledAtFrameEnd + engine::Clock::DeltaTime() / 2.5f >= 1 - 1e-6f) {
+            bar.DeactivateProgressBar();
+            walkedAway = true;
+        }
+    }
+    void LateUpdate() override { filledAtFrameEnd = bar.Fill(); }
+    InteractionProgressBar& bar;
+    float filledAtFrameEnd = 0;
+    bool walkedAway = false;
+};
+
+TEST_F(SceneComponents, AProgressBarLeftInTheFrameItWouldFillShowsNothing)
+{
+    Object& holder = Object::Create("Bar", &*player);
+    auto& bar = holder.Add<InteractionProgressBar>();
+    auto& walker = holder.Add<WalkAwayAsTheBarFills>(bar);
+    SupportPopup::LoadEnqueueSupportPopupDefaultWthDetailsAndProgressBars({.title = "Feel Relieved", .text = "Done."});
+    bar.ActivateProgressBar(2.5f);
+    test::StepSeconds(3);
+    EXPECT_TRUE(walker.walkedAway);
+    EXPECT_FALSE(bar.IsActivated());
+    EXPECT_FALSE(test::Shows("Feel Relieved"));
+}
+
 TEST_F(SceneComponents, AFourLineSpeechShowsEachLineInTurnAndThenItsIcon)
 {
     Object& speaker = Object::Create("Speaker");

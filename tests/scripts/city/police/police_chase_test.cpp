@@ -11,6 +11,7 @@
 #include "engine/scene/world.h"
 #include "engine/storage/preferences.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/window.h"
 #include "scripts/character/records/main_character.h"
 #include "scripts/city/police/police_chase.h"
 #include "scripts/city/police/police_officer.h"
@@ -177,9 +178,14 @@ TEST(PoliceChase, TheScorePanelsGameTakesACopyOfThePlayersCarAndPopsItsScore)
         return engine::RealTween(1.3f, 1, 0.4f, engine::Ease::OutQuad,
                                  [text](float scale) { text.Set("scale", scale); });
     };
+    const engine::Widget wheel = engine::Canvas::Spawn("Kit/Samples/Score").Find("Score");
+    panel.steeringWheel = wheel;
     test::StepFrames(1);
+    EXPECT_FALSE(wheel.IsVisible());
 
     panel.StartGame();
+    // The on-screen wheel is a phone's or a tablet's; on a desktop it stays hidden.
+    EXPECT_EQ(wheel.IsVisible(), engine::Window::IsHandheld());
     ASSERT_TRUE(panel.playerObject);
     EXPECT_NE(panel.playerObject.Get(), &original);
     EXPECT_EQ(panel.playerObject->Owner().Tag(), "Player");
