@@ -512,6 +512,8 @@ void MissionTriggerEventSetter::GetComponents()
     if (const PlayerCharacter* player = engine::World::Find<PlayerCharacter>())
         _playerObject = player->GetPlayerObject();
     _missionSpawnerHelper = MissionSpawnerHelper::Instance();
+    _hudText = HUDScript::Instance();
+    _exitCar = EnterOrExitCar::Instance();
 }
 
 void MissionTriggerEventSetter::UpdateTriggerEvent()
@@ -538,8 +540,10 @@ void MissionTriggerEventSetter::UpdateTriggerEvent()
 
 void MissionTriggerEventSetter::UpdateHUDText(std::string_view newText)
 {
-    if (HUDScript* hud = HUDScript::Instance())
-        hud->SetQuestText(newText);
+    if (!_hudText)
+        _hudText = HUDScript::Instance();
+    if (_hudText)
+        _hudText->SetQuestText(newText);
 }
 
 void MissionTriggerEventSetter::OnEntered()
@@ -590,7 +594,9 @@ void MissionTriggerEventSetter::OnEntered()
     // An obvious fault mended: every entry counted and paid, so one car driven in and out of the bays, or any car at
     // all, or cars past the last, would each bring another 1,000.
     if (IdHas(quest, "SimpleMission28")) {
-        EnterOrExitCar* cars = EnterOrExitCar::Instance();
+        if (!_exitCar)
+            _exitCar = EnterOrExitCar::Instance();
+        EnterOrExitCar* cars = _exitCar.Get();
         Object* car = cars && cars->IsDriving() ? cars->Car() : nullptr;
         if (!car || cars->CurrentCarToSteal().empty() || !engine::Contains(car->Name(), cars->CurrentCarToSteal()) ||
             std::ranges::find(deliveredCars, Handle<Object>(car)) != deliveredCars.end())

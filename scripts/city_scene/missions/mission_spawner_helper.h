@@ -12,6 +12,8 @@ class Spawner;
 
 namespace TOVRENNA_FILES::Scripts {
 
+class EnterOrExitCar;
+class HUDScript;
 class PedestrianScript;
 
 // Sets the town up for the errand the player has just taken (markers, things to find, a follower, a person to
@@ -99,6 +101,9 @@ private:
 
     Handle<engine::Object> _playerObject;
     Handle<MissionSpawnerHelper> _missionSpawnerHelper;
+    // The HUD that holds the errand's text line, and the car logic; looked up again when missing.
+    Handle<HUDScript> _hudText;
+    Handle<EnterOrExitCar> _exitCar;
     std::vector<Handle<engine::Object>> deliveredCars;
     int64_t lastEntryFrame = -1;
 };
