@@ -56,6 +56,7 @@ struct Style {
 };
 
 constexpr float WallHeight = 3.2f, Thick = 0.2f;
+constexpr const char* GridTilePath = "Prefabs/BusinessOffices/GridTile";
 
 // Offices first, then shops, in the order of BusinessOfficeInteriorType.
 constexpr Style Styles[] = {
@@ -303,18 +304,33 @@ void BuildInterior(Object& root, const Style& style)
     Object& grid = point("Grid", Vec3(0));
     const engine::Vec2 low{-halfWidth + 0.3f, 1.1f}, high{halfWidth - 0.3f, style.depth - 0.3f};
     grid.Add<Grid>(low, high).size = 0.33f;
-    // The tiles are drawn as one mesh of lines per room, and positions snap by arithmetic (Grid::TileUnder):
-    // hundreds of tile objects, each with its own transform, would cost a frame more than the room they mark.
-    OfficeBrush lines;
-    for (float x = low.x; x <= high.x + 0.01f; x += 0.33f)
-        lines.glow.Paint(0x7FC8FF).Box({x, 0.012f, (low.y + high.y) / 2}, {0.025f, 0.004f, high.y - low.y});
-    for (float z = low.y; z <= high.y + 0.01f; z += 0.33f)
-        lines.glow.Paint(0x7FC8FF).Box({(low.x + high.x) / 2, 0.012f, z}, {high.x - low.x, 0.004f, 0.025f});
-    Object& tiles = Object::Create("Tiles", &grid);
-    lines.PutOn(tiles);
-    if (Object* drawn = tiles.FindDescendant("Glow"))
-        drawn->Get<engine::MeshRenderer>()->material.tint = {1, 1, 1, 0.8f};
-    tiles.SetActive(false);
+    // The grid's tiles, one at each point a piece snaps to, laid out from the tile template by the grid's manager; the
+    // grid's own frame keeps the floor's, and the layout is turned so that its rows run into the room.
+    Object& layout = Object::Create("TileLayout", &grid);
+    layout.SetLocalPosition({low.x, 0, low.y});
+    layout.SetLocalRotation(engine::Euler(-90, 0, 0));
+    auto& tiles = layout.Add<GridManager>();
+    tiles.tilePrefab = GridTilePath;
+    tiles.cols = static_cast<int>(std::floor((high.x - low.x) / tiles._gap + 0.03f)) + 1;
+    tiles.rows = static_cast<int>(std::floor((high.y - low.y) / tiles._gap + 0.03f)) + 1;
+    // What shows of the tiles: a cross of lines over each, drawn by one renderer as copies of one mesh at the tiles'
+    // places. That is how our engine draws many copies of one small thing; a renderer of its own for each tile would
+    // hand the software renderer some sixteen hundred models a frame for an office's floor.
+    Object& drawn = Object::Create("Tiles", &grid);
+    OfficeBrush cross;
+    cross.glow.Paint(0x7FC8FF).Box({0, 0.012f, 0}, {0.025f, 0.004f, tiles._gap});
+    cross.glow.Paint(0x7FC8FF).Box({0, 0.012f, 0}, {tiles._gap, 0.004f, 0.025f});
+    cross.PutOn(drawn);
+    if (Object* glow = drawn.FindDescendant("Glow")) {
+        auto* renderer = glow->Get<engine::MeshRenderer>();
+        renderer->material.tint = {1, 1, 1, 0.8f};
+        std::vector<engine::MeshInstance> places;
+        for (int row = 0; row < tiles.rows; ++row)
+            for (int column = 0; column < tiles.cols; ++column)
+                places.push_back({.position = Vec3(low.x, 0, low.y) + tiles._gap * Vec3(column, 0, row)});
+        renderer->instances = std::move(places);
+    }
+    drawn.SetActive(false);
 
     Object& sign = point("Sign", {0, 2.75f, style.depth - 0.05f});
     sign.Add<BusinessDisplaySign>(BusinessDisplaySignType::Inside);
@@ -328,6 +344,9 @@ void BuildInterior(Object& root, const Style& style)
         }
     }
 }
+
+// One tile of the grid: a place that the furniture editor snaps to, whose look the grid draws for all its tiles.
+const engine::Prefab GridTile(GridTilePath, [](Object&) {});
 
 std::vector<engine::Prefab> Register()
 {

@@ -805,6 +805,51 @@ TEST_F(OfficeEditor, APieceTakenUpIsInTheMiddleOfTheView)
     EXPECT_LT(seen->y, 0.8f);
 }
 
+// The grid's tiles stand at the points a piece snaps to, the middle ones collected first, and its lines are drawn
+// at every tile, only while the grid is shown.
+TEST_F(OfficeEditor, TheTilesStandWhereAPieceSnapsAndAreDrawnThere)
+{
+    Enter();
+    test::StepFrames(2);
+    GridPlacerManager& editor = *GridPlacerManager::Instance();
+    const Grid& grid = *editor.GridOfOffice();
+    editor.GetAllTilesIfNeeded();
+    const auto& tiles = editor.TilesTransformArray();
+    const auto& layout = *grid.Owner().GetInChildren<GridManager>();
+    ASSERT_EQ(std::ssize(tiles), layout.rows * layout.cols);
+    // Over the whole floor, from the near corner to within a step of the far one.
+    Vec3 lowest(1e9f), highest(-1e9f);
+    for (const auto& tile : tiles) {
+        lowest = glm::min(lowest, grid.Owner().ToLocal(tile->Position()));
+        highest = glm::max(highest, grid.Owner().ToLocal(tile->Position()));
+    }
+    EXPECT_NEAR(lowest.x, grid.low.x, 1e-3f);
+    EXPECT_NEAR(lowest.z, grid.low.y, 1e-3f);
+    EXPECT_NEAR(highest.x, grid.high.x, layout._gap);
+    EXPECT_NEAR(highest.z, grid.high.y, layout._gap);
+    EXPECT_LE(highest.x, grid.high.x + 1e-3f);
+    EXPECT_LE(highest.z, grid.high.y + 1e-3f);
+    EXPECT_EQ(tiles.front()->Name(), "CenterTile");
+    EXPECT_EQ(tiles.back()->Name(), "Tile");
+    const auto* drawing = grid.Owner().FindDescendant("Tiles")->FindDescendant("Glow");
+    const auto& copies = *drawing->Get<engine::MeshRenderer>()->instances;
+    ASSERT_EQ(copies.size(), tiles.size());
+    std::vector<Vec3> drawn;
+    for (const engine::MeshInstance& copy : copies)
+        drawn.push_back(drawing->ToWorld(copy.position));
+    for (const auto& tile : tiles) {
+        const auto snapped = grid.TileUnder(tile->Position());
+        ASSERT_TRUE(snapped) << tile->LocalPosition().x << ", " << tile->LocalPosition().y;
+        EXPECT_LT(glm::distance(*snapped, tile->Position()), 1e-3f);
+        EXPECT_TRUE(std::ranges::any_of(drawn, [&](Vec3 at) { return glm::distance(at, tile->Position()) < 1e-3f; }));
+    }
+    EXPECT_FALSE(drawing->IsActiveInScene());
+    editor.ShowGrid(true);
+    EXPECT_TRUE(drawing->IsActiveInScene());
+    editor.ShowGrid(false);
+    EXPECT_FALSE(drawing->IsActiveInScene());
+}
+
 // The top-down camera is live with the grid: the picture looks down from 17 m over the point that the view follows,
 // and goes back to the follow rig once editing ends.
 TEST_F(OfficeEditor, TheTopCameraIsLiveWithTheGridAndLooksDownFromAbove)
