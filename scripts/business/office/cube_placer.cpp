@@ -511,7 +511,9 @@ void GridPlacerManager::UpdateAllWalls()
 // In edit mode the top-down camera looks down on the room from high above the piece in hand or the player, at the
 // walking view's slant, so that the room keeps the look it has when the player walks in it.
 // The follow rig follows the centre point meanwhile, which a finger on the empty floor moves to slide the view, and
-// which the top-down camera stays over.
+// which the top-down camera stays over. It does so with nothing in hand too, the point set on the player: an obvious
+// fault mended, since the slide moves what the rig follows, and following the player it would carry the player across
+// the room without a step.
 void GridPlacerManager::UpdateCamera()
 {
     auto* rig = engine::World::Find<engine::FollowCamera>();
