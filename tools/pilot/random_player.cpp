@@ -648,11 +648,13 @@ bool RandomPlayer::TakeStepInOrder(const std::vector<Control>& controls)
     return true;
 }
 
-// At home, a life that walks the town taps the front door, which asks whether to go to the city.
+// At home, a life that walks the town taps the front door, which asks whether to go to the city. A child too young
+// for the town is only told so by the door, so the turn is left to the usual choice, the HUD's way back among them.
 bool RandomPlayer::TakeHomeTurn()
 {
     using namespace TOVRENNA_FILES::Scripts;
-    if (!plans.walksTown || !engine::World::Find<HUDScript>() ||
+    constexpr int TownAge = 5;
+    if (!plans.walksTown || !now || now->age < TownAge || !engine::World::Find<HUDScript>() ||
         CityGeneralSceneManager::ActiveScene() != CityActiveSceneMode::House || cockpit.IsPopupInFront())
         return false;
     for (const WorldTarget& target : Cockpit::WorldTargets()) {
