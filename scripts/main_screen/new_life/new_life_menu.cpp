@@ -118,12 +118,12 @@ void NewLifeMenuView::SetBirthplace(const Ref<ChooseNation>& place)
 // The list chooser's place is heard while the menu is open.
 void NewLifeMenuView::OnEnable()
 {
-    ChooseScrollPopupView::OnRefreshUI.Subscribe(
-        WhileEnabled(), [this](bool isFromCountry) { ChooseScrollPopupView_OnRefreshUI(isFromCountry); });
+    ChooseScrollPopupView::OnRefreshUI.Subscribe(WhileEnabled(),
+                                                 [this](bool isFromCountry) { RefreshUI(isFromCountry); });
 }
 
 // The names of a new country are drawn before its city.
-void NewLifeMenuView::ChooseScrollPopupView_OnRefreshUI(bool isFromCountry)
+void NewLifeMenuView::RefreshUI(bool isFromCountry)
 {
     const Ref<ChooseNation> place = Globals().NATIONALITYDATA_TO_PASS;
     if (!place)

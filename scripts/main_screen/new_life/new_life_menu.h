@@ -41,7 +41,7 @@ private:
     void SetGender(GenderType gender);
     void ToggleGender();
     void SetBirthplace(const Ref<ChooseNation>& place);
-    void ChooseScrollPopupView_OnRefreshUI(bool isFromCountry);
+    void RefreshUI(bool isFromCountry);
     void ChooseCountryBtnClicked();
     void ChooseCityBtnClicked();
     void CustomizeCharacterVisualBtnClicked();
