@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <regex>
 #include <set>
 
 namespace TOVRENNA_FILES::Scripts {
@@ -230,6 +231,45 @@ TEST(MusicianTexts, ResultLinesCarryTheirReadersPlaceholders)
             EXPECT_FALSE(engine::Contains(line, "$_NAME")) << line;
             EXPECT_FALSE(engine::Contains(line, "$_he_she")) << line;
         }
+    }
+}
+
+// Each result list speaks of the musician in exactly the roles its lines are written for, so that a line reads the same
+// in the popup and, in the first person, in the story.
+TEST(MusicianTexts, ResultListsUseEveryWordOfTheirVoicesAndNoOther)
+{
+    using Renegotiate = InteractionDataTexts::InteractionMusicianRenegotiateContract;
+    using Practice = InteractionDataTexts::InteractionMusicianPracticeSession;
+    using Audition = InteractionDataTexts::InteractionMusicianAudition;
+    using Collaboration = InteractionDataTexts::InteractionMusicianCollaboration;
+    using Video = InteractionDataTexts::InteractionMusicVideo;
+    using Live = InteractionDataTexts::InteractionConcertsAndFestivals;
+    const std::set<std::string> video = {"$_MUSIC_VIDEO_TYPE", "$_MUSIC_RECORDING_NAME", "$_MUSIC_VIDEO_SCENARIO",
+                                         "$_You_I", "$_Your_My"};
+    const std::set<std::string> audition = {"$_You_I", "$_you_I", "$_you_me", "$_your_my"};
+    const std::set<std::string> invitation = {"$_MUSICIAN", "$_you_me", "$_you_I", "$_your_my"};
+    const std::pair<const Table*, std::set<std::string>> lists[] = {
+        {&Renegotiate::TextsSuccess, {"$_RECORD_LABEL", "$_You_I", "$_you_I", "$_your_my"}},
+        {&Renegotiate::TextsFail, {"$_RECORD_LABEL", "$_You_I", "$_you_me", "$_your_my"}},
+        {&Practice::Texts, audition},
+        {&Audition::TextsSuccess, audition},
+        {&Audition::TextsFail, audition},
+        {&Collaboration::MusicianCollaborationInvitationSongTexts, invitation},
+        {&Collaboration::MusicianCollaborationInvitationMusicVideoTexts, invitation},
+        {&Video::TextsSuccess, video},
+        {&Video::TextsFail, video},
+        {&Live::TextsConcert, {"$_LOCATION", "$_MUSIC_RECORDING_NAME", "$_You_I", "$_Your_My", "$_you_me"}},
+        {&Live::TextsFestival,
+         {"$_LOCATION", "$_MUSIC_RECORDING_NAME", "$_You_I", "$_Your_My", "$_your_my", "$_you_I", "$_you_me"}},
+    };
+    const std::regex token(R"(\$_[A-Za-z_]+)");
+    for (const auto& [lines, words] : lists) {
+        std::set<std::string> used;
+        for (const std::string& line : *lines)
+            for (auto found = std::sregex_iterator(line.begin(), line.end(), token); found != std::sregex_iterator();
+                 ++found)
+                used.insert(found->str());
+        EXPECT_EQ(used, words) << lines->front();
     }
 }
 
