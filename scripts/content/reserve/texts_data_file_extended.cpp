@@ -2268,6 +2268,8 @@ constexpr std::string_view PrisonerNameRows[] = {
     "Lucky Larry",
 };
 
+// The makes and models are our own, as the titles and performers are: each make opens its group, and no real maker or
+// model is named.
 constexpr std::string_view CarsRows[] = {
     "Arden",
     "Arden Kestrel",

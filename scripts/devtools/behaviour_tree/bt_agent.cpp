@@ -1,12 +1,12 @@
 #include "scripts/devtools/behaviour_tree/bt_agent.h"
 
 #include "engine/core/log.h"
+#include "engine/core/random.h"
 #include "engine/core/run_wide.h"
 #include "engine/navigation/nav_agent.h"
 #include "engine/navigation/nav_surface.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/world.h"
-#include "scripts/foundation/probability_and_randomizer_service.h"
 
 #include <cmath>
 #include <fmt/core.h>
@@ -107,7 +107,8 @@ void BTAgent::Start()
     if (!agent)
         engine::Log(fmt::format("{} has no navigation agent and will not move", Owner().Name()));
     tree = &nodes.Make<BehaviourTree>();
-    _waitForSeconds = SharedRandom().Range(0.1f, 1.0f);
+    // A developer's scene draws from the engine's own source and leaves the life's draws alone.
+    _waitForSeconds = engine::EngineRandom().Range(0.1f, 1.0f);
     StartRoutine(Behave());
 }
 

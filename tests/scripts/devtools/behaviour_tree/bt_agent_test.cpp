@@ -5,6 +5,7 @@
 #include "engine/navigation/nav_surface.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/world.h"
+#include "scripts/foundation/probability_and_randomizer_service.h"
 #include "tests/support/engine_test.h"
 
 namespace TOVRENNA_FILES::Scripts::BehaviourTreeAI {
@@ -128,6 +129,16 @@ TEST_F(BehaviourTreeWorld, AnAgentTicksAtOnceAndThenOncePerItsOwnPeriod)
     EXPECT_EQ(ticks, 3);
     EXPECT_EQ(agent.treeStatus, RUNNING);
     agent.tree->children.clear();
+}
+
+// The gallery is a developer's scene: the period comes from the engine's own source, so a life's draws go on as they
+// would have without it.
+TEST_F(BehaviourTreeWorld, AnAgentsPeriodLeavesTheLifesDrawsAlone)
+{
+    engine::Random life = SharedRandom();
+    const BTAgent& agent = Agent(Vec3(0));
+    EXPECT_GE(agent.TickPeriod(), 0.1f);
+    EXPECT_EQ(SharedRandom().NextBits(), life.NextBits());
 }
 
 TEST_F(BehaviourTreeWorld, GoingSomewhereRunsUntilArrivalAndFailsWhereTheWayEndsShort)
