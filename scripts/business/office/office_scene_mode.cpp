@@ -107,8 +107,8 @@ private:
         hud->Find("RotateItem").OnTap(ItemEditHoverButtons::RotateBtnClicked);
         hud->Find("PlaceItem").OnTap(ItemEditHoverButtons::FinishBtnClicked);
         hud->Find("DeleteItem").OnTap(ItemEditHoverButtons::CancelBtnClicked);
+        // The editor's way out gives its haptic tap itself.
         hud->Find("FinishEditing").OnTap([] {
-            VibrationService::VibrateHaptic();
             if (CubePlacer* placer = CubePlacer::Instance())
                 placer->CloseEditModeBtnClicked();
         });
