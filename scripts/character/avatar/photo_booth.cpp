@@ -180,10 +180,13 @@ void Booth::CreateOrAgeUpCharacterAvatarVisualRelationshipsOfMainCharacter(std::
 
 void Booth::CreateNewBornBabyVisual(const Person& baby, const Person& father, const Person& mother)
 {
-    if (!baby || (!father && !mother))
+    if (!baby)
         return;
-    const Look his = Looks::Of(father ? father : mother);
-    const Look hers = Looks::Of(mother ? mother : father);
+    // With one parent unknown both halves come from the other; with neither, from the plain man and woman that the
+    // booth's figures are before anyone's look is put on them.
+    const Person& known = father ? father : mother;
+    const Look his = known ? Looks::Of(known) : Look::Default(engine::BodyType::Male);
+    const Look hers = mother ? Looks::Of(mother) : known ? Looks::Of(known) : Look::Default(engine::BodyType::Female);
     Look look = CharacterAgingLogic::CreateNewCharacterVisualFromParentsDNA(
         baby->Gender(), his, hers, *CharacterService::GET_MainCharacterData()->CharacterParentsData());
     CharacterGeneratorTovrenna::GenerateClothesForCharacterNEW(look, baby->Gender());

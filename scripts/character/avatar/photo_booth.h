@@ -20,7 +20,7 @@ public:
     static void
     CreateOrAgeUpCharacterAvatarVisualRelationshipsOfMainCharacter(std::deque<Ref<TovrennaCharacter>>& charactersQueue);
 
-    // With one parent unknown, the baby takes after the other.
+    // With one parent unknown, the baby takes after the other; with neither, after a plain man and woman.
     static void CreateNewBornBabyVisual(const Ref<TovrennaCharacter>& baby, const Ref<TovrennaCharacter>& father,
                                         const Ref<TovrennaCharacter>& mother);
 

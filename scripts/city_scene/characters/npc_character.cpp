@@ -63,12 +63,13 @@ void NPCPlainCharacter::SetOutlineShaderColorToYellow()
     Customization->SetOutlineColor({1, 0.92156863f, 0.015686275f});
 }
 
-void NPCPlainCharacter::ComeWithAlertToCoords(engine::Vec3 coords, bool hasGap)
+Routine NPCPlainCharacter::ComeWithAlertToCoords(engine::Vec3 coords, bool hasGap)
 {
     SpeechBubble().SetAndShowOnlyIcon("Icons/QuestionIcons/207-exclamation", false);
     WalkGoTo(coords, hasGap);
     ToggleOutlineShader(true);
     SetOutlineShaderColorToRed();
+    co_await engine::NextFrame();
 }
 
 void NPCPlainCharacter::AttachGuardFieldOfView()

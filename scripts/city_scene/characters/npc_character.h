@@ -19,8 +19,9 @@ public:
     void SetOutlineShaderColorToGreen();
     void SetOutlineShaderColorToYellow();
 
-    // Sets off towards a noise, outlined in red and with an exclamation mark overhead.
-    void ComeWithAlertToCoords(engine::Vec3 coords, bool hasGap);
+    // Sets off towards a noise, outlined in red and with an exclamation mark overhead. The routine ends a frame later,
+    // while the character is still on the way.
+    Routine ComeWithAlertToCoords(engine::Vec3 coords, bool hasGap);
 
     // A guard's sight, and the mark of one whom guards look for; each is added once.
     void AttachGuardFieldOfView();

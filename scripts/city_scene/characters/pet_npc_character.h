@@ -27,6 +27,8 @@ public:
     void SpawnCharacterAtPosition(engine::Vec3 position);
     void WalkGoTo(engine::Vec3 coords);
 
+    // The model hangs from this component's own object, which holds it.
+    engine::Object& CharacterObjectHolder() const { return Owner(); }
     Handle<engine::Object> CharacterObject;
     Handle<engine::Animator> PetAnimator;
     Handle<class CharacterStateMachine> CharacterStateMachine;

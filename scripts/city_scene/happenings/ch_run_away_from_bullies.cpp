@@ -325,7 +325,7 @@ Routine CH_RunAwayFromBullies::HitAndRun()
         if (!comer || !PlayerChar)
             continue;
         const Vec3 target = PlayerChar->Owner().Position();
-        comer->ComeWithAlertToCoords(target, false);
+        co_await comer->ComeWithAlertToCoords(target, false);
         for (float waited = 0; waited < 8 && comer && glm::length(comer->Owner().Position() - target) > 1.6f;
              waited += 0.1f)
             co_await engine::Seconds(0.1f);

@@ -467,6 +467,12 @@ TEST(Looks, ABabyWithOneParentKnownTakesAfterThatOne)
     EXPECT_EQ(child.face, his.face);
     EXPECT_EQ(child.skinColor, his.skinColor);
     EXPECT_EQ(child.beard, Look::NoItem);
+
+    // With neither parent known the baby still has a look of its own, made from a plain man and woman.
+    const auto foundling = PersonAged(0);
+    CharacterAvatarGeneratorPhotoBoothService::CreateNewBornBabyVisual(foundling, nullptr, nullptr);
+    EXPECT_TRUE(SaveLoadCharacterJSON::CheckIfFilePathExists(foundling->IdentityString()));
+    EXPECT_EQ(Stored(foundling).face, Look::Default(engine::BodyType::Male).face);
 }
 
 // The face of the player's mood is put on as the screen is set up, for fifteen seconds; a change of the stats later

@@ -117,6 +117,23 @@ TEST_F(SceneCharacters, APersonLogsItsWakingAndStartAndAWalkItsSteps)
     EXPECT_GE(steps, 3);
 }
 
+// The alarm sets a guard off outlined in red under an exclamation mark, and its routine is over a frame later while
+// the guard is still on the way.
+TEST_F(SceneCharacters, AnAlarmedGuardSetsOffAndItsRoutineEndsAFrameLater)
+{
+    OpenScene();
+    NPCCharacter& guard = Person({0, 0, 0});
+    StepFrames(2);
+    const engine::Task alarm = guard.StartRoutine(guard.ComeWithAlertToCoords(Vec3(0, 0, 8), false));
+    EXPECT_TRUE(alarm.IsRunning());
+    EXPECT_TRUE(guard.Customization->IsOutlined());
+    EXPECT_EQ(guard.Customization->OutlineColor(), (engine::Color{1, 0, 0}));
+    EXPECT_EQ(guard.SpeechBubble().Shows().icon, "Icons/QuestionIcons/207-exclamation");
+    StepFrames(2);
+    EXPECT_FALSE(alarm.IsRunning());
+    EXPECT_TRUE(guard.GetCurrentState_Walking());
+}
+
 TEST_F(SceneCharacters, EveryGestureHasItsAnimationEvenBeforeTheFirstFrame)
 {
     OpenScene();
