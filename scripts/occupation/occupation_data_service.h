@@ -20,6 +20,9 @@ class OccupationDataService {
     using Person = Ref<TovrennaCharacter>;
 
 public:
+    // The two posts above the top rung of every career.
+    enum class EmployeeTypeCEOorVP { CEO = 0, VP = 1 };
+
     // Each replaces whatever the person did before, but a pensioner is never made jobless.
     static void AssignOccupationPerAge(const Person& character, CountryCodeType countryCodeType);
     static void MakeCharacterOccupation_Child(const Person& character, bool isSaved);

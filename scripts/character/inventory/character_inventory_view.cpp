@@ -52,6 +52,8 @@ void CharacterInventoryView::SetupBankAccountView()
     using namespace SharedConstants::Colors;
     const auto life = CharacterService::GET_MainCharacterData();
     const int64_t balance = life->CharacterFinancesData()->BankBalance();
+    // The game's red on the strip's dark ink reads at under 2:1, below the 4.5:1 that every text of the game keeps, so
+    // an overdrawn strip turns a light red, on which the red balance and the age in ink stay legible.
     Find("Bank").Set("overdrawn", balance < 0);
     Find("BankAccount")
         .SetText(engine::FormatMoney(life->Currency(), balance))

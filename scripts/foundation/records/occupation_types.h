@@ -11,9 +11,6 @@ NAMED_ENUM(SchoolType, Public, Private, Boarding, Military, Homeschool);
 NAMED_ENUM(WorkType, FullTimeJob, PartTimeJob, OutlawJob);
 NAMED_ENUM(ReasonRemoveJobType, Quit, Fired, Retired, FinishedProject);
 
-// The two posts above the top rung of every career.
-NAMED_ENUM(EmployeeTypeCEOorVP, CEO, VP);
-
 // Degrees are stored as the texts that the player sees; the name of None marks a post that needs no degree.
 NAMED_ENUM(DegreeReqType, AccountingFinance, AeronauticalManufacturingEngineering, AgricultureForestry, AmericanStudies,
            AnatomyPhysiology, Anthropology, Archaeology, Architecture, ArtDesign, AuralOralSciences, BiologicalSciences,

@@ -99,7 +99,9 @@ std::string JobApplication::PayOf(const JobPosition& position)
 // Reason: Experience as Nurse is required." in the story, or "You got rejected. No requirements met." in the popup.
 std::string JobApplication::Applied(const char* who, const JobPosition& position)
 {
-    // A vacancy has no employer until it is applied for, unless its career has a company of its own.
+    // A vacancy has no employer until it is applied for, unless its career has a company of its own. The line as first
+    // written named the missing employer anyway ("as Waiter at . I got rejected"): a slip of the shown text, put right
+    // by leaving out " at " until there is someone to name.
     const std::string employer = position.CompanyName().empty() ? "" : " at " + position.CompanyName();
     return fmt::format("{} applied to get a job as {}{}. ", who, position.Title(), employer);
 }
@@ -124,7 +126,7 @@ std::pair<bool, std::string> JobApplication::IsRequirementMet() const
     const auto refuse = [this](const std::string& reason, const std::string& storyReason) {
         MainStoryDataService::AddTextToStoryline(Applied("I", *position) + "I got rejected. Reason: " + storyReason,
                                                  "Icons/QuestionIcons/009-angry-6", true);
-        // "cannot", where the line had "can not".
+        // "cannot": the line as first written had "can not", a slip of the shown text put right.
         return std::pair(false, "You cannot apply.\nReason: " + reason);
     };
     const std::string& degree = position->DegreeRequired();
@@ -252,20 +254,19 @@ bool JobOfferController::HasOfferNewJobOpportunity()
     const JobApplication application(offer.JobPosition(), WorkType::FullTimeJob);
     application.Post();
 
+    // The "Apply" step: the job at once under Job Master, otherwise the degree check and then the interview.
+    const auto ExecuteNextAction = [offer] { JobApplication(offer.JobPosition(), WorkType::FullTimeJob).Submit(); };
     const std::string text = DrawReferralText(referrer, *position);
     const std::string story = InFirstPerson(text);
-    const auto popup =
-        QueueUrgent({.type = PopupType::JobApply,
-                     .scene = ActivityInteractionSceneType::JobApply,
-                     .theme = "Job",
-                     .title = position->Title(),
-                     .text = text + application.DegreeNote(),
-                     .question = "Do you want to apply for this position?",
-                     .icon = OccupationIcons::OrAnyJob(position->IconImg())},
-                    {{.label = "Apply",
-                      .consequence = story + " I applied.",
-                      .run = [offer] { JobApplication(offer.JobPosition(), WorkType::FullTimeJob).Submit(); }},
-                     {.label = "Deny", .consequence = story + " I denied."}});
+    const auto popup = QueueUrgent({.type = PopupType::JobApply,
+                                    .scene = ActivityInteractionSceneType::JobApply,
+                                    .theme = "Job",
+                                    .title = position->Title(),
+                                    .text = text + application.DegreeNote(),
+                                    .question = "Do you want to apply for this position?",
+                                    .icon = OccupationIcons::OrAnyJob(position->IconImg())},
+                                   {{.label = "Apply", .consequence = story + " I applied.", .run = ExecuteNextAction},
+                                    {.label = "Deny", .consequence = story + " I denied."}});
     popup->SetTextLines(application.Details());
     return true;
 }

@@ -6,7 +6,9 @@
 namespace TOVRENNA_FILES::Scripts {
 
 // The player's way from a vacancy or a referral to its interview. The Job Master switch waives every requirement and
-// the interview too.
+// the interview too. The tests of an Apply, its warning and the popup that asks to confirm are this small record's
+// rather than the vacancies screen's, by decision: the warning's "Yes" and the popup's answers come after the screen
+// may have closed, and a referral's "Apply" takes the same steps with no screen at all.
 class JobApplication {
 public:
     JobApplication(Ref<JobPosition> position, WorkType workType) : position(std::move(position)), workType(workType) {}

@@ -98,11 +98,7 @@ void JobListView::Awake()
     vacancies = controller.DrawVacancies();
     Root().Set("title", TitleOf(controller.Model.Type));
     Find("Close").OnTap([this] { CloseBtnClicked(); });
-    Find("Share").OnTap([] {
-        VibrationService::VibrateHaptic();
-        if (MainScreenView::Instance())
-            SharingService::SharePicture();
-    });
+    Find("Share").OnTap(ShowShare);
     Find("Vacancies").SetRows(engine::Count(vacancies), [this](Widget cell, int index) { FillCell(cell, index); });
 }
 
@@ -125,6 +121,13 @@ void JobListView::ApplyBtnClicked(int index) const
     SoundService::PlaySound(Sounds::Button);
     engine::Log(fmt::format("Apply index: {}", index));
     JobApplication(vacancies.at(index), controller.Model.Type).Begin();
+}
+
+void JobListView::ShowShare()
+{
+    VibrationService::VibrateHaptic();
+    if (MainScreenView::Instance())
+        SharingService::SharePicture();
 }
 
 void JobListView::CloseBtnClicked()

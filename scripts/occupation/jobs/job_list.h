@@ -34,6 +34,8 @@ public:
 
     void ApplyBtnClicked(int index) const;
     void CloseBtnClicked();
+    // Shares a picture of the screen, over the main screen only.
+    static void ShowShare();
 
 private:
     void Awake() override;
