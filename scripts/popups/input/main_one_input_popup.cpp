@@ -106,7 +106,10 @@ void ChangeUsername(SocialMediaPlatform& account, const std::string& name)
         fmt::format("I've just changed my username to {} on my {} account.", name, platform), UsernameIcon, true);
     TovrennaEventsDispatcher::InteractionsService_OnClose.Raise();
     TovrennaEventsDispatcher::MainView_OnUpdateUI.Raise();
-    AnalyticsWrapperService::LogAnalyticsEvent("social_" + engine::ToLower(platform) + "_usrnm");
+    // Reports know a platform by its own name, as every other social event gives it; only the player reads the shown
+    // one.
+    AnalyticsWrapperService::LogAnalyticsEvent("social_" + engine::ToLower(engine::NameOf(account.PlatformType())) +
+                                               "_usrnm");
 }
 
 } // namespace

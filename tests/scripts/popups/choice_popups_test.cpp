@@ -1,3 +1,4 @@
+#include "engine/core/lists.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/run_wide.h"
@@ -594,9 +595,14 @@ TEST(SingleInput, TidiesAPetsNameAndRenamesAnAccount)
     player->CharacterSocialMediaData()->SocialMediaPlatforms().push_back(account);
     MainOneInputPopupController::SocialMediaUsernameChange("first");
     Pause();
+    std::vector<std::string> logged;
+    engine::SetLogSink([&](std::string_view line) { logged.emplace_back(line); });
     ASSERT_TRUE(test::Type("Input", "<i>tom_99") && Tap("Confirm"));
+    engine::SetLogSink([](std::string_view) {});
     EXPECT_EQ(engine::WithoutJoiners(account->Username()), "@<i>tom_99");
     EXPECT_TRUE(Shows("i>tom_99 on your"));
+    // The event names the platform as files and reports know it, not by the name the player sees.
+    EXPECT_TRUE(engine::Has(logged, std::string("Analytics event: social_instagram_usrnm")));
     Pause();
     MainOneInputPopupController::SocialMediaUsernameChange("first");
     Pause();
