@@ -1,18 +1,18 @@
 #include "scripts/devtools/behaviour_tree/gallery_agents.h"
 
+#include "engine/core/random.h"
 #include "engine/navigation/nav_agent.h"
 #include "engine/scene/object.h"
-#include "scripts/foundation/probability_and_randomizer_service.h"
 
 #include <algorithm>
 
 namespace TOVRENNA_FILES::Scripts::BehaviourTreeAI {
 namespace {
 
-// Both ends included.
+// Both ends included, from the engine's own source: a developer's scene leaves the life's draws alone.
 int DrawBetween(int lowest, int highest)
 {
-    return SharedRandom().Next(lowest, highest + 1);
+    return engine::EngineRandom().Next(lowest, highest + 1);
 }
 
 engine::Object* At(const std::vector<ObjectHandle>& objects, int32_t i)

@@ -101,8 +101,9 @@ TEST_F(GalleryAgents, EachAgentBuildsItsTreeWithSharedNodesAndTheRobberPrintsHis
     // The van leaf is one node in two places.
     const NodeBT& steal = *robber.tree->children[0]->children[0];
     EXPECT_EQ(steal.children[0]->children[2], steal.children[1]);
-    EXPECT_GE(patron.boredom, 20);
-    EXPECT_LE(patron.boredom, 79);
+    // Drawn from 20 to 79 at the start, which the boredom routine raises by its first 20 at once.
+    EXPECT_GE(patron.boredom, 40);
+    EXPECT_LE(patron.boredom, 99);
     EXPECT_GE(patron.agent->speed, 8);
     EXPECT_LE(patron.agent->speed, 11);
 }
