@@ -140,7 +140,8 @@ void SocialMediaManager::SignUpForPlatform(SocialMediaType platform, std::string
                           .icon = icon})
         ->Show();
     MainStoryDataService::AddTextToStoryline("I have signed up for " + name + " account.", icon, true);
-    engine::Log("You have signed up for " + name);
+    // The log, like the reports, keeps the platform's own name; the player reads the shown one.
+    engine::Log("You have signed up for " + key);
     AnalyticsWrapperService::LogAnalyticsEvent("social_" + Lower(key) + "_signup");
 }
 

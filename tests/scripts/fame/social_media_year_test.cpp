@@ -1,3 +1,5 @@
+#include "engine/core/lists.h"
+#include "engine/core/log.h"
 #include "scripts/fame/popups/fame_popup_data_service.h"
 #include "scripts/fame/records/character_fame.h"
 #include "scripts/fame/social/social_media_manager.h"
@@ -102,7 +104,13 @@ TEST_F(SocialMediaYear, ACompanyStarFirstLeavesTheAccountsNone)
 
 TEST_F(SocialMediaYear, SigningUpOpensTheAccountAndSaysSo)
 {
+    std::vector<std::string> logged;
+    engine::SetLogSink([&](std::string_view line) { logged.emplace_back(line); });
     SocialMediaManager::SignUpForPlatform(SocialMediaType::TwitterX, "twitterx");
+    engine::SetLogSink([](std::string_view) {});
+    // The player reads the shown name; the log and the reports keep the platform's own.
+    EXPECT_TRUE(engine::Has(logged, std::string("You have signed up for TwitterX")));
+    EXPECT_TRUE(engine::Has(logged, std::string("Analytics event: social_twitterx_signup")));
     const auto account = SocialMediaManager::AccountOf("twitterx");
     ASSERT_TRUE(account);
     EXPECT_TRUE(account->IsActive());
