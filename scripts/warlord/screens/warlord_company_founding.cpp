@@ -57,7 +57,7 @@ void StartPrivateMilitaryCompanyPopupController::SetupControllerAndSpawnView() c
     UIViewService::SpawnUIView<StartPrivateMilitaryCompanyPopupView>(Model.ViewPrefabPath, true);
 }
 
-void StartPrivateMilitaryCompanyPopupView::Awake()
+void StartPrivateMilitaryCompanyPopupView::Start()
 {
     BaseInitialize(0.1f);
     Find("PMCName").SetText(SharedRandom().Pick(WarlordContentData::NamesOfPMC));

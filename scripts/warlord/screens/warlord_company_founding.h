@@ -29,7 +29,8 @@ public:
     Routine LoadScene(std::string scene);
 
 private:
-    void Awake() override;
+    // The popup sets itself up as it starts rather than as it is made, so it takes the sort order of that moment.
+    void Start() override;
     void StartPMCBtnClicked();
     int64_t TypedAmount(std::string_view field) const;
 

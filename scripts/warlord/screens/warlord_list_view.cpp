@@ -52,7 +52,9 @@ void WarlordListView::ShowRows(std::vector<WarlordRow> shown)
         entry.Set("facts", row.facts).Set("marker", row.marker);
         if (row.markerTint)
             entry.Set("markerTint", *row.markerTint);
-        entry.Set("dot", row.dot.has_value());
+        entry.Set("dot", row.dot.has_value()).Set("background", row.background.has_value());
+        if (row.background)
+            entry.Set("backgroundTint", *row.background);
         if (row.dot)
             entry.Set("dotTint", *row.dot);
         const Widget cell = entry.Find("Cell");

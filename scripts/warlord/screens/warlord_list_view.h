@@ -41,6 +41,9 @@ struct WarlordRow {
     std::string ringCaption;
     RingBands bands = RingBands::HigherIsBetter;
 
+    // The cell's own background, where a row stands out from the rest; the kit's surface otherwise.
+    std::optional<engine::Color> background;
+
     // A muted row is greyed; without a tap it does nothing.
     bool muted = false;
     Action onTap;

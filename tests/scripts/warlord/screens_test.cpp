@@ -298,6 +298,14 @@ TEST_F(Screens, ARunningLeaseIsFoundWithNothingOnOfferAndCanOnlyBeLookedAtOrReca
     EXPECT_FALSE(board->Find("LeaseContracts").GetFlag("selected"));
     EXPECT_FALSE(board->Find("ActiveMissions").IsVisible() || board->Find("PassiveContracts").IsVisible());
     EXPECT_TRUE(Shows("Automated with yearly updates and income."));
+    // The running lease reads as a greyed cell on yellow.
+    engine::Widget cell;
+    for (const engine::Control& control : engine::Inspector::Controls())
+        if (control.label == "Port Security")
+            cell = control.widget;
+    ASSERT_TRUE(cell);
+    EXPECT_TRUE(cell.GetFlag("muted"));
+    EXPECT_EQ(cell.GetText("tint"), "#fefe03");
     ASSERT_TRUE(Press("Port Security"));
     EXPECT_TRUE(Shows("Yearly Income:"));
     EXPECT_TRUE(Shows("Cancel & Recall"));

@@ -12,6 +12,8 @@ ColumnLayout {
     property color markerTint: Theme.bad
     property bool dot: false
     property color dotTint: Theme.good
+    property bool background: false
+    property color backgroundTint: Theme.surface
 
     spacing: Theme.gap
 
@@ -28,6 +30,10 @@ ColumnLayout {
         objectName: "Cell"
         // A section with nothing in it is its heading alone.
         visible: text !== ""
+        // A background of its own shows as given on a light page; on a dark one it is laid faintly over the surface,
+        // since the light text there would not read on a bright fill.
+        tint: entry.background ? (Theme.dark ? Theme.mix(Theme.surface, entry.backgroundTint, 0.3) : entry.backgroundTint)
+                               : selected ? Theme.wash : muted || selectable ? Theme.well : Theme.surface
         // Beside a ring the sum goes under the name, which would otherwise be squeezed a word to a line.
         detailAtEnd: !ring.visible
         below: [
