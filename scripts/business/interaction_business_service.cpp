@@ -203,12 +203,13 @@ void InteractionBusinessService::GenerateProductReviews()
         &BusinessProductReviewsData::Review_Star_3_MockData, &BusinessProductReviewsData::Review_Star_4_MockData,
         &BusinessProductReviewsData::Review_Star_5_MockData};
     auto& random = ProbabilityAndRandomizerService::RandomizerRandom();
+    // All ten star counts come first, then each review's text from its own count's table, in that order.
+    int stars[10];
+    for (int& count : stars)
+        count = random.Next(1, 6);
     std::vector<Ref<BusinessProductReview>> reviews;
-    for (int n = 0; n < 10; ++n) {
-        const int stars = random.Next(1, 6);
-        std::string text = random.Pick(*tables[stars - 1]);
-        reviews.push_back(New<BusinessProductReview>(stars, std::move(text)));
-    }
+    for (const int count : stars)
+        reviews.push_back(New<BusinessProductReview>(count, random.Pick(*tables[count - 1])));
     business->ProductData()->SetProductReviews(std::move(reviews));
     CharacterService::SaveMainCharacterDataToFile();
 }

@@ -448,8 +448,8 @@ TEST(BusinessProductScreens, ReviewsShowTheirStarsAndNoReviewsSaySo)
     EXPECT_FALSE(test::Shows("☆☆☆☆☆"));
 }
 
-// Ten new reviews replace the old: each draws its stars and then its text from that rating's list, review by review.
-TEST(BusinessProductScreens, NewReviewsDrawEachStarsAndThenTheirText)
+// Ten new reviews replace the old: the ten star counts are drawn first, then each review's text from its rating's list.
+TEST(BusinessProductScreens, NewReviewsDrawTheirTenStarCountsFirstAndThenTheirTexts)
 {
     GivenLife(30);
     const auto business = ArrangeBusiness("Byte Size", BusinessType::SoftwareCompany);
@@ -462,10 +462,10 @@ TEST(BusinessProductScreens, NewReviewsDrawEachStarsAndThenTheirText)
         // The draws the reviews are due, made on a copy of the shared source as it stands.
         engine::Random ahead = ProbabilityAndRandomizerService::RandomizerRandom();
         std::vector<std::pair<int, std::string>> expected;
-        for (int n = 0; n < 10; ++n) {
-            const int stars = ahead.Next(1, 6);
-            expected.emplace_back(stars, ahead.Pick(*tables[stars - 1]));
-        }
+        for (int n = 0; n < 10; ++n)
+            expected.emplace_back(ahead.Next(1, 6), "");
+        for (auto& [stars, text] : expected)
+            text = ahead.Pick(*tables[stars - 1]);
         InteractionBusinessService::GenerateProductReviews();
         const auto& reviews = business->ProductData()->ProductReviews();
         ASSERT_EQ(reviews.size(), 10u);
