@@ -84,9 +84,7 @@ void CustomActionsListView::SetupSlots()
         if (const Ref<CustomAction> action = ActionIn(slot))
             FillCell(cell, action->Title(), action->IconPath(), action->Type());
         else
-            // An empty slot is drawn muted, so it reads as free at a glance.
-            FillCell(cell, SlotNames.at(slot), "Icons/Interactions/icon_interaction_chat", InteractionType::None)
-                .Set("muted", true);
+            FillCell(cell, SlotNames.at(slot), "Icons/Interactions/icon_interaction_chat", InteractionType::None);
         cell.SetName(fmt::format("Slot{}", slot + 1)).Set("number", slot + 1).OnTap([slot] {
             LogTap(slot, "Assigned");
             AskToDelete(slot);

@@ -80,6 +80,8 @@ void LosePartTimeJobs()
 }
 
 // Leaving for work or a business drops the player out of whatever stage of school is active, a pupil included.
+// Mended: dropping a pupil out "of college" marked a college drop-out on someone never enrolled there, kept the
+// in-school condition on a child who had left school, and wrote "I dropped out of college." into the story.
 void DropOut()
 {
     EducationDataService::MakeCharacterDropOut(Player(), Occupation().EducationType());

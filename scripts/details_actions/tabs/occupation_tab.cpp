@@ -165,6 +165,9 @@ Cells OwnCells(const MainCharacter& life)
     if (occupation.OccupationTitle() == "Pensioner" && life.Age() > 65)
         return SetupPensionerCells();
 
+    // A running business shows its own cards, school or work beside it included. Mended: reading the school's or the
+    // job's card first and then laying it out as a business put a school under "Company Type:" and "Business Bank:",
+    // and its tap entered no office.
     Cells cells = occupation.IsBusinessActive() ? SetupActiveBusinessCells(life) : SetupActiveOccupationCells(life);
     if (cells.empty())
         return SetupJoblessCells();

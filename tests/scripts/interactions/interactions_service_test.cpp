@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/scene/world.h"
+#include "engine/ui/inspector.h"
 #include "scripts/character/records/pet_data.h"
 #include "scripts/details_actions/actions_list/custom_actions_list.h"
 #include "scripts/foundation/tovrenna_events_dispatcher.h"
@@ -378,6 +379,12 @@ TEST_F(Dispatch, TheQuickActionScreenNamesTypesAndKeepsItsSlotsAsDrawn)
     test::StepSeconds(0.5f);
     EXPECT_TRUE(test::Shows(engine::NameOf(entry.InteractionType())));
     EXPECT_TRUE(test::Shows("None"));
+    // An empty slot's placeholder is an ordinary cell, drawn like any other.
+    for (const std::string_view slot : {"Slot1", "Slot2"}) {
+        const auto cell = engine::Inspector::FindByName(slot);
+        ASSERT_TRUE(cell) << slot;
+        EXPECT_FALSE(cell->widget.GetFlag("muted")) << slot;
+    }
     ASSERT_TRUE(test::TapText(entry.Title()));
     test::StepSeconds(0.5f);
     ASSERT_TRUE(test::Tap("Negative"));
