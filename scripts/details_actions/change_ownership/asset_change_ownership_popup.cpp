@@ -5,9 +5,8 @@
 #include "scripts/character/character_service.h"
 #include "scripts/character/person.h"
 #include "scripts/character/records/main_character.h"
-#include "scripts/details_actions/screen_steps.h"
-#include "scripts/details_actions/wording.h"
 #include "scripts/foundation/tovrenna_events_dispatcher.h"
+#include "scripts/foundation/tovrenna_utilities.h"
 #include "scripts/foundation/vibration_service.h"
 #include "scripts/foundation/views/ui_view_service.h"
 #include "scripts/interactions/dispatch/interaction_rows.h"
@@ -35,7 +34,7 @@ private:
         candidates = engine::Where(CharacterService::GET_MainCharacterData()->RelationshipsList(),
                                    [](const Person& person) { return person->IsAliveAndActive(); });
 
-        Root().Set("title", model.Title()).SetImage(model.Icon());
+        Root().Set("title", model.Title());
         Find("Close").OnTap([this] { Owner().Destroy(); });
         Find("Confirm").OnTap([this] { ChangeOwnershipBtnClicked(); });
         Find("People").SetRows(engine::Count(candidates),
@@ -51,7 +50,6 @@ private:
     void SetupCell(Widget row, const Person& person)
     {
         row.SetText(EntryText(person));
-        SetupAvatar(person, row);
         // The row holds the person's record itself, so the one tapped is the one chosen, whatever their name reads.
         row.SetSelected(person == chosen).OnTap([this, person] {
             chosen = person;
@@ -97,17 +95,6 @@ std::string AssetChangeOwnershipPopupModel::Title() const
     case AssetOwnershipType::Vehicle: return VehicleCarAssetData ? VehicleCarAssetData->Title() : std::string();
     case AssetOwnershipType::Boat: return BoatAssetData ? BoatAssetData->Title() : std::string();
     case AssetOwnershipType::Aircraft: return AircraftAssetData ? AircraftAssetData->Title() : std::string();
-    }
-    return {};
-}
-
-std::string AssetChangeOwnershipPopupModel::Icon() const
-{
-    switch (OwnershipType) {
-    case AssetOwnershipType::Property: return HouseAssetData ? IconOf(*HouseAssetData) : std::string();
-    case AssetOwnershipType::Vehicle: return VehicleCarAssetData ? IconOf(*VehicleCarAssetData) : std::string();
-    case AssetOwnershipType::Boat: return BoatAssetData ? IconOf(*BoatAssetData) : std::string();
-    case AssetOwnershipType::Aircraft: return AircraftAssetData ? IconOf(*AircraftAssetData) : std::string();
     }
     return {};
 }

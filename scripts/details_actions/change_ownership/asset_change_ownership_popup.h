@@ -27,7 +27,6 @@ struct AssetChangeOwnershipPopupModel {
 
     // A house as "Title, house # N", any other asset by its title; empty without the asset.
     std::string Title() const;
-    std::string Icon() const;
 
     // Asks for confirmation, hands the asset over and then raises AssetChangeOwnershipPopup_OnClose; nothing when
     // the model lacks the asset of its kind.

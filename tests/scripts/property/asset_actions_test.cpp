@@ -947,6 +947,10 @@ TEST(AssetActions, TheNewOwnerIsPickedByATickAndLogged)
     test::StepSeconds(0.5f);
 
     const std::string entry = fmt::format("{} {} (Aunt)", pal->FirstName(), pal->LastName());
+    // A candidate's row is the name and the tick alone, with no picture.
+    const auto row = engine::Inspector::FindByText(entry);
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->widget.GetText("icon"), "");
     ASSERT_TRUE(test::TapText(entry));
     std::vector<std::string> lines;
     engine::SetLogSink([&](std::string_view line) { lines.emplace_back(line); });

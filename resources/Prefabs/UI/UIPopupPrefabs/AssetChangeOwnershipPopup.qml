@@ -8,6 +8,6 @@ Popup {
     Rows {
         objectName: "People"
 
-        ListRow { selectable: true; round: true }
+        ListRow { selectable: true }
     }
 }
