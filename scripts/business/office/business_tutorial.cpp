@@ -90,11 +90,14 @@ void BusinessTutorial::Awake()
 
 void BusinessTutorial::Start()
 {
+    _menuButtonObj = HudButton("MenuBtn");
+    _designButtonObj = HudButton("DesignBtn");
+    _interactButtonObj = HudButton("InteractBtn");
     if (CityGeneralSceneManager::ActiveScene() != CityActiveSceneMode::Business ||
         engine::Preferences::GetInt(PreferenceKey, 0) != 0)
         return;
     isTutorialActive = true;
-    AddTutorialModeHighlight(HudButton("MenuBtn"), 3);
+    AddTutorialModeHighlight(_menuButtonObj, 3);
 }
 
 void BusinessTutorial::OnEnable()
@@ -143,7 +146,7 @@ void BusinessTutorial::CleanupTutorialModeHighlight(engine::Widget objToRemoveHi
 void BusinessTutorial::HighlightDesignButton()
 {
     if (isTutorialActive)
-        AddTutorialModeHighlight(HudButton("DesignBtn"), 3);
+        AddTutorialModeHighlight(_designButtonObj, 3);
 }
 
 // The hole follows the control as its screen lays out and scrolls. With nothing lit, or the lit control under another
@@ -173,13 +176,13 @@ void BusinessTutorial::LateUpdate()
 
 void BusinessTutorial::RemoveBusinessMenuButtonHighlight()
 {
-    CleanupTutorialModeHighlight(HudButton("MenuBtn"), true);
+    CleanupTutorialModeHighlight(_menuButtonObj, true);
 }
 
 void BusinessTutorial::RemoveBusinessDesignButtonHighlight()
 {
     ShowTutorialMessage();
-    CleanupTutorialModeHighlight(HudButton("DesignBtn"), true);
+    CleanupTutorialModeHighlight(_designButtonObj, true);
     engine::Preferences::SetInt(PreferenceKey, 1);
     isTutorialActive = false;
 }

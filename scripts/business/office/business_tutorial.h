@@ -44,6 +44,9 @@ private:
     engine::Widget HudButton(const char* name) const;
 
     Handle<engine::Canvas> _darkTutorialOverlayBlockObj;
+    // The HUD's business menu, office design and interact buttons, taken as the tour starts; the tour lights only
+    // the first two.
+    engine::Widget _menuButtonObj, _designButtonObj, _interactButtonObj;
     engine::Widget lit;
     bool isTutorialActive = false;
 };

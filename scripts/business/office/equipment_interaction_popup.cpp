@@ -47,8 +47,13 @@ void EquipmentInteractionPopupView::Start()
     BaseInitialize(0.1f);
     Find("Close").OnTap([this] { CloseBtnClicked(); });
     Find("Share").OnTap([this] { ShowShare(); });
-    _interactionsStructureData = GetInteractions_BusinessEquipment();
+    InitData();
     SetupActionsCells();
+}
+
+void EquipmentInteractionPopupView::InitData()
+{
+    _interactionsStructureData = GetInteractions_BusinessEquipment();
 }
 
 void EquipmentInteractionPopupView::SetupActionsCells()
@@ -97,10 +102,16 @@ void ItemEditMoveButton::Awake()
             if (CubePlacer* placer = CubePlacer::Instance(); placer && !self->IsOverControls(drag.position))
                 placer->PointerMoved(drag.position);
             break;
-        case engine::Drag::Phase::Released:
+        case engine::Drag::Phase::Released: {
             self->buttonPressed = false;
             OnEditItemMoveButtonPressed.Raise(false);
+            // Let go over the handle itself, the press was a tap of the move button.
+            const engine::ScreenRect rect = self->handle.Rect();
+            if (drag.position.x >= rect.x && drag.position.x <= rect.x + rect.width && drag.position.y >= rect.y &&
+                drag.position.y <= rect.y + rect.height)
+                ItemEditHoverButtons::MoveBtnClicked();
             break;
+        }
         }
     });
 }

@@ -21,6 +21,7 @@ public:
 
 private:
     void Start() override;
+    void InitData();
     void SetupActionsCells();
     void CellClickedActions(int cellIndex);
 

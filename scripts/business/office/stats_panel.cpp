@@ -76,6 +76,7 @@ void BusinessStatsPanel::OnEnable()
 
 void BusinessStatsPanel::Start()
 {
+    _originalViralIconScale = static_cast<float>(Find("ViralIcon").GetNumber("scale"));
     if (!IsBusinessMode() || !IsOpenOffice())
         return;
     _customerTrafficIndexCached =
@@ -154,13 +155,12 @@ void BusinessStatsPanel::DisplayTime(float seconds)
 Routine BusinessStatsPanel::IconLoop()
 {
     const engine::Widget icon = Find("ViralIcon"), caption = Find("ViralText");
-    const float originalScale = static_cast<float>(icon.GetNumber("scale"));
     while (shouldShowViralAnimation) {
         co_await engine::Seconds(1);
-        icon.SetVisible(true).SetScale(originalScale + 0.1f);
+        icon.SetVisible(true).SetScale(_originalViralIconScale + 0.1f);
         caption.SetVisible(true);
         co_await engine::Seconds(1);
-        icon.SetScale(originalScale);
+        icon.SetScale(_originalViralIconScale);
         co_await engine::Seconds(1);
         icon.SetVisible(false);
         caption.SetVisible(false);
@@ -235,6 +235,8 @@ Routine BusinessStatsPanel::IncomeLoop()
 void BusinessStatsPanel::ProcessBusinessTransaction()
 {
     for (const auto& business : BusinessDataService::PlayerBusinesses()) {
+        if (!business)
+            continue;
         const auto& products = business->BusinessProductsList();
         if (products.empty())
             continue;

@@ -46,6 +46,8 @@ private:
     void ResetCustomerTrafficIndex();
     void DisplayTime(float seconds);
 
+    // The fire's size as the HUD was made; each pulse grows it from this, so overlapping pulses never add up.
+    float _originalViralIconScale = 0;
     float _timeRemaining = 30;
     bool _isTimerRunning = false;
     bool isViralWithoutCountdown = false;

@@ -488,6 +488,8 @@ TEST_F(OfficeEditor, ThePieceFollowsTheFingerWhileItsMoveHandleIsHeld)
     const auto tile = placer.TileUnder(to);
     ASSERT_TRUE(tile.has_value());
 
+    std::vector<std::string> lines;
+    engine::SetLogSink([&](std::string_view line) { lines.emplace_back(line); });
     engine::Inspector::PressAt(handle.Rect().Center());
     engine::Inspector::MoveTo(handle.Rect().Center() + engine::Vec2(0, 10));
     engine::Inspector::MoveTo(to);
@@ -500,6 +502,13 @@ TEST_F(OfficeEditor, ThePieceFollowsTheFingerWhileItsMoveHandleIsHeld)
     EXPECT_EQ(held, (std::vector<bool>{true, false}));
     EXPECT_FALSE(GridPlacerManager::Instance()->IsUserTouchHoldingDown);
     EXPECT_NEAR(piece.Position().x, tile->x, 1e-3f) << "stays where it was let go";
+    // Let go over the handle, the press is a tap of the move button, which only says so in the log; a drag that ends
+    // away from it is not.
+    engine::Inspector::TapAt(handle.Rect().Center());
+    test::StepFrames(2);
+    engine::SetLogSink(nullptr);
+    EXPECT_EQ(std::ranges::count(lines, "MOVE BTN CLICKED"), 1);
+    EXPECT_NEAR(piece.Position().x, tile->x, 1e-3f) << "a tap moves nothing";
     CloseDialogs();
 }
 

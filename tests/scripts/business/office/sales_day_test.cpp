@@ -14,6 +14,8 @@
 #include "scripts/business/office/stats_panel.h"
 #include "scripts/business/records/business_employee_data.h"
 #include "scripts/business/screens/business_details_actions.h"
+#include "scripts/character/character_service.h"
+#include "scripts/character/records/main_character.h"
 #include "scripts/city_scene/shell/hud_quest_info_panel.h"
 #include "scripts/foundation/animation_constants.h"
 #include "tests/scripts/business/office/office_fixture.h"
@@ -476,6 +478,48 @@ TEST_F(SalesDay, AViralitysCardBlinksWithItsFireBesideTheCountdown)
     ASSERT_FALSE(hud.Find("ViralIcon").IsVisible());
     EXPECT_EQ(hud.Find("ViralCard").GetNumber("opacity"), 0);
     EXPECT_TRUE(hud.Find("ViralTimer").IsVisible());
+}
+
+// Two viralities late in the day, the second while the first one's fire is in its enlarged beat, pulse about the
+// fire's own size: neither takes the other's enlarged size for its normal one.
+TEST_F(SalesDay, OverlappingViralitiesPulseTheFireAboutItsOwnSize)
+{
+    OpenCoffeeBar();
+    BusinessManager::businessDayTimeRemaining() = 12;
+    BusinessStatsPanel& stats = *BusinessStatsPanel::Instance();
+    const engine::Widget fire = stats.Owner().Get<engine::Canvas>()->Find("ViralIcon");
+    const double normal = fire.GetNumber("scale");
+    stats.StartViralityForSeconds();
+    test::StepSeconds(1.5f);
+    ASSERT_NEAR(fire.GetNumber("scale"), normal + 0.1, 1e-6);
+    stats.StartViralityForSeconds();
+    double largest = 0;
+    for (int frame = 0; frame < 150; ++frame) {
+        test::StepSeconds(0.05f);
+        largest = std::max(largest, fire.GetNumber("scale"));
+    }
+    EXPECT_NEAR(largest, normal + 0.1, 1e-6);
+    stats.StopViralityIfNeeded();
+    test::StepSeconds(4);
+    EXPECT_NEAR(fire.GetNumber("scale"), normal, 1e-6);
+}
+
+// A gap in the list of the player's companies, as a damaged save may leave, is passed over: the companies after it
+// still make their sale while away.
+TEST_F(SalesDay, TheIncomeWhileAwayPassesOverAGapInTheCompanies)
+{
+    Enter();
+    DismissPopups();
+    coffee = Product(BusinessProductType::Coffee, BusinessProductResourceIngredientType::CoffeeBeans, 50);
+    ASSERT_TRUE(coffee);
+    OnlyCoffee();
+    const auto& companies = CharacterService::GET_MainCharacterData()->MainCharacterBusinessData();
+    std::vector<Ref<BusinessData>> list = companies->CurrentBusinesses();
+    list.insert(list.begin(), nullptr);
+    companies->SetCurrentBusinesses(list);
+    const int64_t sold = coffee->TotalUnitsSold();
+    EXPECT_NO_THROW(BusinessStatsPanel::Instance()->ProcessBusinessTransaction());
+    EXPECT_EQ(coffee->TotalUnitsSold(), sold + 1);
 }
 
 // The clock reads five minutes in a day's first frame and 00:00 only in its last; the frame after ends the day, and
