@@ -49,6 +49,7 @@ public:
 
 private:
     std::string_view ClassName() const override { return "ActiveMissionAssassination"; }
+    std::string_view DisposalName() const override { return ClassName(); }
     Routine StartCrawling(Handle<NPCCharacter> npc);
     Routine MakeShot();
 
@@ -83,6 +84,7 @@ public:
 
 private:
     std::string_view ClassName() const override { return "ActiveMissionTankBattle"; }
+    std::string_view DisposalName() const override { return ClassName(); }
 };
 
 // A helicopter lifts off and flies for the border while launchers fire at it; the player dodges with a slider.
@@ -107,6 +109,7 @@ public:
 
 private:
     std::string_view ClassName() const override { return "ActiveMissionHelicopterEscape"; }
+    std::string_view DisposalName() const override { return ClassName(); }
     Routine DelayShowMovementSlider();
 };
 
@@ -150,10 +153,14 @@ public:
 
 private:
     std::string_view ClassName() const override { return "ActiveMissionHostageRescue"; }
+    std::string_view DisposalName() const override { return ClassName(); }
     NPCCharacter* Lead() const;
     NPCCharacter* Hostage() const;
     void WalkLeadTo(int point, int gait);
     Routine ChainOfActions_Scenario_Step_RunAndReleaseHostage();
+    // The rescue's two walks: each ends when the character is there.
+    static Routine MoveRunCharacterTo(Handle<SceneCharacter> character, engine::Vec3 to, bool hasGap);
+    static Routine MoveCrouchCharacterTo(Handle<SceneCharacter> character, engine::Vec3 to, bool hasGap);
     bool isFinished = false;
 };
 
@@ -199,9 +206,8 @@ private:
 };
 
 // The helicopter extraction and the reconnaissance are one mission under two names: a captured doctor, an outpost,
-// three steps and a guard who may see the soldier. Neither has a way to succeed. The first guard's patrol starts a
-// second into the shared outpost set-up, and the "Drive" step sets the camera on the vehicle itself; the mission's
-// skill test is the shared ProbabilityCheck on skillOfMissionNPC, which no step calls.
+// three steps and a guard who may see the soldier. Neither has a way to succeed. The mission's skill test is the
+// shared ProbabilityCheck on skillOfMissionNPC, which no step calls.
 class CapturedDoctorMission : public WarlordInteractiveScenario {
 public:
     using WarlordInteractiveScenario::WarlordInteractiveScenario;
@@ -217,6 +223,10 @@ public:
     void ScenarioConsequence2_1_0();
     void ScenarioConsequence3_0_0();
     void ScenarioConsequence3_1_0();
+    // A second into the set-up the first guard sets out with his cone, looking for the lead soldier's beacon.
+    void StartPatrolling();
+    // The "Drive" step rides with the vehicle, the scene's seventh part, at a distance of 20.
+    void StartCameraFollowVehicle();
 
     int skillOfMissionNPC = 0;
 
@@ -304,9 +314,20 @@ public:
     void ScenarioConsequence3_2_2();
     void RunBackToSaveHostage();
     void TriggerExplosion();
+    void TriggerAmbushScene(engine::Object& camera, const engine::Object& location);
+    void StartPatrolling();
     void StartCameraFollowCharacter();
     void StartCameraFollowHelicopter();
     void StartCameraFollowVehicle();
+    // The soldier runs, or walks, to move point 0, 1 or 2; nothing calls the walks.
+    void GoRunToNextPos1();
+    void GoRunToNextPos2();
+    void GoRunToNextPos3();
+    void GoToNextPos1();
+    void GoToNextPos2();
+    void GoToNextPos3();
+    // Runs the character to the point and ends when he is there; the delay changes nothing.
+    Routine MoveRunCharacterTo(float x, float y, float z, Handle<SceneCharacter> character, float delay, bool hasGap);
     // The first set-up of the outpost, which places the units it takes into a list of its own.
     void SpawnMissionNPCs_ContractHostageRescue1();
     // Ends the mission as a failure.
@@ -320,6 +341,8 @@ private:
     std::string_view ClassName() const override { return "ActiveMissionSabotage"; }
     void LeadOn(const char* step);
     void SucceedAtOnce(const char* step);
+    NPCCharacter* Soldier() const;
+    void RunSoldierTo(int point, bool runs);
 
     std::vector<Ref<PMCUnit>> unitsInUse;
     Routine ChainOfActions_Scenario_Step_RunAndReleaseHostage();

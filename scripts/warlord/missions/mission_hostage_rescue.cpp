@@ -200,10 +200,14 @@ Routine ActiveMissionHostageRescue::ChainOfActions_Scenario_Step_RunAndReleaseHo
         engine::Log("Mission: the rescue has nobody to send or nowhere to go.");
         co_return;
     }
-    co_await lead->MoveCrouchToPos(cage->Position());
+    const Handle<SceneCharacter> soldier = lead.Get();
+    const engine::Vec3 atCage = cage->Position(), atCover = cover->Position();
+    co_await MoveCrouchCharacterTo(soldier, atCage, false);
     if (!lead || isFinished)
         co_return;
     lead->MakeBodyGesture(BodyGestureType::GrabItemMiddle, false);
+    // The bar and the bubble are overhead labels, drawn over the picture where their character stands, so they face
+    // whichever camera draws the stage without being turned to it.
     if (auto* bar = lead->Owner().GetInChildren<CharacterProgressBar>())
         bar->StartFilling(2.5f);
     if (hostage)
@@ -220,13 +224,26 @@ Routine ActiveMissionHostageRescue::ChainOfActions_Scenario_Step_RunAndReleaseHo
     co_await engine::Seconds(1);
     if (!lead || isFinished)
         co_return;
-    co_await lead->MoveRunToPos(cover->Position());
+    co_await MoveRunCharacterTo(soldier, atCover, false);
     if (hostage)
         hostage->MakeBodyGesture(BodyGestureType::CheeringJump, false);
     co_await engine::Seconds(3);
     // A guard who saw him has failed the mission already; the rescue then settles nothing.
     if (!isFinished)
         LoadAndShowFinishPopup(true);
+}
+
+Routine ActiveMissionHostageRescue::MoveRunCharacterTo(Handle<SceneCharacter> character, engine::Vec3 to, bool hasGap)
+{
+    if (character)
+        co_await character->MoveRunToPos(to, hasGap);
+}
+
+Routine ActiveMissionHostageRescue::MoveCrouchCharacterTo(Handle<SceneCharacter> character, engine::Vec3 to,
+                                                          bool hasGap)
+{
+    if (character)
+        co_await character->MoveCrouchToPos(to, hasGap);
 }
 
 void ActiveMissionHostageRescue::LoadAndShowFinishPopup(bool isSuccess)

@@ -165,10 +165,28 @@ void CapturedDoctorMission::LoadAndShowStartPopup()
 
 void CapturedDoctorMission::SetupAndStartScenario()
 {
-    if (!TakeDeployedUnits() || !StartAtTheGuardedOutpost({.neutrals = true}, skillOfMissionNPC))
+    if (!TakeDeployedUnits())
         return;
+    const std::optional<int> skill = StandTheCast({.neutrals = true});
+    if (!skill)
+        return;
+    skillOfMissionNPC = *skill;
+    Later(1, [this] { StartPatrolling(); });
+    ShowNextStepLater(3);
     CreateSimplifiedScenarioTree();
     SetCurrentNode(rootNode);
+}
+
+void CapturedDoctorMission::StartPatrolling()
+{
+    ArmFirstGuard();
+}
+
+void CapturedDoctorMission::StartCameraFollowVehicle()
+{
+    Object* root = SetRoot();
+    const auto parts = root ? root->Children() : std::vector<Object*>{};
+    Follow(parts.size() > 6 ? parts[6] : nullptr, 20);
 }
 
 void CapturedDoctorMission::CreateSimplifiedScenarioTree()
@@ -185,9 +203,7 @@ void CapturedDoctorMission::ScenarioConsequence1_0_0()
 {
     engine::Log("ScenarioConsequence1_0_0");
     GlideCameraTo(0, 1);
-    Object* root = SetRoot();
-    const auto parts = root ? root->Children() : std::vector<Object*>{};
-    Follow(parts.size() > 6 ? parts[6] : nullptr, 20);
+    StartCameraFollowVehicle();
     RaiseDriveEvents();
     ShowNextStepLater(5);
 }
@@ -286,10 +302,77 @@ void ActiveMissionSabotage::LoadAndShowStartPopup()
 
 void ActiveMissionSabotage::SetupAndStartScenario()
 {
-    if (!TakeDeployedUnits() || !StartAtTheGuardedOutpost({.neutrals = true, .armed = true}, skillOfMissionNPC))
+    if (!TakeDeployedUnits())
         return;
+    const std::optional<int> skill = StandTheCast({.neutrals = true, .armed = true});
+    if (!skill)
+        return;
+    skillOfMissionNPC = *skill;
+    Later(1, [this] { StartPatrolling(); });
+    ShowNextStepLater(3);
     CreateSimplifiedScenarioTree();
     SetCurrentNode(rootNode);
+}
+
+void ActiveMissionSabotage::StartPatrolling()
+{
+    ArmFirstGuard();
+}
+
+NPCCharacter* ActiveMissionSabotage::Soldier() const
+{
+    return stage.npcAlliesObjects.empty() ? nullptr : Npc(stage.npcAlliesObjects[0]);
+}
+
+void ActiveMissionSabotage::RunSoldierTo(int point, bool runs)
+{
+    NPCCharacter* soldier = Soldier();
+    Object* goal = MovePoint(point);
+    if (!soldier || !goal)
+        return;
+    if (runs)
+        soldier->RunGoTo(goal->Position());
+    else
+        soldier->WalkGoTo(goal->Position());
+}
+
+void ActiveMissionSabotage::GoRunToNextPos1()
+{
+    RunSoldierTo(0, true);
+}
+
+void ActiveMissionSabotage::GoRunToNextPos2()
+{
+    RunSoldierTo(1, true);
+}
+
+void ActiveMissionSabotage::GoRunToNextPos3()
+{
+    RunSoldierTo(2, true);
+}
+
+void ActiveMissionSabotage::GoToNextPos1()
+{
+    RunSoldierTo(0, false);
+}
+
+void ActiveMissionSabotage::GoToNextPos2()
+{
+    RunSoldierTo(1, false);
+}
+
+void ActiveMissionSabotage::GoToNextPos3()
+{
+    RunSoldierTo(2, false);
+}
+
+// The delay is the routine's for its callers' sake; the run starts at once.
+Routine ActiveMissionSabotage::MoveRunCharacterTo(float x, float y, float z, Handle<SceneCharacter> character, float,
+                                                  bool hasGap)
+{
+    const engine::Vec3 to{x, y, z};
+    if (character)
+        co_await character->MoveRunToPos(to, hasGap);
 }
 
 void ActiveMissionSabotage::CreateSimplifiedScenarioTree()
@@ -314,14 +397,10 @@ void ActiveMissionSabotage::ScenarioConsequence1_0_0()
     engine::Log("ScenarioConsequence1_0_0");
     GlideCameraTo(0, 1);
     StartCameraFollowCharacter();
-    NPCCharacter* soldier = stage.npcAlliesObjects.empty() ? nullptr : Npc(stage.npcAlliesObjects[0]);
-    if (soldier) {
-        // The soldier sneaks in with empty hands.
-        if (soldier->CharacterObject)
-            ActiveMissionHostageRescue::ToggleShowItemInHand(false, *soldier->CharacterObject);
-        if (Object* point = MovePoint(0))
-            soldier->RunGoTo(point->Position());
-    }
+    // The soldier sneaks in with empty hands.
+    if (NPCCharacter* soldier = Soldier(); soldier && soldier->CharacterObject)
+        ActiveMissionHostageRescue::ToggleShowItemInHand(false, *soldier->CharacterObject);
+    GoRunToNextPos1();
     ShowNextStepLater(3);
 }
 
@@ -331,7 +410,8 @@ void ActiveMissionSabotage::StartCameraFollowCharacter()
     NPCCharacter* soldier = stage.npcAlliesObjects.empty() ? nullptr : Npc(stage.npcAlliesObjects[0]);
     ActionStudio* studio = ActionStudio::Instance();
     Object* head = soldier && soldier->CharacterObject ? soldier->CharacterObject->FindDescendant("Head") : nullptr;
-    if (!head || !studio)
+    // Only a head in the scene is followed; otherwise the camera keeps to what it followed.
+    if (!head || !head->IsActiveInScene() || !studio)
         return;
     engine::FollowCamera& follow = studio->GetFollowCamera();
     follow.target = head;
@@ -341,9 +421,7 @@ void ActiveMissionSabotage::StartCameraFollowCharacter()
 void ActiveMissionSabotage::ScenarioConsequence1_1_0()
 {
     engine::Log("ScenarioConsequence1_1_0");
-    if (NPCCharacter* soldier = stage.npcAlliesObjects.empty() ? nullptr : Npc(stage.npcAlliesObjects[0]))
-        if (Object* point = MovePoint(1))
-            soldier->RunGoTo(point->Position());
+    GoRunToNextPos2();
     ShowNextStepLater(3);
 }
 
@@ -403,14 +481,18 @@ void ActiveMissionSabotage::ScenarioConsequence3_1_0()
 
 void ActiveMissionSabotage::TriggerExplosion()
 {
-    Object* root = SetRoot();
-    if (!root || stage.npcAlliesPositions.empty() || !stage.npcAlliesPositions[0])
-        return;
+    if (stage.cameraCutsceneObj && !stage.npcAlliesPositions.empty() && stage.npcAlliesPositions[0])
+        TriggerAmbushScene(*stage.cameraCutsceneObj, *stage.npcAlliesPositions[0]);
+}
+
+void ActiveMissionSabotage::TriggerAmbushScene(Object& camera, const Object& location)
+{
     // The engine's dying-away jitter of 0.3 over two seconds stands in for a shake of so many vibrations.
-    if (auto* follow = stage.cameraCutsceneObj ? stage.cameraCutsceneObj->Get<engine::FollowCamera>() : nullptr)
+    if (auto* follow = camera.Get<engine::FollowCamera>())
         follow->Shake(0.3f, 2);
-    if (Object* blast = engine::Prefab::Spawn(stage.explosionPrefab, root))
-        blast->SetPosition(stage.npcAlliesPositions[0]->Position());
+    if (Object* root = SetRoot())
+        if (Object* blast = engine::Prefab::Spawn(stage.explosionPrefab, root))
+            blast->SetPosition(location.Position());
     engine::Log("Ambush triggered! Explosions and gunfire in the scene.");
     CutscenePopupView::MurderMainButtonOneClick.Raise();
 }
@@ -530,7 +612,9 @@ Routine ActiveMissionSabotage::ChainOfActions_Scenario_Step_RunAndReleaseHostage
     Object* cover = MovePoint(0);
     if (!soldier || !cage || !cover)
         co_return;
-    co_await soldier->MoveRunToPos(cage->Position());
+    const Handle<SceneCharacter> runner = soldier.Get();
+    const engine::Vec3 atCage = cage->Position(), atCover = cover->Position();
+    co_await MoveRunCharacterTo(atCage.x, atCage.y, atCage.z, runner, 0, false);
     if (!soldier)
         co_return;
     // Both hands go to the cage, and the rifle comes back as the door opens.
@@ -547,7 +631,7 @@ Routine ActiveMissionSabotage::ChainOfActions_Scenario_Step_RunAndReleaseHostage
     co_await engine::Seconds(3);
     if (!soldier)
         co_return;
-    co_await soldier->MoveRunToPos(cover->Position());
+    co_await MoveRunCharacterTo(atCover.x, atCover.y, atCover.z, runner, 0, false);
     if (captive)
         captive->MakeBodyGesture(BodyGestureType::CheeringJump, false);
     co_await engine::Seconds(3);

@@ -49,7 +49,7 @@ void WarlordInteractiveScenario::Dispose()
 {
     if (isDisposed)
         return;
-    engine::Log(fmt::format("Dispose: {}", ClassName()));
+    engine::Log(fmt::format("Dispose: {}", DisposalName()));
     UnsubscribeFromPopup();
     whileStaged.Renew();
     isDisposed = true;
@@ -251,17 +251,6 @@ std::optional<int> WarlordInteractiveScenario::StandTheCast(Cast cast)
     if (cast.armed)
         AnimateSoldiers(*studio);
     return skill;
-}
-
-bool WarlordInteractiveScenario::StartAtTheGuardedOutpost(Cast cast, int& skill)
-{
-    const std::optional<int> stood = StandTheCast(cast);
-    if (!stood)
-        return false;
-    skill = *stood;
-    Later(1, [this] { ArmFirstGuard(); });
-    ShowNextStepLater(3);
-    return true;
 }
 
 void WarlordInteractiveScenario::ArmFirstGuard()

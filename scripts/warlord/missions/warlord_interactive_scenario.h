@@ -94,6 +94,9 @@ protected:
 
     // The name under which the analytics and the log know this kind.
     virtual std::string_view ClassName() const = 0;
+    // The name its disposal logs: the flow's own, "base", except for the kinds that have a disposal of their own (the
+    // assassination, the helicopter escape, the hostage rescue and the tank battle), which give their class's.
+    virtual std::string_view DisposalName() const { return "base"; }
 
     void ShowStartPopup(const MissionStartPopup& spec);
     void SubscribeToPopup();
@@ -123,9 +126,6 @@ protected:
         bool armed = false;
     };
     std::optional<int> StandTheCast(Cast cast);
-    // The start at a guarded outpost once the units are taken: the cast stands, the first guard sets out on his patrol
-    // a second later and the first step shows at three. False, with the skill left as it was, without a stage.
-    bool StartAtTheGuardedOutpost(Cast cast, int& skill);
     // The first guard watches with a cone and walks the scene's first patrol; the lead soldier is the one he looks for.
     void ArmFirstGuard();
 

@@ -70,6 +70,29 @@ TEST_F(MissionTest, OnlyTheCommonFinishLogsTheContractsName)
     }
 }
 
+// The kinds with a disposal of their own name themselves in its log line; the others log the flow's own line.
+TEST_F(MissionTest, EachKindsDisposalLogsItsOwnNameOrTheFlows)
+{
+    for (const auto& [type, line] : {std::pair{Defense, "Dispose: base"},
+                                     {Escort, "Dispose: base"},
+                                     {Sabotage, "Dispose: base"},
+                                     {HelicopterExtraction, "Dispose: base"},
+                                     {Reconnaissance, "Dispose: base"},
+                                     {RivalBattleAttack, "Dispose: base"},
+                                     {TankBattle, "Dispose: ActiveMissionTankBattle"},
+                                     {HelicopterEscape, "Dispose: ActiveMissionHelicopterEscape"}}) {
+        SCOPED_TRACE(engine::NameOf(type));
+        const auto mission = ActiveMissions::CreateOffer(Contract(type, 45));
+        ASSERT_TRUE(mission);
+        std::vector<std::string> lines;
+        engine::SetLogSink([&](std::string_view logged) { lines.emplace_back(logged); });
+        mission->Dispose();
+        mission->Dispose();
+        engine::SetLogSink([](std::string_view) {});
+        EXPECT_EQ(lines, std::vector<std::string>{line});
+    }
+}
+
 // A mission of a kind the stage builds no set for, played on a set all the same. The popup stays the one that the
 // fixture opened, so the mission minds none of its start or finish: the test runs the set-up itself.
 template <class Kind>
