@@ -195,7 +195,9 @@ std::vector<WarlordRow> WarlordMissionsAndContractsListView::RowsOf(TopSwitchTyp
 
 void WarlordMissionsAndContractsListView::CellClicked(int index, const Ref<PMCMissionOrContract>& offer) const
 {
-    // The tapped offer's own kind decides, whichever tab it is listed in.
+    // The tapped offer's own kind decides, whichever tab it is listed in. The tutorial lets go of the tapped cell
+    // itself: the offer's place in its group says nothing of where its cell stands among all the cells built, so
+    // looking the cell up by that place would free another offer's cell, an obvious fault mended.
     if (offer->ActiveMissionType() == PMCActiveMissionType::HostageRescue)
         if (WarlordFTUE* tutorial = WarlordFTUE::Instance())
             tutorial->CleanupTutorialModeHighlight(TappedCell(), Find("TutorialOverlay"), true);
