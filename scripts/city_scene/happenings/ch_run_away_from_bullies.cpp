@@ -267,8 +267,6 @@ Routine CH_RunAwayFromBullies::Chase()
     HasToShowNPCsChatting = false;
     if (PlayerChar && ExitPos)
         PlayerChar->SetCoordinatesOfTarget(ExitPos->Position());
-    if (PlayerChar)
-        PlayerChar->MakeFreeMove();
     for (const Handle<NPCCharacter>& bully : NPCCharacters) {
         if (!bully)
             continue;
@@ -307,14 +305,8 @@ Routine CH_RunAwayFromBullies::HitAndRun()
     const Handle<NPCCharacter> talker = NPCCharacters[0], victim = NPCCharacters[1], third = NPCCharacters[2];
     if (PlayerChar->CharacterStateMachine)
         PlayerChar->CharacterStateMachine->SetDoesHaveToAttack(true);
-    // Up to the bully, not into them: the walk ends a step in front.
-    if (victim) {
-        const Vec3 at = victim->Owner().Position();
-        Vec3 away = PlayerChar->Owner().Position() - at;
-        away.y = 0;
-        const Vec3 front = at + (glm::length(away) > 0.01f ? glm::normalize(away) : Vec3(0, 0, -1)) * 1.1f;
-        co_await MoveWalkCharacterTo(front, Handle<SceneCharacter>(PlayerChar.Get()), 1, false);
-    }
+    if (victim)
+        co_await MoveWalkCharacterTo(victim->Owner().Position(), Handle<SceneCharacter>(PlayerChar.Get()), 1, false);
     if (victim && PlayerChar) {
         PlayerChar->InteractWithCharacter(*victim);
         co_await DieNPC(victim);
