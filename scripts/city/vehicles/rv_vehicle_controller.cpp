@@ -317,7 +317,9 @@ void RVVehicleController::SteerBalance()
         if (glm::dot(wheelhit.normal, wheelhit.normal) < 1e-10f)
             return;
     }
-    const float yaw = engine::YawOf(Owner().Rotation());
+    // The heading is the car's Euler yaw from 0 to 360, so a turn through a heading of 0, where it wraps, is left
+    // unbalanced.
+    const float yaw = EulerDegrees(Owner().Rotation()).y;
     if (std::abs(OldRot - yaw) < 10) {
         const engine::Quat turn = engine::Euler(0, (yaw - OldRot) * SteerBalanceFactor, 0);
         carRb->SetVelocity(turn * carRb->Velocity());

@@ -643,6 +643,32 @@ TEST(CarDriving, WheelMeshesFollowTheirCollidersUntilAFrontOneIsMissing)
     EXPECT_LT(glm::distance(rearMesh.Position(), Vec3(0, 50, 0)), 0.01f);
 }
 
+// The steer balance turns the velocity with the car's heading, read as the car's Euler yaw from 0 to 360: a small turn
+// through a heading of 180 is balanced, and one through 0, where that yaw wraps, is not.
+TEST(CarDriving, TheSteerBalanceSkipsTheStepInWhichTheHeadingWrapsThroughZero)
+{
+    struct Case {
+        float from, to;
+        bool isBalanced;
+    };
+    float across = 0;
+    for (const Case turn : {Case{175, 183, true}, Case{350, 358, true}, Case{4, 12, true}, Case{356, 4, false}}) {
+        // Each case's car stands on open road, apart from the last one.
+        Drive drive("Car3_tovrenna", Vec3(across += 20, 0, 0), turn.from);
+        RVVehicleController& controller = *drive.controller;
+        engine::RigidBody& body = *drive.car->Get<engine::RigidBody>();
+        controller.SteerBalanceFactor = 1;
+        drive.car->SetRotation(engine::Euler(0, turn.from, 0));
+        controller.SteerBalance();
+        drive.car->SetRotation(engine::Euler(0, turn.to, 0));
+        const Vec3 velocity{5, 0, 0};
+        body.SetVelocity(velocity);
+        controller.SteerBalance();
+        const Vec3 expected = turn.isBalanced ? engine::Euler(0, 8, 0) * velocity : velocity;
+        EXPECT_LT(glm::distance(body.Velocity(), expected), 0.01f) << turn.from << " to " << turn.to;
+    }
+}
+
 // With the manual box the clutch and the left shift key take a gear up, the clutch and the right shift key one down.
 TEST(CarDriving, TheManualBoxShiftsWithTheClutchAndTheShiftKeys)
 {
