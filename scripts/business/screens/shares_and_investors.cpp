@@ -194,7 +194,6 @@ void BusinessPurchaseBusinessView::PurchaseBtnClicked(const CellView& offer)
 
 void BusinessPartnersInvestorsListView::Awake()
 {
-    BaseInitialize();
     Closes(*this);
     InitData();
     SetupCells();

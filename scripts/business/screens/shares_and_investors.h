@@ -59,10 +59,11 @@ private:
 
 // Partners who would take a share of a company being founded, and a deal that puts one into the founding screen.
 // The founding screen's own button answers "Coming soon", so nothing opens this list but
-// UIViewService::InstantiatePopup_PartnersInvestorsBusiness.
+// UIViewService::InstantiatePopup_PartnersInvestorsBusiness. A bare view, like the shares view: it shows at once, is
+// not among the open views, and ends only by its close button or a deal made for the founding screen.
 NAMED_ENUM(PartnersInvestorsViewType, FindPartnerInvestorList, CurrentPartnersInvestorsList);
 
-class BusinessPartnersInvestorsListView : public BaseView {
+class BusinessPartnersInvestorsListView : public UIView {
 public:
     static constexpr const char* ViewPrefabPath = "Prefabs/UI/UIBusinessPrefabs/PartnersInvestorsView";
 

@@ -18,6 +18,7 @@
 #include "scripts/foundation/sharing_service.h"
 #include "scripts/foundation/views/ui_view_service.h"
 #include "scripts/interactions/interactions_service.h"
+#include "scripts/main_screen/game_manager.h"
 #include "scripts/main_screen/records/storyline_logs_data.h"
 #include "scripts/occupation/texts/business_product_reviews_data.h"
 #include "tests/support/life.h"
@@ -558,7 +559,14 @@ TEST(BusinessProductScreens, ABusinessForSaleIsOnlyLookedAt)
 TEST(BusinessProductScreens, APartnersDealFillsTheFoundingScreensShares)
 {
     GivenLife(30);
+    // A bare list: it is not among the open views, so closing them all leaves it.
+    int announced = 0;
+    engine::Lifetime listening;
+    BaseView::OnAddToActiveViewsDisplayed.Subscribe(listening, [&](auto) { ++announced; });
     UIViewService::InstantiatePopup_PartnersInvestorsBusiness();
+    test::StepFrames(20);
+    EXPECT_EQ(announced, 0);
+    GameManager::CloseAllViews();
     test::StepFrames(20);
     ASSERT_EQ(Shown<BusinessPartnersInvestorsListView>().Partners().size(), 5u);
     EXPECT_TRUE(test::Shows("Share 10% · Invested $3,000 · Dividends 12%"));
