@@ -15,6 +15,8 @@ void BasePopupView::BaseInitialize(float fadeSeconds)
 
 // The fade in and the fade out (FadeIn, FadeOut) are this one tween of the popup's canvas, which is its view's own
 // (GetCanvas, for BaseCanvas) and carries the alpha that a canvas group would (GetCanvasGroup).
+// Both fades run on real time, not on the scaled game time: a popup asked for while the game is paused by its time
+// scale (the town's pause, a chase's pause) must still show and answer, or it would wait unseen and take every touch.
 // A popup fading in swallows the second half of a double tap on Live, which would answer the popup that the first
 // half brought, and a press made before it was on show; it answers any other tap at once.
 void BasePopupView::Fade(float from, float to)
