@@ -345,7 +345,9 @@ void BuildInterior(Object& root, const Style& style)
     }
 }
 
-// One tile of the grid: a place that the furniture editor snaps to, whose look the grid draws for all its tiles.
+// One tile of the grid: a place that the furniture editor snaps to, whose look the grid draws for all its tiles. It
+// has no collider for the editor's drag ray to meet: the editor finds the tile under the finger by the grid's own
+// arithmetic (Grid::TileUnder), which gives the very points the tiles stand at.
 const engine::Prefab GridTile(GridTilePath, [](Object&) {});
 
 std::vector<engine::Prefab> Register()
