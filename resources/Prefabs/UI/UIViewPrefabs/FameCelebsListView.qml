@@ -4,16 +4,17 @@ import "WarlordUI"
 Screen {
     title: "Personnel"
 
-    Rows {
-        objectName: "Actions"
-        columns: 2
-
-        ActionTile {}
-    }
+    // The members first, and below them the company's four personnel actions.
     List {
         objectName: "Items"
         spacing: Theme.gap
 
         WarlordListRow {}
+    }
+    Rows {
+        objectName: "Actions"
+        columns: 2
+
+        ActionTile {}
     }
 }
