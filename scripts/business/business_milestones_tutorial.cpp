@@ -37,7 +37,7 @@ bool IsDoneAlready(const BusinessData& business, const BusinessQuest& quest)
     // Equipment standing in the office scene counts even before the record knows it is placed.
     if (const auto* employees = BusinessEmployeeManager::Instance(); employees && employees->businessObjectsHolder)
         for (engine::Object* child : employees->businessObjectsHolder->Children())
-            if (const auto* piece = child->Get<BusinessItem>(); piece && Occurs(key, piece->itemType))
+            if (const auto* piece = child->Get<BusinessItem>(); piece && Occurs(key, piece->businessItemType))
                 return true;
     return false;
 }

@@ -6,6 +6,8 @@
 #include "engine/render/world_label.h"
 #include "scripts/business/business_data_service.h"
 #include "scripts/business/products/business_product_service.h"
+#include "scripts/foundation/content/json_model.h"
+#include "scripts/foundation/content/load_json_service.h"
 #include "scripts/foundation/probability_and_randomizer_service.h"
 #include "scripts/foundation/tovrenna_utilities.h"
 #include "scripts/foundation/vibration_service.h"
@@ -43,7 +45,40 @@ std::pair<Ref<BusinessProduct>, Ref<BusinessProductIngredient>> HolderOf(const B
     return {};
 }
 
+// The business catalogue's entries of every category, read once a run.
+struct CatalogueEntries {
+    std::vector<JsonModel::BusinessItemJson> all;
+    bool isRead = false;
+};
+
+const JsonModel::BusinessItemJson* CatalogueEntryOf(std::string_view uid)
+{
+    auto& entries = engine::RunWide<CatalogueEntries>();
+    if (!entries.isRead) {
+        using enum BusinessItemCategoryType;
+        for (const auto category : {Appliance, Furniture, Decorations, Workstation})
+            for (auto& entry : LoadJsonService::LoadJSON_BusinessItems(category))
+                entries.all.push_back(std::move(entry));
+        entries.isRead = true;
+    }
+    const auto found = std::ranges::find(entries.all, uid, &JsonModel::BusinessItemJson::uid);
+    return found == entries.all.end() ? nullptr : &*found;
+}
+
 } // namespace
+
+BusinessItem::BusinessItem(std::string uid, BusinessItemType itemType, ItemPlaceYPosType itemPlaceYPosType)
+    : UID(std::move(uid)), businessItemType(itemType), itemPlaceYPosType(itemPlaceYPosType)
+{
+    if (const auto* entry = CatalogueEntryOf(UID)) {
+        const auto item = BusinessDataService::ParseJsonToBusinessItemData(*entry);
+        title = item->Title();
+        businessType = item->BusinessCategory();
+        businessItemCategoryType = item->BusinessItemCategory();
+        canSomethingBePlacedOnTopOfIt = item->CanSomethingBePlacedOnTopOfIt();
+        itemEmployeePosType = item->ItemEmployeePosCategory();
+    }
+}
 
 engine::Object* ChildNamed(const engine::Object& parent, std::string_view name)
 {

@@ -20,16 +20,20 @@ engine::Object* ChildNamed(const engine::Object& parent, std::string_view name);
 // Holds nothing.
 class BusinessInteractionsConstantData {};
 
-// What a piece of furniture or equipment is, on its object: the catalogue's identity, its kind and where it stands.
+// What a piece of furniture or equipment is, on its object: the catalogue's entry, its kind and where it stands.
+// The title, category, stacking and staff posture are its catalogue entry's, found by the uid.
 class BusinessItem : public engine::Component {
 public:
-    BusinessItem(std::string uid, BusinessItemType itemType, ItemPlaceYPosType itemPlaceYPosType)
-        : UID(std::move(uid)), itemType(itemType), itemPlaceYPosType(itemPlaceYPosType)
-    {}
+    BusinessItem(std::string uid, BusinessItemType itemType, ItemPlaceYPosType itemPlaceYPosType);
 
+    std::string title;
     std::string UID;
-    BusinessItemType itemType;
+    BusinessType businessType = BusinessType::Any;
+    BusinessItemCategoryType businessItemCategoryType = BusinessItemCategoryType::Other;
+    BusinessItemType businessItemType;
     ItemPlaceYPosType itemPlaceYPosType;
+    bool canSomethingBePlacedOnTopOfIt = false;
+    ItemEmployeePosType itemEmployeePosType = ItemEmployeePosType::Other;
 };
 
 // A place to sit on a chair or a sofa, which one customer at a time takes.

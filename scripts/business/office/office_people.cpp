@@ -272,24 +272,24 @@ Object& OfficeFigures::SpawnCustomer(const Ref<TovrennaCharacter>& person, Objec
     items.productWantCustomer = want;
     engine::Figure& figure = *FigureOf(root);
     using namespace OfficeColors;
-    items.bag = HandProp(figure, "Bag", [](OfficeBrush& b) {
+    items.itemInHand_Bag = HandProp(figure, "Bag", [](OfficeBrush& b) {
         b.Block(PaleWood, {0, -0.16f, 0}, {0.22f, 0.26f, 0.12f}, 0.01f)
             .Rod(DarkWood, {-0.06f, -0.03f, 0}, {0.06f, -0.03f, 0}, 0.008f);
     });
-    items.cup = HandProp(figure, "CoffeeCup", [](OfficeBrush& b) {
+    items.itemInHand_CoffeeCup = HandProp(figure, "CoffeeCup", [](OfficeBrush& b) {
         b.Drum(White, {0, -0.04f, 0.03f}, 0.04f, 0.1f).Drum(Coffee, {0, 0.055f, 0.03f}, 0.042f, 0.015f);
     });
-    items.basket = HandProp(figure, "Basket", [](OfficeBrush& b) {
+    items.itemInHand_ShoppingBasket = HandProp(figure, "Basket", [](OfficeBrush& b) {
         b.Block(Coral, {0, -0.2f, 0}, {0.34f, 0.18f, 0.24f}, 0.02f).Rod(Coral, {0, -0.1f, -0.1f}, {0, 0, 0}, 0.01f);
     });
-    items.goods = HandProp(figure, "Goods", [](OfficeBrush& b) {
+    items.itemInHand_ShoppingBasketProducts = HandProp(figure, "Goods", [](OfficeBrush& b) {
         b.Block(Butter, {-0.06f, -0.08f, 0}, {0.1f, 0.12f, 0.1f}, 0.02f)
             .Block(Leaf, {0.07f, -0.09f, 0.02f}, {0.1f, 0.1f, 0.1f}, 0.02f);
     });
-    items.cash = HandProp(figure, "Cash", [](OfficeBrush& b) {
+    items.itemInHand_Cash = HandProp(figure, "Cash", [](OfficeBrush& b) {
         b.Block(Leaf, {0, -0.02f, 0.02f}, {0.14f, 0.012f, 0.07f}, 0.004f);
     });
-    items.present = HandProp(figure, "Present", [](OfficeBrush& b) {
+    items.itemInHand_Present = HandProp(figure, "Present", [](OfficeBrush& b) {
         b.Block(Coral, {0, -0.1f, 0.03f}, {0.16f, 0.14f, 0.16f}, 0.01f)
             .Block(Butter, {0, -0.1f, 0.03f}, {0.17f, 0.15f, 0.03f}, 0.005f);
     });
@@ -859,13 +859,21 @@ void ToggleItemsOnCustomer::ShowItem(ItemInHandType item, const std::string& tex
             prop->SetActive(isShown);
     };
     switch (item) {
-    case CustomerHandItem::Bag: show(bag, true), show(basket, false), show(goods, false), show(cup, false); break;
-    case CustomerHandItem::CoffeeCup: show(cup, true), show(bag, false), show(basket, false), show(goods, false); break;
+    case CustomerHandItem::Bag:
+        show(itemInHand_Bag, true), show(itemInHand_ShoppingBasket, false),
+            show(itemInHand_ShoppingBasketProducts, false), show(itemInHand_CoffeeCup, false);
+        break;
+    case CustomerHandItem::CoffeeCup:
+        show(itemInHand_CoffeeCup, true), show(itemInHand_Bag, false), show(itemInHand_ShoppingBasket, false),
+            show(itemInHand_ShoppingBasketProducts, false);
+        break;
     case CustomerHandItem::ShoppingBasketFull:
-        show(basket, true), show(goods, true), show(bag, false), show(cup, false);
+        show(itemInHand_ShoppingBasket, true), show(itemInHand_ShoppingBasketProducts, true),
+            show(itemInHand_Bag, false), show(itemInHand_CoffeeCup, false);
         break;
     case CustomerHandItem::ShoppingBasketEmpty:
-        show(basket, true), show(goods, false), show(bag, false), show(cup, false);
+        show(itemInHand_ShoppingBasket, true), show(itemInHand_ShoppingBasketProducts, false),
+            show(itemInHand_Bag, false), show(itemInHand_CoffeeCup, false);
         break;
     case CustomerHandItem::MoneyPlus: {
         // The money-plus pop over the paying customer is the bubble's line, and the panel's icon plays its animation;
@@ -877,14 +885,15 @@ void ToggleItemsOnCustomer::ShowItem(ItemInHandType item, const std::string& tex
             hud->AnimateMoneyIconWithValue(paid);
         break;
     }
-    case CustomerHandItem::Cash: show(cash, true), show(present, false); break;
-    case CustomerHandItem::Present: show(present, true), show(cash, false); break;
+    case CustomerHandItem::Cash: show(itemInHand_Cash, true), show(itemInHand_Present, false); break;
+    case CustomerHandItem::Present: show(itemInHand_Present, true), show(itemInHand_Cash, false); break;
     }
 }
 
 void ToggleItemsOnCustomer::HideAllItemsInHand()
 {
-    for (const auto& prop : {bag, cup, basket, goods})
+    for (const auto& prop :
+         {itemInHand_Bag, itemInHand_CoffeeCup, itemInHand_ShoppingBasket, itemInHand_ShoppingBasketProducts})
         if (prop)
             prop->SetActive(false);
 }

@@ -208,8 +208,10 @@ class ToggleItemsOnCustomer : public engine::Component {
 public:
     using ItemInHandType = CustomerHandItem;
 
+    // The things in the customer's hands; the money-plus pop is the bubble's, so it has no object here.
+    Handle<engine::Object> itemInHand_Cash, itemInHand_Present, itemInHand_Bag, itemInHand_CoffeeCup,
+        itemInHand_ShoppingBasket, itemInHand_ShoppingBasketProducts;
     Handle<ProductWantCustomer> productWantCustomer;
-    Handle<engine::Object> bag, cup, basket, goods, cash, present;
 
     void ShowItem(ItemInHandType item, const std::string& text = {});
     void HideAllItemsInHand();

@@ -193,14 +193,19 @@ TEST(BusinessRules, ACustomersHandsHoldOneThingAtATime)
     GivenLife(30);
     auto& customer = engine::Object::Create("Customer");
     auto& hands = customer.Add<ToggleItemsOnCustomer>();
-    hands.bag = &engine::Object::Create("Bag", &customer);
-    hands.cup = &engine::Object::Create("Cup", &customer);
-    hands.basket = &engine::Object::Create("Basket", &customer);
-    hands.goods = &engine::Object::Create("Goods", &customer);
-    hands.cash = &engine::Object::Create("Cash", &customer);
-    hands.present = &engine::Object::Create("Present", &customer);
+    hands.itemInHand_Bag = &engine::Object::Create("Bag", &customer);
+    hands.itemInHand_CoffeeCup = &engine::Object::Create("Cup", &customer);
+    hands.itemInHand_ShoppingBasket = &engine::Object::Create("Basket", &customer);
+    hands.itemInHand_ShoppingBasketProducts = &engine::Object::Create("Goods", &customer);
+    hands.itemInHand_Cash = &engine::Object::Create("Cash", &customer);
+    hands.itemInHand_Present = &engine::Object::Create("Present", &customer);
     using Item = ToggleItemsOnCustomer::ItemInHandType;
-    const auto props = {hands.bag, hands.cup, hands.basket, hands.goods, hands.cash, hands.present};
+    const auto props = {hands.itemInHand_Bag,
+                        hands.itemInHand_CoffeeCup,
+                        hands.itemInHand_ShoppingBasket,
+                        hands.itemInHand_ShoppingBasketProducts,
+                        hands.itemInHand_Cash,
+                        hands.itemInHand_Present};
     // Bag, cup, basket, goods, cash, present, as each item leaves them after all were in hand.
     const std::vector<std::pair<Item, std::array<bool, 6>>> cases = {
         {Item::Bag, {true, false, false, false, true, true}},
@@ -215,15 +220,18 @@ TEST(BusinessRules, ACustomersHandsHoldOneThingAtATime)
         for (const auto& prop : props)
             prop->SetActive(true);
         hands.ShowItem(item);
-        EXPECT_EQ((std::array{hands.bag->IsActive(), hands.cup->IsActive(), hands.basket->IsActive(),
-                              hands.goods->IsActive(), hands.cash->IsActive(), hands.present->IsActive()}),
+        EXPECT_EQ((std::array{hands.itemInHand_Bag->IsActive(), hands.itemInHand_CoffeeCup->IsActive(),
+                              hands.itemInHand_ShoppingBasket->IsActive(),
+                              hands.itemInHand_ShoppingBasketProducts->IsActive(), hands.itemInHand_Cash->IsActive(),
+                              hands.itemInHand_Present->IsActive()}),
                   held);
     }
     // Emptying the hands leaves the cash or the present where it is.
     hands.HideAllItemsInHand();
-    for (const auto& prop : {hands.bag, hands.cup, hands.basket, hands.goods})
+    for (const auto& prop : {hands.itemInHand_Bag, hands.itemInHand_CoffeeCup, hands.itemInHand_ShoppingBasket,
+                             hands.itemInHand_ShoppingBasketProducts})
         EXPECT_FALSE(prop->IsActive());
-    EXPECT_TRUE(hands.present->IsActive());
+    EXPECT_TRUE(hands.itemInHand_Present->IsActive());
 }
 
 // A logo made empty has no title and no icon, saved as null and read back so; filled by its setters it is the logo

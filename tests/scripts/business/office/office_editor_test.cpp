@@ -8,6 +8,7 @@
 #include "engine/storage/preferences.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/inspector.h"
+#include "scripts/business/business_data_service.h"
 #include "scripts/business/office/business_tutorial.h"
 #include "scripts/business/office/equipment_interaction_popup.h"
 #include "scripts/business/office/office_catalogue.h"
@@ -23,6 +24,8 @@
 #include "scripts/city_scene/shell/city_general_scene_manager.h"
 #include "scripts/city_scene/shell/hud_quest_info_panel.h"
 #include "scripts/city_scene/shell/hud_script.h"
+#include "scripts/foundation/content/json_model.h"
+#include "scripts/foundation/content/load_json_service.h"
 #include "scripts/foundation/tovrenna_events_dispatcher.h"
 #include "scripts/main_screen/base_view.h"
 #include "scripts/main_screen/game_manager.h"
@@ -120,6 +123,33 @@ TEST_F(OfficeEditor, APiecesBoxNarrowsOnceWhenItComesIntoTheRoom)
         CubePlacer::Instance()->EditItem(*piece);
         CloseDialogs();
     }
+}
+
+// Every piece of the catalogue carries on its object what its entry says of it: its title, kind, category, where it
+// stands, whether something goes on top and how its staff work at it.
+TEST(OfficeCataloguePieces, CarryWhatTheirEntrySays)
+{
+    int pieces = 0;
+    using enum BusinessItemCategoryType;
+    for (const auto category : {Appliance, Furniture, Decorations, Workstation})
+        for (const auto& entry : LoadJsonService::LoadJSON_BusinessItems(category)) {
+            const auto item = BusinessDataService::ParseJsonToBusinessItemData(entry);
+            Object* object = engine::Prefab::Spawn(OfficeCatalogue::PathOf(item->PrefabName()));
+            ASSERT_NE(object, nullptr) << entry.uid;
+            const auto* piece = object->Get<BusinessItem>();
+            ASSERT_NE(piece, nullptr) << entry.uid;
+            EXPECT_EQ(piece->UID, entry.uid);
+            EXPECT_EQ(piece->title, item->Title()) << entry.uid;
+            EXPECT_EQ(piece->businessType, BusinessType::Any) << entry.uid;
+            EXPECT_EQ(piece->businessItemCategoryType, category) << entry.uid;
+            EXPECT_EQ(piece->businessItemType, item->ItemType()) << entry.uid;
+            EXPECT_EQ(piece->itemPlaceYPosType, item->ItemPlaceYPosCategory()) << entry.uid;
+            EXPECT_EQ(piece->canSomethingBePlacedOnTopOfIt, item->CanSomethingBePlacedOnTopOfIt()) << entry.uid;
+            EXPECT_EQ(piece->itemEmployeePosType, item->ItemEmployeePosCategory()) << entry.uid;
+            object->Destroy();
+            ++pieces;
+        }
+    EXPECT_EQ(pieces, 53);
 }
 
 // A plate keeps 0.33 up to a side of 0.33, and beyond it grows to the first (0.02 + 0.2 k) x 0.33 that covers it.
