@@ -53,6 +53,9 @@ void PanTouchCamera::ReadBounds()
     boundsExtents = glm::abs(b - a) * 0.5f;
 }
 
+// A finger over a control of the interface never reaches here: the drags come from the editor's pad, under every
+// control. Nor is there a blend between cameras to wait out: our engine's view is one follow rig, which the editor
+// moves, not a second camera blended to.
 bool PanTouchCamera::CanPan() const
 {
     const GridPlacerManager* editor = GridPlacerManager::Instance();
