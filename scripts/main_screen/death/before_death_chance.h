@@ -5,7 +5,8 @@
 namespace TOVRENNA_FILES::Scripts {
 
 // One throw against death. It is decided before the player sees it. Its fields are plain, set by the controller as it
-// throws (SetCharacterFirstName, SetCharacterLastName, SetNeededVal, SetGeneratedVal, SetIsSuccess, SetSurvivalChance).
+// throws (SetCharacterFirstName, SetCharacterLastName, SetDeathReason, SetNeededVal, SetGeneratedVal, SetIsSuccess,
+// SetSurvivalChance).
 struct BeforeDeathChanceModel {
     static constexpr const char* ViewPrefabPath = "Prefabs/UI/UIViewPrefabs/BeforeDeathChanceView";
 

@@ -1358,6 +1358,7 @@ TEST(DeathScreen, ContinuingAsAChildStandsBackWithoutAnHeir)
 TEST(SurvivalChance, TheShownOddsFollowTheNumberNeeded)
 {
     PlayerAged(80);
+    int shownWhole = 0;
     for (int throws = 0; throws < 300; ++throws) {
         BeforeDeathChanceController chance;
         chance.Initialize("A fall");
@@ -1365,7 +1366,10 @@ TEST(SurvivalChance, TheShownOddsFollowTheNumberNeeded)
         EXPECT_TRUE(model.NeededVal > 2 || model.SurvivalChance >= 90);
         EXPECT_TRUE(model.NeededVal < 17 || model.SurvivalChance <= 10);
         EXPECT_TRUE(model.NeededVal != 10 || (model.SurvivalChance >= 30 && model.SurvivalChance <= 50));
+        shownWhole += model.SurvivalChance == std::floor(model.SurvivalChance);
     }
+    // The odds are drawn over the band, not from its whole numbers.
+    EXPECT_LT(shownWhole, 5);
 }
 
 // Saving shows the roll in four steps of two seconds and closes; a roll that fails, or giving up, ends the life.
