@@ -128,6 +128,7 @@ bool CloseTheYear(BusinessData& business)
     const VirtualSalesDay day =
         BusinessClientsAndFinancesLogic::SimulateBusinessVirtualSales(business, true, staff.viralBoost);
     const engine::Decimal revenue = day.sales * 365;
+    // Counted in 64 bits: a whole-number year of a very busy day would wrap round in 32 (an obvious fault mended).
     const int64_t productsSold = static_cast<int64_t>(day.unitsSold) * 365;
     const int64_t stockCost = day.stockExpense.ToInt64();
 
