@@ -306,7 +306,9 @@ void MainPopupView::FightSceneSetup()
     MainPopupController::MainPopupViewTextLogActivated.Raise(true);
     for (const char* part : {"Question", "Rings", "Lines", "MainText", "NameEntry", "Input"})
         Find(part).SetVisible(false);
+    // The plain header goes too: its theme line leaves the fight, and the title stays above the stage.
     HideAvatarHolder();
+    Root().Set("caption", "");
     Find("Stage").Set("implicitHeight", static_cast<int>(CutscenePanel::Size::Tall)).Set("roomy", true);
 }
 

@@ -48,9 +48,10 @@ TEST_F(FightPopup, TheFightPlaysOutInThePopupAndItsResultFollows)
     OpenStage();
     player->CharacterStatsData()->SetHealth(100);
     player->CharacterStatsData()->SetKarma(100);
-    Challenge();
+    const auto rival = Challenge();
     QueuesDispatcher::EnqueueMainPopupQueue(MainPopup::Create({.title = "Later", .text = "Another day."}, {{"Fine"}}));
     ASSERT_TRUE(studio->IsShowingScene());
+    EXPECT_TRUE(test::Shows(rival->FullName()));
     // The opponent offers itself to the player within reach, as the fight needs.
     const NPCCharacter* opponent = studio->GetNPCCharacter();
     ASSERT_TRUE(opponent);
@@ -60,6 +61,8 @@ TEST_F(FightPopup, TheFightPlaysOutInThePopupAndItsResultFollows)
     ASSERT_TRUE(Popup());
     EXPECT_THAT(Popup()->StoryLogLines(), testing::ElementsAre("- Starting fight -"));
     EXPECT_FALSE(test::Shows("Run away"));
+    // The fight's layout keeps the stage and the log under the title, without the header's theme line.
+    EXPECT_FALSE(test::Shows(rival->FullName()));
     EXPECT_TRUE(StepUntil(40, [] { return Popup()->StoryLogLines().size() > 2; }));
     EXPECT_THAT(Popup()->StoryLogLines()[1], testing::MatchesRegex("(Sam|Tom) is hit by [0-9]+"));
     EXPECT_FALSE(test::Shows("Another day."));
