@@ -158,6 +158,9 @@ Handle<Object> HandProp(engine::Figure& figure, const char* name, const std::fun
 // its own.
 class FloatingMoney : public engine::Component {
 public:
+    // Out a second after the payment, the takings rise for this long and go.
+    static constexpr float RiseSeconds = 1.3f;
+
     std::string text;
 
     bool IsRising() const { return isRising; }
@@ -182,7 +185,7 @@ private:
         const auto rise = [this, from = Owner().LocalPosition()](float progress) {
             Owner().SetLocalPosition(from + Vec3(0, 0.8f, 0) * progress);
         };
-        co_await engine::Tween(0, 1, 1.6f, engine::Ease::OutCubic, rise);
+        co_await engine::Tween(0, 1, RiseSeconds, engine::Ease::OutCubic, rise);
         Wait();
     }
 
@@ -270,6 +273,10 @@ Object& OfficeFigures::SpawnCustomer(const Ref<TovrennaCharacter>& person, Objec
     auto& want = bubble.Add<ProductWantCustomer>();
     auto& items = root.Add<ToggleItemsOnCustomer>();
     items.productWantCustomer = want;
+    Object& moneyPlus = Object::Create("MoneyPlus", &root);
+    moneyPlus.Add<CustomerAddMoney>();
+    moneyPlus.SetActive(false);
+    items.item_MoneyPlus = moneyPlus;
     engine::Figure& figure = *FigureOf(root);
     using namespace OfficeColors;
     items.itemInHand_Bag = HandProp(figure, "Bag", [](OfficeBrush& b) {
@@ -852,6 +859,24 @@ void ProductWantCustomer::ShowMoney(const std::string& text)
     pop->RiseOver(*customer, text);
 }
 
+void CustomerAddMoney::ShowAnimation(const std::string& itemSuccessText)
+{
+    if (_isPickedUp)
+        return;
+    _isPickedUp = true;
+    text = itemSuccessText;
+    if (const Object* customer = Owner().Parent())
+        if (const auto* hands = customer->Get<ToggleItemsOnCustomer>(); hands && hands->productWantCustomer)
+            hands->productWantCustomer->ShowMoney(text);
+    StartRoutine(SwitchOffAfterThePop());
+}
+
+Routine CustomerAddMoney::SwitchOffAfterThePop()
+{
+    co_await engine::Seconds(1 + FloatingMoney::RiseSeconds);
+    Owner().SetActive(false);
+}
+
 void ToggleItemsOnCustomer::ShowItem(ItemInHandType item, const std::string& text)
 {
     const auto show = [](const Handle<Object>& prop, bool isShown) {
@@ -876,11 +901,12 @@ void ToggleItemsOnCustomer::ShowItem(ItemInHandType item, const std::string& tex
             show(itemInHand_Bag, false), show(itemInHand_CoffeeCup, false);
         break;
     case CustomerHandItem::MoneyPlus: {
-        // The money-plus pop over the paying customer is the bubble's line, and the panel's icon plays its animation;
-        // neither needs an object of its own that switches itself off.
         const std::string paid = fmt::format("+{}{}", BusinessDataService::Currency(), text);
-        if (productWantCustomer)
-            productWantCustomer->ShowMoney(paid);
+        if (item_MoneyPlus) {
+            item_MoneyPlus->SetActive(true);
+            if (auto* pop = item_MoneyPlus->Get<CustomerAddMoney>())
+                pop->ShowAnimation(paid);
+        }
         if (BusinessStatsPanel* hud = BusinessStatsPanel::Instance())
             hud->AnimateMoneyIconWithValue(paid);
         break;

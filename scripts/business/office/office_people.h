@@ -203,14 +203,30 @@ private:
     bool isShown = false;
 };
 
+// The money-plus pop over a paying customer, shown once in the customer's life: the takings rise over them a second
+// later with the pickup sound, and 1.3 seconds on its object switches itself off. The rising label is one of the
+// scene's pops, lent by the customer's bubble for the rise.
+class CustomerAddMoney : public engine::Component {
+public:
+    std::string text;
+
+    void ShowAnimation(const std::string& itemSuccessText = {});
+    bool IsPickedUp() const { return _isPickedUp; }
+
+private:
+    Routine SwitchOffAfterThePop();
+
+    bool _isPickedUp = false;
+};
+
 NAMED_ENUM(CustomerHandItem, Cash, Present, Bag, CoffeeCup, ShoppingBasketEmpty, ShoppingBasketFull, MoneyPlus);
 class ToggleItemsOnCustomer : public engine::Component {
 public:
     using ItemInHandType = CustomerHandItem;
 
-    // The things in the customer's hands; the money-plus pop is the bubble's, so it has no object here.
+    // The things in the customer's hands, and the object of their money-plus pop.
     Handle<engine::Object> itemInHand_Cash, itemInHand_Present, itemInHand_Bag, itemInHand_CoffeeCup,
-        itemInHand_ShoppingBasket, itemInHand_ShoppingBasketProducts;
+        itemInHand_ShoppingBasket, itemInHand_ShoppingBasketProducts, item_MoneyPlus;
     Handle<ProductWantCustomer> productWantCustomer;
 
     void ShowItem(ItemInHandType item, const std::string& text = {});

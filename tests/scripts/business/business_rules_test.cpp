@@ -10,6 +10,7 @@
 #include "scripts/business/records/business_data.h"
 #include "scripts/character/character_service.h"
 #include "scripts/city_scene/shell/city_buildings_manager.h"
+#include "tests/support/engine_test.h"
 #include "tests/support/life.h"
 #include "tools/pilot/arranged_business.h"
 
@@ -184,6 +185,34 @@ TEST(BusinessRules, ACustomersBubbleComplainsOnlyOfAPriceTooHigh)
     want.ShowMood(CustomerMoodType::Sad);
     want.ShowProductPriceIsHighAlert();
     EXPECT_FALSE(want.IsMoodShown());
+}
+
+// A paying customer's money-plus pop shows once in their life: a second payment changes neither the pop nor its
+// text, though the office's HUD hears of each; the pop's object switches itself off 2.3 seconds on.
+TEST(BusinessRules, ACustomersMoneyPopShowsOnceAndThenSwitchesOff)
+{
+    GivenLife(30);
+    auto& customer = engine::Object::Create("Customer");
+    auto& bubble = engine::Object::Create("WantBubble", &customer).Add<ProductWantCustomer>();
+    auto& hands = customer.Add<ToggleItemsOnCustomer>();
+    hands.productWantCustomer = bubble;
+    engine::Object& moneyPlus = engine::Object::Create("MoneyPlus", &customer);
+    auto& pop = moneyPlus.Add<CustomerAddMoney>();
+    hands.item_MoneyPlus = moneyPlus;
+    moneyPlus.SetActive(false);
+    const std::string currency = BusinessDataService::Currency();
+    hands.ShowItem(ToggleItemsOnCustomer::ItemInHandType::MoneyPlus, "25 (2)");
+    EXPECT_TRUE(moneyPlus.IsActive());
+    EXPECT_EQ(pop.text, "+" + currency + "25 (2)");
+    EXPECT_EQ(bubble.Money(), "+" + currency + "25 (2)");
+    hands.ShowItem(ToggleItemsOnCustomer::ItemInHandType::MoneyPlus, "9 (1)");
+    EXPECT_EQ(pop.text, "+" + currency + "25 (2)");
+    EXPECT_EQ(bubble.Money(), "+" + currency + "25 (2)");
+    test::StepSeconds(2.2f);
+    EXPECT_TRUE(moneyPlus.IsActive());
+    test::StepSeconds(0.2f);
+    EXPECT_FALSE(moneyPlus.IsActive());
+    customer.Destroy();
 }
 
 // What a customer holds: each item puts away the ones it replaces, and emptying the hands takes all but the money

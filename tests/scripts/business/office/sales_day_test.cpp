@@ -221,6 +221,8 @@ TEST_F(SalesDay, APaymentsTakingsShowOverTheCustomerASecondLater)
     EXPECT_TRUE(label->hidden) << "just before the second is up";
     test::StepSeconds(0.4f);
     EXPECT_FALSE(label->hidden) << "a second after the payment";
+    test::StepSeconds(1.2f);
+    EXPECT_TRUE(label->hidden) << "1.3 seconds after it came out";
 }
 
 TEST_F(SalesDay, ClosingAndReopeningTheDoorKeepsOneStreamOfCustomers)
