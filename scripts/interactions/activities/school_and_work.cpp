@@ -99,13 +99,14 @@ protected:
     }
 };
 
-// Studying, skipping and quitting open no cutscene; a stage that shows one anyway has the player swing a golf club.
-class SchoolAction : public OccupationAction {
+// Studying, skipping, working more and quitting open no cutscene; a stage that shows one anyway has the player swing a
+// golf club.
+class SwingingAction : public OccupationAction {
 protected:
-    SchoolAction() { Pose(Timed(BodyGestureType::GolfDrive)); }
+    SwingingAction() { Pose(Timed(BodyGestureType::GolfDrive)); }
 };
 
-class InteractionStudyMore : public SchoolAction {
+class InteractionStudyMore : public SwingingAction {
     void ExecuteInteractionWith(const Ref<TovrennaCharacter>&) override
     {
         engine::Log("InteractionStudyMore");
@@ -124,7 +125,7 @@ public:
 
 // Truancy has no yearly limit.
 template <InteractionType Type>
-class InteractionSkipClasses : public SchoolAction {
+class InteractionSkipClasses : public SwingingAction {
     void ExecuteInteractionWith(const Ref<TovrennaCharacter>&) override
     {
         const std::string place = Type == Occupation_SkipCollege ? "College" : "School";
@@ -144,7 +145,7 @@ public:
 using InteractionSkipSchool = InteractionSkipClasses<Occupation_SkipSchool>;
 using InteractionSkipCollege = InteractionSkipClasses<Occupation_SkipCollege>;
 
-class InteractionDropOutEducation : public SchoolAction {
+class InteractionDropOutEducation : public SwingingAction {
 public:
     explicit InteractionDropOutEducation(EducationType stage) : stage(stage) {}
 
@@ -179,7 +180,7 @@ public:
     void CompleteAndResultInteraction() override {}
 };
 
-class InteractionWorkMore : public OccupationAction {
+class InteractionWorkMore : public SwingingAction {
     void ExecuteInteractionWith(const Ref<TovrennaCharacter>&) override
     {
         engine::Log("InteractionWorkMore");
@@ -222,7 +223,7 @@ class InteractionBecomeCEO : public OccupationAction {
     }
 };
 
-class InteractionQuitWork : public OccupationAction {
+class InteractionQuitWork : public SwingingAction {
 public:
     explicit InteractionQuitWork(WorkType workType) : workType(workType) {}
 

@@ -84,6 +84,8 @@ void HealthPopupDataService::EnqueuePopupData_NewIllnessOrInjury(CharacterIllnes
                                                  .icon = "Icons/Other/icon_character_state_sick",
                                                  .scenario = StageScenarios::InteractionMeditate},
                                                 "I " + news);
+    // The main screen's status marks are its own widgets, which rules never touch: MainStatusTraitsUI hears these
+    // events and switches its sick or addicted mark on, and with no main screen open nobody is there to hear them.
     popup->SetExecutableActionHappened([type, subType] {
         HealthDataService::InfectWithIllness(Player(), type, subType);
         HealthDataService::DiseaseStatusChanged.Raise(true);

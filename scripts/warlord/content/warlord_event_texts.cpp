@@ -330,16 +330,16 @@ const Texts WarlordContentData::NukeAftermathOfferToStopFromCountryTitles{
     "Hold Your Fire",   "Money for Mercy",   "Stand Down",      "A Plea for Peace", "Ceasefire Proposal"};
 
 const Texts WarlordContentData::NukeAftermathOfferToStopFromCountryTexts{
-    "Their foreign minister called within the hour. ‘Whatever you want, name it. Just stop.’",
-    "A government envoy arrived with an offer and trembling hands. They want no second strike.",
-    "‘We will pay to keep our cities standing,’ said their president in a secret message.",
-    "Their generals fear they are next, and offer money in exchange for your promise.",
-    "The government has emptied an emergency fund to buy peace with your company.",
-    "An ambassador brought a signed offer. ‘Take it, and leave our people in peace.’",
-    "Their parliament met through the night and voted to pay you to stand down.",
-    "‘We have families too,’ wrote their defence minister. The offer is attached, with a figure large enough to end this.",
-    "A neighbouring country offers money for your silence and your promise to stop.",
-    "Their leaders beg for restraint and offer a fortune to make sure it never happens again."};
+    "Their foreign minister called within the hour. ‘Whatever you want, name it. Just stop’",
+    "A government envoy arrived with an offer and trembling hands. They want no second strike",
+    "‘We will pay to keep our cities standing,’ said their president in a secret message",
+    "Their generals fear they are next, and offer money in exchange for your promise",
+    "The government has emptied an emergency fund to buy peace with your company",
+    "An ambassador brought a signed offer. ‘Take it, and leave our people in peace’",
+    "Their parliament met through the night and voted to pay you to stand down",
+    "‘We have families too,’ wrote their defence minister. The offer is attached, with a figure large enough to end this",
+    "A neighbouring country offers money for your silence and your promise to stop",
+    "Their leaders beg for restraint and offer a fortune to make sure it never happens again"};
 
 const Texts WarlordContentData::NukeAftermathOfferToStopFromRivalTitles{
     "A Rival Begs",       "Truce Money",       "Spare Us",    "We Surrender",
@@ -347,16 +347,16 @@ const Texts WarlordContentData::NukeAftermathOfferToStopFromRivalTitles{
     "Terms of Survival",  "Paid Peace"};
 
 const Texts WarlordContentData::NukeAftermathOfferToStopFromRivalTexts{
-    "Another rival company, terrified of being next, offers you money to hold your fire.",
-    "‘We want no war with you,’ writes a rival commander. The money is already waiting.",
-    "A rival sent its best negotiator with a suitcase of cash and a plea for peace.",
-    "Your remaining rivals have pooled money to keep their bases off your target list.",
-    "A rival company offers payment and promises to stay out of your contracts.",
-    "‘Take this and forget about us,’ says the message from a nervous rival.",
-    "The rival fears it will share the same fate and offers a generous peace fee.",
-    "A rival’s board voted to pay you rather than risk another flash in the sky.",
-    "One rival offers money, along with its apologies for every past insult and a promise to keep its distance.",
-    "A rival company calls it protection money. You call it a sensible decision on their part."};
+    "Another rival company, terrified of being next, offers you money to hold your fire",
+    "‘We want no war with you,’ writes a rival commander. The money is already waiting",
+    "A rival sent its best negotiator with a suitcase of cash and a plea for peace",
+    "Your remaining rivals have pooled money to keep their bases off your target list",
+    "A rival company offers payment and promises to stay out of your contracts",
+    "‘Take this and forget about us,’ says the message from a nervous rival",
+    "The rival fears it will share the same fate and offers a generous peace fee",
+    "A rival’s board voted to pay you rather than risk another flash in the sky",
+    "One rival offers money, along with its apologies for every past insult and a promise to keep its distance",
+    "A rival company calls it protection money. You call it a sensible decision on their part"};
 
 const Texts WarlordContentData::HostageRescueSuccessTexts{
     "Hostage secured. Exfiltration complete with no civilian losses.",

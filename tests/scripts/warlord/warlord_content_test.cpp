@@ -257,6 +257,17 @@ TEST(WarlordContent, TheEventTextsKeepTheirLengthsAndMarks)
     EXPECT_GT(ellipses, 0);
 }
 
+// The offer to stop puts its own full stop after the remark it quotes, so a remark that ended in one would read "..".
+TEST(WarlordContent, TheRemarksOfAnOfferToStopEndWithoutAFullStop)
+{
+    for (const Texts* remarks :
+         {&Data::NukeAftermathOfferToStopFromCountryTexts, &Data::NukeAftermathOfferToStopFromRivalTexts})
+        for (const std::string& remark : *remarks) {
+            EXPECT_FALSE(remark.ends_with(".")) << remark;
+            EXPECT_FALSE(remark.ends_with(".\u2019")) << remark;
+        }
+}
+
 bool CarriesAWeapon(const std::string& role)
 {
     return engine::IsOneOf(ParseIgnoringCase<PersonnelType>(role).value_or(PersonnelType::Dead),
