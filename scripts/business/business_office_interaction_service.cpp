@@ -47,7 +47,10 @@ void CloseOfficeScreens()
 }
 
 // Moves the office scene to other premises of the company in play: the building in play goes and the new one's
-// interior is built in its place. From outside the office scene, the player goes there.
+// interior is built in its place. From outside the office scene, the player goes there. An obvious fault mended: the
+// locations list is also open from the main screen's business menu, where there is no office scene whose objects
+// could be destroyed or whose mode could be enabled again, so a "Yes" there did nothing but close the screens while
+// the question had promised a visit.
 void MoveToPremises(const Ref<BuildingOfficeData>& office)
 {
     CityGeneralSceneManager* scene = CityGeneralSceneManager::Instance();

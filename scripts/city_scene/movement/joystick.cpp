@@ -15,16 +15,21 @@
 
 namespace TOVRENNA_FILES::Scripts {
 
-// Publishing the axes at rest creates them: the input layer makes an axis on its first value.
 void JoystickTovrenna::OnEnable()
 {
-    UpdateVirtualAxes(engine::Vec2(0));
+    CreateVirtualAxes();
     pad.OnDrag([this](const engine::Drag& drag) {
         if (drag.phase == engine::Drag::Phase::Released)
             OnPointerUp();
         else
             OnDrag(drag.position);
     });
+}
+
+// Publishing the axes at rest creates them: the input layer makes an axis on its first value.
+void JoystickTovrenna::CreateVirtualAxes() const
+{
+    UpdateVirtualAxes(engine::Vec2(0));
 }
 
 void JoystickTovrenna::OnDisable()

@@ -28,6 +28,9 @@ public:
     void OnDrag(engine::Vec2 pointer);
     void OnPointerUp();
 
+    // Registers the axes in use with the input layer, at rest; disabling the knob removes them again.
+    void CreateVirtualAxes() const;
+
 private:
     void OnEnable() override;
     void OnDisable() override;
@@ -38,7 +41,12 @@ private:
     engine::Widget pad, knob;
 };
 
-// Shows, hides and places the stick by the player's setting and the scene's mode.
+// Shows and hides the stick by the player's setting and the scene's mode.
+// The engine layer's stand-in for placing it: the stick's template anchors it at the lower left of the HUD in layout
+// points, and its rest is the pad's own centre there. So the shift of (half the screen's width less 210) pixels that
+// a canvas in screen pixels needed, made once as the helper was created and once more by the placing step that the car
+// logic calls as the player gets out (UpdateJoystickPosition, with the rest moved to match by UpdateStartingPos and
+// UpdateJoystickStartPos), has no counterpart here: the layout keeps the stick and its rest in place on every screen.
 class JoystickHelper : public engine::Component {
 public:
     explicit JoystickHelper(engine::Widget joystick) : joystick(joystick) {}
