@@ -75,9 +75,13 @@ void CutscenePopupController::SetupControllerAndSpawnView() const
         isTwoButtonPopup ? Model.ViewPrefabPath_TwoButton : Model.ViewPrefabPath, true);
 }
 
+// The view takes its record out of the slot: a slot that kept the last controller would hold its record, with the
+// person and the act in it, for the rest of the run, and the files of that person would outlive the life they were in.
 CutscenePopupView::CutscenePopupView()
     : popup(Handed().viewController ? Handed().viewController->Model.CutscenePopupData : nullptr)
-{}
+{
+    Handed().viewController.reset();
+}
 
 void CutscenePopupView::SetViewController(const CutscenePopupController& controller)
 {
@@ -111,6 +115,13 @@ void CutscenePopupView::Start()
 void CutscenePopupView::OnDisable()
 {
     OnCutsceneExit.Raise();
+}
+
+// The murder waits for this popup's decision only: once it has gone, the slot lets the victim go too.
+void CutscenePopupView::OnDestroy()
+{
+    if (popup && popup->InteractionCategory() == InteractionType::Outlaw_Murder)
+        Handed().murder = nullptr;
 }
 
 void CutscenePopupView::SetupButtons()

@@ -52,6 +52,7 @@ public:
 private:
     void Start() override;
     void OnDisable() override;
+    void OnDestroy() override;
 
     void SetupButtons();
     // Runs the record's result and closes; ShowResultPopup then opens the follow-up popup, ClosePopup nothing more.

@@ -1,5 +1,6 @@
 #include "engine/core/log.h"
 #include "engine/scene/world.h"
+#include "engine/storage/record_graph.h"
 #include "scripts/foundation/tovrenna_events_dispatcher.h"
 #include "scripts/main_screen/records/storyline_logs_data.h"
 #include "scripts/minigames/intimacy/sex_mini_game.h"
@@ -174,6 +175,33 @@ TEST_F(PopupViews, APetsCutsceneHoldsThePetAndNoOneElse)
     EXPECT_EQ(shown->HideDelay(), 3);
     test::StepSeconds(3.2f);
     EXPECT_TRUE(ended);
+}
+
+// Once a cutscene has closed, nothing of it holds its person: someone of a life that has ended since is let go, and
+// the files of that person go with the life.
+TEST_F(PopupViews, ACutsceneHoldsItsPersonNoLongerThanItIsShown)
+{
+    const auto person = Named(PersonAged(30), "Taylor");
+    const int held = person->ReferenceCount();
+    CutscenePopup::LoadAndShowCutscenePopup({.title = "Pickpocket", .character = person}, {}, {}, 3);
+    test::StepFrames(2);
+    ASSERT_FALSE(engine::Canvas::Shown().empty());
+    test::StepSeconds(3.5f);
+    ASSERT_TRUE(engine::Canvas::Shown().empty());
+    engine::CycleCollector::Collect();
+    EXPECT_EQ(person->ReferenceCount(), held);
+
+    // A murder waits in its slot for its popup's decision, and no longer.
+    CutscenePopupView::InteractionOutlawMurderTemp() = New<InteractionOutlawMurder>(true, person);
+    CutscenePopup::Create({.title = "Murder", .interaction = InteractionType::Outlaw_Murder, .character = person}, {},
+                          {})
+        ->Show();
+    test::StepSeconds(1);
+    ASSERT_TRUE(test::Tap("Answer1"));
+    test::StepSeconds(1);
+    EXPECT_FALSE(CutscenePopupView::InteractionOutlawMurderTemp());
+    engine::CycleCollector::Collect();
+    EXPECT_EQ(person->ReferenceCount(), held);
 }
 
 TEST_F(PopupViews, ANewbornTakesTheTypedNameButNotABlankOne)
