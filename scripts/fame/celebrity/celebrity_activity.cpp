@@ -123,6 +123,9 @@ void CelebrityOfferActivity::ContinueInteraction(const std::string& id)
     if (activity.priceStep && !Pay(chosen->price))
         return;
 
+    // The kind that works out the money and the change of popularity is the option's own name, spelt as the option
+    // list shows it ("Stickers & Pins", "Food & Snack Brand", "Perfume/Cologne"), which is how FameSystem's rows are
+    // keyed: a second spelling ("Stickers and Pins") would miss its row and take the default figures, so none is kept.
     Deal deal{.kind = chosen->name};
     const auto& kinds = activity.kinds();
     const size_t list = LastIfOutside(option.index, kinds.size());

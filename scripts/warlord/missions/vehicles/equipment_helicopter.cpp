@@ -43,13 +43,12 @@ void EquipmentHelicopter::OnTurnOnHelicopter()
         audio->Play();
 }
 
-// The rotors turn without end, a full turn every 360 / speed seconds, from the frame the speed is set.
+// The rotors turn without end, a full turn every 360 / speed seconds, from the frame the speed is set. Every speed is
+// kept as given; one of nothing or less makes a turn that never ends, and so holds the rotors still.
 void EquipmentHelicopter::SetRotorSpeed(float speed)
 {
-    if (speed <= 0)
-        return;
     rotationSpeed = speed;
-    isSpinning = true;
+    isSpinning = speed > 0;
 }
 
 void EquipmentHelicopter::SpinRotors(float seconds)

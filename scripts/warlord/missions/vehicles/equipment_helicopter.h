@@ -20,7 +20,8 @@ public:
     void OnTurnOnHelicopter();
     void OnLiftOffAndFlyAwayHelicopter();
 
-    // A rotor turns once in 360 / speed seconds, without end. Rotors stand still until it is first called.
+    // A rotor turns once in 360 / speed seconds, without end; at no speed it stands. Rotors stand still until it is
+    // first called.
     void SetRotorSpeed(float speed);
     void ToggleDoor();
     void OpenDoor();

@@ -546,6 +546,35 @@ TEST(Helicopter, LiftsLandsAndFliesForwardOnlyWhileTold)
     EXPECT_FLOAT_EQ(body.Position().z, at);
 }
 
+// The rotors turn a full circle in 360 / speed seconds, so a quarter in 0.3 s at 300 and in 0.15 s at 600; a speed
+// of nothing is kept as given and holds them still, as a turn that never ends would.
+TEST(Helicopter, RotorsTurnAtTheSpeedTheyAreGiven)
+{
+    struct Case {
+        float speed, seconds, degrees;
+    };
+    for (const Case& row : {Case{300, 0.3f, 90}, Case{600, 0.15f, 90}, Case{600, 0.3f, 180}, Case{0, 0.5f, 0}}) {
+        SCOPED_TRACE(row.speed);
+        Object& body = Object::Create("Helicopter");
+        Object& top = Object::Create("TopRotor", &body);
+        Object& tail = Object::Create("TailRotor", &body);
+        auto& helicopter = body.Add<EquipmentHelicopter>();
+        helicopter.topRotaryBladesObj = top;
+        helicopter.backRotaryBladesObj = tail;
+        helicopter.SetRotorSpeed(row.speed);
+        EXPECT_EQ(helicopter.RotationSpeed(), row.speed);
+        test::StepSeconds(row.seconds);
+        EXPECT_NEAR(glm::degrees(glm::angle(top.LocalRotation())), row.degrees, 2);
+        EXPECT_NEAR(glm::degrees(glm::angle(tail.LocalRotation())), row.degrees, 2);
+        if (row.degrees > 0) {
+            EXPECT_NEAR(std::abs(glm::axis(top.LocalRotation()).y), 1, 0.01f);
+            EXPECT_NEAR(std::abs(glm::axis(tail.LocalRotation()).x), 1, 0.01f);
+        }
+        body.Destroy();
+        test::StepFrames(1);
+    }
+}
+
 // A shot jerks the turret half a metre back on a sine curve, flashes at the far end of the kick, and the turret
 // eases home before the flash goes out a second later.
 TEST(Tank, AShotKicksTheTurretBackOnASineCurveAndFlashesAtItsFarEnd)
