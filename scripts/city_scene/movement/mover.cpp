@@ -103,6 +103,9 @@ void Mover::Update()
         // Two fingers handle the camera, and leave the walk as it is.
         if (touches->Fingers() > 1)
             return;
+        // Mended: lifted after a held walk, the figure halts within a step. The spot under a still finger runs on
+        // ahead as the view follows the figure, so walking on to the last spot carried the player far past where the
+        // finger let go, a walk never asked for.
         if (touches->IsPressed()) {
             MoveToCursorAndInteract();
             if (heldWalkSeconds >= 0)
@@ -139,10 +142,8 @@ void Mover::MoveToCursorAndInteract()
         return;
     if (!Globals().IS_INTERACTING_WITH_OTHER_CHARACTER && navMeshAgent->isStopped)
         navMeshAgent->isStopped = false;
-    if (navMeshAgent->SetDestination(hit->point)) {
-        ClickAnimation(hit->point);
+    if (navMeshAgent->SetDestination(hit->point))
         heldWalkSeconds = std::max(heldWalkSeconds, 0.f);
-    }
 }
 
 void Mover::MoveWithJoyStick()

@@ -38,6 +38,10 @@ public:
     // A green outline round a person or a thing for the given seconds of game time.
     void ShowAndHideOutline(engine::Object& object, float seconds);
 
+    // The tap marker: a ring on the ground at the point, gone after half a second of real time. Nothing in the walk
+    // itself puts it down.
+    void ClickAnimation(engine::Vec3 point);
+
     // The figure moves forwards.
     bool isWalking = false;
 
@@ -52,7 +56,6 @@ private:
     void MoveToCursorAndInteract();
     void MoveWithJoyStick();
     void AllowClickOnItems();
-    void ClickAnimation(engine::Vec3 point);
     engine::Routine HideClickAnimation(float seconds);
     engine::Routine FlashOutline(Handle<engine::Object> object, float seconds);
 

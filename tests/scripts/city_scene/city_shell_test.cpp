@@ -1077,10 +1077,22 @@ TEST_F(CityShell, AFingerHeldOnTheGroundWalksThePlayerAndAQuickTapDoesNot)
     EXPECT_LT(glm::distance(before, player.Position()), 0.2f);
 
     engine::Inspector::PressAt(ahead);
-    test::StepSeconds(2);
+    test::StepSeconds(0.25f);
+    EXPECT_EQ(World::FindByName("TouchPointCircle"), nullptr) << "the walk puts down no tap marker of its own";
+    test::StepSeconds(1.75f);
     engine::Inspector::ReleaseAt(ahead);
     test::StepSeconds(0.5f);
     EXPECT_GT(glm::distance(before, player.Position()), 3);
+
+    // The tap marker lies at the point, a little above the ground, for half a second.
+    player.Get<Mover>()->ClickAnimation(engine::Vec3(2, 0, 3));
+    engine::Object* marker = World::FindByName("TouchPointCircle");
+    ASSERT_NE(marker, nullptr);
+    EXPECT_NEAR(marker->Position().x, 2, 1e-4f);
+    EXPECT_NEAR(marker->Position().y, 0.04f, 1e-4f);
+    EXPECT_NEAR(marker->Position().z, 3, 1e-4f);
+    test::StepSeconds(0.6f);
+    EXPECT_FALSE(marker->IsActive());
 
     // Down the open path, where nothing stops the figure: the spot under a still finger runs on ahead as the view
     // follows, so a held walk halts where the finger is lifted, while a short press walks on to the spot pressed.
@@ -1164,10 +1176,22 @@ TEST_F(CityShell, ZoomingStaysWithinItsLimitsAndTheWalkGoesOnAfterIt)
 
     const engine::Vec3 before = player.Position();
     engine::Inspector::PressAt(ahead);
-    test::StepSeconds(2);
+    test::StepSeconds(0.25f);
+    EXPECT_EQ(World::FindByName("TouchPointCircle"), nullptr) << "the walk puts down no tap marker of its own";
+    test::StepSeconds(1.75f);
     engine::Inspector::ReleaseAt(ahead);
     test::StepSeconds(0.5f);
     EXPECT_GT(glm::distance(before, player.Position()), 3);
+
+    // The tap marker lies at the point, a little above the ground, for half a second.
+    player.Get<Mover>()->ClickAnimation(engine::Vec3(2, 0, 3));
+    engine::Object* marker = World::FindByName("TouchPointCircle");
+    ASSERT_NE(marker, nullptr);
+    EXPECT_NEAR(marker->Position().x, 2, 1e-4f);
+    EXPECT_NEAR(marker->Position().y, 0.04f, 1e-4f);
+    EXPECT_NEAR(marker->Position().z, 3, 1e-4f);
+    test::StepSeconds(0.6f);
+    EXPECT_FALSE(marker->IsActive());
 }
 
 TEST_F(CityShell, VisitsLeaveTheObjectCountFlat)
