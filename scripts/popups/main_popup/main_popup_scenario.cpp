@@ -412,6 +412,8 @@ void MainPopupView::ActivateProgressBar(bool shown, ProgressBarType type)
     spawn.SetVisible(shown);
     if (!shown)
         return;
+    // A bar asked for again replaces the one before it: left beside the new one, the old bar would stand frozen over
+    // it, two bars for one scenario.
     if (progressBar)
         progressBar.Destroy();
     progressBar = UIMainPopupPartsService::SpawnGetUIMainPopupPart(MainPopupPartType::ProgressBar, spawn);
@@ -497,6 +499,8 @@ void MainPopupView::DrawProgressBar()
                                                                                     : progressOfProgressBar);
 }
 
+// Only the battle bar weighs the two sides: a contract's or a scene's bar, struck by a stray damage event, would
+// otherwise be thrown to the even balance of a mission that has none, and lose the progress it shows.
 void MainPopupView::UpdateProgressBar()
 {
     if (!progressBar || !progressBar.IsVisible() || progressBarType != ProgressBarType::WarlordBattlefield)
@@ -666,6 +670,7 @@ void MainPopupView::ActivateSportspersonProgressBar(bool shown)
     spawn.SetVisible(shown);
     if (!shown)
         return;
+    // One score for one match: a bar shown again is the one already made, not a second one under it.
     if (!sportsBar)
         sportsBar = UIMainPopupPartsService::SpawnGetUIMainPopupPart(MainPopupPartType::SportspersonProgressBar, spawn);
     if (!sportsBar)
