@@ -252,7 +252,8 @@ Ref<TovrennaCharacter> HealthDataService::CreateNewBabyBorn_Grandchild(Ref<Tovre
 
 std::string HealthDataService::NameOf(CharacterIllnessType illnessType)
 {
-    // The one name whose enumeration runs two abbreviations together.
+    // A slip in the shown name put right: the enumeration runs two abbreviations together, which split by its capitals
+    // would read "HIVAIDS".
     if (illnessType == CharacterIllnessType::HIVAIDS)
         return "HIV/AIDS";
     return TovrennaUtilities::SplitCamelCase(engine::NameOf(illnessType));
