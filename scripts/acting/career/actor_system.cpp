@@ -6,7 +6,6 @@
 #include "engine/core/run_wide.h"
 #include "engine/core/text.h"
 #include "engine/scene/world.h"
-#include "scripts/acting/onset/unique_profession_actor_processor_manager.h"
 #include "scripts/acting/scenarios/actor_scenarios.h"
 #include "scripts/acting/texts/profession_actor_data_texts.h"
 #include "scripts/character/avatar/character_visual_manager.h"
@@ -25,6 +24,7 @@
 #include "scripts/foundation/tovrenna_events_dispatcher.h"
 #include "scripts/foundation/tovrenna_utilities.h"
 #include "scripts/interactions/interactions_service.h"
+#include "scripts/main_screen/main_screen_view.h"
 #include "scripts/main_screen/services/iap_service.h"
 #include "scripts/main_screen/story/main_story_data_service.h"
 #include "scripts/occupation/occupation_data_service.h"
@@ -212,8 +212,8 @@ void ActorSystem::StartActorProfession(int64_t totalIncome, const Ref<ActingProj
         ProfessionType::Actor);
     CharacterPreconditionService::AddPreconditionOfCharacter(player, PreconditionRequiredType::Cond_haveActorProfession,
                                                              false);
-    if (auto* manager = engine::World::Find<UniqueProfessionActorProcessorManager>())
-        manager->After(0.3f, ShowOccupationView);
+    if (auto* screen = engine::World::Find<MainScreenView>())
+        screen->After(0.3f, ShowOccupationView);
     else
         ShowOccupationView();
 
