@@ -37,9 +37,12 @@ void CharacterNotoriety::SetNotorietyLevel(NotorietyLevelType newLevel, bool isS
         CharacterService::SaveMainCharacterDataToFile();
 }
 
+// The level is stored, and saved when asked, as any level set; a save asked for is then written once more.
 void CharacterNotoriety::SetNotorietyLevelPerTotalExp(bool isSaved)
 {
     SetNotorietyLevel(LevelOf(Exp_), isSaved);
+    if (isSaved)
+        CharacterService::SaveMainCharacterDataToFile();
 }
 
 CrimeData::CrimeData() : CharacterNotoriety_(New<class CharacterNotoriety>()) {}

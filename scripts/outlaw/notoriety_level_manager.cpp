@@ -57,8 +57,8 @@ void NotorietyLevelManager::ConvertExperienceToProgressAndSetupProgressBar(int p
     SetProgressBar(progress);
 }
 
-// The level follows from the share of the whole bar, by the record's own bands: the panel keeps no copy of the nine
-// thresholds.
+// The level follows from the share of the whole bar, by the record's own bands, which fall on the same points as the
+// nine thresholds of the level table: one table, so that the panel and the record cannot come to disagree.
 void NotorietyLevelManager::SetProgressBar(float progress) const
 {
     panel.Find("Progress").SetValue(progress);
@@ -66,7 +66,8 @@ void NotorietyLevelManager::SetProgressBar(float progress) const
     SetupProgressBarToLevel(CharacterNotoriety::LevelOf(points));
 }
 
-// The template moves the badge to the level's place and hides the placeholder icons up to it, from its "level".
+// The template moves the badge to the level's place and hides the placeholder icons from the first up to the level's
+// own, from its "level": a screen's look follows what its view sets, so the view hides no icon one by one.
 void NotorietyLevelManager::SetupProgressBarToLevel(NotorietyLevelType level) const
 {
     const int index = static_cast<int>(level);
