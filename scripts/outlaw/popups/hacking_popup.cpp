@@ -154,7 +154,7 @@ void HackingPopupView::Start()
 {
     BaseInitialize(0.1f);
     Find("Close").OnTap([this] { Owner().Destroy(); });
-    SharingService::SharePictureOnTap(Find("Share"));
+    SharingService::SharePictureOnTap(Find("Share"), Find("SharePicture"));
     for (const Key& key : Keys())
         Find(key.name).OnTap([this, text = std::string(key.text)] {
             Click();

@@ -7,6 +7,7 @@
 #include "scripts/city/crime_scenes/bank/bank_heist.h"
 #include "scripts/city/crime_scenes/fight_club/fight_club.h"
 #include "scripts/foundation/probability_and_randomizer_service.h"
+#include "scripts/foundation/sharing_service.h"
 #include "scripts/foundation/tovrenna_utilities.h"
 #include "scripts/main_screen/records/storyline_logs_data.h"
 #include "scripts/main_screen/services/iap_service.h"
@@ -452,6 +453,18 @@ TEST(HackingGame, TheClockEndsAGameThatIsNotWon)
     EXPECT_FALSE(engine::World::Find<HackingPopupView>());
     EXPECT_TRUE(test::Shows("Hacking Fail"));
     EXPECT_THAT(StoryOf(player), HasSubstr("I have failed to hack Anna."));
+}
+
+// Shared from the keyboard, the picture taken shows in the game as in every crime popup.
+TEST(HackingGame, ShowsThePictureItShared)
+{
+    PlayerAged(30);
+    HackingPopupView& game = OpenGame(Named(RelationAged(30, RelationshipType::Sister), "Anna"));
+    ASSERT_TRUE(game.Root().Has("SharePicture"));
+    EXPECT_EQ(game.Find("SharePicture").GetText("icon"), "");
+    ASSERT_TRUE(test::Tap("Share"));
+    test::StepFrames(3);
+    EXPECT_EQ(game.Find("SharePicture").GetText("icon"), ScreenshotManager::GetFullPath().string());
 }
 
 // A command dealt without the clock waits for the player however long they take; dealt again, it replaces the first.

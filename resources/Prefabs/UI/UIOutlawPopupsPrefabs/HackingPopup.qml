@@ -48,4 +48,5 @@ Screen {
     }
 
     HackingKeyboard {}
+    SharedPicture { objectName: "SharePicture" }
 }
