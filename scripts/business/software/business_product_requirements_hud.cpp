@@ -61,7 +61,8 @@ Routine BusinessProductRequirementsHUD::PopAnimateComponent(int index, int compC
 {
     if (index < 0)
         co_return;
-    // Each rise of the count plays the slot's component-done pop.
+    // The component-done pop (the slot animator's "TRIGGER_COMPONENT_DONE") is the slot template's own scale tween,
+    // which each rise of its `pops` count restarts: a slot of the display is a 2D item with no animation state machine.
     Slot(index).Set("pops", Slot(index).GetNumber("pops") + 1);
     if (compCount >= 1)
         co_return;

@@ -56,8 +56,10 @@ void BusinessSoftwareComponentProcessing::LateUpdate()
 {
     if (workStationNumberSittingAt < 0 || isCurrentlyBusyWorking || !employeeCharacter)
         return;
+    // An employee who was never given any work has no queue at all, and so has nothing to say when a level-up stops
+    // every bar; only a queue that has run dry is announced.
     const auto& employee = employeeCharacter->BusinessEmployeeData();
-    if (!employee)
+    if (!employee || !employee->WorkInProgressSoftwareComponentQueue())
         return;
     auto* bubble = figure ? figure->GetInChildren<CharacterSpeechBubble>() : nullptr;
     if (!employee->PeekFromWorkInProgressSoftwareComponentQueue()) {

@@ -213,6 +213,31 @@ TEST_F(SoftwareOffice, TheDevelopmentScreenQueuesWorkThatTheEmployeeDevelopsAtTh
     EXPECT_FALSE(screen->Owner().Get<engine::AudioSource>()->IsPlaying()) << "the typing stops with the work";
 }
 
+// A level-up stops every bar, and an idle employee with an emptied queue says they are done; one who was never given
+// any work has no queue and says nothing.
+TEST_F(SoftwareOffice, ALevelUpHasOnlyAnEmployeeWithAnEmptiedQueueSayTheyAreDone)
+{
+    test::StepSeconds(2.5f);
+    OfficeWorkStations::InteractWithWorkStation("WorkStation_00");
+    test::StepSeconds(0.5f);
+    ASSERT_TRUE(test::Shows("Rosa's Work"));
+    ASSERT_FALSE(coder->BusinessEmployeeData()->WorkInProgressSoftwareComponentQueue());
+    const auto* bubble = BusinessEmployeeManager::FindEmployeeFigure(*coder)->GetInChildren<CharacterSpeechBubble>();
+    ASSERT_NE(bubble, nullptr);
+    const auto* screen = BusinessManager::Instance()->workStationObjs[0]->GetInChildren<BusinessComputerManager>();
+    for (const bool hasQueue : {false, true}) {
+        SCOPED_TRACE(hasQueue ? "an emptied queue" : "no queue");
+        if (hasQueue) {
+            coder->BusinessEmployeeData()->EnqueueToWorkInProgressSoftwareComponentQueue(Component(Kind::Bugs));
+            coder->BusinessEmployeeData()->DequeueFromWorkInProgressSoftwareComponentQueue();
+        }
+        BusinessLogic::OnStopEmployeeWork().Raise();
+        test::StepFrames(3);
+        EXPECT_EQ(bubble->Shows().text.empty(), !hasQueue) << "'" << bubble->Shows().text << "'";
+        EXPECT_FALSE(screen->IsActivated());
+    }
+}
+
 // Everyone seated comes back to their desk with an empty queue; the first figure is replaced, not doubled.
 TEST_F(SoftwareOffice, EveryoneSeatedSitsDownAgainWithNothingQueued)
 {
