@@ -29,16 +29,20 @@ void ShowOffer(Widget row, const PropertyTenant& tenant)
 
 class RentOutAssetPopupView : public AnswerPopupView {
 public:
-    RentOutAssetPopupView(Ref<HouseData> house, RentOutAssetPopupController::Receiver onChosen)
-        : house(std::move(house)), onChosen(std::move(onChosen))
+    RentOutAssetPopupView(AssetOwnershipType ownershipType, Ref<HouseData> house,
+                          RentOutAssetPopupController::Receiver onChosen)
+        : ownershipType(ownershipType), house(std::move(house)), onChosen(std::move(onChosen))
     {}
 
 private:
     void Awake() override
     {
-        Present({fmt::format("{}, house # {}", house->Title(), house->HouseNumber()), "", "", "Rent Out"});
+        const bool isProperty = IsProperty();
+        Present(
+            {isProperty ? fmt::format("{}, house # {}", house->Title(), house->HouseNumber()) : Root().GetText("title"),
+             "", "", "Rent Out"});
         TovrennaEventsDispatcher::RentOutAssetPopup_OnClose.Subscribe(*this, [this] { CloseBtnClicked(); });
-        tenants = RentOutAssetPopupController::GenerateTenants(house->ValuePrice());
+        tenants = RentOutAssetPopupController::GenerateTenants(house ? house->ValuePrice() : 0);
         SetScrollView(tenants.size(), [this](Widget row, int index) { ShowOffer(row, *tenants.at(index)); });
     }
 
@@ -47,10 +51,15 @@ private:
     {
         if (!Ticked())
             return Refuse("Choose Tenant", "Choose who will rent your property.");
+        if (!IsProperty())
+            return;
         Owner().Destroy();
         onChosen(tenants.at(*Ticked()));
     }
 
+    bool IsProperty() const { return ownershipType == AssetOwnershipType::Property && house; }
+
+    AssetOwnershipType ownershipType;
     Ref<HouseData> house;
     RentOutAssetPopupController::Receiver onChosen;
     std::vector<Ref<PropertyTenant>> tenants;
@@ -59,10 +68,10 @@ private:
 } // namespace
 
 // The house and the receiver go straight to the view, with no model (RentOutAssetPopupModel).
-void RentOutAssetPopupController::Open(const Ref<HouseData>& house, Receiver onChosen)
+void RentOutAssetPopupController::Open(AssetOwnershipType ownershipType, const Ref<HouseData>& house, Receiver onChosen)
 {
-    UIViewService::SpawnUIView<RentOutAssetPopupView>("Prefabs/UI/UIPopupPrefabs/RentOutAssetPopup", true, house,
-                                                      std::move(onChosen));
+    UIViewService::SpawnUIView<RentOutAssetPopupView>("Prefabs/UI/UIPopupPrefabs/RentOutAssetPopup", true,
+                                                      ownershipType, house, std::move(onChosen));
 }
 
 std::vector<Ref<PropertyTenant>> RentOutAssetPopupController::GenerateTenants(int houseValue)

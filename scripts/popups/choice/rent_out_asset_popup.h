@@ -1,5 +1,6 @@
 #pragma once
 
+#include "scripts/details_actions/change_ownership/asset_change_ownership_popup.h"
 #include "scripts/foundation/common.h"
 
 namespace TOVRENNA_FILES::Scripts {
@@ -12,7 +13,9 @@ class RentOutAssetPopupController {
 public:
     using Receiver = std::function<void(const Ref<PropertyTenant>& tenant)>;
 
-    static void Open(const Ref<HouseData>& house, Receiver onChosen);
+    // Only a property is rented out: for another kind of asset the list is offered, but the title stays the template's
+    // and the rent-out button does nothing.
+    static void Open(AssetOwnershipType ownershipType, const Ref<HouseData>& house, Receiver onChosen);
 
     // One to four families, who offer about a five-hundredth of the house's value a month.
     static std::vector<Ref<PropertyTenant>> GenerateTenants(int houseValue);

@@ -46,7 +46,7 @@ std::string Describe(const PropertyTenant& tenant)
 
 void FindTenant(const Ref<HouseData>& house)
 {
-    RentOutAssetPopupController::Open(house, [house](const Ref<PropertyTenant>& tenant) {
+    RentOutAssetPopupController::Open(AssetOwnershipType::Property, house, [house](const Ref<PropertyTenant>& tenant) {
         Service::ExecuteInteraction_HouseAsset_RentOutProperty(house, tenant);
     });
 }

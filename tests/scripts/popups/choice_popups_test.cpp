@@ -508,8 +508,11 @@ TEST(RentOut, TenantsAlwaysPaySomething)
     house->SetTitle("Lakeside Cottage");
     house->SetValuePrice(500'000);
     Ref<PropertyTenant> tenant;
-    RentOutAssetPopupController::Open(house, [&](const auto& chosen) { tenant = chosen; });
+    house->SetHouseNumber(7);
+    RentOutAssetPopupController::Open(AssetOwnershipType::Property, house,
+                                      [&](const auto& chosen) { tenant = chosen; });
     Shot("rent_out");
+    EXPECT_TRUE(Shows("Lakeside Cottage, house # 7"));
     // Each family is one line, and the popup says nothing but its title over them.
     EXPECT_FALSE(Shows("These families would like to move in. Each offers a monthly rent."));
     EXPECT_TRUE(Shows(" family (1 adult, ") || Shows(" family (2 adults, "));
@@ -517,6 +520,14 @@ TEST(RentOut, TenantsAlwaysPaySomething)
     EXPECT_TRUE(ConfirmIsRefusedWith("Choose Tenant"));
     ASSERT_TRUE(Tap("Option") && Tap("Confirm"));
     EXPECT_TRUE(tenant);
+
+    // Only a property is rented out: offered for another kind of asset, the popup keeps its families and stays open.
+    tenant = nullptr;
+    RentOutAssetPopupController::Open(AssetOwnershipType::Boat, house, [&](const auto& chosen) { tenant = chosen; });
+    EXPECT_FALSE(Shows("Lakeside Cottage, house # 7"));
+    ASSERT_TRUE(Tap("Option") && Tap("Confirm"));
+    EXPECT_FALSE(tenant);
+    EXPECT_TRUE(Shows(" family ("));
 }
 
 TEST(NameForm, RefusesBlanksAndDefusesWhatIsTyped)
