@@ -6,6 +6,7 @@
 #include "scripts/character/records/inventory_data.h"
 #include "scripts/city/crime_scenes/bank/bank_heist.h"
 #include "scripts/city/crime_scenes/fight_club/fight_club.h"
+#include "scripts/city/crime_scenes/shop/shoplift.h"
 #include "scripts/foundation/probability_and_randomizer_service.h"
 #include "scripts/foundation/sharing_service.h"
 #include "scripts/foundation/tovrenna_utilities.h"
@@ -391,6 +392,35 @@ TEST(CrimePopups, TheHeistPlansShowTheirLabelsOnly)
         engine::World::Find<BankRobberyPopupView>()->Owner().Destroy();
         test::StepFrames(1);
     }
+}
+
+// Opens the popup, shares from it and tells whether the picture taken shows in it.
+template <class View>
+bool ShowsThePictureItShares()
+{
+    CrimePopupController<View>().SetupControllerAndSpawnView();
+    test::StepSeconds(0.5f);
+    View* popup = engine::World::Find<View>();
+    if (!popup || !popup->Root().Has("SharePicture") || popup->Find("SharePicture").GetText("icon") != "")
+        return false;
+    if (!test::Tap("Share"))
+        return false;
+    test::StepFrames(3);
+    const bool shown = popup->Find("SharePicture").GetText("icon") == ScreenshotManager::GetFullPath().string();
+    popup->Owner().Destroy();
+    test::StepFrames(1);
+    return shown;
+}
+
+// Every crime popup shows the picture shared from it, the bank's plans and the shop's job as much as a list of people.
+TEST(CrimePopups, ShowThePictureTheyShared)
+{
+    PlayerAged(30);
+    EXPECT_TRUE(ShowsThePictureItShares<PickpocketPopupView>());
+    EXPECT_TRUE(ShowsThePictureItShares<IllegalFightsPopupView>());
+    EXPECT_TRUE(ShowsThePictureItShares<HitmanPopupView>());
+    EXPECT_TRUE(ShowsThePictureItShares<BankRobberyPopupView>());
+    EXPECT_TRUE(ShowsThePictureItShares<ShopliftPopupView>());
 }
 
 TEST(HackingGame, EveryCommandCanBeTypedOnItsKeyboard)

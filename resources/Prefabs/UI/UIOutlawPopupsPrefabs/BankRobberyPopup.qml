@@ -21,4 +21,5 @@ Popup {
 
         ListRow { objectName: "Option"; selectable: true; round: true }
     }
+    SharedPicture { objectName: "SharePicture" }
 }

@@ -13,4 +13,5 @@ Popup {
         DetailLine { objectName: "Detail4"; label: "Notoriety:" }
     }
     List { objectName: "Options"; visible: false; Layout.preferredHeight: 0 }
+    SharedPicture { objectName: "SharePicture" }
 }
