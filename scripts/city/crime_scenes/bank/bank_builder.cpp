@@ -264,8 +264,8 @@ void BuildBank(Object& spawnPoint)
     auto& logic = bank.Add<BankRobberyLogic>();
     logic.spots = {.guardAtAtm = {-2.5f, 0.13f, 4},
                    .managerAtAtm = {-2.5f, 0.13f, 6},
-                   .guardAtLaptop = {-3, 0.13f, -0.33f},
-                   .managerAtLaptop = {-2, 0.13f, -0.03f},
+                   .guardAtLaptop = {-2.996f, 0.13f, -0.332f},
+                   .managerAtLaptop = {-1.996f, 0.13f, -0.032f},
                    .home = {1.5f, 0.13f, -7}};
     BuildHall(b);
     BuildVault(b, logic);

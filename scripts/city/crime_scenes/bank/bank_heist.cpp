@@ -218,7 +218,8 @@ void BankRobberyManager::ActivatePoliceTimer()
 
 std::string BankRobberyManager::PoliceClock(float timeToDisplay)
 {
-    const float t = timeToDisplay + 1;
+    // A frame longer than a second could take the time below -1; the clock never reads less than 00:00.
+    const float t = std::max(timeToDisplay + 1, 0.f);
     const int minutes = static_cast<int>(std::floor(t / 60));
     const int seconds = static_cast<int>(std::floor(std::fmod(t, 60.f)));
     return fmt::format("{:02}:{:02}", minutes, seconds);
@@ -236,7 +237,8 @@ void BankRobberyManager::LateUpdate()
         return;
     if (timeRemaining > 0) {
         timeRemaining -= engine::Clock::DeltaTime();
-        DisplayTime(std::max(timeRemaining, 0.f));
+        // The frame that spends the last second overshoots zero, and the clock reads 00:00 from then on.
+        DisplayTime(timeRemaining);
         return;
     }
     engine::Log("Time has run out!");

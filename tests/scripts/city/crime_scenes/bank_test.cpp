@@ -172,6 +172,8 @@ TEST(BankHeist, TheVaultOpensOnceWithTheCardAndThePoliceComeWhenTheClockRunsOut)
     Bank bank;
     EXPECT_EQ(BankRobberyManager::PoliceClock(9.5f), "00:10");
     EXPECT_EQ(BankRobberyManager::PoliceClock(64), "01:05");
+    // The last frame of the countdown overshoots zero: its second is spent, and the clock reads 00:00.
+    EXPECT_EQ(BankRobberyManager::PoliceClock(-0.02f), "00:00");
 
     // Without the card the scanner only says so.
     bank.logic->InteractWith_VaultCardScanner();
@@ -202,6 +204,7 @@ TEST(BankHeist, TheVaultOpensOnceWithTheCardAndThePoliceComeWhenTheClockRunsOut)
     bank.manager->timeRemaining = 0.1f;
     test::StepSeconds(0.3f);
     EXPECT_FALSE(bank.manager->isTimerRunning);
+    EXPECT_EQ(bank.manager->policeArriveInTimeTxt.Text(), "00:00") << "the clock stops at nothing left";
     ASSERT_TRUE(bank.logic->policeCar_1->IsActive());
     EXPECT_FALSE(bank.logic->policeOfficers[0]->IsActive());
     test::StepSeconds(5);
