@@ -28,7 +28,7 @@ public:
     static bool SavePNG(std::string_view characterIdentity, std::string_view pngBytes);
     // The same, encoded and written on the writer's thread; reading the portrait waits for it.
     static void SavePNGLater(std::string_view characterIdentity, engine::Picture picture);
-    // Deletes the portrait once what was handed to the writer before is written.
+    // Deletes the portrait once what was handed to the writer before is written; only for strangers (Looks::Forget).
     static void ForgetPortrait(std::string_view characterIdentity);
 };
 

@@ -32,7 +32,10 @@ public:
     // Saving discards the portrait, which is taken again when it is next shown.
     static void Save(const Ref<TovrennaCharacter>& person, const Look& look);
     static void Change(const Ref<TovrennaCharacter>& person, const std::function<void(Look&)>& change);
-    // Someone met once and never again, such as a mission's guard, leaves no look or portrait behind.
+    // Someone met once and never again, such as a mission's guard, leaves no look or portrait behind. Every other
+    // look and portrait is kept for good, the dead's too; but each passer-by of the town and each guard of a mission is
+    // given both when drawn, and keeping theirs would grow the data folder without end over a life of walks and
+    // jobs, so theirs alone are deleted.
     static void Forget(const Ref<TovrennaCharacter>& person);
     static inline Event<Ref<TovrennaCharacter>, Look> OnSaved;
 };

@@ -18,7 +18,7 @@ public:
     // Reading gives nothing for a file that is missing, empty or damaged.
     static void SaveSetup(const engine::FigureSetup& setup, std::string_view fileName);
     static std::optional<engine::FigureSetup> LoadSetup(std::string_view fileName);
-    // Deletes the look once what was handed to the writer before is written.
+    // Deletes the look once what was handed to the writer before is written; only for strangers (Looks::Forget).
     static void ForgetSetup(std::string_view fileName);
 
     // The same from and onto a figure, which stays as it is when there is nothing to read.
