@@ -167,6 +167,10 @@ void BusinessCompanyAnnualReportPopupView::SetupView()
     show("Line2", BusinessDataService::Money(books.BankAccountBusiness()));
     show("Line3", BusinessDataService::Money(books.Revenue()));
     show("Line4", BusinessDataService::Money(costs));
+    // The game's own red and green rather than pure red (1, 0, 0) and pure green (0, 1, 0), an obvious fault mended:
+    // on the kit's white card pure red reads at about 4:1 and pure green at about 1.4:1, below the 4.5:1 the look asks
+    // for, so a loss, a profit or the margin would all but vanish. The advice keeps the theme's text colour rather than
+    // pure black, which would not show in dark mode.
     std::optional<engine::Color> marginColour, profitColour;
     if (books.NetProfitMargin() < 0)
         marginColour = AppColorRed;
