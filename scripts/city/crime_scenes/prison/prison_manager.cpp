@@ -102,17 +102,18 @@ std::string PrisonManager::WelcomeTitle(std::string_view gender, std::string_vie
 
 void PrisonManager::Start()
 {
-    const auto life = CharacterService::GET_MainCharacterData();
-    const auto record = life ? life->CharacterCrimeData() : nullptr;
-    if (record && record->IsInPrison() && !record->HasFinishedPrisonOnboarding()) {
-        record->SetHasFinishedPrisonOnboarding(true);
+    const Ref<MainCharacter> life = CharacterService::GET_MainCharacterData();
+    _character = life;
+    _crimeData = life ? life->CharacterCrimeData() : Ref<CrimeData>();
+    if (_crimeData && _crimeData->IsInPrison() && !_crimeData->HasFinishedPrisonOnboarding()) {
+        _crimeData->SetHasFinishedPrisonOnboarding(true);
         CharacterService::SaveMainCharacterDataToFile();
         StartRoutine(
             ShowWelcomePopup(WelcomeTitle(engine::NameOf(life->Gender()), life->CharacterCountryData()->City())));
     }
     StartRoutine(OpenAllCellDoors());
     if (PlayerCharacter* player = engine::World::Find<PlayerCharacter>())
-        SpawnMainCharacterInPrisonCell(record ? record->PrisonCellNum() : 0, player->Owner());
+        SpawnMainCharacterInPrisonCell(_crimeData ? _crimeData->PrisonCellNum() : 0, player->Owner());
 }
 
 Routine PrisonManager::ShowWelcomePopup(std::string title)

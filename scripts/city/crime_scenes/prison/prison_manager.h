@@ -8,6 +8,9 @@
 
 namespace TOVRENNA_FILES::Scripts {
 
+class CrimeData;
+class TovrennaCharacter;
+
 // The prison of the 3D scene's prison mode: the player starts in the cell of the sentence, the cell doors slide open a
 // moment later, and a new inmate is welcomed once in a life.
 class PrisonManager : public engine::Component {
@@ -28,6 +31,10 @@ public:
     void CloseCellDoor(int cellNumber);
 
     static std::string WelcomeTitle(std::string_view gender, std::string_view city);
+
+    // The inmate and their crime record, taken when the prison starts.
+    Ref<TovrennaCharacter> _character;
+    Ref<CrimeData> _crimeData;
 
 private:
     void Start() override;
