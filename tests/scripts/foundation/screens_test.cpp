@@ -140,6 +140,26 @@ TEST(ConfirmDialog, FadesInThenRunsTheActionAndShowsTheNext)
     EXPECT_TRUE(Tap("Close"));
 }
 
+// The limit counts letters, not bytes; a box without fade answers in the next frame; a third label never set reads
+// "text".
+TEST(ConfirmDialog, KeepsAMessageOfThreeHundredLettersAndAnswersAtOnceWithoutFade)
+{
+    std::string answers;
+    std::string whole;
+    for (int letter = 0; letter < 150; ++letter)
+        whole += "éa";
+    ConfirmDialogUI& box = ConfirmDialogUI::Create(SupportPopupButtons3WithIconCloseBtn);
+    box.SetTitle("Café").SetMessage(whole).SetFadeDuration(0);
+    box.OnThirdButtonClicked([&] { answers += "third"; }).Show();
+    EXPECT_EQ(box.Root().Text(), whole);
+    EXPECT_EQ(box.Find("Third").Text(), "text");
+    StepFrames(2);
+    ASSERT_TRUE(TapText("text"));
+    StepFrames(2);
+    EXPECT_EQ(answers, "third");
+    EXPECT_FALSE(box.IsActive());
+}
+
 TEST(ConfirmDialog, OneShownDuringAFadeOutComesUpAfterItAndStays)
 {
     ConfirmDialogUI& box = ConfirmDialogUI::Create(SupportPopupButtons2);
