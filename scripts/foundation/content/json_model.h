@@ -1,5 +1,7 @@
-// The packaged content, as its files hold it. A key that a file lacks leaves its field empty or 0. A kind is the name
-// of an enumeration's value, and a range is two numbers, the lowest first.
+// The packaged content, as its files hold it. A key that a file lacks leaves its field empty or 0; a missing list is
+// an empty one rather than none, which no reader tells apart: a range without its two numbers is refused or thrown
+// at its first entry either way. A kind is the name of an enumeration's value, and a range is two numbers, the
+// lowest first.
 #pragma once
 
 #include "scripts/foundation/common.h"
