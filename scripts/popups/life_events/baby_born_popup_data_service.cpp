@@ -198,7 +198,10 @@ std::string NameAndOccupation(const Person& person)
 BabyBornPopupDataService::BabyBornPopupDataService() : _characterInUse(New<TovrennaCharacter>()) {}
 
 // The one answer, "Yay!", names the child from the popup's name field: every popup of its kind is named so by the main
-// popup's controller (CheckPopupTypeExecutionButtons), which stands for the answer's own ExecuteActionNext.
+// popup's controller (CheckPopupTypeExecutionButtons), which renames the popup's child, and the answer has no
+// ExecuteActionNext of its own. Mended: that callback would rename the adopted child from the name last stored in
+// CHOSEN_NAME_FOR_CHILD, which an emptied field leaves as it was, so a child whose field was cleared would take the
+// name typed for an earlier baby instead of keeping its own.
 void BabyBornPopupDataService::EnqueuePopupData_NewMyBabyBorn()
 {
     const Person baby = BabyDue();
