@@ -194,6 +194,13 @@ void HireNewEmployeePopupView::MainBtnClicked()
 
 Routine HireNewEmployeePopupView::StartLoading()
 {
+    co_await LoadProgressBar();
+    BusinessEmployeeCandidatesListController().SetupControllerAndSpawnView();
+    Owner().Destroy();
+}
+
+Routine HireNewEmployeePopupView::LoadProgressBar()
+{
     // Real time: in the office the game's time may stand still, as it does while the furniture is moved.
     const Widget bar = Find("SearchBar");
     co_await engine::RealSeconds(0.5f);
@@ -202,8 +209,6 @@ Routine HireNewEmployeePopupView::StartLoading()
     bar.SetValue(0.8);
     co_await engine::RealSeconds(2);
     bar.SetValue(1);
-    BusinessEmployeeCandidatesListController().SetupControllerAndSpawnView();
-    Owner().Destroy();
 }
 
 } // namespace TOVRENNA_FILES::Scripts

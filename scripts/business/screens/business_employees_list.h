@@ -78,6 +78,7 @@ private:
     void CellClicked(int index);
     void MainBtnClicked();
     Routine StartLoading();
+    Routine LoadProgressBar();
 
     std::vector<BusinessEmployeeType> employeeTypes;
     BusinessEmployeeType chosen = BusinessEmployeeType::None;

@@ -27,6 +27,8 @@
 #include "scripts/interactions/menus/interactions_structure_data_service.h"
 #include "scripts/main_screen/main_screen_view.h"
 #include "scripts/popups/model/popups.h"
+#include "scripts/popups/queues_dispatcher.h"
+#include "scripts/popups/supporting_main_popup.h"
 
 #include <fmt/core.h>
 
@@ -126,14 +128,8 @@ void BusinessShopListView::SetupCell(Widget cell, int index)
                 return cell.Find(named);
         return cell.Find(kind);
     };
-    part("Minus").SetName("Minus" + name).OnTap([this, index] {
-        itemsQty.at(index) = std::max(itemsQty.at(index) - 1, 1);
-        Find("Items").RefreshRows();
-    });
-    part("Plus").SetName("Plus" + name).OnTap([this, index] {
-        ++itemsQty.at(index);
-        Find("Items").RefreshRows();
-    });
+    part("Minus").SetName("Minus" + name).OnTap([this, index] { QtyMinusBtnClicked(index); });
+    part("Plus").SetName("Plus" + name).OnTap([this, index] { QtyPlusBtnClicked(index); });
     const Widget buy = part("Buy").SetName("Buy" + name).OnTap([this, index] { BuyBtnClicked(index); });
     // The tour's table counter: the first piece a new shop needs.
     if (engine::Contains(view.iconRight, "Table_01")) {
@@ -141,6 +137,22 @@ void BusinessShopListView::SetupCell(Widget cell, int index)
         if (!isTourStepOver)
             BusinessTutorial::Highlight(buy, GetCanvas().SortOrder());
     }
+}
+
+void BusinessShopListView::QtyMinusBtnClicked(int index)
+{
+    ChangeQtyItemInCellView(index, std::max(itemsQty.at(index) - 1, 1));
+}
+
+void BusinessShopListView::QtyPlusBtnClicked(int index)
+{
+    ChangeQtyItemInCellView(index, itemsQty.at(index) + 1);
+}
+
+void BusinessShopListView::ChangeQtyItemInCellView(int index, int qty)
+{
+    itemsQty.at(index) = qty;
+    Find("Items").RefreshRows();
 }
 
 void BusinessShopListView::BuyBtnClicked(int index)
@@ -205,12 +217,13 @@ void BusinessShopListView::Buy(int index, int64_t total)
         owned && !owned->HasShownTutorialPlacingItemMessage() ? PopupType::SimplePopup : PopupType::InfoPopup;
     const std::string bought =
         fmt::format("{} (Qty. {}) for {}", view.title, quantity, BusinessDataService::Money(total));
+    QueuesDispatcher::EnqueueSupportPopupQueue(
+        SupportPopup::Create(type, MoneyIcon, "Shopping",
+                             "You have purchased " + bought +
+                                 ". \n You can place it in your office by clicking design button (bottom right)."));
     BusinessSteps::Story("I have purchased " + bought + ".", MoneyIcon);
     Events::MainView_OnUpdateUI.Raise();
-    BusinessSteps::Result(MoneyIcon, "Shopping",
-                          "You have purchased " + bought +
-                              ". \n You can place it in your office by clicking design button (bottom right).",
-                          type);
+    SupportingMainPopupController().SetupControllerAndSpawnView();
     BusinessSteps::Raise({&Events::BusinessDetailsActionsView_OnClose, &Events::BusinessOfficeEquipmentView_OnClose});
 }
 

@@ -40,6 +40,9 @@ public:
 private:
     void Awake() override;
     void SetupCell(Widget cell, int index);
+    void QtyMinusBtnClicked(int index);
+    void QtyPlusBtnClicked(int index);
+    void ChangeQtyItemInCellView(int index, int qty);
     void BuyBtnClicked(int index);
     void Buy(int index, int64_t total);
 

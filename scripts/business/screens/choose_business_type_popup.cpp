@@ -97,6 +97,11 @@ void ChooseBusinessTypePopupView::Awake()
     businessTypeDatas = GenerateDataBusinessTypes();
     Find("Close").OnTap([this] { Owner().Destroy(); });
     Find("Choose").OnTap([this] { ChooseBtnClicked(); });
+    SetScrollViewBusinessTypes();
+}
+
+void ChooseBusinessTypePopupView::SetScrollViewBusinessTypes()
+{
     const auto player = CharacterService::GET_MainCharacterData();
     Find("Types").SetRows(engine::Count(businessTypeDatas), [this, player](Widget cell, int index) {
         const auto& type = *businessTypeDatas.at(index);

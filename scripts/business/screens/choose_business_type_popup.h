@@ -27,6 +27,7 @@ public:
 
 private:
     void Awake() override;
+    void SetScrollViewBusinessTypes();
     void CellClicked(int index);
     void ChooseBtnClicked();
 

@@ -206,9 +206,11 @@ void BusinessProductIngredientsStockPopupView::Discard()
                 break;
             }
     }
-    BusinessSteps::Result(StockIcon, "Discarded Remaining Ingredients Stock",
-                          "You have discarded remaining ingredients stock.", PopupType::SimplePopup);
+    QueuesDispatcher::EnqueueSupportPopupQueue(SupportPopup::Create(PopupType::SimplePopup, StockIcon,
+                                                                    "Discarded Remaining Ingredients Stock",
+                                                                    "You have discarded remaining ingredients stock."));
     BusinessSteps::Story("I have discarded remaining ingredients stock.", StockIcon);
+    SupportingMainPopupController().SetupControllerAndSpawnView();
     BusinessSteps::Raise(
         {&Events::BusinessDetailsActionsView_OnClose, &Events::BusinessProductDetailsActionsView_OnClose});
     Owner().Destroy();
@@ -305,12 +307,15 @@ void BusinessPromoteProductPopupController::SetupControllerAndSpawnView() const
 void BusinessPromoteProductPopupView::Awake()
 {
     BaseInitialize(0.1f);
-    Find("StartPromotion").OnTap([] {});
+    Find("StartPromotion").OnTap([this] { StartPromotionBtnClicked(); });
     Find("Close").OnTap([this] {
         VibrationService::VibrateHaptic();
         Owner().Destroy();
     });
     Shares(*this);
 }
+
+// What a campaign costs and brings is not settled yet: the button answers nothing.
+void BusinessPromoteProductPopupView::StartPromotionBtnClicked() {}
 
 } // namespace TOVRENNA_FILES::Scripts

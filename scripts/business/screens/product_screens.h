@@ -156,6 +156,7 @@ public:
 class BusinessPromoteProductPopupView : public BasePopupView {
 private:
     void Awake() override;
+    void StartPromotionBtnClicked();
 };
 
 } // namespace TOVRENNA_FILES::Scripts

@@ -13,6 +13,8 @@
 #include "scripts/foundation/vibration_service.h"
 #include "scripts/foundation/views/ui_view_service.h"
 #include "scripts/popups/model/popups.h"
+#include "scripts/popups/queues_dispatcher.h"
+#include "scripts/popups/supporting_main_popup.h"
 
 #include <fmt/core.h>
 
@@ -129,10 +131,12 @@ void BusinessPurchaseProductIngredientsPopupView::Buy(const Ref<BusinessProductI
     if (model.IsFirstTimeShown)
         CharacterService::SaveMainCharacterDataToFile();
     else {
-        BusinessSteps::Result(product->IconImg(), "Purchased Product Ingredients",
-                              // "new product ingredients", where the line had the slip "a new product ingredients".
-                              "You have purchased new product ingredients.", PopupType::SimplePopup);
+        QueuesDispatcher::EnqueueSupportPopupQueue(
+            SupportPopup::Create(PopupType::SimplePopup, product->IconImg(), "Purchased Product Ingredients",
+                                 // "new product ingredients", where the line had the slip "a new product ingredients".
+                                 "You have purchased new product ingredients."));
         BusinessSteps::Story("I have purchased new product ingredients.", product->IconImg());
+        SupportingMainPopupController().SetupControllerAndSpawnView();
     }
     Events::BusinessDetailsActionsView_OnClose.Raise();
     Events::BusinessProductDetailsActionsView_OnClose.Raise();

@@ -79,7 +79,12 @@ void BusinessSharesAndInvestorsView::Awake()
 void BusinessSharesAndInvestorsView::OnEnable()
 {
     TovrennaEventsDispatcher::BusinessSharesAndInvestorsView_OnClose.Subscribe(WhileEnabled(),
-                                                                               [this] { Owner().Destroy(); });
+                                                                               [this] { CloseAndDestroy(); });
+}
+
+void BusinessSharesAndInvestorsView::CloseAndDestroy()
+{
+    Owner().Destroy();
 }
 
 void BusinessSharesAndInvestorsView::InitData()

@@ -25,6 +25,7 @@ public:
 private:
     void Awake() override;
     void OnEnable() override;
+    void CloseAndDestroy();
     void InitData();
     void SetupInvestorCells();
     void SetupActionsCells();
