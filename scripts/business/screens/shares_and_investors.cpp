@@ -167,15 +167,20 @@ void BusinessPurchaseBusinessView::SetupCells()
         const CellView& offer = cellViews.at(index);
         cell.SetName(fmt::format("Offer{}", index))
             .SetText(offer.title)
-            .SetImage(offer.iconPath)
             .Set("subtitle", TovrennaUtilities::SplitCamelCase(engine::NameOf(offer.businessType)))
             .Set("askingPrice", BusinessDataService::Money(offer.askingPrice))
             .Set("locations", std::to_string(offer.locationsNum))
             .Set("employees", std::to_string(offer.employeesNum))
             .Set("yearlyRevenue", BusinessDataService::Money(offer.yearlyRevenue))
             .Set("pnl", "+" + BusinessDataService::Money(offer.pnl));
+        SetupIcon(offer, cell);
         cell.Find("Purchase").SetText("Purchase").OnTap([this, index] { PurchaseBtnClicked(cellViews.at(index)); });
     });
+}
+
+void BusinessPurchaseBusinessView::SetupIcon(const CellView& offer, Widget image)
+{
+    image.SetImage(offer.iconPath);
 }
 
 void BusinessPurchaseBusinessView::PurchaseBtnClicked(const CellView& offer)

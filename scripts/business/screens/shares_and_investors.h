@@ -54,6 +54,7 @@ private:
     void InitData();
     void SetupCells();
     void PurchaseBtnClicked(const CellView& offer);
+    static void SetupIcon(const CellView& offer, engine::Widget image);
 
     std::vector<CellView> cellViews;
 };
