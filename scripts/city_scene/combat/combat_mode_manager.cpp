@@ -55,15 +55,16 @@ Routine CombatModeManager::ArmTheFight()
     EnableFistFight();
     // The opponent is set on the player here too: our combat agent does not find its own target, so without this it
     // would stand in the ring and never fight.
-    if (engine::Object* opponent = engine::World::FindByName(FightClubManager::OpponentName))
-        if (auto* agent = opponent->Get<CombatAgent>())
+    if (_opponent)
+        if (auto* agent = _opponent->Get<CombatAgent>())
             agent->SetAggressive(_mainPlayerObj.Get());
 }
 
 void CombatModeManager::SetupOpponentsLevel()
 {
-    engine::Object* opponent = engine::World::FindByName(FightClubManager::OpponentName);
-    auto* agent = opponent ? opponent->Get<CombatAgent>() : nullptr;
+    if (!_opponent)
+        _opponent = engine::World::FindByName(FightClubManager::OpponentName);
+    auto* agent = _opponent ? _opponent->Get<CombatAgent>() : nullptr;
     if (!agent)
         return;
     opponentLevel = engine::EngineRandom().Next(1, 11);
@@ -82,16 +83,24 @@ void CombatModeManager::GetComponents()
 {
     if (const auto* player = engine::World::Find<PlayerCharacter>())
         _mainPlayerObj = player->Owner();
+    _joystickHelper = engine::World::Find<JoystickHelper>();
+    _opponent = engine::World::FindByName(FightClubManager::OpponentName);
+    if (_mainPlayerObj) {
+        _playersShootingAIScript = _mainPlayerObj->Get<ShootingAIScript>();
+        _playersCharacterAnimationManager = _mainPlayerObj->Get<CharacterAnimationManager>();
+    }
 }
 
 ShootingAIScript* CombatModeManager::PlayersShootingScript() const
 {
+    if (_playersShootingAIScript)
+        return _playersShootingAIScript.Get();
     return _mainPlayerObj ? _mainPlayerObj->Get<ShootingAIScript>() : nullptr;
 }
 
 void CombatModeManager::EnableCombatJoystick(bool isEnabled) const
 {
-    if (auto* joystick = engine::World::Find<JoystickHelper>())
+    if (JoystickHelper* joystick = _joystickHelper ? _joystickHelper.Get() : engine::World::Find<JoystickHelper>())
         joystick->EnableJoystick(isEnabled);
 }
 
@@ -131,8 +140,9 @@ void CombatModeManager::PlayerAttackEvent(bool isPressed)
         isPressed ? shooter->MakePlayerAttack() : shooter->StopPlayerAttack();
         return;
     }
-    if (CharacterAnimationManager* animation =
-            _mainPlayerObj ? _mainPlayerObj->Get<CharacterAnimationManager>() : nullptr) {
+    // The animation driver is looked for afresh at each press, as the figure may have been rebuilt since.
+    _playersCharacterAnimationManager = _mainPlayerObj ? _mainPlayerObj->Get<CharacterAnimationManager>() : nullptr;
+    if (CharacterAnimationManager* animation = _playersCharacterAnimationManager.Get()) {
         if (isPressed && !_isPunching) {
             Punch();
             punchRepeat = StartRoutine(RepeatPunch());

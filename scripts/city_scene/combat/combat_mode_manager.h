@@ -6,6 +6,8 @@
 
 namespace TOVRENNA_FILES::Scripts {
 
+class CharacterAnimationManager;
+class JoystickHelper;
 class ShootingAIScript;
 
 // The player's fighting controls in a 3D scene: the fist button or the shoot button, the stick, and the punching or
@@ -37,6 +39,11 @@ private:
     Routine ArmTheFight();
 
     Handle<engine::Object> _mainPlayerObj;
+    // Found by GetComponents; a use after one of them has gone, or before it existed, looks again.
+    Handle<JoystickHelper> _joystickHelper;
+    Handle<ShootingAIScript> _playersShootingAIScript;
+    Handle<CharacterAnimationManager> _playersCharacterAnimationManager;
+    Handle<engine::Object> _opponent;
     bool _isPunching = false;
     int opponentLevel = 0;
     engine::Task punchRepeat;
