@@ -189,7 +189,8 @@ void InteractionOutlawService::ExecuteInteractionOutlaw_Hacking(bool isSuccess, 
 void InteractionOutlawService::ExecuteInteractionOutlaw_StartBankRobbery(const BankHeist& heist)
 {
     BankRobberyManager::currentBankHeist() = heist;
-    // A heist starts with nothing carried out, whatever an earlier one left behind.
+    // A heist starts with nothing carried out, whatever an earlier one left behind: kept until a success, the loot of a
+    // heist that failed or was left would be paid out again by the next one's success, an obvious fault mended.
     BankRobberyManager::ResetMoneyStolen();
     CityGeneralSceneManager::ActiveScene() = CityActiveSceneMode::BankHeist;
     ActiveSceneMode() = SceneMode::BankHeist;
