@@ -46,7 +46,8 @@ void PutFamilyOnTheStreet(const TovrennaCharacter& player)
     std::vector<std::string> names;
     for (const auto& person : player.RelationshipsList()) {
         if (IsFamilyAt(*person, player.CharacterPersonalData()->CurrentlyLivesAtHouseNumber())) {
-            // Named as the story names anyone, "mother Ada": the kind's display word in lower case, then the name.
+            // Named as the story names anyone, "mother Ada": the kind's display word in lower case, then the name. The
+            // bare kind read "daughterinlaw" to the player, a slip put right as "daughter-in-law".
             names.push_back(
                 engine::ToLower(TovrennaUtilities::GetShowCorrectRelationshipTypeString(person->RelationType())) + " " +
                 person->FirstName());
