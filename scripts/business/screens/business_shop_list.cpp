@@ -136,7 +136,9 @@ void BusinessShopListView::SetupCell(Widget cell, int index)
         engine::Log("Table_01");
         if (!isTourStepOver)
             BusinessTutorial::Highlight(buy, GetCanvas().SortOrder());
-    }
+    } else
+        // A row that showed the counter before now shows another piece: the tour's light leaves its button.
+        BusinessTutorial::Cleanup(buy, false);
 }
 
 void BusinessShopListView::QtyMinusBtnClicked(int index)
