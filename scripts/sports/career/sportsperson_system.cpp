@@ -179,6 +179,8 @@ Ref<SportTeam> SportspersonSystem::GetOpponentTeamFromSameLeague()
     if (!career)
         return {};
     const Ref<SportTeam> mine = GetMyTeam();
+    // Mended: the player's own team is left out by its whole name. Left out by any name containing it, a team called
+    // "City" would also leave out "North City", and a league of such names could leave no opponent at all.
     SportTeams others;
     VisitSportRecord(*career, career->SportType(), false, [&](auto& record) {
         if (auto* list = LeagueList(record, career->LeagueType()))
