@@ -44,15 +44,14 @@ void BaseInteractionWithCharacter::PlayCutscene(const Cutscene& cutscene)
     PlayCutscene(cutscene, [self = Ref(this)] { self->CompleteAndResultInteraction(); });
 }
 
-std::string
-BaseInteractionWithCharacter::ProcessReadyTextWithRelationshipTypeAndName(const Ref<TovrennaCharacter>& character,
-                                                                          std::string_view text)
+std::string BaseInteractionWithCharacter::ProcessReadyTextWithRelationshipTypeAndName(
+    RelationshipType kind, const Ref<TovrennaCharacter>& character, std::string_view text)
 {
     using enum RelationshipType;
     constexpr std::string_view placeholder = "relationship";
 
-    const RelationshipType kind = character->RelationType();
-    // Someone who is no relation of the player's is named by the first name alone: "Emily", not "my Emily, Emily".
+    // Someone who is no relation of the player's is named by the first name alone: "Emily", where the texts had "my
+    // Emily, Emily", the name twice after a "my" that fits no stranger; a slip of the shown text put right.
     if (kind == Stranger || kind == Teacher || kind == Professor) {
         std::string named(text);
         for (const char* mention : {"$_your_my relationship", "my relationship", "relationship"})

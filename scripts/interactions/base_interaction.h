@@ -1,5 +1,6 @@
 #pragma once
 
+#include "scripts/foundation/records/relationship_type.h"
 #include "scripts/interactions/interaction_steps.h"
 #include "scripts/popups/choice/main_choice_popup.h"
 #include "scripts/stage/action_studio_animated.h"
@@ -88,8 +89,10 @@ public:
     // with an empty one.
     virtual void CompleteAndResultInteraction() = 0;
 
-    // Turns the word "relationship" into "mother, Mary". A stranger or a teacher goes by the bare name, without "my".
-    static std::string ProcessReadyTextWithRelationshipTypeAndName(const Ref<TovrennaCharacter>& character,
+    // Turns the word "relationship" into "mother, Mary", by the relation given, which callers take from the character.
+    // A stranger, a teacher or a professor goes by the bare name, without "my".
+    static std::string ProcessReadyTextWithRelationshipTypeAndName(RelationshipType kind,
+                                                                   const Ref<TovrennaCharacter>& character,
                                                                    std::string_view text);
 
 protected:

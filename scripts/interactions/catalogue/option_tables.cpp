@@ -87,9 +87,9 @@ const Tables& FixedTables()
             {"Perfume Bottle", 90}, {"Designer Sunglasses", 200}, {"Set of Candles", 30}, {"Leather Wallet", 75},
             {"Guitar", 400}, {"Premium Coffee Beans", 25}, {"Movie Poster", 10}, {"Fancy Pen Set", 50},
             {"Drone", 800}, {"Smart Speaker", 120}}},
-        // The two trips were named "1" and "2", which the result then printed ("I went to 1."): a slip in shown text,
-        // put right with names for the short trip and the long one, at their prices.
-        {NPC_TravelVisit, {{"Day Trip", 25}, {"Weekend Stay", 125}}},
+        // A visit is offered as the gym's two sessions at their prices. Its own two rows were named "1" and "2", which
+        // the result then printed ("I went to 1."): a slip in shown text, put right by naming the session chosen.
+        {NPC_TravelVisit, {{"Local Gym", 25}, {"High End Gym", 125}}},
 
         // Fame and social media.
         {Fame_WriteBook, {

@@ -57,7 +57,8 @@ public:
         const std::string failTitle(LinesOfLife::Draw(Lines::AskForMoney_FailTitles));
         const std::string failText(LinesOfLife::Draw(Lines::AskForMoney_FailTexts));
         const std::string& title = isGiven ? successTitle : failTitle;
-        std::string story = ProcessReadyTextWithRelationshipTypeAndName(person, isGiven ? successText : failText);
+        std::string story = ProcessReadyTextWithRelationshipTypeAndName(person->RelationType(), person,
+                                                                        isGiven ? successText : failText);
 
         const int sign = isGiven ? 1 : -1;
         const PopupBar relation = Affect(person, {5 * sign, 9 * sign}, {sign, 4 * sign});
@@ -119,7 +120,9 @@ public:
         Transfer(Player(), person);
         const std::string title(LinesOfLife::Draw(Lines::GiveMoneyAcceptedTitles));
         const std::string text = fmt::format(
-            "{} {}. {}", ProcessReadyTextWithRelationshipTypeAndName(person, "$_You_I gave $_your_my relationship"),
+            "{} {}. {}",
+            ProcessReadyTextWithRelationshipTypeAndName(person->RelationType(), person,
+                                                        "$_You_I gave $_your_my relationship"),
             AmountText(),
             LinesOfLife::Draw(cashAmount >= TooMuch ? Lines::GiveMoneyTooMuchTexts : Lines::GiveMoneyAcceptedTexts));
 

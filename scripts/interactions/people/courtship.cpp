@@ -35,11 +35,11 @@ class InteractionKiss : public BaseInteractionWithCharacter {
 
         // Both answers are worded, and every amount drawn, before the kiss is known to be welcome.
         const std::string successTitle(LinesOfLife::Draw(Lines::Kiss_SuccessTitles));
-        const std::string successText =
-            ProcessReadyTextWithRelationshipTypeAndName(person, LinesOfLife::Draw(Lines::Kiss_SuccessTexts));
+        const std::string successText = ProcessReadyTextWithRelationshipTypeAndName(
+            person->RelationType(), person, LinesOfLife::Draw(Lines::Kiss_SuccessTexts));
         const std::string failTitle(LinesOfLife::Draw(Lines::Kiss_FailTitles));
-        const std::string failText =
-            ProcessReadyTextWithRelationshipTypeAndName(person, LinesOfLife::Draw(Lines::Kiss_FailTexts));
+        const std::string failText = ProcessReadyTextWithRelationshipTypeAndName(
+            person->RelationType(), person, LinesOfLife::Draw(Lines::Kiss_FailTexts));
         const bool isWelcome = Kiss(person);
         const std::string& title = isWelcome ? successTitle : failTitle;
         const std::string& text = isWelcome ? successText : failText;

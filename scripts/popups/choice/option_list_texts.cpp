@@ -120,9 +120,10 @@ constexpr OptionListTexts Texts[] = {
     {NPC_Present, "Present", "Give Present",
      "What would you like to present?",
      "Icons/Interactions/icon_interaction_present"},
-    {NPC_TravelVisit, "Travel Visit", "Visit",
-     "How long would you like to stay?",
-     "Icons/Interactions/icon_interaction_travel_visit"},
+    // A travel visit is offered as the gym is.
+    {NPC_TravelVisit, "Gym", "Workout",
+     "Time to hit the gym! Choose your gym session.",
+     "Icons/Interactions/icon_interaction_gym"},
     {SocialMedia_Post, "Post", "Post",
      "Make a post now!",
      "Icons/Interactions/icon_interaction_socialmedia_post"},

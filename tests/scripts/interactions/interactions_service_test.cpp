@@ -277,8 +277,11 @@ TEST_F(Dispatch, TheWordRelationshipBecomesThePerson)
     const auto ready = BaseInteractionWithCharacter::ProcessReadyTextWithRelationshipTypeAndName;
     const auto mary = Neighbour(50, Kind::Mother);
     mary->CharacterPersonalData()->SetFirstName("Mary");
-    EXPECT_EQ(ready(mary, "You asked your relationship for money."), "You asked your mother, Mary, for money.");
-    EXPECT_EQ(ready(mary, "relationship hugged you."), "Mother, Mary, hugged you.");
+    EXPECT_EQ(ready(Kind::Mother, mary, "You asked your relationship for money."),
+              "You asked your mother, Mary, for money.");
+    EXPECT_EQ(ready(Kind::Mother, mary, "relationship hugged you."), "Mother, Mary, hugged you.");
+    // The word follows the relation given.
+    EXPECT_EQ(ready(Kind::Teacher, mary, "I thanked my relationship."), "I thanked Mary.");
 }
 
 // Nothing but its own popups holds it, and it closes the dispatcher halfway.

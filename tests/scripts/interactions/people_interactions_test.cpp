@@ -138,8 +138,8 @@ TEST(PeopleInteractions, AStrangerGoesByTheBareName)
     GivenLife(30);
     const Person mia = Mia(30, Kind::Stranger);
     const auto ready = BaseInteractionWithCharacter::ProcessReadyTextWithRelationshipTypeAndName;
-    EXPECT_EQ(ready(mia, "I kissed my relationship."), "I kissed Mia.");
-    EXPECT_EQ(ready(mia, "$_You_I gave $_your_my relationship"), "$_You_I gave Mia");
+    EXPECT_EQ(ready(Kind::Stranger, mia, "I kissed my relationship."), "I kissed Mia.");
+    EXPECT_EQ(ready(Kind::Stranger, mia, "$_You_I gave $_your_my relationship"), "$_You_I gave Mia");
 }
 
 TEST(PeopleInteractions, AnInsultEndsOnlyAFriendship)
@@ -317,6 +317,22 @@ TEST(PeopleInteractions, AKissDrawsItsWordsAndAmountsBeforeItsOutcome)
         InteractionRows::Find(InteractionMenu::Person, NPC_Kiss)->run({.type = NPC_Kiss, .character = mia});
         EXPECT_EQ(mia->CharacterStatsData()->Health(), 50 + vigour);
     }
+}
+
+// No list offers a travel visit; the dispatcher starts it as a gym session, paid and written by the session's name.
+TEST(PeopleInteractions, ATravelVisitIsAGymSession)
+{
+    GivenLife(30)->CharacterFinancesData()->SetBankBalance(1000);
+    InteractionRows::Find(InteractionMenu::Person, NPC_TravelVisit)
+        ->run({.type = NPC_TravelVisit, .character = Mia(30, Kind::Friend)});
+    Wait();
+    EXPECT_TRUE(Shows("Time to hit the gym! Choose your gym session."));
+    ASSERT_TRUE(test::TapText("High End Gym - $125"));
+    Press("Workout");
+    Wait(4);
+    EXPECT_EQ(Player()->CharacterFinancesData()->BankBalance(), 875);
+    EXPECT_THAT(Player()->CharacterStorylineLogsData().back()->Logs().back()->Text(),
+                testing::StartsWith("I went to high end gym. "));
 }
 
 // A refused chat is told and written, then the action closes, the screens close and the main screen refreshes.
