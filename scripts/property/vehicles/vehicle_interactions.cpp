@@ -119,21 +119,30 @@ struct Trip {
     bool wears = false;
 };
 
+// "Marlowe (Tidecutter)": make, then model in brackets.
+std::string NameOf(const TransportAsset& craft)
+{
+    return fmt::format("{} ({})", craft.Make(), craft.Model());
+}
+
+bool MayTakeTrip(const TransportAsset& craft, const Trip& trip)
+{
+    // A prisoner's boat and aircraft stay moored until the release, as the car stays parked.
+    if (!PrisonLogicService::CheckIfPlayerIsFreeToLeaveAndTellIfNot())
+        return false;
+    engine::Log(trip.className);
+    engine::Log(trip.field + craft.Title());
+    if (craft.Condition() < 1) {
+        SupportPopup::LoadAndShowSupportPopupInfo("Low Condition", NameOf(craft) + " is not operational.");
+        return false;
+    }
+    return !Steps::DoneTooOften(trip.type, craft.UID());
+}
+
 void TakeTrip(TransportAsset& craft, const Trip& trip)
 {
     using enum CharacterStatsDataType;
-    // A prisoner's boat and aircraft stay moored until the release, as the car stays parked.
-    if (!PrisonLogicService::CheckIfPlayerIsFreeToLeaveAndTellIfNot())
-        return;
-    engine::Log(trip.className);
-    engine::Log(trip.field + craft.Title());
-    // "Marlowe (Tidecutter) is not operational.": make, then model in brackets.
-    const std::string name = fmt::format("{} ({})", craft.Make(), craft.Model());
-    if (craft.Condition() < 1)
-        return SupportPopup::LoadAndShowSupportPopupInfo("Low Condition", name + " is not operational.");
-    if (Steps::DoneTooOften(trip.type, craft.UID()))
-        return;
-
+    const std::string name = NameOf(craft);
     const StatChanges changes(Steps::Player(), {{Happiness, 10, 15}, {Courage, 5, 7}, {Willpower, 2, 3}});
     if (trip.wears)
         craft.DecreaseCondition(Steps::Draw(2, 5));
@@ -313,20 +322,57 @@ void InteractionCarService::ExecuteInteraction_DriveCar(const Car& car)
                    "Icons/Interactions/icon_interaction_drive", drive);
 }
 
-void SetSail(const Ref<Boat>& boat)
+namespace {
+
+Trip Sailing()
 {
     using Texts = InteractionDataTexts::InteractionBoatSail;
-    TakeTrip(*boat, {BoatAsset_Sail, InteractWithType::Boat, "watercraft", "sailing",
-                     "Icons/Interactions/icon_interaction_sail", Texts::SailTitles, Texts::SailTexts,
-                     "InteractionBoatSail", Kind<Boat>::Field});
+    return {BoatAsset_Sail,
+            InteractWithType::Boat,
+            "watercraft",
+            "sailing",
+            "Icons/Interactions/icon_interaction_sail",
+            Texts::SailTitles,
+            Texts::SailTexts,
+            "InteractionBoatSail",
+            Kind<Boat>::Field};
+}
+
+Trip Flying()
+{
+    using Texts = InteractionDataTexts::InteractionAircraftFly;
+    return {AircraftAsset_Fly,
+            InteractWithType::Aircraft,
+            "aircraft",
+            "flying",
+            "Icons/Interactions/icon_interaction_airborne",
+            Texts::FlyTitles,
+            Texts::FlyTexts,
+            "InteractionAircraftFly",
+            Kind<Aircraft>::Field,
+            true};
+}
+
+} // namespace
+
+bool MaySetSail(const Ref<Boat>& boat)
+{
+    return MayTakeTrip(*boat, Sailing());
+}
+
+void SetSail(const Ref<Boat>& boat)
+{
+    TakeTrip(*boat, Sailing());
+}
+
+bool MayTakeOff(const Ref<Aircraft>& aircraft)
+{
+    return MayTakeTrip(*aircraft, Flying());
 }
 
 void TakeOff(const Ref<Aircraft>& aircraft)
 {
-    using Texts = InteractionDataTexts::InteractionAircraftFly;
-    TakeTrip(*aircraft, {AircraftAsset_Fly, InteractWithType::Aircraft, "aircraft", "flying",
-                         "Icons/Interactions/icon_interaction_airborne", Texts::FlyTitles, Texts::FlyTexts,
-                         "InteractionAircraftFly", Kind<Aircraft>::Field, true});
+    TakeTrip(*aircraft, Flying());
 }
 
 } // namespace TOVRENNA_FILES::Scripts

@@ -68,15 +68,36 @@ public:
     void CompleteAndResultInteraction() override {}
 };
 
-// Pleasure trips, free but limited by the year. A flight wears the aircraft.
+// Pleasure trips, free but limited by the year: whether the craft may go out now, then the trip. A flight wears the
+// aircraft.
+bool MaySetSail(const Ref<Boat>& boat);
 void SetSail(const Ref<Boat>& boat);
+bool MayTakeOff(const Ref<Aircraft>& aircraft);
 void TakeOff(const Ref<Aircraft>& aircraft);
 
-using InteractionBoatSail = CraftInteraction<Boat, SetSail>;
+// A trip is asked for when the action is executed and taken when it completes.
+template <class Craft, auto may, auto take>
+class TripInteraction : public BaseInteractionWithCharacter {
+public:
+    explicit TripInteraction(Ref<Craft> craft) : craft(std::move(craft)) { Pose({BodyGestureType::Meditate}); }
+
+    void ExecuteInteractionWith(const Ref<TovrennaCharacter>&) override
+    {
+        if (may(craft))
+            CompleteAndResultInteraction();
+    }
+
+    void CompleteAndResultInteraction() override { take(craft); }
+
+private:
+    Ref<Craft> craft;
+};
+
+using InteractionBoatSail = TripInteraction<Boat, MaySetSail, SetSail>;
 using InteractionBoatRepair = CraftInteraction<Boat, VehicleActions<Boat>::Repair>;
 using InteractionBoatSell = CraftInteraction<Boat, VehicleActions<Boat>::Sell>;
 using InteractionBoatChangeOwnership = CraftInteraction<Boat, VehicleActions<Boat>::Give>;
-using InteractionAircraftFly = CraftInteraction<Aircraft, TakeOff>;
+using InteractionAircraftFly = TripInteraction<Aircraft, MayTakeOff, TakeOff>;
 using InteractionAircraftRepair = CraftInteraction<Aircraft, VehicleActions<Aircraft>::Repair>;
 using InteractionAircraftSell = CraftInteraction<Aircraft, VehicleActions<Aircraft>::Sell>;
 using InteractionAircraftChangeOwnership = CraftInteraction<Aircraft, VehicleActions<Aircraft>::Give>;

@@ -365,6 +365,27 @@ TEST(AssetActions, ACraftsActionsLogTheirNameAndTheCraft)
     EXPECT_EQ(std::ranges::count(lines, aircraftLine), 2);
 }
 
+// A trip's outcome is the completion of its action: completing it sails or flies, records the trip and cheers the
+// player, and a flight wears the aircraft.
+TEST(AssetActions, CompletingATripTakesIt)
+{
+    GivenLife(30);
+    const auto boat = ArrangeBoat("X2");
+    const auto aircraft = ArrangeAircraft("B4");
+    aircraft->SetCondition(50);
+    const Ref<BaseInteractionWithCharacter> trips[] = {New<InteractionBoatSail>(boat),
+                                                       New<InteractionAircraftFly>(aircraft)};
+    const auto& records = AssetSteps::Player()->CharacterActionsDoneData()->ActionsDone();
+    for (size_t index = 0; index < std::size(trips); ++index) {
+        AssetSteps::Player()->CharacterStatsData()->SetHappiness(50);
+        trips[index]->CompleteAndResultInteraction();
+        Settle();
+        EXPECT_GE(AssetSteps::Player()->CharacterStatsData()->Happiness(), 60) << index;
+        EXPECT_EQ(records.size(), index + 1);
+    }
+    EXPECT_LE(aircraft->Condition(), 48);
+}
+
 // A craft is repaired as its action was given it, without a look in the player's list; a gift updates the screen
 // before the chooser of the new owner is told to close.
 TEST(AssetActions, ACraftIsRepairedAsGivenAndAGiftClosesTheChooserAfterTheUpdate)
