@@ -110,9 +110,11 @@ Ref<CharacterStatsData> StatsOfNewborn(const TovrennaCharacter& father, const To
                                                                                        mother.CharacterStatsData());
 }
 
-// The life that is left goes into the list as it stands now. Mended: a life in play that was not listed, while others
-// were, is added rather than dropped, or it would be lost once the new life replaced it; the saved-lives screen lists
-// the life in play in the same way. A life that has ended was taken off the list at its death and stays off.
+// The life that is left goes into the list as it stands now, in the same write that adds the new life: nothing between
+// the two would change it, and the list is written once, not twice, since nothing slow may run inside the tap that
+// starts a life. Mended: a life in play that was not listed, while others were, is added rather than dropped, or it
+// would be lost once the new life replaced it; the saved-lives screen lists the life in play in the same way. A life
+// that has ended was taken off the list at its death and stays off.
 void ListAsLifeInProgress(const Ref<MainCharacter>& user)
 {
     const Ref<AllMainCharacters> lives = CharacterService::FetchUsers();
