@@ -68,6 +68,15 @@ public:
         connect(&feeder, &QTimer::timeout, this, [this] { Feed(); });
     }
 
+    // Closing the sink lets this thread's events in, and the stream it gave goes with it: the feeder stops first, or a
+    // write falling due then would reach a sink half gone.
+    ~Device() override
+    {
+        feeder.stop();
+        stream = nullptr;
+        sink.reset();
+    }
+
     void Find()
     {
         device = QMediaDevices::defaultAudioOutput();

@@ -103,6 +103,22 @@ TEST(SoundServer, AServerThatDoesNotAnswerHoldsNothingOfTheGame)
         << "the server answers again";
 }
 
+// The device closes its sink as it goes, and the sound library lets the thread's events in while it does: a write
+// falling due then reached a sink already closed, and took the game down. Replacing the speaker mid-sound, again and
+// again, lets one fall due.
+TEST(SoundServer, ASpeakerReplacedMidSoundClosesItsDeviceCleanly)
+{
+    if (!std::getenv("TOVRENNA_SOUND_SERVER"))
+        GTEST_SKIP() << "needs a sound server of its own";
+    Window::IsOffscreen();
+    for (int replaced = 0; replaced < 150; ++replaced) {
+        Audio::OpenDevice();
+        Audio::PlayOneShot(Hum);
+        RunEventsFor(40);
+    }
+    EXPECT_FALSE(Audio::IsThreadLeft());
+}
+
 // A server that goes while a sound plays leaves a stream that reads as having less than no room until the sink is
 // told; a write to it then left the sound library's lock held for ever, so that the sound thread could never end, and
 // neither could the game as it closed, holding its data folder. The game answers meanwhile, and lets the thread go.
