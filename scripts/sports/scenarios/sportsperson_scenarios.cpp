@@ -87,9 +87,13 @@ void OpenQueuedMainPopup()
 void SportspersonGameSimulationScenario::LoadAndEnqueueShowStartPopup(bool isFinalGame)
 {
     const Ref<SportTeam> team1 = System::GetMyTeam();
+    if (!team1) {
+        engine::Log("No game: the career has no team");
+        return;
+    }
     const Ref<SportTeam> team2 = System::GetOpponentTeamFromSameLeague();
-    if (!team1 || !team2) {
-        engine::Log("No game: the career has no team or no opponent");
+    if (!team2) {
+        engine::Log("No game: the career has no opponent");
         return;
     }
     const SportspersonProfession& career = *Player()->UniqueProfessionSportspersonData();
@@ -340,16 +344,16 @@ void SportspersonTeamOwnerScenario::ShowContractOfferPopup(const Ref<SportTeam>&
         engine::Log("No contract in " + Name(sport));
         return;
     }
+    SportspersonTeamOwnerScenario scenario;
+    scenario._teamToUse = team;
+    scenario._leagueType = league;
+    scenario._sportType = sport;
     // A role that is none of the sport's player types is offered nothing for no years.
     const std::optional<int> position = System::ParseRole(sport, role);
     const std::string roleWords = Words(role);
     const auto [value, years] = position ? System::GenerateContract(sport, *position, overallSkill, FameValue())
                                          : std::pair<int64_t, int>{0, 0};
-    const auto sign = [team, league, sport, role, value, years] {
-        engine::Log("NextAction1");
-        engine::Log("CompleteAndResultInteraction");
-        System::StartSportspersonProfession(league, sport, team->IconPath(), role, years, value, team);
-    };
+    const auto sign = [scenario, role, value, years] { scenario.ShowTemporaryPopupTestScene(role, years, value); };
     auto popup = Popup({.type = PopupType::DefaultPopup,
                         .scene = ActivityInteractionSceneType::FameBG,
                         .theme = "Sportsperson",
@@ -368,6 +372,15 @@ void SportspersonTeamOwnerScenario::ShowContractOfferPopup(const Ref<SportTeam>&
                        {{.title = "Team Power", .value = PowerOf(team)}});
     QueuesDispatcher::EnqueueMainPopupQueue(popup);
     OpenQueuedMainPopup();
+}
+
+void SportspersonTeamOwnerScenario::ShowTemporaryPopupTestScene(const std::string& role, int contractYears,
+                                                                int64_t contractValue) const
+{
+    engine::Log("NextAction1");
+    engine::Log("CompleteAndResultInteraction");
+    System::StartSportspersonProfession(_leagueType, _sportType, _teamToUse->IconPath(), role, contractYears,
+                                        contractValue, _teamToUse);
 }
 
 void SportspersonTeamOwnerScenario::ShowTransferNewTeamContractOffer()

@@ -37,6 +37,14 @@ public:
     static void ShowContractTheEndPopup();
     // Picks a team of the league to move to, and only tells the log.
     static void ShowTransferNewTeamContractOffer();
+
+    // Signs the contract that the offer made for the team, league and sport it kept, which starts the career.
+    void ShowTemporaryPopupTestScene(const std::string& role, int contractYears, int64_t contractValue) const;
+
+private:
+    SportspersonSportLeagueType _leagueType{};
+    SportspersonSportType _sportType{};
+    Ref<SportTeam> _teamToUse;
 };
 
 } // namespace TOVRENNA_FILES::Scripts

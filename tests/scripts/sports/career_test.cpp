@@ -383,6 +383,21 @@ TEST_F(Career, ADamagedCareerHasNoTeamAndNoGameButItsContractRunsAYear)
     EXPECT_TRUE(!list || list->empty());
 }
 
+// A game without a team of the player's is no game at all: no popup, and not even the opponent is drawn.
+TEST_F(Career, AGameWithoutTheirOwnTeamDrawsNothing)
+{
+    const SportTeams teams = Table(Hockey, League::ProAmericanHockeyLeague);
+    Sign(Hockey, League::ProAmericanHockeyLeague, teams[4], "Winger", 2, 3'000'000);
+    player->UniqueProfessionSportspersonData()->SportHockey()->SetMyTeam(Ref<SportTeam>());
+    QueuesDispatcher::GetMainPopupQueue().clear();
+    SharedRandom() = engine::Random(11);
+    SportspersonGameSimulationScenario::LoadAndEnqueueShowStartPopup(false);
+    EXPECT_TRUE(QueuesDispatcher::GetMainPopupQueue().empty());
+    const int next = SharedRandom().Next(0, 1'000'000);
+    SharedRandom() = engine::Random(11);
+    EXPECT_EQ(next, SharedRandom().Next(0, 1'000'000));
+}
+
 // The last role signed for is kept per sport without its spaces; a sport never played, or no career, has none.
 TEST_F(Career, TheLastRoleIsKeptPerSportWithoutItsSpaces)
 {
