@@ -81,11 +81,15 @@ const InteractionRows members(Menu::Person, {
     Idle(UniqueProfession_Warlord_Personnel_Promote, "UniqueProfession_Warlord_Personnel_Promote"),
 });
 const InteractionRows rival(Menu::WarlordRival, {Idle(UniqueProfession_Warlord_Rival_Alliance, "UniqueProfession_Warlord_Rival_Alliance")});
-const InteractionRows contract(Menu::WarlordContract, {
-    Idle(UniqueProfession_Warlord_Contract_AssignPersonnel),
-    Idle(UniqueProfession_Warlord_Contract_Briefing),
-});
 // clang-format on
 
 } // namespace
+
+std::vector<InteractionRow> WarlordContractPlaceholders()
+{
+    return {
+        Idle(UniqueProfession_Warlord_Contract_AssignPersonnel, "UniqueProfession_Warlord_Contract_AssignPersonnel"),
+        Idle(UniqueProfession_Warlord_Contract_Briefing, "UniqueProfession_Warlord_Contract_Briefing"),
+    };
+}
 } // namespace TOVRENNA_FILES::Scripts

@@ -321,6 +321,9 @@ constexpr InteractionType LeftWithoutARow[] = {
     NPC_AskForRaise,
     NPC_ForceToGivePromotion,
     NPC_SeeOtherRelationships,
+    // Never made by their menu's dispatch.
+    UniqueProfession_Warlord_Contract_AssignPersonnel,
+    UniqueProfession_Warlord_Contract_Briefing,
 };
 
 TEST(InteractionRows, EveryTypeHasARowUnlessNothingCarriesItOut)

@@ -203,6 +203,19 @@ TEST_F(Actions, ThePlaceholderActionsOnlyNameThemselvesInTheLog)
         engine::SetLogSink(nullptr);
         EXPECT_THAT(lines, testing::Contains(std::string(engine::NameOf(type))));
     }
+    // The contract's two are never dispatched: reaching their types does nothing, and made on their own they say
+    // their names.
+    for (const InteractionRow& placeholder : WarlordContractPlaceholders()) {
+        std::vector<std::string> lines;
+        engine::SetLogSink([&](std::string_view line) { lines.emplace_back(line); });
+        InteractionsService::ExecuteInteractionActivity_Warlord_Contract(placeholder.type, company->UID());
+        EXPECT_THAT(lines, testing::Not(testing::Contains(std::string(engine::NameOf(placeholder.type)))));
+        EXPECT_EQ(engine::FaultCount(engine::Fault::Error), 1) << "a type without a row is reported";
+        engine::ClearFaults();
+        placeholder.run({});
+        engine::SetLogSink(nullptr);
+        EXPECT_THAT(lines, testing::Contains(std::string(engine::NameOf(placeholder.type))));
+    }
 }
 
 TEST_F(Actions, AnEmptyCompanySellsForOneAndClosingDownReturnsNothing)
