@@ -155,7 +155,7 @@ void LifeEventKit::Propose(const Person& stranger, const Proposal& wording, Prop
     };
     const auto& [question, yes, no] = wording;
     terms.content.text = say(question);
-    const Ref<MainPopup> offer = Announce(
+    const Ref<MainPopup> offer = MainPopup::Create(
         std::move(terms.content), {{.label = say(yes.label),
                                     .consequence = tell(yes.story),
                                     .stats = terms.acceptedStats,
@@ -167,12 +167,14 @@ void LifeEventKit::Propose(const Person& stranger, const Proposal& wording, Prop
                                {say(yes.followUpText), say(no.followUpText)},
                                {terms.acceptedIcon, hasFollowUp ? "Icons/QuestionIcons/009-angry-6" : ""});
     Introduce(*offer, stranger, std::move(terms.workplaceLabel));
+    offer->SetPriorityLevelType(PopupPriorityLevelType::High);
 
-    // In the year's course the portrait is made with everybody else's.
+    // The portrait is ordered before the offer is queued. In the year's course it is made with everybody else's.
     QueuesDispatcher::EnqueueCharactersVisualQueue(stranger);
     if (Globals().IS_COMING_FROM_ACTIONS_INTERACTION) {
         CharacterVisualManager::ExecuteCharacterVisualGenerator(true, false);
     }
+    QueuesDispatcher::EnqueueMainPopupQueue(offer);
 }
 
 } // namespace TOVRENNA_FILES::Scripts

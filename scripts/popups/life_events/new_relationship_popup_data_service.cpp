@@ -5,6 +5,7 @@
 #include "scripts/character/services/character_precondition_service.h"
 #include "scripts/foundation/content/texts_data_file.h"
 #include "scripts/popups/life_events/life_event_kit.h"
+#include "scripts/relationships/kin.h"
 #include "scripts/relationships/relationship_service.h"
 
 namespace TOVRENNA_FILES::Scripts {
@@ -123,6 +124,8 @@ const char* WorkplaceLabel(const Person& candidate)
 
 void Befriend(const Person& candidate)
 {
+    if (candidate->RelationType() != RelationshipType::Friend)
+        Kin::Relate(candidate, RelationshipType::Friend, RelationshipSectionType::Friends);
     RecordSuccess(InteractionType::LoveAndFriends_FindFriendsApp);
     Player()->CharacterRelationshipsData()->AddToRelationshipsList(candidate);
     CharacterPreconditionService::AddPreconditionOfCharacter(Player(), PreconditionRequiredType::Cond_haveFriend,

@@ -28,11 +28,12 @@ constexpr AllowanceTier AllowanceTiers[] = {
 
 // The news comes up in words with a classmate of the other gender. With none in class there is nobody to quarrel
 // with, and no popup: one about a blank record would name nobody in its story lines and show empty bars.
-void AnnounceNewsFromHome(const char* title, const char* text)
+void AnnounceNewsFromHome(Person& characterToUse, const char* title, const char* text)
 {
     const Person classmate = AnyOf(Classmates(OtherGender(Player()->Gender())));
     if (!classmate)
         return;
+    characterToUse = classmate;
     Announce({.type = PopupType::FirstKiss,
               .scene = ActivityInteractionSceneType::FirstKiss,
               .theme = "Parents",
@@ -106,12 +107,12 @@ void ParentsPopupDataService::EnqueuePopupData_ParentsGiveAllowanceToChild(int64
 
 void ParentsDivorceScenario::ShowPopupDataParensDivorce()
 {
-    AnnounceNewsFromHome("Divorce", "Your parents have divorced");
+    AnnounceNewsFromHome(characterToUse, "Divorce", "Your parents have divorced");
 }
 
 void ParentsWeddingScenario::ShowPopupDataParentsWedding()
 {
-    AnnounceNewsFromHome("Wedding", "Your father has married your new stepmother, Marisol Penhallow");
+    AnnounceNewsFromHome(characterToUse, "Wedding", "Your father has married your new stepmother, Marisol Penhallow");
 }
 
 bool RelationshipMoneyAllowance::ParentsFinancialCapability::CheckAndGetParentsCharactersData()

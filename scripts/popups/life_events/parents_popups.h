@@ -12,15 +12,20 @@ public:
                                                              std::string_view parentThatGivesMoney);
 };
 
-// News from home for a player at school, which ends in words with a classmate.
+// News from home for a player at school, which ends in words with a classmate. Made anew for each piece of news; the
+// classmate drawn for it is kept, and stays a blank record when there is none.
 class ParentsDivorceScenario {
 public:
-    static void ShowPopupDataParensDivorce();
+    void ShowPopupDataParensDivorce();
+
+    Ref<TovrennaCharacter> characterToUse = New<TovrennaCharacter>();
 };
 
 class ParentsWeddingScenario {
 public:
-    static void ShowPopupDataParentsWedding();
+    void ShowPopupDataParentsWedding();
+
+    Ref<TovrennaCharacter> characterToUse = New<TovrennaCharacter>();
 };
 
 // What parents give: pocket money to a child, and once in a life the money to start a business.

@@ -210,8 +210,10 @@ TEST(LifeEvents, NobodyQuarrelsWithABlankClassmate)
     Enrol(14, Female)->CharacterPersonalData()->SetIsAlive(false);
     FightScenario().ShowPopupDataFight();
     ArgumentScenario().ShowPopupDataArgument();
-    ParentsDivorceScenario::ShowPopupDataParensDivorce();
+    ParentsDivorceScenario divorce;
+    divorce.ShowPopupDataParensDivorce();
     EXPECT_TRUE(Queue().empty());
+    EXPECT_TRUE(divorce.characterToUse->FirstName().empty());
 
     const auto rival = Enrol(14, Male);
     std::vector<std::string> lines;
@@ -227,17 +229,27 @@ TEST(LifeEvents, NobodyQuarrelsWithABlankClassmate)
 TEST(LifeEvents, NewsFromHomeEndsInWordsWithAClassmate)
 {
     const struct {
-        void (*show)();
+        Ref<TovrennaCharacter> (*show)();
         const char* title;
         const char* text;
     } news[] = {
-        {ParentsDivorceScenario::ShowPopupDataParensDivorce, "Divorce", "Your parents have divorced"},
-        {ParentsWeddingScenario::ShowPopupDataParentsWedding, "Wedding", "Your father has married your new stepmother"},
+        {[] {
+             ParentsDivorceScenario divorce;
+             divorce.ShowPopupDataParensDivorce();
+             return divorce.characterToUse;
+         },
+         "Divorce", "Your parents have divorced"},
+        {[] {
+             ParentsWeddingScenario wedding;
+             wedding.ShowPopupDataParentsWedding();
+             return wedding.characterToUse;
+         },
+         "Wedding", "Your father has married your new stepmother"},
     };
     for (const auto& [show, title, text] : news) {
         PlayerAged(14);
-        Enrol(14, Female);
-        show();
+        const auto classmate = Enrol(14, Female);
+        EXPECT_EQ(show(), classmate) << title;
         ASSERT_EQ(Queue().size(), 1u) << title;
         const auto popup = Answer(1);
         EXPECT_EQ(popup->MainTitle(), title);
@@ -261,6 +273,19 @@ TEST(LifeEvents, EachFriendOfferAddsItsOwnCandidate)
     engine::SetLogSink([](std::string_view) {});
     EXPECT_EQ(player->RelationshipsList(), CharacterList{accepted});
     EXPECT_EQ(std::ranges::count(lines, "Added new FRIEND!"), 1);
+}
+
+// Whatever the candidate was taken for while the offer waited, the one accepted is listed as a friend.
+TEST(LifeEvents, AnAcceptedCandidateIsAFriend)
+{
+    PlayerAged(12);
+    NewRelationshipPopupDataService::LoadPopupData_NewFriend();
+    const auto candidate = Queue().front().As<MainPopup>()->CharacterForPopup();
+    candidate->CharacterRelationshipsData()->SetRelationType(Classmate);
+    candidate->CharacterRelationshipsData()->SetRelationshipSectionType(RelationshipSectionType::Classmates);
+    Answer(0);
+    EXPECT_EQ(candidate->RelationType(), Friend);
+    EXPECT_EQ(candidate->CharacterRelationshipsData()->RelationshipSectionType(), RelationshipSectionType::Friends);
 }
 
 // A school's places, in the order the draw takes them; a campus has no playground and its own head's office; at an
