@@ -153,6 +153,9 @@ void PrisonMissionEscape::EndMissionEscape()
     SetGuardsWatching(false);
 }
 
+// Whether a guard watches is the prison's own setting, and ours is built in code, so the escape sets it: a watch kept
+// on would catch a prisoner who only walks the yard and add a year for an escape never tried, a plainly wrong result,
+// and one kept off could never catch an escape at all.
 void PrisonMissionEscape::SetGuardsWatching(bool isWatching)
 {
     for (GuardPatrolAI* guard : engine::World::FindAll<GuardPatrolAI>()) {
