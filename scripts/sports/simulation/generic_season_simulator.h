@@ -37,10 +37,10 @@ public:
                                float seasonVariance = 15, std::optional<float> homeAdvantageOverride = std::nullopt,
                                std::optional<int> seed = std::nullopt) const;
 
+private:
     static SportPointsRules GetRules(SportspersonSportType sport);
     static SportTuning GetTuning(SportspersonSportType sport);
 
-private:
     using Ratings = std::unordered_map<std::string, float>;
     using Table = std::unordered_map<std::string, Ref<SportSeasonRow>>;
 
