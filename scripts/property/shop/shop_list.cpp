@@ -42,6 +42,8 @@ constexpr int FactsOnACard = 4;
 // Weapons, items, clothes and a business's goods stand in cards of one height, which a long description may stretch:
 // no text is cut.
 constexpr int SmallGoodsHeight = 165;
+// A pet's card stands 190 tall, and grows like the others rather than cut what it says.
+constexpr int PetHeight = 190;
 constexpr const char* OfficeExteriorFolder = "Icons/BusinessIcons/Offices/Exterior/";
 constexpr const char* OfficeInteriorFolder = "Icons/BusinessIcons/Offices/Interior/";
 
@@ -94,7 +96,8 @@ ShopCardFacts PetCell(const CellView& cell)
     return {.title = cell.title,
             .price = cell.value_06,
             .summary = {"Pet Type:", cell.categoryItem},
-            .facts = {{"Age:", std::to_string(cell.value_02)}, {"Gender:", cell.value_01}}};
+            .facts = {{"Age:", std::to_string(cell.value_02)}, {"Gender:", cell.value_01}},
+            .height = PetHeight};
 }
 
 ShopCardFacts ClothesCell(const CellView& cell)
@@ -265,6 +268,9 @@ void ShopListView::BuildCells(CardOf card, const char* buyLabel)
     Find("Offers").SetRows(engine::Count(_cellViews), [this, card, buyLabel](Widget cell, int index) {
         const CellView& offer = _cellViews.at(index);
         ShopCardFacts facts = card(offer);
+        // A car's front picture is drawn as the car itself, from the side in its catalogue paint and body: the
+        // picture table gives a car's front only a car, van or bus glyph in that paint, and the repository holds no
+        // drawn art, so the drawing stands in for the picture; the rear picture stays beside it.
         if (const auto paint = carPaints.find(offer.title); paint != carPaints.end())
             facts.paint = paint->second;
         FillCell(cell, index, false, leftFolder + offer.iconLeft,

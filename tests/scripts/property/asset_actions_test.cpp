@@ -66,6 +66,9 @@ struct ShopListViewProbe {
         case ShopType::Weapons: return shop->SetupWeaponsShopCells();
         case ShopType::Items: return shop->SetupItemsShopCells();
         case ShopType::Clothes: return shop->SetupClothesShopCells();
+        case ShopType::Cats: return shop->SetupCatsShopCells();
+        case ShopType::FarmAnimals: return shop->SetupFarmAnimalsShopCells();
+        case ShopType::Dogs: return shop->SetupDogsShopCells();
         default: FAIL() << "no builder for this kind here";
         }
     }
@@ -924,9 +927,9 @@ TEST(Shop, BusinessGoodsShowTheirPriceAloneAndOfficesReadAsHomes)
     EXPECT_EQ(engine::Inspector::FindByName("BuyHarbourLoft")->label, "Inquire");
 }
 
-// Weapons, items and clothes come in cards 165 tall, however little they say; a car's card is as tall as what it
-// holds.
-TEST(Shop, SmallGoodsComeInCardsOfOneHeight)
+// Weapons, items and clothes come in cards 165 tall and pets in cards 190 tall, however little they say; a car's
+// card is as tall as what it holds.
+TEST(Shop, SmallGoodsAndPetsComeInCardsOfOneHeight)
 {
     GivenLife(30);
     const auto pitch = [](const char* first, const char* second) {
@@ -935,14 +938,17 @@ TEST(Shop, SmallGoodsComeInCardsOfOneHeight)
         return one && two ? two->rect.y - one->rect.y : 0.f;
     };
     constexpr float Spacing = 12;
-    for (const ShopType kind : {ShopType::Weapons, ShopType::Items, ShopType::Clothes}) {
+    const std::pair<ShopType, float> cards[] = {{ShopType::Weapons, 165},     {ShopType::Items, 165},
+                                                {ShopType::Clothes, 165},     {ShopType::Cats, 190},
+                                                {ShopType::FarmAnimals, 190}, {ShopType::Dogs, 190}};
+    for (const auto& [kind, height] : cards) {
         SCOPED_TRACE(engine::NameOf(kind));
         ShopListController(kind, InteractionType::ShopClothesMenu_Hats).SetupControllerAndSpawnView();
         Settle();
         ShopListViewProbe::Build(kind, {Priced("Pin", 5), Priced("Cap", 6), Priced("Mug", 7)});
         Settle();
-        EXPECT_FLOAT_EQ(pitch("BuyPin", "BuyCap"), 165 + Spacing);
-        EXPECT_FLOAT_EQ(pitch("BuyCap", "BuyMug"), 165 + Spacing);
+        EXPECT_FLOAT_EQ(pitch("BuyPin", "BuyCap"), height + Spacing);
+        EXPECT_FLOAT_EQ(pitch("BuyCap", "BuyMug"), height + Spacing);
         engine::World::Find<ShopListView>()->Owner().Destroy();
         Settle();
     }
