@@ -198,7 +198,9 @@ void PrisonMissionEscape::DeactivateAllEscapeWaypoints()
             HideEscapeWaypoint(*waypoint);
 }
 
-// The map follows the player, so the marker shows on it even while it is out of the picture.
+// The trail is our prison's own content, seen at a zoom where the marker to head for can stand out of the picture: a
+// trail that cannot be found cannot be followed, so the marker showing is also put on the HUD's map, which follows the
+// player.
 void PrisonMissionEscape::ShowEscapeWaypoint(size_t index)
 {
     if (index >= escapeWayPoints.size() || !escapeWayPoints[index])
