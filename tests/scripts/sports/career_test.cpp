@@ -7,6 +7,7 @@
 #include "scripts/character/services/nationality_data_service.h"
 #include "scripts/fame/records/character_fame.h"
 #include "scripts/foundation/probability_and_randomizer_service.h"
+#include "scripts/foundation/shared_constants.h"
 #include "scripts/foundation/tovrenna_utilities.h"
 #include "scripts/interactions/interactions_service.h"
 #include "scripts/main_screen/game_manager.h"
@@ -26,6 +27,8 @@
 #include "tests/scripts/popups/popup_test.h"
 #include "tests/support/life.h"
 
+#include <cmath>
+#include <fmt/format.h>
 #include <set>
 
 namespace TOVRENNA_FILES::Scripts {
@@ -657,6 +660,48 @@ TEST_F(Career, ALeagueTableOfThisAgeIsShownAsStoredEvenEmpty)
         ASSERT_TRUE(stored);
         EXPECT_TRUE(stored->empty()) << "no season was simulated in its place";
     });
+}
+
+// A team's power ring is green from 40, orange from 20 and red below; a power out of range keeps the template's colour.
+TEST_F(Career, ATeamsPowerRingTakesTheColourOfItsBand)
+{
+    GivenLife(25);
+    SportspersonProfession& career = SportspersonSystem::Career();
+    SetLeagueAgeStamp(career, League::ProEnglishSoccerLeague, 25);
+    const auto hex = [](engine::Color colour) {
+        const auto byte = [](float channel) { return static_cast<int>(std::lround(channel * 255)); };
+        return fmt::format("#{:02x}{:02x}{:02x}", byte(colour.r), byte(colour.g), byte(colour.b));
+    };
+    const auto tintAt = [&](int power) {
+        const auto season =
+            New<SportSeasonRow>("Harbour Gulls", power, 0.2f, "Boston", "United States of America",
+                                "Icons/Interactions/icon_interaction_sportsperson_soccer", "#000", "#fff");
+        season->SetRank(3);
+        const auto team = New<SportTeam>("Harbour Gulls", Soccer, League::ProEnglishSoccerLeague, "Boston",
+                                         "United States of America",
+                                         "Icons/Interactions/icon_interaction_sportsperson_soccer", 3, season);
+        VisitSportRecord(career, Soccer, true,
+                         [&](auto& record) { StoreLeagueList(record, League::ProEnglishSoccerLeague, {team}); });
+        SportspersonLeaguesDetailsListController("Pro English Soccer League", Soccer, League::ProEnglishSoccerLeague)
+            .SetupControllerAndSpawnView();
+        test::StepSeconds(1);
+        const auto row = engine::Inspector::FindByName("Team");
+        const std::string tint = row ? row->widget.Find("Power").GetText("tint") : "";
+        GameManager::CloseAllViews();
+        test::StepSeconds(1);
+        return tint;
+    };
+    using namespace SharedConstants::Colors;
+    for (const auto& [power, colour] : {std::pair{100, AppColorGreen},
+                                        {40, AppColorGreen},
+                                        {39, AppColorOrange},
+                                        {20, AppColorOrange},
+                                        {19, AppColorRed},
+                                        {0, AppColorRed}})
+        EXPECT_EQ(tintAt(power), hex(colour)) << power;
+    const std::string untouched = tintAt(150);
+    for (const engine::Color band : {AppColorGreen, AppColorOrange, AppColorRed})
+        EXPECT_NE(untouched, hex(band));
 }
 
 // The live score of a match: two powerless teams still share its scores, and only soccer and hockey may end level.
