@@ -41,17 +41,17 @@ class FearsItemDynamicType;
 // One want. The original name is its key, and the final name what the player sees.
 class WantsData : public engine::Record {
     RECORD(WantsData, engine::Record);
-    PROPERTY(std::string, WantFinalName);
-    PROPERTY(std::string, WantOriginalName);
+    GUARDED_PROPERTY(std::string, WantFinalName);
+    GUARDED_PROPERTY(std::string, WantOriginalName);
     PROPERTY(WantsAndFearsData::Wants::WantType, Type);
-    PROPERTY(std::vector<Ref<WantsAndFearsData::Wants::WantGoalMoney>>, WantGoalMonies);
+    GUARDED_PROPERTY(std::vector<Ref<WantsAndFearsData::Wants::WantGoalMoney>>, WantGoalMonies);
     PROPERTY(bool, IsComplete);
-    PROPERTY(std::string, UID);
-    PROPERTY(Ref<WantsAndFearsData::Wants::WantsStaticType>, WantStaticType);
-    PROPERTY(Ref<WantsAndFearsData::Wants::WantsPersonDynamicType>, WantPersonType);
-    PROPERTY(Ref<WantsAndFearsData::Wants::WantsItemDynamicType>, WantItemType);
-    PROPERTY(Ref<TovrennaCharacter>, PersonChararacter); // saved lives spell it so
-    PROPERTY(Ref<InventoryData>, ItemObject);
+    GUARDED_PROPERTY(std::string, UID);
+    GUARDED_PROPERTY(Ref<WantsAndFearsData::Wants::WantsStaticType>, WantStaticType);
+    GUARDED_PROPERTY(Ref<WantsAndFearsData::Wants::WantsPersonDynamicType>, WantPersonType);
+    GUARDED_PROPERTY(Ref<WantsAndFearsData::Wants::WantsItemDynamicType>, WantItemType);
+    GUARDED_PROPERTY(Ref<TovrennaCharacter>, PersonChararacter); // saved lives spell it so
+    GUARDED_PROPERTY(Ref<InventoryData>, ItemObject);
 };
 
 // One fear, named like a want.

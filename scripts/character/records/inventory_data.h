@@ -10,12 +10,12 @@ namespace TOVRENNA_FILES::Scripts {
 class InventoryItemData : public engine::Record {
     RECORD(InventoryItemData, engine::Record);
     PROPERTY(std::string, UID);
-    PROPERTY(std::string, Title);
-    PROPERTY(std::string, CategoryItem);
-    PROPERTY(std::string, ImagePath);
-    PROPERTY(std::string, PrefabName);
-    PROPERTY(int, InternalItemIndex);
-    PROPERTY(std::string, Description);
+    GUARDED_PROPERTY(std::string, Title);
+    GUARDED_PROPERTY(std::string, CategoryItem);
+    GUARDED_PROPERTY(std::string, ImagePath);
+    GUARDED_PROPERTY(std::string, PrefabName);
+    GUARDED_PROPERTY(int, InternalItemIndex);
+    GUARDED_PROPERTY(std::string, Description);
     PROPERTY(double, Condition);
 
 public:

@@ -360,12 +360,8 @@ TEST(Menus, ItemsGetTheirPicturesAndAnIdentity)
     EXPECT_EQ(ItemsListController::GetIconPath("Ammunition"), "Icons/WeaponIcons/");
     EXPECT_EQ(ItemsListController::GetIconPath("Tops"), "Icons/CharacterVisualIcons/Female/Shirts/");
 
-    const auto rifle = New<InventoryItemData>();
+    const auto rifle = New<InventoryItemData>("Old Rifle", "Rifles", "icon_RifleGun_m4_nobg", "", "", 35);
     rifle->SetUID("");
-    rifle->SetTitle("Old Rifle");
-    rifle->SetCategoryItem("Rifles");
-    rifle->SetImagePath("icon_RifleGun_m4_nobg");
-    rifle->SetCondition(35);
     life->CharacterInventoryData()->InventoryItemsData().push_back(rifle);
     ItemsListController().SetupControllerAndSpawnView();
     test::StepFrames(40);
@@ -387,10 +383,7 @@ TEST(Menus, AnItemsRingTakesTheColourOfItsCondition)
 {
     const auto life = GivenLife(20);
     const auto tintAt = [&](double condition) {
-        const auto item = New<InventoryItemData>();
-        item->SetTitle("Compass");
-        item->SetCategoryItem("Rifles");
-        item->SetImagePath("icon_RifleGun_m4_nobg");
+        const auto item = New<InventoryItemData>("Compass", "Rifles", "icon_RifleGun_m4_nobg", "", 0);
         item->SetCondition(condition);
         life->CharacterInventoryData()->InventoryItemsData() = {item};
         ItemsListController().SetupControllerAndSpawnView();

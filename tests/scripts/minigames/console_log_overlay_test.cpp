@@ -15,10 +15,8 @@ protected:
     {
         const auto want = New<WantsData>();
         want->SetType(type);
-        std::vector<Ref<WantGoalMoney>> amounts;
         for (std::string& goal : goals)
-            amounts.push_back(New<WantGoalMoney>(std::move(goal), 1000, 5));
-        want->SetWantGoalMonies(std::move(amounts));
+            want->WantGoalMonies().push_back(New<WantGoalMoney>(std::move(goal), 1000, 5));
         return want;
     }
 

@@ -3,6 +3,8 @@
 #include "engine/storage/save_store.h"
 #include "scripts/character/character_status_trait.h"
 #include "scripts/character/records/character_action_done.h"
+#include "scripts/character/records/fears_and_wants_data.h"
+#include "scripts/character/records/inventory_data.h"
 #include "tests/support/engine_test.h"
 #include "tests/support/people.h"
 
@@ -14,6 +16,40 @@
 namespace TOVRENNA_FILES::Scripts {
 
 namespace {
+
+// After loading, a want changes only by being completed or given a kind, and an owned item only by its identity and
+// its condition; the rest of either is what its constructor or its file gave it. Each check names a writer that a
+// caller could reach, tried on a type given late so that a missing one reads as false.
+#define WRITER_CHECK(Name, Call)                                                                                       \
+    template <class T>                                                                                                 \
+    constexpr bool Name = requires(T & record)                                                                         \
+    {                                                                                                                  \
+        record.Call;                                                                                                   \
+    }
+WRITER_CHECK(CompletesAWant, SetIsComplete(true));
+WRITER_CHECK(GivesAWantItsKind, SetType(WantsAndFearsData::Wants::WantType::Car));
+WRITER_CHECK(RenamesAWant, SetWantFinalName(std::string()));
+WRITER_CHECK(RekeysAWant, SetWantOriginalName(std::string()));
+WRITER_CHECK(ReplacesTheGoals, SetWantGoalMonies(record.WantGoalMonies()));
+WRITER_CHECK(AimsAWantAtSomeone, SetPersonChararacter(Ref<TovrennaCharacter>()));
+WRITER_CHECK(AimsAWantAtAnItem, SetItemObject(Ref<InventoryData>()));
+WRITER_CHECK(GivesAnIdentity, SetUID(std::string()));
+WRITER_CHECK(SetsACondition, SetCondition(50.0));
+WRITER_CHECK(RetitlesAnItem, SetTitle(std::string()));
+WRITER_CHECK(RecategorisesAnItem, SetCategoryItem(std::string()));
+WRITER_CHECK(RepaintsAnItem, SetImagePath(std::string()));
+WRITER_CHECK(RemodelsAnItem, SetPrefabName(std::string()));
+WRITER_CHECK(RenumbersAnItem, SetInternalItemIndex(1));
+WRITER_CHECK(RedescribesAnItem, SetDescription(std::string()));
+#undef WRITER_CHECK
+
+static_assert(CompletesAWant<WantsData> && GivesAWantItsKind<WantsData>);
+static_assert(!RenamesAWant<WantsData> && !RekeysAWant<WantsData> && !ReplacesTheGoals<WantsData> &&
+              !AimsAWantAtSomeone<WantsData> && !AimsAWantAtAnItem<WantsData> && !GivesAnIdentity<WantsData>);
+static_assert(GivesAnIdentity<InventoryItemData> && SetsACondition<InventoryItemData>);
+static_assert(!RetitlesAnItem<InventoryItemData> && !RecategorisesAnItem<InventoryItemData> &&
+              !RepaintsAnItem<InventoryItemData> && !RemodelsAnItem<InventoryItemData> &&
+              !RenumbersAnItem<InventoryItemData> && !RedescribesAnItem<InventoryItemData>);
 
 TEST(PersonRecords, EachStatIsItsOwnAndStaysOnTheScale)
 {

@@ -1,4 +1,6 @@
 #include "engine/core/log.h"
+#include "engine/storage/data_folder.h"
+#include "engine/storage/save_store.h"
 #include "engine/ui/canvas.h"
 #include "scripts/character/services/character_precondition_service.h"
 #include "scripts/character/services/character_stats_data_service.h"
@@ -12,6 +14,7 @@
 #include "tests/support/engine_test.h"
 #include "tests/support/people.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 namespace TOVRENNA_FILES::Scripts {
@@ -195,12 +198,19 @@ TEST(ActionsDone, OnlyThisYearsTriesWithThatTargetAndOutcomeCount)
     EXPECT_TRUE(isRefused(""));
 }
 
+// Only a saved life gives a want its key, so the wants are read as a file holds them.
 TEST(Wants, CompletingOneCompletesAllOfThatKey)
 {
     const auto person = PersonAged(30);
     auto& wants = person->CharacterFearsAndWantsData()->Wants();
-    for (const char* key : {"Villa", "VILLA", "Mansion"})
-        wants.emplace_back(New<WantsData>())->SetWantOriginalName(key);
+    for (const char* key : {"Villa", "VILLA", "Mansion"}) {
+        engine::DataFolder::Write(
+            "want",
+            fmt::format(R"({{"$type":"TOVRENNA_FILES.Scripts.Character.Model.WantsData","WantOriginalName":"{}"}})",
+                        key));
+        wants.push_back(engine::SaveStore::Load<Ref<WantsData>>("want"));
+        ASSERT_EQ(wants.back()->WantOriginalName(), key);
+    }
     FearsWantsService::CompleteWantOfCharacter(wants[0], person);
     EXPECT_TRUE(wants[0]->IsComplete() && wants[1]->IsComplete());
     EXPECT_FALSE(wants[2]->IsComplete());

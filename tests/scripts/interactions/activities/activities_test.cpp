@@ -178,9 +178,7 @@ TEST_F(Activities, FishingLogsTheItemsItLooksThroughForARod)
     const auto inventory = life->CharacterInventoryData();
     inventory->InventoryItemsData().clear();
     for (const char* title : {"Old Boot", "Old Fishing Rod", "Net"}) {
-        const auto item = New<InventoryItemData>();
-        item->SetTitle(title);
-        inventory->AddToInventoryItemsData(item);
+        inventory->AddToInventoryItemsData(New<InventoryItemData>(title, "Item", "", "", 0));
     }
     std::vector<std::string> lines;
     engine::SetLogSink([&](std::string_view line) { lines.emplace_back(line); });
@@ -200,9 +198,7 @@ TEST_F(Activities, FishingWithoutARodOnlySaysSo)
         const auto inventory = life->CharacterInventoryData();
         inventory->InventoryItemsData().clear();
         if (hasItems) {
-            const auto item = New<InventoryItemData>();
-            item->SetTitle("Fishing Net");
-            inventory->AddToInventoryItemsData(item);
+            inventory->AddToInventoryItemsData(New<InventoryItemData>("Fishing Net", "Item", "", "", 0));
         }
         int closed = 0;
         const engine::Lifetime hearing;
