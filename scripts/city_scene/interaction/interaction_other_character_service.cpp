@@ -1,6 +1,7 @@
 #include "scripts/city_scene/interaction/interaction_other_character_service.h"
 
 #include "engine/core/named_enum.h"
+#include "scripts/character/avatar/face_booth.h"
 #include "scripts/character/avatar/photo_booth.h"
 #include "scripts/character/character_service.h"
 #include "scripts/character/person.h"
@@ -23,6 +24,13 @@ constexpr const char* AdultGreetings[] = {
     "Hey there!", "Looking for something?", "Are you lost?",   "Hey, how are you?",    "What's up?", "What's good?",
     "Hey!",       "Hey, how are you?",      "Can I help you?", "Do you need anything?"};
 
+// The close-up beside the greeting is for the greeting alone: either answer takes the person out of it.
+void HideCloseUp()
+{
+    if (DisplayOtherCharacterToInteractWith* closeUp = DisplayOtherCharacterToInteractWith::Instance())
+        closeUp->HideOtherCharacter();
+}
+
 template <size_t Count>
 std::string Draw(const char* const (&lines)[Count])
 {
@@ -35,7 +43,8 @@ std::string InteractionOtherCharacterService::GetProperAgeGreeting()
 {
     const auto player = CharacterService::GET_MainCharacterData();
     const int age = player->Age();
-    // A small child is greeted as a child, not as "grandpa" or "grandma", whom only those over 60 are.
+    // A small child is greeted as a child: "Hey there, grandpa!" to a player under 5 was a plainly wrong greeting, an
+    // obvious fault mended; "grandpa" and "grandma" are for those over 60 alone.
     if (age <= 15)
         return Draw(ChildGreetings);
     if (age <= 60)
@@ -68,6 +77,7 @@ void InteractionOtherCharacterService::InteractWith_OtherCharacter(const Ref<Tov
              [person, other] {
                  VibrationService::VibrateHaptic();
                  DynamicDetailsActionsController(person).SetupControllerAndSpawnView();
+                 HideCloseUp();
                  // Nothing else lets the two walk on, so they would stand frozen in the street after the screen.
                  if (ItemInteraction* dispatch = ItemInteraction::Instance())
                      dispatch->ReleaseWhenTheScreenCloses(other);
@@ -75,6 +85,7 @@ void InteractionOtherCharacterService::InteractWith_OtherCharacter(const Ref<Tov
          .onNegative =
              [other] {
                  VibrationService::VibrateHaptic();
+                 HideCloseUp();
                  ItemInteraction::StopInteractionWithOtherCharacter(other.Get());
              },
          .details = {TovrennaUtilities::GetShowCorrectRelationshipTypeString(person->RelationType()),

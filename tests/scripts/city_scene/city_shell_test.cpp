@@ -1333,11 +1333,15 @@ TEST_F(CityShell, CancellingTheGreetingLetsBothWalkOnAndInteractFreesThemWhenThe
     test::StepSeconds(0.5f);
     EXPECT_FALSE(Globals().IS_INTERACTING_WITH_OTHER_CHARACTER);
     EXPECT_FALSE(walker->IsStopped());
+    // Either answer takes the person out of the close-up.
+    EXPECT_FALSE(DisplayOtherCharacterToInteractWith::Instance()->Shown());
 
     tap();
+    ASSERT_TRUE(DisplayOtherCharacterToInteractWith::Instance()->Shown());
     ASSERT_TRUE(test::TapText("Interact"));
     test::StepSeconds(1);
     EXPECT_TRUE(Globals().IS_INTERACTING_WITH_OTHER_CHARACTER);
+    EXPECT_FALSE(DisplayOtherCharacterToInteractWith::Instance()->Shown());
     ASSERT_TRUE(engine::Inspector::PressEscape());
     test::StepSeconds(1.5f);
     EXPECT_FALSE(Globals().IS_INTERACTING_WITH_OTHER_CHARACTER);
