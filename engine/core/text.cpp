@@ -130,25 +130,6 @@ constexpr std::pair<char32_t, char32_t> Unseen[] = {
 
 } // namespace
 
-bool HoldsAFigure(std::string_view text)
-{
-    const auto isSpace = [](char c) { return c == ' ' || c == '\t' || c == '\n'; };
-    const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
-    while (!text.empty()) {
-        while (!text.empty() && isSpace(text.front()))
-            text.remove_prefix(1);
-        size_t end = 0;
-        while (end < text.size() && !isSpace(text[end]))
-            ++end;
-        const std::string_view word = text.substr(0, end);
-        if (std::ranges::any_of(word, isDigit) &&
-            std::ranges::all_of(word, [&](char c) { return isDigit(c) || c == ',' || c == '.'; }))
-            return true;
-        text.remove_prefix(end);
-    }
-    return false;
-}
-
 bool IsBlank(std::string_view text)
 {
     // Most texts begin with a letter that shows, which no decoding need confirm.

@@ -16,8 +16,6 @@ std::string Replace(std::string_view text, std::string_view part, std::string_vi
 std::string Trim(std::string_view text);
 std::string_view TrimView(std::string_view text);
 bool IsBlank(std::string_view text);
-// Whether one of the text's words is a figure, such as "12000" or "12,000.50", which is no part of a name.
-bool HoldsAFigure(std::string_view text);
 std::vector<std::string> Split(std::string_view text, std::string_view separator);
 std::string Join(std::span<const std::string> parts, std::string_view separator);
 

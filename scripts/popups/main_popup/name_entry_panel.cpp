@@ -33,13 +33,9 @@ bool NameEntryPanel::ConfirmName() const
 {
     if (!person)
         return true;
-    const std::string name = Name();
-    if (!engine::ShowsALetter(name))
-        engine::Window::ShowToast("Please enter a name.");
-    else if (engine::HoldsAFigure(name))
-        engine::Window::ShowToast("Please enter a name without figures.");
-    else
+    if (engine::ShowsALetter(Name()))
         return true;
+    engine::Window::ShowToast("Please enter a name.");
     GenerateRandomBtnClicked();
     return false;
 }

@@ -16,9 +16,9 @@ public:
 
     std::string Name() const;
 
-    // False when the field was left blank, spaces alone included, or holds a figure among its words: the player is told
-    // so, and gets a new suggestion. A person without a name could not be told apart in the story, and a life without
-    // one is never saved.
+    // False when the field was left blank, spaces alone included: the player is told so, and gets a new suggestion. A
+    // child without a name could not be told apart in the story: a lost name, mended here. Any other name is taken as
+    // typed, figures included, as the new-life form takes one.
     bool ConfirmName() const;
 
     void GenerateRandomBtnClicked() const;

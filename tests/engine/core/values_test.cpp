@@ -64,20 +64,6 @@ TEST(Text, CountsCutsAndCasesCodePoints)
     EXPECT_TRUE(IsBlank(" \u00A0\u200B"));
 }
 
-TEST(Text, FindsAWordThatIsAFigure)
-{
-    for (const auto& [text, holds] : std::vector<std::pair<std::string_view, bool>>{{"12000 Salem", true},
-                                                                                    {"Salem 12,000.50", true},
-                                                                                    {"7", true},
-                                                                                    {"Salem", false},
-                                                                                    {"R2 Ada", false},
-                                                                                    {"<b>Juno {0}", false},
-                                                                                    {"Jo-Ann O'Neil", false},
-                                                                                    {"...", false},
-                                                                                    {"", false}})
-        EXPECT_EQ(HoldsAFigure(text), holds) << text;
-}
-
 TEST(Text, NeverReadsAnInsertedValueAsAPattern)
 {
     EXPECT_EQ(FillIn("{0} and {1} {2}", {"{1}", "b"}), "{1} and b {2}");
