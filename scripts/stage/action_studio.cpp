@@ -745,10 +745,9 @@ NPCCharacter* ActionStudio::CreateNPCAtCoords(int, Object& transformParent, cons
     case PersonnelNPCType::Neutral: _npcNeutralObjects.emplace_back(copy); break;
     case PersonnelNPCType::None: _npcObjects.emplace_back(copy); break;
     }
-    // The company's own people wear its uniform whatever part they play.
-    if (personnelNpcType == PersonnelNPCType::Ally)
-        DressAsCompanySoldier(npc);
-    else if (!hasOwnLook)
+    // Only a look drawn for the scene is dressed for its role: a company's soldier who has a look of their own wears
+    // it.
+    if (!hasOwnLook)
         DressForRole(npc, npcType);
     // A mission's people are seen across its field, most of them small; each is baked only as finely as its size
     // in the picture asks. Ten of them stand in sight at once, outlined, whose bending a software renderer would do

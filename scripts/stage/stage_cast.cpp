@@ -26,17 +26,6 @@ void DressForRole(NPCCharacter& npc, NPCType npcType)
     }
 }
 
-void DressAsCompanySoldier(NPCCharacter& npc)
-{
-    if (!npc.Customization || !npc.CharacterData)
-        return;
-    const GenderType gender = npc.CharacterData->Gender();
-    Look& look = npc.Customization->Edit();
-    CharacterGeneratorTovrenna::CreateOutfit_SWAT(look, gender, true);
-    // The olive cargo trousers of each body's wardrobe.
-    look.pants = gender == GenderType::Female ? 8 : 6;
-}
-
 const engine::TextTable* NewbornGreetingsFor(double feeling)
 {
     using Texts = GeneralModelData::Data;

@@ -10,10 +10,6 @@ class TovrennaCharacter;
 // A stranger on the stage wears what their role asks for: a uniform, a doctor's coat or a suit.
 void DressForRole(NPCCharacter& npc, NPCType npcType);
 
-// The company's own soldiers: the tactical top with olive cargo trousers and a helmet, so that they are known at a
-// glance from the guards they face.
-void DressAsCompanySoldier(NPCCharacter& npc);
-
 // What a relative who feels this way about the player says to the newborn: grudging below 33, plain below 66, warm up
 // to 100, and nothing outside.
 const engine::TextTable* NewbornGreetingsFor(double feeling);

@@ -210,17 +210,21 @@ TEST_F(Stage, TheLawComesInUniformAndTheCourtSitsInFull)
     std::vector<std::string> strangers;
     for (const auto& person : studio->GetNPCCharacters())
         strangers.push_back(person->CharacterData->IdentityString());
-    // Someone of the life who has a look of their own keeps it on the stage, even where a stranger would wear a suit.
+    // Someone of the life who has a look of their own keeps it on the stage, even where a stranger would wear a suit,
+    // on whichever side a mission stands them: a company's soldier too.
     const auto known = Named(PersonAged(40));
     Look own = Look::Default(engine::BodyType::Female);
     own.pants = 3;
     Looks::Save(known, own);
     engine::DataFolder::Flush();
-    NPCCharacter* lawyer = studio->CreateNPCAtCoords(3, *studio->GetNPCCharacters()[2]->Owner().Parent(),
-                                                     studio->GetNPCCharacters()[2]->Owner(), known, NPCType::Police,
-                                                     ActionStudio::PersonnelNPCType::None);
-    ASSERT_TRUE(lawyer && lawyer->Customization);
-    EXPECT_EQ(lawyer->Customization->Setup().pants, own.pants);
+    using Side = ActionStudio::PersonnelNPCType;
+    for (const auto& [kind, side] : {std::pair{NPCType::Police, Side::None}, std::pair{NPCType::ManSuit, Side::Ally}}) {
+        NPCCharacter* lawyer = studio->CreateNPCAtCoords(3, *studio->GetNPCCharacters()[2]->Owner().Parent(),
+                                                         studio->GetNPCCharacters()[2]->Owner(), known, kind, side);
+        ASSERT_TRUE(lawyer && lawyer->Customization);
+        EXPECT_EQ(lawyer->Customization->Setup().pants, own.pants) << static_cast<int>(side);
+        EXPECT_EQ(lawyer->Customization->Setup().hat, own.hat) << static_cast<int>(side);
+    }
     Press("Answer0");
     // Strangers made for a scene are dressed for it and forgotten with it: no look of theirs is kept on disk.
     engine::DataFolder::Flush();
