@@ -28,6 +28,9 @@ using namespace SharedConstants::SavedKeyString;
 // first change, or before another life is made current, or as the run shuts down.
 struct CurrentLife {
     Ref<MainCharacter> MainCharacterData = New<MainCharacter>();
+    // A second empty life made beside the first, which nothing reads or replaces: the year before lives only in its
+    // file, "maincharacterkey_previous".
+    Ref<MainCharacter> MainCharacterDataPreviousYear = New<MainCharacter>();
     bool isSaveDue = false;
     int64_t saveAskedInFrame = 0;
     // The main file holds this life as it is, but for changes that wait in isSaveDue.

@@ -26,7 +26,9 @@ Object* ObjectHelperService::FindChildRecursive(Object* root, std::string_view n
 
 engine::Vec3 ObjectHelperService::GetHeadPositionOfCharacter(Object& character, GenderType gender)
 {
-    const Object* head = FindChildRecursive(&character, gender == GenderType::Male ? "male_head" : "female_head");
+    // A gender that is neither of the two looks for a head without a name, which no model has.
+    const char* headName = gender == GenderType::Male ? "male_head" : gender == GenderType::Female ? "female_head" : "";
+    const Object* head = FindChildRecursive(&character, headName);
     if (!head)
         return engine::Vec3(0);
     // The middle of the face as drawn; a head that has no mesh yet stands for itself.

@@ -21,6 +21,10 @@
 namespace TOVRENNA_FILES::Scripts {
 namespace {
 
+struct NoReturnHistory {
+    std::deque<ReturnBtnModel> entries;
+};
+
 void DestroyAll(const GameManager::OpenScreens& screens)
 {
     for (const auto& screen : screens)
@@ -84,7 +88,7 @@ void GameManager::AddToUIViewsToShowFromReturnBtn(ReturnBtnModel entry)
 
 void GameManager::ClearUIViewsToShowFromReturnBtn()
 {
-    TakeUIViewsToShowFromReturnBtn();
+    GetUIViewsToShowFromReturnBtn().clear();
     TovrennaEventsDispatcher::MainView_OnUpdateUI.Raise();
 }
 
@@ -93,9 +97,14 @@ bool GameManager::HasUIViewsToShowFromReturnBtn()
     return Instance() && !Instance()->returnHistory.empty();
 }
 
-std::deque<ReturnBtnModel> GameManager::TakeUIViewsToShowFromReturnBtn()
+std::deque<ReturnBtnModel>& GameManager::GetUIViewsToShowFromReturnBtn()
 {
-    return Instance() ? std::exchange(Instance()->returnHistory, {}) : std::deque<ReturnBtnModel>();
+    if (Instance())
+        return Instance()->returnHistory;
+    // Nothing is recorded outside the main scene, so whatever was put in here before is let go.
+    std::deque<ReturnBtnModel>& none = engine::RunWide<NoReturnHistory>().entries;
+    none.clear();
+    return none;
 }
 
 void GameManager::Awake()

@@ -54,7 +54,8 @@ public:
     static void AddToUIViewsToShowFromReturnBtn(ReturnBtnModel entry);
     static void ClearUIViewsToShowFromReturnBtn();
     static bool HasUIViewsToShowFromReturnBtn();
-    static std::deque<ReturnBtnModel> TakeUIViewsToShowFromReturnBtn();
+    // The history itself, for the Return button to take. Outside the main scene it is an empty one.
+    static std::deque<ReturnBtnModel>& GetUIViewsToShowFromReturnBtn();
 
 private:
     void Awake() override;

@@ -266,7 +266,7 @@ void MainBottomPanelUI::ReturnBtnClicked()
 {
     PlayMenuButtonFeedback();
     ToggleReturnButtonVisible(false);
-    for (const ReturnBtnModel& entry : GameManager::TakeUIViewsToShowFromReturnBtn())
+    for (const ReturnBtnModel& entry : std::exchange(GameManager::GetUIViewsToShowFromReturnBtn(), {}))
         entry.Reopen ? entry.Reopen() : ReopenFromName(entry);
 }
 

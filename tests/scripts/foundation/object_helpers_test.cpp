@@ -26,6 +26,10 @@ TEST(ObjectHelpers, SearchDepthFirstAndSkipWhatIsInactive)
     shallow.SetPosition({0, 2, 0});
     EXPECT_EQ(ObjectHelperService::GetHeadPositionOfCharacter(root, GenderType::Male).y, 2);
     EXPECT_EQ(ObjectHelperService::GetHeadPositionOfCharacter(root, GenderType::Female).y, 0);
+    // A gender that is neither of the two has no head of either kind to look for.
+    Object::Create("female_head", &root).SetPosition({0, 3, 0});
+    EXPECT_EQ(ObjectHelperService::GetHeadPositionOfCharacter(root, GenderType::Female).y, 3);
+    EXPECT_EQ(ObjectHelperService::GetHeadPositionOfCharacter(root, static_cast<GenderType>(2)).y, 0);
 
     // With its face drawn, the head is where the middle of the face mesh is.
     engine::MeshData face;
