@@ -128,7 +128,10 @@ bool ReadText(const ValueType& type, void* value, std::string_view text)
 }
 
 // Fills a graph from a document, depth first. Whatever the writer would not have written makes the whole file
-// unreadable: a value of the wrong kind, a record that holds none of its members, a broken reference or class.
+// unreadable: a value of the wrong kind, a record that holds none of its members, a broken reference or class. A
+// member of the wrong kind is not passed over with the constructor's value: that would open a damaged life as if it
+// were whole, with a stat, a sum of money or a person quietly reset, which is a failure reported as success. Handled
+// as damage, the file is set aside, the year before is offered and the player is told.
 class Reader {
 public:
     explicit Reader(std::string text) : document(std::move(text)) {}
