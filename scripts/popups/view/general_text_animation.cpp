@@ -5,6 +5,8 @@
 #include "engine/core/tween.h"
 #include "engine/ui/canvas.h"
 
+#include <charconv>
+
 namespace TOVRENNA_FILES::Scripts {
 
 void GeneralTextAnimation::Start()
@@ -17,21 +19,37 @@ void GeneralTextAnimation::Start()
     StartRoutine(Sway());
 }
 
+// The colour the text shows now, as the label holds it ("#RRGGBB" or "#AARRGGBB"); black when it cannot be read.
+engine::Color GeneralTextAnimation::OwnColor() const
+{
+    const std::string hex = uiText.GetText("color");
+    if (hex.size() < 7 || hex.front() != '#')
+        return {};
+    uint32_t rgb = 0;
+    const char* last = hex.data() + hex.size();
+    const auto [end, error] = std::from_chars(last - 6, last, rgb, 16);
+    return error == std::errc() && end == last ? engine::Color::FromHex(rgb) : engine::Color{};
+}
+
+// The sequence turns the text red from the colour it has, then green, then blue, and starts again from blue.
 Routine GeneralTextAnimation::MultiColorAnimation()
 {
     static constexpr engine::Color Colors[] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
+    engine::Color from = OwnColor();
     for (int next = 0; uiText; next = (next + 1) % 3) {
-        const auto blend = [this, next](float share) {
+        const auto blend = [this, from, next](float share) {
             if (!engine::Canvas::IsCovered(uiText))
-                uiText.SetColor(Mix(Colors[(next + 2) % 3], Colors[next], share));
+                uiText.SetColor(Mix(from, Colors[next], share));
         };
         co_await engine::Tween(0, 1, duration, engine::Ease::Linear, blend);
+        from = Colors[next];
         co_await engine::NextFrame();
     }
 }
 
 Routine GeneralTextAnimation::Sway()
 {
+    // A turn of 0.3 degrees against the clock, which the engine's widgets count as -0.3: their degrees run clockwise.
     const auto pose = [this](float reach) {
         if (!engine::Canvas::IsCovered(uiText))
             uiText.SetScale(engine::Lerp(1, scaleAmount, reach)).SetRotation(-0.3f * reach);

@@ -19,6 +19,7 @@ public:
 
 private:
     void Start() override;
+    engine::Color OwnColor() const;
     Routine MultiColorAnimation();
     Routine Sway();
 

@@ -478,6 +478,26 @@ TEST_F(PopupViews, AnAnimatedTextSwellsAndComesBack)
     EXPECT_NEAR(text.GetNumber("scale"), 1, 0.01);
 }
 
+// The first of the colours is reached from the text's own, as a tween starts from where its value stands; only then
+// does the round of red, green and blue begin.
+TEST_F(PopupViews, AnAnimatedTextTurnsRedFromItsOwnColour)
+{
+    engine::Canvas& canvas = engine::Canvas::Spawn(CutscenePopupModel::ViewPrefabPath);
+    const engine::Widget text = canvas.Find("MainText");
+    const auto colour = [&text] {
+        const std::string hex = text.GetText("color");
+        return engine::Color::FromHex(static_cast<uint32_t>(std::stoul(hex.substr(hex.size() - 6), nullptr, 16)));
+    };
+    const engine::Color own = colour();
+    canvas.Owner().Add<GeneralTextAnimation>(text);
+    test::StepSeconds(0.1f);
+    const engine::Color early = colour();
+    EXPECT_NEAR(early.b, own.b, 0.15) << text.GetText("color");
+    EXPECT_NEAR(early.g, own.g, 0.15) << text.GetText("color");
+    test::StepSeconds(1.4f);
+    EXPECT_GT(colour().g, 0.4f) << text.GetText("color");
+}
+
 TEST_F(PopupViews, NewsOfAnImportantUpdateComesOncePerVersion)
 {
     const auto comes = [](const char* version, bool isImportant) {
