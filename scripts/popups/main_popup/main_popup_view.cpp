@@ -272,6 +272,9 @@ void MainPopupView::MainButtonClicked(int indexBtn)
     // The answer's result opens in the same frame, before anything queued, so that what the answer did is read before
     // the next event (ExecuteShowingSupportingPopup); the popup closes in that frame too, and no gap is left in which a
     // tap would fall through, so it does not wait a tenth of a second first (CloseMainPopupWhenShowingSupportPopup).
+    // An answer without a follow-up title of its own opens no follow-up view: with nothing queued, the view would
+    // stand empty for two seconds over the main screen, taking its taps. What does wait in the queue comes through the
+    // main screen's check, which ProcessMainButtonClicked asks for after such an answer, half a second later: a mend.
     if (const Ref<SupportPopup> followUp = controller.FollowUpOf(indexBtn))
         SupportingMainPopupController(followUp).SetupControllerAndSpawnView();
 
