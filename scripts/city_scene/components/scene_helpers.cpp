@@ -138,7 +138,10 @@ void GridTopCameraManager::UpdateCamera(bool isCameraUp)
                             _sceneFollowCamera ? _sceneFollowCamera->Owner().Name() : std::string("none")));
     engine::Log(fmt::format("_centerCameraPosition: {}", name(_centerCameraPosition)));
     engine::Log(fmt::format("_mainPlayerObj: {}", name(_mainPlayerObj)));
-    engine::Log(fmt::format("_moveItemsAround: {}", _moveItemsAround));
+    // The furniture editor is the scene's one CubePlacer, found when asked for rather than set on this component: the
+    // office's editor is made with the office, after the happenings' camera.
+    const CubePlacer* placer = CubePlacer::Instance();
+    engine::Log(fmt::format("_cubePlacer: {}", placer ? placer->Owner().Name() : std::string("none")));
     if (!_mainPlayerObj)
         return;
     const Vec3 player = _mainPlayerObj->Position();
@@ -151,7 +154,6 @@ void GridTopCameraManager::UpdateCamera(bool isCameraUp)
     if (!_sceneFollowCamera)
         return;
     // While the furniture editor holds a piece, the views centre on that piece.
-    const CubePlacer* placer = CubePlacer::Instance();
     const bool isItemInUse = placer && placer->GridItemInUse;
     const engine::Object* held = isItemInUse ? placer->GridItemInUse->ItemObj.Get() : nullptr;
     if (_centerCameraPosition && held)

@@ -10,6 +10,8 @@
 #include "engine/scene/prefab.h"
 #include "engine/scene/world.h"
 #include "engine/ui/shown_while_active.h"
+#include "scripts/business/office/cube_placer.h"
+#include "scripts/business/office/office_interiors.h"
 #include "scripts/character/avatar/face_booth.h"
 #include "scripts/city/happenings/city_happening_manager.h"
 #include "scripts/city/vehicles/car_garage_home.h"
@@ -176,7 +178,13 @@ void BuildCityScene()
     houseScripts.Add<HouseManager>();
     Object& happeningsScripts = Holder("CityHappeningsScripts", world, false);
     happeningsScripts.Add<CityHappeningManager>();
-    happeningsScripts.Add<GridTopCameraManager>(Handle<Object>());
+    // The view from above that a happening opens on while it is set up: the camera that the manager raises over the
+    // player, turned down as the office's furniture view is, and which takes the scene's camera with it while it is up.
+    Object& topCamera = Object::Create(GridPlacerManager::TopCameraName, &happeningsScripts);
+    topCamera.SetRotation(engine::Euler(GridPlacerManager::TopCameraPitch, 0, 0));
+    topCamera.SetActive(false);
+    topCamera.Add<GridTopCamera>();
+    happeningsScripts.Add<GridTopCameraManager>(topCamera);
     Object& professionScripts = Holder("UniqueProfessionsScripts", world, false);
     Object& locations = Holder("Locations", world);
     Object& drivingTest = Holder("DrivingTestObjects", world, false);

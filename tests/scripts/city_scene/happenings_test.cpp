@@ -539,6 +539,15 @@ TEST_F(Happenings, TheBankHeistOpensOnThreeAttackersSeenFromAbove)
         3);
     EXPECT_TRUE(
         std::ranges::any_of(lines, [](const std::string& line) { return line.starts_with("_gridTopCamera: "); }));
+    // While its intro is on screen, the view is the one from 17 above the player, looking down.
+    const engine::Object* lens = engine::World::FindByTag("MainCamera");
+    const PlayerCharacter* player = engine::World::Find<PlayerCharacter>();
+    ASSERT_TRUE(lens && player);
+    const engine::Vec3 over = player->GetPlayerObject().Position();
+    EXPECT_NEAR(lens->Position().y, 17, 0.01f);
+    EXPECT_NEAR(lens->Position().x, over.x, 0.5f);
+    EXPECT_NEAR(lens->Position().z, over.z, 0.5f);
+    EXPECT_LT((lens->Rotation() * engine::Vec3(0, 0, 1)).y, -0.95f) << "it looks down";
 }
 
 TEST_F(Happenings, AHappeningLeftBehindHearsNothingMore)

@@ -422,9 +422,13 @@ TEST_F(SceneComponents, APassersByTalkIsSettledAsItBegins)
 
 // The happenings' top camera: up over the player at the height 17, the follow camera on the player; down, hidden, the
 // follow camera still on the player. While the furniture editor holds a piece, both centre on the piece; a grid item
-// without a piece takes the follow camera's offset away.
+// without a piece takes the follow camera's offset away. Each call logs the five views and pieces it works with, the
+// furniture editor among them.
 TEST_F(SceneComponents, TheTopCameraCentresOnThePlayerOrOnTheHeldPiece)
 {
+    std::vector<std::string> lines;
+    engine::SetLogSink([&](std::string_view line) { lines.emplace_back(line); });
+    const auto logged = [&lines](std::string_view line) { return std::ranges::count(lines, line); };
     PlayerCharacter& walker = PlayerCharacter::Spawn(nullptr);
     walker.GetPlayerObject().SetPosition({4, 0, -6});
     Object& top = Object::Create("GridTopCamera");
@@ -436,6 +440,10 @@ TEST_F(SceneComponents, TheTopCameraCentresOnThePlayerOrOnTheHeldPiece)
     test::StepFrames(1);
 
     manager.UpdateCamera(true);
+    EXPECT_EQ(logged("_gridTopCamera: GridTopCamera"), 1);
+    EXPECT_EQ(logged("_sceneFollowCamera: FollowCamera"), 1);
+    EXPECT_EQ(logged("_centerCameraPosition: CenterCameraPosition"), 1);
+    EXPECT_EQ(logged("_cubePlacer: none"), 1);
     EXPECT_TRUE(top.IsActive());
     EXPECT_EQ(rig.target.Get(), &walker.GetPlayerObject());
     EXPECT_LT(glm::distance(top.Position(), Vec3(4, 17, -6)), 1e-4f);
@@ -449,6 +457,7 @@ TEST_F(SceneComponents, TheTopCameraCentresOnThePlayerOrOnTheHeldPiece)
     piece.SetPosition({-3, 0, 9});
     placer.GridItemInUse->ItemObj = piece;
     manager.UpdateCamera(true);
+    EXPECT_EQ(logged("_cubePlacer: Placer"), 1);
     EXPECT_EQ(rig.target.Get(), &centre);
     EXPECT_LT(glm::distance(centre.Position(), piece.Position()), 1e-4f);
     EXPECT_LT(glm::distance(top.Position(), Vec3(-3, 17, 9)), 1e-4f);
@@ -457,6 +466,7 @@ TEST_F(SceneComponents, TheTopCameraCentresOnThePlayerOrOnTheHeldPiece)
     manager.UpdateCamera(true);
     EXPECT_EQ(rig.target.Get(), &walker.GetPlayerObject());
     EXPECT_EQ(rig.offset, Vec3(0));
+    engine::SetLogSink(nullptr);
 }
 
 TEST_F(SceneComponents, CrossingCarsComeFromEachEndInTurnAndAHitIsToldOncePerEntry)
