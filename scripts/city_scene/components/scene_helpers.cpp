@@ -138,8 +138,8 @@ void GridTopCameraManager::UpdateCamera(bool isCameraUp)
                             _sceneFollowCamera ? _sceneFollowCamera->Owner().Name() : std::string("none")));
     engine::Log(fmt::format("_centerCameraPosition: {}", name(_centerCameraPosition)));
     engine::Log(fmt::format("_mainPlayerObj: {}", name(_mainPlayerObj)));
-    // The furniture editor is the scene's one CubePlacer, found when asked for rather than set on this component: the
-    // office's editor is made with the office, after the happenings' camera.
+    // The furniture editor is the scene's one CubePlacer, found when asked for rather than set on this component: it is
+    // made only when the scene shows a business office, not with the town's scripts that hold this camera manager.
     const CubePlacer* placer = CubePlacer::Instance();
     engine::Log(fmt::format("_cubePlacer: {}", placer ? placer->Owner().Name() : std::string("none")));
     if (!_mainPlayerObj)
