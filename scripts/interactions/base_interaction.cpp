@@ -69,7 +69,11 @@ void IActionContinuable::ContinueWith(const ChosenOption& option)
 {
     handed = option;
     isHanded = true;
-    ContinueInteraction(std::to_string(option.index));
+    const std::string id = std::to_string(option.index);
+    if (option.paidByParents)
+        ContinueInteractionParentsAllowed(id);
+    else
+        ContinueInteraction(id);
 }
 
 std::optional<ChosenOption> IActionContinuable::OptionOf(const std::string& id) const

@@ -15,8 +15,12 @@ class IActionContinuable {
 public:
     virtual void ContinueInteraction(const std::string& id) = 0;
 
+    // The same option, which a child's parents have agreed to pay for. An action that takes no money goes on as ever.
+    virtual void ContinueInteractionParentsAllowed(const std::string& id) { ContinueInteraction(id); }
+
     // What the option popup does when its button is pressed: the popup draws some of its lists afresh, so it hands
-    // over the chosen row itself, with its name and price, before it continues with the row's id.
+    // over the chosen row itself, with its name and price, before it continues with the row's id, on the parents'
+    // road when they pay.
     void ContinueWith(const ChosenOption& option);
 
 protected:

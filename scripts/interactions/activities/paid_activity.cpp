@@ -71,16 +71,24 @@ void PaidActivity::ExecuteInteractionWith(const Ref<TovrennaCharacter>&)
     OfferOptions(staging.entry.Type);
 }
 
+// Both roads log the id as it came, before it is read: an id that names no option is logged and goes no further.
 void PaidActivity::ContinueInteraction(const std::string& id)
 {
-    const auto handed = OptionOf(id);
-    if (!handed)
-        return;
-    const ChosenOption& option = *handed;
-    engine::Log(option.paidByParents ? "ContinueInteractionParentsAllowed " + ClassName()
-                                     : "ContinueInteraction " + Label());
-    engine::Log(fmt::format("id: {}", option.index));
-    if (DoneTooOften(staging.entry.Type) || !PayForOption())
+    engine::Log("ContinueInteraction " + Label());
+    engine::Log("id: " + id);
+    GoOn(id, true);
+}
+
+void PaidActivity::ContinueInteractionParentsAllowed(const std::string& id)
+{
+    engine::Log("ContinueInteractionParentsAllowed " + ClassName());
+    engine::Log("id: " + id);
+    GoOn(id, false);
+}
+
+void PaidActivity::GoOn(const std::string& id, bool isPaid)
+{
+    if (!OptionOf(id) || DoneTooOften(staging.entry.Type) || (isPaid && !PayForOption()))
         return;
     PlayCutscene({.type = staging.entry.Type,
                   .title = staging.entry.Title,

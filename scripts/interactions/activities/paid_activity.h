@@ -20,6 +20,8 @@ class PaidActivity : public InteractionWithOptions {
 public:
     void ExecuteInteractionWith(const Ref<TovrennaCharacter>&) override;
     void ContinueInteraction(const std::string& id) override;
+    // The lesson or club that a child's parents pay for: the same checks and cutscene, and no money is taken.
+    void ContinueInteractionParentsAllowed(const std::string& id) override;
     void CompleteAndResultInteraction() override;
 
 protected:
@@ -47,6 +49,9 @@ protected:
 private:
     // What the log calls the activity once an option is chosen: "Bar", or the whole class name for some.
     std::string Label() const;
+
+    // The chosen option, unless it was done too often this year; then the cutscene, once paid for.
+    void GoOn(const std::string& id, bool isPaid);
 
     Staging staging;
 };

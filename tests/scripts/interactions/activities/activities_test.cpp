@@ -7,6 +7,7 @@
 #include "scripts/foundation/choose_nation.h"
 #include "scripts/foundation/globals.h"
 #include "scripts/foundation/tovrenna_events_dispatcher.h"
+#include "scripts/interactions/activities/healthcare.h"
 #include "scripts/interactions/activities/placeholders.h"
 #include "scripts/interactions/activities/relocation.h"
 #include "scripts/interactions/activities/stat_boosts.h"
@@ -149,6 +150,50 @@ TEST_F(Activities, ThePaidOnesAreLoggedByNameAsTheyOpenAndGoOn)
             expected.insert(expected.begin(), opening);
         EXPECT_EQ(lines, expected);
     }
+}
+
+// The id is logged as it came, before it is read: one that names no option goes no further on either road.
+TEST_F(Activities, AnIdThatNamesNoOptionIsLoggedAndGoesNoFurther)
+{
+    Begin(30, 1000);
+    std::vector<std::string> lines;
+    engine::SetLogSink([&](std::string_view line) {
+        if (line.starts_with("ContinueInteraction") || line.starts_with("id: "))
+            lines.emplace_back(line);
+    });
+    const auto visit = New<InteractionVisitDoctor>();
+    visit->ContinueInteraction("two");
+    visit->ContinueInteractionParentsAllowed("");
+    Wait(PastCutscene);
+    engine::SetLogSink([](std::string_view) {});
+    EXPECT_EQ(lines, (std::vector<std::string>{"ContinueInteraction VisitDoctor", "id: two",
+                                               "ContinueInteractionParentsAllowed InteractionVisitDoctor", "id: "}));
+    EXPECT_EQ(Balance(), 1000);
+    EXPECT_EQ(NewLines(), 0u);
+    EXPECT_EQ(Stats().Health(), 50);
+}
+
+// Fond parents pay: the lesson goes the parents' way, and the money stays where it was.
+TEST_F(Activities, ALessonThatTheParentsPayForTakesNoMoney)
+{
+    Begin(12, 3);
+    for (const auto& person : life->RelationshipsList())
+        person->CharacterRelationshipsData()->SetRelationshipWithMainCharacterStat(100);
+    Add(RelationshipType::Mother, 40, 100);
+    const double acting = life->CharacterSkillsData()->Acting();
+    std::vector<std::string> lines;
+    engine::SetLogSink([&](std::string_view line) {
+        if (line.starts_with("ContinueInteraction") || line.starts_with("id: "))
+            lines.emplace_back(line);
+    });
+    Do(Menu::SelfDevelopment, SelfDevelopment_ActingLessons);
+    Press("AskParents");
+    Press("Ok", PastCutscene);
+    engine::SetLogSink([](std::string_view) {});
+    EXPECT_EQ(lines, (std::vector<std::string>{"ContinueInteractionParentsAllowed InteractionActingLessons", "id: 0"}));
+    EXPECT_EQ(Balance(), 3);
+    EXPECT_EQ(NewLines(), 1u);
+    EXPECT_GT(life->CharacterSkillsData()->Acting(), acting);
 }
 
 // A club logs its name at every tap; refusing a grown-up or a member of another club closes nothing.
