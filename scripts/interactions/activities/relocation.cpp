@@ -55,7 +55,7 @@ void LeaveOccupation(const Person& player)
         EducationDataService::MakeCharacterDropOut(player, occupation.EducationType());
 }
 
-// Cars and houses stay behind, so one that has no place yet is given the old one. Emigrating leaves them the same way.
+// Cars and houses stay behind, so one that has no place yet is given the old one.
 void PrepareAssetsForTravel(const TovrennaCharacter& player)
 {
     const auto leaveBehind = [here = player.CharacterCountryData()->CityAndCountry()](const auto& assets,
@@ -68,6 +68,12 @@ void PrepareAssetsForTravel(const TovrennaCharacter& player)
     };
     leaveBehind(player.CharacterPropertyData()->CarsDataList(), "Car");
     leaveBehind(player.CharacterPropertyData()->HousesDataList(), "House");
+}
+
+// Emigrating leaves them the same way.
+void PrepareAssetsForEmigration(const TovrennaCharacter& player)
+{
+    PrepareAssetsForTravel(player);
 }
 
 // "You have divorced your partner, Mia.", "You have canceled engagement with Mia.", "You have broke up with Mia."
@@ -214,7 +220,7 @@ void Relocation::ExecutePositiveResult(int price)
 void Relocation::CompleteAndResultInteraction()
 {
     LeaveOccupation(Player());
-    PrepareAssetsForTravel(*Player());
+    terms.prepareAssets(*Player());
     if (const Ref<SupportPopup> lastFarewell = PrepareNPCsForEmigration())
         lastFarewell->SetExecutableActionConsequence([self = Ref(this)] { self->ShowJourney(); });
     else
@@ -241,7 +247,7 @@ Ref<SupportPopup> Relocation::PrepareNPCsForEmigration()
 }
 
 // The moving boxes for a move, the aeroplane for emigration: each kind's journey is its cutscene.
-void Relocation::ShowJourney()
+void Relocation::PlayJourney()
 {
     PlayCutscene(terms.journey, [self = Ref(this)] { self->ShowResultSupportPopup(); });
 }
@@ -249,7 +255,7 @@ void Relocation::ShowJourney()
 void Relocation::ShowResultSupportPopup()
 {
     const Ref<SupportPopup> arrival = Arrival();
-    arrival->SetExecutableActionConsequence([self = Ref(this)] { self->Settle(); });
+    arrival->SetExecutableActionConsequence([self = Ref(this)] { self->ChangePlace(); });
     QueuesDispatcher::EnqueueSupportPopupQueue(arrival);
 }
 
@@ -278,6 +284,7 @@ const Relocation::Terms InteractionMoveToNewCity::MovingTerms{
                 .scenario = StageScenarios::InteractionMovingHome,
                 .playerGesture = Timed(BodyGestureType::CarryingIdle)},
     .analyticsPrefix = "move_",
+    .prepareAssets = PrepareAssetsForTravel,
 };
 
 void InteractionMoveToNewCity::ExecuteInteractionWith(const Ref<TovrennaCharacter>&)
@@ -315,6 +322,7 @@ const Relocation::Terms InteractionTravelEmigrate::EmigrationTerms{
                 .scenario = StageScenarios::InteractionAirplane,
                 .playerGesture = Timed(BodyGestureType::Meditate)},
     .analyticsPrefix = "em_",
+    .prepareAssets = PrepareAssetsForEmigration,
 };
 
 void InteractionTravelEmigrate::ExecuteInteractionWith(const Ref<TovrennaCharacter>&)
@@ -359,29 +367,37 @@ void InteractionTravelEmigrate::VisaApplicationResult(bool isTravelVisaActivated
         return;
 
     const std::optional<std::string> refusal = isTravelVisaActivated ? std::nullopt : DrawRefusal(*Player());
+    isApproved = !refusal;
     const std::string officials = place->Country() + "'s immigration services have";
     PopupContent content{.scene = ActivityInteractionSceneType::BorderImmigration,
                          .theme = "Emigration",
                          .title = place->Country(),
                          .icon = Flag(),
                          .scenario = StageScenarios::InteractionBorderCheck};
-    // The approval's answer goes straight on to the journey; the refusal's "Oh ok" only closes the popup.
-    if (!refusal) {
+    const auto onFirstAnswer = [self = Ref(this)] { self->ExecutePositive(); };
+    if (isApproved) {
         content.text = officials + " approved your request.";
-        return Crossroads(content, {.label = "Continue",
-                                    .consequence = officials + " approved my request.",
-                                    .run = [self = Ref(this)] { self->VisaApplicationMakeDecision(); }})
+        return Crossroads(
+                   content,
+                   {.label = "Continue", .consequence = officials + " approved my request.", .run = onFirstAnswer})
             ->Show();
     }
 
     content.text =
         fmt::format("{} not approved your request.\n\nReason: {}\n\nYou can try again later.", officials, *refusal);
-    const auto popup =
-        MainPopup::Create(content, {{"Oh ok",
-                                     fmt::format("I was not approved to emigrate to {}. Reason: {}", Place(), *refusal),
-                                     {-18, -3, 0, 0}}});
+    const auto popup = MainPopup::Create(
+        content, {{.label = "Oh ok",
+                   .consequence = fmt::format("I was not approved to emigrate to {}. Reason: {}", Place(), *refusal),
+                   .stats = {-18, -3, 0, 0},
+                   .run = onFirstAnswer}});
     popup->SetPriorityLevelType(PopupPriorityLevelType::High);
     popup->Show();
+}
+
+void InteractionTravelEmigrate::ExecutePositive()
+{
+    if (isApproved)
+        VisaApplicationMakeDecision();
 }
 
 void InteractionTravelEmigrate::VisaApplicationMakeDecision()

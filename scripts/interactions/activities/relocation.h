@@ -28,6 +28,8 @@ protected:
         Fare perPet;
         Cutscene journey;
         const char* analyticsPrefix;
+        // Cars and houses stay behind, given the old place when they have none.
+        void (*prepareAssets)(const TovrennaCharacter& player);
     };
 
     explicit Relocation(const Terms& terms) : terms(terms) {}
@@ -47,6 +49,15 @@ protected:
     // "Lyon, France".
     std::string Place() const;
 
+    // The kind's own cutscene of the way, which leads on to the arrival, and its change of place once the arrival has
+    // been read: the moving boxes and a new city, or the aeroplane and a new country.
+    virtual void ShowJourney() = 0;
+    virtual void ChangePlace() const = 0;
+
+    // The steps that both kinds take for them.
+    void PlayJourney();
+    void Settle() const;
+
     Ref<ChooseNation> destination;
 
 private:
@@ -54,9 +65,7 @@ private:
     int DrawPrice() const;
     void ExecutePositiveResult(int price);
     Ref<SupportPopup> PrepareNPCsForEmigration();
-    void ShowJourney();
     void ShowResultSupportPopup();
-    void Settle() const;
 
     const Terms& terms;
     std::vector<Ref<TovrennaCharacter>> peopleTravelling;
@@ -72,10 +81,16 @@ public:
     void ExecuteInteractionWith(const Ref<TovrennaCharacter>&) override;
     void ProcessMoveToNewCity(const Ref<ChooseNation>& place);
 
+    // The moving boxes, whose end shows "Success"; the new city once it has been read.
+    void ShowMovingBoxesPopup() { PlayJourney(); }
+    void ExecuteChangeOfCity() const { Settle(); }
+
 private:
     static const Terms MovingTerms;
 
     Ref<SupportPopup> Arrival() const override;
+    void ShowJourney() override { ShowMovingBoxesPopup(); }
+    void ChangePlace() const override { ExecuteChangeOfCity(); }
 };
 
 // To another country, if it grants a visa.
@@ -89,12 +104,23 @@ public:
     // The reasons for a refusal, or nothing for an approval.
     static std::optional<std::string> DrawRefusal(const TovrennaCharacter& applicant);
 
+    // The aeroplane, whose end shows "New Beginnings"; the new country once it has been read.
+    void ShowAirplanePopup() { PlayJourney(); }
+    void ExecuteChangeOfCountry() const { Settle(); }
+
 private:
     static const Terms EmigrationTerms;
 
+    // The visa popup's first answer: "Continue" after an approval goes on to the family's decisions; "Oh ok" after a
+    // refusal does nothing more.
+    void ExecutePositive();
     void VisaApplicationMakeDecision();
     Ref<SupportPopup> Arrival() const override;
+    void ShowJourney() override { ShowAirplanePopup(); }
+    void ChangePlace() const override { ExecuteChangeOfCountry(); }
     std::string Flag() const;
+
+    bool isApproved = false;
 };
 
 } // namespace TOVRENNA_FILES::Scripts
