@@ -46,7 +46,6 @@ void NewLifeMenuView::Awake()
     wire("StartLife", [this] { StartNewLifeBtnClicked(); });
     wire("Close", [this] { Owner().Destroy(); });
     Find("Share").OnTap(ShareScreen);
-    PowerModeController::OnCustomStatsChosen.Subscribe(*this, [this] { RefreshTicks(); });
 
     if (model.IsComingFromCustomCharacterVisual)
         RestoreForm();
@@ -54,19 +53,15 @@ void NewLifeMenuView::Awake()
         GenerateRandomBtnClicked();
 }
 
-// Back from the look editor the form is as it was left, and the look just made keeps its tick.
+// Back from the look editor the form shows the names typed before, the birthplace kept in the hand-over, and the look
+// just made with its tick. Without a hand-over there is no birthplace to show, and start does nothing.
 void NewLifeMenuView::RestoreForm()
 {
     SetGender(model.Gender);
-    const Ref<ChooseNation> place = Globals().NATIONALITYDATA_TO_PASS;
-    SetBirthplace(place ? place
-                        : NationalityDataService::ChoiceOf(NationalityDataService::GenerateRandomCountryData(false)));
-    if (!place)
-        DrawNames();
-    if (!model.FirstNamePassed.empty())
-        Find("FirstName").SetText(model.FirstNamePassed);
-    if (!model.LastNamePassed.empty())
-        Find("LastName").SetText(model.LastNamePassed);
+    if (const Ref<ChooseNation> place = Globals().NATIONALITYDATA_TO_PASS)
+        SetBirthplace(place);
+    Find("FirstName").SetText(model.FirstNamePassed);
+    Find("LastName").SetText(model.LastNamePassed);
     RefreshTicks();
 }
 
@@ -105,11 +100,15 @@ void NewLifeMenuView::ToggleGender()
     SetGender(model.Gender == GenderType::Male ? GenderType::Female : GenderType::Male);
 }
 
+// A country just chosen shows its only city, or one drawn from several. The city shown goes into the hand-over at
+// once, not only when start is pressed: the form is built anew after the look editor, and a city copied from the
+// label at start would then be the label's blank, a life born nowhere. That loss is mended here.
 void NewLifeMenuView::SetBirthplace(const Ref<ChooseNation>& place)
 {
     const JsonModel::NationalityData& nation = *place->NationalityData();
-    if (place->City().empty() && !nation.defaultCities.empty())
-        place->SetCity(SharedRandom().Pick(nation.defaultCities));
+    const auto& cities = nation.defaultCities;
+    if (place->City().empty() && !cities.empty())
+        place->SetCity(cities.size() == 1 ? cities.front() : SharedRandom().Pick(cities));
     Globals().NATIONALITYDATA_TO_PASS = birthplace = place;
     Find("Country").Set("detail", place->Country()).SetImage("Icons/FlagIcons/" + nation.flagIcon);
     Find("BirthCity").Set("detail", place->City());
@@ -171,13 +170,12 @@ void NewLifeMenuView::RichStartButtonClicked()
 void NewLifeMenuView::RefreshTicks()
 {
     Find("CustomLook").SetSelected(Globals().IS_CUSTOM_CHARACTER_SELECTED);
-    Find("CustomStats").SetSelected(Globals().IS_CUSTOM_CHARACTER_STATS_SELECTED);
     Find("RichStart").SetSelected(isRichStartTicked);
 }
 
 void NewLifeMenuView::StartNewLifeBtnClicked()
 {
-    if (!LivesInProgressController::HasRoomForAnotherLife(ShowLivesInProgress))
+    if (!LivesInProgressController::HasRoomForAnotherLife(ShowLivesInProgress) || !birthplace)
         return;
     // A life without a first name counts as no life and would never be saved, so a blank one is refused: that loss is
     // mended here. Any other name goes on as typed, figures and spaces included.

@@ -72,7 +72,6 @@ void PowerModeController::ProcessAndSaveAttributes()
     if (Model.IsMainCharacterNewLifeCustomAttributesEditing) {
         Globals().CUSTOM_CHARACTER_STATS_DATA = stats;
         Globals().IS_CUSTOM_CHARACTER_STATS_SELECTED = true;
-        OnCustomStatsChosen.Raise();
     }
     CharacterService::SaveMainCharacterDataToFile();
 }

@@ -25,8 +25,6 @@ struct PowerModeModel {
 // Lets the player rewrite anyone in the life. Nothing changes until ProcessAndSaveAttributes.
 class PowerModeController {
 public:
-    static inline Event<> OnCustomStatsChosen;
-
     explicit PowerModeController(Ref<TovrennaCharacter> characterInUse);
     void SetupControllerAndSpawnView(PowerModeScreen screen);
 

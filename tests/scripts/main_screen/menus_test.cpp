@@ -486,6 +486,41 @@ TEST(NewLifeMenu, PassesTheNamesAsTyped)
     EXPECT_TRUE(CreateNewLifeView::isCustomLife());
 }
 
+// Back from the look editor the form shows the names typed before. With no birthplace in hand it draws none, and start
+// hands nothing over. Stats chosen for the life mark no row: the look and the rich start are the ticks of the form.
+TEST(NewLifeMenu, ComesBackAsLeftAndTicksOnlyTheLookAndTheRichStart)
+{
+    const auto life = GivenLife(20);
+    Globals().NATIONALITYDATA_TO_PASS = nullptr;
+    Globals().IS_CUSTOM_CHARACTER_SELECTED = true;
+    NewLifeMenuController({.FirstNamePassed = "Ada",
+                           .LastNamePassed = "",
+                           .Gender = GenderType::Female,
+                           .IsComingFromCustomCharacterVisual = true})
+        .SetupControllerAndSpawnView();
+    test::StepFrames(2);
+    const auto* menu = engine::World::Find<NewLifeMenuView>();
+    ASSERT_TRUE(menu);
+    EXPECT_EQ(menu->Find("FirstName").TypedText(), "Ada");
+    EXPECT_EQ(menu->Find("LastName").TypedText(), "");
+    EXPECT_EQ(menu->Find("Gender").GetText("detail"), "Female");
+    EXPECT_FALSE(Globals().NATIONALITYDATA_TO_PASS) << "no birthplace was drawn";
+    EXPECT_TRUE(menu->Find("CustomLook").GetFlag("selected"));
+
+    PowerModeController editor(life);
+    editor.SetupControllerAndSpawnView(PowerModeScreen::NewLifeAttributes);
+    editor.ProcessAndSaveAttributes();
+    ASSERT_TRUE(Globals().IS_CUSTOM_CHARACTER_STATS_SELECTED);
+    EXPECT_FALSE(menu->Find("CustomStats").GetFlag("selected"));
+    ASSERT_TRUE(test::Tap("Close"));
+    test::StepSeconds(0.5f);
+
+    ASSERT_TRUE(test::Tap("RichStart"));
+    EXPECT_TRUE(menu->Find("RichStart").GetFlag("selected"));
+    ASSERT_TRUE(test::Tap("StartLife"));
+    EXPECT_EQ(CreateNewLifeView::firstName(), "@") << "nothing was handed over";
+}
+
 // Each button leads to its page; the support button shares a text drawn afresh each time, and the community panel's
 // share button opens the community page, not the share sheet.
 TEST(AboutAndCommunity, EachButtonLeadsToItsPage)

@@ -389,6 +389,36 @@ TEST(ListChooser, TheNewLifeMenuLogsTheCodeOfTheCountryChosen)
     EXPECT_EQ(menu->Find("BirthCity").GetText("detail"), SharedRandom().Pick(nation->defaultCities));
 }
 
+// A country with one city shows that city without a draw of its own: the names are all that the choice draws.
+TEST(ListChooser, TheNewLifeMenuTakesALoneCityWithoutADraw)
+{
+    AmericanAged(30);
+    const auto& nation = NationalityDataService::Nations().at(2);
+    struct CitiesBack {
+        const Ref<JsonModel::NationalityData>& nation;
+        std::vector<std::string> cities;
+        ~CitiesBack() { nation->defaultCities = cities; }
+    } const back{nation, std::exchange(nation->defaultCities, {"Lonebridge"})};
+    NewLifeMenuController().SetupControllerAndSpawnView();
+    Pause();
+    ASSERT_TRUE(Tap("Country"));
+    Pause();
+    ASSERT_TRUE(Tick(nation->country));
+    SharedRandom() = engine::Random(7);
+    ASSERT_TRUE(Tap("Confirm"));
+    engine::Random after = SharedRandom();
+
+    const auto* menu = engine::World::Find<NewLifeMenuView>();
+    ASSERT_TRUE(menu);
+    EXPECT_EQ(menu->Find("BirthCity").GetText("detail"), "Lonebridge");
+    const auto gender = engine::ParseEnum<GenderType>(menu->Find("Gender").GetText("detail")).value();
+    const auto code = engine::ParseEnum<CountryCodeType>(nation->countryCode).value();
+    SharedRandom() = engine::Random(7);
+    NationalityDataService::GenerateFirstName(gender, code);
+    NationalityDataService::GenerateLastName(code);
+    EXPECT_EQ(after.NextBits(), SharedRandom().NextBits());
+}
+
 TEST(ListChooser, ChangesTheThemeOnlyAfterYes)
 {
     std::vector<ColorType> told;

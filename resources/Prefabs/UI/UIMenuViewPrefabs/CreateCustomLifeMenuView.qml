@@ -19,6 +19,6 @@ Screen {
     ListRow { objectName: "BirthCity"; text: "City"; icon: "emoji:🏙️" }
     SectionHeader { text: "Extras" }
     ListRow { objectName: "CustomLook"; text: "Custom Look"; subtitle: "Face, hair and clothes"; icon: "emoji:💇"; selectable: selected }
-    ListRow { objectName: "CustomStats"; text: "Custom Stats"; subtitle: "What you are born with"; icon: "emoji:🧬"; selectable: selected }
+    ListRow { objectName: "CustomStats"; text: "Custom Stats"; subtitle: "What you are born with"; icon: "emoji:🧬" }
     ListRow { objectName: "RichStart"; text: "Rich Start"; subtitle: "A million in the bank"; icon: "emoji:💰"; selectable: true }
 }
