@@ -54,6 +54,8 @@ private:
     }
     static bool _touches(DoubleRange r1, DoubleRange r2) { return r1.upper == r2.lower; }
 
+    // The bounds behind Lower and Upper. They are not named _Lower and _Upper: C++ keeps every name made of an
+    // underscore and a capital letter for itself.
     double lower, upper;
 };
 

@@ -77,6 +77,8 @@ private:
     std::string _uid;
 
 public:
+    // Nothing calls it: the action does all its work when it starts. It is left empty rather than made to fail, as an
+    // error raised here would only cost the player a tap.
     void CompleteAndResultInteraction() override {}
 };
 
@@ -121,6 +123,8 @@ private:
     std::string _uid;
 
 public:
+    // Nothing calls it: the action does all its work when it starts. It is left empty rather than made to fail, as an
+    // error raised here would only cost the player a tap.
     void CompleteAndResultInteraction() override {}
 };
 
