@@ -214,7 +214,9 @@ void BuildOffice(CityGeneralSceneManager& shell, Object& spawnPoint)
 
 const CityGeneralSceneManager::Registration Office(CityActiveSceneMode::Business, BuildOffice);
 
-// A tap on a workstation of the office seats an employee there, or opens the work of the one seated.
+// A tap on a workstation of the office seats an employee there, or opens the work of the one seated. A workstation is
+// matched by a tag of its own, not by "Item" beside the name: our office builds its desks into the room, and the grid
+// editor takes every "Item" under a finger as a placed piece to move, so a desk tagged so would be lifted out of it.
 const ItemInteraction::Branch WorkStations({.order = ItemInteraction::Order::WorkStation,
                                             .tag = "WorkStation",
                                             .nameHas = {"WorkStation"},

@@ -29,12 +29,17 @@ const ItemInteraction::Branch HomeCar({.tag = "ItemCar",
                                                dispatch.ShowAndHideOutline(car, 0.2f);
                                            },
                                        .flashes = false});
-const ItemInteraction::Branch ToTown({.tag = "ExitToCity", .run = [](ItemInteraction& dispatch, Object&) {
-                                          InteractionHouseService().InteractWith_ExitToCity(PlayerObject(dispatch));
-                                      }});
-const ItemInteraction::Branch ToGarage({.tag = "ExitToGarage", .run = [](ItemInteraction& dispatch, Object&) {
-                                            InteractionHouseService().InteractWith_ExitToGarage(PlayerObject(dispatch));
-                                        }});
+// The doors answer with their question alone, and do not light up.
+const ItemInteraction::Branch
+    ToTown({.tag = "ExitToCity",
+            .run = [](ItemInteraction& dispatch,
+                      Object&) { InteractionHouseService().InteractWith_ExitToCity(PlayerObject(dispatch)); },
+            .flashes = false});
+const ItemInteraction::Branch
+    ToGarage({.tag = "ExitToGarage",
+              .run = [](ItemInteraction& dispatch,
+                        Object&) { InteractionHouseService().InteractWith_ExitToGarage(PlayerObject(dispatch)); },
+              .flashes = false});
 // A sofa tapped anywhere seats the player on it.
 const ItemInteraction::Branch
     Sofa({.order = Order::Sofa, .tag = "Item", .nameHas = {"Sofa"}, .run = [](ItemInteraction& dispatch, Object& sofa) {

@@ -331,6 +331,8 @@ void ItemInteraction::Flash(Object& object, float seconds, bool isGreen)
     });
 }
 
+// The car keeps its collision layer: our physics has no layer for the player, and what must tell the player's car
+// from the others (the chase, the police, the collision helper) asks PlayerVehicle, which entering the car sets.
 void ItemInteraction::EnableDriving()
 {
     CityCarDriver* driver = CityCarDriver::Get();
@@ -439,7 +441,9 @@ Routine ItemInteraction::WaitForTheScreen(Handle<Object> other)
     StopInteractionWithOtherCharacter(other.Get());
 }
 
-// After the talk, or whenever the person's screen closes, both walk again.
+// After the talk, or whenever the person's screen closes, both walk again. The flag is cleared whatever became of the
+// person: one whose agent was switched off meanwhile (knocked down, or gone) would otherwise leave it set, and the
+// player's stopped agent never walks again while it is set (an obvious fault mended).
 void ItemInteraction::StopInteractionWithOtherCharacter(Object* other)
 {
     if (other) {

@@ -1346,6 +1346,14 @@ TEST_F(CityShell, CancellingTheGreetingLetsBothWalkOnAndInteractFreesThemWhenThe
     test::StepSeconds(1.5f);
     EXPECT_FALSE(Globals().IS_INTERACTING_WITH_OTHER_CHARACTER);
     EXPECT_FALSE(walker->IsStopped());
+
+    // A person whose agent is switched off during the greeting still lets the player walk on.
+    tap();
+    ASSERT_TRUE(Globals().IS_INTERACTING_WITH_OTHER_CHARACTER);
+    pedestrian.Get<engine::NavAgent>()->SetEnabled(false);
+    ASSERT_TRUE(test::TapText("Cancel"));
+    test::StepSeconds(0.5f);
+    EXPECT_FALSE(Globals().IS_INTERACTING_WITH_OTHER_CHARACTER);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "engine/core/log.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/scene/world.h"
 #include "engine/storage/save_store.h"
 #include "scripts/character/character_service.h"
@@ -285,6 +286,26 @@ TEST_F(Home, ATapOnTheSofaSeatsThePlayerAndOneOnARadioOpensItsTalk)
     World::Find<ItemInteraction>()->InteractWithItem(hit);
     EXPECT_TRUE(sphere.IsEnabled());
     EXPECT_EQ(World::Find<ItemInteraction>()->interactibleObject.Get(), &radio);
+}
+
+// A door answers a tap with its question alone: unlike the things of the home, it does not light up.
+TEST_F(Home, ATapOnADoorAsksWithoutLightingItUp)
+{
+    EnterHome(20);
+    for (const char* tag : {"ExitToCity", "ExitToGarage"}) {
+        Object& door = *World::FindAllByTag(tag).at(0);
+        engine::RayHit hit;
+        hit.collider = door.Get<engine::Collider>();
+        ASSERT_NE(hit.collider, nullptr) << tag;
+        World::Find<ItemInteraction>()->InteractWithItem(hit);
+        EXPECT_FALSE(door.Get<engine::MeshRenderer>()->outline) << tag;
+        test::StepSeconds(0.5f);
+        if (std::string_view(tag) == "ExitToCity") {
+            EXPECT_TRUE(test::Shows("Do you want to go to the city?"));
+            test::TapText("No");
+            test::StepSeconds(0.5f);
+        }
+    }
 }
 
 // Driving a car from the home is known by the scene's mode, the house: the car is handed to the town, which loads.
