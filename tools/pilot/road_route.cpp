@@ -201,7 +201,7 @@ Vec3 CrossingAhead(Vec3 from, Vec3 facing)
     return ahead ? *ahead : nearest ? *nearest : flat;
 }
 
-Vec3 FleeingTurn(Vec3 crossing, Vec3 cameFrom, std::optional<Vec3> chaser)
+Vec3 FleeingTurn(Vec3 crossing, Vec3 cameFrom, const std::vector<Vec3>& chasers)
 {
     const std::vector<Road> roads = Roads();
     const std::vector<Vec3> crossings = Crossings(roads);
@@ -231,7 +231,10 @@ Vec3 FleeingTurn(Vec3 crossing, Vec3 cameFrom, std::optional<Vec3> chaser)
         const Vec3 way = engine::Normalized(option - at);
         const bool isBack = glm::dot(way, onWay) < -0.7f;
         // Each corner costs the time it takes to slow for it, so a way straight on counts for more.
-        float score = (chaser ? glm::distance(option, Vec3(chaser->x, 0, chaser->z)) : 0) + 15 * glm::dot(way, onWay);
+        float nearest = chasers.empty() ? 0 : std::numeric_limits<float>::infinity();
+        for (const Vec3 chaser : chasers)
+            nearest = std::min(nearest, glm::distance(option, Vec3(chaser.x, 0, chaser.z)));
+        float score = nearest + 15 * glm::dot(way, onWay);
         if (isBack)
             score -= 1000;
         if (score > bestScore)

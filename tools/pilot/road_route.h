@@ -20,9 +20,10 @@ engine::Object* DrivenCar();
 std::vector<engine::Vec3> RoadRoute(engine::Vec3 from, engine::Vec3 to);
 
 // The crossing one who flees makes for after the one ahead, coming to it from a place on the way there: one of the
-// crossings next to it along the streets, never back the way one came while another is open, the one that leaves a
-// chaser furthest behind, and without a chaser the one straightest on. The crossing itself without a map of roads.
-engine::Vec3 FleeingTurn(engine::Vec3 crossing, engine::Vec3 cameFrom, std::optional<engine::Vec3> chaser);
+// crossings next to it along the streets, never back the way one came while another is open, the one that leaves the
+// nearest of the chasers furthest behind, and without a chaser the one straightest on. The crossing itself without a
+// map of roads.
+engine::Vec3 FleeingTurn(engine::Vec3 crossing, engine::Vec3 cameFrom, const std::vector<engine::Vec3>& chasers);
 
 // The way one who flees drives through a crossing on to the next, on the right-hand lane: the corner, when the way
 // turns there, and the next crossing.

@@ -10,6 +10,7 @@
 #include "engine/scene/world.h"
 #include "engine/ui/window.h"
 #include "scripts/city/police/police_chase.h"
+#include "scripts/city/police/police_officer.h"
 #include "tools/pilot/random_player.h"
 #include "tools/pilot/road_route.h"
 #include "tools/pilot/shortcut.h"
@@ -509,8 +510,8 @@ void ScriptPlayer::DriveTo(const Line& line)
 }
 
 // drive-away SECONDS [TEXT]: the car driven through the streets as one who flees, from crossing to crossing, at each
-// one the way that leaves the police car chasing it furthest behind, or straight on while none does, for that long or
-// until the text shows.
+// one the way that leaves the nearest of the chasing police car and its officers on foot furthest behind, or straight
+// on while none chases, for that long or until the text shows.
 void ScriptPlayer::DriveAway(const Line& line)
 {
     // A thief takes the straights flat out, as a police car at the heels drives as fast as it can.
@@ -520,11 +521,20 @@ void ScriptPlayer::DriveAway(const Line& line)
     const auto isSeen = [&] { return !until.empty() && Inspector::Shows(until); };
     cockpit.AwaitControls(Patience);
     Require(DrivenCar(), "the player drives no car");
-    const auto chaser = []() -> std::optional<engine::Vec3> {
+    // The police car after it, and the officers it has let out, who walk after the car and stop it when they come
+    // within reach: a thief who drives past them is caught however far behind the car is.
+    const auto chasers = [] {
+        std::vector<engine::Vec3> found;
         for (const TOVRENNA_FILES::Scripts::RHDCar* police : engine::World::FindAll<TOVRENNA_FILES::Scripts::RHDCar>())
-            if (police->IsChasing())
-                return police->Owner().Position();
-        return std::nullopt;
+            if (police->IsChasing()) {
+                found.push_back(police->Owner().Position());
+                break;
+            }
+        for (const TOVRENNA_FILES::Scripts::PoliceOfficer* officer :
+             engine::World::FindAll<TOVRENNA_FILES::Scripts::PoliceOfficer>())
+            if (officer->Owner().IsActiveInScene())
+                found.push_back(officer->Owner().Position());
+        return found;
     };
     // The crossing ahead, the one after it, and where the car came to the first from.
     std::optional<engine::Vec3> next, after;
@@ -546,7 +556,7 @@ void ScriptPlayer::DriveAway(const Line& line)
             }
             // The way on is chosen again until the crossing is close, when the car is already slowing for it.
             if (!after || glm::distance(at, *next) > Decided)
-                after = FleeingTurn(*next, from, chaser());
+                after = FleeingTurn(*next, from, chasers());
             return after;
         },
         Fraction(words.Text(0)), isSeen, false, Fleeing, FleeingCorner,

@@ -355,10 +355,12 @@ engine::Object* RHDCar::Player() const
 void RHDCar::Start()
 {
     RHDGameController* chase = RHDGameController::Instance();
+    // Only a player object that can itself chase is a target from the start; the player on foot or at the wheel of an
+    // ordinary car is taken up by the first height check, a second later.
     if (chaseOtherCars)
         ChooseTarget();
-    else if (!chaseTarget && chase && chase->gameStarted)
-        chaseTarget = Player();
+    else if (!chaseTarget && chase && chase->gameStarted && chase->playerObject)
+        chaseTarget = chase->playerObject->Owner();
     if (chase && chase->playerObject.Get() != this) {
         chaseAngle =
             chaseAngleRange.x + static_cast<float>(Random().NextDouble()) * (chaseAngleRange.y - chaseAngleRange.x);
@@ -445,8 +447,9 @@ Routine RHDCar::CheckIfPlayerIsDrivingOrWalking()
         if (isPoliceCar && chaseTarget && player && chaseTarget.Get() != player) {
             chaseTarget = player;
             speed = PlayerVehicle::Current() ? 18.f : 6.f;
-        } else if (!chaseTarget && player) {
-            chaseTarget = player;
+        } else if (RHDGameController* chase = RHDGameController::Instance();
+                   !chaseTarget && chase && chase->playerObject) {
+            chaseTarget = chase->playerObject->Owner();
         }
     }
 }

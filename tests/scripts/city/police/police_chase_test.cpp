@@ -118,6 +118,39 @@ TEST(PoliceChase, APlayerWhoStaysOutOfReachForTwoMinutesShakesThePoliceOff)
     EXPECT_EQ(told, std::vector<std::string>{RHDCar::PoliceChaseEscaped});
 }
 
+// A chasing car sets out with no target unless the player object can itself chase; the first height check, a second
+// on, makes the player its target.
+TEST(PoliceChase, ACarSetsOutWithoutATargetUntilItsFirstHeightCheck)
+{
+    GivenLife(25);
+    Object& ground = Object::Create("road_Test");
+    ground.SetPosition({0, -0.5f, 0});
+    ground.Add<engine::Collider>(engine::ColliderShape::Box({600, 1, 600}));
+    Object& player = PlayerCharacter::Spawn(nullptr).Owner();
+    player.SetPosition({0, 0, -80});
+    RHDGameController& chase = Object::Create("Chase").Add<RHDGameController>();
+    chase.gameStarted = true;
+    const auto chaser = [](Vec3 at) -> RHDCar& {
+        Object& car = *CarPrefabs::Spawn(CarPrefabs::Police, nullptr, at, 0);
+        RHDCar& made = car.Add<RHDCar>();
+        made.isPoliceCar = true;
+        made.chaseOtherCars = false;
+        return made;
+    };
+    RHDCar& first = chaser(Vec3(0));
+    test::StepFrames(2);
+    EXPECT_FALSE(first.chaseTarget);
+    test::StepSeconds(1.1f);
+    EXPECT_EQ(first.chaseTarget.Get(), &player);
+
+    RHDCar& own = player.Add<RHDCar>();
+    own.chaseOtherCars = false;
+    chase.playerObject = own;
+    RHDCar& second = chaser({30, 0, 0});
+    test::StepFrames(2);
+    EXPECT_EQ(second.chaseTarget.Get(), &player);
+}
+
 TEST(PoliceChase, APoliceCarSetUpToChaseStartsOneOfTheChaseTunesASecondLater)
 {
     Object::Create("Chase").Add<RHDGameController>();
