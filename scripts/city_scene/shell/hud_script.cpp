@@ -177,11 +177,15 @@ void HUDScript::SetupView()
     Find("Name").SetText(player->FirstName() + " " + player->LastName());
     const auto occupation = player->CharacterOccupationData();
     Find("Occupation").SetText(occupation->OccupationTitle());
-    const std::string& icon = occupation->IconImgPath();
-    const bool isInIcons = icon.starts_with("QuestionIcons") || icon.starts_with("JobIcons");
-    ImageService::LoadImageRaw(isInIcons ? "Icons/" + icon : icon, Find("OccupationIcon"));
+    SetupOccupationIcon(occupation->IconImgPath());
     UpdatePlayersBankAccountUI();
     Find("Age").SetText(std::to_string(player->Age()));
+}
+
+void HUDScript::SetupOccupationIcon(const std::string& iconImgPath)
+{
+    const bool isInIcons = iconImgPath.starts_with("QuestionIcons") || iconImgPath.starts_with("JobIcons");
+    ImageService::LoadImageRaw(isInIcons ? "Icons/" + iconImgPath : iconImgPath, Find("OccupationIcon"));
 }
 
 void HUDScript::RefreshCharacterBoothVisual()
@@ -330,7 +334,15 @@ void HUDScript::EnableInteractionButton()
 
 void HUDScript::DisableInteractionButton()
 {
-    Find("InteractBtn").SetEnabled(false).SetOpacity(0.5f).SetImage("mdi:hand-pointing-right");
+    Find("InteractBtn").SetEnabled(false).SetOpacity(0.5f);
+    ResetInteractionButton();
+}
+
+// The button carries one icon at a time, so showing the interaction icon is what hides the conversation, enter and
+// attack icons.
+void HUDScript::ResetInteractionButton()
+{
+    Find("InteractBtn").SetImage("mdi:hand-pointing-right");
 }
 
 void HUDScript::ShowInteractionButton(ObjectInteractionType kind)

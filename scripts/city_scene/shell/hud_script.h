@@ -90,6 +90,8 @@ public:
     void EnableInteractionButton();
     void DisableInteractionButton();
     void ShowInteractionButton(ObjectInteractionType kind);
+    // Back to the interaction icon, as the button is when nothing is near.
+    void ResetInteractionButton();
     void ActivateBtnClicked();
 
     Handle<engine::Object> ObjectToInteractWith() const { return _objectToInteractWith; }
@@ -120,6 +122,8 @@ private:
     void Update() override;
 
     void SetupView();
+    // An icon of the question or job sets lies under "Icons/"; any other path is whole.
+    void SetupOccupationIcon(const std::string& iconImgPath);
     void RefreshCharacterBoothVisual();
     void PlaySceneTransition();
     void ShowCameraZoomAndControlsMsg();
