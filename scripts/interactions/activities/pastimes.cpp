@@ -250,7 +250,8 @@ const Pastime InteractionHaircut{
                 {Body::PointingFinger}},
     .draws = {{Happiness, 1, 2}, {Looks, 1, 2}, {Discipline, 0, 1}, {Professionalism, 0, 1}},
     .bar = Looks,
-    // The editor opens once the result has been read, so it never lies under the popup that tells of the haircut.
+    // The editor opens once the result has been read: opened at once, as the haircut ended, its scene would replace
+    // the main screen before the popup that tells of the haircut had been read, a result lost; an obvious fault mended.
     .onClosed = ChooseHairstyle,
 };
 

@@ -79,7 +79,8 @@ void View::HandOver(const Ref<TovrennaCharacter>& characterToUse, CharacterVisua
     engine::RunWide<Request>() = {characterToUse, type, engine::World::SceneName()};
 }
 
-// A salon or a clinic sends the player straight in, as long as the cover takes.
+// A salon or a clinic sends the player straight in, with no loading screen: only the cover that every change of scene
+// has here, the engine's stand-in for a load at once, which keeps the long frame that builds the editor out of sight.
 void View::Open(const Ref<TovrennaCharacter>& characterToUse, CharacterVisualCustomizerType type)
 {
     HandOver(characterToUse, type);
