@@ -8,7 +8,6 @@
 #include "scripts/foundation/sound_service.h"
 #include "scripts/foundation/vibration_service.h"
 #include "scripts/main_screen/main_screen_view.h"
-#include "scripts/main_screen/quick_actions/main_custom_actions_panel_ui.h"
 #include "scripts/main_screen/records/custom_action_data.h"
 
 namespace TOVRENNA_FILES::Scripts {
@@ -39,7 +38,7 @@ void Put(int slot, const Ref<CustomAction>& action)
     else
         player->CustomActionData()->SetCustomActionTwo(action);
     CharacterService::SaveMainCharacterDataToFile();
-    MainCustomActionsPanelUI::OnCustomActionUpdated.Raise();
+    CustomActionsListView::OnCustomActionUpdated.Raise();
 }
 
 // The tap is felt before it is logged.

@@ -42,6 +42,10 @@ class CustomActionsListView : public BaseView {
 public:
     explicit CustomActionsListView(CustomActionsListController controller) : controller(std::move(controller)) {}
 
+    // Raised after every saved change of the two quick buttons, here and wherever else a slot is changed or may have
+    // to be shown anew; the main screen's quick-action panel redraws its buttons on it.
+    static inline Event<> OnCustomActionUpdated;
+
     // Draws both sections again from the slots and the offered actions, 0.2 seconds on.
     Routine CoroutineToShowCells();
 

@@ -7,6 +7,7 @@
 #include "scripts/character/inventory/character_inventory_controller.h"
 #include "scripts/character/person.h"
 #include "scripts/character/records/pet_data.h"
+#include "scripts/details_actions/actions_list/custom_actions_list.h"
 #include "scripts/foundation/settings_data_service.h"
 #include "scripts/interactions/interactions_service.h"
 #include "scripts/main_screen/main_screen_controller.h"
@@ -143,7 +144,7 @@ void MainCustomActionsPanelUI::Awake()
 void MainCustomActionsPanelUI::OnEnable()
 {
     const auto setup = [this] { SetupActions(); };
-    OnCustomActionUpdated.Subscribe(WhileEnabled(), setup);
+    CustomActionsListView::OnCustomActionUpdated.Subscribe(WhileEnabled(), setup);
     SettingsDataService::OnCustomActionsPanelToggled.Subscribe(
         WhileEnabled(), [this](bool isOn) { MainMenuView_OnCustomActionsPanelToggled(isOn); });
     MainScreenController::OnMainCharacterAgedFourYears.Subscribe(WhileEnabled(), setup);
@@ -283,7 +284,7 @@ void MainCustomActionsPanelUI::ProcessCustomAction(const Ref<CustomAction>& acti
     PlayMenuButtonFeedback();
     const InteractionType type = action->Type();
     if (HasLostItsTarget(*action)) {
-        OnCustomActionUpdated.Raise();
+        CustomActionsListView::OnCustomActionUpdated.Raise();
     } else if (IsAmong(type, CharacterPages)) {
         CharacterInventoryController::ExecuteInteraction(type);
     } else if (IsAmong(type, WithPerson) && action->CharacterInUse()) {

@@ -10,11 +10,9 @@ class PetCharacter;
 class TovrennaCharacter;
 
 // The two quick buttons beside Live. They show the life's CustomActionData: to change one, set its slot there and
-// raise OnCustomActionUpdated.
+// raise CustomActionsListView::OnCustomActionUpdated.
 class MainCustomActionsPanelUI : public UIView {
 public:
-    static inline Event<> OnCustomActionUpdated;
-
     // Shows the buttons of the life's record, or hides them when the setting is off or the player is in prison.
     void SetupActions();
     void ToggleShowPanel(bool isShown);

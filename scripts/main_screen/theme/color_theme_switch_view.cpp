@@ -6,9 +6,9 @@
 #include "engine/ui/window.h"
 #include "scripts/character/character_service.h"
 #include "scripts/character/records/main_character.h"
+#include "scripts/details_actions/actions_list/custom_actions_list.h"
 #include "scripts/foundation/settings_data_service.h"
 #include "scripts/foundation/shared_constants.h"
-#include "scripts/main_screen/quick_actions/main_custom_actions_panel_ui.h"
 #include "scripts/outlaw/prison_logic_service.h"
 #include "scripts/popups/choice/choose_scroll_popup.h"
 
@@ -160,7 +160,7 @@ void ColorThemeSwitchView::SetupReleasedFromPrisonView()
     ShowCell(false);
     SetupNeededColorMode();
     EnableAllButtons();
-    MainCustomActionsPanelUI::OnCustomActionUpdated.Raise();
+    CustomActionsListView::OnCustomActionUpdated.Raise();
 }
 
 void ColorThemeSwitchView::EnableAllButtons()

@@ -14,6 +14,7 @@
 #include "scripts/character/life/life_data_service.h"
 #include "scripts/character/records/pet_data.h"
 #include "scripts/character/services/nationality_data_service.h"
+#include "scripts/details_actions/actions_list/custom_actions_list.h"
 #include "scripts/fame/celebrity/fame_celebs_list.h"
 #include "scripts/foundation/choose_nation.h"
 #include "scripts/foundation/dialog/confirm_dialog_ui.h"
@@ -835,7 +836,7 @@ TEST(QuickActions, ASlotIsEmptiedWhenItsTargetDiesOrLeaves)
     ann->CharacterPersonalData()->SetFirstName("Ann");
     slots->SetCustomActionOne(New<CustomAction>("Chat", "emoji:💬", InteractionType::NPC_Chat, ann, nullptr));
     slots->SetCustomActionTwo(New<CustomAction>("Hug", "emoji:🤗", InteractionType::NPC_Hug, bea, nullptr));
-    MainCustomActionsPanelUI::OnCustomActionUpdated.Raise();
+    CustomActionsListView::OnCustomActionUpdated.Raise();
     EXPECT_EQ(OnMainScreen("QuickActionOne").Text(), "Chat (Ann)");
 
     ann->CharacterPersonalData()->SetIsAlive(false);
@@ -854,7 +855,7 @@ TEST(QuickActions, ASlotIsEmptiedWhenItsTargetDiesOrLeaves)
 TEST(QuickActions, AnEmptySlotLooksShutAndTheSwitchHidesBothButtons)
 {
     GivenLife(20)->CustomActionData()->SetCustomActionOne(nullptr);
-    MainCustomActionsPanelUI::OnCustomActionUpdated.Raise();
+    CustomActionsListView::OnCustomActionUpdated.Raise();
     const Widget one = OnMainScreen("QuickActionOne"), two = OnMainScreen("QuickActionTwo");
     EXPECT_EQ(one.Text(), "Action");
     EXPECT_TRUE(one.GetFlag("shut") && !one.IsEnabled());
