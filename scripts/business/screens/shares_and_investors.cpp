@@ -229,15 +229,20 @@ void BusinessPartnersInvestorsListView::InitData()
 void BusinessPartnersInvestorsListView::SetupCells()
 {
     const bool finding = partnersInvestorsViewType == PartnersInvestorsViewType::FindPartnerInvestorList;
+    rows.assign(partnerInvestors.size(), engine::Widget());
     Find("Partners").SetRows(engine::Count(partnerInvestors), [this, finding](Widget cell, int index) {
         const Ref<PartnerInvestor>& partner = partnerInvestors.at(index);
+        rows.at(index) = cell;
         cell.SetName(fmt::format("Partner{}", index))
             .SetText(partner->Name())
             .Set("subtitle", partner->AboutTxt())
             .Set("share", fmt::format("{}%", partner->SharePercent()))
             .Set("investment", BusinessDataService::Money(partner->InvestmentValue()))
             .Set("dividends", fmt::format("{}%", partner->DividendsValue()))
-            .Set("current", !finding);
+            .Set("current", !finding)
+            // Finding partners, the row's own button is shut while its Deal button answers; among the current
+            // partners it is open, though no tap is bound to it.
+            .Set("ownButtonEnabled", !finding);
         if (const auto icon = PartnerIcon(partner->PartnerType()); !icon.empty())
             cell.SetImage(icon);
         const Widget deal = cell.Find("Deal").SetVisible(finding);

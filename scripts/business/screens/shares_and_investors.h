@@ -75,6 +75,8 @@ public:
     {}
 
     const std::vector<Ref<PartnerInvestor>>& Partners() const { return partnerInvestors; }
+    // The rows as drawn, one per partner in list order.
+    const std::vector<engine::Widget>& Rows() const { return rows; }
     void DealBtnClicked(const Ref<PartnerInvestor>& partner);
     // A row's own tap, which no row is given: a tick and the click sound, nothing more.
     void CellClicked(const Ref<PartnerInvestor>& partner, int index);
@@ -89,6 +91,7 @@ private:
 
     PartnersInvestorsViewType partnersInvestorsViewType;
     std::vector<Ref<PartnerInvestor>> partnerInvestors;
+    std::vector<engine::Widget> rows;
 };
 
 } // namespace TOVRENNA_FILES::Scripts

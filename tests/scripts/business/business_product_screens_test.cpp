@@ -571,6 +571,23 @@ TEST(BusinessProductScreens, APartnersDealFillsTheFoundingScreensShares)
     ASSERT_EQ(Shown<BusinessPartnersInvestorsListView>().Partners().size(), 5u);
     EXPECT_TRUE(test::Shows("Share 10% · Invested $3,000 · Dividends 12%"));
     test::Shot("business_partners");
+    // Finding partners, a row's own button is shut and its Deal button open; among the current partners the row's
+    // button is open, the Deal button gone and the partner's mark shown.
+    const Widget finding = Shown<BusinessPartnersInvestorsListView>().Rows().at(2);
+    EXPECT_FALSE(finding.GetFlag("ownButtonEnabled"));
+    EXPECT_TRUE(finding.Find("Deal").IsVisible() && finding.Find("Deal").IsEnabled());
+    EXPECT_FALSE(finding.GetFlag("current"));
+    const auto current = UIViewService::SpawnUIView<BusinessPartnersInvestorsListView>(
+        BusinessPartnersInvestorsListView::ViewPrefabPath, true,
+        PartnersInvestorsViewType::CurrentPartnersInvestorsList);
+    test::StepFrames(20);
+    ASSERT_TRUE(current);
+    const Widget partner = current->Rows().at(2);
+    EXPECT_TRUE(partner.GetFlag("ownButtonEnabled"));
+    EXPECT_FALSE(partner.Find("Deal").IsVisible());
+    EXPECT_TRUE(partner.GetFlag("current"));
+    current->Owner().Destroy();
+    test::StepFrames(2);
     // Without the founding screen the deal is only remembered.
     Shown<BusinessPartnersInvestorsListView>().DealBtnClicked(Shown<BusinessPartnersInvestorsListView>().Partners()[2]);
     test::StepFrames(20);

@@ -15,6 +15,12 @@ Screen {
             property string investment
             property string dividends
             property bool current: false
+            // The row's own button, apart from the Deal button inside it: shut, it looks unavailable and takes no
+            // tap, and the Deal button still answers.
+            property bool ownButtonEnabled: true
+
+            muted: !ownButtonEnabled
+            acceptedButtons: tappable && ownButtonEnabled ? Qt.LeftButton : Qt.NoButton
 
             below: Label {
                 Layout.fillWidth: true
