@@ -11,6 +11,7 @@
 #include "scripts/warlord/records/private_military_company.h"
 
 #include <initializer_list>
+#include <optional>
 
 // A military company that the player runs without having founded it on screen, for pilot scripts and tests alike.
 namespace TOVRENNA_FILES::Scripts {
@@ -78,16 +79,20 @@ inline Ref<PMCClient> ArrangeClient(PrivateMilitaryCompany& company, std::string
 // An offer on the board, of its kind's list and of the list of all offers.
 inline Ref<PMCMissionOrContract> ArrangeOffer(PrivateMilitaryCompany& company, PMCContractViewType kind,
                                               std::string name, const Ref<PMCClient>& client, float risk,
-                                              PersonnelCounts personnel = {}, int years = 0)
+                                              PersonnelCounts personnel = {}, int years = 0,
+                                              EquipmentCounts equipment = {},
+                                              std::optional<PMCActiveMissionType> mission = {})
 {
     const auto offer = New<PMCMissionOrContract>(
         std::move(name),
-        kind == PMCContractViewType::ActiveMission ? PMCActiveMissionType::HostageRescue : PMCActiveMissionType::None,
+        mission                                      ? *mission
+        : kind == PMCContractViewType::ActiveMission ? PMCActiveMissionType::HostageRescue
+                                                     : PMCActiveMissionType::None,
         kind == PMCContractViewType::PassiveContract ? PMCPassiveContractType::Escort : PMCPassiveContractType::None,
         kind == PMCContractViewType::LeaseContract ? PMCLeaseContractType::Security : PMCLeaseContractType::None, kind,
         "Icons/Interactions/icon_interaction_warlord_missions_and_contracts",
         "Keep the convoy moving through the pass and bring everyone home.", 120'000, 5, risk, client,
-        std::move(personnel), EquipmentCounts{}, New<PMCPassiveContract>(), New<PMCLeaseContract>(), years);
+        std::move(personnel), std::move(equipment), New<PMCPassiveContract>(), New<PMCLeaseContract>(), years);
     company.AllAvailableMissionsAndContracts().push_back(offer);
     (kind == PMCContractViewType::ActiveMission     ? company.ActiveMissionsAvailable()
      : kind == PMCContractViewType::PassiveContract ? company.PassiveContractsAvailable()

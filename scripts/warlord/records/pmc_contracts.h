@@ -87,24 +87,26 @@ using EquipmentCounts = engine::OrderedMap<EquipmentType, int>;
 // A job, offered, running or settled: a mission played in the city, a passive contract, or a lease that pays yearly.
 class PMCMissionOrContract : public engine::Record {
     RECORD(PMCMissionOrContract, engine::Record);
-    PROPERTY(std::string, UID, engine::NewGuid());
-    PROPERTY(std::string, Name);
-    PROPERTY(std::string, Description);
-    PROPERTY(std::string, ImagePath);
-    PROPERTY(PMCContractViewType, ContractViewType);
-    PROPERTY(PMCActiveMissionType, ActiveMissionType);
-    PROPERTY(PMCPassiveContractType, PassiveContractType);
-    PROPERTY(PMCLeaseContractType, LeaseContractType);
+    // Written by its constructor and its own writers below; the units sent, the status and the reward are the only
+    // ones that others set.
+    GUARDED_PROPERTY(std::string, UID, engine::NewGuid());
+    GUARDED_PROPERTY(std::string, Name);
+    GUARDED_PROPERTY(std::string, Description);
+    GUARDED_PROPERTY(std::string, ImagePath);
+    GUARDED_PROPERTY(PMCContractViewType, ContractViewType);
+    GUARDED_PROPERTY(PMCActiveMissionType, ActiveMissionType);
+    GUARDED_PROPERTY(PMCPassiveContractType, PassiveContractType);
+    GUARDED_PROPERTY(PMCLeaseContractType, LeaseContractType);
     PROPERTY(int64_t, RewardValue);
-    PROPERTY(int, YearsDurationTotal);
-    PROPERTY(int, CurrentYearDuration);
-    PROPERTY(int, ReputationValue);
-    PROPERTY(int, TrustValue);
-    PROPERTY(float, RiskLevel);
+    GUARDED_PROPERTY(int, YearsDurationTotal);
+    GUARDED_PROPERTY(int, CurrentYearDuration);
+    GUARDED_PROPERTY(int, ReputationValue);
+    GUARDED_PROPERTY(int, TrustValue);
+    GUARDED_PROPERTY(float, RiskLevel);
     PROPERTY(PMCContractStatus, Status);
-    PROPERTY(Ref<PMCClient>, Client);
-    PROPERTY(Ref<PMCPassiveContract>, PassiveContract);
-    PROPERTY(Ref<PMCLeaseContract>, LeaseContract);
+    GUARDED_PROPERTY(Ref<PMCClient>, Client);
+    GUARDED_PROPERTY(Ref<PMCPassiveContract>, PassiveContract);
+    GUARDED_PROPERTY(Ref<PMCLeaseContract>, LeaseContract);
 
     // The units sent stay absent, and are saved as null, until the job is started or settled: an offer has sent
     // nobody. An absent list reads as empty; HasDeployedUnits() tells the two apart.
@@ -131,8 +133,8 @@ private:
     }
     std::optional<std::vector<Ref<PMCUnit>>> DeployedUnits_;
 
-    PROPERTY(PersonnelCounts, RequiredPersonnel);
-    PROPERTY(EquipmentCounts, RequiredEquipment);
+    GUARDED_PROPERTY(PersonnelCounts, RequiredPersonnel);
+    GUARDED_PROPERTY(EquipmentCounts, RequiredEquipment);
 
 public:
     PMCMissionOrContract() = default;

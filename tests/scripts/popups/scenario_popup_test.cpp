@@ -102,17 +102,16 @@ protected:
 
     static bool IsOpen() { return engine::World::Find<MainPopupView>() != nullptr; }
 
-    static Ref<PMCMissionOrContract> Contract(PMCContractViewType view, PMCActiveMissionType mission, float risk)
+    static Ref<PMCMissionOrContract> Contract(PMCContractViewType view, PMCActiveMissionType mission, float risk,
+                                              PMCPassiveContractType passive = PMCPassiveContractType::None,
+                                              int reputation = 25)
     {
-        auto contract = New<PMCMissionOrContract>();
-        contract->SetContractViewType(view);
-        contract->SetActiveMissionType(mission);
-        contract->SetRiskLevel(risk);
-        contract->SetReputationValue(25);
-        contract->SetRewardValue(1'500'000);
-        contract->SetPassiveContract(
+        auto contract = New<PMCMissionOrContract>(
+            "", mission, passive, PMCLeaseContractType::None, view, "", "", 1'500'000, reputation, risk, nullptr,
+            PersonnelCounts{}, EquipmentCounts{},
             New<PMCPassiveContract>(Texts{"Brief"}, Texts{}, std::vector<Ref<PMCDecisionPause>>{},
-                                    Texts{"The cargo arrived intact."}, Texts{"The convoy was lost."}));
+                                    Texts{"The cargo arrived intact."}, Texts{"The convoy was lost."}),
+            nullptr, 0);
         PopupInteractiveScenarioFlow::ContractInUse() = contract;
         return contract;
     }
@@ -456,9 +455,7 @@ TEST_F(ScenarioPopups, ARivalContractsResultShowsWhatItTookInTheCardsOfItsKind)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(engine::NameOf(c.kind)));
-        const auto job = Contract(PMCContractViewType::PassiveContract, PMCActiveMissionType::None, 10);
-        job->SetPassiveContractType(c.kind);
-        job->SetReputationValue(0);
+        const auto job = Contract(PMCContractViewType::PassiveContract, PMCActiveMissionType::None, 10, c.kind, 0);
         engine::Object& host = engine::Object::Create("Warlord");
         auto& processor = host.Add<UniqueProfessionWarlordProcessorManager>();
         processor.SetUnitsAcquired(

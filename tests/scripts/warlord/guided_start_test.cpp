@@ -29,8 +29,8 @@ TEST_F(GuidedStart, AHireLeadsToTheFirstMissionAndEndsTheTutorialForEveryLaterLi
     const auto client = ArrangeClient(*company, "Ministry of the Coast", FactionType::Government);
     // The first offer is the one started, even one that asks for an attack helicopter the new company lacks: the
     // start then names what is missing, and the tutorial is over all the same.
-    const auto first = ArrangeOffer(*company, PMCContractViewType::ActiveMission, "Mountain Pass", client, 20);
-    first->SetRequiredEquipment(EquipmentCounts{{EquipmentType::HelicopterAttackSmall, 1}});
+    ArrangeOffer(*company, PMCContractViewType::ActiveMission, "Mountain Pass", client, 20, {}, 0,
+                 {{EquipmentType::HelicopterAttackSmall, 1}});
     ArrangeOffer(*company, PMCContractViewType::ActiveMission, "Harbour Hostages", client, 20);
     Globals().HAS_FINISHED_WARLORD_TUTORIAL = false;
     ASSERT_FALSE(engine::SaveStore::Exists(FinishedKey));

@@ -261,8 +261,8 @@ TEST_F(Screens, ATappedHostageRescueEndsTheTutorialsPointerWhicheverTabListsIt)
     ASSERT_TRUE(WarlordFTUE::Instance());
     const auto company = ArrangeCompany({FacilityType::CommandCenter});
     const auto ministry = ArrangeClient(*company, "Ministry", FactionType::Government);
-    ArrangeOffer(*company, Kind::PassiveContract, "Embassy Watch", ministry, 40)
-        ->SetActiveMissionType(PMCActiveMissionType::HostageRescue);
+    ArrangeOffer(*company, Kind::PassiveContract, "Embassy Watch", ministry, 40, {}, 0, {},
+                 PMCActiveMissionType::HostageRescue);
     WarlordMissionsAndContractsListController().SetupControllerAndSpawnView();
     Wait();
     engine::Widget cell;

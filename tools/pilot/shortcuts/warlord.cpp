@@ -87,8 +87,7 @@ const Shortcut Veteran("company-veteran", [](Words) {
         company->FinishedContracts().push_back(contract);
     }
     const auto offer = ArrangeOffer(*company, PMCContractViewType::ActiveMission, "Wind and Range", client, 55,
-                                    {{PersonnelType::Sniper, 1}});
-    offer->SetActiveMissionType(PMCActiveMissionType::Assassination);
+                                    {{PersonnelType::Sniper, 1}}, 0, {}, PMCActiveMissionType::Assassination);
     CharacterService::SaveMainCharacterDataToFile();
 });
 

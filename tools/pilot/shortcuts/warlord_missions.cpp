@@ -58,8 +58,9 @@ const Shortcut Mission("mission", [](Words words) {
     case TankBattle: equipment[EquipmentType::TankUSA] = 2; break;
     default: personnel[PersonnelType::Soldier] = 5; break;
     }
-    const auto offer = New<PMCMissionOrContract>("Quiet Harbour", *type, PMCPassiveContractType::None,
-                                                 PMCLeaseContractType::None, PMCContractViewType::ActiveMission,
+    const auto offer = New<PMCMissionOrContract>(*type == RivalBattleAttack ? "Battle Attack" : "Quiet Harbour", *type,
+                                                 PMCPassiveContractType::None, PMCLeaseContractType::None,
+                                                 PMCContractViewType::ActiveMission,
                                                  "Icons/Interactions/icon_interaction_warlord_missions_and_contracts",
                                                  "Get in, do the job and bring everyone home before dawn.", 150'000, 8,
                                                  risk, client, personnel, equipment, nullptr, nullptr, 0);
@@ -68,7 +69,6 @@ const Shortcut Mission("mission", [](Words words) {
     if (!processor)
         throw std::runtime_error("the main scene has no contract processor");
     if (*type == RivalBattleAttack) {
-        offer->SetName("Battle Attack");
         processor->InitiateRivalInteractionMission(offer, nullptr);
         return;
     }

@@ -133,12 +133,12 @@ void FillWarlord(MainCharacter& life)
     const auto client = New<PMCClient>("Ministry", "Pays late", "flag", FactionType::Government);
     client->RecordRivalryEvent(New<PMCClient>("rebels"), "Displeased", -20);
     const auto pause = New<PMCDecisionPause>(Texts{"A roadblock."}, std::vector{New<PMCDecisionChoice>()});
-    const auto job = New<PMCMissionOrContract>();
-    job->SetClient(client);
-    job->SetPassiveContract(
-        New<PMCPassiveContract>(Texts{"Brief"}, Texts{}, std::vector{pause}, Texts{"Won"}, Texts{"Lost"}));
-    job->SetLeaseContract(New<PMCLeaseContract>());
-    job->SetRequiredPersonnel({{PersonnelType::Sniper, 1}});
+    const auto job = New<PMCMissionOrContract>(
+        "", PMCActiveMissionType::None, PMCPassiveContractType::None, PMCLeaseContractType::None,
+        PMCContractViewType::ActiveMission, "", "", 0, 0, 0.f, client, PersonnelCounts{{PersonnelType::Sniper, 1}},
+        EquipmentCounts{},
+        New<PMCPassiveContract>(Texts{"Brief"}, Texts{}, std::vector{pause}, Texts{"Won"}, Texts{"Lost"}),
+        New<PMCLeaseContract>(), 0);
     job->SetDeployedUnits({New<PMCUnit>(sniper), New<PMCUnit>(company->Equipments()[0])});
     client->AddContract(job);
     company->FinishedContracts().push_back(job);
