@@ -68,11 +68,14 @@ public:
         connect(&feeder, &QTimer::timeout, this, [this] { Feed(); });
     }
 
-    // Closing the sink lets this thread's events in, and the stream it gave goes with it: the feeder stops first, or a
-    // write falling due then would reach a sink half gone.
+    // Closing the sink lets this thread's events in, and the stream it gave goes with it: a write falling due then
+    // would reach a sink half gone, and a wake still on its way would open a new one on a device half gone. Neither
+    // does anything once the device is going.
     ~Device() override
     {
+        going = true;
         feeder.stop();
+        QCoreApplication::removePostedEvents(this);
         stream = nullptr;
         sink.reset();
     }
@@ -88,6 +91,8 @@ public:
 
     void Wake()
     {
+        if (going)
+            return;
         if (device.isNull()) {
             line->open = false;
             return;
@@ -108,6 +113,8 @@ public:
 
     void Rest()
     {
+        if (going)
+            return;
         feeder.stop();
         if (sink)
             sink->stop();
@@ -123,7 +130,7 @@ private:
     // no sound would open again, and the game could not close.
     void Feed()
     {
-        if (!stream)
+        if (going || !stream)
             return;
         const qsizetype room = sink->bytesFree();
         if (sink->state() == QAudio::StoppedState || room < 0)
@@ -140,6 +147,7 @@ private:
     QTimer feeder{this};
     std::unique_ptr<QAudioSink> sink;
     QIODevice* stream = nullptr;
+    bool going = false;
 };
 
 // Mixes what sounds a little ahead of the device while something sounds, and lets the device rest soon after.
