@@ -511,6 +511,7 @@ Routine BusinessManager::SeatAtWorkStation(Ref<TovrennaCharacter> character, int
         co_return;
     Object& station = *workStationObjs[workStationNumber];
     station.SetActive(true);
+    ++seatingsUnderWay[workStationNumber];
     if (Object* old = BusinessEmployeeManager::FindEmployeeFigure(*character))
         old->Destroy();
     // Under the office's holder, so that the figure goes with the office when the player moves to other premises
@@ -540,12 +541,48 @@ Routine BusinessManager::SeatAtWorkStation(Ref<TovrennaCharacter> character, int
         if (const Ref<EmployeeAtWorkStation>* existing = businessData->WorkStationsInUse().Find(workStationNumber)) {
             if ((*existing)->Character() == character)
                 (*existing)->SetCharacterObj(figure);
+            FinishSeating(workStationNumber);
             co_return;
         }
         businessData->AddToDictionaryWorkStationsInUse(workStationNumber, seated);
     }
+    FinishSeating(workStationNumber);
     engine::Log(fmt::format("workStationNumber: {}", workStationNumber));
     CharacterService::SaveMainCharacterDataToFile();
+}
+
+bool BusinessManager::IsSeatingAt(int workStationNumber) const
+{
+    const auto found = seatingsUnderWay.find(workStationNumber);
+    return found != seatingsUnderWay.end() && found->second > 0;
+}
+
+void BusinessManager::HandOverWhenSeated(int workStationNumber, const Ref<TovrennaCharacter>& employee)
+{
+    handOversWhenSeated[workStationNumber] = employee;
+}
+
+// The development screen opened while an employee sat down again found the desk naming the figure just removed, and
+// the new figure without its worker: the employee it meant to hand over is handed over now, or the work queued on it
+// would wait until the screen was opened again, an obvious fault mended.
+void BusinessManager::FinishSeating(int workStationNumber)
+{
+    if (--seatingsUnderWay[workStationNumber] > 0)
+        return;
+    seatingsUnderWay.erase(workStationNumber);
+    const auto pending = handOversWhenSeated.find(workStationNumber);
+    if (pending == handOversWhenSeated.end())
+        return;
+    const Ref<TovrennaCharacter> employee = pending->second;
+    handOversWhenSeated.erase(pending);
+    const auto business = businessData ? businessData : BusinessDataService::GetCurrentAccessingBusinessData();
+    const Ref<EmployeeAtWorkStation>* seated =
+        business ? business->WorkStationsInUse().Find(workStationNumber) : nullptr;
+    if (!seated || !*seated || !employee)
+        return;
+    if (Object* figure = (*seated)->CharacterObj().Get())
+        if (auto* worker = figure->Get<BusinessSoftwareComponentProcessing>())
+            worker->PassCharacterDetails(*figure, employee, workStationNumber);
 }
 
 void BusinessManager::GenerateCharactersVisualsAvatarsForEmployeesCandidates(int min, int max, int businessEmployeeType)

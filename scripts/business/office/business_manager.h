@@ -5,6 +5,8 @@
 #include "scripts/business/records/business_data.h"
 #include "scripts/foundation/common.h"
 
+#include <map>
+
 namespace engine {
 class Canvas;
 }
@@ -85,6 +87,12 @@ public:
     // work; then the life is saved and the scene's transition plays.
     void PlaceAllEmployeesAtWorkStationsAndResetTheirWorkQueues();
     void MakeEmployeeSitting(engine::Object& charObj, int workStationNumber);
+    // Someone is being seated at the workstation: their new figure is not yet at the desk, and the desk's record may
+    // still name the figure just removed.
+    bool IsSeatingAt(int workStationNumber) const;
+    // The employee goes to the worker of the figure at the desk once the seating there is over, as the development
+    // screen hands them over when it opens.
+    void HandOverWhenSeated(int workStationNumber, const Ref<TovrennaCharacter>& employee);
     static void MakeEmployeeSittingPos(engine::Object& charObj, engine::Object& sittingObj);
     // Job candidates of a kind, from min up to but not including max of them: each joins the business's candidates
     // and has its look and portrait made over the next frames; the life is saved.
@@ -105,11 +113,15 @@ private:
     Routine SpawnEmployees();
     Routine SeatAtWorkStation(Ref<TovrennaCharacter> character, int workStationNumber);
     Routine ReseatEveryoneWithEmptyQueues();
+    void FinishSeating(int workStationNumber);
 
     Handle<engine::Canvas> panel;
     std::string clockText;
     engine::Task spawnerStart;
     bool hasBeenEnabled = false;
+    // The seatings under way at each workstation, and the employee to hand over once the last of them is over.
+    std::map<int, int> seatingsUnderWay;
+    std::map<int, Ref<TovrennaCharacter>> handOversWhenSeated;
 };
 
 } // namespace TOVRENNA_FILES::Scripts

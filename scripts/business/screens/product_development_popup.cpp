@@ -77,6 +77,10 @@ void BusinessProductDevelopmentPopupView::Awake()
     SetupViewPerEmployee(*model.EmployeeCharacter);
     InitCells();
     BusinessManager* manager = BusinessManager::Instance();
+    // While the employee sits down again the desk may still name the figure just removed; the manager hands them to
+    // the new figure's worker once it is seated.
+    if (manager && manager->IsSeatingAt(model.WorkStationNumberAccessed))
+        return manager->HandOverWhenSeated(model.WorkStationNumberAccessed, model.EmployeeCharacter);
     const auto business = manager && manager->businessData ? manager->businessData
                                                            : BusinessDataService::GetCurrentAccessingBusinessData();
     const Ref<EmployeeAtWorkStation>* seated =

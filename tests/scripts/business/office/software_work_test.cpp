@@ -285,6 +285,30 @@ TEST_F(SoftwareOffice, ATakenDeskKeepsItsRecord)
     EXPECT_EQ(business->WorkStationsInUse().size(), 1u);
 }
 
+// The development screen opened while the employee sits down again, before the new figure is at the desk, still sets
+// the employee to work on what is queued there once they are seated.
+TEST_F(SoftwareOffice, WorkQueuedWhileTheEmployeeSitsDownAgainIsTakenUpOnceSeated)
+{
+    engine::Object* before = BusinessEmployeeManager::FindEmployeeFigure(*coder);
+    ASSERT_NE(before, nullptr);
+    BusinessManager::Instance()->PlaceEmployeeAtWorkStation(coder, 0);
+    test::StepFrames(2);
+    OfficeWorkStations::InteractWithWorkStation("WorkStation_00");
+    test::StepSeconds(0.2f);
+    ASSERT_TRUE(test::Shows("Rosa's Work"));
+    ASSERT_TRUE(BusinessManager::Instance()->IsSeatingAt(0)) << "the screen opened before the employee was seated";
+    ASSERT_TRUE(test::Tap("ComponentBugs"));
+    test::StepSeconds(1);
+    engine::Object* figure = BusinessEmployeeManager::FindEmployeeFigure(*coder);
+    ASSERT_TRUE(figure && figure != before);
+    EXPECT_EQ((*business->WorkStationsInUse().Find(0))->CharacterObj().Get(), figure);
+    const auto* worker = figure->Get<BusinessSoftwareComponentProcessing>();
+    ASSERT_NE(worker, nullptr);
+    EXPECT_TRUE(worker->employeeCharacter == coder);
+    EXPECT_TRUE(worker->isCurrentlyBusyWorking);
+    EXPECT_FALSE(coder->BusinessEmployeeData()->PeekFromWorkInProgressSoftwareComponentQueue());
+}
+
 TEST_F(SoftwareOffice, ATiredEmployeeRefusesNewWork)
 {
     coder->BusinessEmployeeData()->SetTiredness(100);
