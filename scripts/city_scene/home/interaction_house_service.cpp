@@ -27,6 +27,7 @@
 #include "scripts/property/records/property_data.h"
 
 #include <fmt/core.h>
+#include <functional>
 
 namespace TOVRENNA_FILES::Scripts {
 namespace {
@@ -83,12 +84,14 @@ struct Outcome {
 // The stat first, then the skill; then the result, the story line and the bar.
 // The piano, the guitar and the computer raise their skill here, by the skill's kind, where each had an operation of
 // its own (IncreasePiano, IncreaseGuitar, IncreaseProgramming).
-void Reward(const Outcome& outcome, Object& player, Object& touched, std::string text = {})
+// A text of its own (the television's) is made after the raise is drawn, as its draws come after the raise's.
+void Reward(const Outcome& outcome, Object& player, Object& touched, const std::function<std::string()>& makeText = {})
 {
     const auto life = CharacterService::GET_MainCharacterData();
     const auto stats = life->CharacterStatsData();
     const int raise = Draw(outcome.lowest, outcome.highest);
     stats->Increase(outcome.stat, raise);
+    const std::string text = makeText ? makeText() : std::string();
     std::string popupText = text.empty() ? outcome.text : text;
     std::string storyText = text.empty() && outcome.story ? outcome.story : text;
     if (outcome.skill) {
@@ -272,9 +275,8 @@ void InteractionHouseService::InteractWith_TV(Object& transform, Object& objToIn
     Ask("TV", "Do you want to watch TV?", "Icons/QuestionIcons/132-television", [player, tv] {
         if (!player || !tv)
             return;
-        const std::string text = TelevisionText(CharacterService::GET_MainCharacterData()->Age());
         Reward({Stat::Happiness, 1, 4, {}, "TV & Chill", "", "", "Icons/QuestionIcons/132-television", 1}, *player, *tv,
-               text);
+               [] { return TelevisionText(CharacterService::GET_MainCharacterData()->Age()); });
     });
 }
 

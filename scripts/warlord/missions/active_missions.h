@@ -333,7 +333,7 @@ public:
     // Ends the mission as a failure.
     void Test();
 
-    const std::vector<Ref<PMCUnit>>& UnitsInUse() const { return unitsInUse; }
+    const std::vector<Ref<PMCUnit>>& UnitsInUse() const { return _unitsInUse; }
 
     int skillOfMissionNPC = 0;
 
@@ -344,7 +344,7 @@ private:
     NPCCharacter* Soldier() const;
     void RunSoldierTo(int point, bool runs);
 
-    std::vector<Ref<PMCUnit>> unitsInUse;
+    std::vector<Ref<PMCUnit>> _unitsInUse;
     Routine ChainOfActions_Scenario_Step_RunAndReleaseHostage();
     void FollowSceneChild(int child, float distance);
 };

@@ -577,12 +577,14 @@ void ActiveMissionSabotage::ScenarioConsequence3_2_2()
 void ActiveMissionSabotage::SpawnMissionNPCs_ContractHostageRescue1()
 {
     if (const MainPopupView* view = engine::World::Find<MainPopupView>())
-        unitsInUse = view->GetUnitsForWarlord();
+        _unitsInUse = view->GetUnitsForWarlord();
     ActionStudio* studio = ActionStudio::Instance();
-    if (unitsInUse.empty() || !studio)
+    if (_unitsInUse.empty() || !studio)
         return;
-    // The placing reads the deployed list, which this set-up leaves as it found it.
-    const std::vector<Ref<PMCUnit>> deployed = std::exchange(DeployedUnits, unitsInUse);
+    // The placing reads the deployed list, which this set-up leaves as it found it. A unit without a member is passed
+    // over here too, as at the scenario's start: collected, it handed the stage no person to dress, and reading that
+    // empty record stopped the set-up with an error (an obvious fault mended).
+    const std::vector<Ref<PMCUnit>> deployed = std::exchange(DeployedUnits, _unitsInUse);
     SpawnDeployedSoldiers(*studio);
     DeployedUnits = deployed;
     OutlineCast(true);

@@ -16,9 +16,12 @@
 #include "scripts/city_scene/interaction/interaction_object.h"
 #include "scripts/city_scene/interaction/item_interaction.h"
 #include "scripts/city_scene/shell/city_general_scene_manager.h"
+#include "scripts/foundation/content/texts_data_file.h"
 #include "scripts/foundation/globals.h"
+#include "scripts/foundation/probability_and_randomizer_service.h"
 #include "scripts/foundation/scenes/scene_helper_service.h"
 #include "scripts/foundation/shared_constants.h"
+#include "scripts/main_screen/records/storyline_logs_data.h"
 #include "scripts/progression/skills_data.h"
 #include "scripts/property/house/house_data_service.h"
 #include "scripts/property/records/property_data.h"
@@ -136,6 +139,30 @@ TEST_F(Home, TheFridgeAsksThenFeedsAndTheBarShowsTheResult)
     test::StepSeconds(1.5f);
     EXPECT_TRUE(test::Shows("Yummy"));
     EXPECT_TRUE(test::Shows("I ate some food from the fridge."));
+}
+
+// Watching television: the raise of happiness is drawn first, then the line's opening, an adult's show and its
+// closing; the popup and the story tell the same line.
+TEST_F(Home, TheTelevisionRaisesHappinessThenTellsTheShowInOneLine)
+{
+    EnterHome(30);
+    const auto life = CharacterService::GET_MainCharacterData();
+    life->CharacterStatsData()->SetHappiness(50);
+    InteractionHouseService().InteractWith_TV(Player(), Piece("TV"));
+    test::StepSeconds(0.5f);
+    ASSERT_TRUE(test::Shows("Do you want to watch TV?"));
+    using Texts = TextsDataFile::Data;
+    engine::Random expected = SharedRandom();
+    const int raise = expected.Next(1, 5);
+    const std::string opening = expected.Pick(Texts::WatchTV_preffix);
+    const std::string show = expected.Pick(Texts::WatchTV_adultShows);
+    const std::string line = opening + show + expected.Pick(Texts::WatchTV_suffix);
+    ASSERT_TRUE(test::TapText("Yes"));
+    EXPECT_EQ(life->CharacterStatsData()->Happiness(), 50 + raise);
+    EXPECT_EQ(life->CharacterStorylineLogsData().back()->Logs().back()->Text(), line);
+    test::StepSeconds(1.5f);
+    EXPECT_TRUE(test::Shows("TV & Chill"));
+    EXPECT_TRUE(test::Shows(line));
 }
 
 // The bookshelf offers three books; the one ticked is read when the bar is full: intellect and that skill rise.

@@ -354,10 +354,13 @@ TEST_F(SabotageTest, TheLeadingStepsShowTheStepInPlayThreeSecondsLaterAndTheEndi
     EXPECT_EQ(lost->Status(), PMCContractStatus::Failed);
 }
 
+// A unit of equipment, which has no member, is held with the others and places nobody.
 TEST_F(SabotageTest, TheFirstSetUpPlacesTheUnitsItHoldsAndLeavesTheDeployedOnesAlone)
 {
+    ASSERT_FALSE(company->Equipments().empty());
+    Assign({}, {company->Equipments().front()});
     sabotage->SpawnMissionNPCs_ContractHostageRescue1();
-    EXPECT_EQ(sabotage->UnitsInUse().size(), 2u);
+    EXPECT_EQ(sabotage->UnitsInUse().size(), 3u);
     EXPECT_TRUE(sabotage->DeployedUnits.empty());
     EXPECT_EQ(sabotage->NpcAlliesObjects().size(), 2u);
 }
