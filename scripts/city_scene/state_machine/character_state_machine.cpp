@@ -138,10 +138,20 @@ void CharacterState::Flinch() const
     FloatingNumber::ShowOver(Body(), base.TakenDamage, base.IsCriticalTakenDamage);
 }
 
+void CharacterState::ExitToPreviousStateInTime(float seconds)
+{
+    base.StartCoroutineWithDelay(
+        [this] {
+            ResetAnimator();
+            base.SwitchToPreviousState();
+        },
+        seconds);
+}
+
 void BodyGesturingCharacterState::Enter()
 {
     if (machine.IsTimedGesture)
-        machine.StartCoroutineWithDelay([this] { machine.SwitchToPreviousState(); }, timedSeconds);
+        ExitToPreviousStateInTime(timedSeconds);
     animationInUse = SwitchGestureAnimation();
 }
 

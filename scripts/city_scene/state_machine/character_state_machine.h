@@ -49,6 +49,8 @@ protected:
     // Plays the machine's gesture, and gives the animator parameter that it set, if any, for EndGesture.
     std::string_view SwitchGestureAnimation() const;
     void EndGesture(std::string_view parameter) const;
+    // Ends a timed gesture: after that many seconds the animator is let go and the machine goes back.
+    void ExitToPreviousStateInTime(float seconds);
 
     // The moves that the player shares with everyone else. Firing is false without a pistol or a rifle.
     void ThrowRandomBlow() const;
@@ -163,7 +165,8 @@ public:
     int TakenDamage = 0;
     bool IsCriticalTakenDamage = false;
     std::shared_ptr<EnemyList> Enemies = std::make_shared<EnemyList>();
-    engine::LayerMask obstructionMask = engine::MaskOf(0);
+    // What blocks sight; nothing until a machine that looks, the NPC's, sets it.
+    engine::LayerMask obstructionMask = 0;
 
     // The name is the one the log gives the state on entering and leaving it.
     template <class Number>

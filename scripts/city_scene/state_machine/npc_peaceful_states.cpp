@@ -136,16 +136,16 @@ class NpcAngryCharacterState : public NpcBaseCharacterState {
 
     void Enter() override
     {
-        animationInUse = SharedRandom().Pick(std::array{TriggerWavingHands, BoolAngry, BoolAngryGesture});
-        if (animationInUse == TriggerWavingHands)
-            machine.animator->SetTrigger(animationInUse);
+        _animationInUse = SharedRandom().Pick(std::array{TriggerWavingHands, BoolAngry, BoolAngryGesture});
+        if (_animationInUse == TriggerWavingHands)
+            machine.animator->SetTrigger(_animationInUse);
         else
-            machine.animator->SetBool(animationInUse, true);
+            machine.animator->SetBool(_animationInUse, true);
     }
 
-    void Exit() override { EndGesture(animationInUse); }
+    void Exit() override { EndGesture(_animationInUse); }
 
-    std::string_view animationInUse;
+    std::string_view _animationInUse;
 };
 
 class NpcPatrollingCharacterState : public NpcBaseCharacterState {
@@ -212,11 +212,22 @@ class NpcPatrollingCharacterState : public NpcBaseCharacterState {
     }
 };
 
-// A gesture plays as the player's does, timed gestures for 3 seconds.
-class NpcBodyGesturingCharacterState : public BodyGesturingCharacterState {
-public:
-    explicit NpcBodyGesturingCharacterState(NpcCharacterStateMachine& machine) : BodyGesturingCharacterState(machine, 3)
-    {}
+// A timed gesture lasts 3 seconds; an untimed one until the next order.
+class NpcBodyGesturingCharacterState : public NpcBaseCharacterState {
+    using NpcBaseCharacterState::NpcBaseCharacterState;
+
+    void Enter() override
+    {
+        if (machine.IsTimedGesture)
+            ExitToPreviousStateInTime(3);
+        _animationInUse = SwitchGestureAnimation();
+    }
+
+    void Exit() override { EndGesture(_animationInUse); }
+
+    bool IsResumed() const override { return false; }
+
+    std::string_view _animationInUse;
 };
 
 } // namespace

@@ -416,6 +416,8 @@ TEST_F(SceneCharacters, ASoldierShootsWhatHeSeesAndTurnsToTheNextEnemy)
     const auto rifle = WeaponConfig::Load(Weapons::Carbine);
     rifle->EquipOn(soldier.Owner());
     NpcCharacterStateMachine& machine = soldier.Machine();
+    // As a mission or a guard sets its watcher: walls of the default layer block the sight line.
+    machine.SetTargetChasingRange(1);
     machine.SetWeaponConfigCurrent(rifle);
     machine.SetDoesHaveToAttack(true);
     machine.RegisterEnemy(hidden.Owner());
@@ -446,6 +448,8 @@ TEST_F(SceneCharacters, ASightLineAndTheDeadTestAreLogged)
     std::vector<std::string> lines;
     engine::SetLogSink([&](std::string_view line) { lines.emplace_back(line); });
     NpcCharacterStateMachine& machine = soldier.Machine();
+    // As a mission or a guard sets its watcher: walls of the default layer block the sight line.
+    machine.SetTargetChasingRange(1);
     EXPECT_FALSE(machine.HasLineOfSight(other.Owner()));
     machine.TargetInteractionObject = other.Owner();
     EXPECT_FALSE(machine.IsTargetDead());
