@@ -115,6 +115,9 @@ void AskParentsToPay(ChosenOption choice, const std::string& icon, Receiver onCh
     consent->Show();
 }
 
+// The frame has no progress ring and no detail lines of the chosen row. Every kind that opens the list has its own
+// heading and hides both; one without would have shown them empty, a ring at nothing and two blank lines, so neither
+// is made.
 class MainChoicePopupView : public AnswerPopupView {
 public:
     // The kind and the table are the view's own (InteractionTypeInUse, ContentDicInUse), with no model between.
@@ -254,6 +257,8 @@ private:
 
 } // namespace
 
+// An empty icon stays empty and the popup shows no picture: the question folder by itself names none, and the picture
+// would be missing where nothing was meant.
 std::string MainChoicePopupController::SetupPopupIcon(std::string_view icon)
 {
     const bool isWhole = std::ranges::any_of(
