@@ -4,6 +4,8 @@
 #include "scripts/foundation/common.h"
 #include "scripts/foundation/records/person_types.h"
 
+#include <optional>
+
 namespace TOVRENNA_FILES::Scripts {
 
 // Something owned: a part of an avatar's wardrobe, known by its index there, or goods with a description.
@@ -15,7 +17,21 @@ class InventoryItemData : public engine::Record {
     GUARDED_PROPERTY(std::string, ImagePath);
     GUARDED_PROPERTY(std::string, PrefabName);
     GUARDED_PROPERTY(int, InternalItemIndex);
-    GUARDED_PROPERTY(std::string, Description);
+
+    // An item made by its wardrobe index has no description, and is saved with none (null); read, it is empty.
+public:
+    const std::string& Description() const { return Description_ ? *Description_ : ::engine::AbsentText; }
+    bool HasDescription() const { return Description_.has_value(); }
+
+private:
+    template <class Owner>
+    static void DescribeProperty(::engine::RecordType& described, ::engine::Slot<__COUNTER__ - FirstSlot>)
+    {
+        described.Add<true>("Description",
+                            static_cast<decltype(Owner::Description_) engine::Record::*>(&Owner::Description_));
+    }
+    std::optional<std::string> Description_;
+
     PROPERTY(double, Condition);
 
 public:

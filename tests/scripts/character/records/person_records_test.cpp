@@ -356,6 +356,25 @@ TEST(PersonRecords, AnActionIsSavedWithItsYearItsDayAndAnEmptyListOfItsOwn)
     EXPECT_TRUE(std::regex_search(entry, std::regex(R"re("Date":"\d{4}-\d\d-\d\dT00:00:00)re"))) << text;
 }
 
+// An item made by its wardrobe index is saved with no description; one made with a description keeps it. Each item
+// has its own identity.
+TEST(PersonRecords, AnItemMadeByItsIndexSavesNoDescription)
+{
+    const auto shirt = New<InventoryItemData>("Shirt", "Tops", "shirt", "", 3);
+    const auto rifle = New<InventoryItemData>("Shirt", "Rifles", "rifle", "", "Well oiled", 35);
+    EXPECT_NE(shirt->UID(), rifle->UID());
+    EXPECT_EQ(shirt->Description(), "");
+    const auto saved = [](const Ref<InventoryItemData>& item) {
+        EXPECT_TRUE(engine::SaveStore::Save("item", item));
+        return engine::DataFolder::Read("item").value();
+    };
+    EXPECT_NE(saved(shirt).find(R"("Description":null)"), std::string::npos) << saved(shirt);
+    EXPECT_NE(saved(rifle).find(R"("Description":"Well oiled")"), std::string::npos) << saved(rifle);
+    Ref<InventoryItemData> loaded;
+    ASSERT_EQ(engine::SaveStore::TryLoad("item", loaded), engine::SaveStore::Outcome::Loaded);
+    EXPECT_EQ(loaded->Description(), "Well oiled");
+}
+
 TEST(CharacterStatusTrait, RunsOutUnlessPermanent)
 {
     CharacterStatusTrait timed(StatusTraitType::Sick, 5, 1, "flu"), permanent(StatusTraitType::Celebrity, 0, 1, "film");
