@@ -147,6 +147,9 @@ std::vector<ActorOnSetImprovisedReaction> LoadJsonService::LoadJSON_ActorOnSetIm
         "UniqueProfessionActor/ActorActionOnSetImprovisedReactionScenarios");
 }
 
+// A group that the file lacks, and every group when the file is not packaged, is an empty list rather than none: the
+// achievement check and the screen, its only readers, count a group that is none as empty, so the two are never told
+// apart.
 AchievementsList LoadJsonService::LoadJSON_Achievements()
 {
     AchievementsList achievements;
