@@ -254,7 +254,8 @@ void MainScreenView::LiveButtonClicked()
         GameManager::ClearUIViewsToShowFromReturnBtn();
         PrisonLogicService::CheckIfCharacterNeedsToBeReleasedFromPrisonAndRelease(life);
         MainScreenController::YearUpAlgorithm();
-        // The rest of the tap goes on after a death, but the dead are asked nothing.
+        // The rest of the tap goes on after a death, but the dead are asked nothing: an obvious fault mended, as the
+        // year's question would otherwise open over the death screen and ask the life that has just ended.
         if (life->IsAlive())
             PopupQuestionService::ShowMainQuestionScenarioPopup();
     }

@@ -36,11 +36,11 @@ const engine::Prefab Template(CombatSoundsHelper::TemplatePath, [](engine::Objec
 
 void CombatSoundsHelper::Awake()
 {
-    punch = engine::World::FindByName("PunchSound");
-    hurtMan = engine::World::FindByName("HurtSoundMan");
-    hurtWoman = engine::World::FindByName("HurtSoundWoman");
-    deathMan = engine::World::FindByName("DeathSoundMan");
-    deathWoman = engine::World::FindByName("DeathSoundWoman");
+    _punchSound = engine::World::FindByName("PunchSound");
+    _hurtSoundMan = engine::World::FindByName("HurtSoundMan");
+    _hurtSoundWoman = engine::World::FindByName("HurtSoundWoman");
+    _deathSoundMan = engine::World::FindByName("DeathSoundMan");
+    _deathSoundWoman = engine::World::FindByName("DeathSoundWoman");
 }
 
 void CombatSoundsHelper::Play(const Handle<engine::Object>& sound)

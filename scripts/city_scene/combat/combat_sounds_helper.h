@@ -11,17 +11,17 @@ public:
     // The helper together with its sound objects.
     static constexpr const char* TemplatePath = "Prefabs/Combat/CombatSounds";
 
-    void PlayPunchSound() const { Play(punch); }
-    void PlayManHurtSound() const { Play(hurtMan); }
-    void PlayWomanHurtSound() const { Play(hurtWoman); }
-    void PlayManDeathSound() const { Play(deathMan); }
-    void PlayWomanDeathSound() const { Play(deathWoman); }
+    void PlayPunchSound() const { Play(_punchSound); }
+    void PlayManHurtSound() const { Play(_hurtSoundMan); }
+    void PlayWomanHurtSound() const { Play(_hurtSoundWoman); }
+    void PlayManDeathSound() const { Play(_deathSoundMan); }
+    void PlayWomanDeathSound() const { Play(_deathSoundWoman); }
 
 private:
     void Awake() override;
     static void Play(const Handle<engine::Object>& sound);
 
-    Handle<engine::Object> punch, hurtMan, hurtWoman, deathMan, deathWoman;
+    Handle<engine::Object> _punchSound, _hurtSoundWoman, _hurtSoundMan, _deathSoundWoman, _deathSoundMan;
 };
 
 } // namespace TOVRENNA_FILES::Scripts
