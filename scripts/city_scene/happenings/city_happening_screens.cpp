@@ -117,10 +117,16 @@ void CityHappeningListView::Awake()
             .Set("muted", happening->IsLocked() || isTooYoung)
             .SetEnabled(!happening->IsLocked())
             .OnTap([this, happening] { CellClicked(happening); });
+        // The difficulty's tinted mark and its caption go once the happening is won, and the tick stands in their
+        // place; the ring that fills to the difficulty stays either way.
+        const Widget group = cell.Find("DifficultyGroup");
         const Widget ring = cell.Find("Difficulty");
-        ring.SetVisible(!isFinished);
-        if (const auto tint = DifficultyColor(happening->Difficulty()))
+        group.SetVisible(!isFinished);
+        ring.Set("caption", isFinished ? "" : "Difficulty");
+        if (const auto tint = DifficultyColor(happening->Difficulty())) {
+            group.SetColor(*tint);
             ring.SetColor(*tint);
+        }
         Rings().SetTarget(ring, happening->Difficulty() / 100);
         cell.Find("Finished").SetVisible(isFinished);
     });

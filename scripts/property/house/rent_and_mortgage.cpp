@@ -121,6 +121,8 @@ void PayMortgage(HouseData& house)
 
 } // namespace
 
+// The month is widened before it is multiplied: twelve months of a rent near the top of its 32-bit range, reckoned in
+// 32 bits, would wrap round into a debt, an obvious fault mended.
 int64_t HouseService::YearlyRentFromTenant(const HouseData& house)
 {
     return house.PropertyTenant() ? int64_t{12} * house.PropertyTenant()->RentPerMonth() : 0;

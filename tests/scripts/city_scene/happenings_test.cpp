@@ -185,6 +185,21 @@ TEST_F(Happenings, AYoungPlayersListKeepsTheDifficultyColours)
     EXPECT_EQ(ringTint(14), adult);
 }
 
+// A won happening is ticked and loses its tinted difficulty mark, but its ring still shows how hard it is.
+TEST_F(Happenings, AWonHappeningKeepsItsDifficultyRingBesideItsTick)
+{
+    Win(RunAwayFromBullies);
+    CityHappeningListController().SetupControllerAndSpawnView(Category::Warehouses);
+    test::StepSeconds(2);
+    const auto row = engine::Inspector::FindByName("Deal With Bullies");
+    ASSERT_TRUE(row);
+    EXPECT_TRUE(row->widget.Find("Finished").IsVisible());
+    EXPECT_FALSE(row->widget.Find("DifficultyGroup").IsVisible());
+    EXPECT_TRUE(row->widget.Find("Difficulty").IsVisible());
+    EXPECT_EQ(row->widget.Find("Difficulty").GetText("caption"), "");
+    EXPECT_FLOAT_EQ(row->widget.Find("Difficulty").Value(), 0.9f);
+}
+
 TEST_F(Happenings, TheOfferStopsOnlyWhenAllSixOfferedHappeningsAreWon)
 {
     EXPECT_TRUE(CityHappening::CheckIfThereAreAnyAvailableHappeningsToShow());

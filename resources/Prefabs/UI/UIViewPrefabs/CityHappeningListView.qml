@@ -13,6 +13,12 @@ Screen {
         ListRow {
             icon: "emoji:🎪"
 
+            // The difficulty's mark, tinted by how hard it is; a won happening shows its tick in its place.
+            Picture {
+                objectName: "DifficultyGroup"
+                size: 28
+                icon: "mdi:speedometer"
+            }
             Ring {
                 objectName: "Difficulty"
                 Layout.fillWidth: false
