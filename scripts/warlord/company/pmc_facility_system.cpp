@@ -87,7 +87,10 @@ PMCGroupSummary PMCFacilitySystem::GenerateGroupRepairSummary() const
     return {text, total};
 }
 
-// The summary's total has been paid, so every facility that it listed is mended.
+// The group maintenance takes the summary's whole total from the company account before it calls this, so every
+// facility that the summary listed is mended. Weighing each facility against the balance left after that payment
+// would keep the money for a facility and leave it broken, so there is no such check here and no "Not enough funds"
+// line.
 void PMCFacilitySystem::RepairAllFacilities()
 {
     if (base->Facilities().empty()) {

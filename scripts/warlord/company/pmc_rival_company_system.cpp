@@ -253,21 +253,37 @@ void PMCRivalCompanySystem::RivalOffersToBuyBackHostage(const Ref<PMCRivalCompan
     ShowQueued(popup);
 }
 
+const engine::OrderedMap<EquipmentType, int> PMCRivalCompanySystem::EquipmentBaseValues = {
+    {EquipmentType::SUV, 50'000},
+    {EquipmentType::TruckPickupWithGun, 100'000},
+    {EquipmentType::LightArmoredHammerSUV, 300'000},
+    {EquipmentType::APCHeavy, 2'000'000},
+    {EquipmentType::TankRussian, 6'000'000},
+    {EquipmentType::TankUSA, 8'000'000},
+    {EquipmentType::HelicopterTransport, 15'000'000},
+    {EquipmentType::HelicopterAttackSmall, 20'000'000},
+    {EquipmentType::HeavyDrone, 5'000'000},
+    {EquipmentType::NukeBomb, 100'000'000},
+};
+
+// The dead have no ransom of their own.
+const engine::OrderedMap<PersonnelType, int> PMCRivalCompanySystem::PersonnelBaseRansom = {
+    {PersonnelType::Soldier, 50'000},     {PersonnelType::Scout, 75'000},        {PersonnelType::Engineer, 150'000},
+    {PersonnelType::Negotiator, 250'000}, {PersonnelType::Infiltrator, 400'000}, {PersonnelType::HeavyGunner, 200'000},
+    {PersonnelType::Sniper, 300'000},     {PersonnelType::Pilot, 500'000},       {PersonnelType::Hacker, 1'000'000},
+};
+
 int PMCRivalCompanySystem::GetBuybackPriceForEquipment(const Ref<PMCEquipment>& item)
 {
-    static constexpr int Values[] = {50000,   100000,   300000,   2000000, 6000000,
-                                     8000000, 15000000, 20000000, 5000000, 100000000};
-    const auto row = static_cast<size_t>(item->Type());
-    const double base = row < std::size(Values) ? Values[row] : 10000;
+    const int* value = EquipmentBaseValues.Find(item->Type());
+    const double base = value ? *value : 10'000;
     return static_cast<int>(base * (0.9 + SharedRandom().NextDouble() * 0.3));
 }
 
 int PMCRivalCompanySystem::GetRansomPriceForPersonnel(const Ref<PMCPersonnel>& member)
 {
-    // In the order of the roles.
-    static constexpr int Ransoms[] = {50000, 300000, 200000, 150000, 75000, 500000, 400000, 250000, 1000000};
-    const auto row = static_cast<size_t>(member->RoleType());
-    const double base = row < std::size(Ransoms) ? Ransoms[row] : 25000;
+    const int* ransom = PersonnelBaseRansom.Find(member->RoleType());
+    const double base = ransom ? *ransom : 25'000;
     return static_cast<int>(base * (0.9 + SharedRandom().NextDouble() * 0.4));
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/ordered_map.h"
 #include "scripts/warlord/records/private_military_company.h"
 
 #include <tuple>
@@ -28,6 +29,10 @@ public:
     void RivalOffersToBuyBackHostage(const Ref<PMCRivalCompany>& rival, const std::vector<Ref<PMCUnit>>& units) const;
     static int GetBuybackPriceForEquipment(const Ref<PMCEquipment>& item);
     static int GetRansomPriceForPersonnel(const Ref<PMCPersonnel>& member);
+
+    // What a rival pays, before haggling, to get back an item of each type or a member of each role.
+    static const engine::OrderedMap<EquipmentType, int> EquipmentBaseValues;
+    static const engine::OrderedMap<PersonnelType, int> PersonnelBaseRansom;
 
     Ref<PMCRivalCompany> FindRival(const std::string& uid) const;
 
