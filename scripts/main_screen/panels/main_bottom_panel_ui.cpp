@@ -111,8 +111,9 @@ void Open(const Controller& controller)
     controller.SetupControllerAndSpawnView();
 }
 
-// A details screen comes back by its kind and occupation title, or on its person or pet. A person since dead or a pet
-// since gone is not brought back, as nothing of the screen could still be done.
+// A details screen comes back by its kind and occupation title, or on its person or pet. A person who has died since,
+// or a pet that is gone, is not brought back, an obvious fault mended: the screen would offer to chat with, hug or feed
+// someone who is no longer there, and every one of its actions would act on the dead.
 void ReopenDetails(const ReturnBtnModel& entry)
 {
     const auto has = [&](std::string_view part) { return engine::Contains(entry.ViewName, part); };

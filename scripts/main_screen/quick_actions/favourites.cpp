@@ -20,11 +20,13 @@ CustomActionData& Favourites()
     return *life->CustomActionData();
 }
 
+// A record without lists has none to look in.
 Ref<CustomActionLists> FindList(const std::string& listName)
 {
-    for (const auto& list : Favourites().actionLists())
-        if (list->listName() == listName)
-            return list;
+    if (const auto& lists = Favourites().actionLists())
+        for (const auto& list : *lists)
+            if (list->listName() == listName)
+                return list;
     return nullptr;
 }
 
@@ -36,29 +38,30 @@ void CustomActionService::AddCustomAction(const Ref<CustomActions>& action, cons
     if (!list) {
         list = New<CustomActionLists>();
         list->SetListName(listName);
-        if (Favourites().actionLists().empty())
+        if (!Favourites().actionLists() || Favourites().actionLists()->empty())
             Favourites().SetSelectedList(listName);
-        Favourites().actionLists().push_back(list);
+        Favourites().ActionListsToEdit().push_back(list);
     }
-    list->actions().push_back(action);
+    list->ActionsToEdit().push_back(action);
     CharacterService::SaveMainCharacterDataToFile();
 }
 
 // Removing takes the entry out and only that: putting it back at the end would leave the list as long as before.
 void CustomActionService::RemoveCustomAction(const Ref<CustomActions>& action, const std::string& listName)
 {
-    if (const auto list = FindList(listName)) {
-        const auto named =
-            std::ranges::find(list->actions(), action->name(), [](const auto& entry) { return entry->name(); });
-        if (named != list->actions().end())
-            list->actions().erase(named);
+    if (const auto list = FindList(listName); list && list->actions()) {
+        auto& entries = list->actions()->Items();
+        const auto named = std::ranges::find(entries, action->name(), [](const auto& entry) { return entry->name(); });
+        if (named != entries.end())
+            entries.erase(named);
     }
     CharacterService::SaveMainCharacterDataToFile();
 }
 
 void CustomActionService::RemoveActionList(const std::string& listName)
 {
-    engine::RemoveFirst(Favourites().actionLists(), FindList(listName));
+    if (const auto list = FindList(listName))
+        engine::RemoveFirst(Favourites().actionLists()->Items(), list);
     CharacterService::SaveMainCharacterDataToFile();
 }
 
@@ -66,9 +69,10 @@ void CustomActionService::UpdateCustomActions(const std::vector<Ref<CustomMainAc
                                               const std::string& listName)
 {
     if (const auto list = FindList(listName)) {
-        list->actions().clear();
+        auto& entries = list->ActionsToEdit().Items();
+        entries.clear();
         for (const auto& action : actions) {
-            const auto& entry = list->actions().emplace_back(New<CustomActions>());
+            const auto& entry = entries.emplace_back(New<CustomActions>());
             entry->SetName(action->name());
             entry->SetImgName(action->imgName());
             entry->SetRelationTypeString(action->relationTypeString());
@@ -157,6 +161,8 @@ void CustomMainActionsMenuView::BindRow(Widget row, const std::string& entry)
 void CustomMainActionsMenuView::AddBtnClicked()
 {
     VibrationService::VibrateHaptic();
+    // A list is made only under a name, an obvious fault mended: a blank name would add a row with no label, which
+    // could not be told from another and which its delete, matching rows by their label, could take for the wrong one.
     const auto create = [this](const std::string& name) {
         VibrationService::VibrateHaptic();
         if (!engine::IsBlank(name))

@@ -41,14 +41,19 @@ public:
     void SetRelationTypeString(std::string value) { relationTypeString_ = std::move(value); }
 };
 
-// A named list of favourites.
+// A named list of favourites. Its entries are absent, and saved as null, until the first is added.
 class CustomActionLists : public engine::Record {
     RECORD(CustomActionLists, engine::Record);
     GUARDED_PROPERTY(std::string, listName);
-    GUARDED_PROPERTY(std::vector<Ref<CustomActions>>, actions);
+    GUARDED_PROPERTY(Ref<engine::List<Ref<CustomActions>>>, actions);
 
 public:
     void SetListName(std::string value) { listName_ = std::move(value); }
+    // The entries, started empty if they were absent.
+    engine::List<Ref<CustomActions>>& ActionsToEdit()
+    {
+        return *(actions_ ? actions_ : actions_ = New<engine::List<Ref<CustomActions>>>());
+    }
 };
 
 // A menu entry that can be made a favourite.
@@ -69,23 +74,29 @@ class CustomMainActionLists : public engine::Record {
     RECORD(CustomMainActionLists, engine::Record);
     GUARDED_PROPERTY(std::string, relationTypeString);
     GUARDED_PROPERTY(std::string, listName);
-    GUARDED_PROPERTY(std::vector<Ref<CustomMainActions>>, actions);
+    GUARDED_PROPERTY(Ref<engine::List<Ref<CustomMainActions>>>, actions);
 
 public:
     void SetRelationTypeString(std::string value) { relationTypeString_ = std::move(value); }
     void SetListName(std::string value) { listName_ = std::move(value); }
 };
 
-// The main screen's two quick buttons, either of which may be empty, and the favourites.
+// The main screen's two quick buttons, either of which may be empty, and the favourites, which are absent, and saved
+// as null, until the first list is started.
 class CustomActionData : public engine::Record {
     RECORD(CustomActionData, engine::Record);
+    GUARDED_PROPERTY(std::string, selectedList);
+    GUARDED_PROPERTY(Ref<engine::List<Ref<CustomActionLists>>>, actionLists);
     PROPERTY(Ref<CustomAction>, CustomActionOne);
     PROPERTY(Ref<CustomAction>, CustomActionTwo);
-    GUARDED_PROPERTY(std::string, selectedList);
-    GUARDED_PROPERTY(std::vector<Ref<CustomActionLists>>, actionLists);
 
 public:
     void SetSelectedList(std::string value) { selectedList_ = std::move(value); }
+    // The lists, started empty if they were absent.
+    engine::List<Ref<CustomActionLists>>& ActionListsToEdit()
+    {
+        return *(actionLists_ ? actionLists_ : actionLists_ = New<engine::List<Ref<CustomActionLists>>>());
+    }
 };
 
 } // namespace TOVRENNA_FILES::Scripts

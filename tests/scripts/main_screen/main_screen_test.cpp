@@ -918,11 +918,39 @@ TEST(QuickActions, AFavouriteListIsRefilledFromTheGivenActions)
     hug->SetImgName("emoji:🤗");
     hug->SetRelationTypeString("Mother");
     CustomActionService::UpdateCustomActions({hug}, "Family");
-    const auto& actions = data->actionLists().at(0)->actions();
+    const auto& actions = data->actionLists()->at(0)->actions()->Items();
     ASSERT_EQ(actions.size(), 1u);
     EXPECT_EQ(actions[0]->name(), "Hug");
     EXPECT_EQ(actions[0]->imgName(), "emoji:🤗");
     EXPECT_EQ(actions[0]->relationTypeString(), "Mother");
+}
+
+// The record is saved as declared, the favourites before the two slots, and lists not yet started stay null rather
+// than empty; a file that holds them empty reads back as it was.
+TEST(QuickActions, TheRecordSavesItsMembersInOrderWithItsFavouritesAbsentUntilStarted)
+{
+    const auto data = New<CustomActionData>();
+    data->SetCustomActionTwo(
+        New<CustomAction>("Home", "home", InteractionType::InteractiveScene_OpenHome, nullptr, nullptr));
+    ASSERT_TRUE(engine::SaveStore::Save("quick actions", data));
+    const std::string file = engine::DataFolder::Read("quick actions").value();
+    EXPECT_TRUE(file.starts_with("\xEF\xBB\xBF{\"selectedList\":\"\",\"actionLists\":null,\"CustomActionOne\":null,"
+                                 "\"CustomActionTwo\":{"))
+        << file;
+
+    const auto family = New<CustomActionLists>();
+    family->SetListName("Family");
+    data->ActionListsToEdit().push_back(family);
+    ASSERT_TRUE(engine::SaveStore::Save("quick actions", data));
+    EXPECT_TRUE(engine::Contains(engine::DataFolder::Read("quick actions").value(),
+                                 "\"actionLists\":[{\"listName\":\"Family\",\"actions\":null}],"));
+
+    ASSERT_TRUE(engine::DataFolder::Write("quick actions",
+                                          R"({"selectedList":"","actionLists":[],"CustomActionOne":null,)"
+                                          R"("CustomActionTwo":null})"));
+    const auto loaded = engine::SaveStore::Load<Ref<CustomActionData>>("quick actions");
+    ASSERT_TRUE(loaded && loaded->actionLists());
+    EXPECT_TRUE(loaded->actionLists()->empty());
 }
 
 TEST(QuickActions, FavouritesAreEditedWithoutLosingTheSlots)
@@ -934,9 +962,9 @@ TEST(QuickActions, FavouritesAreEditedWithoutLosingTheSlots)
     CustomActionService::AddCustomAction(chat, "Work");
     CustomActionService::RemoveCustomAction(chat, "Work");
     EXPECT_EQ(data->selectedList(), "Family");
-    EXPECT_TRUE(data->actionLists().at(1)->actions().empty());
+    EXPECT_TRUE(data->actionLists()->at(1)->actions()->empty());
     CustomActionService::RemoveActionList("Family");
-    EXPECT_EQ(data->actionLists().size(), 1u);
+    EXPECT_EQ(data->actionLists()->size(), 1u);
     EXPECT_TRUE(Life()->CustomActionData()->CustomActionOne());
 
     UIViewService::SpawnUIView<CustomMainActionsMenuView>(FavouritesMenuView::ViewPrefabPath, true);

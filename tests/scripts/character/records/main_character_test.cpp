@@ -40,9 +40,9 @@ void FillMainScreen(MainCharacter& life, const Ref<TovrennaCharacter>& companion
     life.MainScreenAlerts()->AddToDictionaryActiveAlerts("badge", MainScreenAlertType::City);
 
     const auto favourites = New<CustomActionLists>();
-    favourites->actions().push_back(New<CustomActions>());
+    favourites->ActionsToEdit().push_back(New<CustomActions>());
     life.SetCustomActionData(New<CustomActionData>());
-    life.CustomActionData()->actionLists().push_back(favourites);
+    life.CustomActionData()->ActionListsToEdit().push_back(favourites);
     life.CustomActionData()->SetCustomActionOne(
         New<CustomAction>("Chat", "chat", InteractionType::NPC_Chat, companion, nullptr));
 
