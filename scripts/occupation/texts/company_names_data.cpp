@@ -3,7 +3,8 @@
 namespace TOVRENNA_FILES::Scripts {
 
 const engine::TextTable CompanyNamesData::CompanyNames = {
-    "Pennyhill Park",
+    // The first name is the game's own: the table's first entry was a real hotel's.
+    "Pennyholt Park",
     "Simonis Inc",
     "Lesch, Mueller and Dach",
     "Lindgren and Sons",

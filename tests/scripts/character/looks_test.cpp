@@ -783,6 +783,44 @@ TEST(LookEditor, OffersBreastAndUnderwearToAdultsOnly)
     }
 }
 
+// Every man and boy may choose a beard at the hairdresser; a woman or a girl is offered none.
+TEST(LookEditor, TheHairdresserOffersABeardToEveryMale)
+{
+    GivenLife(30);
+    for (const auto& [age, gender] : {std::pair{15, GenderType::Male},
+                                      {40, GenderType::Male},
+                                      {15, GenderType::Female},
+                                      {40, GenderType::Female}}) {
+        Editor::Open(PersonAged(age, gender), CharacterVisualCustomizerType::HairDresser);
+        Pass(2);
+        EXPECT_EQ(test::Shows("Beard"), gender == GenderType::Male) << age;
+        EXPECT_TRUE(test::Tap("Close") && (Pass(0.5f), test::Tap("Positive")));
+        Pass(2);
+    }
+}
+
+// The set-up that the figure keeps of its own, apart from every look file, is put on by LoadFromFile and deleted, back
+// to the default look, by ClearFromFile.
+TEST(LookEditor, TheFiguresOwnSetUpIsPutOnAndCleared)
+{
+    GivenLife(30);
+    Look kept = Look::Default(engine::BodyType::Female);
+    kept.hair = 3;
+    kept.fat = 70;
+    ASSERT_TRUE(engine::DataFolder::Write("figure.json", kept.ToJson()));
+    Editor::Open(PersonAged(30), CharacterVisualCustomizerType::Full);
+    Pass(2);
+    const Handle<Editor> editor(engine::World::Find<Editor>());
+    ASSERT_TRUE(editor);
+    editor->LoadFromFile();
+    EXPECT_EQ(editor->Draft(), kept);
+    editor->ClearFromFile();
+    EXPECT_EQ(editor->Draft(), Look::Default(engine::BodyType::Female));
+    EXPECT_FALSE(engine::DataFolder::Read("figure.json"));
+    editor->LoadFromFile();
+    EXPECT_EQ(editor->Draft(), Look::Default(engine::BodyType::Female));
+}
+
 TEST(LookEditor, ThePalettesEdgesGiveItsLastSwatches)
 {
     const auto at = [](int column, int row) { return ColorPickerCustomizer::ColorAt(LookColor::Hair, column, row); };

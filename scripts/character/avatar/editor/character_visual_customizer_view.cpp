@@ -205,7 +205,8 @@ std::vector<View::Panel> View::OfferedPanels() const
     if (request.type == PlasticSurgery)
         return {Face};
     auto offered = request.type == Full ? std::vector{Body, Face, Hair, Beard, Colors} : std::vector{Hair, Beard};
-    if (gender != GenderType::Male || !IsAdult())
+    // A boy may pick a beard as a man may; the ageing rules take it off again as he grows up to 18.
+    if (gender != GenderType::Male)
         std::erase(offered, Beard);
     return offered;
 }
