@@ -68,7 +68,7 @@ void DynamicDetailsActionsView::Awake()
 
     Find("Close").OnTap([this] { CloseBtnClicked(); });
     SharingService::SharePictureOnTap(Find("Share"), Find("SharePicture"));
-    Find("AddQuickAction").SetVisible(!sheet.actions.empty()).OnTap([this] { ShowAddCustomAction(); });
+    Find("AddQuickAction").OnTap([this] { ShowAddCustomAction(); });
     SetupDetails();
     SetupTableCells();
     RecordForReturn();

@@ -79,6 +79,9 @@ constexpr Button Buttons[] = {
 
 } // namespace
 
+// One end-of-life screen at a time: the main screen's start and the return from the look editor both ask for it while
+// it may already be shown, and a second copy would lie over the first with a second set of buttons, an obvious fault
+// mended.
 void DeathController::SetupControllerAndSpawnView() const
 {
     if (!engine::World::Find<DeathView>())

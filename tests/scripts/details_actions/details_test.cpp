@@ -454,6 +454,48 @@ TEST(WarlordDetails, AnEmptyClientsOrMissionsListSaysWhyInsteadOfOpening)
     }
 }
 
+// A rival's actions grey while the company lacks what each needs, and brighten once it has it.
+TEST(WarlordDetails, ARivalsActionGreysUntilTheCompanyHasWhatItNeeds)
+{
+    using enum InteractionType;
+    GivenLife(30);
+    const auto company = ArrangeCompany();
+    const auto rival = ArrangeRival(*company, "Granite Lance", 40, 40);
+    const auto greys = [&](InteractionType type) {
+        const auto sheet = DescribeWarlordRival({.DetailsActionsViewType = DetailsViewType::WarlordRivals,
+                                                 .OccupationTitle = "Warlord",
+                                                 .UIDInUse = rival->UID()});
+        return sheet.value().isUnavailable && sheet->isUnavailable(type);
+    };
+    const struct {
+        InteractionType action;
+        std::function<void()> provide;
+    } cases[] = {
+        {UniqueProfession_Warlord_Rival_Sabotage, [&] { ArrangeMember(*company, PersonnelType::Infiltrator, "Ivo"); }},
+        {UniqueProfession_Warlord_Rival_CaptureAndDetain,
+         [&] { ArrangeFacility(*company, FacilityType::CaptiveJail); }},
+    };
+    for (const auto& [action, provide] : cases) {
+        EXPECT_TRUE(greys(action)) << engine::NameOf(action);
+        provide();
+        EXPECT_FALSE(greys(action)) << engine::NameOf(action);
+    }
+}
+
+// A rabbit has no actions of its own, and its screen still leads to the quick actions, whose slots can be cleared
+// there.
+TEST(PetDetails, AScreenWithoutActionsStillOffersTheQuickActions)
+{
+    const auto life = GivenLife(30);
+    const auto rabbit = New<PetCharacter>(true, "Clover", "Lop", "", "", GenderType::Female, 2, PetType::Rabbit);
+    life->CharacterPetData()->AddToPetCharacters(rabbit);
+    DynamicDetailsActionsController(rabbit).SetupControllerAndSpawnView();
+    Settle();
+    ASSERT_TRUE(test::Shows("Clover"));
+    const auto button = engine::Inspector::FindByName("AddQuickAction");
+    EXPECT_TRUE(button && button->IsUsable());
+}
+
 TEST(AssetsTab, ReturnReopensTheSameCarAndNothingOnceItIsGone)
 {
     GivenLife(30);

@@ -240,6 +240,7 @@ std::optional<DetailsSheet> DescribeWarlordRival(const DynamicDetailsActionsMode
                     return system.CheckIfNeedToGrayOutRivalAssetAcquisition();
                 case UniqueProfession_Warlord_Rival_CaptureAndDetain:
                     return system.CheckIfNeedToGrayOutRivalCaptureAndDetain();
+                case UniqueProfession_Warlord_Rival_Sabotage: return system.CheckIfNeedToGrayOutRivalSabotage();
                 default: return false;
                 }
             },
