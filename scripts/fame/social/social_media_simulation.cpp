@@ -76,7 +76,9 @@ void SocialMediaManager::TryGenerateSponsorshipOffer(SocialMediaPlatform& accoun
     if (account.BrandReputation() <= 0.6f || Chance() >= 0.1f)
         return;
     const float payment = Dice().Range(250, 2'000);
-    const auto offer = New<SocialMediaSponsorshipOffer>("FitFuel", "#StayStrong", 5'000, payment, true);
+    // The sponsor is a brand of our own making, as every brand in the game is: a name that real products carry is not
+    // used.
+    const auto offer = New<SocialMediaSponsorshipOffer>("Kettlefire", "#StayStrong", 5'000, payment, true);
     account.AddSponsorshipOffer(offer);
     engine::Log(fmt::format("📢 New sponsorship offer on {}: {}", NameOf(account), offer->BrandName()));
 }

@@ -56,7 +56,7 @@ TEST_F(SocialMediaSimulation, ASponsoredPromoIsBoostedOnce)
 TEST_F(SocialMediaSimulation, ADealPaysOnlyOnceAcceptedAndOnce)
 {
     const auto account = Open(SocialMediaType::Instagram, 10'000);
-    const auto deal = New<SocialMediaSponsorshipOffer>("FitFuel", "#StayStrong", 5'000, 500.f, true);
+    const auto deal = New<SocialMediaSponsorshipOffer>("Kettlefire", "#StayStrong", 5'000, 500.f, true);
     account->AddSponsorshipOffer(deal);
     account->CompleteSponsorshipPost(deal);
     EXPECT_FALSE(deal->Completed());
