@@ -67,6 +67,9 @@ void SellTo(const std::string& businessUID, const std::string& buyer, const Deci
     BusinessSteps::Story(fmt::format("I have sold my business {} ({}) to {} for {}.", name, category, buyer,
                                      BusinessDataService::Money(price)),
                          SellIcon);
+    // An obvious fault mended: the company's own screens stayed open on a company that is no longer the player's,
+    // and the main screen went on showing the money from before the sale. The screens close, and the main screen
+    // shows the price received.
     Events::CloseAllOpenViews.Raise();
     Events::MainView_OnUpdateUI.Raise();
     // Sold from its own office, the company is left for the main screen.

@@ -115,8 +115,9 @@ void PrisonLogicService::ReleaseCharacterFromPrison(const Ref<TovrennaCharacter>
     record.SetWasInPrison(true);
 
     OccupationDataService::MakeCharacterOccupation_Jobless(character, false);
-    // The prison's clothes stay behind: the one released walks out in everyday clothes, as a free character left in
-    // the uniform would wear it on every screen of the rest of the life.
+    // The prison's clothes stay behind: the one released walks out in everyday clothes. An obvious fault mended: the
+    // look is saved with the life here, so a free character left in the uniform would wear it on every screen of the
+    // rest of the life.
     if (character == CharacterService::GET_MainCharacterData())
         CharacterVisualManager::DressMainCharacterInEverydayClothes();
     CrimeService::AddExpToCharacterNotoriety(CharacterService::GET_MainCharacterData(), SharedRandom().Next(20, 31),

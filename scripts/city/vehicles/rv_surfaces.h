@@ -58,6 +58,9 @@ public:
 };
 
 // On a wheel: the scene's surface list, and a quiet looped source at the tyre's contact for its rolling sound.
+// The engine layer keeps the wheel's ground contact in its wheel collider (GetGroundHit), and the town is built of
+// objects, not of a terrain: the contact and the terrain that the wheel would keep beside the surface list have no
+// field here.
 class RVSurfaceSystem : public engine::Component {
 public:
     Handle<engine::Object> Surface;
