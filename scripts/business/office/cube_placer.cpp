@@ -57,6 +57,9 @@ const engine::AudioClip PlaceSound("Audio/Business/place", {{Tone::Wave::Bell, 0
 const engine::AudioClip DragSound("Audio/Business/drag", {{Tone::Wave::Noise, 0, 0.06f, 1800, 900, 0.12f}});
 const engine::AudioClip DeleteSound("Audio/Business/delete", {{Tone::Wave::Reed, 0, 0.16f, 420, 220, 0.25f}});
 const engine::AudioClip ButtonSound("Audio/Business/button", {{Tone::Wave::Sine, 0, 0.05f, 1200, 1200, 0.18f}});
+// The buttons' own: a soft knock as a piece is set down, and the falling note of one taken away.
+const engine::AudioClip EquipmentPlaceSound("Audio/Business/equipment_place",
+                                            {{Tone::Wave::Sine, 0, 0.12f, 190, 150, 0.3f}});
 
 constexpr engine::Color Green{0, 1, 0, 1}, Red{1, 0, 0, 1};
 
@@ -587,7 +590,13 @@ CubePlacer* CubePlacer::Instance()
     return engine::World::Find<CubePlacer>();
 }
 
-void CubePlacer::Awake() {}
+void CubePlacer::Awake()
+{
+    equipmentPlaceSoundObj = Object::Create("EquipmentPlaceSound", &Owner());
+    equipmentPlaceSoundObj->Add<engine::AudioSource>(&EquipmentPlaceSound, false);
+    equipmentDeleteSoundObj = Object::Create("EquipmentDeleteSound", &Owner());
+    equipmentDeleteSoundObj->Add<engine::AudioSource>(&DeleteSound, false);
+}
 
 void CubePlacer::LoadAndSpawnBusinessItems()
 {
@@ -1418,9 +1427,8 @@ void CubePlacer::DeleteItem()
 {
     if (!GridItemInUse || !GridItemInUse->ItemObj)
         return;
-    // The button's click, and the sound of the piece going, which the hover buttons leave to the editor.
+    // The piece's going has the delete button's sound; the editor gives the click.
     Play(ButtonSound);
-    Play(DeleteSound);
     Object& object = *GridItemInUse->ItemObj;
     if (engine::Contains(object.Name(), "Table Counter") && IsAnyItemOnTopOfTableCounter(object))
         return ShowDialog("Cannot delete item",

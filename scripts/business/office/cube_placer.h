@@ -156,6 +156,9 @@ public:
     static CubePlacer* Instance();
 
     std::unique_ptr<GridItem> GridItemInUse;
+    // The sounds that the buttons over a piece play as they put it down or take it away, whatever the editor then
+    // makes of the tap; the editor's own sounds of a piece gone down are its own.
+    Handle<engine::Object> equipmentPlaceSoundObj, equipmentDeleteSoundObj;
 
     // Loading.
     void LoadAndSpawnBusinessItems();

@@ -417,8 +417,9 @@ std::string BusinessItemEquipmentDetailsActionsView::LoadedText(const BusinessIt
     const auto& loaded = item.CurrentLoadedProductIngredient();
     if (!loaded)
         return "None";
-    // The stock's name already says what kind of stock it is; the brackets say which product it was bought for, as
-    // the rows of the load list do.
+    // Every batch is named by its kind in words ("Pastry Ingredients"), so the kind in the brackets would only repeat
+    // the name: "Pastry Ingredients (Pastry Ingredients) 76". That slip in the shown line is put right with the product
+    // the batch was bought for, as the rows of the load list name it.
     return fmt::format("{} ({}) {}", loaded->NameIngredient(),
                        TovrennaUtilities::SplitCamelCase(engine::NameOf(loaded->BusinessProductCategory())),
                        loaded->CurrentStockNum());

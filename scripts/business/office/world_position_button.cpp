@@ -6,6 +6,7 @@
 #include "engine/scene/world.h"
 #include "scripts/business/office/cube_placer.h"
 #include "scripts/city_scene/missions/target_indicator.h"
+#include "scripts/foundation/sound_service.h"
 #include "scripts/foundation/vibration_service.h"
 
 namespace TOVRENNA_FILES::Scripts {
@@ -38,8 +39,8 @@ void WorldPositionButton::LateUpdate()
     _rectTransform.SetOffset(offset);
 }
 
-// The editor plays the sounds of a piece put down and taken away itself, once the piece has really gone down or
-// away, so the button does not play them a second time.
+// "Place" and "Delete" sound as they are tapped, before the editor has its say; the editor adds its own sound once a
+// piece has really gone down.
 void WorldPositionButton::ButtonClicked()
 {
     if (!_cubePlacer)
@@ -52,10 +53,14 @@ void WorldPositionButton::ButtonClicked()
             _cubePlacer->RotateItem();
     } else if (has("Place")) {
         VibrationService::VibrateHaptic();
+        if (_cubePlacer && _cubePlacer->equipmentPlaceSoundObj)
+            SoundService::PlaySoundFromGameObjectAudioSource(*_cubePlacer->equipmentPlaceSoundObj);
         if (_cubePlacer)
             _cubePlacer->PlaceItemDown(false);
     } else if (has("Delete")) {
         VibrationService::VibrateHaptic();
+        if (_cubePlacer && _cubePlacer->equipmentDeleteSoundObj)
+            SoundService::PlaySoundFromGameObjectAudioSource(*_cubePlacer->equipmentDeleteSoundObj);
         if (_cubePlacer)
             _cubePlacer->DeleteItem();
     } else if (has("Edit") || has("AddEmployee") || has("LoadProduct")) {

@@ -73,7 +73,8 @@ void BusinessOfficeLocationsView::Awake()
     FillActions(Find("Actions"), actions,
                 [](InteractionType type) { InteractionsService::ExecuteInteractionActivity_BusinessOffices(type); });
     Find("NoOffices").SetVisible(offices.empty());
-    // Each office is a row of the kit: its texts joined in the subtitle and facts, its condition as the row's bar.
+    // Each office is a row of the kit: its texts joined in the subtitle and facts, its condition as the ring at its
+    // end.
     Find("Offices").SetRows(engine::Count(offices), [this](Widget row, int index) {
         const Ref<BuildingOfficeData>& office = offices.at(index);
         row.SetName(fmt::format("Office{}", index))

@@ -21,6 +21,9 @@ engine::Widget DressActionCell(engine::Widget cell, const InteractionsStructureD
         .Set("place", place);
 }
 
+// The grey of the very young's buttons is the kit's muted tile, which is greyed and carries the kit's small lock: the
+// one look the game gives an action that a tap will refuse until the player is older ("Please age older to unlock"),
+// in place of recolouring each state of the two buttons of a row by hand.
 engine::Widget GreyActionCellForTheVeryYoung(engine::Widget cell)
 {
     if (CharacterService::GET_MainCharacterData()->Age() <= 4)

@@ -6,7 +6,7 @@
 namespace TOVRENNA_FILES::Scripts {
 
 // The test track's quality menu: one button for each of the engine's graphics quality levels, in their order, which
-// chooses that level at once. The chosen one is lit.
+// chooses that level at once. The buttons look alike; none marks the level in use.
 class RVGameManager : public engine::Component {
 public:
     // Kept as the scene was set up; none of them changes anything.
@@ -19,10 +19,6 @@ public:
 
 private:
     void Start() override;
-    void Update() override;
-    void Show();
-
-    int shown = -1;
 };
 
 } // namespace TOVRENNA_FILES::Scripts

@@ -282,10 +282,9 @@ void ShootingAIScript::ChooseGun(std::string_view name, bool isPistol)
     const auto chosen = std::ranges::find_if(children, [&](const Object* gun) { return gun->Name() == name; });
     if (chosen == children.end())
         return;
-    const bool wasShown = playersGun->IsActive();
+    // The gun in hand is put away; the chosen one shows when shooting is switched on.
     playersGun->SetActive(false);
     playersGun = **chosen;
-    playersGun->SetActive(wasShown);
     isGunPistol = isPistol;
     bulletFiringPoint = playersGun->FindDescendant("ShootPoint");
 }

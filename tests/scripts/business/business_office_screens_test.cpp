@@ -7,10 +7,15 @@
 #include "scripts/business/screens/business_details_actions.h"
 #include "scripts/business/screens/business_office_locations.h"
 #include "scripts/foundation/globals.h"
+#include "scripts/foundation/shared_constants.h"
 #include "scripts/main_screen/game_manager.h"
 #include "tests/support/life.h"
 #include "tests/support/screens.h"
 #include "tools/pilot/arranged_business.h"
+
+#include <fmt/core.h>
+
+#include <cmath>
 
 namespace TOVRENNA_FILES::Scripts {
 namespace {
@@ -35,6 +40,17 @@ TEST(BusinessOfficeScreens, TheListAndTheSheetShowEachBuildingsFigures)
     const auto row = engine::Inspector::FindByName("Office0");
     ASSERT_TRUE(row);
     EXPECT_EQ(row->widget.GetText("interior"), "Icons/BusinessIcons/Offices/Interior/" + office->InteriorIcon());
+    // The condition is a ring, filled to it and tinted by its band: 55 is orange.
+    office->SetCondition(55);
+    engine::World::Find<BusinessOfficeLocationsView>()->Find("Offices").RefreshRows();
+    test::StepFrames(2);
+    const engine::Widget ring = engine::Inspector::FindByName("Office0")->widget.Find("Condition");
+    ASSERT_TRUE(ring);
+    EXPECT_EQ(ring.GetText("caption"), "Condition");
+    EXPECT_NEAR(std::stod(ring.GetText("value")), 0.55, 1e-6);
+    const engine::Color orange = SharedConstants::Colors::AppColorOrange;
+    const auto byte = [](float channel) { return static_cast<int>(std::lround(channel * 255)); };
+    EXPECT_EQ(ring.GetText("tint"), fmt::format("#{:02x}{:02x}{:02x}", byte(orange.r), byte(orange.g), byte(orange.b)));
 
     ASSERT_TRUE(test::Tap("Office0"));
     test::StepFrames(10);

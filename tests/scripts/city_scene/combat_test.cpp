@@ -228,6 +228,31 @@ TEST_F(Combat, TheGunMarksAFighterInFrontAndItsBulletsHurt)
     EXPECT_FALSE(circle->IsActive());
 }
 
+// Choosing a gun puts the one in hand away and only readies the chosen one: it shows when shooting is switched on. A
+// name that no gun bears changes nothing.
+TEST_F(Combat, ChoosingAGunPutsTheOldOneAwayAndShootingShowsTheNewOne)
+{
+    PlayerCharacter& player = Player();
+    ShootingAIScript& shooter = Armed(player, true);
+    ASSERT_TRUE(shooter.playersGun);
+    Object& pistol = *shooter.playersGun;
+    ASSERT_TRUE(pistol.IsActive());
+    shooter.ShowPlayersAk47RifleGun();
+    ASSERT_TRUE(shooter.playersGun);
+    Object& rifle = *shooter.playersGun;
+    EXPECT_EQ(rifle.Name(), "RifleGun_Ak47");
+    EXPECT_FALSE(shooter.isGunPistol);
+    EXPECT_FALSE(pistol.IsActive());
+    EXPECT_FALSE(rifle.IsActive()) << "not shown until shooting is switched on";
+    shooter.EnablePlayerShooting();
+    EXPECT_TRUE(rifle.IsActive());
+
+    rifle.Parent()->FindDescendant("RifleGun_m4")->SetName("Carbine");
+    shooter.ShowPlayersM4RifleGun();
+    EXPECT_EQ(shooter.playersGun.Get(), &rifle);
+    EXPECT_TRUE(rifle.IsActive());
+}
+
 // A quarter of a second after the player's shot the spent case rings on the ground; a punch drops none.
 TEST_F(Combat, TheSpentCaseOfAShotRingsAQuarterOfASecondLater)
 {

@@ -96,7 +96,7 @@ Item {
         Label { objectName: "SaluteText"; Layout.fillWidth: true; centered: true; size: Theme.title; bold: true }
     }
 
-    // The paddock's quality menu: one button a level of the graphics quality, the chosen one lit.
+    // The paddock's quality menu: one button a level of the graphics quality, all alike.
     Card {
         objectName: "QualityCard"
         anchors.right: parent.right

@@ -24,16 +24,15 @@ Screen {
             property real condition: 0
             property color conditionTint: Theme.good
 
-            below: [
-                RowLayout {
-                    Layout.fillWidth: true
-                    spacing: Theme.gap
+            below: RowLayout {
+                Layout.fillWidth: true
+                spacing: Theme.gap
 
-                    Portrait { icon: office.interior; size: 40; radius: 10; visible: office.interior !== "" }
-                    Label { Layout.fillWidth: true; text: office.facts; size: Theme.small; muted: true }
-                },
-                Bar { Layout.fillWidth: true; thickness: 6; label: "Condition"; value: office.condition; tint: office.conditionTint }
-            ]
+                Portrait { icon: office.interior; size: 40; radius: 10; visible: office.interior !== "" }
+                Label { Layout.fillWidth: true; text: office.facts; size: Theme.small; muted: true }
+            }
+
+            Ring { objectName: "Condition"; caption: "Condition"; size: 48; value: office.condition; tint: office.conditionTint; Layout.fillWidth: false; Layout.preferredWidth: 72 }
         }
     }
 }

@@ -1,3 +1,4 @@
+#include "engine/audio/audio_source.h"
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "engine/physics/collider.h"
@@ -478,12 +479,27 @@ TEST_F(OfficeEditor, AButtonThatFollowsTheRoomStandsOverThePieceAndActsByItsName
     banner.SetName("RotateItemBtn");
     button.ButtonClicked();
     EXPECT_NEAR(glm::dot(fridge.Forward(), facing), std::cos(glm::radians(45.f)), 1e-3f);
+    const auto sounds = [&placer](const Handle<Object>& holder) {
+        const auto* source = holder ? holder->Get<engine::AudioSource>() : nullptr;
+        return source && source->IsPlaying();
+    };
+    ASSERT_FALSE(sounds(placer.equipmentPlaceSoundObj));
     banner.SetName("PlaceOrDeleteItemBtn");
     button.ButtonClicked();
+    EXPECT_TRUE(sounds(placer.equipmentPlaceSoundObj)) << "the place button sounds as it is tapped";
+    EXPECT_FALSE(sounds(placer.equipmentDeleteSoundObj)) << "a name with both words is a place button";
     CloseDialogs();
     test::StepFrames(2);
     EXPECT_FALSE(placer.GridItemInUse->ItemObj) << "put down";
     EXPECT_TRUE(fridge.IsActiveInScene()) << "and not taken away";
+
+    TakeUp(Buy("CashRegister_01"));
+    test::StepSeconds(1);
+    ASSERT_FALSE(sounds(placer.equipmentDeleteSoundObj));
+    banner.SetName("DeleteItemBtn");
+    button.ButtonClicked();
+    EXPECT_TRUE(sounds(placer.equipmentDeleteSoundObj)) << "the delete button sounds as it is tapped";
+    CloseDialogs();
 }
 
 // The move handle among the piece's buttons says when it is held, and while it is held the piece goes to the tile
