@@ -19,6 +19,9 @@ std::vector<Ref<HouseData>> HeldHouses()
     return property ? property->HousesDataList() : std::vector<Ref<HouseData>>();
 }
 
+// The house leaves the list before its worth leaves the books: the net worth counts the mortgage of every house in
+// the list, so recomputed with the lost house still there it would keep that house's debt and drop its worth, a
+// plainly wrong figure until the next recount; mended by the order.
 void GiveUp(const Ref<HouseData>& house)
 {
     const auto player = CharacterService::GET_MainCharacterData();

@@ -84,7 +84,7 @@ std::vector<Ref<Aircraft>> InitCells_Aircrafts()
     return aircrafts;
 }
 
-// Weapons and items, whose cells are read alike: one reader for the two catalogues.
+// Weapons and items, whose cells are read alike.
 template <class Entry>
 Cells InitCells_Goods(const std::vector<Entry>& catalogue)
 {
@@ -95,6 +95,16 @@ Cells InitCells_Goods(const std::vector<Entry>& catalogue)
                            Draw(entry.PriceRange), entry.PrefabName);
     }
     return cells;
+}
+
+Cells InitCells_Weapons()
+{
+    return InitCells_Goods(Catalogues::LoadJSON_NewWeapons());
+}
+
+Cells InitCells_Items()
+{
+    return InitCells_Goods(Catalogues::LoadJSON_Items());
 }
 
 ShopStock InitCells_Clothes(InteractionType menu)
@@ -125,26 +135,45 @@ ShopStock InitCells_Clothes(InteractionType menu)
 }
 
 // Every pet's sex is drawn; a farm breed that names one keeps it.
-bool DrawIsMale(std::string_view breed)
+std::string FarmBreedSex(std::string_view breed, std::string drawn)
 {
-    const bool isMale = SharedRandom().Next(2) == 1;
+    if (engine::IsOneOf<std::string_view>(breed, {"Bull", "Rooster", "Ram"}))
+        return "Male";
     if (engine::IsOneOf<std::string_view>(breed, {"Chicken", "Cow", "Sheep"}))
-        return false;
-    return isMale || engine::IsOneOf<std::string_view>(breed, {"Bull", "Rooster", "Ram"});
+        return "Female";
+    return drawn;
 }
 
-// Cats, dogs and farm animals, whose cells are read alike: one reader for the three catalogues.
-Cells InitCells_Pets(const std::vector<JsonModel::AnimalBreed>& catalogue, const char* species)
+// Cats, dogs and farm animals, whose cells are read alike.
+Cells InitCells_Pets(const std::vector<JsonModel::AnimalBreed>& catalogue, const char* species, bool isFarm)
 {
     Cells cells;
     for (const auto& entry : catalogue) {
-        const bool isMale = DrawIsMale(entry.Breed);
+        const bool isMale = SharedRandom().Next(2) == 1;
         const int age = SharedRandom().Next(15);
         const int upkeep = Draw(entry.MonthlyExpenseRange);
-        cells.emplace_back(entry.Breed, species, entry.ImageIcon, "", isMale ? "Male" : "Female", age, 0, 0, upkeep,
-                           Draw(entry.PriceRange), entry.PrefabName);
+        CellView cell(entry.Breed, species, entry.ImageIcon, "", isMale ? "Male" : "Female", age, 0, 0, upkeep,
+                      Draw(entry.PriceRange), entry.PrefabName);
+        if (isFarm)
+            cell.value_01 = FarmBreedSex(entry.Breed, std::move(cell.value_01));
+        cells.push_back(std::move(cell));
     }
     return cells;
+}
+
+Cells InitCells_Cats()
+{
+    return InitCells_Pets(Catalogues::LoadJSON_NewCats(), "Cat", false);
+}
+
+Cells InitCells_Dogs()
+{
+    return InitCells_Pets(Catalogues::LoadJSON_NewDogs(), "Dog", false);
+}
+
+Cells InitCells_FarmAnimals()
+{
+    return InitCells_Pets(Catalogues::LoadJSON_FarmAnimals(), "Farm Animal", true);
 }
 
 // The shop only reads the city's table. A number that the table does not hold is nobody's to sell.
@@ -266,17 +295,12 @@ ShopStock ReadCatalogue(ShopType shop, InteractionType clothesMenu)
     case ShopType::Aircrafts:
         // "Aircraft", where the title had the slip "Aircrafts".
         return {.title = "Shop Aircraft", .leftFolder = "Icons/Aircrafts/", .aircraftsToBeUsed = InitCells_Aircrafts()};
-    case ShopType::Weapons:
-        return {"Shop Weapons", "Icons/WeaponIcons/", "", InitCells_Goods(Catalogues::LoadJSON_NewWeapons())};
-    case ShopType::Items: return {"Shop Items", "Icons/Items/", "", InitCells_Goods(Catalogues::LoadJSON_Items())};
+    case ShopType::Weapons: return {"Shop Weapons", "Icons/WeaponIcons/", "", InitCells_Weapons()};
+    case ShopType::Items: return {"Shop Items", "Icons/Items/", "", InitCells_Items()};
     case ShopType::Clothes: return InitCells_Clothes(clothesMenu);
-    case ShopType::Cats:
-        return {"Shop Pet Cats", "Icons/Pets/Cats/", "", InitCells_Pets(Catalogues::LoadJSON_NewCats(), "Cat")};
-    case ShopType::Dogs:
-        return {"Shop Pet Dogs", "Icons/Pets/Dogs/", "", InitCells_Pets(Catalogues::LoadJSON_NewDogs(), "Dog")};
-    case ShopType::FarmAnimals:
-        return {"Shop Farm Animals", "Icons/Pets/FarmAnimals/", "",
-                InitCells_Pets(Catalogues::LoadJSON_FarmAnimals(), "Farm Animal")};
+    case ShopType::Cats: return {"Shop Pet Cats", "Icons/Pets/Cats/", "", InitCells_Cats()};
+    case ShopType::Dogs: return {"Shop Pet Dogs", "Icons/Pets/Dogs/", "", InitCells_Dogs()};
+    case ShopType::FarmAnimals: return {"Shop Farm Animals", "Icons/Pets/FarmAnimals/", "", InitCells_FarmAnimals()};
     case ShopType::Houses:
         return {"Shop Property", "Icons/Houses/HousesShopExteriorIcons/", "Icons/Houses/HousesShopInteriorIcons/",
                 InitCells_Houses()};

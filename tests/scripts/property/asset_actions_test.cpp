@@ -32,6 +32,7 @@
 #include <climits>
 #include <cmath>
 #include <fmt/format.h>
+#include <map>
 #include <set>
 #include <tuple>
 
@@ -809,6 +810,23 @@ TEST(Shop, EachKindOfOfferDrawsItsValuesInItsOwnOrder)
     }
     ASSERT_FALSE(expected.empty());
     EXPECT_EQ(drawnOf(dogs, false), expected);
+}
+
+// Six farm breeds are of one sex whatever is drawn; every other farm animal takes the sex drawn for it.
+TEST(Shop, AFarmBreedThatNamesASexKeepsIt)
+{
+    PlayerAged(30);
+    std::map<std::string, std::set<std::string>> sexes;
+    for (int seed = 0; seed < 40; ++seed) {
+        SharedRandom() = engine::Random(seed);
+        for (const CellView& offer : ShopStock::InitCells(ShopType::FarmAnimals).cellViews)
+            sexes[offer.title].insert(offer.value_01);
+    }
+    for (const char* breed : {"Bull", "Rooster", "Ram"})
+        EXPECT_EQ(sexes[breed], std::set<std::string>{"Male"}) << breed;
+    for (const char* breed : {"Chicken", "Cow", "Sheep"})
+        EXPECT_EQ(sexes[breed], std::set<std::string>{"Female"}) << breed;
+    EXPECT_EQ(sexes["Goat"], (std::set<std::string>{"Female", "Male"}));
 }
 
 // After its values, each offer draws a key, and the shop lists the offers by their keys.
