@@ -6,10 +6,11 @@
 
 namespace TOVRENNA_FILES::Scripts {
 
-// What boats and aircraft have in common. A new one is where the player lives, and has no UID until it is acquired.
+// What boats and aircraft have in common. A new one is where the player lives, and has no UID, saved as null, until
+// it is acquired.
 class TransportAsset : public engine::Record {
     RECORD(TransportAsset, engine::Record);
-    PROPERTY(std::string, UID);
+    TEXT_OR_ABSENT_PROPERTY(UID);
     PROPERTY(std::string, Title);
     PROPERTY(std::string, Description);
     PROPERTY(std::string, Make);
@@ -65,10 +66,10 @@ public:
              int64_t price, int age, int condition, std::string iconPath, std::string prefabName);
 };
 
-// A car. A new one stands in the street where the player lives, and has no UID until it is acquired.
+// A car. A new one stands in the street where the player lives, and has no UID, saved as null, until it is acquired.
 class VehicleCar : public engine::Record {
     RECORD(VehicleCar, engine::Record);
-    PROPERTY(std::string, UID);
+    TEXT_OR_ABSENT_PROPERTY(UID);
     PROPERTY(std::string, Title);
     PROPERTY(std::string, CategoryItem);
     PROPERTY(std::string, Type);

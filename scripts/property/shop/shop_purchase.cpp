@@ -186,12 +186,28 @@ std::vector<Ref<Aircraft>>& Owned(const Aircraft&)
     return Steps::Holdings().AircraftsDataList();
 }
 
-// A boat or an aircraft is handed over as the very record the shop offered.
+// The player gets a new record made from the one on offer, which stays the shop's.
+Ref<Boat> Delivered(const Boat& offer)
+{
+    return New<Boat>(offer.Title(), offer.Description(), offer.Make(), offer.Model(), offer.CategoryItem(),
+                     offer.Type(), offer.PassengerCapacity(), offer.MaxSpeedKnots(), offer.LengthFeet(),
+                     offer.MaintenanceCost(), offer.Price(), offer.Age(), offer.Condition(), offer.IconPath(),
+                     offer.PrefabName());
+}
+
+Ref<Aircraft> Delivered(const Aircraft& offer)
+{
+    return New<Aircraft>(offer.Title(), offer.Description(), offer.Make(), offer.Model(), offer.CategoryItem(),
+                         offer.Type(), offer.PassengerCapacity(), offer.TopSpeed(), offer.MaxAltitude(), offer.Range(),
+                         offer.MaintenanceCost(), offer.Price(), offer.Age(), offer.Condition(), offer.IconPath(),
+                         offer.PrefabName());
+}
+
 template <class Craft>
 Sale SaleOfCraft(const Ref<Craft>& craft, const char* title, const char* icon)
 {
     return Sale{craft->Price(),
-                [=] { Register(craft, Owned(*craft)); },
+                [=] { Register(Delivered(*craft), Owned(*craft)); },
                 title,
                 icon,
                 "purchased " + Priced(MakeAndModel(*craft), craft->Price()) + ".",

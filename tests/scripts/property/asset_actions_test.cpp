@@ -852,9 +852,9 @@ TEST(Shop, TheOffersStandInTheOrderOfAKeyDrawnForEach)
         EXPECT_EQ(dogs.cellViews[index].title, keyed[index].second) << index;
 }
 
-// The boat and aircraft shops offer the records they sell, in the catalogue's order and outside the cells, and a
-// card's button buys the record at its own place.
-TEST(Shop, ABoatCardBuysTheVeryBoatAtItsPlace)
+// The boat and aircraft shops offer boat and aircraft records, in the catalogue's order and outside the cells, and a
+// card's button buys a new record made from the one at its own place.
+TEST(Shop, ABoatCardBuysTheBoatAtItsPlace)
 {
     GivenLife(30);
     Finances().SetBankBalance(INT_MAX);
@@ -877,8 +877,30 @@ TEST(Shop, ABoatCardBuysTheVeryBoatAtItsPlace)
     EXPECT_TRUE(test::Shows("Do you want to buy"));
     Answer("Buy");
     ASSERT_EQ(PlayerProperty().BoatsDataList().size(), 1u);
-    EXPECT_EQ(PlayerProperty().BoatsDataList().front(), second);
+    const Ref<Boat> bought = PlayerProperty().BoatsDataList().front();
+    EXPECT_NE(bought, second);
+    EXPECT_FALSE(second->HasUID());
+    EXPECT_EQ(bought->UID().size(), 36u);
+    EXPECT_EQ(bought->OriginalPurchasePrice(), second->Price());
+    const auto fields = [](const Boat& boat) {
+        return std::tuple(boat.Title(), boat.Description(), boat.Make(), boat.Model(), boat.CategoryItem(), boat.Type(),
+                          boat.PassengerCapacity(), boat.MaxSpeedKnots(), boat.LengthFeet(), boat.MaintenanceCost(),
+                          boat.Price(), boat.Age(), boat.Condition(), boat.IconPath(), boat.PrefabName(),
+                          boat.Location());
+    };
+    EXPECT_EQ(fields(*bought), fields(*second));
     EXPECT_EQ(Finances().BankBalance(), INT_MAX - second->Price());
+
+    const auto jet = New<Aircraft>("Jet", "Fast", "Aeris", "A1", "Light", "Prop", 4, 500, 40000, 3000, 900, 25'000, 2,
+                                   80, "aircraft_a1", "Plane1");
+    ShopPurchase::Offer(jet, [] {});
+    Answer("Buy");
+    ASSERT_EQ(PlayerProperty().AircraftsDataList().size(), 1u);
+    const Aircraft& flown = *PlayerProperty().AircraftsDataList().front();
+    EXPECT_NE(&flown, jet.Get());
+    EXPECT_EQ(std::tuple(flown.Title(), flown.TopSpeed(), flown.MaxAltitude(), flown.Range(), flown.Price(),
+                         flown.IconPath(), flown.PrefabName()),
+              std::tuple(jet->Title(), 500, 40000, 3000, int64_t{25'000}, jet->IconPath(), jet->PrefabName()));
 }
 
 TEST(Shop, OneUnitShortTakesNothing)

@@ -163,6 +163,36 @@ TEST(PersonRecords, AHouseNotYetAcquiredSavesNoIdentityAndNoGarage)
     EXPECT_THAT(acquired->GarageCarsUIDs(), testing::ElementsAre("", ""));
 }
 
+// A car, a boat or an aircraft that has not been acquired has no identity, and its file says so with null; once
+// acquired it keeps the one it was given.
+TEST(PersonRecords, AVehicleNotYetAcquiredSavesNoIdentity)
+{
+    const auto country = PlayerAged(30)->CharacterCountryData();
+    country->SetCity("Lyon");
+    country->SetCountry("France");
+    const auto idOf = [](const auto& vehicle) {
+        EXPECT_FALSE(vehicle->HasUID());
+        EXPECT_EQ(vehicle->Location(), "Lyon, France");
+        EXPECT_TRUE(engine::SaveStore::Save("vehicle", vehicle));
+        const std::string text = engine::DataFolder::Read("vehicle").value();
+        EXPECT_NE(text.find(R"("UID":null)"), std::string::npos) << text;
+        vehicle->SetUID("abc");
+        EXPECT_TRUE(engine::SaveStore::Save("vehicle", vehicle));
+        std::decay_t<decltype(vehicle)> loaded;
+        EXPECT_EQ(engine::SaveStore::TryLoad("vehicle", loaded), engine::SaveStore::Outcome::Loaded);
+        return loaded ? loaded->UID() : std::string("none");
+    };
+    const auto car = New<VehicleCar>("Pip", "Economy", "Hatchback", 82, 40, 1000, 3, 70, "front", "rear", "Car1");
+    EXPECT_EQ(car->ParkedAtHouseNumber(), 0);
+    EXPECT_EQ(car->OriginalPurchasePrice(), 0);
+    EXPECT_EQ(idOf(car), "abc");
+    EXPECT_EQ(idOf(New<Boat>("Skiff", "", "Marlo", "S1", "Small", "Dinghy", 2, 20, 12, 50, 5000, 1, 90, "boat", "B1")),
+              "abc");
+    EXPECT_EQ(idOf(New<Aircraft>("Hopper", "", "Aeris", "A1", "Light", "Prop", 4, 500, 40000, 3000, 900, 250000, 1, 90,
+                                 "aircraft", "P1")),
+              "abc");
+}
+
 TEST(PersonRecords, ALifeComesBackWholeFromItsFile)
 {
     const auto player = PlayerAged(40);
