@@ -240,12 +240,17 @@ void EnterOrExitCar::ShowDrivingControls(bool gas, bool exit, bool isStickShown)
     canvas.Find("ExitCarBtn").SetVisible(exit);
     canvas.Find("CarHornBtn").SetVisible(exit);
     canvas.Find("PoliceSirenBtn").SetVisible(exit && police);
+    PutAwayWalkersButtons();
+    if (isStickShown)
+        ShowJoystick();
+}
+
+void EnterOrExitCar::PutAwayWalkersButtons()
+{
     if (HUDScript* hud = HUDScript::Instance()) {
         hud->Find("InventoryBtn").SetVisible(false);
         hud->Find("InteractBtn").SetVisible(false);
     }
-    if (isStickShown)
-        ShowJoystick();
     // Nobody fights from behind the wheel.
     ShowCombatBtn(false);
 }
@@ -418,6 +423,9 @@ void EnterOrExitCar::EnterTheCar(Object& newCar)
     }
     if (figure)
         ShowCarArrow(*figure, isTaxiShift);
+    PutAwayWalkersButtons();
+    if (engine::Contains(newCar.Name(), "Police"))
+        controls->Find("PoliceSirenBtn").SetVisible(true);
     ThrowOutPersonFromCar();
     CheckIfFoundStolenCar();
     if (!fromHouse)

@@ -105,6 +105,9 @@ private:
     PlayerCharacter* Player();
     // The pedals, and the way out with the horn and the siren; the stick as well, unless it is shown on its own.
     void ShowDrivingControls(bool gas, bool exit, bool isStickShown = true);
+    // Whoever gets into a car is its driver from the first step to the door: the wardrobe, the action and the fight
+    // buttons go, and a police car's siren is at hand.
+    void PutAwayWalkersButtons();
     // A wreck drives no more: the player is told so and given the way out, on any errand, since pedals that do
     // nothing and a taxi shift without a way out would keep the player in it for good.
     bool IsCarWrecked() const;

@@ -25,6 +25,7 @@
 #include "scripts/character/character_service.h"
 #include "scripts/character/person.h"
 #include "scripts/city/crime_scenes/bank/bank_heist.h"
+#include "scripts/city/vehicles/car_models.h"
 #include "scripts/city/vehicles/enter_or_exit_car.h"
 #include "scripts/city/vehicles/rv_cameras.h"
 #include "scripts/city/vehicles/taxi_mission_helper.h"
@@ -319,6 +320,31 @@ TEST_F(CityShell, TheMapAtTheWheelIsCentredOnTheCarAndClearOfThePedals)
     EXPECT_TRUE(test::Shows("REVERSE"));
     EXPECT_FALSE(Hud().Find("InventoryBtn").IsVisible()) << "the wardrobe stays off at the wheel";
     EXPECT_FALSE(Hud().Find("InteractBtn").IsVisible());
+}
+
+// Stepping up to a car makes the player its driver at once: the wardrobe, the action and the fight buttons go as the
+// walk to the door begins, and a police car's siren is at hand; the way out comes once the player sits.
+TEST_F(CityShell, TheWalkToACarPutsAwayTheWalkersButtonsAtOnce)
+{
+    Enter();
+    DismissHint();
+    auto& combat = *CombatModeManager::Instance();
+    combat.fistFightBtn.SetVisible(true);
+    const engine::Vec3 at = World::Find<PlayerCharacter>()->Owner().Position() + engine::Vec3(4, 0, 0);
+    engine::Object& car = *CarPrefabs::Spawn(CarPrefabs::Police, nullptr, at, 0);
+    SetCarDriven(car, true);
+    auto& cars = *EnterOrExitCar::Instance();
+    cars.EnterTheCar(car);
+    test::StepFrames();
+    const engine::Canvas& controls = *cars.Owner().GetInChildren<engine::Canvas>();
+    EXPECT_FALSE(Hud().Find("InventoryBtn").IsVisible());
+    EXPECT_FALSE(Hud().Find("InteractBtn").IsVisible());
+    EXPECT_FALSE(combat.fistFightBtn.IsVisible());
+    EXPECT_TRUE(controls.Find("PoliceSirenBtn").IsVisible());
+    EXPECT_FALSE(controls.Find("ExitCarBtn").IsVisible()) << "not before the player sits";
+    test::StepSeconds(5);
+    EXPECT_TRUE(controls.Find("ExitCarBtn").IsVisible());
+    EXPECT_TRUE(controls.Find("PoliceSirenBtn").IsVisible());
 }
 
 // A button hidden for a while, as the map while the guide leads or the wardrobe at the wheel, leaves its place empty:
