@@ -51,7 +51,12 @@ public:
     static constexpr const char* TemplatePath = "Surfaces/SurfacePreset";
 
     int surfaceindex = 1;
-    std::vector<AddSurface> addsurface = std::vector<AddSurface>(1);
+    // Empty, with room for one.
+    std::vector<AddSurface> addsurface = [] {
+        std::vector<AddSurface> surfaces;
+        surfaces.reserve(1);
+        return surfaces;
+    }();
 
     // The surface at that place gets its default name with the place's number.
     void SetDefualts(int i);

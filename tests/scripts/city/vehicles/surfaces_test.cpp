@@ -30,6 +30,8 @@ TEST(Surfaces, AWheelTakesTheSceneSurfacesAndASoundAtItsTyre)
     EXPECT_EQ(rolling->maxDistance, 3);
     EXPECT_EQ(rolling->Volume(), 1);
     EXPECT_FALSE(rolling->IsPlaying());
+    // A list of surfaces of its own making starts empty.
+    EXPECT_TRUE(Object::Create("Preset").Add<RVSurfacePreset>().addsurface.empty());
 }
 
 TEST(Surfaces, LooseSkidHoldersAndParticlesAreGatheredByTheEndOfTheNextFrame)
