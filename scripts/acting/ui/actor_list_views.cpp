@@ -120,25 +120,46 @@ void ActorCastingsListView::Awake()
     movieRoles = onPlatform(career.AvailableMovieRoles(), ActorProductionPlatformType::Movie);
     tvRoles = onPlatform(career.AvailableTVRoles(), ActorProductionPlatformType::TV);
     theaterRoles = onPlatform(career.AvailableTheaterRoles(), ActorProductionPlatformType::Theater);
-    SetupCells("MovieRoles", movieRoles);
-    SetupCells("TVRoles", tvRoles);
+    if (!career.AvailableMovieRoles().empty())
+        SetupCellsMovieRoles();
+    if (!career.AvailableTVRoles().empty())
+        SetupCellsTVRoles();
 
-    Find("MovieTab").OnTap([this] {
-        VibrationService::VibrateHaptic();
-        SetupTopSwitch(TopSwitchType::MovieRoles);
-    });
-    Find("TVTab").OnTap([this] {
-        VibrationService::VibrateHaptic();
-        SetupTopSwitch(TopSwitchType::TVRoles);
-    });
-    Find("TheaterTab").OnTap([] {
-        VibrationService::VibrateHaptic();
-        SupportPopup::LoadAndShowSupportPopupInfo("Coming Soon", "Theater casting roles will be available soon.");
-    });
+    Find("MovieTab").OnTap([this] { MovieRolesSortBtnClicked(); });
+    Find("TVTab").OnTap([this] { TVRolesSortBtnClicked(); });
+    Find("TheaterTab").OnTap([this] { TheaterRolesSortBtnClicked(); });
     // The movie tab is chosen even without movie roles: left unchosen, both lists would stand on show, one over the
     // other.
     SetupTopSwitch(TopSwitchType::MovieRoles);
     GameManager::AddToUIViewsToShowFromReturnBtn(ReturnBtnModel(Owner().Name()));
+}
+
+void ActorCastingsListView::SetupCellsMovieRoles()
+{
+    SetupCells("MovieRoles", movieRoles);
+}
+
+void ActorCastingsListView::SetupCellsTVRoles()
+{
+    SetupCells("TVRoles", tvRoles);
+}
+
+void ActorCastingsListView::MovieRolesSortBtnClicked()
+{
+    VibrationService::VibrateHaptic();
+    SetupTopSwitch(TopSwitchType::MovieRoles);
+}
+
+void ActorCastingsListView::TVRolesSortBtnClicked()
+{
+    VibrationService::VibrateHaptic();
+    SetupTopSwitch(TopSwitchType::TVRoles);
+}
+
+void ActorCastingsListView::TheaterRolesSortBtnClicked()
+{
+    VibrationService::VibrateHaptic();
+    SupportPopup::LoadAndShowSupportPopupInfo("Coming Soon", "Theater casting roles will be available soon.");
 }
 
 void ActorCastingsListView::SetupCells(const char* listName, const std::vector<Ref<ActingProject>>& roles)

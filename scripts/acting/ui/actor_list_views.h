@@ -65,8 +65,17 @@ public:
 
     void SetupTopSwitch(TopSwitchType tab);
 
+    // The three tab buttons: the movie and TV tabs switch to their roles; the theater tab says it is coming soon.
+    void MovieRolesSortBtnClicked();
+    void TVRolesSortBtnClicked();
+    void TheaterRolesSortBtnClicked();
+
 private:
     void Awake() override;
+    // The cells of the movie and TV tabs. The theater tab has no cells to set up: no theater role is ever drawn, and
+    // its button only says that they are coming.
+    void SetupCellsMovieRoles();
+    void SetupCellsTVRoles();
     void SetupCells(const char* listName, const std::vector<Ref<ActingProject>>& roles);
     void CellClicked(const Ref<ActingProject>& role);
 

@@ -558,6 +558,9 @@ void GridPlacerManager::ToggleShowCharacterPositionDisplay(Object& object, bool 
             child->SetActive(isOn);
 }
 
+// An item's display is its stock sign, a label drawn over the picture: hiding it is switching the label off. The
+// display's object stays live, since the stock it carries is what the shelf's customers and the editor's own counts
+// read while the sign is hidden.
 void GridPlacerManager::ToggleShowHideInteractionAndDisplay(Object& object, bool isOn)
 {
     for (Object* child : object.Children())

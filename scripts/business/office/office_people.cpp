@@ -1033,6 +1033,8 @@ bool GoHome::PostPerform()
 
 void RetailShopCustomer::Start()
 {
+    if (const auto* script = Owner().Get<GetTovrennaCharacterScript>())
+        visitor = script->CharacterData;
     auto* needs = Owner().Get<BusinessCreateCustomerNeedsAI>();
     if (needs && Owner().Get<ToggleItemsOnCustomer>() && Owner().Get<MoverNPC>()) {
         needs->GenerateProductWantForCustomer();
@@ -1059,6 +1061,15 @@ void RetailShopCustomer::Update()
     // One who gave up has dropped the plan; the figure walks out on its own.
     if (hasGivenUp && HasPlan())
         DropPlan();
+}
+
+// A customer is a stranger met once: the look drawn for the visit goes with them. Kept, it would leave a file for every
+// customer of every sales day in the data folder, which would grow without end. The person is taken as the customer
+// starts, since the figure's other parts may be gone by the time it is destroyed.
+void RetailShopCustomer::OnDestroy()
+{
+    if (visitor && visitor->RelationType() == RelationshipType::Stranger)
+        Looks::Forget(visitor);
 }
 
 void RetailShopCustomer::NormalInteraction()
@@ -1283,8 +1294,9 @@ void RetailShopCustomer::Sell(float completionDelay)
     _batchTakenFrom = nullptr;
     const float amount = _productPriceOnDisplay * static_cast<float>(_purchaseProductCount);
     if (auto* items = Owner().Get<ToggleItemsOnCustomer>()) {
+        // The takings as the number they are, with no zeros after it: 7.5 for three units at 2.50.
         items->ShowItem(CustomerHandItem::MoneyPlus,
-                        fmt::format("{} ({})", BusinessDataService::PriceAmount(BusinessProductService::Exact(amount)),
+                        fmt::format("{} ({})", engine::FormatNumber(BusinessProductService::Exact(amount).ToDouble()),
                                     _purchaseProductCount));
         if (items->productWantCustomer)
             items->productWantCustomer->HideProductWant();

@@ -289,6 +289,7 @@ public:
 private:
     void Start() override;
     void Update() override;
+    void OnDestroy() override;
     void GiveUp(bool isPrice);
     void Sell(float completionDelay);
     Routine MoodLater();
@@ -298,6 +299,7 @@ private:
 
     bool hasGivenUp = false;
     bool hasPaid = false;
+    Ref<TovrennaCharacter> visitor;
 };
 
 // At the shop's door: lets a customer in at every interval while the door is open. One loop at a time.

@@ -153,14 +153,14 @@ public:
         if (!account || !IsChoiceAllowed())
             return;
         const std::string icon(SocialMediaManager::IconOf(account->PlatformType()));
-        // Title, text and reply, in that order; a platform's title stands in only for an action without words.
-        std::string title;
+        // The platform's title first, which an action with words of its own replaces by its title; then the text and
+        // the reply.
+        std::string title = PresentationTitleOf(account->PlatformType());
         std::string raw;
         if (const Famous::Action* action = Famous::Find(Target().InteractionTargetName)) {
             title = PickOf(action->titles);
             raw = PickOf(action->texts);
         } else {
-            title = PresentationTitleOf(account->PlatformType());
             raw = PickOf(nullptr);
         }
         TextForms text(raw);
@@ -201,9 +201,12 @@ public:
             return;
         const std::string icon(SocialMediaManager::IconOf(account->PlatformType()));
         const Ref<TovrennaCharacter> person = RelationOf(Target().NPCTargetUID);
-        // Title, reply and text, in that order; a platform's title stands in only for a kind without words.
+        // The platform's title first, which a kind with words of its own replaces by its title; then the reply and
+        // the text.
+        std::string title = PresentationTitleOf(account->PlatformType());
         const DirectMessages::Kind* kind = DirectMessages::Find(Target().InteractionTargetName);
-        const std::string title = kind ? PickOf(kind->titles) : PresentationTitleOf(account->PlatformType());
+        if (kind)
+            title = PickOf(kind->titles);
         TextForms reply(PickOf(&DirectMessages::DirectMessagesReplies), person);
         TextForms text(PickOf(kind ? kind->texts : nullptr), person);
         // A user name has no record to name it, so it stands as it is.
@@ -238,7 +241,8 @@ public:
         const std::string icon(SocialMediaManager::IconOf(account->PlatformType()));
         const std::string platform = PlatformName();
         const std::string& approach = Target().InteractionTargetName;
-        std::string title;
+        // The platform's title is drawn first, and an approach with words of its own replaces it by its title.
+        std::string title = PresentationTitleOf(account->PlatformType());
         std::string raw;
         // Every approach of this list has its words among those to the famous, and takes them. Were only a like, a
         // repost and a callout to have words, the other sixteen approaches would tell the player nothing of what they
@@ -247,7 +251,6 @@ public:
             title = PickOf(action->titles);
             raw = PickOf(action->texts);
         } else {
-            title = PresentationTitleOf(account->PlatformType());
             raw = PickOf(nullptr);
         }
         TextForms text(raw);

@@ -32,7 +32,11 @@ struct GroupUpkeep {
     void (*apply)(const Ref<PrivateMilitaryCompany>&);
 };
 
-// One flow for the six: gate, someone to treat, the summary, the question, the payment and the change to all.
+// One flow for the six: gate, someone to treat, the summary, the question, the payment and the change to all. Its rows
+// below stand for InteractionWarlordBaseFacilitiesGroupMaintenance, InteractionWarlordEquipmentGroupRepair,
+// InteractionWarlordEquipmentGroupRefuel, InteractionWarlordPersonnelGroupHealing,
+// InteractionWarlordPersonnelGroupMoraleBoost and InteractionWarlordPersonnelGroupTraining, in that order; each row's
+// log line is the one its class writes.
 class InteractionWarlordGroupUpkeep : public BaseInteractionWithCharacter {
 public:
     InteractionWarlordGroupUpkeep(InteractionType type, const GroupUpkeep& row) : type(type), row(row) {}

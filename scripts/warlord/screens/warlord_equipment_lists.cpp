@@ -115,10 +115,11 @@ void WarlordMarketListView::Awake()
 std::vector<WarlordRow> WarlordMarketListView::EquipmentRows(const PrivateMilitaryCompany& company) const
 {
     engine::Log("CHECK equipmentsForSale.Count: " + std::to_string(company.EquipmentsForSaleOnMarket().size()));
+    using Market = WarlordMarketListModel::MarketType;
     std::vector<WarlordRow> rows;
     for (const auto& [market, name] :
-         {std::pair{MarketType::Government, "Government"}, std::pair{MarketType::Corporate, "Corporate"},
-          std::pair{MarketType::BlackMarket, "Black Market"}}) {
+         {std::pair{Market::Government, "Government"}, std::pair{Market::Corporate, "Corporate"},
+          std::pair{Market::BlackMarket, "Black Market"}}) {
         std::vector<Ref<PMCEquipment>> offers;
         for (const auto& offer : company.EquipmentsForSaleOnMarket())
             if (offer->SellsOnMarketType() == market)

@@ -26,6 +26,9 @@ struct WarlordMarketListModel {
     static constexpr const char* ViewPrefabPath = "Prefabs/UI/UIViewPrefabs/WarlordUI/WarlordMarketListView";
 
     enum class MarketViewType { Equipment, Facility };
+    // The three markets: every piece of equipment carries the one it is sold on, so the kinds are declared with the
+    // company's records, which know no screen, and named here.
+    using MarketType = Scripts::MarketType;
     MarketViewType ViewType = MarketViewType::Equipment;
 
     void SetMarketViewType(MarketViewType type) { ViewType = type; }

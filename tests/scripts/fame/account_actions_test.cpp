@@ -141,11 +141,12 @@ TEST_F(AccountActions, APromotionOutsideTheCategoriesIsTheLastCategory)
 }
 
 // A message to a stranger draws its title, then the reply, then its line; a word to the famous draws its title, its
-// line, then the reply. No platform title is drawn for a kind that has titles of its own.
+// line, then the reply. Each first draws the platform's title, which its own title then replaces.
 TEST_F(AccountActions, MessagesDrawTheirTitleLineAndReplyInTheirOwnOrder)
 {
     using Messages = InteractionSocialMediaDataTexts::InteractionSocialMedia::InteractionDirectMessages;
     using Famous = InteractionSocialMediaDataTexts::InteractionSocialMedia::InteractionFamous;
+    using Posts = InteractionSocialMediaDataTexts::InteractionSocialMedia;
     Open(SocialMediaType::Instagram, 1'000);
     const auto lastStory = [&] { return player->CharacterStorylineLogsData().back()->Logs().back()->Text(); };
     for (int attempt = 0; attempt < 5; ++attempt) {
@@ -153,6 +154,7 @@ TEST_F(AccountActions, MessagesDrawTheirTitleLineAndReplyInTheirOwnOrder)
         engine::Random replay = SharedRandom();
         NewAccountInteraction(SocialMedia_DirectMessage, "instagram")->CompleteAndResultInteraction();
         const Messages::Kind& kind = *Messages::Find("Start Beef");
+        replay.Pick(Posts::InstagramPostTitles);
         replay.Pick(*kind.titles);
         TextForms reply(replay.Pick(Messages::DirectMessagesReplies));
         TextForms text(replay.Pick(*kind.texts));
@@ -164,12 +166,21 @@ TEST_F(AccountActions, MessagesDrawTheirTitleLineAndReplyInTheirOwnOrder)
         replay = SharedRandom();
         NewAccountInteraction(SocialMedia_Famous, "instagram")->CompleteAndResultInteraction();
         const Famous::Action& like = *Famous::Find("Like");
+        replay.Pick(Posts::InstagramPostTitles);
         replay.Pick(*like.titles);
         TextForms line(replay.Pick(*like.texts));
         line.Fill("$_celebrity", "Nova Vale");
         replay.Pick(Famous::SocialMediaCelebrityReplies);
         const std::string silence = replay.Pick(Famous::SocialMediaCelebrityNoResponseShort);
         EXPECT_EQ(lastStory(), line.story + " Response: " + silence);
+
+        replay = SharedRandom();
+        NewAccountInteraction(SocialMedia_InteractWithOthers, "instagram")->CompleteAndResultInteraction();
+        replay.Pick(Posts::InstagramPostTitles);
+        replay.Pick(*like.titles);
+        TextForms said(replay.Pick(*like.texts));
+        said.Fill("$_celebrity", "Nova Vale");
+        EXPECT_EQ(lastStory(), said.story + " No response.");
     }
 }
 

@@ -2,10 +2,12 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/clock.h"
+#include "engine/core/lists.h"
 #include "engine/core/text.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/world_label.h"
 #include "engine/scene/prefab.h"
+#include "engine/storage/data_folder.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/inspector.h"
 #include "scripts/business/interaction_business_service.h"
@@ -16,8 +18,10 @@
 #include "scripts/business/screens/business_details_actions.h"
 #include "scripts/character/character_service.h"
 #include "scripts/character/records/main_character.h"
+#include "scripts/city_scene/components/scene_helpers.h"
 #include "scripts/city_scene/shell/hud_quest_info_panel.h"
 #include "scripts/foundation/animation_constants.h"
+#include "scripts/foundation/content/save_load_character_json.h"
 #include "tests/scripts/business/office/office_fixture.h"
 
 #include <fmt/format.h>
@@ -193,9 +197,25 @@ TEST_F(SalesDay, APaymentsTakingsRiseOverTheCustomerAndTheirPopIsUsedAgain)
     }
     ASSERT_GE(payments, 3u) << "customers came and paid";
     EXPECT_LT(made.size(), payments) << "a risen pop serves a later payment";
-    // The office's HUD shows the takings too, under one currency sign: "+$3.50 (1)".
+    // The office's HUD shows the takings too, under one currency sign: "+$3.5 (1)".
     const std::string hud = BusinessStatsPanel::Instance()->MoneyText();
-    EXPECT_TRUE(std::regex_match(hud, std::regex(R"(\+\$[0-9][0-9,]*(\.[0-9]{2})? \([1-9][0-9]*\))"))) << hud;
+    EXPECT_TRUE(std::regex_match(hud, std::regex(R"(\+\$[0-9]+(\.[0-9]*[1-9])? \([1-9][0-9]*\))"))) << hud;
+}
+
+// A payment's takings read as the number they are, with no zero after them: one cup at 3.30 shows "+$3.3 (1)", three
+// show "+$9.9 (3)".
+TEST_F(SalesDay, APaymentsTakingsReadInTheirShortestForm)
+{
+    OpenCoffeeBar();
+    coffee->SetPrice(3.3f);
+    OfficeScene::ShowPriceOnTags(*coffee);
+    int frame = 0;
+    while (frame++ < 3'600 && business->CustomersDayNumber() == 0)
+        test::StepFrames(1);
+    const int64_t units = business->CustomersDayNumber();
+    ASSERT_GT(units, 0) << "a customer came and paid";
+    EXPECT_EQ(BusinessStatsPanel::Instance()->MoneyText(),
+              fmt::format("+${} ({})", engine::FormatNumber(3.3 * static_cast<double>(units)), units));
 }
 
 // The takings over the customer show a second after the payment, when the office's HUD shows them too.
@@ -223,6 +243,30 @@ TEST_F(SalesDay, APaymentsTakingsShowOverTheCustomerASecondLater)
     EXPECT_FALSE(label->hidden) << "a second after the payment";
     test::StepSeconds(1.2f);
     EXPECT_TRUE(label->hidden) << "1.3 seconds after it came out";
+}
+
+// A customer's look is drawn for the visit and kept only while they are in the shop: a day of customers leaves no
+// look or portrait of theirs in the data folder.
+TEST_F(SalesDay, ACustomersLookGoesWithThem)
+{
+    OpenCoffeeBar();
+    std::vector<std::string> seen;
+    for (int frame = 0; frame < 3'600 && seen.size() < 2; ++frame) {
+        test::StepFrames(1);
+        for (Object* child : BusinessEmployeeManager::Instance()->businessObjectsHolder->Children())
+            if (const auto* script = child->Get<GetTovrennaCharacterScript>();
+                script && script->CharacterData && child->Get<RetailShopCustomer>() &&
+                !engine::Has(seen, script->CharacterData->IdentityString()))
+                seen.push_back(script->CharacterData->IdentityString());
+    }
+    ASSERT_EQ(seen.size(), 2u) << "two customers came in";
+    EXPECT_TRUE(SaveLoadCharacterJSON::CheckIfFilePathExists(seen.back())) << "the look is kept while they shop";
+    BusinessManager::businessDayTimeRemaining() = 0.01f;
+    test::StepFrames(5);
+    ASSERT_EQ(CustomersInside(), 0);
+    engine::DataFolder::Flush();
+    for (const std::string& id : seen)
+        EXPECT_FALSE(SaveLoadCharacterJSON::CheckIfFilePathExists(id)) << id;
 }
 
 TEST_F(SalesDay, ClosingAndReopeningTheDoorKeepsOneStreamOfCustomers)
