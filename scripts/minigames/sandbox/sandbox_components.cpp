@@ -9,6 +9,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/follow_camera.h"
 #include "engine/scene/world.h"
+#include "engine/storage/data_folder.h"
 #include "engine/storage/save_form.h"
 #include "engine/ui/keyboard.h"
 #include "scripts/character/avatar/face_booth.h"
@@ -19,6 +20,7 @@
 #include "scripts/city_scene/characters/player_character.h"
 #include "scripts/city_scene/movement/scroll_zoom.h"
 #include "scripts/foundation/animation_constants.h"
+#include "scripts/foundation/content/save_load_character_json.h"
 #include "scripts/foundation/dialog/confirm_dialog_ui.h"
 #include "scripts/foundation/shared_constants.h"
 
@@ -205,9 +207,13 @@ Routine SaveRenderTextureToPng::CreateCharCoroutine()
         figure.SetAge(PhotoAge);
         characterForPhoto->SetCharacterFacingCameraCenter(PhotoAge);
         const std::string name = fmt::format("test{}", i);
-        if (WriteFile(folder / fmt::format("characterData_{}.json", name),
-                      std::string(engine::ByteOrderMark) + figure.Setup().ToJson()))
+        if (!folder) {
+            SaveLoadCharacterJSON::SaveToFileCharacterVisuals(figure, name);
             ++looksSaved;
+        } else if (WriteFile(*folder / fmt::format("characterData_{}.json", name),
+                             std::string(engine::ByteOrderMark) + figure.Setup().ToJson())) {
+            ++looksSaved;
+        }
         co_await engine::Seconds(0.1f);
         SavePNG(name);
     }
@@ -228,7 +234,9 @@ bool SaveRenderTextureToPng::SavePNG(std::string_view fileName) const
         engine::Log("the photo booth took no picture: there is no display");
         return false;
     }
-    const bool isWritten = WriteFile(folder / fmt::format("avaImg_{}.png", fileName), *picture);
+    const std::string file = fmt::format("avaImg_{}.png", fileName);
+    const bool isWritten = folder ? WriteFile(*folder / file, *picture)
+                                  : engine::DataFolder::Write(file, *picture, engine::DataFolder::Check::None);
     portraitsSaved += isWritten ? 1 : 0;
     return isWritten;
 }

@@ -6,6 +6,7 @@
 #include "scripts/foundation/common.h"
 
 #include <filesystem>
+#include <optional>
 
 namespace engine {
 class Animator;
@@ -86,15 +87,15 @@ private:
 };
 
 // Gives the booth's figure ten random male looks of the life's country, and keeps each as a look file and a portrait
-// in the folder it is given, not in the save folder, where its "test" looks would lie among the player's own lives.
-// The booth goes when the batch is done.
+// named "test0" to "test9": in the game's data folder, where the game reads a person's look, or in the folder it is
+// given, for a developer's run that should leave the player's own saves alone. The booth goes when the batch is done.
 class SaveRenderTextureToPng : public engine::Component {
 public:
     static constexpr int Looks = 10;
     static constexpr int PortraitPixels = 256;
 
     SaveRenderTextureToPng(Handle<CenterCameraAtCharFace> characterForPhoto, Handle<engine::Object> photoBoothHolder,
-                           std::filesystem::path folder)
+                           std::optional<std::filesystem::path> folder)
         : characterForPhoto(std::move(characterForPhoto)), photoBoothHolder(std::move(photoBoothHolder)),
           folder(std::move(folder))
     {}
@@ -111,7 +112,7 @@ private:
 
     Handle<CenterCameraAtCharFace> characterForPhoto;
     Handle<engine::Object> photoBoothHolder;
-    std::filesystem::path folder;
+    std::optional<std::filesystem::path> folder;
     bool isDone = false;
     int looksSaved = 0;
     mutable int portraitsSaved = 0;

@@ -24,6 +24,7 @@ using engine::Object;
 using engine::Vec3;
 
 struct Request {
+    bool withPhotos = false;
     std::optional<std::filesystem::path> photoFolder;
 };
 
@@ -64,9 +65,9 @@ void PlaceTestCharacter(Object& root)
 
 } // namespace
 
-void Open(std::optional<std::filesystem::path> photoFolder)
+void Open(bool withPhotos, std::optional<std::filesystem::path> photoFolder)
 {
-    engine::RunWide<Request>().photoFolder = std::move(photoFolder);
+    engine::RunWide<Request>() = {.withPhotos = withPhotos, .photoFolder = std::move(photoFolder)};
     engine::World::RegisterScene(SceneName, BuildScene);
     MainSceneTransitionManager::LoadScene(SceneName, 0.2f);
 }
@@ -90,13 +91,14 @@ void BuildScene()
     const auto hud = UIViewService::SpawnUIView<SandboxHud>(HudPath, false);
     Object::Create("DialogDemo", &root).Add<Demo>(hud->Find("ShowDialogs"), LongText);
 
-    if (const auto& folder = engine::RunWide<Request>().photoFolder) {
+    const Request& request = engine::RunWide<Request>();
+    if (request.withPhotos) {
         Object& holder = Object::Create("PhotoBoothHolder");
         auto& booth = holder.Add<CenterCameraAtCharFace>();
         booth.GetCamera().ShowIn(hud->Find("Booth"));
-        Object::Create("PhotoBatch", &root).Add<SaveRenderTextureToPng>(&booth, &holder, *folder);
+        Object::Create("PhotoBatch", &root).Add<SaveRenderTextureToPng>(&booth, &holder, request.photoFolder);
     }
-    hud->Find("BoothCard").SetVisible(engine::RunWide<Request>().photoFolder.has_value());
+    hud->Find("BoothCard").SetVisible(request.withPhotos);
     MainSceneTransitionManager::PlaySceneTransition();
 }
 

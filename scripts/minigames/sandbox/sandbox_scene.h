@@ -1,5 +1,5 @@
 // The developers' test scene: a test character that shoots at the secondary mouse button, a button that shows the
-// dialog demonstration, and, when asked, a photo booth that writes a batch of looks and portraits to a folder.
+// dialog demonstration, and, when asked, a photo booth that writes a batch of looks and portraits.
 #pragma once
 
 #include <filesystem>
@@ -16,8 +16,8 @@ inline constexpr const char* LongText =
     "neatly inside the card, keep clear of the buttons below it, and scroll if the screen is too short to show all "
     "of it at once.";
 
-// Loads the scene; with a folder, the photo batch runs and writes into it, never into the game's own data folder.
-void Open(std::optional<std::filesystem::path> photoFolder = std::nullopt);
+// Loads the scene; with the photo batch, it writes into the folder given, or into the game's data folder without one.
+void Open(bool withPhotos = false, std::optional<std::filesystem::path> photoFolder = std::nullopt);
 void BuildScene();
 
 } // namespace TOVRENNA_FILES::Scripts::SandboxScene

@@ -6,6 +6,7 @@
 #include "engine/storage/data_folder.h"
 #include "scripts/character/avatar/face_booth.h"
 #include "scripts/city_scene/movement/scroll_zoom.h"
+#include "scripts/foundation/content/save_load_character_json.h"
 #include "scripts/foundation/dialog/confirm_dialog_ui.h"
 #include "scripts/foundation/shared_constants.h"
 #include "scripts/minigames/sandbox/sandbox_components.h"
@@ -102,6 +103,24 @@ TEST_F(Sandbox, ThePhotoBatchWritesTenLooksIntoItsOwnFolder)
     EXPECT_EQ(batch.PortraitsSaved(), engine::Camera::CanDraw() ? 10 : 0);
     EXPECT_TRUE(holder.IsDoomed());
     std::filesystem::remove_all(folder);
+}
+
+// Given no folder of its own, the batch keeps its looks where the game reads a person's look, named "test0" to
+// "test9", and its portraits beside them as "avaImg_test0.png" to "avaImg_test9.png".
+TEST_F(Sandbox, ThePhotoBatchWithoutAFolderKeepsItsLooksInTheGamesDataFolder)
+{
+    Object& holder = Object::Create("PhotoBoothHolder");
+    auto& booth = holder.Add<CenterCameraAtCharFace>();
+    auto& batch = Object::Create("PhotoBatch").Add<SaveRenderTextureToPng>(&booth, &holder, std::nullopt);
+    test::StepSeconds(3);
+    ASSERT_TRUE(batch.IsDone());
+    engine::DataFolder::Flush();
+    for (int i = 0; i < 10; ++i) {
+        const std::string name = fmt::format("test{}", i);
+        EXPECT_TRUE(SaveLoadCharacterJSON::LoadSetup(name).has_value()) << name;
+        EXPECT_EQ(engine::DataFolder::Exists(fmt::format("avaImg_{}.png", name)), engine::Camera::CanDraw()) << name;
+    }
+    EXPECT_TRUE(holder.IsDoomed());
 }
 
 // The city test's two camera moves: the camera follows the head and blinks off and on, and the tutorial's distance
