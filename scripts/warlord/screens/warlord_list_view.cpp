@@ -70,7 +70,9 @@ void WarlordListView::ShowRows(std::vector<WarlordRow> shown)
         ring.SetVisible(row.ring.has_value()).Set("caption", row.ringCaption);
         if (row.ring) {
             // A value outside 0 to 100 is shown as it is, in the colour the ring had.
-            if (*row.ring >= 0 && *row.ring <= 100)
+            if (row.ringTint)
+                ring.SetColor(*row.ringTint);
+            else if (*row.ring >= 0 && *row.ring <= 100)
                 ring.SetColor(RingColour(*row.ring, row.bands));
             Rings().SetTarget(ring, *row.ring / 100);
         }

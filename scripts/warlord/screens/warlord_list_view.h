@@ -40,6 +40,8 @@ struct WarlordRow {
     std::optional<double> ring;
     std::string ringCaption;
     RingBands bands = RingBands::HigherIsBetter;
+    // A colour of the row's own in place of the bands' one.
+    std::optional<engine::Color> ringTint;
 
     // The cell's own background, where a row stands out from the rest; the kit's surface otherwise.
     std::optional<engine::Color> background;

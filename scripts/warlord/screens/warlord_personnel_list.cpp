@@ -7,6 +7,7 @@
 #include "scripts/character/records/tovrenna_character.h"
 #include "scripts/details_actions/details/dynamic_details_actions.h"
 #include "scripts/foundation/pronoun_service.h"
+#include "scripts/foundation/shared_constants.h"
 #include "scripts/foundation/tovrenna_utilities.h"
 #include "scripts/interactions/interactions_service.h"
 #include "scripts/interactions/menus/interactions_structure_data_service.h"
@@ -42,7 +43,9 @@ WarlordRow RowOf(const Ref<PMCPersonnel>& member)
     row.portraitOf = person;
     row.subtitle = SpacedName(member->RoleType());
     row.facts = "Morale: " + std::to_string(member->Morale()) + "%   Skill: " + std::to_string(member->Skill()) + "%";
-    // Away or not, the living show their health; only those at hand answer a tap.
+    // Away or not, the living show their health as a figure; only those at hand answer a tap. The green, orange or red
+    // of the health bar is for those at hand: for one who is away the bar gives way to the "Not Available" marker, and
+    // the ring, greyed like the rest of the cell, keeps only the figure.
     row.ring = person->CharacterStatsData()->Health();
     row.ringCaption = "Health";
     if (!member->IsAvailable()) {
@@ -50,6 +53,7 @@ WarlordRow RowOf(const Ref<PMCPersonnel>& member)
                     person->CharacterPersonalData()->LastName());
         row.muted = true;
         row.marker = "Not Available";
+        row.ringTint = SharedConstants::Colors::AppColorLightgray;
         return row;
     }
     row.onTap = [person] { DynamicDetailsActionsController(person).SetupControllerAndSpawnView(); };

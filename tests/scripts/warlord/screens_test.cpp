@@ -73,8 +73,11 @@ TEST_F(Screens, PeopleAreListedByRoleInTheOrderOfRolesWithTheDeadLast)
               (std::vector<std::string>{"Soldier (1): Ben Brandt", "Sniper (2): Ana Brandt", "Dead (1): Eli Brandt"}));
     EXPECT_EQ(rows[2].title, "Cal Brandt");
     EXPECT_TRUE(rows[2].muted && !rows[2].onTap && rows[2].marker == "Not Available");
-    // Away, a member still shows their health on the ring; the dead show none.
+    // Away, a member still shows their health on the ring, but grey, without the health bar's colour; the dead show
+    // none.
     EXPECT_TRUE(rows[1].ring && rows[2].ring);
+    EXPECT_FALSE(rows[1].ringTint);
+    EXPECT_EQ(rows[2].ringTint, SharedConstants::Colors::AppColorLightgray);
     EXPECT_FALSE(rows[3].ring);
     EXPECT_TRUE(rows[1].onTap);
     EXPECT_EQ(rows[3].subtitle, "Pilot");
