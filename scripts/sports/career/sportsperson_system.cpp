@@ -244,6 +244,9 @@ void SportspersonSystem::StartSportspersonProfession(SportspersonSportLeagueType
                                                      int64_t contractValue, const Ref<SportTeam>& myNewSportTeam)
 {
     engine::Log("Start new sportsperson career");
+    // Every offer names a team and runs a year or more. One that does not, as a damaged save could hand over, is not
+    // signed: a career with no team would fail at its first reading, and the yearly wage divides by the years. A crash
+    // mended, with a line in the log and nothing changed.
     if (!myNewSportTeam || contractYears < 1) {
         engine::Log("No contract to sign");
         return;
