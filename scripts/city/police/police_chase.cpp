@@ -265,8 +265,13 @@ bool RHDGameController::ICanSee(const Object& car)
         lowest = glm::min(lowest, at);
         highest = glm::max(highest, at);
     }
+    // The view's sides are those of the picture the camera fills; a camera not yet shown anywhere has the phone's.
+    float aspect = 390.f / 844;
+    if (camera->ShownIn())
+        if (const engine::ScreenRect picture = camera->PictureRect(); picture.height > 0)
+            aspect = picture.width / picture.height;
     const float slope = std::tan(glm::radians(camera->fieldOfView) / 2);
-    const engine::Vec2 half(slope * 390.f / 844, slope);
+    const engine::Vec2 half(slope * aspect, slope);
     const engine::Quat toCamera = glm::inverse(lens->Rotation());
     std::array<int, 6> beyond{};
     for (int corner = 0; corner < 8; ++corner) {

@@ -34,6 +34,7 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <tuple>
 
 namespace TOVRENNA_FILES::Scripts {
 namespace {
@@ -70,6 +71,29 @@ TEST(PoliceChase, ACarIsSeenWhenItsBoxMeetsTheViewEvenWithEveryCornerOffScreen)
     EXPECT_FALSE(RHDGameController::ICanSee(car({0, 40, 0}, engine::ColliderShape::Box({2, 1.5f, 4.5f}))));
     EXPECT_FALSE(RHDGameController::ICanSee(car({60, 0, 0}, engine::ColliderShape::Box({2, 1.5f, 4.5f}))));
     EXPECT_FALSE(RHDGameController::ICanSee(car({0, 0, 0}, engine::ColliderShape::Sphere(2))));
+}
+
+// The sides of the view are those of the picture that the main camera fills: a car far to one side is out of sight
+// in a tall picture and in sight in a wide one.
+TEST(PoliceChase, ACarToOneSideIsSeenOnlyInAPictureWideEnoughToShowIt)
+{
+    Object& lens = Object::Create("Camera");
+    lens.SetTag("MainCamera");
+    engine::Camera& camera = lens.Add<engine::Camera>(engine::World::Root());
+    lens.SetPosition({0, 20, 0});
+    lens.SetRotation(engine::Euler(90, 0, 0));
+    Object& car = Object::Create("PoliceCar");
+    car.SetPosition({15, 0, 0});
+    car.Add<engine::Collider>(engine::ColliderShape::Box({2, 1.5f, 4.5f}));
+    engine::Canvas& page = engine::Canvas::Spawn("Kit/Samples/Parts");
+    const engine::Widget picture = page.Root();
+    for (const auto& [width, height, seen] :
+         std::vector<std::tuple<double, double, bool>>{{200, 800, false}, {1600, 400, true}}) {
+        picture.Set("width", width).Set("height", height);
+        camera.ShowIn(picture);
+        test::StepFrames();
+        EXPECT_EQ(RHDGameController::ICanSee(car), seen) << width << " x " << height;
+    }
 }
 
 TEST(PoliceChase, WithoutATrafficPoliceCarTheSpareOneIsSetUpWhereItStands)
