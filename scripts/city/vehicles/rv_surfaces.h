@@ -45,7 +45,8 @@ struct GrougSurfaces {
 };
 
 // The list of the scene's surfaces, packaged as the template "Surfaces/SurfacePreset". The surfaces are built in code,
-// so the folding state an editor would keep for each entry has no place here.
+// not in a scene editor, so the two flag lists that only an editor's display reads (the entries folded open,
+// m_surafaceFoldout, and the wheel-collider presets shown, wheelcolliderpreset) have no place here.
 class RVSurfacePreset : public engine::Component {
 public:
     static constexpr const char* TemplatePath = "Surfaces/SurfacePreset";
