@@ -57,6 +57,9 @@ void BusinessProductMarketResearchPopupView::Awake()
             .SetImage(entry.IconImgPath())
             .Set("demand", entry.Demand() / 100.0)
             .Set("competition", entry.Competition() / 100.0);
+        // The gauge fills towards its targets: competition on the inner ring, demand on the outer one.
+        Rings().SetTarget(row.Find("InnerRing"), entry.Competition() / 100.0);
+        Rings().SetTarget(row.Find("OuterRing"), entry.Demand() / 100.0);
         if (const auto colour = BandColour(entry.Demand()))
             row.Set("demandTint", *colour);
         if (const auto colour = BandColour(entry.Competition()))

@@ -2,6 +2,7 @@
 #include "engine/core/text.h"
 #include "engine/scene/world.h"
 #include "engine/ui/inspector.h"
+#include "engine/ui/qt/host.h"
 #include "scripts/business/business_data_service.h"
 #include "scripts/business/interaction_business_service.h"
 #include "scripts/business/office/item_selection_popup.h"
@@ -24,6 +25,9 @@
 #include "tests/support/life.h"
 #include "tests/support/screens.h"
 #include "tools/pilot/arranged_business.h"
+
+#include <QPointer>
+#include <QQuickItem>
 
 namespace TOVRENNA_FILES::Scripts {
 namespace {
@@ -673,6 +677,39 @@ TEST(BusinessProductScreens, AProductsResearchShowsItsPriceAfterTheCurrency)
     const std::string price = BusinessDataService::Currency() + "1,234.50";
     EXPECT_TRUE(test::Shows(price));
     EXPECT_FALSE(test::Shows("Average price"));
+}
+
+// The row's gauge fills towards demand on its outer ring and competition on its inner one, a whole ring a second, and
+// each ring holds its target as a percentage.
+TEST(BusinessProductScreens, AResearchGaugeFillsTowardsDemandAndCompetition)
+{
+    GivenLife(30);
+    const auto business = ArrangeBusiness("Plain Loaf");
+    const auto product = ArrangeSellingProduct(*business);
+    product->SetProductMarketResearch(
+        New<BusinessProductMarketResearch>("Rye Loaf", product->ProductType(), product->IconImg(), 75, 10, 1234.5f));
+    InteractionsService::ExecuteInteractionActivity_BusinessProduct(
+        InteractionType::Business_ProductCheckMarketResearch, product);
+    test::StepFrames(2);
+    // The rings lie in a list's row, which a screen's own search leaves alone.
+    const std::function<QQuickItem*(QQuickItem*, const char*)> find = [&](QQuickItem* item, const char* name) {
+        if (item->objectName() == QLatin1String(name))
+            return item;
+        for (QQuickItem* child : item->childItems())
+            if (QQuickItem* found = find(child, name))
+                return found;
+        return static_cast<QQuickItem*>(nullptr);
+    };
+    QQuickItem* popup = engine::ItemOf(Shown<BusinessProductMarketResearchPopupView>().Root());
+    const QPointer<QQuickItem> demand = find(popup, "OuterRing");
+    const QPointer<QQuickItem> competition = find(popup, "InnerRing");
+    ASSERT_TRUE(demand && competition);
+    EXPECT_LT(demand->property("value").toDouble(), 0.75);
+    EXPECT_EQ(demand->property("text").toString().toStdString(), "75%");
+    EXPECT_EQ(competition->property("text").toString().toStdString(), "10%");
+    test::StepSeconds(1);
+    EXPECT_NEAR(demand->property("value").toDouble(), 0.75, 1e-6);
+    EXPECT_NEAR(competition->property("value").toDouble(), 0.10, 1e-6);
 }
 
 } // namespace

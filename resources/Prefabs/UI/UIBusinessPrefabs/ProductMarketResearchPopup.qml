@@ -17,11 +17,9 @@ Popup {
             property color demandTint: Theme.good
             property color competitionTint: Theme.good
 
-            // Demand on the outer ring, competition on the inner one, each tinted as its bar is.
+            // Demand on the outer ring, competition on the inner one, each tinted as its bar is; the view fills them.
             TwinRing {
                 objectName: "Gauge"
-                outer: research.demand
-                inner: research.competition
                 outerTint: research.demandTint
                 innerTint: research.competitionTint
             }
