@@ -353,10 +353,10 @@ Routine CashAtmDispenser::Dispense()
         if (Object* bundle = engine::Prefab::Spawn("Prefabs/Bank/CashBundle", Owner().Parent())) {
             bundle->SetPosition(Owner().Position());
             bundle->SetRotation(Owner().Rotation());
-            // The push is the machine's own: (x, y, 0) along its mouth's axes, so that the notes fly out into the
-            // hall whichever wall the machine stands on in this bank.
+            // The push is (x, y, 0) as it stands: the bank is built unturned, so x points out of the machine's face
+            // into the hall. The mouth's turn is only how the bundle lies.
             if (auto* body = bundle->Get<engine::RigidBody>())
-                body->AddForce(Owner().Rotation() * Vec3(x, y, 0));
+                body->AddForce(Vec3(x, y, 0));
         }
         ++totalCount;
     }

@@ -1,5 +1,6 @@
 #include "engine/figure/figure.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/rigid_body.h"
 #include "engine/quest/quest.h"
 #include "engine/scene/world.h"
 #include "engine/ui/window.h"
@@ -299,6 +300,33 @@ TEST(BankHeist, TheStaffAndTheVisitorAreMen)
         EXPECT_NE(figure(name).Setup(), plain) << name;
     EXPECT_EQ(figure("BankEmployee").Setup().shirt, figure("BankManager").Setup().shirt);
     EXPECT_EQ(figure("BankReception").Setup().shirt, figure("BankManager").Setup().shirt);
+}
+
+// A hacked cash machine throws its notes out of its face into the hall, not along the wall it stands at, and no more
+// than twenty however often it is hacked.
+TEST(BankHeist, TheHackedCashMachineThrowsItsNotesIntoTheHall)
+{
+    Bank bank;
+    CashAtmDispenser* dispenser = CashAtmDispenser::Instance();
+    ASSERT_TRUE(dispenser);
+    dispenser->StartDispensingCashFromATM();
+    std::map<const Object*, Vec3> thrown;
+    for (int frame = 0; frame < 30 * 30; ++frame) {
+        test::StepFrames(1);
+        for (engine::RigidBody* body : engine::World::FindAll<engine::RigidBody>())
+            if (body->Owner().Name() == "CashBundle" && !thrown.contains(&body->Owner()) &&
+                glm::length(body->Velocity()) > 0.1f)
+                thrown[&body->Owner()] = body->Velocity();
+    }
+    EXPECT_EQ(dispenser->TotalCount(), CashAtmDispenser::MostBundles);
+    ASSERT_GE(thrown.size(), 10u);
+    for (const auto& [bundle, velocity] : thrown) {
+        EXPECT_GT(velocity.x, 0.3f) << "out of the machine's face, which looks along x";
+        EXPECT_LT(std::abs(velocity.z), 0.2f) << "not along the wall";
+    }
+    dispenser->StartDispensingCashFromATM();
+    test::StepSeconds(5);
+    EXPECT_EQ(dispenser->TotalCount(), CashAtmDispenser::MostBundles);
 }
 
 // Building the bank draws nothing: the people in it are dressed only once it opens.
