@@ -1,5 +1,6 @@
 #include "scripts/foundation/dark_mode_service.h"
 
+#include "engine/storage/preferences.h"
 #include "scripts/foundation/settings_data_service.h"
 #include "scripts/foundation/shared_constants.h"
 
@@ -19,12 +20,12 @@ void Paint(engine::Widget widget, engine::Color light, engine::Color dark)
 
 void DarkModeService::EnableDarkMode()
 {
-    SettingsDataService::ToggleDarkMode(true);
+    engine::Preferences::SetInt(SharedConstants::PreferenceKeys::SettingsDarkMode, 1);
 }
 
 void DarkModeService::DisableDarkMode()
 {
-    SettingsDataService::ToggleDarkMode(false);
+    engine::Preferences::SetInt(SharedConstants::PreferenceKeys::SettingsDarkMode, 0);
 }
 
 void DarkModeService::SetupColorsMainScene_ScrollViewBackground(engine::Widget panel, engine::Widget scrollView)

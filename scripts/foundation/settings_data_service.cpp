@@ -4,7 +4,7 @@
 #include "engine/core/log.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/storage/preferences.h"
-#include "engine/ui/window.h"
+#include "scripts/foundation/dark_mode_service.h"
 #include "scripts/foundation/shared_constants.h"
 
 namespace TOVRENNA_FILES::Scripts {
@@ -80,11 +80,11 @@ void SettingsDataService::ToggleCustomActionsPanel(bool on)
     engine::Log(on ? "set to true" : "set to false");
 }
 
-// The theme follows the window at once, so the main screen has nothing of its own to recolour (no SetColorMode).
+// Dark mode is only kept: the colours it picks are the story panels' own, when they ask for them, and the main screen
+// has nothing of its own to recolour (no SetColorMode).
 void SettingsDataService::ToggleDarkMode(bool on)
 {
-    Preferences::SetInt(SettingsDarkMode, on);
-    engine::Window::SetDarkMode(on);
+    on ? DarkModeService::EnableDarkMode() : DarkModeService::DisableDarkMode();
 }
 
 void SettingsDataService::ToggleCutsceneAnimations(bool on)

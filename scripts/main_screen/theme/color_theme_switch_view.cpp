@@ -75,7 +75,6 @@ std::optional<ColorType> ColorThemes::Stored()
 void ColorThemes::ApplyStored()
 {
     ApplyToKit(Stored().value_or(ColorType::DefaultBlue));
-    engine::Window::SetDarkMode(SettingsDataService::GetStatus_DarkMode());
 }
 
 void ColorThemeSwitchView::Awake()

@@ -21,6 +21,7 @@
 #include "scripts/main_screen/services/iap_service.h"
 #include "scripts/main_screen/services/notifications_manager.h"
 #include "scripts/main_screen/services/review_helper.h"
+#include "scripts/main_screen/theme/color_theme_switch_view.h"
 #include "tests/support/engine_test.h"
 
 #include <algorithm>
@@ -82,12 +83,17 @@ TEST(Settings, AFeatureSwitchIsOnForOneAloneAndNoOtherKindIsEverOn)
 TEST(Settings, DarkModeIsKeptAndColoursTheStorysPanelsOfEitherMode)
 {
     const engine::Widget text = engine::Canvas::Spawn("Kit/Samples/Score").Find("Score");
+    const engine::Widget name = engine::Canvas::Spawn("Kit/Samples/Parts").Find("Name");
+    const std::string lightText = name.GetText("color");
     DarkModeService::SetupColorMainScene_ScrollViewText(text);
     EXPECT_EQ(text.GetText("color"), "#333333");
     DarkModeService::EnableDarkMode();
     EXPECT_TRUE(SettingsDataService::GetStatus_DarkMode());
     DarkModeService::SetupColorMainScene_ScrollViewText(text);
     EXPECT_EQ(text.GetText("color"), "#ffffff");
+    // The setting recolours only what asks for its colours: the rest of the game keeps its look.
+    ColorThemes::ApplyStored();
+    EXPECT_EQ(name.GetText("color"), lightText);
 
     test::Restart();
     EXPECT_TRUE(SettingsDataService::GetStatus_DarkMode());
