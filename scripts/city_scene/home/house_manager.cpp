@@ -163,8 +163,9 @@ void HouseWallHiding::CheckWhatWallsToHide()
             closestWall = wall.Get();
         }
     const std::vector<Object*> allRelatedWalls = GetAllRelatedWalls(*closestWall);
-    // The second wall is sought among the other groups only: a wall of the nearest wall's own group that happened to
-    // stand at the same distance would be hidden with it and leave the other side of the view closed.
+    // The second wall is sought among the other groups only, an obvious fault mended: found again over the whole list,
+    // a wall of the nearest wall's own group that stood at the same distance would be the second, so that one side
+    // alone opened and the other stayed shut against the camera.
     Object* second = nullptr;
     float secondClosestWallDistance = std::numeric_limits<float>::infinity();
     for (const Handle<Object>& wall : walls) {
