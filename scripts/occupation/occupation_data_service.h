@@ -70,9 +70,11 @@ public:
                                        std::string_view businessToRemoveID);
 
     // A promotion is prepared in Globals().TRANSIT_JOB_PROMOTION_DATA, which is left empty when there is none to be
-    // had, and applied from there. Above a career's top rung come Vice President and CEO.
+    // had, and applied from there. Above a career's top rung come Vice President and CEO, built on the position given;
+    // the occupation is the one promoted, which the step itself does not need to read.
     static void PrepareJobForPromotion(const Person& character);
-    static void PromoteToCEOorVP(Ref<JobPosition> position, EmployeeTypeCEOorVP kind);
+    static void PromoteToCEOorVP(const CurrentOccupationData& occupation, Ref<JobPosition> position,
+                                 EmployeeTypeCEOorVP kind);
     static void PromoteJobCharacter(const Person& character);
     static bool IsExecutiveTitle(std::string_view title);
 

@@ -62,12 +62,13 @@ void OccupationDataService::PrepareJobForPromotion(const Person& character)
         if ((*next)->Title() != held)
             offerHere((*next)->Title(), (*next)->Salary());
     } else if (!occupation.HasPromotedAsVicePresident())
-        PromoteToCEOorVP(*rung, EmployeeTypeCEOorVP::VP);
+        PromoteToCEOorVP(occupation, *rung, EmployeeTypeCEOorVP::VP);
     else if (!occupation.HasPromotedAsCeo())
-        PromoteToCEOorVP(*rung, EmployeeTypeCEOorVP::CEO);
+        PromoteToCEOorVP(occupation, *rung, EmployeeTypeCEOorVP::CEO);
 }
 
-void OccupationDataService::PromoteToCEOorVP(Ref<JobPosition> position, EmployeeTypeCEOorVP kind)
+void OccupationDataService::PromoteToCEOorVP(const CurrentOccupationData&, Ref<JobPosition> position,
+                                             EmployeeTypeCEOorVP kind)
 {
     if (kind == EmployeeTypeCEOorVP::VP) {
         Offer(VicePresident, position->IconImg(), position->CompanyName(), position->Salary() + VicePresidentRaise);

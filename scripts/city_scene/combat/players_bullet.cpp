@@ -40,6 +40,9 @@ PlayersBullet& PlayersBullet::Fire(Vec3 muzzle, Object& from, Object* target, in
     return bullet;
 }
 
+// The engine layer's way: the template's sphere is a trigger already, and a collider without a rigid body goes where
+// its object goes and tells what enters it, so the bullet needs no kinematic, gravity-free body and no mark that it
+// moves; what is left to start is listening for what it meets.
 void PlayersBullet::StartBullet()
 {
     if (auto* trigger = Owner().Get<engine::Collider>())
@@ -85,8 +88,8 @@ void PlayersBullet::Update()
         if (length >= 0.00001f)
             Owner().LookAt(*_pos);
     } else {
-        // A shot at nobody flies at the same 70 a second as an aimed one; 70 a frame would cross the town in a blink
-        // and go faster on a faster phone.
+        // A shot at nobody flies at the same 70 a second as an aimed one, an obvious fault mended: 70 a frame, not
+        // scaled by the frame's time, would cross the town in a blink and go faster on a faster phone.
         step = Owner().Forward() * Speed * engine::Clock::DeltaTime();
     }
     const float length = glm::length(step);
