@@ -433,7 +433,7 @@ void BusinessItemEquipmentDetailsActionsView::OnEnable()
 void BusinessItemEquipmentDetailsActionsView::Awake()
 {
     Find("Close").OnTap([this] { CloseBtnClicked(); });
-    SharingService::SharePictureOnTap(Find("Share"));
+    SharingService::SharePictureOnTap(Find("Share"), Find("SharePicture"));
     InitData();
     SetupView();
     SetupTableCells();
@@ -499,7 +499,7 @@ void BusinessLoadProductIntoItemPopupView::Awake()
     _businessData = BusinessDataService::GetCurrentAccessingBusinessData();
     Root().Set("title", "Load " + model.ItemData->Title());
     Find("Close").OnTap([this] { Owner().Destroy(); });
-    SharingService::SharePictureOnTap(Find("Share"));
+    SharingService::SharePictureOnTap(Find("Share"), Find("SharePicture"));
     Find("Load").OnTap([this] { MainBtnClicked(); });
     InitData();
     SetScrollView();

@@ -51,7 +51,7 @@ void BusinessMoneyTransferPopupView::Awake()
         VibrationService::VibrateHaptic();
         Owner().Destroy();
     });
-    SharingService::SharePictureOnTap(Find("Share"));
+    SharingService::SharePictureOnTap(Find("Share"), Find("SharePicture"));
 }
 
 void BusinessMoneyTransferPopupView::TransferBtnClicked()

@@ -66,7 +66,7 @@ void BusinessOfficeLocationsView::Awake()
 {
     BaseInitialize();
     Closes(*this);
-    SharingService::SharePictureOnTap(Find("Share"));
+    SharingService::SharePictureOnTap(Find("Share"), Find("SharePicture"));
     if (const auto business = BusinessDataService::GetCurrentAccessingBusinessData())
         offices = business->Offices();
     actions = InteractionsStructureDataService::GetInteractions_BusinessOffices();
@@ -112,7 +112,7 @@ void BusinessOfficeDetailsActionsView::Awake()
 {
     BaseInitialize();
     ClosesQuietly(*this);
-    SharingService::SharePictureOnTap(Find("Share"));
+    SharingService::SharePictureOnTap(Find("Share"), Find("SharePicture"));
     const BuildingOfficeData& office = *model.BuildingOfficeInUse;
     Find("Name").SetText(office.Title());
     Find("Exterior").SetImage(ExteriorFolder + office.ExteriorIcon());

@@ -76,7 +76,7 @@ void StartBusinessPopupView::Awake()
         VibrationService::VibrateHaptic();
         Owner().Destroy();
     });
-    SharingService::SharePictureOnTap(Find("Share"));
+    SharingService::SharePictureOnTap(Find("Share"), Find("SharePicture"));
     Find("BusinessType").OnTap([] {
         VibrationService::VibrateHaptic();
         ChooseBusinessTypePopupController().SetupControllerAndSpawnView();

@@ -1,13 +1,18 @@
 #include "engine/scene/world.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/inspector.h"
 #include "scripts/business/business_data_service.h"
 #include "scripts/business/office/employee_placement.h"
+#include "scripts/business/office/item_selection_popup.h"
 #include "scripts/business/office/office_visits.h"
 #include "scripts/business/records/business_employee_data.h"
 #include "scripts/business/screens/business_details_actions.h"
+#include "scripts/business/screens/business_money_popups.h"
 #include "scripts/business/screens/business_office_locations.h"
+#include "scripts/business/screens/start_business_popup.h"
 #include "scripts/foundation/globals.h"
 #include "scripts/foundation/shared_constants.h"
+#include "scripts/foundation/sharing_service.h"
 #include "scripts/main_screen/game_manager.h"
 #include "tests/support/life.h"
 #include "tests/support/screens.h"
@@ -16,6 +21,7 @@
 #include <fmt/core.h>
 
 #include <cmath>
+#include <functional>
 
 namespace TOVRENNA_FILES::Scripts {
 namespace {
@@ -141,6 +147,54 @@ TEST(BusinessOfficeScreens, TheOfficeChooserEntersTheTickedOfficeWithoutABusines
     EXPECT_EQ(BusinessDataService::GetCurrentAccessingBusiness_BuildingOfficeData(), second);
     EXPECT_EQ(BusinessDataService::GetCurrentAccessingBusinessData(), other);
     test::StepSeconds(3);
+}
+
+// Each of these screens keeps the picture it shares in a holder of its own, where the player sees what was sent.
+TEST(BusinessOfficeScreens, EachScreenShowsThePictureItSharesInItsOwnHolder)
+{
+    GivenLife(35);
+    const auto business = ArrangeBusiness("Two Doors", BusinessType::CoffeeShop, 100'000);
+    const auto item = New<BusinessItemData>();
+    item->SetTitle("Counter");
+    business->AddToOfficeItems(item);
+    // Opens the screen and hands back its view.
+    using Opens = std::function<UIView*()>;
+    const auto opened = []<class View>(auto open) -> Opens {
+        return [open]() -> UIView* {
+            open();
+            test::StepSeconds(1);
+            return engine::World::Find<View>();
+        };
+    };
+    const std::pair<const char*, Opens> screens[] = {
+        {"take out money",
+         opened.operator()<TakeOutMoneyPopupView>([] { TakeOutMoneyPopupController().SetupControllerAndSpawnView(); })},
+        {"invest", opened.operator()<BusinessMakeInvestmentPopupView>(
+                       [] { BusinessMakeInvestmentPopupController().SetupControllerAndSpawnView(); })},
+        {"offices", opened.operator()<BusinessOfficeLocationsView>(
+                        [] { BusinessOfficeLocationsController().SetupControllerAndSpawnView(); })},
+        {"office", opened.operator()<BusinessOfficeDetailsActionsView>([&] {
+             BusinessOfficeDetailsActionsController(business->Offices().front()).SetupControllerAndSpawnView();
+         })},
+        {"piece", opened.operator()<BusinessItemEquipmentDetailsActionsView>(
+                      [&] { BusinessItemEquipmentDetailsActionsController(item).SetupControllerAndSpawnView(); })},
+        {"load", opened.operator()<BusinessLoadProductIntoItemPopupView>(
+                     [&] { BusinessLoadProductIntoItemPopupController(item).SetupControllerAndSpawnView(); })},
+        {"found", opened.operator()<StartBusinessPopupView>(
+                      [] { StartBusinessPopupController().SetupControllerAndSpawnView(); })},
+    };
+    for (const auto& [name, open] : screens) {
+        SCOPED_TRACE(name);
+        UIView* view = open();
+        ASSERT_TRUE(view);
+        ASSERT_TRUE(view->Root().Has("SharePicture"));
+        const engine::Widget picture = view->Find("SharePicture");
+        ASSERT_TRUE(test::Tap("Share"));
+        test::StepFrames(2);
+        EXPECT_EQ(picture.GetText("icon"), ScreenshotManager::GetFullPath().string());
+        view->Owner().Destroy();
+        test::StepSeconds(0.5f);
+    }
 }
 
 } // namespace

@@ -26,4 +26,5 @@ Sheet {
 
         ActionTile { }
     }
+    SharedPicture { objectName: "SharePicture" }
 }

@@ -33,4 +33,5 @@ Screen {
 
         ActionTile {}
     }
+    SharedPicture { objectName: "SharePicture" }
 }

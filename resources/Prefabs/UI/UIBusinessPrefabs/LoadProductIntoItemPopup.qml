@@ -14,4 +14,5 @@ Sheet {
 
         ListRow { selectable: true }
     }
+    SharedPicture { objectName: "SharePicture" }
 }

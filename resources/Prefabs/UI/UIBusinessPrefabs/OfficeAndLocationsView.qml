@@ -35,4 +35,5 @@ Screen {
             Ring { objectName: "Condition"; caption: "Condition"; size: 48; value: office.condition; tint: office.conditionTint; Layout.fillWidth: false; Layout.preferredWidth: 72 }
         }
     }
+    SharedPicture { objectName: "SharePicture" }
 }

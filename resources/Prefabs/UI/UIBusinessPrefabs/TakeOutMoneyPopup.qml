@@ -14,4 +14,5 @@ Popup {
     }
     SectionHeader { text: "Amount" }
     TextField { objectName: "Amount"; numeric: true; maxLength: 15; placeholder: "0" }
+    SharedPicture { objectName: "SharePicture" }
 }
