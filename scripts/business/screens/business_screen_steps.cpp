@@ -34,7 +34,9 @@ engine::Widget GreyActionCellForTheVeryYoung(engine::Widget cell)
 void CloseBusinessScreen(engine::Object& screen)
 {
     VibrationService::VibrateHaptic();
-    MainScreenView::CloseButtonSoundPlay();
+    // The close sound is the main screen's: in the office, where there is none, a screen closes silently.
+    if (MainScreenView::Instance())
+        MainScreenView::CloseButtonSoundPlay();
     UIViewService::DecreaseViewSortOrderIndex();
     screen.Destroy();
 }

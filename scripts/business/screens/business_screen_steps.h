@@ -20,7 +20,8 @@ engine::Widget DressActionCell(engine::Widget cell, const InteractionsStructureD
 // A piece's or a product's actions look locked while the player is 4 or younger; they still answer.
 engine::Widget GreyActionCellForTheVeryYoung(engine::Widget cell);
 
-// What a close button does: a buzz and the close sound, and the screen leaves the stack at once.
+// What a close button does: a buzz, the main screen's close sound where the main screen is, and the screen leaves the
+// stack at once.
 void CloseBusinessScreen(engine::Object& screen);
 
 // The tint of a condition of 0 to 100: green from 80, orange from 40, red below; none outside, where a bar keeps

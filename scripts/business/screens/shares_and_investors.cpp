@@ -123,7 +123,6 @@ void BusinessSharesAndInvestorsView::SetupActionsCells()
 
 void BusinessSharesAndInvestorsView::CellClickedActions(int index)
 {
-    VibrationService::VibrateHaptic();
     InteractionsService::ExecuteInteractionActivity_BusinessSharesAndInvestors(
         interactionsStructureData.at(index).InteractionType());
 }
