@@ -296,6 +296,23 @@ TEST_F(Happenings, AStreetPerformanceWonPaysOnceAndEndsBackOnTheMainScreen)
     EXPECT_EQ(Player()->EventHappenings().size(), 1u);
 }
 
+// The dancers' dare joins the main queue: a popup already waiting there is answered first.
+TEST_F(Happenings, TheStreetPerformersDareWaitsItsTurnInTheQueue)
+{
+    HappeningPopupController::AcceptHappening(
+        CityHappeningListModel::DefinitionOf(StreetPerformanceChallenge).MakeRecord());
+    test::StepSeconds(1);
+    QueuesDispatcher::EnqueueMainPopupQueue(MainPopup::Create(
+        {.type = PopupType::SimplePopup, .title = "A Busker's Note", .text = "Someone left a note by the speakers."},
+        {{.label = "Read it"}}));
+    test::StepSeconds(3);
+    EXPECT_TRUE(test::Shows("A Busker's Note"));
+    EXPECT_FALSE(test::Shows("You are being challenged to show your best moves!"));
+    ASSERT_TRUE(test::TapText("Read it"));
+    test::StepSeconds(1.5f);
+    EXPECT_TRUE(test::Shows("You are being challenged to show your best moves!"));
+}
+
 TEST_F(Happenings, EmployeeCandidatesAreMadeOfTheirKindAndTheLifeIsSavedWithThem)
 {
     for (int round = 0; round < 12; ++round) {
