@@ -243,27 +243,25 @@ std::vector<PriceRange> PriceRangesOf(InteractionType type)
     }
 }
 
-// The music business quotes its prices once in a run: the first time any of its menus is read, all of them are priced,
-// in the order the musician's menu lists them.
+// The music business quotes a menu's prices once in a run, the first time that menu is read.
 struct QuotedPrices : Tables {};
 
 constexpr std::array QuotedMenus = {UniqueProfession_Musician_ConcertsAndFestivals,
                                     UniqueProfession_Musician_RecordingStudio, UniqueProfession_Musician_Tour,
                                     UniqueProfession_Musician_Marketing};
 
-// Every priced menu's prices are drawn together, in the order of QuotedMenus, the first time one of them is read, so
-// the prices and the draws after them do not hang on which menu the musician opens first.
 const OptionTable& QuotedOptionsOf(InteractionType type)
 {
     static const OptionTable unpriced;
     if (std::ranges::find(QuotedMenus, type) == QuotedMenus.end())
         return unpriced;
     Tables& quoted = engine::RunWide<QuotedPrices>();
-    if (quoted.empty())
-        for (const InteractionType priced : QuotedMenus)
-            for (const PriceRange& range : PriceRangesOf(priced))
-                quoted[priced].push_back({range.name, SharedRandom().Next(range.lowest, range.highest + 1)});
-    return quoted.at(type);
+    if (const auto priced = quoted.find(type); priced != quoted.end())
+        return priced->second;
+    OptionTable& prices = quoted[type];
+    for (const PriceRange& range : PriceRangesOf(type))
+        prices.push_back({range.name, SharedRandom().Next(range.lowest, range.highest + 1)});
+    return prices;
 }
 
 template <engine::NamedEnum Skill>

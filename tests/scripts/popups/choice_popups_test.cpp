@@ -215,24 +215,29 @@ TEST_F(OptionList, OnlyAnIndependentMusicianPaysAndAlwaysTheSame)
     EXPECT_EQ(answers.at(2).price, answers.at(1).price);
 }
 
-// A run prices the whole of the music business at once, so a tour costs the same whichever menu was read first.
-TEST(OptionTables, PriceEveryMusicMenuTheFirstTimeAnyIsRead)
+// Each of the music business's tables is priced the first time it is read, and keeps its prices for the run: a tour
+// read first costs the first draws of the run, and reading the marketing afterwards changes nothing of it.
+TEST(OptionTables, PriceEachMusicMenuTheFirstTimeItIsRead)
 {
-    const auto tourAfterReading = [](std::initializer_list<InteractionType> first) {
-        engine::ResetRunWideState();
-        engine::SeedAllRandomSources(17);
-        for (const InteractionType type : first)
-            IndependentOptionsOf(type);
-        std::vector<int> prices;
-        for (const Option& option : IndependentOptionsOf(UniqueProfession_Musician_Tour))
-            prices.push_back(option.price);
-        return prices;
+    const auto prices = [](InteractionType type) {
+        std::vector<int> read;
+        for (const Option& option : IndependentOptionsOf(type))
+            read.push_back(option.price);
+        return read;
     };
-    const std::vector<int> tour = tourAfterReading({});
-    ASSERT_EQ(tour.size(), 2u);
-    EXPECT_EQ(tourAfterReading({UniqueProfession_Musician_ConcertsAndFestivals, UniqueProfession_Musician_Marketing}),
-              tour);
-    EXPECT_EQ(tourAfterReading({UniqueProfession_Musician_Marketing}), tour);
+    engine::ResetRunWideState();
+    engine::SeedAllRandomSources(17);
+    const int country = SharedRandom().Next(100'000, 1'000'001);
+    const int worldwide = SharedRandom().Next(1'000'000, 10'000'001);
+
+    engine::ResetRunWideState();
+    engine::SeedAllRandomSources(17);
+    const std::vector<int> tour = prices(UniqueProfession_Musician_Tour);
+    EXPECT_EQ(tour, (std::vector<int>{country, worldwide}));
+    const std::vector<int> marketing = prices(UniqueProfession_Musician_Marketing);
+    ASSERT_EQ(marketing.size(), 10u);
+    EXPECT_EQ(prices(UniqueProfession_Musician_Tour), tour);
+    EXPECT_EQ(prices(UniqueProfession_Musician_Marketing), marketing);
 
     // A menu outside the music business prices nothing.
     engine::ResetRunWideState();
