@@ -66,7 +66,8 @@ public:
     static std::string SplitCamelCase(std::string_view input);
     static std::string CapitalizeFirstLetter(std::string_view input);
     // Puts "label, name" for every placeholder in a text, closed by a second comma where the sentence goes on, as in
-    // "my mother, Charlotte, offered a book" and "I thanked my mother, Charlotte."
+    // "my mother, Charlotte, offered a book" and "I thanked my mother, Charlotte." The texts gave the name the first
+    // comma alone ("You asked your mother, Mary for money."), a slip of the shown text put right here.
     static std::string NameAfterLabel(std::string_view text, std::string_view placeholder, std::string_view label,
                                       std::string_view name);
     static std::string RemoveSpacesString(std::string_view input);

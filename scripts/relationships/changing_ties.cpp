@@ -155,9 +155,14 @@ void RelationshipService::MakeEveryoneLoveMainCharacter()
     }
 
     MakeAdoring(player->RelationshipsList(), [](const Person& person) { return person->IsAliveAndActive(); });
+    // The people of a child's own circle whom the player's list does not hold, dead or alive; the player, when
+    // listed there, is one of them.
+    const auto isUnlisted = [](const Person& person) {
+        return !engine::Has(CharacterService::GET_MainCharacterData()->RelationshipsList(), person);
+    };
     for (const Person& relative : player->RelationshipsList())
         if (Kin::IsDescendant(relative->RelationType()))
-            MakeAdoring(relative->RelationshipsList(), Kin::IsOutsider);
+            MakeAdoring(relative->RelationshipsList(), isUnlisted);
 
     if (const auto pets = player->CharacterPetData())
         for (const auto& pet : pets->PetCharacters())

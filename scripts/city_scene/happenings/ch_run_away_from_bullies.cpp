@@ -311,7 +311,10 @@ Routine CH_RunAwayFromBullies::HitAndRun()
         PlayerChar->InteractWithCharacter(*victim);
         co_await DieNPC(victim);
     }
-    // Each of the other two comes over, alarmed, and the next sets off once it is there.
+    // Each of the other two comes over, alarmed, and the next sets off once it is there: within reach of the player
+    // counts as there. A bully whom a crate or a wall keeps from arriving is waited for eight seconds at most, an
+    // obvious fault mended: waiting on it for good would leave the player standing in the yard with no way to end the
+    // happening.
     const std::vector<Handle<NPCCharacter>> comers{talker, third};
     for (const Handle<NPCCharacter>& comer : comers) {
         if (!comer || !PlayerChar)

@@ -200,6 +200,8 @@ public:
     void StartCameraFollowVehicle();
 
     int skillOfMissionNPC = 0;
+    // The units of the drive, which the escort starts empty and nothing fills yet.
+    std::vector<Ref<PMCUnit>> _unitsInUse;
 
 private:
     std::string_view ClassName() const override { return "ActiveMissionEscort"; }

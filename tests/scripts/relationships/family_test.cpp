@@ -280,6 +280,35 @@ TEST(Family, AFianceesDeathLeavesThePlayerSingle)
     EXPECT_EQ(Player()->CharacterLoveData()->MaritalStatus(), MaritalStatusType::Single);
 }
 
+// Love Magnet lifts everyone present and the people of the player's descendants who are not in the player's own
+// list, the player among them; the dead and the hidden stay where they were.
+TEST(Family, LoveMagnetLiftsThePresentAndTheCircleOfThePlayersChildren)
+{
+    const auto player = PlayerAged(40);
+    const auto friendly = RelationAged(40, Friend);
+    const auto late = RelationAged(70, Aunt);
+    late->CharacterPersonalData()->SetIsAlive(false);
+    const auto absent = RelationAged(60, Uncle, GenderType::Male);
+    absent->CharacterPersonalData()->SetIsHiddenCharacter(true);
+    const auto son = RelationAged(15, Son, GenderType::Male);
+    const auto sonsFriend = PersonAged(15, GenderType::Male);
+    son->CharacterRelationshipsData()->AddToRelationshipsList(sonsFriend);
+    son->CharacterRelationshipsData()->AddToRelationshipsList(player);
+    for (const auto& person : {Person(player), friendly, late, absent, son, sonsFriend})
+        person->CharacterRelationshipsData()->SetRelationshipWithMainCharacterStat(30);
+
+    RelationshipService::MakeEveryoneLoveMainCharacter();
+    const auto level = [](const Person& person) {
+        return person->CharacterRelationshipsData()->RelationshipWithMainCharacterStat();
+    };
+    EXPECT_EQ(level(friendly), 100);
+    EXPECT_EQ(level(son), 100);
+    EXPECT_EQ(level(sonsFriend), 100);
+    EXPECT_EQ(level(player), 100);
+    EXPECT_EQ(level(late), 30);
+    EXPECT_EQ(level(absent), 30);
+}
+
 // Three helpers that no feature calls: a father for the player, an engagement to the girlfriend, and the people of a
 // prison.
 TEST(Family, AFatherIsFoundTheGirlfriendEngagedAndAPrisonPeopled)
