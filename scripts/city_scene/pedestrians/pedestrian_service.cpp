@@ -314,7 +314,6 @@ void PedestrianScript::OnTalkTriggerEntered()
             indicator->Indicator()->SetActive(false);
         if (CityMinimap* minimap = CityMinimap::Instance())
             minimap->RemoveItem(Owner());
-        EnableOutline(false);
         if (talkTrigger)
             talkTrigger->Destroy();
         return;
@@ -338,7 +337,9 @@ void PedestrianScript::DisableMission()
         minimap->RemoveItem(Owner());
         minimap->ShowAllItems(true);
     }
-    // The crowd of this town stands for several groups: once an errand is over, another passer-by may offer one.
+    // The crowd of this town stands for several groups: once an errand is over, another passer-by may offer one. The
+    // town keeps one small crowd spawned and retired near the camera in place of placed groups that each had a giver
+    // of their own, so a flag that never went back would leave the town with a single errand for the whole visit.
     if (PedestrianService* service = Owner().GetInParents<PedestrianService>())
         service->IsPedestrianMissionAssigned = false;
     // The giver walks on. An obvious fault mended: the crowd retires only those who walk, so a giver left standing

@@ -57,8 +57,9 @@ void CityMenuDetailsActionsView::InitData()
         return;
     for (const auto& business : BusinessDataService::PlayerBusinesses()) {
         const auto& finances = *business->BusinessFinances();
-        // The figures under the labels they stand by, as the occupation tab shows them: the type and the demand,
-        // where the product's level and the customers counted read as "Company Type: 0".
+        // The figures under the labels they stand by, as the occupation tab shows them: the type and the demand. An
+        // obvious fault mended: the product's level and the count of customers, shown there, read as "Company Type: 0"
+        // and "Customer Demand: 1,204", a plainly wrong result beside the labels the screen keeps as they are.
         _cellViews.push_back({.icon = business->IconImgPath(),
                               .title = business->CompanyName(),
                               .value_01 = SpacedName(business->BusinessCategory()),
@@ -71,9 +72,10 @@ void CityMenuDetailsActionsView::InitData()
 
 void CityMenuDetailsActionsView::SetupBusinessCells()
 {
-    // With no company at all, one grey line says so; with companies the player no longer runs, the list stays as its
-    // template shows it. The kit's list draws its template only as the rows it is given, so that is an empty list,
-    // not a row of unfilled labels whose tap would find no company.
+    // With no company at all, one grey line says so (the kit's well: 70 high, in the theme's grey, with no tap); with
+    // companies the player no longer runs, the list stays as its template shows it. The kit's list draws its template
+    // only as the rows it is given, so that is an empty list, not a row of unfilled labels whose tap would find no
+    // company.
     Find("NoBusinesses").SetVisible(BusinessDataService::PlayerBusinesses().empty());
     Find("Businesses").SetRows(engine::Count(_cellViews), [this](Widget cell, int index) {
         const CellView& business = _cellViews.at(index);
