@@ -54,6 +54,8 @@ PetNPCCharacter& PetNPCCharacter::Spawn(const Ref<PetCharacter>& pet, engine::Ob
     return character;
 }
 
+// The pet's model is built by code from its kind and the breed that PrefabName names, as every model of the game is,
+// in place of a stored template under "Prefabs/Pets/" by kind: the game ships no model files.
 void PetNPCCharacter::SpawnCharacter(const Ref<PetCharacter>& petCharacter)
 {
     SetPetCharacterData(petCharacter);

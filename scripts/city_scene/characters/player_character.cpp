@@ -122,6 +122,8 @@ engine::Object& PlayerCharacter::GetPlayerObject() const
     return car ? *car : Owner();
 }
 
+// The player's component stays on the walking figure while a car is driven, the car being what GetPlayerObject gives,
+// so the car is asked rather than the carrying object's name read for "Player"; the answers are the same.
 bool PlayerCharacter::IsPlayerDrivingCar() const
 {
     return PlayerVehicle::Current() != nullptr;

@@ -506,7 +506,9 @@ void MainPopupView::UpdateProgressBar()
     if (!progressBar || !progressBar.IsVisible() || progressBarType != ProgressBarType::WarlordBattlefield)
         return;
     // A rival's attack weighs the health of the stage's two sides, a tank battle the condition of each side's machines;
-    // any other mission has no balance to weigh and stands even.
+    // any other mission has no balance to weigh and stands even. A fallen fighter counts for nothing: after the last
+    // hit its health may stand below zero, and summed as it stands it would pull its side under zero and the balance
+    // outside 0 to 1, a plainly wrong bar.
     double allies = 0, enemies = 0;
     const Ref<PMCMissionOrContract>& mission = PopupInteractiveScenarioFlow::ContractInUse();
     const PMCActiveMissionType type = mission ? mission->ActiveMissionType() : PMCActiveMissionType::None;

@@ -436,7 +436,10 @@ void MainPopupView::TimeIsUp()
 {
     const ActivityInteractionSceneType scene = GetMainPopupData()->ActivityInteractionType();
     isCountingDown = false;
-    // Everything that runs on the popup ends with the time, but for the count itself, which is ending now.
+    // Everything that runs on the popup ends with the time, but for the count itself, which is ending now. The match
+    // stops before its result is handed on rather than after: the main screen holds the next popup back while any
+    // popup still hosts a match, so a match still running as its result popup opens would keep the queue waiting. A
+    // close already on its way is left to run, so that a finished popup still goes.
     for (engine::Task* task : {&sportsMatch, &sportsSway, &contractBar, &pulsating, &shaking})
         task->Stop();
     Find("TimerText").SetText("0");

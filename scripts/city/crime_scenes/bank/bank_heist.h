@@ -132,6 +132,8 @@ public:
     Handle<engine::Object> playerPosObj;
     Handle<engine::Object> bankManagerCharacter, bankEmployeeCharacter, bankVisitorCharacter, bankReceptionCharacter;
     Handle<engine::Object> guardByVault;
+    // policeOfficer_1 and policeOfficer_3, whom the first car brings, then policeOfficer_4 and policeOfficer_5 of the
+    // second: a component that is never saved keeps a numbered set as one list, as records do.
     std::array<Handle<engine::Object>, 4> policeOfficers;
     Handle<engine::Object> policeCar_1, policeCar_2, policeCarArmored_1;
     engine::Vec3 policeCarStop_1{0}, policeCarStop_2{0};
@@ -139,7 +141,8 @@ public:
     bool isSendPoliceCarsActiveCar1 = false, isSendPoliceCarsActiveCar2 = false;
     bool isVaultDoorOpened = false;
 
-    // Where the staff go when distracted or sent home, in the bank's own space.
+    // Where the staff go when distracted or sent home, in the bank's own space, as are the police cars' stops: the
+    // bank is built by code at whatever spawn point the town gives it, where points fixed in the world would miss it.
     struct Spots {
         engine::Vec3 guardAtAtm, managerAtAtm, guardAtLaptop, managerAtLaptop, home;
     } spots{};
