@@ -194,7 +194,8 @@ void InteractionProgressBar::Fill(engine::Widget widget) const
 void IndicatorManager::ActivateIndicator(std::string icon)
 {
     // In the bank the heist is the one errand: the marker of a town's errand, held at the edge of the picture, would
-    // lead the robber out of the building.
+    // lead the robber out of the building, away from the vault the heist is won in. An obvious fault mended: no
+    // marker is set up there.
     if (CityGeneralSceneManager::ActiveScene() == CityActiveSceneMode::BankHeist)
         return;
     // One marker a character: a second call shows the one there again, or, with a picture of its own, puts a new one
