@@ -599,7 +599,8 @@ void HUDScript::ScreenshotCaptured(const std::string& sprite)
 
 // Only where the Return button can bring the player back from it: not in the office, which has no place on the town's
 // map and whose Return button leaves the editor. An obvious fault mended: the bird view pauses the game, and opened
-// where no Return button waits it would hold the player paused for good.
+// where no Return button waits it would hold the player paused for good. The car enter/exit controller is not asked
+// for: it is made on demand beside this HUD (`EnterOrExitCar::Instance`), so it stands wherever this button does.
 void HUDScript::MinimapBtnClicked()
 {
     PauseGameHelper* pause = engine::World::Find<PauseGameHelper>();
