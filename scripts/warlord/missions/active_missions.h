@@ -231,6 +231,8 @@ public:
     void StartCameraFollowVehicle();
 
     int skillOfMissionNPC = 0;
+    // The units of the drive, which both forms start empty and nothing fills: the deployed units are the mission's.
+    std::vector<Ref<PMCUnit>> _unitsInUse;
 
 protected:
     virtual const char* ScenarioName() const = 0;

@@ -154,6 +154,8 @@ void ActiveMissionHostageRescue::StartCameraFollowCharacter()
     engine::Object* head = lead->CharacterObject ? lead->CharacterObject->FindDescendant("Head") : nullptr;
     if (!head || !head->IsActiveInScene())
         return;
+    // The stage has one follow camera for all its shots, which keeps the framing of the last one; a scene of its own
+    // would bring its camera's framing for a figure. So the framing of a soldier is given here: 7 m, straight on.
     engine::FollowCamera& follow = studio->GetFollowCamera();
     follow.target = head;
     follow.offset = engine::Vec3(0);
@@ -287,6 +289,8 @@ void ActiveMissionHostageRescue::TriggerExplosion()
 
 void ActiveMissionHostageRescue::TriggerAmbushScene(Object& camera, const Object& location)
 {
+    // The ambush shakes the view 0.3 m across and up, not along it, for 2 s, fading out. The engine's shake is one
+    // tremor of fixed pace for every shake of the game, so a count of vibrations and a randomness have no place in it.
     if (auto* follow = camera.Get<engine::FollowCamera>())
         follow->Shake(0.3f, 2);
     if (Object* root = SetRoot())
