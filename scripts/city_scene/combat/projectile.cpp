@@ -130,6 +130,8 @@ void Projectile::Hit(const Object& other)
     Owner().DestroyAfter(lifeAfterImpact);
 }
 
+// The flash is looked up by its name rather than as the second child's first child: the effect is built here in one
+// piece, and its parts are bound by name as every template's are.
 void GunshotVFX::Awake()
 {
     After(0.2f, [flash = Handle(Owner().FindDescendant("LightFlash"))] {

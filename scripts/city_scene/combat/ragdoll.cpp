@@ -337,7 +337,10 @@ RagdollBuilderScript::Bounds RagdollBuilderScript::GetBreastBounds(const Object&
     return {middle - size / 2.f, middle + size / 2.f};
 }
 
-// Which half is below is told by the character's own up, turned into the bone's space.
+// Which half is below is told by the character's own up, turned into the bone's space, where the world's up would
+// serve only a figure standing upright: the limbs are built at the first fall, and for a figure already tipped past
+// its side the world's up would lay the pelvis box over the chest and the chest box over the hips (an obvious fault
+// mended; upright, the two are the same).
 RagdollBuilderScript::Bounds RagdollBuilderScript::Clip(Bounds box, const Object& relativeTo,
                                                         const Object& clipTransform, bool below) const
 {

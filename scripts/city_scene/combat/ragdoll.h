@@ -85,6 +85,7 @@ private:
 
     engine::Vec3 right = engine::Axis::Right, up = engine::Axis::Up, forward = engine::Axis::Forward;
     engine::Vec3 worldRight = right, worldUp = up, worldForward = forward;
+    // The parts, the root (the pelvis) first: the first entry is the root part, kept in no member of its own.
     std::vector<BoneInfo> bones;
 };
 

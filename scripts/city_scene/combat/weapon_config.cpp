@@ -76,6 +76,8 @@ void WeaponConfig::EquipOn(Object& character)
                                                   engine::Euler(angles.x, angles.y, angles.z)));
 }
 
+// The muzzle is the first child of every model that the weapon builder makes; it is found by its name, as every part
+// of a template is bound here, so that a part added to a model can never be taken for it.
 Object* WeaponConfig::Muzzle() const
 {
     return equippedWeaponObject ? equippedWeaponObject->FindDescendant("ShootPoint") : nullptr;

@@ -18,7 +18,8 @@ namespace {
 
 constexpr int DefaultLayer = 0;
 
-// Inside the box of the building's solid collider, in the building's own space.
+// Inside the box of the building's solid collider, in the building's own space. The engine's colliders are boxes,
+// balls and capsules, with no mesh collider, so the box is the only bound a building has.
 bool IsInside(const Object& building, Vec3 point)
 {
     const auto* collider = building.Get<engine::Collider>();

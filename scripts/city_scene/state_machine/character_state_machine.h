@@ -62,7 +62,9 @@ private:
     CharacterStateMachine& base;
 };
 
-// Plays the machine's gesture, and returns from a timed one after that many seconds.
+// Plays the machine's gesture, and returns from a timed one after that many seconds. The player's gesture state and
+// the NPCs' are this one class, four seconds for the player and three for the others: the player's routine
+// ExitStateIn is ExitToPreviousStateInTime with the player's seconds.
 class BodyGesturingCharacterState : public CharacterState {
 public:
     BodyGesturingCharacterState(CharacterStateMachine& machine, float timedSeconds)

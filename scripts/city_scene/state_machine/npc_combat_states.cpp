@@ -54,7 +54,9 @@ class NpcChasingCharacterState : public NpcBaseCharacterState {
     {
         speed = Chance::GetRandomizedFloatBetweenTwoFloats(3, 5);
         SetPace(speed, 20);
-        // On the stage, straight at the opponent, as the player comes (see PlayerFacingOffState).
+        // On the stage, straight at the opponent with no avoidance at all, as the player comes: even the lowest
+        // quality of avoidance brings one of two fighters closing in round in front of the other (an obvious fault
+        // mended, see PlayerFacingOffState).
         machine.agent->avoidance =
             SceneHelperService::IfSceneIsMain() ? engine::Avoidance::None : engine::Avoidance::Good;
         CrossFade(IsSoldier() ? LocomotionRifleSH : LocomotionSH);

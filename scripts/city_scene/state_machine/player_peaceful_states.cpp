@@ -256,20 +256,28 @@ class PlayerPickingUpCharacterState : public PlayerBaseCharacterState {
     // An item without an anchor is picked up from where the player stands.
     void Enter() override
     {
+        isPickingUp = false;
+        duration = 1.5f;
         if (!StartGoingToInteraction())
             InteractionStartAction();
     }
 
+    // The bend counts down in the frames' scaled time, so a pause holds it.
     void Tick(float deltaTime) override
     {
         if (IsReadyToStartInteractionAction(deltaTime))
             InteractionStartAction();
+        if (!isPickingUp)
+            return;
+        duration -= deltaTime;
+        if (duration <= 0)
+            InteractionFinishAction();
     }
 
     void InteractionStartAction()
     {
+        isPickingUp = true;
         CrossFade(CharacterAnimation::PickUpSH);
-        machine.StartCoroutineWithDelay([this] { InteractionFinishAction(); }, 1.5f);
     }
 
     void InteractionFinishAction() const
@@ -279,6 +287,10 @@ class PlayerPickingUpCharacterState : public PlayerBaseCharacterState {
         engine::Log("SWITCHING STATE TO: PlayerFreeMoveState");
         machine.SwitchTo(FreeMove);
     }
+
+    // What is left of the bend, and whether it has begun.
+    float duration = 2;
+    bool isPickingUp = false;
 };
 
 } // namespace

@@ -5,7 +5,8 @@
 
 namespace TOVRENNA_FILES::Scripts {
 
-// The layer of a building that has turned see-through in front of the player: rays pass it, taps ignore it.
+// The layer of a building that has turned see-through in front of the player: rays pass it, taps ignore it. The
+// engine's layers are numbers: this one stands for the "UI" layer, and 0 for "Default", which a building gets back.
 inline constexpr int SeeThroughLayer = 5;
 
 // What a building of the town is, which decides what a tap on it offers.
