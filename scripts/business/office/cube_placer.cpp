@@ -793,6 +793,8 @@ void CubePlacer::ShowItemContentsAndSeats(Object& object, const Ref<BusinessItem
             if (Object* contents = ChildNamed(object, "ContentsHolder"))
                 contents->SetActive(loaded->CurrentStockNum() >= 1);
         } else if (stock) {
+            // With nothing loaded the sign is shown in its grey nothing-loaded state: shown as it was, a sign that
+            // last showed a batch since taken out would still offer goods that the piece no longer holds.
             stock->businessItemDataInUse = item;
             stock->ShowNoStockProductIngredient();
         }

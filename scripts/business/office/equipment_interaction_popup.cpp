@@ -6,6 +6,7 @@
 #include "scripts/business/office/cube_placer.h"
 #include "scripts/business/screens/business_screen_steps.h"
 #include "scripts/foundation/sharing_service.h"
+#include "scripts/foundation/sound_service.h"
 #include "scripts/foundation/tovrenna_events_dispatcher.h"
 #include "scripts/foundation/vibration_service.h"
 #include "scripts/foundation/views/ui_view_service.h"
@@ -125,23 +126,49 @@ bool ItemEditMoveButton::IsOverControls(engine::Vec2 point) const
     });
 }
 
-// The editor plays the place, delete and turn sounds itself, once the piece has really gone down or away: a place
-// sound on every tap of Finish would tell the player that a refused piece, still in hand on its red plate, was put
-// down.
+namespace {
+
+// Whether the editor holds a piece now.
+bool HoldsAPiece(const CubePlacer& placer)
+{
+    return placer.GridItemInUse && placer.GridItemInUse->ItemObj;
+}
+
+void PlayFrom(const Handle<engine::Object>& holder)
+{
+    if (holder)
+        SoundService::PlaySoundFromGameObjectAudioSource(*holder);
+}
+
+} // namespace
+
+// The buttons' own place and delete sounds come once the piece has really gone down or away: a place sound on every
+// tap of Finish would tell the player that a refused piece, still in hand on its red plate, was put down, and a delete
+// sound that a counter still carrying a piece was taken away.
 void ItemEditHoverButtons::FinishBtnClicked()
 {
     engine::Log("FINISH BTN CLICKED");
     VibrationService::VibrateHaptic();
-    if (CubePlacer* placer = CubePlacer::Instance())
-        placer->PlaceItemDown(false);
+    CubePlacer* placer = CubePlacer::Instance();
+    if (!placer)
+        return;
+    const bool held = HoldsAPiece(*placer);
+    placer->PlaceItemDown(false);
+    if (held && !HoldsAPiece(*placer))
+        PlayFrom(placer->equipmentPlaceSoundObj);
 }
 
 void ItemEditHoverButtons::CancelBtnClicked()
 {
     engine::Log("CANCEL BTN CLICKED");
     VibrationService::VibrateHaptic();
-    if (CubePlacer* placer = CubePlacer::Instance())
-        placer->DeleteItem();
+    CubePlacer* placer = CubePlacer::Instance();
+    if (!placer)
+        return;
+    const bool held = HoldsAPiece(*placer);
+    placer->DeleteItem();
+    if (held && !HoldsAPiece(*placer))
+        PlayFrom(placer->equipmentDeleteSoundObj);
 }
 
 void ItemEditHoverButtons::RotateBtnClicked()

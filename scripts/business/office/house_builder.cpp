@@ -111,6 +111,8 @@ void HouseBuilder::PlaceStored(const HouseItemData& item, Object& holder, Placed
 void HouseBuilder::RecordHouse(Object& holder, PlacedObjects& list)
 {
     Object* house = Owner().Parent() ? Owner().Parent() : &Owner();
+    // Only the house's own pieces: other parts of a scene tag objects "Item" too (the park's fountain, a shop's
+    // goods), and taken for furniture they would be moved into the house and kept there.
     std::vector<Object*> pieces;
     for (Object* object : engine::World::FindAllByTag("Item"))
         for (Object* above = object; above; above = above->Parent())

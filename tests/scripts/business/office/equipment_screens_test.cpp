@@ -1,3 +1,4 @@
+#include "engine/audio/audio_source.h"
 #include "engine/core/log.h"
 #include "engine/storage/preferences.h"
 #include "engine/ui/canvas.h"
@@ -361,6 +362,49 @@ TEST_F(EquipmentScreens, TheMoveButtonOnlyLogs)
     EXPECT_EQ(held->Position(), before);
     ItemEditHoverButtons::FinishBtnClicked();
     EXPECT_FALSE(placer.GridItemInUse && placer.GridItemInUse->ItemObj) << "put down, nothing is held";
+}
+
+// The buttons over a piece sound the editor's knock as it goes down and its falling note as it goes away; a piece that
+// stays in hand gives neither.
+TEST_F(EquipmentScreens, TheHoverButtonsSoundAsAPieceGoesDownOrAway)
+{
+    engine::Preferences::SetInt(BusinessTutorial::PreferenceKey, 1);
+    Enter();
+    CubePlacer& placer = *CubePlacer::Instance();
+    const auto sounds = [](const Handle<engine::Object>& holder) {
+        const auto* source = holder ? holder->Get<engine::AudioSource>() : nullptr;
+        return source && source->IsPlaying();
+    };
+    const auto table = Buy("Table_01");
+    placer.AddItem(table->PrefabName(), table->Title(), table->SavedItemUID());
+    CloseDialogs();
+    ASSERT_TRUE(placer.GridItemInUse && placer.GridItemInUse->ItemObj);
+    // Without its plate the piece's refusal is not looked at again: it stays in hand.
+    const Handle<engine::Object> plate = placer.GridItemInUse->ItemUnderCube;
+    placer.GridItemInUse->ItemCanBePlaceDown = false;
+    placer.GridItemInUse->ItemUnderCube = nullptr;
+    ItemEditHoverButtons::FinishBtnClicked();
+    ASSERT_TRUE(placer.GridItemInUse->ItemObj) << "refused, still in hand";
+    EXPECT_FALSE(sounds(placer.equipmentPlaceSoundObj)) << "a piece still in hand was not put down";
+    placer.GridItemInUse->ItemUnderCube = plate;
+    test::StepSeconds(1);
+
+    ItemEditHoverButtons::FinishBtnClicked();
+    ASSERT_FALSE(placer.GridItemInUse->ItemObj) << "put down";
+    EXPECT_TRUE(sounds(placer.equipmentPlaceSoundObj));
+    EXPECT_FALSE(sounds(placer.equipmentDeleteSoundObj));
+    CloseDialogs();
+    test::StepSeconds(1);
+
+    const auto till = Buy("CashRegister_01");
+    placer.AddItem(till->PrefabName(), till->Title(), till->SavedItemUID());
+    CloseDialogs();
+    test::StepSeconds(1);
+    ASSERT_FALSE(sounds(placer.equipmentDeleteSoundObj));
+    ItemEditHoverButtons::CancelBtnClicked();
+    EXPECT_FALSE(placer.GridItemInUse->ItemObj) << "taken away";
+    EXPECT_TRUE(sounds(placer.equipmentDeleteSoundObj));
+    CloseDialogs();
 }
 
 } // namespace
