@@ -48,7 +48,8 @@ public:
     static NPCCharacter& SpawnUndressed(const Ref<TovrennaCharacter>& person, engine::Object* parent);
     static void BuildTemplate(engine::Object& root);
 
-    // The last step of spawning: animation and the state machine.
+    // The last step of spawning: animation and the state machine. It belongs here rather than to the plain character,
+    // since the state machine reads the record and the role that only this class holds, and no one is made plain.
     void Initialize();
     NpcCharacterStateMachine& Machine() const;
 

@@ -141,6 +141,8 @@ void PlayerCharacter::AttackCharacter(SceneCharacter& sceneCharacter)
     OnStateChangedToAttacking.Raise();
 }
 
+// The model is destroyed as well as forgotten: merely forgotten, it would stand on beside the one that the next
+// enabling builds, two figures for one player.
 void PlayerCharacter::SetCharacterObjectToNull()
 {
     if (CharacterObject)
