@@ -14,6 +14,7 @@
 #include "scripts/foundation/content/json_model.h"
 #include "scripts/foundation/probability_and_randomizer_service.h"
 #include "scripts/foundation/tovrenna_events_dispatcher.h"
+#include "scripts/foundation/tovrenna_utilities.h"
 #include "scripts/occupation/occupation_data_service.h"
 #include "scripts/occupation/texts/business_interaction_texts.h"
 #include "scripts/occupation/texts/business_product_reviews_data.h"
@@ -53,7 +54,11 @@ void InteractionBusinessService::ExecuteInteraction_StartBusiness(const std::str
     books.SetBusinessPremisesCost(yearlyRent);
 
     // A kind that names nothing is no shop at all, and its market is empty.
-    const auto type = engine::ParseEnum<BusinessType>(businessType->businessType);
+    std::optional<BusinessType> type;
+    try {
+        type = TovrennaUtilities::ParseEnum<BusinessType>(businessType->businessType);
+    } catch (const std::invalid_argument&) {
+    }
     if (!type)
         engine::Log("A business type that names nothing: " + businessType->businessType);
     const BusinessType category = type.value_or(BusinessType::Any);

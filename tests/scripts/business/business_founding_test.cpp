@@ -198,7 +198,9 @@ TEST(BusinessFounding, AKindOutsideTheMarketFoundsACompanyWithoutOne)
         const char* kind;
         BusinessType category;
     };
-    for (const Case& c : {Case{"Teleporters", BusinessType::Any}, Case{"CoffeeShop", BusinessType::CoffeeShop}}) {
+    // The kind's text is read whatever its case.
+    for (const Case& c : {Case{"Teleporters", BusinessType::Any}, Case{"CoffeeShop", BusinessType::CoffeeShop},
+                          Case{"coffeeshop", BusinessType::CoffeeShop}}) {
         SCOPED_TRACE(c.kind);
         const auto player = GivenLife(30);
         player->SetCachedStateBusinessDemandPercentage({{BusinessType::Bakery, 60}});
