@@ -183,13 +183,16 @@ void BusinessStatsPanel::ResetCustomerTrafficIndex()
         BusinessDataService::GetCustomerTimeIntervalByBuildingTrafficIndex(_customerTrafficIndexCached));
 }
 
-// A virality that had no countdown, because it came late in the day, ends here and gives the usual pace back.
+// A virality that had no countdown, because it came late in the day, ends here and gives the usual pace back, an
+// obvious fault mended: no countdown would ever end it, so the office would go on spawning a customer every 2 seconds
+// through every later day of the visit.
 void BusinessStatsPanel::StopViralityIfNeeded()
 {
     if (!_isTimerRunning && !shouldShowViralAnimation)
         return;
     shouldShowViralAnimation = false;
-    // The pulsing fire ends with it, rather than at the end of its beat, which the day's report would hold up.
+    // The pulsing fire ends with it, rather than at the end of its beat, an obvious fault mended: the beat ran on for
+    // up to three seconds over the day's report, which this stop is there to clear.
     Find("ViralPanel").SetVisible(false);
     Find("ViralTimer").SetVisible(false);
     if (std::exchange(isViralWithoutCountdown, false))

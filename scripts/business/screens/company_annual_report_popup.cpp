@@ -23,13 +23,6 @@ namespace {
 
 using namespace SharedConstants::Colors;
 
-engine::Color QualityColour(int quality)
-{
-    if (quality >= 40)
-        return AppColorGreen;
-    return quality >= 20 ? AppColorOrange : AppColorRed;
-}
-
 } // namespace
 
 void BusinessCompanyAnnualReportPopupController::SetupControllerAndSpawnView() const
@@ -135,13 +128,35 @@ void BusinessCompanyAnnualReportPopupView::MakeProductRows()
         return;
     Find("Products").SetRows(engine::Count(productLines), [this](Widget row, int index) {
         const ProductLine& line = productLines.at(index);
-        row.SetText(line.name)
-            .SetImage(line.icon)
-            .Set("sales", line.sales)
-            .Set("cost", line.cost)
-            .Set("quality", line.quality / 100.0)
-            .Set("qualityTint", QualityColour(line.quality));
+        row.SetText(line.name).SetImage(line.icon).Set("sales", line.sales).Set("cost", line.cost);
+        SetupProgressBar(row, line.quality);
     });
+}
+
+void BusinessCompanyAnnualReportPopupView::SetupProgressBar(Widget row, int value)
+{
+    row.Set("quality", value / 100.0);
+    // A value outside 0 to 100 leaves the bar's tint as it is.
+    if (value >= 40 && value <= 100)
+        row.Set("qualityTint", AppColorGreen);
+    else if (value >= 20 && value < 40)
+        row.Set("qualityTint", AppColorOrange);
+    else if (value >= 0 && value < 20)
+        row.Set("qualityTint", AppColorRed);
+}
+
+void BusinessCompanyAnnualReportPopupView::SetMessageTextWarning()
+{
+    const auto player = CharacterService::GET_MainCharacterData();
+    const auto warnings = GeneralTextsData::Data::BusinessWarnings(player->Currency());
+    figures.push_back(
+        [this, text = SharedRandom().Pick(warnings)] { Find("Message").SetText(text).SetColor(AppColorRed); });
+}
+
+void BusinessCompanyAnnualReportPopupView::SetNormalText()
+{
+    figures.push_back(
+        [this, text = SharedRandom().Pick(GeneralTextsData::Data::BusinessAdvices)] { Find("Message").SetText(text); });
 }
 
 void BusinessCompanyAnnualReportPopupView::SetupView()
@@ -179,13 +194,11 @@ void BusinessCompanyAnnualReportPopupView::SetupView()
     show("Line6", std::to_string(books.NetProfitMargin()) + "%", marginColour);
     business.SetIsYearlyReportShown(true);
 
-    const auto player = CharacterService::GET_MainCharacterData();
     if (profit < 0) {
-        const auto warnings = GeneralTextsData::Data::BusinessWarnings(player->Currency());
-        show("Message", SharedRandom().Pick(warnings), AppColorRed);
+        SetMessageTextWarning();
         profitColour = AppColorRed;
     } else {
-        show("Message", SharedRandom().Pick(GeneralTextsData::Data::BusinessAdvices));
+        SetNormalText();
         if (profit != 0)
             profitColour = AppColorGreen;
     }

@@ -42,6 +42,11 @@ private:
     void SetScrollView();
     void MakeProductRows();
     void SetupView();
+    // The message line: a warning in red after a loss, a piece of advice otherwise.
+    void SetMessageTextWarning();
+    void SetNormalText();
+    // A product's quality ring, 0 to 100, tinted by how good it is.
+    static void SetupProgressBar(Widget row, int value);
     void ShowFigures();
     void MainBtnClicked();
 

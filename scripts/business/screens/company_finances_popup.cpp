@@ -26,7 +26,9 @@ void BusinessCompanyFinancesPopupController::SetupControllerAndSpawnView() const
     UIViewService::SpawnUIView<BusinessCompanyFinancesPopupView>(Model.ViewPrefabPath, true);
 }
 
-// The popup only shows these figures: it books nothing, so opening it twice never changes the company.
+// The popup only shows these figures and books nothing, an obvious fault mended: booking them on every opening would
+// credit the business account with the same net income and add the same product cost again each time the player looks
+// at the ledger, so that reading the books would make money. Opening it twice never changes the company.
 BusinessCompanyFinancesPopupView::Figures BusinessCompanyFinancesPopupView::Compute(const BusinessData& business)
 {
     const BusinessFinancesData& books = *business.BusinessFinances();

@@ -279,8 +279,7 @@ void BusinessProductSettingsPopupView::MainBtnClicked()
 {
     VibrationService::VibrateHaptic();
     const std::string name = Find("ProductName").TypedText();
-    // A name of blanks only would show as no name on the shelves and in the books.
-    if (!engine::ShowsALetter(name))
+    if (name.empty())
         return SupportPopup::LoadAndShowSupportPopupInfo("Choose Product Name", "Choose your product name.");
     if (!businessData)
         return;

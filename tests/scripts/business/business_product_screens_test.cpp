@@ -401,7 +401,7 @@ TEST(BusinessProductScreens, ProductSettingsNameTypeAndPriceTheSoftwareAndMarkTh
     }
 }
 
-TEST(BusinessProductScreens, RenamingKeepsThePriceAndAnEmptyNameIsRefused)
+TEST(BusinessProductScreens, RenamingKeepsThePriceAndOnlyAnEmptyNameIsRefused)
 {
     GivenLife(30);
     const auto business = ArrangeBusiness("Full Till");
@@ -415,6 +415,15 @@ TEST(BusinessProductScreens, RenamingKeepsThePriceAndAnEmptyNameIsRefused)
     test::StepFrames(20);
     EXPECT_TRUE(test::Shows("Choose your product name."));
     Dismiss();
+
+    // Only an empty field is refused: blanks are a name like any other.
+    ASSERT_TRUE(test::Type("ProductName", "   "));
+    ASSERT_TRUE(test::Tap("Save"));
+    test::StepFrames(20);
+    EXPECT_EQ(product->Name(), "   ");
+    Dismiss();
+    InteractionsService::ExecuteInteractionActivity_BusinessProduct(InteractionType::Business_ProductSettings, product);
+    test::StepFrames(20);
 
     ASSERT_TRUE(test::Type("ProductName", "Morning Fuel"));
     ASSERT_TRUE(test::Tap("Save"));
