@@ -267,8 +267,10 @@ Ref<CharacterParentsData> LifeDataService::GenerateCharacterParentsData(const Re
     mother->CharacterPersonalData()->SetLastName(father->LastName());
     mother->SetCharacterRelationshipsData(
         RelationshipService::AssignRelationshipDataToCharacter(RelationshipType::Mother));
-    father->SetCharacterLoveData(RelationshipService::AssignInitialLoveDataToCharacter(MaritalStatusType::Married));
-    mother->SetCharacterLoveData(RelationshipService::AssignInitialLoveDataToCharacter(MaritalStatusType::Married));
+    father->SetCharacterLoveData(
+        RelationshipService::AssignInitialLoveDataToCharacter(MaritalStatusType::Married, mother->FirstName()));
+    mother->SetCharacterLoveData(
+        RelationshipService::AssignInitialLoveDataToCharacter(MaritalStatusType::Married, father->FirstName()));
     DecideWhoStays(father, mother);
 
     GenerateCharacterSocietyClass(father, false);

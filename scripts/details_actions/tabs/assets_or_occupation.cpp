@@ -75,7 +75,16 @@ std::string AssetsOrOccupationView::TapLine(int section, int index) const
 
 void AssetsOrOccupationView::SetupCell(Widget card, const CellView& cell, const std::string& tapLine)
 {
+    const auto background = [&cell] {
+        switch (cell.background) {
+        case CellBackground::Yellow: return "yellow";
+        case CellBackground::Grey: return "grey";
+        case CellBackground::Plain: break;
+        }
+        return "";
+    };
     card.SetName(cell.name).SetText(cell.title).Set("message", cell.message).Set("badge", cell.badge);
+    card.Set("background", background());
     SetupMainScreenIcon(card.Find("Icon"), cell.icon);
     FillDetailsLines(card.Find("Lines"), cell.lines);
     if (cell.isBadgeAnimated)

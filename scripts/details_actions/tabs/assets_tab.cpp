@@ -52,6 +52,7 @@ void AddCells(std::vector<CellView>& cells, const std::vector<Ref<Asset>>& owned
         CellView cell = CellOf(*asset);
         cell.name = fmt::format("{}{}", engine::NameOf(type), index);
         cell.icon = IconOf(*asset);
+        cell.background = CellBackground::Yellow;
         cell.lines.push_back({"Age:", YearsText(asset->Age())});
         cell.lines.push_back({"Condition:", PercentText(asset->Condition())});
         cell.onTap = [details = DynamicDetailsActionsController(type, "", index++, asset->UID())] {

@@ -161,10 +161,12 @@ void OccupationPaths::Career(ActionsViewType menu) const
     const bool isWarlord = menu == ActionsViewType::WarlordMenu;
     std::string_view career = engine::NameOf(menu);
     career.remove_suffix(career.ends_with("Menu") ? 4 : 0);
-    engine::Log(std::string(career));
+    // The pensioner's gate comes before the career is named in the log: a career closed to pensioners is not logged.
     const bool isOpenToPensioners = isWarlord || menu == ActionsViewType::ActorMenu;
-    if ((!isOpenToPensioners && RefusedAsPensioner()) ||
-        RefusedUnder(AdultWorkAge, isWarlord ? "To start your private military company you need to be 18+"
+    if (!isOpenToPensioners && RefusedAsPensioner())
+        return;
+    engine::Log(std::string(career));
+    if (RefusedUnder(AdultWorkAge, isWarlord ? "To start your private military company you need to be 18+"
                                              : "You have to be 18+ before you can proceed.") ||
         RefusedIf(Occupation().IsFullTimeJobActive() || Occupation().IsPartTimeJobActive(), "Active Work",
                   "You will have to quit your current active work before you can proceed.") ||

@@ -136,12 +136,20 @@ Cells SetupActiveBusinessCells(const MainCharacter& life)
 
 Cells SetupPensionerCells()
 {
-    return {{.icon = "Icons/QuestionIcons/015-grandfather", .title = "Pensioner", .message = "You are a pensioner."}};
+    return {{.name = "Pensioner",
+             .icon = "Icons/QuestionIcons/015-grandfather",
+             .title = "Pensioner",
+             .message = "You are a pensioner.",
+             .background = CellBackground::Grey}};
 }
 
 Cells SetupJoblessCells()
 {
-    return {{.icon = "Icons/JobIcons/iconJobless", .title = "Jobless", .message = "You have no active occupation."}};
+    return {{.name = "Jobless",
+             .icon = "Icons/JobIcons/iconJobless",
+             .title = "Jobless",
+             .message = "You have no active occupation.",
+             .background = CellBackground::Grey}};
 }
 
 // Which of the character's activities the tab reads its own cards from, in the order they are tested.
@@ -179,6 +187,7 @@ CellView PathCell(const char* name, const char* title, const char* icon, Action 
     return {.name = name,
             .icon = std::string("Icons/OccupationIcons/occupationIcon_") + icon,
             .title = title,
+            .background = CellBackground::Yellow,
             .onTap = std::move(onTap)};
 }
 

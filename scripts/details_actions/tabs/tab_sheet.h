@@ -5,6 +5,11 @@
 
 namespace TOVRENNA_FILES::Scripts {
 
+// A card's background: the paths on offer and the things owned stand out in yellow, and a status card that leads
+// nowhere (the jobless, the pensioner) is grey, frame and all. The rest, the finances card among them, keep the kit's
+// card, which is the theme's white.
+enum class CellBackground { Plain, Yellow, Grey };
+
 // One card of a tab. Without an action it cannot be tapped.
 struct CellView {
     std::string name;
@@ -14,6 +19,7 @@ struct CellView {
     std::vector<DetailsLine> lines;
     std::string badge;
     bool isBadgeAnimated = false;
+    CellBackground background = CellBackground::Plain;
     Action onTap;
 };
 

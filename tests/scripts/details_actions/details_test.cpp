@@ -679,6 +679,40 @@ TEST(OccupationTab, SaysWhyAPathIsClosed)
     // A tap names its place on the tab, and a career its name.
     EXPECT_THAT(lines, testing::IsSupersetOf({"section: 1, index: 0", "section: 2, index: 0", "section: 1, index: 2",
                                               "section: 2, index: 1", "Warlord", "section: 2, index: 3"}));
+    // A career closed to a pensioner is turned away before it is named.
+    EXPECT_THAT(lines, testing::Not(testing::Contains("Musician")));
+}
+
+// The paths on offer and the things owned are yellow cards with a white icon frame; the jobless card is grey; the
+// finances card keeps the plain white card.
+TEST(OccupationTab, CardsAreYellowForPathsAndAssetsAndGreyForTheJobless)
+{
+    GivenLife(30);
+    ArrangeCar("Pip");
+    using enum CellBackground;
+    const TabSheet occupation = DescribeOccupationTab([] {});
+    ASSERT_EQ(occupation.sections.size(), 3u);
+    EXPECT_EQ(occupation.sections[0].cells.at(0).background, Grey);
+    for (const TabSection& paths : {occupation.sections[1], occupation.sections[2]})
+        for (const CellView& cell : paths.cells)
+            EXPECT_EQ(cell.background, Yellow) << cell.name;
+    EXPECT_EQ(DescribeAssetsTab().sections.at(0).cells.at(0).background, Yellow);
+    EXPECT_EQ(DescribeFinancesTab().sections.at(0).cells.at(0).background, Plain);
+
+    const auto tintOf = [](std::string_view card, const char* part = nullptr) {
+        const auto found = engine::Inspector::FindByName(card);
+        if (!found)
+            return std::string("(no card)");
+        return part ? found->widget.Find(part).GetText("tint") : found->widget.GetText("tint");
+    };
+    OpenTab(OccupationView);
+    for (const char* path : {"HigherEducation", "Work", "Sportsperson"}) {
+        EXPECT_EQ(tintOf(path), "#ffc933") << path;
+        EXPECT_EQ(tintOf(path, "Icon"), "#ffffff") << path;
+    }
+    CloseViewsAsAResultDoes();
+    OpenTab(AssetsView);
+    EXPECT_EQ(tintOf("AssetsCar0"), "#ffc933");
 }
 
 // A card can show the mood of its figures beside its badge: a car's by its condition, logged as read.

@@ -17,18 +17,35 @@ Screen {
                     property string text
                     property string message
                     property string badge
+                    // "yellow", "grey" or plain: the tab says which.
+                    property string background
+                    readonly property color ink: background === "" ? Theme.text : Theme.textOn(tint)
 
                     padding: 10
+                    tint: background === "yellow" ? Theme.gold
+                        : background === "grey" ? Theme.mix(Theme.surface, Theme.mutedText, 0.35) : Theme.surface
 
                     RowLayout {
                         spacing: 12
 
-                        Portrait { objectName: "Icon"; size: 44; radius: 13 }
+                        Portrait {
+                            objectName: "Icon"
+                            size: 44
+                            radius: 13
+                            tint: card.background === "yellow" ? Theme.white
+                                : card.background === "grey" ? card.tint : Theme.wash
+                        }
                         ColumnLayout {
                             spacing: 2
 
-                            Label { text: card.text; size: Theme.large; bold: true }
-                            Label { text: card.message; visible: text !== ""; size: Theme.small; muted: true }
+                            Label { text: card.text; size: Theme.large; bold: true; color: card.ink }
+                            Label {
+                                text: card.message
+                                visible: text !== ""
+                                size: Theme.small
+                                muted: card.background === ""
+                                color: muted ? Theme.mutedText : card.ink
+                            }
                         }
                         Picture { objectName: "Mood"; visible: false; size: 22 }
                         Label {
@@ -36,11 +53,11 @@ Screen {
                             Layout.fillWidth: false
                             visible: text !== ""
                             text: card.badge
-                            color: Theme.link
+                            color: card.background === "" ? Theme.link : card.ink
                             size: Theme.small
                             bold: true
                         }
-                        Picture { visible: card.tappable; size: 24; icon: "mdi:chevron-right"; tint: Theme.mutedText }
+                        Picture { visible: card.tappable; size: 24; icon: "mdi:chevron-right"; tint: card.background === "" ? Theme.mutedText : card.ink }
                     }
                     Rows {
                         objectName: "Lines"
@@ -48,7 +65,10 @@ Screen {
                         Layout.topMargin: 0
                         spacing: 4
 
-                        DetailLine {}
+                        DetailLine {
+                            tint: card.ink
+                            labelTint: card.background === "" ? Theme.mutedText : card.ink
+                        }
                     }
                 }
             }
