@@ -108,7 +108,9 @@ std::string JoinedTrimmed(const std::vector<std::string>& names)
     return joined;
 }
 
-// The action's own words go in once the voice is set, so that a typed title keeps every character as it was typed.
+// The action's own words go in once the voice is set, so that a typed title keeps every character as it was typed:
+// filled in first, a track or album name holding a perspective mark such as "$_your_my" was rewritten by the
+// converter, so the player's input changed the line (an obvious fault mended).
 struct Voiced {
     std::string popup;
     std::string story;
