@@ -19,4 +19,13 @@ public:
     static void Send(const std::string& message, const std::string& parameter);
 };
 
+// One that hears the bus: it starts and stops listening itself, and is handed each message it listens for.
+class MessageHandler {
+public:
+    virtual ~MessageHandler() = default;
+    virtual void UnregisterWithMessageSystem() = 0;
+    virtual void RegisterWithMessageSystem() = 0;
+    virtual void OnMessage(const std::string& message, const std::string& parameter) = 0;
+};
+
 } // namespace engine

@@ -66,9 +66,9 @@ public:
     float durationMin = 1, durationMax = 7;
     std::vector<WorldState> preConditions;
     std::vector<WorldState> afterEffects;
+    Handle<engine::NavAgent> agent;
     WorldStates::States preconditions;
     WorldStates::States effects;
-    Handle<engine::NavAgent> agent;
     bool running = false;
 
     bool IsAchievable() const { return true; }
@@ -150,6 +150,13 @@ public:
     std::vector<GAction*> actions;
     std::vector<std::pair<std::shared_ptr<SubGoal>, int>> goals;
     WorldStates beliefs;
+
+private:
+    // Present while a plan is carried out; none asks for planning.
+    std::optional<GPlanner> _planner;
+    std::optional<GPlanner::ActionQueue> _actionQueue;
+
+public:
     GAction* currentAction = nullptr;
     std::shared_ptr<SubGoal> _currentGoal;
     engine::Vec3 _destination{0};
@@ -178,8 +185,6 @@ protected:
 private:
     void TakeNextAction();
 
-    std::optional<GPlanner> _planner;
-    std::optional<GPlanner::ActionQueue> _actionQueue;
     bool isLoadingStarted = false;
 };
 

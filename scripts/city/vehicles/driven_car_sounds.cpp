@@ -67,11 +67,11 @@ void DrivenCarSounds::Awake()
         carEngineSoundsObjs.push_back(Source("CarEngineSound", clip, true));
     openDoorSound = Source("OpenDoorSound", CarClips::DoorOpen);
     closeDoorSound = Source("CloseDoorSound", CarClips::DoorClose);
-    ignitionSound = Source("CarIgnitionSound", CarClips::Ignition);
-    brakeSound = Source("CarBrakeSound", CarClips::Brake);
-    accelerationSound = Source("CarAccelerationSound", CarClips::Acceleration, true);
-    accelerationSound->SetVolume(0.5f);
-    hornSound = Source("HornSound", CarClips::Horn);
+    carIginitionSoundObj = Source("CarIgnitionSound", CarClips::Ignition);
+    carBrakeSoundObj = Source("CarBrakeSound", CarClips::Brake);
+    carAccelerationSoundObj = Source("CarAccelerationSound", CarClips::Acceleration, true);
+    carAccelerationSoundObj->SetVolume(0.5f);
+    _hornSound = Source("HornSound", CarClips::Horn);
 }
 
 void DrivenCarSounds::PlayEngineSound(bool isOn)
@@ -100,31 +100,31 @@ void DrivenCarSounds::ResetEngineSound()
 
 void DrivenCarSounds::PlayCarIgnitionSound()
 {
-    if (ignitionSound && isDriving())
-        ignitionSound->PlayOneShot(ignitionSound->Clip());
+    if (carIginitionSoundObj && isDriving())
+        carIginitionSoundObj->PlayOneShot(carIginitionSoundObj->Clip());
 }
 
 void DrivenCarSounds::PlayCarBrakeSound()
 {
-    if (engine::Clock::TimeScale() != 1 || !brakeSound)
+    if (engine::Clock::TimeScale() != 1 || !carBrakeSoundObj)
         return;
-    if (!brakeSound->IsPlaying())
-        brakeSound->Play();
+    if (!carBrakeSoundObj->IsPlaying())
+        carBrakeSoundObj->Play();
 }
 
 void DrivenCarSounds::PlayCarAccelerationSound(bool isOn)
 {
-    if (engine::Clock::TimeScale() != 1 || !accelerationSound)
+    if (engine::Clock::TimeScale() != 1 || !carAccelerationSoundObj)
         return;
-    if (isOn && !accelerationSound->IsPlaying())
-        accelerationSound->Play();
-    else if (!isOn && accelerationSound->IsPlaying())
-        accelerationSound->Stop();
+    if (isOn && !carAccelerationSoundObj->IsPlaying())
+        carAccelerationSoundObj->Play();
+    else if (!isOn && carAccelerationSoundObj->IsPlaying())
+        carAccelerationSoundObj->Stop();
 }
 
 bool DrivenCarSounds::IsAccelerationPlaying() const
 {
-    return accelerationSound && accelerationSound->IsPlaying();
+    return carAccelerationSoundObj && carAccelerationSoundObj->IsPlaying();
 }
 
 void DrivenCarSounds::PlayOpenDoorSound()
@@ -141,8 +141,8 @@ void DrivenCarSounds::PlayCloseDoorSound()
 
 void DrivenCarSounds::HonkBtnPressed()
 {
-    if (hornSound && isDriving())
-        hornSound->PlayOneShot(hornSound->Clip());
+    if (_hornSound && isDriving())
+        _hornSound->PlayOneShot(_hornSound->Clip());
 }
 
 } // namespace TOVRENNA_FILES::Scripts

@@ -55,8 +55,8 @@ private:
 
     std::vector<engine::Handle<engine::AudioSource>> carEngineSoundsObjs;
     engine::Handle<engine::AudioSource> _carEngineAudioSource;
-    engine::Handle<engine::AudioSource> openDoorSound, closeDoorSound, ignitionSound, brakeSound, accelerationSound,
-        hornSound;
+    engine::Handle<engine::AudioSource> openDoorSound, closeDoorSound, carIginitionSoundObj, carBrakeSoundObj,
+        carAccelerationSoundObj, _hornSound;
 };
 
 } // namespace TOVRENNA_FILES::Scripts

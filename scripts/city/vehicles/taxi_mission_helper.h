@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/quest/message_bus.h"
 #include "engine/scene/object.h"
 #include "scripts/foundation/common.h"
 
@@ -10,7 +11,7 @@ enum class TaxiMissionState { WaitingToStart, DropOff, PickUp };
 // The taxi errand, on both ends: on the taxi it keeps where the ride stands, on each passenger it walks them to the
 // taxi when it stops by them, lets them ride hidden inside, and walks them from the taxi to their stop. The two talk
 // through the quest bus with the stops, the car logic and the spawners.
-class TaxiMissionHelper : public engine::Component {
+class TaxiMissionHelper : public engine::Component, public engine::MessageHandler {
 public:
     static constexpr const char* PassengerTemplate = "Prefabs/Missions/TaxiPerson";
     static constexpr const char* StopTemplate = "Prefabs/Missions/TaxiStop";
@@ -24,9 +25,9 @@ public:
     // How close the taxi must stop for a passenger to walk to it.
     static constexpr float PickUpReach = 18;
 
-    void RegisterWithMessageSystem();
-    void UnregisterWithMessageSystem();
-    void OnMessage(const std::string& message, const std::string& parameter);
+    void UnregisterWithMessageSystem() override;
+    void RegisterWithMessageSystem() override;
+    void OnMessage(const std::string& message, const std::string& parameter) override;
 
     void StartTaxiMission();
     void PickupPerson();

@@ -10,7 +10,8 @@ void PlayerCanHear::Start()
 {
     player = engine::World::FindByTag("MainCamera");
     thisSound = Owner().Get<engine::AudioSource>();
-    interval = static_cast<float>(ProbabilityAndRandomizerService::RandomizerRandom().NextDouble() + 0.5);
+    // The engine's draw of a fraction stands in for one that includes 1.5; the top end differs only by rounding.
+    wfs = static_cast<float>(ProbabilityAndRandomizerService::RandomizerRandom().NextDouble() + 0.5);
     StartRoutine(AmIAudible());
 }
 
@@ -37,7 +38,7 @@ Routine PlayerCanHear::AmIAudible()
             distanceFromPlayer = glm::length(Owner().Position() - player->Position());
             Playing(distanceFromPlayer <= thisSound->maxDistance);
         }
-        co_await engine::Seconds(interval);
+        co_await engine::Seconds(wfs);
     }
 }
 

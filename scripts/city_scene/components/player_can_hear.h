@@ -16,7 +16,7 @@ public:
     void Playing(bool isAudible) const;
 
     float distanceFromPlayer = 0;
-    float Interval() const { return interval; }
+    float Interval() const { return wfs; }
 
 private:
     void Start() override;
@@ -24,7 +24,7 @@ private:
 
     Handle<engine::Object> player;
     Handle<engine::AudioSource> thisSound;
-    float interval = 1;
+    float wfs = 1;
 };
 
 } // namespace TOVRENNA_FILES::Scripts

@@ -400,7 +400,8 @@ Routine Pulse(Handle<Object> object, engine::Vec3 scale, engine::Vec3 place)
         if (object)
             object->SetLocalPosition(place + engine::Vec3(x, y, 0));
     };
-    engine::StartRoutine(*object, engine::Shake(0.05f, 0.6f, shake));
+    // Eight swings, each turned up to 90 degrees off the way back.
+    engine::StartRoutine(*object, engine::Shake(0.05f, 0.6f, 8, 90, shake));
     co_await engine::Tween(1.1f, 1, 0.4f, engine::Ease::OutBack, size);
 }
 

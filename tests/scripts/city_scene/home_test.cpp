@@ -426,5 +426,38 @@ TEST_F(Home, ComingOutOfTheFrontDoorIsTheTown)
     EXPECT_EQ(World::Find<HousesSpawnsManager>(), nullptr);
 }
 
+// A touched thing swells, then settles back while it shakes in a few wide swings that die away, and ends as it began.
+TEST_F(Home, ATouchedThingSwellsThenShakesInEightSwingsAndSettlesBack)
+{
+    Object& vase = Object::Create("Vase");
+    vase.SetLocalScale(engine::Vec3(2));
+    vase.SetLocalPosition({1, 0, 1});
+    InteractionHouseService::AnimateTouchFeedback(vase);
+    test::StepSeconds(0.3f);
+    EXPECT_NEAR(vase.LocalScale().x, 2.2f, 0.02f);
+    // The swings' turns, counted on either axis: eight swings turn seven times, where a jitter turns far more often.
+    int turnsX = 0, turnsY = 0;
+    float widest = 0, lastX = 0, lastY = 0, stepX = 0, stepY = 0;
+    const auto turned = [](float before, float now) { return before * now < 0; };
+    for (int frame = 0; frame < 42; ++frame) {
+        test::StepFrames(1);
+        const engine::Vec3 offset = vase.LocalPosition() - engine::Vec3(1, 0, 1);
+        EXPECT_FLOAT_EQ(offset.z, 0);
+        widest = std::max(widest, glm::length(offset));
+        const float dx = offset.x - lastX, dy = offset.y - lastY;
+        turnsX += turned(stepX, dx) ? 1 : 0;
+        turnsY += turned(stepY, dy) ? 1 : 0;
+        stepX = dx != 0 ? dx : stepX;
+        stepY = dy != 0 ? dy : stepY;
+        lastX = offset.x;
+        lastY = offset.y;
+    }
+    EXPECT_GT(widest, 0.02f);
+    EXPECT_LE(turnsX, 7);
+    EXPECT_LE(turnsY, 7);
+    EXPECT_EQ(vase.LocalPosition(), engine::Vec3(1, 0, 1));
+    EXPECT_EQ(vase.LocalScale(), engine::Vec3(2));
+}
+
 } // namespace
 } // namespace TOVRENNA_FILES::Scripts
