@@ -457,6 +457,8 @@ Routine HousesSpawnsManager::CoroutineSpawnHouseAndPlayer()
         player->StartRoutine(player->SnapCamera());
 }
 
+// The house made before goes first, an obvious fault mended: each entry from the town spawns the house anew, and
+// without this the rooms of every visit would pile up at the one place, walls and household included.
 void HousesSpawnsManager::SpawnHouseAndSpawnPlayer()
 {
     DestroyObjects();

@@ -131,6 +131,8 @@ void CityBuildingsManager::SetCityBuildingsData()
         const engine::Color iconColor = random.Pick(DesignLogoPopupView::ColorsData);
         record->SetBusinessLogoDesign(New<BusinessLogoDesign>(company, icon, background, title, iconColor));
         record->SetBuildingNumber(building->buildingNumber);
+        // The record also carries its building's looks: the office scene is handed only the record, and opens the
+        // interior that the record names.
         record->SetBusinessOfficeExteriorType(building->businessOfficeExteriorType);
         record->SetBusinessOfficeInteriorType(building->businessOfficeInteriorType);
         for (const Ref<BusinessData>& business : businesses)

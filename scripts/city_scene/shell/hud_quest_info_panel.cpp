@@ -61,8 +61,7 @@ void HUDQuestInfoPanel::SetupTableCells()
 {
     if (!rows)
         return;
-    const std::string title = _cellViews.empty() ? std::string() : _cellViews.front().headerTxt;
-    headerText.SetText(title.empty() ? "First steps" : title);
+    headerText.SetText(_headers.empty() ? std::string() : _headers.front());
     rows.SetRows(static_cast<int>(_cellViews.size()), [this](engine::Widget row, int index) {
         const CellView& cell = _cellViews.at(index);
         row.Find("TaskText").SetText(cell.cellTxt);

@@ -2524,7 +2524,7 @@ constexpr std::string_view EducationRows[] = {
 
 constexpr std::string_view Freelance_WorkRows[] = {
     "Dog walking",      "Tutoring",       "Writing letters", "Comic book drawing", "Cat sitting",
-    "News paper round", "Lemonade stand", "Baby sitter",     "Youtuber",           "TIKTOKer",
+    "News paper round", "Lemonade stand", "Baby sitter",     "Clipcaster",         "FLIKFLAKer",
 };
 
 // Grouped by county or council area: England, then Northern Ireland, Scotland and Wales; towns sorted within a group.

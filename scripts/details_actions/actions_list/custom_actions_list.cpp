@@ -84,7 +84,7 @@ void CustomActionsListView::SetupSlots()
             FillCell(cell, action->Title(), action->IconPath(), action->Type());
         else
             FillCell(cell, SlotNames.at(slot), "Icons/Interactions/icon_interaction_chat", InteractionType::None);
-        cell.SetName(fmt::format("Slot{}", slot + 1)).Set("number", slot + 1).OnTap([slot] {
+        cell.SetName(fmt::format("Slot{}", slot + 1)).OnTap([slot] {
             LogTap(slot, "Assigned");
             AskToDelete(slot);
         });

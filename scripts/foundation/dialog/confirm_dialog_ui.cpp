@@ -173,7 +173,7 @@ void ConfirmDialogUI::FillDialog()
     Find("Negative").SetText(shown.negative);
     Find("Third").SetText(shown.third);
     Find("Positive").SetText(shown.positive);
-    Root().Set("positiveTint", shown.buttonsColor ? ColorOf(*shown.buttonsColor) : engine::Color{.a = 0});
+    Root().Set("positiveTint", ColorOf(shown.buttonsColor));
 
     if (Root().Has("Input"))
         Find("Input").SetText("");

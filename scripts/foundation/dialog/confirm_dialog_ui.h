@@ -46,8 +46,8 @@ struct Dialog {
     std::array<std::optional<std::string>, 5> details;
     std::string skillsText;
 
-    // Without a colour the positive button takes the theme's.
-    std::optional<DialogButtonColor> buttonsColor;
+    // The positive button's colour; black unless the asker picks another.
+    DialogButtonColor buttonsColor = DialogButtonColor::Black;
     bool hasButtons = true;
     float fadeDuration = 0.15f;
 };

@@ -318,6 +318,22 @@ TEST(ConfirmDialog, TheSettersBuildWhatTheWholeDialogWould)
     EXPECT_EQ(answers, "rent chosen");
 }
 
+// A dialog given no colour has its positive button in the default colour, black, as one told so has.
+TEST(ConfirmDialog, APositiveButtonWithoutAColourIsBlack)
+{
+    const auto tintOf = [](std::optional<DialogButtonColor> color) {
+        ConfirmDialogUI& box = ConfirmDialogUI::Create(SupportPopupButtons2);
+        box.SetTitle("Adopt").SetMessage("Visit the shelter?");
+        if (color)
+            box.SetButtonsColor(*color);
+        box.Show();
+        return box.Root().GetText("positiveTint");
+    };
+    const std::string plain = tintOf(std::nullopt);
+    EXPECT_EQ(plain, tintOf(DialogButtonColor::Black));
+    EXPECT_NE(plain, tintOf(DialogButtonColor::Purple));
+}
+
 TEST(ScreenWidgets, ARingShowsItsTargetAtOnceAndFillsATurnASecond)
 {
     Canvas& page = Canvas::Spawn("Kit/Samples/Parts");

@@ -334,7 +334,7 @@ Item {
                 width: parent.width
                 height: 44
 
-                Label { objectName: "ChecklistTitle"; anchors.verticalCenter: parent.verticalCenter; width: parent.width; text: "First steps"; bold: true; size: Theme.small; color: Theme.white; elide: Text.ElideRight; maximumLineCount: 1 }
+                Label { objectName: "ChecklistTitle"; anchors.verticalCenter: parent.verticalCenter; width: parent.width; bold: true; size: Theme.small; color: Theme.white; elide: Text.ElideRight; maximumLineCount: 1 }
             }
             // A task: its icon, then its text.
             Rows {

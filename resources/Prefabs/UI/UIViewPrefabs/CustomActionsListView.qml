@@ -7,20 +7,12 @@ Screen {
     Rows {
         objectName: "Assigned"
 
-        ListRow {
-            id: slot
-
-            property int number
-
-            Badge { text: slot.number; tint: Theme.accent }
-        }
+        ListRow {}
     }
     SectionHeader { text: "Unassigned" }
     Rows {
         objectName: "Unassigned"
 
-        ListRow {
-            Picture { size: 24; icon: "mdi:plus-circle"; tint: Theme.link }
-        }
+        ListRow {}
     }
 }
