@@ -35,8 +35,8 @@ void PowerModeController::SetupControllerAndSpawnView(PowerModeScreen screen)
     Model.IsEditing = screen != PowerModeScreen::Attributes;
     Model.IsMainCharacterNewLifeCustomAttributesEditing = isNewLife;
     // A new life's rolled stats are a record of the editor's own until they are saved, so an editor closed without
-    // saving leaves the stats chosen before as they were, instead of handing the next life values the player never
-    // kept.
+    // saving leaves the stats chosen before as they were, an obvious fault mended: putting the roll in their place at
+    // once would hand the next life values the player never kept and lose the ones they saved.
     stats = isNewLife ? New<CharacterStatsData>() : Model.CharacterInUse->CharacterStatsData();
     if (isNewLife)
         stats->GenerateRandomStats();

@@ -9,6 +9,8 @@ class CharacterStatsData;
 class TovrennaCharacter;
 
 // The person's card with its ways to rewrite them, or their stats: to read, to edit, or as chosen for the next life.
+// A decision: callers open one of these four screens, so the screen is named once here rather than by three flags
+// (isEditing, isMainCharacterNewLifeCustomAttributesEditing, isPowerModeView) whose other combinations mean nothing.
 enum class PowerModeScreen { PowerMode, Attributes, EditAttributes, NewLifeAttributes };
 
 // Its flags are plain fields, set where the screen is chosen (SetIsEditing,
