@@ -6,37 +6,6 @@
 
 namespace TOVRENNA_FILES::Scripts {
 
-// A saved list that stays absent, and is saved as null, until it is first given. Name() reads an absent list as empty:
-// a scratch list, emptied at each reading, so that what is done to it is kept nowhere; HasName() tells.
-#define LIST_OR_ABSENT_PROPERTY(Item, Name)                                                                            \
-public:                                                                                                                \
-    template <class = void>                                                                                            \
-    void Set##Name(std::vector<Item> newValue)                                                                         \
-    {                                                                                                                  \
-        Name##_ = static_cast<std::vector<Item>&&>(newValue);                                                          \
-        ::engine::NoteChange(this);                                                                                    \
-    }                                                                                                                  \
-    std::vector<Item>& Name() const                                                                                    \
-    {                                                                                                                  \
-        if (Name##_)                                                                                                   \
-            return *Name##_;                                                                                           \
-        static thread_local std::vector<Item> absent;                                                                  \
-        absent.clear();                                                                                                \
-        return absent;                                                                                                 \
-    }                                                                                                                  \
-    bool Has##Name() const                                                                                             \
-    {                                                                                                                  \
-        return Name##_.has_value();                                                                                    \
-    }                                                                                                                  \
-                                                                                                                       \
-private:                                                                                                               \
-    template <class Owner>                                                                                             \
-    static void DescribeProperty(::engine::RecordType& described, ::engine::Slot<__COUNTER__ - FirstSlot>)             \
-    {                                                                                                                  \
-        described.Add<true>(#Name, static_cast<decltype(Owner::Name##_) engine::Record::*>(&Owner::Name##_));          \
-    }                                                                                                                  \
-    mutable std::optional<std::vector<Item>> Name##_
-
 // The family to whom a house is let.
 class PropertyTenant : public engine::Record {
     RECORD(PropertyTenant, engine::Record);

@@ -129,14 +129,24 @@ void PrivateMilitaryCompany::GenerateMissionsAndContractsForYear()
     // player can reach is a fault we mend: they go when the new ones come, all but those in progress.
     std::erase_if(AllAvailableMissionsAndContracts_,
                   [](const auto& offer) { return offer->Status() != PMCContractStatus::InProgress; });
-    SetAllAvailableContracts(&ActiveMissionsAvailable_, &PassiveContractsAvailable_, &LeaseContractsAvailable_);
+    SetAllAvailableContracts(&ActiveMissionsAvailable_, &PassiveContractsAvailable_, &*LeaseContractsAvailable_);
 }
 
 void PrivateMilitaryCompany::GenerateLeaseContractsForYear()
 {
     LeaseContractsAvailable_ =
         PMCMissionOrContractSystem(Ref<PrivateMilitaryCompany>(this)).GetGeneratedLeaseContracts();
-    SetAllAvailableContracts(nullptr, nullptr, &LeaseContractsAvailable_);
+    SetAllAvailableContracts(nullptr, nullptr, &*LeaseContractsAvailable_);
+}
+
+bool PrivateMilitaryCompany::RepairLeaseContractLists()
+{
+    if (HasLeaseContractsAvailable() && HasLeaseContractsInProgress())
+        return false;
+    SetLeaseContractsInProgress({});
+    GenerateLeaseContractsForYear();
+    CharacterService::SaveMainCharacterDataToFile();
+    return true;
 }
 
 void PrivateMilitaryCompany::GenerateEquipmentForSaleForYear()

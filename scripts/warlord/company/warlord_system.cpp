@@ -121,8 +121,11 @@ void WarlordSystem::DropOrphansOfLoadedCompany(PrivateMilitaryCompany& company)
     company.SetAllAvailableMissionsAndContracts(keepOffers(company.AllAvailableMissionsAndContracts(), "offer board"));
     company.SetActiveMissionsAvailable(keepOffers(company.ActiveMissionsAvailable(), "active missions"));
     company.SetPassiveContractsAvailable(keepOffers(company.PassiveContractsAvailable(), "passive contracts"));
-    company.SetLeaseContractsAvailable(keepOffers(company.LeaseContractsAvailable(), "lease offers"));
-    company.SetLeaseContractsInProgress(keepOffers(company.LeaseContractsInProgress(), "leases in progress"));
+    // An absent lease list stays absent, for the details screen to give it (RepairLeaseContractLists).
+    if (company.HasLeaseContractsAvailable())
+        company.SetLeaseContractsAvailable(keepOffers(company.LeaseContractsAvailable(), "lease offers"));
+    if (company.HasLeaseContractsInProgress())
+        company.SetLeaseContractsInProgress(keepOffers(company.LeaseContractsInProgress(), "leases in progress"));
 }
 
 void WarlordSystem::StartNewPrivateMilitaryCompany(std::string name, std::string motto, std::string logo,

@@ -888,8 +888,11 @@ void PMCMissionOrContractSystem::StartLeaseContract(const Ref<PMCMissionOrContra
     std::erase(mine->AllAvailableMissionsAndContracts(), job);
     std::erase(mine->LeaseContractsAvailable(), job);
     job->SetStatus(PMCContractStatus::InProgress);
-    if (!engine::Has(mine->LeaseContractsInProgress(), job))
-        mine->LeaseContractsInProgress().push_back(job);
+    // Given whole, as a company from an old file may not hold the list yet.
+    if (std::vector leases = mine->LeaseContractsInProgress(); !engine::Has(leases, job)) {
+        leases.push_back(job);
+        mine->SetLeaseContractsInProgress(std::move(leases));
+    }
 
     const auto& player = CharacterService::GET_MainCharacterData();
     const std::string clientName = job->Client() ? job->Client()->Name() : std::string();

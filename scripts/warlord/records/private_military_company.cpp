@@ -139,7 +139,8 @@ double PMCRivalCompany::OverallMorale() const
 PrivateMilitaryCompany::PrivateMilitaryCompany(std::string name, std::string motto, std::string logoPath, int64_t funds,
                                                int64_t playerYearlySalary)
     : Name_(std::move(name)), MottoSlogan_(std::move(motto)), LogoImagePath_(std::move(logoPath)),
-      Base_(PMCBase::InPlayersCity())
+      Base_(PMCBase::InPlayersCity()), LeaseContractsAvailable_(std::vector<Ref<PMCMissionOrContract>>()),
+      LeaseContractsInProgress_(std::vector<Ref<PMCMissionOrContract>>())
 {
     Finances_->SetBankAccountBusiness(funds);
     Finances_->SetInvestmentTotal(funds);

@@ -139,8 +139,10 @@ class PrivateMilitaryCompany : public engine::Record {
     PROPERTY(std::vector<Ref<PMCMissionOrContract>>, AllAvailableMissionsAndContracts);
     PROPERTY(std::vector<Ref<PMCMissionOrContract>>, ActiveMissionsAvailable);
     PROPERTY(std::vector<Ref<PMCMissionOrContract>>, PassiveContractsAvailable);
-    PROPERTY(std::vector<Ref<PMCMissionOrContract>>, LeaseContractsAvailable);
-    PROPERTY(std::vector<Ref<PMCMissionOrContract>>, LeaseContractsInProgress);
+    // A company founded or offered for sale holds both lease lists from the start; a file saved before there were
+    // leases leaves them absent, and the company's details screen gives them to it (RepairLeaseContractLists).
+    LIST_OR_ABSENT_PROPERTY(Ref<PMCMissionOrContract>, LeaseContractsAvailable);
+    LIST_OR_ABSENT_PROPERTY(Ref<PMCMissionOrContract>, LeaseContractsInProgress);
     PROPERTY(std::vector<Ref<PMCMissionOrContract>>, FinishedContracts);
     PROPERTY(std::vector<Ref<PMCClient>>, Clients);
     PROPERTY(std::vector<Ref<PMCRivalCompany>>, RivalCompanies);
@@ -174,6 +176,9 @@ public:
     // year's, and every offer there is priced again.
     void GenerateMissionsAndContractsForYear();
     void GenerateLeaseContractsForYear();
+    // When either lease list is absent: an empty list of leases in progress, this year's lease offers, and the life
+    // saved at once. True when it had to.
+    bool RepairLeaseContractLists();
     void GenerateEquipmentForSaleForYear();
     void GenerateFacilitiesToBuildForYear();
     void SetAllAvailableContracts(const std::vector<Ref<PMCMissionOrContract>>* active,

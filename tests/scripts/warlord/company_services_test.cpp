@@ -1,7 +1,9 @@
 #include "engine/core/log.h"
 #include "engine/storage/data_folder.h"
+#include "engine/storage/save_store.h"
 #include "scripts/character/character_service.h"
 #include "scripts/character/records/character_stats_data.h"
+#include "scripts/details_actions/details/subjects/subjects.h"
 #include "scripts/popups/model/popups.h"
 #include "scripts/popups/queues_dispatcher.h"
 #include "scripts/warlord/company/pmc_equipment_system.h"
@@ -652,6 +654,48 @@ TEST_F(Company, AFoundedCompanysSaleReasonIsSavedAsNullAndABoughtOneKeepsItsReas
 
     for (const auto& forSale : WarlordSystem::GeneratePrivateMilitaryCompaniesForSale())
         EXPECT_TRUE(forSale->HasMisc() && !forSale->Misc().empty());
+}
+
+// A company saved before it had lease lists reads them as absent. The job's details screen gives it an empty list of
+// leases in progress and this year's lease offers, and saves the life at once; a founded company has both from the
+// start.
+TEST_F(Company, TheJobsScreenGivesACompanyFromAnOldFileItsLeaseLists)
+{
+    WarlordSystem::StartNewPrivateMilitaryCompany("Iron Heron Group", "Steady hands.", "Icons/Logo", 100'000, 10'000);
+    const auto founded = CharacterService::GET_MainCharacterData()->UniqueProfessionWarlordData();
+    EXPECT_TRUE(founded->HasLeaseContractsAvailable() && founded->HasLeaseContractsInProgress());
+    founded->SetLeaseContractsAvailable({});
+    founded->SetAllAvailableMissionsAndContracts({});
+    CharacterService::SaveMainCharacterDataToFileFirstTime();
+    engine::DataFolder::Flush();
+    std::string file = engine::DataFolder::Read("maincharacterkey").value();
+    const std::string leases = R"("LeaseContractsAvailable":[],"LeaseContractsInProgress":[],)";
+    const size_t at = file.find(leases);
+    ASSERT_NE(at, std::string::npos);
+    ASSERT_TRUE(engine::DataFolder::Write("an older life", file.erase(at, leases.size())));
+    CharacterService::SET_MainCharacterData(engine::SaveStore::Load<Ref<MainCharacter>>("an older life"));
+    const auto company = CharacterService::GET_MainCharacterData()->UniqueProfessionWarlordData();
+    ASSERT_TRUE(company);
+    EXPECT_FALSE(company->HasLeaseContractsAvailable() || company->HasLeaseContractsInProgress());
+
+    const auto sheet = DescribeFullTimeJob({.DetailsActionsViewType = DetailsViewType::FullTimeJob});
+    ASSERT_TRUE(sheet);
+    ASSERT_EQ(sheet->lines.size(), 12u);
+    EXPECT_EQ(sheet->lines[7].value, "$0");
+    ASSERT_TRUE(company->HasLeaseContractsAvailable() && company->HasLeaseContractsInProgress());
+    EXPECT_TRUE(company->LeaseContractsInProgress().empty());
+    const auto offers = company->LeaseContractsAvailable();
+    EXPECT_FALSE(offers.empty());
+    EXPECT_TRUE(std::ranges::all_of(offers, [&](const auto& offer) {
+        return std::ranges::count(company->AllAvailableMissionsAndContracts(), offer) == 1;
+    }));
+    file = engine::DataFolder::Read("maincharacterkey").value();
+    EXPECT_NE(file.find(R"("LeaseContractsInProgress":[])"), std::string::npos);
+    EXPECT_EQ(file.find(R"("LeaseContractsAvailable":null)"), std::string::npos);
+
+    // Once given, the lists are kept: a second opening draws no new offers.
+    ASSERT_TRUE(DescribeFullTimeJob({.DetailsActionsViewType = DetailsViewType::FullTimeJob}));
+    EXPECT_EQ(company->LeaseContractsAvailable(), offers);
 }
 
 } // namespace

@@ -366,6 +366,9 @@ void DescribeWarlordProfession(DetailsSheet& sheet)
                    {"PMC Rank:", company->Reputation()->Rank()}};
     sheet.rings = {{"Reputation", static_cast<double>(company->Reputation()->ReputationValue())},
                    {"Strength", static_cast<double>(company->Reputation()->StrengthValue())}};
+    // A company saved before it had lease lists gets them once the lines are written, so its yearly income reads 0 on
+    // this first opening.
+    company->RepairLeaseContractLists();
 }
 
 } // namespace TOVRENNA_FILES::Scripts
