@@ -85,7 +85,8 @@ struct Outcome {
 // The piano, the guitar and the computer raise their skill here, by the skill's kind, where each had an operation of
 // its own (IncreasePiano, IncreaseGuitar, IncreaseProgramming).
 // A text of its own (the television's) is made after the raise is drawn, as its draws come after the raise's.
-void Reward(const Outcome& outcome, Object& player, Object& touched, const std::function<std::string()>& makeText = {})
+void Reward(InteractionHouseService& service, const Outcome& outcome, Object& player, Object& touched,
+            const std::function<std::string()>& makeText = {})
 {
     const auto life = CharacterService::GET_MainCharacterData();
     const auto stats = life->CharacterStatsData();
@@ -119,7 +120,7 @@ void Reward(const Outcome& outcome, Object& player, Object& touched, const std::
     if (outcome.stat == Stat::Health && SceneHelperService::IfSceneIsHouseOrCity())
         if (HUDScript* hud = HUDScript::Instance())
             hud->SetHealthBarValue(static_cast<float>(stats->Health() / 100));
-    InteractionHouseService::AnimateTouchFeedback(touched);
+    service.AnimateTouchFeedback(touched);
     StartProgressBar(player, outcome.seconds);
 }
 
@@ -205,10 +206,13 @@ void InteractionHouseService::InteractWith_ExitToGarage(Object&)
 void InteractionHouseService::InteractWith_Fridge(Object& transform, Object& objectToInteractWith)
 {
     const Handle<Object> player = transform, fridge = objectToInteractWith;
+    // The service lives as long as its dialog\'s callbacks.
+    const auto service = std::make_shared<InteractionHouseService>();
     Ask("Fridge", "Do you want to eat some food from the fridge? \n (+ Health)", "Icons/QuestionIcons/1065-fast-food",
-        [player, fridge] {
+        [player, fridge, service] {
             if (player && fridge)
-                Reward({Stat::Health,
+                Reward(*service,
+                       {Stat::Health,
                         1,
                         2,
                         {},
@@ -225,13 +229,16 @@ void InteractionHouseService::InteractWith_Bath(Object& obj, CharacterAnimationM
                                                 Object& transform)
 {
     const Handle<Object> player = transform, bath = obj;
+    // The service lives as long as its dialog\'s callbacks.
+    const auto service = std::make_shared<InteractionHouseService>();
     const Handle<CharacterAnimationManager> animation = characterAnimationManager;
     Ask("Bath", "Do you want to take a bath? \n (+ Health)", "Icons/QuestionIcons/1085-soap",
-        [player, bath, animation] {
+        [player, bath, animation, service] {
             if (!player || !bath)
                 return;
             Play(animation.Get(), *bath, CharacterAnimationType::SittingOnToilet);
-            Reward({Stat::Health,
+            Reward(*service,
+                   {Stat::Health,
                     1,
                     2,
                     {},
@@ -248,13 +255,16 @@ void InteractionHouseService::InteractWith_Toilet(Object& obj, CharacterAnimatio
                                                   Object& transform)
 {
     const Handle<Object> player = transform, toilet = obj;
+    // The service lives as long as its dialog\'s callbacks.
+    const auto service = std::make_shared<InteractionHouseService>();
     const Handle<CharacterAnimationManager> animation = characterAnimationManager;
     Ask("Toilet", "Do you want to use toilet? \n (+ Health)", "Icons/QuestionIcons/019-toilet 2",
-        [player, toilet, animation] {
+        [player, toilet, animation, service] {
             if (!player || !toilet)
                 return;
             Play(animation.Get(), *toilet, CharacterAnimationType::SittingOnToilet);
-            Reward({Stat::Health,
+            Reward(*service,
+                   {Stat::Health,
                     1,
                     2,
                     {},
@@ -272,11 +282,13 @@ void InteractionHouseService::InteractWith_TV(Object& transform, Object& objToIn
     if (!IsOldEnough({7, "Age 7 Required", "Too young. Please age up."}))
         return;
     const Handle<Object> player = transform, tv = objToInteractWith;
-    Ask("TV", "Do you want to watch TV?", "Icons/QuestionIcons/132-television", [player, tv] {
+    // The service lives as long as its dialog\'s callbacks.
+    const auto service = std::make_shared<InteractionHouseService>();
+    Ask("TV", "Do you want to watch TV?", "Icons/QuestionIcons/132-television", [player, tv, service] {
         if (!player || !tv)
             return;
-        Reward({Stat::Happiness, 1, 4, {}, "TV & Chill", "", "", "Icons/QuestionIcons/132-television", 1}, *player, *tv,
-               [] { return TelevisionText(CharacterService::GET_MainCharacterData()->Age()); });
+        Reward(*service, {Stat::Happiness, 1, 4, {}, "TV & Chill", "", "", "Icons/QuestionIcons/132-television", 1},
+               *player, *tv, [] { return TelevisionText(CharacterService::GET_MainCharacterData()->Age()); });
     });
 }
 
@@ -285,16 +297,20 @@ void InteractionHouseService::InteractWith_Piano(Object& obj, Object& playerObj,
     if (!IsOldEnough({7, "Age 7 Required", "Too young to play. Please age up."}))
         return;
     const Handle<Object> player = transform, piano = obj, body = playerObj;
-    Ask("Piano", "Do you want to play on this piano?", "Icons/QuestionIcons/123-musical-note-1", [player, piano, body] {
-        if (!player || !piano)
-            return;
-        if (body)
-            Play(body->Get<CharacterAnimationManager>(), *piano, CharacterAnimationType::PlayingPiano);
-        Reward({Stat::Happiness, 5, 9, SkillType::Piano, "La La La",
-                "You have practiced playing a piano. \n \n Skill: {} +{}%",
-                "I have practiced playing a piano. Skill: {} +{}%", "Icons/QuestionIcons/123-musical-note-1", 3},
-               *player, *piano);
-    });
+    // The service lives as long as its dialog\'s callbacks.
+    const auto service = std::make_shared<InteractionHouseService>();
+    Ask("Piano", "Do you want to play on this piano?", "Icons/QuestionIcons/123-musical-note-1",
+        [player, piano, body, service] {
+            if (!player || !piano)
+                return;
+            if (body)
+                Play(body->Get<CharacterAnimationManager>(), *piano, CharacterAnimationType::PlayingPiano);
+            Reward(*service,
+                   {Stat::Happiness, 5, 9, SkillType::Piano, "La La La",
+                    "You have practiced playing a piano. \n \n Skill: {} +{}%",
+                    "I have practiced playing a piano. Skill: {} +{}%", "Icons/QuestionIcons/123-musical-note-1", 3},
+                   *player, *piano);
+        });
 }
 
 void InteractionHouseService::InteractWith_Guitar(Object& transform, Object& objToInteractWith)
@@ -302,9 +318,12 @@ void InteractionHouseService::InteractWith_Guitar(Object& transform, Object& obj
     if (!IsOldEnough({7, "Age 7 Required", "Too young to play. Please age up."}))
         return;
     const Handle<Object> player = transform, guitar = objToInteractWith;
-    Ask("Guitar", "Do you want to play on this guitar?", "Icons/QuestionIcons/018-guitar", [player, guitar] {
+    // The service lives as long as its dialog\'s callbacks.
+    const auto service = std::make_shared<InteractionHouseService>();
+    Ask("Guitar", "Do you want to play on this guitar?", "Icons/QuestionIcons/018-guitar", [player, guitar, service] {
         if (player && guitar)
-            Reward({Stat::Happiness, 10, 14, SkillType::Guitar, "Do Re Mi Fa Sol...",
+            Reward(*service,
+                   {Stat::Happiness, 10, 14, SkillType::Guitar, "Do Re Mi Fa Sol...",
                     "You have practiced playing a guitar. \n \n Skill: {} +{}%",
                     "I have practiced playing a guitar. Skill: {} +{}%", "Icons/QuestionIcons/018-guitar", 2},
                    *player, *guitar);
@@ -317,13 +336,16 @@ void InteractionHouseService::InteractWith_Computer(Object& obj, CharacterAnimat
     if (!IsOldEnough({7, "Age 7 Required", "Too young. Please age up."}))
         return;
     const Handle<Object> player = transform, desk = obj;
+    // The service lives as long as its dialog\'s callbacks.
+    const auto service = std::make_shared<InteractionHouseService>();
     const Handle<CharacterAnimationManager> animation = characterAnimationManager;
     Ask("Computer", "Do you want to use a computer? \n(+ Intellect)", "Icons/JobIcons/job_18_computer",
-        [player, desk, animation] {
+        [player, desk, animation, service] {
             if (!player || !desk)
                 return;
             Play(animation.Get(), *desk, CharacterAnimationType::SittingProgramming);
-            Reward({Stat::Intellect, 5, 9, SkillType::Programming, "Smart",
+            Reward(*service,
+                   {Stat::Intellect, 5, 9, SkillType::Programming, "Smart",
                     "You learned to program a computer. \n \n Skill: {} +{}%",
                     "I learned to program a computer. \n \n Skill: {} +{}%", "Icons/JobIcons/job_18_computer", 3},
                    *player, *desk);
@@ -335,15 +357,17 @@ void InteractionHouseService::InteractWith_Bookshelf(Object& transform, Object& 
     if (!IsOldEnough({7, "Age 7 Required", "Too young. Please age up."}))
         return;
     const Handle<Object> player = transform, shelf = objToInteractWith;
+    // The service lives as long as its dialog\'s callbacks.
+    const auto service = std::make_shared<InteractionHouseService>();
     SkillService::Ensure();
     ConfirmDialogUI::AskWithHaptic(
         {.title = "Books",
          .message = "Do you want to read a book? \n(+ Intellect)",
          .icon = "Icons/QuestionIcons/018-bookcase",
          .onPositive =
-             [player, shelf] {
+             [player, shelf, service] {
                  if (shelf)
-                     AnimateTouchFeedback(*shelf);
+                     service->AnimateTouchFeedback(*shelf);
                  if (player)
                      StartProgressBar(*player, 2.5f);
              },
@@ -388,29 +412,49 @@ void InteractionHouseService::InteractWith_Bed(PlayerCharacterStateMachine& mach
 
 namespace {
 
-// The pulse of a touched thing; a routine on the touched thing's own timeline, so that it ends with it.
-Routine Pulse(Handle<Object> object, engine::Vec3 scale, engine::Vec3 place)
+// The pulse of a touched thing: it swells, then settles back while it shakes. Both halves are routines on the
+// touched thing's own timeline, so that they end with it.
+Routine Pulse(Handle<Object> object, engine::Vec3 scale)
 {
     const auto size = [object, scale](float factor) {
         if (object)
             object->SetLocalScale(scale * factor);
     };
     co_await engine::Tween(1, 1.1f, 0.3f, engine::Ease::OutQuad, size);
+    co_await engine::Tween(1.1f, 1, 0.4f, engine::Ease::OutBack, size);
+}
+
+Routine ShakeAfterTheSwell(Handle<Object> object, engine::Vec3 place)
+{
+    co_await engine::Seconds(0.3f);
     const auto shake = [object, place](float x, float y) {
         if (object)
             object->SetLocalPosition(place + engine::Vec3(x, y, 0));
     };
     // Eight swings, each turned up to 90 degrees off the way back.
-    engine::StartRoutine(*object, engine::Shake(0.05f, 0.6f, 8, 90, shake));
-    co_await engine::Tween(1.1f, 1, 0.4f, engine::Ease::OutBack, size);
+    co_await engine::Shake(0.05f, 0.6f, 8, 90, shake);
 }
 
 } // namespace
 
+// A pulse cut short by the next puts its thing back as it found it, so that nothing stays swollen or shaken aside
+// and the next pulse swells from the thing's own size.
 void InteractionHouseService::AnimateTouchFeedback(Object& interactionObject)
 {
-    engine::StartRoutine(interactionObject,
-                         Pulse(interactionObject, interactionObject.LocalScale(), interactionObject.LocalPosition()));
+    if (currentTween.IsRunning() || currentShake.IsRunning()) {
+        currentTween.Stop();
+        currentShake.Stop();
+        if (Object* earlier = pulsedObject.Get()) {
+            earlier->SetLocalScale(interactionObjectOriginalScale);
+            earlier->SetLocalPosition(pulsedObjectOriginalPosition);
+        }
+    }
+    interactionObjectOriginalScale = interactionObject.LocalScale();
+    pulsedObject = interactionObject;
+    pulsedObjectOriginalPosition = interactionObject.LocalPosition();
+    currentTween = engine::StartRoutine(interactionObject, Pulse(interactionObject, interactionObjectOriginalScale));
+    currentShake =
+        engine::StartRoutine(interactionObject, ShakeAfterTheSwell(interactionObject, pulsedObjectOriginalPosition));
 }
 
 } // namespace TOVRENNA_FILES::Scripts

@@ -32,11 +32,22 @@ public:
     void InteractWith_Sofa(PlayerCharacterStateMachine& playerCharacterStateMachine, engine::Object& objToInteractWith);
     void InteractWith_Bed(PlayerCharacterStateMachine& playerCharacterStateMachine, engine::Object& objToInteractWith);
 
-    // The thing swells a little and settles back, with a small shake.
-    static void AnimateTouchFeedback(engine::Object& interactionObject);
+    // The thing swells a little and settles back, with a small shake. A second pulse of the same service ends the
+    // first and puts its thing back as the first found it before it begins.
+    void AnimateTouchFeedback(engine::Object& interactionObject);
 
     // The line a television shows at an age.
     static std::string TelevisionText(int age);
+
+    // The touched thing's scale when its pulse began, to which the pulse returns it, and the pulse itself.
+    engine::Vec3 interactionObjectOriginalScale{1};
+    engine::Task currentTween;
+
+private:
+    // The thing of the running pulse, where it stood, and the shake that runs with its settling back.
+    Handle<engine::Object> pulsedObject;
+    engine::Vec3 pulsedObjectOriginalPosition{0};
+    engine::Task currentShake;
 };
 
 } // namespace TOVRENNA_FILES::Scripts

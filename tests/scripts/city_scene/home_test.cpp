@@ -432,7 +432,7 @@ TEST_F(Home, ATouchedThingSwellsThenShakesInEightSwingsAndSettlesBack)
     Object& vase = Object::Create("Vase");
     vase.SetLocalScale(engine::Vec3(2));
     vase.SetLocalPosition({1, 0, 1});
-    InteractionHouseService::AnimateTouchFeedback(vase);
+    InteractionHouseService().AnimateTouchFeedback(vase);
     test::StepSeconds(0.3f);
     EXPECT_NEAR(vase.LocalScale().x, 2.2f, 0.02f);
     // The swings' turns, counted on either axis: eight swings turn seven times, where a jitter turns far more often.
@@ -457,6 +457,41 @@ TEST_F(Home, ATouchedThingSwellsThenShakesInEightSwingsAndSettlesBack)
     EXPECT_LE(turnsY, 7);
     EXPECT_EQ(vase.LocalPosition(), engine::Vec3(1, 0, 1));
     EXPECT_EQ(vase.LocalScale(), engine::Vec3(2));
+}
+
+// One service pulses one thing at a time: its second pulse ends the first and puts that thing back as the first
+// found it, shaken nowhere, whether the second touches the same thing or another. Each use of the home makes a
+// service of its own, so pulses of separate uses run to their end side by side.
+TEST_F(Home, ASecondPulseOfOneServiceEndsItsFirstButSeparateUsesEachFinish)
+{
+    Object& lamp = Object::Create("Lamp");
+    Object& vase = Object::Create("Vase");
+    lamp.SetLocalPosition({2, 0, 0});
+    InteractionHouseService service;
+    service.AnimateTouchFeedback(lamp);
+    test::StepSeconds(0.35f);
+    EXPECT_GT(lamp.LocalScale().x, 1.f);
+    EXPECT_NE(lamp.LocalPosition(), engine::Vec3(2, 0, 0));
+    service.AnimateTouchFeedback(vase);
+    EXPECT_EQ(lamp.LocalScale(), engine::Vec3(1));
+    EXPECT_EQ(lamp.LocalPosition(), engine::Vec3(2, 0, 0));
+    test::StepSeconds(0.1f);
+    EXPECT_GT(vase.LocalScale().x, 1.f);
+    service.AnimateTouchFeedback(vase);
+    EXPECT_EQ(service.interactionObjectOriginalScale, engine::Vec3(1));
+    test::StepSeconds(1.5f);
+    EXPECT_EQ(lamp.LocalScale(), engine::Vec3(1));
+    EXPECT_EQ(vase.LocalScale(), engine::Vec3(1));
+    EXPECT_EQ(vase.LocalPosition(), engine::Vec3(0));
+
+    InteractionHouseService().AnimateTouchFeedback(lamp);
+    test::StepSeconds(0.1f);
+    InteractionHouseService().AnimateTouchFeedback(vase);
+    test::StepSeconds(0.1f);
+    EXPECT_GT(lamp.LocalScale().x, 1.05f);
+    test::StepSeconds(1.5f);
+    EXPECT_EQ(lamp.LocalScale(), engine::Vec3(1));
+    EXPECT_EQ(vase.LocalScale(), engine::Vec3(1));
 }
 
 } // namespace
