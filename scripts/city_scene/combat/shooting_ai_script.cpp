@@ -154,13 +154,8 @@ void ShootingAIScript::SetUpRole()
         SwitchAIToFistFight();
     if (!isPoliceShooter)
         DisableShooterAIsTarget();
-    // A gang member stands ready to be knocked down: its limbs are built now.
-    if (isGangShooter && Owner().Get<RagdollBuilderScript>())
-        if (auto* ragdoll = Owner().Get<RagdollOnOff>())
-            ragdoll->BuildRagdollIfNeeded();
-    if (isGangShooter && !hasGun)
-        if (auto* agent = Owner().Get<CombatAgent>())
-            agent->PutAwayWeapon();
+    if (isGangShooter)
+        SetupGangShooter();
     // The boss's turf war is won member by member; the boss himself is not counted.
     if (isGangShooter && !isBossOfGangShooter)
         if (auto* agent = Owner().Get<CombatAgent>())
@@ -176,6 +171,17 @@ void ShootingAIScript::SetUpRole()
         CharacterGeneratorTovrenna::CreateOutfit_ManSuit(npc->Customization->Edit(), gender);
     if (isPoliceShooter || isSwatShooter || isBossOfGangShooter)
         RagdollOnOff::Equip(Owner());
+}
+
+// A gang member stands ready to be knocked down: its limbs are built now. One without a gun keeps its gun put away.
+void ShootingAIScript::SetupGangShooter()
+{
+    if (Owner().Get<RagdollBuilderScript>())
+        if (auto* ragdoll = Owner().Get<RagdollOnOff>())
+            ragdoll->BuildRagdollIfNeeded();
+    if (!hasGun)
+        if (auto* agent = Owner().Get<CombatAgent>())
+            agent->PutAwayWeapon();
 }
 
 void ShootingAIScript::SwitchToPistolGun()

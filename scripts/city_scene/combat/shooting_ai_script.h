@@ -106,6 +106,7 @@ private:
     void ListenToTheFiguresAttacks();
     void ChooseGun(std::string_view name, bool isPistol);
     void SetUpRole();
+    void SetupGangShooter();
     void FindTarget();
     void LineOfSightDetection(engine::Object& candidate);
     void MakePlayerLookAtTarget(engine::Object& target) const;
