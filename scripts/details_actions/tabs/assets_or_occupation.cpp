@@ -90,8 +90,10 @@ void AssetsOrOccupationView::SetupCell(Widget card, const CellView& cell, const 
     if (cell.isBadgeAnimated)
         Owner().Add<GeneralTextAnimation>(card.Find("Badge"));
     if (cell.onTap)
-        card.OnTap([open = cell.onTap, tapLine] {
+        card.OnTap([open = cell.onTap, shortcut = cell.shortcut, tapLine] {
             PlayMenuButtonFeedback();
+            if (shortcut && shortcut())
+                return;
             if (!tapLine.empty())
                 engine::Log(tapLine);
             open();

@@ -201,17 +201,25 @@ void OccupationPaths::OpenPartTimeJob(const std::string& title)
         OpenDetails(DetailsViewType::PartTimeJob, title);
 }
 
-void OccupationPaths::EnterBusiness(const std::string& uid)
+bool OccupationPaths::EnterBusiness(const std::string& uid)
 {
+    if (!Occupation().IsBusinessActive())
+        return false;
     const Ref<CharacterBusinessData> owned = Player()->MainCharacterBusinessData();
-    const auto isMeant = [&](const Ref<BusinessData>& business) { return business->BusinessUID() == uid; };
-    const Ref<BusinessData> business = owned ? engine::FindFirst(owned->CurrentBusinesses(), isMeant) : nullptr;
-    if (RefusedIf(!business || business->Offices().empty(), "Business", "Something is wrong with your business."))
-        return;
+    if (RefusedIf(!owned, "Business", "Something is wrong with your business."))
+        return true;
+    const auto isMeant = [&](const Ref<BusinessData>& business) { return business && business->BusinessUID() == uid; };
+    const Ref<BusinessData> business = engine::FindFirst(owned->CurrentBusinesses(), isMeant);
+    if (!business)
+        return false;
+    if (RefusedIf(business->Offices().empty(), "Business", "Something is wrong with your business."))
+        return true;
 
     if (business->Offices().size() == 1)
-        return OfficeVisits::Enter(business, business->Offices().front());
-    ChooseEmployeePlaceLocationWorkstationPopupController::SpawnOffices(business);
+        OfficeVisits::Enter(business, business->Offices().front());
+    else
+        ChooseEmployeePlaceLocationWorkstationPopupController::SpawnOffices(business);
+    return true;
 }
 
 void OccupationPaths::Confirm(const std::string& warning, Action giveUp, Action proceed) const

@@ -22,7 +22,9 @@ public:
     // The player's own cells.
     static void OpenMainOccupation();
     static void OpenPartTimeJob(const std::string& title);
-    static void EnterBusiness(const std::string& uid);
+    // A business card enters its business's office, or offers its offices; false when no business of the card's is
+    // found, so that the card goes on as an own cell of the tab.
+    static bool EnterBusiness(const std::string& uid);
 
 private:
     // Asks, and on Yes gives up what is in the way, closes the tab and goes on.

@@ -113,6 +113,20 @@ Cells SetupActiveOccupationCells(const MainCharacter& life)
     return cells;
 }
 
+// Where an own cell leads by its place on the tab: the first to the school, college or job, the next two to a
+// part-time job of the cell's title.
+Action OwnCellPath(size_t index, const std::string& title)
+{
+    if (index == 0)
+        return OccupationPaths::OpenMainOccupation;
+    if (index > 2)
+        return [] {};
+    return [title] {
+        if (CharacterService::GET_MainCharacterData()->CharacterOccupationData()->IsPartTimeJobActive())
+            OccupationPaths::OpenPartTimeJob(title);
+    };
+}
+
 Cells SetupActiveBusinessCells(const MainCharacter& life)
 {
     Cells cells;
@@ -129,7 +143,8 @@ Cells SetupActiveBusinessCells(const MainCharacter& life)
                       {"Business Revenue:", MoneyText(business->BusinessFinances()->Revenue())},
                       {"Business Bank:", MoneyText(business->BusinessFinances()->BankAccountBusiness())}},
             .badge = "3D",
-            .onTap = [uid = business->BusinessUID()] { OccupationPaths::EnterBusiness(uid); },
+            .onTap = OwnCellPath(cells.size(), business->CompanyName()),
+            .shortcut = [uid = business->BusinessUID()] { return OccupationPaths::EnterBusiness(uid); },
         });
     return cells;
 }

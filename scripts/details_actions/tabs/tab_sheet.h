@@ -21,6 +21,8 @@ struct CellView {
     bool isBadgeAnimated = false;
     CellBackground background = CellBackground::Plain;
     Action onTap;
+    // Tried before the tap is logged and its own path taken; when it takes the tap, neither follows.
+    std::function<bool()> shortcut;
 };
 
 struct TabSection {

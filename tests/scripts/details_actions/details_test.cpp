@@ -2,6 +2,7 @@
 #include "engine/scene/world.h"
 #include "engine/ui/inspector.h"
 #include "scripts/acting/records/actor_profession.h"
+#include "scripts/business/records/business_data.h"
 #include "scripts/character/records/character_medical.h"
 #include "scripts/details_actions/details/dynamic_details_actions_view.h"
 #include "scripts/details_actions/details/subjects/subjects.h"
@@ -681,6 +682,33 @@ TEST(OccupationTab, SaysWhyAPathIsClosed)
                                               "section: 2, index: 1", "Warlord", "section: 2, index: 3"}));
     // A career closed to a pensioner is turned away before it is named.
     EXPECT_THAT(lines, testing::Not(testing::Contains("Musician")));
+}
+
+// A business card goes to its business without logging its place on the tab; only a card whose business is gone
+// logs it and goes on as the tab's own first cell, here a jobless one.
+TEST(OccupationTab, ABusinessCardLogsItsPlaceOnlyWhenItsBusinessIsGone)
+{
+    const auto life = GivenLife(30);
+    const auto owned = New<CharacterBusinessData>();
+    life->SetMainCharacterBusinessData(owned);
+    const auto company = New<BusinessData>();
+    company->SetCompanyName("Sunny Buns");
+    owned->AddToCurrentBusinesses(company);
+    life->CharacterOccupationData()->SetIsBusinessActive(true);
+    std::vector<std::string> lines;
+    engine::SetLogSink([&](std::string_view line) { lines.emplace_back(line); });
+
+    OpenTab(OccupationView);
+    Press("Business0");
+    EXPECT_TRUE(test::Shows("Something is wrong with your business."));
+    EXPECT_THAT(lines, testing::Not(testing::Contains("section: 0, index: 0")));
+    Press("Ok");
+
+    company->SetBusinessUID("another");
+    Press("Business0");
+    engine::SetLogSink([](std::string_view) {});
+    EXPECT_THAT(lines, testing::Contains("section: 0, index: 0"));
+    EXPECT_TRUE(test::Shows("You have no active occupation at the moment."));
 }
 
 // The paths on offer and the things owned are yellow cards with a white icon frame; the jobless card is grey; the
