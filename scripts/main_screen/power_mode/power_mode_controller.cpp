@@ -21,9 +21,7 @@ const InteractionRows rows(InteractionMenu::Person, {{InteractionType::NPC_EditP
 
 } // namespace
 
-PowerModeController::PowerModeController(Ref<TovrennaCharacter> characterInUse)
-    : Model{.CharacterInUse = std::move(characterInUse)}
-{}
+PowerModeController::PowerModeController(Ref<TovrennaCharacter> characterInUse) : Model(std::move(characterInUse)) {}
 
 void PowerModeController::SetupControllerAndSpawnView(PowerModeScreen screen)
 {
@@ -32,8 +30,8 @@ void PowerModeController::SetupControllerAndSpawnView(PowerModeScreen screen)
         return;
     }
     const bool isNewLife = screen == PowerModeScreen::NewLifeAttributes;
-    Model.IsEditing = screen != PowerModeScreen::Attributes;
-    Model.IsMainCharacterNewLifeCustomAttributesEditing = isNewLife;
+    Model.SetIsEditing(screen != PowerModeScreen::Attributes);
+    Model.SetIsMainCharacterNewLifeCustomAttributesEditing(isNewLife);
     // A new life's rolled stats are a record of the editor's own until they are saved, so an editor closed without
     // saving leaves the stats chosen before as they were, an obvious fault mended: putting the roll in their place at
     // once would hand the next life values the player never kept and lose the ones they saved.
@@ -69,7 +67,7 @@ void PowerModeController::SetValueOfAttribute(double value, const AttributeStat&
 void PowerModeController::ProcessAndSaveAttributes()
 {
     SetValuesToCharacterStats();
-    if (Model.IsMainCharacterNewLifeCustomAttributesEditing) {
+    if (Model.IsMainCharacterNewLifeCustomAttributesEditing()) {
         Globals().CUSTOM_CHARACTER_STATS_DATA = stats;
         Globals().IS_CUSTOM_CHARACTER_STATS_SELECTED = true;
     }

@@ -13,15 +13,27 @@ class TovrennaCharacter;
 // (isEditing, isMainCharacterNewLifeCustomAttributesEditing, isPowerModeView) whose other combinations mean nothing.
 enum class PowerModeScreen { PowerMode, Attributes, EditAttributes, NewLifeAttributes };
 
-// Its flags are plain fields, set where the screen is chosen (SetIsEditing,
-// SetIsMainCharacterNewLifeCustomAttributesEditing).
-struct PowerModeModel {
+// Which person the screen shows, and whether its sliders move and whether they choose the next life's stats.
+class PowerModeModel {
+public:
     static constexpr const char* ViewPrefabPath = "Prefabs/UI/UIViewPrefabs/AttributesEditView";
     static constexpr const char* ViewPrefabPowerModePath = "Prefabs/UI/UIViewPrefabs/PowerModeView";
 
+    explicit PowerModeModel(Ref<TovrennaCharacter> characterInUse) : CharacterInUse(std::move(characterInUse)) {}
+
+    bool IsEditing() const { return isEditing; }
+    void SetIsEditing(bool value) { isEditing = value; }
+    bool IsMainCharacterNewLifeCustomAttributesEditing() const { return isMainCharacterNewLifeCustomAttributesEditing; }
+    void SetIsMainCharacterNewLifeCustomAttributesEditing(bool value)
+    {
+        isMainCharacterNewLifeCustomAttributesEditing = value;
+    }
+
     Ref<TovrennaCharacter> CharacterInUse;
-    bool IsEditing = false;
-    bool IsMainCharacterNewLifeCustomAttributesEditing = false;
+
+private:
+    bool isEditing = false;
+    bool isMainCharacterNewLifeCustomAttributesEditing = false;
 };
 
 // Lets the player rewrite anyone in the life. Nothing changes until ProcessAndSaveAttributes.

@@ -94,7 +94,7 @@ void PowerModeView::ChangeLookBtnClicked()
 void AttributesEditView::Awake()
 {
     const PowerModeModel& model = controller.Model;
-    Root().Set("editing", model.IsEditing).Set("subtitle", model.CharacterInUse->FullName());
+    Root().Set("editing", model.IsEditing()).Set("subtitle", model.CharacterInUse->FullName());
     Find("Attributes")
         .SetRows(static_cast<int>(controller.GetListViewContent().size()),
                  [this](Widget cell, int index) { BindCell(cell, controller.GetListViewContent().at(index)); });
