@@ -294,7 +294,9 @@ bool MainPopupView::CheckFightSetup(int indexBtn)
         return false;
     }
 
-    // Without a stage to fight on, the answer is all there is, and the popup closes as any other.
+    // Without a stage to fight on, the answer is all there is, and the popup closes as any other. Switched to the
+    // fight's layout with no fight running, it would lose its answers and wait for a log that never fills, holding
+    // the screen for good: an obvious fault, mended.
     const FightManager* fight = FightManager::Active();
     if (indexBtn > 1 || !fight || !fight->IsFighting())
         return false;
