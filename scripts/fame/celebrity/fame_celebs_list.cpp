@@ -19,8 +19,9 @@ void FameCelebsListView::Awake()
     const auto company = Company();
     static const std::vector<Ref<PMCPersonnel>> nobody;
     const std::vector<Ref<PMCPersonnel>>& people = company ? company->Personnel() : nobody;
-    // Here only a member at hand shows their health: one who is away shows the mark alone.
-    std::vector<WarlordRow> rows = RowsOfPeople(people, Roster::Personnel);
+    // Here only a member at hand shows their health: one who is away shows the mark alone. A company without members
+    // lists nothing at all, and so writes none of the sections' lines to the log.
+    std::vector<WarlordRow> rows = people.empty() ? std::vector<WarlordRow>() : RowsOfPeople(people, Roster::Personnel);
     for (WarlordRow& row : rows)
         if (row.muted)
             row.ring.reset();

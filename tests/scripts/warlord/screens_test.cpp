@@ -107,6 +107,21 @@ TEST_F(Screens, TheCelebritiesScreenHidesTheHealthOfThoseAway)
     EXPECT_THAT(lines, testing::Contains("===chara.IsAvailable: False"));
 }
 
+// A company without members lists nothing, and the log tells of no section either.
+TEST_F(Screens, TheCelebritiesScreenOfACompanyWithoutMembersWritesNoSections)
+{
+    ArrangeCompany();
+    std::vector<std::string> lines;
+    engine::SetLogSink([&](std::string_view line) { lines.emplace_back(line); });
+    FameCelebsListController().SetupControllerAndSpawnView();
+    Wait();
+    engine::SetLogSink([](std::string_view) {});
+    const auto* view = engine::World::Find<FameCelebsListView>();
+    ASSERT_TRUE(view);
+    EXPECT_EQ(std::ranges::count_if(lines, [](const std::string& line) { return line.starts_with("==="); }), 0);
+    EXPECT_FALSE(Shows("Health"));
+}
+
 // Ten companies are for sale, cheapest first; a tap writes its one line to the log and asks to buy that company.
 TEST_F(Screens, CompaniesForSaleAreListedCheapestFirstAndATapAsksOnce)
 {
