@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "engine/core/text.h"
 #include "engine/scene/prefab.h"
 #include "engine/scene/world.h"
 #include "scripts/property/house/house_data_service.h"
@@ -114,8 +115,9 @@ void HouseBuilder::RecordHouse(Object& holder, PlacedObjects& list)
     // Only the house's own pieces: other parts of a scene tag objects "Item" too (the park's fountain, a shop's
     // goods), and taken for furniture they would be moved into the house and kept there.
     std::vector<Object*> pieces;
+    // Nor are the valuables that a break-in brings out furniture to keep.
     for (Object* object : engine::World::FindAllByTag("Item"))
-        for (Object* above = object; above; above = above->Parent())
+        for (Object* above = object; above && !engine::Contains(object->Name(), "House_Item"); above = above->Parent())
             if (above == house) {
                 pieces.push_back(object);
                 break;

@@ -5,6 +5,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/prefab.h"
 #include "scripts/business/office/house_builder.h"
+#include "scripts/city/crime_scenes/burglary/burglary.h"
 #include "scripts/city/vehicles/car_garage_home.h"
 #include "scripts/city_scene/components/small_components.h"
 #include "scripts/city_scene/home/house_manager.h"
@@ -89,6 +90,21 @@ Object& Furniture(Object& room, std::string name, Vec3 position, float yaw, Vec3
     Object& anchor = Piece(item, "Anchor", {0, 0, size.z / 2 + 0.6f});
     reach.Add<InteractionObject>(InteractionObject::Setup{
         .objectToInteractWith = item, .targetAura = aura, .interactionAnchor = anchor, .interactionType = kind});
+    return item;
+}
+
+// A thing worth stealing, put away until a break-in: tapped by its name, and taken with its pickup's label.
+Object& Valuable(Object& room, std::string name, Vec3 position, Vec3 size,
+                 const std::function<void(TownPainter&)>& model)
+{
+    Object& item = Piece(room, std::move(name), position);
+    item.SetTag("Item");
+    TownPainter paint;
+    model(paint);
+    Draw(item, paint);
+    item.Add<engine::Collider>(engine::ColliderShape::Box(size, {0, size.y / 2, 0}));
+    item.Add<PickupItem>();
+    item.SetActive(false);
     return item;
 }
 
@@ -405,6 +421,26 @@ void BuildHouse(Object& root, const Plan& plan)
     Furniture(bathroom, "Bath", {lw / 2 - 1.1f, 0, ld / 2 - 0.7f}, 180, {1.7f, 0.7f, 0.8f}, Kind::ItemBath, Bath);
     Furniture(bathroom, "ToiletSeat", {-lw / 2 + 0.7f, 0, ld / 2 - 0.6f}, 180, {0.5f, 0.9f, 0.7f}, Kind::ItemToiletSeat,
               Toilet, {0, 0.42f, 0.05f});
+
+    // Made ready for a break-in, the home's things that a tap uses by name go quiet, and its valuables come out.
+    auto& burglary = root.Add<BurglaryLogic>();
+    for (const char* name : {"Sofa", "Piano1", "Guitar"})
+        if (Object* thing = root.FindDescendant(name))
+            burglary.houseItemsToDisable.emplace_back(*thing);
+    burglary.houseItemsToSteal = {
+        Valuable(living, "House_Item_Vase", {lw / 2 - 1.2f, 0, -ld / 2 + 0.5f}, {0.3f, 0.5f, 0.3f},
+                 [](TownPainter& p) {
+                     p.Drum(Teal, Vec3(0), 0.12f, 0.38f).Ball(Gold, {0, 0.42f, 0}, 0.07f);
+                 }),
+        Valuable(kitchen, "House_Item_SilverTray", {0.25f, 0.77f, -0.2f}, {0.4f, 0.1f, 0.3f},
+                 [](TownPainter& p) {
+                     p.Block(Steel, {0, 0.02f, 0}, {0.36f, 0.03f, 0.26f}, 0.01f);
+                 }),
+        Valuable(bedroom, "House_Item_Safe", {-lw / 2 + 2.3f, 0, ld / 2 - 0.5f}, {0.5f, 0.5f, 0.45f},
+                 [](TownPainter& p) {
+                     p.Block(Ink, {0, 0.24f, 0}, {0.48f, 0.48f, 0.42f}, 0.03f).Ball(Gold, {0.1f, 0.26f, -0.22f}, 0.04f);
+                 }),
+    };
 
     // Where the family stands when it comes in, and the layout that the player's changes are kept in.
     Piece(root, "MaleFamilyMemberSpawnPoint", {-w / 4 + 1.5f, 0, -d / 4 - 0.5f});

@@ -16,6 +16,7 @@
 #include "scripts/business/office/house_builder.h"
 #include "scripts/character/character_service.h"
 #include "scripts/character/person.h"
+#include "scripts/city/crime_scenes/burglary/burglary.h"
 #include "scripts/city_scene/characters/character_animation_manager.h"
 #include "scripts/city_scene/characters/npc_character.h"
 #include "scripts/city_scene/characters/player_character.h"
@@ -472,6 +473,9 @@ void HousesSpawnsManager::SpawnHouseAndSpawnPlayer()
     if (!_playerObject)
         return;
     _playerObject->SetActive(true);
+    // The one walking figure, dressed for either sex, is the one a break-in measures from.
+    if (auto* burglary = house->Get<BurglaryLogic>())
+        burglary->playerMaleObj = burglary->playerFemaleObj = _playerObject;
     SceneCharacter::SpawnCharacterAtPosition(house->ToWorld(HouseInteriors::EntranceOf(houseType())), *_playerObject);
     if (Object* builder = house->FindDescendant("HouseBuilder"))
         if (auto* layout = builder->Get<HouseBuilder>())

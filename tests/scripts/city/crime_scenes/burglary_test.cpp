@@ -1,5 +1,7 @@
+#include "engine/core/text.h"
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/scene/prefab.h"
 #include "engine/scene/world.h"
 #include "scripts/character/records/main_character.h"
 #include "scripts/city/crime_scenes/burglary/burglary.h"
@@ -69,6 +71,44 @@ TEST(Burglary, ATapWithNoBurglaryPreparedDoesNothing)
     house.near.SetActive(true);
     house.logic->TakeItem(house.near);
     EXPECT_FALSE(house.near.Get<PickupItem>()->IsPickedUp());
+}
+
+// Every home is built ready for a break-in: only the flag decides whether its valuables come out and its sofa, piano
+// and guitar stop answering taps.
+TEST(Burglary, AHomeHoldsItsValuablesAwayUntilABreakIn)
+{
+    GivenLife(25);
+    for (const bool isPrepared : {false, true}) {
+        SCOPED_TRACE(isPrepared);
+        BurglaryLogic::isBurglaryActiveNow() = isPrepared;
+        Object* home = engine::Prefab::Spawn("Prefabs/Houses/House_5");
+        ASSERT_TRUE(home);
+        auto* burglary = home->Get<BurglaryLogic>();
+        ASSERT_TRUE(burglary);
+        Object& player = Object::Create("PlayerMale");
+        burglary->playerMaleObj = player;
+        test::StepFrames(2);
+
+        ASSERT_EQ(burglary->houseItemsToSteal.size(), 3u);
+        ASSERT_EQ(burglary->houseItemsToDisable.size(), 3u);
+        for (const Handle<Object>& valuable : burglary->houseItemsToSteal) {
+            EXPECT_TRUE(engine::Contains(valuable->Name(), "House_Item"));
+            EXPECT_EQ(valuable->Tag(), "Item");
+            EXPECT_EQ(valuable->IsActive(), isPrepared);
+        }
+        for (const Handle<Object>& thing : burglary->houseItemsToDisable)
+            EXPECT_EQ(thing->Name() == "NotInUse", isPrepared);
+
+        Object& safe = *burglary->houseItemsToSteal.back();
+        player.SetPosition(safe.Position() + Vec3(1, 0, 0));
+        burglary->TakeItem(safe);
+        EXPECT_EQ(safe.Get<PickupItem>()->IsPickedUp(), isPrepared);
+        EXPECT_EQ(safe.Get<PickupItem>()->ShownText(), isPrepared ? "+50K" : "");
+        home->Destroy();
+        player.Destroy();
+        test::StepFrames(1);
+    }
+    BurglaryLogic::isBurglaryActiveNow() = false;
 }
 
 } // namespace
