@@ -628,6 +628,8 @@ std::pair<int64_t, int> SportspersonSystem::GenerateContract(SportspersonSportTy
 void SportspersonSystem::PayForContractYear()
 {
     SportspersonProfession& career = Career();
+    // A record without a term holds 0 years, which counts as one: divided by nought, the year's pay would crash the
+    // game (an obvious fault mended).
     career.IncreaseTotalEarnings(career.ContractValue() / std::max(1, career.ContractYears()));
     CharacterService::SaveMainCharacterDataToFile();
 }

@@ -15,6 +15,8 @@
 #include "scripts/warlord/company/warlord_system.h"
 #include "scripts/warlord/interactions/warlord_steps.h"
 
+#include <stdexcept>
+
 namespace TOVRENNA_FILES::Scripts {
 namespace {
 
@@ -104,7 +106,11 @@ private:
     std::string _uid;
 
 public:
-    void CompleteAndResultInteraction() override {}
+    // The purchase ends in its dialog; it has no outcome to apply.
+    void CompleteAndResultInteraction() override
+    {
+        throw std::logic_error("InteractionWarlordMarketPurchase has no outcome of its own");
+    }
 };
 
 class InteractionWarlordMarketBuildFacility : public BaseInteractionWithCharacter {
@@ -164,7 +170,11 @@ private:
     std::string _uid;
 
 public:
-    void CompleteAndResultInteraction() override {}
+    // The building ends in its dialog, or at once in the tutorial; it has no outcome to apply.
+    void CompleteAndResultInteraction() override
+    {
+        throw std::logic_error("InteractionWarlordMarketBuildFacility has no outcome of its own");
+    }
 };
 
 class InteractionWarlordEquipmentSell : public BaseInteractionWithCharacter {
