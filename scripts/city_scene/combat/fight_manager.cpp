@@ -140,7 +140,7 @@ void FightManager::AttackNPC(bool isTopFighter)
             return;
     }
     machine.SetInteractionTargetSceneCharacter(reach.interactingObject->Get<NPCCharacter>());
-    machine.SwitchStateToAiming();
+    machine.SwitchTo(PlayerStateType::Aiming);
     isFighting = true;
 }
 

@@ -162,10 +162,11 @@ bool PlayerBaseCharacterState::CheckIfIsInsideInteractionRadiusWithAnchorPos() c
 
 bool PlayerBaseCharacterState::StartGoingToInteraction()
 {
-    isInteractingNow = CheckIfIsInsideInteractionRadiusWithAnchorPos();
-    if (isInteractingNow)
-        GoToDestination(*machine.Interacter->interactionAnchorPosition);
-    return isInteractingNow;
+    if (!CheckIfIsInsideInteractionRadiusWithAnchorPos())
+        return false;
+    isInteractingNow = true;
+    GoToDestination(*machine.Interacter->interactionAnchorPosition);
+    return true;
 }
 
 bool PlayerBaseCharacterState::IsReadyToStartInteractionAction(float deltaTime)

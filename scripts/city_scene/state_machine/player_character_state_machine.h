@@ -42,7 +42,7 @@ public:
     void SwitchStateToBodyGesturing(BodyGestureType gesture, bool isTimedGesture);
 
     // Neither changes the range or the interval of attacks.
-    void SwitchStateToAiming(const Ref<WeaponConfig>& weapon = nullptr);
+    void SwitchStateToAiming(const Ref<WeaponConfig>& weapon);
     void SwitchStateToDrawWeapon(const Ref<WeaponConfig>& weapon);
 
     // Makes the opponent's blows hurt, each once however often this is called, until the machine is disabled.
@@ -104,7 +104,8 @@ protected:
 
     // Whether an object is in reach and has a place to stand at.
     bool CheckIfIsInsideInteractionRadiusWithAnchorPos() const;
-    // Sets off for the anchor of the object in reach, if there is one. The question is true once, on arrival.
+    // Sets off for the anchor of the object in reach, if there is one, and says whether it did; out of reach, a trip
+    // already under way goes on. The question is true once, on arrival.
     bool StartGoingToInteraction();
     bool IsReadyToStartInteractionAction(float deltaTime);
 

@@ -371,6 +371,20 @@ TEST(BusinessStaffScreens, TheTirednessBarTakesTheColourOfItsBand)
     }
 }
 
+// A card's pay is the currency and the amount alone, with nothing after it.
+TEST(BusinessStaffScreens, ACardShowsThePayAsAPlainAmount)
+{
+    GivenLife(35);
+    const auto business = ArrangeBusiness("Byte Size", BusinessType::CoffeeShop, 100'000);
+    BusinessDataService::SetCurrentAccessingBusinessData(business);
+    ArrangeEmployee(*business, "Ada", 20'000);
+    BusinessEmployeesListController(BusinessEmployeesListModel::EmployeesListViewType::EmployeesList)
+        .SetupControllerAndSpawnView();
+    test::StepSeconds(1);
+    EXPECT_TRUE(test::Shows(BusinessDataService::Money(20'000)));
+    EXPECT_FALSE(test::Shows("p/y"));
+}
+
 // A card's picture can give way to the coffin.
 TEST(BusinessStaffScreens, ACardsPictureCanShowTheCoffin)
 {

@@ -2,6 +2,7 @@
 #include "scripts/character/records/character_action_done.h"
 #include "scripts/city_scene/combat/character_labels.h"
 #include "scripts/city_scene/combat/fight_manager.h"
+#include "scripts/city_scene/combat/weapon_config.h"
 #include "scripts/main_screen/records/storyline_logs_data.h"
 #include "scripts/popups/main_popup/main_popup_controller.h"
 #include "scripts/popups/model/popups.h"
@@ -150,6 +151,17 @@ TEST_F(Fights, NoAttackWithoutAnOpponentOrOnOneWhoIsDown)
     manager->AttackNPC(true);
     EXPECT_FALSE(player->Machine().IsTopFighterChosen);
     EXPECT_EQ(player->Machine().State(), PlayerStateType::Idle);
+}
+
+// Starting the fight only sends the player to aim: the weapon in hand stays what it was.
+TEST_F(Fights, StartingAFightKeepsTheWeaponInHand)
+{
+    Stage();
+    const auto kick = WeaponConfig::Load(Weapons::Kick);
+    player->Machine().WeaponConfigCurrent = kick;
+    manager->AttackNPC(false);
+    EXPECT_EQ(player->Machine().State(), PlayerStateType::Aiming);
+    EXPECT_EQ(player->Machine().WeaponConfigCurrent, kick);
 }
 
 // An unkind, dishonest opponent tells on the player: an adult to the police, a classmate to the school. Good karma

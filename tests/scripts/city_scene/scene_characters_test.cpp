@@ -235,7 +235,7 @@ TEST_F(SceneCharacters, FightToAKnockOut)
         player.Machine().SetIsTopFighterChosen(fight.isTopFighter);
         player.Machine().SetDoesHaveToAttack(true);
         npc.Machine().SetDoesHaveToAttack(true);
-        player.Machine().SwitchStateToAiming();
+        player.Machine().SwitchTo(PlayerStateType::Aiming);
 
         ASSERT_TRUE(StepUntil(90, [&] { return wins + losses > 0; }));
         StepSeconds(3);

@@ -19,7 +19,7 @@ ListRow {
             Layout.fillWidth: true
             spacing: 6
 
-            Badge { text: card.salary + " p/y"; tint: Theme.well }
+            Badge { text: card.salary; tint: Theme.well }
             Badge { text: "⚡ " + card.efficiency; tint: Theme.well }
         },
         Bar { visible: !card.hiring; Layout.fillWidth: true; thickness: 6; value: card.tiredness; tint: card.tirednessTint },
