@@ -106,6 +106,10 @@ void InteractionsService::Execute(Menu menu, InteractionRequest request)
     const Ref<TovrennaCharacter> other = menu == Menu::Person ? request.character : nullptr;
     if (menu != Menu::Person)
         request.character = InteractionSteps::Player();
+    // Every tap reaches its action through this one age gate, the business, social-media and warlord screens'
+    // too, though those screens pass their taps on without a test of their own: their entries ask for 13 or 18 and
+    // the screens open only once the player is that old (an account from 13, a business from 19, a company from 18),
+    // so the gate refuses nothing there, and it keeps the age rules' refusals in one place whatever screen asks.
     // The full-time job's screen greys an action that the player is too young for and passes its tap on all the same,
     // for the action to answer; only what the age rules forbid stays closed there.
     const bool isFullTimeJob = menu == Menu::Work && request.work == WorkType::FullTimeJob;
