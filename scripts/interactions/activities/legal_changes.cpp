@@ -71,7 +71,7 @@ const InteractionRows rows(InteractionMenu::LegalAndGovernment,
 void InteractionPersonalChangeName::ExecuteInteractionWith(const Ref<TovrennaCharacter>&)
 {
     if (!DoneTooOften(OfName.type))
-        MainInputsPopupController::NameChange(ProcessChangeName);
+        MainInputsPopupController(Player(), MainInputsPopupType::NameChange).SetupControllerAndSpawnView();
 }
 
 void InteractionPersonalChangeName::ProcessChangeName(const std::string& newFirstName, const std::string& newLastName)

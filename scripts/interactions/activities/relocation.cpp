@@ -292,8 +292,7 @@ void InteractionMoveToNewCity::ExecuteInteractionWith(const Ref<TovrennaCharacte
     if (!IsOldEnough())
         return;
     engine::Log("InteractionMoveToNewCity");
-    MainInputsPopupController::MoveToNewCity(
-        [self = Ref(this)](const Ref<ChooseNation>& place) { self->ProcessMoveToNewCity(place); });
+    MainInputsPopupController(Player(), MainInputsPopupType::MoveToNewCity).SetupControllerAndSpawnView();
 }
 
 void InteractionMoveToNewCity::ProcessMoveToNewCity(const Ref<ChooseNation>& place)
@@ -328,9 +327,7 @@ const Relocation::Terms InteractionTravelEmigrate::EmigrationTerms{
 void InteractionTravelEmigrate::ExecuteInteractionWith(const Ref<TovrennaCharacter>&)
 {
     if (IsOldEnough())
-        MainInputsPopupController::Emigrate([self = Ref(this)](bool hasTravelVisa, const Ref<ChooseNation>& place) {
-            self->VisaApplicationResult(hasTravelVisa, place);
-        });
+        MainInputsPopupController(Player(), MainInputsPopupType::Emigrate).SetupControllerAndSpawnView();
 }
 
 // Each flaw is overlooked once in twenty times, and one sound application in ten is refused all the same.

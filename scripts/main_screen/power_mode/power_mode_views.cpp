@@ -10,7 +10,6 @@
 #include "scripts/foundation/tovrenna_events_dispatcher.h"
 #include "scripts/foundation/tovrenna_utilities.h"
 #include "scripts/foundation/vibration_service.h"
-#include "scripts/interactions/activities/legal_changes.h"
 #include "scripts/interactions/interactions_service.h"
 #include "scripts/popups/input/main_inputs_popup.h"
 #include "scripts/popups/model/popups.h"
@@ -76,8 +75,7 @@ void PowerModeView::SetupView()
 
 void PowerModeView::ChangeNameBtnClicked()
 {
-    MainInputsPopupController::NameChangeOtherCharacter(
-        person, std::bind_front(InteractionPersonalChangeName::ProcessChangeNameOtherCharacter, person));
+    MainInputsPopupController(person, MainInputsPopupType::NameChangeOtherCharacter).SetupControllerAndSpawnView();
 }
 
 void PowerModeView::ChangeStatsBtnClicked()

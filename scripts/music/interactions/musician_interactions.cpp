@@ -30,6 +30,7 @@
 #include "scripts/occupation/occupation_data_service.h"
 #include "scripts/occupation/records/current_occupation_data.h"
 #include "scripts/popups/coming_soon.h"
+#include "scripts/popups/input/main_inputs_popup.h"
 #include "scripts/popups/model/popups.h"
 #include "scripts/popups/queues_dispatcher.h"
 #include "scripts/popups/supporting_main_popup.h"
@@ -47,7 +48,7 @@ using enum InteractionType;
 using enum CharacterStatsDataType;
 using System = MusicianSystem;
 using Body = BodyGestureType;
-using Form = MusicianInputsPopup::Kind;
+using Form = MainInputsPopupType;
 
 constexpr const char* SoloArtistIcon = "Icons/Interactions/icon_interaction_musician_solo_artist";
 constexpr const char* StudioIcon = "Icons/Interactions/icon_interaction_musician_recording_studio";
@@ -173,9 +174,7 @@ std::optional<ChosenOption> MusicianInteractionWithOptions::TakePaidOption(const
 
 void InteractionMusicianIndependentArtist::ExecuteInteractionWith(const Ref<TovrennaCharacter>&)
 {
-    // The text-input form of the independent artist, opened by its kind (see MusicianInputsPopup for why not through
-    // MainInputsPopupController).
-    MusicianInputsPopup::Open(Form::MusicianStartIndependentArtist);
+    MainInputsPopupController(Player(), Form::MusicianStartIndependentArtist).SetupControllerAndSpawnView();
 }
 
 void InteractionMusicianIndependentArtist::ProcessResult(const std::string& stageName,
@@ -206,7 +205,7 @@ void InteractionMusicianIndependentArtist::ProcessResult(const std::string& stag
 
 void InteractionMusicianSoloArtist::ExecuteInteractionWith(const Ref<TovrennaCharacter>&)
 {
-    MusicianInputsPopup::Open(Form::MusicianSoloArtistAudition);
+    MainInputsPopupController(Player(), Form::MusicianSoloArtistAudition).SetupControllerAndSpawnView();
 }
 
 void InteractionMusicianSoloArtist::ProcessResult(const std::string& musicianCareerTypeString,
@@ -279,9 +278,11 @@ void InteractionMusicianRecordingStudio::ContinueInteraction(const std::string& 
     _idOfContent = id;
     _valueOfProduction = option->price;
     if (_indexOfContent == 1)
-        MusicianInputsPopup::Open(Form::MusicianCreateMusicRecordingStudioAlbum, _valueOfProduction);
+        MainInputsPopupController(Player(), Form::MusicianCreateMusicRecordingStudioAlbum, _valueOfProduction)
+            .SetupControllerAndSpawnView();
     else if (_indexOfContent == 0)
-        MusicianInputsPopup::Open(Form::MusicianCreateMusicRecordingSingle, _valueOfProduction);
+        MainInputsPopupController(Player(), Form::MusicianCreateMusicRecordingSingle, _valueOfProduction)
+            .SetupControllerAndSpawnView();
 }
 
 void InteractionMusicianRecordingStudio::ProcessResult(MusicRecordingType type, const std::string& album,
@@ -570,7 +571,7 @@ void InteractionMusicianMusicVideo::ExecuteInteractionWith(const Ref<TovrennaCha
                       "You don't have any released music recordings for music video yet.");
     if (DoneTooOften(UniqueProfession_Musician_MusicVideo))
         return;
-    MusicianInputsPopup::Open(Form::MusicianCreateMusicVideo);
+    MainInputsPopupController(Player(), Form::MusicianCreateMusicVideo).SetupControllerAndSpawnView();
 }
 
 void InteractionMusicianMusicVideo::ProcessResult(const std::string& track, const std::string& budget,
@@ -699,7 +700,7 @@ void InteractionMusicianRenegotiateContract::ContinueInteraction(const std::stri
     _idOfContent = id;
     _indexOfContent = handed->index;
     if (_indexOfContent == 1)
-        MusicianInputsPopup::Open(Form::MusicianChangeMusicGenre);
+        MainInputsPopupController(Player(), Form::MusicianChangeMusicGenre).SetupControllerAndSpawnView();
     else if (_indexOfContent == 0)
         RenegotiateRoyalty();
 }
@@ -783,18 +784,18 @@ void InteractionMusicianResign::ExecuteInteractionWith(const Ref<TovrennaCharact
 
 void InteractionMusicianStageName::ExecuteInteractionWith(const Ref<TovrennaCharacter>&)
 {
-    MusicianInputsPopup::Open(Form::MusicianChangeStageName);
+    MainInputsPopupController(Player(), Form::MusicianChangeStageName).SetupControllerAndSpawnView();
 }
 
 // A soloist has no band to rename: the form tells so by showing no current name, and changes nothing.
 void InteractionMusicianBandName::ExecuteInteractionWith(const Ref<TovrennaCharacter>&)
 {
-    MusicianInputsPopup::Open(Form::MusicianChangeBandName);
+    MainInputsPopupController(Player(), Form::MusicianChangeBandName).SetupControllerAndSpawnView();
 }
 
 void InteractionMusicianMusicGenre::ExecuteInteractionWith(const Ref<TovrennaCharacter>&)
 {
-    MusicianInputsPopup::Open(Form::MusicianChangeMusicGenre);
+    MainInputsPopupController(Player(), Form::MusicianChangeMusicGenre).SetupControllerAndSpawnView();
 }
 
 void InteractionMusicianMusicCatalog::ExecuteInteractionWith(const Ref<TovrennaCharacter>&)

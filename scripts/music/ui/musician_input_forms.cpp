@@ -181,6 +181,11 @@ private:
             ShowDetail("Current Music Genre:", genreName);
             Pick(3, "New music genre:", Choosing::MusicianMusicGenre, texts.MusicGenresTypes);
             break;
+        // The name and home-town kinds have forms of their own.
+        case Kind::NameChange:
+        case Kind::NameChangeOtherCharacter:
+        case Kind::Emigrate:
+        case Kind::MoveToNewCity: break;
         }
         AllowSharing();
     }
@@ -343,6 +348,10 @@ private:
         case Kind::MusicianCreateMusicRecordingStudioAlbum: return ConfirmAlbum();
         case Kind::MusicianCreateMusicRecordingSingle: return ConfirmSingle();
         case Kind::MusicianCreateMusicVideo: return ConfirmVideo();
+        case Kind::NameChange:
+        case Kind::NameChangeOtherCharacter:
+        case Kind::Emigrate:
+        case Kind::MoveToNewCity: return;
         }
     }
 

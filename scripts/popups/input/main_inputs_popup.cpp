@@ -8,6 +8,9 @@
 #include "scripts/foundation/content/json_model.h"
 #include "scripts/foundation/tovrenna_events_dispatcher.h"
 #include "scripts/foundation/vibration_service.h"
+#include "scripts/interactions/activities/legal_changes.h"
+#include "scripts/interactions/activities/relocation.h"
+#include "scripts/music/ui/musician_input_forms.h"
 #include "scripts/popups/choice/choose_scroll_popup.h"
 #include "scripts/popups/input/main_inputs_popup_view.h"
 
@@ -37,7 +40,8 @@ std::string MainInputsPopupView::Typed(int row) const
 
 namespace {
 
-using NameReceiver = MainInputsPopupController::NameReceiver;
+// Both names are trimmed, never blank, and safe to put into any text.
+using NameReceiver = std::function<void(const std::string& firstName, const std::string& lastName)>;
 using MoveReceiver = std::function<void(bool hasTravelVisa, const Ref<ChooseNation>&)>;
 
 constexpr int FirstNameRow = 1, LastNameRow = 2;
@@ -165,10 +169,6 @@ private:
     bool hasTravelVisa = false;
 };
 
-// Each kind of input form is a view class of its own, opened by its own operation, so no form carries a kind to switch
-// on (MainInputsPopupType, InputsPopupType) or a model (MainInputsPopupModel). A form's pickers are ShowPicker rows
-// (OneInputBtnClicked, TwoInputBtnClicked, ThreeInputBtnClicked), and a chosen place comes back on the chooser's
-// OnNationDataChosen, which the open form hears.
 template <class Form, class... Args>
 void OpenForm(Args&&... args)
 {
@@ -177,24 +177,29 @@ void OpenForm(Args&&... args)
 
 } // namespace
 
-void MainInputsPopupController::NameChange(NameReceiver onNamed)
+// Each request is a form of its own made from the kind; the musician's kinds are the musician's forms. A form's
+// pickers are ShowPicker rows (OneInputBtnClicked, TwoInputBtnClicked, ThreeInputBtnClicked), and a chosen place comes
+// back on the chooser's OnNationDataChosen, which the open form hears.
+void MainInputsPopupController::SetupControllerAndSpawnView() const
 {
-    OpenForm<NameForm>(Ref<TovrennaCharacter>(), std::move(onNamed));
-}
-
-void MainInputsPopupController::NameChangeOtherCharacter(const Ref<TovrennaCharacter>& person, NameReceiver onNamed)
-{
-    OpenForm<NameForm>(person, std::move(onNamed));
-}
-
-void MainInputsPopupController::Emigrate(MoveReceiver onApplied)
-{
-    OpenForm<MoveForm>(true, std::move(onApplied));
-}
-
-void MainInputsPopupController::MoveToNewCity(std::function<void(const Ref<ChooseNation>&)> onChosen)
-{
-    OpenForm<MoveForm>(false, [onChosen](bool, const Ref<ChooseNation>& destination) { onChosen(destination); });
+    using enum MainInputsPopupType;
+    switch (const MainInputsPopupType kind = Model.InputsPopupType()) {
+    case NameChange:
+        return OpenForm<NameForm>(Ref<TovrennaCharacter>(), InteractionPersonalChangeName::ProcessChangeName);
+    case NameChangeOtherCharacter:
+        return OpenForm<NameForm>(Model.CharacterToInteractWith(),
+                                  std::bind_front(InteractionPersonalChangeName::ProcessChangeNameOtherCharacter,
+                                                  Model.CharacterToInteractWith()));
+    case Emigrate:
+        return OpenForm<MoveForm>(true, [](bool hasTravelVisa, const Ref<ChooseNation>& destination) {
+            New<InteractionTravelEmigrate>()->VisaApplicationResult(hasTravelVisa, destination);
+        });
+    case MoveToNewCity:
+        return OpenForm<MoveForm>(false, [](bool, const Ref<ChooseNation>& destination) {
+            New<InteractionMoveToNewCity>()->ProcessMoveToNewCity(destination);
+        });
+    default: return MusicianInputsPopup::Open(kind, productionPaid);
+    }
 }
 
 } // namespace TOVRENNA_FILES::Scripts

@@ -6,21 +6,61 @@ namespace TOVRENNA_FILES::Scripts {
 
 class TovrennaCharacter;
 
-// The forms for a new name and a new home town. Each closes and calls its receiver once the input is acceptable;
-// the receiver takes the fee and makes the change. Each kind of form has its own opener, so no kind of popup is
-// passed in and none is kept.
+// What a text-input popup asks for, and about whom: the main character, or for another's new name the person edited.
+class MainInputsPopupModel {
+public:
+    enum class MainInputsPopupType {
+        NameChange,
+        NameChangeOtherCharacter,
+        Emigrate,
+        MoveToNewCity,
+        MusicianSoloArtistAudition,
+        MusicianCreateMusicRecordingStudioAlbum,
+        MusicianCreateMusicRecordingSingle,
+        MusicianStartIndependentArtist,
+        MusicianCreateNewMusicBand,
+        MusicianJoinMusicBand,
+        MusicianChangeStageName,
+        MusicianChangeMusicGenre,
+        MusicianCreateMusicVideo,
+        MusicianChangeBandName,
+    };
+
+    static constexpr const char* ViewPrefabPath = "Prefabs/UI/UIPopupPrefabs/MainInputsPopup";
+
+    MainInputsPopupModel(Ref<TovrennaCharacter> characterToInteractWith, MainInputsPopupType inputsPopupType)
+        : characterToInteractWith(std::move(characterToInteractWith)), inputsPopupType(inputsPopupType)
+    {}
+
+    const Ref<TovrennaCharacter>& CharacterToInteractWith() const { return characterToInteractWith; }
+    MainInputsPopupType InputsPopupType() const { return inputsPopupType; }
+
+private:
+    Ref<TovrennaCharacter> characterToInteractWith;
+    MainInputsPopupType inputsPopupType;
+};
+
+using MainInputsPopupType = MainInputsPopupModel::MainInputsPopupType;
+
+// Opens the text-input popup of a kind. Its confirm carries the request out itself, through the service of the
+// request: a new name, a visa application, a move, or a musician's release, band, name or genre. A missing or
+// unsuitable input leaves the popup open behind a notice that says what is wrong.
 class MainInputsPopupController {
 public:
     static constexpr int NameChangeFee = 150;
 
-    // Both names are trimmed, never blank, and safe to put into any text.
-    using NameReceiver = std::function<void(const std::string& firstName, const std::string& lastName)>;
-    static void NameChange(NameReceiver onNamed);
-    static void NameChangeOtherCharacter(const Ref<TovrennaCharacter>& person, NameReceiver onNamed);
+    // The recording kinds carry the studio price the player paid on to the release's marketing.
+    MainInputsPopupController(Ref<TovrennaCharacter> character, MainInputsPopupType inputsPopupType,
+                              int64_t productionPaid = 0)
+        : Model(std::move(character), inputsPopupType), productionPaid(productionPaid)
+    {}
 
-    // The destination is never where the player lives now. The open views close with the form.
-    static void Emigrate(std::function<void(bool hasTravelVisa, const Ref<ChooseNation>& destination)> onApplied);
-    static void MoveToNewCity(std::function<void(const Ref<ChooseNation>& destination)> onChosen);
+    void SetupControllerAndSpawnView() const;
+
+    MainInputsPopupModel Model;
+
+private:
+    int64_t productionPaid;
 };
 
 } // namespace TOVRENNA_FILES::Scripts

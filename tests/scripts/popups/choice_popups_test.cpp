@@ -12,6 +12,7 @@
 #include "scripts/foundation/probability_and_randomizer_service.h"
 #include "scripts/foundation/records/country_code_type.h"
 #include "scripts/foundation/sharing_service.h"
+#include "scripts/main_screen/game_manager.h"
 #include "scripts/main_screen/new_life/new_life_menu.h"
 #include "scripts/main_screen/theme/color_theme_switch_view.h"
 #include "scripts/music/records/musician_profession.h"
@@ -565,12 +566,14 @@ TEST(RentOut, TenantsAlwaysPaySomething)
     EXPECT_TRUE(Shows(" family ("));
 }
 
+// The form's confirm renames the player itself, for the fee.
 TEST(NameForm, RefusesBlanksAndDefusesWhatIsTyped)
 {
-    AmericanAged(30);
-    std::string first, last;
-    MainInputsPopupController::NameChange([&](const auto& one, const auto& two) { first = one, last = two; });
+    const auto player = AmericanAged(30);
+    player->CharacterFinancesData()->SetBankBalance(500);
+    MainInputsPopupController(player, MainInputsPopupType::NameChange).SetupControllerAndSpawnView();
     Pause();
+    EXPECT_TRUE(Shows("Send an application"));
     ASSERT_TRUE(test::Type("Input1", "   "));
     EXPECT_TRUE(ConfirmIsRefusedWith("Please choose a first name."));
     ASSERT_TRUE(test::Type("Input1", " <b>Bo</b> {0} $_NAME🙂"));
@@ -579,42 +582,75 @@ TEST(NameForm, RefusesBlanksAndDefusesWhatIsTyped)
     Shot("name");
     ASSERT_TRUE(Tap("Confirm"));
 
+    const std::string first = player->CharacterPersonalData()->FirstName();
     EXPECT_EQ(engine::WithoutJoiners(first), "<b>Bo</b> {0} $_NAME🙂");
     for (const char* live : {"<b>", "{0}", "$_"})
         EXPECT_FALSE(engine::Contains(first, live)) << live;
-    EXPECT_EQ(last, std::string(100, 'W')) << "a name has no length limit";
+    EXPECT_EQ(player->CharacterPersonalData()->LastName(), std::string(100, 'W')) << "a name has no length limit";
+    EXPECT_EQ(player->CharacterFinancesData()->BankBalance(), 350);
 }
 
+// Another's new name is the person's own, and costs nothing.
+TEST(NameForm, RenamesThePersonEditedForFree)
+{
+    const auto player = AmericanAged(30);
+    player->CharacterFinancesData()->SetBankBalance(500);
+    const auto aunt = New<TovrennaCharacter>();
+    aunt->CharacterPersonalData()->SetGender(GenderType::Female);
+    MainInputsPopupController(aunt, MainInputsPopupType::NameChangeOtherCharacter).SetupControllerAndSpawnView();
+    Pause();
+    EXPECT_TRUE(Shows("Change her official name."));
+    ASSERT_TRUE(test::Type("Input1", "Mira") && test::Type("Input2", "Holt") && Tap("Confirm"));
+    EXPECT_EQ(aunt->FullName(), "Mira Holt");
+    EXPECT_EQ(player->CharacterFinancesData()->BankBalance(), 500);
+}
+
+// The form's confirm hands the place chosen to the move or the visa application.
 TEST(MoveForm, RefusesOnlyThePlaceWhereThePlayerLives)
 {
-    const auto home = AmericanAged(30)->CharacterCountryData();
+    const auto player = AmericanAged(30);
+    const auto home = player->CharacterCountryData();
     const std::string elsewhere = NationalityDataService::NationOf(CountryCodeType::US)->defaultCities.at(1);
     home->SetCity(elsewhere.substr(0, 3));
 
-    Ref<ChooseNation> destination;
-    MainInputsPopupController::MoveToNewCity([&](const auto& place) { destination = place; });
+    MainInputsPopupController(player, MainInputsPopupType::MoveToNewCity).SetupControllerAndSpawnView();
     Shot("move");
     EXPECT_TRUE(ConfirmIsRefusedWith("Try Again"));
     ASSERT_TRUE(Tap("Picker2") && Tick(elsewhere) && Tap("Confirm") && Tap("Confirm"));
-    EXPECT_EQ(destination->City(), elsewhere);
+    Pause();
+    EXPECT_TRUE(Shows("ready to move to " + elsewhere));
+    GameManager::CloseAllPopups();
+    Pause();
 
-    bool hasVisa = false;
-    MainInputsPopupController::Emigrate([&](bool visa, const auto& place) { hasVisa = visa, destination = place; });
+    std::vector<std::string> lines;
+    engine::SetLogSink([&](std::string_view line) { lines.emplace_back(line); });
+    const auto applied = [&lines](const std::string& country) {
+        return std::ranges::count(lines, "2 _nationDataToUse.Country: " + country) == 1;
+    };
+    MainInputsPopupController(player, MainInputsPopupType::Emigrate).SetupControllerAndSpawnView();
     ASSERT_TRUE(Tap("Picker1") && Tick(home->Country()) && Tap("Confirm"));
     EXPECT_TRUE(ConfirmIsRefusedWith("Try Again"));
     ASSERT_TRUE(Tap("Picker1") && Tick("Japan") && Tap("Confirm") && Tap("TravelVisa"));
     Shot("emigrate");
     ASSERT_TRUE(Tap("Confirm"));
-    EXPECT_TRUE(hasVisa);
-    EXPECT_EQ(destination->Country(), "Japan");
-    EXPECT_EQ(std::ranges::count(destination->NationalityData()->defaultCities, destination->City()), 1);
+    Pause();
+    EXPECT_TRUE(applied("Japan"));
+    EXPECT_TRUE(Shows("Japan's immigration services have approved your request."));
+    const auto city = std::ranges::find_if(
+        lines, [](const std::string& line) { return line.starts_with("2 _nationDataToUse.City: "); });
+    ASSERT_NE(city, lines.end());
+    EXPECT_EQ(std::ranges::count(NationalityDataService::NationOf(CountryCodeType::JP)->defaultCities,
+                                 city->substr(std::string_view("2 _nationDataToUse.City: ").size())),
+              1);
+    GameManager::CloseAllPopups();
+    Pause();
 
     // A country whose name holds the player's is still another country.
-    CharacterService::GET_MainCharacterData()->SetCharacterCountryData(
-        NationalityDataService::GetCountryData(CountryCodeType::CN));
-    MainInputsPopupController::Emigrate([&](bool, const auto& place) { destination = place; });
+    player->SetCharacterCountryData(NationalityDataService::GetCountryData(CountryCodeType::CN));
+    MainInputsPopupController(player, MainInputsPopupType::Emigrate).SetupControllerAndSpawnView();
     ASSERT_TRUE(Tap("Picker1") && Tick("Taiwan, Republic of China") && Tap("Confirm") && Tap("Confirm"));
-    EXPECT_EQ(destination->Country(), "Taiwan, Republic of China");
+    engine::SetLogSink([](std::string_view) {});
+    EXPECT_TRUE(applied("Taiwan, Republic of China"));
 }
 
 TEST(SingleInput, TidiesAPetsNameAndRenamesAnAccount)

@@ -6,6 +6,7 @@
 #include "scripts/music/scenarios/musician_scenarios.h"
 #include "scripts/music/ui/musician_input_forms.h"
 #include "scripts/music/ui/musician_list_views.h"
+#include "scripts/popups/input/main_inputs_popup.h"
 #include "scripts/popups/questions/popup_question_service.h"
 #include "scripts/progression/skill_type.h"
 #include "scripts/progression/skills_data.h"
@@ -19,7 +20,7 @@ namespace {
 
 using pilot::Shortcut;
 using pilot::Words;
-using Kind = MusicianInputsPopup::Kind;
+using Kind = MainInputsPopupType;
 
 // given recordings COUNT COPIES: the musician has released that many singles, each sold so often, a year ago.
 const Shortcut Recordings("recordings", [](Words words) {
@@ -53,9 +54,18 @@ const Shortcut MusicBuzz("music-buzz", [](Words words) {
 });
 
 // open band-create, band-join, band-name: the band's forms, which no menu offers.
-const Shortcut BandCreate("band-create", [](Words) { MusicianInputsPopup::Open(Kind::MusicianCreateNewMusicBand); });
-const Shortcut BandJoin("band-join", [](Words) { MusicianInputsPopup::Open(Kind::MusicianJoinMusicBand); });
-const Shortcut BandName("band-name", [](Words) { MusicianInputsPopup::Open(Kind::MusicianChangeBandName); });
+const Shortcut BandCreate("band-create", [](Words) {
+    MainInputsPopupController(CharacterService::GET_MainCharacterData(), Kind::MusicianCreateNewMusicBand)
+        .SetupControllerAndSpawnView();
+});
+const Shortcut BandJoin("band-join", [](Words) {
+    MainInputsPopupController(CharacterService::GET_MainCharacterData(), Kind::MusicianJoinMusicBand)
+        .SetupControllerAndSpawnView();
+});
+const Shortcut BandName("band-name", [](Words) {
+    MainInputsPopupController(CharacterService::GET_MainCharacterData(), Kind::MusicianChangeBandName)
+        .SetupControllerAndSpawnView();
+});
 
 // given band: the musician plays in a band of generated members.
 const Shortcut Band("band", [](Words) { MusicianSystem::CreateNewMusicBand(); });
