@@ -125,6 +125,8 @@ Routine ChooseHiringCharacterPopupView::StartLoading()
     Find("Balance").SetVisible(false);
     Find("Hire").SetVisible(false);
     const Widget bar = Find("Loading").SetVisible(true);
+    // "Dead" names the mark of a fallen member, not a role one can hire: taken for one, it would bring a recruit with
+    // no story, no weapon and a role no table has a row for, an obvious fault mended by looking for soldiers instead.
     const auto parsed = ParseIgnoringCase<PersonnelType>(model.RoleToFind);
     if (!parsed || *parsed == PersonnelType::Dead)
         engine::Log("Invalid role type: " + model.RoleToFind);
@@ -132,10 +134,7 @@ Routine ChooseHiringCharacterPopupView::StartLoading()
     _personnelOne = New<PMCPersonnel>(_personnelTypeInUse, WayJoinedType::Hired);
     _personnelTwo = New<PMCPersonnel>(_personnelTypeInUse, WayJoinedType::Hired);
     model.GenerateHiringCharacters(_personnelTypeInUse);
-    for (const LoadingStep& step : LoadingSteps) {
-        co_await engine::Seconds(step.wait);
-        bar.SetValue(step.fill);
-    }
+    co_await LoadProgressBar(bar);
     bar.SetVisible(false);
     Find("Candidates").SetVisible(true);
     Find("Balance").SetVisible(true);
@@ -144,10 +143,25 @@ Routine ChooseHiringCharacterPopupView::StartLoading()
     SetupView();
 }
 
+// Two seconds in all.
+Routine ChooseHiringCharacterPopupView::LoadProgressBar(Widget bar)
+{
+    for (const LoadingStep& step : LoadingSteps) {
+        co_await engine::Seconds(step.wait);
+        bar.SetValue(step.fill);
+    }
+}
+
 void ChooseHiringCharacterPopupView::SetupView()
 {
     ToggleClose();
-    Find("Candidates").SetRows(2, [this](Widget row, int index) { BindCandidate(row, index + 1); });
+    ChooseAndToggleOverlay(1);
+    Find("Candidates").SetRows(2, [this](Widget card, int index) {
+        if (index == 0)
+            SetupCharacterOne(card);
+        else
+            SetupCharacterTwo(card);
+    });
     Find("Balance").SetText("Business account: " + Cash(Balance()));
 }
 
@@ -172,15 +186,26 @@ const Ref<PMCPersonnel>& ChooseHiringCharacterPopupView::PersonnelOf(int number)
     return number == 2 ? _personnelTwo : _personnelOne;
 }
 
-void ChooseHiringCharacterPopupView::BindCandidate(Widget row, int number)
+void ChooseHiringCharacterPopupView::SetupCharacterOne(Widget card)
+{
+    SetupCharacter(card, 1);
+    card.OnTap([this] { ChooseCharacterOneBtnClicked(); });
+}
+
+void ChooseHiringCharacterPopupView::SetupCharacterTwo(Widget card)
+{
+    SetupCharacter(card, 2);
+    card.OnTap([this] { ChooseCharacterTwoBtnClicked(); });
+}
+
+void ChooseHiringCharacterPopupView::SetupCharacter(Widget row, int number)
 {
     const auto& person = PersonOf(number);
     const auto& member = PersonnelOf(number);
     const auto& personal = *person->CharacterPersonalData();
     row.SetName(fmt::format("Candidate{}", number))
         .SetSelected(number == _characterNumChosen)
-        .SetColor(number == _characterNumChosen ? ChosenTint : OtherTint)
-        .OnTap([this, number] { ChooseAndToggleOverlay(number); });
+        .SetColor(number == _characterNumChosen ? ChosenTint : OtherTint);
     row.Find("Name").SetText(personal.FirstName() + " " + personal.LastName());
     row.Find("Story").SetText(member->Background());
     row.Find("Role").SetText(TovrennaUtilities::SplitCamelCase(engine::NameOf(_personnelTypeInUse)));
@@ -189,15 +214,32 @@ void ChooseHiringCharacterPopupView::BindCandidate(Widget row, int number)
     row.Find("Loyalty").SetText(engine::FormatFixed(person->CharacterStatsData()->Loyalty(), 0) + "%");
     row.Find("Skill").SetText(std::to_string(member->Skill()) + "%");
     row.Find("Salary").SetText(Cash(member->Salary()));
-    ShowPortrait(person, row.Find("Portrait"));
+    SetupAvatar(person, row.Find("Portrait"));
 }
 
-// A number other than 1 or 2 is remembered, and then neither card shows as chosen.
-void ChooseHiringCharacterPopupView::ChooseAndToggleOverlay(int number)
+void ChooseHiringCharacterPopupView::SetupAvatar(const Ref<TovrennaCharacter>& person, Widget portrait)
+{
+    ShowPortrait(person, portrait);
+}
+
+void ChooseHiringCharacterPopupView::ChooseCharacterOneBtnClicked()
 {
     VibrationService::VibrateHaptic();
+    ChooseAndToggleOverlay(1);
+}
+
+void ChooseHiringCharacterPopupView::ChooseCharacterTwoBtnClicked()
+{
+    VibrationService::VibrateHaptic();
+    ChooseAndToggleOverlay(2);
+}
+
+// The chosen card turns green with its mark and the other grey; a number other than 1 or 2 is only remembered.
+void ChooseHiringCharacterPopupView::ChooseAndToggleOverlay(int number)
+{
     _characterNumChosen = number;
-    Find("Candidates").RefreshRows();
+    if (number == 1 || number == 2)
+        Find("Candidates").RefreshRows();
 }
 
 void ChooseHiringCharacterPopupView::HireBtnClicked()
@@ -269,13 +311,19 @@ void ChooseHiringCharacterPopupView::HirePersonnel(int number)
     MainStoryDataService::AddTextToStoryline("I have hired " + who, Icon, true);
     TovrennaEventsDispatcher::InteractionsService_OnClose.Raise();
     AnalyticsWrapperService::LogAnalyticsEvent("warlord_hire_" + engine::ToLower(engine::NameOf(_personnelTypeInUse)));
-    Owner().Destroy();
+    CloseAndDestroy();
 }
 
 void ChooseHiringCharacterPopupView::CloseBtnClicked()
 {
     PlayCloseButtonFeedback();
     UIViewService::DecreaseViewSortOrderIndex();
+    CloseAndDestroy();
+}
+
+// Hiring leaves the stacking counter as it is; only the close button lowers it.
+void ChooseHiringCharacterPopupView::CloseAndDestroy()
+{
     Owner().Destroy();
 }
 

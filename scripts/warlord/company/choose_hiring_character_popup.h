@@ -55,15 +55,23 @@ private:
     void Awake() override;
     void Start() override;
     Routine StartLoading();
+    Routine LoadProgressBar(Widget bar);
     void SetupView();
-    void BindCandidate(Widget row, int index);
+    // The two cards: a tap on one gives the haptic tap and chooses it.
+    void ChooseCharacterOneBtnClicked();
+    void ChooseCharacterTwoBtnClicked();
     void ChooseAndToggleOverlay(int number);
+    void SetupCharacterOne(Widget card);
+    void SetupCharacterTwo(Widget card);
+    void SetupCharacter(Widget card, int number);
+    static void SetupAvatar(const Ref<TovrennaCharacter>& person, Widget portrait);
     void HireBtnClicked();
     void PayAndHire(int number);
     void HirePersonnel(int number);
     const Ref<TovrennaCharacter>& PersonOf(int number) const;
     const Ref<PMCPersonnel>& PersonnelOf(int number) const;
     void CloseBtnClicked();
+    void CloseAndDestroy();
     // The close button shows once the tutorial is over, and whenever the account can pay neither candidate.
     void ToggleClose();
 
