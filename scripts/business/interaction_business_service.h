@@ -28,6 +28,10 @@ public:
     static void ExecuteInteraction_PayTax();
     static int64_t YearlyProfitForTax(const BusinessData& business);
 
+    // One more workstation in the company's office, told and written down; the first is saved at once, and the office
+    // on show switches the new desk on. Without a company nothing happens.
+    static void ExecuteInteraction_BuyOfficeEquipment(const Ref<BusinessData>& business);
+
     // Opens or closes the front door of the premises in play.
     static void ExecuteInteraction_ToggleOpenCloseDoorForCustomers();
 

@@ -32,7 +32,6 @@ void RefreshChecklist();
 namespace OfficeWorkStations {
 int ParseWorkStationNumber(const std::string& name);
 void InteractWithWorkStation(const std::string& name);
-void ExecuteInteraction_BuyOfficeEquipment();
 } // namespace OfficeWorkStations
 
 } // namespace TOVRENNA_FILES::Scripts

@@ -3,6 +3,7 @@
 #include "engine/scene/world.h"
 #include "scripts/business/business_data_service.h"
 #include "scripts/business/business_steps.h"
+#include "scripts/business/interaction_business_service.h"
 #include "scripts/business/office/business_manager.h"
 #include "scripts/business/office/cube_placer.h"
 #include "scripts/business/office/office_items.h"
@@ -104,9 +105,8 @@ void OfficeWorkStations::InteractWithWorkStation(const std::string& name)
                                     }});
 }
 
-void OfficeWorkStations::ExecuteInteraction_BuyOfficeEquipment()
+void InteractionBusinessService::ExecuteInteraction_BuyOfficeEquipment(const Ref<BusinessData>& business)
 {
-    const auto business = BusinessDataService::GetCurrentAccessingBusinessData();
     if (!business)
         return;
     business->IncrementWorkStationsActivatedNumber();

@@ -5,6 +5,7 @@
 #include "scripts/business/business_data_service.h"
 #include "scripts/business/business_milestones_tutorial.h"
 #include "scripts/business/business_steps.h"
+#include "scripts/business/interaction_business_service.h"
 #include "scripts/business/office/business_manager.h"
 #include "scripts/business/office/business_tutorial.h"
 #include "scripts/business/office/cube_placer.h"
@@ -259,7 +260,7 @@ void BusinessOfficeEquipmentPopupView::BuyAndAndNewWorkstationBtnClicked()
             "Workstation Limit", "You have reached the maximum limit of workstations at the office.");
     if (!FinancesDataService::TakeMoneyFromBusiness(businessData, WorkstationPrice, false))
         return;
-    OfficeWorkStations::ExecuteInteraction_BuyOfficeEquipment();
+    InteractionBusinessService::ExecuteInteraction_BuyOfficeEquipment(businessData);
     Owner().Destroy();
 }
 

@@ -67,9 +67,6 @@ public:
     void ToggleCapsuleCollider(bool isEnabled);
 
     bool IsInAttackRange() const { return IsWithin(TargetInteractionObject, AttackRange); }
-    // An NPC always takes an order to move; nothing holds it back. Each machine answers this beside its own range
-    // checks, since only the machine knows what its character is.
-    bool HasCommandToMove() const { return true; }
     bool IsTargetDead() const;
     bool HasLineOfSight(const engine::Object& target) const;
 
@@ -121,6 +118,8 @@ protected:
     {
         return machine.IsWithin(machine.TargetInteractionObject, machine.TargetChasingRange);
     }
+    // An NPC always takes an order to move; nothing holds it back.
+    static bool HasCommandToMove() { return true; }
     bool IsSoldier() const;
     void FaceTarget() const;
 

@@ -25,6 +25,11 @@ public:
 protected:
     void Exit() override {}
 
+    // Whether the player is near, for a pet that is to follow.
+    bool IsInChaseRange() const { return machine.IsWithin(machine.PlayerObject, machine.PlayerChasingRange); }
+    // A pet always goes where it is sent; there is no order that holds it back.
+    static bool HasCommandToMove() { return true; }
+
     PetCharacterStateMachine& machine;
 };
 

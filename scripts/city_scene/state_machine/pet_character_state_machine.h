@@ -19,10 +19,8 @@ public:
     void SwitchTo(PetStateType state) { SwitchCachedState(static_cast<uint8_t>(state)); }
     void SwitchStateToWalking() { SwitchTo(PetStateType::Walking); }
 
-    // Whether the player is near, for a pet that is to follow.
-    bool IsInChaseRange() const { return IsWithin(PlayerObject, PlayerChasingRange); }
-    // A pet always goes where it is sent; there is no order that holds it back.
-    bool HasCommandToMove() const { return true; }
+    // The pet model's animator, the pet component's own: every pet animation plays on it.
+    engine::Animator* PetAnimator() const { return animator.Get(); }
 
     const Handle<PetNPCCharacter> PetNpcCharacter;
     Handle<engine::Object> PlayerObject;

@@ -832,10 +832,10 @@ TEST_F(SceneCharacters, APetAmusesItselfUntilItIsSentAway)
         pet.WalkGoTo({3, 0, 0});
         StepSeconds(2);
         EXPECT_NEAR(pet.Owner().Position().x, 2.1f, 0.1f);
-        // Nothing holds a pet back, and it has not missed the player yet.
+        // The machine plays on the pet component's own animator, and the pet has not missed the player yet.
         const auto* machine = pet.Owner().Get<PetCharacterStateMachine>();
         ASSERT_TRUE(machine);
-        EXPECT_TRUE(machine->HasCommandToMove());
+        EXPECT_EQ(machine->PetAnimator(), pet.PetAnimator.Get());
         EXPECT_EQ(machine->timeSinceLastSawPlayer, std::numeric_limits<float>::infinity());
         pet.Owner().Destroy();
     }

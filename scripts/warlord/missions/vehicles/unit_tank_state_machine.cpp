@@ -62,6 +62,19 @@ public:
     void Tick(float) override {}
 
 protected:
+    bool IsInChaseRange() const
+    {
+        const Object* target = machine.TargetInteractionObject.Get();
+        if (!target)
+            return false;
+        const engine::Vec3 gap = target->Position() - machine.Owner().Position();
+        return glm::dot(gap, gap) <= machine.TargetChasingRange * machine.TargetChasingRange;
+    }
+    // A tank always takes an order to move; nothing holds it back.
+    static bool HasCommandToMove() { return true; }
+    // A tank has no animator to put back.
+    static void ResetAnimator() {}
+
     UnitTankStateMachine& machine;
     const char* name;
 };
@@ -83,7 +96,7 @@ public:
 
     void Tick(float) override
     {
-        if (!machine.IsInChaseRange() || !machine.DoesHaveToChase)
+        if (!IsInChaseRange() || !machine.DoesHaveToChase)
             return;
         if (IsDestroyedTank(machine.TargetInteractionObject.Get())) {
             LogStateOf("TANK's Current State name: ", machine.TargetInteractionObject.Get());
@@ -330,15 +343,6 @@ bool UnitTankStateMachine::IsInAttackRange() const
     return glm::dot(gap, gap) <= AttackRange * AttackRange;
 }
 
-bool UnitTankStateMachine::IsInChaseRange() const
-{
-    const Object* target = TargetInteractionObject.Get();
-    if (!target)
-        return false;
-    const engine::Vec3 gap = target->Position() - Owner().Position();
-    return glm::dot(gap, gap) <= TargetChasingRange * TargetChasingRange;
-}
-
 void UnitTankStateMachine::RefreshSubEvents(AnimationEventReceiver& receiver)
 {
     receiver.GetFighter().OnDamagedNPC.Subscribe(whileSubscribed, [this] { Health_OnDamaged(); });
@@ -357,14 +361,9 @@ void UnitTankStateMachine::DetectAndAssignEnemies()
     for (const Handle<engine::Collider>& collider :
          engine::Physics::OverlapSphere(Owner().Position(), DetectionRadius)) {
         Object* other = collider ? &collider->Owner() : nullptr;
-        while (other && !other->Get<UnitTankStateMachine>())
-            other = other->Parent();
-        if (!other || other == &Owner())
+        if (!other || other == &Owner() || !other->Get<UnitTankStateMachine>())
             continue;
-        const bool isOtherSide = (isAlly && other->Get<EnemyComp>()) || (isEnemy && other->Get<AllyComp>());
-        // A tank of several colliders is one enemy.
-        if (isOtherSide &&
-            std::ranges::none_of(*kept, [&](const Handle<Object>& entry) { return entry.Get() == other; }))
+        if ((isAlly && other->Get<EnemyComp>()) || (isEnemy && other->Get<AllyComp>()))
             kept->emplace_back(other);
     }
     Enemies = std::move(kept);

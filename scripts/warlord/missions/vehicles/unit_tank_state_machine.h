@@ -28,15 +28,13 @@ public:
     void SetDoesHaveToChase(bool value) { DoesHaveToChase = value; }
     void SetTargetChasingRange(float range);
     bool IsInAttackRange() const;
-    bool IsInChaseRange() const;
-    // A tank always takes an order to move; nothing holds it back.
-    bool HasCommandToMove() const { return true; }
 
     // Fists do not hurt a tank: a blow is only logged.
     void RefreshSubEvents(AnimationEventReceiver& receiver);
     void Health_OnDamaged();
 
-    // Keeps the tank of the target's side, found among what is near: an ally tank hunts enemy ones and back.
+    // Keeps the tanks of the other side among the colliders near, one entry a collider in the order they are found:
+    // an ally tank hunts enemy ones and back.
     void DetectAndAssignEnemies();
 
     Handle<EquipmentTank> EquipmentTankController;
