@@ -1,5 +1,6 @@
 #include "scripts/main_screen/items/items_list.h"
 
+#include "engine/core/lists.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/text.h"
@@ -14,8 +15,9 @@
 namespace TOVRENNA_FILES::Scripts {
 
 // The template's path is the controller's, with no model beside it (ItemsListModel), a row's icon is the path that
-// GetIconPath gives, set on the row as it is (no LoadSpriteToImage), and the sharing service shows what the share
-// button captures (ScreenshotCaptured); docs/architecture.md, Screens.
+// GetIconPath gives, set on the row as it is (no LoadSpriteToImage), the share button is the screens' own
+// (ShareScreen, for ShowShare) and the sharing service shows what it captures (ScreenshotCaptured), and the close
+// button the views' one closer (CloseAtOnce, for CloseBtnClicked); docs/architecture.md, Screens.
 void ItemsListController::SetupControllerAndSpawnView() const
 {
     UIViewService::SpawnUIView<ItemsListView>(ViewPrefabPath, true);
@@ -47,36 +49,59 @@ void ItemsListView::Awake()
 {
     BaseInitialize();
     InitData();
-    Find("Items").SetRows(static_cast<int>(items.size()), [this](Widget cell, int index) { BindCell(cell, index); });
+    SetupCells();
     Find("Share").OnTap(ShareScreen);
     Find("Close").OnTap([this] { CloseAtOnce(); });
 }
 
 void ItemsListView::InitData()
 {
-    if (const auto inventory = CharacterService::GET_MainCharacterData()->CharacterInventoryData())
-        items = inventory->InventoryItemsData();
-    for (const auto& item : items)
+    const auto inventory = CharacterService::GET_MainCharacterData()->CharacterInventoryData();
+    if (!inventory)
+        return;
+    for (const auto& item : inventory->InventoryItemsData()) {
         if (item->UID().empty()) {
             item->SetUID(engine::NewGuid());
             CharacterService::SaveMainCharacterDataToFile();
         }
+        _cellViews.push_back({.title = item->Title(),
+                              .condition = item->Condition(),
+                              .iconPath = item->ImagePath(),
+                              .description = item->Description(),
+                              .type = item->CategoryItem(),
+                              .uid = item->UID()});
+    }
+}
+
+void ItemsListView::SetupCells()
+{
+    Find("Items").SetRows(engine::Count(_cellViews), [this](Widget cell, int index) { BindCell(cell, index); });
 }
 
 void ItemsListView::BindCell(Widget cell, int index) const
 {
-    const InventoryItemData& item = *items.at(index);
-    cell.SetText(item.Title()).Set("subtitle", item.Description()).SetImage(IconOf(item));
-    cell.Find("Category").SetText(item.CategoryItem());
-    const Widget ring = cell.Find("Condition").SetValue(item.Condition() / 100);
+    const CellView& row = _cellViews.at(index);
+    cell.SetText(row.title)
+        .Set("subtitle", row.description)
+        .SetImage(ItemsListController::GetIconPath(row.type) + row.iconPath);
+    cell.Find("Category").SetText(row.type);
+    SetupProgressBar(cell.Find("Condition"), row.condition);
+    cell.OnTap([index, uid = row.uid] { CellClicked(index, uid); });
+}
+
+void ItemsListView::SetupProgressBar(Widget ring, double condition)
+{
+    ring.SetValue(condition / 100);
     // A condition outside 0 to 100 leaves the ring as the row's template draws it.
-    if (item.Condition() >= 0 && item.Condition() <= 100)
-        ring.SetColor(RingColor(item.Condition()));
-    cell.OnTap([index, uid = item.UID()] {
-        VibrationService::VibrateHaptic();
-        engine::Log(fmt::format("Index clicked: {}", index));
-        DynamicDetailsActionsController(DetailsViewType::AssetsItem, "", index, uid).SetupControllerAndSpawnView();
-    });
+    if (condition >= 0 && condition <= 100)
+        ring.SetColor(RingColor(condition));
+}
+
+void ItemsListView::CellClicked(int index, const std::string& itemUID)
+{
+    VibrationService::VibrateHaptic();
+    engine::Log(fmt::format("Index clicked: {}", index));
+    DynamicDetailsActionsController(DetailsViewType::AssetsItem, "", index, itemUID).SetupControllerAndSpawnView();
 }
 
 } // namespace TOVRENNA_FILES::Scripts

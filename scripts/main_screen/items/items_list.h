@@ -4,8 +4,6 @@
 
 namespace TOVRENNA_FILES::Scripts {
 
-class InventoryItemData;
-
 class ItemsListController {
 public:
     static constexpr const char* ViewPrefabPath = "Prefabs/UI/UIViewPrefabs/ItemsListView";
@@ -17,12 +15,26 @@ public:
 
 // What the player owned when it was opened. A row leads to the item's details.
 class ItemsListView : public BaseView {
+public:
+    // One row, copied from its item as the list opens: the list is not refreshed while it is open.
+    struct CellView {
+        std::string title;
+        double condition = 0;
+        std::string iconPath;
+        std::string description;
+        std::string type;
+        std::string uid;
+    };
+
 private:
     void Awake() override;
     void InitData();
+    void SetupCells();
     void BindCell(Widget cell, int index) const;
+    static void SetupProgressBar(Widget ring, double condition);
+    static void CellClicked(int index, const std::string& itemUID);
 
-    std::vector<Ref<InventoryItemData>> items;
+    std::vector<CellView> _cellViews;
 };
 
 } // namespace TOVRENNA_FILES::Scripts

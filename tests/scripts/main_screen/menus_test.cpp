@@ -377,6 +377,31 @@ TEST(Menus, ItemsGetTheirPicturesAndAnIdentity)
     EXPECT_THAT(lines, testing::Contains(fmt::format("Index clicked: {}", rifleIndex)));
 }
 
+// The list shows the items as they were when it opened: a row bound again later, as a row scrolled back into sight
+// is, still shows what the item was then.
+TEST(Menus, TheItemsListShowsTheItemsAsTheyWereWhenItOpened)
+{
+    const auto life = GivenLife(20);
+    const auto rifle = New<InventoryItemData>("Hunting Rifle", "Rifles", "icon_RifleGun_m4_nobg", "", "", 80);
+    life->CharacterInventoryData()->InventoryItemsData() = {rifle};
+    ItemsListController().SetupControllerAndSpawnView();
+    test::StepSeconds(1);
+    const auto tint = [] {
+        const auto row = engine::Inspector::FindByName("Item");
+        return row ? row->widget.Find("Condition").GetText("tint") : "";
+    };
+    const std::string green = tint();
+    ASSERT_FALSE(green.empty());
+
+    rifle->SetCondition(5);
+    const auto* view = engine::World::Find<ItemsListView>();
+    ASSERT_TRUE(view);
+    view->Find("Items").RefreshRows();
+    test::StepFrames(2);
+    EXPECT_TRUE(test::Shows("Hunting Rifle"));
+    EXPECT_EQ(tint(), green);
+}
+
 // A condition ring is green from 40, orange from 20 and red below; a condition outside 0 to 100, as a damaged file
 // may hold, leaves the ring as the row's template draws it.
 TEST(Menus, AnItemsRingTakesTheColourOfItsCondition)
