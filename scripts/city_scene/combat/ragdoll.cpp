@@ -472,6 +472,8 @@ void RagdollOnOff::GetRagdollBits()
     for (engine::Collider* collider : RigRoot().GetAllInChildren<engine::Collider>())
         if (&collider->Owner() != &Owner())
             _ragdollColliders.emplace_back(collider);
+    // Our limbs are built at run time, at the first fall, with live bodies: collected, they are handed to the animator
+    // at once, in any scene, so that a freshly built ragdoll does not drop of itself before it is switched on.
     SetLimp(false);
 }
 
@@ -504,7 +506,8 @@ void RagdollOnOff::RagdollModeOff()
         return;
     isRagdollModeOn = false;
     SetLimp(false);
-    // The figure stands up where its pelvis came to rest.
+    // The figure stands up where its pelvis came to rest, not back where it was struck, to which its untouched root
+    // would otherwise pull it in one frame (an obvious fault mended).
     if (auto* builder = Owner().Get<RagdollBuilderScript>(); builder && builder->pelvis) {
         const engine::Vec3 rest = builder->pelvis->Position();
         Owner().SetPosition({rest.x, Owner().Position().y, rest.z});
@@ -523,7 +526,8 @@ void RagdollOnOff::SetLimp(bool isLimp)
     for (const auto& body : _limbsRigidbodies)
         if (body)
             body->SetKinematic(!isLimp);
-    // Nobody limp is moved by a state machine or a fighter's will.
+    // Nobody limp is moved by a state machine or a fighter's will: our navigation agent and the machine that steers it
+    // would go on placing the root under the tumbling limbs, so both rest while the ragdoll is on.
     SwitchIfPresent(Owner().Get<CharacterStateMachine>(), !isLimp && !isCharacterDead);
 }
 

@@ -175,6 +175,9 @@ bool PlayerBaseCharacterState::IsReadyToStartInteractionAction(float deltaTime)
         return false;
     UpdateAnimator(deltaTime);
     RotateCharacter();
+    // Our agent plans its path within the call that sets the destination and drops it only on arrival within its
+    // stopping distance; so a path still being planned, a way still to go and a walk still under way all read as the
+    // agent still having its path.
     isInteractingNow = machine.agent->HasPath();
     return !isInteractingNow;
 }

@@ -22,8 +22,9 @@ public:
     using PlayerBaseCharacterState::PlayerBaseCharacterState;
 
 protected:
-    // On the small stage the two fighters close in along the line between them: avoiding each other would bring
-    // one round in front of the other.
+    // On the small stage the two fighters close in along the line between them, with no avoidance where the stage
+    // once asked for good avoidance: avoiding each other brought one round in front of the other (an obvious fault
+    // mended; the city keeps the best avoidance).
     void SlowDown() const
     {
         machine.agent->speed = 2;
@@ -87,7 +88,7 @@ class PlayerAimingCharacterState : public PlayerFacingOffState {
 
         if (isInRange) {
             // In reach the legs come to rest: the stride left from the approach would walk on the spot while the
-            // next blow waits its half second.
+            // next blow waits its half second (an obvious fault mended).
             EaseForwardSpeed(0, deltaTime);
             if (IsAttackDue())
                 machine.SwitchTo(Attacking);
