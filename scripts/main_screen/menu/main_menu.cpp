@@ -99,18 +99,24 @@ constexpr SettingsModel SettingsRows[] = {
 };
 
 struct FeatureSwitch {
-    IAPType type;
     const char* title;
     const char* description;
     const char* icon;
+    bool (*isOn)();
+    void (*store)(bool isEnabled);
 };
 
 constexpr FeatureSwitch FeatureSwitches[] = {
-    {IAPType::MurderAlibi, "Murder Alibi", "A murder attempt never fails.", "emoji:🕵️"},
-    {IAPType::JobMaster, "Job Master", "Any job you apply for is yours at once.", "emoji:💼"},
-    {IAPType::LoveMagnet, "Love Magnet", "Everyone you know adores you, and so do your pets.", "emoji:🧲"},
-    {IAPType::TopFighter, "Top Fighter", "You hit hard when bullies corner you in town.", "emoji:🥊"},
-    {IAPType::Superstar, "Superstar", "Any career in the public eye makes you famous.", "emoji:🌟"},
+    {"Murder Alibi", "A murder attempt never fails.", "emoji:🕵️", IAPService::GetUsingStatusIAP_MurderAlibi,
+     IAPService::ToggleSetIAPUsingKeyMurderAlibi},
+    {"Job Master", "Any job you apply for is yours at once.", "emoji:💼", IAPService::GetUsingStatusIAP_JobMaster,
+     IAPService::ToggleSetIAPUsingKeyJobMaster},
+    {"Love Magnet", "Everyone you know adores you, and so do your pets.", "emoji:🧲",
+     IAPService::GetUsingStatusIAP_LoveMagnet, IAPService::ToggleSetIAPUsingKeyLoveMagnet},
+    {"Top Fighter", "You hit hard when bullies corner you in town.", "emoji:🥊",
+     IAPService::GetUsingStatusIAP_TopFighter, IAPService::ToggleSetIAPUsingKeyTopFighter},
+    {"Superstar", "Any career in the public eye makes you famous.", "emoji:🌟", IAPService::GetUsingStatusIAP_Superstar,
+     IAPService::ToggleSetIAPUsingKeySuperstar},
 };
 
 // The whole row flips its switch, as the switch itself does. The switch's handler, ToggleSwitched, stores the new state
@@ -194,8 +200,7 @@ void FeatureSwitchesView::Awake()
     Find("Switches").SetRows(std::size(FeatureSwitches), [](Widget row, int index) {
         const FeatureSwitch& feature = FeatureSwitches[index];
         row.SetText(feature.title).Set("subtitle", feature.description).SetImage(feature.icon);
-        SetupTogglesView(row, IAPService::CheckIfUsingIAP(feature.type),
-                         [type = feature.type](bool on) { IAPService::ToggleSetIAPUsingKey(type, on); });
+        SetupTogglesView(row, feature.isOn(), feature.store);
     });
     Find("Close").OnTap([this] {
         PlayCloseButtonFeedback();

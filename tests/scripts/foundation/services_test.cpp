@@ -23,6 +23,7 @@
 #include "scripts/main_screen/services/review_helper.h"
 #include "scripts/main_screen/theme/color_theme_switch_view.h"
 #include "tests/support/engine_test.h"
+#include "tests/support/life.h"
 
 #include <algorithm>
 #include <fstream>
@@ -77,6 +78,34 @@ TEST(Settings, AFeatureSwitchIsOnForOneAloneAndNoOtherKindIsEverOn)
     EXPECT_FALSE(isLoveMagnetOn);
     EXPECT_FALSE(isUnknownOn);
     EXPECT_EQ(lines, std::vector<std::string>{"LoveMagnet NOT USING"});
+}
+
+// Each switch's own writer stores 1 or 0 under that switch's key alone, and its own reader reads that key.
+TEST(Settings, EachFeatureSwitchHasAWriterAndAReaderOfItsOwnKey)
+{
+    struct Switch {
+        const char* key;
+        void (*store)(bool);
+        bool (*isOn)();
+    };
+    const Switch switches[] = {
+        {"IAP_MurderAlibi_USING", IAPService::ToggleSetIAPUsingKeyMurderAlibi,
+         IAPService::GetUsingStatusIAP_MurderAlibi},
+        {"IAP_JobMaster_USING", IAPService::ToggleSetIAPUsingKeyJobMaster, IAPService::GetUsingStatusIAP_JobMaster},
+        {"IAP_LoveMagnet_USING", IAPService::ToggleSetIAPUsingKeyLoveMagnet, IAPService::GetUsingStatusIAP_LoveMagnet},
+        {"IAP_TopFighter_USING", IAPService::ToggleSetIAPUsingKeyTopFighter, IAPService::GetUsingStatusIAP_TopFighter},
+        {"IAP_Superstar_USING", IAPService::ToggleSetIAPUsingKeySuperstar, IAPService::GetUsingStatusIAP_Superstar},
+    };
+    GivenLife(30);
+    for (const Switch& tried : switches) {
+        tried.store(true);
+        for (const Switch& other : switches) {
+            EXPECT_EQ(engine::Preferences::GetInt(other.key, 0), &other == &tried) << tried.key << " " << other.key;
+            EXPECT_EQ(other.isOn(), &other == &tried) << tried.key << " " << other.key;
+        }
+        tried.store(false);
+        EXPECT_EQ(engine::Preferences::GetInt(tried.key, -1), 0) << tried.key;
+    }
 }
 
 // No screen offers the switch, yet the setting it keeps and the colours it gives the story's panels hold.
