@@ -6,6 +6,7 @@
 #include "scripts/city_scene/characters/player_character.h"
 #include "scripts/foundation/tovrenna_utilities.h"
 
+#include <stdexcept>
 #include <utility>
 
 namespace TOVRENNA_FILES::Scripts {
@@ -37,6 +38,11 @@ Ref<CutscenePopup> InteractionGestures::MakeCutsceneOf(const Ref<BaseInteraction
                                              action, std::move(result));
     popup->SetHideDelay(cutscene.seconds);
     return popup;
+}
+
+void BaseInteractionWithCharacter::HasNoOutcome(std::string_view action)
+{
+    throw std::logic_error(fmt::format("{} has no outcome of its own", action));
 }
 
 void BaseInteractionWithCharacter::PlayCutscene(const Cutscene& cutscene)

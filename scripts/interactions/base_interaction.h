@@ -90,7 +90,7 @@ public:
     virtual void ExecuteInteractionWith(const Ref<TovrennaCharacter>& character) = 0;
 
     // Applies the outcome. An action that ends in a dialog or a form of its own has nothing to do here, and says so
-    // with an empty one.
+    // with an empty one, or, where nothing may ask it for one, with HasNoOutcome.
     virtual void CompleteAndResultInteraction() = 0;
 
     // Turns the word "relationship" into "mother, Mary", by the relation given, which callers take from the character.
@@ -100,6 +100,9 @@ public:
                                                                    std::string_view text);
 
 protected:
+    // For an action whose outcome is all in its own dialogs: asking it for one is the caller's mistake, not a no-op.
+    [[noreturn]] static void HasNoOutcome(std::string_view action);
+
     // The result runs as the cutscene hides, and the popup that it queues is shown next.
     void PlayCutscene(const Cutscene& cutscene, Action result) { MakeCutscene(cutscene, std::move(result))->Show(); }
 

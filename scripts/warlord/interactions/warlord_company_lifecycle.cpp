@@ -148,7 +148,7 @@ private:
 
 public:
     // Nothing calls it; an error raised here would only cost the player a tap.
-    void CompleteAndResultInteraction() override {}
+    void CompleteAndResultInteraction() override { HasNoOutcome("InteractionWarlordManageCompanySell"); }
 };
 
 class InteractionWarlordManageCompanyCloseDown : public BaseInteractionWithCharacter {

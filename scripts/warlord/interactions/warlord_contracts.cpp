@@ -79,7 +79,7 @@ private:
 public:
     // Nothing calls it: the action does all its work when it starts. It is left empty rather than made to fail, as an
     // error raised here would only cost the player a tap.
-    void CompleteAndResultInteraction() override {}
+    void CompleteAndResultInteraction() override { HasNoOutcome("InteractionWarlordContractExecute"); }
 };
 
 class InteractionWarlordContractCancelAndRecall : public BaseInteractionWithCharacter {
@@ -125,7 +125,7 @@ private:
 public:
     // Nothing calls it: the action does all its work when it starts. It is left empty rather than made to fail, as an
     // error raised here would only cost the player a tap.
-    void CompleteAndResultInteraction() override {}
+    void CompleteAndResultInteraction() override { HasNoOutcome("InteractionWarlordContractCancelAndRecall"); }
 };
 
 void StatusReport(const InteractionRequest&)

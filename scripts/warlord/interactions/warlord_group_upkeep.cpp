@@ -72,7 +72,7 @@ private:
     GroupUpkeep row;
 
 public:
-    void CompleteAndResultInteraction() override {}
+    void CompleteAndResultInteraction() override { HasNoOutcome("InteractionWarlordGroupUpkeep"); }
 };
 
 using Company = Ref<PrivateMilitaryCompany>;

@@ -99,7 +99,7 @@ class InteractionWarlordCapturedHostageKill : public BaseInteractionWithCharacte
     }
 
 public:
-    void CompleteAndResultInteraction() override {}
+    void CompleteAndResultInteraction() override { HasNoOutcome("InteractionWarlordCapturedHostageKill"); }
 };
 
 class InteractionWarlordCapturedHostageRansom : public BaseInteractionWithCharacter {
@@ -135,7 +135,7 @@ class InteractionWarlordCapturedHostageRansom : public BaseInteractionWithCharac
     }
 
 public:
-    void CompleteAndResultInteraction() override {}
+    void CompleteAndResultInteraction() override { HasNoOutcome("InteractionWarlordCapturedHostageRansom"); }
 };
 
 class InteractionWarlordCapturedHostageRecruit : public BaseInteractionWithCharacter {
@@ -185,7 +185,7 @@ class InteractionWarlordCapturedHostageRecruit : public BaseInteractionWithChara
     }
 
 public:
-    void CompleteAndResultInteraction() override {}
+    void CompleteAndResultInteraction() override { HasNoOutcome("InteractionWarlordCapturedHostageRecruit"); }
 };
 
 class InteractionWarlordCapturedHostageRelease : public BaseInteractionWithCharacter {
@@ -209,7 +209,7 @@ class InteractionWarlordCapturedHostageRelease : public BaseInteractionWithChara
     }
 
 public:
-    void CompleteAndResultInteraction() override {}
+    void CompleteAndResultInteraction() override { HasNoOutcome("InteractionWarlordCapturedHostageRelease"); }
 };
 
 const InteractionRows

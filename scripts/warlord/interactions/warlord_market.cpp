@@ -15,8 +15,6 @@
 #include "scripts/warlord/company/warlord_system.h"
 #include "scripts/warlord/interactions/warlord_steps.h"
 
-#include <stdexcept>
-
 namespace TOVRENNA_FILES::Scripts {
 namespace {
 
@@ -107,10 +105,7 @@ private:
 
 public:
     // The purchase ends in its dialog; it has no outcome to apply.
-    void CompleteAndResultInteraction() override
-    {
-        throw std::logic_error("InteractionWarlordMarketPurchase has no outcome of its own");
-    }
+    void CompleteAndResultInteraction() override { HasNoOutcome("InteractionWarlordMarketPurchase"); }
 };
 
 class InteractionWarlordMarketBuildFacility : public BaseInteractionWithCharacter {
@@ -171,10 +166,7 @@ private:
 
 public:
     // The building ends in its dialog, or at once in the tutorial; it has no outcome to apply.
-    void CompleteAndResultInteraction() override
-    {
-        throw std::logic_error("InteractionWarlordMarketBuildFacility has no outcome of its own");
-    }
+    void CompleteAndResultInteraction() override { HasNoOutcome("InteractionWarlordMarketBuildFacility"); }
 };
 
 class InteractionWarlordEquipmentSell : public BaseInteractionWithCharacter {
@@ -204,7 +196,7 @@ private:
     std::string _uid;
 
 public:
-    void CompleteAndResultInteraction() override {}
+    void CompleteAndResultInteraction() override { HasNoOutcome("InteractionWarlordEquipmentSell"); }
 };
 
 class InteractionWarlordFacilityDestroy : public BaseInteractionWithCharacter {
@@ -240,7 +232,7 @@ private:
     std::string _uid;
 
 public:
-    void CompleteAndResultInteraction() override {}
+    void CompleteAndResultInteraction() override { HasNoOutcome("InteractionWarlordFacilityDestroy"); }
 };
 
 class InteractionWarlordPersonnelFire : public BaseInteractionWithCharacter {
@@ -265,7 +257,7 @@ class InteractionWarlordPersonnelFire : public BaseInteractionWithCharacter {
     }
 
 public:
-    void CompleteAndResultInteraction() override {}
+    void CompleteAndResultInteraction() override { HasNoOutcome("InteractionWarlordPersonnelFire"); }
 };
 
 // clang-format off

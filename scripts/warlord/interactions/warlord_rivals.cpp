@@ -73,7 +73,7 @@ private:
     std::string _uid;
 
 public:
-    void CompleteAndResultInteraction() override {}
+    void CompleteAndResultInteraction() override { HasNoOutcome("InteractionWarlordRivalCollectIntelligence"); }
 };
 
 // Wrecks every facility of the rival's base, if one of the company's infiltrators still lives.
@@ -104,7 +104,7 @@ private:
     std::string _uid;
 
 public:
-    void CompleteAndResultInteraction() override {}
+    void CompleteAndResultInteraction() override { HasNoOutcome("InteractionWarlordRivalSabotage"); }
 };
 
 // An operation that the contract processor plays as a passive contract, and completes only on success.
@@ -182,7 +182,7 @@ private:
     std::string _uid;
 
 public:
-    void CompleteAndResultInteraction() override {}
+    void CompleteAndResultInteraction() override { HasNoOutcome("InteractionWarlordRivalBattleAttack"); }
 };
 
 template <class Operation>

@@ -129,7 +129,7 @@ private:
     std::string _uid;
 
 public:
-    void CompleteAndResultInteraction() override {}
+    void CompleteAndResultInteraction() override { HasNoOutcome("InteractionWarlordEquipmentRefuel"); }
 };
 
 class InteractionWarlordEquipmentRepair : public BaseInteractionWithCharacter {
@@ -155,7 +155,7 @@ private:
     std::string _uid;
 
 public:
-    void CompleteAndResultInteraction() override {}
+    void CompleteAndResultInteraction() override { HasNoOutcome("InteractionWarlordEquipmentRepair"); }
 };
 
 class InteractionWarlordFacilityMaintain : public BaseInteractionWithCharacter {
@@ -195,7 +195,7 @@ private:
     std::string _uid;
 
 public:
-    void CompleteAndResultInteraction() override {}
+    void CompleteAndResultInteraction() override { HasNoOutcome("InteractionWarlordFacilityMaintain"); }
 };
 
 class InteractionWarlordPersonnelHeal : public BaseInteractionWithCharacter {
@@ -221,7 +221,7 @@ public:
                                     ForMember("I have healed {0} {1} (HP: +{2}) for {3}{4}", *person, amount, price));
                   });
     }
-    void CompleteAndResultInteraction() override {}
+    void CompleteAndResultInteraction() override { HasNoOutcome("InteractionWarlordPersonnelHeal"); }
 };
 
 class InteractionWarlordPersonnelBoostMorale : public BaseInteractionWithCharacter {
@@ -251,7 +251,7 @@ public:
                                               amount, price));
                   });
     }
-    void CompleteAndResultInteraction() override {}
+    void CompleteAndResultInteraction() override { HasNoOutcome("InteractionWarlordPersonnelBoostMorale"); }
 };
 
 class InteractionWarlordPersonnelTraining : public BaseInteractionWithCharacter {
@@ -280,7 +280,7 @@ public:
                           ForMember("I have trained {0} {1} (Skill: +{2}) for {3}{4}", *person, amount, price));
                   });
     }
-    void CompleteAndResultInteraction() override {}
+    void CompleteAndResultInteraction() override { HasNoOutcome("InteractionWarlordPersonnelTraining"); }
 };
 
 // clang-format off
