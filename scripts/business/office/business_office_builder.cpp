@@ -20,6 +20,10 @@ using engine::Object;
 using engine::Vec3;
 
 // The layouts' nine pieces, named as the shop plans name them, and the catalogue template that stands for each.
+// The office's pieces are builder code registered under the catalogue's paths, not model files in folders of their own
+// (Appliances, Furniture, Decorations), so a plan's piece is spawned from the one template that builds it for the
+// editor as well: a prebuilt coffee machine is the same equipment, with the same unit and stock, as one bought and
+// placed, and a saved placement names that path.
 enum class Piece { Machine, Register, Display, Grill, Counter, Shelf, Flowers, Sofas1, Sofas2 };
 
 struct Template {
