@@ -175,7 +175,10 @@ void InteractionOutlawService::ProceedToRob(const Ref<TovrennaCharacter>& target
     TovrennaEventsDispatcher::MainView_OnUpdateUI.Raise();
 }
 
-// Only a target without a person can be one of the bank's machines, whatever a person has been named.
+// Only a target without a person can be one of the bank's machines, whatever a person has been named. An obvious fault
+// mended: told apart by the name alone, a person whose name holds "Bank ATM" or "Bank Laptop" (a player names a child
+// as they please) would be hacked as a machine of a bank heist that is not running: the player would be told the ATM
+// or the vault was hacked, and get nothing of the person's account.
 void InteractionOutlawService::ExecuteInteractionOutlaw_Hacking(bool isSuccess, const HackingTarget& target)
 {
     const bool isBankMachine = !target.Character && (engine::Contains(target.Name, "Bank ATM") ||
