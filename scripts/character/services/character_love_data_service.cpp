@@ -77,27 +77,32 @@ void CharacterLoveDataService::MakeCharacter_BreakUp(Ref<TovrennaCharacter> pers
         CharacterService::SaveMainCharacterDataToFile();
 }
 
-// The partner who finds out is the first one alive and still in the life: a late spouse listed earlier, or the new love
-// met before the spouse, must not let a player betray a living partner unseen.
-Ref<TovrennaCharacter> CharacterLoveDataService::FindPartner(const Ref<TovrennaCharacter>& person,
-                                                             const Ref<TovrennaCharacter>& passedOver)
+Ref<TovrennaCharacter> CharacterLoveDataService::FirstPartnerListed(const Ref<TovrennaCharacter>& person)
 {
-    return engine::FindFirst(person->RelationshipsList(), [&](const Ref<TovrennaCharacter>& known) {
-        const bool isPassedOver = passedOver && known->IdentityString() == passedOver->IdentityString();
-        return Relations::IsCharacter_MyPartner(known->RelationType()) && known->IsAliveAndActive() && !isPassedOver;
+    return engine::FindFirst(person->RelationshipsList(), [](const Ref<TovrennaCharacter>& known) {
+        return Relations::IsCharacter_MyPartner(known->RelationType());
+    });
+}
+
+Ref<TovrennaCharacter> CharacterLoveDataService::FindPartner(const Ref<TovrennaCharacter>& person)
+{
+    return engine::FindFirst(person->RelationshipsList(), [](const Ref<TovrennaCharacter>& known) {
+        return Relations::IsCharacter_MyPartner(known->RelationType()) && known->IsAliveAndActive();
     });
 }
 
 bool CharacterLoveDataService::CheckIfCharacterCheatsOnPartner(const Ref<TovrennaCharacter>& person)
 {
-    return FindPartner(person) != nullptr;
+    const auto partner = FirstPartnerListed(person);
+    return partner && partner->IsAliveAndActive();
 }
 
 void CharacterLoveDataService::ShowPartnerBreakUpPopupIfCharacterCheatsWith(const Ref<TovrennaCharacter>& newPartner)
 {
-    const auto betrayed = FindPartner(CharacterService::GET_MainCharacterData(), newPartner);
-    if (betrayed)
-        RelationshipOverPopupDataService::EnqueuePopupData_PartnerBreaksUp(betrayed);
+    const auto partner = FirstPartnerListed(CharacterService::GET_MainCharacterData());
+    if (partner && partner->IsAliveAndActive() &&
+        (!newPartner || partner->IdentityString() != newPartner->IdentityString()))
+        RelationshipOverPopupDataService::EnqueuePopupData_PartnerBreaksUp(partner);
 }
 
 Ref<TovrennaCharacter> CharacterLoveDataService::CheckIfPartnerWantsToHaveSexWithYou()

@@ -16,11 +16,14 @@ public:
     // Both become single. What they are to the player from now on is left to the caller.
     static void MakeCharacter_BreakUp(Ref<TovrennaCharacter> person, Ref<TovrennaCharacter> other, bool isSaved);
 
-    // The first living, present partner in a person's list, other than the one passed over; empty when there is none.
-    static Ref<TovrennaCharacter> FindPartner(const Ref<TovrennaCharacter>& person,
-                                              const Ref<TovrennaCharacter>& passedOver = {});
+    // The first person of a partner kind in a person's list, living or not; empty when there is none.
+    static Ref<TovrennaCharacter> FirstPartnerListed(const Ref<TovrennaCharacter>& person);
 
-    // A partner who learns of the player's new love leaves.
+    // The first living, present partner in a person's list; empty when there is none.
+    static Ref<TovrennaCharacter> FindPartner(const Ref<TovrennaCharacter>& person);
+
+    // A partner who learns of the player's new love leaves. Only the first partner listed is looked at: one who died,
+    // or the new love listed first, lets a later partner go on unknowing.
     static bool CheckIfCharacterCheatsOnPartner(const Ref<TovrennaCharacter>& person);
     static void ShowPartnerBreakUpPopupIfCharacterCheatsWith(const Ref<TovrennaCharacter>& newPartner);
 

@@ -2,6 +2,7 @@
 #include "scripts/character/services/character_love_data_service.h"
 #include "scripts/character/services/health_data_service.h"
 #include "scripts/occupation/records/current_occupation_data.h"
+#include "scripts/popups/queues_dispatcher.h"
 #include "tests/support/engine_test.h"
 #include "tests/support/people.h"
 
@@ -84,14 +85,41 @@ TEST(Love, AnAdultNeverDatesAMinor)
     EXPECT_FALSE(player->CharacterLoveData()->PartnerCharacter());
 }
 
-TEST(Love, NeitherALateSpouseNorTheNewLoveHidesTheBetrayedPartner)
+// Only the first partner listed finds out: the wife listed before the new girlfriend leaves, a girlfriend met first
+// (or a late husband listed first) lets the partner listed after her go on unknowing; the wish for sex passes over
+// the dead.
+TEST(Love, OnlyTheFirstPartnerListedLearnsOfANewLove)
 {
-    const auto player = PlayerAged(40);
-    RelationAged(40, RelationshipType::Wife)->CharacterPersonalData()->SetIsAlive(false);
-    const auto newLove = RelationAged(38, RelationshipType::Girlfriend);
-    EXPECT_FALSE(Love::FindPartner(player, newLove));
-    const auto fiancee = RelationAged(41, RelationshipType::Fiancee);
-    EXPECT_TRUE(Love::FindPartner(player, newLove) == fiancee);
+    auto& queue = QueuesDispatcher::GetMainPopupQueue();
+    const auto breakUps = [&] { return queue.size(); };
+    {
+        const auto player = PlayerAged(40);
+        RelationAged(40, RelationshipType::Wife);
+        const auto newLove = RelationAged(38, RelationshipType::Girlfriend);
+        queue.clear();
+        Love::ShowPartnerBreakUpPopupIfCharacterCheatsWith(newLove);
+        EXPECT_EQ(breakUps(), 1u);
+        queue.clear();
+    }
+    {
+        const auto player = PlayerAged(40);
+        const auto newLove = RelationAged(38, RelationshipType::Girlfriend);
+        RelationAged(40, RelationshipType::Wife);
+        queue.clear();
+        Love::ShowPartnerBreakUpPopupIfCharacterCheatsWith(newLove);
+        EXPECT_EQ(breakUps(), 0u);
+    }
+    {
+        const auto player = PlayerAged(40);
+        RelationAged(45, RelationshipType::Husband)->CharacterPersonalData()->SetIsAlive(false);
+        const auto girlfriend = RelationAged(38, RelationshipType::Girlfriend);
+        EXPECT_FALSE(Love::CheckIfCharacterCheatsOnPartner(player));
+        const auto newLove = RelationAged(36, RelationshipType::Boyfriend);
+        queue.clear();
+        Love::ShowPartnerBreakUpPopupIfCharacterCheatsWith(newLove);
+        EXPECT_EQ(breakUps(), 0u);
+        EXPECT_TRUE(Love::FindPartner(player) == girlfriend);
+    }
 }
 
 TEST(Love, APartnersWishNeedsTwoAdults)
