@@ -87,6 +87,10 @@ public:
     static void FinishAndShow(const InteractionResult& result);
 
     // Shows why the action cannot go on, and stops there: nothing has changed, and the next action takes its place.
+    // It raises no InteractionsService_OnClose: every action that refuses this way (a missing item, recording, agent,
+    // project, injury or house, an age or a country's rule) shows its notice and stops, so the dispatcher's object
+    // stays and serves the next action. A refusal that closes the action (one drawn against the relation, or money
+    // lacking) closes it at its own site.
     static void Refuse(std::string title, std::string text, std::string icon = {});
 
     static void RefreshScreen();
