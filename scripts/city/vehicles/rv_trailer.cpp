@@ -12,6 +12,9 @@
 
 namespace TOVRENNA_FILES::Scripts {
 
+// An obvious fault mended: the remainder keeps the sign of the angle, so below -180 it used to stay below -180 (-200
+// read -200), outside the half-open turn (-180, 180] that the hitch's yaw is kept in; a negative remainder is taken
+// once round first.
 float wrapangle(float angle)
 {
     angle = std::fmod(angle, 360.f);

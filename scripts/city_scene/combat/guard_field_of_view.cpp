@@ -93,7 +93,9 @@ void GuardFieldOfView::LateUpdate()
     DrawFieldOfView();
 }
 
-// A fan of triangles round the guard, rebuilt every frame since the guard and the walls round it move.
+// A fan of triangles round the guard, rebuilt every frame since the guard and the walls round it move. The engine
+// layer's meshes never change once finished, so the renderer is handed a new one each frame in place of one mesh
+// cleared and refilled; the drawing is the same.
 void GuardFieldOfView::DrawFieldOfView()
 {
     if (!cone || !viewMeshRenderer)

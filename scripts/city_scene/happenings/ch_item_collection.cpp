@@ -301,7 +301,8 @@ CollectionHappening::Counter CH_CityParkCleanUp::CounterSetup() const
 }
 
 // The tenth pick-up ends the clean-up; a piece picked up after it finds the clean-up over, and neither counts on to
-// 11 nor brings a second popup.
+// 11 nor brings a second popup. An obvious fault mended: counting on read "11/10" and showed the success popup again,
+// whose story line and win would then be told twice for one clean-up.
 void CH_CityParkCleanUp::PlayerBaseState_OnPlayerPickedUpItem()
 {
     if (HasEnded())

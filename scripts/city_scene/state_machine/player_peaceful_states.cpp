@@ -13,6 +13,7 @@
 #include "scripts/city_scene/shell/city_general_scene_manager.h"
 #include "scripts/city_scene/state_machine/npc_character_state_machine.h"
 #include "scripts/foundation/animation_constants.h"
+#include "scripts/foundation/globals.h"
 #include "scripts/foundation/scenes/scene_helper_service.h"
 
 namespace TOVRENNA_FILES::Scripts {
@@ -88,7 +89,9 @@ private:
         if (machine.joystick == engine::Vec2(0))
             return;
         machine.agent->SetEnabled(true);
-        machine.agent->isStopped = false;
+        // A player stopped to talk to someone stays put until the talk is over.
+        if (!Globals().IS_INTERACTING_WITH_OTHER_CHARACTER)
+            machine.agent->isStopped = false;
         const float yaw = machine.MainCameraTransform ? engine::YawOf(machine.MainCameraTransform->Rotation()) : 0;
         const Vec3 direction = engine::Euler(0, yaw, 0) * Vec3(machine.joystick.x, 0, machine.joystick.y);
         machine.agent->SetDestination(Body().Position() + direction);

@@ -31,6 +31,7 @@
 #include "scripts/city_scene/state_machine/player_character_state_machine.h"
 #include "scripts/content/general_model_data.h"
 #include "scripts/foundation/animation_constants.h"
+#include "scripts/foundation/globals.h"
 #include "scripts/popups/cutscene_popup.h"
 #include "scripts/popups/life_events/player_born.h"
 #include "scripts/popups/main_popup/main_popup_controller.h"
@@ -207,6 +208,24 @@ TEST_F(SceneCharacters, ATimerActsOnlyDuringItsOwnVisit)
     StepSeconds(1.1f);
     EXPECT_EQ(player.Machine().State(), PlayerStateType::FreeMove);
     player.Machine().joystick = {0, 1};
+    StepSeconds(1);
+    EXPECT_GT(player.Owner().Position().z, 1.5f);
+}
+
+// A player stopped to talk to someone stays put while the stick is pushed; once the talk is over the stick walks on.
+TEST_F(SceneCharacters, TheStickDoesNotWalkAPlayerAwayFromATalk)
+{
+    OpenScene("Town");
+    PlayerCharacter& player = Player();
+    StepSeconds(0.5f);
+    ASSERT_EQ(player.Machine().State(), PlayerStateType::FreeMove);
+    player.Machine().agent->isStopped = true;
+    Globals().IS_INTERACTING_WITH_OTHER_CHARACTER = true;
+    player.Machine().joystick = {0, 1};
+    StepSeconds(1);
+    EXPECT_TRUE(player.Machine().agent->isStopped);
+    EXPECT_LT(player.Owner().Position().z, 0.2f);
+    Globals().IS_INTERACTING_WITH_OTHER_CHARACTER = false;
     StepSeconds(1);
     EXPECT_GT(player.Owner().Position().z, 1.5f);
 }

@@ -73,6 +73,8 @@ void UnitStateMachine::SetCoordsToGoTo(engine::Vec3 coords)
 
 void UnitStateMachine::UnregisterEnemy(engine::Object& enemy)
 {
+    if (!Enemies)
+        return;
     const auto found =
         std::ranges::find_if(*Enemies, [&](const Handle<engine::Object>& entry) { return entry.Get() == &enemy; });
     if (found != Enemies->end())
@@ -82,6 +84,8 @@ void UnitStateMachine::UnregisterEnemy(engine::Object& enemy)
 engine::Object* UnitStateMachine::GetClosestEnemy(engine::Vec3 position, const engine::Object* excluded) const
 {
     engine::Object* closest = nullptr;
+    if (!Enemies)
+        return closest;
     float best = std::numeric_limits<float>::infinity();
     for (const Handle<engine::Object>& entry : *Enemies) {
         engine::Object* enemy = entry.Get();

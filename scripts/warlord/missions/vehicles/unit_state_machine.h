@@ -54,7 +54,12 @@ public:
     void SetTakenDamage(int value, bool isCritical);
     void SetCoordsToGoTo(engine::Vec3 coords);
 
-    void RegisterEnemy(engine::Object& enemy) { Enemies->emplace_back(enemy); }
+    // Without a list of enemies (one handed over as none) there is nothing to add to, take from or search.
+    void RegisterEnemy(engine::Object& enemy)
+    {
+        if (Enemies)
+            Enemies->emplace_back(enemy);
+    }
     void UnregisterEnemy(engine::Object& enemy);
     // The strictly nearest enemy, skipping the excluded one, the gone and the unit itself; ties go to the earlier.
     engine::Object* GetClosestEnemy(engine::Vec3 position, const engine::Object* excluded) const;

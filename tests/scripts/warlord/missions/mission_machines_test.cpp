@@ -80,6 +80,21 @@ TEST(UnitStateMachine, GoesBackAsTheCharactersMachineDoes)
     EXPECT_EQ(lines.size(), 4u);
 }
 
+// A machine handed no list of enemies finds none and takes none, and changes nothing when one is added or taken off.
+TEST(UnitStateMachine, WithNoListOfEnemiesFindsNoTarget)
+{
+    CountedUnitMachine& machine = Object::Create("Unit").Add<CountedUnitMachine>();
+    Object& target = Object::Create("Target");
+    machine.SetTargetInteractionObject(&target);
+    machine.SetEnemiesList(nullptr);
+    Object& enemy = Object::Create("Enemy");
+    machine.RegisterEnemy(enemy);
+    machine.UnregisterEnemy(enemy);
+    EXPECT_EQ(machine.GetClosestEnemy({0, 0, 0}, nullptr), nullptr);
+    EXPECT_FALSE(machine.FindNewTarget(nullptr));
+    EXPECT_EQ(machine.TargetInteractionObject.Get(), &target);
+}
+
 // A post of the given size that rays meet.
 Object& Post(const char* name, Vec3 position, Vec3 size = Vec3(1, 3, 1))
 {
