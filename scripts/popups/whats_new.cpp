@@ -6,7 +6,7 @@ namespace TOVRENNA_FILES::Scripts {
 
 void WhatsNewController::CheckAndShowIfNeedToShowView() const
 {
-    if (isImportantUpdate && engine::Preferences::GetInt(versionKey) == 0)
+    if (_isImportantUpdate && engine::Preferences::GetInt(versionKey) == 0)
         SpawnView();
 }
 

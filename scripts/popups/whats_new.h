@@ -16,7 +16,7 @@ public:
     static constexpr bool IsImportantUpdate = false;
 
     explicit WhatsNewController(const std::string& version = AppVersion, bool isImportantUpdate = IsImportantUpdate)
-        : versionKey("Shown_WhatsNewView_v" + version), isImportantUpdate(isImportantUpdate)
+        : versionKey("Shown_WhatsNewView_v" + version), _isImportantUpdate(isImportantUpdate)
     {}
 
     void CheckAndShowIfNeedToShowView() const;
@@ -24,7 +24,7 @@ public:
 
 private:
     std::string versionKey;
-    bool isImportantUpdate;
+    bool _isImportantUpdate;
 };
 
 class WhatsNewView : public UIView {

@@ -100,7 +100,7 @@ void PopupInteractiveScenarioFlow::ProgressScenarioPassiveContract(int buttonNum
 void PopupInteractiveScenarioFlow::TriggerPopupToLoadNewData()
 {
     MainPopupView* view = engine::World::Find<MainPopupView>();
-    mainPopupViewInUse = view;
+    _mainPopupViewInUse = view;
     if (!view)
         return;
     LoadDataIntoPopup(*view->GetMainPopupData());

@@ -103,7 +103,7 @@ private:
     int stepProgressButtonClicked = 0;
     Node currentNode;
     ContractNode currentNodePassiveContract;
-    MainPopupView* mainPopupViewInUse = nullptr;
+    engine::Handle<MainPopupView> _mainPopupViewInUse;
 };
 
 } // namespace TOVRENNA_FILES::Scripts

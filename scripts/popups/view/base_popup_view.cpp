@@ -7,7 +7,7 @@ namespace TOVRENNA_FILES::Scripts {
 
 void BasePopupView::BaseInitialize(float fadeSeconds)
 {
-    fadeDuration = fadeSeconds;
+    _fadeDuration = fadeSeconds;
     FadeInPopup();
     Announce(OnAddToActivePopupsDisplayed, OnRemoveFromActivePopupsDisplayed);
     engine::Log("BASE POPUP START INITIALIZE");
@@ -35,7 +35,7 @@ void BasePopupView::Fade(float from, float to)
     };
     const auto tween = isFadingIn ? engine::PacedTween : engine::RealTween;
     fade.Stop();
-    fade = engine::StartRoutine(*this, tween(from, to, fadeDuration, engine::Ease::Linear, setAlpha, done));
+    fade = engine::StartRoutine(*this, tween(from, to, _fadeDuration, engine::Ease::Linear, setAlpha, done));
 }
 
 } // namespace TOVRENNA_FILES::Scripts

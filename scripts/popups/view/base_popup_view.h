@@ -14,7 +14,7 @@ public:
     // A popup that has faded out stays in place, invisible.
     void FadeInPopup() { Fade(0, 1); }
     void FadeOutPopup() { Fade(1, 0); }
-    void SetFadeDuration(float seconds) { fadeDuration = seconds; }
+    void SetFadeDuration(float seconds) { _fadeDuration = seconds; }
 
 protected:
     // Call it first in Awake or Start. The popup's title is the name of its object.
@@ -23,7 +23,7 @@ protected:
 private:
     void Fade(float from, float to);
 
-    float fadeDuration = 0.3f;
+    float _fadeDuration = 0.3f;
     engine::Task fade;
 };
 
