@@ -96,6 +96,8 @@ Handle<MainScreenView> MainScreenView::Instance()
 }
 
 // The start is the same on every platform: nothing is set up for one alone (no CheckAndSetupForIOS).
+// Nor has the screen a colour-mode step of its own (no SetColorMode, which was empty): the settings list no dark-mode
+// row that would call one, and every theme, the prison look included, is painted by ColorThemeSwitchView.
 void MainScreenView::Initialize()
 {
     MainScreenController::SaveCurrentDateIfNeeded();
