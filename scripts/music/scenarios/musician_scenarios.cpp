@@ -224,8 +224,8 @@ void MusicianRecordLabelScenario::ShowContractRenewOfferPopup()
          Answer("Decline", decline, sentence + " I declined it.", -10)},
         TermLines(Name(career->CareerType()) + " (" + genre + ")", label->Name(), years, advance, royalty),
         {{.title = "Label's Reputation", .value = static_cast<double>(reputation)}});
-    // The year that brought the offer shows it in its turn, after the popups it queued before.
-    QueuesDispatcher::EnqueueMainPopupQueue(popup);
+    // Shown at once, as the offer is, even from the year's step: the year's own popups follow it.
+    popup->Show();
 }
 
 void MusicianRecordLabelScenario::ShowContractTheEndPopup()

@@ -124,11 +124,18 @@ TEST_F(MusicianActions, TheLabelSpeaksFromTheProducersOffice)
     ASSERT_TRUE(test::TapText("Accept"));
     test::StepSeconds(0.5f);
 
+    // The renewal opens at once, as the offer does; the end of the term and the reminder wait for their turn.
     Queue().clear();
+    ASSERT_FALSE(engine::World::Find<MainPopupView>());
     MusicianRecordLabelScenario::ShowContractRenewOfferPopup();
+    const auto* renewal = engine::World::Find<MainPopupView>();
+    ASSERT_TRUE(renewal);
+    EXPECT_EQ(renewal->GetMainPopupData()->MainTitle(), "Contract Offer");
+    EXPECT_TRUE(staged(*renewal->GetMainPopupData()));
+    EXPECT_TRUE(Queue().empty());
     MusicianRecordLabelScenario::ShowContractTheEndPopup();
     MusicianRecordLabelScenario::ShowRecordLabelAsksToMakeMusicRecordingPopup();
-    ASSERT_EQ(Queue().size(), 3u);
+    ASSERT_EQ(Queue().size(), 2u);
     for (const auto& popup : Queue())
         EXPECT_TRUE(staged(*popup.As<MainPopup>())) << popup.As<MainPopup>()->MainTitle();
     // The reminder's two detail lines: nothing released, and an empty one.

@@ -85,10 +85,7 @@ const Shortcut TermEnds("music-term-ends", [](Words) {
 
 // open music-renewal: the label's offer of a new term, which the end of a term draws for a musician of whom the
 // world talks, shown at once.
-const Shortcut Renewal("music-renewal", [](Words) {
-    MusicianRecordLabelScenario::ShowContractRenewOfferPopup();
-    PopupQuestionService::ShowPopupFromQueue();
-});
+const Shortcut Renewal("music-renewal", [](Words) { MusicianRecordLabelScenario::ShowContractRenewOfferPopup(); });
 
 // open music-award: the musician's first recording is nominated, as a year of high buzz would nominate it, and the
 // nomination is shown at once.
