@@ -149,6 +149,9 @@ void CutscenePopupView::MainBtnOneClicked()
         if (!murder || !TakeAnswer())
             return;
         engine::Guarded("a murder", [&] { murder->ProceedToMurder(); });
+        // The shot is taken, and "Leave" would now add a change of mind to a murder already done, a second outcome
+        // for one act: an obvious fault, mended by taking one answer only. The answers go with it for the two seconds
+        // before the result, rather than stand there doing nothing when tapped.
         Find("Answers").SetVisible(false);
         MurderMainButtonOneClick.Raise();
         StartRoutine(ShowResultPopup(2));

@@ -60,7 +60,9 @@ void HeaderPanel::Show(const MainPopup& popup) const
         if (DisplayOtherCharacterToInteractWith* closeUp = DisplayOtherCharacterToInteractWith::Instance())
             closeUp->ShowIn(window.Find("CloseUp"));
     }
-    // The face is needed (IsCharacterFaceNeeded) for a popup of a type about a person that has one.
+    // The face is needed (IsCharacterFaceNeeded) for a popup of a type about a person that has one. It is put in at
+    // once, with no half-second wait first: the wait only gave a portrait still being taken time to be written, and
+    // here a portrait still to come fills the picture by itself once it is taken, whatever the popup did meanwhile.
     else if (engine::Has(AboutAPerson, popup.Type()) && popup.IsAboutSomeone())
         SetupAvatarImage(popup.CharacterForPopup(), window.Set("badge", icon));
     else

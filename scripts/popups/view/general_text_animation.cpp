@@ -31,12 +31,16 @@ engine::Color GeneralTextAnimation::OwnColor() const
     return error == std::errc() && end == last ? engine::Color::FromHex(rgb) : engine::Color{};
 }
 
-// The sequence turns the text red from the colour it has, then green, then blue, and starts again from blue.
+// The sequence turns the text red from the colour it has, then green, then blue; each round starts again from the
+// beginning, from the text's own colour.
 Routine GeneralTextAnimation::MultiColorAnimation()
 {
     static constexpr engine::Color Colors[] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
-    engine::Color from = OwnColor();
+    const engine::Color own = OwnColor();
+    engine::Color from = own;
     for (int next = 0; uiText; next = (next + 1) % 3) {
+        if (next == 0)
+            from = own;
         const auto blend = [this, from, next](float share) {
             if (!engine::Canvas::IsCovered(uiText))
                 uiText.SetColor(Mix(from, Colors[next], share));

@@ -496,6 +496,12 @@ TEST_F(PopupViews, AnAnimatedTextTurnsRedFromItsOwnColour)
     EXPECT_NEAR(early.g, own.g, 0.15) << text.GetText("color");
     test::StepSeconds(1.4f);
     EXPECT_GT(colour().g, 0.4f) << text.GetText("color");
+
+    // After blue the round starts again where it first began, from the text's own colour, not from blue.
+    test::StepSeconds(1.65f);
+    const engine::Color again = colour();
+    EXPECT_NEAR(again.b, own.b, 0.2) << text.GetText("color");
+    EXPECT_NEAR(again.g, own.g, 0.2) << text.GetText("color");
 }
 
 TEST_F(PopupViews, NewsOfAnImportantUpdateComesOncePerVersion)
