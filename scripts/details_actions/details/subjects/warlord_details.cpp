@@ -313,8 +313,7 @@ std::optional<DetailsSheet> DescribeWarlordEquipment(const DynamicDetailsActions
 }
 
 // The company as the warlord's job: twelve lines of its state, its logo, and its reputation and strength. A company
-// saved without its lease-contract lists needs no mending here: the save store reads a list missing from a file as
-// an empty one, never as none, so there is no absent list to tell apart and refill with the year's offers.
+// from a file saved before there were leases has no lease lists; it is given them here, once its lines are written.
 void DescribeWarlordProfession(DetailsSheet& sheet)
 {
     const auto company = Company();
