@@ -233,6 +233,7 @@ bool UniqueProfessionActorProcessorManager::IsCorrect(int button) const
         return option && IsRightWeight(option->weight);
     }
     // A button that never got a line holds nothing, and nothing is found in every line: it is never the right one.
+    // Counting it right made an empty button win every turn, an obvious fault mended.
     const std::string& text = buttonChoices[button - 1];
     return !text.empty() && engine::Contains(mainText, text);
 }

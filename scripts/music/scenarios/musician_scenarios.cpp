@@ -164,7 +164,9 @@ void MusicianRecordLabelScenario::ShowContractOfferPopup(MusicianRouteType route
     const std::string sentence = "Record label " + label->Name() +
                                  " has offered me an exclusive solo contract to create " + musicGenreTypeString;
     const auto accept = [offer, advance] {
-        // Only a job that is held is left: not the empty record of an audition or a look at the catalogue.
+        // Only a job that is held is left: not the empty record of an audition or a look at the catalogue. Leaving a
+        // job that is not held wrote "I have resigned from my job as  at ." before the acceptance, an obvious fault
+        // mended.
         if (Player()->UniqueProfessionMusicianData() && Player()->CharacterOccupationData()->IsFullTimeJobActive())
             Quit(ReasonRemoveJobType::Quit);
         FinancesDataService::AddMoneyToCharacter(Player(), advance, true);
