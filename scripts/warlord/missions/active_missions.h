@@ -43,6 +43,8 @@ public:
     void ShootBullet(engine::Vec3 pointShotAt, engine::Object* targetObject);
     // A second after the shot the stage's camera rides with the bullet, close and narrow.
     Routine StartCameraFollowBullet(Handle<engine::Object> bullet);
+    // The sniper's walk sets off at once, whatever delay it is given, and ends with the walk; no step sends anyone.
+    Routine MoveWalkCharacterTo(float x, float y, float z, Handle<SceneCharacter> character, float delay, bool hasGap);
 
     int skillOfMissionNPC = 0;
     PMCContractRiskType RiskLevelOfMission() const { return riskLevelOfMission; }

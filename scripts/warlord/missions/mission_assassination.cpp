@@ -194,6 +194,14 @@ Routine ActiveMissionAssassination::StartCameraFollowBullet(Handle<Object> bulle
     studio->GetCamera().fieldOfView = 20;
 }
 
+Routine ActiveMissionAssassination::MoveWalkCharacterTo(float x, float y, float z, Handle<SceneCharacter> character,
+                                                        float, bool hasGap)
+{
+    if (!character)
+        co_return;
+    co_await character->MoveWalkToPos(1, engine::Vec3{x, y, z}, hasGap);
+}
+
 void ActiveMissionAssassination::LoadAndShowFinishPopup(bool isSuccess)
 {
     SettleContract(isSuccess);

@@ -107,6 +107,26 @@ TEST_F(MissionTest, TheStartPopupShowsTheContractAndTheStageBuildsItsSet)
     }
 }
 
+// The sniper mission's walk sets off at once: the delay it is handed is not waited for.
+TEST_F(MissionTest, TheAssassinationsWalkSetsOffAtOnceWhateverTheDelay)
+{
+    Offer(Contract(Assassination, 20));
+    ASSERT_TRUE(inPlay);
+    auto* mission = dynamic_cast<ActiveMissionAssassination*>(inPlay.Get());
+    ASSERT_TRUE(mission);
+    ASSERT_EQ(inPlay->NpcNeutralObjects().size(), 1u);
+    NPCCharacter& target = *inPlay->NpcNeutralObjects().front()->Get<NPCCharacter>();
+    const engine::Vec3 from = target.Owner().Position();
+    const engine::Vec3 to = from + engine::Vec3(0, 0, 3);
+    const engine::Task walk =
+        target.StartRoutine(mission->MoveWalkCharacterTo(to.x, to.y, to.z, Handle<SceneCharacter>(&target), 30, false));
+    test::StepSeconds(2);
+    EXPECT_GT(glm::distance(target.Owner().Position(), from), 0.5f);
+    for (int step = 0; step < 100 && walk.IsRunning(); ++step)
+        test::StepSeconds(0.1f);
+    EXPECT_FALSE(walk.IsRunning());
+}
+
 TEST_F(MissionTest, ACancelledMissionNeitherSetsUpNorSettlesAnother)
 {
     Offer(Contract(Assassination, 20));
