@@ -679,7 +679,8 @@ MusicianSystem::TourResult MusicianSystem::GenerateTour(double buzz, double tour
 
     const double gross = ticket * attendance;
     const double d2 = Uniform();
-    // A budget already paid out of the artist's pocket is not taken from the takings a second time.
+    // A budget already paid out of the artist's pocket is not taken from the takings a second time: an obvious fault
+    // mended, as an independent artist paid for the tour twice, once when choosing it and once from its net.
     const double costs = std::max(0.0, ((budgetPaidAhead ? 0 : tourBudget) + 0.3 * gross) * (0.95 + 0.1 * d2));
     const double net = std::max(0.0, gross - costs);
 

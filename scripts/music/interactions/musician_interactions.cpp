@@ -520,7 +520,8 @@ void InteractionMusicianTour::RunTour(bool worldwide)
     MusicianSystem::TourResult tour;
     if (IsIndependent()) {
         const double ticket = System::GetTicketPriceFromBuzz(buzz);
-        // The tour's price was paid when it was chosen.
+        // The tour's price was paid when it was chosen, so it is no cost to the takings again (an obvious fault
+        // mended: the budget came out of the artist's money twice).
         tour = System::GenerateTour(buzz, static_cast<double>(_valuePrice), ticket, 100, scope, true);
     } else {
         const double budget = System::GetTourBudgetFromBuzz(buzz, scope);
