@@ -71,7 +71,7 @@ void MainPopup::SetAnswers(std::vector<PopupAnswer> value)
 const Ref<Money>& MainPopup::MoneyValue() const
 {
     if (!money)
-        money = New<Money>();
+        money = New<Money>(0, "$");
     return money;
 }
 

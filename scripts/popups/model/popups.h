@@ -168,7 +168,7 @@ public:
     void SetExecutableActionHappened(Action value) { happened = std::move(value); }
     void ExecuteActionHappened() const { Execute(happened); }
 
-    // The amount that Act_moneyOut takes; none of "$" until it is set.
+    // The amount that Act_moneyOut takes; 0 in "$" until it is set.
     const Ref<Money>& MoneyValue() const;
     void SetMoneyValue(Ref<Money> value) { money = std::move(value); }
 

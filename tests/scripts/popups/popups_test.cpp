@@ -42,6 +42,8 @@ TEST(PopupRecords, EachHasItsOwnBlankPersonUnlessGivenNone)
     ASSERT_TRUE(first->CharacterForPopup());
     EXPECT_NE(first->CharacterForPopup(), second->CharacterForPopup());
     EXPECT_EQ(first->MoneyValue()->Value(), 0);
+    EXPECT_EQ(first->MoneyValue()->Currency(), "$");
+    EXPECT_NE(first->MoneyValue(), second->MoneyValue());
     EXPECT_FALSE(CutscenePopup::Create({.character = Ref<TovrennaCharacter>()})->CharacterForPopup());
 }
 
