@@ -309,8 +309,11 @@ void MissionSpawnerHelper::MakeCharacterFollowPlayer(std::string_view missionNam
     missionCharacter->LeaveTheCrowd();
     if (auto* ragdoll = missionCharacter->Owner().Get<RagdollOnOff>())
         ragdoll->disableRagdollMode = true;
-    if (!missionCharacter->Owner().Get<MissionFollower>())
-        missionCharacter->Owner().Add<MissionFollower>(missionCharacter->currentQuest);
+    if (Mover* mover = missionCharacter->Owner().Get<Mover>(); mover && mover->isMissionFollower)
+        return;
+    Mover& follower = missionCharacter->Owner().Add<Mover>(true);
+    follower.currentQuest = missionCharacter->currentQuest;
+    follower.SetupFollower();
 }
 
 void MissionSpawnerHelper::GetInsideCar()
@@ -376,127 +379,6 @@ void MissionSpawnerHelper::ChooseAndMarkTargetPerson(const char* icon)
         minimap->AddItem(target.Owner(), icon, {1, 1, 1, 1}, "Mission Target");
     auto* indicator = target.Owner().Get<IndicatorManager>();
     (indicator ? *indicator : target.Owner().Add<IndicatorManager>()).ActivateIndicator(icon);
-}
-
-void MissionFollower::Start()
-{
-    SetupFollower();
-}
-
-void MissionFollower::SetupFollower()
-{
-    SetPositionNextToPlayer();
-    StartRoutine(CheckEvery(3));
-}
-
-// The errand waited for is the first of the player's journal, when it holds any.
-void MissionFollower::GetCurrentQuestFromPlayer(const Object& player)
-{
-    if (const auto* journal = player.Get<engine::QuestJournal>(); journal && journal->First())
-        currentQuest = journal->First();
-}
-
-void MissionFollower::SetPositionNextToPlayer()
-{
-    CityMinimap* minimap = CityMinimap::Instance();
-    Object* player = minimap ? minimap->Target() : nullptr;
-    if (!player)
-        if (PlayerCharacter* character = engine::World::Find<PlayerCharacter>())
-            player = &character->GetPlayerObject();
-    if (!player)
-        return;
-    GetCurrentQuestFromPlayer(*player);
-    auto& dice = ProbabilityAndRandomizerService::RandomizerRandom();
-    const auto within = [&dice](float half) { return static_cast<float>(dice.NextDouble() * 2 * half - half); };
-    const Vec3 at = player->Position();
-    SceneCharacter::SpawnCharacterAtPosition({at.x + within(1), at.y, at.z + within(1)}, Owner());
-}
-
-Routine MissionFollower::CheckEvery(float seconds)
-{
-    for (;;) {
-        if (IsMissionComplete())
-            co_return;
-        co_await engine::Seconds(seconds);
-    }
-}
-
-bool MissionFollower::IsMissionComplete()
-{
-    const bool isComplete = currentQuest && currentQuest->State() == QuestState::Successful;
-    if (isComplete) {
-        if (engine::Contains(Owner().Name(), "Follower"))
-            Owner().Destroy();
-        else
-            SetEnabled(false);
-    }
-    SetFollowersWalkAnimation();
-    return isComplete;
-}
-
-void MissionFollower::SetFollowersWalkAnimation()
-{
-    CityMinimap* minimap = CityMinimap::Instance();
-    const Object* player = minimap ? minimap->Target() : nullptr;
-    if (!Owner().Get<NPCCharacter>() || !player)
-        return;
-    const bool shouldRun = glm::distance(Owner().Position(), player->Position()) > 5;
-    if (shouldRun != isRunning && goingTo) {
-        isRunning = shouldRun;
-        GoTo(*goingTo);
-    }
-    isRunning = shouldRun;
-}
-
-// It walks where the player is sent: near the spot under the finger, or a stick's length ahead along the stick, as
-// the view is turned.
-void MissionFollower::Update()
-{
-    const CityTouches* touches = CityTouches::Instance();
-    if (engine::Clock::TimeScale() == 0 || !touches)
-        return;
-    if (const JoystickHelper* stick = engine::World::Find<JoystickHelper>(); stick && stick->isJoystickEnabled) {
-        const engine::Vec2 axes(engine::Input::GetAxis("Horizontal"), engine::Input::GetAxis("Vertical"));
-        if (axes == engine::Vec2(0))
-            return;
-        float yaw = 0;
-        if (const Object* camera = engine::World::FindByTag("MainCamera")) {
-            const Vec3 forward = camera->Forward();
-            yaw = glm::degrees(std::atan2(forward.x, forward.z));
-        }
-        const Vec3 way = engine::Euler(0, yaw, 0) * Vec3(axes.x, 0, axes.y);
-        return GoTo(Owner().Position() + Vec3(way.x, 0, way.z));
-    }
-    if (touches->Fingers() > 1 || !touches->IsPressed())
-        return;
-    const PlayerCharacter* player = engine::World::Find<PlayerCharacter>();
-    const Mover* mover = player ? player->Owner().Get<Mover>() : nullptr;
-    const std::optional<engine::RayHit> hit = mover ? mover->CastFromCamera(touches->Position()) : std::nullopt;
-    if (!hit)
-        return;
-    // A spot of its own within a metre and a half of the touched one, drawn as the finger goes down: drawn afresh in
-    // every frame that the finger is held, it would send the follower to and fro about the spot and never let it walk.
-    if (touches->WentDownThisFrame() || !goingTo) {
-        auto& dice = ProbabilityAndRandomizerService::RandomizerRandom();
-        aside = {static_cast<float>(dice.NextDouble() * 3 - 1.5), static_cast<float>(dice.NextDouble() * 3 - 1.5)};
-    }
-    GoTo(hit->point + Vec3(aside.x, 0, aside.y));
-}
-
-void MissionFollower::GoTo(Vec3 point)
-{
-    auto* self = Owner().Get<NPCCharacter>();
-    if (!self)
-        return;
-    // The walk is set again only when its goal has moved, so that a held finger does not restart it every frame.
-    if (goingTo && glm::distance(*goingTo, point) < 0.5f &&
-        (self->GetCurrentState_Walking() || self->GetCurrentState_Running()))
-        return;
-    goingTo = point;
-    if (isRunning)
-        self->RunGoTo(point);
-    else
-        self->WalkGoTo(point);
 }
 
 void MissionTriggerEventSetter::Start()

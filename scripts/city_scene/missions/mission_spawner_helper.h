@@ -117,31 +117,4 @@ public:
     std::string mainIcon = "MainIcon";
 };
 
-// A quest giver who walks along with the player: it starts beside the player, goes wherever the player's finger or
-// stick sends the player, a little to one side, runs when it has fallen more than five metres behind, and is done once
-// the player's errand has succeeded. It is a component of its own rather than the player's Mover with a follower's
-// flag: the two share no state, and the player's walk has no follower's case to pass in every frame.
-class MissionFollower : public engine::Component {
-public:
-    explicit MissionFollower(Ref<engine::Quest> quest) : currentQuest(std::move(quest)) {}
-
-    void SetupFollower();
-    void SetPositionNextToPlayer();
-    bool IsMissionComplete();
-    void SetFollowersWalkAnimation();
-    void GetCurrentQuestFromPlayer(const engine::Object& player);
-    bool IsRunning() const { return isRunning; }
-
-private:
-    void Start() override;
-    void Update() override;
-    Routine CheckEvery(float seconds);
-    void GoTo(engine::Vec3 point);
-
-    Ref<engine::Quest> currentQuest;
-    std::optional<engine::Vec3> goingTo;
-    engine::Vec2 aside{0};
-    bool isRunning = false;
-};
-
 } // namespace TOVRENNA_FILES::Scripts

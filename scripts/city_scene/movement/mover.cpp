@@ -3,8 +3,10 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/clock.h"
+#include "engine/core/text.h"
 #include "engine/navigation/nav_agent.h"
 #include "engine/physics/physics.h"
+#include "engine/quest/quest.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/input.h"
@@ -12,13 +14,17 @@
 #include "scripts/city/crime_scenes/prison/prison_escape.h"
 #include "scripts/city_scene/characters/character_animation_manager.h"
 #include "scripts/city_scene/characters/npc_character.h"
+#include "scripts/city_scene/characters/player_character.h"
+#include "scripts/city_scene/characters/scene_character.h"
 #include "scripts/city_scene/combat/ragdoll.h"
 #include "scripts/city_scene/interaction/interaction_object.h"
 #include "scripts/city_scene/interaction/item_interaction.h"
 #include "scripts/city_scene/movement/city_touches.h"
 #include "scripts/city_scene/movement/joystick.h"
+#include "scripts/city_scene/shell/city_minimap.h"
 #include "scripts/city_scene/state_machine/player_character_state_machine.h"
 #include "scripts/foundation/globals.h"
+#include "scripts/foundation/probability_and_randomizer_service.h"
 #include "scripts/foundation/scenes/scene_helper_service.h"
 
 namespace TOVRENNA_FILES::Scripts {
@@ -49,6 +55,10 @@ void Mover::Awake()
     if (engine::Object* camera = engine::World::FindByTag("MainCamera"))
         cameraToUse = camera->Get<engine::Camera>();
     navMeshAgent = Owner().Get<engine::NavAgent>();
+    // A follower walks and runs by its own person's steps, which drive its agent and its facing; the player's agent
+    // settings, footsteps and tap marker are the player's alone.
+    if (isMissionFollower)
+        return;
     if (navMeshAgent) {
         navMeshAgent->turnsToFaceTheWay = false;
         navMeshAgent->acceleration = 20;
@@ -73,6 +83,8 @@ void Mover::Start()
         itemInteraction = engine::World::Find<ItemInteraction>();
     joystick = engine::World::Find<JoystickHelper>();
     touches = CityTouches::Instance();
+    if (isMissionFollower && !isFollowerSetUp)
+        SetupFollower();
 }
 
 std::optional<engine::RayHit> Mover::CastFromCamera(engine::Vec2 windowPoint) const
@@ -94,6 +106,8 @@ void Mover::Update()
     // A fallen player takes no orders.
     if (const auto* ragdoll = Owner().Get<RagdollOnOff>(); ragdoll && ragdoll->isCharacterDead)
         return;
+    if (isMissionFollower)
+        return FollowTheTouches();
     // The keys of a desktop steer as the stick does, and their letting go stops the walk as the stick's does.
     const bool isSteeredByKeys = engine::Input::IsAnyDirectionHeld();
     const bool wasSteeredByKeys = std::exchange(isSteeringByKeys, isSteeredByKeys);
@@ -258,6 +272,117 @@ void Mover::ResetAnimationIfNeeded()
     animation->MakeImmediateStandUp();
     if (auto* bar = engine::World::Find<InteractionProgressBar>())
         bar->DeactivateProgressBar();
+}
+
+void Mover::SetupFollower()
+{
+    isFollowerSetUp = true;
+    SetPositionNextToPlayer();
+    StartRoutine(CheckEvery(3));
+}
+
+void Mover::GetCurrentQuestFromPlayer(const engine::Object& player)
+{
+    if (const auto* journal = player.Get<engine::QuestJournal>(); journal && journal->First())
+        currentQuest = journal->First();
+}
+
+void Mover::SetPositionNextToPlayer()
+{
+    CityMinimap* minimap = CityMinimap::Instance();
+    engine::Object* player = minimap ? minimap->Target() : nullptr;
+    if (!player)
+        if (PlayerCharacter* character = engine::World::Find<PlayerCharacter>())
+            player = &character->GetPlayerObject();
+    if (!player)
+        return;
+    GetCurrentQuestFromPlayer(*player);
+    auto& dice = ProbabilityAndRandomizerService::RandomizerRandom();
+    const auto within = [&dice](float half) { return static_cast<float>(dice.NextDouble() * 2 * half - half); };
+    const engine::Vec3 at = player->Position();
+    SceneCharacter::SpawnCharacterAtPosition({at.x + within(1), at.y, at.z + within(1)}, Owner());
+}
+
+engine::Routine Mover::CheckEvery(float seconds)
+{
+    for (;;) {
+        if (IsMissionComplete())
+            co_return;
+        co_await engine::Seconds(seconds);
+    }
+}
+
+bool Mover::IsMissionComplete()
+{
+    const bool isComplete = currentQuest && currentQuest->State() == engine::QuestState::Successful;
+    if (isComplete) {
+        if (engine::Contains(Owner().Name(), "Follower"))
+            Owner().Destroy();
+        else
+            SetEnabled(false);
+    }
+    SetFollowersWalkAnimation();
+    return isComplete;
+}
+
+void Mover::SetFollowersWalkAnimation()
+{
+    CityMinimap* minimap = CityMinimap::Instance();
+    const engine::Object* player = minimap ? minimap->Target() : nullptr;
+    if (!Owner().Get<NPCCharacter>() || !player)
+        return;
+    const bool shouldRun = glm::distance(Owner().Position(), player->Position()) > 5;
+    if (shouldRun != isRunning && goingTo) {
+        isRunning = shouldRun;
+        GoTo(*goingTo);
+    }
+    isRunning = shouldRun;
+}
+
+// A follower walks where the player is sent: near the spot under the finger, or a stick's length ahead along the
+// stick, as the view is turned.
+void Mover::FollowTheTouches()
+{
+    if (joystick && joystick->isJoystickEnabled) {
+        const engine::Vec2 axes(engine::Input::GetAxis("Horizontal"), engine::Input::GetAxis("Vertical"));
+        if (axes == engine::Vec2(0))
+            return;
+        float yaw = 0;
+        if (const engine::Object* camera = engine::World::FindByTag("MainCamera")) {
+            const engine::Vec3 forward = camera->Forward();
+            yaw = glm::degrees(std::atan2(forward.x, forward.z));
+        }
+        const engine::Vec3 way = engine::Euler(0, yaw, 0) * engine::Vec3(axes.x, 0, axes.y);
+        return GoTo(Owner().Position() + engine::Vec3(way.x, 0, way.z));
+    }
+    if (touches->Fingers() > 1 || !touches->IsPressed())
+        return;
+    const std::optional<engine::RayHit> hit = CastFromCamera(touches->Position());
+    if (!hit)
+        return;
+    // A spot of its own within a metre and a half of the touched one, drawn as the finger goes down: drawn afresh in
+    // every frame that the finger is held, it would send the follower to and fro about the spot and never let it walk.
+    if (touches->WentDownThisFrame() || !goingTo) {
+        auto& dice = ProbabilityAndRandomizerService::RandomizerRandom();
+        aside = {static_cast<float>(dice.NextDouble() * 3 - 1.5), static_cast<float>(dice.NextDouble() * 3 - 1.5)};
+    }
+    GoTo(hit->point + engine::Vec3(aside.x, 0, aside.y));
+}
+
+void Mover::GoTo(engine::Vec3 point)
+{
+    auto* self = Owner().Get<NPCCharacter>();
+    if (!self)
+        return;
+    // The walk is set again only when its goal has moved, so that a held finger does not restart it every frame.
+    if (goingTo && glm::distance(*goingTo, point) < 0.5f &&
+        (self->GetCurrentState_Walking() || self->GetCurrentState_Running()))
+        return;
+    goingTo = point;
+    if (isRunning)
+        self->RunGoTo(point);
+    else
+        self->WalkGoTo(point);
 }
 
 } // namespace TOVRENNA_FILES::Scripts

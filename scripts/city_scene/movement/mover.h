@@ -3,8 +3,11 @@
 #include "engine/scene/object.h"
 #include "scripts/foundation/common.h"
 
+#include <optional>
+
 namespace engine {
 class AudioSource;
+class Quest;
 class Camera;
 class NavAgent;
 struct RayHit;
@@ -22,8 +25,15 @@ class JoystickHelper;
 // ahead as the view follows. With the stick in use, the stick steers and only taps on things are dispatched.
 // The walking pose ("forwardSpeed") and the turn towards the way of travel are set by the player's state machine in
 // every frame, from the same agent and by the same rules, so that no two components write them.
+// Added to a passer-by as a mission follower, it walks that person along with the player instead: it starts beside
+// the player, goes wherever the player's finger or stick sends the player, a little to one side, runs when it has
+// fallen more than five metres behind, and is done once the player's errand has succeeded.
 class Mover : public engine::Component {
 public:
+    Mover() = default;
+    // A follower is one from the start: the player's own walk, footsteps and tap marker are never set up on it.
+    explicit Mover(bool isMissionFollower) : isMissionFollower(isMissionFollower) {}
+
     // Switches the walk off and on, as the camera handles, cars and weapons need. Switched off, the figure stops where
     // it stands: its animation is its state machine's, and an agent left going to its goal would carry it on with its
     // pose held, sliding.
@@ -44,6 +54,20 @@ public:
 
     // The figure moves forwards.
     bool isWalking = false;
+    const bool isMissionFollower = false;
+    // A follower's errand: the one it waits for to succeed.
+    Ref<engine::Quest> currentQuest;
+
+    // A follower is put beside the player and checks every three seconds whether the errand is done.
+    void SetupFollower();
+    void SetPositionNextToPlayer();
+    // Done: a follower named as one goes, any other only stops following.
+    bool IsMissionComplete();
+    // The errand waited for is the first of the player's journal, when it holds any.
+    void GetCurrentQuestFromPlayer(const engine::Object& player);
+    // A follower runs when more than five metres from the player, and walks otherwise.
+    void SetFollowersWalkAnimation();
+    bool IsRunning() const { return isRunning; }
 
     // The ray from the camera through a point of the window, as a finger there would cast it.
     std::optional<engine::RayHit> CastFromCamera(engine::Vec2 windowPoint) const;
@@ -58,6 +82,9 @@ private:
     void AllowClickOnItems();
     engine::Routine HideClickAnimation(float seconds);
     engine::Routine FlashOutline(Handle<engine::Object> object, float seconds);
+    void FollowTheTouches();
+    engine::Routine CheckEvery(float seconds);
+    void GoTo(engine::Vec3 point);
 
     Handle<engine::NavAgent> navMeshAgent;
     Handle<engine::AudioSource> walkingSound;
@@ -70,6 +97,11 @@ private:
     bool isSteeringByKeys = false;
     // How long the finger has rested on the ground walking; below zero while no finger walks.
     float heldWalkSeconds = -1;
+    // A follower's own goal, and its own spot beside each touched one.
+    std::optional<engine::Vec3> goingTo;
+    engine::Vec2 aside{0};
+    bool isRunning = false;
+    bool isFollowerSetUp = false;
 };
 
 } // namespace TOVRENNA_FILES::Scripts

@@ -1,3 +1,4 @@
+#include "engine/audio/audio_source.h"
 #include "engine/core/text.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
@@ -18,6 +19,7 @@
 #include "scripts/city_scene/missions/quest_services.h"
 #include "scripts/city_scene/missions/quests_list.h"
 #include "scripts/city_scene/missions/target_indicator.h"
+#include "scripts/city_scene/movement/mover.h"
 #include "scripts/city_scene/pedestrians/pedestrian_service.h"
 #include "scripts/city_scene/shell/city_general_scene_manager.h"
 #include "scripts/city_scene/shell/city_minimap.h"
@@ -230,7 +232,12 @@ TEST_F(Missions, FoodForTheHomelessMarksAPasserByAndTheGiverWalksAlongAndThanks)
     Accept();
     PedestrianScript* giver = Giver();
     ASSERT_NE(giver, nullptr);
-    EXPECT_NE(giver->Owner().Get<MissionFollower>(), nullptr);
+    // The giver walks by a mover of its own, a follower's, which sets up none of the player's walk.
+    const Mover* follower = giver->Owner().Get<Mover>();
+    ASSERT_NE(follower, nullptr);
+    EXPECT_TRUE(follower->isMissionFollower);
+    EXPECT_EQ(follower->currentQuest, Player().Get<engine::QuestJournal>()->First());
+    EXPECT_EQ(giver->Owner().Get<engine::AudioSource>(), nullptr);
     auto* missions = MissionSpawnerHelper::Instance();
     ASSERT_TRUE(missions->randomPerson);
     PedestrianScript& target = *missions->randomPerson;
@@ -271,7 +278,7 @@ TEST_F(Missions, FoodForTheHomelessMarksAPasserByAndTheGiverWalksAlongAndThanks)
     EXPECT_FALSE(CityMinimap::Instance()->HasItem(target.Owner()));
     // The errand done, the giver stops going along.
     test::StepSeconds(3.5f);
-    EXPECT_FALSE(giver->Owner().Get<MissionFollower>()->IsEnabled());
+    EXPECT_FALSE(giver->Owner().Get<Mover>()->IsEnabled());
 }
 
 // The friend rides along in the friend's car; at the shops the friend speaks and the car stops, and the drive back to
