@@ -1,5 +1,6 @@
 #include "scripts/property/shop/shop_list.h"
 
+#include "engine/core/lists.h"
 #include "engine/core/log.h"
 #include "scripts/character/person.h"
 #include "scripts/character/records/main_character.h"
@@ -352,8 +353,13 @@ void ShopListView::BuyBtnClicked(int index, bool isBoatOrAircraft)
         if (shop)
             shop->Owner().Destroy();
     };
-    if (!isBoatOrAircraft)
+    if (!isBoatOrAircraft) {
+        // A kind of shop that sells nothing of its own, as jewellery or a salon, only brings the balance up to date.
+        if (!engine::IsOneOf(model.ViewType, {ShopType::Cars, ShopType::Clothes, ShopType::Weapons, ShopType::Items,
+                                              ShopType::Cats, ShopType::FarmAnimals, ShopType::Dogs, ShopType::Houses}))
+            return SetupBankAccountView();
         return ShopPurchase::Offer(model.ViewType, _cellViews.at(index), close);
+    }
     if (model.ViewType == ShopType::Boats)
         return ShopPurchase::Offer(_boatsToBeUsed.at(index), close);
     ShopPurchase::Offer(_aircraftsToBeUsed.at(index), close);

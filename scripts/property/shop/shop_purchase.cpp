@@ -82,7 +82,10 @@ Ref<VehicleCar> DeliverCar(const CellView& cell)
                         cell.value_02, cell.value_03, cell.iconLeft, cell.iconRight, cell.value_07);
     Register(car, Steps::Holdings().CarsDataList());
     VehicleService::Park(*car, Steps::Holdings());
-    // Bought while the town or the house is open, the car is set down there at once by the town's own garage code.
+    // Bought while the town or the house is open, the car is set down there at once by the town's own garage code:
+    // by the house whose garage took it, else in the street by the player. The town is built by our own code, so no
+    // fixed point of the world stands by a garage, and a car is built from its catalogue row with its own lighter
+    // far form, so there is no detailed or plain template to choose between.
     if (SceneHelperService::IfSceneIsHouseOrCity())
         CarGarageHome::PlaceBoughtCar(*car);
     return car;
@@ -244,7 +247,9 @@ Dialog QuestionOf(ShopType shop, const CellView& cell)
     return question;
 }
 
-// Owned only when an item of that very title is held: a word shared with another title does not make it owned.
+// Owned only when an item of that very title is held. Matched as a part of an owned title, a "Cap" would be
+// refused as already held by a player who owns a "Red Cap Deluxe" and no cap: a plainly wrong answer, mended by
+// asking for the whole title.
 bool IsOwned(const CellView& cell)
 {
     const auto& inventory = Steps::Player()->CharacterInventoryData();

@@ -51,6 +51,15 @@ struct ShopListViewProbe {
             shop->SetupShopCells_BusinessItems();
     }
 
+    // Presses the buy button of the offer at that place, whatever cards the shop laid out.
+    static void Buy(std::vector<ShopListView::CellView> offers, int index)
+    {
+        auto* shop = engine::World::Find<ShopListView>();
+        ASSERT_TRUE(shop);
+        shop->_cellViews = std::move(offers);
+        shop->BuyBtnClicked(index, false);
+    }
+
     // Lays them out as the kind's own builder does, with the pictures of the shop's own first offers.
     static void Build(ShopType kind, std::vector<ShopListView::CellView> offers)
     {
@@ -920,6 +929,33 @@ TEST(Shop, OnlyAnEqualTitleCountsAsOwned)
     ShopPurchase::Offer(ShopType::Clothes, Priced("Cap", 0), [] {});
     Answer("Yes");
     EXPECT_EQ(inventory->InventoryItemsData().back()->Title(), "Cap");
+}
+
+// A kind of shop with nothing of its own to sell asks nothing and sells nothing: its button only brings the balance
+// line up to date.
+TEST(Shop, AKindWithoutGoodsOnlyRefreshesTheBalance)
+{
+    const auto player = GivenLife(30);
+    const auto petsHeld = [&] {
+        const auto pets = player->CharacterPetData();
+        return pets ? pets->PetCharacters().size() : 0;
+    };
+    const size_t petsBefore = petsHeld();
+    Finances().SetBankBalance(700);
+    for (const ShopType kind : {ShopType::Jewellery, ShopType::Salon}) {
+        SCOPED_TRACE(engine::NameOf(kind));
+        ShopListController(kind).SetupControllerAndSpawnView();
+        Settle();
+        Finances().SetBankBalance(Finances().BankBalance() + 50);
+        ShopListViewProbe::Buy({Priced("Pip", 10)}, 0);
+        Settle();
+        EXPECT_FALSE(test::Shows("Do you want to buy"));
+        EXPECT_EQ(engine::World::Find<ShopListView>()->Find("BankAccount").Text(),
+                  AssetSteps::Amount(Finances().BankBalance()));
+        EXPECT_EQ(petsHeld(), petsBefore);
+        engine::World::Find<ShopListView>()->Owner().Destroy();
+        Settle();
+    }
 }
 
 // A business's goods show what they are and their price only, and take their picture's path whole; offices read as
