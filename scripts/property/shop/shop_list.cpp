@@ -185,6 +185,21 @@ void ShopListView::Awake()
     _boatsToBeUsed = std::move(stock.boatsToBeUsed);
     _aircraftsToBeUsed = std::move(stock.aircraftsToBeUsed);
     carPaints = std::move(stock.carPaints);
+    cars = std::move(stock.cars);
+    boats = std::move(stock.boats);
+    aircrafts = std::move(stock.aircrafts);
+    weapons = std::move(stock.weapons);
+    items = std::move(stock.items);
+    businessItemsJson = std::move(stock.businessItemsJson);
+    cats = std::move(stock.cats);
+    farmAnimals = std::move(stock.farmAnimals);
+    dogs = std::move(stock.dogs);
+    houses = std::move(stock.houses);
+    _genderString = std::move(stock.genderString);
+    _clothesFolderPath = std::move(stock.clothesFolderPath);
+    _mainScreenView = MainScreenView::Instance();
+    _characterPropertyData = AssetSteps::Player()->CharacterPropertyData();
+    _inventoryData = AssetSteps::Player()->CharacterInventoryData();
     if (!shopTitle.empty())
         Root().Set("title", shopTitle);
     SetupCells();
@@ -238,6 +253,7 @@ void ShopListView::SetupItemsShopCells()
 
 void ShopListView::SetupClothesShopCells()
 {
+    leftFolder = "Icons/CharacterVisualIcons/" + _genderString + "/" + _clothesFolderPath + "/";
     BuildCells(ClothesCell, "Buy");
 }
 
@@ -368,7 +384,7 @@ void ShopListView::BuyBtnClicked(int index, bool isBoatOrAircraft)
 void ShopListView::CloseBtnClicked()
 {
     VibrationService::VibrateHaptic();
-    if (MainScreenView::Instance())
+    if (_mainScreenView)
         MainScreenView::CloseButtonSoundPlay();
     UIViewService::DecreaseViewSortOrderIndex();
     CloseAndDestroyViewWithDelay();
@@ -378,7 +394,7 @@ void ShopListView::CloseBtnClicked()
 void ShopListView::ShowShare()
 {
     VibrationService::VibrateHaptic();
-    if (MainScreenView::Instance())
+    if (_mainScreenView)
         SharingService::SharePicture();
 }
 

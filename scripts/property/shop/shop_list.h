@@ -1,7 +1,10 @@
 #pragma once
 
+#include "scripts/character/records/inventory_data.h"
+#include "scripts/foundation/content/json_model.h"
 #include "scripts/interactions/model/interaction_type.h"
 #include "scripts/main_screen/base_view.h"
+#include "scripts/property/records/property_data.h"
 #include "scripts/property/records/vehicles.h"
 #include "scripts/property/shop/shop_type.h"
 
@@ -124,6 +127,29 @@ private:
     std::vector<Ref<Aircraft>> _aircraftsToBeUsed;
     // A car's paint by its title, from the catalogue.
     std::map<std::string, std::string> carPaints;
+
+    // The catalogue of the kind on show, as read when the shop opened; the other kinds' stay empty, and no shop
+    // kind reads business goods.
+    std::vector<JsonModel::NewCar> cars;
+    std::vector<JsonModel::Boat> boats;
+    std::vector<JsonModel::Aircraft> aircrafts;
+    std::vector<JsonModel::NewWeapon> weapons;
+    std::vector<JsonModel::Item> items;
+    std::vector<JsonModel::BusinessItemJson> businessItemsJson;
+    std::vector<JsonModel::NewCat> cats;
+    std::vector<JsonModel::FarmAnimal> farmAnimals;
+    std::vector<JsonModel::NewDog> dogs;
+    std::vector<JsonModel::NewHouse> houses;
+
+    // The main screen, when the shop opened over it; the share and the close sound are for it alone.
+    Handle<class MainScreenView> _mainScreenView;
+    // The life's property and belongings, as they were when the shop opened.
+    Ref<PropertyData> _characterPropertyData;
+    Ref<InventoryData> _inventoryData;
+
+    // A clothes shop's picture folders: the player's sex and the rail's own, as "Male" and "Hats".
+    std::string _genderString;
+    std::string _clothesFolderPath;
 };
 
 } // namespace TOVRENNA_FILES::Scripts

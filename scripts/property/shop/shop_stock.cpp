@@ -38,10 +38,11 @@ int DrawCondition()
 }
 
 // A car draws its age and condition before its upkeep and price; a boat or an aircraft the other way round.
-Cells InitCells_Cars(std::map<std::string, std::string>& paints)
+Cells InitCells_Cars(std::vector<JsonModel::NewCar>& cars, std::map<std::string, std::string>& paints)
 {
     Cells cells;
-    for (const auto& entry : Catalogues::LoadJSON_Cars()) {
+    cars = Catalogues::LoadJSON_Cars();
+    for (const auto& entry : cars) {
         const int age = SharedRandom().Next(1, 35);
         const int condition = DrawCondition();
         const int upkeep = Draw(entry.MaintenanceRange);
@@ -53,10 +54,11 @@ Cells InitCells_Cars(std::map<std::string, std::string>& paints)
     return cells;
 }
 
-std::vector<Ref<Boat>> InitCells_Boats()
+std::vector<Ref<Boat>> InitCells_Boats(std::vector<JsonModel::Boat>& catalogue)
 {
     std::vector<Ref<Boat>> boats;
-    for (const auto& entry : Catalogues::LoadJSON_Boats()) {
+    catalogue = Catalogues::LoadJSON_Boats();
+    for (const auto& entry : catalogue) {
         const int upkeep = Draw(entry.MaintenanceRange);
         const int64_t price = Draw(entry.PriceRange);
         const int age = SharedRandom().Next(1, 35);
@@ -68,10 +70,11 @@ std::vector<Ref<Boat>> InitCells_Boats()
     return boats;
 }
 
-std::vector<Ref<Aircraft>> InitCells_Aircrafts()
+std::vector<Ref<Aircraft>> InitCells_Aircrafts(std::vector<JsonModel::Aircraft>& catalogue)
 {
     std::vector<Ref<Aircraft>> aircrafts;
-    for (const auto& entry : Catalogues::LoadJSON_Aircrafts()) {
+    catalogue = Catalogues::LoadJSON_Aircrafts();
+    for (const auto& entry : catalogue) {
         const int upkeep = Draw(entry.MaintenanceRange);
         const int64_t price = Draw(entry.PriceRange);
         const int age = SharedRandom().Next(1, 35);
@@ -97,14 +100,16 @@ Cells InitCells_Goods(const std::vector<Entry>& catalogue)
     return cells;
 }
 
-Cells InitCells_Weapons()
+Cells InitCells_Weapons(std::vector<JsonModel::NewWeapon>& weapons)
 {
-    return InitCells_Goods(Catalogues::LoadJSON_NewWeapons());
+    weapons = Catalogues::LoadJSON_NewWeapons();
+    return InitCells_Goods(weapons);
 }
 
-Cells InitCells_Items()
+Cells InitCells_Items(std::vector<JsonModel::Item>& items)
 {
-    return InitCells_Goods(Catalogues::LoadJSON_Items());
+    items = Catalogues::LoadJSON_Items();
+    return InitCells_Goods(items);
 }
 
 ShopStock InitCells_Clothes(InteractionType menu)
@@ -126,9 +131,11 @@ ShopStock InitCells_Clothes(InteractionType menu)
         return {};
 
     const GenderType gender = CharacterService::GET_MainCharacterData()->Gender();
-    ShopStock stock{rail->title,
-                    fmt::format("Icons/CharacterVisualIcons/{}/{}/", engine::NameOf(gender), rail->folder)};
-    for (const auto& entry : Catalogues::LoadJSON_Clothes(gender, rail->slot))
+    ShopStock stock{.title = rail->title, .genderString = gender == GenderType::Male ? "Male" : "Female"};
+    const auto catalogue = Catalogues::LoadJSON_Clothes(gender, rail->slot);
+    stock.clothesFolderPath = rail->folder;
+    stock.leftFolder = fmt::format("Icons/CharacterVisualIcons/{}/{}/", stock.genderString, stock.clothesFolderPath);
+    for (const auto& entry : catalogue)
         stock.cellViews.emplace_back(entry.Title, entry.CategoryItem, entry.ImageName, "", entry.Description,
                                      entry.InternalItemIndex, 0, 0, 0, Draw(entry.PriceRange), "");
     return stock;
@@ -161,19 +168,22 @@ Cells InitCells_Pets(const std::vector<JsonModel::AnimalBreed>& catalogue, const
     return cells;
 }
 
-Cells InitCells_Cats()
+Cells InitCells_Cats(std::vector<JsonModel::NewCat>& cats)
 {
-    return InitCells_Pets(Catalogues::LoadJSON_NewCats(), "Cat", false);
+    cats = Catalogues::LoadJSON_NewCats();
+    return InitCells_Pets(cats, "Cat", false);
 }
 
-Cells InitCells_Dogs()
+Cells InitCells_Dogs(std::vector<JsonModel::NewDog>& dogs)
 {
-    return InitCells_Pets(Catalogues::LoadJSON_NewDogs(), "Dog", false);
+    dogs = Catalogues::LoadJSON_NewDogs();
+    return InitCells_Pets(dogs, "Dog", false);
 }
 
-Cells InitCells_FarmAnimals()
+Cells InitCells_FarmAnimals(std::vector<JsonModel::FarmAnimal>& farmAnimals)
 {
-    return InitCells_Pets(Catalogues::LoadJSON_FarmAnimals(), "Farm Animal", true);
+    farmAnimals = Catalogues::LoadJSON_FarmAnimals();
+    return InitCells_Pets(farmAnimals, "Farm Animal", true);
 }
 
 // The shop only reads the city's table. A number that the table does not hold is nobody's to sell.
@@ -266,10 +276,11 @@ bool Place(CellView& cell)
     return true;
 }
 
-Cells InitCells_Houses()
+Cells InitCells_Houses(std::vector<JsonModel::NewHouse>& houses)
 {
     Cells cells;
-    for (const auto& entry : Catalogues::LoadJSON_NewHouses()) {
+    houses = Catalogues::LoadJSON_NewHouses();
+    for (const auto& entry : houses) {
         CellView cell(entry.Title, entry.Description, entry.ImageName1, entry.ImageName2,
                       std::to_string(entry.HouseNumber), 0, 0, 0, 0, 0, entry.SceneName);
         const bool isListed = Place(cell);
@@ -284,28 +295,54 @@ Cells InitCells_Houses()
 
 ShopStock ReadCatalogue(ShopType shop, InteractionType clothesMenu)
 {
+    ShopStock stock;
+    const auto shelve = [&](const char* title, const char* left, const char* right = "") {
+        stock.title = title;
+        stock.leftFolder = left;
+        stock.rightFolder = right;
+    };
     switch (shop) {
-    case ShopType::Cars: {
-        ShopStock stock{"Shop Cars", "Icons/CarIcons/", "Icons/CarIcons/"};
-        stock.cellViews = InitCells_Cars(stock.carPaints);
-        return stock;
-    }
+    case ShopType::Cars:
+        shelve("Shop Cars", "Icons/CarIcons/", "Icons/CarIcons/");
+        stock.cellViews = InitCells_Cars(stock.cars, stock.carPaints);
+        break;
     case ShopType::Boats:
-        return {.title = "Shop Boats", .leftFolder = "Icons/Boats/", .boatsToBeUsed = InitCells_Boats()};
+        shelve("Shop Boats", "Icons/Boats/");
+        stock.boatsToBeUsed = InitCells_Boats(stock.boats);
+        break;
     case ShopType::Aircrafts:
         // "Aircraft", where the title had the slip "Aircrafts".
-        return {.title = "Shop Aircraft", .leftFolder = "Icons/Aircrafts/", .aircraftsToBeUsed = InitCells_Aircrafts()};
-    case ShopType::Weapons: return {"Shop Weapons", "Icons/WeaponIcons/", "", InitCells_Weapons()};
-    case ShopType::Items: return {"Shop Items", "Icons/Items/", "", InitCells_Items()};
+        shelve("Shop Aircraft", "Icons/Aircrafts/");
+        stock.aircraftsToBeUsed = InitCells_Aircrafts(stock.aircrafts);
+        break;
+    case ShopType::Weapons:
+        shelve("Shop Weapons", "Icons/WeaponIcons/");
+        stock.cellViews = InitCells_Weapons(stock.weapons);
+        break;
+    case ShopType::Items:
+        shelve("Shop Items", "Icons/Items/");
+        stock.cellViews = InitCells_Items(stock.items);
+        break;
     case ShopType::Clothes: return InitCells_Clothes(clothesMenu);
-    case ShopType::Cats: return {"Shop Pet Cats", "Icons/Pets/Cats/", "", InitCells_Cats()};
-    case ShopType::Dogs: return {"Shop Pet Dogs", "Icons/Pets/Dogs/", "", InitCells_Dogs()};
-    case ShopType::FarmAnimals: return {"Shop Farm Animals", "Icons/Pets/FarmAnimals/", "", InitCells_FarmAnimals()};
+    case ShopType::Cats:
+        shelve("Shop Pet Cats", "Icons/Pets/Cats/");
+        stock.cellViews = InitCells_Cats(stock.cats);
+        break;
+    case ShopType::Dogs:
+        shelve("Shop Pet Dogs", "Icons/Pets/Dogs/");
+        stock.cellViews = InitCells_Dogs(stock.dogs);
+        break;
+    case ShopType::FarmAnimals:
+        shelve("Shop Farm Animals", "Icons/Pets/FarmAnimals/");
+        stock.cellViews = InitCells_FarmAnimals(stock.farmAnimals);
+        break;
     case ShopType::Houses:
-        return {"Shop Property", "Icons/Houses/HousesShopExteriorIcons/", "Icons/Houses/HousesShopInteriorIcons/",
-                InitCells_Houses()};
-    default: return {};
+        shelve("Shop Property", "Icons/Houses/HousesShopExteriorIcons/", "Icons/Houses/HousesShopInteriorIcons/");
+        stock.cellViews = InitCells_Houses(stock.houses);
+        break;
+    default: break;
     }
+    return stock;
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "scripts/foundation/content/json_model.h"
 #include "scripts/property/shop/shop_list.h"
 
 namespace TOVRENNA_FILES::Scripts {
@@ -42,6 +43,23 @@ struct ShopStock {
 
     // A car's paint by its title, as the catalogue gives it.
     std::map<std::string, std::string> carPaints;
+
+    // The catalogue of the kind on show as it was read, the other kinds' left empty. A shop's own business goods are
+    // sold from the business screens, so no shop kind reads them here.
+    std::vector<JsonModel::NewCar> cars;
+    std::vector<JsonModel::Boat> boats;
+    std::vector<JsonModel::Aircraft> aircrafts;
+    std::vector<JsonModel::NewWeapon> weapons;
+    std::vector<JsonModel::Item> items;
+    std::vector<JsonModel::BusinessItemJson> businessItemsJson;
+    std::vector<JsonModel::NewCat> cats;
+    std::vector<JsonModel::FarmAnimal> farmAnimals;
+    std::vector<JsonModel::NewDog> dogs;
+    std::vector<JsonModel::NewHouse> houses;
+
+    // A clothes shop's folders: "Male" or "Female", and the rail's own, as "Hats".
+    std::string genderString;
+    std::string clothesFolderPath;
 };
 
 } // namespace TOVRENNA_FILES::Scripts

@@ -51,6 +51,14 @@ struct ShopListViewProbe {
             shop->SetupShopCells_BusinessItems();
     }
 
+    // The clothes folders and the catalogue that an open shop kept.
+    static std::tuple<std::string, std::string, std::string, size_t, size_t> Kept()
+    {
+        const auto* shop = engine::World::Find<ShopListView>();
+        return {shop->_genderString, shop->_clothesFolderPath, shop->leftFolder, shop->dogs.size(),
+                shop->_cellViews.size()};
+    }
+
     // Presses the buy button of the offer at that place, whatever cards the shop laid out.
     static void Buy(std::vector<ShopListView::CellView> offers, int index)
     {
@@ -929,6 +937,28 @@ TEST(Shop, OnlyAnEqualTitleCountsAsOwned)
     ShopPurchase::Offer(ShopType::Clothes, Priced("Cap", 0), [] {});
     Answer("Yes");
     EXPECT_EQ(inventory->InventoryItemsData().back()->Title(), "Cap");
+}
+
+// A clothes shop keeps the player's sex and its rail as the folders its pictures come from; every shop keeps the
+// catalogue it read.
+TEST(Shop, AClothesShopKeepsItsFoldersAndEveryShopItsCatalogue)
+{
+    GivenLife(30, GenderType::Female);
+    ShopListController(ShopType::Clothes, InteractionType::ShopClothesMenu_Hats).SetupControllerAndSpawnView();
+    Settle();
+    const auto [gender, folder, pictures, dogs, offers] = ShopListViewProbe::Kept();
+    EXPECT_EQ(std::tuple(gender, folder, pictures, dogs),
+              std::tuple("Female", "Hats", "Icons/CharacterVisualIcons/Female/Hats/", size_t{0}));
+    EXPECT_GT(offers, 0u);
+    engine::World::Find<ShopListView>()->Owner().Destroy();
+    Settle();
+
+    ShopListController(ShopType::Dogs).SetupControllerAndSpawnView();
+    Settle();
+    const auto [noGender, noFolder, dogPictures, dogsRead, dogOffers] = ShopListViewProbe::Kept();
+    EXPECT_EQ(std::tuple(noGender, noFolder, dogPictures), std::tuple("", "", "Icons/Pets/Dogs/"));
+    EXPECT_EQ(dogsRead, dogOffers);
+    EXPECT_GT(dogsRead, 0u);
 }
 
 // A kind of shop with nothing of its own to sell asks nothing and sells nothing: its button only brings the balance
