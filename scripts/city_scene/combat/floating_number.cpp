@@ -15,9 +15,10 @@ engine::Prefab NumberTemplate(const char* path)
     return {path, [path](engine::Object& root) {
                 FloatingNumber& number = root.Add<FloatingNumber>();
                 // Over the one who was hit, and gone with the one who is out of sight.
-                root.Add<engine::WorldLabel>(
-                        path, [&number](engine::Widget widget) { widget.SetText(std::to_string(number.Value())); })
-                    .keepsWithinPicture = false;
+                engine::WorldLabel& label = root.Add<engine::WorldLabel>(
+                    path, [&number](engine::Widget widget) { widget.SetText(std::to_string(number.Value())); });
+                label.keepsWithinPicture = false;
+                number.valueNumTxt = label;
             }};
 }
 
@@ -36,7 +37,8 @@ FloatingNumber& FloatingNumber::ShowOver(engine::Object& victim, int damage, boo
 void FloatingNumber::Setup(int damage)
 {
     value = damage;
-    Owner().Get<engine::WorldLabel>()->Refresh();
+    if (valueNumTxt)
+        valueNumTxt->Refresh();
 }
 
 void FloatingNumber::Start()

@@ -17,6 +17,9 @@ public:
     void Setup(int damage);
     int Value() const { return value; }
 
+    // The label that shows the number over the one who was hit.
+    Handle<engine::WorldLabel> valueNumTxt;
+
 private:
     void Start() override;
 

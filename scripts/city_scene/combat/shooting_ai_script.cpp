@@ -184,6 +184,8 @@ void ShootingAIScript::SetupGangShooter()
             agent->PutAwayWeapon();
 }
 
+// Our figures are built at run time, so a fighter holds no pistol and rifle models set up beforehand to show and hide:
+// the pistol is put into its hand from the weapon table here, and its muzzle is the firing point.
 void ShootingAIScript::SwitchToPistolGun()
 {
     auto* agent = Owner().Get<CombatAgent>();
@@ -518,6 +520,11 @@ void ShootingAIScript::HighlightTarget(Object& target, bool isEnabled) const
         }
     Object* circle = engine::Prefab::Spawn(TargetCirclePath, &target, {0, RingHeight, 0});
     circle->SetName(TargetCircleName);
+}
+
+engine::MeshRenderer* ShootingAIScript::GetMeshRenderer() const
+{
+    return Owner().Get<engine::MeshRenderer>();
 }
 
 void ShootingAIScript::SetManualTarget(Object& target)

@@ -5,7 +5,8 @@
 
 namespace engine {
 class AudioSource;
-}
+class MeshRenderer;
+} // namespace engine
 
 namespace TOVRENNA_FILES::Scripts {
 
@@ -42,7 +43,9 @@ public:
     Handle<engine::Object> playersGun;
     Handle<engine::Object> bulletFiringPoint;
     Handle<engine::Object> playersHeadTransform;
-    // The spent case that rings on the ground a moment after each of the player's shots.
+    // The spent case that rings on the ground a moment after each of the player's shots. The shot itself has no source
+    // of its own: our sounds are synthesised, and the gun's row of the weapon table carries its report, which the shot
+    // plays (PlayShootingSound).
     Handle<engine::AudioSource> bulletShellSound;
 
     Handle<engine::Object> currentShootingTarget;
@@ -95,6 +98,9 @@ public:
     void SwitchAIToFistFight();
 
     int DetectionRadius() const { return _detectionRadius; }
+    // The renderer on the shooter's own object, by which a camera can tell whether the shooter is in view; none when
+    // the figure is drawn by its parts alone.
+    engine::MeshRenderer* GetMeshRenderer() const;
 
 private:
     void Awake() override;

@@ -51,10 +51,10 @@ void BalloonFloating::Update()
     if (std::exchange(hasStarted, true))
         return;
     initialPosition = Owner().LocalPosition();
-    StartRoutine(Bob());
+    floatingTween = StartRoutine(Bob());
 }
 
-// Back and forth for good; the routine ends with the balloon.
+// The tween library plays one way; back and forth without end is two tweens in turn.
 Routine BalloonFloating::Bob()
 {
     const auto place = [this](float t) { Owner().SetLocalPosition(initialPosition + t * Vec3(0.15f, 0.25f, 0)); };

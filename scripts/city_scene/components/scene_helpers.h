@@ -32,9 +32,12 @@ private:
 class BalloonFloating : public engine::Component {
 public:
     engine::Vec3 initialPosition{0};
+    // The bobbing, back and forth for good; stopped when the balloon goes.
+    engine::Task floatingTween;
 
 private:
     void Update() override;
+    void OnDestroy() override { floatingTween.Stop(); }
     Routine Bob();
 
     bool hasStarted = false;

@@ -6,6 +6,7 @@
 #include "engine/physics/physics.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/quest/quest.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/scene/prefab.h"
 #include "engine/scene/world.h"
 #include "engine/storage/save_store.h"
@@ -191,6 +192,17 @@ TEST_F(Combat, ALimpFighterStandsUpInTownButStaysDownOnTheStage)
         ragdoll.RagdollModeOff();
         EXPECT_EQ(ragdoll.isRagdollModeOn, std::string_view(scene) == "MainYard") << scene;
     }
+}
+
+// A shooter drawn as one mesh hands out its own renderer, not one of its parts'; a figure of parts has none.
+TEST_F(Combat, AShooterNamesTheRendererOnItsOwnObject)
+{
+    Object& shooter = Object::Create("Shooter");
+    const auto& script = shooter.Add<ShootingAIScript>();
+    Object::Create("Gun", &shooter).Add<engine::MeshRenderer>();
+    EXPECT_EQ(script.GetMeshRenderer(), nullptr);
+    const auto& body = shooter.Add<engine::MeshRenderer>();
+    EXPECT_EQ(script.GetMeshRenderer(), &body);
 }
 
 TEST_F(Combat, TheGunMarksAFighterInFrontAndItsBulletsHurt)

@@ -540,8 +540,9 @@ TEST_F(SceneComponents, SmallPiecesNoSceneUsesYetDoWhatTheyAreFor)
 {
     Object& balloon = Object::Create("Balloon");
     balloon.SetLocalPosition({1, 2, 3});
-    balloon.Add<BalloonFloating>();
+    const auto& bobbing = balloon.Add<BalloonFloating>();
     test::StepSeconds(2);
+    EXPECT_TRUE(bobbing.floatingTween.IsRunning());
     EXPECT_GT(glm::distance(balloon.LocalPosition(), Vec3(1, 2, 3)), 0.2f);
     test::StepSeconds(2.05f);
     EXPECT_LT(glm::distance(balloon.LocalPosition(), Vec3(1, 2, 3)), 0.05f) << "back where it began";
