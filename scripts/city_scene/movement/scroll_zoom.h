@@ -19,6 +19,8 @@ public:
     float startingCameraDistance = 13;
     float minCameraDistance = 13;
     float maxCameraDistance = 30;
+    // A setting of the camera that nothing here reads: a pinch zooms by its own factor.
+    float scrollSensitivity = 0.5f;
     bool negateScrollDirection = false;
 
     // Set by the camera button: which of its two gestures a player meant. Both gestures work either way.
