@@ -374,7 +374,8 @@ void ShopListView::BuyBtnClicked(int index, bool isBoatOrAircraft)
         if (!engine::IsOneOf(model.ViewType, {ShopType::Cars, ShopType::Clothes, ShopType::Weapons, ShopType::Items,
                                               ShopType::Cats, ShopType::FarmAnimals, ShopType::Dogs, ShopType::Houses}))
             return SetupBankAccountView();
-        return ShopPurchase::Offer(model.ViewType, _cellViews.at(index), close);
+        return ShopPurchase::Offer(model.ViewType, _cellViews.at(index), close,
+                                   {_characterPropertyData, _inventoryData});
     }
     if (model.ViewType == ShopType::Boats)
         return ShopPurchase::Offer(_boatsToBeUsed.at(index), close);

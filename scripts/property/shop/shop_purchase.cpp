@@ -75,13 +75,13 @@ void Register(const Ref<Vehicle>& vehicle, std::vector<Ref<Vehicle>>& owned)
     Steps::EnterInBooks(vehicle->Price(), vehicle->MaintenanceCost());
 }
 
-Ref<VehicleCar> DeliverCar(const CellView& cell)
+Ref<VehicleCar> DeliverCar(const CellView& cell, const Ref<PropertyData>& garages)
 {
     const auto car =
         New<VehicleCar>(cell.title, cell.categoryItem, cell.value_01, cell.value_04, cell.value_05, cell.value_06,
                         cell.value_02, cell.value_03, cell.iconLeft, cell.iconRight, cell.value_07);
     Register(car, Steps::Holdings().CarsDataList());
-    VehicleService::Park(*car, Steps::Holdings());
+    VehicleService::Park(*car, garages ? *garages : Steps::Holdings());
     // Bought while the town or the house is open, the car is set down there at once by the town's own garage code:
     // by the house whose garage took it, else in the street by the player. The town is built by our own code, so no
     // fixed point of the world stands by a garage, and a car is built from its catalogue row with its own lighter
@@ -151,7 +151,7 @@ bool SellsPets(ShopType shop)
     return engine::IsOneOf(shop, {ShopType::Cats, ShopType::Dogs, ShopType::FarmAnimals});
 }
 
-Sale SaleOf(ShopType shop, const CellView& cell)
+Sale SaleOf(ShopType shop, const CellView& cell, const Ref<PropertyData>& garages)
 {
     const std::string deed = "purchased " + Priced(SellsPets(shop) ? PetName(cell) : cell.title, cell.value_06) + ".";
     const auto sale = [&](void (*deliver)(const CellView&), const char* title, const char* icon, const char* hint) {
@@ -162,8 +162,8 @@ Sale SaleOf(ShopType shop, const CellView& cell)
         const auto where = std::make_shared<std::string>();
         const auto title = std::make_shared<std::string>("+1 Garage");
         const auto deliver = [=] {
-            const Ref<VehicleCar> car = DeliverCar(cell);
-            *where = VehicleService::WhereItIsParked(*car, Steps::Holdings());
+            const Ref<VehicleCar> car = DeliverCar(cell, garages);
+            *where = VehicleService::WhereItIsParked(*car, garages ? *garages : Steps::Holdings());
             *title = VehicleService::ArrivalTitle(*car);
         };
         return Sale{cell.value_06, deliver, "+1 Garage", "Icons/QuestionIcons/007-car", deed, "", true, where, title};
@@ -250,9 +250,9 @@ Dialog QuestionOf(ShopType shop, const CellView& cell)
 // Owned only when an item of that very title is held. Matched as a part of an owned title, a "Cap" would be
 // refused as already held by a player who owns a "Red Cap Deluxe" and no cap: a plainly wrong answer, mended by
 // asking for the whole title.
-bool IsOwned(const CellView& cell)
+bool IsOwned(const CellView& cell, const Ref<InventoryData>& held)
 {
-    const auto& inventory = Steps::Player()->CharacterInventoryData();
+    const Ref<InventoryData> inventory = held ? held : Steps::Player()->CharacterInventoryData();
     return inventory && std::ranges::any_of(inventory->InventoryItemsData(),
                                             [&](const auto& item) { return item->Title() == cell.title; });
 }
@@ -326,15 +326,15 @@ Ref<HouseData> BuildHouse(const CellView& cell, Way way)
 
 } // namespace
 
-void ShopPurchase::Offer(ShopType shop, const CellView& cell, Action onBought)
+void ShopPurchase::Offer(ShopType shop, const CellView& cell, Action onBought, Held held)
 {
     if (shop == ShopType::Houses)
         return OfferHome(cell, onBought);
-    if ((shop == ShopType::Clothes || shop == ShopType::Weapons) && IsOwned(cell))
+    if ((shop == ShopType::Clothes || shop == ShopType::Weapons) && IsOwned(cell, held.inventory))
         return SupportPopup::LoadAndShowSupportPopupInfo("Item Found", "You already have that item in your inventory.");
 
     Dialog question = QuestionOf(shop, cell);
-    question.onPositive = Checkout(SaleOf(shop, cell), std::move(onBought));
+    question.onPositive = Checkout(SaleOf(shop, cell, held.property), std::move(onBought));
     ConfirmDialogUI::AskWithHaptic(std::move(question));
 }
 

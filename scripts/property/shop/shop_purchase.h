@@ -11,8 +11,15 @@ public:
 
     using CellView = ShopListView::CellView;
 
+    // What the shop took of the life when it opened: a new car is parked in the houses of `property`, and clothes or
+    // a weapon already among `inventory` are not sold again. Left empty, the life's own are read.
+    struct Held {
+        Ref<PropertyData> property;
+        Ref<InventoryData> inventory;
+    };
+
     // `onBought` runs after a purchase, and never after a refusal of either side.
-    static void Offer(ShopType shop, const CellView& cell, Action onBought);
+    static void Offer(ShopType shop, const CellView& cell, Action onBought, Held held = {});
     static void Offer(const Ref<Boat>& boat, Action onBought);
     static void Offer(const Ref<Aircraft>& aircraft, Action onBought);
 
