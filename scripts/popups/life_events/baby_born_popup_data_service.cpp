@@ -7,6 +7,7 @@
 #include "scripts/character/finances/finances_data_service.h"
 #include "scripts/character/services/character_precondition_service.h"
 #include "scripts/character/services/health_data_service.h"
+#include "scripts/foundation/globals.h"
 #include "scripts/foundation/parse_character_relationship_type_service.h"
 #include "scripts/foundation/pronoun_service.h"
 #include "scripts/foundation/tovrenna_utilities.h"
@@ -48,7 +49,7 @@ PopupLine GenderLine(const Person& person)
 // The sibling's popup leaves the record's person blank: the baby is told in its lines, and the stage's newborn keeps
 // its own looks.
 Ref<MainPopup> AnnounceBaby(const Person& baby, bool isPlayers, const BirthNews& news, const char* answer, int joy,
-                            bool isAboutTheBaby = true)
+                            bool isAboutTheBaby = true, Action onAnswer = {})
 {
     const Ref<MainPopup> popup = Announce(
         {.type = isPlayers ? PopupType::NewMyBabyBorn : PopupType::NewBabyBorn,
@@ -59,7 +60,7 @@ Ref<MainPopup> AnnounceBaby(const Person& baby, bool isPlayers, const BirthNews&
          .icon = BabyIcon,
          .scenario = StageScenarios::InteractionNewBabyBorn,
          .character = isAboutTheBaby ? std::optional<Person>(baby) : std::nullopt},
-        {{.label = answer, .consequence = news.story, .stats = {joy, 0, 0, 0}}});
+        {{.label = answer, .consequence = news.story, .stats = {joy, 0, 0, 0}, .run = std::move(onAnswer)}});
     popup->SetNameGeneratedForQuestion(baby->FirstName());
     if (isPlayers)
         popup->SetTextLines({GenderLine(baby)});
@@ -197,18 +198,14 @@ std::string NameAndOccupation(const Person& person)
 
 BabyBornPopupDataService::BabyBornPopupDataService() : _characterInUse(New<TovrennaCharacter>()) {}
 
-// The one answer, "Yay!", names the child from the popup's name field: every popup of its kind is named so by the main
-// popup's controller (CheckPopupTypeExecutionButtons), which renames the popup's child, and the answer has no
-// ExecuteActionNext of its own. Mended: that callback would rename the adopted child from the name last stored in
-// CHOSEN_NAME_FOR_CHILD, which an emptied field leaves as it was, so a child whose field was cleared would take the
-// name typed for an earlier baby instead of keeping its own.
 void BabyBornPopupDataService::EnqueuePopupData_NewMyBabyBorn()
 {
     const Person baby = BabyDue();
     if (!baby)
         return;
     TireFromBirth(Player());
-    AnnounceBaby(baby, true, Player()->IsFemale() ? NewsForMother(baby) : NewsForFather(baby), "Yay!", 20)
+    AnnounceBaby(baby, true, Player()->IsFemale() ? NewsForMother(baby) : NewsForFather(baby), "Yay!", 20, true,
+                 [service = *this] { service.ExecuteActionNext(); })
         ->SetExecutableActionHappened([service = *this] { service.ExecuteActionHappened(); });
 }
 
@@ -220,18 +217,34 @@ void BabyBornPopupDataService::EnqueuePopupData_AdoptChild()
     const Person& child = _characterInUse;
     const BirthNews news{"Adoption", About(child, "Do you want to adopt a baby, it's a {boy}?"),
                          About(child, "I was planning to adopt a new baby born! It's a {boy}!")};
-    AnnounceBaby(child, true, news, "Yay!", 20)->SetExecutableActionHappened([service = *this] {
-        service.ExecuteActionHappened();
-    });
+    AnnounceBaby(child, true, news, "Yay!", 20, true, [service = *this] {
+        service.ExecuteActionNext();
+    })->SetExecutableActionHappened([service = *this] { service.ExecuteActionHappened(); });
 }
 
 // The service of an adoption holds the adopted child; that of an own newborn, its blank record, which has no name.
 void BabyBornPopupDataService::ExecuteActionHappened() const
 {
+    *_nameChosenBefore = Globals().CHOSEN_NAME_FOR_CHILD;
     if (_characterInUse->FirstName().empty())
         Deliver();
     else
         WelcomeChild(_characterInUse);
+}
+
+void BabyBornPopupDataService::ExecuteActionNext() const
+{
+    const std::string& name = Globals().CHOSEN_NAME_FOR_CHILD;
+    if (name.empty() || name == *_nameChosenBefore)
+        return;
+    const Person child = engine::FindFirst(Player()->RelationshipsList(), [this](const Person& person) {
+        return engine::IsOneOf(person->RelationType(), {RelationshipType::Son, RelationshipType::Daughter}) &&
+               person->IsAlive() && person == _characterInUse;
+    });
+    if (!child)
+        return;
+    child->CharacterPersonalData()->SetFirstName(name);
+    CharacterService::SaveMainCharacterDataToFile();
 }
 
 void BabyBornPopupDataService::EnqueuePopupData_PlayerBabyBorn()

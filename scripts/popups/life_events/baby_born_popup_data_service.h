@@ -32,8 +32,16 @@ public:
     // The shown callback of the own-newborn and adoption popups: the child becomes one of the family.
     void ExecuteActionHappened() const;
 
+    // Their answer callback, "Yay!": the adopted child takes a name typed into this popup's field. The answer has
+    // named the popup's child from it already, and a field left empty leaves the generated name.
+    void ExecuteActionNext() const;
+
 private:
     Ref<TovrennaCharacter> _characterInUse;
+
+    // The name last chosen for a child when the popup was shown, shared by the popup's two callbacks: a name still
+    // there at the answer was typed for an earlier baby, not for this one.
+    std::shared_ptr<std::string> _nameChosenBefore = std::make_shared<std::string>();
 };
 
 } // namespace TOVRENNA_FILES::Scripts

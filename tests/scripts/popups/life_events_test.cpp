@@ -1,6 +1,7 @@
 #include "engine/core/log.h"
 #include "engine/scene/world.h"
 #include "scripts/city/vehicles/driving_exam.h"
+#include "scripts/foundation/globals.h"
 #include "scripts/foundation/shared_constants.h"
 #include "scripts/main_screen/game_manager.h"
 #include "scripts/popups/life_events/baby_born_popup_data_service.h"
@@ -117,6 +118,28 @@ TEST(Births, AdoptingLeavesAPregnancyAlone)
     EXPECT_EQ(adopted->FirstName(), "Kit");
     EXPECT_TRUE(player->CharacterPersonalData()->IsPregnant());
     EXPECT_EQ(player->CharacterLoveData()->ConceivedBabiesQueue().size(), 1u);
+}
+
+// The adopted child takes a name typed for its own popup, never one left over from an earlier baby.
+TEST(Births, AnAdoptedChildIsNamedOnlyFromItsOwnPopup)
+{
+    const auto player = PlayerAged(30, Female);
+    BabyBornPopupDataService().EnqueuePopupData_AdoptChild();
+    ASSERT_EQ(Answer(0, "Quillanor")->CharacterForPopup()->FirstName(), "Quillanor");
+
+    BabyBornPopupDataService second;
+    second.EnqueuePopupData_AdoptChild();
+    const auto popup = Answer(0, "");
+    const auto child = popup->CharacterForPopup();
+    const std::string generated = child->FirstName();
+    EXPECT_NE(generated, "Quillanor");
+    second.ExecuteActionNext();
+    EXPECT_EQ(child->FirstName(), generated);
+
+    Globals().CHOSEN_NAME_FOR_CHILD = "Nelwyn";
+    second.ExecuteActionNext();
+    EXPECT_EQ(child->FirstName(), "Nelwyn");
+    EXPECT_EQ(player->RelationshipsList().back(), child);
 }
 
 TEST(Births, SiblingsAndGrandchildrenJoinWhenShown)
