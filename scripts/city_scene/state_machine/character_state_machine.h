@@ -98,8 +98,13 @@ public:
     // A number without a state does nothing. The previous state is the last one that is resumed, so a timed gesture
     // or an impact never becomes the state to come back to. Going back is an ordinary switch to that number: the
     // state left is exited and the one returned to entered, where a bare swap could leave an exited state current.
+    // Before the first switch there is nowhere to go back to, and nothing happens.
     void SwitchCachedState(uint8_t cachedState);
-    void SwitchToPreviousState() { SwitchCachedState(previousStateNumber.value_or(0)); }
+    void SwitchToPreviousState()
+    {
+        if (currentState)
+            SwitchCachedState(previousStateNumber.value_or(0));
+    }
     CharacterState* GetCurrentState() const { return currentState; }
     std::string_view CurrentStateName() const { return currentStateName; }
     uint8_t CurrentStateEnumRef() const { return currentStateNumber; }

@@ -186,6 +186,17 @@ TEST_F(SceneCharacters, AGestureFindsTheFigureAgain)
     EXPECT_EQ(Playing(npc), "Clapping");
 }
 
+// Going back before the machine has been anywhere does nothing: its first state still comes with its first frame.
+TEST_F(SceneCharacters, GoingBackBeforeTheFirstStateEntersNothing)
+{
+    OpenScene();
+    NPCCharacter& npc = Person({0, 0, 0});
+    npc.Machine().SwitchToPreviousState();
+    EXPECT_EQ(npc.Machine().GetCurrentState(), nullptr);
+    StepFrames(2);
+    EXPECT_EQ(npc.Machine().State(), Npc::Idle);
+}
+
 TEST_F(SceneCharacters, ATimerActsOnlyDuringItsOwnVisit)
 {
     OpenScene("Town");
