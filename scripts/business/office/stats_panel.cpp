@@ -199,17 +199,19 @@ void BusinessStatsPanel::StopViralityIfNeeded()
         ResetCustomerTrafficIndex();
 }
 
+// The label takes the amount at once and shows it a second later, so a payment inside that second rewrites what the
+// pop on its way will show.
 void BusinessStatsPanel::AnimateMoneyIconWithValue(const std::string& value)
 {
     moneyText = value;
+    Find("MoneyPopHud").SetText(value);
     StartRoutine(MoneyPop());
 }
 
 Routine BusinessStatsPanel::MoneyPop()
 {
-    const std::string text = moneyText;
     co_await engine::Seconds(1);
-    Find("MoneyPopHud").SetText(text).SetVisible(true);
+    Find("MoneyPopHud").SetVisible(true);
     co_await engine::Seconds(1);
     Find("MoneyPopHud").SetVisible(false);
 }

@@ -46,7 +46,8 @@ private:
     void ResetCustomerTrafficIndex();
     void DisplayTime(float seconds);
 
-    // The fire's size as the HUD was made; each pulse grows it from this, so overlapping pulses never add up.
+    // The fire's size as the HUD was made; each pulse grows it from this, so overlapping pulses never add up. One
+    // number, not three: the HUD's widgets scale evenly on both axes, so the engine keeps a single factor.
     float _originalViralIconScale = 0;
     float _timeRemaining = 30;
     bool _isTimerRunning = false;

@@ -21,19 +21,22 @@ namespace {
 constexpr const char* ExteriorFolder = "Icons/BusinessIcons/Offices/Exterior/";
 constexpr const char* InteriorFolder = "Icons/BusinessIcons/Offices/Interior/";
 
-void FillActions(Widget grid, const MenuEntries& entries, std::function<void(InteractionType)> run)
+// A building's own actions answer with a tick and a click; the list's "Open New Office" only hands its action on.
+void FillActions(Widget grid, const MenuEntries& entries, std::function<void(InteractionType)> run, bool clicks)
 {
-    grid.SetRows(engine::Count(entries), [&entries, run](Widget cell, int index) {
+    grid.SetRows(engine::Count(entries), [&entries, run, clicks](Widget cell, int index) {
         const auto& entry = entries.at(index);
-        DressActionCell(cell, entry, index).OnTap([run, type = entry.InteractionType()] {
-            VibrationService::VibrateHaptic();
-            SoundService::PlaySound(Sounds::Button);
+        DressActionCell(cell, entry, index).OnTap([run, clicks, type = entry.InteractionType()] {
+            if (clicks) {
+                VibrationService::VibrateHaptic();
+                SoundService::PlaySound(Sounds::Button);
+            }
             run(type);
         });
     });
 }
 
-// Away from the main screen, as in the office, the list closes without a sound.
+// The list closes with the main screen's close sound where there is a main screen, and silently in the office.
 void Closes(UIView& view)
 {
     view.Find("Close").OnTap([&view] {
@@ -70,8 +73,9 @@ void BusinessOfficeLocationsView::Awake()
     if (const auto business = BusinessDataService::GetCurrentAccessingBusinessData())
         offices = business->Offices();
     actions = InteractionsStructureDataService::GetInteractions_BusinessOffices();
-    FillActions(Find("Actions"), actions,
-                [](InteractionType type) { InteractionsService::ExecuteInteractionActivity_BusinessOffices(type); });
+    FillActions(
+        Find("Actions"), actions,
+        [](InteractionType type) { InteractionsService::ExecuteInteractionActivity_BusinessOffices(type); }, false);
     Find("NoOffices").SetVisible(offices.empty());
     // Each office is a row of the kit: its texts joined in the subtitle and facts, its condition as the ring at its
     // end.
@@ -130,9 +134,12 @@ void BusinessOfficeDetailsActionsView::Awake()
     Find("Line11").SetText(BusinessDataService::Money(office.RentPerMonthValue()));
     Find("Line12").SetText(BusinessDataService::Money(office.ValuePrice()));
     actions = InteractionsStructureDataService::GetInteractions_BusinessOfficeActions();
-    FillActions(Find("Actions"), actions, [office = model.BuildingOfficeInUse](InteractionType type) {
-        InteractionsService::ExecuteInteractionActivity_BusinessOfficeAction(type, office);
-    });
+    FillActions(
+        Find("Actions"), actions,
+        [office = model.BuildingOfficeInUse](InteractionType type) {
+            InteractionsService::ExecuteInteractionActivity_BusinessOfficeAction(type, office);
+        },
+        true);
 }
 
 void BusinessOfficeDetailsActionsView::OnEnable()

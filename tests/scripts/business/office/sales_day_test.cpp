@@ -485,6 +485,27 @@ TEST_F(SalesDay, TheIncomeWhileAwayShowsThePriceAsItStands)
     }
 }
 
+// A customer's payment writes its amount into the pop at once and shows it a second later for a second; a second
+// payment inside that second rewrites the label, so both pops read the later amount.
+TEST_F(SalesDay, TheIncomePopTakesEachPaymentAtOnceAndShowsAfterASecond)
+{
+    Enter();
+    DismissPopups();
+    BusinessStatsPanel& stats = *BusinessStatsPanel::Instance();
+    const engine::Widget pop = stats.Owner().Get<engine::Canvas>()->Find("MoneyPopHud");
+    stats.AnimateMoneyIconWithValue("+$4");
+    EXPECT_EQ(pop.Text(), "+$4");
+    test::StepSeconds(0.5f);
+    EXPECT_FALSE(pop.IsVisible());
+    stats.AnimateMoneyIconWithValue("+$9");
+    EXPECT_EQ(pop.Text(), "+$9");
+    test::StepSeconds(0.6f);
+    EXPECT_TRUE(pop.IsVisible());
+    EXPECT_EQ(pop.Text(), "+$9");
+    test::StepSeconds(1.6f);
+    EXPECT_FALSE(pop.IsVisible());
+}
+
 // A virality that comes with fifteen seconds or less of the day left has no countdown; the day's end gives the usual
 // pace back.
 TEST_F(SalesDay, AViralityLateInTheDayEndsWithTheDay)
