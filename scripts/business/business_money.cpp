@@ -14,6 +14,8 @@
 #include "scripts/occupation/texts/business_interaction_texts.h"
 #include "scripts/occupation/texts/company_names_data.h"
 #include "scripts/popups/model/popups.h"
+#include "scripts/popups/queues_dispatcher.h"
+#include "scripts/popups/supporting_main_popup.h"
 
 #include <fmt/core.h>
 
@@ -144,12 +146,15 @@ void InteractionBusinessService::ExecuteInteraction_PayTax()
                  business->BusinessFinances()->DecreaseBankAccountBusiness(tax);
                  business->SetIsTaxPaid(true);
              }
-             BusinessSteps::Result(TaxIcon, "Tax Paid",
-                                   fmt::format("You have paid your current financial year's tax successfully. \n Tax "
-                                               "paid: 19% ({}) \n You can sleep well now.",
-                                               BusinessDataService::Money(tax)));
+             // The result is queued first, the year is written into the story, and only then is the result shown.
+             QueuesDispatcher::EnqueueSupportPopupQueue(SupportPopup::Create(
+                 PopupType::BusinessDefaultPopup, TaxIcon, "Tax Paid",
+                 fmt::format("You have paid your current financial year's tax successfully. \n Tax "
+                             "paid: 19% ({}) \n You can sleep well now.",
+                             BusinessDataService::Money(tax))));
              BusinessSteps::Story(
                  "I have paid my business's current financial year's tax successfully. I can sleep well now.", TaxIcon);
+             SupportingMainPopupController().SetupControllerAndSpawnView();
              Events::BusinessManager_OnSetupStatsPanelUI.Raise();
          }});
 }

@@ -162,7 +162,8 @@ void InteractionBusinessService::ExecuteInteractionBusiness_ProductCancel(const 
                  CharacterService::GET_MainCharacterData()->CharacterActionsDoneData()->SaveCharacterActionDone(
                      InteractionType::Business_ProductCancel, InteractWithType::None, InteractionOutcomeType::Success,
                      product->UID(), false);
-                 // A cancelled product stays cancelled after a restart.
+                 // An obvious fault mended: the action is recorded without a save and nothing else in the cancel
+                 // saves, so a product cancelled just before the game was closed came back on the next start.
                  CharacterService::SaveMainCharacterDataToFile();
                  BusinessSteps::Raise({&TovrennaEventsDispatcher::BusinessDetailsActionsView_OnClose,
                                        &TovrennaEventsDispatcher::BusinessProductDetailsActionsView_OnClose});

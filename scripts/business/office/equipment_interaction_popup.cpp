@@ -144,7 +144,7 @@ void PlayFrom(const Handle<engine::Object>& holder)
 
 // The buttons' own place and delete sounds come once the piece has really gone down or away: a place sound on every
 // tap of Finish would tell the player that a refused piece, still in hand on its red plate, was put down, and a delete
-// sound that a counter still carrying a piece was taken away.
+// sound that a counter still carrying a piece was taken away: a failure reported as success, an obvious fault mended.
 void ItemEditHoverButtons::FinishBtnClicked()
 {
     engine::Log("FINISH BTN CLICKED");
