@@ -88,8 +88,9 @@ public:
         for (int64_t& offer : offers) {
             const int multiplier = SharedRandom().Next(1, 3);
             const engine::Decimal value = company->Finances()->TotalIncome() * multiplier + engine::Decimal(assets);
-            // Held whole from here: it is shown whole and paid with its fraction dropped, so only an offer below one
-            // unit reads otherwise, as 1 rather than a payment of 0.
+            // Held whole from here, its fraction dropped, so that the popup shows what the sale pays: a sum shown
+            // rounded to the nearest unit would promise up to one more than is paid, and an offer below one unit would
+            // read 1 and pay nothing. Such an offer is 1, and pays 1.
             offer = std::max<int64_t>(value.ToInt64(), 1);
         }
         const std::string name = company->Name();

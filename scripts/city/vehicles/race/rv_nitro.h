@@ -45,6 +45,9 @@ public:
     std::string nitroprefab = RVNitroSetup::Template;
     float Starttime = 0.5f;
     float DelayTime = 3;
+    // A scene editor marks the spawner with a wire sphere of this radius in _GizmosColor while ShowGizmos is set. This
+    // game has no scene editor and its tracks are laid by builder code, so nothing draws the mark in play.
+    static constexpr float GizmoRadius = 0.8f;
     bool ShowGizmos = true;
     engine::Color _GizmosColor{1, 1, 1, 1};
     Handle<engine::Object> nitorobj;
