@@ -134,9 +134,10 @@ void Projectile::Hit(const Object& other)
 // piece, and its parts are bound by name as every template's are.
 void GunshotVFX::Awake()
 {
-    After(0.2f, [flash = Handle(Owner().FindDescendant("LightFlash"))] {
-        if (flash)
-            flash->SetActive(false);
+    _lightFlash = Owner().FindDescendant("LightFlash");
+    After(0.2f, [this] {
+        if (_lightFlash)
+            _lightFlash->SetActive(false);
     });
     Owner().DestroyAfter(2);
 }

@@ -43,6 +43,9 @@ public:
 
 private:
     void Awake() override;
+
+    // The flash of light, hidden a moment after the shot.
+    Handle<engine::Object> _lightFlash;
 };
 
 } // namespace TOVRENNA_FILES::Scripts

@@ -121,14 +121,14 @@ void BuildingHide::LateUpdate()
     const Vec3 to = _mainPlayerObj->Position();
     FadeTreesInTheWay(from, to);
     distCalculate = glm::length(to - from);
-    const Vec3 direction = distCalculate < 0.00001f ? Vec3(0) : (to - from) / distCalculate;
-    const std::optional<engine::RayHit> first = engine::Physics::Raycast(from, direction, distCalculate);
-    if (!first || !first->collider) {
+    _castRay = {from, distCalculate < 0.00001f ? Vec3(0) : (to - from) / distCalculate};
+    _castHit = engine::Physics::Raycast(_castRay.origin, _castRay.direction, distCalculate);
+    if (!_castHit || !_castHit->collider) {
         ClearAllBuildings();
         return;
     }
-    Consider(first->collider->Owner());
-    CheckIfNeedToHideAnyOtherBuildings(engine::Physics::RaycastAll(from, direction, 10000));
+    Consider(_castHit->collider->Owner());
+    CheckIfNeedToHideAnyOtherBuildings(engine::Physics::RaycastAll(_castRay.origin, _castRay.direction, 10000));
 }
 
 void BuildingHide::Consider(Object& struck)

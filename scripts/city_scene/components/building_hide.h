@@ -1,11 +1,8 @@
 #pragma once
 
+#include "engine/physics/physics.h"
 #include "engine/render/mesh_renderer.h"
 #include "scripts/foundation/common.h"
-
-namespace engine {
-struct RayHit;
-}
 
 namespace TOVRENNA_FILES::Scripts {
 
@@ -42,6 +39,14 @@ public:
     const std::vector<size_t>& TreesInTheWay() const { return _treesInTheWay; }
 
     float distCalculate = 0;
+
+    // This frame's ray from the camera toward the player, and the first thing it struck, if anything.
+    struct CastRay {
+        engine::Vec3 origin{0};
+        engine::Vec3 direction{0};
+    };
+    CastRay _castRay;
+    std::optional<engine::RayHit> _castHit;
 
 private:
     void LateUpdate() override;

@@ -11,7 +11,7 @@ void PlayerCanHear::Start()
     player = engine::World::FindByTag("MainCamera");
     thisSound = Owner().Get<engine::AudioSource>();
     // The engine's draw of a fraction stands in for one that includes 1.5; the top end differs only by rounding.
-    wfs = static_cast<float>(ProbabilityAndRandomizerService::RandomizerRandom().NextDouble() + 0.5);
+    wfs = engine::Seconds(static_cast<float>(ProbabilityAndRandomizerService::RandomizerRandom().NextDouble() + 0.5));
     StartRoutine(AmIAudible());
 }
 
@@ -38,7 +38,7 @@ Routine PlayerCanHear::AmIAudible()
             distanceFromPlayer = glm::length(Owner().Position() - player->Position());
             Playing(distanceFromPlayer <= thisSound->maxDistance);
         }
-        co_await engine::Seconds(wfs);
+        co_await wfs;
     }
 }
 

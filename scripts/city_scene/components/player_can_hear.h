@@ -16,7 +16,7 @@ public:
     void Playing(bool isAudible) const;
 
     float distanceFromPlayer = 0;
-    float Interval() const { return wfs; }
+    float Interval() const { return wfs.seconds; }
 
 private:
     void Start() override;
@@ -24,7 +24,8 @@ private:
 
     Handle<engine::Object> player;
     Handle<engine::AudioSource> thisSound;
-    float wfs = 1;
+    // The wait between checks, drawn and made once.
+    engine::Wait wfs = engine::Seconds(1);
 };
 
 } // namespace TOVRENNA_FILES::Scripts

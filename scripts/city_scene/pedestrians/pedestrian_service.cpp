@@ -111,7 +111,7 @@ void PedestrianScript::Start()
         StartRoutine(Stroll());
     // The call to flee comes by RagdollOnOff's event rather than as the bus message "pedestrianFleeFromPlayer": one
     // listener per passer-by either way, and the subscription ends with them.
-    RagdollOnOff::OnPedestriansFlee.Subscribe(*this, [this](engine::Object& victim) { FleeFromPlayer(victim); });
+    RagdollOnOff::OnPedestriansFlee.Subscribe(*this, [this](engine::Object&) { MakePedestrianFleeFromPlayer(); });
 }
 
 // A stranger of the crowd is not kept, and neither is the look made for them; a relative who gives an errand keeps
@@ -125,7 +125,7 @@ void PedestrianScript::OnDestroy()
 // Once the player has hurt someone, every passer-by in the scene runs from the player, however far off, the one hurt
 // too once it is up again; a taxi's passenger, whose name is not a passer-by's, does not hear of it. The fighters' AI,
 // which stands in for the combat package, lets a fleeing passer-by calm down and stroll on after 6 seconds.
-void PedestrianScript::FleeFromPlayer(const engine::Object&)
+void PedestrianScript::MakePedestrianFleeFromPlayer()
 {
     auto* agent = Owner().Get<CombatAgent>();
     const auto* player = engine::World::Find<PlayerCharacter>();

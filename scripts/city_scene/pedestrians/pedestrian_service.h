@@ -58,7 +58,7 @@ private:
     void Start() override;
     void OnDestroy() override;
     Routine Stroll();
-    void FleeFromPlayer(const engine::Object& victim);
+    void MakePedestrianFleeFromPlayer();
     void OnTalkTriggerEntered();
 
     std::vector<engine::Vec3> walkways;

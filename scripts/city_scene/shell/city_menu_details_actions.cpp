@@ -39,6 +39,11 @@ void CityMenuDetailsActionsView::Awake()
     BaseInitialize();
     Find("Close").OnTap([this] { CloseBtnClicked(); });
     SharingService::SharePictureOnTap(Find("Share"));
+}
+
+// The life is read once, as the screen first runs, and the lists do not follow it while the screen is open.
+void CityMenuDetailsActionsView::Start()
+{
     InitData();
     SetupBusinessCells();
     SetupActionCells();

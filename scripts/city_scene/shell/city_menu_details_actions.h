@@ -36,6 +36,7 @@ public:
 private:
     void Awake() override;
     void OnEnable() override;
+    void Start() override;
     void InitData();
     void SetupBusinessCells();
     void SetupActionCells();

@@ -18,6 +18,7 @@
 #include "scripts/character/inventory/character_and_inventory_view.h"
 #include "scripts/character/person.h"
 #include "scripts/city_scene/characters/player_character.h"
+#include "scripts/city_scene/combat/fighter.h"
 #include "scripts/city_scene/home/house_manager.h"
 #include "scripts/city_scene/interaction/interaction_object.h"
 #include "scripts/city_scene/movement/joystick.h"
@@ -138,6 +139,7 @@ void HUDScript::OnEnable()
     CharacterAndInventoryView::OnPlayerVisualRefreshed.Subscribe(owner, [this] { RefreshCharacterBoothVisual(); });
     TovrennaEventsDispatcher::HUDScript_OnUpdatePlayersBankAccountUI.Subscribe(
         owner, [this] { UpdatePlayersBankAccountUI(); });
+    AnimationEventReceiver::OnDamagedHUD.Subscribe(owner, [this] { ProcessDamagedHealthPlayer(); });
     InteractionObject::OnToggleShowButtonActivateInteraction.Subscribe(
         owner, [this](bool isShown, ObjectInteractionType kind, Handle<engine::Object> object) {
             if (isShown) {
@@ -575,9 +577,12 @@ void HUDScript::ShowItemSelectionPopup()
         OnTutorialBusinessDesignButtonPressed.Raise();
 }
 
+// The screen is stacked by the views' shared order, which brings it in front of the HUD's canvas (-1) and keeps every
+// popup it opens in front of it; a fixed order of 10 would put it over those.
 void HUDScript::CharInventoryBtnClicked()
 {
     CharacterAndInventoryController().SetupControllerAndSpawnView();
+    inventoryPopup = engine::World::Find<CharacterAndInventoryView>();
 }
 
 // The sharing service takes the picture and saves it; the HUD puts it on its share card, and then the saved picture

@@ -16,6 +16,7 @@ class AudioSource;
 namespace TOVRENNA_FILES::Scripts {
 
 class PlayerCharacter;
+class CharacterAndInventoryView;
 
 // The 3D scene's heads-up display: who the player is, the interaction button that nearby things light, the buttons
 // of the menu, the map, the wardrobe, sharing and the stick, and every way back to the main screen.
@@ -143,6 +144,8 @@ private:
 
     Handle<engine::Canvas> canvas;
     Handle<PlayerCharacter> _playerCharacter;
+    // The character and inventory screen last opened from the HUD.
+    Handle<CharacterAndInventoryView> inventoryPopup;
     Handle<engine::Object> _objectToInteractWith;
     ObjectInteractionType _objectInteractionType = ObjectInteractionType::None;
     Handle<engine::AudioSource> _ambientSoundObj;

@@ -34,6 +34,7 @@
 #include "scripts/city_scene/characters/player_character.h"
 #include "scripts/city_scene/combat/combat_agent.h"
 #include "scripts/city_scene/combat/combat_mode_manager.h"
+#include "scripts/city_scene/combat/fighter.h"
 #include "scripts/city_scene/combat/ragdoll.h"
 #include "scripts/city_scene/combat/shooting_ai_script.h"
 #include "scripts/city_scene/components/building_hide.h"
@@ -176,6 +177,11 @@ TEST_F(CityShell, TheHealthBarSaysTheStoredHealth)
         Hud().SetHealthBarValue(health / 100.f);
         EXPECT_EQ(Hud().Find("Health").GetText("tint"), colour) << health;
     }
+    // A blow that a fighter's swing lands tells the HUD, which reads the stored health anew.
+    CharacterService::GET_MainCharacterData()->CharacterStatsData()->SetHealth(33);
+    AnimationEventReceiver::OnDamagedHUD.Raise();
+    EXPECT_TRUE(test::Shows("33%"));
+    EXPECT_FLOAT_EQ(Hud().GetHealthBarValue(), 0.33f);
 }
 
 // The share button puts the picture it takes on the HUD's own share card; a capture that failed leaves the card as
