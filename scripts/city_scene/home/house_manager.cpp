@@ -476,6 +476,8 @@ void HousesSpawnsManager::SpawnHouseAndSpawnPlayer()
     // The one walking figure, dressed for either sex, is the one a break-in measures from.
     if (auto* burglary = house->Get<BurglaryLogic>())
         burglary->playerMaleObj = burglary->playerFemaleObj = _playerObject;
+    // The engine's agent rejoins the walkable ground wherever its object has been moved to at its next step, so it
+    // is not switched off and on again around the move.
     SceneCharacter::SpawnCharacterAtPosition(house->ToWorld(HouseInteriors::EntranceOf(houseType())), *_playerObject);
     if (Object* builder = house->FindDescendant("HouseBuilder"))
         if (auto* layout = builder->Get<HouseBuilder>())

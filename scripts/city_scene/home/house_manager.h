@@ -131,6 +131,10 @@ private:
 
 // Creates the house of the type the life lives in, at its place apart from the town, and stands the player inside
 // its front door.
+// The scene is built in code, with no editor to set a template, a spawn point and an entrance on the component for
+// each of the eight types (House_1 to House_9, SpawnEntrance_House_1 and so on): the engine layer's stand-in is the
+// table of HouseInteriors, which gives each type's template and entrance, and one place, HousePlace, at which every
+// type is made, as only one house stands at a time.
 class HousesSpawnsManager : public engine::Component {
 public:
     static HouseType& houseType();

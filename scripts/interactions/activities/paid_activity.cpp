@@ -88,7 +88,12 @@ void PaidActivity::ContinueInteractionParentsAllowed(const std::string& id)
 
 void PaidActivity::GoOn(const std::string& id, bool isPaid)
 {
-    if (!OptionOf(id) || DoneTooOften(staging.entry.Type) || (isPaid && !PayForOption()))
+    const std::optional<ChosenOption> option = OptionOf(id);
+    if (!option)
+        return;
+    _idOfContent = id;
+    _indexOfContent = option->index;
+    if (DoneTooOften(staging.entry.Type) || (isPaid && !PayForOption()))
         return;
     PlayCutscene({.type = staging.entry.Type,
                   .title = staging.entry.Title,

@@ -46,6 +46,11 @@ protected:
     InteractionResult Tale(std::string_view opening, const engine::TextTable& titles,
                            const engine::TextTable& texts) const;
 
+    // The chosen option as the popup handed it over, and its position in the activity's option table; empty and 0
+    // until an option is chosen.
+    std::string _idOfContent;
+    int _indexOfContent = 0;
+
 private:
     // What the log calls the activity once an option is chosen: "Bar", or the whole class name for some.
     std::string Label() const;

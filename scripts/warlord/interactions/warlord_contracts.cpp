@@ -77,8 +77,8 @@ private:
     std::string _uid;
 
 public:
-    // Nothing calls it: the action does all its work when it starts. It is left empty rather than made to fail, as an
-    // error raised here would only cost the player a tap.
+    // Nothing calls it: the action does all its work when it starts, so a call is the caller's mistake and is
+    // reported as one.
     void CompleteAndResultInteraction() override { HasNoOutcome("InteractionWarlordContractExecute"); }
 };
 
@@ -123,8 +123,8 @@ private:
     std::string _uid;
 
 public:
-    // Nothing calls it: the action does all its work when it starts. It is left empty rather than made to fail, as an
-    // error raised here would only cost the player a tap.
+    // Nothing calls it: the action does all its work when it starts, so a call is the caller's mistake and is
+    // reported as one.
     void CompleteAndResultInteraction() override { HasNoOutcome("InteractionWarlordContractCancelAndRecall"); }
 };
 

@@ -56,7 +56,7 @@ void FaceTurret(UnitTankStateMachine& machine)
 
 class UnitTankBaseState : public UnitState {
 public:
-    UnitTankBaseState(UnitTankStateMachine& machine, const char* name) : machine(machine), name(name) {}
+    UnitTankBaseState(UnitTankStateMachine& machine, const char* name) : UnitStateMachine(machine), name(name) {}
     void Enter() override { engine::Log(std::string("Enter: ") + name); }
     void Exit() override { engine::Log(std::string("Exit: ") + name); }
     void Tick(float) override {}
@@ -64,18 +64,19 @@ public:
 protected:
     bool IsInChaseRange() const
     {
-        const Object* target = machine.TargetInteractionObject.Get();
+        const Object* target = UnitStateMachine.TargetInteractionObject.Get();
         if (!target)
             return false;
-        const engine::Vec3 gap = target->Position() - machine.Owner().Position();
-        return glm::dot(gap, gap) <= machine.TargetChasingRange * machine.TargetChasingRange;
+        const engine::Vec3 gap = target->Position() - UnitStateMachine.Owner().Position();
+        return glm::dot(gap, gap) <= UnitStateMachine.TargetChasingRange * UnitStateMachine.TargetChasingRange;
     }
     // A tank always takes an order to move; nothing holds it back.
     static bool HasCommandToMove() { return true; }
     // A tank has no animator to put back.
     static void ResetAnimator() {}
 
-    UnitTankStateMachine& machine;
+    // The tank's own machine, whose fields the states read and set.
+    UnitTankStateMachine& UnitStateMachine;
     const char* name;
 };
 
@@ -86,29 +87,29 @@ public:
     void Enter() override
     {
         UnitTankBaseState::Enter();
-        if (machine.TargetInteractionObject)
+        if (UnitStateMachine.TargetInteractionObject)
             return;
-        machine.DetectAndAssignEnemies();
-        machine.FindNewTarget(nullptr);
-        if (!machine.TargetInteractionObject)
-            machine.enemySearch = machine.StartRoutine(RepeatEnemySearch(&machine));
+        UnitStateMachine.DetectAndAssignEnemies();
+        UnitStateMachine.FindNewTarget(nullptr);
+        if (!UnitStateMachine.TargetInteractionObject)
+            UnitStateMachine.enemySearch = UnitStateMachine.StartRoutine(RepeatEnemySearch(&UnitStateMachine));
     }
 
     void Tick(float) override
     {
-        if (!IsInChaseRange() || !machine.DoesHaveToChase)
+        if (!IsInChaseRange() || !UnitStateMachine.DoesHaveToChase)
             return;
-        if (IsDestroyedTank(machine.TargetInteractionObject.Get())) {
-            LogStateOf("TANK's Current State name: ", machine.TargetInteractionObject.Get());
+        if (IsDestroyedTank(UnitStateMachine.TargetInteractionObject.Get())) {
+            LogStateOf("TANK's Current State name: ", UnitStateMachine.TargetInteractionObject.Get());
             return;
         }
         engine::Log("In TANK's range!");
-        machine.SwitchTo(State::Chasing);
+        UnitStateMachine.SwitchTo(State::Chasing);
     }
 
     void Exit() override
     {
-        machine.enemySearch.Stop();
+        UnitStateMachine.enemySearch.Stop();
         UnitTankBaseState::Exit();
     }
 
@@ -132,31 +133,31 @@ public:
 
     void Tick(float) override
     {
-        Object* target = machine.TargetInteractionObject.Get();
-        if (!machine.IsInAttackRange() || !machine.DoesHaveToAttack) {
+        Object* target = UnitStateMachine.TargetInteractionObject.Get();
+        if (!UnitStateMachine.IsInAttackRange() || !UnitStateMachine.DoesHaveToAttack) {
             if (target)
                 MoveToTarget(*target);
             else
-                machine.SwitchTo(State::Idle);
+                UnitStateMachine.SwitchTo(State::Idle);
             return;
         }
         if (IsDestroyedTank(target)) {
             LogStateOf("TANK's Current State name: ", target);
-            machine.UnregisterEnemy(*target);
+            UnitStateMachine.UnregisterEnemy(*target);
             // With nobody else left the wreck stays the target until it is cleared away; then the tank looks again.
-            machine.FindNewTarget(target);
+            UnitStateMachine.FindNewTarget(target);
             return;
         }
         if (target)
-            machine.SwitchTo(State::Aiming);
+            UnitStateMachine.SwitchTo(State::Aiming);
     }
 
 private:
     void MoveToTarget(Object& target)
     {
         engine::Log("MOVING tank to target");
-        if (machine.EquipmentTankController)
-            machine.EquipmentTankController->MoveTankTowardsTarget(&target);
+        if (UnitStateMachine.EquipmentTankController)
+            UnitStateMachine.EquipmentTankController->MoveTankTowardsTarget(&target);
     }
 };
 
@@ -167,19 +168,20 @@ public:
     void Enter() override
     {
         UnitTankBaseState::Enter();
-        machine.TimeAttackInterval = ProbabilityAndRandomizerService::GetRandomizedFloatBetweenTwoFloats(1, 2.5f);
+        UnitStateMachine.TimeAttackInterval =
+            ProbabilityAndRandomizerService::GetRandomizedFloatBetweenTwoFloats(1, 2.5f);
     }
 
     void Tick(float deltaTime) override
     {
-        machine.timeSinceLastAttack += deltaTime;
-        if (!machine.IsInAttackRange()) {
-            machine.SwitchTo(State::Chasing);
-        } else if (machine.timeSinceLastAttack >= machine.TimeAttackInterval) {
-            machine.SwitchTo(State::Attacking);
+        UnitStateMachine.timeSinceLastAttack += deltaTime;
+        if (!UnitStateMachine.IsInAttackRange()) {
+            UnitStateMachine.SwitchTo(State::Chasing);
+        } else if (UnitStateMachine.timeSinceLastAttack >= UnitStateMachine.TimeAttackInterval) {
+            UnitStateMachine.SwitchTo(State::Attacking);
             return;
         }
-        FaceTurret(machine);
+        FaceTurret(UnitStateMachine);
     }
 };
 
@@ -192,23 +194,23 @@ public:
     void Enter() override
     {
         UnitTankBaseState::Enter();
-        timeSinceAttacking = 0;
-        machine.timeSinceLastAttack = 0;
-        if (machine.EquipmentTankController && machine.TargetInteractionObject)
-            machine.EquipmentTankController->OnShootTank(machine.TargetInteractionObject.Get());
+        _timeSinceAttacking = 0;
+        UnitStateMachine.timeSinceLastAttack = 0;
+        if (UnitStateMachine.EquipmentTankController && UnitStateMachine.TargetInteractionObject)
+            UnitStateMachine.EquipmentTankController->OnShootTank(UnitStateMachine.TargetInteractionObject.Get());
     }
 
     void Tick(float deltaTime) override
     {
-        timeSinceAttacking += deltaTime;
-        if (timeSinceAttacking >= attackDuration)
-            machine.SwitchTo(State::Chasing);
-        FaceTurret(machine);
+        _timeSinceAttacking += deltaTime;
+        if (_timeSinceAttacking >= _attackDuration)
+            UnitStateMachine.SwitchTo(State::Chasing);
+        FaceTurret(UnitStateMachine);
     }
 
 private:
-    float attackDuration = 3;
-    float timeSinceAttacking = 0;
+    float _attackDuration = 3;
+    float _timeSinceAttacking = 0;
 };
 
 class UnitTankImpactState : public UnitTankBaseState {
@@ -219,15 +221,16 @@ public:
     {
         UnitTankBaseState::Enter();
         duration = 0.2f;
-        FloatingNumber::ShowOver(machine.Owner(), machine.TakenDamage, machine.IsCriticalTakenDamage);
+        FloatingNumber::ShowOver(UnitStateMachine.Owner(), UnitStateMachine.TakenDamage,
+                                 UnitStateMachine.IsCriticalTakenDamage);
     }
 
     void Tick(float deltaTime) override
     {
         duration -= deltaTime;
-        machine.timeSinceLastAttack += deltaTime;
+        UnitStateMachine.timeSinceLastAttack += deltaTime;
         if (duration <= 0)
-            machine.SwitchTo(State::Idle);
+            UnitStateMachine.SwitchTo(State::Idle);
     }
 
 private:
@@ -243,8 +246,8 @@ public:
     void Enter() override
     {
         UnitTankBaseState::Enter();
-        if (machine.characterWorldUI)
-            machine.characterWorldUI->ToggleShowHolder(false);
+        if (UnitStateMachine.characterWorldUI)
+            UnitStateMachine.characterWorldUI->ToggleShowHolder(false);
         // The engine's shake is a jitter of a strength that dies away to nothing over its time; it has no count of
         // vibrations or share of randomness to give, so the stage camera trembles by 0.25 for half a second.
         if (ActionStudio* studio = ActionStudio::Instance())
@@ -256,18 +259,18 @@ private:
     // A tank of a kind without a wreck goes up in the plain blast and is gone.
     void DestroyUnit()
     {
-        const Ref<PMCEquipment>& equipment = machine.PmcEquipment;
+        const Ref<PMCEquipment>& equipment = UnitStateMachine.PmcEquipment;
         const char* path = !equipment                                        ? nullptr
                            : equipment->Type() == EquipmentType::TankUSA     ? WarlordEquipmentSO::TankUSA
                            : equipment->Type() == EquipmentType::TankRussian ? WarlordEquipmentSO::TankRussian
                                                                              : nullptr;
         const WarlordEquipmentSO* asset = path ? WarlordEquipmentSO::Load(path) : nullptr;
-        Object& tank = machine.Owner();
+        Object& tank = UnitStateMachine.Owner();
         const std::string blast = asset ? asset->GetDestroyedExplosionFXPrefab() : ActionStudio::ExplosionPrefab;
         if (Object* effect = engine::Prefab::Spawn(blast, tank.Parent(), Vec3Above(tank), tank.LocalRotation()))
             effect->DestroyAfter(1);
         const std::string wreck = asset ? asset->GetDestroyedPrefab() : std::string();
-        machine.StartRoutine(ShakeAndReplace(Handle<Object>(tank), wreck));
+        UnitStateMachine.StartRoutine(ShakeAndReplace(Handle<Object>(tank), wreck));
     }
 
     static engine::Vec3 Vec3Above(const Object& tank) { return tank.LocalPosition() + engine::Vec3(0, 2.5f, 0); }
