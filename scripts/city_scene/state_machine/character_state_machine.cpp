@@ -3,6 +3,7 @@
 #include "engine/core/clock.h"
 #include "engine/core/lists.h"
 #include "engine/core/log.h"
+#include "engine/scene/world.h"
 #include "scripts/character/character_service.h"
 #include "scripts/character/person.h"
 #include "scripts/city_scene/characters/character_animation_manager.h"
@@ -14,6 +15,7 @@
 #include "scripts/foundation/animation_constants.h"
 #include "scripts/foundation/probability_and_randomizer_service.h"
 #include "scripts/foundation/scenes/scene_helper_service.h"
+#include "scripts/popups/main_popup/main_popup_view.h"
 
 namespace TOVRENNA_FILES::Scripts {
 
@@ -119,9 +121,20 @@ bool CharacterState::FireWeapon() const
     return true;
 }
 
-void CharacterState::SufferTakenDamage(const TovrennaCharacter& person) const
+MainPopupView* CharacterState::FindFightLog() const
 {
-    base.LogFight(person.FirstName() + " is hit by " + std::to_string(base.TakenDamage));
+    return base.IsTextLogNeeded ? engine::World::Find<MainPopupView>() : nullptr;
+}
+
+void CharacterState::LogFight(MainPopupView* log, const std::string& line)
+{
+    if (log)
+        log->AddTextToStoryLog(line);
+}
+
+void CharacterState::SufferTakenDamage(const TovrennaCharacter& person, MainPopupView* log) const
+{
+    LogFight(log, person.FirstName() + " is hit by " + std::to_string(base.TakenDamage));
     person.CharacterStatsData()->DecreaseHealth(base.TakenDamage);
     base.characterWorldUI->UpdateHealthBar(person.CharacterStatsData()->Health());
 }
@@ -229,12 +242,6 @@ void CharacterStateMachine::SetWeaponConfigCurrent(const Ref<WeaponConfig>& weap
     WeaponConfigCurrent = weapon;
     TimeAttackInterval = 2;
     AttackRange = weapon->GetWeaponRange();
-}
-
-void CharacterStateMachine::LogFight(const std::string& line) const
-{
-    if (IsTextLogNeeded)
-        OnFightLogLine.Raise(line);
 }
 
 void CharacterStateMachine::UnregisterEnemy(Object& enemy)

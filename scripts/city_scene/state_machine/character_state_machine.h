@@ -13,6 +13,7 @@ namespace TOVRENNA_FILES::Scripts {
 class CharacterAnimationManager;
 class CharacterStateMachine;
 class CharacterWorldUI;
+class MainPopupView;
 class SceneCharacter;
 class TovrennaCharacter;
 class WeaponConfig;
@@ -55,7 +56,12 @@ protected:
     // The moves that the player shares with everyone else. Firing is false without a pistol or a rifle.
     void ThrowRandomBlow() const;
     bool FireWeapon() const;
-    void SufferTakenDamage(const TovrennaCharacter& person) const;
+    // The open popup whose story log takes the fight's lines while the machine's IsTextLogNeeded is set; none
+    // otherwise, or when no popup is open.
+    MainPopupView* FindFightLog() const;
+    // Tells the log of the hit, takes it off the person's health and shows what is left on the health bar.
+    void SufferTakenDamage(const TovrennaCharacter& person, MainPopupView* log) const;
+    static void LogFight(MainPopupView* log, const std::string& line);
     void Flinch() const;
 
 private:
@@ -87,9 +93,6 @@ class CharacterStateMachine : public engine::Component {
 public:
     using EnemyList = std::vector<Handle<engine::Object>>;
     static constexpr int CriticalDamage = 20;
-
-    // A line for the hit log of the fight popup, from a machine whose IsTextLogNeeded is set.
-    static inline Event<std::string> OnFightLogLine;
 
     // The player's health is the life's. The main screen reads the life again from its file when the game comes back
     // to it, so a wound taken in a 3D scene is saved as it lands; on the stage the fight's answer saves it.
@@ -135,7 +138,6 @@ public:
     }
     // The animation component of the character's own object, for a figure built after the machine took its parts.
     void AssignAnimatorAgainIfNeeded();
-    void LogFight(const std::string& line) const;
 
     // A mission shares one list among all the soldiers of a side.
     void SetEnemiesList(std::shared_ptr<EnemyList> list) { Enemies = std::move(list); }

@@ -8,6 +8,7 @@
 #include "scripts/foundation/animation_constants.h"
 #include "scripts/foundation/probability_and_randomizer_service.h"
 #include "scripts/foundation/scenes/scene_helper_service.h"
+#include "scripts/popups/main_popup/main_popup_view.h"
 
 namespace TOVRENNA_FILES::Scripts {
 namespace {
@@ -141,11 +142,11 @@ class NpcAimingCharacterState : public NpcBaseCharacterState {
         // The legs come to rest over the frames of the aim, not in the one frame that the chase hands over in: a
         // stride left at the chase's speed would walk on the spot while the blow waits (an obvious fault mended).
         EaseForwardSpeed(0, deltaTime);
-        FaceTarget();
         if (!machine.IsInAttackRange())
             machine.SwitchTo(Chasing);
         else if (machine.timeSinceLastAttack >= machine.TimeAttackInterval)
-            machine.SwitchTo(Attacking);
+            return machine.SwitchTo(Attacking);
+        FaceTarget();
     }
 };
 
@@ -191,14 +192,16 @@ class NpcImpactCharacterState : public NpcBaseCharacterState {
     void Enter() override
     {
         const Ref<TovrennaCharacter> person = machine.NpcCharacter->CharacterData;
-        SufferTakenDamage(*person);
+        MainPopupView* const log = FindFightLog();
+        _mainPopupView = log ? Handle<MainPopupView>(*log) : Handle<MainPopupView>();
+        SufferTakenDamage(*person, log);
         DamagedNPC.Raise();
         if (person->CharacterStatsData()->Health() > 0) {
             duration = ImpactSeconds;
             Flinch();
         } else {
             machine.SwitchTo(Dead);
-            machine.LogFight(person->FirstName() + " is unconscious");
+            LogFight(_mainPopupView.Get(), person->FirstName() + " is unconscious");
         }
     }
 
@@ -212,7 +215,9 @@ class NpcImpactCharacterState : public NpcBaseCharacterState {
     // Coming back would take the same blow twice.
     bool IsResumed() const override { return false; }
 
-    float duration = 0;
+    float duration = 0.5f;
+    // The popup whose story log is told of the hit, found as it lands.
+    Handle<MainPopupView> _mainPopupView;
 };
 
 class NpcDeadCharacterState : public NpcBaseCharacterState {

@@ -9,6 +9,7 @@
 #include "scripts/city_scene/combat/weapon_config.h"
 #include "scripts/foundation/animation_constants.h"
 #include "scripts/foundation/scenes/scene_helper_service.h"
+#include "scripts/popups/main_popup/main_popup_view.h"
 
 namespace TOVRENNA_FILES::Scripts {
 namespace {
@@ -131,7 +132,9 @@ class PlayerImpactCharacterState : public PlayerBaseCharacterState {
     void Enter() override
     {
         const auto player = CharacterService::GET_MainCharacterData();
-        SufferTakenDamage(*player);
+        MainPopupView* const log = FindFightLog();
+        _mainPopupView = log ? Handle<MainPopupView>(*log) : Handle<MainPopupView>();
+        SufferTakenDamage(*player, log);
         CharacterStateMachine::SaveThePlayersWoundAwayFromTheStage();
         if (player->CharacterStatsData()->Health() > 0) {
             duration = ImpactSeconds;
@@ -143,7 +146,7 @@ class PlayerImpactCharacterState : public PlayerBaseCharacterState {
             player->CharacterStatsData()->SetHealth(1);
             machine.characterWorldUI->UpdateHealthBar(1);
         } else {
-            machine.LogFight(player->FirstName() + " is unconscious");
+            LogFight(_mainPopupView.Get(), player->FirstName() + " is unconscious");
             machine.SwitchTo(Dead);
         }
     }
@@ -161,6 +164,8 @@ class PlayerImpactCharacterState : public PlayerBaseCharacterState {
     bool IsResumed() const override { return false; }
 
     float duration = ImpactSeconds;
+    // The popup whose story log is told of the hit, found as it lands.
+    Handle<MainPopupView> _mainPopupView;
 };
 
 class PlayerDeadCharacterState : public PlayerBaseCharacterState {

@@ -157,9 +157,6 @@ void MainPopupView::FollowTheFight()
 {
     if (GetMainPopupData()->ActivityInteractionType() != Fight)
         return;
-    CharacterStateMachine::OnFightLogLine.Subscribe(*this,
-                                                    [this](const std::string& line) { AddTextToStoryLog(line); });
-
     // The fight manager shows the result and ends the scene three seconds after a knock-out, and the popup goes with
     // it; should the scene end some other way, the popup still goes a moment later.
     FightManager::FightFinished.Subscribe(*this, [this] { CloseWindow(); });

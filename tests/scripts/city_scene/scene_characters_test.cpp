@@ -35,6 +35,8 @@
 #include "scripts/popups/cutscene_popup.h"
 #include "scripts/popups/life_events/player_born.h"
 #include "scripts/popups/main_popup/main_popup_controller.h"
+#include "scripts/popups/main_popup/main_popup_view.h"
+#include "scripts/popups/queues_dispatcher.h"
 #include "tests/scripts/city_scene/scene_fixture.h"
 #include "tests/support/engine_test.h"
 #include "tests/support/people.h"
@@ -254,12 +256,13 @@ TEST_F(SceneCharacters, FightToAKnockOut)
         PlayerStats()->SetHealth(fight.playerHealth);
         npc.CharacterData->CharacterStatsData()->SetHealth(fight.npcHealth);
         int wins = 0, losses = 0;
-        std::vector<std::string> log;
         const engine::Lifetime listening;
         NpcBaseCharacterState::OnPlayerKilledNPC.Subscribe(listening, [&] { ++wins; });
         PlayerBaseCharacterState::OnPlayerIsDead.Subscribe(listening, [&] { ++losses; });
-        CharacterStateMachine::OnFightLogLine.Subscribe(listening,
-                                                        [&](const std::string& line) { log.push_back(line); });
+        // The hits are told in the story log of the popup that is open over the fight.
+        QueuesDispatcher::EnqueueMainPopupQueue(MainPopup::Create({.title = "Fight"}, {{.label = "Ok"}}));
+        MainPopupController().SetupControllerAndSpawnView();
+        const Handle<MainPopupView> popup(*engine::World::FindAll<MainPopupView>().back());
         MainPopupController::MainPopupViewTextLogActivated.Raise(true);
         MakeOpponents(player, npc);
         player.Machine().SetIsTopFighterChosen(fight.isTopFighter);
@@ -271,6 +274,10 @@ TEST_F(SceneCharacters, FightToAKnockOut)
         StepSeconds(3);
         EXPECT_EQ(wins, fight.isWon);
         EXPECT_EQ(losses, !fight.isWon);
+        ASSERT_TRUE(popup);
+        const std::vector<std::string>& log = popup->StoryLogLines();
+        ASSERT_FALSE(log.empty());
+        EXPECT_THAT(log, testing::Contains(testing::HasSubstr(" is hit by ")));
         EXPECT_EQ(log.back(), fight.isWon ? "Ada is unconscious" : "Tom is unconscious");
         EXPECT_EQ(PlayerStats()->Health() > 0, fight.isWon);
         EXPECT_EQ(player.SpeechBubble().Shows().text, fight.isWon ? "" : "FAIL");
