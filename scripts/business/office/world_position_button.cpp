@@ -18,6 +18,7 @@ void WorldPositionButton::Awake()
 {
     if (Object* lens = engine::World::FindByTag("MainCamera"))
         _camera = lens->Get<engine::Camera>();
+    _image = _rectTransform;
     _cubePlacer = CubePlacer::Instance();
     if (_rectTransform)
         _rectTransform.OnTap([this] { ButtonClicked(); });

@@ -44,6 +44,8 @@ private:
     engine::Vec3 FollowPointPlace() const;
 
     engine::Widget _rectTransform;
+    // The button's picture: a kit button draws its own icon, so the picture is the button's widget.
+    engine::Widget _image;
     Handle<CubePlacer> _cubePlacer;
     Handle<engine::Object> _spawnpoint;
     Handle<engine::Camera> _camera;

@@ -42,13 +42,12 @@ Ref<CharacterStatsData> DNAGeneticsService::CreateNewCharacterCharacteristicsDNA
     return stats;
 }
 
-Ref<CharacterStatsData>
-DNAGeneticsService::CreateNewCharacterCharacteristicsFromParentsDNAGenetics(const Ref<CharacterStatsData>& father,
-                                                                            const Ref<CharacterStatsData>& mother)
+Ref<CharacterStatsData> DNAGeneticsService::CreateNewCharacterCharacteristicsFromParentsDNAGenetics(
+    const Ref<CharacterStatsData>& fatherCharCharacteristics, const Ref<CharacterStatsData>& motherCharCharacteristics)
 {
     const auto stats = New<CharacterStatsData>();
     const auto inherit = [&](CharacterStatsDataType stat) {
-        stats->Set(stat, Inherit(stat, father->Get(stat), mother->Get(stat)));
+        stats->Set(stat, Inherit(stat, fatherCharCharacteristics->Get(stat), motherCharCharacteristics->Get(stat)));
     };
     for (const auto stat : {Happiness, Health, Intellect, Looks})
         inherit(stat);

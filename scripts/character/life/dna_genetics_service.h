@@ -11,8 +11,8 @@ class DNAGeneticsService {
 public:
     static Ref<CharacterStatsData> CreateNewCharacterCharacteristicsDNAGenetics();
     static Ref<CharacterStatsData>
-    CreateNewCharacterCharacteristicsFromParentsDNAGenetics(const Ref<CharacterStatsData>& father,
-                                                            const Ref<CharacterStatsData>& mother);
+    CreateNewCharacterCharacteristicsFromParentsDNAGenetics(const Ref<CharacterStatsData>& fatherCharCharacteristics,
+                                                            const Ref<CharacterStatsData>& motherCharCharacteristics);
 };
 
 } // namespace TOVRENNA_FILES::Scripts
