@@ -39,6 +39,8 @@ public:
         if (!handed)
             return;
         const ChosenOption& option = *handed;
+        _idOfContent = id;
+        _indexOfContent = option.index;
         const Option* chosen = CelebrityOfferActivity::OptionAt(Type(), option.index);
         if (!chosen || DoneTooOften(Type()) || !Pay(chosen->price))
             return;
@@ -55,6 +57,11 @@ protected:
     {
         return *lists[CelebrityOfferActivity::LastIfOutside(position, lists.size())];
     }
+
+    // The chosen option as the list handed it over, and its position in the activity's option table; empty and 0
+    // until an option is chosen.
+    std::string _idOfContent;
+    int _indexOfContent = 0;
 };
 
 constexpr const char* CloutIcon = "Icons/Interactions/icon_interaction_fame_buy_clout";

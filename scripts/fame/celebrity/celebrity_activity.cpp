@@ -108,6 +108,8 @@ void CelebrityOfferActivity::ContinueInteraction(const std::string& id)
     if (!handed)
         return;
     const ChosenOption& option = *handed;
+    _idOfContent = id;
+    _indexOfContent = option.index;
     // An option a minor may not take is refused before anything is drawn or written.
     const Option* chosen = OptionAt(activity.type, option.index);
     if (!chosen)

@@ -126,6 +126,11 @@ private:
     void Accept(const Deal& deal) const;
 
     const CelebrityActivity& activity;
+
+    // The chosen option as the list handed it over, and its position in the activity's option table; empty and 0
+    // until an option is chosen.
+    std::string _idOfContent;
+    int _indexOfContent = 0;
     void CompleteAndResultInteraction() override {}
 };
 
