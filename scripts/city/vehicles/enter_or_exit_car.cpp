@@ -761,8 +761,8 @@ Routine EnterOrExitCar::ExitCarAnimation(Handle<Object> figure, Handle<Object> f
     }
     if (figure) {
         SetBodyCollidersEnabled(*figure, true);
-        // The figure is switched off and on and its walk stopped and let go again, which would restart an animator
-        // that kept the car's poses. Ours keeps none: its controller has no clips for getting in or out, the poses'
+        // The figure is switched off and on and its animator off and on again, which would restart an animator that
+        // kept the car's poses. Ours keeps none: its controller has no clips for getting in or out, the poses'
         // bools for them do nothing, and so it is back at its resting state already. A figure that a new entry has
         // put away in the meantime stays away.
         if (figure->IsActive()) {

@@ -1,5 +1,6 @@
 #include "scripts/city_scene/characters/character_animation_manager.h"
 #include "scripts/city/crime_scenes/prison/prison_escape.h"
+#include "scripts/city_scene/combat/ragdoll.h"
 #include "scripts/city_scene/combat/shooting_ai_script.h"
 #include "scripts/city_scene/interaction/interaction_object.h"
 
@@ -147,14 +148,23 @@ std::string_view CharacterAnimationManager::TakeStance(CharacterAnimationType ty
     case FistFightState: _anim->SetBool(BoolFistFight, true); break;
     case StopPunch:
         After(0.75f, [this] {
-            if (Mover* mover = MoverOfCharacter())
-                mover->EnablePlayersMovement(true);
+            if (Mover* mover = MoverOfCharacter(); mover && mover == heldMover.Get()) {
+                heldMover = {};
+                // A second blow taken meanwhile holds the walk until the stand-up gives it back.
+                const auto* ragdoll = mover->Owner().Get<RagdollOnOff>();
+                if (!ragdoll || !ragdoll->IsHoldingTheWalk())
+                    mover->SetEnabled(true);
+            }
         });
         break;
     case Punch:
-        // A punch holds the player in place; the walk comes back a moment after the last one.
-        if (Mover* mover = MoverOfCharacter())
-            mover->EnablePlayersMovement(false);
+        // A punch holds the player in place; the walk comes back a moment after the last one, and only a walk that
+        // the punches themselves switched off is switched on again.
+        if (Mover* mover = MoverOfCharacter(); mover && mover->IsEnabled()) {
+            mover->MakePlayerIdle();
+            mover->SetEnabled(false);
+            heldMover = *mover;
+        }
         _anim->ResetTrigger(TriggerGetHit);
         if (SceneHelperService::IfSceneFightClub())
             PlayRandomFightClubHit();

@@ -32,6 +32,8 @@ public:
     void AssignAnimatorIfNeeded();
     void SetAnimatorController(const engine::AnimatorController& controller);
     std::string_view GetCurrentClipName() const { return _anim ? _anim->CurrentClipName() : "null"; }
+    // Punches have switched the character's walk off, and give it back a moment after the last.
+    bool IsHoldingTheWalk() const { return static_cast<bool>(heldMover); }
 
 private:
     // The tap-to-move walk of this character, when it is the player.
@@ -57,6 +59,8 @@ private:
     bool isSittingNow = false;
     bool isWorkingOutNow = false;
     bool isHeldOnSeat = false;
+    // The character's mover while its punches hold the walk.
+    Handle<class Mover> heldMover;
 };
 
 } // namespace TOVRENNA_FILES::Scripts

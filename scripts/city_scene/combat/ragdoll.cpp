@@ -720,6 +720,7 @@ void RagdollOnOff::DisablePlayerWalking()
 {
     if (auto* mover = Owner().Get<Mover>(); mover && _isPersonDamaged) {
         mover->SetEnabled(false);
+        isHoldingTheWalk = true;
         StartRoutine(StandUpAfterHit(2));
     }
 }
@@ -741,8 +742,13 @@ Routine RagdollOnOff::StandUpAfterHit(float seconds)
 {
     co_await engine::Seconds(seconds);
     const HUDScript* hud = HUDScript::Instance();
-    if (auto* mover = Owner().Get<Mover>(); mover && hud && hud->GetHealthBarValue() > 0)
-        mover->SetEnabled(true);
+    if (auto* mover = Owner().Get<Mover>(); mover && hud && hud->GetHealthBarValue() > 0) {
+        isHoldingTheWalk = false;
+        // Punches still being thrown hold the walk themselves, and give it back after the last.
+        const auto* animation = Owner().GetInChildren<CharacterAnimationManager>();
+        if (!animation || !animation->IsHoldingTheWalk())
+            mover->SetEnabled(true);
+    }
 }
 
 Routine RagdollOnOff::MakeAIStandUpAfterHit()

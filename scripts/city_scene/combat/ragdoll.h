@@ -128,6 +128,8 @@ public:
     bool isCharacterDead = false;
     std::string DeathReason() const { return _deathReason; }
     bool IsPersonDamaged() const { return _isPersonDamaged; }
+    // A second blow has switched the player's walk off, and the stand-up has not given it back yet.
+    bool IsHoldingTheWalk() const { return isHoldingTheWalk; }
     bool IsSlowMotion() const { return _isSlowMotion; }
 
     static constexpr const char* PedestrianFleeFromPlayer = "pedestrianFleeFromPlayer";
@@ -158,6 +160,7 @@ private:
     // The car that is shoving the player while it touches him.
     Handle<engine::Object> pushingCar;
     bool _isPersonDamaged = false;
+    bool isHoldingTheWalk = false;
     bool _isPoliceChaseActive = false;
     bool _isSlowMotion = false;
     std::string _deathReason = "Got killed by a stranger.";

@@ -1,5 +1,6 @@
 #include "scripts/city_scene/movement/mover.h"
 
+#include "engine/animation/animator.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/clock.h"
@@ -55,6 +56,7 @@ void Mover::Awake()
     if (engine::Object* camera = engine::World::FindByTag("MainCamera"))
         cameraToUse = camera->Get<engine::Camera>();
     navMeshAgent = Owner().Get<engine::NavAgent>();
+    GetAnimator();
     // A follower walks and runs by its own person's steps, which drive its agent and its facing; the player's agent
     // settings, footsteps and tap marker are the player's alone.
     if (isMissionFollower)
@@ -101,7 +103,7 @@ std::optional<engine::RayHit> Mover::CastFromCamera(engine::Vec2 windowPoint) co
 
 void Mover::Update()
 {
-    if (!isMovementEnabled || engine::Clock::TimeScale() == 0 || !touches)
+    if (engine::Clock::TimeScale() == 0 || !touches)
         return;
     // A fallen player takes no orders.
     if (const auto* ragdoll = Owner().Get<RagdollOnOff>(); ragdoll && ragdoll->isCharacterDead)
@@ -232,9 +234,28 @@ engine::Routine Mover::FlashOutline(Handle<engine::Object> object, float seconds
 
 void Mover::EnablePlayersMovement(bool isEnabled)
 {
-    isMovementEnabled = isEnabled;
-    if (!isEnabled)
-        MakePlayerIdle();
+    engine::Animator* figure = GetAnimator();
+    if (!figure)
+        return;
+    if (const auto* ragdoll = Owner().Get<RagdollOnOff>(); isEnabled && ragdoll && ragdoll->isRagdollModeOn)
+        return;
+    figure->SetEnabled(isEnabled);
+}
+
+engine::Animator* Mover::GetAnimator()
+{
+    if (!animator)
+        if (const auto* animation = Owner().GetInChildren<CharacterAnimationManager>())
+            animator = animation->GetAnimator();
+    if (!animator)
+        animator = Owner().GetInChildren<engine::Animator>();
+    return animator.Get();
+}
+
+// Switched off, the figure neither walks nor is heard walking.
+void Mover::OnDisable()
+{
+    StopWalkingSound();
 }
 
 void Mover::MakePlayerIdle()

@@ -6,6 +6,7 @@
 #include <optional>
 
 namespace engine {
+class Animator;
 class AudioSource;
 class Quest;
 class Camera;
@@ -34,11 +35,11 @@ public:
     // A follower is one from the start: the player's own walk, footsteps and tap marker are never set up on it.
     explicit Mover(bool isMissionFollower) : isMissionFollower(isMissionFollower) {}
 
-    // Switches the walk off and on, as the camera handles, cars and weapons need. Switched off, the figure stops where
-    // it stands: its animation is its state machine's, and an agent left going to its goal would carry it on with its
-    // pose held, sliding.
+    // Switches the figure's animator off and on, as the camera handles, cars and weapons need; the walk itself goes
+    // off and on with this component. A limp figure's animator stays off: its bones are the ragdoll's until it stands.
     void EnablePlayersMovement(bool isEnabled);
-    bool IsMovementEnabled() const { return isMovementEnabled; }
+    // The figure's animator: that of its animation manager, or else the first one in its body.
+    engine::Animator* GetAnimator();
     // Ends the walk, which brings the walking pose down to standing.
     void MakePlayerIdle();
     void SetWalkingSpeed(bool isInsideBuilding);
@@ -76,6 +77,7 @@ private:
     void Awake() override;
     void Start() override;
     void Update() override;
+    void OnDisable() override;
 
     void MoveToCursorAndInteract();
     void MoveWithJoyStick();
@@ -93,7 +95,7 @@ private:
     Handle<JoystickHelper> joystick;
     Handle<CityTouches> touches;
     Handle<engine::Camera> cameraToUse;
-    bool isMovementEnabled = true;
+    Handle<engine::Animator> animator;
     bool isSteeringByKeys = false;
     // How long the finger has rested on the ground walking; below zero while no finger walks.
     float heldWalkSeconds = -1;

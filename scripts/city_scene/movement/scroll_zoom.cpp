@@ -54,10 +54,11 @@ void ScrollZoom::Start()
     }
 }
 
-// While a piece of furniture is being placed, the walk stays as the editor set it. Only the mover's own walk switch
-// follows the camera; the mover and the navigation agent themselves are left as they are. Switching them off and on
-// here, as the gesture's end turns the walk back on, would undo the hold that a climb out of a car keeps on them, and a
-// pinch during the climb would set the player walking from the car seat: a mend.
+// While a piece of furniture is being placed, the walk stays as the editor set it. Otherwise the camera holds the
+// walk and the figure's animator for as long as the fingers turn or zoom it, and gives back only the hold it took: a
+// mover that another feature holds off (a climb out of a car) is left off and its animator left playing, since giving
+// it back at the gesture's end would set the player walking from the car seat, a mend. For the same reason the
+// navigation agent is left as it is, and the walk is ended instead, so that the figure does not slide on posed still.
 void ScrollZoom::EnablePlayerMovement(bool enable)
 {
     if (!SceneHelperService::IfSceneIsCity())
@@ -66,9 +67,20 @@ void ScrollZoom::EnablePlayerMovement(bool enable)
         placer && placer->GridItemInUse && placer->GridItemInUse->ItemObj)
         return;
     isPlayerMovementEnabled = enable;
-    if (PlayerCharacter* player = engine::World::Find<PlayerCharacter>())
-        if (Mover* mover = player->Owner().Get<Mover>())
-            mover->EnablePlayersMovement(enable);
+    PlayerCharacter* player = engine::World::Find<PlayerCharacter>();
+    Mover* mover = player ? player->Owner().Get<Mover>() : nullptr;
+    if (!mover)
+        return;
+    if (!enable && mover->IsEnabled()) {
+        mover->MakePlayerIdle();
+        mover->SetEnabled(false);
+        mover->EnablePlayersMovement(false);
+        heldMover = *mover;
+    } else if (enable && heldMover.Get() == mover) {
+        heldMover = {};
+        mover->SetEnabled(true);
+        mover->EnablePlayersMovement(true);
+    }
 }
 
 void ScrollZoom::NewCameraDistance(float adjustedScroll)

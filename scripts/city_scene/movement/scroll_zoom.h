@@ -14,6 +14,8 @@ namespace TOVRENNA_FILES::Scripts {
 
 // On the camera that follows the player: a pinch zooms between a near and a far distance, a two-finger twist turns
 // the view about the player. The walk holds still while the camera is handled, and goes on when the fingers part.
+class Mover;
+
 class ScrollZoom : public engine::Component {
 public:
     float startingCameraDistance = 13;
@@ -55,6 +57,8 @@ private:
     float maxLookAheadTime = 0;
     float adjustedLookAhead = 0;
     bool isPlayerMovementEnabled = true;
+    // The player's mover while this camera holds its walk.
+    Handle<Mover> heldMover;
     std::optional<engine::Quat> unsavedRotation;
 };
 

@@ -1,3 +1,4 @@
+#include "engine/animation/animator.h"
 #include "engine/core/clock.h"
 #include "engine/core/text.h"
 #include "engine/navigation/nav_agent.h"
@@ -1199,12 +1200,22 @@ TEST_F(CityShell, ZoomingStaysWithinItsLimitsAndTheWalkGoesOnAfterIt)
     engine::Object& player = World::Find<PlayerCharacter>()->Owner();
     player.Get<Mover>()->SetEnabled(false);
     player.Get<engine::NavAgent>()->SetEnabled(false);
+    engine::Animator* animator = player.GetInChildren<engine::Animator>();
+    ASSERT_NE(animator, nullptr);
     zoom->NewCameraDistance(1);
+    EXPECT_TRUE(animator->IsEnabled()) << "a held figure keeps its own pose playing";
     zoom->EnablePlayerMovement(true);
     EXPECT_FALSE(player.Get<Mover>()->IsEnabled());
     EXPECT_FALSE(player.Get<engine::NavAgent>()->IsEnabled());
     player.Get<Mover>()->SetEnabled(true);
     player.Get<engine::NavAgent>()->SetEnabled(true);
+    // A figure free to walk is held by the zoom, walk and animator both, and let go at its end.
+    zoom->NewCameraDistance(1);
+    EXPECT_FALSE(player.Get<Mover>()->IsEnabled());
+    EXPECT_FALSE(animator->IsEnabled());
+    zoom->EnablePlayerMovement(true);
+    EXPECT_TRUE(player.Get<Mover>()->IsEnabled());
+    EXPECT_TRUE(animator->IsEnabled());
 
     const engine::Vec3 before = player.Position();
     engine::Inspector::PressAt(ahead);

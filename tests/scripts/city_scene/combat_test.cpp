@@ -437,20 +437,34 @@ TEST_F(Combat, TheAttackButtonShowsFistsOrTheGunAndPunchesOnceASecondWhileHeld)
     NPCCharacter& npc = Fighter({0, 0, 1});
     shooter.SetManualTarget(npc.Owner());
     Mover& mover = player.Owner().Get<Mover>() ? *player.Owner().Get<Mover>() : player.Owner().Add<Mover>();
-    mover.EnablePlayersMovement(true);
-    // Held, the fists punch on and the player stays put; the stop comes once, on letting go.
+    mover.SetEnabled(true);
+    // Held, the fists punch on and the player's walk stays off while the punches play; the stop comes once, on
+    // letting go, and the walk a moment after it.
+    const engine::Animator* animator = player.Owner().GetInChildren<engine::Animator>();
+    ASSERT_NE(animator, nullptr);
     manager.PlayerAttackEvent(true);
     bool isHeldStill = true;
+    bool isPunchPlayed = true;
     for (int step = 0; step < 70; ++step) {
         StepSeconds(0.05f);
-        isHeldStill = isHeldStill && !mover.IsMovementEnabled();
+        isHeldStill = isHeldStill && !mover.IsEnabled();
+        isPunchPlayed = isPunchPlayed && animator->IsEnabled();
     }
     manager.PlayerAttackEvent(false);
     EXPECT_TRUE(isHeldStill);
+    EXPECT_TRUE(isPunchPlayed);
     EXPECT_FALSE(manager.IsPunching());
     EXPECT_LT(AgentOf(npc).currentHealth, 100);
     StepSeconds(0.8f);
-    EXPECT_TRUE(mover.IsMovementEnabled());
+    // The punches give back their hold; a second blow taken from the fighter meanwhile keeps the walk off until the
+    // stand-up gives it back, which this yard, having no health bar, never does.
+    const auto* animation = player.Owner().GetInChildren<CharacterAnimationManager>();
+    ASSERT_NE(animation, nullptr);
+    EXPECT_FALSE(animation->IsHoldingTheWalk());
+    const auto* ragdoll = player.Owner().Get<RagdollOnOff>();
+    ASSERT_NE(ragdoll, nullptr);
+    EXPECT_TRUE(ragdoll->IsHoldingTheWalk());
+    EXPECT_FALSE(mover.IsEnabled());
 
     shooter.EnablePlayerShooting();
     EXPECT_TRUE(manager.IsShootingModeOn());

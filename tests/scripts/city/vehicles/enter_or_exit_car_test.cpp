@@ -434,7 +434,8 @@ TEST(EnterOrExitCar, AManAndAWomanGetOutOfTheCarEachTheirOwnWay)
     }
 }
 
-// Once out of the seat the figure is switched off and on again, and walks again even if its walk was stopped before.
+// Once out of the seat the figure is switched off and on again, and walks and is posed again even if its animator was
+// switched off before.
 TEST(EnterOrExitCar, TheFigureIsRestartedAndWalksAgainOnceOutOfTheSeat)
 {
     struct Restarts : engine::Component {
@@ -449,7 +450,10 @@ TEST(EnterOrExitCar, TheFigureIsRestartedAndWalksAgainOnceOutOfTheSeat)
     Object& car = street.Car({0, 0, 0}, false);
     street.cars->EnterTheCar(car);
     test::StepSeconds(6);
+    const engine::Animator* animator = figure.GetInChildren<engine::Animator>();
+    ASSERT_NE(animator, nullptr);
     mover->EnablePlayersMovement(false);
+    EXPECT_FALSE(animator->IsEnabled());
     street.cars->ExitTheCar();
     const Restarts& restarts = figure.Add<Restarts>();
     const int before = restarts.enabled;
@@ -459,7 +463,7 @@ TEST(EnterOrExitCar, TheFigureIsRestartedAndWalksAgainOnceOutOfTheSeat)
     test::StepSeconds(0.2f);
     EXPECT_EQ(restarts.enabled, before + 1);
     EXPECT_TRUE(mover->IsEnabled());
-    EXPECT_TRUE(mover->IsMovementEnabled());
+    EXPECT_TRUE(animator->IsEnabled());
 }
 
 TEST(EnterOrExitCar, AFigureLyingLimpAfterGettingOutStandsUpWhileItHasHealth)
@@ -546,9 +550,9 @@ TEST(EnterOrExitCar, AThiefWhoRunsFromTheArrestWalksAgainWithTheOfficerAfterThem
     CallOutThePolice(false, true);
     PlayerCharacter* figure = engine::World::Find<PlayerCharacter>();
     ASSERT_TRUE(figure);
-    EXPECT_FALSE(figure->Owner().Get<Mover>()->IsMovementEnabled());
+    EXPECT_FALSE(figure->Owner().Get<Mover>()->IsEnabled());
     ASSERT_TRUE(test::TapText("Run"));
-    EXPECT_TRUE(figure->Owner().Get<Mover>()->IsMovementEnabled());
+    EXPECT_TRUE(figure->Owner().Get<Mover>()->IsEnabled());
     const auto officers = engine::World::FindAll<PoliceOfficer>();
     EXPECT_TRUE(std::ranges::any_of(officers, [&](const PoliceOfficer* officer) {
         const auto* agent = officer->Owner().Get<CombatAgent>();
