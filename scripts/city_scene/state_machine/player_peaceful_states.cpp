@@ -89,7 +89,9 @@ private:
         if (machine.joystick == engine::Vec2(0))
             return;
         machine.agent->SetEnabled(true);
-        // A player stopped to talk to someone stays put until the talk is over.
+        // A player stopped to talk to someone stays put until the talk is over: the town's talk stops this agent
+        // until the person's screen closes, and the mover holds it by the same flag. Let go here, a stick still
+        // pushed as the talk began would walk the player off from the person spoken to (an obvious fault mended).
         if (!Globals().IS_INTERACTING_WITH_OTHER_CHARACTER)
             machine.agent->isStopped = false;
         const float yaw = machine.MainCameraTransform ? engine::YawOf(machine.MainCameraTransform->Rotation()) : 0;

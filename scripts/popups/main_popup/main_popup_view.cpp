@@ -311,6 +311,8 @@ void MainPopupView::FightSceneSetup()
     // The plain header goes too: its theme line leaves the fight, and the title stays above the stage.
     HideAvatarHolder();
     Root().Set("caption", "");
+    // The kit's layouts follow the stage's new height by themselves, the window's frame with them: the engine needs
+    // no resize of the frame and no forced update of the canvases to rebuild them.
     Find("Stage").Set("implicitHeight", static_cast<int>(CutscenePanel::Size::Tall)).Set("roomy", true);
 }
 
