@@ -36,7 +36,7 @@ void AreaSceneTransition::Entered()
 {
     const auto crime = CharacterService::GET_MainCharacterData()->CharacterCrimeData();
     if (crime && crime->IsInPrison())
-        return PrisonMissionEscape::InteractWith_EscapePrisonPortal();
+        return PrisonMissionEscape::InteractWith_EscapePrisonPortal(Owner());
     if (!engine::World::Find<CityHappeningManager>()) {
         if (HUDScript* hud = HUDScript::Instance())
             hud->ShowPopupToGoToMainStoryScreen();

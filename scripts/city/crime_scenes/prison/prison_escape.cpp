@@ -53,11 +53,12 @@ bool IsPlayer(const engine::Collider& collider)
 }
 
 // A tap on the exit's portal offers freedom as walking into it does.
-const ItemInteraction::Branch
-    Portal({.order = ItemInteraction::Order::EscapePrisonPortal,
-            .tag = "Item",
-            .nameHas = {"EscapePrisonPortal"},
-            .run = [](ItemInteraction&, Object&) { PrisonMissionEscape::InteractWith_EscapePrisonPortal(); }});
+const ItemInteraction::Branch Portal({.order = ItemInteraction::Order::EscapePrisonPortal,
+                                      .tag = "Item",
+                                      .nameHas = {"EscapePrisonPortal"},
+                                      .run = [](ItemInteraction&, Object& portal) {
+                                          PrisonMissionEscape::InteractWith_EscapePrisonPortal(portal);
+                                      }});
 
 } // namespace
 
@@ -245,7 +246,7 @@ Routine PrisonMissionEscape::Catch()
          }});
 }
 
-void PrisonMissionEscape::InteractWith_EscapePrisonPortal()
+void PrisonMissionEscape::InteractWith_EscapePrisonPortal(const Object& /*caller*/)
 {
     ConfirmDialogUI::Ask({.title = "Freedom!",
                           .message = "Do you want to escape the prison now?",
@@ -294,7 +295,7 @@ void PrisonEscapePortal::OnEnable()
         if (!other || !IsPlayer(*other) || isInside || !life || !life->CharacterCrimeData()->IsInPrison())
             return;
         isInside = true;
-        PrisonMissionEscape::InteractWith_EscapePrisonPortal();
+        PrisonMissionEscape::InteractWith_EscapePrisonPortal(Owner());
     });
     trigger->TriggerLeft.Subscribe(WhileEnabled(), [this](const Handle<engine::Collider>& other) {
         if (other && IsPlayer(*other))

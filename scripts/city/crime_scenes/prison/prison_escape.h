@@ -24,7 +24,10 @@ public:
     std::vector<Handle<engine::Object>> NPCObjects;
     bool isEscapeMissionInProgress = false;
 
-    // The gates' poses, in their frames' space: the first turns on its hinge, the other two slide.
+    // The gates' poses, in their frames' space: the first turns a quarter on its hinge, the other two slide 2.93 back
+    // and 2.84 forward. Our prison is built to its own measure, each gate a panel in a frame set where its wall has
+    // the opening, so the poses are the same moves taken from the closed place of each panel in its frame, not
+    // fixed points in a prison laid out elsewhere.
     static constexpr float DoorOneOpenYaw = 90;
     engine::Vec3 doorTwoClosed{0}, doorTwoOpen{0, 0, -2.93f};
     engine::Vec3 doorThreeClosed{0}, doorThreeOpen{0, 0, 2.84f};
@@ -36,7 +39,9 @@ public:
     void ActivateNextEscapeWaypoint(int waypointNum);
     void DeactivateAllEscapeWaypoints();
     void ShowCatchPrisonEscapePopup();
-    static void InteractWith_EscapePrisonPortal();
+    // Offers freedom at the exit, to whichever object reached it: the portal tapped, or the exit walked into. The
+    // dialog opens over the whole scene whoever asks.
+    static void InteractWith_EscapePrisonPortal(const engine::Object& caller);
 
     // Switches the guards' watch on or off with the escape.
     static void SetGuardsWatching(bool isWatching);

@@ -325,7 +325,7 @@ TEST(PrisonEscape, AGuardWhoSeesTheEscapingPlayerCallsTheCatchOnce)
 TEST(PrisonEscape, FreedomAtTheExitReleasesTheInmateWithoutAReleasePopup)
 {
     Inmate inmate;
-    PrisonMissionEscape::InteractWith_EscapePrisonPortal();
+    PrisonMissionEscape::InteractWith_EscapePrisonPortal(inmate.mission->Owner());
     test::StepSeconds(0.5f);
     ASSERT_TRUE(test::TapText("Yes"));
     test::StepFrames();
