@@ -212,6 +212,8 @@ void ActorSystem::StartActorProfession(int64_t totalIncome, const Ref<ActingProj
         ProfessionType::Actor);
     CharacterPreconditionService::AddPreconditionOfCharacter(player, PreconditionRequiredType::Cond_haveActorProfession,
                                                              false);
+    // With no main screen running there is nothing to hang the wait on, and the screen opens at once: an obvious
+    // fault mended, as asking the absent screen would end the signing here, without its popup or its story line.
     if (auto* screen = engine::World::Find<MainScreenView>())
         screen->After(0.3f, ShowOccupationView);
     else

@@ -59,6 +59,9 @@ bool CharacterLoveDataService::Character_StartDating(Ref<TovrennaCharacter> orig
 {
     if (!AgeRules::CanDate(originator, other))
         return false;
+    // Identities are matched whole, here and for the new love below, rather than by one containing the other, an
+    // obvious fault mended: every identity contains an empty one, so a player saved without an identity would take
+    // every relative's new love for their own, and a new love without one would be kept from the partner.
     if (originator->IdentityString() == CharacterService::GET_MainCharacterData()->IdentityString())
         BecomePlayersSweetheart(*other);
     FallInLove(originator, other);

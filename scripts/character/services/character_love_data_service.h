@@ -27,7 +27,8 @@ public:
     static bool CheckIfCharacterCheatsOnPartner(const Ref<TovrennaCharacter>& person);
     static void ShowPartnerBreakUpPopupIfCharacterCheatsWith(const Ref<TovrennaCharacter>& newPartner);
 
-    // The partner, when both are adults and the mood strikes; otherwise empty.
+    // The partner, when both are adults and the mood strikes; otherwise empty. One reference answers both halves of
+    // the question: an empty one is the "no", and a "yes" always comes with its partner.
     static Ref<TovrennaCharacter> CheckIfPartnerWantsToHaveSexWithYou();
 
     static bool CheckIfCharacterHasAffectionToPlayer(const Ref<TovrennaCharacter>& person);

@@ -104,6 +104,8 @@ void RVMeshDeformer::RecalculateNormals(engine::MeshData& mesh)
             mesh.vertices[i].normal = glm::normalize(sums[i]);
 }
 
+// Our meshes are shared and never written in place: a dent hands the renderer a new one, so no mesh needs marking as
+// one that changes often, and the undented originals are kept by holding on to the meshes the car was built with.
 void RVMeshDeformer::Start()
 {
     myrigidbody = Owner().Get<engine::RigidBody>();

@@ -46,7 +46,9 @@ public:
     DeformSettings deformsettings;
 
     // Moves vertex i of a mesh for a dent at a point with a force, both in the mesh's own space, given the car's
-    // speed: a vertex moved further than the limit in one dent ends at the limit from where it was made.
+    // speed: a vertex moved further than the limit in one dent ends at the limit from where it was made. It stands
+    // alone, so the car's speed and the settings come in as arguments; the running tallies of damage and of dented
+    // corners, which nothing ever read, are not kept.
     static void UpdateVerts(size_t i, std::vector<engine::Vertex>& vertices, engine::Vec3 localcollisionpoint,
                             engine::Vec3 localcollisionforce, float sqrmaxdist, const engine::MeshData& OriginalMesh,
                             float speed, const DeformSettings& settings);

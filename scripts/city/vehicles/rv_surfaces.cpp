@@ -45,7 +45,9 @@ void RVSurfacePreset::SetDefualts(int i)
     addsurface[static_cast<size_t>(i)].SurfaceName = fmt::format("NewSurfacePreset{}", i);
 }
 
-// Without the packaged surface list the wheel has none, and rolls on as it is.
+// Without the packaged surface list the wheel has none, and rolls on as it is. Our templates are builders, not
+// loaded objects that could be read in place, so the wheel reads the list from an instance of its own, kept switched
+// off under the wheel so that it neither shows nor updates.
 void RVSurfaceSystem::Awake()
 {
     if (engine::Prefab::Exists(RVSurfacePreset::TemplatePath))

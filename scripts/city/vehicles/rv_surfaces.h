@@ -30,6 +30,7 @@ struct AddSurface {
     Handle<engine::Object> ActiveTerrain;
     std::string TerrainName;
     bool IsTerrain = true;
+    // The wheel particles' template, named by its resource path as every template of ours is.
     std::string ParticlePrefab;
     Handle<engine::Object> Particles;
     bool EmitParticle = false;

@@ -290,7 +290,6 @@ Routine CH_CitywideScavengerHunt::NextItem()
         machine.DrawPathLine(false);
         co_return;
     }
-    machine.ResetDrawPathLine();
     SetCounterText("DONE");
     LoadAndShowPopup_Success();
 }
