@@ -118,8 +118,8 @@ void CreateProductPopupView::CreateProductBtnClicked()
     if (scrollViewText.empty())
         return Refuse("Choose Product Type", "Choose a new product type.");
     const std::string name = Find("ProductName").TypedText();
-    // A name of blanks only would show as no name on the shelves and in the books.
-    if (!engine::ShowsALetter(name))
+    // Only an empty name is refused, as in renaming a product: blanks are kept as typed.
+    if (name.empty())
         return Refuse("Choose Product Name", "Choose a new product name.");
     if (!businessData)
         return;

@@ -652,6 +652,31 @@ TEST(BusinessProductScreens, TheNewProductsNameFieldIsInSightOnTheSmallestPhone)
     engine::Inspector::Resize(390, 844);
 }
 
+// As in renaming, only an absent or empty name is refused when a product is made: blanks are a name like any other.
+TEST(BusinessProductScreens, ANewProductMayBeNamedWithBlanksButNotWithNothing)
+{
+    GivenLife(30);
+    const auto business = ArrangeBusiness("Plain Loaf", BusinessType::CoffeeShop, 30'000);
+    BusinessProductService::GenerateProductMarketResearchData(*business, false);
+    const auto kinds = BusinessProductService::GetProductsDataStructs(business->BusinessCategory());
+    ASSERT_FALSE(kinds.empty());
+    CreateProductPopupController(false).SetupControllerAndSpawnView();
+    test::StepSeconds(0.5f);
+    ASSERT_TRUE(test::Tap("Product" + TovrennaUtilities::RemoveSpacesString(kinds.front().Title)));
+    const std::size_t before = business->BusinessProductsList().size();
+    ASSERT_TRUE(test::Type("ProductName", ""));
+    ASSERT_TRUE(test::Tap("Create"));
+    test::StepFrames(20);
+    EXPECT_TRUE(test::Shows("Choose a new product name."));
+    EXPECT_EQ(business->BusinessProductsList().size(), before);
+    Dismiss();
+    ASSERT_TRUE(test::Type("ProductName", "   "));
+    ASSERT_TRUE(test::Tap("Create"));
+    test::StepFrames(20);
+    ASSERT_EQ(business->BusinessProductsList().size(), before + 1);
+    EXPECT_EQ(business->BusinessProductsList().back()->Name(), "   ");
+}
+
 TEST(BusinessProductScreens, ResearchFromTheMenuOfAProductWithoutItListsTheCompanysResearch)
 {
     GivenLife(30);
