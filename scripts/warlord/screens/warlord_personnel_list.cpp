@@ -65,6 +65,9 @@ WarlordRow RowOf(const Ref<PMCPersonnel>& member)
 std::vector<WarlordRow> RowsOfPeople(const std::vector<Ref<PMCPersonnel>>& people, Roster roster)
 {
     std::vector<WarlordRow> rows;
+    // Nobody to list: no heading, no cell and no word of the sections in the log.
+    if (people.empty())
+        return rows;
     for (const PersonnelType section : engine::EnumValues<PersonnelType>()) {
         if (roster != Roster::Plain)
             engine::Log("===relationSection: " + std::string(engine::NameOf(section)));

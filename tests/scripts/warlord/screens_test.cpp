@@ -85,6 +85,20 @@ TEST_F(Screens, PeopleAreListedByRoleInTheOrderOfRolesWithTheDeadLast)
     EXPECT_TRUE(rows[3].muted && !rows[3].onTap);
 }
 
+// With nobody to list, neither the personnel nor the jail's roster names a section in the log.
+TEST_F(Screens, AnEmptyRosterWritesNoSections)
+{
+    for (const Roster roster : {Roster::Personnel, Roster::Hostages}) {
+        std::vector<std::string> lines;
+        engine::SetLogSink([&](std::string_view line) { lines.emplace_back(line); });
+        const auto rows = RowsOfPeople({}, roster);
+        engine::SetLogSink([](std::string_view) {});
+        EXPECT_TRUE(rows.empty());
+        EXPECT_EQ(std::ranges::count_if(lines, [](const std::string& line) { return line.starts_with("==="); }), 0)
+            << testing::PrintToString(lines);
+    }
+}
+
 // The celebrities' screen lists the company too: a member who is away shows no health ring, and the log names every
 // section once, each member with their role and whether they are available.
 TEST_F(Screens, TheCelebritiesScreenHidesTheHealthOfThoseAway)
