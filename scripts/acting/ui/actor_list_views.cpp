@@ -124,12 +124,14 @@ void ActorCastingsListView::Awake()
         SetupCellsMovieRoles();
     if (!career.AvailableTVRoles().empty())
         SetupCellsTVRoles();
+    if (!career.AvailableTheaterRoles().empty())
+        SetupCellsTheaterRoles();
 
     Find("MovieTab").OnTap([this] { MovieRolesSortBtnClicked(); });
     Find("TVTab").OnTap([this] { TVRolesSortBtnClicked(); });
     Find("TheaterTab").OnTap([this] { TheaterRolesSortBtnClicked(); });
-    // The movie tab is chosen even without movie roles: left unchosen, both lists would stand on show, one over the
-    // other.
+    // The movie tab is chosen even without movie roles: left unchosen, the three lists would stand on show, one over
+    // the other.
     SetupTopSwitch(TopSwitchType::MovieRoles);
     GameManager::AddToUIViewsToShowFromReturnBtn(ReturnBtnModel(Owner().Name()));
 }
@@ -142,6 +144,11 @@ void ActorCastingsListView::SetupCellsMovieRoles()
 void ActorCastingsListView::SetupCellsTVRoles()
 {
     SetupCells("TVRoles", tvRoles);
+}
+
+void ActorCastingsListView::SetupCellsTheaterRoles()
+{
+    SetupCells("TheaterRoles", theaterRoles);
 }
 
 void ActorCastingsListView::MovieRolesSortBtnClicked()
@@ -182,9 +189,10 @@ void ActorCastingsListView::SetupTopSwitch(TopSwitchType tab)
 {
     Find("MovieTab").SetSelected(tab == TopSwitchType::MovieRoles);
     Find("TVTab").SetSelected(tab == TopSwitchType::TVRoles);
-    Find("TheaterTab").SetSelected(false);
+    Find("TheaterTab").SetSelected(tab == TopSwitchType::TheaterRoles);
     Find("MovieRoles").SetVisible(tab == TopSwitchType::MovieRoles);
     Find("TVRoles").SetVisible(tab == TopSwitchType::TVRoles);
+    Find("TheaterRoles").SetVisible(tab == TopSwitchType::TheaterRoles);
 }
 
 void ActorCastingsListView::CellClicked(const Ref<ActingProject>& role)

@@ -72,10 +72,11 @@ public:
 
 private:
     void Awake() override;
-    // The cells of the movie and TV tabs. The theater tab has no cells to set up: no theater role is ever drawn, and
-    // its button only says that they are coming.
+    // The cells of each tab, laid out only when the career offers roles of that kind. No theater role is drawn yet,
+    // so the theater list stands empty and its button only says that they are coming.
     void SetupCellsMovieRoles();
     void SetupCellsTVRoles();
+    void SetupCellsTheaterRoles();
     void SetupCells(const char* listName, const std::vector<Ref<ActingProject>>& roles);
     void CellClicked(const Ref<ActingProject>& role);
 

@@ -69,6 +69,40 @@ TEST(CareerLists, AnEmptyListShowsNoCellAndNoWordOfBeingEmpty)
     }
 }
 
+// The castings open on the movie tab. Each tab shows its own list alone and marks its own button; the theater tab's
+// button only says that its roles are coming and leaves the tab as it was.
+TEST(CareerLists, EachCastingsTabShowsItsOwnListAlone)
+{
+    GivenLife(20);
+    ActorCastingsListController().SetupControllerAndSpawnView();
+    test::StepSeconds(0.5f);
+    auto* view = engine::World::Find<ActorCastingsListView>();
+    ASSERT_TRUE(view);
+    using Tab = ActorCastingsListView::TopSwitchType;
+    const std::tuple<Tab, const char*, const char*> tabs[] = {
+        {Tab::MovieRoles, "MovieTab", "MovieRoles"},
+        {Tab::TVRoles, "TVTab", "TVRoles"},
+        {Tab::TheaterRoles, "TheaterTab", "TheaterRoles"},
+    };
+    const auto expectChosen = [&](Tab chosen) {
+        for (const auto& [tab, button, list] : tabs) {
+            SCOPED_TRACE(list);
+            EXPECT_EQ(view->Find(list).IsVisible(), tab == chosen);
+            EXPECT_EQ(view->Find(button).GetFlag("selected"), tab == chosen);
+        }
+    };
+    expectChosen(Tab::MovieRoles);
+    for (const auto& [tab, button, list] : tabs) {
+        view->SetupTopSwitch(tab);
+        expectChosen(tab);
+    }
+    view->SetupTopSwitch(Tab::TVRoles);
+    ASSERT_TRUE(test::Tap("TheaterTab"));
+    test::StepSeconds(0.5f);
+    EXPECT_TRUE(engine::Inspector::Shows("Theater casting roles will be available soon."));
+    expectChosen(Tab::TVRoles);
+}
+
 // A title is shown whole however long the player typed it: the row grows to hold it.
 TEST(CareerLists, TheCatalogAndTheAwardsShowATitleWhole)
 {

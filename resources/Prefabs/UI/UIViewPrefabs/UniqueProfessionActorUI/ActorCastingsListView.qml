@@ -27,4 +27,12 @@ Screen {
             Ring { objectName: "Bar" }
         }
     }
+    List {
+        objectName: "TheaterRoles"
+
+        ListRow {
+            objectName: "Role"
+            Ring { objectName: "Bar" }
+        }
+    }
 }
