@@ -864,11 +864,16 @@ void CubePlacer::SaveItem(GridItem& item)
             }
         // A piece is paired with a unit once, when its record is first written: pairing it again at each save, as
         // adding a piece and then putting it down would, left two units on one machine. From here on the piece is
-        // saved as one that has its record.
+        // saved as one that has its record. A piece whose record was already there is still marked placed and shows
+        // its contents and seats.
         item.ItemID = item.ItemSavedUid;
         if (!isNew) {
-            CharacterService::SaveMainCharacterDataToFile();
+            if (const auto owned = OwnedItemContaining(item.ItemSavedUid)) {
+                owned->SetIsItemPlaced(true);
+                ShowItemContentsAndSeats(object, owned);
+            }
             remember();
+            CharacterService::SaveMainCharacterDataToFile();
             return;
         }
     }

@@ -132,7 +132,9 @@ void HouseBuilder::RecordHouse(Object& holder, PlacedObjects& list)
         Append(list, *piece);
         items.push_back(item);
     }
-    HouseDataService::AddItemsToHouse(items);
+    // A house with nothing to record writes nothing, so that its next visit is a first visit again.
+    if (!items.empty())
+        HouseDataService::AddItemsToHouse(items);
 }
 
 } // namespace TOVRENNA_FILES::Scripts

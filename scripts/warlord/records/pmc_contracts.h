@@ -87,6 +87,17 @@ using EquipmentCounts = engine::OrderedMap<EquipmentType, int>;
 // A job, offered, running or settled: a mission played in the city, a passive contract, or a lease that pays yearly.
 class PMCMissionOrContract : public engine::Record {
     RECORD(PMCMissionOrContract, engine::Record);
+
+public:
+    // The vocabularies of a job, by the record's own names for them; saved by name.
+    using PMCContractStatus = Scripts::PMCContractStatus;
+    using PMCContractRiskType = Scripts::PMCContractRiskType;
+    using PMCActiveMissionType = Scripts::PMCActiveMissionType;
+    using PMCPassiveContractType = Scripts::PMCPassiveContractType;
+    using PMCLeaseContractType = Scripts::PMCLeaseContractType;
+    using PMCContractViewType = Scripts::PMCContractViewType;
+
+private:
     // Written by its constructor and its own writers below; the units sent, the status and the reward are the only
     // ones that others set.
     GUARDED_PROPERTY(std::string, UID, engine::NewGuid());

@@ -90,6 +90,18 @@ TEST_F(HouseFurniture, TheFirstVisitRecordsTheHouseAndLaterVisitsPutEveryPieceBa
     EXPECT_EQ(Stored()->HouseItems().size(), 2u) << "a later visit writes nothing";
 }
 
+// A house whose scene tags no piece has nothing to record: its first visit writes nothing, so the next is a first
+// visit again.
+TEST_F(HouseFurniture, AHouseWithoutPiecesWritesNothingOnItsFirstVisit)
+{
+    house = Object::Create("House");
+    holder = Object::Create("Holder", &*house);
+    builder = house->Add<HouseBuilder>();
+    Load();
+    EXPECT_TRUE(builder->Placed().empty());
+    EXPECT_FALSE(engine::SaveStore::Exists(HouseDataService::KeyOf(12)));
+}
+
 TEST_F(HouseFurniture, UnusablePlacementsAreSkippedAndTheRestLoad)
 {
     const auto record = New<HouseInfoData>();

@@ -104,6 +104,31 @@ TEST_F(OfficeEditor, PiecesStandWhereTheyArePutAndComeBackOnTheNextVisit)
     EXPECT_NEAR(loaded.z, footprint.z, 1e-5f);
 }
 
+// A piece whose record is found only by its identity (a furnished shop's record names the piece with it) is saved as
+// placed again and shows its contents, though it is paired with no further business unit.
+TEST_F(OfficeEditor, APieceSavedOverItsOwnRecordCountsAsPlacedAgain)
+{
+    Enter();
+    const auto sign = Buy("SignOutdoor_01");
+    Object* board = Place(sign, {1.7f, 0, 1.5f});
+    CloseDialogs();
+    test::StepFrames(2);
+    const auto office = BusinessDataService::GetCurrentAccessingBusiness_BuildingOfficeData();
+    ASSERT_EQ(office->PlacedItemsInOffice().size(), 1u);
+    office->PlacedItemsInOffice()[0]->SetItemName(board->Name());
+    sign->SetIsItemPlaced(false);
+    const size_t units = office->BusinessUnits().size();
+
+    CubePlacer& placer = *CubePlacer::Instance();
+    GridItem item;
+    placer.UpdateGridItemData(item, *board);
+    ASSERT_TRUE(item.ItemID.empty());
+    placer.SaveItem(item);
+    EXPECT_TRUE(sign->IsItemPlaced());
+    EXPECT_EQ(office->PlacedItemsInOffice().size(), 1u);
+    EXPECT_EQ(office->BusinessUnits().size(), units);
+}
+
 // A piece's box narrows by 0.03 across and in depth once, as it comes into the room; taking it up again leaves it.
 TEST_F(OfficeEditor, APiecesBoxNarrowsOnceWhenItComesIntoTheRoom)
 {
