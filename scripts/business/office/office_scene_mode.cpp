@@ -296,6 +296,10 @@ void CityGeneralSceneManager::ToggleShowBusinessPanels(bool isShown)
         hud->Find("StatsPanel").SetVisible(isShown);
 }
 
+// Our office is an interior built for its premises, with the placed pieces' holder inside it, rather than one room
+// that stays in the scene: so the whole interior goes, not only the pieces in its holder, and with it the customers who
+// walk in it and the placer's record of what stood there. Kept, the customers would walk on in rooms that are gone
+// and the placer would move pieces that no longer exist, an obvious fault mended.
 void CityGeneralSceneManager::DestroyBusinessObjects()
 {
     if (BusinessManager* day = BusinessManager::Instance()) {

@@ -800,7 +800,11 @@ Routine EnterOrExitCar::CheckIfMainPlayerHasFallen(Handle<Object> figure)
     }
 }
 
-// The arresting officer pulls the player out: no animation, the figure beside the door, the car left as it is.
+// The arresting officer pulls the player out: no animation, the figure beside the door, the car left as it is. The
+// figure is held still for the officer, its Mover off as well as its body kinematic. The siren and the speed go with
+// the pedals, the horn and the way out, and so does the car's arrow: they are the controls and the guide of the car
+// being driven, and once out of it the player drives none. Left up, the siren would sound a car the player has been
+// pulled from, and two arrows would point the way, an obvious fault mended.
 void EnterOrExitCar::ExitPlayerFromCar()
 {
     PlayerCharacter* player = Player();

@@ -45,28 +45,27 @@ void SpeechBubbleManager::StartPersonSpeech_4(std::string text1, std::string tex
 
 void SpeechBubbleManager::StartSpeech(std::string text1, float delayTime, std::string iconImgPath, float delayTimeEnd)
 {
-    StartRoutine(SpeechSequence({std::move(text1)}, delayTime, std::move(iconImgPath), delayTimeEnd, false));
+    StartRoutine(SpeechSequence_1(std::move(text1), delayTime, std::move(iconImgPath), delayTimeEnd));
 }
 
 void SpeechBubbleManager::StartSpeech(std::string text1, std::string text2, float delayTime, std::string iconImgPath,
                                       float delayTimeEnd)
 {
-    StartRoutine(
-        SpeechSequence({std::move(text1), std::move(text2)}, delayTime, std::move(iconImgPath), delayTimeEnd, false));
+    StartRoutine(SpeechSequence_2(std::move(text1), std::move(text2), delayTime, std::move(iconImgPath), delayTimeEnd));
 }
 
 void SpeechBubbleManager::StartSpeech(std::string text1, std::string text2, std::string text3, float delayTime,
                                       std::string iconImgPath, float delayTimeEnd)
 {
-    StartRoutine(SpeechSequence({std::move(text1), std::move(text2), std::move(text3)}, delayTime,
-                                std::move(iconImgPath), delayTimeEnd, false));
+    StartRoutine(SpeechSequence_3(std::move(text1), std::move(text2), std::move(text3), delayTime,
+                                  std::move(iconImgPath), delayTimeEnd));
 }
 
 void SpeechBubbleManager::StartSpeech(std::string text1, std::string text2, std::string text3, std::string text4,
                                       float delayTime, std::string iconImgPath, float delayTimeEnd)
 {
-    StartRoutine(SpeechSequence({std::move(text1), std::move(text2), std::move(text3), std::move(text4)}, delayTime,
-                                std::move(iconImgPath), delayTimeEnd, true));
+    StartRoutine(SpeechSequence_4(std::move(text1), std::move(text2), std::move(text3), std::move(text4), delayTime,
+                                  std::move(iconImgPath), delayTimeEnd));
 }
 
 void SpeechBubbleManager::DeactiveDialog()
@@ -76,16 +75,43 @@ void SpeechBubbleManager::DeactiveDialog()
     SetupView(false);
 }
 
-Routine SpeechBubbleManager::SpeechSequence(std::vector<std::string> lines, float delayTime, std::string iconImgPath,
-                                            float delayTimeEnd, bool isFourLines)
+Routine SpeechBubbleManager::SpeechSequence_1(std::string text1, float delayTime, std::string iconImgPath,
+                                              float delayTimeEnd)
 {
-    if (isFourLines)
-        isSpeechActive = true;
+    std::vector<std::string> lines{std::move(text1)};
+    co_await SpeakLines(std::move(lines), delayTime, std::move(iconImgPath), delayTimeEnd);
+}
+
+Routine SpeechBubbleManager::SpeechSequence_2(std::string text1, std::string text2, float delayTime,
+                                              std::string iconImgPath, float delayTimeEnd)
+{
+    std::vector<std::string> lines{std::move(text1), std::move(text2)};
+    co_await SpeakLines(std::move(lines), delayTime, std::move(iconImgPath), delayTimeEnd);
+}
+
+Routine SpeechBubbleManager::SpeechSequence_3(std::string text1, std::string text2, std::string text3, float delayTime,
+                                              std::string iconImgPath, float delayTimeEnd)
+{
+    std::vector<std::string> lines{std::move(text1), std::move(text2), std::move(text3)};
+    co_await SpeakLines(std::move(lines), delayTime, std::move(iconImgPath), delayTimeEnd);
+}
+
+Routine SpeechBubbleManager::SpeechSequence_4(std::string text1, std::string text2, std::string text3,
+                                              std::string text4, float delayTime, std::string iconImgPath,
+                                              float delayTimeEnd)
+{
+    isSpeechActive = true;
+    std::vector<std::string> lines{std::move(text1), std::move(text2), std::move(text3), std::move(text4)};
+    co_await SpeakLines(std::move(lines), delayTime, std::move(iconImgPath), delayTimeEnd);
+    isSpeechActive = false;
+}
+
+Routine SpeechBubbleManager::SpeakLines(std::vector<std::string> lines, float delayTime, std::string iconImgPath,
+                                        float delayTimeEnd)
+{
     for (std::string& line : lines)
         co_await ShowSpeechBubble(delayTime, std::move(line), delayTimeEnd);
     co_await ShowIconAnimation(std::move(iconImgPath));
-    if (isFourLines)
-        isSpeechActive = false;
 }
 
 Routine SpeechBubbleManager::ShowSpeechBubble(float delayTime, std::string speechText, float delayTimeEnd)

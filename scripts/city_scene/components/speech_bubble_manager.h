@@ -25,6 +25,15 @@ public:
     Routine ShowSpeechBubble(float delayTime, std::string speechText, float delayTimeEnd);
     Routine ShowIconAnimation(std::string imageName);
 
+    // The lines one after the other, then the icon; the four-line sequence alone marks the speech as active.
+    Routine SpeechSequence_1(std::string text1, float delayTime, std::string iconImgPath, float delayTimeEnd);
+    Routine SpeechSequence_2(std::string text1, std::string text2, float delayTime, std::string iconImgPath,
+                             float delayTimeEnd);
+    Routine SpeechSequence_3(std::string text1, std::string text2, std::string text3, float delayTime,
+                             std::string iconImgPath, float delayTimeEnd);
+    Routine SpeechSequence_4(std::string text1, std::string text2, std::string text3, std::string text4,
+                             float delayTime, std::string iconImgPath, float delayTimeEnd);
+
     // Nothing raises it; listeners may still come and go.
     Event<> ConversationUpdated;
 
@@ -40,8 +49,7 @@ private:
     void Start() override;
     void Fill(engine::Widget widget) const override;
     void Show();
-    Routine SpeechSequence(std::vector<std::string> lines, float delayTime, std::string iconImgPath, float delayTimeEnd,
-                           bool isFourLines);
+    Routine SpeakLines(std::vector<std::string> lines, float delayTime, std::string iconImgPath, float delayTimeEnd);
 
     std::string text;
     std::string icon;

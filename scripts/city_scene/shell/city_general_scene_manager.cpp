@@ -4,10 +4,15 @@
 #include "engine/core/run_wide.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/world.h"
+#include "scripts/business/office/cube_placer.h"
+#include "scripts/character/character_service.h"
+#include "scripts/character/records/main_character.h"
+#include "scripts/city/crime_scenes/prison/prison_manager.h"
 #include "scripts/city_scene/characters/player_character.h"
 #include "scripts/city_scene/shell/city_scene_manager.h"
 #include "scripts/city_scene/shell/hud_script.h"
 #include "scripts/foundation/probability_and_randomizer_service.h"
+#include "scripts/outlaw/crime_data.h"
 
 #include <fmt/core.h>
 #include <map>
@@ -92,30 +97,36 @@ void CityGeneralSceneManager::LoadActiveScene()
         return;
     case Mode::Business:
         // The office registers its location: its spawn routine, ActivateBusiness and the business HUD.
+        EnableBusinessScripts();
+        ToggleShowBusinessPanels(true);
         buttons(true, true);
         if (!PrepareLocation(mode))
             return RefuseMode();
+        FinishBusinessMode();
         return ToggleSunLight(true);
     case Mode::DrivingTest:
         Show(parts.cityHappeningsScripts, true);
         buttons(false, false);
         engine::Log("Enabled mode: Driving Test");
-        if (!PrepareLocation(mode))
-            RefuseMode();
+        SpawnDrivingTest();
         return;
     case Mode::BankHeist:
-    case Mode::Shop:
-        if (!PrepareLocation(mode))
-            return RefuseMode();
-        return ToggleSunLight(true);
-    case Mode::FightClub:
-        if (!PrepareLocation(mode))
-            RefuseMode();
+        SpawnBankHeist();
+        if (!isRefused)
+            ToggleSunLight(true);
         return;
+    case Mode::Shop:
+        SpawnShop();
+        if (!isRefused)
+            ToggleSunLight(true);
+        return;
+    case Mode::FightClub: SpawnFightClub(); return;
     case Mode::Prison:
         buttons(true, false);
-        if (!PrepareLocation(mode))
-            return RefuseMode();
+        SpawnPrison();
+        if (isRefused)
+            return;
+        ActivatePrison();
         return ToggleSunLight(true);
     case Mode::CityHappening:
         Show(parts.cityHappeningsScripts, true);
@@ -138,6 +149,7 @@ void CityGeneralSceneManager::LoadActiveScene()
 // A mode that this scene cannot show sends the player straight back.
 void CityGeneralSceneManager::RefuseMode()
 {
+    isRefused = true;
     engine::Log("ERROR: something went wrong go back to MAIN scene");
     if (HUDScript* hud = _hudScript.Get())
         hud->StartReturnToMainScene(1);
@@ -150,6 +162,74 @@ bool CityGeneralSceneManager::PrepareLocation(ActiveSceneMode mode)
         return false;
     found->second(*this, SpawnPointOf(mode));
     return true;
+}
+
+void CityGeneralSceneManager::SpawnOrRefuse(ActiveSceneMode mode)
+{
+    if (!PrepareLocation(mode))
+        RefuseMode();
+}
+
+void CityGeneralSceneManager::SpawnDrivingTest()
+{
+    SpawnOrRefuse(Mode::DrivingTest);
+}
+
+void CityGeneralSceneManager::SpawnBankHeist()
+{
+    SpawnOrRefuse(Mode::BankHeist);
+}
+
+void CityGeneralSceneManager::SpawnShop()
+{
+    SpawnOrRefuse(Mode::Shop);
+}
+
+void CityGeneralSceneManager::SpawnFightClub()
+{
+    SpawnOrRefuse(Mode::FightClub);
+}
+
+void CityGeneralSceneManager::SpawnPrison()
+{
+    SpawnOrRefuse(Mode::Prison);
+}
+
+void CityGeneralSceneManager::ActivatePrison()
+{
+    PrisonManager* prison = engine::World::Find<PrisonManager>();
+    PlayerCharacter* player = engine::World::Find<PlayerCharacter>();
+    const auto life = CharacterService::GET_MainCharacterData();
+    if (!prison || !player || !life)
+        return;
+    prison->SpawnMainCharacterInPrisonCell(life->CharacterCrimeData()->PrisonCellNum(), player->Owner());
+}
+
+void CityGeneralSceneManager::EnableBusinessScripts()
+{
+    if (ActiveScene() == Mode::Business)
+        Show(parts.businessScripts, true);
+}
+
+void CityGeneralSceneManager::FinishBusinessMode()
+{
+    if (HUDScript* hud = _hudScript.Get()) {
+        hud->SetMenuButtonText("Business MENU");
+        hud->SetReturnButtonAction(ReturnBtnClicked_EditOffice);
+    }
+    engine::Log("Enabled mode: Business");
+}
+
+void CityGeneralSceneManager::DelayShowingReturnBtn()
+{
+    if (HUDScript* hud = _hudScript.Get())
+        hud->DelayShowingReturnBtn();
+}
+
+void CityGeneralSceneManager::ReturnBtnClicked_EditOffice()
+{
+    if (CubePlacer* editor = CubePlacer::Instance())
+        editor->CloseEditModeBtnClicked();
 }
 
 engine::Object& CityGeneralSceneManager::SpawnPointOf(ActiveSceneMode mode)
@@ -184,13 +264,16 @@ void CityGeneralSceneManager::EnableMode(ActiveSceneMode activeScene, bool)
     ActiveScene() = activeScene;
     if (activeScene != Mode::Business)
         return;
+    EnableBusinessScripts();
     // The town hid the menu and design buttons; the office has both, its menu being the business's.
     if (HUDScript* hud = _hudScript.Get()) {
         hud->ToggleShowMenuButton(true);
         hud->ToggleShowDesignButton(true);
     }
+    ToggleShowBusinessPanels(true);
     if (!PrepareLocation(activeScene))
-        RefuseMode();
+        return RefuseMode();
+    FinishBusinessMode();
 }
 
 void CityGeneralSceneManager::ToggleEnableJoystick(bool isShown)

@@ -47,8 +47,22 @@ public:
     void LoadActiveScene();
     void ToggleSunLight(bool isEnabled);
     void EnableMode(ActiveSceneMode activeScene, bool doesNeedSpawnCamera);
+    void EnableBusinessScripts();
     void ToggleEnableJoystick(bool isShown);
     void ToggleShowBusinessPanels(bool isShown);
+
+    // Each builds its mode's location at the mode's spawn point, through the registration of the area that owns it.
+    void SpawnDrivingTest();
+    void SpawnBankHeist();
+    void SpawnShop();
+    void SpawnFightClub();
+    void SpawnPrison();
+    // Puts the player into the character's own cell of the prison that stands in the scene.
+    void ActivatePrison();
+
+    // The Return button comes a second after it is asked for; in the office it closes the furniture editor.
+    void DelayShowingReturnBtn();
+    static void ReturnBtnClicked_EditOffice();
 
     // The office of the business in play: lays out its furniture, seats its staff, lets customers in and, when no
     // sales day runs, starts one. The other three clear the day's counters, show or hide the office's own
@@ -66,11 +80,16 @@ public:
 private:
     void Update() override;
     bool PrepareLocation(ActiveSceneMode mode);
+    // The location of a mode that must have one; without its registration the player goes back.
+    void SpawnOrRefuse(ActiveSceneMode mode);
+    // The office's menu title, its line in the log and the Return button's one action.
+    void FinishBusinessMode();
     void RefuseMode();
 
     Parts parts;
     Handle<HUDScript> _hudScript;
     bool isLoaded = false;
+    bool isRefused = false;
 };
 
 } // namespace TOVRENNA_FILES::Scripts

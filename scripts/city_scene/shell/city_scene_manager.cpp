@@ -160,6 +160,21 @@ void CitySceneManager::ToggleShowMainUICity(bool isShown)
         cars->ShowControlsOverTheTown(isShown);
 }
 
+void CitySceneManager::ToggleShowMainUIOffice(bool isShown)
+{
+    ToggleShowBusinessPanels(isShown);
+    HUDScript* hud = _hudScript.Get();
+    if (!hud)
+        return;
+    for (const char* part : {"MenuBtn", "DesignBtn", "PlayerCard"})
+        hud->Find(part).SetVisible(isShown);
+    hud->Find("Joystick").SetVisible(isShown && isJoystickShown);
+    // Ends a Return button that the other manager has yet to show.
+    hud->HideReturnButton();
+    hud->Find("ReturnBtn").SetVisible(!isShown);
+    hud->Find("PausedLabel").SetVisible(!isShown);
+}
+
 void CitySceneManager::ReturnBtnClicked_MapCity()
 {
     ToggleShowMainUICity(true);

@@ -39,6 +39,9 @@ public:
     void ToggleShowBusinessPanels(bool isShown);
     void ToggleShowCityMiniMap(bool isShown);
     void ToggleShowMainUICity(bool isShown);
+    // The office's own interface, and the stick where the town counts it as shown; the Return button and the paused
+    // label take the other side at once, with no wait for the Return button.
+    void ToggleShowMainUIOffice(bool isShown);
     void ReturnBtnClicked_MapCity();
     // In the office the return button closes the furniture editor.
     static void ReturnBtnClicked_EditOffice();

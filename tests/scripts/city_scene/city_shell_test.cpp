@@ -26,6 +26,7 @@
 #include "scripts/character/character_service.h"
 #include "scripts/character/person.h"
 #include "scripts/city/crime_scenes/bank/bank_heist.h"
+#include "scripts/city/crime_scenes/prison/prison_manager.h"
 #include "scripts/city/vehicles/car_models.h"
 #include "scripts/city/vehicles/enter_or_exit_car.h"
 #include "scripts/city/vehicles/rv_cameras.h"
@@ -65,6 +66,7 @@
 #include "scripts/foundation/sharing_service.h"
 #include "scripts/main_screen/main_scene_transition_manager.h"
 #include "scripts/occupation/records/current_occupation_data.h"
+#include "scripts/outlaw/crime_data.h"
 #include "scripts/property/house/house_data_service.h"
 #include "scripts/property/records/property_data.h"
 #include "scripts/property/records/vehicles.h"
@@ -709,6 +711,43 @@ TEST_F(CityShell, ALoadInTheBankHeistsModeBuildsOneBank)
     test::StepSeconds(1);
     EXPECT_EQ(World::FindAll<BankRobberyLogic>().size(), 1u);
     EXPECT_EQ(World::FindAll<BankRobberyManager>().size(), 1u);
+}
+
+TEST_F(CityShell, APrisonLoadPutsTheInmateInTheirOwnCell)
+{
+    const auto crime = CharacterService::GET_MainCharacterData()->CharacterCrimeData();
+    crime->SetIsInPrison(true);
+    crime->SetPrisonCellNum(6);
+    Enter(Mode::Prison);
+    const PrisonManager* prison = World::Find<PrisonManager>();
+    const PlayerCharacter* player = World::Find<PlayerCharacter>();
+    ASSERT_TRUE(prison && player);
+    const engine::Vec3 at = player->Owner().Position(), cell = prison->cells[5]->Position();
+    EXPECT_LT(glm::distance(engine::Vec2(at.x, at.z), engine::Vec2(cell.x, cell.z)), 0.5f);
+}
+
+// The second manager's way round the furniture editor: no wait for the Return button, and the stick only where the
+// town counts it as shown.
+TEST_F(CityShell, TheSecondManagersOfficeInterfaceSwitchesReturnAndStickAtOnce)
+{
+    Enter();
+    DismissHint();
+    CitySceneManager& manager = *CitySceneManager::Instance();
+    const bool wasStickShown = CitySceneManager::isJoystickShown;
+    manager.ToggleShowMainUIOffice(false);
+    EXPECT_TRUE(Hud().Find("ReturnBtn").IsVisible());
+    EXPECT_TRUE(Hud().Find("PausedLabel").IsVisible());
+    EXPECT_FALSE(Hud().Find("PlayerCard").IsVisible());
+    EXPECT_FALSE(Hud().Find("Joystick").IsVisible());
+    for (const bool stick : {false, true}) {
+        CitySceneManager::isJoystickShown = stick;
+        manager.ToggleShowMainUIOffice(true);
+        EXPECT_EQ(Hud().Find("Joystick").IsVisible(), stick);
+        EXPECT_FALSE(Hud().Find("ReturnBtn").IsVisible()) << stick;
+        EXPECT_FALSE(Hud().Find("PausedLabel").IsVisible()) << stick;
+        EXPECT_TRUE(Hud().Find("PlayerCard").IsVisible()) << stick;
+    }
+    CitySceneManager::isJoystickShown = wasStickShown;
 }
 
 TEST_F(CityShell, ABuildingBetweenTheCameraAndThePlayerTurnsSeeThroughUntilThePlayerStepsOut)

@@ -15,7 +15,6 @@
 #include "scripts/character/records/main_character.h"
 #include "scripts/city/crime_scenes/prison/prison_escape.h"
 #include "scripts/city_scene/characters/npc_character.h"
-#include "scripts/city_scene/characters/player_character.h"
 #include "scripts/city_scene/shell/city_general_scene_manager.h"
 #include "scripts/city_scene/shell/city_minimap.h"
 #include "scripts/city_scene/state_machine/npc_character_state_machine.h"
@@ -111,9 +110,8 @@ void PrisonManager::Start()
         StartRoutine(
             ShowWelcomePopup(WelcomeTitle(engine::NameOf(life->Gender()), life->CharacterCountryData()->City())));
     }
+    // The scene's manager seats the inmate in the cell as soon as the prison stands (ActivatePrison).
     StartRoutine(OpenAllCellDoors());
-    if (PlayerCharacter* player = engine::World::Find<PlayerCharacter>())
-        SpawnMainCharacterInPrisonCell(_crimeData ? _crimeData->PrisonCellNum() : 0, player->Owner());
 }
 
 Routine PrisonManager::ShowWelcomePopup(std::string title)

@@ -159,6 +159,9 @@ struct Inmate {
         Object& spawn = Object::Create("Spawn");
         BuildPrison(spawn);
         player = &PlayerCharacter::Spawn(nullptr);
+        // Into the cell, as the scene's manager puts the inmate there once the prison stands.
+        spawn.GetInChildren<PrisonManager>()->SpawnMainCharacterInPrisonCell(
+            life->CharacterCrimeData()->PrisonCellNum(), player->Owner());
         test::StepSeconds(0.5f);
         mission = PrisonMissionEscape::Instance();
     }
