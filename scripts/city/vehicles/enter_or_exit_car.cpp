@@ -384,7 +384,9 @@ void EnterOrExitCar::EnterTheCar(Object& newCar)
     if (fromHouse) {
         ShowDrivingControls(true, true);
     } else if (const Ref<engine::Quest> fare = TaxiQuestOf(newCar)) {
-        // The taxi's errand: the player drives from inside, unseen, and cannot get out until the last fare is home.
+        // The taxi's errand: the player drives from inside, unseen, and cannot get out until the last fare is home. The
+        // figure shrunk to nothing stays active, so its Mover is stopped as well: left on, the stick that steers the
+        // taxi would walk the unseen figure off through the town as well, an obvious fault mended.
         isTaxiShift = true;
         if (figure) {
             SetMoverEnabled(*figure, false);
