@@ -371,8 +371,8 @@ TEST(BusinessStaffScreens, TheTirednessBarTakesTheColourOfItsBand)
     }
 }
 
-// A card's pay is the currency and the amount alone, with nothing after it.
-TEST(BusinessStaffScreens, ACardShowsThePayAsAPlainAmount)
+// A coffee shop whose only employee is Ada, on 20,000 a year, with its staff list open.
+void OpenTheStaffOfAdaAlone()
 {
     GivenLife(35);
     const auto business = ArrangeBusiness("Byte Size", BusinessType::CoffeeShop, 100'000);
@@ -381,6 +381,12 @@ TEST(BusinessStaffScreens, ACardShowsThePayAsAPlainAmount)
     BusinessEmployeesListController(BusinessEmployeesListModel::EmployeesListViewType::EmployeesList)
         .SetupControllerAndSpawnView();
     test::StepSeconds(1);
+}
+
+// A card's pay is the currency and the amount alone, with nothing after it.
+TEST(BusinessStaffScreens, ACardShowsThePayAsAPlainAmount)
+{
+    OpenTheStaffOfAdaAlone();
     EXPECT_TRUE(test::Shows(BusinessDataService::Money(20'000)));
     EXPECT_FALSE(test::Shows("p/y"));
 }
@@ -388,13 +394,7 @@ TEST(BusinessStaffScreens, ACardShowsThePayAsAPlainAmount)
 // A card's picture can give way to the coffin.
 TEST(BusinessStaffScreens, ACardsPictureCanShowTheCoffin)
 {
-    GivenLife(35);
-    const auto business = ArrangeBusiness("Byte Size", BusinessType::CoffeeShop, 100'000);
-    BusinessDataService::SetCurrentAccessingBusinessData(business);
-    ArrangeEmployee(*business, "Ada", 20'000);
-    BusinessEmployeesListController(BusinessEmployeesListModel::EmployeesListViewType::EmployeesList)
-        .SetupControllerAndSpawnView();
-    test::StepSeconds(1);
+    OpenTheStaffOfAdaAlone();
     const auto card = engine::Inspector::FindByName("EmployeeAda");
     ASSERT_TRUE(card);
     EXPECT_NE(card->widget.GetText("icon"), "Icons/QuestionIcons/036-coffin");
