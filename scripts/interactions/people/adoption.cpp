@@ -53,11 +53,19 @@ bool ClearsWaitingList()
            Denied("There is a long waiting list. \n Please try again later");
 }
 
+// On the main screen, which is refreshed and shows what waits in the popup queue.
+void ShowWhatWaits()
+{
+    if (!MainScreenView::Instance())
+        return;
+    Steps::RefreshScreen();
+    MainScreenView::CheckIfNeedToShowAnotherPopup(true);
+}
+
 void WelcomeChild()
 {
     BabyBornPopupDataService().EnqueuePopupData_AdoptChild();
-    Steps::RefreshScreen();
-    MainScreenView::CheckIfNeedToShowAnotherPopup(true);
+    ShowWhatWaits();
 }
 
 class InteractionAdoptChild {
@@ -105,9 +113,9 @@ class InteractionAskToAdoptChild : public BaseInteractionWithCharacter {
                  if (agrees)
                      BabyBornPopupDataService().EnqueuePopupData_AdoptChild();
                  // Whatever the answer, what waits in the queue comes next.
-                 Steps::RefreshScreen();
-                 MainScreenView::CheckIfNeedToShowAnotherPopup(true);
-                 Leave();
+                 ShowWhatWaits();
+                 Steps::CloseOpenViews();
+                 Steps::Close();
              });
     }
 

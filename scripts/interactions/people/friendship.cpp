@@ -75,11 +75,16 @@ public:
     void CompleteAndResultInteraction() override {}
 };
 
+// The main screen is refreshed, and the Return history cleared, only where there is a game manager to hold it.
 void SayGoodbye(const Person& person)
 {
     Write(About(person, "I'm not friends anymore with {name}."), Entries::InteractionUnfriend.IconImg);
-    GameManager::ClearUIViewsToShowFromReturnBtn();
-    Leave();
+    if (GameManager::Instance()) {
+        Steps::RefreshScreen();
+        GameManager::ClearUIViewsToShowFromReturnBtn();
+    }
+    Steps::CloseOpenViews();
+    Steps::Close();
 }
 
 void UnfriendAtOnce(const Person& person)
@@ -103,7 +108,8 @@ void HearPlea(const Person& person)
             About(person, "I wanted to unfriend {name}, but {name} asked me to not ruin our friendship.");
         engine::Log("Do nothing: " + story);
         Write(story, Entries::InteractionUnfriend.IconImg);
-        Leave();
+        // The friendship stays, and the views were closed when the plea was heard.
+        Steps::Close();
     };
     Choose("Please Stay", About(person, "{name} asks you to not ruin your friendship."), {"Unfriend", insist},
            {"Do nothing", relent});

@@ -150,7 +150,7 @@ void InteractionHaveSex::DoubleCheckIfPlayerWantsToProceed(const Person& lover)
         return ProceedIfWilling(lover);
     Choose(HaveSex.Title,
            About(lover, "Are you sure you want to have sex with {name}? \n Notice: They are your coworker."),
-           {"Yes", [self = Ref(this), lover] { self->ProceedIfWilling(lover); }}, {"Cancel", Close});
+           {"Yes", [self = Ref(this), lover] { self->ProceedIfWilling(lover); }}, {"Cancel", [] {}});
 }
 
 void InteractionHaveSex::ProceedIfWilling(const Person& lover)

@@ -130,11 +130,14 @@ class InteractionForgetAboutMe : public BaseInteractionWithCharacter {
         ShowAndLeave();
     }
 
+    // The screens are refreshed and closed before the story takes the line.
     static void Insist(const Person& ex)
     {
         Forget(ex, Kind::Other, Section::Other);
+        RefreshScreen();
+        CloseOpenViews();
         Write(About(ex, "We don't want to know each other with {name} any longer."), Entry.IconImg);
-        Leave();
+        Close();
     }
 
     static void Relent(const Person& ex)
@@ -150,8 +153,12 @@ class InteractionForgetAboutMe : public BaseInteractionWithCharacter {
         Kin::Relate(ex, kind, section);
         Affect(ex, {-5, -9}, {-3, -6});
         ChangeStats(Player(), {{Happiness, 1, 2}, {Willpower, 1, 2}, {Kindness, -1, -2}, {Karma, 0, -1}});
+        // The Return history goes with the ex's place in the people list, and only then.
+        if (Kin::IsOutsider(ex))
+            return;
         Player()->CharacterRelationshipsData()->RemoveFromRelationshipsList(ex);
-        GameManager::ClearUIViewsToShowFromReturnBtn();
+        if (GameManager::Instance())
+            GameManager::ClearUIViewsToShowFromReturnBtn();
     }
 
 public:

@@ -8,6 +8,8 @@
 #include "scripts/interactions/dispatch/interaction_rows.h"
 #include "scripts/interactions/people/friendship.h"
 #include "scripts/interactions/people/intimacy.h"
+#include "scripts/main_screen/game_manager.h"
+#include "scripts/main_screen/main_screen_view.h"
 #include "scripts/main_screen/records/storyline_logs_data.h"
 #include "scripts/main_screen/story/main_story_data_service.h"
 #include "scripts/occupation/records/current_occupation_data.h"
@@ -622,6 +624,97 @@ TEST(PeopleInteractions, LettingAPetGoUpsetsOnlyThoseAtHome)
     EXPECT_TRUE(player->CharacterPetData()->PetCharacters().empty());
     EXPECT_EQ(wife->CharacterRelationshipsData()->RelationshipWithMainCharacterStat(), 60);
     EXPECT_EQ(daughter->CharacterRelationshipsData()->RelationshipWithMainCharacterStat(), 100);
+}
+
+// What each ending tells the screens, and when: the screens are refreshed and closed before a story line only where the
+// action says so, and an answer that changes nothing on them leaves them be.
+TEST(PeopleInteractions, AnswersRaiseTheirEventsInTheirOrder)
+{
+    using Events = std::vector<std::string>;
+    struct Case {
+        const char* name;
+        // Plays the action up to its last answer and tells whether it went the way the case is about.
+        std::function<bool()> play;
+        std::function<Events()> expected;
+    };
+    const auto onMainScreen = [](Events events) {
+        if (!MainScreenView::Instance())
+            std::erase(events, "update");
+        return events;
+    };
+    const Case cases[] = {
+        {"an ex who pleaded is forgotten all the same",
+         [] {
+             const Person ex = Mia(30, Kind::ExGirlfriend);
+             ex->CharacterStatsData()->Set(CharacterStatsDataType::Craziness, 100);
+             Do(NPC_ForgetAboutMe, ex);
+             Press("Yes");
+             Press("Forget Me");
+             return Kin::IsOutsider(ex);
+         },
+         [] {
+             Events events{"update", "views", "story", "close"};
+             if (GameManager::Instance())
+                 events.insert(events.begin(), "update");
+             return events;
+         }},
+        {"a friend who pleaded stays a friend",
+         [] {
+             const Person friendOf = Mia(30, Kind::Friend);
+             Do(NPC_Unfriend, friendOf);
+             Press("Yes");
+             if (!Shows("Please Stay"))
+                 return false;
+             Press("Do nothing");
+             return true;
+         },
+         [] {
+             return Events{"views", "story", "close"};
+         }},
+        {"a coworker's night together is called off",
+         [] {
+             const Person coworker = Mia(30, Kind::Coworker);
+             Do(NPC_HaveSex, coworker);
+             Press("Cancel");
+             return true;
+         },
+         [] { return Events{}; }},
+        {"a partner does not want to adopt yet",
+         [&] {
+             Player()->CharacterParentsData()->SetIsMovedOutFromParentsHouse(true);
+             Player()->CharacterFinancesData()->SetNetWorth(200'000);
+             Do(AdoptChild, Mia(30, Kind::Wife));
+             Press("Yes");
+             if (!Shows("Not right now"))
+                 return false;
+             Press("Ok");
+             return true;
+         },
+         [&] {
+             return onMainScreen({"story", "update", "views", "close"});
+         }},
+    };
+    for (const Case& one : cases) {
+        SCOPED_TRACE(one.name);
+        bool hasPlayed = false;
+        for (uint64_t seed = 1; seed <= 40 && !hasPlayed; ++seed) {
+            test::Restart();
+            GivenLife(30);
+            SharedRandom() = engine::Random(seed);
+            Events heard;
+            const engine::Lifetime hearing;
+            const auto hear = [&](const char* what) { return [&heard, what] { heard.push_back(what); }; };
+            MainStoryDataService::OnLineAdded.Subscribe(hearing, [&](const auto&) { heard.push_back("story"); });
+            TovrennaEventsDispatcher::MainView_OnUpdateUI.Subscribe(hearing, hear("update"));
+            TovrennaEventsDispatcher::CloseAllOpenViews.Subscribe(hearing, hear("views"));
+            TovrennaEventsDispatcher::InteractionsService_OnClose.Subscribe(hearing, hear("close"));
+            hasPlayed = one.play();
+            if (hasPlayed) {
+                EXPECT_EQ(heard, one.expected());
+            }
+        }
+        EXPECT_TRUE(hasPlayed) << "no seed of forty went that way";
+    }
 }
 
 // Whatever the partner answers, the "Ok" of the answer lets the main screen show what waits in the popup queue.
