@@ -85,9 +85,9 @@ void BusinessShopListView::Awake()
         Root().Set("title", catalogue->second);
         businessItemsJson = LoadJsonService::LoadJSON_BusinessItems(catalogue->first);
     }
-    const auto usable = business
-                            ? BusinessEquipmentService::LoadEquipmentTypesPerBusinessType(business->BusinessCategory())
-                            : std::vector<std::string>{""};
+    businessRelatedItemsUIDs =
+        business ? BusinessEquipmentService::LoadEquipmentTypesPerBusinessType(business->BusinessCategory())
+                 : std::vector<std::string>{""};
     for (const auto& record : businessItemsJson) {
         // A row that cannot be priced is no offer.
         if (record.priceRange.size() != 2 || record.priceRange[0] >= record.priceRange[1]) {
@@ -95,14 +95,23 @@ void BusinessShopListView::Awake()
             continue;
         }
         const int price = SharedRandom().Next(record.priceRange[0], record.priceRange[1]);
-        const bool forSale = std::ranges::find(usable, record.uid) != usable.end();
-        cellViews.push_back({record.title, record.imageName, record.uid, record.description,
-                             Words(record.permittedLoadIngredientTypes), Words(record.productOutputTypes),
-                             TovrennaUtilities::SplitCamelCase(record.businessItemType), price, forSale});
+        cellViews.push_back({.title = record.title,
+                             .iconLeft = record.imageName,
+                             .iconRight = record.uid,
+                             .value_01 = record.description,
+                             .value_02 = Words(record.permittedLoadIngredientTypes),
+                             .value_03 = Words(record.productOutputTypes),
+                             .value_06 = price,
+                             .value_07 = TovrennaUtilities::SplitCamelCase(record.businessItemType)});
     }
-    std::ranges::stable_sort(cellViews, std::greater<>(), &CellView::forSale);
+    std::ranges::stable_sort(cellViews, std::greater<>(), [this](const CellView& view) { return IsForSale(view); });
     itemsQty.assign(cellViews.size(), 1);
     Find("Items").SetRows(engine::Count(cellViews), [this](Widget cell, int index) { SetupCell(cell, index); });
+}
+
+bool BusinessShopListView::IsForSale(const CellView& view) const
+{
+    return std::ranges::find(businessRelatedItemsUIDs, view.iconRight) != businessRelatedItemsUIDs.end();
 }
 
 void BusinessShopListView::SetupCell(Widget cell, int index)
@@ -110,14 +119,14 @@ void BusinessShopListView::SetupCell(Widget cell, int index)
     const CellView& view = cellViews.at(index);
     cell.SetText(view.title)
         .Set("icon", view.iconLeft)
-        .Set("kind", view.kind)
-        .Set("description", view.description)
-        .Set("loads", view.loads)
-        .Set("makes", view.makes)
-        .Set("price", BusinessDataService::Money(view.price) + " ea")
+        .Set("kind", view.value_07)
+        .Set("description", view.value_01)
+        .Set("loads", view.value_02)
+        .Set("makes", view.value_03)
+        .Set("price", BusinessDataService::Money(view.value_06) + " ea")
         .Set("quantity", std::to_string(itemsQty.at(index)))
-        .Set("forSale", view.forSale);
-    if (!view.forSale)
+        .Set("forSale", IsForSale(view));
+    if (!IsForSale(view))
         return;
     const std::string name = TovrennaUtilities::RemoveSpacesString(view.title);
     // A row keeps the names it was given for the item it showed before.
@@ -164,10 +173,10 @@ void BusinessShopListView::BuyBtnClicked(int index)
     VibrationService::VibrateHaptic();
     SoundService::PlaySound(Sounds::Button);
     const CellView& view = cellViews.at(index);
-    const int64_t total = view.price * itemsQty.at(index);
+    const int64_t total = static_cast<int64_t>(view.value_06) * itemsQty.at(index);
     BusinessSteps::Ask({.title = "Purchase",
                         .message = fmt::format("Do you want to buy \n {} ({}) (Qty: {}) for {}?", view.title,
-                                               view.description, itemsQty.at(index), BusinessDataService::Money(total)),
+                                               view.value_01, itemsQty.at(index), BusinessDataService::Money(total)),
                         .icon = MoneyIcon,
                         .onPositive = [self = Handle<BusinessShopListView>(this), index, total] {
                             if (self)
@@ -196,7 +205,7 @@ void BusinessShopListView::Buy(int index, int64_t total)
     if (record != businessItemsJson.end()) {
         for (int piece = 0; piece < quantity; ++piece) {
             const auto item = BusinessDataService::ParseJsonToBusinessItemData(*record);
-            item->SetValuePrice(static_cast<int>(view.price));
+            item->SetValuePrice(view.value_06);
             item->SetCondition(100);
             item->SetSavedItemUID(engine::NewGuid());
             BusinessDataService::AddItemToOfficeItems(item, false);

@@ -27,10 +27,15 @@ public:
 // One catalogue of equipment, at prices drawn for this visit. What the company cannot use is shown greyed, last.
 class BusinessShopListView : public BaseView {
 public:
+    // One catalogue item: its icon on the left, its uid on the right, then its description, what it can be loaded
+    // with, what it makes, two unused figures, the unit price drawn for this visit and its kind.
     struct CellView {
-        std::string title, iconLeft, iconRight, description, loads, makes, kind;
-        int64_t price = 0;
-        bool forSale = false;
+        std::string title;
+        std::string categoryItem = "Business";
+        std::string iconLeft, iconRight;
+        std::string value_01, value_02, value_03;
+        int value_04 = 0, value_05 = 0, value_06 = 0;
+        std::string value_07;
     };
 
     explicit BusinessShopListView(BusinessShopListModel model) : model(model) {}
@@ -45,11 +50,14 @@ private:
     void ChangeQtyItemInCellView(int index, int qty);
     void BuyBtnClicked(int index);
     void Buy(int index, int64_t total);
+    bool IsForSale(const CellView& view) const;
 
     BusinessShopListModel model;
     std::vector<JsonModel::BusinessItemJson> businessItemsJson;
     std::vector<CellView> cellViews;
     std::vector<int> itemsQty;
+    // The catalogue uids that the company's kind can use: those cells are for sale.
+    std::vector<std::string> businessRelatedItemsUIDs;
     // The tour lights the table counter until it is bought here, or cannot be paid for: a cell bound again as its
     // quantity changes must not light it once more, or the tour would hold the player at a button that cannot pay.
     bool isTourStepOver = false;

@@ -12,6 +12,8 @@
 #include "scripts/foundation/vibration_service.h"
 #include "scripts/foundation/views/ui_view_service.h"
 #include "scripts/popups/model/popups.h"
+#include "scripts/popups/queues_dispatcher.h"
+#include "scripts/popups/supporting_main_popup.h"
 
 #include <fmt/core.h>
 
@@ -134,8 +136,11 @@ void BusinessProductMarkUpPopupView::MainBtnClicked()
         // would tell the player a price that no longer stands.
         OfficeScene::ShowPriceOnTags(*product);
     }
-    BusinessSteps::Result(product->IconImg(), title, text, PopupType::SimplePopup);
+    // The story line saves the new price before the follow-up popup comes up.
+    QueuesDispatcher::EnqueueSupportPopupQueue(
+        SupportPopup::Create(PopupType::SimplePopup, product->IconImg(), title, text));
     BusinessSteps::Story(text, product->IconImg());
+    SupportingMainPopupController().SetupControllerAndSpawnView();
     TovrennaEventsDispatcher::BusinessDetailsActionsView_OnClose.Raise();
     TovrennaEventsDispatcher::BusinessProductDetailsActionsView_OnClose.Raise();
     Owner().Destroy();

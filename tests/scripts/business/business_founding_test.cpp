@@ -165,6 +165,21 @@ TEST(BusinessFounding, TheLogoTileStandsBlankUntilALogoIsDesigned)
     EXPECT_TRUE(logo.GetFlag("iconShown"));
 }
 
+// The ownership split stands in a field of its own that opens at "You own 100%"; whatever it reads, a company is
+// founded wholly the player's.
+TEST(BusinessFounding, TheOwnershipSplitIsAFieldThatOpensAtAWholeShare)
+{
+    GivenLife(30);
+    StartBusinessPopupController().SetupControllerAndSpawnView();
+    test::StepFrames(10);
+    auto* founding = StartBusinessPopupView::Open();
+    ASSERT_TRUE(founding);
+    EXPECT_EQ(founding->Find("Shares").TypedText(), "You own 100%");
+    test::Shot("business_founding_split");
+    EXPECT_TRUE(test::Type("Shares", "50% You & 50% Test"));
+    EXPECT_EQ(founding->Find("Shares").TypedText(), "50% You & 50% Test");
+}
+
 // The screen's settings mode shows the open company's name and only what can be edited, and its button does nothing.
 TEST(BusinessFounding, TheSettingsModeShowsTheCompanyAndItsButtonDoesNothing)
 {

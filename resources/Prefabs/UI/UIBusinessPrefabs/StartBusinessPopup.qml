@@ -64,7 +64,7 @@ Popup {
         Layout.fillWidth: true
         spacing: Theme.gap
 
-        Label { objectName: "Shares"; Layout.fillWidth: true; text: "You own 100%" }
+        TextField { objectName: "Shares"; text: "You own 100%" }
         Button { objectName: "FindPartners"; text: "Find Partners"; quiet: true; compact: true }
     }
 

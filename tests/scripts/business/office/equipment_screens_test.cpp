@@ -8,10 +8,12 @@
 #include "scripts/business/office/equipment_interaction_popup.h"
 #include "scripts/business/records/business_employee_data.h"
 #include "scripts/business/screens/business_details_actions.h"
+#include "scripts/business/screens/business_shop_list.h"
 #include "scripts/character/person.h"
 #include "scripts/city_scene/characters/player_character.h"
 #include "scripts/city_scene/shell/hud_script.h"
 #include "scripts/foundation/sharing_service.h"
+#include "scripts/foundation/tovrenna_utilities.h"
 #include "scripts/interactions/interactions_service.h"
 #include "scripts/popups/supporting_main_popup.h"
 #include "tests/scripts/business/office/office_fixture.h"
@@ -51,6 +53,39 @@ TEST_F(EquipmentScreens, ThePieceOffersOnlyTheActionsThatApplyToIt)
     for (const auto& [item, titles] : cases)
         EXPECT_EQ(Titles(BusinessItemEquipmentDetailsActionsView::ActionsFor(*item)), titles)
             << engine::NameOf(item->ItemType());
+}
+
+// A shop's cell holds each catalogue item as drawn for this visit: the price inside the item's range, "None" for an
+// item that takes no ingredients, and the pieces the coffee shop can use ahead of the rest.
+TEST_F(EquipmentScreens, TheShopsCellsHoldTheCatalogueAtPricesDrawnInItsRanges)
+{
+    BusinessShopListController(InteractionType::ShopBusinessMenu_Appliances).SetupControllerAndSpawnView();
+    test::StepFrames(5);
+    const auto* shop = engine::World::Find<BusinessShopListView>();
+    ASSERT_TRUE(shop);
+    const auto catalogue = LoadJsonService::LoadJSON_BusinessItems(BusinessItemCategoryType::Appliance);
+    const auto usable = BusinessEquipmentService::LoadEquipmentTypesPerBusinessType(BusinessType::CoffeeShop);
+    ASSERT_EQ(shop->Cells().size(), catalogue.size());
+    bool pastUsable = false;
+    for (const auto& cell : shop->Cells()) {
+        const auto record = std::ranges::find(catalogue, cell.iconRight, &JsonModel::BusinessItemJson::uid);
+        ASSERT_NE(record, catalogue.end()) << cell.iconRight;
+        EXPECT_EQ(cell.title, record->title);
+        EXPECT_EQ(cell.categoryItem, "Business");
+        EXPECT_EQ(cell.iconLeft, record->imageName);
+        EXPECT_EQ(cell.value_01, record->description);
+        if (record->permittedLoadIngredientTypes.empty()) {
+            EXPECT_EQ(cell.value_02, "None") << cell.iconRight;
+        }
+        EXPECT_EQ(cell.value_04, 0);
+        EXPECT_EQ(cell.value_05, 0);
+        EXPECT_GE(cell.value_06, record->priceRange.at(0)) << cell.iconRight;
+        EXPECT_LT(cell.value_06, record->priceRange.at(1)) << cell.iconRight;
+        EXPECT_EQ(cell.value_07, TovrennaUtilities::SplitCamelCase(record->businessItemType));
+        const bool forSale = std::ranges::find(usable, cell.iconRight) != usable.end();
+        EXPECT_FALSE(forSale && pastUsable) << cell.iconRight << " comes after a piece the shop cannot use";
+        pastUsable = pastUsable || !forSale;
+    }
 }
 
 TEST_F(EquipmentScreens, TheSheetShowsItsFactsAndRefusesToUnseatNobody)
