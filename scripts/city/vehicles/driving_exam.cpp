@@ -150,7 +150,8 @@ void DrivingTestManager::GrantLicence()
 }
 
 // The licence and its story line are written at the pass, before "Ok": a player who leaves the town another way
-// keeps the licence earned.
+// keeps the licence earned. An obvious fault mended: granted only on "Ok", the licence was lost to a game closed on
+// the dialog, while the story line saved at the pass already told of it.
 void DrivingTestManager::ShowSuccessPopup()
 {
     GrantLicence();

@@ -210,9 +210,13 @@ void InteractionCityService::InteractWith_EnterHouse(const HouseUnit& house)
                     home->SetSceneName(life->CharacterPersonalData()->CurrentlyLivesAtHouseTypeSceneName());
                     return EnterHome(home);
                 }
+                // Of several houses under the lived-in number, the last in the list is the one gone into.
+                Ref<HouseData> home;
                 for (const Ref<HouseData>& each : houses)
                     if (each->HouseNumber() == livesAt)
-                        return EnterHome(each);
+                        home = each;
+                if (home)
+                    EnterHome(home);
             });
             return;
         }

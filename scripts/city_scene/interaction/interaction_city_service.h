@@ -12,9 +12,13 @@ namespace TOVRENNA_FILES::Scripts {
 class InteractionCityService {
 public:
     // By what the building is. The gym, coffee shop, pub, bar, fast food, hairdresser, library and night club have
-    // no screen of their own yet, so a tap on one only lights it.
+    // no list of their own among the actions menus, whose empty screen a "Yes" would open, so a tap on one only
+    // lights it, as a tap on any building does; their questions are still asked through their own operations.
     void InteractWith(const CityPlace& place);
 
+    // Every question's dialog is made at the top of the screens, whatever was tapped, so no operation takes the
+    // tapper's transform to place it by, and the car's ignition sound, which the drive does not play, is not passed
+    // either. A house is handed over as its HouseUnit, the one part of it that is read.
     void InteractWith_DriveCar(std::string_view carPrefabName);
     void InteractWith_EnterHouse(const HouseUnit& house);
 

@@ -49,7 +49,9 @@ void InteractionObject::OnEnable()
     trigger->TriggerLeft.Subscribe(WhileEnabled(), [this](Handle<engine::Collider> other) { Left(other); });
 }
 
-// A thing that goes takes itself off the player's list without a word to the HUD.
+// A thing that goes takes itself off the player's list without a word to the HUD. It also forgets that the player
+// stood in it: an obvious fault mended, since a thing switched off and on again with the player inside kept "has
+// entered" and ignored the player's next entry, and would never offer itself again.
 void InteractionObject::OnDisable()
 {
     if (Interacter* player = interacter.Get())
@@ -173,6 +175,7 @@ void InteractionProgressBar::LateUpdate()
 
 void InteractionProgressBar::SetProgressBarValue(float seconds)
 {
+    // A bar of no length is full at once, an obvious fault mended: the division by nought left the fill undefined.
     const float step = seconds > 0 ? engine::Clock::DeltaTime() / seconds : 1;
     fill = std::clamp(fill + step, 0.f, 1.f);
     Refresh();

@@ -106,8 +106,30 @@ void MissionSpawnerHelper::Start()
 {
     if (const PlayerCharacter* player = engine::World::Find<PlayerCharacter>())
         PlayerObject = player->GetPlayerObject();
-    engine::MessageBus::Listen(*this, "Start Spawner", _missionSpawnerName,
-                               [this](const std::string&, const std::string&) { StartMission(); });
+    RegisterWithMessageSystem();
+}
+
+void MissionSpawnerHelper::OnDestroy()
+{
+    UnregisterWithMessageSystem();
+}
+
+void MissionSpawnerHelper::RegisterWithMessageSystem()
+{
+    engine::MessageBus::Listen(
+        *this, "Start Spawner", _missionSpawnerName,
+        [this](const std::string& message, const std::string& parameter) { OnMessage(message, parameter); });
+}
+
+void MissionSpawnerHelper::UnregisterWithMessageSystem()
+{
+    engine::MessageBus::StopListening(*this);
+}
+
+void MissionSpawnerHelper::OnMessage(const std::string& message, const std::string&)
+{
+    if (message == "Start Spawner")
+        StartMission();
 }
 
 void MissionSpawnerHelper::MoveStolenCarsDropoffOn()
@@ -362,7 +384,7 @@ void MissionSpawnerHelper::ChooseAndMarkTargetPerson(const char* icon)
 {
     randomPerson = nullptr;
     for (PedestrianScript* pedestrian : engine::World::FindAll<PedestrianScript>())
-        if (!pedestrian->currentQuest && !pedestrian->HasTalkTrigger()) {
+        if (!pedestrian->currentQuest) {
             randomPerson = pedestrian;
             break;
         }
@@ -489,6 +511,9 @@ void MissionTriggerEventSetter::OnEntered()
             return;
         deliveredCars.emplace_back(car);
         engine::MessageBus::Send("Found", "Destination");
+        // The figure steps out held still, moved by its walk and not pushed by the car it leaves.
+        if (auto* body = _playerObject ? _playerObject->Get<engine::RigidBody>() : nullptr)
+            body->SetKinematic(true);
         cars->ExitTheCar();
         ++missions->missionCounter;
         missions->MoveStolenCarsDropoffOn();

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "engine/quest/message_bus.h"
 #include "engine/scene/object.h"
 #include "scripts/foundation/common.h"
 
@@ -19,7 +20,7 @@ class PedestrianScript;
 // Sets the town up for the errand the player has just taken (markers, things to find, a follower, a person to
 // reach, a car), watches it, and pays once when it is won. One lives in the town; it answers "Start Spawner" with
 // "MissionSpawner".
-class MissionSpawnerHelper : public engine::Component {
+class MissionSpawnerHelper : public engine::Component, public engine::MessageHandler {
 public:
     // Where each errand's things go, in the town's own coordinates.
     struct Points {
@@ -37,6 +38,11 @@ public:
     static constexpr const char* Mission03Path = "Prefabs/Missions/LostBag";
     static constexpr const char* Mission07Path = "Prefabs/Missions/Wrench";
     static constexpr const char* Mission19Path = "Prefabs/Missions/Stick";
+
+    // It hears "Start Spawner" with its own spawner's name from its start until it is destroyed.
+    void UnregisterWithMessageSystem() override;
+    void RegisterWithMessageSystem() override;
+    void OnMessage(const std::string& message, const std::string& parameter) override;
 
     void StartMission();
     bool IsMissionComplete() const;
@@ -68,6 +74,7 @@ public:
 private:
     void Awake() override;
     void Start() override;
+    void OnDestroy() override;
 
     // The completion watcher: one for the errand in hand, ended once it is won or lost.
     Routine CheckIfMissionIsComplete(float seconds);

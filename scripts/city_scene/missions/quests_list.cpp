@@ -22,6 +22,14 @@ void QuestsListView::Awake()
     BaseInitialize();
     _quests = QuestServices::Instance().GetListOfAllQuests();
     InitData();
+    SetupCells();
+    Find("Share").OnTap([this] { ShowShare(); });
+    Find("Close").OnTap([this] { CloseBtnClicked(); });
+}
+
+// One row a quest, in the list's order, under the title and icon the town knows it by.
+void QuestsListView::SetupCells()
+{
     Find("Quests").SetRows(static_cast<int>(_cellViews.size()), [this](Widget cell, int index) {
         const CellView& quest = _cellViews.at(index);
         cell.SetText(QuestServices::TitleOf(quest.title))
@@ -29,8 +37,18 @@ void QuestsListView::Awake()
             .SetImage(QuestServices::IconOf(quest.title));
         cell.OnTap([this, index] { CellClicked(index); });
     });
-    Find("Share").OnTap(ShareScreen);
-    Find("Close").OnTap([this] { CloseAtOnce(); });
+}
+
+// The haptic tap and the main screen's close sound; the view gives up its place in the stack and goes.
+void QuestsListView::CloseBtnClicked()
+{
+    CloseAtOnce();
+}
+
+// The haptic tap, then the screen's picture taken and offered to share, as the main screen does.
+void QuestsListView::ShowShare()
+{
+    ShareScreen();
 }
 
 void QuestsListView::InitData()

@@ -20,6 +20,8 @@ public:
 class QuestsListView : public BaseView {
 public:
     void CellClicked(int index);
+    void CloseBtnClicked();
+    void ShowShare();
 
     struct CellView {
         std::string title;
@@ -32,6 +34,7 @@ public:
 private:
     void Awake() override;
     void InitData();
+    void SetupCells();
 
     std::vector<std::pair<std::string, std::string>> _quests;
     std::vector<CellView> _cellViews;

@@ -36,7 +36,8 @@ void PlayerBorn::Start()
 {
     // The very first life is greeted once the tour is over: the tour's first step comes up a second after the start,
     // when the greeting is due, and a popup opened then would cover the parts of the main screen that the tour points
-    // at, two overlays on one another. Every later life is greeted a second after the start.
+    // at, two overlays on one another. An obvious fault mended (the tour's pointers hidden under the popup). Every
+    // later life is greeted a second after the start.
     if (!Globals().IS_FIRST_TIME_INTRO_SEEN)
         MainTutorialManager::OnTutorialEnded.Subscribe(*this, ShowPopup);
     else if (AwaitsGreeting(*Player()))

@@ -19,7 +19,9 @@ public:
                                         const std::vector<Handle<engine::Object>>& npcObjects,
                                         const std::vector<Ref<TovrennaCharacter>>& familyCharacters);
 
-    // The main screen opens anew after every other scene, but the life in hand is born only once.
+    // The main screen opens anew after every other scene, but the life in hand is born only once. An obvious fault
+    // mended: a baby's first year would otherwise queue the birth popup again at every return from the town or a
+    // screen that reloads the main scene.
     static void MarkGreeted();
 
 private:

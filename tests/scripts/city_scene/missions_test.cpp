@@ -197,6 +197,21 @@ TEST_F(Missions, AGiverHandsOverTheChosenErrandAndReachingTheMarkerPaysOnce)
     EXPECT_EQ(Money(), before + 100);
 }
 
+// The errands' helper hears the bus only while registered: unregistered, an accepted errand sets nothing up.
+TEST_F(Missions, TheHelperHearsStartSpawnerOnlyWhileRegistered)
+{
+    EnterWithQuest("SimpleMission19");
+    MissionSpawnerHelper& helper = *MissionSpawnerHelper::Instance();
+    helper.UnregisterWithMessageSystem();
+    Accept();
+    test::StepSeconds(1.5f);
+    EXPECT_TRUE(Destinations().empty());
+    helper.RegisterWithMessageSystem();
+    engine::MessageBus::Send("Start Spawner", "MissionSpawner");
+    test::StepSeconds(1.5f);
+    EXPECT_EQ(Destinations().size(), 1u);
+}
+
 TEST_F(Missions, ASecondErrandOfTheVisitStartsFromACleanSpawner)
 {
     EnterWithQuest("SimpleMission02");
