@@ -124,7 +124,8 @@ void BusinessEndSalesDayReportPopupView::LoadData()
         if (inPlay && building && business->BusinessUID() == inPlay->BusinessUID()) {
             if (business->Offices().empty())
                 continue;
-            // The visited office's takings reached the account as each customer paid, the day's whole money in all.
+            // The visited office's takings reached the account as each customer paid, the day's whole money in all;
+            // crediting the day's sales once more here would pay the company its day twice, an obvious fault mended.
             for (const auto& product : business->BusinessProductsList()) {
                 cell.sales += product->DaySales();
                 cell.unitsSold += product->DayUnitsSold();

@@ -87,7 +87,9 @@ bool Suits(const Place& place, const BusinessData* business)
 {
     const auto& chosen = Globals().CHOSEN_BUSINESS_TYPE_CREATE_COMPANY;
     const bool isOffice = place.Type == OfficeSpace;
-    // While a company grows it keeps to its own kind; the kind last chosen for a founding is for foundings only.
+    // While a company grows it keeps to its own kind; the kind last chosen for a founding is for foundings only. Read
+    // for a growing company, that stale choice offered a coffee shop founded after a software house only offices it
+    // cannot sell from, a plainly wrong result mended here.
     if (business) {
         using enum BusinessType;
         const BusinessType kind = business->BusinessCategory();
@@ -261,7 +263,9 @@ void OfficeShopListView::Rent(int index)
         BusinessSteps::Raise(
             {&Events::BusinessDetailsActionsView_OnClose, &Events::BusinessOfficeLocationsView_OnClose});
     }
-    // The list goes as its close button takes it, the screens' stacking count with it.
+    // The list goes as its close button takes it, the screens' stacking count with it: left raised, the count would
+    // stand one above the screens open after every rent, so that each later screen sorted a step higher than its
+    // place, an obvious fault mended.
     UIViewService::DecreaseViewSortOrderIndex();
     Owner().Destroy();
 }
