@@ -54,14 +54,10 @@ bool CharacterPreconditionService::CheckMainCharacterPreconditionsRequired_Confi
     return isMet;
 }
 
-// An heir may be taken over at any age, so the step does not wait for one birthday.
-// From 19 on rather than at 19 alone: an heir taken over as an adult was a relative, and relatives are given no
-// conditions, so under the birthday rule such a life would never be asked an adult's questions. A mend; the condition
-// is still held once.
 // Given every year from 19 on rather than only in the year of the 19th birthday: a life taken over from a relative who
-// is already grown up (a child or a sibling switched to after a death) never has that birthday as the player, and would
-// otherwise go on for the rest of its days without a single adult question. An obvious fault mended; adding a held
-// condition again changes nothing.
+// is already grown up (a child or a sibling switched to after a death) never has that birthday as the player, and the
+// step gives no one else the condition, so the life would go on for the rest of its days without a single adult
+// question. An obvious fault mended; adding a held condition again changes nothing.
 void CharacterPreconditionService::AssignPreconditionPerAge()
 {
     const auto player = CharacterService::GET_MainCharacterData();

@@ -1,5 +1,7 @@
 #include "scripts/character/services/emotion_service.h"
 
+#include "scripts/foundation/image_service.h"
+
 namespace TOVRENNA_FILES::Scripts {
 
 namespace {
@@ -32,7 +34,7 @@ void Show(const std::optional<Emotion>& emotion, engine::Widget img, engine::Wid
     if (!emotion)
         return;
     // The kit's icon widget is one picture: there is no parent image beneath it to be given the icon as well.
-    img.SetImage(emotion->icon);
+    ImageService::LoadImageRaw(emotion->icon, img);
     if (text)
         text.SetText(emotion->word);
 }

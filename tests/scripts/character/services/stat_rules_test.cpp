@@ -247,8 +247,12 @@ TEST(Emotions, ATiesMoodIsPutIntoThePictureAndItsWord)
     engine::Canvas& page = engine::Canvas::Spawn("Kit/Samples/Parts");
     const engine::Widget picture = page.Find("Happiness");
     const engine::Widget word = engine::Canvas::Spawn("Kit/Samples/Score").Find("Score");
+    picture.SetVisible(false);
+    EmotionService::SetupEmotionWithCharacter(101, picture, word);
+    EXPECT_FALSE(picture.IsVisible()) << "a value past the scale leaves the picture as it was";
     EmotionService::SetupEmotionWithCharacter(96, picture, word);
     EXPECT_EQ(picture.GetText("icon"), "Icons/QuestionIcons/103-in-love-9");
+    EXPECT_TRUE(picture.IsVisible()) << "a mood that is set is shown";
     EXPECT_EQ(word.Text(), "In Love");
     EmotionService::SetupEmotionWithCharacter(101, picture, word);
     EXPECT_EQ(word.Text(), "In Love") << "a value past the scale shows nothing new";
