@@ -17,6 +17,26 @@ using Result = SportSeasonSimulator::ResultType;
 
 } // namespace
 
+float SportSeasonSimulator::StdNormal()
+{
+    return SeasonDraws::StdNormal();
+}
+
+float SportSeasonSimulator::U01()
+{
+    return SeasonDraws::U01();
+}
+
+float SportSeasonSimulator::Logistic(float x)
+{
+    return SeasonDraws::Logistic(x);
+}
+
+int SportSeasonSimulator::SamplePoisson(float lambda)
+{
+    return SeasonDraws::SamplePoisson(lambda);
+}
+
 SportSeasonSimulator::SportPointsRules SportSeasonSimulator::GetRules(SportspersonSportType sport)
 {
     switch (sport) {

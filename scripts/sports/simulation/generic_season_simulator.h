@@ -51,6 +51,12 @@ private:
                             const SportPointsRules& rules);
     static void AddWinPoints(SportSeasonRow& row, const SportPointsRules& rules, bool isOT);
     static void AddLossPoints(SportSeasonRow& row, const SportPointsRules& rules, bool isOT);
+
+    // The draws and samplers of the per-sport simulators, each from the shared random source.
+    static float StdNormal();
+    static float U01();
+    static float Logistic(float x);
+    static int SamplePoisson(float lambda);
 };
 
 } // namespace TOVRENNA_FILES::Scripts

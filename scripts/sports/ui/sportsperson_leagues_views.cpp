@@ -74,8 +74,8 @@ void SportspersonLeaguesListView::Awake()
 {
     BaseInitialize();
     SportspersonSystem::Career();
-    Find("Close").OnTap([this] { CloseAndForget(*this); });
-    Find("Share").OnTap(ShareScreen);
+    Find("Close").OnTap([this] { CloseBtnClicked(); });
+    Find("Share").OnTap([this] { ShowShare(); });
     Root().Set("title", engine::NameOf(controller.Model.Type));
     leagues = controller.Model.LeaguesOf(controller.Model.Type);
     Find("Leagues").SetRows(engine::Count(leagues), [this](Widget row, int index) {
@@ -102,8 +102,8 @@ void SportspersonLeaguesDetailsListView::Awake()
 {
     BaseInitialize();
     SportspersonProfession& career = SportspersonSystem::Career();
-    Find("Close").OnTap([this] { CloseAndForget(*this); });
-    Find("Share").OnTap(ShareScreen);
+    Find("Close").OnTap([this] { CloseBtnClicked(); });
+    Find("Share").OnTap([this] { ShowShare(); });
     const auto& model = controller.Model;
     Root().Set("title", model.Title);
 
@@ -153,6 +153,26 @@ void SportspersonLeaguesDetailsListView::CellClicked(const Ref<SportTeam>& team)
     }
     SportspersonTeamOwnerScenario::ShowTryOutDescriptionPopup(team, engine::Count(teams), controller.Model.SportType,
                                                               controller.Model.LeagueType);
+}
+
+void SportspersonLeaguesListView::CloseBtnClicked()
+{
+    CloseAndForget(*this);
+}
+
+void SportspersonLeaguesListView::ShowShare()
+{
+    ShareScreen();
+}
+
+void SportspersonLeaguesDetailsListView::CloseBtnClicked()
+{
+    CloseAndForget(*this);
+}
+
+void SportspersonLeaguesDetailsListView::ShowShare()
+{
+    ShareScreen();
 }
 
 } // namespace TOVRENNA_FILES::Scripts

@@ -137,6 +137,9 @@ public:
         : controller(std::move(controller))
     {}
 
+    // The close and share buttons.
+    void CloseBtnClicked();
+    void ShowShare();
     // Only the fade and the end, without the close button's sound, history and stacking.
     void CloseAndDestroyWithDelay() { CloseAndDestroyViewWithDelay(); }
 
@@ -154,6 +157,9 @@ public:
         : controller(std::move(controller))
     {}
 
+    // The close and share buttons.
+    void CloseBtnClicked();
+    void ShowShare();
     // Only the fade and the end, without the close button's sound, history and stacking.
     void CloseAndDestroyWithDelay() { CloseAndDestroyViewWithDelay(); }
 
