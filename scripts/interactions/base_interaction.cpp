@@ -96,4 +96,11 @@ void InteractionWithOptions::OfferOptions(InteractionType type, const Ref<Tovren
     MainChoicePopupController::Open(type, resume, person);
 }
 
+void InteractionWithOptions::OfferOptions(InteractionType type, OptionTable options,
+                                          const Ref<TovrennaCharacter>& person)
+{
+    const auto resume = [self = Ref(this)](const ChosenOption& option) { self->ContinueWith(option); };
+    MainChoicePopupController::OpenWith(type, std::move(options), resume, person);
+}
+
 } // namespace TOVRENNA_FILES::Scripts

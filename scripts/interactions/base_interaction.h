@@ -120,6 +120,8 @@ protected:
 class InteractionWithOptions : public BaseInteractionWithCharacter, public IActionContinuable {
 protected:
     void OfferOptions(InteractionType type, const Ref<TovrennaCharacter>& person = {});
+    // The same with a table of its own in place of the type's.
+    void OfferOptions(InteractionType type, OptionTable options, const Ref<TovrennaCharacter>& person = {});
 
     const ChosenOption& Chosen() const { return Handed(); }
 

@@ -281,8 +281,7 @@ const OptionTable& OptionsOf(InteractionType type)
     return table != FixedTables().end() ? table->second : QuotedOptionsOf(type);
 }
 
-// The chat's table for the young (its YoungContentDic).
-const OptionTable& YoungChatTopics()
+const OptionTable& YoungContentDic()
 {
     static const OptionTable topics = {{"Life"}, {"Family"}, {"Dreams"}, {"Friends"}, {"Hobbies"}, {"School"}};
     return topics;
@@ -294,16 +293,46 @@ const OptionTable& IndependentOptionsOf(InteractionType type)
     return quoted.empty() ? OptionsOf(type) : quoted;
 }
 
-// A sport's drills are its skills, one row each, so the tables ContentDicFootball to ContentDicSoccer are made from the
-// skill types rather than written out.
-OptionTable DrillOptionsOf(SportspersonSportType sport)
+// A sport's drills are its skills, one row each, so these tables are made from the skill types rather than written
+// out.
+const OptionTable& ContentDicSoccer()
+{
+    static const OptionTable drills = DrillsOf<SportSoccerSkillType>();
+    return drills;
+}
+
+const OptionTable& ContentDicFootball()
+{
+    static const OptionTable drills = DrillsOf<SportFootballSkillType>();
+    return drills;
+}
+
+const OptionTable& ContentDicBasketball()
+{
+    static const OptionTable drills = DrillsOf<SportBasketballSkillType>();
+    return drills;
+}
+
+const OptionTable& ContentDicBaseball()
+{
+    static const OptionTable drills = DrillsOf<SportBaseballSkillType>();
+    return drills;
+}
+
+const OptionTable& ContentDicHockey()
+{
+    static const OptionTable drills = DrillsOf<SportHockeySkillType>();
+    return drills;
+}
+
+const OptionTable& DrillOptionsOf(SportspersonSportType sport)
 {
     switch (sport) {
-    case SportspersonSportType::Football: return DrillsOf<SportFootballSkillType>();
-    case SportspersonSportType::Basketball: return DrillsOf<SportBasketballSkillType>();
-    case SportspersonSportType::Baseball: return DrillsOf<SportBaseballSkillType>();
-    case SportspersonSportType::Hockey: return DrillsOf<SportHockeySkillType>();
-    default: return DrillsOf<SportSoccerSkillType>();
+    case SportspersonSportType::Football: return ContentDicFootball();
+    case SportspersonSportType::Basketball: return ContentDicBasketball();
+    case SportspersonSportType::Baseball: return ContentDicBaseball();
+    case SportspersonSportType::Hockey: return ContentDicHockey();
+    default: return ContentDicSoccer();
     }
 }
 

@@ -23,13 +23,20 @@ using OptionTable = std::vector<Option>;
 const OptionTable& OptionsOf(InteractionType type);
 
 // The chat's topics when either person is under 16, at the positions of the adults' topics.
-const OptionTable& YoungChatTopics();
+const OptionTable& YoungContentDic();
 
 // What a musician without a contract pays for the same options. The prices are drawn once in a run.
 const OptionTable& IndependentOptionsOf(InteractionType type);
 
-// A sport's skills by their number. A sport without skills of its own drills those of soccer.
-OptionTable DrillOptionsOf(SportspersonSportType sport);
+// The drills of each sport: its skills in the order of their numbers, made once from the skill names.
+const OptionTable& ContentDicSoccer();
+const OptionTable& ContentDicFootball();
+const OptionTable& ContentDicBasketball();
+const OptionTable& ContentDicBaseball();
+const OptionTable& ContentDicHockey();
+
+// A sport's drill table. A sport without skills of its own drills those of soccer.
+const OptionTable& DrillOptionsOf(SportspersonSportType sport);
 
 // The options that a list may show at that age. One that is left out does not move the others.
 std::vector<int> PositionsOpenAt(int age, const OptionTable& options);

@@ -1,6 +1,7 @@
 // The friendly things to do with someone: a chat, an outing, a present, a hug, a compliment and a call.
 #include "scripts/character/avatar/interaction_gym_service.h"
 #include "scripts/character/life/lines_of_life.h"
+#include "scripts/foundation/tovrenna_utilities.h"
 #include "scripts/interactions/people/people_kit.h"
 
 #include <algorithm>
@@ -130,10 +131,14 @@ protected:
 
     explicit Treat(const Terms& terms) : terms(terms) {}
 
+    // A few of the outings or gifts, drawn afresh each time and in a new order; the line chosen is one of these.
     void ExecuteInteractionWith(const Person& character) override
     {
         person = character;
-        OfferOptions(terms.entry.Type, person);
+        _contentDicInUse = TovrennaUtilities::GetRandomDictionarySelection(OptionsOf(terms.entry.Type),
+                                                                           MainChoicePopupController::FewestOffered,
+                                                                           MainChoicePopupController::MostOffered);
+        OfferOptions(terms.entry.Type, _contentDicInUse, person);
     }
 
 private:
@@ -153,7 +158,8 @@ private:
 
     void CompleteAndResultInteraction() override
     {
-        const bool isDear = Chosen().price > terms.dearAbove;
+        const Option& treat = _contentDicInUse.at(Chosen().index);
+        const bool isDear = treat.price > terms.dearAbove;
         const int closeness = isDear ? Draw(10, 14) : Draw(2, 9);
         const int joy = isDear ? Draw(6, 9) : Draw(2, 5);
         const bool isLiked = IsLikedBy(person);
@@ -165,11 +171,12 @@ private:
         person->CharacterStatsData()->IncreaseHappiness(sign * joy);
         RecordActionWith(person, terms.entry.Type, OutcomeOf(isLiked));
         Conclude(terms.entry, person, TextThenTitle(isLiked ? terms.liked : terms.disliked),
-                 {changes.Bar(terms.shownStat), relation}, Chosen().name);
+                 {changes.Bar(terms.shownStat), relation}, treat.name);
     }
 
     Terms terms;
     Person person;
+    OptionTable _contentDicInUse;
 };
 
 class InteractionSpendTime : public Treat {

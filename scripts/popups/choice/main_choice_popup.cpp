@@ -51,13 +51,9 @@ OptionTable TableFor(InteractionType kind, const Ref<TovrennaCharacter>& person)
     switch (kind) {
     case NPC_Chat: {
         const bool isYoung = Player()->Age() < AdultTopicsAge || (person && person->Age() < AdultTopicsAge);
-        return isYoung ? YoungChatTopics() : OptionsOf(kind);
+        return isYoung ? YoungContentDic() : OptionsOf(kind);
     }
     case Healthcare_VisitDoctor: return DoctorsOptions();
-    case NPC_SpendTime:
-    case NPC_Present:
-        return TovrennaUtilities::GetRandomDictionarySelection(
-            OptionsOf(kind), MainChoicePopupController::FewestOffered, MainChoicePopupController::MostOffered);
     case UniqueProfession_Warlord_Personnel_Recruitment: {
         OptionTable roles;
         for (const std::string& role : WarlordContentData::PersonnelTypes)

@@ -24,8 +24,8 @@ class MainChoicePopupController {
 public:
     using Receiver = std::function<void(const ChosenOption&)>;
 
-    // Offers the kind's own table: the chat's by the two ages, a musician's by the route, and a fresh handful of
-    // outings or presents. The receiver is not called when the player closes the list or the parents refuse.
+    // Offers the kind's own table: the chat's by the two ages, a musician's by the route. The receiver is not called
+    // when the player closes the list or the parents refuse.
     static void Open(InteractionType kind, Receiver onChosen, const Ref<TovrennaCharacter>& person = {});
     // How many outings or presents a list offers; their tables hold at least the fewest.
     static constexpr int FewestOffered = 5;

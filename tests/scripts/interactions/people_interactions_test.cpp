@@ -1,4 +1,5 @@
 #include "engine/core/log.h"
+#include "engine/core/text.h"
 #include "scripts/character/life/lines_of_life.h"
 #include "scripts/character/records/inventory_data.h"
 #include "scripts/character/records/pet_data.h"
@@ -20,6 +21,8 @@
 #include "tests/support/life.h"
 #include "tests/support/screens.h"
 #include "tools/pilot/arranged_job.h"
+
+#include <set>
 
 namespace TOVRENNA_FILES::Scripts {
 namespace {
@@ -335,6 +338,39 @@ TEST(PeopleInteractions, ATravelVisitIsAGymSession)
     EXPECT_EQ(Player()->CharacterFinancesData()->BankBalance(), 875);
     EXPECT_THAT(Player()->CharacterStorylineLogsData().back()->Logs().back()->Text(),
                 testing::StartsWith("I went to high end gym. "));
+}
+
+// A present offers a fresh handful of gifts, and the first line buys the first gift of that handful, at its price.
+TEST(PeopleInteractions, APresentIsChosenFromAFreshHandfulOfGifts)
+{
+    GivenLife(30)->CharacterFinancesData()->SetBankBalance(10'000);
+    const Person mia = Mia(30, Kind::Friend);
+    std::set<std::vector<std::string>> handfuls;
+    for (int opening = 0; opening < 3; ++opening) {
+        engine::SeedAllRandomSources(40 + opening);
+        Do(NPC_Present, mia);
+        std::vector<std::pair<std::string, int>> offered;
+        for (const engine::ShownText& shown : engine::Inspector::Texts())
+            for (const Option& gift : OptionsOf(NPC_Present))
+                if (shown.text == gift.name + " - " + engine::FormatMoney("$", gift.price))
+                    offered.emplace_back(gift.name, gift.price);
+        ASSERT_GE(offered.size(), 5u);
+        ASSERT_LE(offered.size(), 10u);
+        std::vector<std::string> names;
+        for (const auto& [name, price] : offered)
+            names.push_back(name);
+        handfuls.insert(names);
+
+        const auto balance = Player()->CharacterFinancesData()->BankBalance();
+        Press("Give Present");
+        Wait(4);
+        EXPECT_EQ(Player()->CharacterFinancesData()->BankBalance(), balance - offered.front().second);
+        EXPECT_THAT(Player()->CharacterStorylineLogsData().back()->Logs().back()->Text(),
+                    testing::HasSubstr(offered.front().first));
+        CloseResult();
+        Player()->CharacterPersonalData()->SetAge(31 + opening);
+    }
+    EXPECT_GT(handfuls.size(), 1u);
 }
 
 // A refused chat is told and written, then the action closes, the screens close and the main screen refreshes.
