@@ -369,6 +369,8 @@ std::vector<std::string> WarlordSystem::GenerateNukeTargets()
     const auto player = Player();
     auto countries = TextsDataFile::Data::GlobalCountries;
     std::erase(countries, player->CharacterCountryData()->Country());
+    // A table with no country but the player's own would leave the launch popup failing on a tap; it then offers the
+    // rivals alone, and nothing when there are none.
     countries = OrderedByRandomKeys(std::move(countries));
     countries.resize(std::min<size_t>(5, countries.size()));
     std::vector<std::string> targets;

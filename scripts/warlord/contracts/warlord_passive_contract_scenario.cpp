@@ -117,12 +117,17 @@ void WarlordPassiveContractScenario::SetupAndStartScenario()
     for (auto& [key, unit] : keyed)
         DeployedUnits.push_back(std::move(unit));
     for (const auto& unit : DeployedUnits)
-        if (unit && unit->Personnel()) {
+        if (IsPersonnel(unit)) {
             skillOfMissionNPC = unit->Personnel()->Skill();
             break;
         }
     if (skillOfMissionNPC == 0)
         skillOfMissionNPC = SharedRandom().Next(50, 100);
+}
+
+bool WarlordPassiveContractScenario::IsPersonnel(const Ref<PMCUnit>& unit)
+{
+    return unit && unit->Personnel();
 }
 
 bool WarlordPassiveContractScenario::ProbabilityCheck() const

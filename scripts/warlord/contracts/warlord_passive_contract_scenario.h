@@ -31,6 +31,8 @@ public:
     bool ProbabilityCheck() const;
     void AdjustContractPerformance(bool wasSuccessful);
     bool FinalizeContract() const;
+    // Whether the unit carries a member: the first such unit of the deployed decides the contract's skill.
+    static bool IsPersonnel(const Ref<PMCUnit>& unit);
     void TimerFailedMission();
     void LoadAndShowFinishPopup();
 
