@@ -340,16 +340,12 @@ void InteractionActorExtra::ContinueInteraction(const std::string& id)
         return;
     if (!PayForOption())
         return;
-    // A search that ends without an offer, and a denied offer, let the interaction's host go: it holds nothing that
-    // the next tap on a menu does not make anew.
-    const auto noLuck = [] {
+    if (SharedRandom().Next(0, 3) == 1) {
         SupportPopup::Create(PopupType::ActivityPopup, ExtraIcon, "No Luck",
                              "There're no extra role offerings at the moment.")
             ->Show();
-        Close();
-    };
-    if (SharedRandom().Next(0, 3) == 1)
-        return noLuck();
+        return;
+    }
     const bool isShow = SharedRandom().Next(0, 2) == 1;
     const std::string kind = isShow ? "TV Show" : "Movie";
     for (const Ref<ActingProject>& project :
@@ -358,10 +354,9 @@ void InteractionActorExtra::ContinueInteraction(const std::string& id)
             actingProject = project;
             break;
         }
-    // Without a fitting production the search ends as one that found nothing, so that the player who paid for it is
-    // told so instead of being left with no word at all; the fee is gone either way.
+    // Without a fitting production the search ends there, with no word and the fee gone.
     if (!actingProject)
-        return noLuck();
+        return;
 
     role = SharedRandom().Pick(ProfessionActorDataTexts::GeneralExtraRoles);
     const std::string& title = actingProject->ProjectTitle();
@@ -383,19 +378,18 @@ void InteractionActorExtra::ContinueInteraction(const std::string& id)
     compensation = Draw(lowest, highest);
     const std::string place =
         " an opportunity to work as an extra (" + role + ") on the set of " + kind + " '" + title + "'.";
-    auto popup = MainPopup::Create(
-        {.scene = ActivityInteractionSceneType::FameBG,
-         .theme = "Actor",
-         .title = "Extra",
-         .text = offer,
-         .question = "What are you going to do?",
-         .icon = ExtraIcon,
-         .scenario = StageScenarios::InteractionActorCasting},
-        {{.label = "Accept",
-          .consequence = "I accepted" + place,
-          .stats = {0, 0, 0, 0},
-          .run = [self = Ref(this)] { self->Accept(); }},
-         {.label = "Deny", .consequence = "I declined" + place, .stats = {0, 0, 0, 0}, .run = [] { Close(); }}});
+    auto popup = MainPopup::Create({.scene = ActivityInteractionSceneType::FameBG,
+                                    .theme = "Actor",
+                                    .title = "Extra",
+                                    .text = offer,
+                                    .question = "What are you going to do?",
+                                    .icon = ExtraIcon,
+                                    .scenario = StageScenarios::InteractionActorCasting},
+                                   {{.label = "Accept",
+                                     .consequence = "I accepted" + place,
+                                     .stats = {0, 0, 0, 0},
+                                     .run = [self = Ref(this)] { self->Accept(); }},
+                                    {.label = "Deny", .consequence = "I declined" + place, .stats = {0, 0, 0, 0}}});
     popup->SetPriorityLevelType(PopupPriorityLevelType::High);
     popup->SetTextLines({{"Compensation:", MoneyOf(compensation)},
                          {"Role Type:", role},

@@ -562,21 +562,26 @@ TEST_F(ActorCareer, ACareerBegunWhileAnotherIsHeldEndsThatOneInTheStoryAndItsOwn
     EXPECT_EQ(player->UniqueProfessionActorData()->CompletedActingProjects().size(), awards);
 }
 
-TEST_F(ActorCareer, AnExtrasSearchEndsInAnOfferOrNoLuckEvenWhenNoProductionFits)
+TEST_F(ActorCareer, AnExtrasSearchThatFindsNoFittingProductionEndsWithoutAWordAndKeepsTheFee)
 {
     // Past every role's age range only a rare ensemble part still fits above 50, so many searches find nothing.
     player->CharacterPersonalData()->SetAge(120);
+    player->CharacterFinancesData()->SetBankBalance(1'000);
+    int silent = 0;
     for (int search = 0; search < 40; ++search) {
         auto extra = New<InteractionActorExtra>();
-        extra->ContinueWith({.index = 2, .name = "Travel to Set"});
+        extra->ContinueWith({.index = 2, .name = "Travel to Set", .price = 10});
         test::StepSeconds(0.5f);
         const bool offered = test::Shows("What are you going to do?");
         const bool unlucky = test::Shows("There're no extra role offerings at the moment.");
-        EXPECT_NE(offered, unlucky) << "search " << search << " ended with no popup or with both";
+        EXPECT_FALSE(offered && unlucky) << "search " << search;
+        silent += !offered && !unlucky;
+        EXPECT_EQ(player->CharacterFinancesData()->BankBalance(), 1'000 - 10 * (search + 1)) << "search " << search;
         QueuesDispatcher::GetMainPopupQueue().clear();
         while (Press("Ok") || Press("Close") || test::TapText("Deny")) {
         }
     }
+    EXPECT_GT(silent, 0);
 }
 
 // The search writes what it was handed before it looks at it, so that an answer that is not a position shows in the log
