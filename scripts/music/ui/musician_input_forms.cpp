@@ -286,7 +286,7 @@ private:
         Find("CoverArt").SetImage(path);
     }
 
-    // Every kind needs its values; a blank one leaves the form open behind the notice.
+    // Every kind needs its values, as they were typed or picked; an empty one leaves the form open behind the notice.
     bool Filled(std::initializer_list<std::string_view> values) const
     {
         for (const std::string_view value : values)

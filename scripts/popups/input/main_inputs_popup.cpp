@@ -1,7 +1,6 @@
 #include "scripts/popups/input/main_inputs_popup.h"
 
 #include "engine/core/text.h"
-#include "engine/ui/rich_text.h"
 #include "scripts/character/character_service.h"
 #include "scripts/character/person.h"
 #include "scripts/character/services/nationality_data_service.h"
@@ -35,12 +34,12 @@ void MainInputsPopupView::ShowPicker(int row, std::string_view title, Action pic
 
 std::string MainInputsPopupView::Typed(int row) const
 {
-    return engine::Trim(Part("Input", row).TypedText());
+    return Part("Input", row).TypedText();
 }
 
 namespace {
 
-// Both names are trimmed, never blank, and safe to put into any text.
+// Both names are as typed, never empty, and safe to put into any text.
 using NameReceiver = std::function<void(const std::string& firstName, const std::string& lastName)>;
 using MoveReceiver = std::function<void(bool hasTravelVisa, const Ref<ChooseNation>&)>;
 
@@ -78,11 +77,12 @@ private:
 
     void MainBtnClicked() override
     {
-        // A name is taken only when it shows a letter: one of blanks or of characters the type cannot draw would read
-        // as no name at all.
-        if (!engine::ShowsALetter(Typed(FirstNameRow)))
+        // Only an empty name is refused, but for the player's own first name: a life whose first name is blank is
+        // never saved and is set aside when it loads, so a blank one is refused too (that loss mended here).
+        const std::string first = Typed(FirstNameRow);
+        if (person ? first.empty() : engine::IsBlank(first))
             return Refuse("Choose a first name", "Please choose a first name.");
-        if (!engine::ShowsALetter(Typed(LastNameRow)))
+        if (Typed(LastNameRow).empty())
             return Refuse("Choose a last name", "Please choose a last name.");
         Owner().Destroy();
         onNamed(Typed(FirstNameRow), Typed(LastNameRow));

@@ -14,7 +14,7 @@ protected:
     void ShowPicker(int row, std::string_view title, Action pick);
     Widget Picker(int row) const { return Part("Picker", row); }
 
-    // Trimmed, so a blank field reads as empty.
+    // As it was typed, blank ends and all.
     std::string Typed(int row) const;
 
 private:

@@ -1,7 +1,6 @@
 #include "scripts/popups/input/main_one_input_popup.h"
 
 #include "engine/core/text.h"
-#include "engine/ui/rich_text.h"
 #include "scripts/character/character_service.h"
 #include "scripts/character/person.h"
 #include "scripts/fame/records/social_media_data.h"
@@ -81,11 +80,10 @@ private:
     void MainBtnClicked() override
     {
         // A name in the name mode has single blanks between its words and none at its ends; a user name is taken as
-        // it was typed.
+        // it was typed. Only an empty one is refused.
         const std::string typed = Find("Input").TypedText();
         const std::string name = request.isProperName ? engine::Trim(typed) : typed;
-        // A name of blanks or of characters the type cannot draw would show as nothing in the story and the lists.
-        if (!engine::ShowsALetter(name))
+        if (name.empty())
             return Refuse("Choose a name", "Please choose a name.");
         Owner().Destroy();
         onNamed(name);

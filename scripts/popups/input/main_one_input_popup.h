@@ -6,7 +6,8 @@ namespace TOVRENNA_FILES::Scripts {
 
 class PetCharacter;
 
-// Asks for one name, which is trimmed, never blank, and safe to put into any text.
+// Asks for one name, which is never empty and is safe to put into any text. A pet's name has no blank ends; a user
+// name is as typed.
 class MainOneInputPopupController {
 public:
     using Receiver = std::function<void(const std::string& name)>;

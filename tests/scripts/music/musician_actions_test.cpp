@@ -326,6 +326,30 @@ TEST_F(MusicianActions, ANewGenreIsPickedInRowThreeAndKeptOnConfirm)
     EXPECT_EQ(Career().GenreType(), MusicGenreType::Reggae);
 }
 
+// A new stage name is taken as it was typed, blank ends and all; only an empty field is refused.
+TEST_F(MusicianActions, ANewStageNameIsKeptAsTypedAndOnlyAnEmptyOneIsRefused)
+{
+    New<InteractionMusicianIndependentArtist>()->ProcessResult("Dr. Kazoo", "Guitarist", "Rock");
+    test::StepSeconds(0.5f);
+    const struct {
+        const char* typed;
+        bool isTaken;
+    } cases[] = {{"", false}, {" Lady Fizz ", true}, {"   ", true}};
+    for (const auto& [typed, isTaken] : cases) {
+        Career().SetStageName("Dr. Kazoo");
+        MusicianInputsPopup::Open(MusicianInputsPopup::Kind::MusicianChangeStageName);
+        test::StepSeconds(0.5f);
+        ASSERT_TRUE(test::Type("Input1", typed) && test::Tap("Confirm")) << typed;
+        test::StepSeconds(0.5f);
+        EXPECT_EQ(Career().StageName(), isTaken ? typed : "Dr. Kazoo") << '"' << typed << '"';
+        EXPECT_EQ(test::Shows("Something went wrong."), !isTaken) << '"' << typed << '"';
+        if (!isTaken) {
+            ASSERT_TRUE(test::Tap("Ok") && test::Tap("Close"));
+        }
+        test::StepSeconds(0.5f);
+    }
+}
+
 // The option popup hands over its row and goes on with the row's id, its position as decimal text. An id that is not a
 // whole number, or that names a row that was not handed over, is ignored.
 TEST_F(MusicianActions, AnOptionGoesOnOnlyFromTheWholeNumberOfTheRowHandedOver)

@@ -583,7 +583,7 @@ TEST(NameForm, RefusesBlanksAndDefusesWhatIsTyped)
     ASSERT_TRUE(Tap("Confirm"));
 
     const std::string first = player->CharacterPersonalData()->FirstName();
-    EXPECT_EQ(engine::WithoutJoiners(first), "<b>Bo</b> {0} $_NAME🙂");
+    EXPECT_EQ(engine::WithoutJoiners(first), " <b>Bo</b> {0} $_NAME🙂") << "a name is kept as it was typed";
     for (const char* live : {"<b>", "{0}", "$_"})
         EXPECT_FALSE(engine::Contains(first, live)) << live;
     EXPECT_EQ(player->CharacterPersonalData()->LastName(), std::string(100, 'W')) << "a name has no length limit";
@@ -603,6 +603,17 @@ TEST(NameForm, RenamesThePersonEditedForFree)
     ASSERT_TRUE(test::Type("Input1", "Mira") && test::Type("Input2", "Holt") && Tap("Confirm"));
     EXPECT_EQ(aunt->FullName(), "Mira Holt");
     EXPECT_EQ(player->CharacterFinancesData()->BankBalance(), 500);
+
+    // Only an empty name is refused: one of blanks is another's to keep, as it was typed.
+    Pause();
+    MainInputsPopupController(aunt, MainInputsPopupType::NameChangeOtherCharacter).SetupControllerAndSpawnView();
+    Pause();
+    EXPECT_TRUE(ConfirmIsRefusedWith("Please choose a first name."));
+    ASSERT_TRUE(test::Type("Input1", " Ada "));
+    EXPECT_TRUE(ConfirmIsRefusedWith("Please choose a last name."));
+    ASSERT_TRUE(test::Type("Input2", "  ") && Tap("Confirm"));
+    EXPECT_EQ(engine::WithoutJoiners(aunt->FirstName()), " Ada ");
+    EXPECT_EQ(engine::WithoutJoiners(aunt->LastName()), "  ");
 }
 
 // The form's confirm hands the place chosen to the move or the visa application.
@@ -690,6 +701,14 @@ TEST(SingleInput, TidiesAPetsNameAndRenamesAnAccount)
     Pause();
     ASSERT_TRUE(test::Type("Input", "@tom ") && Tap("Confirm"));
     EXPECT_EQ(engine::WithoutJoiners(account->Username()), "@@tom ") << "a user name is kept as it was typed";
+
+    // Only an empty user name is refused.
+    Pause();
+    MainOneInputPopupController::SocialMediaUsernameChange("first");
+    Pause();
+    EXPECT_TRUE(ConfirmIsRefusedWith("Please choose a name."));
+    ASSERT_TRUE(test::Type("Input", "   ") && Tap("Confirm"));
+    EXPECT_EQ(engine::WithoutJoiners(account->Username()), "@   ");
 }
 
 TEST(CashAmount, GivesNoMoreThanTheBalanceAndNeverNothing)
