@@ -229,7 +229,9 @@ void InteractionSportspersonHeal::ExecuteInteractionWith(const Ref<TovrennaChara
                                                    : "Do you want to recover from your injury?",
                                     .onPositive =
                                         [injuries] {
-                                            // The popup's health is the one that the healing gives back.
+                                            // Healed before the news is made: the "Recovered" popup's health bar
+                                            // is read as it is made, and showed the health from before the cure
+                                            // (an obvious fault mended).
                                             HealthDataService::CureAllInjuries();
                                             HealthPopupDataService::EnqueuePopupCuredIllnessesOrInjuries(injuries);
                                             MainPopupController().SetupControllerAndSpawnView();
