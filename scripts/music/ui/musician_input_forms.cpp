@@ -68,7 +68,6 @@ MusicGenreType Genre()
     return MusicianSystem::Career().GenreType();
 }
 
-// Every released track is proposed, whether or not it has a video already.
 // The form proposes any released track, with or without a video; its chooser offers only those still without one,
 // and to a label's artist only the label's own.
 Table ReleasedTracks()
