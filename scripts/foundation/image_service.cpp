@@ -30,6 +30,9 @@ void ImageService::LoadImageRaw(std::string_view path, engine::Widget image)
 
 std::string ImageService::LoadClothesImageSprite(std::string_view imageName, ClothesOutfitType type, GenderType gender)
 {
+    // Only a man's and a woman's wardrobes have icons: a gender of no name, as a damaged save may hold, finds none.
+    if (gender != GenderType::Male && gender != GenderType::Female)
+        return "";
     const std::string name(imageName);
     const std::string wardrobe = "Icons/CharacterVisualIcons/" + std::string(engine::NameOf(gender));
     switch (type) {

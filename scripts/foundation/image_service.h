@@ -17,7 +17,7 @@ public:
     // Hides the widget when the path names no icon, and shows it otherwise.
     static void LoadImageRaw(std::string_view path, engine::Widget image);
 
-    // The path of a piece of clothing's icon; empty for a type of outfit that has none.
+    // The path of a piece of clothing's icon; empty for a type of outfit or a gender that has none.
     static std::string LoadClothesImageSprite(std::string_view imageName, ClothesOutfitType type, GenderType gender);
 
     // Shows a person's portrait. Without a readable one the widget stays as it is, and the result is false.

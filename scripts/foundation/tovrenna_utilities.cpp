@@ -20,8 +20,8 @@ struct Perspective {
     std::string_view placeholder, story, popup;
 };
 
-// A possessive subject ("$_You_I’s phone") reads "Your"/"My", so it is put in before the bare pronoun would leave
-// "You’s".
+// A possessive subject ("$_You_I’s phone") reads "Your"/"My": the bare pronoun would show "You’s phone" and "I’s
+// phone", a slip of the shown texts put right here, so these two are turned before "$_You_I" and "$_you_I".
 constexpr Perspective Perspectives[] = {
     {"$_You_I’s", "My", "Your"}, {"$_you_I’s", "my", "your"},
     {"$_You_I", "I", "You"},     {"$_you_I", "I", "you"},
@@ -240,7 +240,7 @@ int TovrennaUtilities::ValueIgnoringCase(const engine::EnumInfo& info, std::stri
 {
     if (const auto exact = info.ValueOf(name))
         return *exact;
-    const std::string wanted = engine::ToLower(engine::TrimView(name));
+    const std::string wanted = engine::ToLower(name);
     for (const auto& member : info.Members())
         if (engine::ToLower(member.name) == wanted)
             return member.value;

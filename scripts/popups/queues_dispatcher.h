@@ -6,7 +6,9 @@
 
 namespace TOVRENNA_FILES::Scripts {
 
-// What waits to be shown, first in, first out. Nothing of it is saved, and taking from an empty queue throws.
+// What waits to be shown, first in, first out. Nothing of it is saved, and taking from an empty queue throws. The
+// queues hold the popups' own records, which the foundation below every area may not include, so they live here with
+// the popups.
 class QueuesDispatcher {
 public:
     // Main and support popups share one queue, so either name gives the front record of whichever kind.
@@ -23,6 +25,8 @@ public:
 
     // A scene entered from a popup, such as a happening taken up, shows its own popups first, and an answer counts
     // only on the main screen: the popups waiting then are held back until the main screen returns them to the front.
+    // Left on the queue, the year's questions would open over the 3D scene and their answers be lost, an obvious fault
+    // mended here; clearing the queue for a new life clears the held ones too, so none reaches the next life.
     static void HoldMainPopupsForMainScreen();
     static void ReturnHeldMainPopups();
 

@@ -156,6 +156,8 @@ void CharacterAndInventoryController::SetupControllerAndSpawnView() const
     UIViewService::SpawnUIView<View>(Model.ViewPrefabPath, true);
 }
 
+// The empty slot is a piece named "Empty" with the picture "clear" and no item of the rig (-1): the placeholder
+// clothing or weapon record would also carry ten years, a price range and five stats of 0, which nothing reads.
 std::vector<View::Piece> View::OwnedPieces(Outfit type)
 {
     std::vector<Piece> pieces{{"Empty", Nothing}};

@@ -5,8 +5,11 @@
 
 namespace TOVRENNA_FILES::Scripts {
 
-// Opens screens and popups, and keeps the stacking counter. Whatever the counter says, a view covers all that were
-// opened before it, so no view needs to set its own sort order.
+// Opens screens and popups, and keeps the stacking counter. A new view takes the counter as its drawing order and is
+// then raised to the top (Canvas::BringToFront), so whatever the counter says it covers all that were opened before
+// it. That is the engine layer's stand-in for a canvas stack that draws a later sibling of equal order on top, and it
+// also mends an obvious fault: a popup opened while a view whose order was set above the counter shows (the colour
+// theme picker takes counter + 2000) would otherwise open beneath it, out of the player's sight.
 class UIViewService {
 public:
     // Creates the template and adds the view, which wakes inside the call. Empty when the template is missing.

@@ -29,7 +29,9 @@ public:
 class DailyRewardsView : public UIView {
 private:
     // Each cell keeps the amount drawn for it, so the reward is the chosen cell's own: no list of drawn rewards and
-    // their texts has to match it back from the cell's label (DummyArray, RewardsTitleArray, AssignReward).
+    // their texts has to match it back from the cell's label (DummyArray, RewardsTitleArray, AssignReward). Nor is a
+    // JsonModel::Rewards record built for it: its title "money", its type "item" and its picture are shown nowhere
+    // but in the cell, which takes the picture and the amount as they are.
     struct Cell {
         Widget widget;
         int64_t amount;

@@ -388,6 +388,30 @@ TEST(Portraits, StayInTheDataFolderAndADamagedOneIsNotShown)
     EXPECT_EQ(Globals().CREATELIFE_CAMERA_POSITION_OBJECT_NUM, -1);
 }
 
+TEST(Portraits, AClothingIconIsLookedUpInTheFolderOfItsGenderAndSlot)
+{
+    using enum ClothesOutfitType;
+    const auto unnamed = static_cast<GenderType>(7);
+    const struct {
+        ClothesOutfitType type;
+        GenderType gender;
+        const char* path;
+    } cases[] = {
+        {Accessory, GenderType::Male, "Icons/CharacterVisualIcons/Male/Accessory/cap"},
+        {Hat, GenderType::Female, "Icons/CharacterVisualIcons/Female/Hats/cap"},
+        {Shirt, GenderType::Male, "Icons/CharacterVisualIcons/Male/Shirts/cap"},
+        {Shoes, GenderType::Female, "Icons/CharacterVisualIcons/Female/Shoes/cap"},
+        {HandHeld, GenderType::Female, "Icons/WeaponIcons/cap"},
+        {HandHeld, GenderType::Male, "Icons/WeaponIcons/cap"},
+        // A gender that a damaged save may hold has no wardrobe, and no icon.
+        {Pants, unnamed, ""},
+        {HandHeld, unnamed, ""},
+    };
+    for (const auto& each : cases)
+        EXPECT_EQ(ImageService::LoadClothesImageSprite("cap", each.type, each.gender), each.path)
+            << engine::NameOf(each.type);
+}
+
 TEST(Links, AMisspeltNameIsAFault)
 {
     engine::Links::Open("Privacy");

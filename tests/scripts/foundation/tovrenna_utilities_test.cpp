@@ -190,6 +190,9 @@ TEST(Utilities, ShapeWords)
     EXPECT_EQ(TovrennaUtilities::CapitalizeFirstLetter(" new  YORK"), " New  York");
     EXPECT_EQ(TovrennaUtilities::ParseEnum<RelationshipType>("halfsister"), HalfSister);
     EXPECT_THROW(TovrennaUtilities::ParseEnum<RelationshipType>("Nobody"), std::invalid_argument);
+    // Only the letters' case is forgiven: a name with a space around it names no value.
+    EXPECT_THROW(TovrennaUtilities::ParseEnum<RelationshipType>(" Sister"), std::invalid_argument);
+    EXPECT_THROW(TovrennaUtilities::ParseEnum<RelationshipType>("sister "), std::invalid_argument);
 }
 
 // A person named by relation and first name is set off by commas wherever the sentence goes on after the name.
