@@ -216,6 +216,8 @@ void RelationshipService::CheckIfNeedToProgressOccupation(const Person& characte
         const std::string line =
             fmt::format("My {} was fired from {}", Kin::Mention(character), job.OccupationPlaceName()) +
             (namesThePost ? " as " + job.OccupationTitle() : "");
+        // A title or a firm that ends in an abbreviation ("Co.") already closes the sentence: a second full stop
+        // would be a slip in the shown line.
         log.push_back(line.ends_with('.') ? line : line + '.');
         Life::MakeCharacter_Jobless(character);
     } else if (Life::CheckIfCharacter_IsJobless(character)) {

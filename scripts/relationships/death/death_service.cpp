@@ -142,7 +142,7 @@ void DeathService::MakeCharacterDead(const Ref<TovrennaCharacter>& person, const
         CharacterService::SaveMainCharacterDataToFile();
 }
 
-void DeathService::MakePetCharacterDead(const Ref<PetCharacter>& pet, bool isSaved)
+void DeathService::MakePetCharacterDead(const Ref<PetCharacter>& pet, const std::string&, bool isSaved)
 {
     pet->SetIsAlive(false);
     if (isSaved)

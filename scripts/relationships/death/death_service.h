@@ -23,7 +23,9 @@ public:
 
     // Someone in the player's life dies, which may leave the player or a parent widowed.
     static void MakeCharacterDead(const Ref<TovrennaCharacter>& person, const std::string& reason, bool isSaved);
-    static void MakePetCharacterDead(const Ref<PetCharacter>& pet, bool isSaved);
+    // The reason ("Old age", "Health issues") is not kept: a pet's record has no cause of death, and its funeral tells
+    // it.
+    static void MakePetCharacterDead(const Ref<PetCharacter>& pet, const std::string& reason, bool isSaved);
 
     // A relative's odds by health alone: Cond_dead when their time has come, else Cond_default.
     static PreconditionRequiredType MakeRelationshipDead(int age, const Ref<TovrennaCharacter>& character);
