@@ -147,8 +147,10 @@ void InteractionSteps::Finish(const InteractionResult& result)
 
 void InteractionSteps::FinishAndShow(const InteractionResult& result)
 {
-    Finish(result);
-    ShowQueuedPopup();
+    ShowResultThenWriteStory(result);
+    RefreshScreen();
+    CheckAchievements();
+    Close();
 }
 
 void InteractionSteps::Refuse(std::string title, std::string text, std::string icon)

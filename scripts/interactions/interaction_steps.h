@@ -82,7 +82,7 @@ public:
     static void ShowResultThenWriteStory(const InteractionResult& result);
 
     // The usual ends. After a cutscene: QueueResult, RefreshScreen, CheckAchievements, Close.
-    // Without one, the result is also shown.
+    // Without one, the result is shown as soon as it is queued, before its story line is written.
     static void Finish(const InteractionResult& result);
     static void FinishAndShow(const InteractionResult& result);
 

@@ -407,6 +407,34 @@ TEST(AssetActions, CompletingATripTakesIt)
     EXPECT_LE(aircraft->Condition(), 48);
 }
 
+// A trip's result is up before its story line is written, and the screen is updated and the action closed after it.
+TEST(AssetActions, ATripShowsItsResultBeforeItWritesTheStory)
+{
+    GivenLife(30);
+    const auto boat = ArrangeBoat("X2");
+    const auto aircraft = ArrangeAircraft("B4");
+    aircraft->SetCondition(50);
+    const Ref<BaseInteractionWithCharacter> trips[] = {New<InteractionBoatSail>(boat),
+                                                       New<InteractionAircraftFly>(aircraft)};
+    for (const auto& trip : trips) {
+        std::vector<std::string> heard;
+        const engine::Lifetime hearing;
+        const auto popupUp = [] { return engine::World::Find<SupportingMainPopupView>() != nullptr; };
+        const auto hear = [&](const char* what) {
+            return [&heard, &popupUp, what] { heard.push_back(std::string(what) + (popupUp() ? " (shown)" : "")); };
+        };
+        MainStoryDataService::OnLineAdded.Subscribe(
+            hearing, [&](const auto&) { heard.push_back(std::string("story") + (popupUp() ? " (shown)" : "")); });
+        TovrennaEventsDispatcher::MainView_OnUpdateUI.Subscribe(hearing, hear("update"));
+        TovrennaEventsDispatcher::InteractionsService_OnClose.Subscribe(hearing, hear("close"));
+        trip->CompleteAndResultInteraction();
+        EXPECT_EQ(heard, (std::vector<std::string>{"story (shown)", "update (shown)", "close (shown)"}));
+        Settle();
+        while (popupUp() && test::Tap("Ok"))
+            Settle();
+    }
+}
+
 // A craft is repaired as its action was given it, without a look in the player's list; a gift updates the screen
 // before the chooser of the new owner is told to close.
 TEST(AssetActions, ACraftIsRepairedAsGivenAndAGiftClosesTheChooserAfterTheUpdate)
