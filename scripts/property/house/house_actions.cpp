@@ -74,9 +74,8 @@ const InteractionRows rows(InteractionMenu::House, {
     {HouseAsset_SellProperty, OnHouse<Service::ExecuteInteraction_HouseAsset_SellProperty>},
     {HouseAsset_ManageGarageCars, OnHouse<ManageGarage>},
     {HouseAsset_RenameProperty, OnHouse<InteractionRenameService::ExecuteInteraction_HouseAsset_Rename>},
-    // Managing tenants is routed but does nothing, and no list offers it: a tenant comes by renting the home out and
-    // goes when the contract is ended.
-    Idle(HouseAsset_ManageTenants),
+    {HouseAsset_ManageTenants, OnHouse<Service::ExecuteInteraction_HouseAsset_ManageTenants>,
+     InteractionRow::Kind::Passage},
 });
 // clang-format on
 
@@ -144,6 +143,10 @@ void InteractionHouseAssetService::OfferChore(const House& house, const Chore& c
     };
     Confirm(chore.title, fmt::format(fmt::runtime(chore.question), Amount(price)), chore.icon, work);
 }
+
+// Managing tenants is routed here but does nothing, and no list offers it: a tenant comes by renting the home out and
+// goes when the contract is ended.
+void InteractionHouseAssetService::ExecuteInteraction_HouseAsset_ManageTenants(const House&) {}
 
 void InteractionHouseAssetService::ExecuteInteraction_HouseAsset_VisitProperty(const House& house)
 {

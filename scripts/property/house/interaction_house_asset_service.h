@@ -30,6 +30,8 @@ public:
     static void ExecuteInteraction_HouseAsset_PayOffMortgage(const House& house);
     static void ExecuteInteraction_HouseAsset_RentOutProperty(const House& house, const Ref<PropertyTenant>& tenant);
     static void ExecuteInteraction_HouseAsset_EndRentContract(const House& house);
+    // Shows nothing, changes nothing and raises nothing: tenants come and go with the contract alone.
+    static void ExecuteInteraction_HouseAsset_ManageTenants(const House& house);
 
     // Parting with it. A partner who is asked may say no.
     static void ExecuteInteraction_HouseAsset_SellProperty(const House& house);

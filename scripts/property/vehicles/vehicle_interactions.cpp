@@ -99,6 +99,8 @@ Ref<Vehicle> PartWith(const Ref<Vehicle>& vehicle)
     const Ref<Vehicle> held = FindHeld(owned, vehicle);
     if (!held)
         return {};
+    // A place holds one car's UID whole, so only a place equal to it is freed: a test of containment would also free
+    // the place of a car whose UID holds this one's, and every place when this UID is empty. An obvious fault mended.
     for (const auto& house : Steps::Holdings().HousesDataList())
         std::ranges::replace(house->GarageCarsUIDs(), held->UID(), std::string());
     engine::RemoveFirst(owned, held);
