@@ -24,10 +24,12 @@ struct Pastime {
     Staging staging;
     std::vector<StatDraw> draws;
 
-    // One option may have draws of its own.
+    // One option may have draws of its own. With two kinds only, the first kind's draws are its own as well, and a
+    // position that is neither draws nothing.
     struct {
         int position = -1;
         std::vector<StatDraw> draws;
+        bool isOneOfTwoKinds = false;
     } exception;
 
     CharacterStatsDataType bar;
@@ -54,8 +56,7 @@ public:
 private:
     InteractionResult Outcome() override
     {
-        const bool isException = Chosen().index == pastime.exception.position;
-        const StatChanges changes = ChangeStats(Player(), isException ? pastime.exception.draws : pastime.draws);
+        const StatChanges changes = ChangeStats(Player(), DrawsOf(Chosen().index));
         if (pastime.effect)
             pastime.effect();
 
@@ -67,6 +68,17 @@ private:
     }
 
     bool IsRecordedAfterOutcome() const override { return pastime.isRecordedAfterChanges; }
+
+    const std::vector<StatDraw>& DrawsOf(int position) const
+    {
+        static const std::vector<StatDraw> none;
+        const auto& exception = pastime.exception;
+        if (position == exception.position)
+            return exception.draws;
+        if (exception.isOneOfTwoKinds && position != 0)
+            return none;
+        return pastime.draws;
+    }
 
     const Pastime& pastime;
 };
@@ -311,9 +323,9 @@ const Pastime InteractionMeditate{
                    {Discipline, 1, 2},
                    {Integrity, 0, 1},
                    {Athleticism, 0, -1},
-                   {Health, 0, -1}}},
+                   {Health, 0, -1}},
+                  true},
     .bar = Willpower,
-    // The menu offers two kinds, so only the second has draws of its own; no third is reachable to draw for.
     .tale = {"$_You_I did a {} meditation.", &Texts::InteractionMeditation::MeditationTitles,
              &Texts::InteractionMeditation::MeditationTexts},
 };
@@ -335,7 +347,7 @@ const Pastime InteractionGym{
 const Pastime InteractionCamping{
     .staging = {Trips::InteractionCamping, StageScenarios::InteractionCamping, Timed(Body::Meditate)},
     .draws = {{Courage, 1, 2}, {Willpower, 1, 2}, {Ambition, 0, 1}, {Happiness, -1, -2}, {Health, -1, -2}},
-    .exception = {1, {{Happiness, 1, 2}, {Health, 1, 2}, {Kindness, 0, 1}, {Integrity, 0, 1}}},
+    .exception = {1, {{Happiness, 1, 2}, {Health, 1, 2}, {Kindness, 0, 1}, {Integrity, 0, 1}}, true},
     .bar = Happiness,
     .tale = {"$_You_I went {} camping.", &Texts::InteractionCamping::CampingTitles,
              &Texts::InteractionCamping::CampingTexts},

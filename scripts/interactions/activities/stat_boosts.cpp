@@ -2,6 +2,7 @@
 
 #include "engine/core/text.h"
 #include "scripts/character/avatar/interaction_gym_service.h"
+#include "scripts/character/character_service.h"
 #include "scripts/character/finances/finances_data_service.h"
 #include "scripts/character/person.h"
 #include "scripts/interactions/dispatch/interaction_rows.h"
@@ -74,6 +75,7 @@ const StatBoost InteractionGymLiftWeights{
     .story = {"I have lifted some weights."},
     .buildsMuscle = true,
     .checksAchievements = true,
+    .savesOnGain = true,
 };
 
 const StatBoost InteractionGymRunTreadmill{
@@ -126,6 +128,8 @@ void InteractionStatBoost::Accept(const Ref<TovrennaCharacter>& character, int p
     CharacterStatsData& stats = *character->CharacterStatsData();
     for (const StatDraw& gain : gains)
         stats.Increase(gain.stat, gain.from);
+    if (boost.savesOnGain)
+        CharacterService::SaveMainCharacterDataToFile();
     std::vector<PopupBar> bars;
     for (const StatDraw& gain : gains | std::views::take(2))
         bars.push_back({.title = std::string(engine::NameOf(gain.stat)),

@@ -31,6 +31,9 @@ struct StatBoost {
 
     bool buildsMuscle = false;
     bool checksAchievements = false;
+
+    // The life is saved as soon as the stats have risen, before the result is shown.
+    bool savesOnGain = false;
 };
 
 extern const StatBoost InteractionDoctorIncreaseHealth, InteractionDrinkBeer, InteractionDrinkTequila,
