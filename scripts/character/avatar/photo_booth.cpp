@@ -203,6 +203,8 @@ void Booth::CreateMainCharacterVisualAvatarDataAfterChoosingOutOf3(const Person&
 void Booth::SetupCharacterVisualAvatarForDisplay(const Person& character, engine::Widget window)
 {
     CenterCameraAtCharFace& booth = Open(Studio::Get().display);
+    // The display has a camera of its own, which Show frames from the person's gender and age at once; the camera
+    // hand-over values are left to the portraits, whose booth reads them and whose writing sets them back.
     booth.Show(*character, Looks::Of(character));
     booth.GetCamera().ShowIn(window);
 }
