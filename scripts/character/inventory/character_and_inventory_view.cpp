@@ -11,6 +11,7 @@
 #include "scripts/city_scene/combat/weapon_config.h"
 #include "scripts/foundation/globals.h"
 #include "scripts/foundation/image_service.h"
+#include "scripts/foundation/scenes/scene_helper_service.h"
 #include "scripts/foundation/shared_constants.h"
 #include "scripts/foundation/sharing_service.h"
 #include "scripts/foundation/vibration_service.h"
@@ -223,7 +224,8 @@ void View::ShowEquipment()
     Looks::PutOn(*booth->Sitter(), Player());
     for (engine::Object* model : booth->Sitter()->Armature().FindDescendant("RightHandHolder")->Children())
         model->Destroy();
-    if (const char* weapon = WeaponOf(HeldNow()))
+    // Only the character scene shows the gun in the figure's hands; over a 3D scene the figure stays unarmed.
+    if (const char* weapon = WeaponOf(HeldNow()); weapon && SceneHelperService::IfSceneCharacterInventory())
         WeaponConfig::Load(weapon)->EquipOn(booth->Sitter()->Owner());
 
     const Look& look = booth->Sitter()->Setup();

@@ -84,8 +84,8 @@ void CharacterInventoryView::SetupTableCells()
 
 void CharacterInventoryView::CloseBtnClicked()
 {
-    VibrationService::VibrateHaptic();
-    MainScreenView::CloseButtonSoundPlay();
+    // The close sound is the main screen's, and only heard when that screen is there.
+    PlayCloseButtonFeedback();
     UIViewService::DecreaseViewSortOrderIndex();
     CloseAndDestroyViewWithDelay();
 }

@@ -25,8 +25,8 @@ void WantsAndFearsListView::CellClicked(int index, SectionType sectionType) cons
 
 void WantsAndFearsListView::CloseBtnClicked()
 {
-    VibrationService::VibrateHaptic();
-    MainScreenView::CloseButtonSoundPlay();
+    // The close sound is the main screen's, and only heard when that screen is there.
+    PlayCloseButtonFeedback();
     UIViewService::DecreaseViewSortOrderIndex();
     Owner().Destroy();
 }

@@ -894,6 +894,26 @@ TEST(DressUp, PutsOnWhatIsOwned)
     }
 }
 
+// Only the character scene puts the chosen gun in the figure's hands; over a street scene the popup's figure stays
+// unarmed, while the choice is kept all the same.
+TEST(DressUp, OverAStreetSceneTheFigureHoldsNoGun)
+{
+    const auto life = GivenLife(20);
+    life->CharacterInventoryData()->AddToInventoryItemsData(
+        New<InventoryItemData>("Old rifle", "Rifles", "icon_RifleGun_Ak47_1_nobg", "", 0));
+    engine::World::RegisterScene("City_DressUp", [] {});
+    engine::World::LoadScene("City_DressUp");
+    test::StepFrames(2);
+    CharacterAndInventoryController().SetupControllerAndSpawnView();
+    test::StepFrames();
+    ASSERT_TRUE(test::Tap("RightHand"));
+    ASSERT_TRUE(test::TapText("Old rifle"));
+    test::StepFrames();
+    EXPECT_EQ(life->CharacterInventoryData()->ItemInHand(), ItemInHandType::RifleAk47);
+    EXPECT_EQ(engine::World::Find<CharacterAndInventoryView>()->Find("LeftHand").Text(), "Old rifle");
+    EXPECT_FALSE(engine::World::FindByName("AssaultRifle"));
+}
+
 } // namespace
 
 } // namespace TOVRENNA_FILES::Scripts
