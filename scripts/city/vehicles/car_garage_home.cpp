@@ -121,6 +121,9 @@ void CarGarageHome::Start()
         return;
     if (isInCity)
         TakeOutCarFromGarageForADrive();
+    // Mended: the garage is shown for the house on show, the home too. Taken only from a house handed over for a
+    // visit, the home entered from the town showed an empty garage, though a new car's popup tells the player to
+    // find it there and tapping it there is how a drive from home begins.
     else if (const std::optional<int> shown = HouseDataService::ShownHouseNumber())
         ParkCarsPerHouse(*shown);
 }

@@ -177,6 +177,13 @@ void ShopListController::SetupControllerAndSpawnView() const
 void ShopListView::Awake()
 {
     BaseInitialize();
+    _mainScreenView = MainScreenView::Instance();
+    Find("Close").OnTap([this] { CloseBtnClicked(); });
+    Find("Share").OnTap([this] { ShowShare(); });
+}
+
+void ShopListView::Start()
+{
     ShopStock stock = ShopStock::InitCells(model.ViewType, model.InteractType);
     shopTitle = std::move(stock.title);
     leftFolder = std::move(stock.leftFolder);
@@ -197,15 +204,12 @@ void ShopListView::Awake()
     houses = std::move(stock.houses);
     _genderString = std::move(stock.genderString);
     _clothesFolderPath = std::move(stock.clothesFolderPath);
-    _mainScreenView = MainScreenView::Instance();
-    _characterPropertyData = AssetSteps::Player()->CharacterPropertyData();
-    _inventoryData = AssetSteps::Player()->CharacterInventoryData();
     if (!shopTitle.empty())
         Root().Set("title", shopTitle);
     SetupCells();
     SetupBankAccountView();
-    Find("Close").OnTap([this] { CloseBtnClicked(); });
-    Find("Share").OnTap([this] { ShowShare(); });
+    _characterPropertyData = AssetSteps::Player()->CharacterPropertyData();
+    _inventoryData = AssetSteps::Player()->CharacterInventoryData();
 }
 
 // A kind of shop that sells nothing lists nothing.

@@ -90,7 +90,10 @@ private:
 
     using CardOf = ShopCardFacts (*)(const CellView&);
 
+    // Created: announced as open, over the views before it. Started, before its first frame: the title, the catalogue
+    // read into cards, the list, the balance and, last, the records that a purchase writes into.
     void Awake() override;
+    void Start() override;
     void SetupBankAccountView() const;
 
     // One builder for each kind of shop, which fill the cards in the lists' order.

@@ -59,6 +59,13 @@ struct ShopListViewProbe {
                 shop->_cellViews.size()};
     }
 
+    // Whether the shop has read its catalogue, and whether it holds the records that a purchase writes into.
+    static std::pair<bool, bool> Stocked()
+    {
+        const auto* shop = engine::World::Find<ShopListView>();
+        return {!shop->_cellViews.empty(), shop->_characterPropertyData && shop->_inventoryData};
+    }
+
     // Presses the buy button of the offer at that place, whatever cards the shop laid out.
     static void Buy(std::vector<ShopListView::CellView> offers, int index)
     {
@@ -798,6 +805,20 @@ TEST(Shop, TheBalanceIsShownWholeInTheColourOfItsSign)
         engine::World::Find<ShopListView>()->CloseBtnClicked();
         Settle();
     }
+}
+
+// Created, the shop is only announced; it reads its goods, lists them and shows the balance as it starts, and takes the
+// life's records for a purchase after all that.
+TEST(Shop, TheGoodsAreReadWhenTheShopStartsAndTheRecordsForAPurchaseLast)
+{
+    GivenLife(30)->CharacterFinancesData()->SetBankBalance(1'234);
+    ShopListController(ShopType::Dogs).SetupControllerAndSpawnView();
+    ASSERT_TRUE(engine::World::Find<ShopListView>());
+    EXPECT_EQ(ShopListViewProbe::Stocked(), std::pair(false, false));
+    EXPECT_NE(engine::World::Find<ShopListView>()->Find("BankAccount").Text(), "$1,234");
+    Settle();
+    EXPECT_EQ(ShopListViewProbe::Stocked(), std::pair(true, true));
+    EXPECT_EQ(engine::World::Find<ShopListView>()->Find("BankAccount").Text(), "$1,234");
 }
 
 TEST(Shop, ClosingLowersTheScreensCountByOneAndNeverBelowNought)
