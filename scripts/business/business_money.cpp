@@ -135,12 +135,12 @@ void InteractionBusinessService::ExecuteInteraction_PayTax()
     // 19%, cut toward zero to a whole amount.
     const int64_t tax = profit > 0 ? profit * 19 / 100 : 0;
     BusinessSteps::Ask(
-        {.title = "Pay Tax",
-         .message = fmt::format("Do you want to pay tax for your business's current financial year? \n \nTax: 19% Of "
+        {.Title = "Pay Tax",
+         .Message = fmt::format("Do you want to pay tax for your business's current financial year? \n \nTax: 19% Of "
                                 "Yearly Profit ({}) \nTax To Be Paid: {}",
                                 BusinessDataService::Money(profit), BusinessDataService::Money(tax)),
          .icon = TaxIcon,
-         .onPositive = [business, profit, tax] {
+         .PositiveButtonClickAction = [business, profit, tax] {
              // A year without a profit owes nothing and stays open: the tax may be paid once it makes one.
              if (profit > 0) {
                  business->BusinessFinances()->DecreaseBankAccountBusiness(tax);
@@ -180,10 +180,10 @@ void InteractionBusinessService::ExecuteInteraction_SellCompany()
     const std::string uid = business->BusinessUID();
 
     BusinessSteps::Ask(
-        {.title = "Sell Business",
-         .message = "Do you want to sell your business?",
+        {.Title = "Sell Business",
+         .Message = "Do you want to sell your business?",
          .icon = SellIcon,
-         .onPositive = [uid, buyers, prices] {
+         .PositiveButtonClickAction = [uid, buyers, prices] {
              const std::string title = SharedRandom().Pick(BusinessInteractionTexts::SellBusinessTitles);
              const std::string text = SharedRandom().Pick(BusinessInteractionTexts::SellBusinessTexts);
              std::vector<PopupAnswer> answers;

@@ -111,10 +111,10 @@ void BusinessOfficeInteractionService::ExecuteInteraction_OfficeStopRenting(cons
         return BusinessSteps::Notice("Only one office",
                                      "You can't stop renting this premisses as it's the only location you have.");
     const std::string rent = BusinessDataService::Money(officeData->RentPerMonthValue());
-    BusinessSteps::Ask({.title = "Stop Renting Office",
-                        .message = fmt::format("Do you want to stop renting {} for {} p/m?", officeData->Title(), rent),
+    BusinessSteps::Ask({.Title = "Stop Renting Office",
+                        .Message = fmt::format("Do you want to stop renting {} for {} p/m?", officeData->Title(), rent),
                         .icon = EndRentIcon,
-                        .onPositive =
+                        .PositiveButtonClickAction =
                             [business, officeData, rent] {
                                 if (const auto held = FindOffice(*business, *officeData)) {
                                     ClearOut(*business, *held);
@@ -129,7 +129,7 @@ void BusinessOfficeInteractionService::ExecuteInteraction_OfficeStopRenting(cons
                                     EndRentIcon);
                                 CloseOfficeScreens();
                             },
-                        .onNegative = [] { Events::InteractionsService_OnClose.Raise(); }});
+                        .NegativeButtonClickAction = [] { Events::InteractionsService_OnClose.Raise(); }});
 }
 
 void BusinessOfficeInteractionService::ExecuteInteraction_OfficeClean(const Ref<BuildingOfficeData>& officeData)
@@ -138,10 +138,10 @@ void BusinessOfficeInteractionService::ExecuteInteraction_OfficeClean(const Ref<
     const int gain = Draw(10, 24);
     const std::string price = BusinessDataService::Money(cost);
     BusinessSteps::Ask(
-        {.title = "Clean Office",
-         .message = fmt::format("Do you want to clean {} for {}? \n (+ Condition)", officeData->Title(), price),
+        {.Title = "Clean Office",
+         .Message = fmt::format("Do you want to clean {} for {}? \n (+ Condition)", officeData->Title(), price),
          .icon = CleanIcon,
-         .onPositive =
+         .PositiveButtonClickAction =
              [officeData, cost, gain, price] {
                  const auto business = BusinessDataService::GetCurrentAccessingBusinessData();
                  if (!FinancesDataService::TakeMoneyFromBusiness(business, cost, false))
@@ -157,7 +157,7 @@ void BusinessOfficeInteractionService::ExecuteInteraction_OfficeClean(const Ref<
                  BusinessSteps::Story("I have repaired " + what, CleanIcon);
                  CloseOfficeScreens();
              },
-         .onNegative = [] { Events::InteractionsService_OnClose.Raise(); }});
+         .NegativeButtonClickAction = [] { Events::InteractionsService_OnClose.Raise(); }});
 }
 
 void BusinessOfficeInteractionService::ExecuteInteraction_OfficeVisitLocation(const Ref<BuildingOfficeData>& officeData)
@@ -165,15 +165,15 @@ void BusinessOfficeInteractionService::ExecuteInteraction_OfficeVisitLocation(co
     const auto inPlay = BusinessDataService::GetCurrentAccessingBusiness_BuildingOfficeData();
     if (inPlay && inPlay->UID() == officeData->UID())
         return BusinessSteps::Notice("Already Here", "You are already at this office location.");
-    BusinessSteps::Ask({.title = "Visit Location",
-                        .message = "Do you want to visit this location now?",
+    BusinessSteps::Ask({.Title = "Visit Location",
+                        .Message = "Do you want to visit this location now?",
                         .icon = VisitIcon,
-                        .onPositive =
+                        .PositiveButtonClickAction =
                             [officeData] {
                                 MoveToPremises(officeData);
                                 CloseOfficeScreens();
                             },
-                        .onNegative = [] { Events::InteractionsService_OnClose.Raise(); }});
+                        .NegativeButtonClickAction = [] { Events::InteractionsService_OnClose.Raise(); }});
 }
 
 std::tuple<int, int, int>

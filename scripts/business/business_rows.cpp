@@ -102,10 +102,10 @@ void RemoveFromDeskIfPlaced(const Ref<TovrennaCharacter>& person)
 {
     if (person->BusinessEmployeeData() && person->BusinessEmployeeData()->IsPlaced())
         return Service::ExecuteInteraction_RemoveFromDeskEmployee(person);
-    ConfirmDialogUI::Ask({.title = "Employee Not Assigned",
-                          .message = "This employee is not assigned to any workstation.",
-                          .positive = "Ok",
-                          .negative = ""});
+    ConfirmDialogUI::Ask({.Title = "Employee Not Assigned",
+                          .Message = "This employee is not assigned to any workstation.",
+                          .PositiveButtonText = "Ok",
+                          .NegativeButtonText = ""});
 }
 
 // clang-format off

@@ -110,12 +110,12 @@ void InteractionBusinessService::ExecuteInteraction_HireEmployee(const Person& p
     if (!job)
         return;
     const auto& personal = *person->CharacterPersonalData();
-    Dialog dialog{.title = FullName(*person),
-                  .message = "About Me: \n" + job->BiographyText(),
+    Dialog dialog{.Title = FullName(*person),
+                  .Message = "About Me: \n" + job->BiographyText(),
                   .icon = "Icons/QuestionIcons/072-smile",
-                  .positive = "Hire",
-                  .negative = "Cancel",
-                  .onPositive = [person] {
+                  .PositiveButtonText = "Hire",
+                  .NegativeButtonText = "Cancel",
+                  .PositiveButtonClickAction = [person] {
                       const auto business = BusinessDataService::GetCurrentAccessingBusinessData();
                       const auto& job = person->BusinessEmployeeData();
                       if (!FinancesDataService::TakeMoneyFromBusiness(business, job->Salary(), false))
@@ -143,9 +143,12 @@ void InteractionBusinessService::ExecuteInteraction_HireEmployee(const Person& p
                                             &Events::BusinessEmployeesListView_OnClose,
                                             &Events::BusinessEmployeeCandidatesListView_OnClose});
                   }};
-    dialog.details = {JobTitle(*person), std::string(engine::NameOf(personal.Gender())), std::to_string(personal.Age()),
-                      fmt::format("{}%", job->Efficiency()), BusinessDataService::Money(job->Salary())};
-    dialog.skillsText = "Skills: \n" + JobTitle(*person);
+    dialog.LineDetailValueTxt_01 = JobTitle(*person);
+    dialog.LineDetailValueTxt_02 = std::string(engine::NameOf(personal.Gender()));
+    dialog.LineDetailValueTxt_03 = std::to_string(personal.Age());
+    dialog.LineDetailValueTxt_04 = fmt::format("{}%", job->Efficiency());
+    dialog.LineDetailValueTxt_05 = BusinessDataService::Money(job->Salary());
+    dialog.SkillsText = "Skills: \n" + JobTitle(*person);
     // The candidate's own card, which goes with the answer.
     auto& card = ConfirmDialogUI::Create(SharedConstants::PopupNamePath::HireEmployeePopup);
     const Handle<engine::Object> owner = &card.Owner();
@@ -158,18 +161,18 @@ void InteractionBusinessService::ExecuteInteraction_HireEmployee(const Person& p
                 owner->Destroy();
         };
     };
-    dialog.onPositive = closing(std::move(dialog.onPositive));
-    dialog.onNegative = closing({});
+    dialog.PositiveButtonClickAction = closing(std::move(dialog.PositiveButtonClickAction));
+    dialog.NegativeButtonClickAction = closing({});
     card.Show(std::move(dialog));
 }
 
 void InteractionBusinessService::ExecuteInteraction_FireEmployee(const Person& person)
 {
     BusinessSteps::Ask(
-        {.title = "Fire Employee",
-         .message = "Do you want to fire this employee (" + FullName(*person) + ")?",
+        {.Title = "Fire Employee",
+         .Message = "Do you want to fire this employee (" + FullName(*person) + ")?",
          .icon = FireIcon,
-         .onPositive = [person] {
+         .PositiveButtonClickAction = [person] {
              const auto player = CharacterService::GET_MainCharacterData();
              CurrentOccupationData& occupation = *player->CharacterOccupationData();
              if (occupation.IsBusinessActive() && player->MainCharacterBusinessData()) {
@@ -208,10 +211,10 @@ void InteractionBusinessService::ExecuteInteraction_FireEmployee(const Person& p
 
 void InteractionBusinessService::ExecuteInteraction_AppreciateEmployee(const Person& person)
 {
-    BusinessSteps::Ask({.title = "Appreciate Employee",
-                        .message = "Do you want to give this employee an appreciation?",
+    BusinessSteps::Ask({.Title = "Appreciate Employee",
+                        .Message = "Do you want to give this employee an appreciation?",
                         .icon = AppreciateIcon,
-                        .onPositive = [person] {
+                        .PositiveButtonClickAction = [person] {
                             const std::string title = Pick(BusinessInteractionTexts::AppreciateEmployeeTitles);
                             const std::string text = Pick(BusinessInteractionTexts::AppreciateEmployeeTexts);
                             const int rest = SharedRandom().Next(5, 11);
@@ -239,12 +242,12 @@ void InteractionBusinessService::ExecuteInteraction_MakePartyForEmployees()
             "No Employees", "You don't have any employees yet. Hire someone then you can make a party for them.");
     const int cost = SharedRandom().Next(1'000, 3'000);
     BusinessSteps::Ask(
-        {.title = "Make Party",
-         .message = "Do you want to make party for your employees, this will increase their efficiency and reduce "
+        {.Title = "Make Party",
+         .Message = "Do you want to make party for your employees, this will increase their efficiency and reduce "
                     "tiredness? \n \nParty Cost: " +
                     BusinessDataService::Money(cost),
          .icon = PartyIcon,
-         .onPositive = [business, cost] {
+         .PositiveButtonClickAction = [business, cost] {
              if (!FinancesDataService::TakeMoneyFromBusiness(business, cost, false))
                  return;
              Events::BusinessManager_OnSetupStatsPanelUI.Raise();
@@ -266,10 +269,10 @@ void InteractionBusinessService::ExecuteInteraction_MakePartyForEmployees()
 void InteractionBusinessService::ExecuteInteraction_RemoveFromDeskEmployee(const Person& person)
 {
     BusinessSteps::Ask(
-        {.title = "Remove From Workstation",
-         .message = "Do you want to remove this employee from their workstation?",
+        {.Title = "Remove From Workstation",
+         .Message = "Do you want to remove this employee from their workstation?",
          .icon = DeskIcon,
-         .onPositive = [person] {
+         .PositiveButtonClickAction = [person] {
              if (const auto business = BusinessDataService::GetCurrentAccessingBusinessData()) {
                  ReleaseFromDesk(*business, *person);
                  for (const auto& hired : business->HiredEmployees())
@@ -289,10 +292,10 @@ void InteractionBusinessService::ExecuteInteraction_RemoveFromDeskEmployee(const
 void InteractionBusinessService::ExecuteInteraction_PlaceAndAssignEmployee(const Person& person)
 {
     BusinessSteps::Ask(
-        {.title = "Remove From Desk",
-         .message = "Do you want to remove this employee from desk?",
+        {.Title = "Remove From Desk",
+         .Message = "Do you want to remove this employee from desk?",
          .icon = DeskIcon,
-         .onPositive = [person] {
+         .PositiveButtonClickAction = [person] {
              if (const auto& job = person->BusinessEmployeeData()) {
                  job->SetWorkStationNumberAssigned(-1);
                  job->SetIsActive(false);
@@ -318,10 +321,10 @@ void InteractionBusinessService::ExecuteInteraction_PlaceAndAssignEmployee(const
 
 void InteractionBusinessService::ExecuteInteraction_GiveRaiseEmployee(const Person&)
 {
-    BusinessSteps::Ask({.title = "Give Raise",
-                        .message = "Do you want to give raise to this employee?",
+    BusinessSteps::Ask({.Title = "Give Raise",
+                        .Message = "Do you want to give raise to this employee?",
                         .icon = FireIcon,
-                        .onPositive = [] {
+                        .PositiveButtonClickAction = [] {
                             const std::string text = Pick(BusinessInteractionTexts::GiveRaiseEmployeeTexts);
                             BusinessSteps::Result(RaiseIcon, Pick(BusinessInteractionTexts::GiveRaiseEmployeeTitles),
                                                   text);
@@ -332,10 +335,10 @@ void InteractionBusinessService::ExecuteInteraction_GiveRaiseEmployee(const Pers
 void InteractionBusinessService::ExecuteInteraction_FixBugsEmployee(const Person& person)
 {
     const std::string name = person->CharacterPersonalData()->FirstName();
-    BusinessSteps::Ask({.title = "Assign To Fix Bugs",
-                        .message = "Do you want " + name + " to hunt down the bugs in your product?",
+    BusinessSteps::Ask({.Title = "Assign To Fix Bugs",
+                        .Message = "Do you want " + name + " to hunt down the bugs in your product?",
                         .icon = FireIcon,
-                        .onPositive = [name] {
+                        .PositiveButtonClickAction = [name] {
                             BusinessSteps::Result(FireIcon, "On The Bugs",
                                                   name + " is going through the product, bug by bug.");
                             BusinessSteps::Story("I have asked " + name + " to fix the bugs in our product.", FireIcon);
@@ -345,10 +348,10 @@ void InteractionBusinessService::ExecuteInteraction_FixBugsEmployee(const Person
 void InteractionBusinessService::ExecuteInteraction_WorkOnFeatureEmployee(const Person& person)
 {
     const std::string name = person->CharacterPersonalData()->FirstName();
-    BusinessSteps::Ask({.title = "Assign To Work On Feature",
-                        .message = "Do you want " + name + " to start on a new feature for your product?",
+    BusinessSteps::Ask({.Title = "Assign To Work On Feature",
+                        .Message = "Do you want " + name + " to start on a new feature for your product?",
                         .icon = FireIcon,
-                        .onPositive = [name] {
+                        .PositiveButtonClickAction = [name] {
                             BusinessSteps::Result(FireIcon, "New Feature Under Way",
                                                   name + " has sketched the first screens of the new feature.");
                             BusinessSteps::Story("I have put " + name + " to work on a new feature of our product.",
@@ -358,8 +361,8 @@ void InteractionBusinessService::ExecuteInteraction_WorkOnFeatureEmployee(const 
 
 void InteractionBusinessService::ExecuteInteraction_TrainingEmployee(const Person&)
 {
-    BusinessSteps::Ask({.title = "Employee Training",
-                        .message = "Do you want to send this employee for a training course? \n \n + Efficiency",
+    BusinessSteps::Ask({.Title = "Employee Training",
+                        .Message = "Do you want to send this employee for a training course? \n \n + Efficiency",
                         .icon = TrainingIcon});
 }
 

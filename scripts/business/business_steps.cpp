@@ -11,8 +11,10 @@ void Ask(Dialog dialog)
 
 void Notice(std::string title, std::string message)
 {
-    ConfirmDialogUI::AskWithHaptic(
-        {.title = std::move(title), .message = std::move(message), .positive = "Ok", .negative = ""});
+    ConfirmDialogUI::AskWithHaptic({.Title = std::move(title),
+                                    .Message = std::move(message),
+                                    .PositiveButtonText = "Ok",
+                                    .NegativeButtonText = ""});
 }
 
 void Result(std::string icon, std::string title, std::string text, PopupType type)

@@ -98,15 +98,15 @@ void InteractionBusinessService::ExecuteInteraction_ToggleOpenCloseDoorForCustom
     const std::string where =
         fmt::format("Location: {}\nBuilding #: {}", building->Title(), building->BuildingNumber());
     BusinessSteps::Ask(
-        {.title = isOpen ? "Close Door" : "Open Door",
-         .message = isOpen ? "Do you want to close the front door? \n(Temporarily Closed)\n" + where
+        {.Title = isOpen ? "Close Door" : "Open Door",
+         .Message = isOpen ? "Do you want to close the front door? \n(Temporarily Closed)\n" + where
                            : "Do you want to open the front door? \n(Open for business)\nNote: Make sure you have a "
                              "cashier employee placed at the till.\n" +
                                  where,
          .icon = DoorIcon,
-         .positive = "Confirm",
-         .negative = "Cancel",
-         .onPositive = [building, isOpen] {
+         .PositiveButtonText = "Confirm",
+         .NegativeButtonText = "Cancel",
+         .PositiveButtonClickAction = [building, isOpen] {
              // The result popup is made when the door turns and shown once the office has followed it.
              Ref<SupportPopup> result;
              building->SetIsFrontDoorOpenForCustomers(!isOpen);
@@ -134,10 +134,10 @@ void InteractionBusinessService::ExecuteInteractionBusiness_ProductCancel(const 
     // "Lemon Cake (Food)", so that the result reads "... (Food) was successfully canceled and removed from your offer."
     const std::string what = fmt::format("{} ({})", product->Name(), engine::NameOf(product->ProductType()));
     BusinessSteps::Ask(
-        {.title = "Cancel Product",
-         .message = "Do you want to cancel product: " + what + "?",
+        {.Title = "Cancel Product",
+         .Message = "Do you want to cancel product: " + what + "?",
          .icon = CancelIcon,
-         .onPositive =
+         .PositiveButtonClickAction =
              [product, what] {
                  const auto business = BusinessDataService::GetCurrentAccessingBusinessData();
                  Ref<BusinessProduct> own;
@@ -168,7 +168,7 @@ void InteractionBusinessService::ExecuteInteractionBusiness_ProductCancel(const 
                  BusinessSteps::Raise({&TovrennaEventsDispatcher::BusinessDetailsActionsView_OnClose,
                                        &TovrennaEventsDispatcher::BusinessProductDetailsActionsView_OnClose});
              },
-         .onNegative = [] { TovrennaEventsDispatcher::InteractionsService_OnClose.Raise(); }});
+         .NegativeButtonClickAction = [] { TovrennaEventsDispatcher::InteractionsService_OnClose.Raise(); }});
 }
 
 } // namespace TOVRENNA_FILES::Scripts

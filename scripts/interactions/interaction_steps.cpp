@@ -58,11 +58,11 @@ bool InteractionSteps::Pay(int64_t price)
 
 void InteractionSteps::Confirm(std::string title, std::string message, std::string icon, Action onYes)
 {
-    ConfirmDialogUI::AskWithHaptic({.title = std::move(title),
-                                    .message = std::move(message),
+    ConfirmDialogUI::AskWithHaptic({.Title = std::move(title),
+                                    .Message = std::move(message),
                                     .icon = std::move(icon),
-                                    .onPositive = std::move(onYes),
-                                    .onNegative = Close});
+                                    .PositiveButtonClickAction = std::move(onYes),
+                                    .NegativeButtonClickAction = Close});
 }
 
 void InteractionSteps::RecordAction(InteractionType type, InteractionOutcomeType outcome, InteractWithType with,

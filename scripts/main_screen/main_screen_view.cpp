@@ -234,14 +234,14 @@ void MainScreenView::CheckIfOldUserWithPreviousArchitectureAndNeedToRestartTheGa
 void MainScreenView::ShowUpdateMessage()
 {
     After(1, [] {
-        ConfirmDialogUI::Ask({.title = "Update v3.0",
-                              .message = "Hey there! We added many new features and optimized and improved the "
+        ConfirmDialogUI::Ask({.Title = "Update v3.0",
+                              .Message = "Hey there! We added many new features and optimized and improved the "
                                          "performance of the game, we had to overhaul and redo the whole game "
                                          "architecture. \nUnfortunately, your previous lives and saves will not work. "
                                          "\nPlease start a new life.",
-                              .positive = "Ok",
-                              .negative = "",
-                              .onPositive = LeaveForNewLifeAfterUpdate});
+                              .PositiveButtonText = "Ok",
+                              .NegativeButtonText = "",
+                              .PositiveButtonClickAction = LeaveForNewLifeAfterUpdate});
     });
 }
 

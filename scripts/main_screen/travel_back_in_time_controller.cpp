@@ -35,24 +35,24 @@ void TravelBackInTimeController::ShowTravelTimePopup()
     // Asked in plain English, "travel back 1 year, to when you were 15?", not "Do you want to to travel back 1 year
     // when you were". The dialog goes with the answer, so no answer destroys it itself (DestroyPopup); the controller
     // keeps no data that a model would hold (TravelBackInTimeModel).
-    ConfirmDialogUI::Ask({.title = Title,
-                          .message = fmt::format("Do you want to travel back 1 year, to when you were {}?", age),
+    ConfirmDialogUI::Ask({.Title = Title,
+                          .Message = fmt::format("Do you want to travel back 1 year, to when you were {}?", age),
                           .icon = Icon,
-                          .negative = "Cancel",
-                          .onPositive = TimeTravelBackOneYear,
-                          .onNegative = VibrationService::VibrateHaptic,
-                          .onClose = VibrationService::VibrateHaptic});
+                          .NegativeButtonText = "Cancel",
+                          .PositiveButtonClickAction = TimeTravelBackOneYear,
+                          .NegativeButtonClickAction = VibrationService::VibrateHaptic,
+                          .CloseButtonClickAction = VibrationService::VibrateHaptic});
 }
 
 void TravelBackInTimeController::TimeTravelBackOneYear()
 {
     VibrationService::VibrateHaptic();
     if (!LoadOwnPreviousYear()) {
-        ConfirmDialogUI::Ask({.title = Title,
-                              .message = "There is no year to undo in this life.",
+        ConfirmDialogUI::Ask({.Title = Title,
+                              .Message = "There is no year to undo in this life.",
                               .icon = Icon,
-                              .positive = "Ok",
-                              .negative = ""});
+                              .PositiveButtonText = "Ok",
+                              .NegativeButtonText = ""});
         return;
     }
     QueuesDispatcher::ClearMainPopupQueue();

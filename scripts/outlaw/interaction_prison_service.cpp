@@ -26,11 +26,11 @@ namespace {
 void Ask(std::string title, std::string message, std::string icon, Action onYes)
 {
     ConfirmDialogUI::AskWithHaptic(
-        {.title = std::move(title),
-         .message = std::move(message),
+        {.Title = std::move(title),
+         .Message = std::move(message),
          .icon = std::move(icon),
-         .onPositive = std::move(onYes),
-         .onNegative = [] { TovrennaEventsDispatcher::InteractionsService_OnClose.Raise(); }});
+         .PositiveButtonClickAction = std::move(onYes),
+         .NegativeButtonClickAction = [] { TovrennaEventsDispatcher::InteractionsService_OnClose.Raise(); }});
 }
 
 // An escape that is under way is not asked about again, nor interrupted by a workout.
@@ -69,20 +69,20 @@ void InteractionPrisonService::ExecuteInteractionPrison_EscapePrison()
 {
     if (RefuseWhileEscaping())
         return;
-    ConfirmDialogUI::Ask({.title = "Escape Prison",
-                          .message =
+    ConfirmDialogUI::Ask({.Title = "Escape Prison",
+                          .Message =
                               "Do you want to try to escape the prison? \n \n (RISK: if you get caught this will "
                               "increase your prison sentence time.)",
                           .icon = "Icons/PrisonIcons/prisonIcon_Escape",
-                          .positive = "Try Escape",
-                          .negative = "Cancel",
-                          .onPositive =
+                          .PositiveButtonText = "Try Escape",
+                          .NegativeButtonText = "Cancel",
+                          .PositiveButtonClickAction =
                               [] {
                                   VibrationService::VibrateHaptic();
                                   StartEscape();
                               },
-                          .onNegative = VibrationService::VibrateHaptic,
-                          .onClose = VibrationService::VibrateHaptic});
+                          .NegativeButtonClickAction = VibrationService::VibrateHaptic,
+                          .CloseButtonClickAction = VibrationService::VibrateHaptic});
 }
 
 void InteractionPrisonService::ExecuteInteractionPrison_WorkOut()
@@ -119,11 +119,11 @@ void InteractionIllegalWorkService::ExecuteInteraction_CarTheft()
 {
     const std::string currency = CharacterService::GET_MainCharacterData()->Currency();
     ConfirmDialogUI::Ask(
-        {.title = "Car Theft",
-         .message = "Do you want to take on this opportunity and venture in to the city now? \n \n Reward: " +
+        {.Title = "Car Theft",
+         .Message = "Do you want to take on this opportunity and venture in to the city now? \n \n Reward: " +
                     currency + "1,000 from each stolen car",
          .icon = "Icons/QuestionIcons/022-car",
-         .onPositive =
+         .PositiveButtonClickAction =
              [] {
                  VibrationService::VibrateHaptic();
                  // The town loads at once, and its first passer-by with an errand hands this one over: "Yes" is the
@@ -132,7 +132,7 @@ void InteractionIllegalWorkService::ExecuteInteraction_CarTheft()
                  Globals().IS_COMING_FROM_QUESTS_LIST = true;
                  MainBottomPanelController::LoadCityScene();
              },
-         .onNegative = VibrationService::VibrateHaptic});
+         .NegativeButtonClickAction = VibrationService::VibrateHaptic});
 }
 
 } // namespace TOVRENNA_FILES::Scripts

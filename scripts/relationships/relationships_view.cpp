@@ -197,9 +197,9 @@ void RelationshipsView::PetSortClicked()
             SetupCellsPets(Find("Pets"), pets);
         SetupTopSwitch(false);
     } else if (AgeRules::IsAdult(CharacterService::GET_MainCharacterData())) {
-        ConfirmDialogUI::AskWithHaptic({.title = "No Pets",
-                                        .message = "You have no pets. Do you want to purchase one?",
-                                        .onPositive = OpenPetShops});
+        ConfirmDialogUI::AskWithHaptic({.Title = "No Pets",
+                                        .Message = "You have no pets. Do you want to purchase one?",
+                                        .PositiveButtonClickAction = OpenPetShops});
     } else {
         SupportPopup::LoadAndShowSupportPopupInfo("No Pets", "You have no pets.");
     }

@@ -77,13 +77,13 @@ std::string NameOf(const Ref<TovrennaCharacter>& person)
 
 void Ask(std::string title, std::string message, std::string icon, std::string yes, std::string no, Action onYes)
 {
-    ConfirmDialogUI::AskWithHaptic({.title = std::move(title),
-                                    .message = std::move(message),
+    ConfirmDialogUI::AskWithHaptic({.Title = std::move(title),
+                                    .Message = std::move(message),
                                     .icon = std::move(icon),
-                                    .positive = std::move(yes),
-                                    .negative = std::move(no),
-                                    .onPositive = std::move(onYes),
-                                    .onNegative = InteractionSteps::Close});
+                                    .PositiveButtonText = std::move(yes),
+                                    .NegativeButtonText = std::move(no),
+                                    .PositiveButtonClickAction = std::move(onYes),
+                                    .NegativeButtonClickAction = InteractionSteps::Close});
 }
 
 // The actions on a project find none when the job has just ended under the menu, and say so, rather than act on a

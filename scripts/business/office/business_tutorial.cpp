@@ -26,11 +26,14 @@ engine::Routine ShowMessageLater()
     GridPlacerManager* editor = GridPlacerManager::Instance();
     if (editor)
         editor->PauseGame(false);
-    ConfirmDialogUI::Ask(
-        {.title = "Tutorial", .message = NextSteps, .positive = "Ok", .negative = "", .onPositive = [] {
-             if (GridPlacerManager* held = GridPlacerManager::Instance(); held && held->IsEditMode())
-                 held->PauseGameSoon();
-         }});
+    ConfirmDialogUI::Ask({.Title = "Tutorial",
+                          .Message = NextSteps,
+                          .PositiveButtonText = "Ok",
+                          .NegativeButtonText = "",
+                          .PositiveButtonClickAction = [] {
+                              if (GridPlacerManager* held = GridPlacerManager::Instance(); held && held->IsEditMode())
+                                  held->PauseGameSoon();
+                          }});
 }
 
 // Just above every screen open now, since the control lit is on the top one; under toasts and transitions.

@@ -1223,7 +1223,11 @@ void CubePlacer::ShowDialog(const std::string& title, const std::string& message
     GridPlacerManager* manager = GridPlacerManager::Instance();
     if (manager)
         manager->PauseGame(false);
-    ConfirmDialogUI::Ask({.title = title, .message = message, .positive = "Ok", .negative = "", .onPositive = onOk});
+    ConfirmDialogUI::Ask({.Title = title,
+                          .Message = message,
+                          .PositiveButtonText = "Ok",
+                          .NegativeButtonText = "",
+                          .PositiveButtonClickAction = onOk});
     if (manager)
         manager->PauseGameSoon();
 }

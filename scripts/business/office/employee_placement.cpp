@@ -188,7 +188,7 @@ Ref<TovrennaCharacter> SeatedAt(const BusinessItemData& item)
 
 void Notice(const char* title, const char* message)
 {
-    ConfirmDialogUI::Ask({.title = title, .message = message, .positive = "Ok", .negative = ""});
+    ConfirmDialogUI::Ask({.Title = title, .Message = message, .PositiveButtonText = "Ok", .NegativeButtonText = ""});
 }
 
 const InteractionRows

@@ -112,13 +112,13 @@ void BusinessItemInteractionService::ExecuteInteraction_SellBusinessItem(const R
     const int price = itemData->ValuePrice();
     const std::string money = BusinessDataService::Money(price);
     BusinessSteps::Ask(
-        {.title = "Sell Item",
-         .message = "Do you want to sell " + itemData->Title() + " for " + money +
+        {.Title = "Sell Item",
+         .Message = "Do you want to sell " + itemData->Title() + " for " + money +
                     (itemData->IsItemPlaced() ? " \n(WARNING: This item is currently placed in your office. If you "
                                                 "sell this item, it will be removed.)?"
                                               : "?"),
          .icon = MoneyIcon,
-         .onPositive =
+         .PositiveButtonClickAction =
              [itemData, price, money] {
                  const auto business = BusinessDataService::GetCurrentAccessingBusinessData();
                  if (const auto own = business ? OwnRecordOf(*business, *itemData) : nullptr) {
@@ -152,7 +152,7 @@ void BusinessItemInteractionService::ExecuteInteraction_SellBusinessItem(const R
                                        &Events::BusinessItemEquipmentDetailsActionsView_OnClose,
                                        &Events::InteractionsService_OnClose, &Events::PlayerState_OnChangeToFreeMove});
              },
-         .onNegative = [] { Events::InteractionsService_OnClose.Raise(); }});
+         .NegativeButtonClickAction = [] { Events::InteractionsService_OnClose.Raise(); }});
 }
 
 void BusinessItemInteractionService::ExecuteInteraction_AssignEmployeeToBusinessItem(
@@ -226,10 +226,10 @@ void BusinessItemInteractionService::ExecuteInteraction_RepairBusinessItem(const
     const int gain = random.Next(10, 25);
     const std::string money = BusinessDataService::Money(cost);
     BusinessSteps::Ask(
-        {.title = "Repair Item",
-         .message = "Do you want to repair " + itemData->Title() + " for " + money + "? \n (+ Condition)",
+        {.Title = "Repair Item",
+         .Message = "Do you want to repair " + itemData->Title() + " for " + money + "? \n (+ Condition)",
          .icon = RepairIcon,
-         .onPositive =
+         .PositiveButtonClickAction =
              [itemData, cost, gain, money] {
                  const auto business = BusinessDataService::GetCurrentAccessingBusinessData();
                  if (!business || !FinancesDataService::TakeMoneyFromBusiness(business, cost, false))
@@ -247,7 +247,7 @@ void BusinessItemInteractionService::ExecuteInteraction_RepairBusinessItem(const
                      {&Events::BusinessDetailsActionsView_OnClose, &Events::BusinessOfficeEquipmentView_OnClose,
                       &Events::BusinessItemEquipmentDetailsActionsView_OnClose, &Events::InteractionsService_OnClose});
              },
-         .onNegative = [] { Events::InteractionsService_OnClose.Raise(); }});
+         .NegativeButtonClickAction = [] { Events::InteractionsService_OnClose.Raise(); }});
 }
 
 void BusinessItemInteractionService::ExecuteInteraction_LoadProductIngredientIntoEquipmentItem(
@@ -309,11 +309,11 @@ void BusinessItemInteractionService::ExecuteInteraction_RemoveProductIngredientF
     if (!loaded)
         return BusinessSteps::Notice("No Product Loaded", "This item has no product loaded into it.");
     BusinessSteps::Ask(
-        {.title = "Remove Ingredient From Equipment",
-         .message =
+        {.Title = "Remove Ingredient From Equipment",
+         .Message =
              "Do you want to remove the product ingredient " + loaded->NameIngredient() + " from this equipment?",
          .icon = RemoveIcon,
-         .onPositive = [itemEquipmentData] {
+         .PositiveButtonClickAction = [itemEquipmentData] {
              itemEquipmentData->SetCurrentLoadedProductIngredient(nullptr);
              // The goods on the piece go with the batch: a machine left showing goods it no longer holds would tell
              // the player it can still serve them.

@@ -80,14 +80,14 @@ void OfficeWorkStations::InteractWithWorkStation(const std::string& name)
     if (free.empty())
         return SupportPopup::LoadAndShowSupportPopupInfo("No Available Employee",
                                                          "You either have no employees or they are busy.");
-    ConfirmDialogUI::AskWithHaptic({.title = "Place Employee",
-                                    .message = "Choose which employee to place over this work station:",
+    ConfirmDialogUI::AskWithHaptic({.Title = "Place Employee",
+                                    .Message = "Choose which employee to place over this work station:",
                                     .icon = DeskIcon,
-                                    .positive = "Confirm",
-                                    .negative = "Cancel",
+                                    .PositiveButtonText = "Confirm",
+                                    .NegativeButtonText = "Cancel",
                                     // The dialog's own pick list; the row picked is taken by its index, so only
                                     // that person is seated, even where one label holds another.
-                                    .choices = labels,
+                                    .ScrollViewCellStrings = labels,
                                     .onChosen = [free, number](int index, const std::string&) {
                                         const auto business = BusinessDataService::GetCurrentAccessingBusinessData();
                                         if (!business || index < 0 || index >= static_cast<int>(free.size()))

@@ -174,11 +174,11 @@ void BusinessShopListView::BuyBtnClicked(int index)
     SoundService::PlaySound(Sounds::Button);
     const CellView& view = cellViews.at(index);
     const int64_t total = static_cast<int64_t>(view.value_06) * itemsQty.at(index);
-    BusinessSteps::Ask({.title = "Purchase",
-                        .message = fmt::format("Do you want to buy \n {} ({}) (Qty: {}) for {}?", view.title,
+    BusinessSteps::Ask({.Title = "Purchase",
+                        .Message = fmt::format("Do you want to buy \n {} ({}) (Qty: {}) for {}?", view.title,
                                                view.value_01, itemsQty.at(index), BusinessDataService::Money(total)),
                         .icon = MoneyIcon,
-                        .onPositive = [self = Handle<BusinessShopListView>(this), index, total] {
+                        .PositiveButtonClickAction = [self = Handle<BusinessShopListView>(this), index, total] {
                             if (self)
                                 self->Buy(index, total);
                         }});

@@ -216,14 +216,14 @@ void OfficeShopListView::BuyBtnClicked(int index)
             ? "<b>Deposited Company Money</b>: " + BusinessDataService::Money(model.DepositedMoney)
             : "<b>Company Money</b>: " +
                   BusinessDataService::Money(business ? business->BusinessFinances()->BankAccountBusiness() : 0);
-    BusinessSteps::Ask({.title = "Property Inquiry",
-                        .message = fmt::format("Do you want to rent {}? \n\n<b>Rent</b>: {} per year \n(No maintenance "
+    BusinessSteps::Ask({.Title = "Property Inquiry",
+                        .Message = fmt::format("Do you want to rent {}? \n\n<b>Rent</b>: {} per year \n(No maintenance "
                                                "costs)\n {}",
                                                place.Title, BusinessDataService::Money(yearly), money),
                         .icon = OfficeIcon,
-                        .positive = "Rent",
-                        .negative = "Cancel",
-                        .onPositive = [self = Handle<OfficeShopListView>(this), index] {
+                        .PositiveButtonText = "Rent",
+                        .NegativeButtonText = "Cancel",
+                        .PositiveButtonClickAction = [self = Handle<OfficeShopListView>(this), index] {
                             if (self)
                                 self->Rent(index);
                         }});

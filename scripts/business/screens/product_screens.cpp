@@ -168,12 +168,12 @@ void BusinessProductIngredientsStockPopupView::MainBtnClicked()
     if (scrollViewText.empty())
         return SupportPopup::LoadAndShowSupportPopupInfo("Choose Stock Ingredients",
                                                          "Choose stock ingredients to discard.");
-    BusinessSteps::Ask({.title = "Discard Selected Stock",
-                        .message = "Do you want to discard selected remaining ingredients stock?",
+    BusinessSteps::Ask({.Title = "Discard Selected Stock",
+                        .Message = "Do you want to discard selected remaining ingredients stock?",
                         .icon = StockIcon,
-                        .positive = "Confirm",
-                        .negative = "Cancel",
-                        .onPositive = [self = Handle<BusinessProductIngredientsStockPopupView>(this)] {
+                        .PositiveButtonText = "Confirm",
+                        .NegativeButtonText = "Cancel",
+                        .PositiveButtonClickAction = [self = Handle<BusinessProductIngredientsStockPopupView>(this)] {
                             if (self)
                                 self->Discard();
                         }});

@@ -92,15 +92,15 @@ void BusinessPurchaseProductIngredientsPopupView::MainBtnClicked()
         return;
     const Ref<BusinessProductIngredient> offer = *chosen;
     BusinessSteps::Ask(
-        {.title = "Purchase Ingredients",
-         .message = fmt::format(
+        {.Title = "Purchase Ingredients",
+         .Message = fmt::format(
              "Ingredient: {}\nSupplier: {}\nQuality: {}\nUnit Price: {}\nOrder Quantity: {}\nTotal: {}{}",
              offer->NameIngredient(), offer->SupplierName(), offer->Quality(), UnitPrice(offer->UnitPrice()),
              offer->OrderStockNum(), BusinessDataService::Currency(), TotalText(Total(*offer))),
          .icon = "Icons/BusinessIcons/BusinessMenuIcons/businessIcon_productIngredients",
-         .positive = "Confirm",
-         .negative = "Cancel",
-         .onPositive = [self = Handle<BusinessPurchaseProductIngredientsPopupView>(this), offer] {
+         .PositiveButtonText = "Confirm",
+         .NegativeButtonText = "Cancel",
+         .PositiveButtonClickAction = [self = Handle<BusinessPurchaseProductIngredientsPopupView>(this), offer] {
              if (self)
                  self->Buy(offer);
          }});

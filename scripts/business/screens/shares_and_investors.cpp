@@ -194,11 +194,11 @@ void BusinessPurchaseBusinessView::PurchaseBtnClicked(const CellView& offer)
                           BusinessDataService::Money(offer.yearlyRevenue) + "\n<b>Profit & Loss:</b> " +
                           BusinessDataService::Money(offer.pnl) + "\n";
     // Either answer only closes the question: no money moves.
-    BusinessSteps::Ask({.title = "Purchase Business",
-                        .message = std::move(message),
+    BusinessSteps::Ask({.Title = "Purchase Business",
+                        .Message = std::move(message),
                         .icon = offer.iconPath,
-                        .positive = "Yes",
-                        .negative = "No"});
+                        .PositiveButtonText = "Yes",
+                        .NegativeButtonText = "No"});
 }
 
 void BusinessPartnersInvestorsListView::Awake()
@@ -259,10 +259,10 @@ void BusinessPartnersInvestorsListView::DealBtnClicked(const Ref<PartnerInvestor
                           BusinessDataService::Money(partner->InvestmentValue()) + "\n" +
                           fmt::format("<b>Dividents:</b> {}%\n", partner->DividendsValue()) + "<b>About:</b> " +
                           partner->AboutTxt() + "\n";
-    BusinessSteps::Ask({.title = "Partner/Investor",
-                        .message = std::move(message),
+    BusinessSteps::Ask({.Title = "Partner/Investor",
+                        .Message = std::move(message),
                         .icon = PartnerIcon(partner->PartnerType()),
-                        .onPositive = [self = Handle<BusinessPartnersInvestorsListView>(this), partner] {
+                        .PositiveButtonClickAction = [self = Handle<BusinessPartnersInvestorsListView>(this), partner] {
                             Globals().TEMP_PARTNER_INVESTOR = partner;
                             // The founding popup is found by its view, not by its object's name.
                             if (auto* founding = engine::World::Find<StartBusinessPopupView>()) {

@@ -240,19 +240,19 @@ void PoliceOfficer::EnablePlayerMovementAgain()
 
 void PoliceOfficer::ShowPoliceArrestPopup(std::string reason)
 {
-    ConfirmDialogUI::Ask({.title = "Police",
-                          .message = "You're going to be arrested, show us your hands or we will shoot at you.",
+    ConfirmDialogUI::Ask({.Title = "Police",
+                          .Message = "You're going to be arrested, show us your hands or we will shoot at you.",
                           .icon = "Icons/QuestionIcons/014-police station",
-                          .positive = "Surrender",
-                          .negative = "Run",
-                          .onPositive =
+                          .PositiveButtonText = "Surrender",
+                          .NegativeButtonText = "Run",
+                          .PositiveButtonClickAction =
                               [self = Handle<PoliceOfficer>(this), reason] {
                                   VibrationService::VibrateHaptic();
                                   if (self)
                                       self->_isCurrentlyOpeningPlayersCar = false;
                                   SurrenderToPolice(reason);
                               },
-                          .onNegative =
+                          .NegativeButtonClickAction =
                               [self = Handle<PoliceOfficer>(this)] {
                                   VibrationService::VibrateHaptic();
                                   if (!self)

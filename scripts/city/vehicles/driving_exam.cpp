@@ -156,12 +156,12 @@ void DrivingTestManager::ShowSuccessPopup()
 {
     GrantLicence();
     // "your driving exam", where the line had the slip "you driving exam".
-    ConfirmDialogUI::Ask({.title = "Well Done",
-                          .message = "You have passed your driving exam. Now you have a driving license to legally "
+    ConfirmDialogUI::Ask({.Title = "Well Done",
+                          .Message = "You have passed your driving exam. Now you have a driving license to legally "
                                      "operate a vehicle.",
-                          .positive = "Ok",
-                          .negative = "",
-                          .onPositive = [] {
+                          .PositiveButtonText = "Ok",
+                          .NegativeButtonText = "",
+                          .PositiveButtonClickAction = [] {
                               CharacterService::SaveMainCharacterDataToFile();
                               if (HUDScript* hud = HUDScript::Instance())
                                   hud->ShowMainScene();

@@ -53,12 +53,12 @@ void EnterOrExitCar::ShowNextCarToStealPopup(const std::string& carImg, bool isF
                                     ? "Find this car to steal."
                                     : "Great! Here is your " + CharacterService::GET_MainCharacterData()->Currency() +
                                           "1,000\n Now go and find the next car.";
-    stealCarPopup = ConfirmDialogUI::Ask({.title = "Mission",
-                                          .message = message,
+    stealCarPopup = ConfirmDialogUI::Ask({.Title = "Mission",
+                                          .Message = message,
                                           .icon = carImg,
-                                          .positive = "Ok",
-                                          .negative = "",
-                                          .onPositive = VibrationService::VibrateHaptic});
+                                          .PositiveButtonText = "Ok",
+                                          .NegativeButtonText = "",
+                                          .PositiveButtonClickAction = VibrationService::VibrateHaptic});
     if (stealCarPopup)
         stealCarPopup->SetLargeIcon();
 }

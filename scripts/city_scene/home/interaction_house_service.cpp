@@ -52,10 +52,10 @@ bool IsOldEnough(const Refusal& refusal)
 
 void Ask(std::string title, std::string message, std::string icon, Action onYes)
 {
-    ConfirmDialogUI::AskWithHaptic({.title = std::move(title),
-                                    .message = std::move(message),
+    ConfirmDialogUI::AskWithHaptic({.Title = std::move(title),
+                                    .Message = std::move(message),
                                     .icon = std::move(icon),
-                                    .onPositive = std::move(onYes)});
+                                    .PositiveButtonClickAction = std::move(onYes)});
 }
 
 int Draw(int lowest, int highest)
@@ -361,18 +361,18 @@ void InteractionHouseService::InteractWith_Bookshelf(Object& transform, Object& 
     const auto service = std::make_shared<InteractionHouseService>();
     SkillService::Ensure();
     ConfirmDialogUI::AskWithHaptic(
-        {.title = "Books",
-         .message = "Do you want to read a book? \n(+ Intellect)",
+        {.Title = "Books",
+         .Message = "Do you want to read a book? \n(+ Intellect)",
          .icon = "Icons/QuestionIcons/018-bookcase",
-         .onPositive =
+         .PositiveButtonClickAction =
              [player, shelf, service] {
                  if (shelf)
                      service->AnimateTouchFeedback(*shelf);
                  if (player)
                      StartProgressBar(*player, 2.5f);
              },
-         .onNegative = [] { SkillService::ProcessRemoveService(); },
-         .choices = SkillDataStruct::BookshelfSkillsOptions,
+         .NegativeButtonClickAction = [] { SkillService::ProcessRemoveService(); },
+         .ScrollViewCellStrings = SkillDataStruct::BookshelfSkillsOptions,
          // The books are the dialog's own pick list, whose pick it hands back here for the reading's service.
          .onChosen =
              [](int, const std::string& skill) {

@@ -33,12 +33,12 @@ using K = CityPlaceKind;
 
 void Ask(std::string title, std::string message, std::string icon, Action onYes)
 {
-    ConfirmDialogUI::AskWithHaptic({.title = std::move(title),
-                                    .message = std::move(message),
+    ConfirmDialogUI::AskWithHaptic({.Title = std::move(title),
+                                    .Message = std::move(message),
                                     .icon = std::move(icon),
-                                    .positive = "Yes",
-                                    .negative = "No",
-                                    .onPositive = std::move(onYes)});
+                                    .PositiveButtonText = "Yes",
+                                    .NegativeButtonText = "No",
+                                    .PositiveButtonClickAction = std::move(onYes)});
 }
 
 void Notice(std::string title, std::string text)

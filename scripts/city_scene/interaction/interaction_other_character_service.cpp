@@ -68,12 +68,12 @@ void InteractionOtherCharacterService::InteractWith_OtherCharacter(const Ref<Tov
     const std::string occupation = person->CharacterOccupationData()->OccupationTitle();
     const Handle<engine::Object> other = tapped;
     const Handle<ConfirmDialogUI> greeting = ConfirmDialogUI::Ask(
-        {.title = person->FirstName() + " " + person->LastName(),
-         .message = GetProperAgeGreeting(),
+        {.Title = person->FirstName() + " " + person->LastName(),
+         .Message = GetProperAgeGreeting(),
          .icon = "Icons/QuestionIcons/072-smile",
-         .positive = "Interact",
-         .negative = "Cancel",
-         .onPositive =
+         .PositiveButtonText = "Interact",
+         .NegativeButtonText = "Cancel",
+         .PositiveButtonClickAction =
              [person, other] {
                  VibrationService::VibrateHaptic();
                  DynamicDetailsActionsController(person).SetupControllerAndSpawnView();
@@ -82,14 +82,16 @@ void InteractionOtherCharacterService::InteractWith_OtherCharacter(const Ref<Tov
                  if (ItemInteraction* dispatch = ItemInteraction::Instance())
                      dispatch->ReleaseWhenTheScreenCloses(other);
              },
-         .onNegative =
+         .NegativeButtonClickAction =
              [other] {
                  VibrationService::VibrateHaptic();
                  HideCloseUp();
                  ItemInteraction::StopInteractionWithOtherCharacter(other.Get());
              },
-         .details = {TovrennaUtilities::GetShowCorrectRelationshipTypeString(person->RelationType()),
-                     std::string(engine::NameOf(person->Gender())), fmt::format("{}", person->Age()), occupation}});
+         .LineDetailValueTxt_01 = TovrennaUtilities::GetShowCorrectRelationshipTypeString(person->RelationType()),
+         .LineDetailValueTxt_02 = std::string(engine::NameOf(person->Gender())),
+         .LineDetailValueTxt_03 = fmt::format("{}", person->Age()),
+         .LineDetailValueTxt_04 = occupation});
     // Beside the greeting the person is seen close up: their face on the medallion, the greeting's smile on its badge.
     // The dialog takes both away when it goes.
     if (greeting)

@@ -28,18 +28,18 @@ void ShowQuestGiversInTheDialogBox()
                 message += fmt::format("\n\nReward: {} to {}", money(5000), money(5999));
         }
         const std::string icon = QuestServices::IconOf(questId);
-        ConfirmDialogUI::Ask({.title = talk.title,
-                              .message = std::move(message),
+        ConfirmDialogUI::Ask({.Title = talk.title,
+                              .Message = std::move(message),
                               .icon = icon.empty() ? "Icons/QuestionIcons/171-exclamation-2" : icon,
-                              .positive = talk.accept,
-                              .negative = talk.decline,
-                              .onPositive =
+                              .PositiveButtonText = talk.accept,
+                              .NegativeButtonText = talk.decline,
+                              .PositiveButtonClickAction =
                                   [accept = talk.onAccept] {
                                       VibrationService::VibrateHaptic();
                                       if (accept)
                                           accept();
                                   },
-                              .onNegative =
+                              .NegativeButtonClickAction =
                                   [decline = talk.onDecline] {
                                       VibrationService::VibrateHaptic();
                                       if (decline)

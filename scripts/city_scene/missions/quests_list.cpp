@@ -62,10 +62,10 @@ void QuestsListView::CellClicked(int index)
     VibrationService::VibrateHaptic();
     if (index < 0 || index >= static_cast<int>(_cellViews.size()))
         return;
-    ConfirmDialogUI::AskWithHaptic({.title = "Quest",
-                                    .message = "Do you want to start this quest?",
+    ConfirmDialogUI::AskWithHaptic({.Title = "Quest",
+                                    .Message = "Do you want to start this quest?",
                                     .icon = "Icons/QuestionIcons/171-exclamation-2",
-                                    .onPositive = [id = _cellViews[index].title] {
+                                    .PositiveButtonClickAction = [id = _cellViews[index].title] {
                                         Globals().IS_COMING_FROM_QUESTS_LIST = true;
                                         Globals().SELECTED_QUEST_ID = id;
                                         // The list and the actions menu go without a sound of their own;

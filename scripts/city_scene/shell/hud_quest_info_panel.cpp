@@ -119,12 +119,12 @@ Routine HUDQuestInfoPanel::QuestDoneBeat()
 void HUDQuestInfoPanel::HeaderCellClicked()
 {
     VibrationService::VibrateHaptic();
-    ConfirmDialogUI::Ask({.title = "Stop Tutorial",
-                          .message = "Do you want to stop tutorial?",
+    ConfirmDialogUI::Ask({.Title = "Stop Tutorial",
+                          .Message = "Do you want to stop tutorial?",
                           .icon = "Icons/QuestionIcons/iconQuestions_high_05",
-                          .positive = "Confirm",
-                          .negative = "Cancel",
-                          .onPositive =
+                          .PositiveButtonText = "Confirm",
+                          .NegativeButtonText = "Cancel",
+                          .PositiveButtonClickAction =
                               [self = Handle<HUDQuestInfoPanel>(this)] {
                                   VibrationService::VibrateHaptic();
                                   if (!self)
@@ -135,7 +135,7 @@ void HUDQuestInfoPanel::HeaderCellClicked()
                                   self->mainHolder.SetVisible(false);
                                   CharacterService::SaveMainCharacterDataToFile();
                               },
-                          .onNegative = VibrationService::VibrateHaptic});
+                          .NegativeButtonClickAction = VibrationService::VibrateHaptic});
 }
 
 } // namespace TOVRENNA_FILES::Scripts

@@ -374,11 +374,11 @@ void HUDScript::ShowPopupToGoToMainStoryScreen()
     // Once the way out has begun a second "Yes" would start a second return over the first: an obvious fault mended.
     if (isLeaving)
         return;
-    ConfirmDialogUI::AskWithHaptic({.title = "Go To Main Story Screen",
-                                    .message = "Do you want to go back to Main Story screen?",
-                                    .positive = "Yes",
-                                    .negative = "No",
-                                    .onPositive = [this] {
+    ConfirmDialogUI::AskWithHaptic({.Title = "Go To Main Story Screen",
+                                    .Message = "Do you want to go back to Main Story screen?",
+                                    .PositiveButtonText = "Yes",
+                                    .NegativeButtonText = "No",
+                                    .PositiveButtonClickAction = [this] {
                                         if (engine::Contains(_currentSceneName, "City"))
                                             DestroyObjects();
                                         StartReturnToMainScene(1);
@@ -393,12 +393,12 @@ void HUDScript::BackToMainScene()
 
 void HUDScript::TellAndGoBack(std::string title, std::string message, std::string icon)
 {
-    ConfirmDialogUI::Ask({.title = std::move(title),
-                          .message = std::move(message),
+    ConfirmDialogUI::Ask({.Title = std::move(title),
+                          .Message = std::move(message),
                           .icon = std::move(icon),
-                          .positive = "Ok",
-                          .negative = "",
-                          .onPositive = BackToMainScene});
+                          .PositiveButtonText = "Ok",
+                          .NegativeButtonText = "",
+                          .PositiveButtonClickAction = BackToMainScene});
 }
 
 void HUDScript::ShowMainScene()

@@ -116,23 +116,23 @@ void CustomActionsListView::AskWhereToAssign(const InteractionsStructureData& en
                                           controller.Model.CharacterInUse, controller.Model.PetCharacterInUse);
     if (const auto player = CharacterService::GET_MainCharacterData(); !player->CustomActionData())
         player->SetCustomActionData(New<CustomActionData>());
-    ConfirmDialogUI::Ask({.title = "Assign Action",
-                          .message = "Pick the action number you want to assign it to:",
-                          .positive = SlotNames[1],
-                          .negative = SlotNames[0],
-                          .onPositive = [action] { Put(1, action); },
-                          .onNegative = [action] { Put(0, action); },
-                          .onClose = VibrationService::VibrateHaptic});
+    ConfirmDialogUI::Ask({.Title = "Assign Action",
+                          .Message = "Pick the action number you want to assign it to:",
+                          .PositiveButtonText = SlotNames[1],
+                          .NegativeButtonText = SlotNames[0],
+                          .PositiveButtonClickAction = [action] { Put(1, action); },
+                          .NegativeButtonClickAction = [action] { Put(0, action); },
+                          .CloseButtonClickAction = VibrationService::VibrateHaptic});
 }
 
 void CustomActionsListView::AskToDelete(int slot)
 {
-    ConfirmDialogUI::Ask({.title = "Delete Action",
-                          .message = fmt::format("Do you want to delete this action from ${}?", SlotNames.at(slot)),
-                          .negative = "Cancel",
-                          .onPositive = [slot] { Put(slot, {}); },
-                          .onNegative = VibrationService::VibrateHaptic,
-                          .onClose = VibrationService::VibrateHaptic});
+    ConfirmDialogUI::Ask({.Title = "Delete Action",
+                          .Message = fmt::format("Do you want to delete this action from ${}?", SlotNames.at(slot)),
+                          .NegativeButtonText = "Cancel",
+                          .PositiveButtonClickAction = [slot] { Put(slot, {}); },
+                          .NegativeButtonClickAction = VibrationService::VibrateHaptic,
+                          .CloseButtonClickAction = VibrationService::VibrateHaptic});
 }
 
 void CustomActionsListView::CloseBtnClicked()

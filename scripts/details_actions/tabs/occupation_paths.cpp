@@ -232,10 +232,10 @@ void OccupationPaths::Confirm(const std::string& warning, Action giveUp, Action 
         proceed();
         closeTab();
     };
-    ConfirmDialogUI::AskWithHaptic({.title = "Are you sure?",
-                                    .message = warning + "\n\n Do you still want to proceed?",
+    ConfirmDialogUI::AskWithHaptic({.Title = "Are you sure?",
+                                    .Message = warning + "\n\n Do you still want to proceed?",
                                     .icon = "Icons/QuestionIcons/171-exclamation-2",
-                                    .onPositive = onYes});
+                                    .PositiveButtonClickAction = onYes});
 }
 
 // "You will be dropped out from your full time college education if you proceed to apply for full time work." or

@@ -106,11 +106,11 @@ public:
         if (((*account).*application.isDone)())
             return SupportPopup::LoadAndShowSupportPopupInfo(application.doneTitle, fill(application.doneText),
                                                              application.icon);
-        ConfirmDialogUI::Ask({.title = application.question,
-                              .message = fill(application.questionText),
+        ConfirmDialogUI::Ask({.Title = application.question,
+                              .Message = fill(application.questionText),
                               .icon = application.icon,
-                              .onPositive = [self = Ref(this)] { self->Apply(); },
-                              .onNegative =
+                              .PositiveButtonClickAction = [self = Ref(this)] { self->Apply(); },
+                              .NegativeButtonClickAction =
                                   [] {
                                       VibrationService::VibrateHaptic();
                                       Close();
@@ -230,12 +230,12 @@ public:
     {
         if (!Account())
             return;
-        ConfirmDialogUI::Ask({.title = "Cancel Account",
-                              .message = "Do you want to cancel your account with " + ShownPlatformName() +
+        ConfirmDialogUI::Ask({.Title = "Cancel Account",
+                              .Message = "Do you want to cancel your account with " + ShownPlatformName() +
                                          "?\n\n(This will reset your account's progress data)",
                               .icon = DeleteIcon,
-                              .onPositive = [self = Ref(this)] { self->CancelAccount(); },
-                              .onNegative =
+                              .PositiveButtonClickAction = [self = Ref(this)] { self->CancelAccount(); },
+                              .NegativeButtonClickAction =
                                   [] {
                                       VibrationService::VibrateHaptic();
                                       Close();

@@ -126,10 +126,10 @@ void SocialMediaListView::AskForAppeal(const Account& account)
 {
     const std::string name = TypeName(*account);
     ConfirmDialogUI::Ask({
-        .title = "Appeal Cancellation",
-        .message = "Do you want to appeal for a reinstatement of your " + name + " account?",
+        .Title = "Appeal Cancellation",
+        .Message = "Do you want to appeal for a reinstatement of your " + name + " account?",
         .icon = account->IconPath(),
-        .onPositive =
+        .PositiveButtonClickAction =
             [account, name] {
                 VibrationService::VibrateHaptic();
                 const bool granted = SharedRandom().Next(1, 100) >= 80;
@@ -145,7 +145,7 @@ void SocialMediaListView::AskForAppeal(const Account& account)
                 TovrennaEventsDispatcher::BusinessDetailsActionsView_OnClose.Raise();
                 TovrennaEventsDispatcher::InteractionsService_OnClose.Raise();
             },
-        .onNegative =
+        .NegativeButtonClickAction =
             [] {
                 VibrationService::VibrateHaptic();
                 TovrennaEventsDispatcher::InteractionsService_OnClose.Raise();

@@ -33,17 +33,17 @@ std::string Shortened(const std::string& message)
 const char* TemplateFor(const Dialog& dialog)
 {
     using namespace SharedConstants::PopupNamePath;
-    if (dialog.choices)
+    if (dialog.ScrollViewCellStrings)
         return SupportPopupButtons2WithIconScrollview;
     if (dialog.onTyped)
         return dialog.typesNumber ? SupportPopupButtons2WithIconInput : SupportPopupButtons2WithIconInputGeneral;
-    if (dialog.details[0])
+    if (dialog.LineDetailValueTxt_01)
         return SupportPopupButtons2WithFace;
-    if (!dialog.third.empty())
+    if (!dialog.ThirdButtonText.empty())
         return SupportPopupButtons3WithIconCloseBtn;
-    if (dialog.onClose)
+    if (dialog.CloseButtonClickAction)
         return SupportPopupButtons2WithIconCloseBtn;
-    if (dialog.negative.empty())
+    if (dialog.NegativeButtonText.empty())
         return dialog.icon.empty() ? SupportPopupButtons1 : SupportPopupButtons1WithIcon;
     return dialog.icon.empty() ? SupportPopupButtons2 : SupportPopupButtons2WithIcon;
 }
@@ -59,8 +59,8 @@ Handle<ConfirmDialogUI> ConfirmDialogUI::AskWithHaptic(Dialog dialog, engine::Ob
                 action();
         };
     };
-    dialog.onPositive = withHaptic(std::move(dialog.onPositive));
-    dialog.onNegative = withHaptic(std::move(dialog.onNegative));
+    dialog.PositiveButtonClickAction = withHaptic(std::move(dialog.PositiveButtonClickAction));
+    dialog.NegativeButtonClickAction = withHaptic(std::move(dialog.NegativeButtonClickAction));
     return Ask(std::move(dialog), parent);
 }
 
@@ -99,12 +99,14 @@ void ConfirmDialogUI::Awake()
     engine::RunWide<Handle<ConfirmDialogUI>>() = this;
     GetCanvas().SetEnabled(false);
     Find("Positive").OnTap([this] { InvokeEventAndHideDialog([this] { Accept(); }); });
-    Find("Negative").OnTap([this] { InvokeEventAndHideDialog(shown.onNegative); });
-    Find("Third").OnTap([this] { InvokeEventAndHideDialog(shown.onThird); });
+    Find("Negative").OnTap([this] { InvokeEventAndHideDialog(shown.NegativeButtonClickAction); });
+    Find("Third").OnTap([this] { InvokeEventAndHideDialog(shown.ThirdButtonClickAction); });
     // A pick list has no close action of its own: closing it is declining it.
     if (Root().GetFlag("hasClose"))
         Find("Close").OnTap([this] {
-            InvokeEventAndHideDialog(shown.onClose || !Root().Has("Choices") ? shown.onClose : shown.onNegative);
+            InvokeEventAndHideDialog(shown.CloseButtonClickAction || !Root().Has("Choices")
+                                         ? shown.CloseButtonClickAction
+                                         : shown.NegativeButtonClickAction);
         });
     ResetDialog();
 }
@@ -113,7 +115,7 @@ void ConfirmDialogUI::Awake()
 // "OK" on the one-button boxes, whose only answer is an acknowledgement.
 void ConfirmDialogUI::ResetDialog()
 {
-    dialog = {.positive = Root().GetNumber("buttons") > 1 ? "Yes" : "OK", .third = "text"};
+    dialog = {.PositiveButtonText = Root().GetNumber("buttons") > 1 ? "Yes" : "OK", .ThirdButtonText = "text"};
 }
 
 ConfirmDialogUI& ConfirmDialogUI::SetIconImg(std::string_view iconPath)
@@ -138,7 +140,7 @@ void ConfirmDialogUI::Show()
 
 void ConfirmDialogUI::Show(Dialog whole)
 {
-    if (engine::IsBlank(whole.message))
+    if (engine::IsBlank(whole.Message))
         engine::Log("[ConfirmDialog] Dialog's text can't be empty... use <b>.SetMessage(...)</b>");
     else
         dialogsQueue.push_back(std::move(whole));
@@ -166,14 +168,14 @@ void ConfirmDialogUI::ShowNext()
 
 void ConfirmDialogUI::FillDialog()
 {
-    Root().Set("title", shown.title).SetText(Shortened(shown.message));
+    Root().Set("title", shown.Title).SetText(Shortened(shown.Message));
     if (!shown.icon.empty())
         SetIconImg(shown.icon);
-    Find("Buttons").SetVisible(shown.hasButtons);
-    Find("Negative").SetText(shown.negative);
-    Find("Third").SetText(shown.third);
-    Find("Positive").SetText(shown.positive);
-    Root().Set("positiveTint", ColorOf(shown.buttonsColor));
+    Find("Buttons").SetVisible(shown.HasButtons);
+    Find("Negative").SetText(shown.NegativeButtonText);
+    Find("Third").SetText(shown.ThirdButtonText);
+    Find("Positive").SetText(shown.PositiveButtonText);
+    Root().Set("positiveTint", ColorOf(shown.ButtonsColor));
 
     if (Root().Has("Input"))
         Find("Input").SetText("");
@@ -185,16 +187,18 @@ void ConfirmDialogUI::FillDialog()
 
 void ConfirmDialogUI::FillDetails()
 {
-    Find("Details").SetVisible(shown.details[0].has_value());
-    for (size_t line = 0; line < shown.details.size(); ++line)
-        Find(fmt::format("Detail{}", line + 1)).SetText(shown.details[line].value_or(""));
-    Find("Detail5").SetVisible(shown.details[4].has_value());
-    Find("Skills").SetText(shown.skillsText).SetVisible(shown.details[4].has_value());
+    const std::array lines = {&shown.LineDetailValueTxt_01, &shown.LineDetailValueTxt_02, &shown.LineDetailValueTxt_03,
+                              &shown.LineDetailValueTxt_04, &shown.LineDetailValueTxt_05};
+    Find("Details").SetVisible(shown.LineDetailValueTxt_01.has_value());
+    for (size_t line = 0; line < lines.size(); ++line)
+        Find(fmt::format("Detail{}", line + 1)).SetText(lines[line]->value_or(""));
+    Find("Detail5").SetVisible(shown.LineDetailValueTxt_05.has_value());
+    Find("Skills").SetText(shown.SkillsText).SetVisible(shown.LineDetailValueTxt_05.has_value());
 }
 
 void ConfirmDialogUI::FillChoices()
 {
-    const std::vector<std::string> choices = shown.choices.value_or(std::vector<std::string>());
+    const std::vector<std::string> choices = shown.ScrollViewCellStrings.value_or(std::vector<std::string>());
     chosenRow.reset();
     Find("Positive").SetEnabled(false);
     Root().Set("positiveTint", SharedConstants::Colors::AppColorLightgray);
@@ -213,12 +217,12 @@ void ConfirmDialogUI::CellClicked(int index)
 
 void ConfirmDialogUI::Accept()
 {
-    if (shown.onPositive)
-        shown.onPositive();
+    if (shown.PositiveButtonClickAction)
+        shown.PositiveButtonClickAction();
     if (shown.onTyped && Root().Has("Input"))
         shown.onTyped(Find("Input").TypedText());
     if (shown.onChosen && chosenRow)
-        shown.onChosen(*chosenRow, shown.choices->at(*chosenRow));
+        shown.onChosen(*chosenRow, shown.ScrollViewCellStrings->at(*chosenRow));
 }
 
 // An action that fails must not leave the player in front of a dead box.
@@ -227,7 +231,7 @@ void ConfirmDialogUI::InvokeEventAndHideDialog(Action action)
     if (Owner().IsDoomed())
         return;
     if (action)
-        engine::Guarded("the dialog " + shown.title, action);
+        engine::Guarded("the dialog " + shown.Title, action);
     if (Root().Has("Choices"))
         engine::Log("scrollView was used");
     // A box of Ask is the asker's own, which it would destroy in its answer, before a fade-out could show; the box goes
@@ -251,7 +255,7 @@ void ConfirmDialogUI::Fade(float from, float to, Action done)
         GetCanvas().SetArriving();
     else
         GetCanvas().SetInteractable(false);
-    engine::StartRoutine(*this, tween(from, to, shown.fadeDuration, engine::Ease::Linear, setAlpha, std::move(done)));
+    engine::StartRoutine(*this, tween(from, to, shown.FadeDuration, engine::Ease::Linear, setAlpha, std::move(done)));
 }
 
 } // namespace TOVRENNA_FILES::Scripts

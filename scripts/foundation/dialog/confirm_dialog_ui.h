@@ -11,45 +11,48 @@ namespace TOVRENNA_FILES::Scripts {
 enum class DialogButtonColor { Black, Purple, Magenta, Blue, Green, Yellow, Orange, Red, Gray };
 
 // One question. Give what it needs, in this order:
-//     ConfirmDialogUI::Ask({.title = "Sell", .message = "Sell the car?", .icon = path, .onPositive = [=] { ... }});
-// The fields are short and lower case because some 230 askers name them in designated initializers: the labels
-// `positive`, `negative` and `third` are the PositiveButtonText, NegativeButtonText and ThirdButtonText, the actions
-// `onPositive` to `onClose` the PositiveButtonClickAction to CloseButtonClickAction, `details` the
-// LineDetailValueTxt_01 to LineDetailValueTxt_05 and `choices` the ScrollViewCellStrings.
+//     ConfirmDialogUI::Ask({.Title = "Sell", .Message = "Sell the car?", .icon = path,
+//                           .PositiveButtonClickAction = [=] { ... }});
+// The lower-case fields are the box's own: the icon that Ask puts on the box, and the callbacks that hand over the
+// chosen row or the typed text.
 struct Dialog {
-    std::string title;
-    std::string message;
+    std::string Title;
+    std::string Message;
     std::string icon;
 
     // An empty negative label leaves one button; a third label adds one.
-    std::string positive = "Yes";
-    std::string negative = "No";
-    std::string third;
+    std::string PositiveButtonText = "Yes";
+    std::string NegativeButtonText = "No";
+    std::string ThirdButtonText;
 
     // With a close or third action the dialog has a close button.
-    Action onPositive;
-    Action onNegative;
-    Action onThird;
-    Action onClose;
+    Action PositiveButtonClickAction;
+    Action NegativeButtonClickAction;
+    Action ThirdButtonClickAction;
+    Action CloseButtonClickAction;
 
     // A pick list, or a text field. After the positive action, the row or the typed text is handed to the asker's own
     // callback: the services that take a chosen degree, skill or name are plain classes, not objects of the scene that
     // the dialog could look up, and none has anything to remove once it has its answer. So the hide step calls no
     // feature by name (no OnRenameHouseAsset event, ProcessEmployeeToPlaceWorkStation or ProcessRemoveService), and the
     // child a school is chosen for (CharacterToBeUsed) is held by the asker's callback.
-    std::optional<std::vector<std::string>> choices;
+    std::optional<std::vector<std::string>> ScrollViewCellStrings;
     std::function<void(int index, const std::string& text)> onChosen;
     std::function<void(const std::string& text)> onTyped;
     bool typesNumber = false;
 
     // A person's relation, gender, age and occupation, and a fifth line that comes with the skills text.
-    std::array<std::optional<std::string>, 5> details;
-    std::string skillsText;
+    std::optional<std::string> LineDetailValueTxt_01;
+    std::optional<std::string> LineDetailValueTxt_02;
+    std::optional<std::string> LineDetailValueTxt_03;
+    std::optional<std::string> LineDetailValueTxt_04;
+    std::optional<std::string> LineDetailValueTxt_05;
+    std::string SkillsText;
 
     // The positive button's colour; black unless the asker picks another.
-    DialogButtonColor buttonsColor = DialogButtonColor::Black;
-    bool hasButtons = true;
-    float fadeDuration = 0.15f;
+    DialogButtonColor ButtonsColor = DialogButtonColor::Black;
+    bool HasButtons = true;
+    float FadeDuration = 0.15f;
 };
 
 // The game's modal question box. Its buttons answer once it has faded in; each runs its action and hides it.
@@ -75,25 +78,28 @@ public:
     void Show();
     bool IsActive() const { return isActive; }
 
-    ConfirmDialogUI& SetTitle(std::string title) { return With(dialog.title, title); }
-    ConfirmDialogUI& SetMessage(std::string message) { return With(dialog.message, message); }
-    ConfirmDialogUI& SetLineDetailValueTxt_01(std::string text) { return With(dialog.details[0], text); }
-    ConfirmDialogUI& SetLineDetailValueTxt_02(std::string text) { return With(dialog.details[1], text); }
-    ConfirmDialogUI& SetLineDetailValueTxt_03(std::string text) { return With(dialog.details[2], text); }
-    ConfirmDialogUI& SetLineDetailValueTxt_04(std::string text) { return With(dialog.details[3], text); }
-    ConfirmDialogUI& SetLineDetailValueTxt_05(std::string text) { return With(dialog.details[4], text); }
-    ConfirmDialogUI& SetSkillsText(std::string text) { return With(dialog.skillsText, text); }
-    ConfirmDialogUI& SetScrollViewCellStrings(std::vector<std::string> rows) { return With(dialog.choices, rows); }
-    ConfirmDialogUI& SetButtonsVisibility(bool visible) { return With(dialog.hasButtons, visible); }
-    ConfirmDialogUI& SetButtonsColor(DialogButtonColor color) { return With(dialog.buttonsColor, color); }
-    ConfirmDialogUI& SetNegativeButtonText(std::string text) { return With(dialog.negative, text); }
-    ConfirmDialogUI& SetPositiveButtonText(std::string text) { return With(dialog.positive, text); }
-    ConfirmDialogUI& SetThirdButtonText(std::string text) { return With(dialog.third, text); }
-    ConfirmDialogUI& SetFadeDuration(float seconds) { return With(dialog.fadeDuration, seconds); }
-    ConfirmDialogUI& OnCloseButtonClicked(Action action) { return With(dialog.onClose, action); }
-    ConfirmDialogUI& OnNegativeButtonClicked(Action action) { return With(dialog.onNegative, action); }
-    ConfirmDialogUI& OnPositiveButtonClicked(Action action) { return With(dialog.onPositive, action); }
-    ConfirmDialogUI& OnThirdButtonClicked(Action action) { return With(dialog.onThird, action); }
+    ConfirmDialogUI& SetTitle(std::string title) { return With(dialog.Title, title); }
+    ConfirmDialogUI& SetMessage(std::string message) { return With(dialog.Message, message); }
+    ConfirmDialogUI& SetLineDetailValueTxt_01(std::string text) { return With(dialog.LineDetailValueTxt_01, text); }
+    ConfirmDialogUI& SetLineDetailValueTxt_02(std::string text) { return With(dialog.LineDetailValueTxt_02, text); }
+    ConfirmDialogUI& SetLineDetailValueTxt_03(std::string text) { return With(dialog.LineDetailValueTxt_03, text); }
+    ConfirmDialogUI& SetLineDetailValueTxt_04(std::string text) { return With(dialog.LineDetailValueTxt_04, text); }
+    ConfirmDialogUI& SetLineDetailValueTxt_05(std::string text) { return With(dialog.LineDetailValueTxt_05, text); }
+    ConfirmDialogUI& SetSkillsText(std::string text) { return With(dialog.SkillsText, text); }
+    ConfirmDialogUI& SetScrollViewCellStrings(std::vector<std::string> rows)
+    {
+        return With(dialog.ScrollViewCellStrings, rows);
+    }
+    ConfirmDialogUI& SetButtonsVisibility(bool visible) { return With(dialog.HasButtons, visible); }
+    ConfirmDialogUI& SetButtonsColor(DialogButtonColor color) { return With(dialog.ButtonsColor, color); }
+    ConfirmDialogUI& SetNegativeButtonText(std::string text) { return With(dialog.NegativeButtonText, text); }
+    ConfirmDialogUI& SetPositiveButtonText(std::string text) { return With(dialog.PositiveButtonText, text); }
+    ConfirmDialogUI& SetThirdButtonText(std::string text) { return With(dialog.ThirdButtonText, text); }
+    ConfirmDialogUI& SetFadeDuration(float seconds) { return With(dialog.FadeDuration, seconds); }
+    ConfirmDialogUI& OnCloseButtonClicked(Action action) { return With(dialog.CloseButtonClickAction, action); }
+    ConfirmDialogUI& OnNegativeButtonClicked(Action action) { return With(dialog.NegativeButtonClickAction, action); }
+    ConfirmDialogUI& OnPositiveButtonClicked(Action action) { return With(dialog.PositiveButtonClickAction, action); }
+    ConfirmDialogUI& OnThirdButtonClicked(Action action) { return With(dialog.ThirdButtonClickAction, action); }
     ConfirmDialogUI& OnRowChosen(decltype(Dialog::onChosen) use) { return With(dialog.onChosen, use); }
     ConfirmDialogUI& OnTextEntered(decltype(Dialog::onTyped) use) { return With(dialog.onTyped, use); }
 

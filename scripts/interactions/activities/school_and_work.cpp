@@ -88,13 +88,13 @@ protected:
 
     static void AskToLeave(Dialog question, Action leave)
     {
-        question.onPositive = [leave] {
+        question.PositiveButtonClickAction = [leave] {
             leave();
             RefreshScreen();
             CloseOpenViews();
             Close();
         };
-        question.onNegative = Close;
+        question.NegativeButtonClickAction = Close;
         ConfirmDialogUI::AskWithHaptic(std::move(question));
     }
 };
@@ -158,10 +158,10 @@ private:
             return Refuse("Not Yet Allowed",
                           fmt::format("Country of {} does not allow to drop out before the age of {}.",
                                       country.Country(), country.MinimumAgeToDropOutOfSchool()));
-        AskToLeave({.title = "Drop Out",
-                    .message = "Do you really want to drop out from " + Occupation().OccupationPlaceName() + "?",
-                    .positive = "Drop Out",
-                    .negative = "Back"},
+        AskToLeave({.Title = "Drop Out",
+                    .Message = "Do you really want to drop out from " + Occupation().OccupationPlaceName() + "?",
+                    .PositiveButtonText = "Drop Out",
+                    .NegativeButtonText = "Back"},
                    std::bind_front(DropOut, stage));
     }
 
@@ -204,10 +204,11 @@ class InteractionBecomeCEO : public OccupationAction {
         engine::Log("InteractionBecomeCEO");
         if (IsTitled("CEO"))
             return Refuse("Top Of The Chain", "You are already the CEO.");
-        ConfirmDialogUI::AskWithHaptic({.title = "Become CEO",
-                                        .message = "Are you sure that you want to become CEO?",
-                                        .icon = "Icons/Interactions/icon_interaction_becomeceo",
-                                        .onPositive = [self = Ref(this)] { self->CompleteAndResultInteraction(); }});
+        ConfirmDialogUI::AskWithHaptic(
+            {.Title = "Become CEO",
+             .Message = "Are you sure that you want to become CEO?",
+             .icon = "Icons/Interactions/icon_interaction_becomeceo",
+             .PositiveButtonClickAction = [self = Ref(this)] { self->CompleteAndResultInteraction(); }});
     }
 
     // The promotion popup gives the title, and its answer saves the life.
@@ -243,10 +244,10 @@ private:
 
     void Ask(const std::string& title, const std::string& place) const
     {
-        AskToLeave({.title = "Quit Job",
-                    .message = fmt::format("Do you really want to quit your job as {} at {}?", title, place),
-                    .positive = "Quit",
-                    .negative = "Cancel"},
+        AskToLeave({.Title = "Quit Job",
+                    .Message = fmt::format("Do you really want to quit your job as {} at {}?", title, place),
+                    .PositiveButtonText = "Quit",
+                    .NegativeButtonText = "Cancel"},
                    std::bind_front(Quit, workType, title));
     }
 

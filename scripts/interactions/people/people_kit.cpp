@@ -77,22 +77,22 @@ void Ask(std::string title, std::string message, Action onYes, std::string icon)
 
 void Choose(std::string title, std::string message, Choice first, Choice second, std::string icon)
 {
-    ConfirmDialogUI::Ask({.title = std::move(title),
-                          .message = std::move(message),
+    ConfirmDialogUI::Ask({.Title = std::move(title),
+                          .Message = std::move(message),
                           .icon = std::move(icon),
-                          .positive = std::move(first.label),
-                          .negative = std::move(second.label),
-                          .onPositive = WithHaptic(std::move(first.run)),
-                          .onNegative = WithHaptic(std::move(second.run))});
+                          .PositiveButtonText = std::move(first.label),
+                          .NegativeButtonText = std::move(second.label),
+                          .PositiveButtonClickAction = WithHaptic(std::move(first.run)),
+                          .NegativeButtonClickAction = WithHaptic(std::move(second.run))});
 }
 
 void Tell(std::string title, std::string message, Action onOk)
 {
-    ConfirmDialogUI::Ask({.title = std::move(title),
-                          .message = std::move(message),
-                          .positive = "Ok",
-                          .negative = "",
-                          .onPositive = WithHaptic(std::move(onOk))});
+    ConfirmDialogUI::Ask({.Title = std::move(title),
+                          .Message = std::move(message),
+                          .PositiveButtonText = "Ok",
+                          .NegativeButtonText = "",
+                          .PositiveButtonClickAction = WithHaptic(std::move(onOk))});
 }
 
 void Write(std::string line, std::string icon)

@@ -89,11 +89,11 @@ bool LivesInProgressController::HasRoomForAnotherLife(Action afterRefusal)
     if (FetchWithCurrentLife()->MainCharacters().size() < MostLives)
         return true;
     ConfirmDialogUI::AskWithHaptic(
-        {.title = "Max number of lives reached!",
-         .message = "You can only have up to 5 lives in progress. Please delete a life before creating a new one.",
-         .positive = "Ok",
-         .negative = "",
-         .onPositive = std::move(afterRefusal)});
+        {.Title = "Max number of lives reached!",
+         .Message = "You can only have up to 5 lives in progress. Please delete a life before creating a new one.",
+         .PositiveButtonText = "Ok",
+         .NegativeButtonText = "",
+         .PositiveButtonClickAction = std::move(afterRefusal)});
     return false;
 }
 
@@ -167,9 +167,12 @@ void LivesInProgressView::Confirm(std::string title, std::string message, const 
         VibrationService::VibrateHaptic();
         TovrennaEventsDispatcher::InteractionsService_OnClose.Raise();
     };
-    ConfirmDialogUI::Ask(
-        {.title = std::move(title), .message = std::move(message), .icon = icon, .onPositive = yes, .onNegative = no},
-        &Owner());
+    ConfirmDialogUI::Ask({.Title = std::move(title),
+                          .Message = std::move(message),
+                          .icon = icon,
+                          .PositiveButtonClickAction = yes,
+                          .NegativeButtonClickAction = no},
+                         &Owner());
 }
 
 void ShowLivesInProgress()

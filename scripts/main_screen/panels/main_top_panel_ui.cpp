@@ -84,11 +84,11 @@ void OfferAdvert(std::string title, std::string message, Action reward)
             advert->ShowAd();
         reward();
     };
-    ConfirmDialogUI::Ask({.title = std::move(title),
-                          .message = std::move(message),
+    ConfirmDialogUI::Ask({.Title = std::move(title),
+                          .Message = std::move(message),
                           .icon = AdvertIcon,
-                          .onPositive = watch,
-                          .onNegative = VibrationService::VibrateHaptic});
+                          .PositiveButtonClickAction = watch,
+                          .NegativeButtonClickAction = VibrationService::VibrateHaptic});
 }
 
 Handle<MainTopPanelUI> MainTopPanelUI::Instance()

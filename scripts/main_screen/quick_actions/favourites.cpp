@@ -168,11 +168,11 @@ void CustomMainActionsMenuView::AddBtnClicked()
         if (!engine::IsBlank(name))
             Add(name);
     };
-    ConfirmDialogUI::Ask({.title = "Name of your action list",
-                          .message = "...",
-                          .positive = "Create",
-                          .negative = "Cancel",
-                          .onNegative = [] { engine::Log("cancelled"); },
+    ConfirmDialogUI::Ask({.Title = "Name of your action list",
+                          .Message = "...",
+                          .PositiveButtonText = "Create",
+                          .NegativeButtonText = "Cancel",
+                          .NegativeButtonClickAction = [] { engine::Log("cancelled"); },
                           .onTyped = create},
                          &Owner());
 }

@@ -762,11 +762,11 @@ void InteractionMusicianRenegotiateContract::RenegotiateRoyalty()
 void InteractionMusicianResign::ExecuteInteractionWith(const Ref<TovrennaCharacter>&)
 {
     const std::string role(engine::NameOf(Career().CareerType()));
-    ConfirmDialogUI::AskWithHaptic({.title = "Resign",
-                                    .message = "Do you really want to resign from your music job as " + role + "?",
-                                    .positive = "Resign",
-                                    .negative = "Cancel",
-                                    .onPositive =
+    ConfirmDialogUI::AskWithHaptic({.Title = "Resign",
+                                    .Message = "Do you really want to resign from your music job as " + role + "?",
+                                    .PositiveButtonText = "Resign",
+                                    .NegativeButtonText = "Cancel",
+                                    .PositiveButtonClickAction =
                                         [self = Ref(this)] {
                                             self->ChangeStats(Player(), {{Happiness, 1, 2},
                                                                          {Courage, 1, 2},
@@ -780,7 +780,7 @@ void InteractionMusicianResign::ExecuteInteractionWith(const Ref<TovrennaCharact
                                             CloseOpenViews();
                                             Close();
                                         },
-                                    .onNegative = [] { Close(); }});
+                                    .NegativeButtonClickAction = [] { Close(); }});
 }
 
 void InteractionMusicianStageName::ExecuteInteractionWith(const Ref<TovrennaCharacter>&)

@@ -34,14 +34,15 @@ void Choose(const char* title, std::string message, const std::vector<std::strin
     for (auto& [key, line] : keyed)
         if (!engine::Has(leftOut, line))
             choices.push_back(std::move(line));
-    ConfirmDialogUI::AskWithHaptic({.title = title,
-                                    .message = std::move(message),
-                                    .icon = OccupationIcons::Education,
-                                    .positive = "Confirm",
-                                    .negative = "Cancel",
-                                    .onPositive = [] { TovrennaEventsDispatcher::CloseAllOpenViews.Raise(); },
-                                    .choices = std::move(choices),
-                                    .onChosen = [chosen](int, const std::string& choice) { chosen(choice); }});
+    ConfirmDialogUI::AskWithHaptic(
+        {.Title = title,
+         .Message = std::move(message),
+         .icon = OccupationIcons::Education,
+         .PositiveButtonText = "Confirm",
+         .NegativeButtonText = "Cancel",
+         .PositiveButtonClickAction = [] { TovrennaEventsDispatcher::CloseAllOpenViews.Raise(); },
+         .ScrollViewCellStrings = std::move(choices),
+         .onChosen = [chosen](int, const std::string& choice) { chosen(choice); }});
 }
 
 void Announce(const char* title, const std::string& text, const std::string& storyLine)

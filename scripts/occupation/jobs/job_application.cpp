@@ -163,11 +163,11 @@ void JobApplication::Begin() const
 void JobApplication::WarnOfTermination() const
 {
     ConfirmDialogUI::AskWithHaptic(
-        {.title = "Are you sure?",
-         .message =
+        {.Title = "Are you sure?",
+         .Message =
              "You will be terminated from your current full time job position if you proceed to apply for this job.\n\n Do you still want to proceed?",
          .icon = OccupationIcons::Trouble,
-         .onPositive = [application = *this] {
+         .PositiveButtonClickAction = [application = *this] {
              application.LoadShowJobApplyPopup();
              TovrennaEventsDispatcher::MainView_OnUpdateUI.Raise();
          }});

@@ -263,10 +263,10 @@ void ChooseScrollPopupView::ChooseNationEntry()
 
 void ChooseScrollPopupView::AskToChangeThemeColor()
 {
-    ConfirmDialogUI::AskWithHaptic({.title = "Change Main Theme Color",
-                                    .message = "Do you want to change your main theme color?",
+    ConfirmDialogUI::AskWithHaptic({.Title = "Change Main Theme Color",
+                                    .Message = "Do you want to change your main theme color?",
                                     .icon = "Icons/SettingsIcons/settings_themeColour",
-                                    .onPositive = [this] { ChangeThemeColor(); }},
+                                    .PositiveButtonClickAction = [this] { ChangeThemeColor(); }},
                                    &Owner());
 }
 

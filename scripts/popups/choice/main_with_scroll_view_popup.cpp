@@ -50,9 +50,11 @@ private:
             onChosen(change.choices.at(*Ticked()));
             Owner().Destroy();
         };
-        ConfirmDialogUI::AskWithHaptic(
-            {.title = change.title, .message = change.confirmation, .icon = change.icon, .onPositive = accept},
-            &Owner());
+        ConfirmDialogUI::AskWithHaptic({.Title = change.title,
+                                        .Message = change.confirmation,
+                                        .icon = change.icon,
+                                        .PositiveButtonClickAction = accept},
+                                       &Owner());
     }
 
     IdentityChange change;

@@ -60,16 +60,16 @@ void InteractionBankService::ProcessBankLoanApplication(int64_t amount)
 void InteractionBankService::ExecuteInteraction_ApplyForLoan()
 {
     ConfirmDialogUI::AskWithHaptic(
-        {.title = "Bank Loan",
-         .message = "Please enter an amount of money that you need. The bank will process your request. Max. " +
+        {.Title = "Bank Loan",
+         .Message = "Please enter an amount of money that you need. The bank will process your request. Max. " +
                     engine::FormatMoney(InteractionSteps::Player()->Currency(), LargestLoan),
          .icon = "Icons/Interactions/icon_interaction_ask_for_loan",
-         .onPositive =
+         .PositiveButtonClickAction =
              [] {
                  InteractionSteps::CloseOpenViews();
                  InteractionSteps::Close();
              },
-         .onNegative = InteractionSteps::Close,
+         .NegativeButtonClickAction = InteractionSteps::Close,
          .onTyped = [](const std::string&) {},
          .typesNumber = true});
 }

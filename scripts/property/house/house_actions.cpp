@@ -275,12 +275,12 @@ void InteractionHouseAssetService::QueueNotice(const std::string& title, const s
 
 void InteractionRenameService::ExecuteInteraction_HouseAsset_Rename(const Ref<HouseData>& house)
 {
-    ConfirmDialogUI::AskWithHaptic({.title = "Rename Property",
-                                    .message = fmt::format("Do you want to rename your property {}, house number: {}?",
+    ConfirmDialogUI::AskWithHaptic({.Title = "Rename Property",
+                                    .Message = fmt::format("Do you want to rename your property {}, house number: {}?",
                                                            house->Title(), house->HouseNumber()),
                                     .icon = RenameIcon,
-                                    .onPositive = Close,
-                                    .onNegative = Close,
+                                    .PositiveButtonClickAction = Close,
+                                    .NegativeButtonClickAction = Close,
                                     .onTyped = [house](const std::string& name) { ProcessRename(house, name); }});
 }
 
@@ -288,11 +288,11 @@ void InteractionRenameService::ProcessRename(const Ref<HouseData>& house, const 
 {
     engine::Log("5 _houseAssetDataInUse.Title: " + house->Title());
     if (name.empty()) {
-        ConfirmDialogUI::AskWithHaptic({.title = "Rename",
-                                        .message = "Please enter a new name",
+        ConfirmDialogUI::AskWithHaptic({.Title = "Rename",
+                                        .Message = "Please enter a new name",
                                         .icon = RenameIcon,
-                                        .positive = "Ok",
-                                        .negative = ""});
+                                        .PositiveButtonText = "Ok",
+                                        .NegativeButtonText = ""});
         return;
     }
     const std::string old = house->Title();

@@ -108,12 +108,12 @@ void InteractionHouseAssetService::ConsultPartner(const Deal& deal)
     if (!partner || !partner->IsAliveAndActive())
         return ProcessTransactionOfHouseAsset(deal, {});
 
-    ConfirmDialogUI::AskWithHaptic({.title = "Ask Permission",
-                                    .message = fmt::format("Do you want to ask {} if {} agrees?", partner->FirstName(),
+    ConfirmDialogUI::AskWithHaptic({.Title = "Ask Permission",
+                                    .Message = fmt::format("Do you want to ask {} if {} agrees?", partner->FirstName(),
                                                            PronounService::GetPronoun_HeOrShe(partner->Gender())),
                                     .icon = "Icons/QuestionIcons/059-dubious",
-                                    .onPositive = [=] { ProcessTransactionOfHouseAsset(deal, partner); },
-                                    .onNegative = [=] { ProcessTransactionOfHouseAsset(deal, {}); }});
+                                    .PositiveButtonClickAction = [=] { ProcessTransactionOfHouseAsset(deal, partner); },
+                                    .NegativeButtonClickAction = [=] { ProcessTransactionOfHouseAsset(deal, {}); }});
 }
 
 void InteractionHouseAssetService::ProcessTransactionOfHouseAsset(Deal deal, const Person& askedPartner)

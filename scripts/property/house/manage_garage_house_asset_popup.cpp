@@ -79,10 +79,11 @@ private:
             engine::Log(fmt::format("No car model for \"{}\"; it stays in the garage", chosen->PrefabName()));
             return SupportPopup::LoadAndShowSupportPopupInfo("Garage", "This car can't be driven in the city.");
         }
-        ConfirmDialogUI::AskWithHaptic({.title = "City",
-                                        .message = "Do you want to drive to the city with " + Caption(*chosen) + "?",
-                                        .icon = "Icons/QuestionIcons/001-route",
-                                        .onPositive = [car = chosen->PrefabName()] { DriveToTheCity(car); }});
+        ConfirmDialogUI::AskWithHaptic(
+            {.Title = "City",
+             .Message = "Do you want to drive to the city with " + Caption(*chosen) + "?",
+             .icon = "Icons/QuestionIcons/001-route",
+             .PositiveButtonClickAction = [car = chosen->PrefabName()] { DriveToTheCity(car); }});
     }
 
     // The town sets the car down by this house and puts the player at its wheel.

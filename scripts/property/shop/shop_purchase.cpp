@@ -221,28 +221,28 @@ Sale SaleOfCraft(const Ref<Craft>& craft, const char* title, const char* icon)
 // sentence, as it does for every other kind, where the vehicles' had the slip "Buy".
 Dialog VehicleQuestion(std::string_view name, int64_t price)
 {
-    return {.title = "Purchase",
-            .message = "Do you want to buy \n " + Priced(name, price) + "?",
+    return {.Title = "Purchase",
+            .Message = "Do you want to buy \n " + Priced(name, price) + "?",
             .icon = Steps::MoneyIcon,
-            .positive = "Buy",
-            .negative = "Cancel",
-            .onClose = VibrationService::VibrateHaptic};
+            .PositiveButtonText = "Buy",
+            .NegativeButtonText = "Cancel",
+            .CloseButtonClickAction = VibrationService::VibrateHaptic};
 }
 
 Dialog QuestionOf(ShopType shop, const CellView& cell)
 {
     if (shop == ShopType::Cars)
         return VehicleQuestion(cell.title, cell.value_06);
-    Dialog question{.title = "Purchase", .icon = Steps::MoneyIcon};
+    Dialog question{.Title = "Purchase", .icon = Steps::MoneyIcon};
     if (SellsPets(shop)) {
-        question.title = "Purchase Pet";
-        question.message =
+        question.Title = "Purchase Pet";
+        question.Message =
             fmt::format("Do you want to buy \n {}?\nMonthly Expense: {}{}", Priced(PetName(cell), cell.value_06),
                         Steps::Player()->Currency(), cell.value_05);
     } else {
         const std::string name =
             shop == ShopType::Clothes ? cell.title : fmt::format("{} ({})", cell.title, cell.value_01);
-        question.message = "Do you want to buy \n " + Priced(name, cell.value_06) + "?";
+        question.Message = "Do you want to buy \n " + Priced(name, cell.value_06) + "?";
     }
     return question;
 }
@@ -283,22 +283,22 @@ void OfferHome(const CellView& cell, const Action& onBought)
     const auto monthly = [&](Way way) { return Steps::Amount(ShopPurchase::MonthlyPayment(way, cell.value_06)); };
     // Each of the three ways gives the haptic tap before it is paid for, and so does closing the question.
     ConfirmDialogUI::AskWithHaptic(
-        {.title = "Property Inquiry",
-         .message = fmt::format("How do you want to get {}? \n\n<b>Buy</b>: {} \n\n<b>Mortgage</b>: {} "
+        {.Title = "Property Inquiry",
+         .Message = fmt::format("How do you want to get {}? \n\n<b>Buy</b>: {} \n\n<b>Mortgage</b>: {} "
                                 "p/m \n\n<b>Rent</b>: {} p/m \n(No maintenance costs)\n  ",
                                 cell.title, Steps::Amount(cell.value_06), monthly(Way::Mortgage), monthly(Way::Rent)),
          .icon = HouseIcon,
-         .positive = "Mortgage",
-         .negative = "Buy",
-         .third = "Rent",
-         .onPositive = Checkout(SaleOfHome(cell, Way::Mortgage), onBought),
-         .onNegative = Checkout(SaleOfHome(cell, Way::Purchase), onBought),
-         .onThird =
+         .PositiveButtonText = "Mortgage",
+         .NegativeButtonText = "Buy",
+         .ThirdButtonText = "Rent",
+         .PositiveButtonClickAction = Checkout(SaleOfHome(cell, Way::Mortgage), onBought),
+         .NegativeButtonClickAction = Checkout(SaleOfHome(cell, Way::Purchase), onBought),
+         .ThirdButtonClickAction =
              [rent = Checkout(SaleOfHome(cell, Way::Rent), onBought)] {
                  VibrationService::VibrateHaptic();
                  rent();
              },
-         .onClose = VibrationService::VibrateHaptic});
+         .CloseButtonClickAction = VibrationService::VibrateHaptic});
 }
 
 // The house number comes back from the text the card showed; one that does not read as a number is 0.
@@ -334,22 +334,22 @@ void ShopPurchase::Offer(ShopType shop, const CellView& cell, Action onBought, H
         return SupportPopup::LoadAndShowSupportPopupInfo("Item Found", "You already have that item in your inventory.");
 
     Dialog question = QuestionOf(shop, cell);
-    question.onPositive = Checkout(SaleOf(shop, cell, held.property), std::move(onBought));
+    question.PositiveButtonClickAction = Checkout(SaleOf(shop, cell, held.property), std::move(onBought));
     ConfirmDialogUI::AskWithHaptic(std::move(question));
 }
 
 void ShopPurchase::Offer(const Ref<Boat>& boat, Action onBought)
 {
     Dialog question = VehicleQuestion(MakeAndModel(*boat), boat->Price());
-    question.onPositive = Checkout(SaleOfCraft(boat, "New Boat", "Icons/Interactions/icon_interaction_shopping_boats"),
-                                   std::move(onBought));
+    question.PositiveButtonClickAction = Checkout(
+        SaleOfCraft(boat, "New Boat", "Icons/Interactions/icon_interaction_shopping_boats"), std::move(onBought));
     ConfirmDialogUI::AskWithHaptic(std::move(question));
 }
 
 void ShopPurchase::Offer(const Ref<Aircraft>& aircraft, Action onBought)
 {
     Dialog question = VehicleQuestion(MakeAndModel(*aircraft), aircraft->Price());
-    question.onPositive =
+    question.PositiveButtonClickAction =
         Checkout(SaleOfCraft(aircraft, "New Aircraft", "Icons/Interactions/icon_interaction_shopping_aircrafts"),
                  std::move(onBought));
     ConfirmDialogUI::AskWithHaptic(std::move(question));

@@ -222,12 +222,12 @@ void InteractionSportspersonHeal::ExecuteInteractionWith(const Ref<TovrennaChara
     const std::vector<Ref<CharacterIllness>> injuries = Injuries();
     if (injuries.empty())
         return Refuse("No Injuries", "You don't have any injuries.");
-    ConfirmDialogUI::AskWithHaptic({.title = isOperation ? "Med Operation" : "Recovery",
-                                    .message = isOperation
+    ConfirmDialogUI::AskWithHaptic({.Title = isOperation ? "Med Operation" : "Recovery",
+                                    .Message = isOperation
                                                    ? "Do you want to undergo medical operation to recover from your "
                                                      "injury?"
                                                    : "Do you want to recover from your injury?",
-                                    .onPositive =
+                                    .PositiveButtonClickAction =
                                         [injuries] {
                                             // Healed before the news is made: the "Recovered" popup's health bar
                                             // is read as it is made, and showed the health from before the cure
@@ -238,7 +238,7 @@ void InteractionSportspersonHeal::ExecuteInteractionWith(const Ref<TovrennaChara
                                             RefreshScreen();
                                             CloseOpenViews();
                                         },
-                                    .onNegative = Close});
+                                    .NegativeButtonClickAction = Close});
 }
 
 InteractionSportspersonRetire::InteractionSportspersonRetire()
@@ -259,12 +259,12 @@ void InteractionSportspersonRetire::ExecuteInteractionWith(const Ref<TovrennaCha
         CloseOpenViews();
         Close();
     };
-    ConfirmDialogUI::AskWithHaptic({.title = "Resign",
-                                    .message = "Do you really want to resign from your " + sport + " career?",
-                                    .positive = "Retire",
-                                    .negative = "Cancel",
-                                    .onPositive = retire,
-                                    .onNegative = Close});
+    ConfirmDialogUI::AskWithHaptic({.Title = "Resign",
+                                    .Message = "Do you really want to resign from your " + sport + " career?",
+                                    .PositiveButtonText = "Retire",
+                                    .NegativeButtonText = "Cancel",
+                                    .PositiveButtonClickAction = retire,
+                                    .NegativeButtonClickAction = Close});
 }
 
 InteractionSportspersonLeague::InteractionSportspersonLeague(SportspersonSportType sport) : sport(sport)

@@ -256,18 +256,18 @@ void ChooseHiringCharacterPopupView::HireBtnClicked()
     }
     const auto& personal = *PersonOf(number)->CharacterPersonalData();
     const Handle<ChooseHiringCharacterPopupView> self(this);
-    ConfirmDialogUI::Ask({.title = "Hire",
-                          .message = "Do you want to hire " + personal.FirstName() + " " + personal.LastName() +
+    ConfirmDialogUI::Ask({.Title = "Hire",
+                          .Message = "Do you want to hire " + personal.FirstName() + " " + personal.LastName() +
                                      " for " + Cash(PersonnelOf(number)->Salary()) +
                                      "? \n\nBusiness Account: " + Cash(Balance()),
                           .icon = Icon,
-                          .onPositive =
+                          .PositiveButtonClickAction =
                               [self, number] {
                                   VibrationService::VibrateHaptic();
                                   if (self)
                                       self->PayAndHire(number);
                               },
-                          .onNegative =
+                          .NegativeButtonClickAction =
                               [] {
                                   VibrationService::VibrateHaptic();
                                   TovrennaEventsDispatcher::InteractionsService_OnClose.Raise();

@@ -60,13 +60,13 @@ void WarlordFTUE::ShowTutorialMessage()
 engine::Routine WarlordFTUE::ShowMessageLater()
 {
     co_await engine::Seconds(2);
-    ConfirmDialogUI::Ask({.title = "Tutorial",
-                          .message = "Now choose the item to place. \nAfter placing it, go back to equipment and "
+    ConfirmDialogUI::Ask({.Title = "Tutorial",
+                          .Message = "Now choose the item to place. \nAfter placing it, go back to equipment and "
                                      "purchase the cash machine. \nThen after placing it on top of the table counter, "
                                      "come close to it and press INTERACT button on the right side when nearby to "
                                      "load the ingredients and assign the hired employee.",
-                          .positive = "Ok",
-                          .negative = ""});
+                          .PositiveButtonText = "Ok",
+                          .NegativeButtonText = ""});
 }
 
 } // namespace TOVRENNA_FILES::Scripts

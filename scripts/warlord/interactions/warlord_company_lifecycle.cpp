@@ -95,10 +95,11 @@ public:
         }
         const std::string name = company->Name();
         // No only puts the question away: the action stays open, unlike the company's other questions.
-        ConfirmDialogUI::AskWithHaptic({.title = "Sell PMC Business",
-                                        .message = "Do you want to sell your PMC business " + name + "?",
-                                        .icon = SellIcon,
-                                        .onPositive = [buyers, offers, name] { OfferToBuyers(buyers, offers, name); }});
+        ConfirmDialogUI::AskWithHaptic(
+            {.Title = "Sell PMC Business",
+             .Message = "Do you want to sell your PMC business " + name + "?",
+             .icon = SellIcon,
+             .PositiveButtonClickAction = [buyers, offers, name] { OfferToBuyers(buyers, offers, name); }});
     }
 
 private:

@@ -125,14 +125,14 @@ private:
 
     void AskInDanger()
     {
-        ConfirmDialogUI::AskWithHaptic({.title = "Use Nuke",
-                                        .message =
+        ConfirmDialogUI::AskWithHaptic({.Title = "Use Nuke",
+                                        .Message =
                                             "DANGER: The condition of this Nuke is below 10%. Upon launch it might not "
                                             "work or even detonate in place. Are you sure you want to proceed?",
-                                        .positive = "Proceed!!!",
-                                        .negative = "Abort",
-                                        .onPositive = [self = Ref(this)] { self->Proceed(); },
-                                        .onNegative = Close});
+                                        .PositiveButtonText = "Proceed!!!",
+                                        .NegativeButtonText = "Abort",
+                                        .PositiveButtonClickAction = [self = Ref(this)] { self->Proceed(); },
+                                        .NegativeButtonClickAction = Close});
     }
 
     void Proceed()

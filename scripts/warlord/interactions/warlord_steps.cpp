@@ -75,12 +75,12 @@ void WarlordSteps::Notice(std::string title, std::string text)
 
 void WarlordSteps::Ask(std::string title, std::string message, std::string icon, Action onYes, std::string positive)
 {
-    ConfirmDialogUI::AskWithHaptic({.title = std::move(title),
-                                    .message = std::move(message),
+    ConfirmDialogUI::AskWithHaptic({.Title = std::move(title),
+                                    .Message = std::move(message),
                                     .icon = std::move(icon),
-                                    .positive = std::move(positive),
-                                    .onPositive = std::move(onYes),
-                                    .onNegative = InteractionSteps::Close});
+                                    .PositiveButtonText = std::move(positive),
+                                    .PositiveButtonClickAction = std::move(onYes),
+                                    .NegativeButtonClickAction = InteractionSteps::Close});
 }
 
 bool WarlordSteps::PayFromCompany(int64_t amount)

@@ -184,12 +184,12 @@ void PurchasePrivateMilitaryCompanyView::CellClicked(int, const std::string& uid
                                 "Personnel: " + Grouped(company->Personnel(), &PMCPersonnel::RoleType) +
                                 "\nEquipments: " + Grouped(company->Equipments(), &PMCEquipment::Type) +
                                 "\n\nSale Reason: \n" + company->Misc();
-    ConfirmDialogUI::Ask({.title = "Purchase PMC",
-                          .message = message,
+    ConfirmDialogUI::Ask({.Title = "Purchase PMC",
+                          .Message = message,
                           .icon = company->LogoImagePath(),
-                          .positive = "Buy",
-                          .negative = "No",
-                          .onPositive =
+                          .PositiveButtonText = "Buy",
+                          .NegativeButtonText = "No",
+                          .PositiveButtonClickAction =
                               [company, price] {
                                   VibrationService::VibrateHaptic();
                                   const auto player = CharacterService::GET_MainCharacterData();
@@ -203,7 +203,7 @@ void PurchasePrivateMilitaryCompanyView::CellClicked(int, const std::string& uid
                                   Events::MainView_OnUpdateUI.Raise();
                                   AchievementsService::CheckIfCompletedAnyAchievements();
                               },
-                          .onNegative =
+                          .NegativeButtonClickAction =
                               [] {
                                   VibrationService::VibrateHaptic();
                                   Events::InteractionsService_OnClose.Raise();

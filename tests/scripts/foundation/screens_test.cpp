@@ -96,7 +96,7 @@ TEST(Views, AViewWithoutACanvasIsAnnouncedAndNeitherFadesNorCloses)
 TEST(Views, ALaterViewCoversEarlierOnesWhateverTheCounterSays)
 {
     OpenPage("First")->GetCanvas().SetSortOrder(1100);
-    ConfirmDialogUI::Ask({.title = "Question", .message = "Well?"});
+    ConfirmDialogUI::Ask({.Title = "Question", .Message = "Well?"});
     EXPECT_TRUE(Shows("Question"));
     UIViewService::ResetViewSortOrderIndex();
     OpenPage("Last");
@@ -186,12 +186,12 @@ TEST(ConfirmDialog, APickListGatesItsButtonAndHandsOverTheRow)
         degrees.push_back(fmt::format("Degree {}", index));
     std::string chosen;
     const auto box = ConfirmDialogUI::Ask(
-        {.title = "College",
-         .message = "What will you study?",
+        {.Title = "College",
+         .Message = "What will you study?",
          .icon = "emoji:🎓",
-         .positive = "Apply",
-         .negative = "Cancel",
-         .choices = degrees,
+         .PositiveButtonText = "Apply",
+         .NegativeButtonText = "Cancel",
+         .ScrollViewCellStrings = degrees,
          .onChosen = [&](int index, const std::string& text) { chosen = fmt::format("{} {}", index, text); }});
     StepSeconds(0.2f);
     EXPECT_FALSE(Tap("Positive"));
@@ -211,13 +211,13 @@ TEST(ConfirmDialog, APickListGatesItsButtonAndHandsOverTheRow)
 TEST(ConfirmDialog, EscapeDeclinesAPickListWithoutHandingOverTheRow)
 {
     std::string answers;
-    const auto box = ConfirmDialogUI::Ask({.title = "Choose School",
-                                           .message = "Pick school for your child Ada to apply.",
+    const auto box = ConfirmDialogUI::Ask({.Title = "Choose School",
+                                           .Message = "Pick school for your child Ada to apply.",
                                            .icon = "emoji:🏫",
-                                           .positive = "Confirm",
-                                           .negative = "Cancel",
-                                           .onNegative = [&] { answers += "cancel"; },
-                                           .choices = std::vector<std::string>{"Public", "Private"},
+                                           .PositiveButtonText = "Confirm",
+                                           .NegativeButtonText = "Cancel",
+                                           .NegativeButtonClickAction = [&] { answers += "cancel"; },
+                                           .ScrollViewCellStrings = std::vector<std::string>{"Public", "Private"},
                                            .onChosen = [&](int, const std::string& text) { answers += text; }});
     StepSeconds(0.2f);
     ASSERT_TRUE(TapText("Private"));
@@ -231,10 +231,10 @@ TEST(ConfirmDialog, HandsOverTypedTextEvenWhenTheActionDestroysIt)
 {
     std::string typed;
     ConfirmDialogUI& box = ConfirmDialogUI::Create(SupportPopupButtons2WithIconInput);
-    box.Show({.title = "Bank Loan",
-              .message = "How much?",
+    box.Show({.Title = "Bank Loan",
+              .Message = "How much?",
               .icon = "emoji:🏦",
-              .onPositive = [&] { box.Owner().Destroy(); },
+              .PositiveButtonClickAction = [&] { box.Owner().Destroy(); },
               .onTyped = [&](const std::string& text) { typed = text; }});
     StepSeconds(0.2f);
     ASSERT_TRUE(Type("Input", "-5,000"));
@@ -247,13 +247,13 @@ TEST(ConfirmDialog, HandsOverTypedTextEvenWhenTheActionDestroysIt)
 
 TEST(ConfirmDialog, ClosesEvenWhenItsActionThrows)
 {
-    const auto box = ConfirmDialogUI::Ask({.title = "Sell House",
-                                           .message = "How do you want to sell it?",
-                                           .positive = "Sell through an agency",
-                                           .negative = "Sell it myself",
-                                           .third = "Rent it out",
-                                           .onClose = [] { throw std::runtime_error("broken"); },
-                                           .fadeDuration = 0});
+    const auto box = ConfirmDialogUI::Ask({.Title = "Sell House",
+                                           .Message = "How do you want to sell it?",
+                                           .PositiveButtonText = "Sell through an agency",
+                                           .NegativeButtonText = "Sell it myself",
+                                           .ThirdButtonText = "Rent it out",
+                                           .CloseButtonClickAction = [] { throw std::runtime_error("broken"); },
+                                           .FadeDuration = 0});
     Shot("dialog-three");
     ASSERT_TRUE(Inspector::PressEscape());
     StepFrames();
@@ -264,11 +264,14 @@ TEST(ConfirmDialog, ClosesEvenWhenItsActionThrows)
 
 TEST(ConfirmDialog, ShowsTheSkillsOnlyWithAFifthLine)
 {
-    Dialog dialog{.title = "Anders Solberg",
-                  .message = "Good to see you!",
+    Dialog dialog{.Title = "Anders Solberg",
+                  .Message = "Good to see you!",
                   .icon = "emoji:😊",
-                  .details = {"Father", "Male", "54", "Senior regional director of operations"},
-                  .skillsText = "Sales 3"};
+                  .LineDetailValueTxt_01 = "Father",
+                  .LineDetailValueTxt_02 = "Male",
+                  .LineDetailValueTxt_03 = "54",
+                  .LineDetailValueTxt_04 = "Senior regional director of operations",
+                  .SkillsText = "Sales 3"};
     ConfirmDialogUI::Ask(dialog);
     StepSeconds(0.2f);
     Shot("dialog-face");
@@ -276,7 +279,7 @@ TEST(ConfirmDialog, ShowsTheSkillsOnlyWithAFifthLine)
     EXPECT_EQ(box->Find("Negative").Rect().width, box->Find("Positive").Rect().width);
     EXPECT_TRUE(Shows("Father"));
     EXPECT_FALSE(Shows("Sales 3"));
-    dialog.details[4] = "Expert";
+    dialog.LineDetailValueTxt_05 = "Expert";
     ConfirmDialogUI::Ask(dialog);
     StepSeconds(0.2f);
     EXPECT_TRUE(Shows("Sales 3"));

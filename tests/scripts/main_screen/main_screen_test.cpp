@@ -428,7 +428,7 @@ TEST(MainSceneOnDisplay, APortraitWaitsForTheLiveScoreToEnd)
 TEST(MainScene, TheNextPopupWaitsForTheQuestionThatAnAnswerAsked)
 {
     GivenLife(40);
-    const Action ask = [] { ConfirmDialogUI::Ask({.title = "Which School", .message = "Pick one."}); };
+    const Action ask = [] { ConfirmDialogUI::Ask({.Title = "Which School", .Message = "Pick one."}); };
     QueuesDispatcher::EnqueueMainPopupQueue(
         MainPopup::Create({.title = "School", .text = "Zoe starts school."}, {{.label = "Choose", .run = ask}}));
     QueuesDispatcher::EnqueueMainPopupQueue(MainPopup::Create({.title = "Offer", .text = "A job?"}, {{.label = "No"}}));

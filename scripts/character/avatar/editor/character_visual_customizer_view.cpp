@@ -362,11 +362,11 @@ void View::SaveToFile()
     VibrationService::VibrateHaptic();
     const bool isFull = request.type == Full;
     ConfirmDialogUI::AskWithHaptic(
-        {.title = isFull ? "Save & Continue" : "Save",
-         .message = isFull ? "Do you want to SAVE and continue?" : "Do you want to SAVE and go back?",
-         .positive = "SAVE",
-         .negative = "Cancel",
-         .onPositive = [view = Handle(this)] {
+        {.Title = isFull ? "Save & Continue" : "Save",
+         .Message = isFull ? "Do you want to SAVE and continue?" : "Do you want to SAVE and go back?",
+         .PositiveButtonText = "SAVE",
+         .NegativeButtonText = "Cancel",
+         .PositiveButtonClickAction = [view = Handle(this)] {
              view->Save();
              view->ReturnToPreviousScene();
          }});
@@ -386,9 +386,10 @@ void View::Save() const
 
 void View::CloseBtnClicked()
 {
-    ConfirmDialogUI::AskWithHaptic({.title = fmt::format("Close {}", Title()),
-                                    .message = fmt::format("Do you want to close {}?", Title()),
-                                    .onPositive = [view = Handle(this)] { view->ReturnToPreviousScene(); }});
+    ConfirmDialogUI::AskWithHaptic(
+        {.Title = fmt::format("Close {}", Title()),
+         .Message = fmt::format("Do you want to close {}?", Title()),
+         .PositiveButtonClickAction = [view = Handle(this)] { view->ReturnToPreviousScene(); }});
 }
 
 void View::ReturnToPreviousScene() const

@@ -511,20 +511,20 @@ void BankRobberyLogic::Hack(std::string name) const
 
 void BankRobberyLogic::InteractWith_ATM()
 {
-    ConfirmDialogUI::Ask({.title = "ATM",
-                          .message = "Do you want to hack this ATM?",
+    ConfirmDialogUI::Ask({.Title = "ATM",
+                          .Message = "Do you want to hack this ATM?",
                           .icon = HackingIcon,
-                          .onPositive = [this] { Hack("Bank ATM"); },
-                          .onNegative = VibrationService::VibrateHaptic});
+                          .PositiveButtonClickAction = [this] { Hack("Bank ATM"); },
+                          .NegativeButtonClickAction = VibrationService::VibrateHaptic});
 }
 
 void BankRobberyLogic::InteractWith_Computer()
 {
-    ConfirmDialogUI::Ask({.title = "Laptop",
-                          .message = "Do you want to hack bank's vault through this computer?",
+    ConfirmDialogUI::Ask({.Title = "Laptop",
+                          .Message = "Do you want to hack bank's vault through this computer?",
                           .icon = HackingIcon,
-                          .onPositive = [this] { Hack("Bank Laptop"); },
-                          .onNegative = VibrationService::VibrateHaptic});
+                          .PositiveButtonClickAction = [this] { Hack("Bank Laptop"); },
+                          .NegativeButtonClickAction = VibrationService::VibrateHaptic});
 }
 
 void BankRobberyLogic::InteractWith_VaultCardScanner()
@@ -535,10 +535,10 @@ void BankRobberyLogic::InteractWith_VaultCardScanner()
     if (!manager || !manager->currentBankHeistInUse || !manager->currentBankHeistInUse->HasVaultAccessCard)
         return SupportPopup::LoadAndShowSupportPopupInfo("Card Required", "Vault's access card required.");
     ConfirmDialogUI::Ask(
-        {.title = "Vault Access",
-         .message = "Do you want to open this vault? \nThis will trigger the alarm and police will arrive very soon.",
+        {.Title = "Vault Access",
+         .Message = "Do you want to open this vault? \nThis will trigger the alarm and police will arrive very soon.",
          .icon = HackingIcon,
-         .onPositive =
+         .PositiveButtonClickAction =
              [self = Handle<BankRobberyLogic>(this)] {
                  VibrationService::VibrateHaptic();
                  if (!self || self->isVaultDoorOpened)
@@ -550,22 +550,22 @@ void BankRobberyLogic::InteractWith_VaultCardScanner()
                      if (auto* bar = player->Owner().GetInChildren<InteractionProgressBar>())
                          bar->ActivateProgressBar(1);
              },
-         .onNegative = VibrationService::VibrateHaptic});
+         .NegativeButtonClickAction = VibrationService::VibrateHaptic});
 }
 
 // Getting into the van is walking out: paid with loot, asked with none.
 void BankRobberyLogic::UseEscapeVan()
 {
-    ConfirmDialogUI::Ask({.title = "Escape Van",
-                          .message = "Do you want to escape now?",
+    ConfirmDialogUI::Ask({.Title = "Escape Van",
+                          .Message = "Do you want to escape now?",
                           .icon = RobberyIcon,
-                          .onPositive =
+                          .PositiveButtonClickAction =
                               [self = Handle<BankRobberyLogic>(this)] {
                                   VibrationService::VibrateHaptic();
                                   if (self)
                                       self->LeaveThroughTheDoor();
                               },
-                          .onNegative = VibrationService::VibrateHaptic});
+                          .NegativeButtonClickAction = VibrationService::VibrateHaptic});
 }
 
 void BankRobberyLogic::LeaveThroughTheDoor()
@@ -672,12 +672,12 @@ void BankRobberyLogic::ShowKickOutBankPopup()
 {
     if (!Begin())
         return;
-    ConfirmDialogUI::Ask({.title = "What Are You Doing?",
-                          .message = "You have been kicked out of the bank because you have tried to steal the "
+    ConfirmDialogUI::Ask({.Title = "What Are You Doing?",
+                          .Message = "You have been kicked out of the bank because you have tried to steal the "
                                      "bank's money vault access card.",
-                          .positive = "Ok",
-                          .negative = "",
-                          .onPositive = [] {
+                          .PositiveButtonText = "Ok",
+                          .NegativeButtonText = "",
+                          .PositiveButtonClickAction = [] {
                               VibrationService::VibrateHaptic();
                               HUDScript::BackToMainScene();
                           }});
@@ -688,10 +688,10 @@ void BankRobberyLogic::ShowQuitPopup()
 {
     if (ended)
         return;
-    ConfirmDialogUI::Ask({.title = "Nothing Stolen",
-                          .message = "Do you want to leave?",
-                          .positive = "Ok",
-                          .onPositive = [self = Handle<BankRobberyLogic>(this)] {
+    ConfirmDialogUI::Ask({.Title = "Nothing Stolen",
+                          .Message = "Do you want to leave?",
+                          .PositiveButtonText = "Ok",
+                          .PositiveButtonClickAction = [self = Handle<BankRobberyLogic>(this)] {
                               if (self && self->Begin())
                                   HUDScript::BackToMainScene();
                           }});
@@ -722,13 +722,13 @@ Routine BankRobberyLogic::Succeed()
     MainStoryDataService::AddTextToStoryline(
         fmt::format("I have successfully robbed a bank for a cash value of {}!", Cash(cash)), HeistIcon, true);
     ConfirmDialogUI::Ask(
-        {.title = "Heist Complete!",
-         .message = fmt::format(
+        {.Title = "Heist Complete!",
+         .Message = fmt::format(
              "Congratulations! You have successfully robbed a bank for a cash value of {}! \n +{} Notoriety XP",
              Cash(cash), points),
-         .positive = "Ok",
-         .negative = "",
-         .onPositive = [] {
+         .PositiveButtonText = "Ok",
+         .NegativeButtonText = "",
+         .PositiveButtonClickAction = [] {
              // The loot has been paid: the heist's total starts again from nothing.
              if (BankRobberyManager::Instance())
                  BankRobberyManager::ResetMoneyStolen();
@@ -805,9 +805,9 @@ void BankHideInside::TurnOffLights() const
 
 void BankHideInside::ShowStartHidePopup() const
 {
-    ConfirmDialogUI::Ask({.title = "Hide Inside",
-                          .message = "Do you want to hide inside a toilet and wait until all employees are gone home?",
-                          .onPositive = [] {
+    ConfirmDialogUI::Ask({.Title = "Hide Inside",
+                          .Message = "Do you want to hide inside a toilet and wait until all employees are gone home?",
+                          .PositiveButtonClickAction = [] {
                               if (BankRobberyManager* manager = BankRobberyManager::Instance())
                                   manager->DisplayTimerToHide();
                           }});

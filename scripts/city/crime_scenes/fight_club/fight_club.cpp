@@ -186,12 +186,12 @@ Routine FightClubManager::Win(int reward)
     CrimeService::AddExpToCharacterNotoriety(CharacterService::GET_MainCharacterData(), reward, false);
     MainStoryDataService::AddTextToStoryline("I have won an illegal fight against " + title + ".", FightIcon, true);
     ConfirmDialogUI::Ask(
-        {.title = "You Win!",
-         .message = fmt::format("Congratulations! You have won an illegal fight against {}! \n +{} Notoriety XP", title,
+        {.Title = "You Win!",
+         .Message = fmt::format("Congratulations! You have won an illegal fight against {}! \n +{} Notoriety XP", title,
                                 reward),
-         .positive = "Ok",
-         .negative = "",
-         .onPositive = [] {
+         .PositiveButtonText = "Ok",
+         .NegativeButtonText = "",
+         .PositiveButtonClickAction = [] {
              HUDScript::BackToMainScene();
              AchievementsService::CheckIfCompletedAnyAchievements();
          }});

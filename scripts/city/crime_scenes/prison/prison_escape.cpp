@@ -235,11 +235,11 @@ Routine PrisonMissionEscape::Catch()
         "I got noticed while trying to escape the prison. This added another year to my sentence time.", EscapeIcon,
         true);
     ConfirmDialogUI::Ask(
-        {.title = "You Got Noticed!",
-         .message = "You got noticed while trying to escape the prison. This added another year to your sentence time.",
-         .positive = "Ok",
-         .negative = "",
-         .onPositive = [] {
+        {.Title = "You Got Noticed!",
+         .Message = "You got noticed while trying to escape the prison. This added another year to your sentence time.",
+         .PositiveButtonText = "Ok",
+         .NegativeButtonText = "",
+         .PositiveButtonClickAction = [] {
              const auto life = CharacterService::GET_MainCharacterData();
              life->CharacterCrimeData()->IncrementCurrentYearsInPrisonRemaining();
              CharacterService::SaveMainCharacterDataToFile();
@@ -248,10 +248,10 @@ Routine PrisonMissionEscape::Catch()
 
 void PrisonMissionEscape::InteractWith_EscapePrisonPortal(const Object& /*caller*/)
 {
-    ConfirmDialogUI::Ask({.title = "Freedom!",
-                          .message = "Do you want to escape the prison now?",
+    ConfirmDialogUI::Ask({.Title = "Freedom!",
+                          .Message = "Do you want to escape the prison now?",
                           .icon = EscapeIcon,
-                          .onPositive =
+                          .PositiveButtonClickAction =
                               [] {
                                   VibrationService::VibrateHaptic();
                                   const auto life = CharacterService::GET_MainCharacterData();
@@ -264,7 +264,7 @@ void PrisonMissionEscape::InteractWith_EscapePrisonPortal(const Object& /*caller
                                                                            true);
                                   HUDScript::BackToMainScene();
                               },
-                          .onNegative = VibrationService::VibrateHaptic});
+                          .NegativeButtonClickAction = VibrationService::VibrateHaptic});
 }
 
 void PrisonEscapeWaypoint::OnEnable()

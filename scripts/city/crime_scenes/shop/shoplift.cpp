@@ -220,15 +220,15 @@ Routine ShopliftManager::Succeed()
         fmt::format("I have successfully shoplifted items worth of {}. No one noticed me.", Money(loot)), Icon, true);
     // The message once read "noticed you.!" with stray blanks about its line break; it is written here as meant.
     ConfirmDialogUI::Ask(
-        {.title = "It's Done!",
-         .message = fmt::format(
+        {.Title = "It's Done!",
+         .Message = fmt::format(
              // "No one noticed you!", the sentence whole.
              "Congratulations! You have successfully shoplifted items worth of {}. No one noticed you!\n+{} "
              "Notoriety XP",
              Money(loot), points),
-         .positive = "Ok",
-         .negative = "",
-         .onPositive = [] {
+         .PositiveButtonText = "Ok",
+         .NegativeButtonText = "",
+         .PositiveButtonClickAction = [] {
              HUDScript::BackToMainScene();
              AchievementsService::CheckIfCompletedAnyAchievements();
          }});
@@ -251,10 +251,10 @@ void ShopliftManager::ShowQuitPopup()
 {
     if (ended)
         return;
-    ConfirmDialogUI::Ask({.title = "Nothing Stolen",
-                          .message = "Do you want to leave?",
-                          .positive = "Ok",
-                          .onPositive = [self = Handle<ShopliftManager>(this)] {
+    ConfirmDialogUI::Ask({.Title = "Nothing Stolen",
+                          .Message = "Do you want to leave?",
+                          .PositiveButtonText = "Ok",
+                          .PositiveButtonClickAction = [self = Handle<ShopliftManager>(this)] {
                               if (self && !std::exchange(self->ended, true))
                                   HUDScript::BackToMainScene();
                           }});
