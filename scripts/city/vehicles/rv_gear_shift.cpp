@@ -113,7 +113,7 @@ void RVGearShift::FixedUpdate()
     GoNeutral_Parking();
     ApplyClutch();
     Clutching();
-    TractionControl();
+    TorqueControl();
     if (Reverse())
         return;
     Gear();
@@ -162,7 +162,8 @@ void RVGearShift::Clutching()
         Rev(60);
 }
 
-void RVGearShift::TractionControl()
+// The last driven wheel read gives the slip, an empty contact when that wheel is in the air.
+void RVGearShift::TorqueControl()
 {
     if (isneutral)
         return;
@@ -171,12 +172,16 @@ void RVGearShift::TractionControl()
     const CarDriveType drive = vehiclecontroller->m_enginesettings.m_cardrivetype;
     if (drive != CarDriveType::RearWheel)
         for (const auto& wheel : settings.frontwheels.frontwheelcols)
-            if (wheel && wheel->GetGroundHit(hit))
+            if (wheel) {
+                wheel->GetGroundHit(hit);
                 forwardSlip = hit.forwardSlip;
+            }
     if (drive != CarDriveType::FrontWheel)
         for (const auto& wheel : settings.rearwheels.rearwheelcols)
-            if (wheel && wheel->GetGroundHit(hit))
+            if (wheel) {
+                wheel->GetGroundHit(hit);
                 forwardSlip = hit.forwardSlip;
+            }
 
     float& torque = vehiclecontroller->forceAppliedToWheels;
     const float step = TractionMultiplier * TractionFactor;

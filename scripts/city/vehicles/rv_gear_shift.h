@@ -89,7 +89,7 @@ private:
     void GoNeutral_Parking();
     void ApplyClutch();
     void Clutching();
-    void TractionControl();
+    void TorqueControl();
     bool Reverse();
     void Gear();
     void EmitHeavyEngineSmoke();

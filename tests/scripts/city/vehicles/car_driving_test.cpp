@@ -781,6 +781,19 @@ TEST(CarDriving, TheWindowsKeysReachTheGearbox)
 // The engine note picks its clip from the throttle, the speed and the gearbox, and its pitch from the engine's rpm. A
 // car with no mode of its own plays the one clip of the simple mode whatever it does; the catalogue's cars ask for the
 // four clips of the advanced mode.
+// Traction control reads the last driven wheel whatever its contact: a wheel in the air brings no slip, so a car
+// that leaves the ground does not keep cutting its torque for a spin it had on the road.
+TEST(CarDriving, AWheelInTheAirBringsTheGearboxNoSlip)
+{
+    Drive drive;
+    drive.gears->isneutral = false;
+    drive.car->SetPosition(drive.car->Position() + Vec3(0, 30, 0));
+    drive.car->Get<engine::RigidBody>()->SetVelocity(Vec3(0));
+    test::StepSeconds(0.1f);
+    ASSERT_FALSE(drive.FrontLeft().IsGrounded());
+    EXPECT_EQ(drive.gears->forwardSlip, 0);
+}
+
 TEST(CarDriving, TheEngineNoteFollowsThrottleSpeedAndNeutral)
 {
     Object& car = Object::Create("NoteTest");
