@@ -1,5 +1,6 @@
 #include "scripts/interactions/menus/interactions_npc_structure_data_service.h"
 
+#include "engine/core/lists.h"
 #include "engine/core/text.h"
 #include "scripts/character/age_rules.h"
 #include "scripts/character/character_service.h"
@@ -193,15 +194,16 @@ bool Service::IsCapturedHostage(const Ref<TovrennaCharacter>& person)
     const auto company = CompanyEmploying(*person);
     if (!company)
         return false;
-    for (const Ref<PMCFacility>& facility : company->Base()->Facilities()) {
-        if (facility->Type() != FacilityType::CaptiveJail)
-            continue;
-        // The same identity, not one holding the other, which an empty identity would match in anyone.
-        for (const Ref<PMCPersonnel>& held : facility->Personnel())
-            if (held->Character() && held->Character()->IdentityString() == person->IdentityString())
-                return true;
-    }
-    return false;
+    // The hostages are those of the base's first jail, the one the person's screen lays out.
+    const auto jail = engine::FindFirst(company->Base()->Facilities(), [](const Ref<PMCFacility>& facility) {
+        return facility->Type() == FacilityType::CaptiveJail;
+    });
+    if (!jail)
+        return false;
+    // The same identity, not one holding the other, which an empty identity would match in anyone.
+    return std::ranges::any_of(jail->Personnel(), [&](const Ref<PMCPersonnel>& held) {
+        return held->Character() && held->Character()->IdentityString() == person->IdentityString();
+    });
 }
 
 const MenuEntries& Service::PersonActions()

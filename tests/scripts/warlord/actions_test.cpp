@@ -7,6 +7,7 @@
 #include "scripts/foundation/globals.h"
 #include "scripts/foundation/probability_and_randomizer_service.h"
 #include "scripts/foundation/tovrenna_events_dispatcher.h"
+#include "scripts/interactions/menus/interactions_npc_structure_data_service.h"
 #include "scripts/occupation/records/current_occupation_data.h"
 #include "scripts/occupation/texts/business_interaction_texts.h"
 #include "scripts/popups/main_popup/main_popup_view.h"
@@ -32,6 +33,27 @@ Ref<PMCPersonnel> Hold(PrivateMilitaryCompany& company, PersonnelType role, cons
     company.Personnel().pop_back();
     jail->Personnel().push_back(hostage);
     return hostage;
+}
+
+// The hostages are those of the base's first jail, as the person's screen lays them out; a member who stands in a
+// later jail is offered a soldier's actions, not a captive's.
+TEST_F(Actions, OnlyTheFirstJailsHostagesAreOfferedTheCaptiveActions)
+{
+    const auto company = ArrangeCompany({FacilityType::CaptiveJail, FacilityType::CaptiveJail});
+    const auto held = Hold(*company, PersonnelType::Sniper, "Ivo");
+    const auto elsewhere = ArrangeMember(*company, PersonnelType::Scout, "Lena");
+    company->Personnel().pop_back();
+    company->Base()->Facilities().back()->Personnel().push_back(elsewhere);
+
+    const auto titles = [](const Ref<PMCPersonnel>& member) {
+        std::vector<std::string> shown;
+        for (const auto& entry : InteractionsNPCStructureDataService::ActionsFor(member->Character()))
+            shown.push_back(entry.Title());
+        return shown;
+    };
+    EXPECT_TRUE(engine::Has(titles(held), std::string("Recruit")));
+    EXPECT_FALSE(engine::Has(titles(elsewhere), std::string("Recruit")));
+    EXPECT_TRUE(engine::Has(titles(elsewhere), std::string("Boost Morale")));
 }
 
 TEST_F(Actions, AKilledHostageStaysDeadInTheJailWhichCanThenBeDestroyed)
