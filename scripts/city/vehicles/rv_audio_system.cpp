@@ -75,6 +75,7 @@ void RVAudioSystem::FixedUpdate()
 
     const bool spinning = controller.Rpm != 0 && std::abs(gearshift->forwardSlip) > gearshift->sliplimit + 0.1f &&
                           controller.CurrentSpeed < 0.3f && DrivingInput::Vertical() != 0;
+    // A multiplier of nought, as a car set up without one has, would send the pitch to infinity.
     audiosource->SetPitch(spinning ? gearshift->forwardSlip
                                    : gearshift->EngineRpm / std::max(PitchMultiplier, 1e-3f) + PitchModifier);
 }

@@ -149,6 +149,8 @@ void RVVehicleController::Start()
     if (carRb)
         m_startangdrag = carRb->AngularDamping();
     vehicleFrontTrigger = car.GetInChildren<VehicleFrontTrigger>();
+    if (DrivenCarSounds* sounds = engine::World::Find<DrivenCarSounds>())
+        enterOrExitCar = *sounds;
     _light = car.Get<RVLightSystem>();
     uselight = _light.Get() != nullptr;
     fuelmanager = car.Get<RVFuelManager>();
@@ -550,14 +552,14 @@ void RVVehicleController::ShowBrakeLights(bool isOn)
 
 void RVVehicleController::PlayCarAccelerationSound(bool isOn)
 {
-    if (DrivenCarSounds* sounds = engine::World::Find<DrivenCarSounds>())
-        sounds->PlayCarAccelerationSound(isOn);
+    if (enterOrExitCar)
+        enterOrExitCar->PlayCarAccelerationSound(isOn);
 }
 
 void RVVehicleController::PlayCarBrakeSound()
 {
-    if (DrivenCarSounds* sounds = engine::World::Find<DrivenCarSounds>())
-        sounds->PlayCarBrakeSound();
+    if (enterOrExitCar)
+        enterOrExitCar->PlayCarBrakeSound();
 }
 
 } // namespace TOVRENNA_FILES::Scripts

@@ -20,6 +20,7 @@ class RVDrift;
 class RVFuelManager;
 class RVIgnition;
 class VehicleFrontTrigger;
+class DrivenCarSounds;
 
 enum class BrakeType { front, Rear, All };
 enum class CarDriveType { FourWheel, RearWheel, FrontWheel };
@@ -175,6 +176,8 @@ private:
     engine::Handle<RVFuelManager> fuelmanager;
     engine::Handle<RVIgnition> ignition;
     engine::Handle<VehicleFrontTrigger> vehicleFrontTrigger;
+    // The scene's sounds of the driven car (the city's EnterOrExitCar, or a track's own), found once; may be absent.
+    engine::Handle<DrivenCarSounds> enterOrExitCar;
     engine::Handle<engine::Object> airBrakeSound; // the live release hiss, made from its synthesised clip
     engine::Quat oldrot{0, 0, 0, 0};
     float OldRot = 0;

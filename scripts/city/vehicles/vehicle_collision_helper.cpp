@@ -211,7 +211,9 @@ void VehicleCollisionHelper::AddDamageToCar()
 }
 
 // Only the car the player drives takes harm, never from the ground it runs on and never from a mere touch. That car
-// is the one at the wheel now: a car keeps its drivable tag whoever sits in it, so the tag cannot tell.
+// is the one at the wheel now: a car keeps its drivable tag whoever sits in it, so the tag cannot tell. The town's
+// roads and pavements lie on one slab tagged "Ground", whose name is neither "road" nor "square sidewalk": without
+// the tag, every bump of the wheels on it would cost the car health.
 void VehicleCollisionHelper::OnContact(const engine::Contact& contact)
 {
     if (!contact.other)
