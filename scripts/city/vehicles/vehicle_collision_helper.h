@@ -42,7 +42,9 @@ public:
     std::string policeMinimapIcon = "mdi:car";
     bool hasHealthBar = true;
 
-    // The label that shows the speed while driving, such as the HUD's "CarSpeedText".
+    // The label that shows the speed while driving, the HUD's "CarSpeedText". Our HUD makes its driving controls,
+    // and the label with them, only when a drive begins, after the cars are made; so whoever starts the drive hands
+    // the label over then, where a car made after its HUD would have found it by name when created.
     engine::Widget carSpeedText;
 
     void SetupPoliceCar();
