@@ -7,6 +7,7 @@
 #include "engine/storage/save_store.h"
 #include "scripts/business/office/cube_placer.h"
 #include "scripts/city/vehicles/rv_cameras.h"
+#include "scripts/city/vehicles/vehicle_collision_helper.h"
 #include "scripts/city_scene/characters/player_character.h"
 #include "scripts/city_scene/movement/city_touches.h"
 #include "scripts/city_scene/movement/mover.h"
@@ -56,8 +57,9 @@ void ScrollZoom::Start()
 
 // While a piece of furniture is being placed, the walk stays as the editor set it. Otherwise the camera holds the
 // walk and the figure's animator for as long as the fingers turn or zoom it, and gives back only the hold it took: a
-// mover that another feature holds off (a climb out of a car) is left off and its animator left playing, since giving
-// it back at the gesture's end would set the player walking from the car seat, a mend. For the same reason the
+// mover that another feature holds off (a climb out of a car) is left off and its animator left playing, and a walk
+// held when the player got into a car is left to the car, since giving it back at the gesture's end would set the
+// player walking from the car seat, a mend. For the same reason the
 // navigation agent is left as it is, and the walk is ended instead, so that the figure does not slide on posed still.
 void ScrollZoom::EnablePlayerMovement(bool enable)
 {
@@ -78,8 +80,11 @@ void ScrollZoom::EnablePlayerMovement(bool enable)
         heldMover = *mover;
     } else if (enable && heldMover.Get() == mover) {
         heldMover = {};
-        mover->SetEnabled(true);
         mover->EnablePlayersMovement(true);
+        // A player who got into a car while the fingers were on the glass is walked in, seated or driving: the car
+        // holds the walk from then on and gives it back once the player is out again.
+        if (!PlayerVehicle::Current())
+            mover->SetEnabled(true);
     }
 }
 

@@ -30,6 +30,7 @@
 #include "scripts/city_scene/combat/shooting_ai_script.h"
 #include "scripts/city_scene/missions/mission_spawner_helper.h"
 #include "scripts/city_scene/movement/mover.h"
+#include "scripts/city_scene/movement/scroll_zoom.h"
 #include "scripts/city_scene/pedestrians/pedestrian_service.h"
 #include "scripts/city_scene/shell/city_minimap.h"
 #include "scripts/city_scene/town/town_builder.h"
@@ -464,6 +465,44 @@ TEST(EnterOrExitCar, TheFigureIsRestartedAndWalksAgainOnceOutOfTheSeat)
     EXPECT_EQ(restarts.enabled, before + 1);
     EXPECT_TRUE(mover->IsEnabled());
     EXPECT_TRUE(animator->IsEnabled());
+}
+
+// A pinch under way as the player gets into a car ends with the figure still in its seat: the camera gives back
+// the figure's poses, not its walk, which the car gives back when the player climbs out.
+TEST(EnterOrExitCar, AZoomEndingWhileThePlayerGetsInLeavesTheWalkToTheCar)
+{
+    Street street("City_Street");
+    Object& figure = street.player->Owner();
+    Mover* mover = figure.Get<Mover>();
+    if (!mover)
+        mover = &figure.Add<Mover>();
+    Object& camera = Object::Create("Follow Camera");
+    camera.Add<engine::FollowCamera>();
+    ScrollZoom& zoom = camera.Add<ScrollZoom>();
+    test::StepFrames(1);
+    const engine::Animator* animator = figure.GetInChildren<engine::Animator>();
+    ASSERT_NE(animator, nullptr);
+    ASSERT_TRUE(mover->IsEnabled());
+
+    zoom.NewCameraDistance(2);
+    EXPECT_FALSE(mover->IsEnabled());
+    Object& car = street.Car({0, 0, 0}, false);
+    street.cars->EnterTheCar(car);
+    test::StepFrames(2);
+    zoom.EnablePlayerMovement(true);
+    EXPECT_FALSE(mover->IsEnabled());
+    EXPECT_TRUE(animator->IsEnabled());
+    test::StepSeconds(6);
+    EXPECT_FALSE(mover->IsEnabled());
+
+    street.cars->ExitTheCar();
+    test::StepSeconds(6);
+    EXPECT_TRUE(mover->IsEnabled());
+    // Once on foot again, the camera's hold is its own to give back.
+    zoom.NewCameraDistance(-2);
+    EXPECT_FALSE(mover->IsEnabled());
+    zoom.EnablePlayerMovement(true);
+    EXPECT_TRUE(mover->IsEnabled());
 }
 
 TEST(EnterOrExitCar, AFigureLyingLimpAfterGettingOutStandsUpWhileItHasHealth)
