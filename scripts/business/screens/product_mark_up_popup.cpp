@@ -23,8 +23,9 @@
 namespace TOVRENNA_FILES::Scripts {
 namespace {
 
-// A price to the penny, with its currency: 3.2 reads "$3.20", 24 "$24". The screen shows money as the office's price
-// tags do, not as a bare float, which would write an average cost of ten over three as "$3.3333333".
+// A price to the penny, with its currency: 3.2 reads "$3.20", 24 "$24". A slip of the shown texts put right: the
+// screen shows money as the office's price tags do, not as a bare float, which would write an average cost of ten over
+// three as "$3.3333333".
 std::string Pennies(float value)
 {
     return BusinessDataService::PriceMoney(BusinessProductService::Exact(value));
@@ -50,7 +51,8 @@ void BusinessProductMarkUpPopupController::SetupControllerAndSpawnView() const
 int BusinessProductMarkUpPopupView::MarkUpPercent(float price, float averageCost)
 {
     // Without stock there is nothing to mark up: the ratio over a cost of 0 is infinite, and its cast to a whole
-    // number would show a positive price as the lowest mark-up there is (-2147483648%). It reads 0% instead.
+    // number would show a positive price as the lowest mark-up there is (-2147483648%). It reads 0% instead, an
+    // obvious fault mended (a plainly wrong figure shown and written into the story).
     if (averageCost == 0)
         return 0;
     const double percent = (static_cast<double>(price) - averageCost) / std::abs(averageCost) * 100;
@@ -132,8 +134,9 @@ void BusinessProductMarkUpPopupView::MainBtnClicked()
                            model.ProductIngredientName, Pennies(model.ProductIngredientCost),
                            model.ProductIngredientStockNum, markUp);
     } else {
-        // Every piece of equipment that holds one of the product's batches shows its price: one left at the old price
-        // would tell the player a price that no longer stands.
+        // Every piece of equipment that holds one of the product's batches shows its price, not only the first found
+        // (GetItemEquipmentThatHasIngredientLoaded's one piece): an obvious fault mended, since a second piece left at
+        // the old price would tell the player a price that no longer stands.
         OfficeScene::ShowPriceOnTags(*product);
     }
     // The story line saves the new price before the follow-up popup comes up.

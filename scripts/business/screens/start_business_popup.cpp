@@ -206,11 +206,14 @@ void StartBusinessPopupView::StartBusinessBtnClicked()
         return Refuse("Deposit Money", "Please deposit money into your new business bank account.");
     if (engine::Trim(Find("Salary").TypedText()).empty())
         return Refuse("Choose Salary", "Please choose your yearly salary.");
-    // A negative salary would be paid backwards, into the company.
+    // A negative salary is refused, an obvious fault mended: typed as it stands it would be paid backwards, the
+    // owner's yearly pay taken out of the player's money and put into the company.
     const int64_t salary = TypedAmount("Salary");
     if (salary < 0)
         return Refuse("Choose Salary", "A salary cannot be negative.");
-    // A negative deposit would move money the wrong way; no premises can be rented with one either.
+    // A deposit of nought or less ends here at "Choose Location", as the office list, which rents nothing for it,
+    // would end it; checking it here as well is an obvious fault mended: a negative deposit would otherwise move money
+    // the wrong way, out of the new company into the player's balance.
     if (!office || !isOfficeShopChosenAlready || deposit <= 0)
         return Refuse("Choose Location", "You need to choose your new business office or shop location.");
 
