@@ -46,7 +46,11 @@ engine::Random& Dice()
     return engine::RunWide<CrowdSource>();
 }
 
-// The errands of the passers-by draw from one more, so that an errand offered moves no stranger of the crowd.
+// The errands of the passers-by draw from one more, for the engine's crowd stands in for placed passers-by: a town
+// whose passers-by stood placed beforehand would hand out its errands as the scene starts, while ours makes a giver at
+// run time near the camera, at a moment that hangs on where and how fast the player walks. Drawn from the life's shared
+// source, an errand offered would shift every later draw of the life by a walk in town; from a source of its own it
+// shifts none, and the draw itself (a candidate's one chance in three, the starter missions) is the catalogue's own.
 struct ErrandSource : engine::Random {};
 
 engine::Random& ErrandDice()
