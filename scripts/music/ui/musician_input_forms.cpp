@@ -235,7 +235,7 @@ private:
     void SetPicked(int row, const std::string& text)
     {
         picked.at(row) = text;
-        Picker(PickerLine(row)).SetText(text.empty() ? "Choose" : text);
+        Picker(PickerLine(row)).SetText(text);
     }
 
     // Each line of the kit's form has one title. Where row two holds a text field and a picker, each under its own

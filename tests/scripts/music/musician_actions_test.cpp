@@ -272,8 +272,8 @@ TEST_F(MusicianActions, AnIndependentVideoBudgetMustLieWithinItsBounds)
     EXPECT_EQ(Balance(), 5'000'000 - 1'000);
 }
 
-// Each of the list chooser's musician answers goes into the picker of its row in the open form: a row two or three
-// that also holds a text field shows its picker one line further down.
+// Each of the list chooser's musician answers goes into the picker of its row in the open form, as it is: a row two or
+// three that also holds a text field shows its picker one line further down.
 TEST_F(MusicianActions, EachChosenAnswerFillsThePickerOfItsRow)
 {
     New<InteractionMusicianIndependentArtist>()->ProcessResult("Dr. Kazoo", "Guitarist", "Rock");
@@ -304,6 +304,9 @@ TEST_F(MusicianActions, EachChosenAnswerFillsThePickerOfItsRow)
         const auto control = engine::Inspector::FindByName(picker);
         ASSERT_TRUE(control && control->IsUsable()) << picker;
         EXPECT_EQ(control->widget.Text(), "Kazoo Waltz") << picker;
+        // The picker shows its value as it is, an empty one too: it writes in no word of its own.
+        chosen.Raise("");
+        EXPECT_EQ(control->widget.Text(), "") << picker;
         ASSERT_TRUE(test::Tap("Close"));
         test::StepSeconds(0.5f);
     }
