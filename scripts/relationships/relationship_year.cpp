@@ -57,7 +57,8 @@ void LiveOwnLife(const Person& person, Log& log)
 }
 
 // A descendant's whole household has its year. Of anyone else's only the partner grows older, so that a young couple
-// comes of age together.
+// comes of age together: a partner left at sixteen while a brother or sister turns eighteen and more would pair an
+// adult with a minor, which no romance in the game may do.
 // Outsiders only: the player, who may be listed in a child's own circle, has had the year already, and a second one
 // would age the player twice.
 void PassYearOfHousehold(const Person& head)

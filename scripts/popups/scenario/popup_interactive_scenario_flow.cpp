@@ -76,7 +76,9 @@ void PopupInteractiveScenarioFlow::ProgressScenario(int buttonNumber)
     const int index = buttonNumber - 1;
     if (index >= 0 && index < engine::Count(node->Actions) && node->Actions[index])
         node->Actions[index]();
-    // The step is taken from the node in play once the action has run, which may have moved the scenario elsewhere.
+    // The step is taken from the node in play once the action has run, which may have moved the scenario elsewhere:
+    // stepping on from the pressed node would overwrite that jump with a successor of a step no longer in play, and
+    // the reload would show a node the mission has left, an obvious fault mended.
     const Node now = currentNode;
     if (!now || now->NextNodes.empty())
         return;

@@ -35,6 +35,9 @@ constexpr Bounds Relative = {200, 150, 100, 25};
 bool Succumbs(const TovrennaCharacter& person, const Bounds& bounds, int fatal = 4)
 {
     const double health = person.CharacterStatsData()->Health();
+    // A health outside 0 to 100, which the clamped stats never hold, is in no column of the table: never.
+    if (health < 0 || health > 100)
+        return false;
     const int bound = bounds[health >= 40 ? 0 : health >= 20 ? 1 : health > 0 ? 2 : 3];
     return bound != Never && SharedRandom().Next(1, bound) == fatal;
 }
