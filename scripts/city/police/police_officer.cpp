@@ -238,6 +238,8 @@ void PoliceOfficer::EnablePlayerMovementAgain()
         agent->OverrideTarget(player);
 }
 
+// The warning is the confirm dialog alone. No two-button support popup is made beneath it: nothing would fill that
+// popup, which would stand as an empty card behind the dialog until the player answered (an obvious fault mended).
 void PoliceOfficer::ShowPoliceArrestPopup(std::string reason)
 {
     ConfirmDialogUI::Ask({.Title = "Police",

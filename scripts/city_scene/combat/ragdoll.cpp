@@ -5,6 +5,7 @@
 #include "engine/core/text.h"
 #include "engine/figure/figure.h"
 #include "engine/navigation/nav_agent.h"
+#include "engine/quest/message_bus.h"
 #include "engine/render/particle_emitter.h"
 #include "engine/scene/prefab.h"
 #include "engine/scene/world.h"
@@ -576,7 +577,7 @@ void RagdollOnOff::OnHitByCar(Object& car)
     TurnOffWalking();
     RagdollModeOn();
     if (isPlayersCar)
-        OnPedestriansFlee.Raise(Owner());
+        engine::MessageBus::Send(PedestrianFleeFromPlayer, PedestrianFleeFromPlayer);
     const float damage = ProbabilityAndRandomizerService::GetRandomizedFloatBetweenTwoFloats(5, 10);
     StartRoutine(AddDamage(damage, 1));
 }

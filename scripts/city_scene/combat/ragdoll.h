@@ -132,10 +132,8 @@ public:
     bool IsHoldingTheWalk() const { return isHoldingTheWalk; }
     bool IsSlowMotion() const { return _isSlowMotion; }
 
+    // The message on the scene's bus, with itself as parameter, that makes the passers-by run from the player.
     static constexpr const char* PedestrianFleeFromPlayer = "pedestrianFleeFromPlayer";
-
-    // Raised when someone hurt by the player should make the passers-by run.
-    static inline Event<engine::Object&> OnPedestriansFlee;
 
 private:
     void FixedUpdate() override;

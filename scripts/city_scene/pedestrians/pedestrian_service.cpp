@@ -113,9 +113,9 @@ void PedestrianScript::Start()
     // A giver that is no person, as the taxi at its rank, goes nowhere.
     if (character)
         StartRoutine(Stroll());
-    // The call to flee comes by RagdollOnOff's event rather than as the bus message "pedestrianFleeFromPlayer": one
-    // listener per passer-by either way, and the subscription ends with them.
-    RagdollOnOff::OnPedestriansFlee.Subscribe(*this, [this](engine::Object&) { MakePedestrianFleeFromPlayer(); });
+    // The listening ends with the passer-by.
+    engine::MessageBus::Listen(*this, RagdollOnOff::PedestrianFleeFromPlayer, RagdollOnOff::PedestrianFleeFromPlayer,
+                               [this](const std::string&, const std::string&) { MakePedestrianFleeFromPlayer(); });
 }
 
 // A stranger of the crowd is not kept, and neither is the look made for them; a relative who gives an errand keeps

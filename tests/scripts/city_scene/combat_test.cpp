@@ -5,6 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/quest/message_bus.h"
 #include "engine/quest/quest.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/prefab.h"
@@ -536,6 +537,19 @@ TEST_F(Combat, AShooterHitOutsideTheTownsCombatModeFightsOn)
     EXPECT_GT(AgentOf(npc).currentHealth, 0);
     EXPECT_FALSE(AgentOf(npc).isDead);
     EXPECT_EQ(AgentOf(npc).behaviour, CombatBehaviour::Aggressive);
+}
+
+// The word to run is the scene bus's message, which any part of the town may send.
+TEST_F(Combat, PassersByRunFromThePlayerAtTheBusMessage)
+{
+    NPCCharacter& witness = Fighter({3, 0, 9});
+    witness.Owner().SetName("Pedestrian_2");
+    witness.Owner().Add<PedestrianScript>(std::vector<Vec3>{{3, 0, 9}});
+    Player().MoveCharacterToTransformCoords(Marker({-8, 0, -8}));
+    StepSeconds(0.2f);
+    ASSERT_NE(AgentOf(witness).behaviour, CombatBehaviour::Fleeing);
+    engine::MessageBus::Send(RagdollOnOff::PedestrianFleeFromPlayer, RagdollOnOff::PedestrianFleeFromPlayer);
+    EXPECT_EQ(AgentOf(witness).behaviour, CombatBehaviour::Fleeing);
 }
 
 TEST_F(Combat, APasserByRunOverByThePlayerGoesLimpGetsUpAndTheOthersRun)
