@@ -98,6 +98,7 @@ const StatBoost InteractionTravelHoliday{
     .gains = {{Happiness, 2, 4}},
     .result = {"Party Hard", "You had so much fun at the night club."},
     .story = {"I had so much fun visiting the night club."},
+    .gesture = Timed(BodyGestureType::Meditate),
 };
 
 void InteractionStatBoost::ExecuteInteractionWith(const Ref<TovrennaCharacter>& character)

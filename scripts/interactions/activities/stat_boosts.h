@@ -34,6 +34,9 @@ struct StatBoost {
 
     // The life is saved as soon as the stats have risen, before the result is shown.
     bool savesOnGain = false;
+
+    // What the player does on a stage that shows the boost.
+    Gesture gesture;
 };
 
 extern const StatBoost InteractionDoctorIncreaseHealth, InteractionDrinkBeer, InteractionDrinkTequila,
@@ -43,7 +46,7 @@ extern const StatBoost InteractionDoctorIncreaseHealth, InteractionDrinkBeer, In
 // Offers a boost in a yes-or-no dialog. The character who is given pays, and gains.
 class InteractionStatBoost : public BaseInteractionWithCharacter {
 public:
-    explicit InteractionStatBoost(const StatBoost& boost) : boost(boost) {}
+    explicit InteractionStatBoost(const StatBoost& boost) : boost(boost) { Pose(boost.gesture); }
 
     void ExecuteInteractionWith(const Ref<TovrennaCharacter>& character) override;
 

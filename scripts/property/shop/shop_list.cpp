@@ -386,13 +386,14 @@ void ShopListView::BuyBtnClicked(int index, bool isBoatOrAircraft)
     ShopPurchase::Offer(_aircraftsToBeUsed.at(index), close);
 }
 
+// The shop goes at once, without the fade of the other screens.
 void ShopListView::CloseBtnClicked()
 {
     VibrationService::VibrateHaptic();
     if (_mainScreenView)
         MainScreenView::CloseButtonSoundPlay();
     UIViewService::DecreaseViewSortOrderIndex();
-    CloseAndDestroyViewWithDelay();
+    Owner().Destroy();
 }
 
 // The share captures the screen as it stands and shares that picture, not the one a share before it took.

@@ -821,6 +821,7 @@ TEST(Shop, TheGoodsAreReadWhenTheShopStartsAndTheRecordsForAPurchaseLast)
     EXPECT_EQ(engine::World::Find<ShopListView>()->Find("BankAccount").Text(), "$1,234");
 }
 
+// The close button takes the shop away at once, with no fade.
 TEST(Shop, ClosingLowersTheScreensCountByOneAndNeverBelowNought)
 {
     GivenLife(30);
@@ -833,7 +834,7 @@ TEST(Shop, ClosingLowersTheScreensCountByOneAndNeverBelowNought)
         if (before == 0)
             Globals().INDEX_SORT_ORDER_CANVAS_VIEW = 0;
         engine::World::Find<ShopListView>()->CloseBtnClicked();
-        Settle();
+        test::StepFrames(1);
         EXPECT_EQ(Globals().INDEX_SORT_ORDER_CANVAS_VIEW, before);
         EXPECT_FALSE(engine::World::Find<ShopListView>());
     }

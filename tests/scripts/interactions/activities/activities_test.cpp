@@ -414,6 +414,15 @@ TEST_F(Activities, ABoostDeclinedChangesNothingAndOneTakenRaisesOnlyItsStat)
     EXPECT_EQ(Stats().Health(), 100);
 }
 
+// A holiday's stage has the player meditate, on a timer; the other boosts have no stage and pose nobody.
+TEST_F(Activities, AHolidayPosesThePlayerMeditating)
+{
+    const auto holiday = New<InteractionStatBoost>(InteractionTravelHoliday);
+    EXPECT_EQ(holiday->PlayerGesture().type, BodyGestureType::Meditate);
+    EXPECT_TRUE(holiday->PlayerGesture().isTimed);
+    EXPECT_EQ(New<InteractionStatBoost>(InteractionEatPizza)->PlayerGesture().type, BodyGestureType::None);
+}
+
 // The gym's two offers, which no menu lists: each names its fee, charges it, raises health, looks and athleticism
 // by what it drew and tells the story with its own icon.
 TEST_F(Activities, TheGymsOffersChargeTheirFeeAndTellTheirStory)
