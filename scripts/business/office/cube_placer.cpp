@@ -898,6 +898,9 @@ void CubePlacer::SaveItem(GridItem& item)
         BusinessUnitDataService::CreateNewBusinessUnit(type, item.ItemSavedUid, checkoutId, object.Name(), checkoutName,
                                                        false);
     } else if (type == BusinessItemType::CashRegister && building) {
+        // The register fills the units waiting for a checkout with its own identity, the one in its name, as a
+        // register found above does: the catalogue's is the same for every register, and selling it looks the units
+        // up by this one. So it needs no catalogue component to be known.
         for (const auto& unit : building->BusinessUnits())
             if (unit->CheckoutEquipment() && unit->CheckoutEquipment()->EquipmentID().empty()) {
                 unit->CheckoutEquipment()->SetEquipmentID(item.ItemSavedUid);

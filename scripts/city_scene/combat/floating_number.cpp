@@ -29,6 +29,8 @@ const engine::Prefab Templates[] = {NumberTemplate(Ordinary), NumberTemplate(Cri
 FloatingNumber& FloatingNumber::ShowOver(engine::Object& victim, int damage, bool isCritical)
 {
     FloatingNumber& number = *engine::Prefab::Spawn(isCritical ? Critical : Ordinary, &victim)->Get<FloatingNumber>();
+    // The engine layer's label stands where its object is, with no layout of its own to lift it, so the number starts
+    // at the middle of the figure that was hit rather than at its feet.
     number.Owner().SetLocalPosition({0, 0.9f, 0});
     number.Setup(damage);
     return number;
