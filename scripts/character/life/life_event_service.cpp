@@ -53,7 +53,9 @@ bool IsTemptedToStray(const CharacterStatsData& stats)
            LowRoll(stats.Loyalty()) || LowRoll(stats.Integrity()) || LowRoll(stats.Religiousness());
 }
 
-// Empty unless both are alive, present and adults.
+// Empty unless both are alive, present and adults. A death leaves the survivor's partner recorded, so a widowed
+// parent would otherwise have the player's new brother or sister by the dead spouse: an obvious fault, mended by
+// asking that the partner be alive for a parent's baby as for a child's.
 Person PartnerToHaveBabyWith(const Person& person)
 {
     const Person partner = person->CharacterLoveData()->PartnerCharacter();
