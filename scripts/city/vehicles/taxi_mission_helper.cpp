@@ -400,15 +400,19 @@ void TaxiMissions::Start()
     taxi->SetRotation(facing);
     if (VehicleCollisionHelper* helper = taxi->Get<VehicleCollisionHelper>())
         helper->isPersonThrownOut = true;
-    auto& giver = taxi->Add<PedestrianScript>(std::vector<Vec3>());
-    giver.currentQuest = engine::Quest::Create(TaxiMissionHelper::QuestId);
-    if (!giver.currentQuest)
+    // The rank's taxi carries the cabbie's errand as its own quest giver, and offers it as a passer-by offers theirs:
+    // a tap on it opens its talk sphere, and the player who walks in is told of the shift. The taxi knows its shift
+    // from the start, even on a visit from the quests list, which leaves the errand to be taken up as it was: the
+    // seat at the wheel and the shift's controls are found by it, and without it an accepted shift would seat nobody.
+    const Ref<engine::Quest> shift = engine::Quest::Create(TaxiMissionHelper::QuestId);
+    if (!shift)
         return;
-    taxi->Add<engine::QuestGiver>("Taxi", "Cabbie").AddQuest(giver.currentQuest);
+    taxi->Add<engine::QuestGiver>("Taxi", "Cabbie").AddQuest(shift);
     taxi->Add<TaxiMissionHelper>();
-    if (CityMinimap* minimap = CityMinimap::Instance())
-        minimap->AddItem(*taxi, PedestrianService::MiniMapIcon, {1, 235 / 255.f, 4 / 255.f, 1}, "Taxi");
-    taxi->Add<IndicatorManager>().ActivateIndicator();
+    auto& giver = taxi->Add<PedestrianScript>(std::vector<Vec3>());
+    giver.currentQuest = shift;
+    if (const PedestrianService* crowd = PedestrianService::Instance(); !crowd || !crowd->IsTaxiMissionAssigned)
+        giver.EnableMission();
 }
 
 } // namespace TOVRENNA_FILES::Scripts

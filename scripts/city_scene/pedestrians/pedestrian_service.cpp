@@ -232,26 +232,54 @@ Ref<TovrennaCharacter> PedestrianScript::ChangeLookOfPedestrianBasedOnMission(st
     return {};
 }
 
+bool PedestrianScript::IsTaxiMission() const
+{
+    return engine::Contains(Owner().Name(), "Taxi");
+}
+
+// The sphere sits on a child of its own, so that it stays clear of the figure's body; a person's keeps the centre it
+// was made with, at the middle of the figure. The figure's body is the capsule that every figure of the town is built
+// with, not a box to be resized here, so it keeps its shape: the taps and bumps of the town are measured against it.
+void PedestrianScript::SetSphereRadius(engine::Collider& sphere) const
+{
+    if (IsTaxiMission())
+        sphere.SetShape(engine::ColliderShape::Sphere(5, {0, 0, 2}));
+    else
+        sphere.SetShape(engine::ColliderShape::Sphere(1.1f, sphere.Shape().centre));
+}
+
 void PedestrianScript::EnableMission(const std::string& questId)
 {
-    const Ref<engine::Quest> quest = engine::Quest::Create(questId);
-    if (!quest) {
-        engine::Log("PedestrianScript: no quest asset " + questId);
-        return;
-    }
-    _isMissionCompleted = false;
-    quest->forbidsRepeatAfterSuccess = true;
-    currentQuest = quest;
-    if (PedestrianService* service = Owner().GetInParents<PedestrianService>())
-        service->IsPedestrianMissionAssigned = true;
-    auto& giver = Owner().Add<engine::QuestGiver>("Pedestrian", "Pedestrian");
-    giver.AddQuest(quest);
-    Owner().SetName(Owner().Name() + "father");
     AddTriggerToStartDialogueWithPlayer();
-    if (Globals().IS_COMING_FROM_QUESTS_LIST)
-        GiveQuestToPlayer();
+    if (!IsTaxiMission()) {
+        const Ref<engine::Quest> quest = engine::Quest::Create(questId);
+        if (!quest) {
+            engine::Log("PedestrianScript: no quest asset " + questId);
+            return;
+        }
+        _isMissionCompleted = false;
+        quest->forbidsRepeatAfterSuccess = true;
+        currentQuest = quest;
+        if (PedestrianService* service = Owner().GetInParents<PedestrianService>())
+            service->IsPedestrianMissionAssigned = true;
+        auto& giver = Owner().Add<engine::QuestGiver>("Pedestrian", "Pedestrian");
+        giver.AddQuest(quest);
+        Owner().SetName(Owner().Name() + "father");
+        if (Globals().IS_COMING_FROM_QUESTS_LIST)
+            GiveQuestToPlayer();
+    } else if (!Globals().IS_COMING_FROM_QUESTS_LIST) {
+        // The taxi stands at the kerb among the traffic, not in the crowd: the town's one crowd keeps its flag.
+        if (const auto* giver = Owner().Get<engine::QuestGiver>(); giver && !giver->Quests().empty())
+            currentQuest = giver->Quests().front();
+        if (PedestrianService* service = PedestrianService::Instance())
+            service->IsTaxiMissionAssigned = true;
+    }
+    // The taxi's mark on the map is told apart from a person's: the errand arrow takes the first mark called "Mission"
+    // for the giver of the errand under way, and the taxi, made with the town, is always marked first; named alike,
+    // it would stand in for the giver of every errand on foot, and the giver's marks would stay once it was done.
     if (CityMinimap* minimap = CityMinimap::Instance())
-        minimap->AddItem(Owner(), PedestrianService::MiniMapIcon, {1, 235 / 255.f, 4 / 255.f, 1}, "Mission");
+        minimap->AddItem(Owner(), PedestrianService::MiniMapIcon, {1, 235 / 255.f, 4 / 255.f, 1},
+                         IsTaxiMission() ? "Taxi" : "Mission");
     Owner().Add<IndicatorManager>().ActivateIndicator();
     EnableOutline(true);
     StopPedestrianWalking();
@@ -262,7 +290,9 @@ void PedestrianScript::AddTriggerToStartDialogueWithPlayer()
     if (talkTrigger)
         return;
     engine::Object& trigger = engine::Object::Create("TalkTrigger", &Owner());
-    trigger.Add<engine::Collider>(engine::ColliderShape::Sphere(1.1f, {0, 1, 0}), true).SetEnabled(false);
+    engine::Collider& sphere = trigger.Add<engine::Collider>(engine::ColliderShape::Sphere(1.1f, {0, 1, 0}), true);
+    SetSphereRadius(sphere);
+    sphere.SetEnabled(false);
     trigger.Add<engine::TriggerEvent>().Entered.Subscribe(
         *this, [this](const Handle<engine::Object>&) { OnTalkTriggerEntered(); });
     talkTrigger = trigger;
@@ -279,9 +309,21 @@ void PedestrianScript::PedestrianMission()
         sphere->SetEnabled(false);
         sphere->SetEnabled(true);
     }
-    if (PlayerCharacter* player = engine::World::Find<PlayerCharacter>())
-        if (glm::distance(player->Owner().Position(), Owner().Position()) > 1.6f)
-            player->WalkGoTo(Owner().Position());
+    PlayerCharacter* player = engine::World::Find<PlayerCharacter>();
+    if (!player)
+        return;
+    // The taxi's sphere reaches past its body, and the walk ends at its side, well inside the sphere: walked to its
+    // middle, the figure would go on pushing against the car it is about to drive.
+    if (IsTaxiMission()) {
+        const engine::Vec3 middle = talkTrigger->ToWorld(talkTrigger->Get<engine::Collider>()->Shape().centre);
+        engine::Vec3 away = player->Owner().Position() - middle;
+        away.y = 0;
+        if (glm::length(away) > 3.5f)
+            player->WalkGoTo(middle + engine::Normalized(away) * 3.f);
+        return;
+    }
+    if (glm::distance(player->Owner().Position(), Owner().Position()) > 1.6f)
+        player->WalkGoTo(Owner().Position());
 }
 
 void PedestrianScript::GiveQuestToPlayer()
@@ -301,11 +343,15 @@ void PedestrianScript::GiveQuestToPlayer()
 
 void PedestrianScript::OnTalkTriggerEntered()
 {
-    const PlayerCharacter* player = engine::World::Find<PlayerCharacter>();
+    PlayerCharacter* player = engine::World::Find<PlayerCharacter>();
     if (!player)
         return;
     engine::Object& playerObject = player->GetPlayerObject();
     if (auto* giver = Owner().Get<engine::QuestGiver>()) {
+        // The walk up to the taxi ends where the talk begins, and the player is free to move again, as before the
+        // tap: a walk that ended later, with the player at the wheel, would put away the stick that steers the car.
+        if (IsTaxiMission())
+            player->MakeFreeMove();
         giver->StartDialogue(playerObject);
     } else if (MissionSpawnerHelper* missions = MissionSpawnerHelper::Instance()) {
         // A mission's target: the errand counts it, and the one who asked speaks.

@@ -4,6 +4,7 @@
 #include "scripts/foundation/common.h"
 
 namespace engine {
+class Collider;
 class Quest;
 struct QuestAsset;
 } // namespace engine
@@ -32,8 +33,13 @@ public:
     Ref<engine::Quest> currentQuest;
 
     // Makes them a quest giver of that errand, standing still and marked on the map and over their head. A quest
-    // chosen outside the town is handed over at once.
-    void EnableMission(const std::string& questId);
+    // chosen outside the town is handed over at once. The taxi at its rank offers the errand its own quest giver
+    // carries, and takes no id.
+    void EnableMission(const std::string& questId = {});
+    // The taxi, whose name says so: it gives its own errand and is talked to from farther off.
+    bool IsTaxiMission() const;
+    // Sizes the talk sphere: wide and ahead of the middle for the taxi, close for a person.
+    void SetSphereRadius(engine::Collider& sphere) const;
     // The errand a new quest giver offers: the one chosen outside the town, else one of the catalogue's; none when the
     // chosen one has no asset.
     static const engine::QuestAsset* GetQuest();
@@ -85,8 +91,9 @@ public:
     static bool IsNearPlayer(const engine::Object& other);
     static PedestrianService* Instance();
 
-    // One passer-by at a time offers an errand; once it is over, another may.
+    // One passer-by at a time offers an errand; once it is over, another may. The taxi at its rank offers its own.
     bool IsPedestrianMissionAssigned = false;
+    bool IsTaxiMissionAssigned = false;
     static constexpr const char* MiniMapIcon = "Icons/CityIcons/cityIcon_Quest";
     static constexpr const char* BreadIcon = "Icons/CityIcons/cityIcon_Bread";
     static constexpr const char* AppleJuiceIcon = "Icons/CityIcons/cityIcon_AppleJuice";

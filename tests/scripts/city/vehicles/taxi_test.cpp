@@ -1,4 +1,5 @@
 #include "engine/core/text.h"
+#include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/quest/message_bus.h"
 #include "engine/quest/quest.h"
@@ -191,6 +192,52 @@ TEST(TaxiMission, TheShiftSeatsThePlayerInTheTaxiWhateverWasTappedLast)
     test::StepSeconds(2);
     EXPECT_EQ(cars.Car(), town.taxi);
     EXPECT_FALSE(cars.DidPlayerStealCar());
+}
+
+// The taxi at its rank is talked to as a passer-by who gives an errand is, from farther off: a tap on it opens a wide
+// sphere ahead of its middle, and the player who comes within it is offered the shift. A person's sphere is close.
+TEST(TaxiMission, ATapOnTheRankTaxiOpensItsWideTalkSphereAndWalkingInOffersTheShift)
+{
+    Town town;
+    ASSERT_NE(town.taxi, nullptr);
+    const PedestrianScript& rank = *town.taxi->Get<PedestrianScript>();
+    EXPECT_TRUE(rank.IsTaxiMission());
+    ASSERT_TRUE(rank.HasTalkTrigger());
+    const engine::Collider& sphere = *town.taxi->FindDescendant("TalkTrigger")->Get<engine::Collider>();
+    EXPECT_EQ(sphere.Shape().kind, engine::ColliderShape::Kind::Sphere);
+    EXPECT_FLOAT_EQ(sphere.Shape().size.x, 2 * 5.f);
+    EXPECT_EQ(sphere.Shape().centre, Vec3(0, 0, 2));
+    EXPECT_FALSE(sphere.IsEnabled()) << "off until the taxi is tapped";
+    ASSERT_TRUE(PedestrianService::Instance());
+    EXPECT_TRUE(PedestrianService::Instance()->IsTaxiMissionAssigned);
+
+    // Standing beside the taxi, clear of the sphere, the player is offered nothing until the tap.
+    Object& figure = World::Find<PlayerCharacter>()->GetPlayerObject();
+    const Vec3 beside = town.taxi->ToWorld(Vec3(6, 0, 2));
+    figure.SetPosition({beside.x, figure.Position().y, beside.z});
+    test::StepSeconds(0.5f);
+    EXPECT_FALSE(test::Shows("Taxi Shift"));
+    engine::RayHit hit;
+    for (engine::Collider* collider : town.taxi->GetAllInChildren<engine::Collider>())
+        if (collider->Owner().Tag() == "DriveableCar" && !collider->IsTrigger())
+            hit.collider = collider;
+    ASSERT_NE(hit.collider, nullptr);
+    ItemInteraction::Instance()->InteractWithItem(hit);
+    EXPECT_TRUE(sphere.IsEnabled());
+    EXPECT_TRUE(StepUntil([] { return test::Shows("Taxi Shift"); })) << "the walk up to the taxi offers the shift";
+    EXPECT_FALSE(sphere.IsEnabled()) << "closed again once the talk has begun";
+
+    PedestrianScript* giver = nullptr;
+    EXPECT_TRUE(StepUntil([&] {
+        for (PedestrianScript* pedestrian : World::FindAll<PedestrianScript>())
+            if (pedestrian->IsMissionGiver() && !pedestrian->IsTaxiMission())
+                giver = pedestrian;
+        return giver != nullptr;
+    }));
+    ASSERT_NE(giver, nullptr);
+    const engine::Collider& close = *giver->Owner().FindDescendant("TalkTrigger")->Get<engine::Collider>();
+    EXPECT_FLOAT_EQ(close.Shape().size.x, 2 * 1.1f);
+    EXPECT_EQ(close.Shape().centre, Vec3(0, 1, 0));
 }
 
 // Bumps that take the last of the taxi's health wreck it in the middle of a fare: the banner says so, the pedals go
