@@ -59,7 +59,8 @@ engine::Random& SetPeopleDice()
     return engine::RunWide<SetPeopleSource>();
 }
 
-// A celebrity's own activities are never without a crowd to cheer, nor is a concert stage.
+// A celebrity's own activities are never without a crowd to cheer, nor is a concert stage: a decision about the sets'
+// dressing (docs/architecture.md, The stage).
 bool PlaysToACrowd(const std::string& scenario)
 {
     return scenario.starts_with("AS_SO_InteractionFame") ||
@@ -563,6 +564,7 @@ void ActionStudio::MovePlayerToPos()
     }
     _playerChar->MoveCharacterToTransformCoords(*_playerPos);
     ResetCharacterVisualPositionAndRotation();
+    // On a chair of the set the player sits, as anyone placed there does.
     if (_playerPos->Tag() == "Seat")
         _playerChar->MakeBodyGesture(BodyGestureType::SittingIdle, false);
 }
@@ -765,6 +767,7 @@ NPCCharacter* ActionStudio::CreateNPCAtCoords(int, Object& transformParent, cons
     return &npc;
 }
 
+// A point tagged "Seat" is on a chair of the set, so whoever is placed there sits (docs/architecture.md, The stage).
 void ActionStudio::SeatIfOnSeat(NPCCharacter& npc, const Object& point)
 {
     if (point.Tag() == "Seat")
@@ -837,6 +840,7 @@ void ActionStudio::SpawnJobInterviewNPC()
     SpawnStrangers({{GenderType::Male, NPCType::ManSuit}});
 }
 
+// The set's own people, part of its dressing rather than of the scene (docs/architecture.md, The stage).
 void ActionStudio::SpawnCareerSetPeople()
 {
     const bool isOneJudge = _nameOfActionStudio == StageScenarios::InteractionActorProducers ||
@@ -873,6 +877,7 @@ void ActionStudio::SpawnRegularNPCFemale()
     SpawnStrangers({{GenderType::Female, NPCType::Common}});
 }
 
+// The crib's baby is part of the set's dressing (docs/architecture.md, The stage).
 void ActionStudio::TintTheNewborn() const
 {
     Object* set = GetRootObjectOfPrefab();
