@@ -13,11 +13,13 @@ void Stack(engine::Canvas& canvas)
     canvas.BringToFront();
 }
 
+// The counter is raised first and the template looked for after, so a missing template still takes its step; no view
+// is made for it.
 void SpawnRegisteredView(std::string_view path)
 {
+    UIViewService::IncreaseViewSortOrderIndex();
     if (!engine::Prefab::Exists(path))
         return engine::ReportFault(engine::Fault::MissingResource, "the template " + std::string(path));
-    UIViewService::IncreaseViewSortOrderIndex();
     if (auto* canvas = engine::Prefab::Spawn(path)->Get<engine::Canvas>())
         Stack(*canvas);
 }
@@ -26,12 +28,12 @@ void SpawnRegisteredView(std::string_view path)
 
 engine::Object* UIViewService::SpawnCanvas(std::string_view path, bool raiseSortOrder)
 {
+    if (raiseSortOrder)
+        IncreaseViewSortOrderIndex();
     if (!engine::Canvas::HasTemplate(path)) {
         engine::ReportFault(engine::Fault::MissingResource, "the template " + std::string(path));
         return nullptr;
     }
-    if (raiseSortOrder)
-        IncreaseViewSortOrderIndex();
     engine::Canvas& canvas = engine::Canvas::Spawn(path);
     Stack(canvas);
     return &canvas.Owner();

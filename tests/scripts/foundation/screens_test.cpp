@@ -6,6 +6,7 @@
 #include "engine/storage/preferences.h"
 #include "scripts/foundation/content/general_texts_data.h"
 #include "scripts/foundation/dialog/confirm_dialog_ui.h"
+#include "scripts/foundation/globals.h"
 #include "scripts/foundation/probability_and_randomizer_service.h"
 #include "scripts/foundation/scenes/scene_helper_service.h"
 #include "scripts/foundation/scenes/scene_transition.h"
@@ -69,6 +70,19 @@ TEST(Views, ThreeStackedViewsUncoverOneAnother)
         EXPECT_EQ(open.size(), before - 1);
     }
     EXPECT_TRUE(Canvas::Shown().empty());
+}
+
+// The counter is raised before the template is looked for, so a missing one still takes its step (and makes no view).
+TEST(Views, AMissingTemplateMakesNoViewButTakesItsStep)
+{
+    UIViewService::ResetViewSortOrderIndex();
+    EXPECT_FALSE(UIViewService::SpawnUIView<Page>("Kit/Samples/NoSuchPage", true, "Lost"));
+    EXPECT_EQ(engine::FaultCount(engine::Fault::MissingResource), 1);
+    EXPECT_EQ(Globals().INDEX_SORT_ORDER_CANVAS_VIEW, 1);
+    EXPECT_FALSE(UIViewService::SpawnUIView<Page>("Kit/Samples/NoSuchPage", false, "Lost"));
+    EXPECT_EQ(Globals().INDEX_SORT_ORDER_CANVAS_VIEW, 1);
+    engine::ClearFaults();
+    UIViewService::ResetViewSortOrderIndex();
 }
 
 // A view on an object without a canvas has nothing to fade: it is announced and stays as it is, closed by nobody.
