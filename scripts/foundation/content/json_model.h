@@ -11,8 +11,9 @@ class Json;
 }
 
 namespace TOVRENNA_FILES::Scripts {
+class PMCDecisionChoice;
 class PMCDecisionPause;
-}
+} // namespace TOVRENNA_FILES::Scripts
 
 namespace TOVRENNA_FILES::Scripts::JsonModel {
 
@@ -383,8 +384,13 @@ struct WarlordActiveMission {
     void Read(const engine::Json& json);
 };
 
-// Its decision pauses are records, because a contract that is taken saves them with the life.
+// Its decision pauses are records, because a contract that is taken saves them with the life. The company's records
+// declare them (PMCDecisionPause, PMCDecisionChoice), under the saved names "JsonModel+WarlordPassiveContract+
+// DecisionPause" and "+Choice", and they are known here by the names they have inside the contract.
 struct WarlordPassiveContract {
+    using DecisionPause = PMCDecisionPause;
+    using Choice = PMCDecisionChoice;
+
     std::string ContractTitle;
     std::string ContractType;
     std::string ImageName;
@@ -392,7 +398,7 @@ struct WarlordPassiveContract {
     Texts RequiredPersonnel;
     Texts RequiredEquipments;
     Texts GeneralProgressUpdates;
-    std::vector<Ref<PMCDecisionPause>> DecisionPauses;
+    std::vector<Ref<DecisionPause>> DecisionPauses;
     Texts FinalOutcomeSuccesses;
     Texts FinalOutcomesFailures;
 

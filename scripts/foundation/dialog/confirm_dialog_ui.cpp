@@ -24,6 +24,9 @@ engine::Color ColorOf(DialogButtonColor color)
     return engine::Color::FromHex(Colors.at(static_cast<size_t>(color)));
 }
 
+// Counted in characters, not in UTF-16 units: a cut by units can fall between the two halves of an emoji and show a
+// broken glyph before the dots, an obvious fault mended. A message of plain letters is cut at the same place either
+// way.
 std::string Shortened(const std::string& message)
 {
     return engine::Utf8Length(message) > MaxMessageLetters ? engine::Utf8Left(message, MaxMessageLetters - 3) + "..."

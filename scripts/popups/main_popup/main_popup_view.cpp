@@ -158,7 +158,10 @@ void MainPopupView::FollowTheFight()
     if (GetMainPopupData()->ActivityInteractionType() != Fight)
         return;
     // The fight manager shows the result and ends the scene three seconds after a knock-out, and the popup goes with
-    // it; should the scene end some other way, the popup still goes a moment later.
+    // it; should the scene end some other way, the popup still goes a moment later. Only a fight's popup follows the
+    // knock-out and the player's fall: a person counts as killed by the player only while a fight popup is up, and the
+    // player falls only in a fist fight or in a town happening, whose popup comes after the fall. A popup of any other
+    // kind has nothing to close for.
     FightManager::FightFinished.Subscribe(*this, [this] { CloseWindow(); });
     NpcBaseCharacterState::OnPlayerKilledNPC.Subscribe(*this, [this] { CloseWindowWithDelay(4); });
     PlayerBaseCharacterState::OnPlayerIsDead.Subscribe(*this, [this] { CloseWindowWithDelay(4); });

@@ -438,7 +438,9 @@ TEST(Content, KeysMatchInAnyCaseAndMissingOnesLeaveTheirFieldEmpty)
     EXPECT_EQ(contract.ImageName, "tank");
     EXPECT_THAT(contract.FinalOutcomesFailures, ElementsAre("Lost"));
     EXPECT_TRUE(contract.RequiredPersonnel.empty());
-    EXPECT_THAT(contract.DecisionPauses.at(0)->Choices().at(0)->ChoiceTexts(), ElementsAre("Run"));
+    const Ref<JsonModel::WarlordPassiveContract::DecisionPause>& pause = contract.DecisionPauses.at(0);
+    const Ref<JsonModel::WarlordPassiveContract::Choice>& choice = pause->Choices().at(0);
+    EXPECT_THAT(choice->ChoiceTexts(), ElementsAre("Run"));
 
     std::vector<ActionType> actions;
     for (const char* name : {"", "act_moneyOut", "Act_MoneyOut", "Act_unFriend"})
