@@ -29,6 +29,9 @@ using Outfit = ClothesOutfitType;
 using engine::Vec3;
 
 constexpr const char* Nothing = "clear";
+// A weapon is put in the hand by its picture; the item number that every pick of the hand carries stands for no rig
+// item.
+constexpr int HeldItemNumber = 100;
 
 struct Slot {
     const char* name;
@@ -157,17 +160,63 @@ void CharacterAndInventoryController::SetupControllerAndSpawnView() const
     UIViewService::SpawnUIView<View>(Model.ViewPrefabPath, true);
 }
 
-// The empty slot is a piece named "Empty" with the picture "clear" and no item of the rig (-1): the placeholder
-// clothing or weapon record would also carry ten years, a price range and five stats of 0, which nothing reads.
-std::vector<View::Piece> View::OwnedPieces(Outfit type)
+const JsonModel::ClothesOutfit& View::EmptyOutfit()
 {
-    std::vector<Piece> pieces{{"Empty", Nothing}};
-    if (type == Outfit::HandHeld)
-        pieces.push_back({"Hands", "icon_inventory_hand"});
+    static const JsonModel::ClothesOutfit empty = [] {
+        JsonModel::ClothesOutfit outfit;
+        outfit.Title = "Empty";
+        outfit.InternalItemIndex = Look::NoItem;
+        outfit.ImageName = Nothing;
+        outfit.DurationYear = 10;
+        outfit.PriceRange = {0, 0};
+        outfit.Stats = {0, 0, 0, 0, 0};
+        return outfit;
+    }();
+    return empty;
+}
+
+std::vector<JsonModel::ClothesOutfit> View::OwnedOutfits(Outfit type)
+{
+    std::vector<JsonModel::ClothesOutfit> outfits{EmptyOutfit()};
+    if (const auto inventory = Player()->CharacterInventoryData(); inventory && type != Outfit::HandHeld)
+        for (const auto& item : inventory->InventoryItemsData())
+            if (BelongsTo(*item, type)) {
+                JsonModel::ClothesOutfit& outfit = outfits.emplace_back();
+                outfit.Title = item->Title();
+                outfit.CategoryItem = item->CategoryItem();
+                outfit.ImageName = item->ImagePath();
+                outfit.InternalItemIndex = item->InternalItemIndex();
+            }
+    return outfits;
+}
+
+std::vector<JsonModel::NewWeapon> View::OwnedWeapons()
+{
+    const auto weapon = [](std::string title, std::string category, std::string imageName) {
+        JsonModel::NewWeapon made;
+        made.Title = std::move(title);
+        made.CategoryItem = std::move(category);
+        made.ImageName = std::move(imageName);
+        return made;
+    };
+    std::vector<JsonModel::NewWeapon> weapons{weapon("Empty", "", Nothing), weapon("Hands", "", "icon_inventory_hand")};
     if (const auto inventory = Player()->CharacterInventoryData())
         for (const auto& item : inventory->InventoryItemsData())
-            if (BelongsTo(*item, type))
-                pieces.push_back({item->Title(), item->ImagePath(), item->InternalItemIndex()});
+            if (BelongsTo(*item, Outfit::HandHeld))
+                weapons.push_back(weapon(item->Title(), item->CategoryItem(), item->ImagePath()));
+    return weapons;
+}
+
+std::vector<View::Piece> View::OwnedPieces(Outfit type)
+{
+    std::vector<Piece> pieces;
+    if (type == Outfit::HandHeld) {
+        for (const JsonModel::NewWeapon& weapon : OwnedWeapons())
+            pieces.push_back({weapon.Title, weapon.ImageName, HeldItemNumber});
+    } else {
+        for (const JsonModel::ClothesOutfit& outfit : OwnedOutfits(type))
+            pieces.push_back({outfit.Title, outfit.ImageName, outfit.InternalItemIndex});
+    }
     return pieces;
 }
 

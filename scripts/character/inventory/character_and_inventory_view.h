@@ -1,6 +1,7 @@
 #pragma once
 
 #include "scripts/character/avatar/character_generator_tovrenna.h"
+#include "scripts/foundation/content/json_model.h"
 #include "scripts/foundation/views/ui_view.h"
 
 namespace TOVRENNA_FILES::Scripts {
@@ -34,13 +35,20 @@ public:
     // Raised when the screen over a 3D scene closes.
     static inline Event<> OnPlayerVisualRefreshed;
 
+    // What a pick puts on: a title, an image name and the rig's item number (100 for anything held in the hand).
     struct Piece {
         std::string title;
         std::string imageName;
         int item = Look::NoItem;
     };
 
-    // What the player can pick for a slot, beginning with nothing.
+    // The lists of the inventory, of the catalogue's own records: the clothes of a kind begin with the one empty
+    // entry, the hand-held weapons with the empty weapon and then the bare hands; the owned items follow in order.
+    static std::vector<JsonModel::ClothesOutfit> OwnedOutfits(ClothesOutfitType type);
+    static std::vector<JsonModel::NewWeapon> OwnedWeapons();
+    static const JsonModel::ClothesOutfit& EmptyOutfit();
+
+    // What the player can pick for a slot, beginning with nothing, from the list of its kind.
     static std::vector<Piece> OwnedPieces(ClothesOutfitType type);
 
 private:

@@ -24,11 +24,6 @@ constexpr int CellCount = 9;
 constexpr float HopSeconds = 0.15f;
 constexpr int FixedHops[] = {3, 5, 8, 4, 7, 2, 3, 1, 6, 1, 3, 1, 8, 4, 7, 2, 3, 1, 6, 8, 3, 5, 1, 4, 7, 2, 3, 1, 6, 8};
 
-std::string InLocalMoney(int64_t amount)
-{
-    return engine::FormatMoney(CharacterService::GET_MainCharacterData()->Currency(), amount);
-}
-
 } // namespace
 
 void DailyRewardsManager::Awake()
@@ -56,21 +51,39 @@ void DailyRewardsController::SetupControllerAndSpawnView() const
     UIViewService::SpawnUIView<DailyRewardsView>(ViewPrefabPath, false);
 }
 
-int64_t DailyRewardsController::GetRandomReward()
+JsonModel::Rewards DailyRewardsController::GetRandomReward()
 {
     const int64_t balance = CharacterService::GET_MainCharacterData()->CharacterFinancesData()->BankBalance();
-    if (balance <= 1000)
-        return SharedRandom().Next(100, 501);
-    const int percent = SharedRandom().Next(10, 21);
-    return static_cast<int64_t>(
-        ProbabilityAndRandomizerService::CalculatePercentage(static_cast<double>(balance), percent));
+    int64_t amount = 0;
+    if (balance <= 1000) {
+        amount = SharedRandom().Next(100, 501);
+    } else {
+        const int percent = SharedRandom().Next(10, 21);
+        amount = static_cast<int64_t>(
+            ProbabilityAndRandomizerService::CalculatePercentage(static_cast<double>(balance), percent));
+    }
+    JsonModel::Rewards reward;
+    reward.Title = "money";
+    reward.Description = engine::FormatGrouped(amount);
+    reward.ImageName = RewardIcon;
+    reward.Type = "item";
+    return reward;
 }
 
-void DailyRewardsController::AddRewardToUser(int64_t amount)
+int64_t DailyRewardsController::AmountOf(const JsonModel::Rewards& reward)
+{
+    std::string digits = reward.Description;
+    std::erase(digits, ',');
+    return engine::ParseInteger(digits).value_or(1000);
+}
+
+void DailyRewardsController::AddRewardToUser(const JsonModel::Rewards& reward)
 {
     const auto life = CharacterService::GET_MainCharacterData();
-    MainStoryDataService::AddTextToStoryline("I received " + InLocalMoney(amount) + " cash as my daily reward today!",
-                                             RewardIcon, true);
+    const int64_t amount = AmountOf(reward);
+    MainStoryDataService::AddTextToStoryline("I received " + life->Currency() + reward.Description +
+                                                 " cash as my daily reward today!",
+                                             reward.ImageName, true);
     FinancesDataService::AddMoneyToCharacter(life, amount, true);
     FinancesDataService::UpdateNetWorthOfCharacter(life, true);
     TovrennaEventsDispatcher::MainView_OnUpdateUI.Raise();
@@ -83,10 +96,12 @@ void DailyRewardsView::Awake()
     hops.push_back(SharedRandom().Next(0, CellCount));
     cells.resize(CellCount);
     for (Cell& cell : cells)
-        cell.amount = DailyRewardsController::GetRandomReward();
+        cell.reward = DailyRewardsController::GetRandomReward();
     Find("Cells").SetRows(CellCount, [this](Widget widget, int index) {
+        const JsonModel::Rewards& reward = cells.at(index).reward;
         cells.at(index).widget =
-            widget.Set("amount", " +" + InLocalMoney(cells.at(index).amount)).Set("picture", RewardIcon);
+            widget.Set("amount", " +" + CharacterService::GET_MainCharacterData()->Currency() + reward.Description)
+                .Set("picture", reward.ImageName);
     });
     Find("Claim").SetEnabled(false).OnTap([this] { ClaimBtnClicked(); });
     Find("Close").OnTap([this] { CloseBtnClicked(); });
@@ -115,9 +130,9 @@ Routine DailyRewardsView::CellHideUnhide()
     }
     chosen.widget.Set("covered", false);
     co_await engine::Seconds(HopSeconds);
-    // The cell keeps its own amount, so the reward paid is the one the player sees uncovered, not one found by
+    // The cell keeps its own reward, so the reward paid is the one the player sees uncovered, not one found by
     // reading an amount out of a label, which could name another cell's.
-    reward = chosen.amount;
+    reward = chosen.reward;
     Find("Claim").SetEnabled(true);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "scripts/foundation/content/json_model.h"
 #include "scripts/foundation/views/ui_view.h"
 
 #include <optional>
@@ -20,21 +21,22 @@ public:
     static constexpr const char* ViewPrefabPath = "Prefabs/UI/UIViewPrefabs/RewardsView";
     void SetupControllerAndSpawnView() const;
 
-    // A tenth to a fifth of the bank balance, or 100 to 500 for someone who has no more than 1,000.
-    static int64_t GetRandomReward();
-    static void AddRewardToUser(int64_t amount);
+    // A reward of money: a tenth to a fifth of the bank balance, or 100 to 500 for someone who has no more than 1,000,
+    // written in its description with its thousands grouped.
+    static JsonModel::Rewards GetRandomReward();
+    // The amount a reward's description names, or 1,000 when it names none.
+    static int64_t AmountOf(const JsonModel::Rewards& reward);
+    static void AddRewardToUser(const JsonModel::Rewards& reward);
 };
 
 // Nine amounts are shown and covered; a light hops over them and stops on the one that can be claimed.
 class DailyRewardsView : public UIView {
 private:
-    // Each cell keeps the amount drawn for it, so the reward is the chosen cell's own: no list of drawn rewards and
-    // their texts has to match it back from the cell's label (DummyArray, RewardsTitleArray, AssignReward). Nor is a
-    // JsonModel::Rewards record built for it: its title "money", its type "item" and its picture are shown nowhere
-    // but in the cell, which takes the picture and the amount as they are.
+    // Each cell keeps the reward drawn for it, so the reward is the chosen cell's own: no list of drawn rewards and
+    // their texts has to match it back from the cell's label (DummyArray, RewardsTitleArray, AssignReward).
     struct Cell {
         Widget widget;
-        int64_t amount;
+        JsonModel::Rewards reward;
     };
 
     void Awake() override;
@@ -44,7 +46,7 @@ private:
 
     std::vector<Cell> cells;
     std::vector<int> hops;
-    std::optional<int64_t> reward;
+    std::optional<JsonModel::Rewards> reward;
 };
 
 } // namespace TOVRENNA_FILES::Scripts

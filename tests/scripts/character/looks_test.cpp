@@ -851,6 +851,53 @@ TEST(DressUp, TheHeadSlotNamesTheHatPickedOfTwoThatAreOneItem)
     EXPECT_EQ(headSlot(), "Wool Beanie");
 }
 
+// Each kind's list begins with the one empty entry, which carries the catalogue record's ten years, zero price range
+// and five zero stats; the weapons begin with the empty weapon and the bare hands. Owned items follow in order, a
+// category that names two kinds going to the first of them.
+TEST(DressUp, TheInventoryListsBeginWithTheirEmptyEntries)
+{
+    const auto life = GivenLife(20);
+    auto& inventory = *life->CharacterInventoryData();
+    inventory.InventoryItemsData().clear();
+    inventory.AddToInventoryItemsData(New<InventoryItemData>("Beanie", "Shoes and Hats", "Hat_02_M_TOVR", "", 1));
+    inventory.AddToInventoryItemsData(
+        New<InventoryItemData>("Old rifle", "Rifles", "icon_RifleGun_Ak47_1_nobg", "", 0));
+    inventory.AddToInventoryItemsData(New<InventoryItemData>("Cap", "Hats", "Hat_03_M_TOVR", "", 3));
+
+    using View = CharacterAndInventoryView;
+    const JsonModel::ClothesOutfit& empty = View::EmptyOutfit();
+    EXPECT_EQ(empty.Title, "Empty");
+    EXPECT_EQ(empty.ImageName, "clear");
+    EXPECT_EQ(empty.InternalItemIndex, -1);
+    EXPECT_EQ(empty.DurationYear, 10);
+    EXPECT_EQ(empty.PriceRange, (std::vector<int>{0, 0}));
+    EXPECT_EQ(empty.Stats, (std::vector<int>(5, 0)));
+    EXPECT_TRUE(empty.Description.empty() && empty.InternalName.empty() && empty.CategoryItem.empty());
+
+    // "Hats" is sorted before "Shoes".
+    const auto hats = View::OwnedOutfits(ClothesOutfitType::Hat);
+    ASSERT_EQ(hats.size(), 3u);
+    EXPECT_EQ(hats[0].Title, "Empty");
+    EXPECT_EQ(hats[1].Title, "Beanie");
+    EXPECT_EQ(hats[2].Title, "Cap");
+    EXPECT_EQ(hats[2].CategoryItem, "Hats");
+    EXPECT_EQ(hats[2].ImageName, "Hat_03_M_TOVR");
+    EXPECT_EQ(hats[2].InternalItemIndex, 3);
+    EXPECT_EQ(View::OwnedOutfits(ClothesOutfitType::Shoes).size(), 1u);
+
+    const auto weapons = View::OwnedWeapons();
+    ASSERT_EQ(weapons.size(), 3u);
+    EXPECT_EQ(weapons[0].Title, "Empty");
+    EXPECT_EQ(weapons[0].ImageName, "clear");
+    EXPECT_EQ(weapons[1].Title, "Hands");
+    EXPECT_EQ(weapons[1].ImageName, "icon_inventory_hand");
+    EXPECT_EQ(weapons[2].Title, "Old rifle");
+    EXPECT_EQ(weapons[2].CategoryItem, "Rifles");
+    const auto held = View::OwnedPieces(ClothesOutfitType::HandHeld);
+    ASSERT_EQ(held.size(), 3u);
+    EXPECT_EQ(held[2].imageName, "icon_RifleGun_Ak47_1_nobg");
+}
+
 TEST(DressUp, PutsOnWhatIsOwned)
 {
     const auto life = GivenLife(20);

@@ -323,9 +323,28 @@ TEST(Menus, TheDailyRewardFollowsTheBalance)
     for (const auto& [balance, least, most] : cases) {
         life->CharacterFinancesData()->SetBankBalance(balance);
         for (int draw = 0; draw < 50; ++draw) {
-            const int64_t reward = DailyRewardsController::GetRandomReward();
+            const int64_t reward = DailyRewardsController::AmountOf(DailyRewardsController::GetRandomReward());
             EXPECT_TRUE(reward >= least && reward <= most) << balance << " gave " << reward;
         }
+    }
+}
+
+// A reward is a record of money whose description is the amount with its thousands grouped; an amount that does not
+// read as one, grouped another way, pays 1,000.
+TEST(Menus, TheDailyRewardIsARecordOfMoneyThatItsDescriptionPays)
+{
+    const auto life = GivenLife(20);
+    life->CharacterFinancesData()->SetBankBalance(2'000'000);
+    const JsonModel::Rewards reward = DailyRewardsController::GetRandomReward();
+    EXPECT_EQ(reward.Title, "money");
+    EXPECT_EQ(reward.Type, "item");
+    EXPECT_EQ(reward.ImageName, "Icons/QuestionIcons/027-money");
+    EXPECT_EQ(engine::FormatGrouped(DailyRewardsController::AmountOf(reward)), reward.Description);
+    for (const auto& [description, amount] : std::initializer_list<std::pair<const char*, int64_t>>{
+             {"12,345", 12345}, {"1,234,567", 1234567}, {"450", 450}, {"12.345", 1000}, {"", 1000}}) {
+        JsonModel::Rewards given;
+        given.Description = description;
+        EXPECT_EQ(DailyRewardsController::AmountOf(given), amount) << description;
     }
 }
 
@@ -342,7 +361,7 @@ TEST(Menus, TheDailyRewardDrawsItsRoundBeforeItsAmounts)
         SharedRandom().Next(0, 9);
         std::vector<int64_t> amounts;
         for (int cell = 0; cell < 9; ++cell)
-            amounts.push_back(DailyRewardsController::GetRandomReward());
+            amounts.push_back(DailyRewardsController::AmountOf(DailyRewardsController::GetRandomReward()));
         const int stop = SharedRandom().Next(4, 31);
 
         SharedRandom() = engine::Random(seed);
