@@ -112,6 +112,10 @@ engine::Figure* FigureOf(Object& character)
     return character.GetInChildren<engine::Figure>();
 }
 
+// Every person in the office, staff at equipment, staff at a desk, staff seated again and customers alike, comes of
+// one figure template for each sex, dressed from the record's looks and posed by its own manager: the figures are
+// built by code, not modelled apart, so there are no templates per pose ("MaleCharacterCustomizeEmployee3",
+// "FemaleCharacterCustomizeEmployee3ComputerDeskWork" and the like) to choose among.
 Object& Body(const Ref<TovrennaCharacter>& person, Object& parent, std::string name)
 {
     Object& root = Object::Create(std::move(name), &parent);

@@ -147,6 +147,8 @@ void HireNewEmployeePopupView::Awake()
     BaseInitialize(0.1f);
     if (const auto business = BusinessDataService::GetCurrentAccessingBusinessData())
         employeeTypes = BusinessEmployeeService::LoadEmployeeTypesPerBusinessType(business->BusinessCategory());
+    // The kit's rows keep no template cell that an empty list would leave on show, so a kind of business that hires
+    // nobody shows the muted line in the cell's place.
     Find("NoTypes").SetVisible(employeeTypes.empty());
     Find("Types").SetRows(engine::Count(employeeTypes), [this](Widget cell, int index) {
         const BusinessEmployeeType type = employeeTypes.at(index);
