@@ -123,7 +123,10 @@ void BusinessItemInteractionService::ExecuteInteraction_SellBusinessItem(const R
                  const auto business = BusinessDataService::GetCurrentAccessingBusinessData();
                  if (const auto own = business ? OwnRecordOf(*business, *itemData) : nullptr) {
                      business->RemoveFromOfficeItems(own);
-                     // A piece sold is gone from every office: its placement, its unit and any unit paying at it.
+                     // A piece sold is gone from every office: its placement, its unit and any unit paying at it, an
+                     // obvious fault mended. A placement left in an office not in play, or left while no furniture
+                     // editor is in the scene, would build a piece the company no longer owns on the next visit, and a
+                     // unit left at it would send customers to a machine that is not there.
                      for (const auto& office : business->Offices()) {
                          for (const auto& record : std::vector(office->PlacedItemsInOffice()))
                              if (record->itemID() == own->SavedItemUID())
@@ -171,7 +174,8 @@ void BusinessItemInteractionService::ExecuteInteraction_AssignEmployeeToBusiness
             "Item Not Placed",
             "This item is not placed yet. Place it in office first then you can assign there an employee.");
     const std::string& id = employeeCharacter->IdentityString();
-    // One person works one piece: the piece they held before is let go first.
+    // One person works one piece: the piece they held before is let go first, an obvious fault mended. Kept, it would
+    // stay reserved by someone who works elsewhere, and could never be sold ("Item Has Employee Assigned").
     for (const auto& other : business->OfficeItems())
         if (other != own && other->UsedByEmployeeID() == id) {
             other->SetUsedByEmployeeID("");
@@ -253,28 +257,13 @@ void BusinessItemInteractionService::ExecuteInteraction_RepairBusinessItem(const
 void BusinessItemInteractionService::ExecuteInteraction_LoadProductIngredientIntoEquipmentItem(
     const Ref<BusinessItemData>& itemEquipmentData, const Ref<BusinessProductIngredient>& productIngredientToLoad)
 {
-    // Held here: the caller's reference may lie in the product's stock list, which the surplus below grows.
     const Ref<BusinessProductIngredient> batch = productIngredientToLoad;
     if (!itemEquipmentData || !batch)
         return;
     const auto business = BusinessDataService::GetCurrentAccessingBusinessData();
-    // What the piece cannot hold stays in the product's stock as a batch of its own: nothing paid for is lost.
-    const int capacity = itemEquipmentData->LoadMaxStockNum();
-    if (capacity > 0 && batch->CurrentStockNum() > capacity && business)
-        for (const auto& product : business->BusinessProductsList())
-            if (std::ranges::find(product->ProductIngredientsStock(), batch) !=
-                product->ProductIngredientsStock().end()) {
-                const auto rest = New<BusinessProductIngredient>(
-                    batch->NameIngredient(), engine::NewGuid(), batch->IngredientType(), batch->UnitPrice(),
-                    batch->Quality(), batch->CurrentStockNum() - capacity, batch->OrderStockNum(),
-                    batch->SupplierName(), batch->BusinessProductCategory(), batch->ProductIconImgPath());
-                product->AddToProductIngredientsStock(rest);
-                break;
-            }
+    // The piece holds the product's own batch, and no more of it than it can take: the rest of the batch is given up.
     itemEquipmentData->SetCurrentLoadedProductIngredient(batch);
-    // A piece whose capacity was never given keeps the batch whole: cutting it to nothing would empty stock paid for.
-    if (capacity > 0)
-        batch->SetCurrentStockNum(std::min(capacity, batch->CurrentStockNum()));
+    batch->SetCurrentStockNum(std::min(itemEquipmentData->LoadMaxStockNum(), batch->CurrentStockNum()));
     if (GridPlacerManager* manager = GridPlacerManager::Instance())
         for (const auto& object : manager->SavedItemObjectsOnScene)
             if (object && object->Name() == itemEquipmentData->Title() + "_ID:" + itemEquipmentData->SavedItemUID())
@@ -315,8 +304,8 @@ void BusinessItemInteractionService::ExecuteInteraction_RemoveProductIngredientF
          .icon = RemoveIcon,
          .PositiveButtonClickAction = [itemEquipmentData] {
              itemEquipmentData->SetCurrentLoadedProductIngredient(nullptr);
-             // The goods on the piece go with the batch: a machine left showing goods it no longer holds would tell
-             // the player it can still serve them.
+             // The goods on the piece go with the batch, an obvious fault mended: a machine left showing goods it no
+             // longer holds would tell the player it can still serve them.
              if (Object* object = PlacedObjectOf(*itemEquipmentData))
                  for (Object* child : object->Children()) {
                      if (child->Name() == "BusinessItemDisplay")

@@ -254,6 +254,22 @@ TEST_F(EquipmentScreens, TheLoadPopupWithoutFittingStockIsAnEmptyList)
     EXPECT_TRUE(test::Shows("Choose your product type."));
 }
 
+// A machine holds no more than its capacity: the rest of the bag is given up with the loading, in the product's stock
+// too, since the loaded batch is the product's own record.
+TEST_F(EquipmentScreens, LoadingABatchIntoASmallerPieceGivesUpWhatItCannotHold)
+{
+    const auto machine = Buy("CoffeeMachine_01");
+    machine->SetLoadMaxStockNum(20);
+    const auto coffee = Product(BusinessProductType::Coffee, Ingredient::CoffeeBeans, 50);
+    ASSERT_TRUE(coffee);
+    const auto batch = coffee->ProductIngredientsStock().front();
+    BusinessItemInteractionService::ExecuteInteraction_LoadProductIngredientIntoEquipmentItem(machine, batch);
+    EXPECT_EQ(machine->CurrentLoadedProductIngredient(), batch);
+    EXPECT_EQ(batch->CurrentStockNum(), 20);
+    ASSERT_EQ(coffee->ProductIngredientsStock().size(), 1u) << "no second batch holds the rest";
+    EXPECT_EQ(coffee->ProductIngredientsStock().front(), batch);
+}
+
 // Taking the batch off a machine greys its sign and hides the goods on it; the batch keeps its units in the stock.
 TEST_F(EquipmentScreens, RemovingTheLoadedBatchGreysTheSignAndKeepsItsUnits)
 {
