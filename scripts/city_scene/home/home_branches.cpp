@@ -25,7 +25,8 @@ const ItemInteraction::Branch HomeCar({.tag = "ItemCar",
                                                if (!SceneHelperService::IfSceneIsHouse())
                                                    return;
                                                InteractionHouseService().InteractWith_ExitToCityWithCar(
-                                                   PlayerObject(dispatch), &car, car.Name());
+                                                   PlayerObject(dispatch), dispatch.carIginitionSoundObj.Get(),
+                                                   car.Name());
                                                dispatch.ShowAndHideOutline(car, 0.2f);
                                            },
                                        .flashes = false});

@@ -53,6 +53,8 @@ public:
     // The tap itself, on the first frame of a touch.
     void InteractWithItem(const engine::RayHit& hit);
 
+    // Carries the car-ignition sound, given where the player is made; handed on to the car services.
+    Handle<engine::Object> carIginitionSoundObj;
     // The last tapped car or passer-by.
     Handle<engine::Object> interactibleObject;
     Handle<engine::Object> missionTargetIndicator;

@@ -16,6 +16,7 @@
 #include "scripts/city/happenings/city_happening_manager.h"
 #include "scripts/city/vehicles/car_garage_home.h"
 #include "scripts/city/vehicles/car_models.h"
+#include "scripts/city/vehicles/driven_car_sounds.h"
 #include "scripts/city/vehicles/taxi_mission_helper.h"
 #include "scripts/city_scene/characters/equipped_item_in_hand_manager.h"
 #include "scripts/city_scene/characters/player_character.h"
@@ -209,7 +210,9 @@ void BuildCityScene()
     PlayerCharacter& player = PlayerCharacter::Spawn(&playerHolder);
     SceneCharacter::SpawnCharacterAtPosition(town.playerSpawn, player.Owner());
     player.Owner().SetRotation(engine::Euler(0, 180, 0));
-    player.Owner().Add<ItemInteraction>();
+    auto& taps = player.Owner().Add<ItemInteraction>();
+    taps.carIginitionSoundObj = Object::Create("CarIgnitionSound", &player.Owner());
+    taps.carIginitionSoundObj->Add<engine::AudioSource>(engine::AudioClip::Find(CarClips::Ignition));
     player.Owner().Add<Mover>();
     RagdollOnOff::Equip(player.Owner());
     player.Owner().Add<ShootingAIScript>();

@@ -219,7 +219,8 @@ void CH_WalkingTutorial::SpawnCharacter()
         });
 }
 
-// A grown-up who first comes to town is shown round as one, not called a kid.
+// A grown-up who first comes to town is shown round as one, not called a kid: a slip of a shown text put right, as the
+// walk is offered from 4 with no upper age and the child's wording ("Hey kid", "as you grow up") misnames an adult.
 void CH_WalkingTutorial::ShowStartPopup()
 {
     const bool isAdult = AgeRules::IsAdult(CharacterService::GET_MainCharacterData()->Age());
@@ -232,7 +233,7 @@ void CH_WalkingTutorial::ShowStartPopup()
                              }));
 }
 
-// A grown-up is praised as one at the end of the walk, as at its start.
+// A grown-up is praised as one at the end of the walk, as at its start: the same slip of a shown text put right.
 void CH_WalkingTutorial::ShowFinishPopup()
 {
     const bool isAdult = AgeRules::IsAdult(CharacterService::GET_MainCharacterData()->Age());

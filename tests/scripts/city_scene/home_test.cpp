@@ -1,3 +1,5 @@
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_source.h"
 #include "engine/core/log.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
@@ -6,6 +8,7 @@
 #include "engine/storage/save_store.h"
 #include "scripts/character/character_service.h"
 #include "scripts/character/person.h"
+#include "scripts/city/vehicles/driven_car_sounds.h"
 #include "scripts/city_scene/characters/character_animation_manager.h"
 #include "scripts/city_scene/characters/player_character.h"
 #include "scripts/city_scene/combat/character_labels.h"
@@ -348,6 +351,30 @@ TEST_F(Home, ACarDrivenFromTheHomeIsHandedToTheTown)
     test::StepSeconds(2.5f);
     EXPECT_EQ(CityGeneralSceneManager::ActiveScene(), Mode::City);
     EXPECT_EQ(World::Find<HousesSpawnsManager>(), nullptr);
+}
+
+// A tap on a car of the home asks to drive it to town, and a yes turns the key: the ignition sounds, not the car's own
+// engine note.
+TEST_F(Home, DrivingACarOfTheHomeToTownSoundsTheIgnition)
+{
+    EnterHome(30);
+    Object& car = Object::Create("Car3_tovrenna");
+    car.SetTag("ItemCar");
+    auto& engineNote = car.Add<engine::AudioSource>(engine::AudioClip::Find(CarClips::EngineIdle), true);
+    engine::RayHit hit;
+    hit.collider = &car.Add<engine::Collider>(engine::ColliderShape::Box({2, 1.5f, 4}));
+    ItemInteraction& dispatch = *World::Find<ItemInteraction>();
+    dispatch.InteractWithItem(hit);
+    test::StepSeconds(0.5f);
+    ASSERT_TRUE(test::Shows("Do you want to drive to the city?"));
+    ASSERT_TRUE(test::TapText("Yes"));
+    ASSERT_TRUE(dispatch.carIginitionSoundObj);
+    const auto* ignition = dispatch.carIginitionSoundObj->Get<engine::AudioSource>();
+    ASSERT_NE(ignition, nullptr);
+    EXPECT_EQ(ignition->Clip(), engine::AudioClip::Find(CarClips::Ignition));
+    EXPECT_TRUE(ignition->IsPlaying());
+    EXPECT_FALSE(engineNote.IsPlaying());
+    EXPECT_EQ(Globals().HOUSE_CAR_PREFAB_NAME, "Car3_tovrenna");
 }
 
 TEST_F(Home, TheHouseholdIsAtHomeSomeSeated)
