@@ -82,6 +82,9 @@ Routine BusinessOfficeManager::CoroutineSpawnBusiness(bool doesNeedSpawnCamera)
     SpawnOfficeAndSpawnPlayer(building ? static_cast<int>(building->BusinessOfficeInteriorType()) : -1);
     if (!doesNeedSpawnCamera)
         co_return;
+    // The camera is over the player at once, not only once the player's own snap has waited out its moment.
+    if (auto* rig = engine::World::Find<engine::FollowCamera>())
+        rig->SnapToTarget();
     if (_activateMainPlayer)
         co_await _activateMainPlayer->SnapCamera();
 }
@@ -125,7 +128,6 @@ void BusinessOfficeManager::SpawnOfficeAndSpawnPlayer(int officeInteriorType)
         rig->distance = 17;
         // The camera looks a little ahead of the player, so that the room, not the door, fills the picture.
         rig->offset = {0, 0.9f, 2.2f};
-        rig->SnapToTarget();
     }
 }
 

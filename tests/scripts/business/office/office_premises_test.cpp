@@ -1,3 +1,4 @@
+#include "engine/render/follow_camera.h"
 #include "engine/ui/inspector.h"
 #include "scripts/business/business_office_interaction_service.h"
 #include "scripts/business/interaction_business_service.h"
@@ -119,6 +120,34 @@ TEST_F(OfficePremises, TheWayIntoABusinessIsCoveredWithABusinessTip)
     test::StepSeconds(1.5f);
     EXPECT_EQ(CityGeneralSceneManager::ActiveScene(), CityActiveSceneMode::Business);
     EXPECT_FALSE(test::Shows("Business Tip:")) << "gone with the cover";
+}
+
+// Laying out the interior moves the player into it; the camera is brought over the player only by an entry that asks
+// for it, and then at once.
+TEST_F(OfficePremises, TheCameraJumpsToTheNewInteriorOnlyWhenTheEntryAsksForIt)
+{
+    Enter();
+    BusinessOfficeManager& office = *BusinessOfficeManager::Instance();
+    engine::FollowCamera* rig = engine::World::Find<engine::FollowCamera>();
+    ASSERT_TRUE(rig);
+    const int interior = static_cast<int>(
+        BusinessDataService::GetCurrentAccessingBusiness_BuildingOfficeData()->BusinessOfficeInteriorType());
+    for (const bool asked : {false, true}) {
+        office.DestroyObjects();
+        test::StepFrames(1);
+        const engine::Vec3 away = rig->Owner().Position() + engine::Vec3(0, 40, 0);
+        rig->Owner().SetPosition(away);
+        if (!asked) {
+            office.SpawnOfficeAndSpawnPlayer(interior);
+            EXPECT_NEAR(glm::distance(rig->Owner().Position(), away), 0, 1e-4f) << "laying out alone";
+            continue;
+        }
+        office.StartRoutine(office.CoroutineSpawnBusiness(true));
+        while (!office.officeObjects)
+            test::StepFrames(1);
+        ASSERT_TRUE(rig->SettledPlace());
+        EXPECT_NEAR(glm::distance(rig->Owner().Position(), *rig->SettledPlace()), 0, 0.05f) << "an entry that asks";
+    }
 }
 
 } // namespace
