@@ -3,6 +3,8 @@
 #include "engine/core/geometry.h"
 #include "engine/core/ordered_map.h"
 #include "engine/scene/component.h"
+#include "scripts/business/records/business_data.h"
+#include "scripts/business/records/business_enums.h"
 #include "scripts/foundation/common.h"
 
 #include <deque>
@@ -17,6 +19,9 @@ class NavAgent;
 }
 
 namespace TOVRENNA_FILES::Scripts {
+
+class EmployeeMakeAndServeProduct;
+class EmployeeCharacterAnimationManager;
 
 // Beliefs and world facts: a fact is true by the mere presence of its key; the value is a counter.
 class WorldStates {
@@ -160,6 +165,20 @@ public:
     GAction* currentAction = nullptr;
     std::shared_ptr<SubGoal> _currentGoal;
     engine::Vec3 _destination{0};
+
+    // What a shop customer wants and who serves it; an agent that is not a customer leaves them as they are.
+    Handle<engine::Object> _employeeObj;
+    Handle<EmployeeMakeAndServeProduct> _employeeMakeAndServeProduct;
+    Handle<EmployeeCharacterAnimationManager> _employeeCharacterAnimationManager;
+    Ref<BusinessItemData> _businessItemDataInUse;
+    float _productPriceOnDisplay = 0;
+    Handle<engine::Object> _chosenSeat;
+    BusinessProductType _productTypeCustomerWants = BusinessProductType::Coffee;
+    bool _isActiveUnitFound = false;
+    bool _isCashMachineFound = true;
+    int _purchaseProductCount = 1;
+    bool isCheckedForStock = false;
+
     bool invoked = false;
 
     void AddGoal(SubGoal goal, int priority)

@@ -951,8 +951,16 @@ void BusinessCreateCustomerNeedsAI::CreateShopper(BusinessProductType productTyp
     using enum BusinessProductType;
     const auto add = [&](const char* name, AIActionType kind, Object* target, const char* tag, float low, float high,
                          const char* precondition, const char* effect) -> GAction& {
-        GAction& action = kind == AIActionType::Default ? static_cast<GAction&>(Owner().Add<GoHome>())
-                                                        : Owner().Add<CustomerAction>();
+        GAction& action = [&]() -> GAction& {
+            switch (kind) {
+            case AIActionType::Shopping: return Owner().Add<Shopping>();
+            case AIActionType::GoToCashRegisterToPayFromDisplay: return Owner().Add<GoToCashRegisterToPayFromDisplay>();
+            case AIActionType::GoToCashRegisterToPayAtTill: return Owner().Add<GoToCashRegisterToPayAtTill>();
+            case AIActionType::SitAndDrinkAtTheTable: return Owner().Add<SitAndDrinkAtTheTable>();
+            case AIActionType::Default: break;
+            }
+            return Owner().Add<GoHome>();
+        }();
         action.actionName = name;
         action.aIActionType = kind;
         if (target)

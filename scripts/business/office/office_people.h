@@ -246,15 +246,21 @@ public:
     void ShowProductWantButPriceHigh(int count);
 };
 
-// The steps of a customer. Each finishes by its arrival rule, except the walk home. Shopping, paying at the display's
-// register, paying at the till and sitting down with a drink do nothing before or after themselves, so they are one
-// class, told apart by their `aIActionType` (`Shopping`, `GoToCashRegisterToPayFromDisplay`,
-// `GoToCashRegisterToPayAtTill`, `SitAndDrinkAtTheTable`), which their arrival rules switch on.
+// The steps of a customer. Each finishes by its arrival rule, except the walk home; none does anything before or after
+// itself.
 class CustomerAction : public GAction {
 public:
     bool PrePerform() override;
     bool PostPerform() override;
 };
+// Takes the goods from the display.
+class Shopping final : public CustomerAction {};
+// Pays for goods from the display at the customer side of the register.
+class GoToCashRegisterToPayFromDisplay final : public CustomerAction {};
+// Orders at the till, waits for it to be made and pays.
+class GoToCashRegisterToPayAtTill final : public CustomerAction {};
+// Sits down with what was bought at a free seat.
+class SitAndDrinkAtTheTable final : public CustomerAction {};
 class GoHome : public GAction {
 public:
     bool PrePerform() override;
@@ -264,18 +270,8 @@ public:
 // A stranger of 16 to 69 who wants one product, buys it or gives up, and goes.
 class RetailShopCustomer : public GAgent {
 public:
-    Handle<engine::Object> _employeeObj;
-    Handle<class EmployeeMakeAndServeProduct> _employeeMakeAndServeProduct;
-    Handle<EmployeeCharacterAnimationManager> _employeeCharacterAnimationManager;
-    Ref<BusinessItemData> _businessItemDataInUse;
+    // The unit whose employee takes this customer's order at the till.
     Ref<BusinessUnit> _unitInUse;
-    float _productPriceOnDisplay = 0;
-    Handle<engine::Object> _chosenSeat;
-    BusinessProductType _productTypeCustomerWants = BusinessProductType::Coffee;
-    bool _isActiveUnitFound = false;
-    bool _isCashMachineFound = true;
-    int _purchaseProductCount = 1;
-    bool isCheckedForStock = false;
 
     bool HasGivenUp() const { return hasGivenUp; }
     bool HasPaid() const { return hasPaid; }
