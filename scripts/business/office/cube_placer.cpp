@@ -1470,7 +1470,9 @@ void CubePlacer::DeleteItem()
                 break;
             }
     CharacterService::SaveMainCharacterDataToFile();
-    if (!isRemoved)
+    if (isRemoved)
+        RemoveDisappearingText();
+    else
         RemoveObjects(*GridItemInUse);
     GridItemInUse->ItemObj = nullptr;
     // With nothing held, nothing blocks leaving edit mode.

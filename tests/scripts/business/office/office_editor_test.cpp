@@ -342,6 +342,16 @@ TEST_F(OfficeEditor, APieceForTheCounterSaysWhereItGoes)
     placer.AddItem(board->PrefabName(), board->Title(), board->SavedItemUID());
     test::StepFrames(2);
     EXPECT_EQ(placer._editButtonsParent->Text(), "");
+    // So does removing the piece that is told where it goes.
+    placer.PlaceItemDown(true);
+    const auto machine = Buy("CoffeeMachine_01");
+    placer.AddItem(machine->PrefabName(), machine->Title(), machine->SavedItemUID());
+    test::StepFrames(2);
+    ASSERT_EQ(placer._editButtonsParent->Text(), "Needs to be placed on counter table.");
+    placer.DeleteItem();
+    CloseDialogs();
+    test::StepFrames(2);
+    EXPECT_EQ(placer._editButtonsParent->Text(), "");
 }
 
 // A piece refused where it stands stays in hand on its red plate, and that is all the answer Place gives: the banner
