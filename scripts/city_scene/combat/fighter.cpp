@@ -22,6 +22,10 @@ void AnimationEventReceiver::DeactivateWeapon()
     engine::Log("weapon deactivated");
 }
 
+// The blow is the player's when the player's component is among the receiver's parents. That is the figure whose root
+// is named "PlayerCharacter" after its template, so the answer is the one the root's name gives; the engine's figure
+// keeps the receiver on its armature, beside the animator, at a depth of its own, so the parents are searched rather
+// than counted three levels up.
 void AnimationEventReceiver::ActivateWeapon()
 {
     engine::Log("weapon activated");

@@ -88,6 +88,9 @@ public:
     void PlayActivationAudio() const;
     void PlayReloadAudio() const;
     void SpawnVFXShotTracerAndFlash() const;
+    // A projectile from the muzzle at a point, for the player's attack to fire at its target with the player as the
+    // instigator. No state fires one, so it stands here with the muzzle and the projectile that it takes, and the
+    // caller gives the target's position.
     Projectile* SpawnProjectileForTargetPoint(engine::Vec3 point, engine::Object& instigator, float damage = 50) const;
 
 private:
