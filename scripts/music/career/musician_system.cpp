@@ -522,8 +522,8 @@ MusicianSystem::GenerateMusicReleaseEconomy(MusicGenreType genre, MusicianCareer
     result.GrossRevenue = ToMoney(static_cast<double>(copies) * terms.pricePerCopy);
     result.NetRevenue = result.GrossRevenue - (static_cast<int64_t>(P) + static_cast<int64_t>(M));
     // An independent artist paid the studio and the marketing as he chose them, so the whole gross is his: paying him
-    // the net, the gross less both budgets, would charge him for them a second time. A label takes its budgets back
-    // from the gross before it pays the royalty.
+    // the net, the gross less both budgets, would charge him for them a second time (an obvious fault mended). A label
+    // takes its budgets back from the gross before it pays the royalty.
     if (routeType == MusicianRouteType::Independent)
         result.PlayerProceeds = result.GrossRevenue;
     else
