@@ -56,13 +56,15 @@ bool InteractionSteps::Pay(int64_t price)
     return paid;
 }
 
-void InteractionSteps::Confirm(std::string title, std::string message, std::string icon, Action onYes)
+void InteractionSteps::Confirm(std::string title, std::string message, std::string icon, Action onYes,
+                               engine::Object* parent)
 {
     ConfirmDialogUI::AskWithHaptic({.Title = std::move(title),
                                     .Message = std::move(message),
                                     .icon = std::move(icon),
                                     .PositiveButtonClickAction = std::move(onYes),
-                                    .NegativeButtonClickAction = Close});
+                                    .NegativeButtonClickAction = Close},
+                                   parent);
 }
 
 void InteractionSteps::RecordAction(InteractionType type, InteractionOutcomeType outcome, InteractWithType with,

@@ -3,6 +3,10 @@
 #include "scripts/foundation/records/person_types.h"
 #include "scripts/popups/model/popups.h"
 
+namespace engine {
+class Object;
+}
+
 namespace TOVRENNA_FILES::Scripts {
 
 class MainCharacter;
@@ -58,8 +62,10 @@ public:
     // False when the money is lacking: the player has been told, and the action is closed.
     static bool Pay(int64_t price);
 
-    // A yes-or-no question; either answer is felt. "No" closes the action.
-    static void Confirm(std::string title, std::string message, std::string icon, Action onYes);
+    // A yes-or-no question; either answer is felt. "No" closes the action. Under a parent, the screen the action was
+    // chosen on, the question goes when that screen does; without one it stands at the top level.
+    static void Confirm(std::string title, std::string message, std::string icon, Action onYes,
+                        engine::Object* parent = nullptr);
 
     // Logs the action for the yearly limits and the achievements. The story line that follows saves it.
     static void RecordAction(InteractionType type, InteractionOutcomeType outcome = InteractionOutcomeType::Success,

@@ -154,24 +154,27 @@ void InteractionsService::ExecuteInteractionActivity_Pet(Type type, const Ref<Pe
     Execute(Menu::Pet, {.type = type, .pet = pet});
 }
 
-void InteractionsService::ExecuteInteractionActivity_Car(Type type, const Ref<VehicleCar>& car)
+void InteractionsService::ExecuteInteractionActivity_Car(Type type, const Ref<VehicleCar>& car,
+                                                         engine::Object* parentView)
 {
-    Execute(Menu::Car, {.type = type, .car = car});
+    Execute(Menu::Car, {.type = type, .car = car, .parentView = parentView});
 }
 
-void InteractionsService::ExecuteInteractionActivity_Boat(Type type, const Ref<Boat>& boat)
+void InteractionsService::ExecuteInteractionActivity_Boat(Type type, const Ref<Boat>& boat, engine::Object* parentView)
 {
-    Execute(Menu::Boat, {.type = type, .boat = boat});
+    Execute(Menu::Boat, {.type = type, .boat = boat, .parentView = parentView});
 }
 
-void InteractionsService::ExecuteInteractionActivity_Aircraft(Type type, const Ref<Aircraft>& aircraft)
+void InteractionsService::ExecuteInteractionActivity_Aircraft(Type type, const Ref<Aircraft>& aircraft,
+                                                              engine::Object* parentView)
 {
-    Execute(Menu::Aircraft, {.type = type, .aircraft = aircraft});
+    Execute(Menu::Aircraft, {.type = type, .aircraft = aircraft, .parentView = parentView});
 }
 
-void InteractionsService::ExecuteInteractionActivity_House(Type type, const Ref<HouseData>& house)
+void InteractionsService::ExecuteInteractionActivity_House(Type type, const Ref<HouseData>& house,
+                                                           engine::Object* parentView)
 {
-    Execute(Menu::House, {.type = type, .house = house});
+    Execute(Menu::House, {.type = type, .house = house, .parentView = parentView});
 }
 
 void InteractionsService::ExecuteInteractionActivity_Education(Type type, EducationType education)

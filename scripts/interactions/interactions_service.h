@@ -30,10 +30,14 @@ public:
     // An action on someone or something.
     static void ExecuteInteractionActivity_WithNPC(Type type, const Ref<TovrennaCharacter>& person);
     static void ExecuteInteractionActivity_Pet(Type type, const Ref<PetCharacter>& pet);
-    static void ExecuteInteractionActivity_Car(Type type, const Ref<VehicleCar>& car);
-    static void ExecuteInteractionActivity_Boat(Type type, const Ref<Boat>& boat);
-    static void ExecuteInteractionActivity_Aircraft(Type type, const Ref<Aircraft>& aircraft);
-    static void ExecuteInteractionActivity_House(Type type, const Ref<HouseData>& house);
+    // An asset's actions ask their questions under the screen they were chosen on, when one is given.
+    static void ExecuteInteractionActivity_Car(Type type, const Ref<VehicleCar>& car,
+                                               engine::Object* parentView = nullptr);
+    static void ExecuteInteractionActivity_Boat(Type type, const Ref<Boat>& boat, engine::Object* parentView = nullptr);
+    static void ExecuteInteractionActivity_Aircraft(Type type, const Ref<Aircraft>& aircraft,
+                                                    engine::Object* parentView = nullptr);
+    static void ExecuteInteractionActivity_House(Type type, const Ref<HouseData>& house,
+                                                 engine::Object* parentView = nullptr);
     static void ExecuteInteractionActivity_Education(Type type, EducationType education);
     static void ExecuteInteractionActivity_FullTimeWork(Type type);
     static void ExecuteInteractionActivity_PartTimeWork(Type type);

@@ -62,7 +62,7 @@ private:
         VibrationService::VibrateHaptic();
         if (chosen) {
             engine::Log(EntryText(chosen));
-            model.ChangeOwnership(chosen);
+            model.ChangeOwnership(chosen, &Owner());
         } else
             SupportPopup::LoadAndShowSupportPopupInfo("Choose New Owner", "Choose who will own this asset.");
     }
@@ -99,26 +99,27 @@ std::string AssetChangeOwnershipPopupModel::Title() const
     return {};
 }
 
-void AssetChangeOwnershipPopupModel::ChangeOwnership(const Person& owner) const
+void AssetChangeOwnershipPopupModel::ChangeOwnership(const Person& owner, engine::Object* view) const
 {
     switch (OwnershipType) {
     case AssetOwnershipType::Property:
         if (HouseAssetData)
-            InteractionHouseAssetService::ExecuteInteraction_HouseAsset_ChangeOwnershipProperty(HouseAssetData, owner);
+            InteractionHouseAssetService::ExecuteInteraction_HouseAsset_ChangeOwnershipProperty(HouseAssetData, owner,
+                                                                                                view);
         return;
     case AssetOwnershipType::Vehicle:
         if (VehicleCarAssetData)
-            InteractionCarService::ExecuteInteraction_CarAsset_ChangeOwnershipCar(VehicleCarAssetData, owner);
+            InteractionCarService::ExecuteInteraction_CarAsset_ChangeOwnershipCar(VehicleCarAssetData, owner, view);
         return;
     case AssetOwnershipType::Boat:
         if (BoatAssetData) {
-            New<InteractionBoatChangeOwnership>(BoatAssetData)->ExecuteInteractionWith(owner);
+            New<InteractionBoatChangeOwnership>(BoatAssetData)->ExecuteInteractionWith(owner, view);
             engine::Log("Change ownership of boat");
         }
         return;
     case AssetOwnershipType::Aircraft:
         if (AircraftAssetData) {
-            New<InteractionAircraftChangeOwnership>(AircraftAssetData)->ExecuteInteractionWith(owner);
+            New<InteractionAircraftChangeOwnership>(AircraftAssetData)->ExecuteInteractionWith(owner, view);
             engine::Log("Change ownership of aircraft");
         }
         return;

@@ -5,6 +5,10 @@
 
 #include <string>
 
+namespace engine {
+class Object;
+}
+
 namespace TOVRENNA_FILES::Scripts {
 
 class Aircraft;
@@ -29,8 +33,9 @@ struct AssetChangeOwnershipPopupModel {
     std::string Title() const;
 
     // Asks for confirmation, hands the asset over and then raises AssetChangeOwnershipPopup_OnClose; nothing when
-    // the model lacks the asset of its kind.
-    void ChangeOwnership(const Ref<TovrennaCharacter>& newOwner) const;
+    // the model lacks the asset of its kind. The view is the chooser's own: a partner asked about a house is asked
+    // beside it, under its parent.
+    void ChangeOwnership(const Ref<TovrennaCharacter>& newOwner, engine::Object* view = nullptr) const;
 };
 
 // Lets the player choose who is given an asset. The popup stays open until the gift is made.

@@ -6,6 +6,10 @@
 #include <functional>
 #include <optional>
 
+namespace engine {
+class Object;
+}
+
 namespace TOVRENNA_FILES::Scripts {
 
 struct DetailsLine {
@@ -37,6 +41,8 @@ struct DetailsSheet {
 
     MenuEntries actions;
     std::function<void(InteractionType)> execute;
+    // In place of execute for an asset, whose actions ask their questions under the screen: they go when it does.
+    std::function<void(InteractionType, engine::Object& screen)> executeUnder;
 
     // Greys a cell for a reason other than age. Its tap is still passed on.
     std::function<bool(InteractionType)> isUnavailable;

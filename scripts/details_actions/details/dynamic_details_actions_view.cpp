@@ -183,7 +183,7 @@ void DynamicDetailsActionsView::CellClicked(InteractionType type, Widget cell) c
                                InteractionType::UniqueProfession_Warlord_Contract_Execute}))
         if (WarlordFTUE* tutorial = WarlordFTUE::Instance())
             tutorial->CleanupTutorialModeHighlight(cell, Find("TutorialOverlay"), true);
-    if (!sheet.execute)
+    if (!sheet.execute && !sheet.executeUnder)
         return;
 
     // An asset keeps its way back when the tap is refused for the player's age.
@@ -193,7 +193,10 @@ void DynamicDetailsActionsView::CellClicked(InteractionType type, Widget cell) c
     if (!isAsset || entry == sheet.actions.end() ||
         CharacterService::GET_MainCharacterData()->Age() >= entry->AgeRequired())
         RemoveReturnBtnIfNeeded(type);
-    sheet.execute(type);
+    if (sheet.executeUnder)
+        sheet.executeUnder(type, Owner());
+    else
+        sheet.execute(type);
 }
 
 // The stage is cleared as the screen is asked to close, not when it is gone at the end of the frame: by then the

@@ -46,6 +46,9 @@ struct InteractionRequest {
     // A business's product, office or item; the id of an account or of a warlord's object.
     Ref<engine::Counted> subject;
     std::string id;
+
+    // The screen an asset's action was chosen on, under which its questions are asked; none asks at the top level.
+    Handle<engine::Object> parentView;
 };
 
 struct InteractionRow {

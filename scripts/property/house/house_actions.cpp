@@ -44,14 +44,14 @@ std::string Describe(const PropertyTenant& tenant)
                        PronounService::AdultsKidsSinglePlural(tenant.KidsNum(), false));
 }
 
-void FindTenant(const Ref<HouseData>& house)
+void FindTenant(const Ref<HouseData>& house, engine::Object*)
 {
     RentOutAssetPopupController::Open(AssetOwnershipType::Property, house, [house](const Ref<PropertyTenant>& tenant) {
         Service::ExecuteInteraction_HouseAsset_RentOutProperty(house, tenant);
     });
 }
 
-void ManageGarage(const Ref<HouseData>& house)
+void ManageGarage(const Ref<HouseData>& house, engine::Object*)
 {
     ManageGarageHouseAssetPopupController(house, false).SetupControllerAndSpawnView();
 }
@@ -59,7 +59,7 @@ void ManageGarage(const Ref<HouseData>& house)
 template <auto act>
 void OnHouse(const InteractionRequest& request)
 {
-    act(request.house);
+    act(request.house, request.parentView.Get());
 }
 
 // clang-format off
@@ -96,33 +96,39 @@ struct InteractionHouseAssetService::Chore {
     std::pair<int, int> points;
 };
 
-void InteractionHouseAssetService::ExecuteInteraction_HouseAsset_RepairProperty(const House& house)
+void InteractionHouseAssetService::ExecuteInteraction_HouseAsset_RepairProperty(const House& house,
+                                                                                engine::Object* parentView)
 {
-    OfferChore(house, {HouseAsset_RepairProperty,
-                       "Repair Property",
-                       "Do you want to repair your property for {}? \n (+ Property Condition)",
-                       "This property doesn't need to be repaired.",
-                       "Repaired It",
-                       "$_You_I have repaired $_your_my property for {}. \n +{} Condition",
-                       RepairIcon,
-                       {500, 2999},
-                       {15, 24}});
+    OfferChore(house,
+               {HouseAsset_RepairProperty,
+                "Repair Property",
+                "Do you want to repair your property for {}? \n (+ Property Condition)",
+                "This property doesn't need to be repaired.",
+                "Repaired It",
+                "$_You_I have repaired $_your_my property for {}. \n +{} Condition",
+                RepairIcon,
+                {500, 2999},
+                {15, 24}},
+               parentView);
 }
 
-void InteractionHouseAssetService::ExecuteInteraction_HouseAsset_CleanProperty(const House& house)
+void InteractionHouseAssetService::ExecuteInteraction_HouseAsset_CleanProperty(const House& house,
+                                                                               engine::Object* parentView)
 {
-    OfferChore(house, {HouseAsset_CleanProperty,
-                       "Clean Property",
-                       "Do you want to clean your property for {}? \n (+ Property Condition)",
-                       "This property doesn't need to be cleaned.",
-                       "Cleaned It",
-                       "$_You_I have cleaned $_your_my property for {}. \n +{} Condition",
-                       CleanIcon,
-                       {50, 199},
-                       {5, 10}});
+    OfferChore(house,
+               {HouseAsset_CleanProperty,
+                "Clean Property",
+                "Do you want to clean your property for {}? \n (+ Property Condition)",
+                "This property doesn't need to be cleaned.",
+                "Cleaned It",
+                "$_You_I have cleaned $_your_my property for {}. \n +{} Condition",
+                CleanIcon,
+                {50, 199},
+                {5, 10}},
+               parentView);
 }
 
-void InteractionHouseAssetService::OfferChore(const House& house, const Chore& chore)
+void InteractionHouseAssetService::OfferChore(const House& house, const Chore& chore, engine::Object* parentView)
 {
     const House held = FindHeld(Holdings().HousesDataList(), house);
     if (!held)
@@ -141,23 +147,28 @@ void InteractionHouseAssetService::OfferChore(const House& house, const Chore& c
                   .text = fmt::format(fmt::runtime(chore.result), Amount(price), points),
                   .icon = RepairIcon});
     };
-    Confirm(chore.title, fmt::format(fmt::runtime(chore.question), Amount(price)), chore.icon, work);
+    Confirm(chore.title, fmt::format(fmt::runtime(chore.question), Amount(price)), chore.icon, work, parentView);
 }
 
 // Managing tenants is routed here but does nothing, and no list offers it: a tenant comes by renting the home out and
 // goes when the contract is ended.
-void InteractionHouseAssetService::ExecuteInteraction_HouseAsset_ManageTenants(const House&) {}
+void InteractionHouseAssetService::ExecuteInteraction_HouseAsset_ManageTenants(const House&, engine::Object*) {}
 
-void InteractionHouseAssetService::ExecuteInteraction_HouseAsset_VisitProperty(const House& house)
+void InteractionHouseAssetService::ExecuteInteraction_HouseAsset_VisitProperty(const House& house,
+                                                                               engine::Object* parentView)
 {
     RecordOn(*house, HouseAsset_VisitProperty);
-    Confirm("Visit Property", "Do you want to visit this property? \n (Open house)", VisitIcon, [house] {
-        Globals().CURRENT_VIEWED_HOUSE_DATA = house;
-        MainBottomPanelController::ShowHomeView();
-    });
+    Confirm(
+        "Visit Property", "Do you want to visit this property? \n (Open house)", VisitIcon,
+        [house] {
+            Globals().CURRENT_VIEWED_HOUSE_DATA = house;
+            MainBottomPanelController::ShowHomeView();
+        },
+        parentView);
 }
 
-void InteractionHouseAssetService::ExecuteInteraction_HouseAsset_SelectDefaultHome(const House& house)
+void InteractionHouseAssetService::ExecuteInteraction_HouseAsset_SelectDefaultHome(const House& house,
+                                                                                   engine::Object* parentView)
 {
     RecordOn(*house, HouseAsset_SelectDefaultHome);
     const auto moveIn = [house] {
@@ -173,10 +184,10 @@ void InteractionHouseAssetService::ExecuteInteraction_HouseAsset_SelectDefaultHo
     };
     Confirm("Choose as Main Home",
             "Do you want to choose this property as your main home? \n (Sets This Property As Your Main Home)",
-            MainHomeIcon, moveIn);
+            MainHomeIcon, moveIn, parentView);
 }
 
-void InteractionHouseAssetService::ExecuteInteraction_HouseAsset_PayOffMortgage(const House& house)
+void InteractionHouseAssetService::ExecuteInteraction_HouseAsset_PayOffMortgage(const House& house, engine::Object*)
 {
     if (!Pay(house->MortgageValueRemaining()))
         return;
@@ -194,7 +205,8 @@ void InteractionHouseAssetService::ExecuteInteraction_HouseAsset_PayOffMortgage(
 }
 
 void InteractionHouseAssetService::ExecuteInteraction_HouseAsset_RentOutProperty(const House& house,
-                                                                                 const Ref<PropertyTenant>& tenant)
+                                                                                 const Ref<PropertyTenant>& tenant,
+                                                                                 engine::Object*)
 {
     if (!house || !tenant)
         return;
@@ -220,14 +232,18 @@ void InteractionHouseAssetService::ExecuteInteraction_HouseAsset_RentOutProperty
     Close();
 }
 
-void InteractionHouseAssetService::ExecuteInteraction_HouseAsset_EndRentContract(const House& house)
+void InteractionHouseAssetService::ExecuteInteraction_HouseAsset_EndRentContract(const House& house,
+                                                                                 engine::Object* parentView)
 {
-    Confirm("Confirm", "Are you sure you want to end rental contract?", EndContractIcon, [house] {
-        if (house->PropertyOwner() == PropertyOwnerType::Rent)
-            StopRenting(house);
-        else if (house->PropertyTenant())
-            StopRentingOut(house);
-    });
+    Confirm(
+        "Confirm", "Are you sure you want to end rental contract?", EndContractIcon,
+        [house] {
+            if (house->PropertyOwner() == PropertyOwnerType::Rent)
+                StopRenting(house);
+            else if (house->PropertyTenant())
+                StopRentingOut(house);
+        },
+        parentView);
 }
 
 // The landlord's notice comes first; a household left without a roof says so after it.
@@ -273,7 +289,8 @@ void InteractionHouseAssetService::QueueNotice(const std::string& title, const s
         SupportPopup::Create(PopupType::SimplePopup, icon, title, PopupText(text)));
 }
 
-void InteractionRenameService::ExecuteInteraction_HouseAsset_Rename(const Ref<HouseData>& house)
+void InteractionRenameService::ExecuteInteraction_HouseAsset_Rename(const Ref<HouseData>& house,
+                                                                    engine::Object* parentView)
 {
     ConfirmDialogUI::AskWithHaptic({.Title = "Rename Property",
                                     .Message = fmt::format("Do you want to rename your property {}, house number: {}?",
@@ -281,12 +298,14 @@ void InteractionRenameService::ExecuteInteraction_HouseAsset_Rename(const Ref<Ho
                                     .icon = RenameIcon,
                                     .PositiveButtonClickAction = Close,
                                     .NegativeButtonClickAction = Close,
-                                    .onTyped = [house](const std::string& name) { ProcessRename(house, name); }});
+                                    .onTyped = [house](const std::string& name) { ProcessRename(house, name); }},
+                                   parentView);
 }
 
 void InteractionRenameService::ProcessRename(const Ref<HouseData>& house, const std::string& name)
 {
     engine::Log("5 _houseAssetDataInUse.Title: " + house->Title());
+    // Asked beside the whole screen, under the parent of its root: at the top level of the scene.
     if (name.empty()) {
         ConfirmDialogUI::AskWithHaptic({.Title = "Rename",
                                         .Message = "Please enter a new name",

@@ -76,31 +76,37 @@ struct InteractionHouseAssetService::Deal {
     }
 };
 
-void InteractionHouseAssetService::ExecuteInteraction_HouseAsset_SellProperty(const House& house)
+void InteractionHouseAssetService::ExecuteInteraction_HouseAsset_SellProperty(const House& house,
+                                                                              engine::Object* parentView)
 {
     if (house->PropertyOwner() == PropertyOwnerType::Mortgage && house->YearsAtProperty() < 3)
         return SupportPopup::LoadAndShowSupportPopupInfo(
             "Too Early", "You can only sell this property after 3 years of mortgage ownership.", SaleIcon);
-    Confirm("Sell Your Property",
-            // "its", where the question had the slip "it's".
-            fmt::format("Do you want to sell your property for its current value {}?", Amount(house->ValuePrice())),
-            SaleIcon, [house] {
-                ConsultPartner({HouseTransactionType::Sell, house, {}});
-            });
+    Confirm(
+        "Sell Your Property",
+        // "its", where the question had the slip "it's".
+        fmt::format("Do you want to sell your property for its current value {}?", Amount(house->ValuePrice())),
+        SaleIcon,
+        [house, parent = Handle<engine::Object>(parentView)] {
+            ConsultPartner({HouseTransactionType::Sell, house, {}}, parent.Get());
+        },
+        parentView);
 }
 
 void InteractionHouseAssetService::ExecuteInteraction_HouseAsset_ChangeOwnershipProperty(const House& house,
-                                                                                         const Person& newOwner)
+                                                                                         const Person& newOwner,
+                                                                                         engine::Object* parentView)
 {
+    const Handle<engine::Object> beside = parentView ? parentView->Parent() : nullptr;
     Confirm("Change Property Ownership",
             fmt::format("Do you want to change ownership of your property {}? \n \nNew owner: {}", Address(*house),
                         NameAndRelation(newOwner)),
             GiftIcon, [=] {
-                ConsultPartner({HouseTransactionType::ChangeOwner, house, newOwner});
+                ConsultPartner({HouseTransactionType::ChangeOwner, house, newOwner}, beside.Get());
             });
 }
 
-void InteractionHouseAssetService::ConsultPartner(const Deal& deal)
+void InteractionHouseAssetService::ConsultPartner(const Deal& deal, engine::Object* askedUnder)
 {
     const Person partner = engine::FindFirst(Player()->RelationshipsList(), [](const Person& person) {
         return Relations::IsCharacter_MyPartner(person->RelationType());
@@ -113,7 +119,8 @@ void InteractionHouseAssetService::ConsultPartner(const Deal& deal)
                                                            PronounService::GetPronoun_HeOrShe(partner->Gender())),
                                     .icon = "Icons/QuestionIcons/059-dubious",
                                     .PositiveButtonClickAction = [=] { ProcessTransactionOfHouseAsset(deal, partner); },
-                                    .NegativeButtonClickAction = [=] { ProcessTransactionOfHouseAsset(deal, {}); }});
+                                    .NegativeButtonClickAction = [=] { ProcessTransactionOfHouseAsset(deal, {}); }},
+                                   askedUnder);
 }
 
 void InteractionHouseAssetService::ProcessTransactionOfHouseAsset(Deal deal, const Person& askedPartner)

@@ -20,35 +20,41 @@ public:
     static void MakeMyFamilyLiveWithMe(int houseNum, const std::string& houseTypeScene);
     static void ReduceTotalCarParkingSpotsForCharacter(int parkingSpots);
 
+    // Each action is given the screen it was chosen on, under which it asks; without one it asks at the top level.
+
     // Living there. These are recorded as soon as they are offered.
-    static void ExecuteInteraction_HouseAsset_VisitProperty(const House& house);
-    static void ExecuteInteraction_HouseAsset_RepairProperty(const House& house);
-    static void ExecuteInteraction_HouseAsset_CleanProperty(const House& house);
-    static void ExecuteInteraction_HouseAsset_SelectDefaultHome(const House& house);
+    static void ExecuteInteraction_HouseAsset_VisitProperty(const House& house, engine::Object* parentView = nullptr);
+    static void ExecuteInteraction_HouseAsset_RepairProperty(const House& house, engine::Object* parentView = nullptr);
+    static void ExecuteInteraction_HouseAsset_CleanProperty(const House& house, engine::Object* parentView = nullptr);
+    static void ExecuteInteraction_HouseAsset_SelectDefaultHome(const House& house,
+                                                                engine::Object* parentView = nullptr);
 
     // Contracts. The one that is ended is the player's with a landlord, or else a tenant's with the player.
-    static void ExecuteInteraction_HouseAsset_PayOffMortgage(const House& house);
-    static void ExecuteInteraction_HouseAsset_RentOutProperty(const House& house, const Ref<PropertyTenant>& tenant);
-    static void ExecuteInteraction_HouseAsset_EndRentContract(const House& house);
+    static void ExecuteInteraction_HouseAsset_PayOffMortgage(const House& house, engine::Object* parentView = nullptr);
+    static void ExecuteInteraction_HouseAsset_RentOutProperty(const House& house, const Ref<PropertyTenant>& tenant,
+                                                              engine::Object* parentView = nullptr);
+    static void ExecuteInteraction_HouseAsset_EndRentContract(const House& house, engine::Object* parentView = nullptr);
     // Shows nothing, changes nothing and raises nothing: tenants come and go with the contract alone.
-    static void ExecuteInteraction_HouseAsset_ManageTenants(const House& house);
+    static void ExecuteInteraction_HouseAsset_ManageTenants(const House& house, engine::Object* parentView = nullptr);
 
-    // Parting with it. A partner who is asked may say no.
-    static void ExecuteInteraction_HouseAsset_SellProperty(const House& house);
+    // Parting with it. A partner who is asked may say no. A sale asks under the screen, its partner too; a gift asks
+    // at the top level, and its partner beside the chooser of the new owner, under the chooser's parent.
+    static void ExecuteInteraction_HouseAsset_SellProperty(const House& house, engine::Object* parentView = nullptr);
     static void ExecuteInteraction_HouseAsset_ChangeOwnershipProperty(const House& house,
-                                                                      const Ref<TovrennaCharacter>& newOwner);
+                                                                      const Ref<TovrennaCharacter>& newOwner,
+                                                                      engine::Object* parentView = nullptr);
 
 private:
     enum class HouseTransactionType { Sell, ChangeOwner };
     struct Deal;
     struct Chore;
 
-    static void OfferChore(const House& house, const Chore& chore);
+    static void OfferChore(const House& house, const Chore& chore, engine::Object* parentView);
     static void StopRenting(const House& house);
     static void StopRentingOut(const House& house);
     static void QueueNotice(const std::string& title, const std::string& text, const char* icon);
 
-    static void ConsultPartner(const Deal& deal);
+    static void ConsultPartner(const Deal& deal, engine::Object* askedUnder);
     static void ProcessTransactionOfHouseAsset(Deal deal, const Ref<TovrennaCharacter>& askedPartner);
     static void ExecuteTransactionOfHouseAsset(const Deal& deal);
 
@@ -64,7 +70,7 @@ private:
 // with its dialog, whichever way it ends.
 class InteractionRenameService : AssetSteps {
 public:
-    static void ExecuteInteraction_HouseAsset_Rename(const Ref<HouseData>& house);
+    static void ExecuteInteraction_HouseAsset_Rename(const Ref<HouseData>& house, engine::Object* parentView = nullptr);
     static void ProcessRename(const Ref<HouseData>& house, const std::string& name);
 };
 

@@ -161,7 +161,14 @@ void TakeTrip(TransportAsset& craft, const Trip& trip)
 template <auto act>
 void OnCar(const Request& request)
 {
-    act(request.car);
+    act(request.car, request.parentView.Get());
+}
+
+// A boat's or an aircraft's action, executed with the player and the screen it was chosen on.
+template <class Interaction, auto member>
+void OnCraft(const Request& request)
+{
+    New<Interaction>(request.*member)->ExecuteInteractionWith(request.character, request.parentView.Get());
 }
 
 // clang-format off
@@ -172,14 +179,14 @@ const InteractionRows tables[] = {
         {VehicleAsset_SellCar, OnCar<InteractionCarService::ExecuteInteraction_SellCar>},
     }},
     {InteractionMenu::Boat, {
-        {BoatAsset_Sail, Start<InteractionBoatSail, &Request::boat>},
-        {BoatAsset_Repair, Start<InteractionBoatRepair, &Request::boat>},
-        {BoatAsset_Sell, Start<InteractionBoatSell, &Request::boat>},
+        {BoatAsset_Sail, OnCraft<InteractionBoatSail, &Request::boat>},
+        {BoatAsset_Repair, OnCraft<InteractionBoatRepair, &Request::boat>},
+        {BoatAsset_Sell, OnCraft<InteractionBoatSell, &Request::boat>},
     }},
     {InteractionMenu::Aircraft, {
-        {AircraftAsset_Fly, Start<InteractionAircraftFly, &Request::aircraft>},
-        {AircraftAsset_Repair, Start<InteractionAircraftRepair, &Request::aircraft>},
-        {AircraftAsset_Sell, Start<InteractionAircraftSell, &Request::aircraft>},
+        {AircraftAsset_Fly, OnCraft<InteractionAircraftFly, &Request::aircraft>},
+        {AircraftAsset_Repair, OnCraft<InteractionAircraftRepair, &Request::aircraft>},
+        {AircraftAsset_Sell, OnCraft<InteractionAircraftSell, &Request::aircraft>},
     }},
 };
 // clang-format on
@@ -187,7 +194,7 @@ const InteractionRows tables[] = {
 } // namespace
 
 template <class Vehicle>
-void VehicleActions<Vehicle>::Repair(const Ref<Vehicle>& vehicle)
+void VehicleActions<Vehicle>::Repair(const Ref<Vehicle>& vehicle, engine::Object* parentView)
 {
     using K = Kind<Vehicle>;
     LogAction("Repair", *vehicle);
@@ -220,11 +227,11 @@ void VehicleActions<Vehicle>::Repair(const Ref<Vehicle>& vehicle)
     Steps::Confirm(
         "Repair " + engine::Capitalize(K::Noun),
         fmt::format("Do you want to repair your {} for {}? \n (+ {})", K::Noun, Steps::Amount(fee), K::Benefit),
-        K::RepairIcon, repair);
+        K::RepairIcon, repair, parentView);
 }
 
 template <class Vehicle>
-void VehicleActions<Vehicle>::Sell(const Ref<Vehicle>& vehicle)
+void VehicleActions<Vehicle>::Sell(const Ref<Vehicle>& vehicle, engine::Object* parentView)
 {
     using K = Kind<Vehicle>;
     LogAction("Sell", *vehicle);
@@ -242,7 +249,7 @@ void VehicleActions<Vehicle>::Sell(const Ref<Vehicle>& vehicle)
     };
     Steps::Confirm("Sell Your " + engine::Capitalize(K::Noun),
                    fmt::format("Do you want to sell your {} for {}?", K::Noun, Steps::Amount(price)), Steps::MoneyIcon,
-                   sell);
+                   sell, parentView);
 }
 
 template <class Vehicle>
@@ -298,7 +305,7 @@ template class VehicleActions<VehicleCar>;
 template class VehicleActions<Boat>;
 template class VehicleActions<Aircraft>;
 
-void InteractionCarService::ExecuteInteraction_DriveCar(const Car& car)
+void InteractionCarService::ExecuteInteraction_DriveCar(const Car& car, engine::Object* parentView)
 {
     // A prisoner's car stays parked, as the main screen's City and Home wait for the release: a drive would take
     // the convict out of prison.
@@ -321,7 +328,7 @@ void InteractionCarService::ExecuteInteraction_DriveCar(const Car& car)
     };
     // "take your car", the question as plainly meant.
     Steps::Confirm("Drive Car", "Do you want to take your car for a drive? \n (Open city)",
-                   "Icons/Interactions/icon_interaction_drive", drive);
+                   "Icons/Interactions/icon_interaction_drive", drive, parentView);
 }
 
 namespace {

@@ -8,6 +8,7 @@
 #include "scripts/details_actions/details/subjects/subjects.h"
 #include "scripts/details_actions/tabs/assets_or_occupation.h"
 #include "scripts/details_actions/tabs/tab_sheet.h"
+#include "scripts/foundation/dialog/confirm_dialog_ui.h"
 #include "scripts/foundation/globals.h"
 #include "scripts/foundation/scenes/scene_transition.h"
 #include "scripts/foundation/shared_constants.h"
@@ -15,6 +16,8 @@
 #include "scripts/foundation/tovrenna_events_dispatcher.h"
 #include "scripts/main_screen/game_manager.h"
 #include "scripts/progression/achievements_service.h"
+#include "scripts/property/house/interaction_house_asset_service.h"
+#include "scripts/property/vehicles/vehicle_interactions.h"
 #include "scripts/sports/career/sportsperson_system.h"
 #include "scripts/sports/records/sport_players.h"
 #include "scripts/sports/records/sport_team.h"
@@ -232,6 +235,63 @@ TEST(Details, ASaleRefusedForAgeKeepsTheWayBack)
         GameManager::CloseAllPopups();
         CloseViewsAsAResultDoes();
     }
+}
+
+// An asset's question is asked under the screen it was chosen on, and goes when that screen closes. A gift is asked
+// at the top level, and a partner asked about a house given away beside the chooser of the new owner.
+TEST(Details, AnAssetsQuestionIsAskedUnderItsScreenAndGoesWithIt)
+{
+    const auto isUnder = [](const engine::Object& child, const engine::Object& ancestor) {
+        for (const engine::Object* at = child.Parent(); at; at = at->Parent())
+            if (at == &ancestor)
+                return true;
+        return false;
+    };
+    GivenLife(30);
+    const auto car = ArrangeCar("Pip");
+    ArrangeBoat("Tidecutter");
+    ArrangeAircraft("Skylark")->SetCondition(50);
+    const auto house = ArrangeHouse("Cottage");
+    using enum DetailsViewType;
+    using Case = std::pair<DetailsViewType, const char*>;
+    for (const auto& [view, entry] :
+         {Case{AssetsCar, "VehicleAsset_SellCar"}, Case{AssetsCar, "VehicleAsset_RepairCar"},
+          Case{AssetsBoat, "BoatAsset_Sell"}, Case{AssetsAircraft, "AircraftAsset_Repair"},
+          Case{AssetsHouse, "HouseAsset_SellProperty"}}) {
+        SCOPED_TRACE(entry);
+        car->SetCondition(50);
+        DynamicDetailsActionsController(view).SetupControllerAndSpawnView();
+        Settle();
+        Press(entry);
+        const auto* screen = engine::World::Find<DynamicDetailsActionsView>();
+        const Handle<ConfirmDialogUI> dialog = ConfirmDialogUI::Instance();
+        ASSERT_TRUE(screen && dialog && ConfirmDialogUI::IsAsking());
+        EXPECT_TRUE(isUnder(dialog->Owner(), screen->Owner()));
+        CloseViewsAsAResultDoes();
+        EXPECT_FALSE(ConfirmDialogUI::IsAsking());
+        EXPECT_FALSE(dialog);
+    }
+
+    engine::Object& holder = engine::Object::Create("Holder");
+    engine::Object& chooser = engine::Object::Create("Chooser", &holder);
+    const auto pal = RelationAged(30, RelationshipType::Friend);
+    InteractionCarService::ExecuteInteraction_CarAsset_ChangeOwnershipCar(car, pal, &chooser);
+    ASSERT_TRUE(ConfirmDialogUI::Instance());
+    EXPECT_EQ(ConfirmDialogUI::Instance()->Owner().Parent(), nullptr);
+    GameManager::CloseAllPopups();
+    ConfirmDialogUI::Instance()->Owner().Destroy();
+    Settle();
+
+    RelationAged(30, RelationshipType::Wife);
+    InteractionHouseAssetService::ExecuteInteraction_HouseAsset_ChangeOwnershipProperty(house, pal, &chooser);
+    ASSERT_TRUE(ConfirmDialogUI::Instance());
+    EXPECT_EQ(ConfirmDialogUI::Instance()->Owner().Parent(), nullptr);
+    Settle();
+    ASSERT_TRUE(test::TapText("Yes"));
+    Settle();
+    ASSERT_TRUE(test::Shows("Ask Permission"));
+    EXPECT_TRUE(isUnder(ConfirmDialogUI::Instance()->Owner(), holder));
+    EXPECT_FALSE(isUnder(ConfirmDialogUI::Instance()->Owner(), chooser));
 }
 
 // A person's or a pet's picture goes into the portrait holder, and inside the town into the holder of the 3D scene;

@@ -93,7 +93,7 @@ std::optional<DetailsSheet> DescribeHouse(const DynamicDetailsActionsModel& mode
         .lines = LinesOf(*house),
         .rings = {{"Condition", static_cast<double>(house->Condition())}},
         .actions = ActionsOf(*house),
-        .execute =
+        .executeUnder =
             WhileOwned(house, &PropertyData::HousesDataList, InteractionsService::ExecuteInteractionActivity_House),
         .isUnavailable = GrayWhenElsewhere(
             house->Location(), {HouseAsset_RenameProperty, HouseAsset_ManageTenants, HouseAsset_ManageGarageCars,

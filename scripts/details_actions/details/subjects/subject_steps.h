@@ -58,14 +58,14 @@ void SettleLocation(Thing& thing)
     CharacterService::SaveMainCharacterDataToFile();
 }
 
-// Passes taps on for as long as the player owns the asset.
+// Passes taps on, with the screen they were made on, for as long as the player owns the asset.
 template <class Asset, class List>
-std::function<void(InteractionType)> WhileOwned(const Ref<Asset>& asset, List list,
-                                                void (*dispatch)(InteractionType, const Ref<Asset>&))
+std::function<void(InteractionType, engine::Object&)>
+WhileOwned(const Ref<Asset>& asset, List list, void (*dispatch)(InteractionType, const Ref<Asset>&, engine::Object*))
 {
-    return [=](InteractionType type) {
+    return [=](InteractionType type, engine::Object& screen) {
         if (engine::Has(std::invoke(list, *CurrentLife()->CharacterPropertyData()), asset))
-            dispatch(type, asset);
+            dispatch(type, asset, &screen);
     };
 }
 

@@ -61,7 +61,8 @@ std::optional<DetailsSheet> DescribeCar(const DynamicDetailsActionsModel& model)
     sheet.title = car->Title();
     sheet.lines.back().value = ParkingOf(*car, !model.UIDInUse.empty());
     sheet.actions = Menus::GetInteractions_VehicleCar();
-    sheet.execute = WhileOwned(car, &PropertyData::CarsDataList, InteractionsService::ExecuteInteractionActivity_Car);
+    sheet.executeUnder =
+        WhileOwned(car, &PropertyData::CarsDataList, InteractionsService::ExecuteInteractionActivity_Car);
     return sheet;
 }
 
@@ -78,7 +79,7 @@ std::optional<DetailsSheet> DescribeBoat(const DynamicDetailsActionsModel& model
     sheet.mainTitle = "My Boat";
     sheet.title = MakeAndModel(*boat);
     sheet.actions = Menus::GetInteractions_Boat();
-    sheet.execute =
+    sheet.executeUnder =
         WhileOwned(boat, &PropertyData::BoatsDataList, InteractionsService::ExecuteInteractionActivity_Boat);
     return sheet;
 }
@@ -96,8 +97,8 @@ std::optional<DetailsSheet> DescribeAircraft(const DynamicDetailsActionsModel& m
     sheet.mainTitle = "My Aircraft";
     sheet.title = MakeAndModel(*aircraft);
     sheet.actions = Menus::GetInteractions_Aircraft();
-    sheet.execute = WhileOwned(aircraft, &PropertyData::AircraftsDataList,
-                               InteractionsService::ExecuteInteractionActivity_Aircraft);
+    sheet.executeUnder = WhileOwned(aircraft, &PropertyData::AircraftsDataList,
+                                    InteractionsService::ExecuteInteractionActivity_Aircraft);
     return sheet;
 }
 
