@@ -32,6 +32,8 @@ WarlordRow RowOf(const Ref<PMCPersonnel>& member)
 {
     const Ref<TovrennaCharacter> person = member->Character();
     WarlordRow row{.title = NameOf(person), .round = true};
+    // The dead show their end and no health: a dead cell made as a copy of a living first one would keep that
+    // person's health ring and read as a second, living one (an obvious fault mended).
     if (!person->CharacterPersonalData()->IsAlive()) {
         row.icon = CoffinIcon;
         row.subtitle = SpacedName(member->PreviousRoleType());

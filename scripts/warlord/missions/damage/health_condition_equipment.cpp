@@ -47,18 +47,9 @@ void HealthConditionEquipment::Start()
 {
     currentHealth = maxHealth;
     npcStateMachine = Owner().Get<UnitTankStateMachine>();
-    // The bar stands over the vehicle from the start, with the name of the record behind it. It is a label drawn flat
-    // over the picture of the camera that sees the vehicle (engine::WorldLabel), so it always faces the stage's
-    // camera, and there is no billboard canvas to turn toward it.
-    CharacterWorldUI* bar = BarOf(Owner());
-    if (!bar)
-        return;
-    const Ref<PMCEquipment> equipment = npcStateMachine ? npcStateMachine->PmcEquipment : nullptr;
-    bar->SetupName(equipment ? equipment->Name() : Owner().Name() == "HelicopterTransport" ? "Helicopter" : "");
-    if (equipment)
-        bar->UpdateHealthBar(equipment->Condition(), equipment->MaxCondition());
-    else
-        bar->UpdateHealthBar(currentHealth, maxHealth);
+    // The bar is a label drawn flat over the picture of the camera that sees the vehicle (engine::WorldLabel), so it
+    // always faces the stage's camera, and there is no billboard canvas to turn toward it. It stays hidden until the
+    // first hit shows it.
 }
 
 void HealthConditionEquipment::UpdateBar(double value, double maximum) const

@@ -1,4 +1,5 @@
 #include "engine/scene/prefab.h"
+#include "scripts/city_scene/combat/character_labels.h"
 #include "scripts/warlord/missions/damage/health_condition_equipment.h"
 #include "scripts/warlord/missions/models/mission_effects.h"
 #include "scripts/warlord/missions/vehicles/unit_tank_state_machine.h"
@@ -65,6 +66,27 @@ TEST_F(MissionTest, ATankCountsItsRecordsConditionAndBreaksOnlyTheCompanysOwn)
     EXPECT_EQ(stranger->Condition(), 0);
     EXPECT_FALSE(stranger->IsBroken());
     test::StepSeconds(1.5f);
+}
+
+// A vehicle's floating bar is the bar of its hits: it first shows when one lands, for the helicopter and a tank alike.
+TEST_F(MissionTest, AVehiclesBarFirstShowsWithItsFirstHit)
+{
+    engine::Object& enemy = engine::Object::Create("Enemy");
+    engine::Object& helicopter = *engine::Prefab::Spawn(MissionEffects::HelicopterPath);
+    engine::Object& tank = *engine::Prefab::Spawn(MissionEffects::TankUSAPath);
+    tank.Get<UnitTankStateMachine>()->SetPmcEquipment(company->Equipments()[0]);
+    test::StepFrames();
+    for (engine::Object* vehicle : {&helicopter, &tank}) {
+        SCOPED_TRACE(vehicle->Name());
+        const auto parts = vehicle->Children();
+        ASSERT_FALSE(parts.empty());
+        ASSERT_FALSE(parts[0]->Children().empty());
+        const auto* bar = parts[0]->Children()[0]->Get<CharacterWorldUI>();
+        ASSERT_TRUE(bar);
+        EXPECT_FALSE(bar->IsShown());
+        vehicle->Get<HealthConditionEquipment>()->TakeDamage(10, &enemy, vehicle == &helicopter);
+        EXPECT_TRUE(bar->IsShown());
+    }
 }
 
 } // namespace
