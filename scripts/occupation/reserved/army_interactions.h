@@ -41,7 +41,8 @@ public:
 };
 
 // A passive mission's offer, which accepting or denying leaves without a trace. It names no set for the stage, so its
-// popup shows none.
+// popup shows none. A decision: the offer is built as the army's own rules lay it out, and those name no scene, so
+// the stage's battlefield (InteractionWarlordBattle_1) is kept for it but put behind no popup.
 class InteractionArmyMission : public BaseInteractionWithCharacter {
 public:
     explicit InteractionArmyMission(std::string uid) : _uid(std::move(uid)) {}
