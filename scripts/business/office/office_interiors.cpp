@@ -459,6 +459,9 @@ bool Grid::IsInside(engine::Vec2 localLow, engine::Vec2 localHigh) const
 
 void BusinessDisplaySign::Start()
 {
+    // Our sign draws from its design record at every refresh rather than keeping what was painted into it, so a
+    // design the city handed over before the sign's first frame is kept: replacing it here with an empty one would
+    // blank a company's sign the moment it started.
     if (!currentBusinessLogoDesign)
         currentBusinessLogoDesign = New<BusinessLogoDesign>();
     auto& label = Owner().Add<engine::WorldLabel>(TemplatePath, [this](engine::Widget widget) {

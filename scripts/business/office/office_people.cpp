@@ -689,13 +689,7 @@ BusinessSoftwareComponentProcessing* BusinessEmployeeProgressBar::Worker() const
 
 void BusinessEmployeeProgressBar::OnEnable()
 {
-    BusinessLogic::OnStopEmployeeWork().Subscribe(WhileEnabled(), [this] {
-        DeactivateProgressBar();
-        if (BusinessSoftwareComponentProcessing* processing = Worker()) {
-            processing->isCurrentlyBusyWorking = false;
-            processing->isFinishWorkingToBeShown = true;
-        }
-    });
+    BusinessLogic::OnStopEmployeeWork().Subscribe(WhileEnabled(), [this] { DeactivateProgressBar(); });
 }
 
 void BusinessEmployeeProgressBar::FinishSoftwareComponent()
@@ -723,6 +717,10 @@ void BusinessEmployeeProgressBar::DeactivateProgressBar()
     fill = 0;
     speed = 1;
     softwareComponent = nullptr;
+    if (BusinessSoftwareComponentProcessing* processing = Worker()) {
+        processing->isFinishWorkingToBeShown = true;
+        processing->isCurrentlyBusyWorking = false;
+    }
     if (Object* employee = Owner().Parent())
         if (EmployeeTag* tag = TagOf(*employee)) {
             tag->isBarShown = false;

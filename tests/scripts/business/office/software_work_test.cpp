@@ -213,6 +213,24 @@ TEST_F(SoftwareOffice, TheDevelopmentScreenQueuesWorkThatTheEmployeeDevelopsAtTh
     EXPECT_FALSE(screen->Owner().Get<engine::AudioSource>()->IsPlaying()) << "the typing stops with the work";
 }
 
+// A bar stopped from outside its level-up listener frees its desk all the same: the desk is no longer busy and has a
+// finished state to show.
+TEST_F(SoftwareOffice, AStoppedBarFreesItsDesk)
+{
+    test::StepSeconds(2.5f);
+    auto* worker = BusinessEmployeeManager::FindEmployeeFigure(*coder)->Get<BusinessSoftwareComponentProcessing>();
+    ASSERT_NE(worker, nullptr);
+    auto* bar = worker->Owner().GetInChildren<BusinessEmployeeProgressBar>();
+    ASSERT_NE(bar, nullptr);
+    bar->ActivateEmployeeProgressBar(Component(Kind::Bugs), coder, 30);
+    ASSERT_TRUE(worker->isCurrentlyBusyWorking);
+    worker->isFinishWorkingToBeShown = false;
+    bar->DeactivateProgressBar();
+    EXPECT_FALSE(bar->activated);
+    EXPECT_FALSE(worker->isCurrentlyBusyWorking);
+    EXPECT_TRUE(worker->isFinishWorkingToBeShown);
+}
+
 // A level-up stops every bar, and an idle employee with an emptied queue says they are done; one who was never given
 // any work has no queue and says nothing.
 TEST_F(SoftwareOffice, ALevelUpHasOnlyAnEmployeeWithAnEmptiedQueueSayTheyAreDone)
