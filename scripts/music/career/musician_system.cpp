@@ -305,7 +305,9 @@ void MusicianSystem::StartMusicianProfession(const Ref<MusicianProfession>& pass
         player, New<UniqueProfessionMusician>(title, 0, career.IconPath(), "", workplace), ProfessionType::Musician);
     CharacterPreconditionService::AddPreconditionOfCharacter(
         player, PreconditionRequiredType::Cond_haveMusicianProfession, false);
-    // The career's screen opens a moment later, under the news of the start: opened first, it would cover that news.
+    // The career's screen opens a moment later, under the news of the start. Shown first, as the independent start
+    // would have it, the news would be covered 0.3 s later by the screen spawned over it, and the player would see
+    // it flash and vanish: an obvious fault mended by opening the screen first and the news over it.
     const bool showsNow = career.RouteType() == MusicianRouteType::Independent;
     const auto open = [showsNow] {
         ShowOccupationView();
