@@ -14,8 +14,8 @@
 #include "scripts/interactions/dispatch/interaction_rows.h"
 #include "scripts/main_screen/main_screen_view.h"
 #include "scripts/property/asset_steps.h"
+#include "scripts/property/shop/shop_cell.h"
 #include "scripts/property/shop/shop_purchase.h"
-#include "scripts/property/shop/shop_stock.h"
 
 #include <fmt/core.h>
 #include <type_traits>
@@ -184,26 +184,7 @@ void ShopListView::Awake()
 
 void ShopListView::Start()
 {
-    ShopStock stock = ShopStock::InitCells(model.ViewType, model.InteractType);
-    shopTitle = std::move(stock.title);
-    leftFolder = std::move(stock.leftFolder);
-    rightFolder = std::move(stock.rightFolder);
-    _cellViews = std::move(stock.cellViews);
-    _boatsToBeUsed = std::move(stock.boatsToBeUsed);
-    _aircraftsToBeUsed = std::move(stock.aircraftsToBeUsed);
-    carPaints = std::move(stock.carPaints);
-    cars = std::move(stock.cars);
-    boats = std::move(stock.boats);
-    aircrafts = std::move(stock.aircrafts);
-    weapons = std::move(stock.weapons);
-    items = std::move(stock.items);
-    businessItemsJson = std::move(stock.businessItemsJson);
-    cats = std::move(stock.cats);
-    farmAnimals = std::move(stock.farmAnimals);
-    dogs = std::move(stock.dogs);
-    houses = std::move(stock.houses);
-    _genderString = std::move(stock.genderString);
-    _clothesFolderPath = std::move(stock.clothesFolderPath);
+    InitCells();
     if (!shopTitle.empty())
         Root().Set("title", shopTitle);
     SetupCells();

@@ -96,6 +96,22 @@ private:
     void Start() override;
     void SetupBankAccountView() const;
 
+    // The catalogue of the shop's kind read into its offers, drawn anew at every opening, then put in a new order; the
+    // boats and aircraft are offered apart, in the catalogue's order. Each reader returns at once in a shop of another
+    // kind. The readers also give the shop its title and its picture folders.
+    void InitCells();
+    void InitCells_Cars();
+    void InitCells_Boats();
+    void InitCells_Aircrafts();
+    void InitCells_Weapons();
+    void InitCells_Items();
+    void InitCells_Clothes();
+    void InitCells_Cats();
+    void InitCells_FarmAnimals();
+    void InitCells_Dogs();
+    void InitCells_Houses();
+    void Shelve(const char* title, const char* left, const char* right = "");
+
     // One builder for each kind of shop, which fill the cards in the lists' order.
     void SetupCells();
     void SetupCarShopCells();

@@ -22,7 +22,6 @@
 #include "scripts/property/records/houses_reserved_data.h"
 #include "scripts/property/shop/shop_list.h"
 #include "scripts/property/shop/shop_purchase.h"
-#include "scripts/property/shop/shop_stock.h"
 #include "scripts/property/vehicles/vehicle_interactions.h"
 #include "tests/support/life.h"
 #include "tests/support/people.h"
@@ -64,6 +63,14 @@ struct ShopListViewProbe {
     {
         const auto* shop = engine::World::Find<ShopListView>();
         return {!shop->_cellViews.empty(), shop->_characterPropertyData && shop->_inventoryData};
+    }
+
+    // The offers that a shop of that kind reads as it opens, read by one that is never shown.
+    static std::vector<ShopListView::CellView> Read(ShopType kind)
+    {
+        ShopListView shop({kind, InteractionType::None});
+        shop.InitCells();
+        return shop._cellViews;
     }
 
     // Presses the buy button of the offer at that place, whatever cards the shop laid out.
@@ -598,9 +605,9 @@ TEST(Shop, OnlyFreeHomesAreListed)
     for (int number = 1; number <= 703; ++number)
         taken[number] = number != 701 && number != 103;
 
-    const ShopStock stock = ShopStock::InitCells(ShopType::Houses);
-    ASSERT_GT(stock.cellViews.size(), 1u);
-    for (const CellView& offer : stock.cellViews)
+    const auto offers = ShopListViewProbe::Read(ShopType::Houses);
+    ASSERT_GT(offers.size(), 1u);
+    for (const CellView& offer : offers)
         EXPECT_EQ(HouseNumber(offer), offer.value_07 == "House_8" ? 103 : 701) << offer.title;
 }
 
@@ -611,7 +618,7 @@ TEST(Shop, AStreetWithFewFlatsLeftOffersThemAsRarelyAsWhenAllWereFree)
         city[number] = number != 7;
     int smallFlats = 0, sevens = 0;
     for (int listing = 0; listing < 200; ++listing)
-        for (const CellView& offer : ShopStock::InitCells(ShopType::Houses).cellViews)
+        for (const CellView& offer : ShopListViewProbe::Read(ShopType::Houses))
             if (engine::IsOneOf<std::string_view>(offer.value_07, {"House_1", "House_2", "House_3"})) {
                 ++smallFlats;
                 sevens += HouseNumber(offer) == 7;
@@ -628,12 +635,12 @@ TEST(Shop, ANumberTheCityDoesNotHoldIsNotForSale)
     city[703] = false;
     const size_t held = city.size();
 
-    const ShopStock stock = ShopStock::InitCells(ShopType::Houses);
+    const auto offers = ShopListViewProbe::Read(ShopType::Houses);
     EXPECT_EQ(city.size(), held);
     const auto isSmallFlat = [](const CellView& offer) {
         return engine::IsOneOf<std::string_view>(offer.value_07, {"House_1", "House_2", "House_3"});
     };
-    for (const CellView& offer : stock.cellViews)
+    for (const CellView& offer : offers)
         EXPECT_TRUE(!isSmallFlat(offer) || HouseNumber(offer) == 703) << offer.title;
 }
 
@@ -845,16 +852,16 @@ TEST(Shop, EachKindOfOfferDrawsItsValuesInItsOwnOrder)
 {
     PlayerAged(30);
     using Drawn = std::tuple<int, int, int, int64_t>;
-    const auto drawnOf = [](const ShopStock& stock, bool hasCondition) {
+    const auto drawnOf = [](const std::vector<CellView>& offers, bool hasCondition) {
         std::multiset<Drawn> drawn;
-        for (const CellView& offer : stock.cellViews)
+        for (const CellView& offer : offers)
             drawn.emplace(offer.value_02, hasCondition ? offer.value_03 : offer.value_01 == "Male", offer.value_05,
                           offer.value_06);
         return drawn;
     };
 
     SharedRandom() = engine::Random(42);
-    const ShopStock cars = ShopStock::InitCells(ShopType::Cars);
+    const auto cars = ShopListViewProbe::Read(ShopType::Cars);
     engine::Random replay(42);
     std::multiset<Drawn> expected;
     for (const auto& car : LoadJsonService::LoadJSON_Cars()) {
@@ -866,7 +873,7 @@ TEST(Shop, EachKindOfOfferDrawsItsValuesInItsOwnOrder)
     EXPECT_EQ(drawnOf(cars, true), expected);
 
     SharedRandom() = engine::Random(7);
-    const ShopStock dogs = ShopStock::InitCells(ShopType::Dogs);
+    const auto dogs = ShopListViewProbe::Read(ShopType::Dogs);
     replay = engine::Random(7);
     expected.clear();
     for (const auto& dog : LoadJsonService::LoadJSON_NewDogs()) {
@@ -886,7 +893,7 @@ TEST(Shop, AFarmBreedThatNamesASexKeepsIt)
     std::map<std::string, std::set<std::string>> sexes;
     for (int seed = 0; seed < 40; ++seed) {
         SharedRandom() = engine::Random(seed);
-        for (const CellView& offer : ShopStock::InitCells(ShopType::FarmAnimals).cellViews)
+        for (const CellView& offer : ShopListViewProbe::Read(ShopType::FarmAnimals))
             sexes[offer.title].insert(offer.value_01);
     }
     for (const char* breed : {"Bull", "Rooster", "Ram"})
@@ -901,7 +908,7 @@ TEST(Shop, TheOffersStandInTheOrderOfAKeyDrawnForEach)
 {
     PlayerAged(30);
     SharedRandom() = engine::Random(11);
-    const ShopStock dogs = ShopStock::InitCells(ShopType::Dogs);
+    const auto dogs = ShopListViewProbe::Read(ShopType::Dogs);
     engine::Random replay(11);
     std::vector<std::pair<int, std::string>> keyed;
     const auto catalogue = LoadJsonService::LoadJSON_NewDogs();
@@ -914,9 +921,9 @@ TEST(Shop, TheOffersStandInTheOrderOfAKeyDrawnForEach)
     for (const auto& dog : catalogue)
         keyed.emplace_back(replay.Next(), dog.Breed);
     std::ranges::stable_sort(keyed, {}, &std::pair<int, std::string>::first);
-    ASSERT_EQ(dogs.cellViews.size(), keyed.size());
+    ASSERT_EQ(dogs.size(), keyed.size());
     for (size_t index = 0; index < keyed.size(); ++index)
-        EXPECT_EQ(dogs.cellViews[index].title, keyed[index].second) << index;
+        EXPECT_EQ(dogs[index].title, keyed[index].second) << index;
 }
 
 // The boat and aircraft shops offer boat and aircraft records, in the catalogue's order and outside the cells, and a

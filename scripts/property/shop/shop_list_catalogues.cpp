@@ -1,0 +1,345 @@
+// The shop's catalogue readers: each kind's catalogue read into the offers that the cards show.
+#include "scripts/property/shop/shop_list.h"
+
+#include "engine/core/random_order.h"
+#include "scripts/character/character_service.h"
+#include "scripts/character/person.h"
+#include "scripts/foundation/content/load_json_service.h"
+#include "scripts/foundation/probability_and_randomizer_service.h"
+#include "scripts/foundation/records/clothes_outfit_type.h"
+#include "scripts/property/records/houses_reserved_data.h"
+
+#include <algorithm>
+#include <fmt/core.h>
+#include <numeric>
+#include <optional>
+
+namespace TOVRENNA_FILES::Scripts {
+namespace {
+
+using CellView = ShopListView::CellView;
+using Cells = std::vector<CellView>;
+using Catalogues = LoadJsonService;
+
+// The upper end of a catalogue's range is never drawn.
+int Draw(const std::vector<int>& range)
+{
+    return SharedRandom().Next(range.at(0), range.at(1));
+}
+
+int64_t Draw(const std::vector<int64_t>& range)
+{
+    return ProbabilityAndRandomizerService::GetRandomLong(range.at(0), range.at(1));
+}
+
+int DrawCondition()
+{
+    return SharedRandom().Next(30, 100);
+}
+
+// Weapons and items, whose cells are read alike.
+template <class Entry>
+Cells GoodsCells(const std::vector<Entry>& catalogue)
+{
+    Cells cells;
+    for (const Entry& entry : catalogue) {
+        const int condition = DrawCondition();
+        cells.emplace_back(entry.Title, entry.CategoryItem, entry.ImageName, "", entry.Description, 0, condition, 0, 0,
+                           Draw(entry.PriceRange), entry.PrefabName);
+    }
+    return cells;
+}
+
+// Every pet's sex is drawn; a farm breed that names one keeps it.
+std::string FarmBreedSex(std::string_view breed, std::string drawn)
+{
+    if (engine::IsOneOf<std::string_view>(breed, {"Bull", "Rooster", "Ram"}))
+        return "Male";
+    if (engine::IsOneOf<std::string_view>(breed, {"Chicken", "Cow", "Sheep"}))
+        return "Female";
+    return drawn;
+}
+
+// Cats, dogs and farm animals, whose cells are read alike.
+Cells PetCells(const std::vector<JsonModel::AnimalBreed>& catalogue, const char* species, bool isFarm)
+{
+    Cells cells;
+    for (const auto& entry : catalogue) {
+        const bool isMale = SharedRandom().Next(2) == 1;
+        const int age = SharedRandom().Next(15);
+        const int upkeep = Draw(entry.MonthlyExpenseRange);
+        CellView cell(entry.Breed, species, entry.ImageIcon, "", isMale ? "Male" : "Female", age, 0, 0, upkeep,
+                      Draw(entry.PriceRange), entry.PrefabName);
+        if (isFarm)
+            cell.value_01 = FarmBreedSex(entry.Breed, std::move(cell.value_01));
+        cells.push_back(std::move(cell));
+    }
+    return cells;
+}
+
+// The shop only reads the city's table. A number that the table does not hold is nobody's to sell.
+const bool* Reservation(int houseNumber)
+{
+    const HousesReservedData& city = *CharacterService::GET_MainCharacterData()->HousesReservedData();
+    return city.ReservedHousesInCityLondon().Find(houseNumber);
+}
+
+bool IsFree(int houseNumber)
+{
+    const bool* taken = Reservation(houseNumber);
+    return taken && !*taken;
+}
+
+bool IsTaken(int houseNumber)
+{
+    const bool* taken = Reservation(houseNumber);
+    return taken && *taken;
+}
+
+// A street is drawn, then one of all its numbers, until a free one comes up. Each free number is therefore drawn
+// as often as the inverse of its street's length; drawing among the free ones alone gives the same odds, and ends.
+std::optional<int> DrawFreeNumber(std::initializer_list<std::pair<int, int>> streets)
+{
+    int common = 1;
+    for (const auto& [first, last] : streets)
+        common = std::lcm(common, last - first + 1);
+    std::vector<std::pair<int, int>> free;
+    int totalWeight = 0;
+    for (const auto& [first, last] : streets) {
+        const int weight = common / (last - first + 1);
+        for (int number = first; number <= last; ++number)
+            if (IsFree(number)) {
+                free.emplace_back(number, weight);
+                totalWeight += weight;
+            }
+    }
+    if (free.empty())
+        return std::nullopt;
+    int draw = SharedRandom().Next(totalWeight);
+    for (const auto& [number, weight] : free) {
+        if (draw < weight)
+            return number;
+        draw -= weight;
+    }
+    return free.back().first;
+}
+
+std::string ExteriorOfFlat(int number)
+{
+    constexpr std::pair<int, const char*> LastNumbers[] = {
+        {5, "1_5"},    {10, "6_10"},     {13, "11_13"},    {22, "14_22"},   {25, "23_25"},
+        {31, "26_28"}, {36, "32_36"},    {41, "37_41"},    {46, "42_46"},   {51, "47_51"},
+        {56, "52_56"}, {505, "502_505"}, {701, "700_701"}, {703, "702_703"}};
+    const auto* block = std::ranges::find_if(LastNumbers, [=](const auto& one) { return number <= one.first; });
+    return std::string("House_flats") + block->second;
+}
+
+// False when the city has no such flat left.
+bool PlaceFlat(CellView& cell, int bedrooms)
+{
+    const bool isSmall = bedrooms == 1;
+    const auto number = isSmall ? DrawFreeNumber({{1, 22}, {502, 505}, {700, 703}}) : DrawFreeNumber({{23, 56}});
+    if (!number)
+        return false;
+    cell.value_01 = std::to_string(*number);
+    cell.iconLeft = ExteriorOfFlat(*number);
+    cell.iconRight = fmt::format("interior_flat{}br_scene{}", bedrooms, cell.value_07.back());
+    cell.value_05 = isSmall ? SharedRandom().Next(100, 1000) : SharedRandom().Next(500, 2000);
+    return true;
+}
+
+// Gives a home its place in the city and its upkeep; false when there is no place for it.
+bool Place(CellView& cell)
+{
+    const std::string_view scene = cell.value_07;
+    if (engine::IsOneOf<std::string_view>(scene, {"House_1", "House_2", "House_3"}))
+        return PlaceFlat(cell, 1);
+    if (engine::IsOneOf<std::string_view>(scene, {"House_4", "House_5"}))
+        return PlaceFlat(cell, 3);
+
+    constexpr std::pair<std::string_view, int> Landmarks[] = {{"House_9", 101}, {"House_7", 102}, {"House_8", 103}};
+    for (const auto& [landmark, number] : Landmarks) {
+        if (scene == landmark) {
+            cell.value_05 = SharedRandom().Next(2000, 5000);
+            return !IsTaken(number);
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+// The readers of the kinds that a shop does not show return at once.
+void ShopListView::InitCells()
+{
+    InitCells_Cars();
+    InitCells_Boats();
+    InitCells_Aircrafts();
+    InitCells_Weapons();
+    InitCells_Items();
+    InitCells_Clothes();
+    InitCells_Cats();
+    InitCells_FarmAnimals();
+    InitCells_Dogs();
+    InitCells_Houses();
+    // Every cell draws a key, in the order they were read, and the cells stand by their keys; the boats and aircraft
+    // keep the order of their catalogues.
+    engine::OrderByRandomKeys(SharedRandom(), _cellViews);
+}
+
+void ShopListView::Shelve(const char* title, const char* left, const char* right)
+{
+    shopTitle = title;
+    leftFolder = left;
+    rightFolder = right;
+}
+
+// A car draws its age and condition before its upkeep and price; a boat or an aircraft the other way round.
+void ShopListView::InitCells_Cars()
+{
+    if (model.ViewType != ShopType::Cars)
+        return;
+    Shelve("Shop Cars", "Icons/CarIcons/", "Icons/CarIcons/");
+    cars = Catalogues::LoadJSON_Cars();
+    for (const auto& entry : cars) {
+        const int age = SharedRandom().Next(1, 35);
+        const int condition = DrawCondition();
+        const int upkeep = Draw(entry.MaintenanceRange);
+        const int price = Draw(entry.PriceRange);
+        _cellViews.emplace_back(entry.Title, entry.CategoryItem, entry.ImageNameFront, entry.ImageNameRear, entry.Type,
+                                age, condition, entry.TopSpeed, upkeep, price, entry.PrefabName);
+        carPaints[entry.Title] = entry.SpecialUse;
+    }
+}
+
+void ShopListView::InitCells_Boats()
+{
+    if (model.ViewType != ShopType::Boats)
+        return;
+    Shelve("Shop Boats", "Icons/Boats/");
+    boats = Catalogues::LoadJSON_Boats();
+    for (const auto& entry : boats) {
+        const int upkeep = Draw(entry.MaintenanceRange);
+        const int64_t price = Draw(entry.PriceRange);
+        const int age = SharedRandom().Next(1, 35);
+        const int condition = DrawCondition();
+        _boatsToBeUsed.push_back(New<Boat>(entry.Title, entry.Description, entry.Make, entry.Model, entry.CategoryItem,
+                                           entry.Type, entry.PassengerCapacity, entry.MaxSpeedKnots, entry.LengthFeet,
+                                           upkeep, price, age, condition, entry.IconName, entry.PrefabName));
+    }
+}
+
+void ShopListView::InitCells_Aircrafts()
+{
+    if (model.ViewType != ShopType::Aircrafts)
+        return;
+    // "Aircraft", where the title had the slip "Aircrafts".
+    Shelve("Shop Aircraft", "Icons/Aircrafts/");
+    aircrafts = Catalogues::LoadJSON_Aircrafts();
+    for (const auto& entry : aircrafts) {
+        const int upkeep = Draw(entry.MaintenanceRange);
+        const int64_t price = Draw(entry.PriceRange);
+        const int age = SharedRandom().Next(1, 35);
+        const int condition = DrawCondition();
+        _aircraftsToBeUsed.push_back(New<Aircraft>(entry.Title, entry.Description, entry.Make, entry.Model,
+                                                   entry.CategoryItem, entry.Type, entry.PassengerCapacity,
+                                                   entry.TopSpeed, entry.MaxAltitude, entry.Range, upkeep, price, age,
+                                                   condition, entry.IconName, entry.PrefabName));
+    }
+}
+
+void ShopListView::InitCells_Weapons()
+{
+    if (model.ViewType != ShopType::Weapons)
+        return;
+    Shelve("Shop Weapons", "Icons/WeaponIcons/");
+    weapons = Catalogues::LoadJSON_NewWeapons();
+    _cellViews = GoodsCells(weapons);
+}
+
+void ShopListView::InitCells_Items()
+{
+    if (model.ViewType != ShopType::Items)
+        return;
+    Shelve("Shop Items", "Icons/Items/");
+    items = Catalogues::LoadJSON_Items();
+    _cellViews = GoodsCells(items);
+}
+
+void ShopListView::InitCells_Clothes()
+{
+    if (model.ViewType != ShopType::Clothes)
+        return;
+    struct Rail {
+        InteractionType menu;
+        ClothesOutfitType slot;
+        const char* title;
+        const char* folder;
+    };
+    constexpr Rail Rails[] = {
+        {InteractionType::ShopClothesMenu_Accessories, ClothesOutfitType::Accessory, "Shop Accessories", "Accessory"},
+        {InteractionType::ShopClothesMenu_Hats, ClothesOutfitType::Hat, "Shop Hats", "Hats"},
+        {InteractionType::ShopClothesMenu_Pants, ClothesOutfitType::Pants, "Shop Pants", "Pants"},
+        {InteractionType::ShopClothesMenu_Shirts, ClothesOutfitType::Shirt, "Shop Tops", "Shirts"},
+        {InteractionType::ShopClothesMenu_Shoes, ClothesOutfitType::Shoes, "Shop Shoes", "Shoes"}};
+    const Rail* rail = std::ranges::find(Rails, model.InteractType, &Rail::menu);
+    if (rail == std::end(Rails))
+        return;
+
+    const GenderType gender = CharacterService::GET_MainCharacterData()->Gender();
+    _genderString = gender == GenderType::Male ? "Male" : "Female";
+    shopTitle = rail->title;
+    const auto catalogue = Catalogues::LoadJSON_Clothes(gender, rail->slot);
+    _clothesFolderPath = rail->folder;
+    leftFolder = fmt::format("Icons/CharacterVisualIcons/{}/{}/", _genderString, _clothesFolderPath);
+    for (const auto& entry : catalogue)
+        _cellViews.emplace_back(entry.Title, entry.CategoryItem, entry.ImageName, "", entry.Description,
+                                entry.InternalItemIndex, 0, 0, 0, Draw(entry.PriceRange), "");
+}
+
+void ShopListView::InitCells_Cats()
+{
+    if (model.ViewType != ShopType::Cats)
+        return;
+    Shelve("Shop Pet Cats", "Icons/Pets/Cats/");
+    cats = Catalogues::LoadJSON_NewCats();
+    _cellViews = PetCells(cats, "Cat", false);
+}
+
+void ShopListView::InitCells_FarmAnimals()
+{
+    if (model.ViewType != ShopType::FarmAnimals)
+        return;
+    Shelve("Shop Farm Animals", "Icons/Pets/FarmAnimals/");
+    farmAnimals = Catalogues::LoadJSON_FarmAnimals();
+    _cellViews = PetCells(farmAnimals, "Farm Animal", true);
+}
+
+void ShopListView::InitCells_Dogs()
+{
+    if (model.ViewType != ShopType::Dogs)
+        return;
+    Shelve("Shop Pet Dogs", "Icons/Pets/Dogs/");
+    dogs = Catalogues::LoadJSON_NewDogs();
+    _cellViews = PetCells(dogs, "Dog", false);
+}
+
+void ShopListView::InitCells_Houses()
+{
+    if (model.ViewType != ShopType::Houses)
+        return;
+    Shelve("Shop Property", "Icons/Houses/HousesShopExteriorIcons/", "Icons/Houses/HousesShopInteriorIcons/");
+    houses = Catalogues::LoadJSON_NewHouses();
+    for (const auto& entry : houses) {
+        CellView cell(entry.Title, entry.Description, entry.ImageName1, entry.ImageName2,
+                      std::to_string(entry.HouseNumber), 0, 0, 0, 0, 0, entry.SceneName);
+        const bool isListed = Place(cell);
+        cell.value_02 = SharedRandom().Next(100);
+        cell.value_03 = DrawCondition();
+        cell.value_06 = Draw(entry.PriceRange);
+        if (isListed)
+            _cellViews.push_back(std::move(cell));
+    }
+}
+
+} // namespace TOVRENNA_FILES::Scripts
