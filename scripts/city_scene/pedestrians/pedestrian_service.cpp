@@ -250,13 +250,15 @@ void PedestrianScript::SetSphereRadius(engine::Collider& sphere) const
 
 void PedestrianScript::EnableMission(const std::string& questId)
 {
+    // A person whose errand has no asset offers nothing, and gets no sphere that would take them for an errand's
+    // target.
+    const Ref<engine::Quest> quest = IsTaxiMission() ? Ref<engine::Quest>() : engine::Quest::Create(questId);
+    if (!IsTaxiMission() && !quest) {
+        engine::Log("PedestrianScript: no quest asset " + questId);
+        return;
+    }
     AddTriggerToStartDialogueWithPlayer();
     if (!IsTaxiMission()) {
-        const Ref<engine::Quest> quest = engine::Quest::Create(questId);
-        if (!quest) {
-            engine::Log("PedestrianScript: no quest asset " + questId);
-            return;
-        }
         _isMissionCompleted = false;
         quest->forbidsRepeatAfterSuccess = true;
         currentQuest = quest;

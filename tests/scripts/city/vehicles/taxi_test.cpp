@@ -238,6 +238,16 @@ TEST(TaxiMission, ATapOnTheRankTaxiOpensItsWideTalkSphereAndWalkingInOffersTheSh
     const engine::Collider& close = *giver->Owner().FindDescendant("TalkTrigger")->Get<engine::Collider>();
     EXPECT_FLOAT_EQ(close.Shape().size.x, 2 * 1.1f);
     EXPECT_EQ(close.Shape().centre, Vec3(0, 1, 0));
+
+    // Offered an errand that has no asset, a passer-by stays one: no offer, and no sphere to be taken for a target by.
+    PedestrianScript* plain = nullptr;
+    for (PedestrianScript* pedestrian : World::FindAll<PedestrianScript>())
+        if (!pedestrian->HasTalkTrigger() && !pedestrian->IsTaxiMission())
+            plain = pedestrian;
+    ASSERT_NE(plain, nullptr);
+    plain->EnableMission("NoSuchErrand");
+    EXPECT_FALSE(plain->HasTalkTrigger());
+    EXPECT_FALSE(plain->IsMissionGiver());
 }
 
 // Bumps that take the last of the taxi's health wreck it in the middle of a fare: the banner says so, the pedals go
