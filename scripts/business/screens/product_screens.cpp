@@ -223,7 +223,6 @@ void BusinessProductReviewsController::SetupControllerAndSpawnView() const
 
 void BusinessProductReviewsView::Awake()
 {
-    BaseInitialize();
     // The reviews close quietly: a buzz, and the screen gives its place in the stack back.
     Find("Close").OnTap([this] {
         VibrationService::VibrateHaptic();

@@ -95,7 +95,9 @@ public:
     BusinessProductReviewsModel Model;
 };
 
-class BusinessProductReviewsView : public BaseView {
+// A bare full view, without a view base, as the shares and investors: it shows at once, is not among the open views
+// that the game manager closes, and gives its place in the stack back by its close button.
+class BusinessProductReviewsView : public UIView {
 public:
     struct CellView {
         int starsCount = 0;

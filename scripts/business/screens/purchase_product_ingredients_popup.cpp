@@ -57,6 +57,8 @@ void BusinessPurchaseProductIngredientsPopupView::Awake()
     businessData = BusinessDataService::GetCurrentAccessingBusinessData();
     productIngredients =
         BusinessProductService::GenerateProductIngredientsAndSuppliers(*model.AccessingBusinessProduct);
+    // Rows are made from the offers and keep no authored row on show, so a product that no supplier sells says so in
+    // that row's place rather than leave a blank sheet over its Buy button.
     Find("NoOffers").SetVisible(productIngredients.empty());
     Find("Offers").SetRows(engine::Count(productIngredients), [this](Widget cell, int index) {
         const BusinessProductIngredient& offer = *productIngredients.at(index);

@@ -437,7 +437,15 @@ TEST(BusinessProductScreens, ReviewsShowTheirStarsAndNoReviewsSaySo)
 {
     GivenLife(30);
     const auto business = ArrangeBusiness("Byte Size", BusinessType::SoftwareCompany);
+    // A bare full view of the business menu's, as the shares and investors: not counted among the open views, so
+    // closing them all leaves it, and it gives its place in the stack back by its own close button only.
+    int announced = 0;
+    engine::Lifetime listening;
+    BaseView::OnAddToActiveViewsDisplayed.Subscribe(listening, [&](auto) { ++announced; });
     InteractionsService::ExecuteInteractionActivity_Business(InteractionType::Business_ProductReviews);
+    test::StepFrames(20);
+    EXPECT_EQ(announced, 0);
+    GameManager::CloseAllViews();
     test::StepFrames(20);
     EXPECT_TRUE(test::Shows("You don't have any reviews at the moment."));
     Dismiss();
