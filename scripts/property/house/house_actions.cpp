@@ -158,6 +158,8 @@ void InteractionHouseAssetService::ExecuteInteraction_HouseAsset_VisitProperty(c
                                                                                engine::Object* parentView)
 {
     RecordOn(*house, HouseAsset_VisitProperty);
+    // Like every box of Confirm, this one is destroyed with its answer, "Yes" included: it is hidden by then and has
+    // nothing left to do, and kept until the house scene replaced the main one it would only linger there.
     Confirm(
         "Visit Property", "Do you want to visit this property? \n (Open house)", VisitIcon,
         [house] {
@@ -305,11 +307,11 @@ void InteractionRenameService::ExecuteInteraction_HouseAsset_Rename(const Ref<Ho
 void InteractionRenameService::ProcessRename(const Ref<HouseData>& house, const std::string& name)
 {
     engine::Log("5 _houseAssetDataInUse.Title: " + house->Title());
-    // Asked beside the whole screen, under the parent of its root: at the top level of the scene.
+    // Asked beside the whole screen, under the parent of its root: at the top level of the scene. The notice is the
+    // plain one-button box, which has no place for an icon, so the rename icon it was handed never showed.
     if (name.empty()) {
         ConfirmDialogUI::AskWithHaptic({.Title = "Rename",
                                         .Message = "Please enter a new name",
-                                        .icon = RenameIcon,
                                         .PositiveButtonText = "Ok",
                                         .NegativeButtonText = ""});
         return;

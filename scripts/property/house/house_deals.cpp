@@ -106,6 +106,8 @@ void InteractionHouseAssetService::ExecuteInteraction_HouseAsset_ChangeOwnership
             });
 }
 
+// The deal's first question has gone with its "Yes" by now rather than waiting, hidden, to be destroyed with the
+// partner's: a box of Confirm goes with its answer, and the first one has nothing left to do once it is answered.
 void InteractionHouseAssetService::ConsultPartner(const Deal& deal, engine::Object* askedUnder)
 {
     const Person partner = engine::FindFirst(Player()->RelationshipsList(), [](const Person& person) {

@@ -28,6 +28,7 @@ void InteractionDrivingSchoolService::ExecuteInteraction_DrivingExam()
     if (InteractionSteps::Player()->CharacterPersonalData()->HasDrivingLicense())
         return SupportPopup::LoadAndShowSupportPopupInfo("Driving License",
                                                          "You've already got a car driving license.");
+    // The box goes with its answer, as every box of Confirm does, rather than being left for the town's load to take.
     InteractionSteps::Confirm("Driving Exam", "Do you want to take your driving exam?", Icon,
                               [] { DrivingTestManager::LoadExam(true); });
 }

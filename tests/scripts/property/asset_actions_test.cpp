@@ -6,6 +6,7 @@
 #include "scripts/details_actions/change_ownership/asset_change_ownership_popup.h"
 #include "scripts/details_actions/wording.h"
 #include "scripts/foundation/content/load_json_service.h"
+#include "scripts/foundation/dialog/confirm_dialog_ui.h"
 #include "scripts/foundation/globals.h"
 #include "scripts/foundation/probability_and_randomizer_service.h"
 #include "scripts/foundation/shared_constants.h"
@@ -504,6 +505,9 @@ TEST(AssetActions, ARenameLogsTheOldTitleAndAnEmptyNameChangesNothing)
     InteractionRenameService::ProcessRename(house, "");
     Settle();
     EXPECT_TRUE(test::Shows("Please enter a new name"));
+    // The plain one-button notice, which has no place for an icon.
+    ASSERT_TRUE(ConfirmDialogUI::Instance());
+    EXPECT_EQ(ConfirmDialogUI::Instance()->Owner().Name(), "SupportPopup1Buttons");
     Answer("Ok");
     // The result shows before the screen is updated.
     bool isShownAtUpdate = false;

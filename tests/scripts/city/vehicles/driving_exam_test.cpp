@@ -1,6 +1,7 @@
 #include "engine/physics/collider.h"
 #include "engine/scene/world.h"
 #include "engine/ui/inspector.h"
+#include "scripts/character/character_service.h"
 #include "scripts/character/records/character_personal_data.h"
 #include "scripts/character/records/main_character.h"
 #include "scripts/city/vehicles/driving_exam.h"
@@ -9,6 +10,8 @@
 #include "scripts/city_scene/shell/city_scene_manager.h"
 #include "scripts/foundation/globals.h"
 #include "scripts/foundation/shared_constants.h"
+#include "scripts/foundation/tovrenna_events_dispatcher.h"
+#include "scripts/interactions/interactions_service.h"
 #include "scripts/main_screen/records/storyline_logs_data.h"
 #include "tests/support/engine_test.h"
 #include "tests/support/life.h"
@@ -137,6 +140,64 @@ TEST(DrivingExam, TheExamCarIsSteeredWithTheStick)
         EXPECT_EQ(found->reach, engine::Control::Reach::Reachable) << control;
     }
     EXPECT_FALSE(CitySceneManager::isJoystickShown);
+}
+
+// The driving school's two questions, reached through its menu and the legal list: a licence holder is only told so;
+// "No" closes the action and leaves the town as it was; "Yes" to the exam asks for the town in its driving-test mode
+// with the exam set, and "Yes" to practice the same mode without it.
+TEST(DrivingExam, TheSchoolAsksFirstAndOnlyYesSendsThePlayerToTheCourse)
+{
+    using enum InteractionType;
+    struct Case {
+        const char* name;
+        void (*open)(InteractionType);
+        InteractionType type;
+        bool hasLicence;
+        const char* question; // empty when none is asked
+        const char* answer;
+        bool isLoaded, isExam;
+    };
+    const auto school = InteractionsService::ExecuteInteractionActivity_DrivingSchool;
+    const auto legal = InteractionsService::ExecuteInteractionActivity_LegalAndGovernmentMenu;
+    for (const Case& one : {
+             Case{"licence held", school, DrivingSchool_DrivingExam, true, "", "", false, false},
+             Case{"exam declined", legal, DrivingSchool_DrivingExam, false, "Do you want to take your driving exam?",
+                  "No", false, false},
+             Case{"exam taken", school, DrivingSchool_DrivingExam, false, "Do you want to take your driving exam?",
+                  "Yes", true, true},
+             Case{"practice declined", school, DrivingSchool_DrivingPractice, false,
+                  "Do you want to practice driving a car?", "No", false, false},
+             Case{"practice taken", school, DrivingSchool_DrivingPractice, false,
+                  "Do you want to practice driving a car?", "Yes", true, false},
+         }) {
+        SCOPED_TRACE(one.name);
+        GivenLife(18);
+        CharacterService::GET_MainCharacterData()->CharacterPersonalData()->SetHasDrivingLicense(one.hasLicence);
+        DrivingTestManager::isDrivingExam() = false;
+        CityGeneralSceneManager::ActiveScene() = CityActiveSceneMode::City;
+        bool townBuilt = false;
+        engine::World::RegisterScene(SharedConstants::SceneNames::CityGeneralPrototypeScene, [&] { townBuilt = true; });
+        int closed = 0;
+        const engine::Lifetime hearing;
+        TovrennaEventsDispatcher::InteractionsService_OnClose.Subscribe(hearing, [&] { ++closed; });
+
+        one.open(one.type);
+        test::StepFrames(30);
+        if (!*one.question) {
+            EXPECT_TRUE(test::Shows("You've already got a car driving license."));
+            EXPECT_FALSE(test::Shows("Do you want to take your driving exam?"));
+        } else {
+            EXPECT_TRUE(test::Shows(one.question));
+            ASSERT_TRUE(test::TapText(one.answer));
+        }
+        test::StepSeconds(3);
+        EXPECT_EQ(townBuilt, one.isLoaded);
+        EXPECT_EQ(DrivingTestManager::isDrivingExam(), one.isExam);
+        EXPECT_EQ(CityGeneralSceneManager::ActiveScene(),
+                  one.isLoaded ? CityActiveSceneMode::DrivingTest : CityActiveSceneMode::City);
+        EXPECT_EQ(closed, std::string_view(one.answer) == "No" ? 1 : 0);
+        DrivingTestManager::isDrivingExam() = false;
+    }
 }
 
 } // namespace
