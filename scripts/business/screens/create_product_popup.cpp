@@ -102,9 +102,8 @@ void CreateProductPopupView::CellClicked(int index)
 void CreateProductPopupView::DoMarketResearchBtnClicked()
 {
     VibrationService::VibrateHaptic();
-    if (!businessData)
-        return;
-    if (!businessData->HasSeenProductMarketResearch()) {
+    // With no business in play there is no research seen to read: the account refuses the price with its own popup.
+    if (!businessData || !businessData->HasSeenProductMarketResearch()) {
         if (!FinancesDataService::TakeMoneyFromBusiness(businessData, MarketResearchPrice, false))
             return;
         TovrennaEventsDispatcher::BusinessManager_OnSetupStatsPanelUI.Raise();
@@ -121,6 +120,7 @@ void CreateProductPopupView::CreateProductBtnClicked()
     // Only an empty name is refused, as in renaming a product: blanks are kept as typed.
     if (name.empty())
         return Refuse("Choose Product Name", "Choose a new product name.");
+    // With no business in play there is nothing to add a product to, and the tap is passed over.
     if (!businessData)
         return;
     for (const auto& product : businessData->BusinessProductsList())

@@ -110,15 +110,15 @@ void BusinessPurchaseProductIngredientsPopupView::MainBtnClicked()
 
 void BusinessPurchaseProductIngredientsPopupView::Buy(const Ref<BusinessProductIngredient>& offer)
 {
-    if (!businessData)
-        return;
     // The product is found before anything is paid: a product that is gone takes no money.
     Ref<BusinessProduct> product;
-    for (const auto& own : businessData->BusinessProductsList())
-        if (own->UID() == model.AccessingBusinessProduct->UID())
-            product = own;
-    if (!product)
+    if (businessData)
+        for (const auto& own : businessData->BusinessProductsList())
+            if (own->UID() == model.AccessingBusinessProduct->UID())
+                product = own;
+    if (businessData && !product)
         return;
+    // With no business in play the account refuses the payment with its own popup.
     const int64_t amount = Total(*offer).ToInt64();
     if (!FinancesDataService::TakeMoneyFromBusiness(businessData, amount, false))
         return;

@@ -233,6 +233,21 @@ TEST(BusinessProductScreens, AnIngredientBatchCostsTheTotalItShows)
     test::StepFrames(20);
     EXPECT_EQ(business->BusinessFinances()->BankAccountBusiness(), before);
     EXPECT_EQ(product->ProductIngredientsStock().size(), batches) << "no batch was added";
+    Shown<BusinessPurchaseProductIngredientsPopupView>().Owner().Destroy();
+    test::StepFrames(1);
+
+    // Opened with no business in play, a confirmed purchase is refused in words, and the screen stays.
+    business->AddToBusinessProductsList(product);
+    BusinessDataService::SetCurrentAccessingBusinessData(nullptr);
+    BusinessPurchaseProductIngredientsPopupController(product, false).SetupControllerAndSpawnView();
+    test::StepFrames(20);
+    ASSERT_TRUE(test::Tap("Offer0"));
+    ASSERT_TRUE(test::Tap("Buy"));
+    test::StepFrames(20);
+    ASSERT_TRUE(test::TapText("Confirm"));
+    test::StepFrames(20);
+    EXPECT_TRUE(test::Shows("You don't have a business in place"));
+    EXPECT_EQ(product->ProductIngredientsStock().size(), batches);
 }
 
 // The product's sheet: its price as short as it goes, its sales in whole money, its stock, and the whole-number
@@ -683,6 +698,21 @@ TEST(BusinessProductScreens, ANewProductMayBeNamedWithBlanksButNotWithNothing)
     test::StepFrames(20);
     ASSERT_EQ(business->BusinessProductsList().size(), before + 1);
     EXPECT_EQ(business->BusinessProductsList().back()->Name(), "   ");
+}
+
+// With no business in play the research has no account to charge: the account's own refusal says so, and no research
+// opens.
+TEST(BusinessProductScreens, ResearchWithNoBusinessInPlayIsRefusedInWords)
+{
+    GivenLife(30);
+    ArrangeBusiness("Plain Loaf");
+    BusinessDataService::SetCurrentAccessingBusinessData(nullptr);
+    CreateProductPopupController(false).SetupControllerAndSpawnView();
+    test::StepSeconds(0.5f);
+    ASSERT_TRUE(test::Tap("MarketResearch"));
+    test::StepFrames(20);
+    EXPECT_TRUE(test::Shows("You don't have a business in place"));
+    EXPECT_FALSE(engine::World::Find<BusinessProductMarketResearchPopupView>());
 }
 
 TEST(BusinessProductScreens, ResearchFromTheMenuOfAProductWithoutItListsTheCompanysResearch)
