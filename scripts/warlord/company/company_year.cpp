@@ -117,9 +117,9 @@ void PrivateMilitaryCompany::GenerateNewRivalsIfNeeded()
     PMCRivalCompanySystem(Ref<PrivateMilitaryCompany>(this)).GenerateNewRivalCompaniesIfNeeded();
 }
 
-void PrivateMilitaryCompany::GenerateMissionsAndContractsForYear()
+void PrivateMilitaryCompany::GenerateMissionsAndContractsForYear(const Ref<PrivateMilitaryCompany>& company)
 {
-    const PMCMissionOrContractSystem jobs(Ref<PrivateMilitaryCompany>(this));
+    const PMCMissionOrContractSystem jobs(company);
     ActiveMissionsAvailable_ = jobs.GetGeneratedActiveMissions();
     PassiveContractsAvailable_ = jobs.GetGeneratedPassiveContracts();
     LeaseContractsAvailable_ = jobs.GetGeneratedLeaseContracts();
@@ -129,14 +129,14 @@ void PrivateMilitaryCompany::GenerateMissionsAndContractsForYear()
     // player can reach is a fault we mend: they go when the new ones come, all but those in progress.
     std::erase_if(AllAvailableMissionsAndContracts_,
                   [](const auto& offer) { return offer->Status() != PMCContractStatus::InProgress; });
-    SetAllAvailableContracts(&ActiveMissionsAvailable_, &PassiveContractsAvailable_, &*LeaseContractsAvailable_);
+    company->SetAllAvailableContracts(company, &ActiveMissionsAvailable_, &PassiveContractsAvailable_,
+                                      &*LeaseContractsAvailable_);
 }
 
-void PrivateMilitaryCompany::GenerateLeaseContractsForYear()
+void PrivateMilitaryCompany::GenerateLeaseContractsForYear(const Ref<PrivateMilitaryCompany>& company)
 {
-    LeaseContractsAvailable_ =
-        PMCMissionOrContractSystem(Ref<PrivateMilitaryCompany>(this)).GetGeneratedLeaseContracts();
-    SetAllAvailableContracts(nullptr, nullptr, &*LeaseContractsAvailable_);
+    LeaseContractsAvailable_ = PMCMissionOrContractSystem(company).GetGeneratedLeaseContracts();
+    company->SetAllAvailableContracts(company, nullptr, nullptr, &*LeaseContractsAvailable_);
 }
 
 bool PrivateMilitaryCompany::RepairLeaseContractLists()
@@ -144,33 +144,34 @@ bool PrivateMilitaryCompany::RepairLeaseContractLists()
     if (HasLeaseContractsAvailable() && HasLeaseContractsInProgress())
         return false;
     SetLeaseContractsInProgress({});
-    GenerateLeaseContractsForYear();
+    GenerateLeaseContractsForYear(Ref<PrivateMilitaryCompany>(this));
     CharacterService::SaveMainCharacterDataToFile();
     return true;
 }
 
-void PrivateMilitaryCompany::GenerateEquipmentForSaleForYear()
+void PrivateMilitaryCompany::GenerateEquipmentForSaleForYear(const Ref<PrivateMilitaryCompany>& company)
 {
-    EquipmentsForSaleOnMarket_.clear();
-    EquipmentsForSaleOnMarket_ =
-        PMCMarketSystem(Ref<PrivateMilitaryCompany>(this)).GetGeneratedEquipmentsForSaleOnMarket();
+    company->EquipmentsForSaleOnMarket_.clear();
+    EquipmentsForSaleOnMarket_ = PMCMarketSystem(company).GetGeneratedEquipmentsForSaleOnMarket();
 }
 
-void PrivateMilitaryCompany::GenerateFacilitiesToBuildForYear()
+void PrivateMilitaryCompany::GenerateFacilitiesToBuildForYear(const Ref<PrivateMilitaryCompany>& company)
 {
-    Base_->SetFacilitiesToBuild(PMCMarketSystem(Ref<PrivateMilitaryCompany>(this)).GetGeneratedFacilitiesToBuild());
+    Base_->SetFacilitiesToBuild(PMCMarketSystem(company).GetGeneratedFacilitiesToBuild());
 }
 
-void PrivateMilitaryCompany::SetAllAvailableContracts(const std::vector<Ref<PMCMissionOrContract>>* active,
+void PrivateMilitaryCompany::SetAllAvailableContracts(const Ref<PrivateMilitaryCompany>& company,
+                                                      const std::vector<Ref<PMCMissionOrContract>>* active,
                                                       const std::vector<Ref<PMCMissionOrContract>>* passive,
                                                       const std::vector<Ref<PMCMissionOrContract>>* lease)
 {
+    const PMCMissionOrContractSystem jobs(company);
     for (const auto* list : {active, passive, lease})
         if (list)
             AllAvailableMissionsAndContracts_.insert(AllAvailableMissionsAndContracts_.end(), list->begin(),
                                                      list->end());
     for (const auto& offer : AllAvailableMissionsAndContracts_) {
-        const int64_t unitsCost = PMCMissionOrContractSystem::GetValueOfUnitsRequired(offer);
+        const int64_t unitsCost = jobs.GetValueOfUnitsRequired(offer);
         const float factor = engine::EngineRandom().Range(0.9f, std::nextafter(1.1f, 2.f));
         const float risk = 10000.f + offer->RiskLevel() * 40000.f * factor;
         const int64_t reward = unitsCost + static_cast<int>(engine::RoundHalfToEven(risk));

@@ -75,9 +75,9 @@ void BecomeWarlord(int64_t salary, const std::string& companyName)
 
 void GenerateTheYearOf(const Ref<PrivateMilitaryCompany>& company)
 {
-    company->GenerateMissionsAndContractsForYear();
-    company->GenerateEquipmentForSaleForYear();
-    company->GenerateFacilitiesToBuildForYear();
+    company->GenerateMissionsAndContractsForYear(company);
+    company->GenerateEquipmentForSaleForYear(company);
+    company->GenerateFacilitiesToBuildForYear(company);
 }
 
 void Welcome(std::string text, Action closed)

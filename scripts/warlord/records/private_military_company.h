@@ -172,16 +172,19 @@ public:
     void GenerateRivalsActivity();
     void GenerateNewRivalsIfNeeded();
 
-    // This year's offers, market and facilities to build. The list of all offers keeps those in progress beside this
-    // year's, and every offer there is priced again.
-    void GenerateMissionsAndContractsForYear();
-    void GenerateLeaseContractsForYear();
+    // This year's offers, market and facilities to build, drawn by the services of the company given, which is this
+    // company: the one being founded, bought or run. The lists are written here. The list of all offers keeps those in
+    // progress beside this year's, and every offer there is priced again.
+    void GenerateMissionsAndContractsForYear(const Ref<PrivateMilitaryCompany>& company);
+    void GenerateLeaseContractsForYear(const Ref<PrivateMilitaryCompany>& company);
     // When either lease list is absent: an empty list of leases in progress, this year's lease offers, and the life
     // saved at once. True when it had to.
     bool RepairLeaseContractLists();
-    void GenerateEquipmentForSaleForYear();
-    void GenerateFacilitiesToBuildForYear();
-    void SetAllAvailableContracts(const std::vector<Ref<PMCMissionOrContract>>* active,
+    void GenerateEquipmentForSaleForYear(const Ref<PrivateMilitaryCompany>& company);
+    void GenerateFacilitiesToBuildForYear(const Ref<PrivateMilitaryCompany>& company);
+    // An absent list adds nothing.
+    void SetAllAvailableContracts(const Ref<PrivateMilitaryCompany>& company,
+                                  const std::vector<Ref<PMCMissionOrContract>>* active,
                                   const std::vector<Ref<PMCMissionOrContract>>* passive,
                                   const std::vector<Ref<PMCMissionOrContract>>* lease);
 };

@@ -171,7 +171,7 @@ TEST_F(Company, TheMarketOffersEveryRowAndTheBombOnTheBlackMarketOnly)
     const auto company = ArrangeCompany();
     std::vector<std::string> lines;
     engine::SetLogSink([&](std::string_view line) { lines.emplace_back(line); });
-    company->GenerateEquipmentForSaleForYear();
+    company->GenerateEquipmentForSaleForYear(company);
     const auto& rows = PMCMarketSystem::EquipmentRows();
     const auto& first = rows.front();
     const std::vector<std::string> opening{
@@ -191,7 +191,7 @@ TEST_F(Company, TheMarketOffersEveryRowAndTheBombOnTheBlackMarketOnly)
         *std::ranges::find_if(rows.rbegin(), rows.rend(), [&](const auto& row) { return row.type == first.type; });
     EXPECT_GE(price, last.lowest);
     EXPECT_LE(price, last.highest);
-    company->GenerateFacilitiesToBuildForYear();
+    company->GenerateFacilitiesToBuildForYear(company);
     ASSERT_EQ(company->EquipmentsForSaleOnMarket().size(), PMCMarketSystem::EquipmentRows().size());
     EXPECT_EQ(company->Base()->FacilitiesToBuild().size(), 11u);
     for (const auto& offer : company->EquipmentsForSaleOnMarket()) {
@@ -563,7 +563,7 @@ TEST_F(Company, ASettledJobIsFiledWithItsClientOnceAndNotSettledAgain)
 TEST_F(Company, OffersComeInBatchesOfTenToFifteenAndLastYearsGoWhenTheNewOnesCome)
 {
     const auto company = ArrangeCompany();
-    company->GenerateMissionsAndContractsForYear();
+    company->GenerateMissionsAndContractsForYear(company);
     for (const auto* list : {&company->ActiveMissionsAvailable(), &company->PassiveContractsAvailable(),
                              &company->LeaseContractsAvailable()}) {
         EXPECT_GE(list->size(), 10u);
@@ -581,7 +581,7 @@ TEST_F(Company, OffersComeInBatchesOfTenToFifteenAndLastYearsGoWhenTheNewOnesCom
         EXPECT_GE(lease->YearsDurationTotal(), 1);
         EXPECT_LE(lease->RiskLevel(), 30.f) << "a company of no reputation gets low risks";
     }
-    company->GenerateMissionsAndContractsForYear();
+    company->GenerateMissionsAndContractsForYear(company);
     EXPECT_EQ(company->AllAvailableMissionsAndContracts().size(), company->ActiveMissionsAvailable().size() +
                                                                       company->PassiveContractsAvailable().size() +
                                                                       company->LeaseContractsAvailable().size())
@@ -596,7 +596,7 @@ TEST_F(Company, AMissionsNameAndBriefingAreDrawnApartOverTheirKindsWholeTables)
     bool aBoardRepeatsAName = false;
     std::map<std::string, std::set<std::string>> briefingsOfName;
     for (int year = 0; year < 20; ++year) {
-        company->GenerateMissionsAndContractsForYear();
+        company->GenerateMissionsAndContractsForYear(company);
         std::set<std::string> names;
         for (const auto& offer : company->ActiveMissionsAvailable()) {
             const auto* titles = WarlordContentData::ActiveMissionNames.Find(offer->ActiveMissionType());

@@ -194,7 +194,7 @@ TEST_F(Processor, ALeaseStartedThroughTheProcessorLeavesItIdle)
 {
     const auto company = ArrangeCompany();
     const auto member = ArrangeMember(*company, PersonnelType::Soldier, "Ann");
-    company->GenerateLeaseContractsForYear();
+    company->GenerateLeaseContractsForYear(company);
     ASSERT_FALSE(company->LeaseContractsAvailable().empty());
     const auto lease = company->LeaseContractsAvailable().front();
     lease->RequiredPersonnel().clear();

@@ -96,7 +96,8 @@ TEST_F(GuidedStart, WithoutAnActiveOfferTheTutorialStaysOpenAndOnceFinishedAHire
 // The guide opens the first facility offer of the facility market on screen, and nothing when no such market is open.
 TEST_F(GuidedStart, TheFirstFacilityOpensOnlyFromAnOpenFacilityMarket)
 {
-    ArrangeCompany()->GenerateFacilitiesToBuildForYear();
+    const auto company = ArrangeCompany();
+    company->GenerateFacilitiesToBuildForYear(company);
     ASSERT_FALSE(engine::World::Find<DynamicDetailsActionsView>());
     WarlordSystem::ShowBuildFacilityDetailsView();
     Wait();

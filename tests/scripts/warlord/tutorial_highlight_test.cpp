@@ -18,7 +18,8 @@ constexpr const char* BuildFacility = "UniqueProfession_Warlord_Market_BuildFaci
 
 DynamicDetailsActionsView* OpenFirstFacility()
 {
-    ArrangeCompany()->GenerateFacilitiesToBuildForYear();
+    const auto company = ArrangeCompany();
+    company->GenerateFacilitiesToBuildForYear(company);
     WarlordSystem::ShowBuildFacilityView();
     engine::World::Step(0.5f);
     WarlordSystem::ShowBuildFacilityDetailsView();

@@ -200,7 +200,7 @@ TEST_F(Warlord, ActionsGreyOutWithoutTheirWorkingFacility)
     EXPECT_TRUE(warlord.CheckIfNeedToGrayOutRivalSabotage());
     EXPECT_TRUE(warlord.CheckIfNeedToGrayOutClients());
 
-    company->GenerateEquipmentForSaleForYear();
+    company->GenerateEquipmentForSaleForYear(company);
     for (const auto& offer : company->EquipmentsForSaleOnMarket()) {
         const bool flies = offer->Type() == EquipmentType::HelicopterTransport ||
                            offer->Type() == EquipmentType::HelicopterAttackSmall;
