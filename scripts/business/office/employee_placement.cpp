@@ -46,7 +46,6 @@ void PlaceEmployeePopupView::Awake()
     Find("Efficiency").SetText(job ? fmt::format("{}%", job->Efficiency()) : "");
     Find("WorksAt").SetText(job ? TovrennaUtilities::SplitCamelCase(engine::NameOf(job->RequiredBusinessItemType()))
                                 : "");
-    ShowPortrait(employee, Find("Avatar"));
     Globals().CHOSEN_BUSINESS_BUILDING_OFFICE_DATA =
         BusinessDataService::GetCurrentAccessingBusiness_BuildingOfficeData();
     RefreshUI(true);

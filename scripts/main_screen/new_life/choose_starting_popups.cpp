@@ -8,6 +8,7 @@
 #include "scripts/character/records/character_personal_data.h"
 #include "scripts/character/records/tovrenna_character.h"
 #include "scripts/character/services/nationality_data_service.h"
+#include "scripts/foundation/choose_nation.h"
 #include "scripts/foundation/globals.h"
 #include "scripts/foundation/vibration_service.h"
 #include "scripts/main_screen/main_screen_view.h"
@@ -120,6 +121,8 @@ void ChooseStartingCharacterPopupView::StartLifeBtnClicked()
     const Ref<TovrennaCharacter> person = candidates.at(chosen);
     CharacterAvatarGeneratorPhotoBoothService::CreateMainCharacterVisualAvatarDataAfterChoosingOutOf3(person);
     Globals().NATIONALITYDATA_TO_PASS = NationalityDataService::ChoiceOf(person->CharacterCountryData());
+    // The hand-over names no flag of its own: the country's record carries it.
+    Globals().NATIONALITYDATA_TO_PASS->SetFlagIconImg("");
     // The start is handed straight to the new-life screen, which is open beneath: nothing else is waiting for it.
     CreateNewLifeView::isCustomLife() = true;
     CreateNewLifeView::firstName() = person->FirstName();
@@ -127,6 +130,7 @@ void ChooseStartingCharacterPopupView::StartLifeBtnClicked()
     CreateNewLifeView::genderType() = person->Gender();
     CreateNewLifeView::DoesStartRich() = false;
     CreateNewLifeView::chooseNation() = Globals().NATIONALITYDATA_TO_PASS;
+    Globals().IS_COMING_FROM_GAME_START_NEW_LIFE = true;
     Handle(engine::World::Find<CreateNewLifeView>())->StartLife();
     engine::Log("Start Life Btn Clicked");
     Owner().Destroy();

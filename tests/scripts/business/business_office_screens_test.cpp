@@ -117,6 +117,7 @@ TEST(BusinessOfficeScreens, ChoosingAnOfficeLeavesTheWorkstationToBeChosen)
     ASSERT_TRUE(placing);
     EXPECT_EQ(placing->Find("Office").Text(), branch->Title());
     EXPECT_EQ(placing->Find("Workstation").Text(), "");
+    EXPECT_FALSE(placing->Root().Has("Avatar")) << "the placing card names the employee and shows no picture";
     ASSERT_TRUE(test::Tap("Place"));
     test::StepSeconds(1);
     EXPECT_TRUE(test::Shows("Choose a workstation for your employee."));

@@ -8,17 +8,11 @@ Popup {
     spacing: Theme.gap
     footer: Button { objectName: "Place"; text: "Place" }
 
-    RowLayout {
+    ColumnLayout {
         Layout.fillWidth: true
-        spacing: Theme.gap
 
-        Portrait { objectName: "Avatar"; size: 64 }
-        ColumnLayout {
-            Layout.fillWidth: true
-
-            Label { objectName: "Name"; bold: true; Layout.fillWidth: true; elide: Text.ElideRight }
-            Label { objectName: "Title"; muted: true; size: Theme.small; Layout.fillWidth: true; elide: Text.ElideRight }
-        }
+        Label { objectName: "Name"; bold: true; Layout.fillWidth: true; elide: Text.ElideRight }
+        Label { objectName: "Title"; muted: true; size: Theme.small; Layout.fillWidth: true; elide: Text.ElideRight }
     }
     Well {
         DetailLine { objectName: "Efficiency"; label: "Efficiency" }
