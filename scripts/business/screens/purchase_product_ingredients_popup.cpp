@@ -58,8 +58,10 @@ void BusinessPurchaseProductIngredientsPopupView::Awake()
     productIngredients =
         BusinessProductService::GenerateProductIngredientsAndSuppliers(*model.AccessingBusinessProduct);
     // Rows are made from the offers and keep no authored row on show, so a product that no supplier sells says so in
-    // that row's place rather than leave a blank sheet over its Buy button.
+    // that row's place rather than leave a blank sheet over its Buy button, and its caption promises no suppliers.
     Find("NoOffers").SetVisible(productIngredients.empty());
+    if (productIngredients.empty())
+        Root().Set("caption", "");
     Find("Offers").SetRows(engine::Count(productIngredients), [this](Widget cell, int index) {
         const BusinessProductIngredient& offer = *productIngredients.at(index);
         cell.SetName(fmt::format("Offer{}", index))

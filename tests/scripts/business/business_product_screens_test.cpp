@@ -139,6 +139,20 @@ TEST(BusinessProductScreens, AnEmptyStockListsNothingAndAsksForABatch)
     EXPECT_TRUE(test::Shows("Choose stock ingredients to discard."));
 }
 
+// A product that no supplier sells has no offers: the sheet says so, and promises no suppliers above it.
+TEST(BusinessProductScreens, AProductNobodySuppliesHasNoOffersAndSaysSo)
+{
+    GivenLife(30);
+    const auto business = ArrangeBusiness("Full Till");
+    const auto product = ArrangeSellingProduct(*business, 15);
+    product->SetProductType(BusinessProductType::MobileApp);
+    BusinessPurchaseProductIngredientsPopupController(product, false).SetupControllerAndSpawnView();
+    test::StepFrames(20);
+    EXPECT_EQ(Shown<BusinessPurchaseProductIngredientsPopupView>().Find("Offers").RowCount(), 0);
+    EXPECT_TRUE(test::Shows("Nobody supplies this product."));
+    EXPECT_FALSE(test::Shows("Five suppliers"));
+}
+
 TEST(BusinessProductScreens, DiscardingABatchTakesItsUnitsQualityAndLoadedEquipment)
 {
     GivenLife(30);
