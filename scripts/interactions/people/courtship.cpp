@@ -217,7 +217,9 @@ class InteractionPropose : public BaseInteractionWithCharacter {
         RecordActionWith(person, Entry.Type, Outcome::Fail);
         Write(About(person, "I proposed to {name} but {he} said no."), Entry.IconImg);
         QueueOutcome("Not Engaged", About(person, "{name} said no."), Entry.IconImg);
-        // Shown at once: a refusal plays no scene that would bring the result up after it.
+        // Shown at once. A refusal plays no scene that would bring the queued answer up as it closes, so left in the
+        // queue the "no" would wait for whatever popup is served next and reach the player with some later action:
+        // a plain fault, mended.
         ShowAndLeave();
     }
 
