@@ -382,9 +382,6 @@ Object* BankRobberyLogic::PlayerObject() const
 
 void BankRobberyLogic::Start()
 {
-    // A heist that was never planned has no way in: the player is told and goes back.
-    if (!BankRobberyManager::currentBankHeist() && Begin())
-        HUDScript::TellAndGoBack("Bank Closed", "The bank has closed its doors for today.", HeistIcon);
     bankManagerCharacterAI = engine::World::Find<BankManagerCharacterAI>();
     // The player stands in the hall from the first picture, and the view with him, rather than on the empty ground
     // where the scene set him down until the guard routine places him.
@@ -498,8 +495,7 @@ void BankRobberyLogic::Hack(std::string name) const
 {
     VibrationService::VibrateHaptic();
     const SecurityLevelType security = HackingDataService::GenerateHackingSecurityLevelType(true);
-    HackingTarget target{.IsPerson = false,
-                         .Name = std::move(name),
+    HackingTarget target{.Name = std::move(name),
                          .TargetID = "-",
                          .DeviceType = HackingDataService::GenerateHackingDeviceType(true),
                          .GainsType = HackingDataService::GenerateHackingGainsType(true),

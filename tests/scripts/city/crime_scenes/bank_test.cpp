@@ -351,8 +351,9 @@ TEST(BankHeist, StaffMoraleComesOutEvenly)
         EXPECT_NEAR(count, 1000, 150) << engine::NameOf(morale);
 }
 
-// A heist that was never planned finds the bank closed: the player is told and nothing there counts.
-TEST(BankHeist, ABankWithNoHeistPlannedIsClosed)
+// The heist is played on the bank's own record, whatever was planned: a bank entered with no plan handed over opens
+// as any other, with the vault's fixed sum to take.
+TEST(BankHeist, ABankWithNoHeistPlannedStillOpens)
 {
     GivenLife(25);
     BankRobberyManager::currentBankHeist().reset();
@@ -360,8 +361,10 @@ TEST(BankHeist, ABankWithNoHeistPlannedIsClosed)
     BuildBank(spawn);
     PlayerCharacter::Spawn(nullptr);
     test::StepSeconds(0.5f);
-    EXPECT_TRUE(BankRobberyLogic::Instance()->HasEnded());
-    EXPECT_TRUE(test::Shows("Bank Closed"));
+    EXPECT_FALSE(BankRobberyLogic::Instance()->HasEnded());
+    EXPECT_FALSE(test::Shows("Bank Closed"));
+    ASSERT_TRUE(BankRobberyManager::Instance()->currentBankHeistInUse);
+    EXPECT_EQ(BankRobberyManager::Instance()->currentBankHeistInUse->MoneyInTheVault, engine::Decimal(10000000));
 }
 
 } // namespace
