@@ -54,8 +54,8 @@ void HackingMiniGameView::Start()
 
 void HackingMiniGameView::SetupView()
 {
-    Find("Main_ENTER").OnTap([this] { EnterBtnClicked(); });
-    Find("Main_Backspace").OnTap([this] { BackSpaceBtnClicked(); });
+    Find("Main_ENTER_Btn").OnTap([this] { EnterBtnClicked(); });
+    Find("Main_Backspace_Btn").OnTap([this] { BackSpaceBtnClicked(); });
     SetupKeyboardButtons();
     InputTextfield().SetText("");
     Countdown_Text().SetText("");

@@ -60,63 +60,63 @@ constexpr float FirstLook = 1.25f;
 constexpr float ResultShown = 3;
 
 // Every key that types, and the two that only click, by the name of its button: one handler for all of them, where
-// each button (Number_1_Btn, Letter_A_BtnClicked and the rest) would have had its own. The backspace and the enter
-// key are bound apart.
+// each button would have had its own (Number_1_BtnClicked, Letter_A_BtnClicked and the rest). The backspace and the
+// enter key are bound apart.
 const std::vector<HackingPopupView::Key> KeyTable = {
-    {"Number_1", "1"},
-    {"Number_2", "2"},
-    {"Number_3", "3"},
-    {"Number_4", "4"},
-    {"Number_5", "5"},
-    {"Number_6", "6"},
-    {"Number_7", "7"},
-    {"Number_8", "8"},
-    {"Number_9", "9"},
-    {"Number_0", "0"},
-    {"Letter_Q", "Q"},
-    {"Letter_W", "W"},
-    {"Letter_E", "E"},
-    {"Letter_R", "R"},
-    {"Letter_T", "T"},
-    {"Letter_Y", "Y"},
-    {"Letter_U", "U"},
-    {"Letter_I", "I"},
-    {"Letter_O", "O"},
-    {"Letter_P", "P"},
-    {"Letter_A", "A"},
-    {"Letter_S", "S"},
-    {"Letter_D", "D"},
-    {"Letter_F", "F"},
-    {"Letter_G", "G"},
-    {"Letter_H", "H"},
-    {"Letter_J", "J"},
-    {"Letter_K", "K"},
-    {"Letter_L", "L"},
-    {"Letter_Z", "Z"},
-    {"Letter_X", "X"},
-    {"Letter_C", "C"},
-    {"Letter_V", "V"},
-    {"Letter_B", "B"},
-    {"Letter_N", "N"},
-    {"Letter_M", "M"},
-    {"Sign_Minus", "-"},
-    {"Sign_Plus", "+"},
-    {"Sign_CurlyLeft", "{"},
-    {"Sign_CurlyRight", "}"},
-    {"Sign_Colon", ":"},
-    {"Sign_Quotes", "\""},
-    {"Sign_SlashBackward", "\\"},
-    {"Sign_ArrowLeft", "<"},
-    {"Sign_ArrowRight", ">"},
-    {"Sign_Comma", ","},
-    {"Sign_Dot", "."},
-    {"Sign_SlashForward", "/"},
-    {"Sign_Space", " "},
-    {"Sign_QuestionMark", "?"},
-    {"Sign_SemiColon", ";"},
-    {"Sign_Equals", "="},
-    {"Sign_Ctrl", ""},
-    {"Sign_Shift", ""},
+    {"Number_1_Btn", "1"},
+    {"Number_2_Btn", "2"},
+    {"Number_3_Btn", "3"},
+    {"Number_4_Btn", "4"},
+    {"Number_5_Btn", "5"},
+    {"Number_6_Btn", "6"},
+    {"Number_7_Btn", "7"},
+    {"Number_8_Btn", "8"},
+    {"Number_9_Btn", "9"},
+    {"Number_0_Btn", "0"},
+    {"Letter_Q_Btn", "Q"},
+    {"Letter_W_Btn", "W"},
+    {"Letter_E_Btn", "E"},
+    {"Letter_R_Btn", "R"},
+    {"Letter_T_Btn", "T"},
+    {"Letter_Y_Btn", "Y"},
+    {"Letter_U_Btn", "U"},
+    {"Letter_I_Btn", "I"},
+    {"Letter_O_Btn", "O"},
+    {"Letter_P_Btn", "P"},
+    {"Letter_A_Btn", "A"},
+    {"Letter_S_Btn", "S"},
+    {"Letter_D_Btn", "D"},
+    {"Letter_F_Btn", "F"},
+    {"Letter_G_Btn", "G"},
+    {"Letter_H_Btn", "H"},
+    {"Letter_J_Btn", "J"},
+    {"Letter_K_Btn", "K"},
+    {"Letter_L_Btn", "L"},
+    {"Letter_Z_Btn", "Z"},
+    {"Letter_X_Btn", "X"},
+    {"Letter_C_Btn", "C"},
+    {"Letter_V_Btn", "V"},
+    {"Letter_B_Btn", "B"},
+    {"Letter_N_Btn", "N"},
+    {"Letter_M_Btn", "M"},
+    {"Sign_Minus_Btn", "-"},
+    {"Sign_Plus_Btn", "+"},
+    {"Sign_CurlyLeft_Btn", "{"},
+    {"Sign_CurlyRight_Btn", "}"},
+    {"Sign_Colon_Btn", ":"},
+    {"Sign_Quotes_Btn", "\""},
+    {"Sign_SlashBackward_Btn", "\\"},
+    {"Sign_ArrowLeft_Btn", "<"},
+    {"Sign_ArrowRight_Btn", ">"},
+    {"Sign_Comma_Btn", ","},
+    {"Sign_Dot_Btn", "."},
+    {"Sign_SlashForward_Btn", "/"},
+    {"Sign_Space_Btn", " "},
+    {"Sign_QuestionMark_Btn", "?"},
+    {"Sign_SemiColon_Btn", ";"},
+    {"Sign_Equals_Btn", "="},
+    {"Sign_Ctrl_Btn", ""},
+    {"Sign_Shift_Btn", ""},
 };
 
 // Entries that draw the same key keep their order.
@@ -160,11 +160,11 @@ void HackingPopupView::Start()
             Click();
             AddTextToTerminalCommand(text);
         });
-    Find("Main_Backspace").OnTap([this] {
+    Find("Main_Backspace_Btn").OnTap([this] {
         Click();
         RemoveLastTextFromTerminalCommand();
     });
-    Find("Main_ENTER").OnTap([this] {
+    Find("Main_ENTER_Btn").OnTap([this] {
         Click();
         EnterClicked();
     });

@@ -53,9 +53,9 @@ TEST_F(TerminalGame, TypingTheShownCommandIsASuccessAndBringsTheNext)
 {
     const auto game = HackingMiniGameView::Open();
     test::StepSeconds(0.5f);
-    EXPECT_TRUE(test::Tap("Main_ENTER"));
+    EXPECT_TRUE(test::Tap("Main_ENTER_Btn"));
     EXPECT_FALSE(IsRed());
-    EXPECT_TRUE(test::Tap("Main_Backspace"));
+    EXPECT_TRUE(test::Tap("Main_Backspace_Btn"));
     EXPECT_EQ(Typed(), "");
 
     ASSERT_TRUE(WaitForCommand(game));
@@ -63,14 +63,15 @@ TEST_F(TerminalGame, TypingTheShownCommandIsASuccessAndBringsTheNext)
     EXPECT_GE(first, 20);
     EXPECT_LE(first, 29);
 
-    EXPECT_TRUE(test::Tap("Sign_Shift") && test::Tap("Sign_Ctrl") && test::Tap("Letter_A") && test::Tap("Sign_Space"));
+    EXPECT_TRUE(test::Tap("Sign_Shift_Btn") && test::Tap("Sign_Ctrl_Btn") && test::Tap("Letter_A_Btn") &&
+                test::Tap("Sign_Space_Btn"));
     EXPECT_EQ(Typed(), "A ");
-    test::Tap("Main_Backspace");
-    test::Tap("Main_Backspace");
+    test::Tap("Main_Backspace_Btn");
+    test::Tap("Main_Backspace_Btn");
     EXPECT_EQ(Typed(), "");
 
     TypeLine(game->CurrentCommand());
-    test::Tap("Main_ENTER");
+    test::Tap("Main_ENTER_Btn");
     EXPECT_EQ(Countdown(), "Success");
     EXPECT_EQ(Typed(), "");
     test::StepSeconds(1.5f);
@@ -89,8 +90,8 @@ TEST_F(TerminalGame, AMissTurnsTheScreenRedAndOpensAWaitingPopup)
 {
     const auto game = OpenToFirstCommand();
     ASSERT_TRUE(game);
-    test::Tap("Letter_Q");
-    test::Tap("Main_ENTER");
+    test::Tap("Letter_Q_Btn");
+    test::Tap("Main_ENTER_Btn");
     test::StepFrames(2);
     EXPECT_TRUE(IsRed());
     EXPECT_EQ(Typed(), "Q");
@@ -98,7 +99,7 @@ TEST_F(TerminalGame, AMissTurnsTheScreenRedAndOpensAWaitingPopup)
 
     QueuesDispatcher::EnqueueMainPopupQueue(MainPopup::Create({.title = "Later", .text = "Another day."}, {{"Fine"}}));
     TypeLine(game->CurrentCommand() + " ");
-    test::Tap("Main_ENTER");
+    test::Tap("Main_ENTER_Btn");
     test::StepFrames(2);
     EXPECT_TRUE(engine::World::Find<MainPopupView>());
     EXPECT_NE(Countdown(), "");
@@ -114,7 +115,7 @@ TEST_F(TerminalGame, EnterStillWorksAfterTheTimeOut)
     EXPECT_EQ(game->CountDownTime(), 0);
     EXPECT_EQ(MessageText(), game->CurrentCommand());
     TypeLine(game->CurrentCommand());
-    test::Tap("Main_ENTER");
+    test::Tap("Main_ENTER_Btn");
     EXPECT_EQ(Countdown(), "Success");
 }
 
@@ -127,7 +128,7 @@ TEST_F(TerminalGame, TheTrialAsksOnlyForThreeCommands)
     const std::set<std::string> three(game->Commands().begin(), game->Commands().end());
     for (int round = 0; round < 6; ++round) {
         TypeLine(game->CurrentCommand());
-        test::Tap("Main_ENTER");
+        test::Tap("Main_ENTER_Btn");
         test::StepSeconds(2.1f);
         EXPECT_TRUE(three.contains(game->CurrentCommand()));
         EXPECT_EQ(MessageText(), game->CurrentCommand());

@@ -456,15 +456,15 @@ TEST(HackingGame, TheCommandTypedInTimeWinsAndAWrongOneCostsOnlyTime)
     test::StepSeconds(1.5f);
     EXPECT_TRUE(test::Shows(command));
 
-    ASSERT_TRUE(test::Tap("Main_Backspace"));
-    ASSERT_TRUE(test::Tap("Letter_Q"));
-    ASSERT_TRUE(test::Tap("Main_ENTER"));
+    ASSERT_TRUE(test::Tap("Main_Backspace_Btn"));
+    ASSERT_TRUE(test::Tap("Letter_Q_Btn"));
+    ASSERT_TRUE(test::Tap("Main_ENTER_Btn"));
     test::StepFrames(1);
     EXPECT_TRUE(test::Shows(": FAIL"));
-    ASSERT_TRUE(test::Tap("Main_Backspace"));
+    ASSERT_TRUE(test::Tap("Main_Backspace_Btn"));
     for (const char letter : command)
         ASSERT_TRUE(test::Tap(KeyFor(letter))) << letter;
-    ASSERT_TRUE(test::Tap("Main_ENTER"));
+    ASSERT_TRUE(test::Tap("Main_ENTER_Btn"));
     test::StepFrames(3);
 
     EXPECT_FALSE(engine::World::Find<HackingPopupView>());
@@ -513,7 +513,7 @@ TEST(HackingGame, ACommandDealtWithoutTheClockWaitsForThePlayer)
     EXPECT_FALSE(test::Shows("Hacking Fail"));
     for (const char letter : command)
         ASSERT_TRUE(test::Tap(KeyFor(letter))) << letter;
-    ASSERT_TRUE(test::Tap("Main_ENTER"));
+    ASSERT_TRUE(test::Tap("Main_ENTER_Btn"));
     test::StepFrames(3);
     EXPECT_TRUE(test::Shows("Hacking Success!"));
 }

@@ -9,65 +9,65 @@ GridLayout {
     rowSpacing: 6
     columnSpacing: 4
 
-    HackingKey { objectName: "Number_1"; label: "1" }
-    HackingKey { objectName: "Number_2"; label: "2" }
-    HackingKey { objectName: "Number_3"; label: "3" }
-    HackingKey { objectName: "Number_4"; label: "4" }
-    HackingKey { objectName: "Number_5"; label: "5" }
-    HackingKey { objectName: "Number_6"; label: "6" }
-    HackingKey { objectName: "Number_7"; label: "7" }
-    HackingKey { objectName: "Number_8"; label: "8" }
-    HackingKey { objectName: "Number_9"; label: "9" }
-    HackingKey { objectName: "Number_0"; label: "0" }
+    HackingKey { objectName: "Number_1_Btn"; label: "1" }
+    HackingKey { objectName: "Number_2_Btn"; label: "2" }
+    HackingKey { objectName: "Number_3_Btn"; label: "3" }
+    HackingKey { objectName: "Number_4_Btn"; label: "4" }
+    HackingKey { objectName: "Number_5_Btn"; label: "5" }
+    HackingKey { objectName: "Number_6_Btn"; label: "6" }
+    HackingKey { objectName: "Number_7_Btn"; label: "7" }
+    HackingKey { objectName: "Number_8_Btn"; label: "8" }
+    HackingKey { objectName: "Number_9_Btn"; label: "9" }
+    HackingKey { objectName: "Number_0_Btn"; label: "0" }
 
-    HackingKey { objectName: "Letter_Q"; label: "Q" }
-    HackingKey { objectName: "Letter_W"; label: "W" }
-    HackingKey { objectName: "Letter_E"; label: "E" }
-    HackingKey { objectName: "Letter_R"; label: "R" }
-    HackingKey { objectName: "Letter_T"; label: "T" }
-    HackingKey { objectName: "Letter_Y"; label: "Y" }
-    HackingKey { objectName: "Letter_U"; label: "U" }
-    HackingKey { objectName: "Letter_I"; label: "I" }
-    HackingKey { objectName: "Letter_O"; label: "O" }
-    HackingKey { objectName: "Letter_P"; label: "P" }
+    HackingKey { objectName: "Letter_Q_Btn"; label: "Q" }
+    HackingKey { objectName: "Letter_W_Btn"; label: "W" }
+    HackingKey { objectName: "Letter_E_Btn"; label: "E" }
+    HackingKey { objectName: "Letter_R_Btn"; label: "R" }
+    HackingKey { objectName: "Letter_T_Btn"; label: "T" }
+    HackingKey { objectName: "Letter_Y_Btn"; label: "Y" }
+    HackingKey { objectName: "Letter_U_Btn"; label: "U" }
+    HackingKey { objectName: "Letter_I_Btn"; label: "I" }
+    HackingKey { objectName: "Letter_O_Btn"; label: "O" }
+    HackingKey { objectName: "Letter_P_Btn"; label: "P" }
 
-    HackingKey { objectName: "Letter_A"; label: "A" }
-    HackingKey { objectName: "Letter_S"; label: "S" }
-    HackingKey { objectName: "Letter_D"; label: "D" }
-    HackingKey { objectName: "Letter_F"; label: "F" }
-    HackingKey { objectName: "Letter_G"; label: "G" }
-    HackingKey { objectName: "Letter_H"; label: "H" }
-    HackingKey { objectName: "Letter_J"; label: "J" }
-    HackingKey { objectName: "Letter_K"; label: "K" }
-    HackingKey { objectName: "Letter_L"; label: "L" }
-    HackingKey { objectName: "Sign_Colon"; label: ":" }
+    HackingKey { objectName: "Letter_A_Btn"; label: "A" }
+    HackingKey { objectName: "Letter_S_Btn"; label: "S" }
+    HackingKey { objectName: "Letter_D_Btn"; label: "D" }
+    HackingKey { objectName: "Letter_F_Btn"; label: "F" }
+    HackingKey { objectName: "Letter_G_Btn"; label: "G" }
+    HackingKey { objectName: "Letter_H_Btn"; label: "H" }
+    HackingKey { objectName: "Letter_J_Btn"; label: "J" }
+    HackingKey { objectName: "Letter_K_Btn"; label: "K" }
+    HackingKey { objectName: "Letter_L_Btn"; label: "L" }
+    HackingKey { objectName: "Sign_Colon_Btn"; label: ":" }
 
-    HackingKey { objectName: "Letter_Z"; label: "Z" }
-    HackingKey { objectName: "Letter_X"; label: "X" }
-    HackingKey { objectName: "Letter_C"; label: "C" }
-    HackingKey { objectName: "Letter_V"; label: "V" }
-    HackingKey { objectName: "Letter_B"; label: "B" }
-    HackingKey { objectName: "Letter_N"; label: "N" }
-    HackingKey { objectName: "Letter_M"; label: "M" }
-    HackingKey { objectName: "Sign_Comma"; label: "," }
-    HackingKey { objectName: "Sign_Dot"; label: "." }
-    HackingKey { objectName: "Sign_SlashForward"; label: "/" }
+    HackingKey { objectName: "Letter_Z_Btn"; label: "Z" }
+    HackingKey { objectName: "Letter_X_Btn"; label: "X" }
+    HackingKey { objectName: "Letter_C_Btn"; label: "C" }
+    HackingKey { objectName: "Letter_V_Btn"; label: "V" }
+    HackingKey { objectName: "Letter_B_Btn"; label: "B" }
+    HackingKey { objectName: "Letter_N_Btn"; label: "N" }
+    HackingKey { objectName: "Letter_M_Btn"; label: "M" }
+    HackingKey { objectName: "Sign_Comma_Btn"; label: "," }
+    HackingKey { objectName: "Sign_Dot_Btn"; label: "." }
+    HackingKey { objectName: "Sign_SlashForward_Btn"; label: "/" }
 
-    HackingKey { objectName: "Sign_Minus"; label: "-" }
-    HackingKey { objectName: "Sign_Plus"; label: "+" }
-    HackingKey { objectName: "Sign_CurlyLeft"; label: "{" }
-    HackingKey { objectName: "Sign_CurlyRight"; label: "}" }
-    HackingKey { objectName: "Sign_ArrowLeft"; label: "<" }
-    HackingKey { objectName: "Sign_ArrowRight"; label: ">" }
-    HackingKey { objectName: "Sign_Quotes"; label: "\"" }
-    HackingKey { objectName: "Sign_SlashBackward"; label: "\\" }
-    HackingKey { objectName: "Sign_QuestionMark"; label: "?" }
-    HackingKey { objectName: "Sign_SemiColon"; label: ";" }
+    HackingKey { objectName: "Sign_Minus_Btn"; label: "-" }
+    HackingKey { objectName: "Sign_Plus_Btn"; label: "+" }
+    HackingKey { objectName: "Sign_CurlyLeft_Btn"; label: "{" }
+    HackingKey { objectName: "Sign_CurlyRight_Btn"; label: "}" }
+    HackingKey { objectName: "Sign_ArrowLeft_Btn"; label: "<" }
+    HackingKey { objectName: "Sign_ArrowRight_Btn"; label: ">" }
+    HackingKey { objectName: "Sign_Quotes_Btn"; label: "\"" }
+    HackingKey { objectName: "Sign_SlashBackward_Btn"; label: "\\" }
+    HackingKey { objectName: "Sign_QuestionMark_Btn"; label: "?" }
+    HackingKey { objectName: "Sign_SemiColon_Btn"; label: ";" }
 
-    HackingKey { objectName: "Sign_Ctrl"; label: "Ctrl" }
-    HackingKey { objectName: "Sign_Shift"; label: "Shift" }
-    HackingKey { objectName: "Sign_Equals"; label: "=" }
-    HackingKey { objectName: "Sign_Space"; label: "Space"; span: 3 }
-    HackingKey { objectName: "Main_Backspace"; label: "⌫"; span: 2 }
-    HackingKey { objectName: "Main_ENTER"; label: "ENTER"; span: 2; strong: true }
+    HackingKey { objectName: "Sign_Ctrl_Btn"; label: "Ctrl" }
+    HackingKey { objectName: "Sign_Shift_Btn"; label: "Shift" }
+    HackingKey { objectName: "Sign_Equals_Btn"; label: "=" }
+    HackingKey { objectName: "Sign_Space_Btn"; label: "Space"; span: 3 }
+    HackingKey { objectName: "Main_Backspace_Btn"; label: "⌫"; span: 2 }
+    HackingKey { objectName: "Main_ENTER_Btn"; label: "ENTER"; span: 2; strong: true }
 }
