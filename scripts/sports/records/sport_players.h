@@ -14,9 +14,10 @@ namespace TOVRENNA_FILES::Scripts {
 using SportTeamList = engine::List<Ref<SportTeam>>;
 
 // The player's standing in one sport: mastery and skills from 0 to 100, then the season's figures and the career's.
+// The last position signed for is unset until a career signs one.
 class BaseSport : public engine::Record {
     RECORD(BaseSport, engine::Record);
-    PROPERTY(std::string, LastRoleTypeString);
+    TEXT_OR_ABSENT_PROPERTY(LastRoleTypeString);
 };
 
 // Mastery runs from 0 to 100 in every sport.

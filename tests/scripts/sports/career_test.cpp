@@ -225,6 +225,20 @@ TEST_F(Career, ANewRecordsTextsAreAbsentUntilACareerGivesThem)
     EXPECT_FALSE(fresh->HasTitle());
 }
 
+// A sport's record knows no position signed for until a career gives one: the last role is unset, and saved as null.
+TEST_F(Career, ASportsLastRoleIsAbsentUntilACareerSignsOne)
+{
+    const auto fresh = New<SportspersonProfession>();
+    player->SetUniqueProfessionSportspersonData(fresh);
+    fresh->SetSportType(Basketball);
+    EXPECT_EQ(fresh->GetMastery(), 0);
+    ASSERT_TRUE(fresh->SportBasketball());
+    EXPECT_FALSE(fresh->SportBasketball()->HasLastRoleTypeString());
+    CharacterService::SaveMainCharacterDataToFileFirstTime();
+    const std::string file = engine::DataFolder::Read("maincharacterkey").value();
+    EXPECT_THAT(file.substr(file.find(R"("SportBasketball")")), testing::HasSubstr(R"("LastRoleTypeString":null)"));
+}
+
 TEST_F(Career, TheLeagueTableOfTheYearIsKeptUntilTheNextBirthday)
 {
     const SportTeams first = Table(Soccer, League::ProEnglishSoccerLeague);
