@@ -59,5 +59,49 @@ TEST(ActionsList, TheCommunityLinksNameNoRealPlatform)
             EXPECT_EQ(shown.text.find(real), std::string::npos) << shown.text;
 }
 
+// The ways into the careers that the occupation tab leaves out, and the adoption list, open only here: each shows its
+// rows under its title, a row that names no action stays as it is, and the one branch of the forces that leads
+// anywhere offers the army.
+TEST(ActionsList, TheListsThatNoScreenOpensShowTheirRows)
+{
+    struct Listing {
+        ActionsViewType view;
+        const char* title;
+        std::vector<const char*> rows;
+    };
+    const Listing listings[] = {
+        {ActionsViewType::ArmyMenu, "Army", {"Army", "Air Force", "Navy", "Marines", "Coast Guard", "Special Forces"}},
+        {ActionsViewType::LawEnforcementMenu, "Law Enforcement", {}},
+        {ActionsViewType::MafiaMenu, "Mafia", {"Mafia Type (Sicilian Mafia example)"}},
+        {ActionsViewType::PoliticianMenu,
+         "Politician",
+         {"School Board Director", "Mayor Of City", "Governor Of State", "President Of Country"}},
+        {ActionsViewType::AdoptChild, "Adopt Child", {"Adopt Child"}},
+    };
+    for (const Listing& listing : listings) {
+        SCOPED_TRACE(listing.title);
+        test::Restart();
+        const auto life = GivenLife(20);
+        ActionsListController(listing.view).SetupControllerAndSpawnView();
+        test::StepSeconds(0.5f);
+        EXPECT_EQ(TopTitle(), listing.title);
+        for (const char* row : listing.rows)
+            EXPECT_TRUE(test::Shows(row)) << row;
+        if (!listing.rows.empty()) {
+            ASSERT_TRUE(test::TapText(listing.rows.back()));
+            test::StepSeconds(0.5f);
+            EXPECT_EQ(TopTitle(), listing.title);
+        }
+    }
+
+    test::Restart();
+    const auto life = GivenLife(20);
+    ActionsListController(ActionsViewType::ArmyMenu).SetupControllerAndSpawnView();
+    test::StepSeconds(0.5f);
+    ASSERT_TRUE(test::TapText("Army"));
+    test::StepSeconds(0.5f);
+    EXPECT_TRUE(test::Shows("You have a chance to join an army."));
+}
+
 } // namespace
 } // namespace TOVRENNA_FILES::Scripts
