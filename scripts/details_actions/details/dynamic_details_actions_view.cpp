@@ -121,7 +121,7 @@ void DynamicDetailsActionsView::SetupTableCells()
         if (entry.InteractionType() == InteractionType::UniqueProfession_Warlord_Market_BuildFacility &&
             !Globals().HAS_FINISHED_WARLORD_TUTORIAL)
             if (WarlordFTUE* tutorial = WarlordFTUE::Instance())
-                tutorial->AddTutorialModeHighlight(cell, Find("TutorialOverlay"), 0);
+                tutorial->AddTutorialModeHighlight(cell, Find("TutorialOverlay"), GetCanvas().SortOrder());
     });
 }
 

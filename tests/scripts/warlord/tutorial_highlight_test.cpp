@@ -52,6 +52,8 @@ TEST_F(Tutorial, ANewWarlordIsPointedAtBuildingUntilTheTapAndThenNeverAgain)
     ASSERT_TRUE(view);
     Wait();
     ASSERT_TRUE(HasPointer(Cell(BuildFacility)));
+    // The cell is lifted one step over the screen's own sorting order.
+    EXPECT_EQ(Cell(BuildFacility).GetNumber("z"), view->GetCanvas().SortOrder() + 1);
     EXPECT_TRUE(view->Find("TutorialOverlay").IsVisible());
     // Only the lifted cell is in reach under the veil, and the way out: the player is never held on the screen.
     EXPECT_EQ(ReachOf(BuildFacility), Control::Reach::Reachable);
