@@ -799,8 +799,8 @@ void MainPopupView::ShowFinishMissionPopup(bool isSuccess)
         auto* processor = UniqueProfessionWarlordProcessorManager::Instance();
         if (!processor)
             return;
-        const Units taken = processor->GetUnitsAcquired();
-        processor->SetUnitsAcquired({});
+        const Units taken = processor->GetUnitsAcquired().value_or(Units{});
+        processor->SetUnitsAcquired(std::nullopt);
         processor->ResetContractInUse();
         const auto company = CharacterService::GET_MainCharacterData()->UniqueProfessionWarlordData();
         if (!contract || !contract->Client() || !company)
@@ -836,15 +836,14 @@ void MainPopupView::ShowFinishMissionPopup(bool isSuccess)
     SetFirstScrollViewHorizontalPanel(units, HorizontalScrollViewType::WarlordMissionEnd);
     // What a rival contract took: its equipment linked to the company, or its people held as hostages.
     const auto* processor = UniqueProfessionWarlordProcessorManager::Instance();
-    if (contract && processor && !processor->GetUnitsAcquired().empty()) {
+    const auto* acquired = processor ? &processor->GetUnitsAcquired() : nullptr;
+    if (contract && acquired && *acquired && !(*acquired)->empty()) {
         if (contract->PassiveContractType() == PMCPassiveContractType::RivalAssetAcquisition) {
             ToggleSecondHorizontalDetailsScrollViewPanelObj(true, "Acquired Assets:");
-            SetSecondScrollViewHorizontalPanel(processor->GetUnitsAcquired(),
-                                               HorizontalScrollViewType::WarlordAssetAcquisitionSummary);
+            SetSecondScrollViewHorizontalPanel(**acquired, HorizontalScrollViewType::WarlordAssetAcquisitionSummary);
         } else if (contract->PassiveContractType() == PMCPassiveContractType::RivalCaptureAndDetain) {
             ToggleSecondHorizontalDetailsScrollViewPanelObj(true, "Captured Personnel:");
-            SetSecondScrollViewHorizontalPanel(processor->GetUnitsAcquired(),
-                                               HorizontalScrollViewType::WarlordCaptureHostageSummary);
+            SetSecondScrollViewHorizontalPanel(**acquired, HorizontalScrollViewType::WarlordCaptureHostageSummary);
         }
     }
     TovrennaEventsDispatcher::MainView_OnUpdateUI.Raise();

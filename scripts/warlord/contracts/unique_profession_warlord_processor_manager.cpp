@@ -153,7 +153,10 @@ void UniqueProfessionWarlordProcessorManager::ExecuteInteractiveScenarioProgress
         inUse->ProgressScenarioPassiveContract(buttonNumClicked);
 }
 
-// A pause of the bar without a decision of its own is passed over, so that a thin contract still ends.
+// Only a contract whose content gives no decision pauses reaches a pause with no decision: the chain stops at its
+// last decision and shows it again at every later pause. Such a pause would wait for a choice that no button offers,
+// leaving the bar stopped for good, so it is passed over, as such a pause may be, and a contract without a chain
+// finishes through its bar with a score of 0.
 void UniqueProfessionWarlordProcessorManager::OnLoadDataIntoPopupPassiveContract(MainPopup& popup)
 {
     if (!flow)

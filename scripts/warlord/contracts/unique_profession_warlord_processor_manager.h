@@ -44,10 +44,10 @@ public:
 
     const Ref<PMCMissionOrContract>& GetMissionOrContractInUse() const { return _missionOrContractInUse; }
     std::optional<PMCContractViewType> ContractViewTypeInUse() const { return _contractViewTypeInUse; }
-    // Units taken from a rival by the last raid; never absent: a list read after the Done that used it, or before any
-    // raid, is empty rather than missing, so no reader has to guard against nothing.
-    const Units& GetUnitsAcquired() const { return _unitsAcquired; }
-    void SetUnitsAcquired(Units units) { _unitsAcquired = std::move(units); }
+    // Units taken from a rival by the last raid: empty before any raid, and absent once the Done of the raid's result
+    // has answered for them, until the next raid hands over its own.
+    const std::optional<Units>& GetUnitsAcquired() const { return _unitsAcquired; }
+    void SetUnitsAcquired(std::optional<Units> units) { _unitsAcquired = std::move(units); }
     const std::vector<std::string>& IdsOfDeadNPCs() const { return idsOfDeadNPCs; }
 
     const Ref<PopupInteractiveScenarioFlow>& PopupInteractiveScenarioFlowData() const { return flow; }
@@ -71,7 +71,7 @@ private:
     Ref<PMCMissionOrContract> _missionOrContractInUse;
     std::optional<PMCContractViewType> _contractViewTypeInUse;
     std::vector<std::string> idsOfDeadNPCs;
-    Units _unitsAcquired;
+    std::optional<Units> _unitsAcquired = Units{};
     Ref<WarlordPassiveContractScenario> _warlordPassiveContractScenario;
     // Over the company of the last start, for the dead that the stage reports; none before the first start.
     std::optional<PMCPersonnelSystem> _pmcPersonnelSystem;

@@ -53,7 +53,7 @@ private:
     GUARDED_PROPERTY(int, Morale);
     PROPERTY(int, MaxSkill, 100);
     GUARDED_PROPERTY(int, Skill);
-    PROPERTY(std::string, DeathReason);
+    TEXT_OR_ABSENT_PROPERTY(DeathReason);
     PROPERTY(std::string, Background);
     PROPERTY(bool, IsAvailable, true);
     PROPERTY(int64_t, Salary);

@@ -439,7 +439,7 @@ TEST_F(ScenarioPopups, ALeasesResultHasNoTextButKeepsTheTextShown)
 }
 
 // The second strip shows what a rival contract took, each kind in its own cards: equipment by its type, people by
-// their role, and nothing for another kind of contract.
+// their role, and nothing for another kind of contract; its Done drops the list.
 TEST_F(ScenarioPopups, ARivalContractsResultShowsWhatItTookInTheCardsOfItsKind)
 {
     struct Case {
@@ -458,8 +458,10 @@ TEST_F(ScenarioPopups, ARivalContractsResultShowsWhatItTookInTheCardsOfItsKind)
         const auto job = Contract(PMCContractViewType::PassiveContract, PMCActiveMissionType::None, 10, c.kind, 0);
         engine::Object& host = engine::Object::Create("Warlord");
         auto& processor = host.Add<UniqueProfessionWarlordProcessorManager>();
+        ASSERT_TRUE(processor.GetUnitsAcquired()) << "a new processor holds an empty list";
+        EXPECT_TRUE(processor.GetUnitsAcquired()->empty());
         processor.SetUnitsAcquired(
-            {c.takesPeople ? New<PMCUnit>(company.members[1]) : New<PMCUnit>(company.equipment[0])});
+            Units{c.takesPeople ? New<PMCUnit>(company.members[1]) : New<PMCUnit>(company.equipment[0])});
 
         MainPopupView& view = Open({.scene = InteractiveScenarioWarlordPassiveContract, .title = "Raid"}, {{"Go"}});
         view.SetScrollViewOneChoicesCharacters(company.members);
@@ -471,7 +473,11 @@ TEST_F(ScenarioPopups, ARivalContractsResultShowsWhatItTookInTheCardsOfItsKind)
             EXPECT_EQ(test::Shows(heading), c.heading && std::string_view(heading) == c.heading) << heading;
         EXPECT_EQ(test::Shows(c.cardKind), c.heading != nullptr);
 
-        view.CloseWindow();
+        // Done answers for what was taken and drops the list.
+        ASSERT_TRUE(test::TapText("Done"));
+        test::StepFrames(2);
+        EXPECT_FALSE(IsOpen());
+        EXPECT_FALSE(processor.GetUnitsAcquired());
         host.Destroy();
         test::StepFrames(2);
     }

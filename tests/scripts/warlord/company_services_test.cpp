@@ -516,6 +516,26 @@ TEST_F(Company, AKillKeepsTheMemberListedAsDeadAndLowersStrengthOnce)
     EXPECT_EQ(company->Reputation()->StrengthValue(), 15);
 }
 
+// A living member has no death reason: it is saved as null, and the reason of a death is saved in its place.
+TEST_F(Company, AMembersDeathReasonIsSavedAsNullUntilTheMemberDies)
+{
+    const auto company = ArrangeCompany();
+    const auto pilot = ArrangeMember(*company, PersonnelType::Pilot, "Ann");
+    const auto saved = [] {
+        CharacterService::SaveMainCharacterDataToFileFirstTime();
+        return engine::DataFolder::Read("maincharacterkey").value();
+    };
+    // The member's reason is the one saved just before the story on the hiring cards.
+    EXPECT_NE(saved().find(R"("DeathReason":null,"Background":)"), std::string::npos);
+    PMCPersonnelSystem(company).KillPersonnelCharacter(pilot->Character()->CharacterPersonalData()->IdentityString(),
+                                                       "Killed in battle");
+    EXPECT_NE(saved().find(R"("DeathReason":"Killed in battle","Background":)"), std::string::npos);
+    ASSERT_TRUE(CharacterService::LoadMainCharacterDataFromFile(false));
+    const auto& members = CharacterService::GET_MainCharacterData()->UniqueProfessionWarlordData()->Personnel();
+    ASSERT_EQ(members.size(), 1u);
+    EXPECT_EQ(members[0]->DeathReason(), "Killed in battle");
+}
+
 TEST_F(Company, GroupCareTreatsEveryListedMemberOnceTheTotalIsPaid)
 {
     const auto company = ArrangeCompany({}, 0);
