@@ -46,8 +46,8 @@ int OfficeWorkStations::ParseWorkStationNumber(const std::string& name)
 // seating's two log lines are kept. The row is taken by its index, so the one person picked is seated: matching the
 // label would also seat a namesake with the same job at the same desk, two people on one workstation (an obvious
 // fault mended). A taken desk opens the software development screen only in a software company: anywhere else that
-// screen would queue software work for a company that has no software product (an obvious fault mended), so the desk
-// says who works at it instead.
+// screen would queue software work for a company that has no software product (an obvious fault mended), so there
+// the tap on a taken desk does nothing more; the person seated at it is in plain sight.
 void OfficeWorkStations::InteractWithWorkStation(const std::string& name)
 {
     const auto business = BusinessDataService::GetCurrentAccessingBusinessData();
@@ -61,11 +61,7 @@ void OfficeWorkStations::InteractWithWorkStation(const std::string& name)
                 person->BusinessEmployeeData()->WorkStationNumberAssigned() == number) {
                 engine::Log(fmt::format("workStationNumberUsed: {}", number));
                 if (business->BusinessCategory() == BusinessType::SoftwareCompany)
-                    return BusinessProductDevelopmentPopupController(number, person).SetupControllerAndSpawnView();
-                // Any other company's occupied desk says who works there, rather than doing nothing.
-                SupportPopup::LoadAndShowSupportPopupInfo(fmt::format("Workstation {}", number + 1),
-                                                          fmt::format("{} works at this desk.", LabelOf(*person)),
-                                                          DeskIcon);
+                    BusinessProductDevelopmentPopupController(number, person).SetupControllerAndSpawnView();
                 return;
             }
         return;

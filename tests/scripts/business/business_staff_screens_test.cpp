@@ -420,8 +420,8 @@ TEST(BusinessStaffScreens, TheEmployeesListTellsItsEmptinessOnlyOfStaff)
     }
 }
 
-// Picking one of two namesakes for a workstation seats that one alone; the desk then tells who works there, since a
-// company without a software product has no development to show.
+// Picking one of two namesakes for a workstation seats that one alone; a tap on the taken desk then opens nothing,
+// since a company without a software product has no development to show.
 TEST(BusinessStaffScreens, AWorkstationSeatsOnlyThePickedNamesake)
 {
     GivenLife(35);
@@ -443,9 +443,15 @@ TEST(BusinessStaffScreens, AWorkstationSeatsOnlyThePickedNamesake)
     EXPECT_EQ(seated, 1);
     EXPECT_EQ(business->WorkStationsEmployeePlaced(), std::vector{7});
 
+    test::StepSeconds(1);
+    engine::SetLogSink([&](std::string_view line) { lines.emplace_back(line); });
     OfficeWorkStations::InteractWithWorkStation("WorkStation_07");
+    engine::SetLogSink([](std::string_view) {});
     test::StepFrames(10);
-    EXPECT_TRUE(test::Shows(label + " works at this desk."));
+    EXPECT_EQ(lines.back(), "workStationNumberUsed: 7");
+    EXPECT_FALSE(test::Shows(label + " works at this desk."));
+    EXPECT_FALSE(test::Shows("Workstation 8"));
+    EXPECT_FALSE(test::Shows("Choose which employee to place over this work station:"));
 }
 
 // An employee's salary is set from their own salary action: the record and the company's staff costs follow, the
