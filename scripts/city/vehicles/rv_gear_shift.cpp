@@ -114,8 +114,7 @@ void RVGearShift::FixedUpdate()
     ApplyClutch();
     Clutching();
     TorqueControl();
-    if (Reverse())
-        return;
+    Reverse();
     Gear();
     EmitHeavyEngineSmoke();
     if (enginemode == EngineMode::Nitro)
@@ -191,8 +190,10 @@ void RVGearShift::TorqueControl()
         torque += step;
 }
 
-// True when the car is backing and the rest of the gearbox's step has nothing to do.
-bool RVGearShift::Reverse()
+// Backing below 5 m/s ends the reverse step alone: its last check would hand the reverse top speed just set straight
+// back to first gear. The gearbox's other steps still run after it, the brake step among them, so a car that backs
+// slowly brakes as at any other speed.
+void RVGearShift::Reverse()
 {
     if (!AutoReverse) {
         if (presses.Pressed('R')) {
@@ -207,7 +208,6 @@ bool RVGearShift::Reverse()
 
     RVVehicleController& controller = *vehiclecontroller;
     const float metresPerSecond = controller.CarRb() ? glm::length(controller.CarRb()->Velocity()) : 0;
-    bool ended = false;
     if (controller.Accel <= 0 && isreverse) {
         if (controller.CurrentSpeed < 5 && resetgear)
             CallResetGear();
@@ -219,16 +219,15 @@ bool RVGearShift::Reverse()
             }
             CalcEngineRpm();
             r_mode = true;
-            ended = true;
+            return;
         }
     } else if (controller.Accel > 0) {
         isreverse = false;
     }
-    if (!ended && r_mode && TopSpeed == ReverseTopSpeed) {
+    if (r_mode && TopSpeed == ReverseTopSpeed) {
         CallResetGear();
         r_mode = false;
     }
-    return ended;
 }
 
 void RVGearShift::CallResetGear()

@@ -90,7 +90,7 @@ private:
     void ApplyClutch();
     void Clutching();
     void TorqueControl();
-    bool Reverse();
+    void Reverse();
     void Gear();
     void EmitHeavyEngineSmoke();
     void NitroEngine();

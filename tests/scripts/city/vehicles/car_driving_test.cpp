@@ -143,6 +143,26 @@ TEST(CarDriving, ReverseWhileRollingBrakesWithLightsAndSoundThenBacksAway)
         EXPECT_TRUE(std::isfinite(value));
 }
 
+// Below 5 m/s in reverse the gearbox gives the car its reverse power, and the rest of its step still runs: its brake
+// step holds a car that is still rolling forward.
+TEST(CarDriving, ReverseBelowFiveMetresASecondStillBrakesARollingCar)
+{
+    Drive drive;
+    drive.controller->GasButton_Down();
+    test::StepSeconds(0.6f);
+    drive.controller->GasButton_Up();
+    ASSERT_GT(drive.Along(), 0.5f);
+    ASSERT_LT(drive.Along(), 5);
+    drive.controller->ReverseButton_Down();
+    DrivingInput::SetStick(0, -1);
+    test::StepFrames(3);
+    EXPECT_TRUE(drive.gears->isreverse);
+    EXPECT_EQ(drive.gears->TopSpeed, drive.gears->ReverseTopSpeed);
+    EXPECT_TRUE(drive.controller->breakPressed);
+    EXPECT_GT(drive.FrontLeft().brakeTorque, 0);
+    drive.controller->ReverseButton_Up();
+}
+
 TEST(CarDriving, TheStickSteersAndOnceLetGoTheWheelsStraightenAtOneUnitASecond)
 {
     Drive drive;
