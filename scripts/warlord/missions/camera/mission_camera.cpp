@@ -11,6 +11,8 @@
 
 #include <fmt/format.h>
 
+#include <limits>
+
 namespace TOVRENNA_FILES::Scripts {
 
 using engine::Object;
@@ -118,6 +120,8 @@ void CrosshairDrag::OnEndDrag(Vec2)
     FireSniper();
 }
 
+// The sway waits for the touch delay with the aim: the base rotation is taken once the camera has glided to the
+// sniper's view, and a sway about the rotation it had before would snap the view back for those three seconds.
 void CrosshairDrag::Update()
 {
     if (acceptsTouches && !isDragging && !isCollected)
@@ -144,7 +148,8 @@ void CrosshairDrag::FireSniper()
     const Vec3 origin = eye.Position(), direction = eye.Forward();
     engine::Log(fmt::format("Ray origin: ({}, {}, {}) | Ray direction: ({}, {}, {})", origin.x, origin.y, origin.z,
                             direction.x, direction.y, direction.z));
-    const auto hit = engine::Physics::Raycast(origin, direction, 10000);
+    // Cast without a limit of its own: the engine's ray reaches as far as its longest, beyond any mission set.
+    const auto hit = engine::Physics::Raycast(origin, direction, std::numeric_limits<float>::infinity());
     if (!hit || !hit->collider) {
         engine::Log("Sniper hit nothing");
         return;
