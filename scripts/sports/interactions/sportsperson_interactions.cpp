@@ -94,7 +94,7 @@ void DrawDrillInjury()
 
 InteractionSportspersonDrillAndImprove::InteractionSportspersonDrillAndImprove()
 {
-    Pose(Timed(Body::WorkoutBiceps));
+    Pose({Body::WorkoutBiceps, false});
 }
 
 void InteractionSportspersonDrillAndImprove::ExecuteInteractionWith(const Ref<TovrennaCharacter>&)
@@ -120,7 +120,7 @@ void InteractionSportspersonDrillAndImprove::ContinueInteraction(const std::stri
                   .title = "Drill & Improve",
                   .icon = DrillIcon,
                   .scenario = BackdropOf(System::Career().SportType()),
-                  .playerGesture = Timed(Body::WorkoutBiceps)});
+                  .playerGesture = {Body::WorkoutBiceps, false}});
 }
 
 void InteractionSportspersonDrillAndImprove::CompleteAndResultInteraction()
@@ -176,7 +176,7 @@ void InteractionSportspersonDrillAndImprove::CompleteAndResultInteraction()
 
 InteractionSportspersonGameSimulation::InteractionSportspersonGameSimulation()
 {
-    Pose(Timed(Body::Meditate));
+    Pose({Body::Meditate, false});
 }
 
 void InteractionSportspersonGameSimulation::ExecuteInteractionWith(const Ref<TovrennaCharacter>&)
@@ -201,7 +201,7 @@ void InteractionSportspersonSkills::ExecuteInteractionWith(const Ref<TovrennaCha
 
 InteractionSportspersonChampionship::InteractionSportspersonChampionship()
 {
-    Pose(Timed(Body::Meditate));
+    Pose({Body::Meditate, false});
 }
 
 void InteractionSportspersonChampionship::ExecuteInteractionWith(const Ref<TovrennaCharacter>&)
@@ -214,7 +214,7 @@ void InteractionSportspersonChampionship::ExecuteInteractionWith(const Ref<Tovre
 
 InteractionSportspersonHeal::InteractionSportspersonHeal(bool isOperation) : isOperation(isOperation)
 {
-    Pose(Timed(Body::Meditate));
+    Pose({Body::Meditate, false});
 }
 
 void InteractionSportspersonHeal::ExecuteInteractionWith(const Ref<TovrennaCharacter>&)
@@ -243,7 +243,7 @@ void InteractionSportspersonHeal::ExecuteInteractionWith(const Ref<TovrennaChara
 
 InteractionSportspersonRetire::InteractionSportspersonRetire()
 {
-    Pose(Timed(Body::Meditate));
+    Pose({Body::Meditate, false});
 }
 
 void InteractionSportspersonRetire::ExecuteInteractionWith(const Ref<TovrennaCharacter>&)
@@ -269,7 +269,7 @@ void InteractionSportspersonRetire::ExecuteInteractionWith(const Ref<TovrennaCha
 
 InteractionSportspersonLeague::InteractionSportspersonLeague(SportspersonSportType sport) : sport(sport)
 {
-    Pose(Timed(Body::Meditate));
+    Pose({Body::Meditate, false});
 }
 
 void InteractionSportspersonLeague::ExecuteInteractionWith(const Ref<TovrennaCharacter>&)
@@ -280,7 +280,7 @@ void InteractionSportspersonLeague::ExecuteInteractionWith(const Ref<TovrennaCha
 InteractionSportspersonLogOnly::InteractionSportspersonLogOnly(InteractionType type, const char* className)
     : type(type), className(className)
 {
-    Pose(Timed(Body::Meditate));
+    Pose({Body::Meditate, false});
 }
 
 void InteractionSportspersonLogOnly::ExecuteInteractionWith(const Ref<TovrennaCharacter>&)

@@ -152,7 +152,8 @@ TEST_F(Drills, TheSkillsViewShowsOnlyTheLevels)
     ASSERT_TRUE(test::Tap("Close"));
 }
 
-// On a stage a drill has the player lift weights, the skills list poses nobody, and every other action meditates.
+// On a stage a drill has the player lift weights, the skills list poses nobody, and every other action meditates;
+// each gesture lasts as long as the scene, the drill's cutscene too.
 TEST_F(Drills, EachActionPosesThePlayerOnTheStage)
 {
     using enum InteractionType;
@@ -172,8 +173,10 @@ TEST_F(Drills, EachActionPosesThePlayerOnTheStage)
         {New<InteractionSportspersonLogOnly>(UniqueProfession_Sportsperson_Booster, "InteractionSportspersonBooster"),
          BodyGestureType::Meditate},
     };
-    for (size_t index = 0; index < std::size(cases); ++index)
+    for (size_t index = 0; index < std::size(cases); ++index) {
         EXPECT_EQ(cases[index].action->PlayerGesture().type, cases[index].gesture) << index;
+        EXPECT_FALSE(cases[index].action->PlayerGesture().isTimed) << index;
+    }
 }
 
 // The actions kept for later only tell the log their names; the transfer also picks a team, which it only logs.
