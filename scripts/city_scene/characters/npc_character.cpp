@@ -140,10 +140,11 @@ NPCCharacter& NPCCharacter::SpawnUndressed(const Ref<TovrennaCharacter>& person,
     return npc;
 }
 
-void NPCCharacter::Initialize()
+void NPCPlainCharacter::Initialize()
 {
     AddAnimation();
-    CharacterStateMachine = &Owner().Add<NpcCharacterStateMachine>(*this);
+    if (auto* npc = Owner().Get<NPCCharacter>())
+        CharacterStateMachine = &Owner().Add<NpcCharacterStateMachine>(*npc);
 }
 
 NpcCharacterStateMachine& NPCCharacter::Machine() const

@@ -27,6 +27,11 @@ public:
     void AttachGuardFieldOfView();
     void AttachGuardDetectorBeacon();
 
+    // The last step of spawning: animation, then the state machine, which takes the animation when it is made. The
+    // state machine reads the record and the role of the character the object carries, so a character without one
+    // gets animation alone; everyone spawned has one.
+    void Initialize();
+
 protected:
     // Each says in the log when the character is made and when it first runs.
     void Awake() override;
@@ -48,9 +53,6 @@ public:
     static NPCCharacter& SpawnUndressed(const Ref<TovrennaCharacter>& person, engine::Object* parent);
     static void BuildTemplate(engine::Object& root);
 
-    // The last step of spawning: animation and the state machine. It belongs here rather than to the plain character,
-    // since the state machine reads the record and the role that only this class holds, and no one is made plain.
-    void Initialize();
     NpcCharacterStateMachine& Machine() const;
 
     // The person shown and the role, which the state machine reads.
