@@ -7,6 +7,8 @@ namespace TOVRENNA_FILES::Scripts {
 
 struct AchievementsModel {
     std::string ViewPrefabPath = "Prefabs/UI/UIViewPrefabs/AchievementsView";
+    // Left empty: the screen loads the lists afresh each time it opens, so that it shows what is earned by then.
+    JsonModel::AchievementsList Achievements;
 };
 
 class AchievementsController {

@@ -1,19 +1,11 @@
 #include "scripts/foundation/content/city_and_countries_data.h"
 
-#include <algorithm>
-
 namespace TOVRENNA_FILES::Scripts {
-
-namespace {
-
-struct Country {
-    CountryCodeType code;
-    std::string_view name;
-};
 
 using enum CountryCodeType;
 
-constexpr Country Countries[] = {
+// Filled once, in code order, from Afghanistan to Zimbabwe; None has no entry.
+const std::map<CountryCodeType, std::string> CityAndCountriesData::CountryCodeDictionary = {
     {AF, "Afghanistan"},
     {DZ, "Algeria"},
     {AR, "Argentina"},
@@ -106,12 +98,10 @@ constexpr Country Countries[] = {
     {ZW, "Zimbabwe"},
 };
 
-} // namespace
-
-std::string_view CityAndCountriesData::CountryCodeDictionary(CountryCodeType code)
+const std::string& CityAndCountriesData::NameOf(CountryCodeType code)
 {
-    const auto found = std::ranges::find(Countries, code, &Country::code);
-    return found != std::end(Countries) ? found->name : CountryCodeDictionary(US);
+    const auto found = CountryCodeDictionary.find(code);
+    return found != CountryCodeDictionary.end() ? found->second : CountryCodeDictionary.at(US);
 }
 
 } // namespace TOVRENNA_FILES::Scripts

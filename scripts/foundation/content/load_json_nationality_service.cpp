@@ -48,7 +48,7 @@ template <class Names, NameCache Cache>
 const std::vector<Names>& CachedNames(CountryCodeType country, std::string_view ending, bool isLoggedWhenMissing)
 {
     static const std::vector<Names> none;
-    const std::string_view name = CityAndCountriesData::CountryCodeDictionary(country);
+    const std::string_view name = CityAndCountriesData::NameOf(country);
     auto& entries = engine::RunWide<NameFiles<Names, Cache>>().entries;
     for (const auto& entry : entries)
         if (std::ranges::any_of(entry, [&](const Names& record) { return record.country == name; }))

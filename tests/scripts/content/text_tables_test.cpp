@@ -60,7 +60,7 @@ engine::TextTable CountryNames()
     engine::TextTable names;
     for (const auto code : engine::EnumValues<CountryCodeType>())
         if (code != CountryCodeType::None)
-            names.emplace_back(CityAndCountriesData::CountryCodeDictionary(code));
+            names.emplace_back(CityAndCountriesData::NameOf(code));
     return names;
 }
 
@@ -426,8 +426,14 @@ TEST(TextTables, BankruptcyWarningFollowsTheCurrency)
 
 TEST(TextTables, NoCountryFallsBackToTheUnitedStates)
 {
-    EXPECT_EQ(CityAndCountriesData::CountryCodeDictionary(CountryCodeType::RU), "Russian Federation");
-    EXPECT_EQ(CityAndCountriesData::CountryCodeDictionary(CountryCodeType::None), "United States of America");
+    EXPECT_EQ(CityAndCountriesData::NameOf(CountryCodeType::RU), "Russian Federation");
+    EXPECT_EQ(CityAndCountriesData::NameOf(CountryCodeType::None), "United States of America");
+    // The table itself holds every code but None, each once.
+    const auto& table = CityAndCountriesData::CountryCodeDictionary;
+    EXPECT_EQ(table.size(), 90u);
+    EXPECT_FALSE(table.contains(CountryCodeType::None));
+    EXPECT_EQ(table.at(CountryCodeType::AF), "Afghanistan");
+    EXPECT_EQ(table.at(CountryCodeType::ZW), "Zimbabwe");
 }
 
 TEST(TextTables, EveryDegreeThatACareerRequiresCanBeStudied)

@@ -191,7 +191,7 @@ TEST(Content, EveryNationHasCitiesStreetsAndNames)
         SCOPED_TRACE(nation->country);
         codes.push_back(nation->countryCode);
         const CountryCodeType code = engine::ParseEnum<CountryCodeType>(nation->countryCode).value();
-        EXPECT_EQ(nation->country, CityAndCountriesData::CountryCodeDictionary(code));
+        EXPECT_EQ(nation->country, CityAndCountriesData::NameOf(code));
         EXPECT_EQ(engine::Utf8Length(nation->currencySymbol), 1);
         ExpectDistinct(nation->defaultCities, 1);
         ExpectPicture("Icons/FlagIcons/" + nation->flagIcon);
