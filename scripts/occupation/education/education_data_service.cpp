@@ -38,7 +38,8 @@ bool IsInCollege(const CurrentOccupationData& occupation)
 } // namespace
 
 // American schools go by their own names; the player's country decides, whoever is enrolled. It is told by its code:
-// the nations' content names its flag icon "flag_us", not "us".
+// the nations' content names its flag icon "flag_us", not "us", so the flag compared with "us" would never match and no
+// American would start elementary school (an obvious fault mended).
 std::string EducationDataService::StageName(EducationType stage)
 {
     const bool isAmerican = Player()->CharacterCountryData()->CountryCode() == CountryCodeType::US;
