@@ -7,8 +7,9 @@ namespace TOVRENNA_FILES::Scripts {
 // Lists of names and kinds kept in reserve: colleges and universities, joke jobs, venues, surnames, pubs,
 // performers, shows, films, prisoners' nicknames, cars, homes, schooling, odd jobs and towns. Rows stand exactly
 // as written, blanks and repeats included. Only the performers are open to the game, and nothing reads them yet.
-// Titles of shows, films and musicals, names of performers and the video sites of the odd jobs are our own: the rows
-// keep their count and their repeats, but no real work or person is named.
+// Titles of shows, films and musicals, names of performers, the car makes and their models, and the video sites of
+// the odd jobs are our own: the rows keep their count, their grouping and their repeats, but no real work, person or
+// brand is named.
 class TextsDataFileExtended {
 public:
     using Rows = engine::TextRows;

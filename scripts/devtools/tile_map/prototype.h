@@ -64,10 +64,12 @@ class Prototype : public engine::Record {
     PROPERTY(Ref<NeighbourList>, validNeighbours);
 };
 
-// Which sockets one socket may meet. Kept with the tile data; the matching rule of the map is equality.
-struct SocketConnection {
-    WFC_Socket socket = WFC_Socket::Socket_Road;
-    std::vector<WFC_Socket> validConnections;
+// Which sockets one socket may meet, saved with the tile data. Neither the generator nor the solver reads it: the
+// matching rule of the map is equality.
+class SocketConnection : public engine::Record {
+    RECORD(SocketConnection, engine::Record);
+    PROPERTY(WFC_Socket, socket, WFC_Socket::Socket_Road);
+    PROPERTY(std::vector<WFC_Socket>, validConnections);
 };
 
 } // namespace TOVRENNA_FILES::Scripts::TileMap

@@ -25,6 +25,8 @@ void PrototypeGenerator::GeneratePrototypes()
         }
     UpdatePrototypes();
 
+    // A missing template, or one without a Cell, is the caller's slip; handing the list to it would fault the tool
+    // half-way, so the tool says why in the log, a developer's only reader, and keeps what it generated.
     Cell* cell = prototypeHolderPrefab ? prototypeHolderPrefab->Get<Cell>() : nullptr;
     if (!cell) {
         engine::Log("[TileMap] The cell template is missing or carries no cell; the prototypes reach no cell.");
@@ -45,6 +47,8 @@ Ref<Prototype> PrototypeGenerator::CreateMyAsset([[maybe_unused]] const std::str
 void PrototypeGenerator::UpdatePrototypes()
 {
     auto& variants = prototypes->Items();
+    // Fewer than four records a source would be read past their end: the tool stops there and says so in the log
+    // rather than fault.
     if (variants.size() < Turns * protoypePrefabs.size()) {
         engine::Log("[TileMap] " + std::to_string(variants.size()) + " prototypes for " +
                     std::to_string(protoypePrefabs.size()) + " sources; generate them first.");

@@ -1,6 +1,7 @@
 #include "engine/core/log.h"
 #include "engine/scene/object.h"
 #include "engine/scene/prefab.h"
+#include "engine/storage/save_form.h"
 #include "scripts/devtools/tile_map/building_randomizer.h"
 #include "scripts/devtools/tile_map/cell.h"
 #include "scripts/devtools/tile_map/prototype_generator.h"
@@ -151,6 +152,22 @@ TEST_F(TileMap, EachSourceGivesFourTurnedVariantsSharingItsFeatures)
     const auto [emptyRoot, empty, emptyTemplate] = Generate({});
     EXPECT_TRUE(empty.prototypes->empty());
     EXPECT_EQ(emptyTemplate.Get<Cell>()->possiblePrototypes, empty.prototypes);
+}
+
+// The socket pairings are tile data: written out and read back, a record keeps its socket and the sockets it meets.
+TEST_F(TileMap, ASocketConnectionIsSavedWithItsPairings)
+{
+    auto written = New<SocketConnection>();
+    written->Setsocket(Socket_Buildings_Pos);
+    written->SetvalidConnections({Socket_Buildings_Neg, Socket_Curb});
+    const std::string text = engine::WriteSaveForm(engine::TypeOfValue<Ref<SocketConnection>>, &written);
+
+    Ref<SocketConnection> read;
+    engine::ReadSaveForm(text, engine::TypeOfValue<Ref<SocketConnection>>, &read);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->socket(), Socket_Buildings_Pos);
+    EXPECT_EQ(read->validConnections(), (std::vector<WFC_Socket>{Socket_Buildings_Neg, Socket_Curb}));
+    EXPECT_EQ(New<SocketConnection>()->socket(), Socket_Road);
 }
 
 // The display lays out every source in its four turns, one column per source and one row per turn, and a second
