@@ -252,7 +252,8 @@ const engine::TextTable GeneralTextsData::Data::ActInteraction_Kiss::Kiss_FailTe
 };
 
 // Each reason follows "he said that he" or "she said that she" in the popup and in the story alike, so it names the
-// player neither as you nor as I.
+// player neither as you nor as I: a reason that said "you" would stand in the player's own first-person story as
+// "She said that she doesn't like you anymore", a slip of the shown text put right by leaving the player unnamed.
 const engine::TextTable GeneralTextsData::Data::Relationship_Breakup::BreakupReasons = {
     "has stopped feeling the spark and has checked the fuse twice.",
     "has had more exciting evenings waiting for a bus.",

@@ -69,6 +69,9 @@ public:
             story += fmt::format(" {}.", AmountText());
         }
         RecordActionWith(person, Entry.Type, OutcomeOf(isGiven));
+        // Only the popup speaks to the player ("You have asked for money"). The story log is the player's own voice
+        // throughout, so it keeps "I asked for money": the one text given to both would put "You have asked ... and
+        // my mother, Ana gave me" in the log, a slip of the shown text put right.
         QueueOutcome(title, engine::Replace(story, "I asked for money,", "You have asked for money"),
                      isGiven ? "Icons/QuestionIcons/027-money" : "Icons/QuestionIcons/030-crying-8", {relation},
                      Entry.Type);
