@@ -16,6 +16,7 @@
 #include "scripts/popups/scenario/popup_interactive_scenario_flow.h"
 #include "scripts/relationships/relationship_service.h"
 #include "scripts/stage/action_studio.h"
+#include "scripts/warlord/contracts/unique_profession_warlord_processor_manager.h"
 #include "scripts/warlord/missions/vehicles/unit_tank_state_machine.h"
 #include "scripts/warlord/missions/warlord_assets.h"
 #include "scripts/warlord/missions/warlord_interactive_scenario.h"
@@ -98,22 +99,16 @@ void ActionStudio::SpawnMissionPersonnel(bool withNeutral)
 
 void ActionStudio::HandOverMission(bool withNeutralPoints)
 {
-    WarlordMissionStage stage;
-    stage.routineHost = this;
-    stage.cameraCutsceneObj = _followCameraCutsceneObj;
-    stage.cameraPositionsHolderObj = ChildAt(RootObjectOfPrefab.Get(), 1);
-    stage.movePositionsHolderObj = ChildAt(RootObjectOfPrefab.Get(), 2);
-    stage.npcObj = _npcObj;
-    stage.playerChar = _playerChar;
-    stage.npcAlliesObjects = _npcAlliesObjects;
-    stage.npcEnemiesObjects = _npcEnemiesObjects;
-    stage.npcNeutralObjects = _npcNeutralObjects;
-    stage.npcAlliesPositions = _npcAlliesPositions;
-    stage.npcEnemiesPositions = _npcEnemiesPositions;
-    if (withNeutralPoints)
-        stage.npcNeutralPositions = _npcNeutralPositions;
-    stage.explosionPrefab = ExplosionPrefab;
-    WarlordInteractiveScenario::StageBuilt.Raise(stage);
+    auto* processor = UniqueProfessionWarlordProcessorManager::Instance();
+    if (!processor) {
+        Skip("no contract processor is in the scene");
+        return;
+    }
+    processor->InitializeInteractiveMission(
+        this, _followCameraCutsceneObj, ChildAt(RootObjectOfPrefab.Get(), 1), ChildAt(RootObjectOfPrefab.Get(), 2),
+        _npcObj, _playerChar, _npcAlliesObjects, _npcEnemiesObjects, _npcNeutralObjects, _npcAlliesPositions,
+        _npcEnemiesPositions, withNeutralPoints ? _npcNeutralPositions : std::vector<Handle<engine::Object>>{},
+        _npcsToInteractWith, ExplosionPrefab);
 }
 
 void ActionStudio::InitializeAndSetupInteractiveScenarioWarlordActiveMission()

@@ -19,6 +19,7 @@
 #include "scripts/popups/view/base_popup_view.h"
 #include "scripts/relationships/relationship_service.h"
 #include "scripts/stage/action_studio.h"
+#include "scripts/warlord/contracts/unique_profession_warlord_processor_manager.h"
 #include "scripts/warlord/missions/active_missions.h"
 #include "scripts/warlord/records/pmc_forces.h"
 #include "scripts/warlord/records/private_military_company.h"
@@ -144,9 +145,17 @@ struct MissionScene {
                                          EquipmentType::HelicopterTransport})
             company->Equipments().push_back(New<PMCEquipment>(std::string(engine::NameOf(type)), type));
         CharacterService::GET_MainCharacterData()->SetUniqueProfessionWarlordData(company);
-        engine::World::RegisterScene("View_MainMissionBench", [] { ActionStudio::AddTo(engine::Object::Create("S")); });
+        // The contract processor is in the scene only while an offer opens: it starts the offer and makes the mission
+        // on the set. Then it is put away, so the units are started unchecked, and the bench presses the mission's
+        // answers itself.
+        engine::World::RegisterScene("View_MainMissionBench", [] {
+            ActionStudio::AddTo(engine::Object::Create("S"));
+            engine::Object::Create("Warlord").Add<UniqueProfessionWarlordProcessorManager>().SetEnabled(false);
+        });
         engine::World::LoadScene("View_MainMissionBench");
         engine::World::Step(0);
+        processor = UniqueProfessionWarlordProcessorManager::Instance();
+        processor->Owner().SetActive(false);
         // The main screen under the popups keeps the player's figure in a live picture, and with it all that the
         // renderer made for the window's pictures, the shaders among them.
         CharacterAvatarGeneratorPhotoBoothService::SetupCharacterVisualAvatarForDisplay(
@@ -156,9 +165,6 @@ struct MissionScene {
             if (engine::Camera::CanDraw())
                 engine::Window::DrawFrame();
         }
-        WarlordInteractiveScenario::StageBuilt.Subscribe(whileBenching, [this](const WarlordMissionStage& stage) {
-            inPlay = ActiveMissions::CreateOnStage(PopupInteractiveScenarioFlow::ContractInUse(), stage);
-        });
     }
     ~MissionScene()
     {
@@ -190,19 +196,22 @@ struct MissionScene {
     {
         for (int attempt = 0; attempt < 30; ++attempt) {
             StartPieces pieces;
-            PopupInteractiveScenarioFlow::ContractInUse() =
+            const auto contract =
                 New<PMCMissionOrContract>("Bench", kind.type, PMCPassiveContractType::None, PMCLeaseContractType::None,
                                           PMCContractViewType::ActiveMission, "", "", 100'000, 5, 80.f, nullptr,
                                           PersonnelCounts{}, EquipmentCounts{}, nullptr, nullptr, 0);
+            company->ActiveMissionsAvailable().assign(1, contract);
+            processor->Owner().SetActive(true);
             const Clock::time_point opened = Clock::now();
             pieces.Begin("popup");
-            MainPopup::Create({.scene = ActivityInteractionSceneType::InteractiveScenarioWarlordActiveMission,
-                               .title = "Mission",
-                               .scenario = kind.scenario},
-                              {{"Start Mission"}, {"Cancel"}})
-                ->Show();
+            if (kind.type == RivalBattleAttack)
+                processor->InitiateRivalInteractionMission(contract, {});
+            else
+                processor->InitiateContract(contract->UID());
             pieces.Begin("popup_step");
             engine::World::Step(1.f / 30);
+            inPlay = processor->PopupInteractiveScenarioFlowData().As<WarlordInteractiveScenario>();
+            processor->Owner().SetActive(false);
             const ActionStudio* studio = ActionStudio::Instance();
             const engine::Object* set = studio ? studio->GetRootObjectOfPrefab() : nullptr;
             if (inPlay && engine::World::Find<MainPopupView>() && set && (!onItsSet || set->Name() == kind.set)) {
@@ -294,7 +303,8 @@ struct MissionScene {
         if (inPlay)
             inPlay->Dispose();
         inPlay = nullptr;
-        PopupInteractiveScenarioFlow::ContractInUse() = {};
+        if (processor)
+            processor->ResetContractInUse();
         for (BasePopupView* view : engine::World::FindAll<BasePopupView>())
             view->Owner().Destroy();
         if (ActionStudio* studio = ActionStudio::Instance())
@@ -310,6 +320,7 @@ struct MissionScene {
     }
 
     Ref<PrivateMilitaryCompany> company;
+    UniqueProfessionWarlordProcessorManager* processor = nullptr;
     Ref<WarlordInteractiveScenario> inPlay;
     // Frames of the lead-in on its timeline that a screen over the mission held still.
     int heldFrames = 0;

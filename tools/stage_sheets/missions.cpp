@@ -7,9 +7,12 @@
 #include "scripts/character/records/main_character.h"
 #include "scripts/character/services/nationality_data_service.h"
 #include "scripts/occupation/records/current_occupation_data.h"
+#include "scripts/popups/main_popup/main_popup_view.h"
 #include "scripts/popups/model/popups.h"
+#include "scripts/popups/view/base_popup_view.h"
 #include "scripts/relationships/relationship_service.h"
 #include "scripts/stage/action_studio.h"
+#include "scripts/warlord/contracts/unique_profession_warlord_processor_manager.h"
 #include "scripts/warlord/missions/active_missions.h"
 #include "scripts/warlord/missions/camera/mission_camera.h"
 #include "scripts/warlord/records/pmc_forces.h"
@@ -60,7 +63,7 @@ Ref<PrivateMilitaryCompany> Company()
     return company;
 }
 
-std::vector<Ref<PMCUnit>> Units(const PrivateMilitaryCompany& company, PMCActiveMissionType type)
+std::vector<Ref<PMCUnit>> UnitsFor(const PrivateMilitaryCompany& company, PMCActiveMissionType type)
 {
     std::vector<Ref<PMCUnit>> units;
     if (type == TankBattle) {
@@ -96,16 +99,18 @@ void PrintMissions(Page& page, const std::string& folder)
     AgeHousehold(life, 34);
     const auto company = Company();
     life->SetUniqueProfessionWarlordData(company);
-    engine::World::RegisterScene("View_MainMissionSheets", [] { ActionStudio::AddTo(Object::Create("Services")); });
+    // The processor starts each offer, whose popup builds the set, and makes the mission on it; switched off, it hears
+    // nothing, and the sheet presses the mission's answers itself.
+    engine::World::RegisterScene("View_MainMissionSheets", [] {
+        ActionStudio::AddTo(Object::Create("Services"));
+        Object::Create("Warlord").Add<UniqueProfessionWarlordProcessorManager>().SetEnabled(false);
+    });
     engine::World::LoadScene("View_MainMissionSheets");
     engine::World::Step(0);
     ActionStudio& studio = *ActionStudio::Instance();
 
+    UniqueProfessionWarlordProcessorManager& processor = *UniqueProfessionWarlordProcessorManager::Instance();
     Ref<WarlordInteractiveScenario> inPlay;
-    engine::Lifetime whilePrinting;
-    WarlordInteractiveScenario::StageBuilt.Subscribe(whilePrinting, [&](const WarlordMissionStage& stage) {
-        inPlay = ActiveMissions::CreateOnStage(PopupInteractiveScenarioFlow::ContractInUse(), stage);
-    });
 
     using namespace StageScenarios;
     const Play plays[] = {
@@ -129,13 +134,13 @@ void PrintMissions(Page& page, const std::string& folder)
                                                       PMCLeaseContractType::None, PMCContractViewType::ActiveMission,
                                                       "", "", 120000, 10, 80.f, nullptr, PersonnelCounts{},
                                                       EquipmentCounts{}, nullptr, nullptr, 0);
-            PopupInteractiveScenarioFlow::ContractInUse() = contract;
-            const Ref<MainPopup> popup =
-                MainPopup::Create({.scene = ActivityInteractionSceneType::InteractiveScenarioWarlordActiveMission,
-                                   .title = "Mission",
-                                   .scenario = play.scenario},
-                                  {{"Start Mission"}, {"Cancel"}});
-            studio.PrepareActionStudioForMainPopup(popup, {});
+            company->ActiveMissionsAvailable().assign(1, contract);
+            if (play.type == RivalBattleAttack)
+                processor.InitiateRivalInteractionMission(contract, {});
+            else
+                processor.InitiateContract(contract->UID());
+            engine::World::Step(1.f / 30);
+            inPlay = processor.PopupInteractiveScenarioFlowData().As<WarlordInteractiveScenario>();
             Object* set = studio.GetRootObjectOfPrefab();
             if (!set || !inPlay) {
                 fmt::print(stderr, "{}: no set\n", play.scenario);
@@ -143,7 +148,19 @@ void PrintMissions(Page& page, const std::string& folder)
             }
             const std::string variant = set->Name();
             if (seen.insert(variant).second) {
-                inPlay->DeployedUnits = Units(*company, play.type);
+                // The units are ticked in the offer's lists, as the player does, and the mission hears the start.
+                if (MainPopupView* view = engine::World::Find<MainPopupView>()) {
+                    std::vector<Ref<PMCPersonnel>> members;
+                    std::vector<Ref<PMCEquipment>> items;
+                    for (const Ref<PMCUnit>& unit : UnitsFor(*company, play.type))
+                        unit->Personnel() ? members.push_back(unit->Personnel()) : items.push_back(unit->Equipment());
+                    view->SetScrollViewOneChoicesCharacters(members);
+                    for (int index = 0; index < static_cast<int>(members.size()); ++index)
+                        view->OneChoicesCellClicked(index);
+                    view->SetScrollViewTwoChoicesEquipment(items);
+                    for (int index = 0; index < static_cast<int>(items.size()); ++index)
+                        view->TwoChoicesCellClicked(index);
+                }
                 inPlay->SetupAndStartScenario();
                 const std::string name = std::string(engine::NameOf(play.type)) + " " + variant;
                 for (const Moment& moment : play.moments) {
@@ -163,11 +180,14 @@ void PrintMissions(Page& page, const std::string& folder)
             }
             inPlay->Dispose();
             inPlay = nullptr;
+            processor.ResetContractInUse();
+            for (BasePopupView* view : engine::World::FindAll<BasePopupView>())
+                view->Owner().Destroy();
             studio.OnCutscenePopupCleanScene();
             engine::World::Step(0);
             if (seen.size() == 2 || play.type == RivalBattleAttack)
                 break;
         }
     }
-    PopupInteractiveScenarioFlow::ContractInUse() = {};
+    processor.ResetContractInUse();
 }

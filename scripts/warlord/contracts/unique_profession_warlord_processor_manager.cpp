@@ -50,8 +50,6 @@ void UniqueProfessionWarlordProcessorManager::OnEnable()
         });
     NpcBaseCharacterState::OnDeadNPC.Subscribe(WhileEnabled(),
                                                [this](const std::string& uid) { RegisterDeadNPC(uid); });
-    WarlordInteractiveScenario::StageBuilt.Subscribe(
-        WhileEnabled(), [this](const WarlordMissionStage& stage) { InitializeInteractiveMission(stage); });
 }
 
 void UniqueProfessionWarlordProcessorManager::Use(const Ref<PMCMissionOrContract>& contract, PMCContractViewType view)
@@ -134,11 +132,31 @@ void UniqueProfessionWarlordProcessorManager::InitiateRivalInteractionMission(
         mission->LoadAndShowStartPopup();
 }
 
-void UniqueProfessionWarlordProcessorManager::InitializeInteractiveMission(const WarlordMissionStage& stage)
+void UniqueProfessionWarlordProcessorManager::InitializeInteractiveMission(
+    Handle<engine::Component> routineHost, Handle<engine::Object> cameraCutsceneObj,
+    Handle<engine::Object> cameraPositionsHolderObj, Handle<engine::Object> movePositionsHolderObj,
+    Handle<engine::Object> npcObj, Handle<PlayerCharacter> playerChar,
+    std::vector<Handle<engine::Object>> npcAlliesObjects, std::vector<Handle<engine::Object>> npcEnemiesObjects,
+    std::vector<Handle<engine::Object>> npcNeutralObjects, std::vector<Handle<engine::Object>> npcAlliesPositions,
+    std::vector<Handle<engine::Object>> npcEnemiesPositions, std::vector<Handle<engine::Object>> npcNeutralPositions,
+    const std::vector<Handle<NPCCharacter>>& /*npcsToInteractWith*/, std::string explosionPrefab)
 {
     if (!_missionOrContractInUse)
         return;
-    if (auto mission = ActiveMissions::CreateOnStage(_missionOrContractInUse, stage))
+    WarlordMissionStage stage{std::move(routineHost),
+                              std::move(cameraCutsceneObj),
+                              std::move(cameraPositionsHolderObj),
+                              std::move(movePositionsHolderObj),
+                              std::move(npcObj),
+                              std::move(playerChar),
+                              std::move(npcAlliesObjects),
+                              std::move(npcEnemiesObjects),
+                              std::move(npcNeutralObjects),
+                              std::move(npcAlliesPositions),
+                              std::move(npcEnemiesPositions),
+                              std::move(npcNeutralPositions),
+                              std::move(explosionPrefab)};
+    if (auto mission = ActiveMissions::CreateOnStage(_missionOrContractInUse, std::move(stage)))
         flow = mission;
 }
 

@@ -10,9 +10,10 @@ namespace TOVRENNA_FILES::Scripts {
 
 class BaseInteractionWithCharacter;
 class MainPopup;
+class NPCCharacter;
+class PlayerCharacter;
 class PopupInteractiveScenarioFlow;
 class WarlordPassiveContractScenario;
-struct WarlordMissionStage;
 
 // Starts one piece of the company's work at a time and keeps it until it ends: an active mission on the stage, a
 // passive contract, a lease offer, or a raid on a rival. It relays the popup's buttons and answers its questions.
@@ -25,8 +26,19 @@ public:
     void InitiateContract(const std::string& contractUID);
     void InitiateRivalInteractionMission(const Ref<PMCMissionOrContract>& missionOrContract,
                                          const Ref<BaseInteractionWithCharacter>& interaction);
-    // The stage has built an active mission's set: the mission that plays in it is made here.
-    void InitializeInteractiveMission(const WarlordMissionStage& stage);
+    // The stage has built an active mission's set and hands over what stands in it: the host of its timed work, the
+    // cutscene camera, the holders of camera stations and move points, the template of extra people, the player, the
+    // three sides' people and their start points, the people to interact with (not needed here) and the explosion's
+    // template. The mission that plays in the set is made here.
+    void InitializeInteractiveMission(
+        Handle<engine::Component> routineHost, Handle<engine::Object> cameraCutsceneObj,
+        Handle<engine::Object> cameraPositionsHolderObj, Handle<engine::Object> movePositionsHolderObj,
+        Handle<engine::Object> npcObj, Handle<PlayerCharacter> playerChar,
+        std::vector<Handle<engine::Object>> npcAlliesObjects, std::vector<Handle<engine::Object>> npcEnemiesObjects,
+        std::vector<Handle<engine::Object>> npcNeutralObjects, std::vector<Handle<engine::Object>> npcAlliesPositions,
+        std::vector<Handle<engine::Object>> npcEnemiesPositions,
+        std::vector<Handle<engine::Object>> npcNeutralPositions,
+        const std::vector<Handle<NPCCharacter>>& npcsToInteractWith, std::string explosionPrefab);
 
     void ExecuteInteractiveScenarioProgression(int buttonNumClicked);
     void RegisterDeadNPC(const std::string& uid);

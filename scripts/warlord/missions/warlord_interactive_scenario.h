@@ -16,8 +16,8 @@ class SceneCharacter;
 
 // What the stage hands a mission once it has built the mission's set: the camera, the set's holders of camera
 // stations and move points, the template of extra people, and who stands where. The routine host is the stage's.
-// The stage raises one event with them (StageBuilt), so they travel as this one value, which the mission keeps whole in
-// place of a field apiece; each member is the field of that role.
+// The contract processor gathers what the stage gives it into this one value, which the mission keeps whole in place
+// of a field apiece; each member is the field of that role.
 struct WarlordMissionStage {
     Handle<engine::Component> routineHost;
     Handle<engine::Object> cameraCutsceneObj, cameraPositionsHolderObj, movePositionsHolderObj, npcObj;
@@ -81,11 +81,6 @@ public:
 
     // A skill test: true when a draw from 0 to 99 falls below the skill.
     static bool ProbabilityCheck(int skill);
-
-    // Raised once a mission's set stands on the stage; the contract processor answers with the mission that plays
-    // in it (InitializeInteractiveMission). The stage knows nothing of the warlord's missions, so it hands its set over
-    // by this event rather than by calling the mission itself.
-    static inline Event<WarlordMissionStage> StageBuilt;
 
 protected:
     // A stage form that hears nothing of the popup.

@@ -5,6 +5,7 @@
 #include "scripts/occupation/records/current_occupation_data.h"
 #include "scripts/popups/main_popup/main_popup_view.h"
 #include "scripts/stage/action_studio.h"
+#include "scripts/warlord/contracts/unique_profession_warlord_processor_manager.h"
 #include "scripts/warlord/missions/active_missions.h"
 #include "scripts/warlord/records/pmc_forces.h"
 #include "scripts/warlord/records/private_military_company.h"
@@ -13,23 +14,24 @@
 namespace TOVRENNA_FILES::Scripts {
 
 // A warlord of 30 with a company of five soldiers, a sniper and two tanks, on a main scene with its stage. The
-// fixture plays the contract processor's part: it makes the mission that the stage's set asks for, holds it, and
-// hands it the popup's presses.
+// contract processor is in the scene only while an offer opens: it starts the offer, and makes the mission that the
+// stage's set asks for. Then it is put away, so the missions are played here without the processor's checks of the
+// units at the start (they have tests of their own); the fixture holds the mission and hands it the popup's presses.
 class MissionTest : public PopupTest {
 protected:
     void SetUp() override
     {
         PopupTest::SetUp();
         studio = &ActionStudio::AddTo(engine::Object::Create("Services"));
+        processor = &engine::Object::Create("Warlord").Add<UniqueProfessionWarlordProcessorManager>();
+        processor->SetEnabled(false);
+        processor->Owner().SetActive(false);
         company = New<PrivateMilitaryCompany>("Ironwood Group", "Ready when called", "", 1000000, 50000);
         player->SetUniqueProfessionWarlordData(company);
         for (int index = 0; index < 6; ++index)
             Hire(index == 5 ? PersonnelType::Sniper : PersonnelType::Soldier, index);
         for (const EquipmentType type : {EquipmentType::TankUSA, EquipmentType::TankRussian})
             company->Equipments().push_back(New<PMCEquipment>(std::string(engine::NameOf(type)), type));
-        WarlordInteractiveScenario::StageBuilt.Subscribe(whileTesting, [this](const WarlordMissionStage& stage) {
-            inPlay = ActiveMissions::CreateOnStage(PopupInteractiveScenarioFlow::ContractInUse(), stage);
-        });
         PopupInteractiveScenarioFlow::InteractiveScenarioButtonClicked.Subscribe(whileTesting, [this](int button) {
             if (inPlay)
                 inPlay->ProgressScenario(button);
@@ -70,14 +72,21 @@ protected:
         return contract;
     }
 
-    // Opens the mission's start popup as the processor does.
+    // Has the processor open the mission's start popup, as the missions list does (a rival battle as the rival's
+    // interaction does), and holds the mission made on the stage, if any. The offer is a short-made one of the kind.
     void Offer(const Ref<PMCMissionOrContract>& contract)
     {
-        PopupInteractiveScenarioFlow::ContractInUse() = contract;
+        processor->Owner().SetActive(true);
+        if (contract->ActiveMissionType() == PMCActiveMissionType::RivalBattleAttack)
+            processor->InitiateRivalInteractionMission(contract, {});
+        else
+            processor->InitiateContract(contract->UID());
+        ASSERT_EQ(processor->GetMissionOrContractInUse(), contract);
         offer = ActiveMissions::CreateOffer(contract);
         ASSERT_TRUE(offer);
-        offer->LoadAndShowStartPopup();
         test::StepSeconds(0.5f);
+        inPlay = processor->PopupInteractiveScenarioFlowData().As<WarlordInteractiveScenario>();
+        processor->Owner().SetActive(false);
     }
 
     MainPopupView* View() const { return engine::World::Find<MainPopupView>(); }
@@ -109,6 +118,7 @@ protected:
     }
 
     ActionStudio* studio = nullptr;
+    UniqueProfessionWarlordProcessorManager* processor = nullptr;
     Ref<PrivateMilitaryCompany> company;
     Ref<WarlordInteractiveScenario> offer, inPlay;
     engine::Lifetime whileTesting;
