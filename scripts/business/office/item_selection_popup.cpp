@@ -369,9 +369,9 @@ void BusinessItemSelectionPopupView::ShowItems()
         const auto item = items.at(index);
         row.SetText(item->Title()).SetImage(item->IconPath()).SetName("Place_" + item->UID()).OnTap([this, item] {
             VibrationService::VibrateHaptic();
+            // The editor closes the list once it holds the piece.
             if (CubePlacer* placer = CubePlacer::Instance())
                 placer->AddItem(item->PrefabName(), item->Title(), item->SavedItemUID());
-            Owner().Destroy();
         });
     });
 }

@@ -115,6 +115,8 @@ class PartnerInvestor : public engine::Record {
     GUARDED_PROPERTY(float, SatisfactionValue);
 
 public:
+    // For the save store alone, which makes a record empty and then reads its members into it; the game makes a
+    // partner only with all seven.
     PartnerInvestor() = default;
     PartnerInvestor(std::string name, BusinessPartnerType partnerType, int sharePercent, int64_t investmentValue,
                     int64_t dividendsValue, std::string aboutTxt, float satisfactionValue);

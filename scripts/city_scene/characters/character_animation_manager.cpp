@@ -238,18 +238,24 @@ void CharacterAnimationManager::SetFurnitureSolid(bool isSolid)
         obstacle->SetEnabled(isSolid);
 }
 
+// The character is put on the marker itself with its agent switched off and not turning: a warp would snap it to the
+// walkable floor beside the seat.
 void CharacterAnimationManager::MoveOntoSeat()
 {
     if (!seatMarker)
         return;
-    if (auto* agent = Owner().Get<engine::NavAgent>())
+    if (auto* agent = Owner().Get<engine::NavAgent>()) {
         agent->SetEnabled(false);
+        agent->turnDegreesPerSecond = 0;
+    }
     Owner().SetPosition(seatMarker->Position());
     Owner().SetRotation(seatMarker->Rotation());
 }
 
 // A seated pose is held here, after the frame's movement, rather than by a routine of its own: the engine runs late
-// update after everything that could have moved the figure, so the seat always wins.
+// update after everything that could have moved the figure, so the seat always wins. The hold begins once the pose is
+// on, not as the lean begins: a hold that looked a frame later, before the pose was set, found nobody sitting and let
+// go of a seat just taken, solid again under a character still being put on it.
 void CharacterAnimationManager::LateUpdate()
 {
     if (isHeldOnSeat && isSittingNow)

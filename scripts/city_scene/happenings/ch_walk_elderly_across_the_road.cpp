@@ -154,7 +154,9 @@ Routine CH_WalkElderlyAcrossTheRoad::StartHappening()
     const auto popup = MainPopup::Create({.type = PopupType::CityHappeningDialoguePopup,
                                           .theme = stranger ? FirstNameOf(*stranger) : std::string(),
                                           .title = Model::DialoguePopup_StartHappening::Title,
-                                          .text = Model::DialoguePopup_StartHappening::Text},
+                                          .text = Model::DialoguePopup_StartHappening::Text,
+                                          .question = Model::DialoguePopup_StartHappening::Question,
+                                          .icon = Model::DialoguePopup_StartHappening::IconPath},
                                          {{.label = agree, .run = [this] { LoadAndShowPopup_Outcome_01(); }},
                                           {.label = refuse, .run = [this] { LoadAndShowPopup_Outcome_02(); }}});
     if (stranger && stranger->CharacterData && stranger->Customization && DisplayOtherCharacterToInteractWithAvatar)

@@ -50,6 +50,9 @@ struct CH_WalkElderlyAcrossTheRoadModel {
         // "help me cross the road safely": "help me crossing the road safe" was a slip in the shown line.
         static constexpr const char* Text =
             "Good morning! I am scared of roads and cars. Can you please help me cross the road safely?";
+        // The stranger asks no further question and shows no picture of their own.
+        static constexpr const char* Question = "";
+        static constexpr const char* IconPath = "";
         struct OutcomeScenario_01 {
             static constexpr std::array<const char*, 5> PlayerAnswers{"Yeah, sure", "Why not", "I can do that", "Ok",
                                                                       "Yes"};

@@ -703,6 +703,10 @@ TEST_F(SceneCharacters, SitOnASeatUntilThePlayerMovesOn)
     EXPECT_EQ(player.Owner().Position(), Vec3(2, 0, 0.2f));
     EXPECT_NE(Playing(player), "Locomotion");
     EXPECT_FALSE(sofa.Get<engine::Collider>()->IsEnabled());
+    auto* agent = player.Owner().Get<engine::NavAgent>();
+    ASSERT_TRUE(agent);
+    EXPECT_FALSE(agent->IsEnabled());
+    EXPECT_EQ(agent->turnDegreesPerSecond, 0) << "a seated figure does not turn";
     auto& bar = *player.Owner().GetInChildren<InteractionProgressBar>();
     bar.ActivateProgressBar(10);
     player.MakeFreeMove();
@@ -711,6 +715,8 @@ TEST_F(SceneCharacters, SitOnASeatUntilThePlayerMovesOn)
     EXPECT_FALSE(bar.IsActivated());
     EXPECT_EQ(Playing(player), "Locomotion");
     EXPECT_TRUE(sofa.Get<engine::Collider>()->IsEnabled());
+    EXPECT_TRUE(agent->IsEnabled());
+    EXPECT_EQ(agent->turnDegreesPerSecond, 20000);
 }
 
 // A person's figure is named as the player reads the relation, then the first name.

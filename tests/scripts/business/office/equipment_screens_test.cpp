@@ -175,6 +175,30 @@ TEST_F(EquipmentScreens, TheListOfPiecesToPlaceNeedsACompanyInPlay)
     EXPECT_EQ(popup->Find("Items").RowCount(), 0);
 }
 
+// A piece chosen from the list closes it through the furniture editor, which takes the piece in hand; where no editor
+// takes it, the list stays open rather than losing the choice.
+TEST_F(EquipmentScreens, TheListOfPiecesToPlaceClosesWhenTheEditorTakesThePiece)
+{
+    const auto sofa = Buy("Sofa_01");
+    const auto openAndChoose = [&] {
+        BusinessItemSelectionPopupController().SetupControllerAndSpawnView();
+        test::StepFrames(10);
+        ASSERT_TRUE(engine::World::Find<BusinessItemSelectionPopupView>());
+        ASSERT_TRUE(test::Tap("Place_" + sofa->UID()));
+        test::StepFrames(10);
+    };
+    openAndChoose();
+    auto* left = engine::World::Find<BusinessItemSelectionPopupView>();
+    ASSERT_TRUE(left) << "no editor outside the office";
+    left->Owner().Destroy();
+
+    Enter();
+    CloseDialogs();
+    GridPlacerManager::Instance()->AllowMoveItemsAround();
+    openAndChoose();
+    EXPECT_FALSE(engine::World::Find<BusinessItemSelectionPopupView>());
+}
+
 // The chooser of an employee for a piece shows the picture it shared.
 TEST_F(EquipmentScreens, TheEmployeeChooserShowsThePictureItShared)
 {
