@@ -103,8 +103,8 @@ void MissionProjectile::Update()
     const float frame = engine::Clock::DeltaTime();
     if (frame <= 0)
         return;
-    if (!hasHit)
-        Steer(frame);
+    // A missile spent on a unit it was not sent at goes on hunting its target to the end of its life.
+    Steer(frame);
     const Vec3 from = Owner().Position();
     const Vec3 step = velocity * frame;
     const float distance = glm::length(step);
@@ -342,8 +342,6 @@ void PropMissileLauncher::Start()
 Routine PropMissileLauncher::TargetCheckLoop()
 {
     for (;;) {
-        if (!target)
-            target = engine::World::FindByTag("Target");
         for (const Handle<engine::Collider>& collider :
              engine::Physics::OverlapSphere(Owner().Position(), detectionRadius)) {
             if (collider && collider->Owner().Tag() == "Target") {

@@ -9,8 +9,11 @@ namespace TOVRENNA_FILES::Scripts {
 class ActionStudio;
 
 // A shot of a mission in flight: it sets off toward a point near its target, a little off by its accuracy, and
-// reacts to the first thing it meets. The sweep from one frame's place to the next finds what it passes through,
-// however fast it flies. It never meets its shooter.
+// reacts to the first thing it meets. It never meets its shooter.
+// The engine layer's bodies have no continuous collision detection, which a shell of 150 units a second needs not to
+// pass through a wall between two steps; so a shot keeps no body and no trigger of its own but moves itself, sweeping
+// a ray over each frame's path to find its first contact, and its flight and a missile's homing run once a frame with
+// the frame's time in place of the physics step (the engine layer's stand-in).
 class MissionProjectile : public engine::Component {
 public:
     void SetTarget(engine::Vec3 targetPosition, engine::Object* shooter, engine::Object* target, int attackPower,

@@ -232,7 +232,7 @@ TEST_F(MissionTest, AShellStrikesItsTankWithinOneFastFrameAndIsSpentOnAnyOtherIn
 }
 
 // A missile whose first contact is a unit other than the one it hunts leaves that unit whole and flies on, spent,
-// to the end of its life; at its own target it blows up.
+// to the end of its life, still hunting its target; at its own target it blows up.
 TEST_F(MissionTest, AMissileIsSpentOnAnotherUnitInTheWayAndBlowsUpAtItsTarget)
 {
     Object& launcher = Post("Launcher", Vec3(0, 0, -5));
@@ -253,7 +253,14 @@ TEST_F(MissionTest, AMissileIsSpentOnAnotherUnitInTheWayAndBlowsUpAtItsTarget)
     EXPECT_EQ(helicopter.Get<HealthConditionEquipment>()->CurrentHealth(), 100);
     ASSERT_TRUE(spent) << "it flies on";
     EXPECT_GT(spent->Position().z, 25);
+    helicopter.SetPosition({60, -2, spent->Position().z});
+    const float asideBefore = spent->Position().x;
+    test::StepSeconds(1);
+    ASSERT_TRUE(spent);
+    EXPECT_GT(spent->Position().x - asideBefore, 1) << "it turns after its target";
+    EXPECT_EQ(helicopter.Get<HealthConditionEquipment>()->CurrentHealth(), 100);
 
+    helicopter.SetPosition({0, -2, 60});
     other.Destroy();
     test::StepFrames(1);
     const Handle<Object> struck = fire(helicopter);
