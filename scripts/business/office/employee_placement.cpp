@@ -55,13 +55,11 @@ void PlaceEmployeePopupView::RefreshUI(bool isLocationToRefresh)
 {
     if (isLocationToRefresh) {
         const auto& office = Globals().CHOSEN_BUSINESS_BUILDING_OFFICE_DATA;
-        isLocationChosen = static_cast<bool>(office);
         Find("Office").SetText(office ? office->Title() : "");
         return;
     }
     const auto& chosen = Globals().CHOSEN_BUSINESS_ITEM_DATA;
-    isWorkstationChosen = isWorkstationChosen || static_cast<bool>(chosen);
-    Find("Workstation").SetText(chosen && isWorkstationChosen ? chosen->Title() : "");
+    Find("Workstation").SetText(chosen ? chosen->Title() : "");
 }
 
 void PlaceEmployeePopupView::ChooseOfficeLocationBtnClicked()
@@ -76,7 +74,7 @@ void PlaceEmployeePopupView::ChooseOfficeLocationBtnClicked()
 void PlaceEmployeePopupView::ChooseWorkstationBtnClicked()
 {
     const auto& office = Globals().CHOSEN_BUSINESS_BUILDING_OFFICE_DATA;
-    if (!isLocationChosen || !office)
+    if (Find("Office").Text().empty() || !office)
         return SupportPopup::LoadAndShowSupportPopupInfo("Choose Location",
                                                          "Choose a work location for your employee.");
     const auto business = BusinessDataService::GetCurrentAccessingBusinessData();
@@ -100,10 +98,11 @@ void PlaceEmployeePopupView::ChooseWorkstationBtnClicked()
 void PlaceEmployeePopupView::MainBtnClicked()
 {
     VibrationService::VibrateHaptic();
-    if (!isLocationChosen)
+    // What the screen shows is what is chosen: a workstation held from an earlier placing is not, until picked again.
+    if (Find("Office").Text().empty())
         return SupportPopup::LoadAndShowSupportPopupInfo("Choose Location",
                                                          "Choose a work location for your employee.");
-    if (!isWorkstationChosen)
+    if (Find("Workstation").Text().empty())
         return SupportPopup::LoadAndShowSupportPopupInfo("Choose Workstation",
                                                          "Choose a workstation for your employee.");
     const auto office = Globals().CHOSEN_BUSINESS_BUILDING_OFFICE_DATA;

@@ -30,7 +30,6 @@ private:
     void MainBtnClicked();
 
     Ref<TovrennaCharacter> employee;
-    bool isLocationChosen = false, isWorkstationChosen = false;
 };
 
 // Choosing who works a piece: the hired employees whose job needs exactly this kind of equipment.

@@ -124,6 +124,26 @@ TEST(BusinessOfficeScreens, ChoosingAnOfficeLeavesTheWorkstationToBeChosen)
     EXPECT_FALSE(milo->BusinessEmployeeData()->IsPlaced());
 }
 
+// The placing screen asks its own texts what is chosen: an office whose title is empty reads as no office, at the
+// workstation button and at the place button alike.
+TEST(BusinessOfficeScreens, AnOfficeWithoutATitleReadsAsNoneChosen)
+{
+    for (const char* button : {"ChooseWorkstation", "Place"}) {
+        GivenLife(35);
+        const auto business = ArrangeBusiness("Two Doors", BusinessType::CoffeeShop, 100'000);
+        const auto milo = ArrangeEmployee(*business, "Milo", 20'000);
+        ASSERT_TRUE(BusinessDataService::GetCurrentAccessingBusiness_BuildingOfficeData());
+        BusinessDataService::GetCurrentAccessingBusiness_BuildingOfficeData()->SetTitle("");
+
+        PlaceEmployeePopupController(milo).SetupControllerAndSpawnView();
+        test::StepSeconds(1);
+        ASSERT_TRUE(test::Tap(button));
+        test::StepSeconds(1);
+        EXPECT_TRUE(test::Shows("Choose a work location for your employee.")) << button;
+        EXPECT_TRUE(engine::World::Find<PlaceEmployeePopupView>()) << button << ": the popup stays open";
+    }
+}
+
 // Entering a company of several offices through the chooser takes the ticked office and puts no business tip on the
 // loading cover, where the way in through a single office does.
 TEST(BusinessOfficeScreens, TheOfficeChooserEntersTheTickedOfficeWithoutABusinessTip)
