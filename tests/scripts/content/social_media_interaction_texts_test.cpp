@@ -501,6 +501,19 @@ TEST(SocialMediaInteractionTexts, PromotionOffersNameTheirProductOnce)
     }
 }
 
+// About three offers in eight join two clauses with one dash set between spaces; none has two.
+TEST(SocialMediaInteractionTexts, PromotionOffersJoinClausesWithOneDash)
+{
+    int joined = 0;
+    for (const auto& category : PromotionTextsByCategory())
+        for (const std::string& text : *category.texts) {
+            EXPECT_LE(Occurrences(text, "—"), 1u) << text;
+            EXPECT_EQ(Occurrences(text, "—"), Occurrences(text, " — ")) << text;
+            joined += engine::Contains(text, " — ") ? 1 : 0;
+        }
+    EXPECT_EQ(joined, 136);
+}
+
 // Only the dating app is for adults; the controversial offers, open from 13, sell nothing adult.
 TEST(SocialMediaInteractionTexts, PromotionsSuitTheAgesThatCanTakeThem)
 {
