@@ -3,22 +3,38 @@
 #include "scripts/foundation/records/person_types.h"
 
 #include <array>
+#include <optional>
 
 namespace TOVRENNA_FILES::Scripts {
 
-// One row of the attribute editor. It names its stat as the records do, by CharacterStatsDataType, rather than by the
-// number of another order (CharPersonalityInternalStatsType); the row is never saved.
+// The stats as the attribute editor numbers them. Each stands for the record's stat of the same name, both ways.
+NAMED_ENUM(CharPersonalityInternalStatsType, Health, Happiness, Intellect, Looks, Athleticism, Discipline, Fertility,
+           Karma, Willpower, Religiousness, Generosity, Craziness, Kindness, Professionalism, Courage, Loyalty,
+           Integrity, Ambition, Responsibility);
+
+// None for a value that is none of the nineteen.
+std::optional<CharacterStatsDataType> StatOf(CharPersonalityInternalStatsType type);
+CharPersonalityInternalStatsType PersonalityStatOf(CharacterStatsDataType stat);
+
+// One row of the attribute editor; the row is never saved.
 struct AttributeStat {
-    CharacterStatsDataType Type;
+    // The words that tell the value's level, for values from 90, 70, 50, 30, 10 and 0.
+    using LevelWordList = std::array<const char*, 6>;
+
+    constexpr AttributeStat(const char* title, const char* description, const char* iconPath, double value,
+                            CharPersonalityInternalStatsType type, LevelWordList levelWords)
+        : Title(title), Description(description), IconPath(iconPath), Value(value), Type(type), LevelWords(levelWords)
+    {}
+
+    void SetValue(double value) { Value = value; }
+    const char* LevelWord() const;
+
+    const char* Title;
     const char* Description;
     const char* IconPath;
-
-    // For values from 90, 70, 50, 30, 10 and 0.
-    std::array<const char*, 6> LevelWords;
-    double Value = 0;
-
-    std::string_view Title() const { return engine::NameOf(Type); }
-    const char* LevelWord() const;
+    double Value;
+    CharPersonalityInternalStatsType Type;
+    LevelWordList LevelWords;
 };
 
 // The rows in the editor's order. Nothing about a child is told in terms of fertility or attractiveness: a minor has no

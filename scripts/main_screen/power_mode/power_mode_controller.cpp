@@ -46,21 +46,23 @@ void PowerModeController::SetupControllerAndSpawnView(PowerModeScreen screen)
 void PowerModeController::SetInitialValuesFromCharacterStats()
 {
     for (AttributeStat& row : attributeStats)
-        row.Value = stats->Get(row.Type);
+        if (const auto stat = StatOf(row.Type))
+            row.SetValue(stats->Get(*stat));
 }
 
 // Halves go to the even neighbour.
 void PowerModeController::SetValuesToCharacterStats()
 {
     for (const AttributeStat& row : attributeStats)
-        stats->Set(row.Type, std::nearbyint(row.Value));
+        if (const auto stat = StatOf(row.Type))
+            stats->Set(*stat, std::nearbyint(row.Value));
 }
 
 void PowerModeController::SetValueOfAttribute(double value, const AttributeStat& attributeStat)
 {
     const auto row = std::ranges::find(attributeStats, attributeStat.Type, &AttributeStat::Type);
     if (row != attributeStats.end())
-        row->Value = value;
+        row->SetValue(value);
 }
 
 // Each row goes to its stat's own setter (SetHealth to SetResponsibility) through CharacterStatsData::Set.

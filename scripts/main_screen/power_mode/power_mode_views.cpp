@@ -103,10 +103,10 @@ void AttributesEditView::Awake()
 
 void AttributesEditView::BindCell(Widget cell, AttributeStat& stat)
 {
-    cell.Set("stat", stat.Title());
+    cell.Set("stat", stat.Title);
     cell.Find("Icon").SetImage(stat.IconPath);
     cell.Find("Description").SetText(stat.Description);
-    const Widget slider = cell.Find(fmt::format("{}Slider", stat.Title())).SetValue(stat.Value);
+    const Widget slider = cell.Find(fmt::format("{}Slider", stat.Title)).SetValue(stat.Value);
     const auto sliderValueChanged = [this, cell, slider, &stat] { SliderValueChanged(cell, stat, slider.Value()); };
     slider.OnChanged(sliderValueChanged);
     sliderValueChanged();

@@ -166,6 +166,40 @@ TEST(Menus, OnlySavingChangesTheStatsChosenForTheNextLife)
     EXPECT_EQ(life->CharacterStatsData()->Health(), 90);
 }
 
+// The editor numbers its stats in an order of its own, and each is the record's stat of the same name. A row of a
+// kind that is none of them is neither filled nor written.
+TEST(Menus, TheEditorsStatsAreTheRecordsStatsOfTheSameName)
+{
+    using enum CharPersonalityInternalStatsType;
+    const std::tuple<CharPersonalityInternalStatsType, int, CharacterStatsDataType> cases[] = {
+        {Health, 0, CharacterStatsDataType::Health},
+        {Happiness, 1, CharacterStatsDataType::Happiness},
+        {Fertility, 6, CharacterStatsDataType::Fertility},
+        {Kindness, 12, CharacterStatsDataType::Kindness},
+        {Ambition, 17, CharacterStatsDataType::Ambition},
+        {Responsibility, 18, CharacterStatsDataType::Responsibility}};
+    for (const auto& [type, number, stat] : cases) {
+        EXPECT_EQ(static_cast<int>(type), number);
+        EXPECT_EQ(StatOf(type), stat);
+        EXPECT_EQ(PersonalityStatOf(stat), type);
+    }
+    EXPECT_EQ(engine::EnumValues<CharPersonalityInternalStatsType>().size(), 19u);
+    for (const CharacterStatsDataType stat : engine::EnumValues<CharacterStatsDataType>())
+        EXPECT_EQ(StatOf(PersonalityStatOf(stat)), stat);
+
+    const auto life = GivenLife(30);
+    PowerModeController editor(life);
+    editor.SetupControllerAndSpawnView(PowerModeScreen::EditAttributes);
+    ASSERT_TRUE(test::Tap("Close"));
+    const auto unknown = static_cast<CharPersonalityInternalStatsType>(19);
+    editor.GetListViewContent().push_back({"Unknown", "", "", 7, unknown, {}});
+    editor.SetInitialValuesFromCharacterStats();
+    EXPECT_EQ(editor.GetListViewContent().back().Value, 7);
+    editor.SetValueOfAttribute(100.4, editor.GetListViewContent().at(3));
+    editor.ProcessAndSaveAttributes();
+    EXPECT_EQ(life->CharacterStatsData()->Looks(), 100);
+}
+
 TEST(Menus, TheEditorsSliderResetAndSaveAreLogged)
 {
     const auto life = GivenLife(20);
@@ -263,7 +297,7 @@ TEST(Menus, AMinorIsNotDescribedInAdultTerms)
     EXPECT_EQ(AttributeStatsAt(18).size(), 19u);
     for (const AttributeStat& row : AttributeStatsAt(17)) {
         const std::string words =
-            fmt::format("{} {} {} {}", row.Title(), row.Description, row.LevelWords[1], row.LevelWords[5]);
+            fmt::format("{} {} {} {}", row.Title, row.Description, row.LevelWords[1], row.LevelWords[5]);
         EXPECT_EQ(words.find("ttractive"), std::string::npos) << words;
         EXPECT_EQ(words.find("Fertil"), std::string::npos) << words;
     }
