@@ -111,6 +111,10 @@ void DynamicDetailsActionsView::SetupDetails()
 // for its subject, rather than from a frame of its own per kind.
 void DynamicDetailsActionsView::SetupTableCells()
 {
+    // A layout may take "Unfriend" off a person's screen; the switch is the template's own.
+    if (controller.Model.DetailsActionsViewType == NPC && Root().GetFlag("showingCharacterRelationships"))
+        std::erase_if(sheet.actions,
+                      [](const auto& entry) { return entry.InteractionType() == InteractionType::NPC_Unfriend; });
     Find("ActionsHeader").SetVisible(!sheet.actions.empty());
     Find("Cells").SetRows(engine::Count(sheet.actions), [this](Widget cell, int index) {
         const InteractionsStructureData& entry = sheet.actions.at(index);

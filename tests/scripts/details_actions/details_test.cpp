@@ -220,6 +220,16 @@ TEST(Details, AGreyEntryCarriesNoAgeCaption)
         EXPECT_EQ(shown.text.find("required"), std::string::npos) << shown.text;
 }
 
+// The person screen's layout leaves "Unfriend" offered: its switch for taking it off is not set.
+TEST(Details, AFriendsScreenOffersUnfriend)
+{
+    GivenLife(30);
+    DynamicDetailsActionsController(RelationAged(30, RelationshipType::Friend)).SetupControllerAndSpawnView();
+    Settle();
+    EXPECT_TRUE(test::Shows("Spend Time"));
+    EXPECT_TRUE(test::Shows("Unfriend"));
+}
+
 // Selling is the end of what the screen shows, so the way back goes; but not when the sale is refused for age.
 TEST(Details, ASaleRefusedForAgeKeepsTheWayBack)
 {

@@ -4,6 +4,9 @@ import "../UIPopupPrefabs"
 Screen {
     id: screen
 
+    // Set, a person's screen offers no "Unfriend"; this layout leaves it offered.
+    property bool showingCharacterRelationships: false
+
     actions: IconButton {
         objectName: "AddQuickAction"
         icon: "mdi:flash"
