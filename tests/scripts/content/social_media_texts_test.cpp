@@ -7,6 +7,7 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <set>
 #include <string_view>
 
@@ -66,6 +67,19 @@ TEST(SocialMediaTexts, EveryPostKindHasATableThatConvertsWhole)
         }
     }
     EXPECT_EQ(openingOtherwise, 1);
+}
+
+// From the selfie onwards every kind tells its post in one frame: the player posted it, and wrote or captioned it.
+TEST(SocialMediaTexts, TheLaterPostKindsAllPostAndThenWriteOrCaption)
+{
+    const auto& tables = Texts::PostThemeTexts();
+    const auto selfie = std::ranges::find(tables, &Texts::PostThemeTexts_Selfie_26);
+    ASSERT_NE(selfie, tables.end());
+    for (auto table = selfie; table != tables.end(); ++table)
+        for (const std::string& entry : **table) {
+            EXPECT_THAT(entry, testing::StartsWith("$_You_I posted ")) << entry;
+            EXPECT_TRUE(engine::Contains(entry, " wrote") || engine::Contains(entry, " captioned")) << entry;
+        }
 }
 
 // How-To alone has forty entries, its first and twenty-first the same; every entry is one sentence of 58 to 114
