@@ -225,7 +225,7 @@ struct InteractionFameDataTextsPart2 {
         static const engine::TextTable InteractionGetClout_FakeCharityDonation;
         static const engine::TextTable InteractionGetClout_BotEngagementFarm;
 
-        // The lists of the moves, by option.
+        // The lists of the moves, by option; the bot farm comes ninth, after the last move the options offer.
         static const std::vector<const engine::TextTable*>& Moves();
     };
 

@@ -231,6 +231,7 @@ const std::vector<const engine::TextTable*>& Clout::Moves()
         &InteractionGetClout_StagePaparazziPhotos,   &InteractionGetClout_BribeForAwardNomination,
         &InteractionGetClout_HireViralMarketingTeam, &InteractionGetClout_BuyTrendingHashtags,
         &InteractionGetClout_LeakOwnNudes,           &InteractionGetClout_FakeCharityDonation,
+        &InteractionGetClout_BotEngagementFarm,
     };
     return moves;
 }

@@ -21,13 +21,15 @@ using testing::Not;
 TEST(FameTexts, EveryMoveAndMeetingTellsWhatWasDoneInBothVoices)
 {
     PlayerAged(30);
-    ASSERT_EQ(Clout::Moves().size(), OptionsOf(InteractionType::Fame_GetClout).size());
+    // The moves stand by option, and the bot farm, which no option offers, follows the last of them.
+    ASSERT_EQ(Clout::Moves().size(), OptionsOf(InteractionType::Fame_GetClout).size() + 1);
+    EXPECT_EQ(Clout::Moves()[7], &Clout::InteractionGetClout_FakeCharityDonation);
+    EXPECT_EQ(Clout::Moves()[8], &Clout::InteractionGetClout_BotEngagementFarm);
     using FanMeetUps = InteractionFameDataTextsPart2::FameFanMeetUps;
     ASSERT_EQ(FanMeetUps::Meetings().size(), OptionsOf(InteractionType::Fame_FanMeetUps).size());
     EXPECT_EQ(FanMeetUps::Meetings().front(), &FanMeetUps::FameFanMeetUp_BookSigning);
     EXPECT_EQ(FanMeetUps::Meetings().back(), &FanMeetUps::FameFanMeetUp_PrivateFanDinner);
     std::vector<const engine::TextTable*> lists = Clout::Moves();
-    lists.push_back(&Clout::InteractionGetClout_BotEngagementFarm);
     lists.insert(lists.end(), FanMeetUps::Meetings().begin(), FanMeetUps::Meetings().end());
     EXPECT_EQ(FanMeetUps::FameFanMeetUpsTitles.size(), 20u);
     for (const engine::TextTable* list : lists) {
