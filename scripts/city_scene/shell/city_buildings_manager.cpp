@@ -58,7 +58,11 @@ Ref<BuildingOfficeData>& CityBuildingsManager::currentlyAccessedCityBuildingData
 
 std::vector<CityBuilding*> CityBuildingsManager::ActiveBusinessBuildings() const
 {
-    return Owner().GetAllInChildren<CityBuilding>();
+    std::vector<CityBuilding*> buildings;
+    for (const Handle<engine::Object>& building : activeBusinessBuildings)
+        if (CityBuilding* found = building ? building->Get<CityBuilding>() : nullptr)
+            buildings.push_back(found);
+    return buildings;
 }
 
 void CityBuildingsManager::Update()
@@ -77,6 +81,8 @@ void CityBuildingsManager::SetBuildingEntranceExitSpawnpoint()
         office->SetBuildingEntranceExitSpawn(_entranceExitTransform.Get());
 }
 
+// Without a match there is no spawn to give: the empty transform, which belongs to no object, is a null one in a scene
+// whose transforms are its objects.
 engine::Object* CityBuildingsManager::FindBuildingEntranceExitSpawn(int buildingNum) const
 {
     for (const CityBuilding* building : ActiveBusinessBuildings())

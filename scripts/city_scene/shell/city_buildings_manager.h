@@ -33,7 +33,11 @@ public:
     void SetCityBuildingsData();
     void SetupBusinessOfficeInCity();
 
+    // The buildings of `activeBusinessBuildings` that carry their CityBuilding, in that order.
     std::vector<CityBuilding*> ActiveBusinessBuildings() const;
+
+    // The business buildings, in scene order; the scene sets them.
+    std::vector<Handle<engine::Object>> activeBusinessBuildings;
 
 private:
     void Update() override;

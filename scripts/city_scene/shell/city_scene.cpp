@@ -255,8 +255,10 @@ void BuildCityScene()
     scene.Add<PauseGameHelper>();
     auto& buildings = town.buildings->Add<CityBuildingsManager>();
     auto& enterable = town.activeBuildings->Add<ActiveBuildingsManager>();
-    for (CityBuilding* building : buildings.ActiveBusinessBuildings())
+    for (CityBuilding* building : town.buildings->GetAllInChildren<CityBuilding>()) {
+        buildings.activeBusinessBuildings.emplace_back(building->Owner());
         enterable.activeBuildings.emplace_back(&building->Owner());
+    }
     scene.Add<CityGeneralSceneManager>(CityGeneralSceneManager::Parts{.sunLight = sun,
                                                                       .avatarLight = avatarLight,
                                                                       .businessScripts = businessScripts,

@@ -978,6 +978,11 @@ TEST_F(CityShell, TheMapViewShowsThePointersAndOutlinesOfTheBusinessBuildingsOnl
     manager.ToggleBuildingsMapPointerAndOutline(false);
     for (const CityBuilding* building : manager.ActiveBusinessBuildings())
         EXPECT_FALSE(pointerOf(building->Owner())->IsActive());
+
+    // A building's entrance is found by its number; a number that no building has finds none.
+    const CityBuilding& first = *manager.ActiveBusinessBuildings().front();
+    EXPECT_EQ(manager.FindBuildingEntranceExitSpawn(first.buildingNumber), first.buildingEntranceExitSpawn.Get());
+    EXPECT_EQ(manager.FindBuildingEntranceExitSpawn(-1), nullptr);
 }
 
 TEST_F(CityShell, TheBusinessBuildingsKeepTheirMadeUpCompaniesAndShowThePlayersOffice)
