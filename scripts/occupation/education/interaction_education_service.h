@@ -7,8 +7,11 @@ namespace TOVRENNA_FILES::Scripts {
 class TovrennaCharacter;
 
 // What stands behind the school and college menus. The chooser's answer comes back to the callback that asked, with
-// the child it is about held in that callback, so the dialog carries no person and no host object stays behind to be
-// removed after a cancel.
+// the child it is about held in that callback: this engine's dialog hands its row to its asker in place of the fields
+// it would otherwise leave for a closing step to read (isScrollViewBeingUsed, scrollViewText, CharacterToBeUsed) and of
+// the run-wide CHOSEN_SCROLLVIEW_TYPE that would tell that step whom to call. The callback is a plain function that no
+// scene object has to carry past the dialog's end, so the choice is applied at once, with no host object
+// "InteractionEducationServiceObj", no second's wait before removing it, and nothing left behind after a cancel.
 class InteractionEducationService {
 public:
     static void ExecuteInteraction_MyClass();
