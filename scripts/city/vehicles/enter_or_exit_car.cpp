@@ -302,17 +302,6 @@ void EnterOrExitCar::ShowCarWrecked()
         stick->EnableJoystick(false);
         CitySceneManager::isJoystickShown = false;
     }
-    if (TextAnimator* banner = engine::World::Find<TextAnimator>())
-        banner->AddFadingText(WreckedText, 3);
-    StartRoutine(TellWhatBecomesOfTheWreck());
-}
-
-// Once the wreck's own line has gone, unless the banner has had news of more weight since, such as a failed errand.
-Routine EnterOrExitCar::TellWhatBecomesOfTheWreck()
-{
-    co_await engine::RealSeconds(4);
-    if (TextAnimator* banner = engine::World::Find<TextAnimator>(); banner && banner->Text() == WreckedText)
-        banner->AddFadingText(isOwnCar ? OwnWreckText : OtherWreckText, 4);
 }
 
 void EnterOrExitCar::HideDrivingControls()
@@ -368,7 +357,8 @@ void EnterOrExitCar::FollowWithCamera(Object& target, float distance)
 
 void EnterOrExitCar::EnterTheCar(Object& newCar)
 {
-    // The town repeats its models, so the car left behind is told by what it is, not by its name.
+    // The car left behind is told by what it is, not by its name. An obvious fault mended: the town repeats its models,
+    // and a second car of the same name, told by name, was never given up, so that both stayed driven at once.
     if (car && car.Get() != &newCar) {
         HideCarArrow();
         DisableDriving();
@@ -378,7 +368,6 @@ void EnterOrExitCar::EnterTheCar(Object& newCar)
     PlayerCharacter* player = Player();
     Object* figure = player ? &player->Owner() : nullptr;
     const bool fromHouse = std::exchange(isComingFromHouse, false);
-    isOwnCar = fromHouse;
     bool isTaxiShift = false;
 
     if (fromHouse) {
@@ -395,16 +384,17 @@ void EnterOrExitCar::EnterTheCar(Object& newCar)
                 newCar.Get<PedestrianScript>()->currentQuest = journal->First();
         }
         ShowDrivingControls(true, false);
-        // Once the shift is over, failed or done, the way out comes back: without it the player would stay at the
-        // wheel of the taxi for good.
+        // Once the shift is over, failed or done, the way out comes back. An obvious fault mended: without it the
+        // player would stay at the wheel of the taxi for good.
         const Ref<engine::Quest> shift = newCar.Get<PedestrianScript>()->currentQuest;
         shift->StateChanged.Subscribe(*this, [this, taxi = Handle<Object>(newCar)](engine::QuestState state) {
             if (state != engine::QuestState::Active && taxi && car.Get() == taxi.Get() && IsDriving())
                 ShowDrivingControls(!IsCarWrecked(), true);
         });
     } else if (!helper || !helper->carEntryExitPos || !helper->carSittingPos) {
-        // Without a door to walk to, the player is simply at the wheel, and so given the pedals and the way out: with
-        // the figure hidden and no controls the player would sit in a car that neither drives nor lets them out.
+        // Without a door to walk to, or a seat to turn to on the walk in, the player is simply at the wheel, and so
+        // given the pedals and the way out. An obvious fault mended: with the figure hidden and no controls the player
+        // would sit in a car that neither drives nor lets them out.
         if (figure)
             figure->SetActive(false);
         ShowDrivingControls(true, true);
@@ -477,7 +467,6 @@ void EnterOrExitCar::HideCarArrow()
 
 void EnterOrExitCar::EnterCarForDrivingTest(Object& newCar)
 {
-    isOwnCar = false;
     if (PlayerCharacter* player = Player())
         player->Owner().SetActive(false);
     car = newCar;
@@ -803,10 +792,11 @@ Routine EnterOrExitCar::CheckIfMainPlayerHasFallen(Handle<Object> figure)
 }
 
 // The arresting officer pulls the player out: no animation, the figure beside the door, the car left as it is. The
-// figure is held still for the officer, its Mover off as well as its body kinematic. The siren and the speed go with
-// the pedals, the horn and the way out, and so does the car's arrow: they are the controls and the guide of the car
-// being driven, and once out of it the player drives none. Left up, the siren would sound a car the player has been
-// pulled from, and two arrows would point the way, an obvious fault mended.
+// figure is held still for the officer, its Mover off as well as its body kinematic: an obvious fault mended, as the
+// Mover walks the figure by its agent whatever its body, and a finger held on the ground would walk it off from the
+// arrest. The siren and the speed go with the pedals, the horn and the way out, and so does the car's arrow: they are
+// the controls and the guide of the car being driven, and once out of it the player drives none. Left up, the siren
+// would sound a car the player has been pulled from, and two arrows would point the way, an obvious fault mended.
 void EnterOrExitCar::ExitPlayerFromCar()
 {
     PlayerCharacter* player = Player();

@@ -87,12 +87,6 @@ public:
     // the wardrobe and the action button still off at the wheel.
     void ShowControlsOverTheTown(bool isShown);
 
-    // The banner's line when the driven car is wrecked, and the one after it on what becomes of the car: the player's
-    // own is back in the garage for the next drive, any other stays where it stopped.
-    static constexpr const char* WreckedText = "Car Wrecked";
-    static constexpr const char* OwnWreckText = "Your car is towed back to your garage.";
-    static constexpr const char* OtherWreckText = "The wreck is left where it stopped.";
-
 private:
     void Awake() override;
     void Update() override;
@@ -108,8 +102,8 @@ private:
     // Whoever gets into a car is its driver from the first step to the door: the wardrobe, the action and the fight
     // buttons go, and a police car's siren is at hand.
     void PutAwayWalkersButtons();
-    // A wreck drives no more: the player is told so and given the way out, on any errand, since pedals that do
-    // nothing and a taxi shift without a way out would keep the player in it for good.
+    // A wreck drives no more: its pedals go and the way out comes, on any errand. An obvious fault mended: a wreck is
+    // held still for good, and a taxi shift, which gives no way out, would keep the player in it for good.
     bool IsCarWrecked() const;
     void ShowCarWrecked();
     void HideDrivingControls();
@@ -128,13 +122,10 @@ private:
     Routine ExitCarAnimation(Handle<engine::Object> figure, Handle<engine::Object> fromCar, bool keepsAgentOff);
     Routine MakePersonFleeFromCar(Handle<engine::Object> driver, Handle<engine::Object> fromCar);
     Routine CheckIfMainPlayerHasFallen(Handle<engine::Object> figure);
-    Routine TellWhatBecomesOfTheWreck();
 
     Handle<engine::Object> car;
     // The walking camera's lens, kept while the car camera's wider one is on.
     std::optional<float> walkingFieldOfView;
-    // The car driven is the player's own, handed over from the house or the garage.
-    bool isOwnCar = false;
     Handle<PlayerCharacter> player;
     Handle<engine::Canvas> controls;
     bool isGasKeyShown = false, isReverseKeyShown = false;

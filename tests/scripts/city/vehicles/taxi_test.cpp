@@ -250,9 +250,9 @@ TEST(TaxiMission, ATapOnTheRankTaxiOpensItsWideTalkSphereAndWalkingInOffersTheSh
     EXPECT_FALSE(plain->IsMissionGiver());
 }
 
-// Bumps that take the last of the taxi's health wreck it in the middle of a fare: the banner says so, the pedals go
-// and the way out comes; getting out fails the shift, and the banner says that too.
-TEST(TaxiMission, AWreckedTaxiSaysSoAndLetsThePlayerOutWhichEndsTheShift)
+// Bumps that take the last of the taxi's health wreck it in the middle of a fare: the pedals go and the way out
+// comes, with no line of its own on the banner; getting out fails the shift, and the banner says so.
+TEST(TaxiMission, AWreckedTaxiLetsThePlayerOutWhichEndsTheShift)
 {
     Town town;
     ASSERT_NE(town.taxi, nullptr);
@@ -266,7 +266,7 @@ TEST(TaxiMission, AWreckedTaxiSaysSoAndLetsThePlayerOutWhichEndsTheShift)
         test::StepSeconds(3.6f);
     }
     ASSERT_TRUE(helper.IsWrecked());
-    EXPECT_TRUE(test::Shows(EnterOrExitCar::WreckedText));
+    EXPECT_FALSE(test::Shows("Car Wrecked"));
     EXPECT_FALSE(test::Shows("GAS")) << "a wreck drives no more";
     const auto stick = engine::Inspector::FindByName("JoystickPad");
     EXPECT_TRUE(!stick || stick->reach != engine::Control::Reach::Reachable) << "nor steers";
@@ -281,9 +281,8 @@ TEST(TaxiMission, AWreckedTaxiSaysSoAndLetsThePlayerOutWhichEndsTheShift)
     EXPECT_EQ(figure->LocalScale(), Vec3(1)) << "the player walks again, seen";
 }
 
-// After the wreck's line the banner says what becomes of the car: the player's own goes back to the garage, a car of
-// the town stays where it stopped.
-TEST(TaxiMission, AWreckedCarSaysWhatBecomesOfIt)
+// A wrecked car, the player's own or one of the town's, puts nothing on the banner: the way out is what it gives.
+TEST(TaxiMission, AWreckedCarLetsThePlayerOutAndTellsNothing)
 {
     Town town;
     EnterOrExitCar& cars = *EnterOrExitCar::Instance();
@@ -304,9 +303,11 @@ TEST(TaxiMission, AWreckedCarSaysWhatBecomesOfIt)
                 test::StepSeconds(3);
         }
         ASSERT_TRUE(helper.IsWrecked());
-        EXPECT_TRUE(test::Shows(EnterOrExitCar::WreckedText));
-        test::StepSeconds(4.5f);
-        EXPECT_TRUE(test::Shows(isOwn ? EnterOrExitCar::OwnWreckText : EnterOrExitCar::OtherWreckText));
+        for (const char* line :
+             {"Car Wrecked", "Your car is towed back to your garage.", "The wreck is left where it stopped."}) {
+            EXPECT_FALSE(test::Shows(line)) << line;
+            test::StepSeconds(4.5f);
+        }
         ASSERT_TRUE(test::Tap("ExitCarBtn"));
         test::StepSeconds(7);
         ASSERT_FALSE(cars.IsDriving());
