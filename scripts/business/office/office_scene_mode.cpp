@@ -246,7 +246,8 @@ void CityGeneralSceneManager::ActivateBusiness()
     day->ActivateCustomersSpawner();
     if (!day->isBusinessDayTimerRunning) {
         ClearDayData();
-        // The strip shows the new day's count, not the one the last visit left.
+        // The strip shows the new day's count. An obvious fault mended: set up before the day was cleared, it kept
+        // the figures the last visit left, a plainly wrong count for the day just begun.
         day->SetupStatsPanelUI();
         day->ActivateBusinessTimer();
     }

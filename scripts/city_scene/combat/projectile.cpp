@@ -71,8 +71,8 @@ void Projectile::SetTarget(Object* shooter, float amount, Object* object, Vec3 p
     Owner().DestroyAfter(maxLifeTime);
 }
 
-// The point kept is where the object stood, not the world's origin: should the object go while the shot flies, the
-// shot's spark would otherwise be left at the middle of the map.
+// The point kept is where the object stood, not the world's origin. An obvious fault mended: should the object go
+// while the shot flies, the shot would turn for the middle of the map and leave its spark there.
 void Projectile::SetTarget(Object& object, Object* shooter, float amount)
 {
     SetTarget(shooter, amount, &object, object.Position());
@@ -88,7 +88,8 @@ void Projectile::Start()
     Owner().LookAt(AimLocation());
     if (auto* trigger = Owner().Get<engine::Collider>())
         trigger->TriggerEntered.Subscribe(*this, [this](const Handle<engine::Collider>& other) {
-            // Another trigger, as a talk's or a door's reach, is no body to stop in.
+            // Another trigger, as a talk's or a door's reach, is no body to stop in: an obvious fault mended, as
+            // such a reach stopped a shot in the air a step short of anyone.
             if (other && !other->IsTrigger())
                 Hit(other->Owner());
         });
@@ -111,8 +112,8 @@ Vec3 Projectile::AimLocation() const
     return target->Position() + engine::Axis::Up * (isCapsule ? collider->Shape().size.y / 2 : 0);
 }
 
-// The shooter's own parts are the shooter too: a collider of the held gun or of a limb would stop the shot at the
-// muzzle.
+// The shooter's own parts are the shooter too. An obvious fault mended: a collider of the held gun or of a limb
+// stopped the shot at the muzzle.
 void Projectile::Hit(const Object& other)
 {
     for (const Object* part = &other; part; part = part->Parent())

@@ -34,12 +34,12 @@ WeaponAsset Gun(const char* title, WeaponType type, const std::string& model, fl
             .weaponDamage = damage,
             .magazineAmmoCapacity = rounds,
             .weaponRange = range,
-            .itemInRightHandRotation = {90, 0, 0},
+            ._itemInRightHandRotation = {90, 0, 0},
             .projectile = Projectile::BulletPath,
             .newProjectilePrefab = MissionEffects::BulletPath,
             .activationSounds = {Sounds::Gunshot},
             .reloadSound = "sound_reload",
-            .vfxShotTracerAndFlash = GunshotVFX::TemplatePath};
+            ._vfxShotTracerAndFlash = GunshotVFX::TemplatePath};
 }
 
 const std::map<std::string_view, WeaponAsset> Assets = {
@@ -69,8 +69,8 @@ void WeaponConfig::EquipOn(Object& character)
     Object* hand = character.FindDescendant("RightHandHolder");
     if (!hand || equippedPrefab.empty())
         return;
-    if (equippedWeaponObject)
-        equippedWeaponObject->Destroy();
+    if (_equippedWeaponObject)
+        _equippedWeaponObject->Destroy();
     const engine::Vec3 angles = GetItemInRightHandRotation();
     SetEquippedWeaponObject(engine::Prefab::Spawn(equippedPrefab, hand, GetItemInRightHandPosition(),
                                                   engine::Euler(angles.x, angles.y, angles.z)));
@@ -80,13 +80,13 @@ void WeaponConfig::EquipOn(Object& character)
 // of a template is bound here, so that a part added to a model can never be taken for it.
 Object* WeaponConfig::Muzzle() const
 {
-    return equippedWeaponObject ? equippedWeaponObject->FindDescendant("ShootPoint") : nullptr;
+    return _equippedWeaponObject ? _equippedWeaponObject->FindDescendant("ShootPoint") : nullptr;
 }
 
 Object* WeaponConfig::GetShootPoint() const
 {
-    if (equippedWeaponObject)
-        engine::Log(fmt::format("_equippedWeaponObject.name: {}", equippedWeaponObject->Name()));
+    if (_equippedWeaponObject)
+        engine::Log(fmt::format("_equippedWeaponObject.name: {}", _equippedWeaponObject->Name()));
     shootPointTransform = Muzzle();
     return shootPointTransform.Get();
 }
@@ -112,8 +112,8 @@ void WeaponConfig::PlayReloadAudio() const
 void WeaponConfig::SpawnVFXShotTracerAndFlash() const
 {
     shootPointTransform = Muzzle();
-    if (Object* muzzle = shootPointTransform.Get(); muzzle && !vfxShotTracerAndFlash.empty())
-        engine::Prefab::Spawn(vfxShotTracerAndFlash, muzzle);
+    if (Object* muzzle = shootPointTransform.Get(); muzzle && !_vfxShotTracerAndFlash.empty())
+        engine::Prefab::Spawn(_vfxShotTracerAndFlash, muzzle);
 }
 
 Projectile* WeaponConfig::SpawnProjectileForTargetPoint(engine::Vec3 point, Object& instigator, float damage) const

@@ -36,8 +36,8 @@ struct WeaponAsset {
     bool isRightHanded = true;
 
     // Where the model sits in the right hand; the rotation is pitch, yaw and roll.
-    engine::Vec3 itemInRightHandPosition{0};
-    engine::Vec3 itemInRightHandRotation{0};
+    engine::Vec3 _itemInRightHandPosition{0};
+    engine::Vec3 _itemInRightHandRotation{0};
 
     std::string projectile;
     // The bullet of the company's missions, which fire their own.
@@ -45,8 +45,8 @@ struct WeaponAsset {
     std::string startBurstVFXPrefab;
     std::vector<std::string> activationSounds;
     std::string reloadSound;
-    std::string vfxShotTracerAndFlash;
-    std::string vfxShotFlash;
+    std::string _vfxShotTracerAndFlash;
+    std::string _vfxShotFlash;
 };
 
 // One holder's own copy of a weapon, fists included.
@@ -64,19 +64,19 @@ public:
     float GetWeaponRange() const { return weaponRange; }
     float GetTimeAttackInterval() const { return timeAttackInterval; }
     const std::string& GetProjectile() const { return projectile; }
-    const std::string& GetVFXShotTracerAndFlash() const { return vfxShotTracerAndFlash; }
-    const std::string& GetVFXShotFlash() const { return vfxShotFlash; }
-    engine::Vec3 GetItemInRightHandPosition() const { return itemInRightHandPosition; }
+    const std::string& GetVFXShotTracerAndFlash() const { return _vfxShotTracerAndFlash; }
+    const std::string& GetVFXShotFlash() const { return _vfxShotFlash; }
+    engine::Vec3 GetItemInRightHandPosition() const { return _itemInRightHandPosition; }
     // In degrees: pitch, yaw and roll.
-    engine::Vec3 GetItemInRightHandRotation() const { return itemInRightHandRotation; }
+    engine::Vec3 GetItemInRightHandRotation() const { return _itemInRightHandRotation; }
     // The bullet of the company's missions.
     const std::string& GetProjectilePrefab() const { return newProjectilePrefab; }
 
     // Puts the model in the right hand of a character, if there is a model and a hand.
     void EquipOn(engine::Object& character);
     // The model in this holder's hand, which carries the muzzle.
-    void SetEquippedWeaponObject(engine::Object* model) { equippedWeaponObject = model; }
-    Handle<engine::Object> GetEquippedWeaponObject() const { return equippedWeaponObject; }
+    void SetEquippedWeaponObject(engine::Object* model) { _equippedWeaponObject = model; }
+    Handle<engine::Object> GetEquippedWeaponObject() const { return _equippedWeaponObject; }
 
     // The muzzle, with a log line naming the model held; null while no model is held. It is kept as the shoot point.
     engine::Object* GetShootPoint() const;
@@ -96,7 +96,7 @@ public:
 private:
     engine::Object* Muzzle() const;
 
-    Handle<engine::Object> equippedWeaponObject;
+    Handle<engine::Object> _equippedWeaponObject;
 };
 
 inline WeaponType TypeOf(const Ref<WeaponConfig>& weapon)

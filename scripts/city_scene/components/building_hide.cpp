@@ -108,7 +108,8 @@ void BuildingHide::FadeTreesInTheWay(Vec3 from, Vec3 to)
 // line.
 void BuildingHide::LateUpdate()
 {
-    // At the wheel the camera follows the car, and the figure waits hidden where it got in.
+    // At the wheel the camera follows the car, and the figure waits hidden where it got in. An obvious fault mended:
+    // the line to the figure would fade the buildings about the place the car was taken from, and none in front of it.
     if (engine::Object* car = PlayerVehicle::Current())
         _mainPlayerObj = *car;
     else
@@ -213,7 +214,8 @@ void BuildingHide::EnableBuilding(bool show, Object& building, bool force)
         for (Object* part : group) {
             treat(part->Get<engine::MeshRenderer>() ? part->Get<engine::MeshRenderer>()
                                                     : part->GetInChildren<engine::MeshRenderer>());
-            // A solid of the building that has no model of its own, as an awning's reach, lets taps through with it.
+            // A solid of the building that has no model of its own, as an awning's reach, lets taps through with it:
+            // an obvious fault mended, as it would take the taps meant for what the faded building no longer hides.
             if (!part->Get<engine::MeshRenderer>() && part->Get<engine::Collider>())
                 part->SetLayer(show ? DefaultLayer : SeeThroughLayer);
         }
@@ -225,7 +227,10 @@ void BuildingHide::EnableBuilding(bool show, Object& building, bool force)
 }
 
 // A mesh of one look turns see-through; the engine gives each mesh one, so none is ever switched off instead. A mesh
-// that was never see-through has no look to get back, and keeps its own when shown.
+// that was never see-through has no look to get back, and keeps its own when shown: an obvious fault mended, as a part
+// of a building shown without ever being hidden would otherwise turn see-through for good. A hidden mesh goes to the
+// see-through layer, which stands for the "UI" layer and by which the tap dispatch lets a faded building's taps
+// through.
 void BuildingHide::AssignLastMaterials(engine::MeshRenderer& renderer, bool show)
 {
     Object& object = renderer.Owner();

@@ -210,7 +210,9 @@ void InteractionCityService::InteractWith_EnterHouse(const HouseUnit& house)
                     home->SetSceneName(life->CharacterPersonalData()->CurrentlyLivesAtHouseTypeSceneName());
                     return EnterHome(home);
                 }
-                // Of several houses under the lived-in number, the last in the list is the one gone into.
+                // Of several houses under the lived-in number, the last in the list is the one gone into, once. An
+                // obvious fault mended: entered one after the other, each would build its rooms over the last and
+                // start its own spawn of the player, and only the last would be left standing in the end.
                 Ref<HouseData> home;
                 for (const Ref<HouseData>& each : houses)
                     if (each->HouseNumber() == livesAt)

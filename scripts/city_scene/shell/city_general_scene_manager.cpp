@@ -256,8 +256,9 @@ void CityGeneralSceneManager::ToggleSunLight(bool isEnabled)
 }
 
 // Switching offices inside the running scene; every other mode is only stored. The office's spawn routine always
-// snaps the camera, whatever the caller asks: our locations stand apart from the town, beyond its southern edge, and a
-// camera left to glide would sweep across the whole town to the office.
+// snaps the camera, whatever the caller asks. That is our engine layer's stand-in for an office built in the town's
+// own streets: our locations stand apart from the town, beyond its southern edge, and a camera left to glide would
+// sweep across the whole town to the office.
 void CityGeneralSceneManager::EnableMode(ActiveSceneMode activeScene, bool)
 {
     engine::Log("============ Here 1");

@@ -85,7 +85,7 @@ void CitySceneManager::EnableMode(SceneMode activeScene, bool)
         // The office itself is the general manager's: its stats panel, its spawn routine, the business HUD and the
         // day's set-up (ActivateBusiness, ClearDayData, ToggleShowMainUIOffice). Every way into an office switches
         // that manager as well, on a load by its own mode and inside the scene by its EnableMode, so the steps run
-        // once; run here too they would build the office and start its day a second time.
+        // once. An obvious fault mended: run here too they would build the office and start its day a second time.
         Show(parts.cityScripts, false);
         ShowCityHolders(false);
         FreezeAllCars(true);
@@ -124,7 +124,8 @@ void CitySceneManager::EnableMode(SceneMode activeScene, bool)
     case SceneMode::FightClub:
         // The bank, the shop and the fight club are created once, by the general manager at its own spawn point: made
         // here as well, at the office's spawn point, each would stand twice in the scene, guards, tills and
-        // opponents doubled. So this manager has no spawn of its own for them.
+        // opponents doubled. An obvious fault mended: this manager has no spawn of its own for them, nor the office's
+        // set-up (ActivateBusiness, ClearDayData), which is the general manager's alone for the same reason.
         ToggleShowBusinessPanels(false);
         Show(parts.cityScripts, false);
         ShowCityHolders(false);
