@@ -50,6 +50,9 @@ TEST(CityMenu, EachCompanyShowsItsFourFiguresInListOrderAndOpensItsOwnMenu)
 
     auto& menu = OpenCityMenu();
     EXPECT_FALSE(menu.Find("NoBusinesses").IsVisible());
+    // The two lists stand under no heading of their own.
+    for (const char* heading : {"Active Businesses", "Actions"})
+        EXPECT_FALSE(test::Shows(heading)) << heading;
     ASSERT_EQ(menu.Find("Businesses").RowCount(), 3);
     const auto& cells = menu.Cells();
     EXPECT_EQ(cells[0].title, "Bean There");

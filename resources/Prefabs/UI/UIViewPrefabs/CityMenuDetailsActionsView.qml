@@ -5,7 +5,6 @@ import Kit
 Screen {
     title: "Menu"
 
-    SectionHeader { text: "Active Businesses" }
     Well {
         objectName: "NoBusinesses"
         visible: false
@@ -44,7 +43,6 @@ Screen {
             }
         }
     }
-    SectionHeader { text: "Actions" }
     Rows {
         objectName: "Actions"
         columns: 2

@@ -5,7 +5,6 @@ Screen {
 
     List {
         objectName: "Quests"
-        emptyText: "No one in town needs a hand right now."
 
         ListRow { objectName: "Quest" }
     }
