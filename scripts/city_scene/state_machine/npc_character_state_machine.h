@@ -126,4 +126,16 @@ protected:
     NpcCharacterStateMachine& machine;
 };
 
+// Facing the target between attacks, until the attack interval has passed or the target is out of reach.
+class NpcAimingCharacterState : public NpcBaseCharacterState {
+public:
+    using NpcBaseCharacterState::NpcBaseCharacterState;
+
+    void Enter() override;
+    void Tick(float deltaTime) override;
+
+    // Waits that many seconds of game time, then attacks, whatever the state by then. Nothing in the game starts it.
+    Routine DelayAction(float seconds);
+};
+
 } // namespace TOVRENNA_FILES::Scripts

@@ -1,6 +1,7 @@
 #include "scripts/city_scene/state_machine/npc_character_state_machine.h"
 
 #include "engine/core/log.h"
+#include "engine/core/routine.h"
 #include "scripts/character/person.h"
 #include "scripts/city_scene/characters/npc_character.h"
 #include "scripts/city_scene/combat/character_labels.h"
@@ -53,8 +54,8 @@ class NpcChasingCharacterState : public NpcBaseCharacterState {
 
     void Enter() override
     {
-        speed = Chance::GetRandomizedFloatBetweenTwoFloats(3, 5);
-        SetPace(speed, 20);
+        _speed = Chance::GetRandomizedFloatBetweenTwoFloats(3, 5);
+        SetPace(_speed, 20);
         // On the stage, straight at the opponent with no avoidance at all, as the player comes: even the lowest
         // quality of avoidance brings one of two fighters closing in round in front of the other (an obvious fault
         // mended, see PlayerFacingOffState).
@@ -88,7 +89,7 @@ class NpcChasingCharacterState : public NpcBaseCharacterState {
     void MoveToTarget(float deltaTime) const
     {
         machine.agent->SetDestination(machine.TargetInteractionObject->Position());
-        EaseForwardSpeed(speed, deltaTime);
+        EaseForwardSpeed(_speed, deltaTime);
     }
 
     // Standing also clears the way it was given: an agent left with its path would slide on towards the target under
@@ -115,39 +116,7 @@ class NpcChasingCharacterState : public NpcBaseCharacterState {
         machine.agent->ResetPath();
     }
 
-    float speed = 5;
-};
-
-class NpcAimingCharacterState : public NpcBaseCharacterState {
-    using NpcBaseCharacterState::NpcBaseCharacterState;
-
-    void Enter() override
-    {
-        machine.timeSinceLastSawPlayer = 0;
-        switch (TypeOf(machine.WeaponConfigCurrent)) {
-        case WeaponType::Pistol: CrossFade(WeaponPistolAimSH); break;
-        case WeaponType::AR:
-            CrossFade(RifleCombatIdle01SH);
-            machine.TimeAttackInterval = Chance::GetRandomizedFloatBetweenTwoFloats(0.5f, 4);
-            break;
-        default:
-            CrossFade(AimingRifleSH);
-            machine.TimeAttackInterval = Chance::GetRandomizedFloatBetweenTwoFloats(1, 1.5f);
-        }
-    }
-
-    void Tick(float deltaTime) override
-    {
-        machine.timeSinceLastAttack += deltaTime;
-        // The legs come to rest over the frames of the aim, not in the one frame that the chase hands over in: a
-        // stride left at the chase's speed would walk on the spot while the blow waits (an obvious fault mended).
-        EaseForwardSpeed(0, deltaTime);
-        if (!machine.IsInAttackRange())
-            machine.SwitchTo(Chasing);
-        else if (machine.timeSinceLastAttack >= machine.TimeAttackInterval)
-            return machine.SwitchTo(Attacking);
-        FaceTarget();
-    }
+    float _speed = 5;
 };
 
 // A blow lands through its animation's event; shots are only sound and light.
@@ -240,6 +209,38 @@ class NpcDeadCharacterState : public NpcBaseCharacterState {
 };
 
 } // namespace
+
+void NpcAimingCharacterState::Enter()
+{
+    machine.timeSinceLastSawPlayer = 0;
+    switch (TypeOf(machine.WeaponConfigCurrent)) {
+    case WeaponType::Pistol: CrossFade(WeaponPistolAimSH); break;
+    case WeaponType::AR:
+        CrossFade(RifleCombatIdle01SH);
+        machine.TimeAttackInterval = Chance::GetRandomizedFloatBetweenTwoFloats(0.5f, 4);
+        break;
+    default: CrossFade(AimingRifleSH); machine.TimeAttackInterval = Chance::GetRandomizedFloatBetweenTwoFloats(1, 1.5f);
+    }
+}
+
+void NpcAimingCharacterState::Tick(float deltaTime)
+{
+    machine.timeSinceLastAttack += deltaTime;
+    // The legs come to rest over the frames of the aim, not in the one frame that the chase hands over in: a
+    // stride left at the chase's speed would walk on the spot while the blow waits (an obvious fault mended).
+    EaseForwardSpeed(0, deltaTime);
+    if (!machine.IsInAttackRange())
+        machine.SwitchTo(Chasing);
+    else if (machine.timeSinceLastAttack >= machine.TimeAttackInterval)
+        return machine.SwitchTo(Attacking);
+    FaceTarget();
+}
+
+Routine NpcAimingCharacterState::DelayAction(float seconds)
+{
+    co_await engine::Seconds(seconds);
+    machine.SwitchTo(Attacking);
+}
 
 void NpcCharacterStateMachine::AddCombatStates()
 {

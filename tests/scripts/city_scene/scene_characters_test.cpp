@@ -472,6 +472,27 @@ TEST_F(SceneCharacters, ASoldierShootsWhatHeSeesAndTurnsToTheNextEnemy)
     EXPECT_TRUE(machine.HasLineOfSight(hidden.Owner()));
 }
 
+// The aim's own delayed attack fires once its wait is over, whatever the NPC has gone on to since.
+TEST_F(SceneCharacters, AnAimsDelayedAttackComesAfterItsWait)
+{
+    OpenScene("Town");
+    NPCCharacter& npc = Person({0, 0, 0});
+    NpcCharacterStateMachine& machine = npc.Machine();
+    StepFrames();
+    machine.SwitchTo(Npc::Aiming);
+    auto* aiming = dynamic_cast<NpcAimingCharacterState*>(machine.GetCurrentState());
+    ASSERT_NE(aiming, nullptr);
+    int attacks = 0;
+    engine::SetLogSink([&](std::string_view line) { attacks += line == "Enter: NPCAttackingState" ? 1 : 0; });
+    machine.StartRoutine(aiming->DelayAction(0.5f));
+    StepSeconds(0.4f);
+    EXPECT_EQ(attacks, 0);
+    EXPECT_NE(machine.State(), Npc::Aiming) << "with no target in reach, the aim goes back to the chase";
+    StepSeconds(0.2f);
+    engine::SetLogSink(nullptr);
+    EXPECT_EQ(attacks, 1);
+}
+
 // A sight line names in the log what it ran into and where, and the test of whether the target is dead names the
 // target's state by its class.
 TEST_F(SceneCharacters, ASightLineAndTheDeadTestAreLogged)
