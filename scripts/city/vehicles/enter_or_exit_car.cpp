@@ -249,6 +249,8 @@ void EnterOrExitCar::PutAwayWalkersButtons()
 {
     if (HUDScript* hud = HUDScript::Instance()) {
         hud->Find("InventoryBtn").SetVisible(false);
+        // The action button goes as well, an obvious fault mended: it stands where the gas pedal does, at the foot of
+        // the picture on the right, and left up it would take the pedal's touches.
         hud->Find("InteractBtn").SetVisible(false);
     }
     // Nobody fights from behind the wheel.
