@@ -66,7 +66,9 @@ bool IsQueued(std::string_view wordOfTitle)
                                [&](const auto& popup) { return engine::Contains(popup->MainTitle(), wordOfTitle); });
 }
 
-void CheckIfItsTimeTo_GiveBirthToMyBaby()
+} // namespace
+
+void PopupQuestionService::CheckIfItsTimeTo_GiveBirthToMyBaby()
 {
     const bool isDue = Player()->IsFemale() ? HealthDataService::CheckIfItsTimeToGiveBirthToMyBabyFromMe()
                                             : HealthDataService::CheckIfItsTimeToGiveBirthToMyBabyFromOtherCharacter();
@@ -74,7 +76,7 @@ void CheckIfItsTimeTo_GiveBirthToMyBaby()
         BabyBornPopupDataService().EnqueuePopupData_NewMyBabyBorn();
 }
 
-void CheckFirstKissScenario()
+void PopupQuestionService::CheckFirstKissScenario()
 {
     if (Player()->CharacterPersonalData()->HadFirstKissOffer() || !IsAged(12, 19))
         return;
@@ -82,7 +84,7 @@ void CheckFirstKissScenario()
         offer.ShowPopupDataFirstKiss();
 }
 
-void CheckFirstSchoolDanceScenario()
+void PopupQuestionService::CheckFirstSchoolDanceScenario()
 {
     if (Player()->CharacterPersonalData()->HadFirstSchoolDanceOffer() || !IsAged(15, 17))
         return;
@@ -90,31 +92,31 @@ void CheckFirstSchoolDanceScenario()
         offer.ShowPopupDataFirstSchoolDance();
 }
 
-void CheckIfItsTimeTo_ShowKickOutParentsHouseNotice()
+void PopupQuestionService::CheckIfItsTimeTo_ShowKickOutParentsHouseNotice()
 {
     if (HomelessService::CheckIfItsTimeToShowKickOutParentsHouseNotice())
         HomelessService::EnqueuePopupData_KickOutParentsHouseMainCharacterNotice();
 }
 
-void CheckIfItsTimeTo_ShowKickOutParentsHouseNowWarning()
+void PopupQuestionService::CheckIfItsTimeTo_ShowKickOutParentsHouseNowWarning()
 {
     if (HomelessService::CheckIfItsTimeToShowKickOutNowParentsHouseWarning())
         HomelessService::EnqueuePopupData_KickOutNowParentsHouseMainCharacterWarning();
 }
 
-void CheckIfItsTimeTo_ToShowCharacterIsInOrphanage()
+void PopupQuestionService::CheckIfItsTimeTo_ToShowCharacterIsInOrphanage()
 {
     if (HomelessService::CheckIfItsTimeToShowPopupThatCharacterIsInOrphanage())
         HomelessService::EnqueuePopupData_PutCharacterInOrphanage();
 }
 
-void CheckIfItsTimeTo_ShowThatCharacterIsOutOrphanage()
+void PopupQuestionService::CheckIfItsTimeTo_ShowThatCharacterIsOutOrphanage()
 {
     if (HomelessService::CheckIfItsTimeToShowPopupThatCharacterIsOutOfOrphanage())
         HomelessService::EnqueuePopupData_PutCharacterOutOfOrphanage();
 }
 
-void CheckIfItsTimeTo_GetAllowanceFromParents()
+void PopupQuestionService::CheckIfItsTimeTo_GetAllowanceFromParents()
 {
     const Ref<TovrennaCharacter> father = Kin::FirstPresent(Relations::IsCharacter_MyFather);
     const Ref<TovrennaCharacter> mother = Kin::FirstPresent(Relations::IsCharacter_MyMother);
@@ -129,7 +131,7 @@ void CheckIfItsTimeTo_GetAllowanceFromParents()
     RelationshipMoneyAllowance::GenerateAllowanceMoneyToGiveAndEnqueuePopupData(relationLevel, giver);
 }
 
-void CheckIfItsTimeTo_BecomePensioner()
+void PopupQuestionService::CheckIfItsTimeTo_BecomePensioner()
 {
     if (HasCalling())
         return;
@@ -141,7 +143,7 @@ void CheckIfItsTimeTo_BecomePensioner()
         JobPopupDataService::EnqueuePopupData_BecomePensioner();
 }
 
-void CheckIfItsTimeTo_BeForcedToBecomePensioner()
+void PopupQuestionService::CheckIfItsTimeTo_BeForcedToBecomePensioner()
 {
     if (HasCalling())
         return;
@@ -149,7 +151,7 @@ void CheckIfItsTimeTo_BeForcedToBecomePensioner()
         JobPopupDataService::EnqueuePopupData_BecomePensioner();
 }
 
-void CheckIfItsTimeTo_BeJustRichOrJoblessOrCelebrity()
+void PopupQuestionService::CheckIfItsTimeTo_BeJustRichOrJoblessOrCelebrity()
 {
     if (!OccupationDataService::CheckOccupationTimeToBeJustRichOrJoblessOrCelebrity())
         return;
@@ -171,7 +173,7 @@ void CheckIfItsTimeTo_BeJustRichOrJoblessOrCelebrity()
         OccupationDataService::MakeCharacterOccupation_JustRich(player, true);
 }
 
-void CheckIfItsTimeTo_BePromotedAtWork()
+void PopupQuestionService::CheckIfItsTimeTo_BePromotedAtWork()
 {
     if (OccupationDataService::CheckOccupationTimeToGetPromotedAtWork()) {
         engine::Log("Promotion at work popup");
@@ -180,25 +182,25 @@ void CheckIfItsTimeTo_BePromotedAtWork()
 }
 
 // The checks below draw whatever is waiting, so that a year's draws never hang on the queue.
-void CheckIfItsTimeTo_BeFiredAtWork()
+void PopupQuestionService::CheckIfItsTimeTo_BeFiredAtWork()
 {
     if (OccupationDataService::CheckOccupationTimeToBeFiredAtWork() && !IsQueued("Promotion") && !IsQueued("Pensioner"))
         JobPopupDataService::EnqueuePopupData_JobFired();
 }
 
-void CheckIfItsTimeTo_GraduateCollege()
+void PopupQuestionService::CheckIfItsTimeTo_GraduateCollege()
 {
     if (EducationDataService::CheckEducationTimeToGraduateCollege())
         EducationPopupDataService::EnqueuePopupData_GraduateCollege();
 }
 
-void CheckIfItsTimeTo_BeKickedOutCollege()
+void PopupQuestionService::CheckIfItsTimeTo_BeKickedOutCollege()
 {
     if (EducationDataService::CheckEducationTimeToBeKickedOutFromCollege() && !IsQueued("Graduated"))
         EducationPopupDataService::EnqueuePopupData_KickOutCollege();
 }
 
-void CheckIfItsTimeTo_OfferToStartBusiness()
+void PopupQuestionService::CheckIfItsTimeTo_OfferToStartBusiness()
 {
     if (!IsAged(19, 35) || HasCalling() || Player()->HasOfferToStartBusinessBeenShownByParents() ||
         SharedRandom().Next(3) == 0 || Player()->MainCharacterBusinessData())
@@ -206,7 +208,7 @@ void CheckIfItsTimeTo_OfferToStartBusiness()
     RelationshipMoneyAllowance::CheckProcessBusinessOfferPopup();
 }
 
-void CheckIfItsTimeTo_OfferNewJobPosition()
+void PopupQuestionService::CheckIfItsTimeTo_OfferNewJobPosition()
 {
     if (!IsAged(21, 64) || IsWorkingOrStudying() || Occupation().IsPensionerActive() ||
         Occupation().IsBusinessActive() || Player()->CharacterFinancesData()->NetWorth() >= Fortune ||
@@ -215,7 +217,7 @@ void CheckIfItsTimeTo_OfferNewJobPosition()
     JobOfferController::HasOfferNewJobOpportunity();
 }
 
-void CheckIfItsTimeTo_ShowAvailableHappeningEvent()
+void PopupQuestionService::CheckIfItsTimeTo_ShowAvailableHappeningEvent()
 {
     if (!IsAged(16, 29) || SharedRandom().Next(10) != 1 || HasCalling())
         return;
@@ -223,17 +225,15 @@ void CheckIfItsTimeTo_ShowAvailableHappeningEvent()
         HappeningPopupController().ShowHappeningAvailablePopup();
 }
 
-void CheckIfItsTimeTo_ShowWarlordYearlyPopups()
+void PopupQuestionService::CheckIfItsTimeTo_ShowWarlordYearlyPopups()
 {
     WarlordYearlyPopupsDataService::CheckIfClientNotHappyAboutOtherClient();
 }
 
-void CheckIfItsTimeTo_HealthCheck()
+void PopupQuestionService::CheckIfItsTimeTo_HealthCheck()
 {
     HealthDataService::CheckActiveIllnessesAndAddictionsEffects();
 }
-
-} // namespace
 
 void PopupQuestionService::ProcessLifeEventsChecksOfMainCharacterToLoadNeededPopups()
 {

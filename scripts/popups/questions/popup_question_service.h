@@ -47,6 +47,28 @@ public:
     // Give back the memory of the sets that the player has outgrown.
     static void ClearPreviousCachedAgeQuestionsDataJson(int age);
     static void ClearPreviousCachedLifeSituationsQuestionsDataJson(int age);
+
+    // The year's life events, each one check, in the order in which the year runs them.
+    static void CheckIfItsTimeTo_GiveBirthToMyBaby();
+    static void CheckFirstKissScenario();
+    static void CheckFirstSchoolDanceScenario();
+    static void CheckIfItsTimeTo_ShowKickOutParentsHouseNotice();
+    static void CheckIfItsTimeTo_ShowKickOutParentsHouseNowWarning();
+    static void CheckIfItsTimeTo_ToShowCharacterIsInOrphanage();
+    static void CheckIfItsTimeTo_ShowThatCharacterIsOutOrphanage();
+    static void CheckIfItsTimeTo_GetAllowanceFromParents();
+    static void CheckIfItsTimeTo_BecomePensioner();
+    static void CheckIfItsTimeTo_BeForcedToBecomePensioner();
+    static void CheckIfItsTimeTo_BeJustRichOrJoblessOrCelebrity();
+    static void CheckIfItsTimeTo_BePromotedAtWork();
+    static void CheckIfItsTimeTo_BeFiredAtWork();
+    static void CheckIfItsTimeTo_GraduateCollege();
+    static void CheckIfItsTimeTo_BeKickedOutCollege();
+    static void CheckIfItsTimeTo_OfferToStartBusiness();
+    static void CheckIfItsTimeTo_OfferNewJobPosition();
+    static void CheckIfItsTimeTo_ShowAvailableHappeningEvent();
+    static void CheckIfItsTimeTo_ShowWarlordYearlyPopups();
+    static void CheckIfItsTimeTo_HealthCheck();
 };
 
 } // namespace TOVRENNA_FILES::Scripts
