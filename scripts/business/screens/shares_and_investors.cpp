@@ -21,6 +21,7 @@
 #include "scripts/main_screen/main_screen_view.h"
 #include "scripts/popups/model/popups.h"
 
+#include <algorithm>
 #include <fmt/core.h>
 
 namespace TOVRENNA_FILES::Scripts {
@@ -289,6 +290,13 @@ std::optional<engine::Color> BusinessPartnersInvestorsListView::ProgressColour(f
     if (value >= 0 && value < 40)
         return AppColorGreen;
     return std::nullopt;
+}
+
+void BusinessPartnersInvestorsListView::SetupProgressBar(engine::Widget ring, float value)
+{
+    ring.SetValue(std::clamp(value / 100.0, 0.0, 1.0));
+    if (const auto colour = ProgressColour(value))
+        ring.SetColor(*colour);
 }
 
 } // namespace TOVRENNA_FILES::Scripts

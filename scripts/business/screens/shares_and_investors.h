@@ -83,6 +83,9 @@ public:
 
     // Red when content, green when not: the reverse of the shares view.
     static std::optional<engine::Color> ProgressColour(float value);
+    // A satisfaction of 0 to 100 on a ring: its fill, and the colour of its band, kept as it is off the scale. No row
+    // of the list shows one.
+    static void SetupProgressBar(engine::Widget ring, float value);
 
 private:
     void Awake() override;
