@@ -133,6 +133,37 @@ Ref<ChooseNation> NationalityDataService::ChoiceOf(const Ref<CharacterCountryDat
     return choice;
 }
 
+Ref<NationalityData> NationalityDataService::NationFrom(const CharacterCountryData& place)
+{
+    const auto nation = New<NationalityData>();
+    nation->country = place.Country();
+    nation->flagIcon = place.Flag();
+    nation->currencySymbol = place.Currency();
+    nation->defaultCities = place.DefaultCities();
+    nation->countryCode = std::string(engine::NameOf(place.CountryCode()));
+    nation->sceneName = place.SceneName();
+    nation->races = place.Races();
+    nation->incomeTax = place.IncomeTax();
+    nation->businessTax = place.BusinessTax();
+    nation->landscapeType = place.LandscapeType();
+    nation->lastNamesFile = place.LastNamesFilePath();
+    nation->firstNamesFile = place.FirstNamesFilePath();
+    nation->isFreeUniversity = place.IsFreeUniversityString();
+    nation->isSameSexDatingLegal = place.IsSameSexDatingLegalString();
+    nation->isSameSexMarriageLegal = place.IsSameSexMarriageLegalString();
+    nation->isCommercialSurrogacyLegal = place.IsCommercialSurrogacyLegalString();
+    nation->isChangingLastNameAfterMarriagePermitted = place.IsChangingLastNameAfterMarriagePermittedString();
+    nation->isFreeHealthcare = place.IsFreeHealthcareString();
+    nation->isGamblingLegal = place.IsGamblingLegalString();
+    nation->isConjugalVisitsPermitted = place.IsConjugalVisitsPermittedString();
+    nation->isDeathPenaltyLegal = place.IsDeathPenaltyLegalString();
+    nation->graduationAge = place.GraduationAge();
+    nation->minLegalDrivingAge = place.MinimumLegalDrivingAge();
+    nation->minAgeToDropOutOfSchool = place.MinimumAgeToDropOutOfSchool();
+    nation->specialUse = place.SpecialUse();
+    return nation;
+}
+
 std::vector<RaceType> NationalityDataService::GetRacesPerCountryCode(CountryCodeType countryCode)
 {
     using enum RaceType;

@@ -28,6 +28,8 @@ public:
 
     // A country record as the choice of a place that a new life or a move takes.
     static Ref<ChooseNation> ChoiceOf(const Ref<CharacterCountryData>& place);
+    // A new nation's entry filled, field for field, from a person's country record.
+    static Ref<JsonModel::NationalityData> NationFrom(const CharacterCountryData& place);
 
     static std::vector<RaceType> GetRacesPerCountryCode(CountryCodeType countryCode);
     static RaceType AssignRandomRaceTypeFromRacesTypes(const std::vector<RaceType>& raceTypes);

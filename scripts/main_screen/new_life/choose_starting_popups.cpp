@@ -120,9 +120,13 @@ void ChooseStartingCharacterPopupView::StartLifeBtnClicked()
         MainScreenView::CloseButtonSoundPlay();
     const Ref<TovrennaCharacter> person = candidates.at(chosen);
     CharacterAvatarGeneratorPhotoBoothService::CreateMainCharacterVisualAvatarDataAfterChoosingOutOf3(person);
-    Globals().NATIONALITYDATA_TO_PASS = NationalityDataService::ChoiceOf(person->CharacterCountryData());
-    // The hand-over names no flag of its own: the country's record carries it.
-    Globals().NATIONALITYDATA_TO_PASS->SetFlagIconImg("");
+    // The hand-over names no flag of its own: the country's record, made from the candidate's, carries it.
+    const auto& place = *person->CharacterCountryData();
+    const auto nation = New<ChooseNation>();
+    nation->SetCountry(place.Country());
+    nation->SetCity(place.City());
+    nation->SetNationalityData(NationalityDataService::NationFrom(place));
+    Globals().NATIONALITYDATA_TO_PASS = nation;
     // The start is handed straight to the new-life screen, which is open beneath: nothing else is waiting for it.
     CreateNewLifeView::isCustomLife() = true;
     CreateNewLifeView::firstName() = person->FirstName();

@@ -9,6 +9,7 @@
 #include "engine/storage/save_store.h"
 #include "engine/ui/inspector.h"
 #include "scripts/acting/ui/actor_list_views.h"
+#include "scripts/character/avatar/family_looks.h"
 #include "scripts/character/avatar/photo_booth.h"
 #include "scripts/character/character_service.h"
 #include "scripts/character/life/life_data_service.h"
@@ -30,6 +31,7 @@
 #include "scripts/main_screen/main_scene_transition_manager.h"
 #include "scripts/main_screen/main_screen_controller.h"
 #include "scripts/main_screen/main_screen_view.h"
+#include "scripts/main_screen/new_life/choose_starting_popups.h"
 #include "scripts/main_screen/new_life/create_new_life_view.h"
 #include "scripts/main_screen/panels/main_bottom_panel_ui.h"
 #include "scripts/main_screen/panels/main_screen_alerts.h"
@@ -181,6 +183,48 @@ TEST(MainScene, TheLifeAskedForIsHandedOverToTheNewLifeScene)
     EXPECT_GE(life->CharacterFinancesData()->BankBalance(), LifeDataService::RichStartGift);
     StepSeconds(3.5f);
     EXPECT_EQ(World::SceneName(), "View_Main");
+}
+
+// A first life taken from one of the three candidates is that candidate: names, sex, country and city, not rich, and a
+// nation's entry of its own made from the candidate's country record rather than the shared table's.
+TEST(MainScene, AFirstLifeChosenOutOfThreeIsTheCandidateTicked)
+{
+    Restart();
+    StartGame();
+    StepSeconds(3);
+    ASSERT_EQ(World::SceneName(), "View_CreateNewLife");
+    CreateStartingCharactersToChoose starting;
+    starting.GenerateStartingCharacters(GenderType::Female);
+    const Ref<TovrennaCharacter> briton = starting.CharacterTwo;
+    ChooseStartingCharacterPopupController().SetupControllerAndSpawnView(
+        {starting.CharacterOne, briton, starting.CharacterThree});
+    StepSeconds(0.5f);
+    ASSERT_TRUE(Tap("Candidate2"));
+    ASSERT_TRUE(Tap("StartLife"));
+
+    const Ref<ChooseNation> nation = CreateNewLifeView::chooseNation();
+    ASSERT_TRUE(nation && nation->NationalityData());
+    const CharacterCountryData& place = *briton->CharacterCountryData();
+    EXPECT_EQ(nation->Country(), place.Country());
+    EXPECT_EQ(nation->City(), place.City());
+    EXPECT_EQ(nation->FlagIconImg(), "");
+    const JsonModel::NationalityData& handed = *nation->NationalityData();
+    EXPECT_NE(nation->NationalityData(), NationalityDataService::NationOf(CountryCodeType::GB));
+    EXPECT_EQ(handed.countryCode, "GB");
+    EXPECT_EQ(handed.currencySymbol, place.Currency());
+    EXPECT_EQ(handed.flagIcon, place.Flag());
+    EXPECT_EQ(handed.incomeTax, place.IncomeTax());
+    EXPECT_EQ(handed.minLegalDrivingAge, place.MinimumLegalDrivingAge());
+    EXPECT_EQ(handed.isFreeHealthcare, place.IsFreeHealthcareString());
+    EXPECT_FALSE(CreateNewLifeView::DoesStartRich());
+
+    const Ref<MainCharacter> life = CharacterService::GET_MainCharacterData();
+    EXPECT_EQ(life->FirstName(), briton->FirstName());
+    EXPECT_EQ(life->LastName(), briton->LastName());
+    EXPECT_EQ(life->Gender(), GenderType::Female);
+    EXPECT_EQ(life->CharacterCountryData()->CountryCode(), CountryCodeType::GB);
+    EXPECT_EQ(life->CharacterCountryData()->City(), place.City());
+    EXPECT_LT(life->CharacterFinancesData()->BankBalance(), LifeDataService::RichStartGift);
 }
 
 // The custom-life button is the scene's own and answers a tap whichever way the scene was entered, also while a life
