@@ -8,6 +8,9 @@
 
 namespace TOVRENNA_FILES::Scripts::BehaviourTreeAI {
 
+// Whoever drives one leaf at a time, as the tests do, reaches the agents' ticks through this.
+struct GalleryLeaves;
+
 using ObjectHandle = Handle<engine::Object>;
 
 class Cop : public BTAgent {
@@ -42,6 +45,19 @@ public:
     std::vector<ObjectHandle> art;
     int32_t money = 800;
 
+    engine::Object* Pickup() const { return _pickup.Get(); }
+    // How often he has begun to run from the cop, for the display.
+    int Escapes() const { return escapes; }
+    const Leaf* FrontDoorLeaf() const { return _goToFrontDoor; }
+    const Leaf* BackDoorLeaf() const { return _goToBackDoor; }
+
+protected:
+    void Start() override;
+
+private:
+    friend struct GalleryLeaves;
+
+    // The leaves' ticks, reached only through the tree.
     Status CanSeeCop();
     Status FleeFromCop();
     Status HasMoney();
@@ -55,16 +71,6 @@ public:
     // Sells what is carried, for 300.
     Status GoToVan();
 
-    engine::Object* Pickup() const { return _pickup.Get(); }
-    // How often he has begun to run from the cop, for the display.
-    int Escapes() const { return escapes; }
-    const Leaf* FrontDoorLeaf() const { return _goToFrontDoor; }
-    const Leaf* BackDoorLeaf() const { return _goToBackDoor; }
-
-protected:
-    void Start() override;
-
-private:
     Status GoToPiece(engine::Object* piece);
     Routine DecreaseMoney();
 
@@ -84,6 +90,13 @@ public:
     bool ticket = false;
     bool isWaiting = false;
 
+protected:
+    void Start() override;
+
+private:
+    friend struct GalleryLeaves;
+
+    // The leaves' ticks, reached only through the tree.
     Status GoToFrontDoor();
     // Looking at a piece takes 100 to 199 off the boredom.
     Status GoToArt(int32_t i);
@@ -93,10 +106,6 @@ public:
     // Asks for a ticket again on every tick it waits.
     Status IsWaiting();
 
-protected:
-    void Start() override;
-
-private:
     Routine IncreaseBoredom();
 };
 
@@ -104,18 +113,21 @@ class Worker : public BTAgent {
 public:
     ObjectHandle office;
 
-    Status PatronIsWaiting();
-    // Serves the patron pushed last.
-    Status AllocatePatron();
-    Status GoToPatron();
-    Status GoToOffice();
-
     engine::Object* Patron() const { return _patron.Get(); }
 
 protected:
     void Start() override;
 
 private:
+    friend struct GalleryLeaves;
+
+    // The leaves' ticks, reached only through the tree.
+    Status PatronIsWaiting();
+    // Serves the patron pushed last.
+    Status AllocatePatron();
+    Status GoToPatron();
+    Status GoToOffice();
+
     ObjectHandle _patron;
 };
 

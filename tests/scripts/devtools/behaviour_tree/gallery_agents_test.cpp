@@ -6,7 +6,53 @@
 #include "tests/support/engine_test.h"
 
 namespace TOVRENNA_FILES::Scripts::BehaviourTreeAI {
+
+// The agents' leaf ticks, one at a time.
+struct GalleryLeaves {
+    static constexpr auto RobberCanSeeCop = &RobberBehaviour::CanSeeCop;
+    static constexpr auto RobberFleeFromCop = &RobberBehaviour::FleeFromCop;
+    static constexpr auto RobberHasMoney = &RobberBehaviour::HasMoney;
+    static constexpr auto RobberGoToArt = &RobberBehaviour::GoToArt;
+    static constexpr auto RobberGoToFrontDoor = &RobberBehaviour::GoToFrontDoor;
+    static constexpr auto RobberGoToBackDoor = &RobberBehaviour::GoToBackDoor;
+    static constexpr auto RobberGoToVan = &RobberBehaviour::GoToVan;
+    static constexpr auto PatronGoToArt = &PatronBehaviour::GoToArt;
+    static constexpr auto PatronGoToHome = &PatronBehaviour::GoToHome;
+    static constexpr auto PatronIsBored = &PatronBehaviour::IsBored;
+    static constexpr auto PatronNoTicket = &PatronBehaviour::NoTicket;
+    static constexpr auto PatronIsWaiting = &PatronBehaviour::IsWaiting;
+    static constexpr auto WorkerPatronIsWaiting = &Worker::PatronIsWaiting;
+    static constexpr auto WorkerAllocatePatron = &Worker::AllocatePatron;
+    static constexpr auto WorkerGoToPatron = &Worker::GoToPatron;
+    static constexpr auto WorkerGoToOffice = &Worker::GoToOffice;
+};
+
 namespace {
+
+using L = GalleryLeaves;
+
+// The cop's ticks are open to all; the other agents' are reached only through their trees.
+template <class Agent>
+concept StealsInTheOpen = requires(Agent& agent)
+{
+    agent.HasMoney();
+};
+template <class Agent>
+concept WaitsInTheOpen = requires(Agent& agent)
+{
+    agent.IsWaiting();
+};
+template <class Agent>
+concept ServesInTheOpen = requires(Agent& agent)
+{
+    agent.AllocatePatron();
+};
+static_assert(requires(Cop & cop) {
+    cop.GoToPoint(0);
+    cop.CanSeeRobber();
+    cop.ChaseRobber();
+});
+static_assert(!StealsInTheOpen<RobberBehaviour> && !WaitsInTheOpen<PatronBehaviour> && !ServesInTheOpen<Worker>);
 
 using enum NodeBT::Status;
 using engine::Object;
@@ -114,7 +160,7 @@ TEST_F(GalleryAgents, TheRobberIsShortOfMoneyBelow500AndItNeverFallsBelowNothing
     test::StepFrames();
     for (const auto& [money, has] : std::vector<std::pair<int, Status>>{{500, SUCCESS}, {499, FAILURE}, {0, FAILURE}}) {
         robber.money = money;
-        EXPECT_EQ(robber.HasMoney(), has) << money;
+        EXPECT_EQ((robber.*L::RobberHasMoney)(), has) << money;
     }
     robber.money = 1150;
     test::StepSeconds(4.1f);
@@ -138,8 +184,8 @@ TEST_F(GalleryAgents, TheRobberCarriesAPieceToTheVanAndIsPaidOnlyForWhatHeBrings
     test::StepFrames();
     Quiet(robber);
 
-    EXPECT_EQ(robber.GoToArt(0), FAILURE) << "a piece already taken";
-    EXPECT_EQ(Settle([&] { return robber.GoToArt(1); }), SUCCESS);
+    EXPECT_EQ((robber.*L::RobberGoToArt)(0), FAILURE) << "a piece already taken";
+    EXPECT_EQ(Settle([&] { return (robber.*L::RobberGoToArt)(1); }), SUCCESS);
     EXPECT_EQ(painting.Parent(), &robber.Owner());
     EXPECT_EQ(robber.Pickup(), &painting);
 
@@ -147,7 +193,7 @@ TEST_F(GalleryAgents, TheRobberCarriesAPieceToTheVanAndIsPaidOnlyForWhatHeBrings
         int paid = 0;
         const Status result = Settle([&] {
             const int before = robber.money;
-            const Status step = robber.GoToVan();
+            const Status step = (robber.*L::RobberGoToVan)();
             paid = step == SUCCESS ? robber.money - before : paid;
             return step;
         });
@@ -170,9 +216,9 @@ TEST_F(GalleryAgents, ALockedDoorIsTriedAfterTheOtherNextTime)
     EXPECT_EQ(robber.FrontDoorLeaf()->sortOrder, 1);
     EXPECT_EQ(robber.BackDoorLeaf()->sortOrder, 2);
 
-    EXPECT_EQ(Settle([&] { return robber.GoToFrontDoor(); }), FAILURE);
+    EXPECT_EQ(Settle([&] { return (robber.*L::RobberGoToFrontDoor)(); }), FAILURE);
     EXPECT_EQ(robber.FrontDoorLeaf()->sortOrder, 10);
-    EXPECT_EQ(Settle([&] { return robber.GoToBackDoor(); }), SUCCESS);
+    EXPECT_EQ(Settle([&] { return (robber.*L::RobberGoToBackDoor)(); }), SUCCESS);
     EXPECT_EQ(robber.BackDoorLeaf()->sortOrder, 1);
     EXPECT_FALSE(robber.backdoor->Get<engine::NavObstacle>()->IsEnabled());
     EXPECT_TRUE(robber.frontdoor->Get<engine::NavObstacle>()->IsEnabled());
@@ -187,19 +233,19 @@ TEST_F(GalleryAgents, APatronIsBoredFrom100AndLooksAtArtUntilNot)
     Quiet(patron);
     for (const auto& [boredom, bored] : std::vector<std::pair<int, Status>>{{99, FAILURE}, {100, SUCCESS}}) {
         patron.boredom = boredom;
-        EXPECT_EQ(patron.IsBored(), bored) << boredom;
+        EXPECT_EQ((patron.*L::PatronIsBored)(), bored) << boredom;
     }
 
     patron.boredom = 400;
     int before = 0;
-    EXPECT_EQ(Settle([&] { return before = patron.boredom, patron.GoToArt(0); }), SUCCESS);
+    EXPECT_EQ(Settle([&] { return before = patron.boredom, (patron.*L::PatronGoToArt)(0); }), SUCCESS);
     EXPECT_GE(before - patron.boredom, 100);
     EXPECT_LE(before - patron.boredom, 199);
     patron.boredom = 50;
-    EXPECT_EQ(Settle([&] { return patron.GoToArt(0); }), SUCCESS);
+    EXPECT_EQ(Settle([&] { return (patron.*L::PatronGoToArt)(0); }), SUCCESS);
     EXPECT_EQ(patron.boredom, 0);
     piece.SetActive(false);
-    EXPECT_EQ(patron.GoToArt(0), FAILURE);
+    EXPECT_EQ((patron.*L::PatronGoToArt)(0), FAILURE);
 }
 
 TEST_F(GalleryAgents, AWaitingPatronAsksOnEveryTickUntilItHasATicketOrTheGalleryCloses)
@@ -207,18 +253,18 @@ TEST_F(GalleryAgents, AWaitingPatronAsksOnEveryTickUntilItHasATicketOrTheGallery
     auto& patron = Spawn<PatronBehaviour>("Patron", Vec3(0));
     test::StepFrames();
     Quiet(patron);
-    EXPECT_EQ(patron.NoTicket(), SUCCESS);
-    patron.IsWaiting();
-    patron.IsWaiting();
+    EXPECT_EQ((patron.*L::PatronNoTicket)(), SUCCESS);
+    (patron.*L::PatronIsWaiting)();
+    (patron.*L::PatronIsWaiting)();
     EXPECT_EQ(blackboard.patrons.size(), 2u);
     EXPECT_TRUE(patron.isWaiting);
 
     blackboard.timeOfDay = 22;
-    EXPECT_EQ(patron.NoTicket(), FAILURE);
+    EXPECT_EQ((patron.*L::PatronNoTicket)(), FAILURE);
     blackboard.timeOfDay = 11;
     patron.ticket = true;
-    EXPECT_EQ(patron.NoTicket(), FAILURE);
-    patron.GoToHome();
+    EXPECT_EQ((patron.*L::PatronNoTicket)(), FAILURE);
+    (patron.*L::PatronGoToHome)();
     EXPECT_FALSE(patron.isWaiting);
 }
 
@@ -233,21 +279,21 @@ TEST_F(GalleryAgents, TheWorkerBringsTheLastWaitingPatronATicketOrGoesToTheOffic
     for (BTAgent* agent : std::initializer_list<BTAgent*>{&worker, &first, &last})
         Quiet(*agent);
 
-    EXPECT_EQ(worker.AllocatePatron(), FAILURE) << "nobody waits";
-    first.IsWaiting();
-    last.IsWaiting();
-    EXPECT_EQ(worker.AllocatePatron(), SUCCESS);
+    EXPECT_EQ((worker.*L::WorkerAllocatePatron)(), FAILURE) << "nobody waits";
+    (first.*L::PatronIsWaiting)();
+    (last.*L::PatronIsWaiting)();
+    EXPECT_EQ((worker.*L::WorkerAllocatePatron)(), SUCCESS);
     EXPECT_EQ(worker.Patron(), &last.Owner());
-    EXPECT_EQ(worker.PatronIsWaiting(), SUCCESS);
-    EXPECT_EQ(Settle([&] { return worker.GoToPatron(); }), SUCCESS);
+    EXPECT_EQ((worker.*L::WorkerPatronIsWaiting)(), SUCCESS);
+    EXPECT_EQ(Settle([&] { return (worker.*L::WorkerGoToPatron)(); }), SUCCESS);
     EXPECT_TRUE(last.ticket);
     EXPECT_FALSE(first.ticket);
 
     // A patron who is gone is nobody to serve.
     first.Owner().Destroy();
     test::StepFrames();
-    EXPECT_EQ(worker.AllocatePatron(), FAILURE);
-    EXPECT_EQ(worker.PatronIsWaiting(), FAILURE);
+    EXPECT_EQ((worker.*L::WorkerAllocatePatron)(), FAILURE);
+    EXPECT_EQ((worker.*L::WorkerPatronIsWaiting)(), FAILURE);
 
     // With nobody waiting, the worker's tree sends it to the office.
     auto& idle = Spawn<Worker>("Idle", {-6, 0, -6});
