@@ -7,24 +7,25 @@
 namespace TOVRENNA_FILES::Scripts {
 
 // What boats and aircraft have in common. A new one is where the player lives, and has no UID, saved as null, until
-// it is acquired.
+// it is acquired. What the catalogue gave it is set once, by the constructor; only the operations below change the
+// rest.
 class TransportAsset : public engine::Record {
     RECORD(TransportAsset, engine::Record);
     TEXT_OR_ABSENT_PROPERTY(UID);
-    PROPERTY(std::string, Title);
-    PROPERTY(std::string, Description);
-    PROPERTY(std::string, Make);
-    PROPERTY(std::string, Model);
-    PROPERTY(std::string, CategoryItem);
-    PROPERTY(std::string, Type);
-    PROPERTY(int, PassengerCapacity);
-    PROPERTY(int, MaintenanceCost); // a month
+    GUARDED_PROPERTY(std::string, Title);
+    GUARDED_PROPERTY(std::string, Description);
+    GUARDED_PROPERTY(std::string, Make);
+    GUARDED_PROPERTY(std::string, Model);
+    GUARDED_PROPERTY(std::string, CategoryItem);
+    GUARDED_PROPERTY(std::string, Type);
+    GUARDED_PROPERTY(int, PassengerCapacity);
+    GUARDED_PROPERTY(int, MaintenanceCost); // a month
     PROPERTY(int64_t, Price);
     PROPERTY(int64_t, OriginalPurchasePrice);
-    PROPERTY(int, Age);
+    GUARDED_PROPERTY(int, Age);
     PROPERTY(int, Condition);
-    PROPERTY(std::string, IconPath);
-    PROPERTY(std::string, PrefabName);
+    GUARDED_PROPERTY(std::string, IconPath);
+    GUARDED_PROPERTY(std::string, PrefabName);
     PROPERTY(std::string, Location);
 
 public:
@@ -43,8 +44,8 @@ public:
 
 class Boat : public TransportAsset {
     RECORD(Boat, TransportAsset);
-    PROPERTY(int, MaxSpeedKnots);
-    PROPERTY(int, LengthFeet);
+    GUARDED_PROPERTY(int, MaxSpeedKnots);
+    GUARDED_PROPERTY(int, LengthFeet);
 
 public:
     Boat() = default;
@@ -55,9 +56,9 @@ public:
 
 class Aircraft : public TransportAsset {
     RECORD(Aircraft, TransportAsset);
-    PROPERTY(int, MaxAltitude);
-    PROPERTY(int, TopSpeed); // miles an hour
-    PROPERTY(int, Range);
+    GUARDED_PROPERTY(int, MaxAltitude);
+    GUARDED_PROPERTY(int, TopSpeed); // miles an hour
+    GUARDED_PROPERTY(int, Range);
 
 public:
     Aircraft() = default;
@@ -67,20 +68,21 @@ public:
 };
 
 // A car. A new one stands in the street where the player lives, and has no UID, saved as null, until it is acquired.
+// As with boats and aircraft, what the catalogue gave it is set by the constructor alone.
 class VehicleCar : public engine::Record {
     RECORD(VehicleCar, engine::Record);
     TEXT_OR_ABSENT_PROPERTY(UID);
-    PROPERTY(std::string, Title);
-    PROPERTY(std::string, CategoryItem);
-    PROPERTY(std::string, Type);
-    PROPERTY(int, TopSpeed);        // miles an hour
-    PROPERTY(int, MaintenanceCost); // a month
+    GUARDED_PROPERTY(std::string, Title);
+    GUARDED_PROPERTY(std::string, CategoryItem);
+    GUARDED_PROPERTY(std::string, Type);
+    GUARDED_PROPERTY(int, TopSpeed);        // miles an hour
+    GUARDED_PROPERTY(int, MaintenanceCost); // a month
     PROPERTY(int, Price);
-    PROPERTY(int, Age);
+    GUARDED_PROPERTY(int, Age);
     PROPERTY(int, Condition);
-    PROPERTY(std::string, ImageNameFront);
-    PROPERTY(std::string, ImageNameRead); // the rear; saved lives spell it so
-    PROPERTY(std::string, PrefabName);
+    GUARDED_PROPERTY(std::string, ImageNameFront);
+    GUARDED_PROPERTY(std::string, ImageNameRead); // the rear; saved lives spell it so
+    GUARDED_PROPERTY(std::string, PrefabName);
     PROPERTY(int, ParkedAtHouseNumber); // 0 is the street
     PROPERTY(int, OriginalPurchasePrice);
     PROPERTY(std::string, Location);
@@ -92,6 +94,8 @@ public:
                std::string prefabName);
 
     void IncrementAge() { ++Age_; }
+    // A car's price is 32-bit: a sum beyond its range stops at the bound instead of wrapping round to the other sign,
+    // where a price pushed past the bottom would read as a fortune (an obvious fault mended).
     void IncreasePrice(int amount);
     void DecreasePrice(int amount);
 

@@ -303,8 +303,7 @@ TEST_F(CityShell, TheMapStopsTimeAndReturnStartsItAgainHoweverOftenTheModeChange
 // button free, and come back with the drive, the wardrobe and the action button still off.
 TEST_F(CityShell, TheMapAtTheWheelIsCentredOnTheCarAndClearOfThePedals)
 {
-    const auto car = New<VehicleCar>();
-    car->SetPrefabName("Car3_tovrenna");
+    const auto car = New<VehicleCar>("", "", "", 0, 0, 0, 0, 0, "", "", "Car3_tovrenna");
     CharacterService::GET_MainCharacterData()->CharacterPropertyData()->AddToCarsDataList(car);
     Globals().HOUSE_CAR_PREFAB_NAME = "Car3_tovrenna";
     Globals().IS_DRIVING_CAR_FROM_HOUSE = true;
@@ -597,8 +596,7 @@ TEST_F(CityShell, AnEnteredCarRollsFreeOnceSettledAndTheTapsHearStartCarWhileLis
 // the drive is well under way.
 TEST_F(CityShell, TheCarFromHomeIsFilmedAndSteeredOnTheHandOversTimes)
 {
-    const auto car = New<VehicleCar>();
-    car->SetPrefabName("Car3_tovrenna");
+    const auto car = New<VehicleCar>("", "", "", 0, 0, 0, 0, 0, "", "", "Car3_tovrenna");
     CharacterService::GET_MainCharacterData()->CharacterPropertyData()->AddToCarsDataList(car);
     Globals().HOUSE_CAR_PREFAB_NAME = "Car3_tovrenna";
     Globals().IS_DRIVING_CAR_FROM_HOUSE = true;
@@ -636,8 +634,7 @@ TEST_F(CityShell, TheCarDrivenFromItsAssetsCardIsFilmedFromBehindWhileItStands)
 {
     World::LoadScene(Main);
     test::StepSeconds(2);
-    const auto car = New<VehicleCar>();
-    car->SetPrefabName("Car3_tovrenna");
+    const auto car = New<VehicleCar>("", "", "", 0, 0, 0, 0, 0, "", "", "Car3_tovrenna");
     CharacterService::GET_MainCharacterData()->CharacterPropertyData()->AddToCarsDataList(car);
     InteractionCarService::ExecuteInteraction_DriveCar(car);
     test::StepSeconds(0.5f);
@@ -661,8 +658,7 @@ TEST_F(CityShell, TheCarDrivenFromItsAssetsCardIsFilmedFromBehindWhileItStands)
 // not on the pavement or the grass beside the player; the taxi of the rank waits at another kerb.
 TEST_F(CityShell, ACarOfNoHouseIsTakenOutAtTheKerbOfAStreet)
 {
-    const auto car = New<VehicleCar>();
-    car->SetPrefabName("Car3_tovrenna");
+    const auto car = New<VehicleCar>("", "", "", 0, 0, 0, 0, 0, "", "", "Car3_tovrenna");
     CharacterService::GET_MainCharacterData()->CharacterPropertyData()->AddToCarsDataList(car);
     Globals().HOUSE_CAR_PREFAB_NAME = "Car3_tovrenna";
     Globals().IS_DRIVING_CAR_FROM_HOUSE = true;
@@ -853,8 +849,7 @@ TEST_F(CityShell, ATreeBetweenTheCameraAndThePlayerTurnsSeeThroughUntilThePlayer
 // figure on foot does.
 TEST_F(CityShell, ATreeBetweenTheCameraAndTheCarBeingDrivenTurnsSeeThrough)
 {
-    const auto owned = New<VehicleCar>();
-    owned->SetPrefabName("Car3_tovrenna");
+    const auto owned = New<VehicleCar>("", "", "", 0, 0, 0, 0, 0, "", "", "Car3_tovrenna");
     CharacterService::GET_MainCharacterData()->CharacterPropertyData()->AddToCarsDataList(owned);
     Globals().HOUSE_CAR_PREFAB_NAME = "Car3_tovrenna";
     Globals().IS_DRIVING_CAR_FROM_HOUSE = true;

@@ -571,8 +571,9 @@ TEST(AssetsTab, ReturnReopensTheSameCarAndNothingOnceItIsGone)
 {
     GivenLife(30);
     const auto first = ArrangeCar("First");
-    const auto second = ArrangeCar("Second");
-    second->SetTopSpeed(201);
+    Acquire(New<VehicleCar>("Second", "Compact", "Petrol", 201, 120, 12'000, 3, 80, "car_pemberly_pip_front",
+                            "car_pemberly_pip_rear", "Car1_tovrenna"),
+            PlayerProperty().CarsDataList());
     OpenTab(AssetsView);
     Press("AssetsCar1");
     CloseViewsAsAResultDoes();
@@ -622,7 +623,9 @@ TEST(AssetsTab, AnAssetWithoutAUidIsFoundInItsOwnList)
     GivenLife(30);
     ArrangeCar("Pip");
     ArrangeBoat("X1")->SetUID("");
-    ArrangeBoat("X2")->SetMaxSpeedKnots(77);
+    Acquire(New<Boat>("Speedboat", "", "Marlin", "X2", "Motor", "Petrol", 4, 77, 22, 300, 45'000, 3, 80,
+                      "boat_speedboat", ""),
+            PlayerProperty().BoatsDataList());
     OpenTab(AssetsView);
     Press("AssetsBoat0");
     EXPECT_TRUE(test::Shows("40 knots"));

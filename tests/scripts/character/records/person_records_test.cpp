@@ -5,6 +5,7 @@
 #include "scripts/character/records/character_action_done.h"
 #include "scripts/character/records/fears_and_wants_data.h"
 #include "scripts/character/records/inventory_data.h"
+#include "scripts/property/records/vehicles.h"
 #include "tests/support/engine_test.h"
 #include "tests/support/people.h"
 
@@ -41,6 +42,25 @@ WRITER_CHECK(RepaintsAnItem, SetImagePath(std::string()));
 WRITER_CHECK(RemodelsAnItem, SetPrefabName(std::string()));
 WRITER_CHECK(RenumbersAnItem, SetInternalItemIndex(1));
 WRITER_CHECK(RedescribesAnItem, SetDescription(std::string()));
+WRITER_CHECK(RenamesTheMaker, SetMake(std::string()));
+WRITER_CHECK(RenamesTheModel, SetModel(std::string()));
+WRITER_CHECK(RetypesAnItem, SetType(std::string()));
+WRITER_CHECK(ReseatsAVehicle, SetPassengerCapacity(1));
+WRITER_CHECK(ChangesTheUpkeep, SetMaintenanceCost(1));
+WRITER_CHECK(SetsAnAge, SetAge(1));
+WRITER_CHECK(RepaintsAVehicle, SetIconPath(std::string()));
+WRITER_CHECK(RetunesABoat, SetMaxSpeedKnots(1));
+WRITER_CHECK(LengthensABoat, SetLengthFeet(1));
+WRITER_CHECK(RaisesTheCeiling, SetMaxAltitude(1));
+WRITER_CHECK(RetunesAnEngine, SetTopSpeed(1));
+WRITER_CHECK(ExtendsTheRange, SetRange(1));
+WRITER_CHECK(RepaintsTheFront, SetImageNameFront(std::string()));
+WRITER_CHECK(RepaintsTheRear, SetImageNameRead(std::string()));
+WRITER_CHECK(WearsOrMends, SetCondition(50));
+WRITER_CHECK(MovesAnAsset, SetLocation(std::string()));
+WRITER_CHECK(Reprices, SetPrice(1));
+WRITER_CHECK(RecordsWhatWasPaid, SetOriginalPurchasePrice(1));
+WRITER_CHECK(ParksACar, SetParkedAtHouseNumber(1));
 #undef WRITER_CHECK
 
 static_assert(CompletesAWant<WantsData> && GivesAWantItsKind<WantsData>);
@@ -50,6 +70,21 @@ static_assert(GivesAnIdentity<InventoryItemData> && SetsACondition<InventoryItem
 static_assert(!RetitlesAnItem<InventoryItemData> && !RecategorisesAnItem<InventoryItemData> &&
               !RepaintsAnItem<InventoryItemData> && !RemodelsAnItem<InventoryItemData> &&
               !RenumbersAnItem<InventoryItemData> && !RedescribesAnItem<InventoryItemData>);
+
+// A vehicle is given its identity, place, price, price paid, condition and (a car) its garage place; the rest is
+// what the catalogue gave its constructor.
+template <class T>
+constexpr bool KeepsTheVehiclesOwnWriters =
+    GivesAnIdentity<T>&& MovesAnAsset<T>&& Reprices<T>&& RecordsWhatWasPaid<T>&& WearsOrMends<T>;
+template <class T>
+constexpr bool WritesACatalogueField =
+    RetitlesAnItem<T> || RecategorisesAnItem<T> || RetypesAnItem<T> || ChangesTheUpkeep<T> || SetsAnAge<T> ||
+    RemodelsAnItem<T> || RedescribesAnItem<T> || RenamesTheMaker<T> || RenamesTheModel<T> || ReseatsAVehicle<T> ||
+    RepaintsAVehicle<T> || RetunesABoat<T> || LengthensABoat<T> || RaisesTheCeiling<T> || RetunesAnEngine<T> ||
+    ExtendsTheRange<T> || RepaintsTheFront<T> || RepaintsTheRear<T>;
+static_assert(KeepsTheVehiclesOwnWriters<VehicleCar> && ParksACar<VehicleCar>);
+static_assert(KeepsTheVehiclesOwnWriters<Boat> && KeepsTheVehiclesOwnWriters<Aircraft> && !ParksACar<Boat>);
+static_assert(!WritesACatalogueField<VehicleCar> && !WritesACatalogueField<Boat> && !WritesACatalogueField<Aircraft>);
 
 TEST(PersonRecords, EachStatIsItsOwnAndStaysOnTheScale)
 {

@@ -753,8 +753,7 @@ TEST(EnterOrExitCar, GettingIntoTheWantedModelMarksItAsThePlayersCar)
 TEST(EnterOrExitCar, ABoughtCarIsParkedInTownAndOneWithoutAModelIsNot)
 {
     Street street;
-    const auto bought = New<VehicleCar>();
-    bought->SetPrefabName("Car7_tovrenna");
+    const auto bought = New<VehicleCar>("", "", "", 0, 0, 0, 0, 0, "", "", "Car7_tovrenna");
     CarGarageHome::PlaceBoughtCar(*bought);
     test::StepFrames(1);
     const Object* parked = engine::World::FindByName("Car7_tovrenna");
@@ -762,8 +761,7 @@ TEST(EnterOrExitCar, ABoughtCarIsParkedInTownAndOneWithoutAModelIsNot)
     EXPECT_TRUE(parked->Get<engine::RigidBody>()->IsKinematic());
     EXPECT_LT(glm::distance(parked->Position(), street.player->Owner().Position()), 6);
 
-    bought->SetPrefabName("Car404_tovrenna");
-    CarGarageHome::PlaceBoughtCar(*bought);
+    CarGarageHome::PlaceBoughtCar(*New<VehicleCar>("", "", "", 0, 0, 0, 0, 0, "", "", "Car404_tovrenna"));
     test::StepFrames(1);
     EXPECT_EQ(engine::World::FindByName("Car404_tovrenna"), nullptr);
 }
@@ -774,8 +772,7 @@ TEST(CarGarageHome, TheGarageShowsTheCarsParkedAtTheHouseOnItsSpots)
 {
     const auto life = GivenLife(30);
     const auto own = [&](const char* model, int house) {
-        const auto car = New<VehicleCar>();
-        car->SetPrefabName(model);
+        const auto car = New<VehicleCar>("", "", "", 0, 0, 0, 0, 0, "", "", model);
         car->SetParkedAtHouseNumber(house);
         life->CharacterPropertyData()->AddToCarsDataList(car);
     };
