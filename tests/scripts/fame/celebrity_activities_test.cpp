@@ -292,6 +292,24 @@ TEST_F(CelebrityActivities, AnImmediateMovePaysAtOnceAndIsLoggedInItsPlace)
     EXPECT_FALSE(Shows("Reaction"));
 }
 
+// A bot farm, past the end of the clout menu, moves popularity by its own small measure (2 to 6), not by the fake
+// donation's (10 to 14) whose row and price it borrows.
+TEST_F(CelebrityActivities, ABotFarmMovesPopularityByItsOwnMeasure)
+{
+    for (int draw = 0; draw < 8; ++draw) {
+        Begin(30, 100'000, 50);
+        const Ref<BaseInteractionWithCharacter> clout = NewCelebrityActivity(Fame_GetClout);
+        auto* continuable = dynamic_cast<IActionContinuable*>(clout.Get());
+        ASSERT_TRUE(continuable);
+        continuable->ContinueWith({.index = 8, .name = "Bot Engagement Farm"});
+        const float moved = std::abs(Fame().Popularity() - 50);
+        EXPECT_GE(moved, 2);
+        EXPECT_LE(moved, 6);
+        EXPECT_EQ(NewLines().size(), 1u);
+        Dismiss();
+    }
+}
+
 // On a set the celebrity sits with a drink for the whole scene, and so does whoever shares it in an advert, a book's
 // launch, a reality show or a talk show; in the other activities nobody else is given a gesture. An encounter with
 // another celebrity starts on the phone.
