@@ -15,14 +15,16 @@ class TovrennaCharacter;
 class CaptureMark : public engine::Record {
     RECORD(CaptureMark, engine::Record);
     GUARDED_PROPERTY(bool, Item1);
-    GUARDED_PROPERTY(std::string, Item2);
+    // The captor's name: absent, and saved as null, until a capture writes it; a capture in one of our own failed
+    // missions writes it empty.
+    TEXT_OR_ABSENT_PROPERTY(Item2);
 
 public:
     CaptureMark() = default;
     CaptureMark(bool item1, std::string item2);
 
     bool IsCaptured() const { return Item1_; }
-    const std::string& CapturedFrom() const { return Item2_; }
+    const std::string& CapturedFrom() const { return Item2(); }
 };
 
 // What a recruit starts with.

@@ -536,6 +536,34 @@ TEST_F(Company, AMembersDeathReasonIsSavedAsNullUntilTheMemberDies)
     EXPECT_EQ(members[0]->DeathReason(), "Killed in battle");
 }
 
+// A member never captured has no captor: it is saved as null, and a capture saves the captor's name, empty when the
+// member was lost in one of our own missions. A save that wrote an empty name for a free member still loads.
+TEST_F(Company, AMembersCaptorIsSavedAsNullUntilTheMemberIsCaptured)
+{
+    const auto company = ArrangeCompany();
+    const auto pilot = ArrangeMember(*company, PersonnelType::Pilot, "Ann");
+    const auto saved = [] {
+        CharacterService::SaveMainCharacterDataToFileFirstTime();
+        return engine::DataFolder::Read("maincharacterkey").value();
+    };
+    const std::string free = R"("CapturedData":{"Item1":false,"Item2":null})";
+    EXPECT_NE(saved().find(free), std::string::npos);
+    pilot->SetCapturedData(true, "");
+    EXPECT_NE(saved().find(R"("CapturedData":{"Item1":true,"Item2":""})"), std::string::npos);
+
+    const auto older = New<PMCPersonnel>(PersonnelType::Scout, WayJoinedType::Hired);
+    ASSERT_TRUE(engine::SaveStore::Save("member", older));
+    std::string member = engine::DataFolder::Read("member").value();
+    const size_t mark = member.find(free);
+    ASSERT_NE(mark, std::string::npos);
+    member.replace(mark, free.size(), R"("CapturedData":{"Item1":false,"Item2":""})");
+    ASSERT_TRUE(engine::DataFolder::Write("member", member));
+    const auto loaded = engine::SaveStore::Load<Ref<PMCPersonnel>>("member");
+    ASSERT_TRUE(loaded);
+    EXPECT_FALSE(loaded->CapturedData()->IsCaptured());
+    EXPECT_EQ(loaded->CapturedData()->CapturedFrom(), "");
+}
+
 TEST_F(Company, GroupCareTreatsEveryListedMemberOnceTheTotalIsPaid)
 {
     const auto company = ArrangeCompany({}, 0);
