@@ -171,7 +171,6 @@ private:
             Player(),
             {{Happiness, 1, 2}, {Craziness, 1, 2}, {Intellect, -2, -4}, {Discipline, -1, -2}, {Ambition, -1, -2}});
         EducationDataService::MakeCharacterDropOut(Player(), stage);
-        GameManager::ClearUIViewsToShowFromReturnBtn();
     }
 
     EducationType stage;

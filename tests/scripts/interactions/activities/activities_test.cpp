@@ -12,6 +12,7 @@
 #include "scripts/interactions/activities/relocation.h"
 #include "scripts/interactions/activities/stat_boosts.h"
 #include "scripts/interactions/interactions_service.h"
+#include "scripts/main_screen/game_manager.h"
 #include "scripts/main_screen/records/storyline_logs_data.h"
 #include "scripts/occupation/education/education_data_service.h"
 #include "scripts/outlaw/crime_data.h"
@@ -546,6 +547,19 @@ TEST_F(Activities, QuittingEndsThePartTimeJobWhoseScreenIsOpen)
     Press("Positive");
     ASSERT_EQ(life->CharacterOccupationData()->PartTimeJobs().size(), 1u);
     EXPECT_EQ(OccupationDataService::GETCurrentPartTimeJob()->OccupationPartTimeTitle(), titleOf(0));
+}
+
+// Leaving school closes the screens but keeps the Return button's way back, which only quitting a job clears.
+TEST_F(Activities, DroppingOutOfSchoolKeepsTheWayBack)
+{
+    Begin(18, 0);
+    engine::Object::Create("GameManager").Add<GameManager>();
+    GameManager::AddToUIViewsToShowFromReturnBtn(ReturnBtnModel("Relationships"));
+    InteractionsService::ExecuteInteractionActivity_Education(Occupation_DropOut, EducationType::HighSchool);
+    Wait();
+    Press("Positive");
+    EXPECT_EQ(NewLines(), 1u);
+    EXPECT_TRUE(GameManager::HasUIViewsToShowFromReturnBtn());
 }
 
 TEST_F(Activities, AnUnpaidMoveChangesNothing)
