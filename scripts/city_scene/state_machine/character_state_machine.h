@@ -110,6 +110,8 @@ public:
     }
     CharacterState* GetCurrentState() const { return currentState; }
     std::string_view CurrentStateName() const { return currentStateName; }
+    // The number is read only: it changes with the state it names, through SwitchState, and a bare setter could leave
+    // it naming a state other than the one running.
     uint8_t CurrentStateEnumRef() const { return currentStateNumber; }
 
     // By the numbers of NPCStateType, of which the player's walk shares the second.

@@ -40,6 +40,8 @@ public:
     void SwitchState(UnitState* state, uint8_t number);
     void SwitchToPreviousState();
     UnitState* GetCurrentState() const { return currentState; }
+    // The number is read only: it changes with the state it names, through SwitchState, and a bare setter could leave
+    // it naming a state other than the one running.
     uint8_t CurrentStateEnumRef() const { return currentStateNumber; }
 
     bool GetIsInWalkingCurrentState() const { return currentStateNumber == 2 || currentStateNumber == 3; }
