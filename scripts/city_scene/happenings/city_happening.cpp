@@ -219,7 +219,6 @@ Routine CityHappening::LoadAndShowPopup_Intro()
                                          {{.label = "Ok", .run = [this] { ExecuteMainScenario(); }}});
     if (!CheckIfHasFinishedHappeningBefore(happening.Type()))
         popup->SetTextLines({{"Reward:", Money(happening.RewardMoney())}, {"", ""}});
-    popup->SetPriorityLevelType(PopupPriorityLevelType::High);
     ShowOwned(popup);
     co_await engine::NextFrame();
 }
