@@ -84,7 +84,8 @@ void EnterOrExitCar::CheckIfFoundStolenCar()
 }
 
 // The town's traffic holds only some of the catalogue's models, so a wanted car that is nowhere in town joins the
-// traffic, on a lane across the town from the car whose lane it shares.
+// traffic, on a lane across the town from the car whose lane it shares. An obvious fault mended: a wanted model that
+// no car of the town has could never be found, and the series would hang on it for good.
 void EnterOrExitCar::MakeSureTheWantedCarIsInTown()
 {
     const std::vector<TrafficCar*> traffic = TrafficSystem::AllVehicles();

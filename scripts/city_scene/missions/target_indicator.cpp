@@ -263,7 +263,8 @@ void TextAnimator::Start()
             [this, line = std::string(shown)](const std::string&, const std::string&) { AddFadingText(line, 1.75f); });
 }
 
-// A new line takes the banner over: the fades of the one before would otherwise fight it and hide it early.
+// A new line takes the banner over. An obvious fault mended: left running, the fades of the line before would fight
+// the new one's over the same alpha and hide it before its time was up.
 void TextAnimator::AddFadingText(std::string message, float waitTime)
 {
     StopAllRoutines();

@@ -165,7 +165,7 @@ void HUDScript::Update()
     PlaySceneTransition();
     if (engine::Preferences::GetInt(WalkingHintKey) == 0)
         ShowCameraZoomAndControlsMsg();
-    _currentSceneName = engine::World::SceneName();
+    currentSceneName = engine::World::SceneName();
     const std::string& flag = CharacterService::GET_MainCharacterData()->CharacterCountryData()->Flag();
     if (flag.size() > 2)
         Find("Flag").SetImage("Icons/FlagIcons/" + flag);
@@ -173,7 +173,7 @@ void HUDScript::Update()
 
 void HUDScript::SetupView()
 {
-    _asyncOperation.emplace(SharedConstants::SceneNames::ViewMainScene);
+    asyncOperation.emplace(SharedConstants::SceneNames::ViewMainScene);
     RefreshCharacterBoothVisual();
     const auto player = CharacterService::GET_MainCharacterData();
     Find("Name").SetText(player->FirstName() + " " + player->LastName());
@@ -199,7 +199,7 @@ void HUDScript::RefreshCharacterBoothVisual()
 // at their workstations waits for the business manager to seat them first (PlaySceneTransitionBusiness).
 void HUDScript::PlaySceneTransition()
 {
-    bool uncovers = !engine::Contains(_currentSceneName, "Business");
+    bool uncovers = !engine::Contains(currentSceneName, "Business");
     if (!uncovers)
         if (CharacterService::GET_MainCharacterData()->MainCharacterBusinessData())
             if (const auto business = BusinessDataService::GetCurrentAccessingBusinessData())
@@ -211,7 +211,7 @@ void HUDScript::PlaySceneTransition()
 
 void HUDScript::PlaySceneTransitionBusiness()
 {
-    if (engine::Contains(_currentSceneName, "Business"))
+    if (engine::Contains(currentSceneName, "Business"))
         MainSceneTransitionManager::PlaySceneTransition();
 }
 
@@ -244,7 +244,7 @@ void HUDScript::UpdatePlayersBankAccountUI()
 {
     const auto player = CharacterService::GET_MainCharacterData();
     std::string text = engine::FormatMoney(player->Currency(), player->CharacterFinancesData()->BankBalance());
-    if (engine::Contains(_currentSceneName, "Business"))
+    if (engine::Contains(currentSceneName, "Business"))
         text += " (Personal)";
     Find("Money").SetText(text);
 }
@@ -379,7 +379,7 @@ void HUDScript::ShowPopupToGoToMainStoryScreen()
                                     .PositiveButtonText = "Yes",
                                     .NegativeButtonText = "No",
                                     .PositiveButtonClickAction = [this] {
-                                        if (engine::Contains(_currentSceneName, "City"))
+                                        if (engine::Contains(currentSceneName, "City"))
                                             DestroyObjects();
                                         StartReturnToMainScene(1);
                                     }});
@@ -421,9 +421,9 @@ Routine HUDScript::LoadMainScene(float waitForSec)
     const float covered = std::min(waitForSec, MainSceneTransitionManager::CoverSeconds);
     co_await engine::RealSeconds(covered);
     MainSceneTransitionManager::HoldUncovering(waitForSec - covered);
-    if (!_asyncOperation)
-        _asyncOperation.emplace(SharedConstants::SceneNames::ViewMainScene);
-    _asyncOperation->Activate();
+    if (!asyncOperation)
+        asyncOperation.emplace(SharedConstants::SceneNames::ViewMainScene);
+    asyncOperation->Activate();
 }
 
 // Leaving the home for the town loads the scene again in the city's mode. An obvious fault mended: kept as it was, a
@@ -479,13 +479,13 @@ Routine HUDScript::PlayAmbient(bool start)
 {
     co_await engine::Seconds(0.3f);
     if (!start) {
-        if (_ambientSoundObj)
-            _ambientSoundObj->Stop();
+        if (ambientSoundObj)
+            ambientSoundObj->Stop();
         co_return;
     }
     if (ambientSounds.empty())
         co_return;
-    const std::string& scene = engine::World::SceneName();
+    const std::string& scene = currentSceneName;
     const auto loop = [](const Handle<engine::AudioSource>& sound) {
         if (sound && !sound->IsPlaying())
             sound->Play();
@@ -497,9 +497,9 @@ Routine HUDScript::PlayAmbient(bool start)
     }
     if (!engine::Contains(scene, "City"))
         co_return;
-    _ambientSoundObj = ambientSounds[ProbabilityAndRandomizerService::RandomizerRandom().Next(
+    ambientSoundObj = ambientSounds[ProbabilityAndRandomizerService::RandomizerRandom().Next(
         0, static_cast<int>(ambientSounds.size()))];
-    loop(_ambientSoundObj);
+    loop(ambientSoundObj);
 }
 
 void HUDScript::HideReturnButton()

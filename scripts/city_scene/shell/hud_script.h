@@ -148,10 +148,10 @@ private:
     Handle<CharacterAndInventoryView> inventoryPopup;
     Handle<engine::Object> _objectToInteractWith;
     ObjectInteractionType _objectInteractionType = ObjectInteractionType::None;
-    Handle<engine::AudioSource> _ambientSoundObj;
-    std::optional<engine::PreparedScene> _asyncOperation;
+    Handle<engine::AudioSource> ambientSoundObj;
+    std::optional<engine::PreparedScene> asyncOperation;
     Action returnAction;
-    std::string _currentSceneName;
+    std::string currentSceneName;
     float healthFill = 1;
     bool hasStarted = false;
     bool isLeaving = false;
