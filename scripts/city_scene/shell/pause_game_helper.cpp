@@ -46,6 +46,8 @@ void PauseGameHelper::GetComponents()
     if (PlayerCharacter* player = engine::World::Find<PlayerCharacter>())
         _playerObject = player->GetPlayerObject();
     _centerPlayerPosition = engine::World::FindByName("CenterPlayerPosition");
+    _enterOrExitCar = engine::World::Find<EnterOrExitCar>();
+    _cbm = engine::World::Find<CityBuildingsManager>();
 }
 
 void PauseGameHelper::BirdView()
@@ -73,8 +75,10 @@ void PauseGameHelper::BirdView()
         _vcam->target = _centerPlayerPosition;
     }
     pausing = StartRoutine(PauseGame());
-    if (CityBuildingsManager* buildings = engine::World::Find<CityBuildingsManager>())
-        buildings->ToggleBuildingsMapPointerAndOutline(true);
+    if (!_cbm)
+        _cbm = engine::World::Find<CityBuildingsManager>();
+    if (_cbm)
+        _cbm->ToggleBuildingsMapPointerAndOutline(true);
 }
 
 Routine PauseGameHelper::PauseGame()
@@ -104,13 +108,16 @@ void PauseGameHelper::ResumeGame()
     if (!isInBirdView || !_vcam)
         return;
     isInBirdView = false;
-    if (CityBuildingsManager* buildings = engine::World::Find<CityBuildingsManager>())
-        buildings->ToggleBuildingsMapPointerAndOutline(false);
+    if (_cbm)
+        _cbm->ToggleBuildingsMapPointerAndOutline(false);
     // While the player drives, the car's camera takes over. In our engine the walking camera and the car's are one
     // follow rig, which the car's camera is when it follows the car, so the rig follows the car again in place of
     // switching one camera object on and the other off.
-    if (engine::Object* car = PlayerVehicle::Current(); car && EnterOrExitCar::Instance())
-        _vcam->target = *car;
+    engine::Object* driven = PlayerVehicle::Current();
+    if (driven && !_enterOrExitCar)
+        _enterOrExitCar = EnterOrExitCar::Instance();
+    if (driven && _enterOrExitCar)
+        _vcam->target = *driven;
     else if (_lastFollowTransform)
         _vcam->target = _lastFollowTransform;
     if (_lens)
