@@ -101,7 +101,9 @@ public:
     // A number without a state does nothing. The previous state is the last one that is resumed, so a timed gesture
     // or an impact never becomes the state to come back to. Going back is an ordinary switch to that number: the
     // state left is exited and the one returned to entered, where a bare swap could leave an exited state current.
-    // Before the first switch there is nowhere to go back to, and nothing happens.
+    // Before the first switch there is nowhere to go back to, and nothing happens. (An obvious fault mended: going
+    // back from a gesture that followed a gesture exited the gesture and entered nothing, so the figure stood frozen
+    // in a state that no longer ran, and right after the first switch it left the machine with no state at all.)
     void SwitchCachedState(uint8_t cachedState);
     void SwitchToPreviousState()
     {
@@ -119,8 +121,9 @@ public:
     bool GetIsInRunningCurrentState() const { return currentStateNumber == 3; }
     bool GetIsInCrouchingCurrentState() const { return currentStateNumber == 4; }
 
-    // The callback is dropped if the machine has switched by then: a late end of a gesture or a calm-down would
-    // otherwise pull the character out of whatever it has begun since.
+    // The callback is dropped if the machine has switched by then (an obvious fault mended): a late end of a gesture
+    // or a calm-down would otherwise pull the character out of whatever it has begun since, a walk or a fight
+    // ordered meanwhile ending three or four seconds in for no reason the player could see.
     void StartCoroutineWithDelay(Action callback, float delay);
 
     void SetCoordsToGoTo(engine::Vec3 coords) { CoordsToGoTo = coords; }

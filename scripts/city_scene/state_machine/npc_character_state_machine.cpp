@@ -46,7 +46,7 @@ void NpcCharacterStateMachine::OnEnable()
 }
 
 // A target handed over before the first frame (a mission's enemy, the guard's catch) is kept: taking the player in
-// its place would send a soldier after the wrong man.
+// its place would send a soldier after the wrong man (an obvious fault mended).
 void NpcCharacterStateMachine::Start()
 {
     if (!TargetInteractionObject)
@@ -172,6 +172,9 @@ void NpcCharacterStateMachine::RefreshSubEvents(AnimationEventReceiver& player)
     fighter.OnDamagedNPC.Subscribe(RenewBlowsFrom(fighter.UID), [this] { Health_OnDamaged(); });
 }
 
+// The engine layer's figure has no "BakedModel" child holding a fighter to compare: the player's blows are wired to
+// this machine by RefreshSubEvents, and the blow is this NPC's when the player's Interacter has this NPC as its
+// object, which is what the fighter test asked of the object's model.
 void NpcCharacterStateMachine::Health_OnDamaged()
 {
     engine::Log(std::string("NPC's Current State name: ") + StateClassName(State()));

@@ -120,6 +120,8 @@ protected:
     }
     // An NPC always takes an order to move; nothing holds it back.
     static bool HasCommandToMove() { return true; }
+    // The NPC's own reset is the shared one: easing "forwardSpeed" toward 0 with a time step of 0 moves it not at all,
+    // so what is left of it is the play of "Exit", which CharacterState::ResetAnimator does.
     bool IsSoldier() const;
     void FaceTarget() const;
 

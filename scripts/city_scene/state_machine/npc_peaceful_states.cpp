@@ -78,7 +78,9 @@ private:
     {
         if (HasReachedDestination(dest, machine.StoppingDistance))
             return machine.SwitchTo(Idle);
-        machine.agent->SetDestination(dest);
+        // GoTo: the agent takes no destination while it is off the navigation mesh, and the state waits.
+        if (machine.agent->IsOnNavMesh())
+            machine.agent->SetDestination(dest);
         EaseForwardSpeed(gait.forwardSpeed, deltaTime);
     }
 

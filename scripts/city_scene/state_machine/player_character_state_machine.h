@@ -45,7 +45,9 @@ public:
     void SwitchStateToAiming(const Ref<WeaponConfig>& weapon);
     void SwitchStateToDrawWeapon(const Ref<WeaponConfig>& weapon);
 
-    // Makes the opponent's blows hurt, each once however often this is called, until the machine is disabled.
+    // Makes the opponent's blows hurt, each once however often this is called, until the machine is disabled: a
+    // second wiring of the same opponent that counted every blow twice would be a plain fault (mended), and a
+    // subscription that outlived the machine would reach a machine that is gone.
     void RefreshSubEvents(AnimationEventReceiver& opponent);
     void Health_OnDamaged();
     void Player_OnDead();

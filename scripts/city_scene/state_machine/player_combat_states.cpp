@@ -117,12 +117,13 @@ class PlayerAttackingCharacterState : public PlayerBaseCharacterState {
             ThrowRandomBlow();
     }
 
+    // The blow that has played out hands over first; the player still turns to the target in the same frame.
     void Tick(float) override
     {
-        if (const auto target = machine.InteractionTargetSceneCharacter)
-            Face(target->Owner().Position());
         if (GetNormalizedTime() >= 1)
             machine.SwitchTo(SceneHelperService::IfSceneIsMain() ? Aiming : FreeMove);
+        if (const auto target = machine.InteractionTargetSceneCharacter)
+            Face(target->Owner().Position());
     }
 };
 
