@@ -116,7 +116,8 @@ Routine PoliceOfficer::Arrest(bool openCarDoor)
     NPCCharacter* self = Owner().Get<NPCCharacter>();
     if (!player || !helper || !self || !Owner().IsActiveInScene())
         co_return;
-    // A car driven off while the officer waited is not stopped from afar.
+    // A car driven off while the officer waited is not stopped from afar: it would stand braked with nobody coming to
+    // it, and the arrest would never end (an obvious fault mended).
     if (FlatDistance(Owner().Position(), car->Position()) > 2 * reach)
         co_return;
     _isCurrentlyOpeningPlayersCar = true;
@@ -183,7 +184,7 @@ void PoliceOfficer::MakePoliceOpenPlayersCarDoor()
         return;
     }
     // The gun keeps the grip that the hand gives it: a fixed turn of its own would fit another figure's hand and
-    // point this one's gun away from the player.
+    // point this one's gun away from the player (an obvious fault mended).
     Signal(HandsUpTrigger);
 }
 

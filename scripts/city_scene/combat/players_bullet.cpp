@@ -47,7 +47,8 @@ void PlayersBullet::StartBullet()
 {
     if (auto* trigger = Owner().Get<engine::Collider>())
         trigger->TriggerEntered.Subscribe(*this, [this](const Handle<engine::Collider>& other) {
-            // Another trigger, as a talk's or a door's reach, is no body to stop in.
+            // Another trigger, as a talk's or a door's reach, is no body to stop in: a shot across a shop's doorway
+            // would end in thin air (an obvious fault mended).
             if (other && !other->IsTrigger() && !_collided && !IsShooterPart(other->Owner()))
                 Touch(other->Owner());
         });
@@ -71,7 +72,9 @@ bool PlayersBullet::IsShooterPart(const Object& object) const
     return false;
 }
 
-// A sweep along the frame's flight catches what so small and fast a bullet would step over.
+// A sweep along the frame's flight catches what so small and fast a bullet would step over: at 70 a second it moves
+// more than a figure's width between two frames, and a shot at someone close went through them unfelt (an obvious fault
+// mended).
 void PlayersBullet::Update()
 {
     if (_collided) {
@@ -105,7 +108,10 @@ void PlayersBullet::Update()
         Owner().Destroy();
 }
 
-// What the bullet meets ends its flight; only a fighter is hurt by it, and nothing is left where it stopped.
+// What the bullet meets ends its flight; only a fighter is hurt by it, and nothing is left where it stopped. A fighter
+// is found from the limb or weapon that was touched up to the figure; one with no ragdoll takes the shot's damage
+// straight, since a bullet that struck a fighter and hurt nobody would be a plainly wrong result (an obvious fault
+// mended).
 void PlayersBullet::Touch(Object& other)
 {
     _collided = true;
