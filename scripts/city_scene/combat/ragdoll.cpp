@@ -731,6 +731,8 @@ void RagdollOnOff::TurnOffWalking()
     DisablePlayerWalking();
     auto* agent = Owner().Get<CombatAgent>();
     const auto* combat = CombatModeManager::Instance();
+    // Stopping clears the fighter's destination, which stands it where it is as a destination at its own feet would;
+    // a figure that is being hit is active already, so there is nothing to switch on.
     if (agent && !engine::Contains(Owner().Name(), "ShootingAI") && combat && combat->IsShootingModeOn()) {
         agent->StopMovement();
         agent->wanderType = WanderType::Destination;

@@ -27,6 +27,8 @@ PlayerCharacterStateMachine::PlayerCharacterStateMachine(PlayerCharacter& player
     agent->turnsToFaceTheWay = false;
     agent->acceleration = 20;
     agent->speed = 6;
+    // The player's half second between attacks is set here rather than at the first frame, so that a fight ordered
+    // before that frame (the stage's, the fight manager's) already attacks at the player's pace.
     TimeAttackInterval = 0.5f;
     ResetDrawPathLine();
     AddPeacefulStates();

@@ -81,6 +81,8 @@ private:
     void AddCombatStates();
 
     Handle<PlayerCharacter> player;
+    // The line renderer of the path: the engine layer's line is a PathLine component, found among the figure's
+    // children since the holder that carries it is built in code, not laid out by child index.
     Handle<PathLine> pathLine;
 };
 
