@@ -84,7 +84,7 @@ class PlayerAimingCharacterState : public PlayerFacingOffState {
             machine.SwitchTo(FreeMove);
             return engine::Log("FREEMOVE EXIT HERE 2");
         }
-        const engine::Vec3 dest = Opponent()->Position();
+        dest = Opponent()->Position();
         Face(dest);
 
         if (isInRange) {
@@ -100,6 +100,9 @@ class PlayerAimingCharacterState : public PlayerFacingOffState {
             EaseForwardSpeed(1, deltaTime);
         }
     }
+
+    // Where the opponent stood as the player last closed in.
+    engine::Vec3 dest{0};
 };
 
 // The attack itself hurts nobody: a blow lands through its animation's event.
@@ -108,6 +111,8 @@ class PlayerAttackingCharacterState : public PlayerBaseCharacterState {
 
     void Enter() override
     {
+        if (SceneHelperService::IfSceneIsMain())
+            _isInMainScene = true;
         machine.timeSinceLastAttack = 0;
         if (FireWeapon())
             return;
@@ -121,10 +126,13 @@ class PlayerAttackingCharacterState : public PlayerBaseCharacterState {
     void Tick(float) override
     {
         if (GetNormalizedTime() >= 1)
-            machine.SwitchTo(SceneHelperService::IfSceneIsMain() ? Aiming : FreeMove);
+            machine.SwitchTo(_isInMainScene ? Aiming : FreeMove);
         if (const auto target = machine.InteractionTargetSceneCharacter)
             Face(target->Owner().Position());
     }
+
+    // Set on the stage behind a popup, and never cleared: the stage and the town have machines of their own.
+    bool _isInMainScene = false;
 };
 
 class PlayerImpactCharacterState : public PlayerBaseCharacterState {
