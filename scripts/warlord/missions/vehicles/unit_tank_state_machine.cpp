@@ -168,6 +168,7 @@ public:
     void Enter() override
     {
         UnitTankBaseState::Enter();
+        // Our random service draws class-wide from the one seedable source, so the state keeps no instance of it.
         UnitStateMachine.TimeAttackInterval =
             ProbabilityAndRandomizerService::GetRandomizedFloatBetweenTwoFloats(1, 2.5f);
     }
