@@ -480,15 +480,15 @@ Routine HUDScript::PlayAmbient(bool start)
     co_await engine::Seconds(0.3f);
     if (!start) {
         if (ambientSoundObj)
-            ambientSoundObj->Stop();
+            SoundService::StopSoundFromGameObjectAudioSource_Loop(&ambientSoundObj->Owner());
         co_return;
     }
     if (ambientSounds.empty())
         co_return;
     const std::string& scene = currentSceneName;
     const auto loop = [](const Handle<engine::AudioSource>& sound) {
-        if (sound && !sound->IsPlaying())
-            sound->Play();
+        if (sound)
+            SoundService::PlaySoundFromGameObjectAudioSource_Loop(&sound->Owner());
     };
     // Indoors the first sound plays, and is not the one a stop silences: that is only the town's, drawn at random.
     if (engine::Contains(scene, "House") || engine::Contains(scene, "Business")) {

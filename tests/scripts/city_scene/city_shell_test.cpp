@@ -225,6 +225,31 @@ TEST_F(CityShell, TheMapButtonsBlockLastsTwoSeconds)
     EXPECT_FALSE(Hud().IsMinimapBtnBlocked());
 }
 
+// The town's ambient loop is one of its loops drawn at random, 0.3 s after it is asked for; a stop silences it 0.3 s
+// after it is asked for.
+TEST_F(CityShell, TheTownsAmbientLoopStartsAndStopsAFewTenthsAfterItIsAskedFor)
+{
+    Enter();
+    const auto playing = [this] {
+        return std::ranges::count_if(Hud().ambientSounds,
+                                     [](const auto& sound) { return sound && sound->IsPlaying(); });
+    };
+    ASSERT_FALSE(Hud().ambientSounds.empty());
+    Hud().StopAmbientSound_City();
+    test::StepSeconds(0.4f);
+    ASSERT_EQ(playing(), 0);
+    Hud().StartAmbientSound_City();
+    test::StepSeconds(0.2f);
+    EXPECT_EQ(playing(), 0);
+    test::StepSeconds(0.2f);
+    EXPECT_EQ(playing(), 1);
+    Hud().StopAmbientSound_City();
+    test::StepSeconds(0.2f);
+    EXPECT_EQ(playing(), 1);
+    test::StepSeconds(0.2f);
+    EXPECT_EQ(playing(), 0);
+}
+
 TEST_F(CityShell, LeavingAsksFirstAndYesIsBackOnTheMainScreenInAboutASecond)
 {
     Enter();
