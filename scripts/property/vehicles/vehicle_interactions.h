@@ -74,116 +74,98 @@ protected:
     void PoseMeditating() { Pose({BodyGestureType::Meditate}); }
 };
 
-class InteractionBoatSail : public CraftInteraction {
+// The craft an action is made with: a boat's actions keep it as _boatInUse, an aircraft's as _aircraftInUse.
+class BoatInUse {
 public:
-    explicit InteractionBoatSail(Ref<Boat> boat) : _boatInUse(std::move(boat)) { PoseMeditating(); }
+    using Craft = Boat;
+    explicit BoatInUse(Ref<Boat> boat) : _boatInUse(std::move(boat)) {}
+    const Ref<Boat>& InUse() const { return _boatInUse; }
+
+private:
+    Ref<Boat> _boatInUse;
+};
+
+class AircraftInUse {
+public:
+    using Craft = Aircraft;
+    explicit AircraftInUse(Ref<Aircraft> aircraft) : _aircraftInUse(std::move(aircraft)) {}
+    const Ref<Aircraft>& InUse() const { return _aircraftInUse; }
+
+private:
+    Ref<Aircraft> _aircraftInUse;
+};
+
+// Repairing, selling and giving away go the same way for a boat and an aircraft; only the craft they hold differs.
+enum class CraftDeal { Repair, Sell, Give };
+
+template <class InUse, CraftDeal Deal>
+class CraftDealInteraction : public CraftInteraction, protected InUse {
+public:
+    using Craft = typename InUse::Craft;
+    explicit CraftDealInteraction(Ref<Craft> craft) : InUse(std::move(craft))
+    {
+        if constexpr (Deal != CraftDeal::Give)
+            PoseMeditating();
+    }
+    using CraftInteraction::ExecuteInteractionWith;
+    void ExecuteInteractionWith(const Ref<TovrennaCharacter>& newOwner, engine::Object* parentView) override
+    {
+        if constexpr (Deal == CraftDeal::Repair)
+            VehicleActions<Craft>::Repair(this->InUse(), parentView);
+        else if constexpr (Deal == CraftDeal::Sell)
+            VehicleActions<Craft>::Sell(this->InUse(), parentView);
+        else // The gift is asked at the top level, whatever screen it came from.
+            VehicleActions<Craft>::Give(this->InUse(), newOwner);
+    }
+};
+
+// A pleasure trip goes the same way for a boat and an aircraft: whether the craft may go out now, then the trip.
+template <class InUse, bool (*MayGo)(const Ref<typename InUse::Craft>&), void (*Go)(const Ref<typename InUse::Craft>&)>
+class CraftTripInteraction : public CraftInteraction, protected InUse {
+public:
+    using Craft = typename InUse::Craft;
+    explicit CraftTripInteraction(Ref<Craft> craft) : InUse(std::move(craft)) { PoseMeditating(); }
     using CraftInteraction::ExecuteInteractionWith;
     void ExecuteInteractionWith(const Ref<TovrennaCharacter>&, engine::Object*) override
     {
-        if (MaySetSail(_boatInUse))
+        if (MayGo(this->InUse()))
             CompleteAndResultInteraction();
     }
-    void CompleteAndResultInteraction() override { SetSail(_boatInUse); }
-
-private:
-    Ref<Boat> _boatInUse;
+    void CompleteAndResultInteraction() override { Go(this->InUse()); }
 };
 
-class InteractionBoatRepair : public CraftInteraction {
+class InteractionBoatSail final : public CraftTripInteraction<BoatInUse, MaySetSail, SetSail> {
 public:
-    explicit InteractionBoatRepair(Ref<Boat> boat) : _boatInUse(std::move(boat)) { PoseMeditating(); }
-    using CraftInteraction::ExecuteInteractionWith;
-    void ExecuteInteractionWith(const Ref<TovrennaCharacter>&, engine::Object* parentView) override
-    {
-        VehicleActions<Boat>::Repair(_boatInUse, parentView);
-    }
-
-private:
-    Ref<Boat> _boatInUse;
+    using CraftTripInteraction::CraftTripInteraction;
+};
+class InteractionBoatRepair final : public CraftDealInteraction<BoatInUse, CraftDeal::Repair> {
+public:
+    using CraftDealInteraction::CraftDealInteraction;
+};
+class InteractionBoatSell final : public CraftDealInteraction<BoatInUse, CraftDeal::Sell> {
+public:
+    using CraftDealInteraction::CraftDealInteraction;
+};
+class InteractionBoatChangeOwnership final : public CraftDealInteraction<BoatInUse, CraftDeal::Give> {
+public:
+    using CraftDealInteraction::CraftDealInteraction;
 };
 
-class InteractionBoatSell : public CraftInteraction {
+class InteractionAircraftFly final : public CraftTripInteraction<AircraftInUse, MayTakeOff, TakeOff> {
 public:
-    explicit InteractionBoatSell(Ref<Boat> boat) : _boatInUse(std::move(boat)) { PoseMeditating(); }
-    using CraftInteraction::ExecuteInteractionWith;
-    void ExecuteInteractionWith(const Ref<TovrennaCharacter>&, engine::Object* parentView) override
-    {
-        VehicleActions<Boat>::Sell(_boatInUse, parentView);
-    }
-
-private:
-    Ref<Boat> _boatInUse;
+    using CraftTripInteraction::CraftTripInteraction;
 };
-
-// The gift is asked at the top level, whatever screen it came from.
-class InteractionBoatChangeOwnership : public CraftInteraction {
+class InteractionAircraftRepair final : public CraftDealInteraction<AircraftInUse, CraftDeal::Repair> {
 public:
-    explicit InteractionBoatChangeOwnership(Ref<Boat> boat) : _boatInUse(std::move(boat)) {}
-    using CraftInteraction::ExecuteInteractionWith;
-    void ExecuteInteractionWith(const Ref<TovrennaCharacter>& newOwner, engine::Object*) override
-    {
-        VehicleActions<Boat>::Give(_boatInUse, newOwner);
-    }
-
-private:
-    Ref<Boat> _boatInUse;
+    using CraftDealInteraction::CraftDealInteraction;
 };
-
-class InteractionAircraftFly : public CraftInteraction {
+class InteractionAircraftSell final : public CraftDealInteraction<AircraftInUse, CraftDeal::Sell> {
 public:
-    explicit InteractionAircraftFly(Ref<Aircraft> aircraft) : _aircraftInUse(std::move(aircraft)) { PoseMeditating(); }
-    using CraftInteraction::ExecuteInteractionWith;
-    void ExecuteInteractionWith(const Ref<TovrennaCharacter>&, engine::Object*) override
-    {
-        if (MayTakeOff(_aircraftInUse))
-            CompleteAndResultInteraction();
-    }
-    void CompleteAndResultInteraction() override { TakeOff(_aircraftInUse); }
-
-private:
-    Ref<Aircraft> _aircraftInUse;
+    using CraftDealInteraction::CraftDealInteraction;
 };
-
-class InteractionAircraftRepair : public CraftInteraction {
+class InteractionAircraftChangeOwnership final : public CraftDealInteraction<AircraftInUse, CraftDeal::Give> {
 public:
-    explicit InteractionAircraftRepair(Ref<Aircraft> aircraft) : _aircraftInUse(std::move(aircraft))
-    {
-        PoseMeditating();
-    }
-    using CraftInteraction::ExecuteInteractionWith;
-    void ExecuteInteractionWith(const Ref<TovrennaCharacter>&, engine::Object* parentView) override
-    {
-        VehicleActions<Aircraft>::Repair(_aircraftInUse, parentView);
-    }
-
-private:
-    Ref<Aircraft> _aircraftInUse;
-};
-
-class InteractionAircraftSell : public CraftInteraction {
-public:
-    explicit InteractionAircraftSell(Ref<Aircraft> aircraft) : _aircraftInUse(std::move(aircraft)) { PoseMeditating(); }
-    using CraftInteraction::ExecuteInteractionWith;
-    void ExecuteInteractionWith(const Ref<TovrennaCharacter>&, engine::Object* parentView) override
-    {
-        VehicleActions<Aircraft>::Sell(_aircraftInUse, parentView);
-    }
-
-private:
-    Ref<Aircraft> _aircraftInUse;
-};
-
-class InteractionAircraftChangeOwnership : public CraftInteraction {
-public:
-    explicit InteractionAircraftChangeOwnership(Ref<Aircraft> aircraft) : _aircraftInUse(std::move(aircraft)) {}
-    using CraftInteraction::ExecuteInteractionWith;
-    void ExecuteInteractionWith(const Ref<TovrennaCharacter>& newOwner, engine::Object*) override
-    {
-        VehicleActions<Aircraft>::Give(_aircraftInUse, newOwner);
-    }
-
-private:
-    Ref<Aircraft> _aircraftInUse;
+    using CraftDealInteraction::CraftDealInteraction;
 };
 
 } // namespace TOVRENNA_FILES::Scripts
