@@ -151,6 +151,13 @@ Object& Opponent(Object& track, std::string_view model, Vec3 at, float topSpeed)
     for (engine::WheelCollider* wheel : car.GetAllInChildren<engine::WheelCollider>())
         wheel->brakeTorque = 0;
     ShowCarInDetail(car, true);
+    // The driver's own trigger: the car's body and three metres of road ahead of its nose, in which a car it runs up
+    // to is the car it passes.
+    if (const std::vector<engine::Collider*> body = RacingColliders(car); !body.empty()) {
+        const engine::ColliderShape& shape = body.front()->Shape();
+        const Vec3 size = shape.size + Vec3(0.4f, 0, 3);
+        car.Add<engine::Collider>(engine::ColliderShape::Box(size, shape.centre + Vec3(0, 0, 1.5f)), true);
+    }
     RVAdvanceVehicleAI& ai = car.Add<RVAdvanceVehicleAI>();
     ai.UseWheelsOf(car);
     ai.EngineTorque = 520;

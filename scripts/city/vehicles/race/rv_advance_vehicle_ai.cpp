@@ -31,8 +31,14 @@ void RVAdvanceVehicleAI::Start()
     const Vec3 towards = TargetNode ? TargetNode->Position() - Owner().Position() : Vec3(0);
     const float side = glm::dot(Owner().Right(), towards) >= 0 ? 1.f : -1.f;
     random = -side * r;
-    for (engine::Collider* body : RacingColliders(Owner()))
-        body->TriggerEntered.Subscribe(*this, [this](const Handle<engine::Collider>& other) {
+    // The car hears both what its body runs into and what runs into its own trigger, as a body hears the crossings of
+    // all its colliders: the car behind learns of the one ahead through its trigger, the one ahead through its body.
+    std::vector<engine::Collider*> colliders = RacingColliders(Owner());
+    for (engine::Collider* own : Owner().GetAllInChildren<engine::Collider>())
+        if (&own->Owner() == &Owner() && own->IsTrigger())
+            colliders.push_back(own);
+    for (engine::Collider* collider : colliders)
+        collider->TriggerEntered.Subscribe(*this, [this](const Handle<engine::Collider>& other) {
             if (other)
                 OnTriggerEnter(other->Owner());
         });
@@ -180,6 +186,8 @@ void RVAdvanceVehicleAI::DoNitro()
 
 void RVAdvanceVehicleAI::OnTriggerEnter(Object& other)
 {
+    // Our triggers hear every collider of the car's own that lies in them, its body and its front trigger among them,
+    // where a body's triggers and colliders never meet one another: the car's own body is no car in front of it.
     if (const engine::RigidBody* body = other.GetInParents<engine::RigidBody>(); body && &body->Owner() != &Owner())
         ObjectInFront = body->Owner();
     if (RVNitroSetup* pickup = other.Get<RVNitroSetup>(); pickup && MaxNitroValue > nitroval) {

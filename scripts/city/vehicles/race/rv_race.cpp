@@ -265,11 +265,10 @@ void RVRaceController::RaceManager()
 
 void RVRaceController::OnTriggerEnter(Object& other)
 {
-    const engine::RigidBody* body = other.GetInParents<engine::RigidBody>();
-    Object& car = body ? body->Owner() : other;
-    if (car.Tag() != "AICar" && car.Tag() != "Player")
+    if (other.Tag() != "AICar" && other.Tag() != "Player")
         return;
-    if (RVAIRaceManager* race = car.Get<RVAIRaceManager>(); race && race->currentlap < Num_Of_Laps && race->StartCount)
+    if (RVAIRaceManager* race = other.Get<RVAIRaceManager>();
+        race && race->currentlap < Num_Of_Laps && race->StartCount)
         race->add_current_lap = true;
 }
 

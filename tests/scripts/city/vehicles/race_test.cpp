@@ -266,6 +266,10 @@ TEST(RaceController, GrantsALapOnlyToACarThatLeftTheLineAndIsBelowTheLastLap)
     controller.OnTriggerEnter(car);
     EXPECT_FALSE(race.add_current_lap) << "on its last lap";
     race.currentlap = 2;
+    // A part of the car with an object of its own, as its front trigger is, is no car at the line.
+    car.Add<engine::RigidBody>(1000, true);
+    controller.OnTriggerEnter(Object::Create("FrontTrigger", &car));
+    EXPECT_FALSE(race.add_current_lap) << "a part of the car";
     controller.OnTriggerEnter(car);
     test::StepFrames(2);
     EXPECT_EQ(race.currentlap, 3);
@@ -418,6 +422,32 @@ TEST(AdvanceVehicleAI, ACarRunIntoOnTheRightSendsItHardLeftAtLowSpeed)
     EXPECT_TRUE(ai.RightSide);
     test::StepFrames(1);
     EXPECT_EQ(ai.newsteer, -50);
+}
+
+// A body that runs into the car's own trigger ahead of it is the car it then passes; the car's own body and parts
+// inside that trigger are never taken for another car.
+TEST(AdvanceVehicleAI, ABodyInTheCarsOwnTriggerIsTheCarItPasses)
+{
+    Ground();
+    const RVAIPath_Single& path = Path(4, true);
+    Object& car = *CarPrefabs::Spawn("Car3_tovrenna", nullptr, {0, 0.05f, -5}, 0);
+    SetCarDriven(car, true);
+    car.Get<RVVehicleController>()->SetEnabled(false);
+    car.Add<engine::Collider>(engine::ColliderShape::Box({2.6f, 1.6f, 8}, {0, 0.8f, 3}), true);
+    RVAdvanceVehicleAI& ai = car.Add<RVAdvanceVehicleAI>();
+    ai.UseWheelsOf(car);
+    ai.TargetNode = path.nodes.front();
+    ai.EngineTorque = 0;
+    test::StepFrames(3);
+    EXPECT_FALSE(ai.ObjectInFront) << "its own body and parts";
+
+    Object& ahead = Object::Create("Ahead");
+    ahead.SetPosition({0.8f, 0.8f, 0.8f});
+    ahead.Add<engine::Collider>(engine::ColliderShape::Box(Vec3(1)));
+    ahead.Add<engine::RigidBody>(1000.f, true);
+    test::StepFrames(3);
+    EXPECT_EQ(ai.ObjectInFront.Get(), &ahead);
+    EXPECT_TRUE(ai.RightSide);
 }
 
 // The whole race on the track: the opponents drive round through the nodes and the player's place is shown.
