@@ -199,8 +199,6 @@ void PoliceSoundsManager::Awake()
         Object& holder = Object::Create("PoliceChaseSound", &Owner());
         policeChaseSoundsObjs.push_back(holder.Add<engine::AudioSource>(&tune, true));
     }
-    VehicleCollisionHelper::PoliceCarSetUp.Subscribe(*this,
-                                                     [this](VehicleCollisionHelper&) { PlayPoliceChaseSound(); });
 }
 
 void PoliceSoundsManager::PlayPoliceChaseSound()

@@ -7,6 +7,7 @@
 #include "engine/physics/rigid_body.h"
 #include "engine/quest/spawner.h"
 #include "engine/scene/world.h"
+#include "scripts/city/police/police_chase.h"
 #include "scripts/city/vehicles/car_models.h"
 #include "scripts/city/vehicles/driven_car_sounds.h"
 #include "scripts/city/vehicles/rv_audio_system.h"
@@ -17,6 +18,7 @@
 #include "scripts/city_scene/shell/city_minimap.h"
 #include "scripts/city_scene/traffic/traffic_system.h"
 #include "scripts/foundation/probability_and_randomizer_service.h"
+#include "scripts/foundation/sound_service.h"
 
 #include <fmt/format.h>
 
@@ -32,7 +34,7 @@ struct Driven {
     bool onExam = false;
 };
 
-DrivenCarSounds* Sounds()
+DrivenCarSounds* DrivenSounds()
 {
     return engine::World::Find<DrivenCarSounds>();
 }
@@ -59,7 +61,8 @@ void PlayerVehicle::SetOnDrivingExam(bool value)
     engine::RunWide<Driven>().onExam = value;
 }
 
-// The body is taken first, so that a car set up as a police car in advance is made a moving body as it converts.
+// The body is taken first: looked up after the police conversion, as the other references are, it would still be empty
+// when a car set up as a police car in advance converts, and that car would stay frozen where it stands.
 void VehicleCollisionHelper::Awake()
 {
     _carRigidbody = Owner().Get<engine::RigidBody>();
@@ -106,9 +109,13 @@ void VehicleCollisionHelper::SetupPoliceCar()
     if (TrafficCar* traffic = Owner().Get<TrafficCar>())
         TrafficSystem::RemoveVehicle(*traffic);
     PoliceSirenSwitch(true);
-    PoliceCarSetUp.Raise(*this);
+    if (PoliceSoundsManager* sounds = engine::World::Find<PoliceSoundsManager>())
+        sounds->PlayPoliceChaseSound();
     AddPoliceCarToMinimap();
-    // The car's driving-only parts come on, and a police car keeps its wheels as they are.
+    // The controller, the driving objects under "CarHolder" (the wheels left as they are), the gearbox, the engine's
+    // sound and a moving body come on through the one switch that readies any car to be driven here: our parked and
+    // cruising cars also rest their anti-roll bars and are drawn as one baked piece, and a car that chases needs its
+    // bars and its parts as much as one the player drives. The steps below keep the chase's own settings.
     SetCarDriven(Owner(), true, false);
     if (RVVehicleController* controller = Owner().Get<RVVehicleController>())
         controller->manualMode = true;
@@ -282,18 +289,18 @@ void VehicleCollisionHelper::OpenDoor()
 engine::Routine VehicleCollisionHelper::DoorSequence(bool isEnteringCar)
 {
     co_await engine::Seconds(0.25f);
-    if (DrivenCarSounds* sounds = Sounds())
+    if (DrivenCarSounds* sounds = DrivenSounds())
         sounds->PlayOpenDoorSound();
     StartRoutine(Rotate(75, 1));
     co_await engine::Seconds(3.3f);
     StartRoutine(Rotate(-75, 1));
     co_await engine::Seconds(1);
-    if (DrivenCarSounds* sounds = Sounds())
+    if (DrivenCarSounds* sounds = DrivenSounds())
         sounds->PlayCloseDoorSound();
     co_await engine::Seconds(0.5f);
     if (!isEnteringCar)
         co_return;
-    if (DrivenCarSounds* sounds = Sounds()) {
+    if (DrivenCarSounds* sounds = DrivenSounds()) {
         sounds->PlayCarIgnitionSound();
         sounds->PlayEngineSound(true);
     }
@@ -302,7 +309,7 @@ engine::Routine VehicleCollisionHelper::DoorSequence(bool isEnteringCar)
 engine::Routine VehicleCollisionHelper::PoliceDoor()
 {
     co_await engine::Seconds(2);
-    if (DrivenCarSounds* sounds = Sounds())
+    if (DrivenCarSounds* sounds = DrivenSounds())
         sounds->PlayOpenDoorSound();
     StartRoutine(Rotate(75, 1));
 }
@@ -342,7 +349,8 @@ void VehicleFrontTrigger::Start()
 
 engine::Object* VehicleFrontTrigger::CarRoot() const
 {
-    return Owner().Parent() ? Owner().Parent()->Parent() : nullptr;
+    engine::Object* parent = carMesh ? carMesh->Owner().Parent() : nullptr;
+    return parent ? parent->Parent() : nullptr;
 }
 
 bool VehicleFrontTrigger::ShouldHonkAt(const engine::Object& other) const
@@ -359,9 +367,8 @@ void VehicleFrontTrigger::OnEntered(const engine::Handle<engine::Collider>& othe
 void VehicleFrontTrigger::PlayHornSound()
 {
     GetHornSoundIfNeeded();
-    if (engine::AudioSource* source = hornSound ? hornSound->Get<engine::AudioSource>() : nullptr)
-        if (!source->IsPlaying())
-            source->Play();
+    if (hornSound && hornSound->Get<engine::AudioSource>())
+        SoundService::PlaySoundFromGameObjectAudioSourceOnce(*hornSound);
 }
 
 // The car's own horn; a trigger on no car takes the scene's. The scene's "HornSound" is the player's own horn among

@@ -68,8 +68,6 @@ public:
     int Health() const { return health; }
     bool IsWrecked() const { return health < 1; }
 
-    // Raised when a police car is set up, for the city's chase sound and map icon.
-    static inline engine::Event<VehicleCollisionHelper&> PoliceCarSetUp;
     // Raised when a car has lost the last of its health and stands still for good, for its driver to hear of it.
     static inline engine::Event<engine::Object&> CarWrecked;
 
