@@ -28,6 +28,8 @@ private:
     void Update() override;
     Routine KeepSpawning();
 
+    // The car to copy. Our engine copies no object that stands in the scene, so the car is its builder, which makes a
+    // fresh copy under the parent it is given: each spawn is a new car, made as a copy of one would be.
     std::function<engine::Object&(engine::Object& parent)> car;
     Handle<engine::Object> spawner1;
     Handle<engine::Object> spawner2;

@@ -16,6 +16,7 @@
 #include "scripts/city/vehicles/rv_drift.h"
 #include "scripts/city/vehicles/rv_gear_shift.h"
 #include "scripts/city/vehicles/rv_light_system.h"
+#include "scripts/city/vehicles/rv_mesh_deformer.h"
 #include "scripts/city/vehicles/rv_spring_balance.h"
 #include "scripts/city/vehicles/rv_vehicle_controller.h"
 #include "scripts/city/vehicles/vehicle_collision_helper.h"

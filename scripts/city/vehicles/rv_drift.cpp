@@ -13,15 +13,21 @@
 namespace TOVRENNA_FILES::Scripts {
 namespace {
 
-engine::WheelFrictionCurve WithValues(engine::WheelFrictionCurve base, const engine::WheelFrictionCurve& values)
+template <typename Values>
+engine::WheelFrictionCurve WithValues(engine::WheelFrictionCurve base, const Values& values)
 {
-    base.extremumSlip = values.extremumSlip;
-    base.extremumValue = values.extremumValue;
-    base.asymptoteSlip = values.asymptoteSlip;
-    base.asymptoteValue = values.asymptoteValue;
-    base.stiffness = values.stiffness;
+    base.extremumSlip = values.extremumslip;
+    base.extremumValue = values.extremumvalue;
+    base.asymptoteSlip = values.asymptoteslip;
+    base.asymptoteValue = values.asymptotevalue;
+    base.stiffness = values.Stiffness;
     return base;
 }
+
+// A burnout's curve: every value 1.
+struct Even {
+    float asymptotevalue = 1, asymptoteslip = 1, extremumvalue = 1, extremumslip = 1, Stiffness = 1;
+};
 
 } // namespace
 
@@ -34,8 +40,8 @@ void RVDrift::Start()
 {
     if (!m_mywheel)
         return;
-    returnfowardfriction = m_mywheel->forwardFriction;
-    returnsidewaysfriction = m_mywheel->sidewaysFriction;
+    fowardfriction = returnfowardfriction = m_mywheel->forwardFriction;
+    sidefriction = returnsidewaysfriction = m_mywheel->sidewaysFriction;
 }
 
 void RVDrift::ReturnFriction()
@@ -55,8 +61,10 @@ void RVDrift::Update()
 void RVDrift::drift(bool dodrift)
 {
     if (dodrift) {
-        m_mywheel->sidewaysFriction = WithValues(returnsidewaysfriction, m_sideswaysslip);
-        m_mywheel->forwardFriction = WithValues(returnfowardfriction, m_fowardslip);
+        scurve = WithValues(sidefriction, m_sideswaysslip);
+        m_mywheel->sidewaysFriction = scurve;
+        fcurve = WithValues(fowardfriction, m_fowardslip);
+        m_mywheel->forwardFriction = fcurve;
     } else if (!m_donut) {
         ReturnFriction();
     }
@@ -65,25 +73,23 @@ void RVDrift::drift(bool dodrift)
 // A burnout spins on an even grip sideways.
 void RVDrift::PerformDonut()
 {
-    if (m_donut)
-        m_mywheel->sidewaysFriction = WithValues(returnsidewaysfriction, {1, 1, 1, 1, 1});
-    else if (!m_dodrift)
+    if (m_donut) {
+        scurve = WithValues(sidefriction, Even{});
+        m_mywheel->sidewaysFriction = scurve;
+    } else if (!m_dodrift)
         ReturnFriction();
 }
 
-SkidMarks& SkidMarks::Holder()
+SkidMarks& SkidMarks::Holder(const engine::Material& look)
 {
     if (engine::Object* holder = engine::World::FindByTag("SkidTrashHolder"))
         if (SkidMarks* marks = holder->Get<SkidMarks>())
             return *marks;
     engine::Object& holder = engine::Object::Create("SkidTrashHolder");
     holder.SetTag("SkidTrashHolder");
-    return holder.Add<SkidMarks>();
-}
-
-void SkidMarks::Awake()
-{
-    renderer = Owner().Add<engine::MeshRenderer>(nullptr, engine::Material{.castsShadows = false, .twoSided = true});
+    SkidMarks& marks = holder.Add<SkidMarks>();
+    marks.renderer = holder.Add<engine::MeshRenderer>(nullptr, look);
+    return marks;
 }
 
 void SkidMarks::Add(engine::Vec3 previousLeft, engine::Vec3 previousRight, engine::Vec3 left, engine::Vec3 right,
@@ -103,12 +109,13 @@ void SkidMarks::LateUpdate()
 
 void SkidMarks::Rebuild()
 {
+    if (!renderer)
+        return;
     engine::MeshData mesh;
-    const engine::Color rubber{0.16f, 0.16f, 0.18f};
     for (const Strip& strip : strips) {
         const auto first = static_cast<uint32_t>(mesh.vertices.size());
         for (const engine::Vec3& corner : strip.corners)
-            mesh.vertices.push_back({corner, engine::Axis::Up, rubber});
+            mesh.vertices.push_back({corner, engine::Axis::Up});
         for (const uint32_t index : {0u, 1u, 2u, 2u, 3u, 0u})
             mesh.indices.push_back(first + index);
     }
@@ -130,7 +137,8 @@ void RVEffect::Start()
         burnoutparticle = Owner().GetInChildren<engine::ParticleEmitter>();
     if (burnoutparticle)
         burnoutparticle->style.perSecond = 0;
-    SkidMarks::Holder();
+    if (!generateskid.skidtrashholder)
+        generateskid.skidtrashholder = SkidMarks::Holder(generateskid.material).Owner();
 }
 
 void RVEffect::LateUpdate()
@@ -184,12 +192,19 @@ void RVEffect::Addskidmarks(const engine::WheelCollider& wheel)
     ends(point, left, right);
     if (!skid.isskidding) {
         // A new chain starts where the wheel is: its first strip closes on a point there.
+        skid.currentpositon = point;
         skid.lastposition = point;
         skid.lastposl_r = {left, right};
         skid.isskidding = true;
         ends(point, left, right);
     }
-    SkidMarks::Holder().Add(skid.lastposl_r[0], skid.lastposl_r[1], left, right, skid.destroyskidmarkstime);
+    SkidMarks* marks = skid.skidtrashholder ? skid.skidtrashholder->Get<SkidMarks>() : nullptr;
+    if (!marks) {
+        marks = &SkidMarks::Holder(skid.material);
+        skid.skidtrashholder = marks->Owner();
+    }
+    marks->Add(skid.lastposl_r[0], skid.lastposl_r[1], left, right, skid.destroyskidmarkstime);
+    skid.currentpositon = point;
     skid.lastwheelpos = point;
     skid.lastposition = point;
     skid.lastposl_r = {left, right};

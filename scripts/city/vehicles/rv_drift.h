@@ -2,11 +2,11 @@
 
 #include "engine/physics/wheel_collider.h"
 #include "engine/render/mesh.h"
+#include "engine/render/mesh_renderer.h"
 
 namespace engine {
 class AudioSource;
 class ParticleEmitter;
-class MeshRenderer;
 } // namespace engine
 
 namespace TOVRENNA_FILES::Scripts {
@@ -14,16 +14,33 @@ namespace TOVRENNA_FILES::Scripts {
 // Swaps a wheel's friction curves: its own, loose ones while the car drifts, and an even one for a burnout.
 class RVDrift : public engine::Component {
 public:
+    // The five values that a drift puts into the wheel's sideways curve.
+    struct sideswaysslip {
+        float asymptotevalue = 2.99f;
+        float asymptoteslip = 2.95f;
+        float extremumvalue = 3.83f;
+        float extremumslip = 5.75f;
+        float Stiffness = 1;
+    };
+    // The five values that a drift puts into the wheel's forward curve.
+    struct fowradslip {
+        float asymptotevalue = 0.5f;
+        float asymptoteslip = 0.8f;
+        float extremumvalue = 1;
+        float extremumslip = 0.4f;
+        float Stiffness = 1;
+    };
+
     bool m_dodrift = false;
     bool m_donut = false;
-    engine::WheelFrictionCurve m_sideswaysslip{5.75f, 3.83f, 2.95f, 2.99f, 1};
-    engine::WheelFrictionCurve m_fowardslip{0.4f, 1, 0.8f, 0.5f, 1};
+    sideswaysslip m_sideswaysslip;
+    fowradslip m_fowardslip;
 
     // A drift's curves kept together, with its own flag; the wheel reads the two fields above instead.
     struct AdvanceDrift {
         bool Isdrifting = false;
-        engine::WheelFrictionCurve sidewaysslip{5.75f, 3.83f, 2.95f, 2.99f, 1};
-        engine::WheelFrictionCurve fowardslip{0.4f, 1, 0.8f, 0.5f, 1};
+        sideswaysslip sidewaysslip;
+        fowradslip fowardslip;
     };
 
 private:
@@ -36,16 +53,26 @@ private:
     void ReturnFriction();
 
     engine::Handle<engine::WheelCollider> m_mywheel;
+    // The wheel's own curves: the bases that a drift or a burnout changes, and the ones given back after it.
+    engine::WheelFrictionCurve fowardfriction, sidefriction;
     engine::WheelFrictionCurve returnfowardfriction, returnsidewaysfriction;
+    // The curves last written to the wheel.
+    engine::WheelFrictionCurve scurve, fcurve;
 };
 
+// Rubber on the road, casting no shadow.
+inline const engine::Material SkidRubber{.tint = {0.16f, 0.16f, 0.18f}, .castsShadows = false, .twoSided = true};
+
 // The marks that skidding tyres leave, one strip at a time, each fading from the world after its own few seconds.
-// All of them are one mesh, so that a long skid costs a single draw: four wheels lay a strip each a few frames apart
-// and each lives five seconds, and as an object "SkidInstance" of its own with its own mesh every strip would be a
-// draw call of its own, hundreds of them in a long drift, where the town's frame has room for few.
+// A strip is a quad of the holder's one mesh rather than an object "SkidInstance" with a mesh of its own: an engine
+// that batches small meshes of one material into one draw would draw the separate strips that way by itself, and our
+// renderer batches nothing, so the holder does the merging in its place and a long drift of hundreds of strips stays
+// one draw. For the same reason a wheel given no holder of its own takes the scene's, made by the first that needs one,
+// where each would otherwise make a holder for itself.
 class SkidMarks : public engine::Component {
 public:
-    static SkidMarks& Holder();
+    // The holder tagged "SkidTrashHolder", made when there is none; a new one draws with the given look.
+    static SkidMarks& Holder(const engine::Material& look = SkidRubber);
 
     void Add(engine::Vec3 previousLeft, engine::Vec3 previousRight, engine::Vec3 left, engine::Vec3 right,
              float lifeSeconds);
@@ -57,7 +84,6 @@ private:
         double dies;
     };
 
-    void Awake() override;
     void LateUpdate() override;
     void Rebuild();
 
@@ -74,9 +100,13 @@ public:
         float groundoffset = 0.01f;
         float destroyskidmarkstime = 5;
         bool isskidding = false;
+        // The look of the strips; a holder draws all its strips with the look of the wheel that made it.
+        engine::Material material = SkidRubber;
         float Resolution = 0.25f;
         engine::Vec3 lastwheelpos{0};
+        engine::Handle<engine::Object> skidtrashholder;
         std::array<engine::Vec3, 2> lastposl_r{};
+        engine::Vec3 currentpositon{0};
         engine::Vec3 lastposition{0};
     } generateskid;
     struct GenerateSkidSounds {

@@ -15,8 +15,10 @@ enum class SteerRotationAxis { XAxis, YAxis, ZAxis };
 enum class Sign { Negative, Positive };
 
 // The driver seen at the wheel: the steering wheel turns with the car's steering, and the driver's hands hold it
-// where its two grips are while the eyes follow the look point. The hands are laid on after the animator's pose,
-// each arm bent at the elbow in the plane it already bends in.
+// where its two grips are while the eyes follow the look point. Our animator has no inverse-kinematics pass of its
+// own to hand the targets and weights to, so this component does that pass in its place: after the animator has
+// posed the figure for the frame, in the late update, each arm is bent at the elbow in the plane it already bends in
+// so that the hand reaches its grip, and the head turns to the look point.
 class RV_SimpleIkDrivingSystem : public engine::Component {
 public:
     Sign _sign = Sign::Negative;

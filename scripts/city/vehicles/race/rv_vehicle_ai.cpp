@@ -75,15 +75,15 @@ void RVVehicleAI::Start()
     accel = 1;
     NitroValue = MaxNitroValue;
     CarRb = Owner().Get<engine::RigidBody>();
-    if (!audiosettings.audiosource)
-        audiosettings.audiosource = Owner().Get<engine::AudioSource>();
+    audiosettings.audiosource = Owner().Get<engine::AudioSource>();
     if (CarRb) {
         startdrag = CarRb->LinearDamping();
         startangdrag = CarRb->AngularDamping();
-        CarRb->SetCentreOfMassOffset(CarRb->CentreOfMassOffset() + carridigbodycenterofmass);
     }
     lightAi = Owner().Get<RVLightSystem>();
     uselight = static_cast<bool>(lightAi);
+    if (CarRb)
+        CarRb->SetCentreOfMassOffset(CarRb->CentreOfMassOffset() + carridigbodycenterofmass);
     fuelmanager = Owner().Get<RVFuelManager>();
     usefuel = static_cast<bool>(fuelmanager);
     nodes.clear();
@@ -616,7 +616,7 @@ Routine RVVehicleAI::flametime(float seconds)
     Flames(false);
 }
 
-// A nitro pickup fills the store up to the full one, and hides; a full store leaves it.
+// A nitro pickup fills the store up to the full one and is taken away; a full store leaves it where it is.
 void RVVehicleAI::OnTriggerEnter(Object& other)
 {
     const RVNitroSetup* pickup = other.Get<RVNitroSetup>();

@@ -13,6 +13,7 @@
 #include "scripts/city/vehicles/rv_drift.h"
 #include "scripts/city/vehicles/rv_gear_shift.h"
 #include "scripts/city/vehicles/rv_light_system.h"
+#include "scripts/city/vehicles/rv_mesh_deformer.h"
 #include "scripts/city/vehicles/rv_spring_balance.h"
 #include "scripts/city/vehicles/rv_vehicle_controller.h"
 #include "scripts/city/vehicles/vehicle_collision_helper.h"
@@ -518,11 +519,18 @@ TEST(CarDriving, ADentMovesOnlyWhatLiesNearTheImpactAndNoFurtherThanItsLimit)
     for (const Vec3 point : {Vec3(0), Vec3(0.2f, 0, 0), Vec3(2, 0, 0)})
         mesh.vertices.push_back({point});
     const engine::MeshData original = mesh;
-    const DeformSettings settings;
-    const float sqrmaxdist = settings.Maxdistance * settings.Maxdistance;
+    // A floating body that the test sets going, with nothing stepped in between.
+    Object& car = Object::Create("Dented");
+    car.Add<engine::Collider>(engine::ColliderShape::Box(Vec3(1)));
+    engine::RigidBody& body = car.Add<engine::RigidBody>(1000);
+    body.SetUsesGravity(false);
+    const RVMeshDeformer& deformer = car.Add<RVMeshDeformer>();
+    test::StepFrames(1);
+    const float sqrmaxdist = deformer.deformsettings.Maxdistance * deformer.deformsettings.Maxdistance;
     const auto dent = [&](engine::MeshData& into, Vec3 force, float speed) {
+        body.SetVelocity({0, 0, speed});
         for (size_t i = 0; i < into.vertices.size(); ++i)
-            RVMeshDeformer::UpdateVerts(i, into.vertices, Vec3(0), force, sqrmaxdist, original, speed, settings);
+            deformer.UpdateVerts(i, into.vertices, Vec3(0), force, 0, 0, sqrmaxdist, original);
     };
     dent(mesh, {0, 0, -3}, 10);
     EXPECT_NEAR(glm::length(mesh.vertices[0].position), 0.1f, 1e-4f);
