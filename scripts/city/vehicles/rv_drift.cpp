@@ -156,8 +156,10 @@ void RVEffect::LateUpdate()
         if (glm::distance(hit.point, generateskid.lastwheelpos) > generateskid.Resolution)
             Doskid();
         DoSkidSound(true);
-        // The car's one emitter puffs at each skidding wheel's contact in turn: an emitter of its own on every wheel
-        // would draw four clouds where one does.
+        // Each wheel's smoke would be an emitter of its own, moved to the wheel's contact and puffing there. An engine
+        // that draws the particles of one look together would draw the four as one; ours draws every emitter as a
+        // model of its own, so the car's one emitter stands in for the four and puffs where a wheel's own would be:
+        // the wheel's position less its radius along its up. It emits only when told, so not skidding stops it.
         if (burnoutparticle) {
             const engine::Vec3 contact = wheelcollider->Owner().Position() -
                                          wheelcollider->Owner().Rotation() * engine::Axis::Up * wheelcollider->radius;
