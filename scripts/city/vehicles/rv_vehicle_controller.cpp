@@ -162,16 +162,10 @@ void RVVehicleController::Start()
     setUp = true;
 }
 
-void RVVehicleController::OnDisable()
-{
-    if (airBrakeSound)
-        airBrakeSound->Destroy();
-}
-
+// A car without its body or its gearbox is a fault of its set-up: reading through either throws, and the frame loop
+// reports it.
 void RVVehicleController::FixedUpdate()
 {
-    if (!carRb || !m_gearshift)
-        return;
     CheckDrivingInput();
     Engine();
 }
@@ -192,19 +186,19 @@ void RVVehicleController::Engine()
     AddTorqueToEngine(Accel, Shoebrake);
     BrakeSystem(Handbrake);
 
-    // The hiss of an air brake once it is let go after a long hold. It plays whenever it is due: the sound is made
-    // by the game, so there is no release-sound template that a car might lack.
-    if (Handbrake == 0 && m_enginesettings.PlayAirSound) {
-        if (!airBrakeSound) {
-            engine::Object& hiss = engine::Object::Create("AirBrake", &Owner());
-            hiss.Add<engine::AudioSource>(engine::AudioClip::Find(CarClips::AirBrake)).Play();
-            airBrakeSound = hiss;
+    // The hiss of an air brake once it is let go after a long hold: a free object of its own, which plays its clip.
+    EngineSettings& brakes = m_enginesettings;
+    if (Handbrake == 0 && brakes.PlayAirSound) {
+        if (!brakes.AirBrakeSourcePrefab.empty() && !brakes.AIrBrakeTransform) {
+            engine::Object& hiss = engine::Object::Create("AirBrake");
+            hiss.Add<engine::AudioSource>(engine::AudioClip::Find(brakes.AirBrakeSourcePrefab)).Play();
+            brakes.AIrBrakeTransform = hiss;
         }
-        m_enginesettings.PlayAirSound = false;
-        m_enginesettings.timecounter = 0;
+        brakes.PlayAirSound = false;
+        brakes.timecounter = 0;
     }
-    if (airBrakeSound)
-        airBrakeSound->DestroyAfter(m_enginesettings.DestroyAirSound);
+    if (brakes.AIrBrakeTransform)
+        brakes.AIrBrakeTransform->DestroyAfter(brakes.DestroyAirSound);
 
     if (uselight && _light)
         _light->LightSystem(Handbrake, Accel, Shoebrake);
@@ -249,7 +243,6 @@ std::vector<engine::WheelCollider*> RVVehicleController::AllWheels() const
 void RVVehicleController::AddTorqueToEngine(float accel, float shoebrake)
 {
     const RVGearShift& gears = *m_gearshift;
-    engine::WheelHit wheelhit;
     if (gears.isneutral || gears.isparking || gears.isclutching) {
         for (const auto& [wheel, share] : DrivenWheels()) {
             wheel->GetGroundHit(wheelhit);
@@ -276,7 +269,7 @@ void RVVehicleController::AddTorqueToEngine(float accel, float shoebrake)
 
 void RVVehicleController::BrakeSystem(float handBrake)
 {
-    if (!m_gearshift || m_gearshift->isparking || !carRb)
+    if (m_gearshift->isparking)
         return;
     carRb->SetLinearDamping(handBrake);
     const auto brake = [&](const auto& wheels) {
@@ -289,8 +282,8 @@ void RVVehicleController::BrakeSystem(float handBrake)
     if (m_enginesettings.braketype != BrakeType::front)
         brake(m_wheelsettings.rearwheels.rearwheelcols);
     if (handBrake > 0 && m_enginesettings.AirBrake && glm::length(carRb->Velocity()) > 0.2f) {
-        if (airBrakeSound)
-            airBrakeSound->Destroy();
+        if (m_enginesettings.AIrBrakeTransform)
+            m_enginesettings.AIrBrakeTransform->Destroy();
         m_enginesettings.timecounter += engine::World::PhysicsStepSeconds();
         if (m_enginesettings.timecounter > m_enginesettings.DelayTime)
             m_enginesettings.PlayAirSound = true;
@@ -313,7 +306,6 @@ void RVVehicleController::SteeringControl(float steer)
 
 void RVVehicleController::SteerBalance()
 {
-    engine::WheelHit wheelhit;
     for (const engine::WheelCollider* wheel : AllWheels()) {
         wheel->GetGroundHit(wheelhit);
         if (glm::dot(wheelhit.normal, wheelhit.normal) < 1e-10f)

@@ -40,6 +40,10 @@ struct EngineSettings {
     float timecounter = 0;
     float DelayTime = 0;
     float DestroyAirSound = 2;
+    // The release hiss: the resource path of its clip, as every sound of ours is made by the game and named by its
+    // path, in place of a template with an audio source (none: the car has no hiss); and the hiss alive now.
+    std::string AirBrakeSourcePrefab;
+    engine::Handle<engine::Object> AIrBrakeTransform;
     float MaxBrakeForce = 0;
     float ReversePower = 0;
     bool OptimizeForBurnOut = false;
@@ -114,6 +118,8 @@ public:
     bool uselight = false;
     bool m_isDrifting = false;
     bool m_isgrounded = false;
+    // The contact of the wheel the drive step read last.
+    engine::WheelHit wheelhit;
 
     // The pedals. Others write driveDir directly while manualMode is on.
     bool rightPressed = false, leftPressed = false, gasPressed = false, reversePressed = false, breakPressed = false;
@@ -157,7 +163,6 @@ private:
     void Start() override;
     void FixedUpdate() override;
     void Update() override;
-    void OnDisable() override;
 
     void Engine();
     void FollowPedalKeys();
@@ -178,7 +183,6 @@ private:
     engine::Handle<VehicleFrontTrigger> vehicleFrontTrigger;
     // The scene's sounds of the driven car (the city's EnterOrExitCar, or a track's own), found once; may be absent.
     engine::Handle<DrivenCarSounds> enterOrExitCar;
-    engine::Handle<engine::Object> airBrakeSound; // the live release hiss, made from its synthesised clip
     engine::Quat oldrot{0, 0, 0, 0};
     float OldRot = 0;
     float m_startangdrag = 0;

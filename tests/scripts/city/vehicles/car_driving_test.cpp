@@ -119,6 +119,39 @@ TEST(CarDriving, NitroBurnsWithItsSoundAboveTenMetresASecondUntilABrakeEndsIt)
     }
 }
 
+// An air brake held at speed past its delay hisses once when it is let go, and only on a car that names its hiss; the
+// hiss goes when its lifetime is up.
+TEST(CarDriving, AnAirBrakeHissesOnceOnReleaseOnlyWhenTheCarNamesItsSound)
+{
+    for (const bool named : {false, true}) {
+        Drive drive;
+        EngineSettings& brakes = drive.controller->m_enginesettings;
+        brakes.AirBrake = true;
+        brakes.DelayTime = 0.05f;
+        if (named)
+            brakes.AirBrakeSourcePrefab = CarClips::AirBrake;
+        drive.controller->GasButton_Down();
+        test::StepSeconds(2);
+        drive.controller->GasButton_Up();
+        drive.controller->BreakButton_Down();
+        test::StepSeconds(0.3f);
+        EXPECT_TRUE(brakes.PlayAirSound) << named;
+        EXPECT_EQ(engine::World::FindByName("AirBrake"), nullptr) << "no hiss while the brake is held";
+        drive.controller->BreakButton_Up();
+        test::StepFrames(3);
+        EXPECT_FALSE(brakes.PlayAirSound);
+        EXPECT_EQ(engine::World::FindByName("AirBrake") != nullptr, named) << named;
+        EXPECT_EQ(brakes.AIrBrakeTransform.Get(), engine::World::FindByName("AirBrake"));
+        if (named) {
+            EXPECT_TRUE(brakes.AIrBrakeTransform->Get<engine::AudioSource>()->IsPlaying());
+            test::StepSeconds(brakes.DestroyAirSound + 0.1f);
+            EXPECT_FALSE(brakes.AIrBrakeTransform) << "the hiss is gone after its lifetime";
+            EXPECT_EQ(engine::World::FindByName("AirBrake"), nullptr);
+        }
+        test::Restart();
+    }
+}
+
 TEST(CarDriving, ReverseWhileRollingBrakesWithLightsAndSoundThenBacksAway)
 {
     Drive drive;
