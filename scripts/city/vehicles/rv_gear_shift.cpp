@@ -32,8 +32,9 @@ void RVGearShift::Start()
             if (other)
                 OnTriggerEnter(other->Owner());
         });
-    // A manual box has as many gears as ratios, or it would read past its tables in the top gears; one set to manual
-    // without ratios has nothing to read and shifts as an automatic.
+    // Obvious faults mended: a box of no gears would divide by nought in its ratios, so it has one at least; a manual
+    // box has as many gears as ratios, or it would read past its tables in the top gears; one set to manual without
+    // ratios has nothing to read and shifts as an automatic.
     MaxGear = std::max(MaxGear, 1);
     if (gearcalculationtype == GearRatioCalculationType::Manual && !GearRatios.empty()) {
         const size_t count = GearRatios.size();
@@ -87,6 +88,8 @@ float RVGearShift::RatioOfGear() const
     return inverseGearRatio;
 }
 
+// An obvious fault mended: an engine let down by a whole step from just above nought would turn backwards, and its note
+// would drop under the idle's pitch; it stops at nought.
 void RVGearShift::Rev(float perSecond)
 {
     const float step = engine::World::PhysicsStepSeconds() * perSecond;
@@ -108,7 +111,7 @@ void RVGearShift::Update()
 void RVGearShift::FixedUpdate()
 {
     presses.BeginStep();
-    if (!vehiclecontroller || !vehiclecontroller->IsLive())
+    if (!vehiclecontroller)
         return;
     GoNeutral_Parking();
     ApplyClutch();
@@ -257,7 +260,7 @@ void RVGearShift::Gear()
         EngineRpm = controller.CurrentSpeed * RatioOfGear();
         if (controller.CurrentSpeed >= controller.TopSpeed && CurrentGear < MaxGear)
             GearTransmissionUp();
-        else if (controller.CurrentSpeed <= oldTopSpeed && !DontShiftDown)
+        if (controller.CurrentSpeed <= oldTopSpeed && !DontShiftDown)
             GearTransmissionDown();
         if (controller.Accel <= 0 && !has_return_oldtopspeed) {
             oldTopSpeed = BacOldTopSeed;
@@ -300,7 +303,6 @@ void RVGearShift::GearTransmissionUp()
         TopSpeed = topspeedarray[CurrentGear - 1];
         oldTopSpeed = topspeedarray[oldgear - 1];
     }
-    Shifted.Raise(CurrentGear);
 }
 
 void RVGearShift::GearTransmissionDown()
@@ -324,7 +326,6 @@ void RVGearShift::GearTransmissionDown()
         TopSpeed = topspeedarray[CurrentGear - 1];
         oldTopSpeed = topspeedarray[oldgear - 1];
     }
-    Shifted.Raise(CurrentGear);
 }
 
 engine::Routine RVGearShift::ShiftDelay(float seconds)
@@ -358,7 +359,7 @@ void RVGearShift::CalcEngineRpm()
         rule();
     if ((controller.Handbrake > 0 && controller.CurrentSpeed < 0.3f) ||
         controller.CurrentSpeed >= controller.TopSpeed) {
-        if (controller.Accel > 0 && EngineRpm <= MaxEngineRpm)
+        if (controller.Accel > 0)
             EngineRpm += RaiseModifier * r * 0.02f;
         else if (controller.Accel <= 0 && controller.CurrentSpeed > controller.TopSpeed)
             EngineRpm -= RaiseModifier * r * 0.2f;
@@ -391,6 +392,7 @@ void RVGearShift::NitroEngine()
                 dojerk = true;
                 initialforce = std::min(initialforce + 10, MaxJerkForce);
             } else if (initialforce > 0) {
+                // An obvious fault mended: a force let down past nought would push the nose down at the launch.
                 initialforce = std::max(initialforce - 5, 0.f);
             }
         } else if (dojerk) {
@@ -412,12 +414,11 @@ void RVGearShift::NitroEngine()
             do_nitro = false;
         } else {
             NitroValue -= NitroExpense;
-            Flare(false);
+            Flare(false, true);
         }
     }
     if (controller.Handbrake > 0 || controller.Shoebrake > 0 || speed < 10) {
-        if (do_nitro)
-            Flames(false);
+        Flames(false);
         do_nitro = false;
     }
     if (do_nitro && speed >= 10) {
@@ -433,7 +434,7 @@ void RVGearShift::NitroEngine()
 void RVGearShift::NeutralNitroEffect(float val, float maxval, bool usesound)
 {
     if (val > maxval)
-        Flare(usesound);
+        Flare(usesound, true);
     else
         Quench();
 }
@@ -447,7 +448,7 @@ void RVGearShift::CreateGearEffect(float maxtime, bool usesound)
     }
     if (effecttime < maxtime) {
         effecttime += engine::World::PhysicsStepSeconds();
-        Flare(usesound);
+        Flare(usesound, false);
     } else {
         Quench();
         CallGearEffect = false;
@@ -455,24 +456,24 @@ void RVGearShift::CreateGearEffect(float maxtime, bool usesound)
     }
 }
 
-// At the first exhaust, where the change is heard.
-void RVGearShift::PlayShiftSound()
+// Under the gearbox: at the first exhaust for the flare of a revving engine, at the gearbox itself for a gear change.
+void RVGearShift::PlayShiftSound(bool atExhaust)
 {
     engine::Object& sound = engine::Object::Create("TransmissionSound", &Owner());
-    if (!ExhaustFlame.empty() && ExhaustFlame.front())
+    if (atExhaust && !ExhaustFlame.empty() && ExhaustFlame.front())
         sound.SetPosition(ExhaustFlame.front()->Owner().Position());
     const std::string_view clip = TransmissionSoundPrefab.empty() ? CarClips::GearShift : TransmissionSoundPrefab;
     sound.Add<engine::AudioSource>(engine::AudioClip::Find(clip)).Play();
     TransmissionSoud = sound;
 }
 
-void RVGearShift::Flare(bool usesound)
+void RVGearShift::Flare(bool usesound, bool atExhaust)
 {
     for (const auto& flame : ExhaustFlame)
         if (flame)
             flame->Burst(1);
     if (usesound && !TransmissionSoud)
-        PlayShiftSound();
+        PlayShiftSound(atExhaust);
 }
 
 void RVGearShift::Quench()

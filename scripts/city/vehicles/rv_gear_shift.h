@@ -65,9 +65,6 @@ public:
     // The gear as a driver reads it: "R", "N", "P" or the number.
     std::string GearLabel() const;
 
-    // Raised with the new gear whenever the box shifts, for the sound of the change.
-    engine::Event<int> Shifted;
-
     // The car's nitro store takes what a pickup it drives through holds, up to the full store; a full store leaves
     // the pickup where it is.
     engine::Handle<engine::AudioSource> PickUpSource;
@@ -100,10 +97,10 @@ private:
     void Rev(float perSecond);
     void Flames(bool on);
     // A puff from every exhaust, with the shift's sound if asked and none is playing yet.
-    void Flare(bool usesound);
+    void Flare(bool usesound, bool atExhaust);
     // Stops the shift's sound and the exhausts' flames.
     void Quench();
-    void PlayShiftSound();
+    void PlayShiftSound(bool atExhaust);
     float RatioOfGear() const;
     engine::Routine ShiftDelay(float seconds);
 

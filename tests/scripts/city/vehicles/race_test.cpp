@@ -395,7 +395,9 @@ TEST(AdvanceVehicleAI, AtTheEndOfAnOpenChainTheCarBrakesForGood)
     const RVAIPath_Single& path = Path(3, false);
     Object& car = *CarPrefabs::Spawn("Car3_tovrenna", nullptr, {30, 0.05f, -5}, 0);
     SetCarDriven(car, true);
+    // As on the track, the car's own controller and gearbox are off while the AI drives it.
     car.Get<RVVehicleController>()->SetEnabled(false);
+    car.Get<RVGearShift>()->SetEnabled(false);
     RVAdvanceVehicleAI& ai = car.Add<RVAdvanceVehicleAI>();
     ai.UseWheelsOf(car);
     ai.TargetNode = path.nodes.back();
@@ -410,7 +412,9 @@ TEST(AdvanceVehicleAI, ACarRunIntoOnTheRightSendsItHardLeftAtLowSpeed)
     const RVAIPath_Single& path = Path(4, true);
     Object& car = *CarPrefabs::Spawn("Car3_tovrenna", nullptr, {0, 0.05f, -5}, 0);
     SetCarDriven(car, true);
+    // As on the track, the car's own controller and gearbox are off while the AI drives it.
     car.Get<RVVehicleController>()->SetEnabled(false);
+    car.Get<RVGearShift>()->SetEnabled(false);
     RVAdvanceVehicleAI& ai = car.Add<RVAdvanceVehicleAI>();
     ai.UseWheelsOf(car);
     ai.TargetNode = path.nodes.front();
