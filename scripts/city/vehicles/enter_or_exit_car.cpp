@@ -325,7 +325,6 @@ void EnterOrExitCar::FollowWithCamera(Object& target, float distance)
             chase = &camera->Add<RVThirdPersonCarmera>();
             chase->DistanceFromTarget = CarCameraBack;
             chase->HeightFromTarget = CarCameraUp;
-            chase->lookHeight = 0;
             chase->FollowSpeed = 9;
             chase->RotationDamping = 2.5f;
             chase->HeightDamping = 3;

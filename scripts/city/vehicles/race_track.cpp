@@ -136,6 +136,8 @@ void Barriers(Object& track)
 }
 
 constexpr float GridSide = 3;
+// How far over the car's origin the track's cameras aim.
+constexpr float AimHeight = 1.1f;
 
 // One of the game's drivers: the car's own controller and gearbox stay off, and it drives its wheels itself.
 Object& Opponent(Object& track, std::string_view model, Vec3 at, float topSpeed)
@@ -301,16 +303,19 @@ void RaceTrack::BuildScene()
         camera.background = Color::FromHex(0xBFE3FF);
         return lens;
     };
-    // The orbit camera circles a point above the car, from a little over it to well above.
+    // The track's cameras follow a point over the car's roof, which turns with the car, so that they look at the car
+    // and not at the road under it.
+    Object& aim = Object::Create("CameraAim", car);
+    aim.SetLocalPosition({0, AimHeight, 0});
+    // The orbit camera circles that point, from a little over it to well above.
     const auto orbit = [&](Object& lens) -> RVThirdPersonCamera360& {
         RVThirdPersonCamera360& circling = lens.Add<RVThirdPersonCamera360>();
-        circling.Target = *car;
+        circling.Target = aim;
         circling.DistanceFromTarget = 9;
-        circling.lookHeight = 1.1f;
         circling.ClampValue = 5;
         circling.mouseY = -2.5f;
         lens.SetPosition(car->ToWorld({0, 3.6f, -9}));
-        lens.LookAt(car->Position() + Vec3(0, 1.1f, 0));
+        lens.LookAt(aim.Position());
         return circling;
     };
 
@@ -333,10 +338,9 @@ void RaceTrack::BuildScene()
     } else {
         Object& lens = makeLens("TrackCamera", nullptr);
         RVThirdPersonCarmera& chase = lens.Add<RVThirdPersonCarmera>();
-        chase.Target = *car;
+        chase.Target = aim;
         chase.DistanceFromTarget = towing ? 12 : 9;
-        chase.HeightFromTarget = towing ? 6 : 3.4f;
-        chase.lookHeight = 1.1f;
+        chase.HeightFromTarget = (towing ? 6 : 3.4f) - AimHeight;
         chase.RotationDamping = 3;
         chase.HeightDamping = 3;
         chase.Snap();
@@ -447,7 +451,11 @@ void RaceTrackView::Look(const engine::Drag& drag)
 
 void RaceTrackView::Update()
 {
-    // In the paddock the number keys hand the wheel to another car: the pedals and the speed go with it.
+    // In the paddock the number keys hand the wheel to another car: it becomes the player's car, whose damage, pedals
+    // and speed the track shows.
+    if (RVSwitchCars* switcher = engine::World::Find<RVSwitchCars>())
+        if (const Handle<Object>* chosen = switcher->Car(switcher->defualtint); chosen && *chosen)
+            PlayerVehicle::Set(chosen->Get());
     if (Object* driven = PlayerVehicle::Current(); driven && driven != car.Get()) {
         if (car) {
             if (RVVehicleController* controller = car->Get<RVVehicleController>()) {

@@ -75,7 +75,7 @@ void RVThirdPersonCarmera::Snap()
     const float yaw = engine::YawOf(Target->Rotation());
     const engine::Vec3 behind = engine::Euler(0, yaw, 0) * engine::Axis::Forward;
     Owner().SetPosition(Target->Position() - behind * DistanceFromTarget + engine::Vec3(0, HeightFromTarget, 0));
-    Owner().LookAt(Target->Position() + engine::Vec3(0, lookHeight, 0));
+    Owner().LookAt(Target->Position());
 }
 
 // Once per drawn frame, after the car has moved in it: stepped with the physics, the camera would judder against a car
@@ -103,7 +103,7 @@ void RVThirdPersonCarmera::LateUpdate()
         target + (_lerptype == LerpType::Linear ? glm::mix(from, to, share) : SlerpVector(from, to, share));
     place.y = FollowHeight(oldHeight, target.y, HeightFromTarget, HeightDamping * t);
     camera.SetPosition(place);
-    camera.LookAt(target + engine::Vec3(0, lookHeight, 0));
+    camera.LookAt(target);
 }
 
 void RVThirdPersonCamera360::FixedUpdate()
@@ -117,7 +117,7 @@ void RVThirdPersonCamera360::FixedUpdate()
         return;
     HeightFromTarget = -mouseY;
     engine::Object& camera = Owner();
-    const engine::Vec3 target = Target->Position() + engine::Vec3(0, lookHeight, 0);
+    const engine::Vec3 target = Target->Position();
     const float yaw =
         FollowYaw(engine::YawOf(camera.Rotation()), engine::YawOf(Target->Rotation()) + rottarget, RotationDamping * t);
     const engine::Vec3 wanted = target - engine::Euler(0, yaw, 0) * engine::Axis::Forward * DistanceFromTarget;

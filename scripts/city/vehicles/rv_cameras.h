@@ -28,10 +28,10 @@ public:
     float HeightDamping = 1.5f;
     LerpType _lerptype = LerpType::spherical;
 
-    // Where it looks, above the car's origin: at the car itself unless a scene aims it higher.
-    float lookHeight = 0;
-
-    // Puts the camera behind the target at once.
+    // Puts the camera behind the target at once, at its distance and height, looking at it. This stands in for the
+    // cut that a scene's camera rig makes when another of its cameras goes live: our town has one camera object that
+    // plays both the walking and the car camera, so the town and the garage place it here when it starts to chase a
+    // car, where a second camera would simply have been switched on where it stood.
     void Snap();
 
 private:
@@ -51,9 +51,6 @@ public:
     float ClampValue = 2;
     float lowerbound = 0;
     float HeightFromTarget = 0, rottarget = 0, mouseX = 0, mouseY = 0;
-
-    // The point it circles and looks at, above the car's origin.
-    float lookHeight = 0;
 
 private:
     void FixedUpdate() override;

@@ -4,6 +4,9 @@
 
 namespace TOVRENNA_FILES::Scripts {
 
+// An immediate-mode interface would lay the column out again on each of its passes; our screens are retained, so the
+// column is the view's list, filled once with the engine's level names in its order, each button choosing its level.
+// A level is applied as a whole when chosen: the engine layer has no cheaper form of the change to pick instead.
 void RVGameManager::Start()
 {
     if (!list)

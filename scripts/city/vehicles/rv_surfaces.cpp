@@ -136,10 +136,6 @@ void RVSwitchCars::shufflecompnents(bool on, Object& car) const
     if (const RVVehicleController* controller = car.Get<RVVehicleController>())
         if (engine::RigidBody* body = controller->CarRb(); body && body->IsKinematic() == on)
             body->SetKinematic(!on);
-    // The car switched to is the one the player drives: the town's cameras, police and damage ask for that car, not
-    // for the list that switched it.
-    if (on)
-        PlayerVehicle::Set(&car);
 }
 
 } // namespace TOVRENNA_FILES::Scripts

@@ -96,7 +96,7 @@ Item {
         Label { objectName: "SaluteText"; Layout.fillWidth: true; centered: true; size: Theme.title; bold: true }
     }
 
-    // The paddock's quality menu: one button a level of the graphics quality, all alike.
+    // The paddock's quality menu: a column of one button a level of the graphics quality, all alike, with no heading.
     Card {
         objectName: "QualityCard"
         anchors.right: parent.right
@@ -106,7 +106,6 @@ Item {
         visible: false
         spacing: Theme.gap
 
-        Label { text: "Quality"; size: Theme.small; muted: true }
         Rows {
             objectName: "QualityList"
             spacing: 6
