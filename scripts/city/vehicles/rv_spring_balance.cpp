@@ -6,6 +6,7 @@
 
 namespace TOVRENNA_FILES::Scripts {
 
+// An obvious fault mended: a wheel set up with no spring travel would divide by nought; it counts as hanging free.
 float RVSpringBalance::Travel(const engine::WheelCollider& wheel)
 {
     engine::WheelHit hit;

@@ -48,6 +48,8 @@ void RVConnector::Start()
         hinge->SetLimits(limits);
 }
 
+// A collider of ours takes its trigger mode when it is made, and the hitch's own is made as a trigger; its radius and
+// centre are kept to the settings every frame.
 void RVConnector::EnsureConnector()
 {
     if (!Connector) {
@@ -73,7 +75,10 @@ void RVConnector::Update()
         return;
     }
     // A press let go of before the frame still counts for it. The head keeps its hinge once uncoupled, so a held key
-    // lets go again every frame, and the trailer couples only a second and a half after the key is released.
+    // lets go again every frame. An obvious fault mended: each frame's wait used to run on beside the earlier ones,
+    // whose ends let a trailer still touching the head couple again the moment a long hold was released, so the key
+    // could not let it go; each frame's wait now replaces the last, and the trailer couples only a second and a half
+    // after the key is released.
     const bool letGo = DrivingInput::KeyHeld('M') || DrivingInput::KeyPressedThisFrame('M');
     if (!letGo || !ContainerHinge)
         return;
@@ -107,24 +112,26 @@ void RVConnector::OnTriggerEnter(const engine::Collider& other)
     hinge->Connect(HeadRigidBody.Get());
 }
 
-// The stick, or the towing car's own drive when the stick is still: a trailer towed on the touch pedals would
-// otherwise read no throttle at all and brake the car that pulls it.
+// The stick, or the towing car's own drive when the stick is still. An obvious fault mended: a trailer towed on the
+// touch pedals, which leave the stick's upward axis at nought, read no throttle at all and held the car that pulls it
+// at a standstill with its full drag.
 float RVNeutralWheelController::Throttle() const
 {
     const float stick = DrivingInput::Vertical();
     return stick != 0 || !evs ? stick : evs->driveDir;
 }
 
+void RVNeutralWheelController::Start()
+{
+    m_ridigbody = Owner().Get<engine::RigidBody>();
+    if (m_ridigbody) {
+        ReturnDrag = m_ridigbody->LinearDamping();
+        RetuenAngulardrag = m_ridigbody->AngularDamping();
+    }
+}
+
 void RVNeutralWheelController::FixedUpdate()
 {
-    if (!setUp) {
-        setUp = true;
-        m_ridigbody = Owner().Get<engine::RigidBody>();
-        if (m_ridigbody) {
-            ReturnDrag = m_ridigbody->LinearDamping();
-            RetuenAngulardrag = m_ridigbody->AngularDamping();
-        }
-    }
     if (WheelAlignment())
         ApplyDrag();
 }

@@ -64,10 +64,10 @@ public:
     void ApplyDrag();
 
 private:
+    void Start() override;
     void FixedUpdate() override;
 
     engine::Handle<engine::RigidBody> m_ridigbody;
-    bool setUp = false;
 };
 
 // A two-wheeled trailer with a load under the root, whose origin is the tip of its tow bar, facing +z; it stands on
