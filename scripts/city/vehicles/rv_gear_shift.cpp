@@ -210,7 +210,7 @@ void RVGearShift::Reverse()
     }
 
     RVVehicleController& controller = *vehiclecontroller;
-    const float metresPerSecond = controller.CarRb() ? glm::length(controller.CarRb()->Velocity()) : 0;
+    const float metresPerSecond = controller.CarRb.Get() ? glm::length(controller.CarRb.Get()->Velocity()) : 0;
     if (controller.Accel <= 0 && isreverse) {
         if (controller.CurrentSpeed < 5 && resetgear)
             CallResetGear();
@@ -381,7 +381,7 @@ void RVGearShift::EmitHeavyEngineSmoke()
 void RVGearShift::NitroEngine()
 {
     RVVehicleController& controller = *vehiclecontroller;
-    const float speed = controller.CarRb() ? glm::length(controller.CarRb()->Velocity()) : 0;
+    const float speed = controller.CarRb.Get() ? glm::length(controller.CarRb.Get()->Velocity()) : 0;
     if ((isneutral || isclutching || isparking) && controller.Accel > 0)
         NeutralNitroEffect(EngineRpm, 50, false);
 
@@ -493,7 +493,7 @@ void RVGearShift::Flames(bool on)
 void RVGearShift::Dojerk(float force)
 {
     RVVehicleController& controller = *vehiclecontroller;
-    engine::RigidBody* body = controller.CarRb();
+    engine::RigidBody* body = controller.CarRb.Get();
     if (!body || glm::length(body->Velocity()) <= 1 || force == 0)
         return;
     const auto& front = controller.m_wheelsettings.frontwheels.frontwheelcols;

@@ -134,7 +134,7 @@ void RVSwitchCars::shufflecompnents(bool on, Object& car) const
         if (part && part->IsEnabled() != on)
             part->SetEnabled(on);
     if (const RVVehicleController* controller = car.Get<RVVehicleController>())
-        if (engine::RigidBody* body = controller->CarRb(); body && body->IsKinematic() == on)
+        if (engine::RigidBody* body = controller->CarRb.Get(); body && body->IsKinematic() == on)
             body->SetKinematic(!on);
 }
 

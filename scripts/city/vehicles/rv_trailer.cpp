@@ -179,7 +179,7 @@ void RVNeutralWheelController::ApplyDrag()
     } else if (speed < 2) {
         m_ridigbody->SetSolverIterations(0);
         const engine::Joint* hinge = Owner().Get<engine::Joint>();
-        if (engine::RigidBody* car = evs->CarRb(); car && hinge && hinge->Connected())
+        if (engine::RigidBody* car = evs->CarRb.Get(); car && hinge && hinge->Connected())
             car->AddForce(car->Owner().Forward() * 50000.f * throttle);
     } else {
         m_ridigbody->SetSolverIterations(0);

@@ -144,10 +144,10 @@ void RVVehicleController::Awake()
 void RVVehicleController::Start()
 {
     engine::Object& car = Owner();
-    carRb = car.Get<engine::RigidBody>();
+    CarRb = car.Get<engine::RigidBody>();
     m_gearshift = car.Get<RVGearShift>();
-    if (carRb)
-        m_startangdrag = carRb->AngularDamping();
+    if (CarRb)
+        m_startangdrag = CarRb->AngularDamping();
     vehicleFrontTrigger = car.GetInChildren<VehicleFrontTrigger>();
     if (DrivenCarSounds* sounds = engine::World::Find<DrivenCarSounds>())
         enterOrExitCar = *sounds;
@@ -156,8 +156,8 @@ void RVVehicleController::Start()
     fuelmanager = car.Get<RVFuelManager>();
     usefuel = fuelmanager.Get() != nullptr;
     ignition = car.Get<RVIgnition>();
-    if (carRb && !setUp)
-        carRb->SetCentreOfMassOffset(carRb->CentreOfMassOffset() + m_ridigbodycenterofmass);
+    if (CarRb && !setUp)
+        CarRb->SetCentreOfMassOffset(CarRb->CentreOfMassOffset() + m_ridigbodycenterofmass);
     m_Tsteer = Steer;
     setUp = true;
 }
@@ -207,7 +207,7 @@ void RVVehicleController::Engine()
     WheelAlignment();
     CarSpeed();
     GetRpm();
-    angvel = carRb->AngularVelocity();
+    angvel = CarRb->AngularVelocity();
     eularvec = EulerDegrees(Owner().Rotation());
 }
 
@@ -252,7 +252,7 @@ void RVVehicleController::AddTorqueToEngine(float accel, float shoebrake)
         return;
     }
     const Vec3 forward = Owner().Forward();
-    const Vec3 velocity = carRb->Velocity();
+    const Vec3 velocity = CarRb->Velocity();
     for (const auto& [wheel, share] : DrivenWheels()) {
         wheel->GetGroundHit(wheelhit);
         M = wheelhit.sidewaysSlip;
@@ -263,15 +263,15 @@ void RVVehicleController::AddTorqueToEngine(float accel, float shoebrake)
         if (shoebrake > 0 && gears.isreverse)
             wheel->motorTorque -= forceAppliedToWheels * shoebrake;
     }
-    carRb->AddForce(-(Owner().Rotation() * engine::Axis::Up) * GripForce * glm::length(velocity));
-    carRb->SetAngularDamping(m_isgrounded ? m_startangdrag : AirDrag);
+    CarRb->AddForce(-(Owner().Rotation() * engine::Axis::Up) * GripForce * glm::length(velocity));
+    CarRb->SetAngularDamping(m_isgrounded ? m_startangdrag : AirDrag);
 }
 
 void RVVehicleController::BrakeSystem(float handBrake)
 {
     if (m_gearshift->isparking)
         return;
-    carRb->SetLinearDamping(handBrake);
+    CarRb->SetLinearDamping(handBrake);
     const auto brake = [&](const auto& wheels) {
         for (const auto& wheel : wheels)
             if (wheel)
@@ -281,7 +281,7 @@ void RVVehicleController::BrakeSystem(float handBrake)
         brake(m_wheelsettings.frontwheels.frontwheelcols);
     if (m_enginesettings.braketype != BrakeType::front)
         brake(m_wheelsettings.rearwheels.rearwheelcols);
-    if (handBrake > 0 && m_enginesettings.AirBrake && glm::length(carRb->Velocity()) > 0.2f) {
+    if (handBrake > 0 && m_enginesettings.AirBrake && glm::length(CarRb->Velocity()) > 0.2f) {
         if (m_enginesettings.AIrBrakeTransform)
             m_enginesettings.AIrBrakeTransform->Destroy();
         m_enginesettings.timecounter += engine::World::PhysicsStepSeconds();
@@ -316,7 +316,7 @@ void RVVehicleController::SteerBalance()
     const float yaw = EulerDegrees(Owner().Rotation()).y;
     if (std::abs(OldRot - yaw) < 10) {
         const engine::Quat turn = engine::Euler(0, (yaw - OldRot) * SteerBalanceFactor, 0);
-        carRb->SetVelocity(turn * carRb->Velocity());
+        CarRb->SetVelocity(turn * CarRb->Velocity());
     }
     OldRot = yaw;
 }
@@ -342,13 +342,13 @@ void RVVehicleController::WheelAlignment()
 
 void RVVehicleController::CarSpeed()
 {
-    const Vec3 velocity = carRb->Velocity();
+    const Vec3 velocity = CarRb->Velocity();
     CurrentSpeed = glm::length(velocity) * VehicleSpeedUnit;
     if (!m_gearshift)
         return;
     const float limit = m_gearshift->do_nitro ? m_gearshift->NitroTopSpeed : TopSpeed;
     if (CurrentSpeed > limit)
-        carRb->SetVelocity(engine::Normalized(glm::length(velocity) > 1e-5f ? velocity : Vec3(0)) * limit /
+        CarRb->SetVelocity(engine::Normalized(glm::length(velocity) > 1e-5f ? velocity : Vec3(0)) * limit /
                            VehicleSpeedUnit);
 }
 
@@ -397,7 +397,7 @@ void RVVehicleController::BreakButton_Down()
 DrivingDirection RVVehicleController::GetDrivingDirection() const
 {
     const Vec3 forward = engine::Normalized(Owner().Forward());
-    const Vec3 velocity = carRb ? carRb->Velocity() : Vec3(0);
+    const Vec3 velocity = CarRb ? CarRb->Velocity() : Vec3(0);
     const Vec3 heading = glm::length(velocity) > 1e-5f ? engine::Normalized(velocity) : Vec3(0);
     const float along = glm::dot(forward, heading);
     if (along > 0.5f)
@@ -481,7 +481,7 @@ void RVVehicleController::CheckDrivingInput()
     if (manualMode)
         return;
     driveDir = gasPressed ? 1.f : reversePressed ? -1.f : 0.f;
-    if (!breakPressed && carRb && glm::length(carRb->Velocity()) * 3.6f > 1)
+    if (!breakPressed && CarRb && glm::length(CarRb->Velocity()) * 3.6f > 1)
         ShowBrakeLights(false);
 }
 

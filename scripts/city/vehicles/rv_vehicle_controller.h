@@ -120,6 +120,9 @@ public:
     bool m_isgrounded = false;
     // The contact of the wheel the drive step read last.
     engine::WheelHit wheelhit;
+    // The car's body and its gearbox, found when the controller is first updated.
+    engine::Handle<engine::RigidBody> CarRb;
+    engine::Handle<RVGearShift> m_gearshift;
 
     // The pedals. Others write driveDir directly while manualMode is on.
     bool rightPressed = false, leftPressed = false, gasPressed = false, reversePressed = false, breakPressed = false;
@@ -143,8 +146,6 @@ public:
     void Cursor() {}
 
     DrivingDirection GetDrivingDirection() const;
-    engine::RigidBody* CarRb() const { return carRb.Get(); }
-    RVGearShift* Gearbox() const { return m_gearshift.Get(); }
 
     // The steps of the physics step, in their order.
     void CheckDrivingInput();
@@ -175,8 +176,6 @@ private:
     std::vector<std::pair<engine::WheelCollider*, float>> DrivenWheels() const;
     std::vector<engine::WheelCollider*> AllWheels() const;
 
-    engine::Handle<engine::RigidBody> carRb;
-    engine::Handle<RVGearShift> m_gearshift;
     engine::Handle<RVLightSystem> _light;
     engine::Handle<RVFuelManager> fuelmanager;
     engine::Handle<RVIgnition> ignition;
