@@ -436,7 +436,9 @@ TEST(AdvanceVehicleAI, ABodyInTheCarsOwnTriggerIsTheCarItPasses)
     const RVAIPath_Single& path = Path(4, true);
     Object& car = *CarPrefabs::Spawn("Car3_tovrenna", nullptr, {0, 0.05f, -5}, 0);
     SetCarDriven(car, true);
+    // As on the track, the car's own controller and gearbox are off while the AI drives it.
     car.Get<RVVehicleController>()->SetEnabled(false);
+    car.Get<RVGearShift>()->SetEnabled(false);
     car.Add<engine::Collider>(engine::ColliderShape::Box({2.6f, 1.6f, 8}, {0, 0.8f, 3}), true);
     RVAdvanceVehicleAI& ai = car.Add<RVAdvanceVehicleAI>();
     ai.UseWheelsOf(car);
