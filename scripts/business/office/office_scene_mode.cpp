@@ -100,18 +100,15 @@ private:
                 break;
             }
         });
-        // The finger on the move handle carries the piece, but not while it is over the piece's buttons or the
-        // editor's bar, where the piece would come to stand under them.
-        Owner().Add<ItemEditMoveButton>(hud->Find("MoveItemPad"),
-                                        std::vector<engine::Widget>{hud->Find("EditButtons"), hud->Find("EditBar")});
+        // The finger on the move handle carries the piece, but not while it is over the piece's buttons, the
+        // editor's bar or its way out, where the piece would come to stand under them.
+        std::vector<engine::Widget> over{hud->Find("EditButtons"), hud->Find("EditBar")};
+        if (HUDScript* town = HUDScript::Instance())
+            over.push_back(town->Find("ReturnBtn"));
+        Owner().Add<ItemEditMoveButton>(hud->Find("MoveItemPad"), std::move(over));
         hud->Find("RotateItem").OnTap(ItemEditHoverButtons::RotateBtnClicked);
         hud->Find("PlaceItem").OnTap(ItemEditHoverButtons::FinishBtnClicked);
         hud->Find("DeleteItem").OnTap(ItemEditHoverButtons::CancelBtnClicked);
-        // The editor's way out gives its haptic tap itself.
-        hud->Find("FinishEditing").OnTap([] {
-            if (CubePlacer* placer = CubePlacer::Instance())
-                placer->CloseEditModeBtnClicked();
-        });
         hud->Find("AddItem").OnTap([] {
             VibrationService::VibrateHaptic();
             BusinessItemSelectionPopupController().SetupControllerAndSpawnView();
@@ -129,13 +126,6 @@ private:
         const bool isEditing = manager->IsEditMode();
         hud->Find("EditPad").SetVisible(isEditing);
         hud->Find("EditBar").SetVisible(isEditing);
-        // The way out of the editor shows a second after the way in, and goes at once on leaving.
-        if (!isEditing)
-            editingSince.reset();
-        else if (!editingSince)
-            editingSince = engine::Clock::RealTime();
-        const bool canFinish = editingSince && engine::Clock::RealTime() - *editingSince >= 1;
-        hud->Find("FinishEditing").SetEnabled(canFinish).SetOpacity(canFinish ? 1 : 0);
         const bool hasItem = isEditing && placer && placer->GridItemInUse && placer->GridItemInUse->ItemObj;
         engine::Widget buttons = hud->Find("EditButtons");
         buttons.SetVisible(hasItem);
@@ -172,8 +162,6 @@ private:
     }
 
     int ExecutionOrder() const override { return 150; }
-
-    std::optional<double> editingSince;
 };
 
 void BuildOffice(CityGeneralSceneManager& shell, Object& spawnPoint)
@@ -267,28 +255,41 @@ void CityGeneralSceneManager::ClearDayData()
     }
 }
 
-// The editor hides the office's own interface and the stick, and says that the day stands still meanwhile.
+// The editor hides the office's own interface and the stick, offers its way out, the town's Return button, a second
+// later, and says that the day stands still meanwhile; closing it undoes each. The office's interface is the town
+// HUD's menu and design buttons and player card and the office HUD's stats panel and checklist, found as the editor
+// opens or closes rather than kept from the start: the office HUD is made with the office, after this manager.
 void CityGeneralSceneManager::ToggleShowMainUIOffice(bool isShown)
 {
-    if (HUDScript* hud = HUDScript::Instance()) {
+    HUDScript* hud = HUDScript::Instance();
+    if (hud) {
         hud->ToggleShowMenuButton(isShown);
         hud->ToggleShowDesignButton(isShown);
         hud->Find("PlayerCard").SetVisible(isShown);
-        hud->ShowJoystickHolder(isShown);
-        hud->Find("PausedLabel").SetVisible(!isShown);
-        // The editor's own bar holds its way out, "Done", a second after it opens: the town's "Return" that does the
-        // same would stand half under the bar.
-        hud->HideReturnButton();
     }
-    if (engine::Canvas* hud = OfficeHud()) {
-        hud->Find("StatsPanel").SetVisible(isShown);
-        if (auto* checklist = hud->Owner().Get<HUDQuestInfoPanel>())
+    if (engine::Canvas* office = OfficeHud()) {
+        office->Find("StatsPanel").SetVisible(isShown);
+        if (auto* checklist = office->Owner().Get<HUDQuestInfoPanel>())
             checklist->HoldHidden(!isShown);
         if (!isShown)
-            hud->Find("Checklist").SetVisible(false);
+            office->Find("Checklist").SetVisible(false);
         else if (BusinessStatsPanel* stats = BusinessStatsPanel::Instance())
             stats->SetupQuestTutorial();
     }
+    if (hud)
+        hud->ShowJoystickHolder(isShown);
+    CityGeneralSceneManager* manager = Instance();
+    if (isShown) {
+        if (manager)
+            manager->returnBtnShowing.Stop();
+        if (hud)
+            hud->Find("ReturnBtn").SetVisible(false);
+    } else if (manager) {
+        manager->returnBtnShowing.Stop();
+        manager->returnBtnShowing = manager->StartRoutine(manager->DelayShowingReturnBtn());
+    }
+    if (hud)
+        hud->Find("PausedLabel").SetVisible(!isShown);
 }
 
 void CityGeneralSceneManager::ToggleShowBusinessPanels(bool isShown)

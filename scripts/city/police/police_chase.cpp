@@ -15,6 +15,7 @@
 #include "scripts/character/character_service.h"
 #include "scripts/character/records/character_personal_data.h"
 #include "scripts/character/records/main_character.h"
+#include "scripts/city/vehicles/driving_exam.h"
 #include "scripts/city/vehicles/enter_or_exit_car.h"
 #include "scripts/city/vehicles/rv_vehicle_controller.h"
 #include "scripts/city/vehicles/vehicle_collision_helper.h"
@@ -317,7 +318,7 @@ void RHDGameController::MakeChase(Object& car, bool hasSeenPlayer, bool leavesTr
 // With neither a traffic police car nor a spare one there is nobody to chase the player, and no chase is marked.
 void RHDGameController::StartPoliceChase()
 {
-    if (gameStarted || PlayerVehicle::IsOnDrivingExam())
+    if (gameStarted || DrivingTestManager::isDrivingExam())
         return;
     playerObject = _playerObject ? _playerObject->Get<RHDCar>() : nullptr;
     if (Object* car = ReturnClosestPoliceCar()) {

@@ -1,13 +1,18 @@
 #include "scripts/city/vehicles/driving_exam.h"
 
+#include "engine/core/clock.h"
 #include "engine/core/run_wide.h"
+#include "engine/render/follow_camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/world.h"
 #include "scripts/character/character_service.h"
 #include "scripts/character/records/character_personal_data.h"
 #include "scripts/character/records/main_character.h"
+#include "scripts/city/happenings/city_happening_manager.h"
 #include "scripts/city/vehicles/car_models.h"
+#include "scripts/city/vehicles/enter_or_exit_car.h"
 #include "scripts/city/vehicles/race_track.h"
+#include "scripts/city/vehicles/rv_cameras.h"
 #include "scripts/city/vehicles/vehicle_collision_helper.h"
 #include "scripts/city_scene/interaction/item_interaction.h"
 #include "scripts/city_scene/shell/city_general_scene_manager.h"
@@ -27,6 +32,8 @@ using engine::Object;
 using engine::Vec3;
 
 constexpr const char* ExamCar = "Car4_tovrenna";
+// The exam car's turn about the up axis at its spawn point.
+constexpr float ExamCarYaw = 90;
 
 struct ExamFlag {
     bool asked = false;
@@ -44,10 +51,12 @@ engine::Mesh GateMesh()
     return gate.Finish();
 }
 
-// The exam's course, where the town keeps its driving test.
+// The exam's course, where the town keeps its driving test. It is turned a quarter round, so that the exam car,
+// turned to 90 degrees at its spawn point, faces along the road to the first gate.
 const CityGeneralSceneManager::Registration Course(CityActiveSceneMode::DrivingTest, [](CityGeneralSceneManager&,
                                                                                         Object& spawnPoint) {
     Object& course = Object::Create("DrivingTestObjects", &spawnPoint);
+    course.SetLocalRotation(engine::Euler(0, ExamCarYaw, 0));
     RaceTrack::BuildCourse(course);
     DrivingTestManager& manager = course.Add<DrivingTestManager>();
     const engine::Mesh gate = GateMesh();
@@ -64,8 +73,10 @@ const CityGeneralSceneManager::Registration Course(CityActiveSceneMode::DrivingT
         point.SetActive(false);
         manager.drivingWayPoints.push_back(point);
     }
-    Object* car = CarPrefabs::Spawn(ExamCar, &course, RaceTrack::CentreLine(0) + Vec3(0, 0, -4), 0);
-    manager.car = car;
+    Object& spawn = Object::Create("CarSpawnPos", &course);
+    spawn.SetLocalPosition(RaceTrack::CentreLine(0) + Vec3(0, 0, -4));
+    manager.carSpawnPos = spawn;
+    manager.car = CarPrefabs::Spawn(ExamCar, &course, spawn.LocalPosition(), 0);
 });
 
 } // namespace
@@ -78,7 +89,6 @@ bool& DrivingTestManager::isDrivingExam()
 void DrivingTestManager::PrepareExam(bool isExam)
 {
     isDrivingExam() = isExam;
-    PlayerVehicle::SetOnDrivingExam(isExam);
     ActiveSceneMode() = SceneMode::DrivingTest;
     CityGeneralSceneManager::ActiveScene() = CityActiveSceneMode::DrivingTest;
 }
@@ -91,24 +101,53 @@ void DrivingTestManager::LoadExam(bool isExam)
 
 void DrivingTestManager::Start()
 {
+    if (Object* camera = CityHappeningManager::GetCarCameraObj()) {
+        camera->SetActive(true);
+        virtualCam = *camera;
+    }
     SpawnCar();
     if (std::exchange(isDrivingExam(), false))
         StartDrivingExam();
-    PlayerVehicle::SetOnDrivingExam(false);
 }
 
-// The car stands where the course builds it, at the course's start facing the first gate, which is this course's
-// spawn point and turn. The car camera is the town's one follow camera: getting into the car hands it over to the car
-// and snaps it there at once (EnterOrExitCar::FollowWithCamera), so the camera jumps to the car rather than gliding
-// there, and the exam takes no car camera of its own from the happenings' manager.
+// The car is entered while the exam is still asked for, so that getting in starts no police chase.
 void DrivingTestManager::SpawnCar()
 {
     if (!car)
         return;
+    if (carSpawnPos)
+        car->SetPosition(carSpawnPos->Position());
+    car->SetRotation(engine::Euler(0, ExamCarYaw, 0));
+    if (virtualCam)
+        if (engine::FollowCamera* rig = virtualCam->Get<engine::FollowCamera>())
+            rig->target = *car;
+    StartRoutine(SnapCamera());
     if (ItemInteraction* dispatch = ItemInteraction::Instance())
         dispatch->GetInsideCarForDrivingTest(*car, true, false);
     if (Object* arrow = engine::World::FindByName("TargetIndicator(Clone)"))
         arrow->Destroy();
+}
+
+// At the wheel the rig's camera is the chase camera that getting in puts on it (EnterOrExitCar::FollowWithCamera);
+// on the rig's first use that camera comes only with the car's entry, after this starts, and is then switched on
+// again and cut to its place behind the car. Our chase camera does not jump by being switched on, so it is told to.
+Routine DrivingTestManager::SnapCamera()
+{
+    Handle<RVThirdPersonCarmera> chase;
+    if (virtualCam)
+        if (RVThirdPersonCarmera* camera = virtualCam->Get<RVThirdPersonCarmera>()) {
+            camera->SetEnabled(false);
+            chase = *camera;
+        }
+    co_await engine::Seconds(0.2f);
+    if (!chase && virtualCam)
+        if (RVThirdPersonCarmera* camera = virtualCam->Get<RVThirdPersonCarmera>())
+            chase = *camera;
+    const EnterOrExitCar* cars = EnterOrExitCar::Instance();
+    if (chase && cars && cars->IsDriving()) {
+        chase->SetEnabled(true);
+        chase->Snap();
+    }
 }
 
 void DrivingTestManager::StartDrivingExam()

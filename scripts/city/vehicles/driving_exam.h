@@ -21,6 +21,9 @@ public:
 
     std::vector<Handle<engine::Object>> drivingWayPoints;
     Handle<engine::Object> car;
+    Handle<engine::Object> carSpawnPos;
+    // The car camera's rig, taken from the town as the exam starts.
+    Handle<engine::Object> virtualCam;
 
     void SpawnCar();
     void StartDrivingExam();
@@ -28,6 +31,8 @@ public:
     // Closes every gate, so that none counts until the exam starts again.
     void DeactivateAllEscapeWaypoints();
     void ShowSuccessPopup();
+    // The car camera off for a moment and on again, so that it jumps to the car instead of gliding there.
+    Routine SnapCamera();
     int ActiveCheckpoint() const;
 
     // The licence comes with the story line, before the dialog, so that closing the game on it keeps the licence.

@@ -31,7 +31,6 @@ constexpr float HealthBarFadeSeconds = 0.5f;
 
 struct Driven {
     engine::Handle<engine::Object> car;
-    bool onExam = false;
 };
 
 DrivenCarSounds* DrivenSounds()
@@ -49,16 +48,6 @@ engine::Object* PlayerVehicle::Current()
 void PlayerVehicle::Set(engine::Object* car)
 {
     engine::RunWide<Driven>().car = car;
-}
-
-bool PlayerVehicle::IsOnDrivingExam()
-{
-    return engine::RunWide<Driven>().onExam;
-}
-
-void PlayerVehicle::SetOnDrivingExam(bool value)
-{
-    engine::RunWide<Driven>().onExam = value;
 }
 
 // The body is taken first: looked up after the police conversion, as the other references are, it would still be empty

@@ -19,10 +19,6 @@ class CharacterWorldUI;
 namespace PlayerVehicle {
 engine::Object* Current();
 void Set(engine::Object* car);
-
-// On the driving exam no police chase the learner.
-bool IsOnDrivingExam();
-void SetOnDrivingExam(bool value);
 } // namespace PlayerVehicle
 
 // A car's own state for the rest of the scene: its health and the bar that shows it, wrecking, the speed label, the

@@ -220,10 +220,13 @@ void CityGeneralSceneManager::FinishBusinessMode()
     engine::Log("Enabled mode: Business");
 }
 
-void CityGeneralSceneManager::DelayShowingReturnBtn()
+// The second runs on real time: the editor holds the game's time still while a piece is chosen or in hand, and on game
+// time the way out would never come, an obvious fault mended.
+Routine CityGeneralSceneManager::DelayShowingReturnBtn()
 {
-    if (HUDScript* hud = _hudScript.Get())
-        hud->DelayShowingReturnBtn();
+    co_await engine::RealSeconds(1);
+    if (HUDScript* hud = _hudScript ? _hudScript.Get() : HUDScript::Instance())
+        hud->Find("ReturnBtn").SetVisible(true);
 }
 
 void CityGeneralSceneManager::ReturnBtnClicked_EditOffice()

@@ -61,7 +61,7 @@ public:
     void ActivatePrison();
 
     // The Return button comes a second after it is asked for; in the office it closes the furniture editor.
-    void DelayShowingReturnBtn();
+    Routine DelayShowingReturnBtn();
     static void ReturnBtnClicked_EditOffice();
 
     // The office of the business in play: lays out its furniture, seats its staff, lets customers in and, when no
@@ -90,6 +90,8 @@ private:
     Handle<HUDScript> _hudScript;
     bool isLoaded = false;
     bool isRefused = false;
+    // The Return button on its way, which the editor's closing stops.
+    engine::Task returnBtnShowing;
 };
 
 } // namespace TOVRENNA_FILES::Scripts

@@ -170,8 +170,6 @@ void CitySceneManager::ToggleShowMainUIOffice(bool isShown)
     for (const char* part : {"MenuBtn", "DesignBtn", "PlayerCard"})
         hud->Find(part).SetVisible(isShown);
     hud->Find("Joystick").SetVisible(isShown && isJoystickShown);
-    // Ends a Return button that the other manager has yet to show.
-    hud->HideReturnButton();
     hud->Find("ReturnBtn").SetVisible(!isShown);
     hud->Find("PausedLabel").SetVisible(!isShown);
 }

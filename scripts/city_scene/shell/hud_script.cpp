@@ -109,6 +109,7 @@ std::vector<Widget> HUDScript::ControlsOverThePicture() const
 void HUDScript::Awake()
 {
     canvas = Owner().Get<engine::Canvas>();
+    interactBtn = Find("InteractBtn");
     sharePictureHolder = Find("SharePicture");
     Find("CloseBtn").OnTap([this] { CloseBtnClicked(); });
     Find("MinimapBtn").OnTap([this] { MinimapBtnClicked(); });
@@ -117,7 +118,7 @@ void HUDScript::Awake()
     Find("JoystickBtn").OnTap([this] { JoystickBtnClicked(); });
     Find("MenuBtn").OnTap([this] { ShowBusinessMenu(); });
     Find("DesignBtn").OnTap([this] { ShowItemSelectionPopup(); });
-    Find("InteractBtn").OnTap([this] { ActivateBtnClicked(); });
+    interactBtn.OnTap([this] { ActivateBtnClicked(); });
     Find("ReturnBtn").OnTap([this] {
         if (returnAction)
             returnAction();
@@ -166,6 +167,7 @@ void HUDScript::Update()
     if (engine::Preferences::GetInt(WalkingHintKey) == 0)
         ShowCameraZoomAndControlsMsg();
     currentSceneName = engine::World::SceneName();
+    _joystickHelper = engine::World::Find<JoystickHelper>();
     const std::string& flag = CharacterService::GET_MainCharacterData()->CharacterCountryData()->Flag();
     if (flag.size() > 2)
         Find("Flag").SetImage("Icons/FlagIcons/" + flag);
@@ -190,6 +192,9 @@ void HUDScript::SetupOccupationIcon(const std::string& iconImgPath)
     ImageService::LoadImageRaw(isInIcons ? "Icons/" + iconImgPath : iconImgPath, Find("OccupationIcon"));
 }
 
+// The avatar booth is the character's portrait, in place of a male and a female booth each holding a live figure: our
+// engine draws a figure for the HUD as a portrait taken of it (a view drawn off the screen), which shows the saved
+// look of either sex, so there is no booth to choose by gender.
 void HUDScript::RefreshCharacterBoothVisual()
 {
     ShowPortrait(CharacterService::GET_MainCharacterData(), Find("Avatar"));
@@ -251,7 +256,7 @@ void HUDScript::UpdatePlayersBankAccountUI()
 
 void HUDScript::ToggleShowInteractionButton(bool isShown)
 {
-    Find("InteractBtn").SetVisible(isShown);
+    interactBtn.SetVisible(isShown);
 }
 
 void HUDScript::ToggleShowHappeningInfoHolderObj(bool isShown)
@@ -331,12 +336,12 @@ bool HUDScript::IsJoystickHolderShown() const
 // are not tinted white and grey one by one.
 void HUDScript::EnableInteractionButton()
 {
-    Find("InteractBtn").SetEnabled(true).SetOpacity(1);
+    interactBtn.SetEnabled(true).SetOpacity(1);
 }
 
 void HUDScript::DisableInteractionButton()
 {
-    Find("InteractBtn").SetEnabled(false).SetOpacity(0.5f);
+    interactBtn.SetEnabled(false).SetOpacity(0.5f);
     ResetInteractionButton();
 }
 
@@ -344,15 +349,15 @@ void HUDScript::DisableInteractionButton()
 // attack icons.
 void HUDScript::ResetInteractionButton()
 {
-    Find("InteractBtn").SetImage("mdi:hand-pointing-right");
+    interactBtn.SetImage("mdi:hand-pointing-right");
 }
 
 void HUDScript::ShowInteractionButton(ObjectInteractionType kind)
 {
     if (kind == ObjectInteractionType::PickUpItem)
-        Find("InteractBtn").SetImage("mdi:hand-pointing-right");
+        interactBtn.SetImage("mdi:hand-pointing-right");
     else if (kind == ObjectInteractionType::Dialogue)
-        Find("InteractBtn").SetImage("mdi:sword");
+        interactBtn.SetImage("mdi:sword");
 }
 
 void HUDScript::ActivateBtnClicked()
@@ -502,24 +507,6 @@ Routine HUDScript::PlayAmbient(bool start)
     loop(ambientSoundObj);
 }
 
-void HUDScript::HideReturnButton()
-{
-    returnButtonShowing.Stop();
-    Find("ReturnBtn").SetVisible(false);
-}
-
-void HUDScript::DelayShowingReturnBtn()
-{
-    returnButtonShowing.Stop();
-    returnButtonShowing = StartRoutine(ShowReturnButtonAfter(1));
-}
-
-Routine HUDScript::ShowReturnButtonAfter(float seconds)
-{
-    co_await engine::Seconds(seconds);
-    Find("ReturnBtn").SetVisible(true);
-}
-
 void HUDScript::BlockMinimapBtnTouches()
 {
     StartRoutine(BlockMinimapFor(2));
@@ -571,14 +558,17 @@ void HUDScript::ShowItemSelectionPopup()
     editor->AllowMoveItemsAround();
     CityGeneralSceneManager::ToggleShowMainUIOffice(false);
     BusinessItemSelectionPopupController().SetupControllerAndSpawnView();
-    // The tutorial's hint comes over the list, while the office is still bare.
+    // The tutorial's hint comes over the list, while the office is still bare of the player's own pieces. They are
+    // counted in the office's record, not as the children of the grid's holder: our office builds its desks into that
+    // holder with the room, so the holder is never empty and the hint would never come, an obvious fault mended.
     if (const auto office = BusinessDataService::GetCurrentAccessingBusiness_BuildingOfficeData();
         office && office->PlacedItemsInOffice().empty())
         OnTutorialBusinessDesignButtonPressed.Raise();
 }
 
 // The screen is stacked by the views' shared order, which brings it in front of the HUD's canvas (-1) and keeps every
-// popup it opens in front of it; a fixed order of 10 would put it over those.
+// popup it opens in front of it. An obvious fault mended: a fixed order of 10 would put the screen over the popups it
+// opens, which could then not be seen or answered.
 void HUDScript::CharInventoryBtnClicked()
 {
     CharacterAndInventoryController().SetupControllerAndSpawnView();
@@ -616,16 +606,16 @@ void HUDScript::MinimapBtnClicked()
         manager->ToggleShowMainUICity(false);
 }
 
+// The stick's switch is one button that turns the setting over.
 void HUDScript::JoystickBtnClicked()
 {
-    VibrationService::VibrateHaptic();
     EnableJoystickMode(!SettingsDataService::GetStatus_JoystickMode());
 }
 
 void HUDScript::EnableJoystickMode(bool isEnabled)
 {
     SettingsDataService::ToggleJoystickMode(isEnabled);
-    if (JoystickHelper* joystick = engine::World::Find<JoystickHelper>())
+    if (JoystickHelper* joystick = _joystickHelper.Get())
         joystick->EnableJoystick(isEnabled);
 }
 

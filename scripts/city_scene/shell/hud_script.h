@@ -17,9 +17,13 @@ namespace TOVRENNA_FILES::Scripts {
 
 class PlayerCharacter;
 class CharacterAndInventoryView;
+class JoystickHelper;
 
 // The 3D scene's heads-up display: who the player is, the interaction button that nearby things light, the buttons
 // of the menu, the map, the wardrobe, sharing and the stick, and every way back to the main screen.
+// Its texts, pictures, bar and buttons (the name, occupation and its icon, bank balance, age, flag, health bar and
+// text, menu and design buttons, happening panel) are the template's widgets, which our views bind by name where
+// they are used rather than hold: the engine's screens give a view its widgets that way.
 class HUDScript : public engine::Component {
 public:
     static constexpr const char* TemplatePath = "Prefabs/UI/CityHUD/CityHUD";
@@ -109,10 +113,6 @@ public:
     // The stick's setting, kept for the next visits.
     void EnableJoystickMode(bool isEnabled);
 
-    // The Return button at once, or shown a second later (as the office's furniture editor opens).
-    void HideReturnButton();
-    void DelayShowingReturnBtn();
-
     // Holds the map button blocked for two seconds.
     void BlockMinimapBtnTouches();
     bool IsMinimapBtnBlocked() const { return isMinimapBtnActive; }
@@ -140,14 +140,18 @@ private:
     Routine LoadScene(std::string scene);
     Routine PlayAmbient(bool start);
     Routine BlockMinimapFor(float seconds);
-    Routine ShowReturnButtonAfter(float seconds);
 
     Handle<engine::Canvas> canvas;
+    // The interaction button, taken when the HUD is made.
+    engine::Widget interactBtn;
+    Handle<JoystickHelper> _joystickHelper;
     Handle<PlayerCharacter> _playerCharacter;
     // The character and inventory screen last opened from the HUD.
     Handle<CharacterAndInventoryView> inventoryPopup;
     Handle<engine::Object> _objectToInteractWith;
     ObjectInteractionType _objectInteractionType = ObjectInteractionType::None;
+    // The ambient loop, the held load of the main screen, the scene's name and the map button's block are spelled as
+    // the HUD's scene routines spell them, without the leading underscore that the HUD's own list of fields gives.
     Handle<engine::AudioSource> ambientSoundObj;
     std::optional<engine::PreparedScene> asyncOperation;
     Action returnAction;
@@ -156,7 +160,6 @@ private:
     bool hasStarted = false;
     bool isLeaving = false;
     bool isMinimapBtnActive = false;
-    engine::Task returnButtonShowing;
 };
 
 } // namespace TOVRENNA_FILES::Scripts

@@ -24,6 +24,8 @@ TEST(CityMenu, WithoutACompanyOneGreyLineSaysSoAndMainMenuIsTheOneAction)
 {
     GivenLife(30);
     auto& menu = OpenCityMenu();
+    // The town's menu carries no heading of its own: its lists say what it is.
+    EXPECT_EQ(menu.Root().GetText("title"), "");
     EXPECT_TRUE(menu.Find("NoBusinesses").IsVisible());
     EXPECT_TRUE(test::Shows("No Active Businesses"));
     EXPECT_EQ(menu.Find("Businesses").RowCount(), 0);

@@ -355,9 +355,15 @@ Item {
         }
     }
 
+    // The floor under the finger, all but the strip at the foot where the town's Return button, the editor's way out,
+    // stands.
     DragArea {
         objectName: "EditPad"
-        anchors.fill: parent
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.top
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 104
         visible: false
     }
 
@@ -387,23 +393,23 @@ Item {
         objectName: "InfoBanner"
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: parent.bottom
-        anchors.bottomMargin: 100
+        anchors.bottomMargin: 168
         width: Math.min(parent.width - 2 * Theme.margin, 300)
         visible: false
 
         Label { objectName: "InfoText"; Layout.fillWidth: true; centered: true; bold: true }
     }
 
+    // Over the town's Return button, which is the editor's way out.
     Row {
         objectName: "EditBar"
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: parent.bottom
-        anchors.bottomMargin: 40
+        anchors.bottomMargin: 108
         spacing: Theme.gap
         visible: false
 
         Button { objectName: "AddItem"; text: "Add Item"; icon: "mdi:plus" }
-        Button { objectName: "FinishEditing"; text: "Done"; icon: "mdi:check" }
     }
 
     Label {

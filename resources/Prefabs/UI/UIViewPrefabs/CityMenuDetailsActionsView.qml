@@ -3,7 +3,7 @@ import QtQuick.Layouts
 import Kit
 
 Screen {
-    title: "Menu"
+    titled: false
 
     Well {
         objectName: "NoBusinesses"

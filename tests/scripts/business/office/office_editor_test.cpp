@@ -8,7 +8,6 @@
 #include "engine/scene/prefab.h"
 #include "engine/storage/preferences.h"
 #include "engine/ui/canvas.h"
-#include "engine/ui/inspector.h"
 #include "scripts/business/business_data_service.h"
 #include "scripts/business/office/business_tutorial.h"
 #include "scripts/business/office/equipment_interaction_popup.h"
@@ -805,23 +804,34 @@ TEST_F(OfficeEditor, TheInteriorComesAMomentAfterTheScene)
     EXPECT_TRUE(BusinessOfficeManager::Instance()->officeObjects);
 }
 
-// The editor's way out shows a second after the editor opens, and goes with it.
+// The editor's way out is the town's Return button: it shows a second after the design button opens the editor, while
+// the editor holds the day still, closes the editor, and goes at once as the editor closes.
 TEST_F(OfficeEditor, TheWayOutOfTheEditorShowsASecondAfterTheWayIn)
 {
+    SellsCoffee();
     Enter();
     test::StepSeconds(1.5f);
     CloseDialogs();
-    GridPlacerManager::Instance()->AllowMoveItemsAround();
+    GridPlacerManager& editor = *GridPlacerManager::Instance();
+    // What the design button does.
+    editor.AllowMoveItemsAround();
+    CityGeneralSceneManager::ToggleShowMainUIOffice(false);
+    editor.PauseGame(true);
+    const engine::Widget back = HUDScript::Instance()->Find("ReturnBtn");
     test::StepSeconds(0.5f);
-    const engine::Widget done =
-        engine::World::Find<HUDQuestInfoPanel>()->Owner().Get<engine::Canvas>()->Find("FinishEditing");
-    EXPECT_FALSE(done.IsEnabled());
+    EXPECT_FALSE(back.IsVisible());
     test::StepSeconds(0.7f);
-    EXPECT_TRUE(done.IsEnabled());
-    EXPECT_TRUE(done.IsVisible());
-    CubePlacer::Instance()->CloseEditModeBtnClicked();
+    ASSERT_TRUE(back.IsVisible());
+    EXPECT_FALSE(test::Shows("Done"));
+    if (test::Shows("Player Movement")) {
+        ASSERT_TRUE(test::TapText("OK"));
+        test::StepSeconds(0.5f);
+    }
+    ASSERT_TRUE(test::Tap("ReturnBtn"));
     test::StepFrames(2);
-    EXPECT_FALSE(done.IsVisible());
+    EXPECT_FALSE(editor.IsEditMode());
+    EXPECT_FALSE(back.IsVisible());
+    EXPECT_FALSE(HUDScript::Instance()->Find("PausedLabel").IsVisible());
 }
 
 // In the editor's view from above, a finger dragged over the empty floor slides the view with it, a finger on the
@@ -994,8 +1004,8 @@ TEST_F(OfficeEditor, WithNothingInHandTheViewLooksAtThePointItFollows)
 
 // The buttons that turn, put down and take back the piece in hand stand over it, clear of the piece's own sign and
 // whole within the picture, wherever on the floor it is.
-// The editor's own bar is its way out: "Done" does what the town's "Return" would, which would lie half under it.
-TEST_F(OfficeEditor, TheEditorsBarStandsAloneAtTheFootOfThePicture)
+// The editor's bar, with its "Add Item", stands clear of the town's Return button, which is the editor's way out.
+TEST_F(OfficeEditor, TheEditorsBarStandsClearOfTheReturnButton)
 {
     Enter();
     test::StepSeconds(1.5f);
@@ -1004,9 +1014,13 @@ TEST_F(OfficeEditor, TheEditorsBarStandsAloneAtTheFootOfThePicture)
     CityGeneralSceneManager::ToggleShowMainUIOffice(false);
     test::StepSeconds(2);
     engine::Canvas& office = *engine::World::Find<HUDQuestInfoPanel>()->Owner().Get<engine::Canvas>();
-    ASSERT_TRUE(office.Find("FinishEditing").IsVisible());
-    ASSERT_TRUE(office.Find("AddItem").IsVisible());
-    EXPECT_FALSE(HUDScript::Instance()->Find("ReturnBtn").IsVisible());
+    const engine::Widget add = office.Find("AddItem");
+    const engine::Widget back = HUDScript::Instance()->Find("ReturnBtn");
+    ASSERT_TRUE(add.IsVisible());
+    ASSERT_TRUE(back.IsVisible());
+    const engine::ScreenRect a = add.Rect();
+    const engine::ScreenRect b = back.Rect();
+    EXPECT_FALSE(a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height);
 }
 
 TEST_F(OfficeEditor, ThePiecesButtonsLeaveItsSignAndThePictureWhole)

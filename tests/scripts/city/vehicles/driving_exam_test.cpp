@@ -4,7 +4,9 @@
 #include "scripts/character/character_service.h"
 #include "scripts/character/records/character_personal_data.h"
 #include "scripts/character/records/main_character.h"
+#include "scripts/city/happenings/city_happening_manager.h"
 #include "scripts/city/vehicles/driving_exam.h"
+#include "scripts/city/vehicles/rv_cameras.h"
 #include "scripts/city/vehicles/vehicle_collision_helper.h"
 #include "scripts/city_scene/shell/city_general_scene_manager.h"
 #include "scripts/city_scene/shell/city_scene_manager.h"
@@ -126,7 +128,6 @@ TEST(DrivingExam, TheExamCarIsSteeredWithTheStick)
     CitySceneManager::isJoystickShown = false;
     Globals().HAS_FINISHED_CITY_TUTORIAL = true;
     DrivingTestManager::isDrivingExam() = true;
-    PlayerVehicle::SetOnDrivingExam(true);
     CitySceneManager::activeSceneMode() = SceneMode::DrivingTest;
     CityGeneralSceneManager::ActiveScene() = CityActiveSceneMode::DrivingTest;
     engine::World::LoadScene(SharedConstants::SceneNames::CityGeneralPrototypeScene);
@@ -140,6 +141,33 @@ TEST(DrivingExam, TheExamCarIsSteeredWithTheStick)
         EXPECT_EQ(found->reach, engine::Control::Reach::Reachable) << control;
     }
     EXPECT_FALSE(CitySceneManager::isJoystickShown);
+}
+
+// The exam car stands at its spawn point turned to 90 degrees, facing along the road to the first gate, under the
+// town's car camera, which the exam takes from the town and cuts to the car.
+TEST(DrivingExam, TheExamCarStandsAtItsSpawnPointUnderTheTownsCarCamera)
+{
+    GivenLife(18);
+    Globals().HAS_FINISHED_CITY_TUTORIAL = true;
+    DrivingTestManager::isDrivingExam() = true;
+    CitySceneManager::activeSceneMode() = SceneMode::DrivingTest;
+    CityGeneralSceneManager::ActiveScene() = CityActiveSceneMode::DrivingTest;
+    engine::World::LoadScene(SharedConstants::SceneNames::CityGeneralPrototypeScene);
+    test::StepFrames(3);
+    DrivingTestManager* exam = engine::World::Find<DrivingTestManager>();
+    ASSERT_TRUE(exam && exam->car && exam->carSpawnPos);
+    EXPECT_LT(glm::distance(exam->car->Position(), exam->carSpawnPos->Position()), 0.3f);
+    EXPECT_NEAR(engine::YawOf(exam->car->Rotation()), 90, 1);
+    const engine::Vec3 toFirstGate = exam->drivingWayPoints.front()->Position() - exam->car->Position();
+    EXPECT_GT(glm::dot(glm::normalize(engine::Vec3(toFirstGate.x, 0, toFirstGate.z)), engine::Vec3(1, 0, 0)), 0.9f);
+    ASSERT_TRUE(exam->virtualCam);
+    EXPECT_EQ(exam->virtualCam.Get(), CityHappeningManager::GetCarCameraObj());
+    EXPECT_TRUE(exam->virtualCam->IsActive());
+    test::StepSeconds(0.3f);
+    const auto* chase = exam->virtualCam->Get<RVThirdPersonCarmera>();
+    ASSERT_TRUE(chase);
+    EXPECT_TRUE(chase->IsEnabled());
+    EXPECT_EQ(chase->Target.Get(), exam->car.Get());
 }
 
 // The driving school's two questions, reached through its menu and the legal list: a licence holder is only told so;
