@@ -5,6 +5,7 @@
 #include "engine/physics/physics.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/prefab.h"
+#include "scripts/city/vehicles/vehicle_collision_helper.h"
 #include "scripts/city_scene/characters/player_character.h"
 #include "scripts/city_scene/combat/combat_agent.h"
 #include "scripts/city_scene/combat/ragdoll.h"
@@ -115,6 +116,13 @@ void PlayersBullet::Update()
 void PlayersBullet::Touch(Object& other)
 {
     _collided = true;
+    // The NPCs' combat AI fires these bullets too; its shot that strikes a car starts the car's damage. The player's
+    // own bullets leave a car as they found it.
+    if (shooter && shooter->Get<CombatAgent>() && !shooter->Get<PlayerCharacter>())
+        if (VehicleCollisionHelper* car = other.GetInParents<VehicleCollisionHelper>()) {
+            car->AddDamageToCar();
+            return;
+        }
     Object* body = &other;
     while (body && !body->Get<RagdollOnOff>() && !body->Get<CombatAgent>())
         body = body->Parent();

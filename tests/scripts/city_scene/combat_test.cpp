@@ -411,6 +411,26 @@ TEST_F(Combat, ABulletStopsAtAWallAndHurtsNoOneBehindIt)
     EXPECT_EQ(engine::World::ObjectCount(), before);
 }
 
+// A shot of an NPC's combat AI that strikes a car costs the car health half a second later; any other shooter's bullet
+// only stops at the car.
+TEST_F(Combat, AnNPCsShotAtACarCostsItHealthAndNoOtherShotDoes)
+{
+    Object& car = *CarPrefabs::Spawn("Car3_tovrenna", nullptr, {0, 0.05f, 6}, 0);
+    const VehicleCollisionHelper& helper = *car.Get<VehicleCollisionHelper>();
+    Object& gunman = Marker({0, 0, 0});
+    gunman.Add<CombatAgent>();
+    PlayersBullet::Fire({0, 1, 0}, gunman, &car, 10);
+    StepSeconds(0.3f);
+    EXPECT_EQ(helper.Health(), 100) << "half a second after the hit";
+    StepSeconds(0.5f);
+    EXPECT_LT(helper.Health(), 100);
+
+    Object& other = *CarPrefabs::Spawn("Car3_tovrenna", nullptr, {10, 0.05f, 6}, 0);
+    PlayersBullet::Fire({10, 1, 0}, Marker({10, 0, 0}), &other, 10);
+    StepSeconds(1);
+    EXPECT_EQ(other.Get<VehicleCollisionHelper>()->Health(), 100);
+}
+
 // A fighter switched off comes back after the whole seconds asked, and not before.
 TEST_F(Combat, AFighterSwitchedOffComesBackAfterItsSeconds)
 {
