@@ -1,6 +1,7 @@
 #include "engine/render/follow_camera.h"
 
 #include "engine/core/clock.h"
+#include "engine/core/tween.h"
 
 #include <algorithm>
 #include <cmath>
@@ -40,9 +41,21 @@ void FollowCamera::Shake(float strength, float seconds)
     shakeDecay = strength / seconds;
 }
 
+void FollowCamera::Shake(Vec3 strength, float seconds, int vibrato, float randomness)
+{
+    swingShake.Stop();
+    swing = Vec3(0);
+    if (seconds <= 0)
+        return;
+    // The shake swings in a plane; its first swing runs along x and z alike, its second along y.
+    swingShake = StartRoutine(engine::Shake(1, seconds, vibrato, randomness, [this, strength](float x, float y) {
+        swing = Vec3(x * strength.x, y * strength.y, x * strength.z);
+    }));
+}
+
 void FollowCamera::LateUpdate()
 {
-    if (!target && shakeStrength == 0)
+    if (!target && shakeStrength == 0 && swing == Vec3(0) && tremor == Vec3(0))
         return;
     const float seconds = onRealTime ? Clock::RealDeltaTime() : Clock::DeltaTime();
     Vec3 position = Owner().Position() - tremor;
@@ -57,7 +70,7 @@ void FollowCamera::LateUpdate()
 
     shakeStrength = std::max(shakeStrength - shakeDecay * seconds, 0.f);
     const double time = Clock::Time();
-    tremor = Owner().Rotation() * Vec3(std::sin(time * 71), std::sin(time * 53 + 1), 0) * shakeStrength;
+    tremor = Owner().Rotation() * Vec3(std::sin(time * 71), std::sin(time * 53 + 1), 0) * shakeStrength + swing;
     Owner().SetPosition(position + tremor);
 }
 

@@ -33,6 +33,10 @@ public:
 
     // A stronger shake takes over from a weaker one. The strength is in metres.
     void Shake(float strength, float seconds);
+    // A shake of so many swings along the world's axes, fading out to nothing, each axis reaching as far as its part of
+    // the strength; each swing turns from the last by up to `randomness` degrees. It adds to the plain shake above, and
+    // a new one replaces one still running.
+    void Shake(Vec3 strength, float seconds, int vibrato, float randomness);
 
 private:
     void LateUpdate() override;
@@ -47,6 +51,8 @@ private:
     const Object* paceOf = nullptr;
     float shakeStrength = 0;
     float shakeDecay = 0;
+    Vec3 swing{0};
+    Task swingShake;
 };
 
 } // namespace engine

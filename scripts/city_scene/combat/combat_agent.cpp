@@ -6,6 +6,7 @@
 #include "scripts/city_scene/characters/character_animation_manager.h"
 #include "scripts/city_scene/characters/player_character.h"
 #include "scripts/city_scene/combat/character_labels.h"
+#include "scripts/city_scene/combat/floating_number.h"
 #include "scripts/city_scene/combat/players_bullet.h"
 #include "scripts/city_scene/combat/ragdoll.h"
 #include "scripts/city_scene/state_machine/character_state_machine.h"
@@ -49,6 +50,11 @@ void CombatAgent::Awake()
 Vec3 CombatAgent::HitPoint() const
 {
     return Owner().Position() + Vec3(0, HitHeight, 0);
+}
+
+void CombatAgent::ShowCombatText(int damage)
+{
+    FloatingNumber::ShowAt(Owner(), HitPoint(), damage, damage >= CharacterStateMachine::CriticalDamage);
 }
 
 void CombatAgent::SetAggressive(Object* target)

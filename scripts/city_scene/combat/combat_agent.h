@@ -73,6 +73,8 @@ public:
 
     // Where blows and bullets meet it, and the health bar over its head.
     engine::Vec3 HitPoint() const;
+    // The floating number of a hit it took, shown at its hit point.
+    void ShowCombatText(int damage);
     void ShowHealthBar();
     void FadeOutHealthBar();
     bool IsHealthBarShown() const { return isHealthBarShown; }

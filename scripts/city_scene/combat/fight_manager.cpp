@@ -19,6 +19,7 @@
 #include "scripts/popups/model/popups.h"
 #include "scripts/popups/queues_dispatcher.h"
 #include "scripts/popups/supporting_main_popup.h"
+#include "scripts/stage/action_studio.h"
 
 namespace TOVRENNA_FILES::Scripts {
 namespace {
@@ -93,23 +94,34 @@ void FightManager::OnEnable()
 
 void FightManager::ShowFightScene(const Ref<TovrennaCharacter>& opponent)
 {
-    characterInUse = opponent;
-    player = engine::World::Find<PlayerCharacter>();
-    npcToInteractWith = FindOpponent();
+    _characterInUse = opponent;
+    if (const PlayerCharacter* figure = FindPlayer())
+        _playerObj = figure->Owner();
+    _npcToInteractWith = FindOpponent();
 }
 
 PlayerCharacter* FightManager::Player() const
 {
-    return player ? player.Get() : engine::World::Find<PlayerCharacter>();
+    return _playerObj ? _playerObj->Get<PlayerCharacter>() : nullptr;
 }
 
-// The stage's figures are found in no set order, so the opponent is the one whose record is the fight's; the
-// first figure stands in only when none matches.
+// The stage's player and its first person. A fight manager set down away from the stage, as the tests set one in a
+// yard of their own, has no stage to ask: there the player is the scene's, and the opponent the figure that wears the
+// record, or else the first there.
+PlayerCharacter* FightManager::FindPlayer() const
+{
+    if (const ActionStudio* studio = ActionStudio::Instance())
+        return studio->GetPlayerObj().Get<PlayerCharacter>();
+    return engine::World::Find<PlayerCharacter>();
+}
+
 NPCCharacter* FightManager::FindOpponent() const
 {
+    if (const ActionStudio* studio = ActionStudio::Instance())
+        return studio->GetNPCCharacter();
     const std::vector<NPCCharacter*> people = engine::World::FindAll<NPCCharacter>();
     for (NPCCharacter* npc : people)
-        if (characterInUse && npc->CharacterData == characterInUse)
+        if (_characterInUse && npc->CharacterData == _characterInUse)
             return npc;
     return people.empty() ? nullptr : people.front();
 }
@@ -117,15 +129,15 @@ NPCCharacter* FightManager::FindOpponent() const
 void FightManager::AttackNPC(bool isTopFighter)
 {
     PlayerCharacter* fighter = Player();
-    npcToInteractWith = FindOpponent();
+    _npcToInteractWith = FindOpponent();
     if (!fighter || !fighter->CharacterStateMachine)
         return;
     PlayerCharacterStateMachine& machine = fighter->Machine();
     Interacter& reach = *machine.Interacter;
 
     // The stage has no triggers round its people: the opponent is in reach from the start.
-    if (!reach.interactingObject && npcToInteractWith)
-        reach.Setup(true, nullptr, ObjectInteractionType::Dialogue, &npcToInteractWith->Owner());
+    if (!reach.interactingObject && _npcToInteractWith)
+        reach.Setup(true, nullptr, ObjectInteractionType::Dialogue, &_npcToInteractWith->Owner());
     if (!reach.interactingObject)
         return;
 
@@ -146,9 +158,9 @@ void FightManager::AttackNPC(bool isTopFighter)
 
 void FightManager::PlayerHasWon()
 {
-    if (isFightFinished)
+    if (_isFightFinished)
         return;
-    isFightFinished = true;
+    _isFightFinished = true;
     if (PlayerCharacter* winner = Player()) {
         After(1, [winner = Handle(*winner)] {
             if (winner)
@@ -160,23 +172,23 @@ void FightManager::PlayerHasWon()
     FightFinishedWithDelay(true);
     CharacterService::GET_MainCharacterData()->CharacterActionsDoneData()->SaveCharacterActionDone(
         InteractionType::NPC_Fight, InteractWithType::OtherCharacter, InteractionOutcomeType::FightWon,
-        characterInUse ? characterInUse->IdentityString() : "", false);
+        _characterInUse ? _characterInUse->IdentityString() : "", false);
 }
 
 void FightManager::PlayerHasLost()
 {
-    if (isFightFinished)
+    if (_isFightFinished)
         return;
-    isFightFinished = true;
-    if (npcToInteractWith)
-        After(1, [winner = npcToInteractWith] {
+    _isFightFinished = true;
+    if (_npcToInteractWith)
+        After(1, [winner = _npcToInteractWith] {
             if (winner)
                 winner->MakeBodyGesture(BodyGestureType::Victory, true);
         });
     FightFinishedWithDelay(false);
     CharacterService::GET_MainCharacterData()->CharacterActionsDoneData()->SaveCharacterActionDone(
         InteractionType::NPC_Fight, InteractWithType::OtherCharacter, InteractionOutcomeType::FightLost,
-        characterInUse ? characterInUse->IdentityString() : "", false);
+        _characterInUse ? _characterInUse->IdentityString() : "", false);
 }
 
 void FightManager::FightFinishedWithDelay(bool isWin)
@@ -192,7 +204,7 @@ void FightManager::ExecuteFightFinished()
     FightFinished.Raise();
     TovrennaEventsDispatcher::MainView_OnUpdateUI.Raise();
     isFighting = false;
-    isFightFinished = false;
+    _isFightFinished = false;
 }
 
 void FightManager::ShowResultPopup(bool isWin) const
@@ -206,9 +218,9 @@ void FightManager::ShowResultPopup(bool isWin) const
     MainStoryDataService::AddTextToStoryline(isWin ? "I have won the fight." : "I have lost the fight.", PunchIcon,
                                              true);
     const auto me = CharacterService::GET_MainCharacterData();
-    if (characterInUse) {
+    if (_characterInUse) {
         ReportTheFight();
-        RaiseToAFloor(*characterInUse->CharacterStatsData());
+        RaiseToAFloor(*_characterInUse->CharacterStatsData());
     }
     RaiseToAFloor(*me->CharacterStatsData());
 
@@ -218,20 +230,20 @@ void FightManager::ShowResultPopup(bool isWin) const
         me->CharacterStatsData()->IncreaseAthleticism(mine);
     else
         me->CharacterStatsData()->DecreaseAthleticism(mine);
-    if (characterInUse && isWin)
-        characterInUse->CharacterStatsData()->DecreaseAthleticism(theirs);
-    else if (characterInUse)
-        characterInUse->CharacterStatsData()->IncreaseAthleticism(theirs);
+    if (_characterInUse && isWin)
+        _characterInUse->CharacterStatsData()->DecreaseAthleticism(theirs);
+    else if (_characterInUse)
+        _characterInUse->CharacterStatsData()->IncreaseAthleticism(theirs);
     CharacterService::SaveMainCharacterDataToFile();
 }
 
 void FightManager::ReportTheFight() const
 {
-    const int report = DrawReport(*characterInUse);
+    const int report = DrawReport(*_characterInUse);
     if (report != PoliceReport && report != SchoolReport)
         return;
-    const std::string opening = "After we fought with " + characterInUse->FirstName() + ", " +
-                                PronounService::GetPronoun_HeOrShe(characterInUse->Gender());
+    const std::string opening = "After we fought with " + _characterInUse->FirstName() + ", " +
+                                PronounService::GetPronoun_HeOrShe(_characterInUse->Gender());
     const bool isSchool = report == SchoolReport;
     const std::string text =
         opening + (isSchool ? " ran away and reported me to our school's headteacher. I've got warning!"

@@ -19,8 +19,7 @@ public:
     // The fight manager of the running scene, if one is switched on.
     static FightManager* Active();
 
-    // Takes the opponent's record, and finds the player and the opponent on the stage: the figure that wears this
-    // record, or else the first person there.
+    // Takes the opponent's record, and the stage's player and first person, the opponent.
     void ShowFightScene(const Ref<TovrennaCharacter>& opponent);
 
     // Sends the player at the opponent; a top fighter is never knocked out. Nothing happens without an opponent in
@@ -32,13 +31,13 @@ public:
 
     // From the start of the attack until the scene is over; a fight that is won or lost is finished first.
     bool IsFighting() const { return isFighting; }
-    bool IsFightFinished() const { return isFightFinished; }
+    bool IsFightFinished() const { return _isFightFinished; }
 
 private:
     void OnEnable() override;
 
     // A stage cleared in the middle of a fight leaves no fight behind.
-    void OnDisable() override { isFighting = isFightFinished = false; }
+    void OnDisable() override { isFighting = _isFightFinished = false; }
 
     void PlayerHasWon();
     void PlayerHasLost();
@@ -47,13 +46,15 @@ private:
     void ReportTheFight() const;
 
     PlayerCharacter* Player() const;
+    PlayerCharacter* FindPlayer() const;
     NPCCharacter* FindOpponent() const;
 
-    Ref<TovrennaCharacter> characterInUse;
-    Handle<PlayerCharacter> player;
-    Handle<NPCCharacter> npcToInteractWith;
+    Handle<engine::Object> _playerObj;
+    Handle<NPCCharacter> _npcToInteractWith;
+    Ref<TovrennaCharacter> _characterInUse;
+    bool _isFightFinished = false;
+    // From the start of the attack until the scene is over, for the popup that must not close under a fight.
     bool isFighting = false;
-    bool isFightFinished = false;
 };
 
 // The strength of a fight club's opponent, by a level from 1 to 10. Attack speeds are the seconds between blows, and

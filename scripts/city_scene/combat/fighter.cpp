@@ -30,10 +30,10 @@ void AnimationEventReceiver::ActivateWeapon()
 {
     engine::Log("weapon activated");
     if (Owner().GetInParents<PlayerCharacter>()) {
-        fighter.DamageNPC();
+        _fighter.DamageNPC();
         engine::Log("OnDamagedNPC");
     } else {
-        fighter.DamagePlayer();
+        _fighter.DamagePlayer();
         OnDamagedHUD.Raise();
         engine::Log("OnDamagedPlayer");
     }

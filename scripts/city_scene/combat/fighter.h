@@ -26,7 +26,7 @@ public:
     // Someone's blow has landed on the player.
     static inline Event<> OnDamagedHUD;
 
-    Fighter& GetFighter() { return fighter; }
+    Fighter& GetFighter() { return _fighter; }
     // The hit frame of an attack, and the end of the blow, which changes nothing.
     void ActivateWeapon();
     void DeactivateWeapon();
@@ -34,7 +34,7 @@ public:
 private:
     void OnEnable() override;
 
-    Fighter fighter;
+    Fighter _fighter;
 };
 
 } // namespace TOVRENNA_FILES::Scripts

@@ -28,10 +28,15 @@ const engine::Prefab Templates[] = {NumberTemplate(Ordinary), NumberTemplate(Cri
 
 FloatingNumber& FloatingNumber::ShowOver(engine::Object& victim, int damage, bool isCritical)
 {
-    FloatingNumber& number = *engine::Prefab::Spawn(isCritical ? Critical : Ordinary, &victim)->Get<FloatingNumber>();
     // The engine layer's label stands where its object is, with no layout of its own to lift it, so the number starts
     // at the middle of the figure that was hit rather than at its feet.
-    number.Owner().SetLocalPosition({0, 0.9f, 0});
+    return ShowAt(victim, victim.ToWorld({0, 0.9f, 0}), damage, isCritical);
+}
+
+FloatingNumber& FloatingNumber::ShowAt(engine::Object& victim, engine::Vec3 point, int damage, bool isCritical)
+{
+    FloatingNumber& number = *engine::Prefab::Spawn(isCritical ? Critical : Ordinary, &victim)->Get<FloatingNumber>();
+    number.Owner().SetPosition(point);
     number.Setup(damage);
     return number;
 }
@@ -43,6 +48,8 @@ void FloatingNumber::Setup(int damage)
         valueNumTxt->Refresh();
 }
 
+// Our number templates are a label's look and nothing more, with no motion of their own, so the half-second's rise that
+// a template would play is played here, and the number goes at its end.
 void FloatingNumber::Start()
 {
     const auto rise = [this, from = Owner().LocalPosition()](float progress) {

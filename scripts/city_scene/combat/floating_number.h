@@ -13,6 +13,8 @@ namespace TOVRENNA_FILES::Scripts {
 class FloatingNumber : public engine::Component {
 public:
     static FloatingNumber& ShowOver(engine::Object& victim, int damage, bool isCritical);
+    // The same, starting from a point of the world, as a fighter's combat text starts where blows meet it.
+    static FloatingNumber& ShowAt(engine::Object& victim, engine::Vec3 point, int damage, bool isCritical);
 
     void Setup(int damage);
     int Value() const { return value; }

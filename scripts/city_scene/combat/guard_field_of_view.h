@@ -35,9 +35,12 @@ public:
     engine::LayerMask obstacleMask = engine::MaskOf(0);
     engine::Color normalColor{0.69f, 0.69f, 0.69f, 0.38f};
     engine::Color alertColor{1, 0, 0, 0.6f};
-    // No template or instance of an exclamation mark is kept: the mark over the guard is its speech bubble's icon
-    // (ShowExclamationIcon), and nothing else would show one. Nor are a mesh filter, the mesh and a material kept
-    // apart: the engine layer's renderer holds the mesh and its material together, and takes a new mesh each frame.
+    // A template and an instance of an exclamation mark, which nothing shows: the mark over the guard is its speech
+    // bubble's icon (ShowExclamationIcon).
+    std::string exclamationPrefab;
+    Handle<engine::Object> exclamationInstance;
+    // No mesh filter, mesh and material are kept apart: the engine layer's renderer holds the mesh and its material
+    // together, and takes a new mesh each frame.
 
     bool npcDetected = false;
     Handle<engine::Object> detectedNPC;

@@ -59,8 +59,9 @@ void PlayersBullet::Start()
 {
     if (!currentTarget)
         return;
-    const auto* agent = currentTarget->Get<CombatAgent>();
-    _pos = agent ? agent->HitPoint() : currentTarget->Position();
+    if (auto* agent = currentTarget->Get<CombatAgent>())
+        targetAgent = *agent;
+    _pos = targetAgent ? targetAgent->HitPoint() : currentTarget->Position();
 }
 
 // The one who fired is no target, nor is the bullet itself: a shot made under its shooter, at the shooter's hand,

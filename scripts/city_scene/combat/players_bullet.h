@@ -5,6 +5,7 @@
 
 namespace TOVRENNA_FILES::Scripts {
 
+class CombatAgent;
 class ShootingAIScript;
 
 // A bullet in flight: to where its target stood when it left, or straight ahead, 70 metres a second, for a second at
@@ -23,6 +24,8 @@ public:
                                Place place = Place::BesideShooter);
 
     Handle<engine::Object> currentTarget;
+    // The target's fighter, when it has one, kept when the bullet first moves.
+    Handle<CombatAgent> targetAgent;
     Handle<engine::Object> shooter;
     int damage = 0;
 

@@ -22,7 +22,6 @@
 #include "scripts/city_scene/combat/combat_agent.h"
 #include "scripts/city_scene/combat/combat_mode_manager.h"
 #include "scripts/city_scene/combat/combat_sounds_helper.h"
-#include "scripts/city_scene/combat/floating_number.h"
 #include "scripts/city_scene/combat/shooting_ai_script.h"
 #include "scripts/city_scene/movement/mover.h"
 #include "scripts/city_scene/movement/scroll_zoom.h"
@@ -196,23 +195,24 @@ void RagdollBuilderScript::AssignFigureBones(const Object& rig)
 void RagdollBuilderScript::PrepareBones()
 {
     if (pelvis) {
-        worldRight = pelvis->Rotation() * right;
-        worldUp = pelvis->Rotation() * up;
-        worldForward = pelvis->Rotation() * forward;
+        _worldRight = pelvis->Rotation() * _right;
+        _worldUp = pelvis->Rotation() * _up;
+        _worldForward = pelvis->Rotation() * _forward;
     }
-    bones.clear();
-    bones.push_back({.name = "Pelvis", .anchor = pelvis, .colliderType = PartCollider::Box, .density = 2.5f});
-    AddMirroredJoint("Hips", leftHips, rightHips, "Pelvis", worldRight, worldForward, -20, 70, 30,
+    _bones.clear();
+    _rootBone = &_bones.emplace_back(
+        BoneInfo{.name = "Pelvis", .anchor = pelvis, .colliderType = PartCollider::Box, .density = 2.5f});
+    AddMirroredJoint("Hips", leftHips, rightHips, "Pelvis", _worldRight, _worldForward, -20, 70, 30,
                      PartCollider::Capsule, 0.3f, 1.5f);
-    AddMirroredJoint("Knee", leftKnee, rightKnee, "Hips", worldRight, worldForward, -80, 0, 0, PartCollider::Capsule,
+    AddMirroredJoint("Knee", leftKnee, rightKnee, "Hips", _worldRight, _worldForward, -80, 0, 0, PartCollider::Capsule,
                      0.25f, 1.5f);
-    AddJoint("Middle Spine", "", middleSpine, "Pelvis", worldRight, worldForward, -20, 20, 10, PartCollider::None, 1,
+    AddJoint("Middle Spine", "", middleSpine, "Pelvis", _worldRight, _worldForward, -20, 20, 10, PartCollider::None, 1,
              2.5f);
-    AddMirroredJoint("Arm", leftArm, rightArm, "Middle Spine", worldUp, worldForward, -70, 10, 50,
+    AddMirroredJoint("Arm", leftArm, rightArm, "Middle Spine", _worldUp, _worldForward, -70, 10, 50,
                      PartCollider::Capsule, 0.25f, 1);
-    AddMirroredJoint("Elbow", leftElbow, rightElbow, "Arm", worldForward, worldUp, -90, 0, 0, PartCollider::Capsule,
+    AddMirroredJoint("Elbow", leftElbow, rightElbow, "Arm", _worldForward, _worldUp, -90, 0, 0, PartCollider::Capsule,
                      0.2f, 1);
-    AddJoint("Head", "", head, "Middle Spine", worldRight, worldForward, -40, 25, 25, PartCollider::None, 1, 1);
+    AddJoint("Head", "", head, "Middle Spine", _worldRight, _worldForward, -40, 25, 25, PartCollider::None, 1, 1);
 }
 
 void RagdollBuilderScript::AddMirroredJoint(std::string_view name, const Handle<Object>& left,
@@ -231,43 +231,42 @@ void RagdollBuilderScript::AddJoint(std::string name, std::string_view kind, con
                                     float maxLimit, float swingLimit, PartCollider collider, float radiusScale,
                                     float density)
 {
-    const BoneInfo* parentBone = FindBone(parent);
+    BoneInfo* parentBone = FindBone(parent);
     if (!parentBone && name.starts_with("Left"))
         parentBone = FindBone("Left " + std::string(parent));
     else if (!parentBone && name.starts_with("Right"))
         parentBone = FindBone("Right " + std::string(parent));
-    const int parentIndex = parentBone ? static_cast<int>(parentBone - bones.data()) : -1;
-    bones.push_back({.name = std::move(name),
-                     .kind = kind,
-                     .anchor = anchor,
-                     .parent = parentIndex,
-                     .minLimit = minLimit,
-                     .maxLimit = maxLimit,
-                     .swingLimit = swingLimit,
-                     .axis = worldTwistAxis,
-                     .normalAxis = worldSwingAxis,
-                     .radiusScale = radiusScale,
-                     .colliderType = collider,
-                     .density = density});
-    if (parentIndex >= 0)
-        bones[static_cast<size_t>(parentIndex)].children.push_back(static_cast<int>(bones.size()) - 1);
+    BoneInfo& bone = _bones.emplace_back(BoneInfo{.name = std::move(name),
+                                                  .kind = kind,
+                                                  .anchor = anchor,
+                                                  .parent = parentBone,
+                                                  .minLimit = minLimit,
+                                                  .maxLimit = maxLimit,
+                                                  .swingLimit = swingLimit,
+                                                  .axis = worldTwistAxis,
+                                                  .normalAxis = worldSwingAxis,
+                                                  .radiusScale = radiusScale,
+                                                  .colliderType = collider,
+                                                  .density = density});
+    if (parentBone)
+        parentBone->children.push_back(&bone);
 }
 
 RagdollBuilderScript::BoneInfo* RagdollBuilderScript::FindBone(std::string_view name)
 {
-    const auto found = std::ranges::find(bones, name, &BoneInfo::name);
-    return found == bones.end() ? nullptr : &*found;
+    const auto found = std::ranges::find(_bones, name, &BoneInfo::name);
+    return found == _bones.end() ? nullptr : &*found;
 }
 
 std::string RagdollBuilderScript::CheckConsistency()
 {
     PrepareBones();
-    for (const BoneInfo& bone : bones) {
-        const BoneInfo& first = *std::ranges::find(bones, bone.anchor, &BoneInfo::anchor);
+    for (const BoneInfo& bone : _bones) {
+        const BoneInfo& first = *std::ranges::find(_bones, bone.anchor, &BoneInfo::anchor);
         if (bone.anchor && &first != &bone)
             return bone.name + " and " + first.name + " may not be assigned to the same bone.";
     }
-    for (const BoneInfo& bone : bones)
+    for (const BoneInfo& bone : _bones)
         if (!bone.anchor)
             return bone.name + " has not been assigned yet.\n";
     return "";
@@ -281,7 +280,7 @@ bool RagdollBuilderScript::BuildRagdoll()
     BuildCapsules();
     AddBreastColliders();
     AddHeadCollider();
-    const std::vector<engine::RigidBody*> bodies = BuildBodies();
+    const Bodies bodies = BuildBodies();
     BuildJoints(bodies);
     CalculateMass(bodies);
     return true;
@@ -296,7 +295,7 @@ void RagdollBuilderScript::Cleanup() const
 
 void RagdollBuilderScript::BuildCapsules() const
 {
-    for (const BoneInfo& bone : bones)
+    for (const BoneInfo& bone : _bones)
         if (bone.colliderType == PartCollider::Capsule)
             BuildCapsule(bone);
 }
@@ -308,10 +307,9 @@ void RagdollBuilderScript::BuildCapsule(const BoneInfo& bone) const
     int direction = 0;
     float distance = 0;
     if (bone.children.size() == 1) {
-        CalculateDirection(anchor.ToLocal(bones[static_cast<size_t>(bone.children.front())].anchor->Position()),
-                           direction, distance);
+        CalculateDirection(anchor.ToLocal(bone.children.front()->anchor->Position()), direction, distance);
     } else {
-        const Vec3 parentBone = bones[static_cast<size_t>(bone.parent)].anchor->Position();
+        const Vec3 parentBone = bone.parent->anchor->Position();
         CalculateDirection(anchor.ToLocal(2.f * anchor.Position() - parentBone), direction, distance);
         if (!anchor.Children().empty()) {
             BoneBounds bounds{anchor};
@@ -347,7 +345,7 @@ RagdollBuilderScript::Bounds RagdollBuilderScript::Clip(Bounds box, const Object
 {
     const int axis = LargestComponent(box.high - box.low);
     const Vec3 clip = relativeTo.ToLocal(clipTransform.Position());
-    const Vec3 localUp = glm::inverse(relativeTo.Rotation()) * worldUp;
+    const Vec3 localUp = glm::inverse(relativeTo.Rotation()) * _worldUp;
     const bool isHighAbove = glm::dot(localUp, box.high) > glm::dot(localUp, box.low);
     (isHighAbove == below ? box.low : box.high)[axis] = clip[axis];
     return box;
@@ -374,57 +372,55 @@ void RagdollBuilderScript::AddHeadCollider() const
 }
 
 // Each body first weighs its density; CalculateMass then scales them all to the total. The bodies are given by part.
-std::vector<engine::RigidBody*> RagdollBuilderScript::BuildBodies() const
+RagdollBuilderScript::Bodies RagdollBuilderScript::BuildBodies() const
 {
-    std::vector<engine::RigidBody*> bodies;
-    for (const BoneInfo& bone : bones)
-        bodies.push_back(&bone.anchor->Add<engine::RigidBody>(bone.density));
+    Bodies bodies;
+    for (const BoneInfo& bone : _bones)
+        bodies[&bone] = &bone.anchor->Add<engine::RigidBody>(bone.density);
     return bodies;
 }
 
-void RagdollBuilderScript::BuildJoints(const std::vector<engine::RigidBody*>& bodies)
+void RagdollBuilderScript::BuildJoints(const Bodies& bodies)
 {
-    for (BoneInfo& bone : bones) {
-        if (bone.parent < 0)
+    for (BoneInfo& bone : _bones) {
+        if (!bone.parent)
             continue;
         const engine::Quat toBone = glm::inverse(bone.anchor->Rotation());
-        bone.joint =
-            bone.anchor->Add<engine::Joint>(*bodies[static_cast<size_t>(bone.parent)],
-                                            engine::JointLimits{CalculateDirectionAxis(toBone * bone.axis),
-                                                                CalculateDirectionAxis(toBone * bone.normalAxis),
-                                                                bone.minLimit, bone.maxLimit, bone.swingLimit});
+        bone.joint = bone.anchor->Add<engine::Joint>(
+            *bodies.at(bone.parent), engine::JointLimits{CalculateDirectionAxis(toBone * bone.axis),
+                                                         CalculateDirectionAxis(toBone * bone.normalAxis),
+                                                         bone.minLimit, bone.maxLimit, bone.swingLimit});
     }
 }
 
-void RagdollBuilderScript::CalculateMass(const std::vector<engine::RigidBody*>& bodies)
+void RagdollBuilderScript::CalculateMass(const Bodies& bodies)
 {
-    CalculateMassRecurse(0, bodies);
-    const float scale = totalMass / bones.front().summedMass;
-    for (engine::RigidBody* body : bodies)
+    CalculateMassRecurse(*_rootBone, bodies);
+    const float scale = totalMass / _rootBone->summedMass;
+    for (const auto& [bone, body] : bodies)
         body->SetMass(body->Mass() * scale);
-    CalculateMassRecurse(0, bodies);
+    CalculateMassRecurse(*_rootBone, bodies);
 }
 
-float RagdollBuilderScript::CalculateMassRecurse(int bone, const std::vector<engine::RigidBody*>& bodies)
+float RagdollBuilderScript::CalculateMassRecurse(BoneInfo& bone, const Bodies& bodies)
 {
-    BoneInfo& part = bones[static_cast<size_t>(bone)];
-    float mass = bodies[static_cast<size_t>(bone)]->Mass();
-    for (const int child : part.children)
-        mass += CalculateMassRecurse(child, bodies);
-    part.summedMass = mass;
+    float mass = bodies.at(&bone)->Mass();
+    for (BoneInfo* child : bone.children)
+        mass += CalculateMassRecurse(*child, bodies);
+    bone.summedMass = mass;
     return mass;
 }
 
 void RagdollBuilderScript::CalculateAxes()
 {
     if (pelvis && head)
-        up = CalculateDirectionAxis(pelvis->ToLocal(head->Position()));
+        _up = CalculateDirectionAxis(pelvis->ToLocal(head->Position()));
     if (pelvis && rightElbow) {
         Vec3 removed(0), temp(0);
-        DecomposeVector(temp, removed, pelvis->ToLocal(rightElbow->Position()), up);
-        right = CalculateDirectionAxis(removed);
+        DecomposeVector(temp, removed, pelvis->ToLocal(rightElbow->Position()), _up);
+        _right = CalculateDirectionAxis(removed);
     }
-    forward = glm::cross(right, up) * (flipForward ? -1.f : 1.f);
+    _forward = glm::cross(_right, _up) * (flipForward ? -1.f : 1.f);
 }
 
 namespace {
@@ -655,7 +651,7 @@ Routine RagdollOnOff::AddDamage(float damage, float delay)
             }
         }
         co_await engine::Seconds(delay);
-        FloatingNumber::ShowOver(Owner(), d, d >= CharacterStateMachine::CriticalDamage);
+        agent->ShowCombatText(d);
         // The bar is a label of the engine drawn at its own size over the figure, so it needs no stretching.
         agent->ShowHealthBar();
         co_await engine::Seconds(0.25f);
@@ -673,6 +669,9 @@ Routine RagdollOnOff::AddDamage(float damage, float delay)
     const Ref<MainCharacter> player = CharacterService::GET_MainCharacterData();
     const auto stats = player->CharacterStatsData();
     stats->DecreaseHealth(damage);
+    // Saved as it lands, which the hurt path itself does not ask for: an obvious fault mended. The main screen reads
+    // the life again from its file when the player comes back from the town, so a wound that was only held in memory
+    // there was lost, and the player came home unhurt. On the stage behind a popup the fight's answer saves it.
     CharacterStateMachine::SaveThePlayersWoundAwayFromTheStage();
     if (HUDScript* hud = HUDScript::Instance())
         hud->SetHealthBarValue(static_cast<float>(stats->Health() / 100));

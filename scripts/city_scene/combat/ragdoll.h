@@ -4,6 +4,7 @@
 #include "engine/physics/rigid_body.h"
 #include "scripts/foundation/common.h"
 
+#include <deque>
 #include <map>
 
 namespace TOVRENNA_FILES::Scripts {
@@ -42,15 +43,16 @@ private:
         std::string_view kind; // "Hips" for both hips, as limbRadii names them
         Handle<engine::Object> anchor;
         Handle<engine::Joint> joint;
-        int parent = -1;
+        BoneInfo* parent = nullptr;
         float minLimit = 0, maxLimit = 0, swingLimit = 0;
         engine::Vec3 axis{0}, normalAxis{0};
         float radiusScale = 1;
         PartCollider colliderType = PartCollider::None;
-        std::vector<int> children;
+        std::vector<BoneInfo*> children;
         float density = 1;
         float summedMass = 0;
     };
+    using Bodies = std::map<const BoneInfo*, engine::RigidBody*>;
 
     // A box in one bone's space.
     struct Bounds {
@@ -77,22 +79,31 @@ private:
     Bounds Clip(Bounds box, const engine::Object& relativeTo, const engine::Object& clipTransform, bool below) const;
     void AddBreastColliders() const;
     void AddHeadCollider() const;
-    std::vector<engine::RigidBody*> BuildBodies() const;
-    void BuildJoints(const std::vector<engine::RigidBody*>& bodies);
+    Bodies BuildBodies() const;
+    void BuildJoints(const Bodies& bodies);
     // Shares totalMass out among the parts by their densities.
-    void CalculateMass(const std::vector<engine::RigidBody*>& bodies);
-    float CalculateMassRecurse(int bone, const std::vector<engine::RigidBody*>& bodies);
+    void CalculateMass(const Bodies& bodies);
+    float CalculateMassRecurse(BoneInfo& bone, const Bodies& bodies);
 
-    engine::Vec3 right = engine::Axis::Right, up = engine::Axis::Up, forward = engine::Axis::Forward;
-    engine::Vec3 worldRight = right, worldUp = up, worldForward = forward;
-    // The parts, the root (the pelvis) first: the first entry is the root part, kept in no member of its own.
-    std::vector<BoneInfo> bones;
+    engine::Vec3 _right = engine::Axis::Right, _up = engine::Axis::Up, _forward = engine::Axis::Forward;
+    engine::Vec3 _worldRight = _right, _worldUp = _up, _worldForward = _forward;
+    // The parts, the root (the pelvis) first, in a list that keeps each part where it was put as it grows.
+    std::deque<BoneInfo> _bones;
+    BoneInfo* _rootBone = nullptr;
 };
 
 // Hands a character's bones to its animator or to its ragdoll, and carries the whole hurt of the 3D scenes: run over
 // by a car, punched or shot, the player's own blows taken, health lost with its numbers and bar, getting up again, the
 // player's death with its reason, the fight club's slow motion and the police chase that hurting someone starts.
 // A fighter keeps its health in its CombatAgent; the player's is the life's own.
+//
+// Our characters are made by code at run time and their limbs are built at the first fall (BuildRagdollIfNeeded), so
+// there is nothing to collect or to switch off when the component first updates: the collection and the hand-over to
+// the animator come with the build. The rig's root and animator, the body's own collider and animator, and the
+// scene's sound helper, combat mode manager, HUD, camera zoom and player, with the character's own fighter,
+// pedestrian and shooting parts, are likewise asked for where they are used, since the scene builds them in an order
+// of its own and a reference taken when this component was made could be missing; the blood is the packaged
+// templates below, and the passers-by's flight message the constant PedestrianFleeFromPlayer.
 class RagdollOnOff : public engine::Component {
 public:
     // The parts that a character needs to be hurt: a ragdoll builder, built at the first fall, and this.

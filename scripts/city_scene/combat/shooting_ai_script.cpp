@@ -1,5 +1,6 @@
 #include "scripts/city_scene/combat/shooting_ai_script.h"
 
+#include "engine/animation/animator.h"
 #include "engine/animation/human_animation.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
@@ -8,13 +9,17 @@
 #include "engine/figure/figure.h"
 #include "engine/navigation/nav_agent.h"
 #include "engine/physics/physics.h"
+#include "engine/physics/rigid_body.h"
 #include "engine/quest/message_bus.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/prefab.h"
+#include "engine/scene/world.h"
 #include "scripts/character/avatar/character_generator_tovrenna.h"
 #include "scripts/character/person.h"
 #include "scripts/city/police/police_chase.h"
 #include "scripts/city/police/police_officer.h"
+#include "scripts/city/vehicles/enter_or_exit_car.h"
+#include "scripts/city/vehicles/vehicle_collision_helper.h"
 #include "scripts/city_scene/characters/character_animation_manager.h"
 #include "scripts/city_scene/characters/npc_character.h"
 #include "scripts/city_scene/characters/player_character.h"
@@ -26,8 +31,12 @@
 #include "scripts/city_scene/combat/weapon_config.h"
 #include "scripts/city_scene/movement/mover.h"
 #include "scripts/city_scene/pedestrians/pedestrian_service.h"
+#include "scripts/city_scene/shell/hud_script.h"
+#include "scripts/foundation/dialog/confirm_dialog_ui.h"
 #include "scripts/foundation/probability_and_randomizer_service.h"
 #include "scripts/foundation/scenes/scene_helper_service.h"
+#include "scripts/foundation/sound_service.h"
+#include "scripts/foundation/vibration_service.h"
 
 namespace TOVRENNA_FILES::Scripts {
 
@@ -77,6 +86,15 @@ bool ShootingAIScript::IsPlayer() const
 void ShootingAIScript::Awake()
 {
     animation = Owner().Get<CharacterAnimationManager>();
+    // The figures' one animator controller holds the pistol's and the fists' states alike, so the two sets are loaded
+    // without a controller of their own to put on the animator.
+    _pistolAnimationProfile = AnimationProfile::Find(AnimationProfiles::Pistol);
+    _fistFightAnimationProfile = AnimationProfile::Find(AnimationProfiles::FistFight);
+    // Our figures are built at run time and carry their sound objects under them rather than in the scene at large,
+    // so the two are looked for by name among the character's own objects.
+    if (!shootingSound)
+        if (Object* report = Owner().FindDescendant("ShootingSound"))
+            shootingSound = report->Get<engine::AudioSource>();
     if (!bulletShellSound)
         if (Object* shell = Owner().FindDescendant("BulletShellDropSound"))
             bulletShellSound = shell->Get<engine::AudioSource>();
@@ -119,6 +137,9 @@ void ShootingAIScript::ArmPlayer()
 {
     if (playersGun)
         return;
+    if (!shootingSound)
+        shootingSound =
+            Object::Create("ShootingSound", &Owner()).Add<engine::AudioSource>(SoundService::FindClip(Sounds::Gunshot));
     if (!bulletShellSound)
         bulletShellSound = Object::Create("BulletShellDropSound", &Owner()).Add<engine::AudioSource>(&BulletShellDrop);
     auto* character = Owner().Get<SceneCharacter>();
@@ -146,6 +167,9 @@ void ShootingAIScript::ArmPlayer()
         bulletFiringPoint = playersGun->FindDescendant("ShootPoint");
 }
 
+// A police officer is made switched off by the pedestrian service, which lists the three of them and shows them when
+// a chase takes them out; this runs at the first update after that, so switching the officer off here, as a set-up
+// at the start of the scene would, would hide the officer the moment the chase shows them.
 void ShootingAIScript::SetUpRole()
 {
     if (usePistolAsGun && hasGun)
@@ -191,8 +215,8 @@ void ShootingAIScript::SwitchToPistolGun()
     auto* agent = Owner().Get<CombatAgent>();
     if (!agent)
         return;
-    if (const AnimationProfile* profile = AnimationProfile::Find(AnimationProfiles::Pistol))
-        ShootingAIScriptExtension::ReloadAnimator(Owner(), *profile);
+    if (_pistolAnimationProfile)
+        ShootingAIScriptExtension::ReloadAnimator(Owner(), *_pistolAnimationProfile);
     agent->weaponType = CombatWeaponKind::Ranged;
     agent->isWeaponPutAway = false;
     if (const Ref<WeaponConfig> pistol = WeaponConfig::Load(Weapons::Pistol); pistol && Owner().Get<SceneCharacter>())
@@ -208,8 +232,8 @@ void ShootingAIScript::SwitchAIToFistFight()
     auto* agent = Owner().Get<CombatAgent>();
     if (!agent)
         return;
-    if (const AnimationProfile* profile = AnimationProfile::Find(AnimationProfiles::FistFight))
-        ShootingAIScriptExtension::ReloadAnimator(Owner(), *profile);
+    if (_fistFightAnimationProfile)
+        ShootingAIScriptExtension::ReloadAnimator(Owner(), *_fistFightAnimationProfile);
     agent->attackDistance = 1;
     agent->forceWalkDistance = 2.5f;
     agent->attackHeight = 20;
@@ -222,7 +246,7 @@ void ShootingAIScript::SwitchAIToFistFight()
     agent->weaponType = CombatWeaponKind::Melee;
     // One attack per blow the fist-fight set has; the level sets the pace only, the damage stays the attack's own.
     agent->meleeAttacks.clear();
-    const AnimationProfile* fists = AnimationProfile::Find(AnimationProfiles::FistFight);
+    const AnimationProfile* fists = _fistFightAnimationProfile;
     const auto attacks = fists ? fists->lists.find(AnimationFamily::Attack) : decltype(fists->lists.end()){};
     const int blows = fists && attacks != fists->lists.end() ? static_cast<int>(attacks->second.size()) : 1;
     for (int index = 0; index < blows; ++index)
@@ -269,6 +293,11 @@ void ShootingAIScript::EnableShooting(bool isEnabled)
         playersGun->SetActive(isEnabled);
 }
 
+// The town's managers (the combat mode manager, the car's entry, the police chase's controller), the player and the
+// player's mover are made by code as the scene is built, in an order of their own, rather than standing in the scene
+// before anything starts; a look-up made once when this component was made could find none of them. So each is asked
+// of the scene when it is used, which is what a reference kept from creation, and looked up again while missing,
+// comes to.
 void ShootingAIScript::ShowCombatBtn(bool isShown) const
 {
     if (const CombatModeManager* combat = CombatModeManager::Instance())
@@ -350,9 +379,8 @@ void ShootingAIScript::AttackEvent()
 
 void ShootingAIScript::PlayShootingSound()
 {
-    const char* path = isGunPistol ? Weapons::Pistol : Weapons::AssaultRifle;
-    if (const Ref<WeaponConfig> weapon = WeaponConfig::Load(path))
-        weapon->PlayActivationAudio();
+    if (shootingSound)
+        SoundService::PlaySoundFromAudioSource_OneShot(*shootingSound);
     if (bulletShellSound)
         StartRoutine(DropBulletShell());
 }
@@ -484,11 +512,12 @@ void ShootingAIScript::LineOfSightDetection(Object& candidate)
 {
     const Vec3 head = playersHeadTransform->Position();
     const Vec3 t = candidate.Position();
+    // The ray is cast on every layer, as a ray's default is: no layer of our scenes is one that rays pass through.
     if (FlatAngle(t - head, Owner().Forward()) < 90) {
         const Vec3 aim(t.x - head.x, t.y + 0.5f * candidate.LocalScale().y - head.y, t.z - head.z);
         const float length = glm::length(aim);
         if (length > 0 &&
-            engine::Physics::Raycast(head, aim / length, static_cast<float>(_detectionRadius), engine::MaskOf(0))) {
+            engine::Physics::Raycast(head, aim / length, static_cast<float>(_detectionRadius), engine::AllLayers)) {
             if (currentShootingTarget && currentShootingTarget != candidate)
                 HighlightTarget(*currentShootingTarget, false);
             currentShootingTarget = candidate;
@@ -582,10 +611,201 @@ void ShootingAIScript::SetNewPoliceShooterAIsTarget(Object& target, bool) const
     agent->OverrideTarget(target);
 }
 
+namespace {
+
+float FlatDistanceOf(Vec3 a, Vec3 b)
+{
+    return glm::distance(Vec3(a.x, 0, a.z), Vec3(b.x, 0, b.z));
+}
+
+} // namespace
+
 void ShootingAIScript::RandomlyArrestPlayer(bool openCarDoor)
 {
-    if (auto* officer = Owner().Get<PoliceOfficer>())
-        officer->RandomlyArrestPlayer(openCarDoor);
+    if (!_isCurrentlyOpeningPlayersCar && !_isArrestStarting)
+        StartRoutine(Arrest(openCarDoor));
+}
+
+// The officer stops fighting to make the arrest: no target, no drawn weapon, nobody to run at.
+void ShootingAIScript::StandDown() const
+{
+    if (CombatAgent* agent = Owner().Get<CombatAgent>()) {
+        agent->SetPassive();
+        agent->confidence = CombatConfidence::Coward;
+        agent->isCombatStateActive = false;
+        agent->ClearTarget();
+    }
+}
+
+// An officer standing by while another makes the arrest lowers the gun, as "we will shoot" waits for an answer.
+void ShootingAIScript::HoldFire() const
+{
+    if (CombatAgent* agent = Owner().Get<CombatAgent>()) {
+        agent->SetPassive();
+        agent->ClearTarget();
+    }
+}
+
+Routine ShootingAIScript::Arrest(bool openCarDoor)
+{
+    _isArrestStarting = true;
+    const auto* officer = Owner().Get<PoliceOfficer>();
+    const float reach = officer ? officer->Reach() : PoliceOfficer::ArrestReach;
+    co_await engine::Seconds(static_cast<float>(ProbabilityAndRandomizerService::RandomizerRandom().Next(3, 10)));
+    _isArrestStarting = false;
+    const EnterOrExitCar* player = EnterOrExitCar::Instance();
+    engine::Object* car = PlayerVehicle::Current();
+    VehicleCollisionHelper* helper = car ? car->Get<VehicleCollisionHelper>() : nullptr;
+    NPCCharacter* self = Owner().Get<NPCCharacter>();
+    if (!player || !helper || !self || !Owner().IsActiveInScene())
+        co_return;
+    // A car driven off while the officer waited is not stopped from afar: it would stand braked with nobody coming to
+    // it, and the arrest would never end (an obvious fault mended).
+    if (FlatDistanceOf(Owner().Position(), car->Position()) > 2 * reach)
+        co_return;
+    _isCurrentlyOpeningPlayersCar = true;
+    StandDown();
+    _openPlayersCarDoor = openCarDoor;
+
+    // The car stops; the officer walks to its door, or to a spot off to one side.
+    auto& random = ProbabilityAndRandomizerService::RandomizerRandom();
+    const float x = openCarDoor ? 0.f : static_cast<float>(random.Next(3, 8));
+    const float z =
+        openCarDoor ? 0.f : static_cast<float>(random.NextDouble() > 0.5 ? random.Next(2, 4) : random.Next(-4, -2));
+    helper->StopTheCar(true);
+    // A car with no marked door is walked up to itself: otherwise the officer would never set off and the arrest would
+    // hang with the car stopped.
+    const engine::Vec3 door = helper->carEntryExitPos ? helper->carEntryExitPos->Position() : car->Position();
+    const engine::Vec3 spot(door.x + x, door.y, door.z - z);
+    co_await WalkThenAct(spot, 12);
+}
+
+// Every walk of the arrest ends in the same step: at the door the officer opens it, anywhere else takes aim. The step
+// comes once the walk is over, since the walk's own end returns the figure to its standing pose and would cut short a
+// gesture begun while it still walked: an officer already beside the spot still finishes the walk first. A spot that
+// cannot be reached is given up after the patience, and the officer acts from where they stand.
+Routine ShootingAIScript::WalkThenAct(engine::Vec3 spot, float patience)
+{
+    NPCCharacter* self = Owner().Get<NPCCharacter>();
+    if (self)
+        self->WalkGoTo(spot);
+    const auto hasArrived = [&] {
+        return glm::distance(Owner().Position(), spot) <= 1.2f && !(self && self->GetCurrentState_Walking());
+    };
+    for (float waited = 0; waited < patience && !hasArrived(); waited += 0.25f)
+        co_await engine::Seconds(0.25f);
+    MakePoliceOpenPlayersCarDoor();
+}
+
+void ShootingAIScript::FacePlayer()
+{
+    if (const PlayerCharacter* figure = engine::World::Find<PlayerCharacter>()) {
+        const engine::Object& player = figure->GetPlayerObject();
+        Owner().LookAt({player.Position().x, Owner().Position().y, player.Position().z});
+    }
+}
+
+void ShootingAIScript::Signal(std::string_view trigger) const
+{
+    if (const auto* animation = Owner().GetInChildren<CharacterAnimationManager>())
+        if (engine::Animator* animator = animation->GetAnimator().Get())
+            animator->SetTrigger(trigger);
+}
+
+// At the door the officer opens it and gets the player out; off to one side, or once the door is open, the officer
+// takes aim and calls for the player's hands.
+void ShootingAIScript::MakePoliceOpenPlayersCarDoor()
+{
+    engine::Object* car = PlayerVehicle::Current();
+    VehicleCollisionHelper* helper = car ? car->Get<VehicleCollisionHelper>() : nullptr;
+    FacePlayer();
+    if (_openPlayersCarDoor && helper && !helper->isCarDoorOpen) {
+        helper->isCarDoorOpen = true;
+        Signal(PoliceOfficer::OpenCarDoorTrigger);
+        helper->OpenDoor();
+        StartRoutine(GetPlayerOutOfTheirCar());
+        return;
+    }
+    // The gun keeps the grip that the hand gives it: a fixed turn of its own would fit another figure's hand and
+    // point this one's gun away from the player (an obvious fault mended).
+    Signal(PoliceOfficer::HandsUpTrigger);
+}
+
+// The officer steps back from the open door, the player gets out, and the two face each other before the warning.
+Routine ShootingAIScript::GetPlayerOutOfTheirCar()
+{
+    co_await engine::Seconds(2.75f);
+    FacePlayer();
+    // Stepped back, the officer takes aim, as at the end of every walk of the arrest.
+    StartRoutine(WalkThenAct(Owner().Position() - engine::Vec3(2, 0, 2), 4));
+    co_await engine::Seconds(0.5f);
+    FacePlayer();
+    co_await engine::Seconds(2);
+    EnterOrExitCar* cars = EnterOrExitCar::Instance();
+    const std::string reason = PoliceOfficer::ArrestReason(cars && cars->DidPlayerStealCar());
+    if (cars)
+        cars->ExitPlayerFromCar();
+    co_await engine::Seconds(0.25f);
+    // Out of the car the player is in reach of every officer's gun, and one set on the player or on the car before
+    // would shoot while the warning waits.
+    StandDown();
+    for (const PoliceOfficer* other : engine::World::FindAll<PoliceOfficer>())
+        if (const auto* theirs = other->Owner().Get<ShootingAIScript>(); theirs && theirs != this)
+            theirs->HoldFire();
+    co_await engine::Seconds(1.5f);
+    if (PlayerCharacter* figure = engine::World::Find<PlayerCharacter>()) {
+        figure->Owner().LookAt(Owner().Position());
+        Owner().LookAt(figure->Owner().Position());
+    }
+    co_await engine::Seconds(2);
+    ShowPoliceArrestPopup(reason);
+}
+
+// A player who runs may walk again, solid, with the officer after them.
+void ShootingAIScript::EnablePlayerMovementAgain()
+{
+    PlayerCharacter* figure = engine::World::Find<PlayerCharacter>();
+    if (!figure)
+        return;
+    engine::Object& player = figure->Owner();
+    for (engine::Collider* collider : player.GetAllInChildren<engine::Collider>())
+        if (&collider->Owner() == &player && collider->Shape().kind != engine::ColliderShape::Kind::Sphere)
+            collider->SetEnabled(true);
+    if (engine::RigidBody* body = player.Get<engine::RigidBody>())
+        body->SetKinematic(false);
+    if (Mover* mover = player.Get<Mover>()) {
+        mover->SetEnabled(true);
+        mover->EnablePlayersMovement(true);
+    }
+    figure->MakeFreeMove();
+    if (CombatAgent* agent = Owner().Get<CombatAgent>())
+        agent->OverrideTarget(player);
+}
+
+// The warning is the confirm dialog alone. No two-button support popup is made beneath it: nothing would fill that
+// popup, which would stand as an empty card behind the dialog until the player answered (an obvious fault mended).
+void ShootingAIScript::ShowPoliceArrestPopup(std::string reason)
+{
+    ConfirmDialogUI::Ask({.Title = "Police",
+                          .Message = "You're going to be arrested, show us your hands or we will shoot at you.",
+                          .icon = "Icons/QuestionIcons/014-police station",
+                          .PositiveButtonText = "Surrender",
+                          .NegativeButtonText = "Run",
+                          .PositiveButtonClickAction =
+                              [self = Handle<ShootingAIScript>(this), reason] {
+                                  VibrationService::VibrateHaptic();
+                                  if (self)
+                                      self->_isCurrentlyOpeningPlayersCar = false;
+                                  PoliceOfficer::SurrenderToPolice(reason);
+                              },
+                          .NegativeButtonClickAction =
+                              [self = Handle<ShootingAIScript>(this)] {
+                                  VibrationService::VibrateHaptic();
+                                  if (!self)
+                                      return;
+                                  self->_isCurrentlyOpeningPlayersCar = false;
+                                  self->EnablePlayerMovementAgain();
+                              }});
 }
 
 } // namespace TOVRENNA_FILES::Scripts

@@ -12,6 +12,7 @@ namespace TOVRENNA_FILES::Scripts {
 
 class CharacterAnimationManager;
 class CombatAgent;
+struct AnimationProfile;
 
 namespace ShootingAIScriptExtension {
 // The poses of a rifle in the player's hands.
@@ -21,7 +22,7 @@ enum class GunState { Idle = 0, Walking = 1, ShootingIdle = 2, ShootingWalking =
 // On every character that fights with guns or fists. For the player: the three modes (normal, fists, gun), the choice
 // of pistol, AK-47 or M4, a living target within reach in front that is marked with a circle, the shots and punches
 // at it. For anyone else: the fighter's set-up with a pistol or with fists, the dress of police, SWAT and gang bosses,
-// and the police's wish to target the player.
+// the police's wish to target the player, and an officer's arrest of a driving player.
 class ShootingAIScript : public engine::Component {
 public:
     using GunState = ShootingAIScriptExtension::GunState;
@@ -43,9 +44,10 @@ public:
     Handle<engine::Object> playersGun;
     Handle<engine::Object> bulletFiringPoint;
     Handle<engine::Object> playersHeadTransform;
-    // The spent case that rings on the ground a moment after each of the player's shots. The shot itself has no source
-    // of its own: our sounds are synthesised, and the gun's row of the weapon table carries its report, which the shot
-    // plays (PlayShootingSound).
+    // The report of each of the player's shots, and the spent case that rings on the ground a moment after it. Unset,
+    // they are the objects named "ShootingSound" and "BulletShellDropSound", which the player's figure is given when
+    // it is armed.
+    Handle<engine::AudioSource> shootingSound;
     Handle<engine::AudioSource> bulletShellSound;
 
     Handle<engine::Object> currentShootingTarget;
@@ -92,7 +94,20 @@ public:
     // The police's ways to the player. An officer busy with an arrest keeps the target it has.
     // The second argument, whether this officer comes after another, changes nothing.
     void SetNewPoliceShooterAIsTarget(engine::Object& target, bool isCarDoorOpened = false) const;
+
+    // The arrest of a driving player by this officer: after a wait the car is stopped, the officer walks to its door
+    // and pulls the player out, or takes aim from one side, and asks for surrender. Nothing while one is under way.
     void RandomlyArrestPlayer(bool openCarDoor);
+    // Its later steps: at the door, the door opened; the player got out; the warning; and, after "Run", the walk.
+    void MakePoliceOpenPlayersCarDoor();
+    Routine GetPlayerOutOfTheirCar();
+    void ShowPoliceArrestPopup(std::string reason);
+    void EnablePlayerMovementAgain();
+    // From the stop of the car to the player's answer; and the wait before it, while the officer is already set on it.
+    bool IsArresting() const { return _isCurrentlyOpeningPlayersCar; }
+    bool IsArrestStarting() const { return _isArrestStarting; }
+    // An officer standing by while another makes the arrest lowers the gun.
+    void HoldFire() const;
 
     void SwitchToPistolGun();
     void SwitchAIToFistFight();
@@ -124,9 +139,21 @@ private:
     void PlayShootingSound();
     Routine DropBulletShell();
     Routine StopPlayerAttacking();
+    Routine Arrest(bool openCarDoor);
+    Routine WalkThenAct(engine::Vec3 spot, float patience);
+    void FacePlayer();
+    void Signal(std::string_view trigger) const;
+    void StandDown() const;
 
     Handle<CharacterAnimationManager> animation;
+    // The pistol shooter's and the gang member's animation sets, loaded when the component is made; null when their
+    // path holds none.
+    const AnimationProfile* _pistolAnimationProfile = nullptr;
+    const AnimationProfile* _fistFightAnimationProfile = nullptr;
     bool _isFleeingFromPlayer = false;
+    bool _openPlayersCarDoor = false;
+    bool _isCurrentlyOpeningPlayersCar = false;
+    bool _isArrestStarting = false;
     int _detectionRadius = 7;
 };
 

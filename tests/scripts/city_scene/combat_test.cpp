@@ -18,6 +18,7 @@
 #include "scripts/city_scene/combat/combat_agent.h"
 #include "scripts/city_scene/combat/combat_mode_manager.h"
 #include "scripts/city_scene/combat/combat_sounds_helper.h"
+#include "scripts/city_scene/combat/floating_number.h"
 #include "scripts/city_scene/combat/players_bullet.h"
 #include "scripts/city_scene/combat/ragdoll.h"
 #include "scripts/city_scene/combat/shooting_ai_script.h"
@@ -160,7 +161,12 @@ TEST_F(Combat, AHitCostsTenToFortyNineAndTheFighterGetsUpUntilItIsDead)
     npc.Owner().SetName("Pedestrian_Ada");
     ragdoll.DamageAI();
     EXPECT_EQ(agent.currentHealth, 60) << "the health falls only after the blow's delay";
-    StepSeconds(0.6f);
+    StepSeconds(0.27f);
+    // The number of the hit stands where blows meet the fighter.
+    const auto* number = npc.Owner().GetInChildren<FloatingNumber>();
+    ASSERT_TRUE(number);
+    EXPECT_NEAR(number->Owner().Position().y, agent.HitPoint().y, 0.1f);
+    StepSeconds(0.33f);
     EXPECT_GE(agent.currentHealth, 60 - 49);
     EXPECT_LE(agent.currentHealth, 60 - 10);
     EXPECT_TRUE(agent.IsHealthBarShown());
@@ -266,14 +272,19 @@ TEST_F(Combat, ChoosingAGunPutsTheOldOneAwayAndShootingShowsTheNewOne)
     EXPECT_TRUE(rifle.IsActive());
 }
 
-// A quarter of a second after the player's shot the spent case rings on the ground; a punch drops none.
+// The shot sounds from the player's own "ShootingSound" at once, and a quarter of a second later the spent case rings
+// on the ground; a punch makes neither.
 TEST_F(Combat, TheSpentCaseOfAShotRingsAQuarterOfASecondLater)
 {
     for (const bool withGun : {true, false}) {
         PlayerCharacter& player = Player();
         ShootingAIScript& shooter = Armed(player, withGun);
         ASSERT_TRUE(shooter.bulletShellSound);
+        const Object* report = player.Owner().FindDescendant("ShootingSound");
+        ASSERT_TRUE(report);
+        ASSERT_TRUE(report->Get<engine::AudioSource>());
         shooter.AttackEvent();
+        EXPECT_EQ(report->Get<engine::AudioSource>()->IsPlaying(), withGun);
         StepSeconds(0.2f);
         EXPECT_FALSE(shooter.bulletShellSound->IsPlaying()) << withGun;
         StepSeconds(0.1f);

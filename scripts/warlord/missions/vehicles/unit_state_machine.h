@@ -40,9 +40,10 @@ public:
     void SwitchState(UnitState* state, uint8_t number);
     void SwitchToPreviousState();
     UnitState* GetCurrentState() const { return currentState; }
-    // The number is read only: it changes with the state it names, through SwitchState, and a bare setter could leave
-    // it naming a state other than the one running.
+    // The number of the current state in the derived machine's enum. SwitchState keeps it; set by hand, it names
+    // whatever the caller says until the next switch.
     uint8_t CurrentStateEnumRef() const { return currentStateNumber; }
+    void SetCurrentStateEnumRef(uint8_t value) { currentStateNumber = value; }
 
     bool GetIsInWalkingCurrentState() const { return currentStateNumber == 2 || currentStateNumber == 3; }
     bool GetIsInRunningCurrentState() const { return currentStateNumber == 3; }

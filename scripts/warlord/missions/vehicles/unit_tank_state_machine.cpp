@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/tween.h"
+#include "engine/navigation/nav_agent.h"
 #include "engine/render/follow_camera.h"
 #include "engine/scene/prefab.h"
 #include "scripts/city_scene/combat/character_labels.h"
@@ -168,9 +169,7 @@ public:
     void Enter() override
     {
         UnitTankBaseState::Enter();
-        // Our random service draws class-wide from the one seedable source, so the state keeps no instance of it.
-        UnitStateMachine.TimeAttackInterval =
-            ProbabilityAndRandomizerService::GetRandomizedFloatBetweenTwoFloats(1, 2.5f);
+        UnitStateMachine.TimeAttackInterval = random.GetRandomizedFloatBetweenTwoFloats(1, 2.5f);
     }
 
     void Tick(float deltaTime) override
@@ -184,6 +183,10 @@ public:
         }
         FaceTurret(UnitStateMachine);
     }
+
+private:
+    // The state's own random service, which draws from the game's one seedable source.
+    ProbabilityAndRandomizerService random;
 };
 
 class UnitTankAttackingState : public UnitTankBaseState {
@@ -249,10 +252,8 @@ public:
         UnitTankBaseState::Enter();
         if (UnitStateMachine.characterWorldUI)
             UnitStateMachine.characterWorldUI->ToggleShowHolder(false);
-        // The engine's shake is a jitter of a strength that dies away to nothing over its time; it has no count of
-        // vibrations or share of randomness to give, so the stage camera trembles by 0.25 for half a second.
         if (ActionStudio* studio = ActionStudio::Instance())
-            studio->GetFollowCamera().Shake(0.25f, 0.5f);
+            studio->GetFollowCamera().Shake(engine::Vec3(0.25f, 0.25f, 0), 0.5f, 10, 90);
         DestroyUnit();
     }
 
@@ -268,25 +269,28 @@ private:
         const WarlordEquipmentSO* asset = path ? WarlordEquipmentSO::Load(path) : nullptr;
         Object& tank = UnitStateMachine.Owner();
         const std::string blast = asset ? asset->GetDestroyedExplosionFXPrefab() : ActionStudio::ExplosionPrefab;
-        if (Object* effect = engine::Prefab::Spawn(blast, tank.Parent(), Vec3Above(tank), tank.LocalRotation()))
+        // Under the stage's own root, so that the stage's clean-up takes a blast still burning; placed in the world.
+        if (Object* effect = engine::Prefab::Spawn(blast, tank.Parent())) {
+            effect->SetPosition(tank.Position() + engine::Vec3(0, 2.5f, 0));
+            effect->SetRotation(tank.Rotation());
             effect->DestroyAfter(1);
+        }
         const std::string wreck = asset ? asset->GetDestroyedPrefab() : std::string();
         UnitStateMachine.StartRoutine(ShakeAndReplace(Handle<Object>(tank), wreck));
     }
 
-    static engine::Vec3 Vec3Above(const Object& tank) { return tank.LocalPosition() + engine::Vec3(0, 2.5f, 0); }
-
     static Routine ShakeAndReplace(Handle<Object> destroyed, std::string wreck)
     {
-        // The engine's dying-away jitter stands in for a shake of so many vibrations: 0.3 up and down, a third of it
-        // to the sides, for half a second. The lambda keeps a handle of its own, never the routine's argument.
+        // Ten swings in half a second, 0.3 up and down and 0.1 to the sides. The engine's shake swings in a plane, so
+        // its first swing runs along both flat axes. The lambda keeps a handle of its own, never the routine's
+        // argument.
         const Handle<Object> tank = destroyed;
         const engine::Vec3 rest = tank->LocalPosition();
         const auto tremble = [tank, rest](float x, float y) {
             if (tank)
-                tank->SetLocalPosition(rest + engine::Vec3(x * 0.33f, y, x * 0.33f));
+                tank->SetLocalPosition(rest + engine::Vec3(x * 0.1f, y * 0.3f, x * 0.1f));
         };
-        co_await engine::Shake(0.3f, 0.5f, tremble);
+        co_await engine::Shake(1, 0.5f, 10, 90, tremble);
         if (!tank)
             co_return;
         tank->SetLocalPosition(rest);
@@ -304,6 +308,7 @@ private:
 void UnitTankStateMachine::Awake()
 {
     EquipmentTankController = Owner().Get<EquipmentTank>();
+    NavigationAgent = Owner().Get<engine::NavAgent>();
     cachedStates[static_cast<uint8_t>(State::Idle)] = std::make_unique<UnitTankIdleState>(*this);
     cachedStates[static_cast<uint8_t>(State::Chasing)] = std::make_unique<UnitTankChasingState>(*this);
     cachedStates[static_cast<uint8_t>(State::Aiming)] = std::make_unique<UnitTankAimingState>(*this);

@@ -7,6 +7,10 @@
 #include <map>
 #include <memory>
 
+namespace engine {
+class NavAgent;
+} // namespace engine
+
 namespace TOVRENNA_FILES::Scripts {
 
 class AnimationEventReceiver;
@@ -38,6 +42,8 @@ public:
     void DetectAndAssignEnemies();
 
     Handle<EquipmentTank> EquipmentTankController;
+    // The tank's navigation agent, found with the controller; the controller drives the tank itself.
+    Handle<engine::NavAgent> NavigationAgent;
     Ref<PMCEquipment> PmcEquipment;
     float TargetChasingRange = 100;
     bool DoesHaveToChase = true;

@@ -1,8 +1,10 @@
 #include "engine/scene/prefab.h"
+#include "engine/scene/world.h"
 #include "scripts/city_scene/combat/character_labels.h"
 #include "scripts/warlord/missions/damage/health_condition_equipment.h"
 #include "scripts/warlord/missions/models/mission_effects.h"
 #include "scripts/warlord/missions/vehicles/unit_tank_state_machine.h"
+#include "scripts/warlord/missions/warlord_assets.h"
 #include "tests/scripts/warlord/missions/mission_test.h"
 
 namespace TOVRENNA_FILES::Scripts {
@@ -66,6 +68,31 @@ TEST_F(MissionTest, ATankCountsItsRecordsConditionAndBreaksOnlyTheCompanysOwn)
     EXPECT_EQ(stranger->Condition(), 0);
     EXPECT_FALSE(stranger->IsBroken());
     test::StepSeconds(1.5f);
+}
+
+// A tank that blows up bursts 2.5 above where it stands, however the ground it stands on is turned, and half a second
+// later it is gone.
+TEST_F(MissionTest, ADestroyedTankBurstsAboveItselfAndLeavesItsWreck)
+{
+    engine::Object& enemy = engine::Object::Create("Enemy");
+    engine::Object& ground = engine::Object::Create("TiltedGround");
+    ground.SetRotation(engine::Euler(0, 0, 90));
+    engine::Object& tank = *engine::Prefab::Spawn(MissionEffects::TankUSAPath, &ground);
+    tank.SetPosition({4, 1, -3});
+    tank.Get<UnitTankStateMachine>()->SetPmcEquipment(company->Equipments()[0]);
+    test::StepFrames();
+    const WarlordEquipmentSO& asset = *WarlordEquipmentSO::Load(WarlordEquipmentSO::TankUSA);
+    const auto named = [](const std::string& path) {
+        return engine::World::FindByName(path.substr(path.rfind('/') + 1));
+    };
+
+    const std::string tankName = tank.Name();
+    tank.Get<HealthConditionEquipment>()->TakeDamage(100, &enemy, false);
+    const engine::Object* blast = named(asset.GetDestroyedExplosionFXPrefab());
+    ASSERT_TRUE(blast);
+    EXPECT_NEAR(glm::distance(blast->Position(), engine::Vec3(4, 3.5f, -3)), 0, 1e-3f);
+    test::StepSeconds(0.6f);
+    EXPECT_FALSE(engine::World::FindByName(tankName));
 }
 
 // A vehicle's floating bar is the bar of its hits: it first shows when one lands, for the helicopter and a tank alike.
