@@ -1,23 +1,12 @@
 #include "scripts/city/police/police_officer.h"
 
-#include "engine/animation/animator.h"
 #include "engine/core/clock.h"
 #include "engine/core/text.h"
-#include "engine/physics/collider.h"
-#include "engine/physics/rigid_body.h"
 #include "engine/scene/world.h"
-#include "scripts/city/vehicles/enter_or_exit_car.h"
 #include "scripts/city/vehicles/vehicle_collision_helper.h"
-#include "scripts/city_scene/characters/character_animation_manager.h"
 #include "scripts/city_scene/characters/npc_character.h"
-#include "scripts/city_scene/characters/player_character.h"
 #include "scripts/city_scene/combat/combat_agent.h"
 #include "scripts/city_scene/combat/shooting_ai_script.h"
-#include "scripts/city_scene/movement/mover.h"
-#include "scripts/city_scene/shell/hud_script.h"
-#include "scripts/foundation/dialog/confirm_dialog_ui.h"
-#include "scripts/foundation/probability_and_randomizer_service.h"
-#include "scripts/foundation/vibration_service.h"
 #include "scripts/main_screen/story/main_story_data_service.h"
 #include "scripts/outlaw/crime_types.h"
 #include "scripts/popups/life_events/police_and_law_popup_data_service.h"
@@ -99,8 +88,6 @@ void PoliceOfficer::SurrenderToPolice(const std::string& reason)
         theft ? "I got arrested by the cops for stealing a car. I had no choice but to surrender."
               : "I got arrested by cops for dangerous driving. I had no choice but to surrender.",
         "Icons/OutlawIcons/iconOutlaw_BankRobbery", true);
-    if (HUDScript* hud = HUDScript::Instance())
-        hud->ShowMainScene();
 }
 
 } // namespace TOVRENNA_FILES::Scripts

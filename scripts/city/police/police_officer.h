@@ -23,6 +23,7 @@ public:
 
     // The charge for the arrest, by whether the player has stolen a car in this scene.
     static std::string ArrestReason(bool didStealCar);
+    // The arrest queued and the line written; the return to the main screen is the dialog's.
     static void SurrenderToPolice(const std::string& reason);
 
     // An officer set on the player's car holds it at the distance from which it attacks: a gun's range, or arm's

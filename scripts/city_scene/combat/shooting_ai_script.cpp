@@ -113,8 +113,7 @@ void ShootingAIScript::Start()
     }
     if (IsPlayer())
         ListenToTheFiguresAttacks();
-    else
-        SetUpRole();
+    SetUpRole();
     // Our animator keeps its state while its object is switched off, so there is nothing to set for that.
 }
 
@@ -215,15 +214,15 @@ void ShootingAIScript::SwitchToPistolGun()
     auto* agent = Owner().Get<CombatAgent>();
     if (!agent)
         return;
-    if (_pistolAnimationProfile)
-        ShootingAIScriptExtension::ReloadAnimator(Owner(), *_pistolAnimationProfile);
-    agent->weaponType = CombatWeaponKind::Ranged;
-    agent->isWeaponPutAway = false;
     if (const Ref<WeaponConfig> pistol = WeaponConfig::Load(Weapons::Pistol); pistol && Owner().Get<SceneCharacter>())
         if (Object* model = Owner().Get<SceneCharacter>()->CharacterObject.Get()) {
             pistol->EquipOn(*model);
             agent->rangedFiringPoint = pistol->GetShootPoint();
         }
+    if (_pistolAnimationProfile)
+        ShootingAIScriptExtension::ReloadAnimator(Owner(), *_pistolAnimationProfile);
+    agent->weaponType = CombatWeaponKind::Ranged;
+    agent->isWeaponPutAway = false;
 }
 
 // Fists, at an opponent level drawn from 1 to 10: a stronger fighter strikes more often.
@@ -529,6 +528,8 @@ void ShootingAIScript::LineOfSightDetection(Object& candidate)
     DropTarget();
 }
 
+// Every turn toward a target here keeps the figure upright, turning it about the vertical alone: a figure turned to
+// look straight at a target above or below it would lean off its feet (an obvious fault mended).
 void ShootingAIScript::MakePlayerLookAtTarget(Object& target) const
 {
     const auto* mover = Owner().Get<Mover>();
@@ -794,9 +795,11 @@ void ShootingAIScript::ShowPoliceArrestPopup(std::string reason)
                           .PositiveButtonClickAction =
                               [self = Handle<ShootingAIScript>(this), reason] {
                                   VibrationService::VibrateHaptic();
+                                  PoliceOfficer::SurrenderToPolice(reason);
                                   if (self)
                                       self->_isCurrentlyOpeningPlayersCar = false;
-                                  PoliceOfficer::SurrenderToPolice(reason);
+                                  if (HUDScript* hud = HUDScript::Instance())
+                                      hud->ShowMainScene();
                               },
                           .NegativeButtonClickAction =
                               [self = Handle<ShootingAIScript>(this)] {
