@@ -20,15 +20,15 @@ constexpr float SmileSeconds = 2;
 
 } // namespace
 
-bool OverheadLabel::IsShown() const
+bool OverheadDisplay::IsShown() const
 {
     return label && label->IsEnabled();
 }
 
-void OverheadLabel::SetShown(bool isShown)
+void OverheadDisplay::SetShown(engine::Component& display, bool isShown, const std::function<void(Widget)>& fill)
 {
     if (isShown && !label) {
-        label = Owner().Add<engine::WorldLabel>(templatePath, [this](Widget widget) { Fill(widget); });
+        label = display.Owner().Add<engine::WorldLabel>(templatePath, fill);
         label->keepsWithinPicture = staysWithinPicture;
     }
     if (label)
@@ -36,101 +36,161 @@ void OverheadLabel::SetShown(bool isShown)
     Refresh();
 }
 
-void OverheadLabel::Refresh() const
+void OverheadDisplay::Refresh() const
 {
     if (label)
         label->Refresh();
 }
 
-void OverheadLabel::LateUpdate()
+void OverheadDisplay::KeepOverHead(engine::Object& object) const
 {
-    const auto* character = IsShown() ? Owner().GetInParents<SceneCharacter>() : nullptr;
+    const auto* character = IsShown() ? object.GetInParents<SceneCharacter>() : nullptr;
     if (!character || !character->Customization)
         return;
     engine::Figure& figure = *character->Customization;
-    Owner().SetPosition(figure.HeadCenter() + engine::Axis::Up * figure.HeadHeight() * 0.75f);
+    object.SetPosition(figure.HeadCenter() + engine::Axis::Up * figure.HeadHeight() * 0.75f);
 }
 
-CharacterSpeechBubble::CharacterSpeechBubble() : OverheadLabel("Prefabs/UI/UIOther/SpeechBubble") {}
-
-void CharacterSpeechBubble::ActivateSpeechBubble(std::string text)
+void OverheadLabel::SetShown(bool isShown)
 {
-    ActivateSpeechBubbleAndKeepActivated(std::move(text));
+    display.SetShown(*this, isShown, [this](Widget widget) { Fill(widget); });
+}
+
+void OverheadLabel::LateUpdate()
+{
+    display.KeepOverHead(Owner());
+}
+
+CharacterSpeechBubble::CharacterSpeechBubble() : display("Prefabs/UI/UIOther/SpeechBubble") {}
+
+void CharacterSpeechBubble::Start()
+{
+    isBackgroundShown = true;
+    Apply();
+}
+
+void CharacterSpeechBubble::ActivateSpeechBubble(std::string value)
+{
+    ActivateSpeechBubbleAndKeepActivated(std::move(value));
     After(SpeechSeconds, [this] {
-        isIconEnlarged = false;
-        if (IsShown())
-            SetAndShowOnlyIcon("Icons/QuestionIcons/001-happy-18", false);
+        isTextShown = false;
+        iconScale = 1;
+        isIconShown = true;
+        icon = "Icons/QuestionIcons/001-happy-18";
+        Apply();
+        After(SmileSeconds, [this] { DeactivateSpeechBubble(); });
     });
-    After(SpeechSeconds + SmileSeconds, [this] { DeactivateSpeechBubble(); });
 }
 
-void CharacterSpeechBubble::ActivateSpeechBubbleAndHide(std::string text)
+void CharacterSpeechBubble::ActivateSpeechBubbleAndHide(std::string value)
 {
-    ActivateSpeechBubbleAndKeepActivated(std::move(text));
+    isBackgroundShown = true;
+    isIconShown = false;
+    isTextShown = true;
+    text = std::move(value);
+    _isActivated = true;
+    isPointerShown = true;
+    ShowHolder(true);
     After(SpeechSeconds, [this] { DeactivateSpeechBubble(); });
 }
 
-void CharacterSpeechBubble::ActivateSpeechBubbleAndHideNew(std::string text)
+// The text's own group comes up and the icon's goes: the bubble has one of each, so that is the text shown and the
+// icon hidden, as the short show does anyway.
+void CharacterSpeechBubble::ActivateSpeechBubbleAndHideNew(std::string value)
 {
-    ActivateSpeechBubbleAndHide(std::move(text));
+    isIconShown = false;
+    ActivateSpeechBubbleAndHide(std::move(value));
 }
 
-void CharacterSpeechBubble::ActivateSpeechBubbleAndKeepActivated(std::string text, std::string speaker)
+void CharacterSpeechBubble::ActivateSpeechBubbleAndKeepActivated(std::string value)
 {
-    Show({.speaker = std::move(speaker), .text = std::move(text)});
+    isTextShown = true;
+    text = std::move(value);
+    _isActivated = true;
+    ShowHolder(true);
 }
 
 void CharacterSpeechBubble::SetAndShowOnlyIcon(std::string iconPath, bool doesNeedToScaleIcon)
 {
-    isIconEnlarged |= doesNeedToScaleIcon;
-    Show({.icon = std::move(iconPath), .isIconEnlarged = isIconEnlarged});
+    if (doesNeedToScaleIcon)
+        iconScale = 2;
+    isPointerShown = false;
+    isBackgroundShown = false;
+    isTextShown = false;
+    isIconShown = true;
+    icon = std::move(iconPath);
+    ShowHolder(true);
 }
 
-void CharacterSpeechBubble::ShowBadge(std::string text, engine::Color color, std::string icon)
+void CharacterSpeechBubble::ShowBadge(std::string value, engine::Color color, std::string badgeIcon)
 {
     StopAllRoutines();
-    Show({.text = std::move(text), .icon = std::move(icon), .badgeColor = color});
+    badgeColor = color;
+    isTextShown = true;
+    text = std::move(value);
+    isIconShown = true;
+    icon = std::move(badgeIcon);
+    ShowHolder(true);
 }
 
 void CharacterSpeechBubble::DeactivateSpeechBubble()
 {
-    content = {};
-    SetShown(false);
+    text.clear();
+    _isActivated = false;
+    isIconShown = false;
+    badgeColor.reset();
+    ShowHolder(false);
 }
 
-void CharacterSpeechBubble::Show(Content value)
+CharacterSpeechBubble::Content CharacterSpeechBubble::Shows() const
 {
-    content = std::move(value);
-    SetShown(true);
+    return {.text = isTextShown ? text : "",
+            .icon = isIconShown ? icon : "",
+            .isIconEnlarged = iconScale > 1,
+            .badgeColor = badgeColor};
+}
+
+void CharacterSpeechBubble::ShowHolder(bool isShown)
+{
+    isHolderShown = isShown;
+    display.SetShown(*this, isShown, [this](Widget widget) { Fill(widget); });
+}
+
+void CharacterSpeechBubble::Apply()
+{
+    display.Refresh();
 }
 
 void CharacterSpeechBubble::Fill(Widget widget) const
 {
-    widget.SetText(content.text).SetImage(content.icon).Set("speaker", content.speaker);
-    widget.Set("enlarged", content.isIconEnlarged).Set("badge", content.badgeColor.has_value());
-    if (content.badgeColor)
-        widget.SetColor(*content.badgeColor);
+    const Content shown = Shows();
+    widget.SetText(shown.text).SetImage(shown.icon).Set("enlarged", shown.isIconEnlarged);
+    widget.Set("background", isBackgroundShown).Set("pointer", isPointerShown);
+    widget.Set("badge", badgeColor.has_value());
+    if (badgeColor)
+        widget.SetColor(*badgeColor);
 }
 
-CharacterWorldUI::CharacterWorldUI() : OverheadLabel("Prefabs/UI/UIOther/NamePlate", false) {}
+CharacterWorldUI::CharacterWorldUI() : display("Prefabs/UI/UIOther/NamePlate", false) {}
 
 void CharacterWorldUI::SetupName(std::string value)
 {
     name = std::move(value);
-    Refresh();
+    display.Refresh();
 }
 
 void CharacterWorldUI::ToggleShowName(bool isShown)
 {
     isNameShown = isShown;
-    Refresh();
+    display.Refresh();
 }
 
 void CharacterWorldUI::ToggleShowHolder(bool isShown)
 {
     fading.Stop();
     opacity = 1;
-    SetShown(isShown);
+    isHolderShown = isShown;
+    Apply();
 }
 
 void CharacterWorldUI::FadeOutHolder(float seconds)
@@ -143,11 +203,12 @@ Routine CharacterWorldUI::Fade(float seconds)
 {
     for (float elapsed = 0; elapsed < seconds; elapsed += engine::Clock::DeltaTime()) {
         opacity = 1 - elapsed / seconds;
-        Refresh();
+        display.Refresh();
         co_await engine::NextFrame();
     }
     opacity = 1;
-    SetShown(false);
+    isHolderShown = false;
+    Apply();
 }
 
 void CharacterWorldUI::UpdateHealthBar(double newHealth)
@@ -159,43 +220,55 @@ void CharacterWorldUI::UpdateHealthBar(double newHealth)
 
 void CharacterWorldUI::UpdateHealthBar(double newHealth, double newMaximum)
 {
-    engine::Log(fmt::format("health normalized: {}", GetHealthNormalized(newHealth, newMaximum)));
-    engine::Log(fmt::format("totalHealth: {}, maxHealth: {}", newHealth, newMaximum));
     health = newHealth;
     maximum = newMaximum;
     ToggleShowHolder(true);
+    engine::Log(fmt::format("health normalized: {}", GetHealthNormalized(newHealth, newMaximum)));
+    engine::Log(fmt::format("totalHealth: {}, maxHealth: {}", newHealth, newMaximum));
 }
 
-float CharacterWorldUI::GetHealthNormalized(double health, double maximum)
+float CharacterWorldUI::GetHealthNormalized(double value)
 {
-    return maximum > 0 ? static_cast<float>(health / maximum) : 0;
+    return static_cast<float>(value / 100);
 }
 
-void CharacterWorldUI::ShowSpeechBubbleText(std::string text, int delay)
+// A vehicle of no condition at all is empty. An obvious fault mended: the share of nought would fill the bar with a
+// number that is none.
+float CharacterWorldUI::GetHealthNormalized(double value, double most)
+{
+    return most > 0 ? static_cast<float>(value / most) : 0;
+}
+
+void CharacterWorldUI::ShowSpeechBubbleText(std::string line, int delay)
 {
     ToggleShowName(true);
-    StartRoutine(Speak(std::move(text), static_cast<float>(delay)));
+    StartRoutine(Speak(std::move(line), static_cast<float>(delay)));
 }
 
-Routine CharacterWorldUI::Speak(std::string text, float delay)
+// The line of speech is the display's own, under the name, which stays; the health stays as it was.
+Routine CharacterWorldUI::Speak(std::string line, float delay)
 {
     engine::Log(fmt::format("delay: {}", delay));
     co_await engine::Seconds(delay);
-    const Handle<CharacterSpeechBubble> bubble =
-        Owner().Parent() ? Owner().Parent()->GetInChildren<CharacterSpeechBubble>() : nullptr;
-    if (!bubble)
-        co_return;
-    SetShown(false);
-    bubble->ActivateSpeechBubbleAndKeepActivated(text, name);
+    _speechBubbleText = std::move(line);
+    Apply();
     co_await engine::Seconds(delay);
-    if (bubble)
-        bubble->DeactivateSpeechBubble();
+    _speechBubbleText.clear();
+    Apply();
+}
+
+// The plate is up while its holder is shown or a line of speech is on it.
+void CharacterWorldUI::Apply()
+{
+    display.SetShown(*this, isHolderShown || !_speechBubbleText.empty(), [this](Widget widget) { Fill(widget); });
 }
 
 void CharacterWorldUI::Fill(Widget widget) const
 {
-    widget.SetText(isNameShown ? name : "").SetValue(GetHealthNormalized(health, maximum)).SetOpacity(opacity);
-    widget.Set("health", std::to_string(engine::ToInt(health)));
+    widget.SetText(isNameShown ? name : "").SetOpacity(opacity);
+    widget.SetValue(GetHealthNormalized(health, maximum));
+    widget.Set("health", isHolderShown ? std::to_string(engine::ToInt(health)) : std::string());
+    widget.Set("speech", _speechBubbleText);
 }
 
 CharacterProgressBar::CharacterProgressBar() : OverheadLabel("Prefabs/UI/UIOther/InteractionProgressBar") {}
@@ -225,17 +298,13 @@ void CharacterProgressBar::Fill(Widget widget) const
     widget.SetValue(value).SetImage("");
 }
 
-CharacterNameDisplayer::CharacterNameDisplayer() : OverheadLabel("Prefabs/UI/UIOther/NamePlate") {}
+CharacterNameDisplayer::CharacterNameDisplayer() : display("Prefabs/UI/UIOther/NamePlate") {}
 
+// The household's plate holds the name alone, where the template's dialogue text would take it.
 void CharacterNameDisplayer::SetupName(std::string value)
 {
     name = std::move(value);
-    SetShown(true);
-}
-
-void CharacterNameDisplayer::Fill(Widget widget) const
-{
-    widget.SetText(name);
+    display.SetShown(*this, true, [this](Widget widget) { widget.SetText(name); });
 }
 
 } // namespace TOVRENNA_FILES::Scripts

@@ -4,29 +4,29 @@
 #include "engine/ui/widget.h"
 #include "scripts/foundation/common.h"
 
+#include <functional>
+#include <optional>
+
 namespace engine {
 class WorldLabel;
 } // namespace engine
 
 namespace TOVRENNA_FILES::Scripts {
 
-// A small template that floats over the head of the character it belongs to; over anything else it stays where its
-// object is put. It costs nothing until it is first shown.
-class OverheadLabel : public engine::Component {
+// The world label of one display: made the first time it is shown, and kept over the head of the character it
+// belongs to; over anything else it stays where its object is put.
+class OverheadDisplay {
 public:
-    bool IsShown() const;
-
-protected:
     // A label that does not stay within the picture goes with its character when the character leaves it.
-    explicit OverheadLabel(const char* templatePath, bool staysWithinPicture = true)
+    explicit OverheadDisplay(const char* templatePath, bool staysWithinPicture = true)
         : templatePath(templatePath), staysWithinPicture(staysWithinPicture)
     {}
 
-    void SetShown(bool isShown);
+    bool IsShown() const;
+    void SetShown(engine::Component& display, bool isShown, const std::function<void(engine::Widget)>& fill);
     void Refresh() const;
-    virtual void Fill(engine::Widget widget) const = 0;
-    // Keeps the shown label over its character's head.
-    void LateUpdate() override;
+    // Called once a frame, after the figure has moved.
+    void KeepOverHead(engine::Object& object) const;
 
 private:
     const char* templatePath;
@@ -34,11 +34,35 @@ private:
     Handle<engine::WorldLabel> label;
 };
 
-// A bubble with a text or an icon, or the badge that ends a fight. A call does not cancel the timer of an earlier one.
-class CharacterSpeechBubble : public OverheadLabel {
+// A small template that floats over the head of the character it belongs to. It costs nothing until it is first shown.
+class OverheadLabel : public engine::Component {
 public:
+    bool IsShown() const { return display.IsShown(); }
+
+protected:
+    explicit OverheadLabel(const char* templatePath, bool staysWithinPicture = true)
+        : display(templatePath, staysWithinPicture)
+    {}
+
+    void SetShown(bool isShown);
+    void Refresh() const { display.Refresh(); }
+    virtual void Fill(engine::Widget widget) const = 0;
+    void LateUpdate() override;
+
+private:
+    OverheadDisplay display;
+};
+
+// The three displays over a character stand on a world-space canvas each, which our engine draws as one world label
+// filled from a template: the parts of a display (its holder, texts, images and pointer) are the values kept here,
+// each shown or hidden as the part would be, and the label is added to the display's object when it is first shown.
+
+// A bubble with a text or an icon, or the badge that ends a fight. A call does not cancel the timer of an earlier one.
+class CharacterSpeechBubble : public engine::Component {
+public:
+    // What the bubble shows now: the text and the icon that are on show, each empty when hidden.
     struct Content {
-        std::string speaker, text, icon;
+        std::string text, icon;
         bool isIconEnlarged = false;
         std::optional<engine::Color> badgeColor;
     };
@@ -51,7 +75,7 @@ public:
 
     // The same, for the stage's sets: a text in place of whatever icon the bubble showed.
     void ActivateSpeechBubbleAndHideNew(std::string text);
-    void ActivateSpeechBubbleAndKeepActivated(std::string text, std::string speaker = "");
+    void ActivateSpeechBubbleAndKeepActivated(std::string text);
 
     // An icon that was enlarged stays so for later icons, until a smile has been shown.
     void SetAndShowOnlyIcon(std::string iconPath, bool doesNeedToScaleIcon);
@@ -59,21 +83,39 @@ public:
     void ShowFailBadge() { ShowBadge("FAIL", {1, 0, 0}, "Icons/QuestionIcons/044-dead-1"); }
     void DeactivateSpeechBubble();
 
-    const Content& Shows() const { return content; }
+    Content Shows() const;
+    bool IsShown() const { return display.IsShown(); }
+    bool IsActivated() const { return _isActivated; }
+    bool IsBackgroundShown() const { return isBackgroundShown; }
+    bool IsPointerShown() const { return isPointerShown; }
 
 private:
+    void Start() override;
+    void LateUpdate() override { display.KeepOverHead(Owner()); }
     void ShowBadge(std::string text, engine::Color color, std::string icon);
-    void Show(Content value);
-    void Fill(engine::Widget widget) const override;
+    void ShowHolder(bool isShown);
+    void Apply();
+    void Fill(engine::Widget widget) const;
 
-    Content content;
-    bool isIconEnlarged = false;
+    OverheadDisplay display;
+    // The bubble's parts: the holder, the text, the background, the icon and its size, the pointer to the speaker.
+    bool isHolderShown = false;
+    std::string text;
+    bool isTextShown = false;
+    bool isBackgroundShown = true;
+    std::string icon;
+    bool isIconShown = false;
+    float iconScale = 1;
+    bool isPointerShown = true;
+    std::optional<engine::Color> badgeColor;
+    bool _isActivated = false;
+    bool _isEmployee = false;
 };
 
 // The name and health of a character or a vehicle, hidden until someone asks, and a line of speech under that name. It
 // sits over its own character only: one out of sight takes its name and health out of the picture with it, rather
 // than leaving them at the edge where they name nobody to be seen.
-class CharacterWorldUI : public OverheadLabel {
+class CharacterWorldUI : public engine::Component {
 public:
     CharacterWorldUI();
 
@@ -88,22 +130,35 @@ public:
     // Shows the holder. Health runs to 100 unless a vehicle says otherwise.
     void UpdateHealthBar(double health);
     void UpdateHealthBar(double health, double maximum);
-    static float GetHealthNormalized(double health, double maximum = 100);
+    static float GetHealthNormalized(double health);
+    static float GetHealthNormalized(double health, double maximum);
 
-    // The text comes after the delay, in place of the holder, and stays as long again.
+    // The name shows at once; the line of speech comes under it after the delay and stays as long again.
     void ShowSpeechBubbleText(std::string text, int delay);
 
+    bool IsShown() const { return display.IsShown(); }
+    bool IsHolderShown() const { return isHolderShown; }
+    bool IsNameShown() const { return isNameShown; }
+    // The line of speech on show, empty when none is.
+    const std::string& Speech() const { return _speechBubbleText; }
+
 private:
+    void LateUpdate() override { display.KeepOverHead(Owner()); }
     Routine Speak(std::string text, float delay);
     Routine Fade(float seconds);
-    void Fill(engine::Widget widget) const override;
+    void Apply();
+    void Fill(engine::Widget widget) const;
 
+    OverheadDisplay display;
+    // The holder with the name, the health's value and its bar; and the line of speech.
+    bool isHolderShown = false;
     std::string name;
     bool isNameShown = true;
-    engine::Task fading;
-    float opacity = 1;
     double health = 100;
     double maximum = 100;
+    std::string _speechBubbleText;
+    engine::Task fading;
+    float opacity = 1;
 };
 
 // A bar over someone busy with a thing for a few seconds, such as a soldier at a lock. It fills once and goes when
@@ -125,15 +180,16 @@ private:
 };
 
 // The plain name over a member of the household.
-class CharacterNameDisplayer : public OverheadLabel {
+class CharacterNameDisplayer : public engine::Component {
 public:
     CharacterNameDisplayer();
 
     void SetupName(std::string value);
 
 private:
-    void Fill(engine::Widget widget) const override;
+    void LateUpdate() override { display.KeepOverHead(Owner()); }
 
+    OverheadDisplay display;
     std::string name;
 };
 

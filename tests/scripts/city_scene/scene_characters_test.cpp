@@ -778,11 +778,9 @@ TEST_F(SceneCharacters, ThePistolStanceForgetsTheSeatsPoseOnlyAfterASecondAndAHa
 TEST_F(SceneCharacters, SpeechComesAndGoesOnTime)
 {
     OpenScene();
-    const CharacterSpeechBubble* bubbles[2];
     NPCCharacter& mother = Person({0, 0, 0});
     NPCCharacter& clerk = Person({2, 0, 0});
-    bubbles[0] = &mother.SpeechBubble();
-    bubbles[1] = &clerk.SpeechBubble();
+    const CharacterWorldUI& plate = mother.WorldUI();
     std::vector<std::string> lines;
     engine::SetLogSink([&](std::string_view line) { lines.emplace_back(line); });
     mother.WorldUI().ShowSpeechBubbleText("Welcome!", 3);
@@ -790,13 +788,62 @@ TEST_F(SceneCharacters, SpeechComesAndGoesOnTime)
     EXPECT_THAT(lines, testing::Contains("delay: 3"));
     clerk.SpeechBubble().ActivateSpeechBubble("Done.");
     StepSeconds(2.5f);
-    EXPECT_FALSE(bubbles[0]->IsShown());
-    EXPECT_EQ(bubbles[1]->Shows().text, "Done.");
+    EXPECT_FALSE(plate.IsShown());
+    EXPECT_EQ(clerk.SpeechBubble().Shows().text, "Done.");
     StepSeconds(3);
-    EXPECT_EQ(bubbles[0]->Shows().text, "Welcome!");
-    EXPECT_EQ(bubbles[1]->Shows().icon, "Icons/QuestionIcons/001-happy-18");
+    // The line comes on the speaker's own plate, under the name, which stays up; the bubble is not used.
+    EXPECT_TRUE(plate.IsShown());
+    EXPECT_FALSE(mother.SpeechBubble().IsShown());
+    EXPECT_EQ(plate.Speech(), "Welcome!");
+    EXPECT_TRUE(plate.IsNameShown());
+    EXPECT_FALSE(plate.IsHolderShown());
+    EXPECT_EQ(clerk.SpeechBubble().Shows().icon, "Icons/QuestionIcons/001-happy-18");
+    EXPECT_EQ(clerk.SpeechBubble().Shows().text, "");
     StepSeconds(2);
-    EXPECT_FALSE(bubbles[0]->IsShown() || bubbles[1]->IsShown());
+    EXPECT_FALSE(plate.IsShown() || clerk.SpeechBubble().IsShown());
+    EXPECT_EQ(plate.Speech(), "");
+}
+
+// A fighter's plate with its health keeps it while the fighter speaks.
+TEST_F(SceneCharacters, APlateKeepsItsHealthWhileItsCharacterSpeaks)
+{
+    OpenScene();
+    CharacterWorldUI& plate = Person({0, 0, 0}).WorldUI();
+    plate.UpdateHealthBar(57.9);
+    plate.ShowSpeechBubbleText("Ouch.", 1);
+    StepSeconds(1.5f);
+    EXPECT_TRUE(plate.IsShown());
+    EXPECT_TRUE(plate.IsHolderShown());
+    EXPECT_EQ(plate.Speech(), "Ouch.");
+    StepSeconds(1);
+    EXPECT_TRUE(plate.IsShown());
+    EXPECT_EQ(plate.Speech(), "");
+}
+
+// The bubble's parts as each call leaves them: an icon alone has no background or pointer, and an icon shown enlarged
+// keeps its size for later icons until a smile has been shown.
+TEST_F(SceneCharacters, TheBubbleShowsThePartsEachCallGives)
+{
+    OpenScene();
+    CharacterSpeechBubble& bubble = Person({0, 0, 0}).SpeechBubble();
+    bubble.SetAndShowOnlyIcon("Icons/QuestionIcons/207-exclamation", true);
+    EXPECT_FALSE(bubble.IsBackgroundShown() || bubble.IsPointerShown());
+    EXPECT_EQ(bubble.Shows().text, "");
+    EXPECT_FALSE(bubble.IsActivated());
+    bubble.SetAndShowOnlyIcon("Icons/QuestionIcons/044-dead-1", false);
+    EXPECT_TRUE(bubble.Shows().isIconEnlarged);
+    bubble.ActivateSpeechBubbleAndHide("Hello.");
+    EXPECT_TRUE(bubble.IsBackgroundShown() && bubble.IsPointerShown() && bubble.IsActivated());
+    EXPECT_EQ(bubble.Shows().icon, "");
+    StepSeconds(3);
+    // A second text three seconds on goes with the first one's timer, two seconds later.
+    bubble.ActivateSpeechBubbleAndHide("Bye.");
+    StepSeconds(2.5f);
+    EXPECT_FALSE(bubble.IsShown() || bubble.IsActivated());
+    bubble.ActivateSpeechBubble("Done.");
+    StepSeconds(5.5f);
+    EXPECT_FALSE(bubble.Shows().isIconEnlarged);
+    EXPECT_EQ(bubble.Shows().icon, "Icons/QuestionIcons/001-happy-18");
 }
 
 // Round the newborn each relative greets the baby in turn, three seconds apart, in the words of how they feel.
@@ -816,10 +863,10 @@ TEST_F(SceneCharacters, TheFamilyGreetsTheNewbornInTurnAsTheyFeel)
         relatives.back()->CharacterRelationshipsData()->SetRelationshipWithMainCharacterStat(feelings[index]);
     }
     PlayerBorn::AnimateFamilyCharacters(family, objects, relatives);
-    const auto says = [&](int index) { return npcs[index]->SpeechBubble().Shows().text; };
+    const auto says = [&](int index) { return npcs[index]->WorldUI().Speech(); };
     StepSeconds(3.5f);
     EXPECT_THAT(Texts::PlayerBornGreetings_Normal, testing::Contains(says(0)));
-    EXPECT_FALSE(npcs[1]->SpeechBubble().IsShown());
+    EXPECT_FALSE(npcs[1]->WorldUI().IsShown());
     StepSeconds(3);
     EXPECT_THAT(Texts::PlayerBornGreetings_Good, testing::Contains(says(1)));
 }

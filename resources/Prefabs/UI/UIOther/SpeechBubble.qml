@@ -1,6 +1,7 @@
 import Kit
 
-// A `text` in a bubble, under its `speaker`; a bare `icon`; or, as a `badge`, the icon over the text in a `tint`.
+// A `text` in a bubble, under its `speaker`, on its `background` and with its `pointer` to the one who speaks; an
+// `icon`; or, as a `badge`, the icon over the text in a `tint`.
 Column {
     id: root
 
@@ -11,6 +12,8 @@ Column {
     // Grows the icon about its centre as it appears.
     property real iconScale: 1
     property bool badge: false
+    property bool background: true
+    property bool pointer: true
     property color tint: Theme.good
 
     Picture { id: picture; visible: icon !== ""; size: root.enlarged ? 64 : 32; scale: root.iconScale; anchors.horizontalCenter: parent.horizontalCenter }
@@ -35,6 +38,7 @@ Column {
             width: 12
             height: 12
             rotation: 45
+            visible: root.pointer
             color: Theme.white
         }
         Rectangle {
@@ -42,15 +46,15 @@ Column {
             width: lines.width + 20
             height: lines.height + 12
             radius: 12
-            color: Theme.white
+            color: root.background ? Theme.white : "transparent"
 
             Column {
                 id: lines
                 x: 10
                 y: 6
 
-                Label { visible: text !== ""; text: root.speaker; size: Theme.small; bold: true; color: Theme.ink }
-                Label { width: Math.min(implicitWidth, 150); text: root.text; size: Theme.small; color: Theme.ink }
+                Label { visible: text !== ""; text: root.speaker; size: Theme.small; bold: true; color: root.background ? Theme.ink : Theme.white; style: root.background ? Text.Normal : Text.Outline; styleColor: Theme.ink }
+                Label { width: Math.min(implicitWidth, 150); text: root.text; size: Theme.small; color: root.background ? Theme.ink : Theme.white; style: root.background ? Text.Normal : Text.Outline; styleColor: Theme.ink }
             }
         }
     }
