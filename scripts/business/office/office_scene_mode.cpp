@@ -74,7 +74,7 @@ private:
         if (!hud)
             return;
         if (CubePlacer* placer = CubePlacer::Instance())
-            placer->_editButtonsParent = Owner().Add<TextAnimator>(hud->Find("InfoBanner"), hud->Find("InfoText"));
+            placer->_editButtonsParent = Owner().Add<TextAnimator>(hud->Find("InfoText"));
         // A finger on a placed piece takes it up; one that takes up no piece slides the view.
         hud->Find("EditPad").OnDrag([](const engine::Drag& drag) {
             CubePlacer* placer = CubePlacer::Instance();

@@ -75,7 +75,7 @@ TextAnimator* WorldPositionButton::InfoText()
         return nullptr;
     if (!infoText) {
         const engine::Widget line = _rectTransform.Find("InfoText");
-        infoText = Owner().Add<TextAnimator>(line, line);
+        infoText = Owner().Add<TextAnimator>(line);
     }
     return infoText.Get();
 }

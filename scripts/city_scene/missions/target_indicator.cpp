@@ -244,7 +244,6 @@ bool TargetIndicator::IsTargetPedestrian()
 
 void TextAnimator::Start()
 {
-    banner.SetOpacity(0).SetVisible(false);
     const auto listen = [this](std::string_view parameter, std::string message) {
         engine::MessageBus::Listen(
             *this, "Start Spawner", std::string(parameter),
@@ -263,7 +262,7 @@ void TextAnimator::Start()
             [this, line = std::string(shown)](const std::string&, const std::string&) { AddFadingText(line, 1.75f); });
 }
 
-// A new line takes the banner over. An obvious fault mended: left running, the fades of the line before would fight
+// A new line takes the text over. An obvious fault mended: left running, the fades of the line before would fight
 // the new one's over the same alpha and hide it before its time was up.
 void TextAnimator::AddFadingText(std::string message, float waitTime)
 {
@@ -273,34 +272,36 @@ void TextAnimator::AddFadingText(std::string message, float waitTime)
 
 Routine TextAnimator::ShowHideText(std::string message, float waitTime)
 {
-    shown = message;
     text.SetText(message);
-    banner.SetVisible(true);
-    StartRoutine(FadeTextToFullAlpha(1));
+    StartRoutine(FadeTextToFullAlpha(1, text));
     co_await engine::RealSeconds(waitTime);
-    StartRoutine(FadeTextToZeroAlpha(1));
+    StartRoutine(FadeTextToZeroAlpha(1, text));
 }
 
-Routine TextAnimator::FadeTextToFullAlpha(float seconds)
+// A text at no alpha is also put out of sight, for the HUD keeps the markers over the town clear of every control
+// that is up, and a line faded to nothing is none.
+void TextAnimator::SetAlpha(engine::Widget textComponent, float value)
 {
-    alpha = 0;
+    alpha = value;
+    textComponent.SetOpacity(value).SetVisible(value > 0);
+}
+
+Routine TextAnimator::FadeTextToFullAlpha(float t, engine::Widget textComponent)
+{
+    SetAlpha(textComponent, 0);
     while (alpha < 1) {
-        banner.SetOpacity(alpha);
         co_await engine::NextFrame();
-        alpha = std::min(1.f, alpha + engine::Clock::RealDeltaTime() / seconds);
+        SetAlpha(textComponent, std::min(1.f, alpha + engine::Clock::RealDeltaTime() / t));
     }
-    banner.SetOpacity(1);
 }
 
-Routine TextAnimator::FadeTextToZeroAlpha(float seconds)
+Routine TextAnimator::FadeTextToZeroAlpha(float t, engine::Widget textComponent)
 {
-    alpha = 1;
+    SetAlpha(textComponent, 1);
     while (alpha > 0) {
-        banner.SetOpacity(alpha);
         co_await engine::NextFrame();
-        alpha = std::max(0.f, alpha - engine::Clock::RealDeltaTime() / seconds);
+        SetAlpha(textComponent, std::max(0.f, alpha - engine::Clock::RealDeltaTime() / t));
     }
-    banner.SetOpacity(0).SetVisible(false);
 }
 
 } // namespace TOVRENNA_FILES::Scripts

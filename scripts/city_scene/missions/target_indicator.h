@@ -64,25 +64,28 @@ private:
 };
 
 // A HUD line that fades a short message in, holds it and fades it out, on real time so that it goes on while the
-// game is paused: the errands' banners ("Find The Destination", "Pick up Passenger") and the chase's outcome.
+// game is paused: the errands' messages ("Find The Destination", "Pick up Passenger") and the chase's outcome. It
+// drives its text alone, with nothing around it. The text is a part of the HUD's canvas, which our engine keeps apart
+// from the scene's objects, so it is handed to the animator rather than found on the animator's own object.
 class TextAnimator : public engine::Component {
 public:
-    // The banner that fades, and its line of text.
-    TextAnimator(engine::Widget banner, engine::Widget text) : banner(banner), text(text) {}
+    explicit TextAnimator(engine::Widget text) : text(text) {}
 
     void AddFadingText(std::string message, float waitTime);
     Routine ShowHideText(std::string message, float waitTime);
-    const std::string& Text() const { return shown; }
+    Routine FadeTextToFullAlpha(float t, engine::Widget textComponent);
+    Routine FadeTextToZeroAlpha(float t, engine::Widget textComponent);
+    std::string Text() const { return text.Text(); }
+    // The text's alpha, from 0 to 1.
+    float Alpha() const { return alpha; }
 
 private:
     void Start() override;
-    Routine FadeTextToFullAlpha(float seconds);
-    Routine FadeTextToZeroAlpha(float seconds);
+    void SetAlpha(engine::Widget textComponent, float value);
 
-    engine::Widget banner;
     engine::Widget text;
-    std::string shown;
-    float alpha = 0;
+    // Read back from the text as the fades go; the widget keeps no alpha that can be read.
+    float alpha = 1;
 };
 
 } // namespace TOVRENNA_FILES::Scripts

@@ -249,7 +249,7 @@ void BuildCityScene()
                                          .simpleMission19 = {-14, 0, 3},
                                          .simpleMission27 = {Vec3(0, 0, main), Vec3(-main, 0, -4), Vec3(main, 0, 8)},
                                          .stolenCarsDropoff = {-12, 0, -28.6f}});
-    scene.Add<TextAnimator>(hud.Find("MissionBanner"), hud.Find("MissionBannerText"));
+    scene.Add<TextAnimator>(hud.Find("MissionBannerText"));
     Object::Create("CityTutorial", &cityScripts).Add<CityTutorialStarter>();
     scene.Add<CityMinimap>(hud.Find("Minimap"), town.roadRectangles).SetTarget(player.Owner());
     scene.Add<PauseGameHelper>();

@@ -101,7 +101,7 @@ std::vector<Widget> HUDScript::ControlsOverThePicture() const
     for (const char* name :
          {"PlayerCard", "Minimap", "CloseBtn", "MinimapBtn", "InventoryBtn", "ShareBtn", "JoystickBtn", "MenuBtn",
           "DesignBtn", "InteractBtn", "ReturnBtn", "Joystick", "HappeningInfo", "IndicatorDistanceText", "QuestText",
-          "MissionBanner", "HappeningsUIHolder", "PausedLabel"})
+          "MissionBannerText", "HappeningsUIHolder", "PausedLabel"})
         controls.push_back(Find(name));
     return controls;
 }

@@ -7,6 +7,7 @@
 #include "engine/quest/spawner.h"
 #include "engine/scene/prefab.h"
 #include "engine/scene/world.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/inspector.h"
 #include "scripts/character/character_service.h"
 #include "scripts/character/person.h"
@@ -477,21 +478,27 @@ TEST_F(Missions, ATapOnAGiverWalksThePlayerUpAndOpensTheOffer)
     }
 }
 
-TEST_F(Missions, TheBannerFadesInHoldsAndGoesOnRealTime)
+TEST_F(Missions, TheMessageFadesInHoldsAndGoesOnRealTimeAsATextAlone)
 {
     EnterWithQuest("SimpleMission19");
     ASSERT_TRUE(test::TapText("Decline"));
     test::StepSeconds(1);
-    const TextAnimator& banner = *World::Find<TextAnimator>();
+    const TextAnimator& animator = *World::Find<TextAnimator>();
+    const engine::Widget line = HUDScript::Instance()->Find("MissionBannerText");
+    // Nothing stands round the text: no card, no banner.
+    EXPECT_FALSE(HUDScript::Instance()->Owner().Get<engine::Canvas>()->Root().Has("MissionBanner"));
     engine::MessageBus::Send("Start Spawner", "Somebody Else's Spawner");
     test::StepFrames();
-    EXPECT_FALSE(HUDScript::Instance()->Find("MissionBanner").IsVisible());
+    EXPECT_FALSE(line.IsVisible());
     engine::MessageBus::Send("Start Spawner", "Taxi Pickup Spawner");
-    test::StepSeconds(1.2f);
-    EXPECT_EQ(banner.Text(), "Pick up Passenger");
-    EXPECT_TRUE(HUDScript::Instance()->Find("MissionBanner").IsVisible());
+    test::StepSeconds(0.5f);
+    EXPECT_NEAR(animator.Alpha(), 0.5f, 0.1f);
+    test::StepSeconds(0.7f);
+    EXPECT_EQ(animator.Text(), "Pick up Passenger");
+    EXPECT_TRUE(line.IsVisible());
+    EXPECT_FLOAT_EQ(animator.Alpha(), 1);
     test::StepSeconds(1.7f);
-    EXPECT_FALSE(HUDScript::Instance()->Find("MissionBanner").IsVisible());
+    EXPECT_FALSE(line.IsVisible());
 }
 
 } // namespace

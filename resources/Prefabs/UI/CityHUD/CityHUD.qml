@@ -205,14 +205,19 @@ Item {
         Badge { objectName: "IndicatorDistanceText"; anchors.horizontalCenter: parent.horizontalCenter; tint: Theme.accent; visible: false }
         Badge { objectName: "QuestText"; anchors.horizontalCenter: parent.horizontalCenter; tint: Theme.gold; visible: false }
     }
-    Card {
-        objectName: "MissionBanner"
+    // The errand's short message: a line of text alone, drawn round so that it reads over the town.
+    Label {
+        objectName: "MissionBannerText"
         anchors.horizontalCenter: parent.horizontalCenter
         y: 270
         width: Math.min(hud.width - 2 * Theme.margin, 300)
         visible: false
-
-        Label { objectName: "MissionBannerText"; Layout.fillWidth: true; centered: true; bold: true; size: Theme.large }
+        centered: true
+        bold: true
+        size: Theme.large
+        color: Theme.white
+        style: Text.Outline
+        styleColor: Theme.ink
     }
 
     // A happening's counter: what is looked for, and how many are found.

@@ -388,16 +388,28 @@ Item {
         IconButton { objectName: "DeleteItem"; size: 48; icon: "mdi:delete"; tint: Theme.bad; ink: Theme.white }
     }
 
-    // The editor's short messages, over its bar: they fade in, stay a while and fade out.
-    Card {
+    // The editor's short messages, over its bar: a line of text alone that fades in, stays a while and fades out,
+    // drawn round so that it reads over the room. It can stand for a button of the room, which takes a tap only while
+    // it has a handler.
+    Tappable {
         objectName: "InfoBanner"
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: parent.bottom
         anchors.bottomMargin: 168
         width: Math.min(parent.width - 2 * Theme.margin, 300)
-        visible: false
+        height: info.height
 
-        Label { objectName: "InfoText"; Layout.fillWidth: true; centered: true; bold: true }
+        Label {
+            id: info
+            objectName: "InfoText"
+            width: parent.width
+            visible: false
+            centered: true
+            bold: true
+            color: Theme.white
+            style: Text.Outline
+            styleColor: Theme.ink
+        }
     }
 
     // Over the town's Return button, which is the editor's way out.
