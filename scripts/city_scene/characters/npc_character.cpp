@@ -100,9 +100,10 @@ void NPCCharacter::BuildTemplate(engine::Object& root)
                                 CityGeneralSceneManager::ActiveScene() == CityActiveSceneMode::City);
 }
 
-NPCCharacter& NPCCharacter::Spawn(const Ref<TovrennaCharacter>& person, engine::Object* parent, NPCType type)
+NPCCharacter& NPCCharacter::Spawn(const Ref<TovrennaCharacter>& person, engine::Object* parent, NPCType type,
+                                  std::string_view templatePath)
 {
-    NPCCharacter& npc = *engine::Prefab::Spawn(TemplatePath, parent)->Get<NPCCharacter>();
+    NPCCharacter& npc = *engine::Prefab::Spawn(templatePath, parent)->Get<NPCCharacter>();
     npc.SpawnCharacter(person->Gender());
     npc.CharacterObject->SetName(TovrennaUtilities::GetShowCorrectRelationshipTypeString(person->RelationType()) + "_" +
                                  person->FirstName());
@@ -128,9 +129,10 @@ NPCCharacter& NPCCharacter::Spawn(const Ref<TovrennaCharacter>& person, engine::
     return npc;
 }
 
-NPCCharacter& NPCCharacter::SpawnUndressed(const Ref<TovrennaCharacter>& person, engine::Object* parent)
+NPCCharacter& NPCCharacter::SpawnUndressed(const Ref<TovrennaCharacter>& person, engine::Object* parent,
+                                           std::string_view templatePath)
 {
-    NPCCharacter& npc = *engine::Prefab::Spawn(TemplatePath, parent)->Get<NPCCharacter>();
+    NPCCharacter& npc = *engine::Prefab::Spawn(templatePath, parent)->Get<NPCCharacter>();
     npc.SpawnCharacter(person->Gender());
     npc.CharacterObject->SetName(TovrennaUtilities::GetShowCorrectRelationshipTypeString(person->RelationType()) + "_" +
                                  person->FirstName());

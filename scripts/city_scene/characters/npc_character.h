@@ -43,14 +43,16 @@ class NPCCharacter : public NPCPlainCharacter {
 public:
     static constexpr const char* TemplatePath = "Prefabs/CharacterPrefabs/NPCCharacter";
 
-    // A finished character with the person's look and age. For a uniform, dress `Customization->Edit()` afterwards.
+    // A finished character with the person's look and age, made from the walking character's template or another
+    // built on it. For a uniform, dress `Customization->Edit()` afterwards.
     static NPCCharacter& Spawn(const Ref<TovrennaCharacter>& person, engine::Object* parent,
-                               NPCType type = NPCType::Common);
+                               NPCType type = NPCType::Common, std::string_view templatePath = TemplatePath);
     // The same in the look given, which is kept nowhere.
     static NPCCharacter& Spawn(const Ref<TovrennaCharacter>& person, engine::Object* parent, NPCType type,
                                const engine::FigureSetup& look);
     // A figure of the plain default look, for a scene that dresses its extras itself: nothing is drawn or saved.
-    static NPCCharacter& SpawnUndressed(const Ref<TovrennaCharacter>& person, engine::Object* parent);
+    static NPCCharacter& SpawnUndressed(const Ref<TovrennaCharacter>& person, engine::Object* parent,
+                                        std::string_view templatePath = TemplatePath);
     static void BuildTemplate(engine::Object& root);
 
     NpcCharacterStateMachine& Machine() const;

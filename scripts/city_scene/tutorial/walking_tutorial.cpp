@@ -136,14 +136,16 @@ CityTutorialWaypointsController& CityTutorialWaypointsController::Build(Object& 
 }
 
 CH_WalkingTutorial::CH_WalkingTutorial(engine::Component& routineHost, Object& spawnParent,
-                                       PlayerCharacter& playerCharacter, CityTutorialWaypointsController& waypoints,
-                                       HUDScript& hudScript, ScrollZoom* scrollZoomCam)
+                                       PlayerCharacter& playerCharacter, std::string npcCharacterObj,
+                                       CityTutorialWaypointsController& waypoints, HUDScript& hudScript,
+                                       ScrollZoom* scrollZoomCam)
     : CityHappening({.RoutineHost = &routineHost,
                      .TransformParent = spawnParent,
                      .PlayerChar = playerCharacter,
                      .HudScript = hudScript}),
-      _routineHost(routineHost), _playerCharacter(playerCharacter), _spawnParent(spawnParent),
-      _scrollZoomCam(scrollZoomCam), _hudScript(hudScript), _cityTutorialWaypointsController(waypoints)
+      _routineHost(routineHost), _playerCharacter(playerCharacter), _npcCharacterObj(std::move(npcCharacterObj)),
+      _spawnParent(spawnParent), _scrollZoomCam(scrollZoomCam), _hudScript(hudScript),
+      _cityTutorialWaypointsController(waypoints)
 {}
 
 CH_WalkingTutorial::~CH_WalkingTutorial()
@@ -190,7 +192,9 @@ void CH_WalkingTutorial::SpawnMainCharacterAtPlace(Vec3 position)
         });
 }
 
-// The guide is the first living male relative older than 3; without one, a man of the town.
+// The guide is the first living male relative older than 3, in his own look; without one, a man in the plain look of
+// the template. A character of the town walks by its state machine, which reads the person the character stands for,
+// so the man from outside the family has a record of his own, which nothing shows.
 void CH_WalkingTutorial::SpawnCharacter()
 {
     const auto player = CharacterService::GET_MainCharacterData();
@@ -200,14 +204,18 @@ void CH_WalkingTutorial::SpawnCharacter()
             relative->IsMale() && relative->Age() > 3)
             _maleFamilyMembers.push_back(relative);
     engine::Log("CH_WalkingTutorial: im hereeeee");
-    Ref<TovrennaCharacter> guide = _maleFamilyMembers.empty() ? Ref<TovrennaCharacter>() : _maleFamilyMembers.front();
-    if (!guide) {
-        guide = LifeDataService::CreateRandomTovrennaCharacter(40, GenderType::Male,
-                                                               player->CharacterCountryData()->CountryCode(),
-                                                               player->CharacterCountryData()->City());
-        guide->CharacterRelationshipsData()->SetRelationType(RelationshipType::Stranger);
+    NPCCharacter* spawned = nullptr;
+    if (!_maleFamilyMembers.empty()) {
+        spawned =
+            &NPCCharacter::Spawn(_maleFamilyMembers.front(), _spawnParent.Get(), NPCType::Common, _npcCharacterObj);
+    } else {
+        const Ref<TovrennaCharacter> stranger = LifeDataService::CreateRandomTovrennaCharacter(
+            40, GenderType::Male, player->CharacterCountryData()->CountryCode(),
+            player->CharacterCountryData()->City());
+        stranger->CharacterRelationshipsData()->SetRelationType(RelationshipType::Stranger);
+        spawned = &NPCCharacter::SpawnUndressed(stranger, _spawnParent.Get(), _npcCharacterObj);
     }
-    NPCCharacter& npc = NPCCharacter::Spawn(guide, _spawnParent.Get(), NPCType::Common);
+    NPCCharacter& npc = *spawned;
     npc.Owner().SetName("WalkingTutorialGuide");
     SceneCharacter::SpawnCharacterAtPosition(GuideStart, npc.Owner());
     _npc = npc;
@@ -247,7 +255,8 @@ Routine CH_WalkingTutorial::StartHappening()
 {
     engine::Log("CH_WalkingTutorial StartCityHappening");
     // The guide walks ahead towards the top of the picture: the minimap, over that corner, goes while he leads, and
-    // the arrow and the rings show the way meanwhile.
+    // the arrow and the rings show the way meanwhile. Leading the child along the rings is the game's own part of the
+    // walk, and a guide under the map would be lost to the child who follows him.
     if (_hudScript) {
         _hudScript->ToggleShowMinimap(false);
         _hudScript->ToggleShowMinimapButton(false);
@@ -410,10 +419,9 @@ void CH_WalkingTutorial::WaypointReached(int number)
         if (_playerCharacter)
             if (auto* arrow = _playerCharacter->Owner().GetInChildren<TargetIndicator>())
                 arrow->DeactivateTutorialTarget();
-        if (_npc)
-            _npc->SpeechBubble().ActivateSpeechBubbleAndHide("Well done!");
-        // The walk ends a second after the last ring is reached, not at a fixed time after it began: a guided walk
-        // that ended before any walking would teach nothing.
+        // The walk ends a second after the last ring is reached, not three seconds after it began. An obvious fault
+        // mended: the guide leads the child from ring to ring, and a walk that ended three seconds in would end before
+        // any walking, with the rings still to be reached.
         if (engine::Component* host = _routineHost.Get())
             host->After(1, [this] { ShowFinishPopup(); });
         return;
@@ -473,8 +481,8 @@ void CityTutorialStarter::Start()
         if (!player || !hud)
             return;
         auto& waypoints = CityTutorialWaypointsController::Build(Owner(), WalkingTutorialWaypoints);
-        tutorial = std::make_unique<CH_WalkingTutorial>(*this, Owner(), *player, waypoints, *hud,
-                                                        engine::World::Find<ScrollZoom>());
+        tutorial = std::make_unique<CH_WalkingTutorial>(*this, Owner(), *player, NPCCharacter::TemplatePath, waypoints,
+                                                        *hud, engine::World::Find<ScrollZoom>());
         tutorial->InitializeHappening();
     });
 }

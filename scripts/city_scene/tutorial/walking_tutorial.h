@@ -53,7 +53,8 @@ class CH_WalkingTutorial : public CityHappening {
 public:
     CH_WalkingTutorial() : CityHappening(Parts{}) {}
     CH_WalkingTutorial(engine::Component& routineHost, engine::Object& spawnParent, PlayerCharacter& playerCharacter,
-                       CityTutorialWaypointsController& waypoints, HUDScript& hudScript, ScrollZoom* scrollZoomCam);
+                       std::string npcCharacterObj, CityTutorialWaypointsController& waypoints, HUDScript& hudScript,
+                       ScrollZoom* scrollZoomCam);
     ~CH_WalkingTutorial() override;
 
     void InitializeHappening() override;
@@ -100,6 +101,8 @@ private:
     Handle<engine::Component> _routineHost;
     std::vector<Ref<TovrennaCharacter>> _maleFamilyMembers;
     Handle<PlayerCharacter> _playerCharacter;
+    // The guide's template, by its path: the walking character's, or one built on it.
+    std::string _npcCharacterObj;
     Handle<engine::Object> _spawnParent;
     Handle<ScrollZoom> _scrollZoomCam;
     Handle<HUDScript> _hudScript;

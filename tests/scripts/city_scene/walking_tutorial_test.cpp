@@ -1,3 +1,4 @@
+#include "engine/figure/figure.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/scene/world.h"
@@ -7,6 +8,7 @@
 #include "scripts/character/person.h"
 #include "scripts/city_scene/characters/npc_character.h"
 #include "scripts/city_scene/characters/player_character.h"
+#include "scripts/city_scene/combat/character_labels.h"
 #include "scripts/city_scene/missions/target_indicator.h"
 #include "scripts/city_scene/shell/city_general_scene_manager.h"
 #include "scripts/city_scene/shell/hud_script.h"
@@ -119,6 +121,30 @@ TEST(WalkingTutorial, TheGuideLeadsFromRingToRingAndTheWalkIsMadeOnceForEveryLif
     test::StepSeconds(5);
     EXPECT_FALSE(test::Shows("How To Move Around"));
     EXPECT_EQ(World::Find<CityTutorialWaypointsController>(), nullptr);
+}
+
+// Without a man of the family to show the way the guide wears the plain look of a man; and at the last ring he says
+// nothing besides his "FOLLOW ME", which stays up till the walk is over.
+TEST(WalkingTutorial, AGuideFromOutsideTheFamilyWearsThePlainLookAndSaysNoMoreThanFollowMe)
+{
+    const auto life = GivenLife(8);
+    for (const Ref<TovrennaCharacter>& relative : life->RelationshipsList())
+        relative->CharacterPersonalData()->SetIsHiddenCharacter(true);
+    EnterTheTown();
+    test::StepSeconds(3.5f);
+    CH_WalkingTutorial& tutorial = *World::Find<CityTutorialStarter>()->Tutorial();
+    ASSERT_NE(tutorial.Guide(), nullptr);
+    EXPECT_EQ(tutorial.Guide()->Customization->Setup(), engine::FigureSetup::Default(engine::BodyType::Male));
+    ASSERT_TRUE(test::TapText("Ok"));
+    test::StepSeconds(0.5f);
+    Object& player = World::Find<PlayerCharacter>()->Owner();
+    for (const auto& ring : World::Find<CityTutorialWaypointsController>()->wayPoints) {
+        SceneCharacter::SpawnCharacterAtPosition(ring->Owner().Position(), player);
+        test::StepSeconds(0.5f);
+    }
+    EXPECT_EQ(tutorial.Guide()->SpeechBubble().Shows().text, "FOLLOW ME");
+    test::StepSeconds(1.5f);
+    EXPECT_TRUE(test::Shows("Well done, kid! You now know how to move around in the city!"));
 }
 
 Ref<MainPopup> QueuedTutorialPopup(std::string_view title)
