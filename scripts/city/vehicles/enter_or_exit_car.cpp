@@ -411,7 +411,7 @@ void EnterOrExitCar::EnterTheCar(Object& newCar)
             helper->isPersonThrownOut = true;
         else
             helper->OpenCloseDoor(true);
-        helper->carSpeedText = controls->Find("CarSpeedText");
+        helper->_carSpeedText = controls->Find("CarSpeedText");
         helper->ShowCarSpeedText(true);
     }
     if (figure)
@@ -473,7 +473,7 @@ void EnterOrExitCar::EnterCarForDrivingTest(Object& newCar)
     car = newCar;
     if (VehicleCollisionHelper* helper = newCar.Get<VehicleCollisionHelper>()) {
         helper->isPersonThrownOut = true;
-        helper->carSpeedText = controls->Find("CarSpeedText");
+        helper->_carSpeedText = controls->Find("CarSpeedText");
         helper->ShowCarSpeedText(true);
     }
     // The exam's stick is shown on its own, and the town's record of the stick as shown is left as it was.

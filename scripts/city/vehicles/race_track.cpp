@@ -377,7 +377,7 @@ void RaceTrackView::Awake()
         quality->list = Find("QualityList");
     }
     if (VehicleCollisionHelper* helper = car->Get<VehicleCollisionHelper>()) {
-        helper->carSpeedText = Find("CarSpeedText");
+        helper->_carSpeedText = Find("CarSpeedText");
         helper->ShowCarSpeedText(true);
     }
     Pedal("GasBtn", &RVVehicleController::GasButton_Down, &RVVehicleController::GasButton_Up);
@@ -467,7 +467,7 @@ void RaceTrackView::Update()
         }
         car = *driven;
         if (VehicleCollisionHelper* helper = car->Get<VehicleCollisionHelper>()) {
-            helper->carSpeedText = Find("CarSpeedText");
+            helper->_carSpeedText = Find("CarSpeedText");
             helper->ShowCarSpeedText(true);
         }
     }

@@ -174,10 +174,10 @@ void RVEffect::LateUpdate()
 
 void RVEffect::Doskid()
 {
-    Addskidmarks(*wheelcollider);
+    Addskidmarks(*wheelcollider, wheelcollider->Owner());
 }
 
-void RVEffect::Addskidmarks(const engine::WheelCollider& wheel)
+void RVEffect::Addskidmarks(const engine::WheelCollider& wheel, [[maybe_unused]] const engine::Object& wheelTransform)
 {
     engine::WheelHit hit;
     if (!wheel.GetGroundHit(hit))

@@ -130,7 +130,8 @@ private:
     void LateUpdate() override;
 
     void Doskid();
-    void Addskidmarks(const engine::WheelCollider& wheel);
+    // The strip is laid from the wheel's contact with the ground; the wheel's own place is handed in and not read.
+    void Addskidmarks(const engine::WheelCollider& wheel, const engine::Object& wheelTransform);
     void DoSkidSound(bool play);
 
     engine::Handle<engine::WheelCollider> wheelcollider;

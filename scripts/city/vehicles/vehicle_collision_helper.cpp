@@ -75,8 +75,8 @@ void VehicleCollisionHelper::Update()
 
 void VehicleCollisionHelper::UpdateCarSpeedText()
 {
-    if (updateCarSpeedTxt && carSpeedText && _carRigidbody)
-        carSpeedText.SetText(fmt::format("{}mph", ReturnCarSpeed()));
+    if (updateCarSpeedTxt && _carSpeedText && _carRigidbody)
+        _carSpeedText.SetText(fmt::format("{}mph", ReturnCarSpeed()));
 }
 
 void VehicleCollisionHelper::SetupCarHealthBar()
@@ -169,13 +169,13 @@ void VehicleCollisionHelper::TogglePoliceSiren()
 void VehicleCollisionHelper::ShowCarSpeedText(bool show)
 {
     updateCarSpeedTxt = show;
-    if (carSpeedText)
-        carSpeedText.SetText("");
+    if (_carSpeedText)
+        _carSpeedText.SetText("");
 }
 
 int VehicleCollisionHelper::ReturnCarSpeed() const
 {
-    return updateCarSpeedTxt && carSpeedText ? ReturnPoliceCarSpeed() : 0;
+    return updateCarSpeedTxt && _carSpeedText ? ReturnPoliceCarSpeed() : 0;
 }
 
 int VehicleCollisionHelper::ReturnPoliceCarSpeed() const
@@ -330,6 +330,11 @@ void VehicleFrontTrigger::OnEnable()
 }
 
 void VehicleFrontTrigger::Start()
+{
+    GetComponents();
+}
+
+void VehicleFrontTrigger::GetComponents()
 {
     if (engine::Object* root = CarRoot())
         if (engine::SpawnedMark* spawned = root->GetInParents<engine::SpawnedMark>())

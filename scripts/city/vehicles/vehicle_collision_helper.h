@@ -41,7 +41,7 @@ public:
     // The label that shows the speed while driving, the HUD's "CarSpeedText". Our HUD makes its driving controls,
     // and the label with them, only when a drive begins, after the cars are made; so whoever starts the drive hands
     // the label over then, where a car made after its HUD would have found it by name when created.
-    engine::Widget carSpeedText;
+    engine::Widget _carSpeedText;
 
     void SetupPoliceCar();
     // Every other mark of the map gives way to the police car's own while it chases.
@@ -109,6 +109,7 @@ public:
 private:
     void OnEnable() override;
     void Start() override;
+    void GetComponents();
     void OnEntered(const engine::Handle<engine::Collider>& other);
     void GetHornSoundIfNeeded();
     engine::Object* CarRoot() const;
