@@ -33,17 +33,20 @@ public:
     float viewRadius = 5;
     float viewAngle = 60;
     engine::LayerMask obstacleMask = engine::MaskOf(0);
-    engine::Color normalColor{0.69f, 0.69f, 0.69f, 0.38f};
-    engine::Color alertColor{1, 0, 0, 0.6f};
     // A template and an instance of an exclamation mark, which nothing shows: the mark over the guard is its speech
     // bubble's icon (ShowExclamationIcon).
     std::string exclamationPrefab;
     Handle<engine::Object> exclamationInstance;
     // No mesh filter, mesh and material are kept apart: the engine layer's renderer holds the mesh and its material
     // together, and takes a new mesh each frame.
+    Handle<engine::MeshRenderer> viewMeshRenderer;
 
     bool npcDetected = false;
     Handle<engine::Object> detectedNPC;
+    engine::Color normalColor{0.69f, 0.69f, 0.69f, 0.38f};
+    engine::Color alertColor{1, 0, 0, 0.6f};
+    // The colour routine now running, which a new one replaces.
+    engine::Task colorTransitionCoroutine;
 
     // Raised with false each time a guard sees the bearer.
     static inline Event<bool> MissionFailedGuardSpotted;
@@ -78,9 +81,7 @@ private:
     Routine GraduallyChangeColor(engine::Color target);
 
     Handle<engine::Object> cone;
-    Handle<engine::MeshRenderer> viewMeshRenderer;
     std::vector<engine::Vec3> corners;
-    engine::Task colorTransitionCoroutine;
 };
 
 } // namespace TOVRENNA_FILES::Scripts

@@ -32,6 +32,11 @@ protected:
 // Drives one combat vehicle: the machine owns a state for each number and ticks the current one. It mirrors the
 // characters' machine without their gestures, weapons in hand and fight popups.
 class UnitStateMachine : public engine::Component {
+    UnitState* currentState = nullptr;
+    UnitState* previousState = nullptr;
+    uint8_t previousStateNumber = 0;
+    uint8_t currentStateNumber = 0;
+
 public:
     using EnemyList = std::vector<Handle<engine::Object>>;
 
@@ -89,12 +94,6 @@ public:
 
 protected:
     void Update() override;
-
-private:
-    UnitState* currentState = nullptr;
-    UnitState* previousState = nullptr;
-    uint8_t previousStateNumber = 0;
-    uint8_t currentStateNumber = 0;
 };
 
 } // namespace TOVRENNA_FILES::Scripts
