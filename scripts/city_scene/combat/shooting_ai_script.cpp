@@ -103,7 +103,8 @@ void ShootingAIScript::Awake()
 
 void ShootingAIScript::Start()
 {
-    // The guns start put away, unless one was drawn before the first frame, as a hold-up on the stage draws it.
+    // The guns start put away, unless one was drawn before the first frame, as a hold-up on the stage draws it: put
+    // away then, the robber would stand in the bank with empty hands (an obvious fault mended).
     if (!isPoliceShooter && playersGun && !isUsingGun) {
         if (Object* holder = playersGun->Parent())
             for (Object* gun : holder->Children())
@@ -275,7 +276,8 @@ void ShootingAIScript::EnablePlayerFistFight()
 
 void ShootingAIScript::EnableNormalState()
 {
-    // The ring goes with the gun: left shown, it would mark someone the player no longer aims at.
+    // The ring goes with the gun: left shown, it would mark someone the player no longer aims at (an obvious fault
+    // mended).
     if (currentShootingTarget)
         HighlightTarget(*currentShootingTarget, false);
     EnableShooting(false);
