@@ -283,6 +283,7 @@ TEST_F(Combat, TheSpentCaseOfAShotRingsAQuarterOfASecondLater)
         const Object* report = player.Owner().FindDescendant("ShootingSound");
         ASSERT_TRUE(report);
         ASSERT_TRUE(report->Get<engine::AudioSource>());
+        EXPECT_EQ(shooter.shootingSound.Get(), report->Get<engine::AudioSource>());
         shooter.AttackEvent();
         EXPECT_EQ(report->Get<engine::AudioSource>()->IsPlaying(), withGun);
         StepSeconds(0.2f);

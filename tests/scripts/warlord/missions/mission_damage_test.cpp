@@ -72,7 +72,7 @@ TEST_F(MissionTest, ATankCountsItsRecordsConditionAndBreaksOnlyTheCompanysOwn)
 
 // A tank that blows up bursts 2.5 above where it stands, however the ground it stands on is turned, and half a second
 // later it is gone.
-TEST_F(MissionTest, ADestroyedTankBurstsAboveItselfAndLeavesItsWreck)
+TEST_F(MissionTest, ADestroyedTankBurstsAboveItselfAndIsGone)
 {
     engine::Object& enemy = engine::Object::Create("Enemy");
     engine::Object& ground = engine::Object::Create("TiltedGround");
