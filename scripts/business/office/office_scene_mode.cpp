@@ -194,7 +194,7 @@ void BuildOffice(CityGeneralSceneManager& shell, Object& spawnPoint)
         if (auto* camera = lens->Get<engine::Camera>())
             camera->edgeSmoothing = engine::Camera::EdgeSmoothing::Filter;
     if (auto* office = root->Get<BusinessOfficeManager>())
-        office->StartRoutine(office->CoroutineSpawnBusiness(true));
+        shell.StartRoutine(office->CoroutineSpawnBusiness(true));
     if (BusinessManager* day = root->Get<BusinessManager>())
         day->ToggleBusinessUI(true);
     shell.ActivateBusiness();

@@ -89,11 +89,11 @@ void CityGeneralSceneManager::LoadActiveScene()
         ToggleSunLight(true);
         return;
     case Mode::House:
-        Show(parts.houseScripts, true);
+        Show(parts._houseScripts, true);
         buttons(false, false);
-        ToggleSunLight(ProbabilityAndRandomizerService::RandomizerRandom().Next(0, 2) == 1);
         if (PlayerCharacter* player = engine::World::Find<PlayerCharacter>())
             player->SpawnPlayerInHouse();
+        ToggleSunLight(ProbabilityAndRandomizerService::RandomizerRandom().Next(0, 2) == 1);
         return;
     case Mode::Business:
         // The office registers its location: its spawn routine, ActivateBusiness and the business HUD.
@@ -105,7 +105,7 @@ void CityGeneralSceneManager::LoadActiveScene()
         FinishBusinessMode();
         return ToggleSunLight(true);
     case Mode::DrivingTest:
-        Show(parts.cityHappeningsScripts, true);
+        Show(parts._cityHappeningsScripts, true);
         buttons(false, false);
         engine::Log("Enabled mode: Driving Test");
         SpawnDrivingTest();
@@ -129,14 +129,15 @@ void CityGeneralSceneManager::LoadActiveScene()
         ActivatePrison();
         return ToggleSunLight(true);
     case Mode::CityHappening:
-        Show(parts.cityHappeningsScripts, true);
+        Show(parts._cityHappeningsScripts, true);
         buttons(false, false);
         // The happening manager under the holder starts what the screens chose.
         ToggleSunLight(true);
         return;
     case Mode::UniqueProfession:
-        // The profession registers what its scenes hold, such as the warlord's base.
-        Show(parts.uniqueProfessionsScripts, true);
+        // Nothing is created here: the holder's scripts prepare the warlord's mission. Our scene is built in code, so
+        // those scripts are made by the profession's registration as the holder is switched on.
+        Show(parts._uniqueProfessionsScripts, true);
         buttons(false, false);
         PrepareLocation(mode);
         return ToggleSunLight(true);
@@ -152,7 +153,7 @@ void CityGeneralSceneManager::RefuseMode()
     isRefused = true;
     engine::Log("ERROR: something went wrong go back to MAIN scene");
     if (HUDScript* hud = _hudScript.Get())
-        hud->StartReturnToMainScene(1);
+        StartRoutine(hud->LoadMainScene(1));
 }
 
 bool CityGeneralSceneManager::PrepareLocation(ActiveSceneMode mode)
@@ -208,7 +209,7 @@ void CityGeneralSceneManager::ActivatePrison()
 void CityGeneralSceneManager::EnableBusinessScripts()
 {
     if (ActiveScene() == Mode::Business)
-        Show(parts.businessScripts, true);
+        Show(parts._businessScripts, true);
 }
 
 void CityGeneralSceneManager::FinishBusinessMode()
@@ -249,13 +250,13 @@ engine::Object& CityGeneralSceneManager::SpawnPointOf(ActiveSceneMode mode)
 
 void CityGeneralSceneManager::ToggleSunLight(bool isEnabled)
 {
-    Show(parts.sunLight, isEnabled);
-    Show(parts.avatarLight, true);
-    if (!isEnabled || !parts.sunLight)
+    Show(parts._sunLightObj, isEnabled);
+    Show(parts._avaLightObj, true);
+    if (!isEnabled || !parts._sunLightObj)
         return;
-    if (auto* sun = parts.sunLight->Get<engine::Light>())
+    if (auto* sun = parts._sunLightObj->Get<engine::Light>())
         sun->brightness = 0.6f;
-    parts.sunLight->SetRotation(engine::Euler(100, -30, 0));
+    parts._sunLightObj->SetRotation(engine::Euler(100, -30, 0));
 }
 
 // Switching offices inside the running scene; every other mode is only stored. The office's spawn routine always

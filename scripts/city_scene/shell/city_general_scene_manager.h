@@ -32,14 +32,18 @@ public:
         Registration(ActiveSceneMode mode, LocationBuilder build);
     };
 
-    // The scene's parts that the modes switch, as the scene builder made them.
+    // The scene's parts that the modes switch, as the scene builder made them. The HUD's pieces (the stats panel, the
+    // office's interface, the Return button, the paused label, the stick's holder, the menu and design buttons) are
+    // the HUD's widgets, bound by name where they are used, as our engine's screens give a view its widgets. Our scene
+    // is built in code, with no editor to set a location's template and spawn transform on this component: each area
+    // registers how its location is built (Registration), and each mode's spawn point is made under `locations`.
     struct Parts {
-        Handle<engine::Object> sunLight;
-        Handle<engine::Object> avatarLight;
-        Handle<engine::Object> businessScripts;
-        Handle<engine::Object> houseScripts;
-        Handle<engine::Object> cityHappeningsScripts;
-        Handle<engine::Object> uniqueProfessionsScripts;
+        Handle<engine::Object> _sunLightObj;
+        Handle<engine::Object> _avaLightObj;
+        Handle<engine::Object> _businessScripts;
+        Handle<engine::Object> _houseScripts;
+        Handle<engine::Object> _cityHappeningsScripts;
+        Handle<engine::Object> _uniqueProfessionsScripts;
         Handle<engine::Object> locations;
     };
     explicit CityGeneralSceneManager(Parts parts) : parts(std::move(parts)) {}

@@ -259,12 +259,12 @@ void BuildCityScene()
         buildings.activeBusinessBuildings.emplace_back(building->Owner());
         enterable.activeBuildings.emplace_back(&building->Owner());
     }
-    scene.Add<CityGeneralSceneManager>(CityGeneralSceneManager::Parts{.sunLight = sun,
-                                                                      .avatarLight = avatarLight,
-                                                                      .businessScripts = businessScripts,
-                                                                      .houseScripts = houseScripts,
-                                                                      .cityHappeningsScripts = happeningsScripts,
-                                                                      .uniqueProfessionsScripts = professionScripts,
+    scene.Add<CityGeneralSceneManager>(CityGeneralSceneManager::Parts{._sunLightObj = sun,
+                                                                      ._avaLightObj = avatarLight,
+                                                                      ._businessScripts = businessScripts,
+                                                                      ._houseScripts = houseScripts,
+                                                                      ._cityHappeningsScripts = happeningsScripts,
+                                                                      ._uniqueProfessionsScripts = professionScripts,
                                                                       .locations = locations});
     scene.Add<CitySceneManager>(CitySceneManager::Parts{.cityScripts = cityScripts,
                                                         .businessScripts = businessScripts,

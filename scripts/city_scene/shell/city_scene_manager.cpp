@@ -67,6 +67,7 @@ void CitySceneManager::EnableMode(SceneMode activeScene, bool)
         ToggleShowBusinessPanels(false);
         Show(parts.cityScripts, true);
         ShowCityHolders(true);
+        // The town's cars and its map button's place come back as the office gave them up (below).
         Show(parts.trafficObjectsHolder, true);
         FreezeAllCars(false);
         BindReturnButton([this] { ReturnBtnClicked_MapCity(); });
@@ -89,12 +90,15 @@ void CitySceneManager::EnableMode(SceneMode activeScene, bool)
         Show(parts.cityScripts, false);
         ShowCityHolders(false);
         FreezeAllCars(true);
-        // The office stands apart from the streets, and its camera would draw every car for nothing; nor has it a
-        // place on the town's map.
+        // Our engine layer builds the office apart from the streets, beyond the town's southern edge, in place of an
+        // office inside one of the town's own buildings: so the town's cars, which its camera would draw for nothing,
+        // go with the rest of the town, and the town's map, which would show the player beyond its edge, is hidden.
+        // Its map button goes too, an obvious fault mended: the bird's-eye view it opens pauses the game, and the
+        // office's Return button, which ends that view in the town, leaves the furniture editor here instead.
         Show(parts.trafficObjectsHolder, false);
         ToggleShowCityMiniMap(false);
-        engine::Log("Spawning player at business");
         BindReturnButton(ReturnBtnClicked_EditOffice);
+        engine::Log("Spawning player at business");
         if (hud) {
             hud->SetMenuButtonText("Business MENU");
             hud->ToggleShowMinimapButton(false);
@@ -124,8 +128,9 @@ void CitySceneManager::EnableMode(SceneMode activeScene, bool)
     case SceneMode::FightClub:
         // The bank, the shop and the fight club are created once, by the general manager at its own spawn point: made
         // here as well, at the office's spawn point, each would stand twice in the scene, guards, tills and
-        // opponents doubled. An obvious fault mended: this manager has no spawn of its own for them, nor the office's
-        // set-up (ActivateBusiness, ClearDayData), which is the general manager's alone for the same reason.
+        // opponents doubled. An obvious fault mended: this manager has no spawn of its own for them (no SpawnBankHeist,
+        // SpawnShop or SpawnFightClub at the office's spawn point), and its office set-up (ActivateBusiness,
+        // ClearDayData) only hands over to the general manager, for the same reason.
         ToggleShowBusinessPanels(false);
         Show(parts.cityScripts, false);
         ShowCityHolders(false);
@@ -153,6 +158,7 @@ void CitySceneManager::ToggleShowCityMiniMap(bool isShown)
         hud->ToggleShowMinimap(isShown);
 }
 
+// The car's pedals, speed and way out are among the town's interface that the map view hides, as the player card is.
 void CitySceneManager::ToggleShowMainUICity(bool isShown)
 {
     if (HUDScript* hud = _hudScript.Get())
@@ -161,6 +167,7 @@ void CitySceneManager::ToggleShowMainUICity(bool isShown)
         cars->ShowControlsOverTheTown(isShown);
 }
 
+// The office's interface is its stats panel and the HUD's menu and design buttons and player card.
 void CitySceneManager::ToggleShowMainUIOffice(bool isShown)
 {
     ToggleShowBusinessPanels(isShown);
@@ -197,6 +204,17 @@ void CitySceneManager::FreezeAllCars(bool freeze)
         else
             car->ContinueDriving();
     }
+}
+
+void CitySceneManager::ActivateBusiness()
+{
+    if (CityGeneralSceneManager* shell = CityGeneralSceneManager::Instance())
+        shell->ActivateBusiness();
+}
+
+void CitySceneManager::ClearDayData()
+{
+    CityGeneralSceneManager::ClearDayData();
 }
 
 void CitySceneManager::DestroyBusinessObjects()

@@ -19,7 +19,11 @@ public:
     static bool isJoystickShown;
     static SceneMode& activeSceneMode() { return ActiveSceneMode(); }
 
-    // The town's parts, as the scene builder made them.
+    // The town's parts, as the scene builder made them. The HUD's pieces that the modes switch (the office's and the
+    // town's interface, the Return button, the paused label, the stick, the map and the stats panel) are the HUD's
+    // widgets, bound by name where they are used as our engine's screens give a view its widgets; the office's holder
+    // of placed pieces comes with the office, after this manager, and is asked of the office's people; the outlaw
+    // locations are the general manager's registrations. The traffic's holder is kept for the office's mode (below).
     struct Parts {
         Handle<engine::Object> cityScripts;
         Handle<engine::Object> businessScripts;
@@ -49,6 +53,9 @@ public:
     // Takes every traffic car out of the traffic, or sets them all driving again.
     static void FreezeAllCars(bool freeze);
 
+    // The general manager's steps: the office's day set up, and the day's figures cleared.
+    void ActivateBusiness();
+    static void ClearDayData();
     // Removes every piece and person placed in the office.
     static void DestroyBusinessObjects();
     // Lays out the home's saved furniture and shows the business HUD, where the scene has a furniture placer.

@@ -75,6 +75,9 @@ public:
     void ShowPopupToGoToMainStoryScreen();
     void ShowMainScene();
     void StartReturnToMainScene(float waitForSec);
+    // The way home itself: the scene covered, the wait, and the main screen held since the start let in. It runs on
+    // whichever component starts it.
+    Routine LoadMainScene(float waitForSec);
     void ShowCity();
     void ShowHouse(std::string_view sceneName);
     void ShowBuilding(std::string sceneName);
@@ -136,7 +139,6 @@ private:
     void ShowShare();
     void MinimapBtnClicked();
     void JoystickBtnClicked();
-    Routine LoadMainScene(float waitForSec);
     Routine LoadScene(std::string scene);
     Routine PlayAmbient(bool start);
     Routine BlockMinimapFor(float seconds);
