@@ -169,6 +169,8 @@ void EnterOrExitCar::Awake()
     controls = engine::Canvas::Spawn(ControlsPath, &Owner());
     controls->SetSortOrder(0);
     const engine::Canvas& canvas = *controls;
+    stealCarHolder = canvas.Find("StealCarHolder");
+    stealCarImage = canvas.Find("StealCarImage");
     canvas.Find("GasBtn").OnDrag([this](const engine::Drag& drag) {
         if (drag.phase != engine::Drag::Phase::Moved)
             DriveBtnClicked(drag.phase == engine::Drag::Phase::Pressed);
@@ -181,6 +183,7 @@ void EnterOrExitCar::Awake()
     canvas.Find("CarHornBtn").OnTap([this] { HonkBtnPressed(); });
     canvas.Find("PoliceSirenBtn").OnTap([this] { SirenBtnClicked(); });
     HideDrivingControls();
+    stealCarHolder.SetVisible(false);
     // A taxi's passenger getting in or out holds the car still.
     engine::MessageBus::Listen(*this, "StopCar", "StopCar", [this](const std::string&, const std::string&) {
         if (!car)

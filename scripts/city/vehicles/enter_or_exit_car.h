@@ -130,9 +130,12 @@ private:
     Handle<engine::Canvas> controls;
     bool isGasKeyShown = false, isReverseKeyShown = false;
     Handle<TargetIndicator> _missionTargetIndicator;
+    // The car-theft series' panel and the picture of the car wanted, on the driving controls.
+    engine::Widget stealCarHolder, stealCarImage;
     bool _didPlayerStealCar = false;
     std::vector<JsonModel::NewCar> _carsToSteal;
     std::string _currentCarToSteal;
+    std::string _stolenCarsDropoffSpawnerName = "Stolen Cars Dropoff Spawner";
     bool isStealCarsSeriesRunning = false;
     Handle<ConfirmDialogUI> stealCarPopup;
 };

@@ -22,7 +22,7 @@ void EnterOrExitCar::StartStealCarsMission()
 {
     isStealCarsSeriesRunning = true;
     _currentCarToSteal.clear();
-    controls->Find("StealCarHolder").SetVisible(true);
+    stealCarHolder.SetVisible(true);
     _carsToSteal = LoadJsonService::LoadJSON_Cars();
     GetNextCarToSteal();
 }
@@ -41,7 +41,7 @@ void EnterOrExitCar::GetNextCarToSteal()
     const bool isFirstCar = _currentCarToSteal.empty();
     _currentCarToSteal = _carsToSteal[chosen].PrefabName;
     const std::string picture = "Icons/CarIcons/" + _carsToSteal[chosen].ImageNameFront;
-    controls->Find("StealCarImage").SetImage(picture);
+    stealCarImage.SetImage(picture);
     ShowNextCarToStealPopup(picture, isFirstCar);
     _carsToSteal.erase(_carsToSteal.begin() + static_cast<std::ptrdiff_t>(chosen));
     MakeSureTheWantedCarIsInTown();
@@ -68,7 +68,7 @@ void EnterOrExitCar::ShowNextCarToStealPopup(const std::string& carImg, bool isF
 // on the map that leads to a delivery the finished errand no longer counts or pays.
 void EnterOrExitCar::HideStealCarHolder()
 {
-    controls->Find("StealCarHolder").SetVisible(false);
+    stealCarHolder.SetVisible(false);
     isStealCarsSeriesRunning = false;
     _currentCarToSteal.clear();
     _carsToSteal.clear();
@@ -80,7 +80,7 @@ void EnterOrExitCar::CheckIfFoundStolenCar()
         !engine::Contains(car->Name(), _currentCarToSteal))
         return;
     car->SetTag("Player");
-    engine::MessageBus::Send("Start Spawner", "Stolen Cars Dropoff Spawner");
+    engine::MessageBus::Send("Start Spawner", _stolenCarsDropoffSpawnerName);
 }
 
 // The town's traffic holds only some of the catalogue's models, so a wanted car that is nowhere in town joins the
