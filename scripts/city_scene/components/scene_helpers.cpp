@@ -138,9 +138,11 @@ void GridTopCameraManager::UpdateCamera(bool isCameraUp)
                             _sceneFollowCamera ? _sceneFollowCamera->Owner().Name() : std::string("none")));
     engine::Log(fmt::format("_centerCameraPosition: {}", name(_centerCameraPosition)));
     engine::Log(fmt::format("_mainPlayerObj: {}", name(_mainPlayerObj)));
-    // The furniture editor is the scene's one CubePlacer, found when asked for rather than set on this component: it is
-    // made only when the scene shows a business office, not with the town's scripts that hold this camera manager.
-    const CubePlacer* placer = CubePlacer::Instance();
+    // The furniture editor is made only when the scene shows a business office, after the town's scripts that hold this
+    // camera manager, so the manager takes it up once it is there.
+    if (!_cubePlacer)
+        _cubePlacer = CubePlacer::Instance();
+    const CubePlacer* placer = _cubePlacer.Get();
     engine::Log(fmt::format("_cubePlacer: {}", placer ? placer->Owner().Name() : std::string("none")));
     if (!_mainPlayerObj)
         return;

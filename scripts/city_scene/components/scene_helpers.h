@@ -12,6 +12,7 @@ class MeshRenderer;
 
 namespace TOVRENNA_FILES::Scripts {
 
+class CubePlacer;
 class ScrollZoom;
 class TovrennaCharacter;
 
@@ -82,6 +83,8 @@ public:
 
     void UpdateCamera(bool isCameraUp);
 
+    // The furniture editor, when the scene shows a business office.
+    Handle<CubePlacer> _cubePlacer;
     bool _moveItemsAround = false;
 
 private:
