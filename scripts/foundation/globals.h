@@ -38,8 +38,9 @@ struct GlobalState {
     bool IS_INITIAL_START_SCENE = true;
     bool HAS_HIDDEN_DISCLAIMER = false;
     bool HAS_IPHONE_DYNAMIC_ISLAND = false;
-    // Which pick list a dialog belongs to. The pick-list dialogs now hand the chosen row to the asker's own callback
-    // (ConfirmDialogUI::OnRowChosen), so nothing sets it, and it stays None.
+    // Which pick list a dialog belongs to. The bookshelf sets it to Skill, and the dialog's hiding hands its list over
+    // by it; the other pick-list dialogs hand the chosen row to the asker's own callback
+    // (ConfirmDialogUI::OnRowChosen).
     ChosenScrollViewType CHOSEN_SCROLLVIEW_TYPE = ChosenScrollViewType::None;
 
     // The life that is being set up, or switched to.

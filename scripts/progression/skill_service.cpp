@@ -5,6 +5,7 @@
 #include "engine/core/text.h"
 #include "engine/scene/world.h"
 #include "scripts/character/character_service.h"
+#include "scripts/foundation/dialog/confirm_dialog_ui.h"
 #include "scripts/interactions/interaction_steps.h"
 #include "scripts/progression/skills_data.h"
 
@@ -31,6 +32,19 @@ SkillService& SkillService::Ensure()
     engine::Object& holder = engine::Object::Create(ObjectName);
     holder.SetTag(ObjectName);
     return holder.Add<SkillService>();
+}
+
+void SkillService::Awake()
+{
+    ConfirmDialogUI::OnPickListHidden.Subscribe(*this,
+                                                [this](ChosenScrollViewType kind, bool isUsed, const std::string& row) {
+                                                    if (kind != ChosenScrollViewType::Skill)
+                                                        return;
+                                                    if (isUsed && !row.empty())
+                                                        ProcessChosenSkill(row);
+                                                    else if (!isUsed)
+                                                        ProcessRemoveService();
+                                                });
 }
 
 void SkillService::ProcessChosenSkill(std::string chosen)

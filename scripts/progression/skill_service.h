@@ -31,6 +31,8 @@ public:
     static void ProcessRemoveService();
 
 private:
+    // Hears the books dialog hide: the ticked book is read, and a declined list removes the reading.
+    void Awake() override;
     Routine ProcessChoosingSkill(std::string chosen);
 };
 

@@ -61,6 +61,9 @@ const engine::AudioClip ChaseTunes[] = {
 
 } // namespace
 
+// Our town is built by code, not loaded from a scene that holds the chase controller: the controller is made under
+// the HUD on its first use in the town, in place of the one placed there. Outside the town, with no HUD, there is none,
+// and every caller does nothing.
 RHDGameController* RHDGameController::Instance()
 {
     if (RHDGameController* found = engine::World::Find<RHDGameController>())
@@ -74,6 +77,7 @@ void RHDGameController::Awake()
     engine::Clock::SetTimeScale(1);
     if (const PlayerCharacter* player = engine::World::Find<PlayerCharacter>())
         _playerObject = &player->GetPlayerObject();
+    // The chase sounds' manager is made with the controller, as the town that holds one is built by code.
     if (!engine::World::Find<PoliceSoundsManager>())
         Object::Create("PoliceSoundsManager", &Owner()).Add<PoliceSoundsManager>();
 }
@@ -93,6 +97,8 @@ void RHDGameController::StartGame()
             copy->SetTag("Player");
             playerObject = copy->Get<RHDCar>();
         }
+    // The ready-go effect is a screen template, made inside the game panel: without a panel bound there is nowhere
+    // for it to show, and it is skipped as every unbound part of the panel is.
     if (gameCanvas) {
         gameCanvas.SetVisible(true);
         if (!readyGoEffect.empty())
@@ -198,7 +204,8 @@ void PoliceSoundsManager::Awake()
 {
     for (const engine::AudioClip& tune : ChaseTunes) {
         Object& holder = Object::Create("PoliceChaseSound", &Owner());
-        policeChaseSoundsObjs.push_back(holder.Add<engine::AudioSource>(&tune, true));
+        holder.Add<engine::AudioSource>(&tune, true);
+        policeChaseSoundsObjs.emplace_back(holder);
     }
 }
 
@@ -213,7 +220,8 @@ Routine PoliceSoundsManager::PlayAfterASecond()
     if (policeChaseSoundsObjs.empty())
         co_return;
     const int drawn = Random().Next(0, static_cast<int>(policeChaseSoundsObjs.size()));
-    _carEngineAudioSource = policeChaseSoundsObjs[drawn];
+    const Handle<Object>& chosen = policeChaseSoundsObjs[drawn];
+    _carEngineAudioSource = chosen ? chosen->Get<engine::AudioSource>() : nullptr;
     if (_carEngineAudioSource)
         _carEngineAudioSource->Play();
 }
@@ -299,7 +307,9 @@ void RHDGameController::MakeChase(Object& car, bool hasSeenPlayer, bool leavesTr
     }
     RHDCar* chaser = car.Get<RHDCar>();
     if (!chaser) {
-        // A police car of the town hunts the player alone, and looks far enough ahead to steer round a parked car.
+        // Our cars are built by code, and a car of the traffic carries no chasing part until it is set up to chase:
+        // the part is added here, disabled as a template's would be, with the values a police car's template gives
+        // it. A police car of the town hunts the player alone, and looks far enough ahead to steer round a parked car.
         chaser = &car.Add<RHDCar>();
         chaser->SetEnabled(false);
         chaser->isPoliceCar = true;
@@ -346,8 +356,30 @@ void RHDGameController::StartPoliceChaseIfPoliceCarIsInScene()
 void RHDCar::Awake()
 {
     carRigidBody = Owner().Get<engine::RigidBody>();
+    vehicleController = Owner().Get<RVVehicleController>();
 }
 
+// The one controller of every chasing car, looked up by the first that needs it and again when the reference is
+// missing, as the city's components find each other: a controller made later in the visit is found then.
+RHDGameController* RHDCar::GameController()
+{
+    if (!gameController)
+        gameController = RHDGameController::Instance();
+    return gameController.Get();
+}
+
+// The car's own vehicle physics, taken as the component is made; a car whose physics was switched on after that (a car
+// of the traffic given its vehicle physics as it is set up to chase) is looked at again.
+RVVehicleController* RHDCar::VehicleController()
+{
+    if (!vehicleController)
+        vehicleController = Owner().Get<RVVehicleController>();
+    return vehicleController.Get();
+}
+
+// The player object, looked up at each use in place of the one taken as the component is made: in our engine the
+// figure does not ride in the car, it waits hidden where the drive began, so while the player drives the player
+// object is the driven car, and otherwise the figure.
 engine::Object* RHDCar::Player() const
 {
     if (Object* car = PlayerVehicle::Current())
@@ -358,7 +390,7 @@ engine::Object* RHDCar::Player() const
 
 void RHDCar::Start()
 {
-    RHDGameController* chase = RHDGameController::Instance();
+    RHDGameController* chase = GameController();
     // Only a player object that can itself chase is a target from the start; the player on foot or at the wheel of an
     // ordinary car is taken up by the first height check, a second later.
     if (chaseOtherCars)
@@ -415,7 +447,7 @@ bool RHDCar::HasColliders(const Object& object)
 void RHDCar::MoveWitoutPhysics()
 {
     sliding = true;
-    if (RVVehicleController* controller = Owner().Get<RVVehicleController>()) {
+    if (RVVehicleController* controller = VehicleController()) {
         controller->driveDir = 0;
         controller->SetEnabled(false);
     }
@@ -430,7 +462,7 @@ void RHDCar::MoveWitoutPhysics()
 void RHDCar::MoveWithPhysics()
 {
     sliding = false;
-    if (RVVehicleController* controller = Owner().Get<RVVehicleController>()) {
+    if (RVVehicleController* controller = VehicleController()) {
         controller->SetEnabled(true);
         controller->manualMode = true;
         controller->driveDir = 1;
@@ -451,8 +483,7 @@ Routine RHDCar::CheckIfPlayerIsDrivingOrWalking()
         if (isPoliceCar && chaseTarget && player && chaseTarget.Get() != player) {
             chaseTarget = player;
             speed = PlayerVehicle::Current() ? 18.f : 6.f;
-        } else if (RHDGameController* chase = RHDGameController::Instance();
-                   !chaseTarget && chase && chase->playerObject) {
+        } else if (RHDGameController* chase = GameController(); !chaseTarget && chase && chase->playerObject) {
             chaseTarget = chase->playerObject->Owner();
         }
     }
@@ -490,7 +521,7 @@ void RHDCar::SlowDownPoliceCarIfNeeded()
         return;
     const VehicleCollisionHelper* mine = Owner().Get<VehicleCollisionHelper>();
     const VehicleCollisionHelper* theirs = car->Get<VehicleCollisionHelper>();
-    RVVehicleController* controller = Owner().Get<RVVehicleController>();
+    RVVehicleController* controller = VehicleController();
     if (!mine || !theirs || !controller || !carRigidBody)
         return;
     if (mine->ReturnPoliceCarSpeed() > theirs->ReturnCarSpeed()) {
@@ -506,7 +537,7 @@ void RHDCar::SlowDownPoliceCarIfNeeded()
 // Stopped beside the player, the car stops steering too; its checks go on.
 void RHDCar::StopPoliceCar(bool stop)
 {
-    RVVehicleController* controller = Owner().Get<RVVehicleController>();
+    RVVehicleController* controller = VehicleController();
     if (stop) {
         const Object* target = chaseTarget.Get();
         const VehicleCollisionHelper* theirs = target ? target->Get<VehicleCollisionHelper>() : nullptr;
@@ -528,8 +559,9 @@ void RHDCar::StopPoliceCar(bool stop)
     }
 }
 
-// Our cars stand with their origin on the road, so only a car that has fallen through it is lifted back: lifting
-// every car to 0.1 each second would leave a stopped one hovering.
+// The height rule puts the car at 0.1 each second, the height of the original's road. Our cars stand with their origin
+// on our road at 0, so lifting every car to 0.1 each second would leave a stopped one hovering and bounce a driven
+// one on its springs; only a car that has fallen through the road is lifted back to 0.1.
 Routine RHDCar::DetectIfFalling()
 {
     for (;;) {
@@ -539,9 +571,10 @@ Routine RHDCar::DetectIfFalling()
         if (distance > 60)
             ++policeStuckCounter;
         if (policeStuckCounter >= 60 && chaseTarget) {
-            // A minute far off puts the car back near the player, as far along both ground axes; where that spot
-            // lies off the town or under something, another of the four at the same distance, and with none open
-            // the car tries again a second later.
+            // A minute far off puts the car back near the player, as far along both ground axes (target + r). An
+            // obvious fault mended: that one spot can lie off the town or inside a building, where the car fell out of
+            // the world or stood stuck for good. So another of the four spots at the same distance is taken when the
+            // first is not open road, and with none open the count stays and the car tries again a second later.
             const float r = static_cast<float>(Random().Next(20, 50));
             const Vec3 at = chaseTarget->Position();
             for (const engine::Vec2 side :
@@ -575,7 +608,7 @@ Routine RHDCar::StopPoliceChaseIfNeeded()
 
 void RHDCar::Update()
 {
-    RHDGameController* chase = RHDGameController::Instance();
+    RHDGameController* chase = GameController();
     if (!isPoliceCar || !chase || !chase->gameStarted || engine::Clock::TimeScale() == 0 || escaped ||
         chase->playerObject.Get() == this)
         return;
@@ -598,6 +631,9 @@ void RHDCar::Update()
             avoiding = true;
         }
     }
+    // The turn is measured to the chase target, not to targetPosition, which nothing sets while a chase runs (it stays
+    // the scene's origin): which of the two the turn follows is left open, and a car that measured its turn to the
+    // origin would turn at the pace meant for a far-off target while its target is close beside it.
     if (!avoiding && chaseTarget) {
         Vec3 toward = chaseTarget->Position() - Owner().Position();
         toward.y = 0;
@@ -617,7 +653,7 @@ void RHDCar::Update()
 // Nothing stands on the road there: the first thing a ray from above meets is the ground.
 bool RHDCar::IsOpenGround(Vec3 spot)
 {
-    RHDGameController* chase = RHDGameController::Instance();
+    RHDGameController* chase = GameController();
     const auto hit = engine::Physics::Raycast(spot + Vec3(0, 10, 0), -engine::Axis::Up, 20,
                                               chase ? chase->groundLayer : engine::AllLayers);
     return hit && hit->collider && hit->collider->Owner().Tag() == "Ground";
@@ -640,8 +676,13 @@ bool RHDCar::SeesObstacle(Vec3 from) const
     return false;
 }
 
-// A car under physics turns by its own steering, as the physics keeps a driven body's heading; a sliding car turns
-// its heading. Avoiding, it swings at rotateSpeed; chasing, it eases round to face its target.
+// A sliding car turns its heading: avoiding, it swings at rotateSpeed; chasing, it eases round to face its target.
+// A car under physics turns by its own steering instead. Our physics keeps the heading of a body it carries: a turn of
+// the car's object is overwritten by the body at the next step (only a move of more than a centimetre is handed to the
+// body), so the turns of the rule would not turn the car at all. The steering stands in for them: the avoiding turn's
+// direction, or the chase turn's, which eases round towards the target on whichever side it lies, so any side beyond
+// chaseAngle is steered to, and a target behind (past 150 degrees, where the side flips from frame to frame) by the
+// right.
 void RHDCar::Rotate(float direction, bool avoiding)
 {
     const float seconds = engine::Clock::DeltaTime();
@@ -665,7 +706,7 @@ void RHDCar::Rotate(float direction, bool avoiding)
 
     // The wheels stand in for the turn towards the target that a sliding car makes whatever the direction: any side
     // of it at all is steered to, and a target behind is turned to by the right.
-    if (RVVehicleController* controller = Owner().Get<RVVehicleController>(); controller && !sliding) {
+    if (RVVehicleController* controller = VehicleController(); controller && !sliding) {
         float steer = direction;
         if (!avoiding && chaseTarget) {
             Vec3 toward = chaseTarget->Position() - Owner().Position();
@@ -694,11 +735,13 @@ void RHDCar::Rotate(float direction, bool avoiding)
 }
 
 // The road under the car and a metre ahead of it: the car sits on the first, and its body tilts towards the second.
-// Only a car that the physics does not carry is set on the road: a driven body stands on its wheels, and one put
-// back on the road every frame keeps the speed that its springs give it, upwards, and hardly moves along it.
+// The town lays its road on no layer of its own, so the ground rays take what is tagged "Ground" on the controller's
+// layers, where a ray on every layer would set the car on its own body or a roof. Only a car that the physics does not
+// carry is set on the road, an obvious fault mended: a driven body put back on the road every frame kept the speed
+// its springs gave it, some 45 m/s upwards, crawled along the street at a metre or two a second and never caught up.
 void RHDCar::DetectGround()
 {
-    RHDGameController* chase = RHDGameController::Instance();
+    RHDGameController* chase = GameController();
     const engine::LayerMask layers = chase ? chase->groundLayer : engine::AllLayers;
     const auto ground = [&](Vec3 from, float length) -> std::optional<Vec3> {
         for (const engine::RayHit& hit : engine::Physics::RaycastAll(from, -engine::Axis::Up, length, layers))
@@ -723,7 +766,7 @@ void RHDCar::DetectGround()
 // A ram counts when it is the player that was hit, in a car or on foot.
 void RHDCar::OnContact(const engine::Contact& contact)
 {
-    RHDGameController* chase = RHDGameController::Instance();
+    RHDGameController* chase = GameController();
     if (!isPoliceCar || !chase || !chase->gameStarted || !contact.other || contact.other.Get() != Player())
         return;
     if (policeBustedCount >= 300)
@@ -750,7 +793,7 @@ Routine RHDCar::WaitSomeTime(float seconds)
     co_await engine::Seconds(seconds);
     if (carRigidBody)
         carRigidBody->SetKinematic(false);
-    if (RHDGameController* chase = RHDGameController::Instance())
+    if (RHDGameController* chase = GameController())
         chase->gameStarted = true;
 }
 
@@ -828,7 +871,9 @@ void RHDCar::UpdatePoliceShooterAIsTarget()
     }
 }
 
-// No tap can land on the town between the arrest and its popup: the popup is queued and shown within this call.
+// Touch is switched off while the popup is queued and on again at once in the original. Our game takes one tap at a
+// time and shows the popup within this call, so no tap can land between the two, and switching it off and on would
+// change nothing.
 void RHDCar::StopUserTouchAndDisplayPopup()
 {
     PresentPopupVC();

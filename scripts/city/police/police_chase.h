@@ -16,6 +16,7 @@ class AudioSource;
 namespace TOVRENNA_FILES::Scripts {
 
 class RHDCar;
+class RVVehicleController;
 
 // Starts police chases in town: a police car of the traffic, or the spare one, is turned into a chasing car when the
 // player steals a car, hurts someone or shoots. It keeps the one flag that says a chase runs.
@@ -95,7 +96,8 @@ public:
 // Plays one of the chase's tunes, drawn at random, a second after a police car is set up to chase.
 class PoliceSoundsManager : public engine::Component {
 public:
-    std::vector<Handle<engine::AudioSource>> policeChaseSoundsObjs;
+    // The objects of the chase's tunes, each carrying the audio source of one.
+    std::vector<Handle<engine::Object>> policeChaseSoundsObjs;
     // A shots-fired call that no chase plays yet.
     Handle<engine::Object> policeChaseShotsFiredSoundObj;
 
@@ -177,6 +179,8 @@ private:
     void Update() override;
 
     engine::Object* Player() const;
+    static RHDGameController* GameController();
+    RVVehicleController* VehicleController();
     void MoveWitoutPhysics();
     void MoveWithPhysics();
     void SlowDownPoliceCarIfNeeded();
@@ -205,6 +209,9 @@ private:
     Routine WaitSomeTime(float seconds);
 
     Handle<engine::RigidBody> carRigidBody;
+    Handle<RVVehicleController> vehicleController;
+    // The chase controller, shared by every chasing car.
+    static inline Handle<RHDGameController> gameController;
     bool sliding = false;
     bool escaped = false;
     bool isChasing = false;

@@ -73,11 +73,14 @@ Vec3 DoorOf(const Object& taxi)
                                              : taxi.Position() - taxi.Right() * 2.f;
 }
 
-void SetBodyCollidersEnabled(Object& person, bool enabled)
+// The passenger's box collider. Our figures stand in a capsule, the one solid collider on the figure's own object, so
+// that capsule is the box the errand switches off while the passenger walks to the taxi and on again at the stop.
+engine::Collider* BoxColliderOf(Object& person)
 {
     for (engine::Collider* collider : person.GetAllInChildren<engine::Collider>())
         if (&collider->Owner() == &person && !collider->IsTrigger())
-            collider->SetEnabled(enabled);
+            return collider;
+    return nullptr;
 }
 
 // A stop is a wide ring at the roadside that the taxi drives into; it moves, as it starts, to a place across town
@@ -145,8 +148,9 @@ const engine::Prefab PassengerPrefab(TaxiMissionHelper::PassengerTemplate,
 
 } // namespace
 
-// The minimap tracks the car while the player drives; before its first frame, or with no minimap in the scene, the
-// driven car stands in for the tracked target, which is the same taxi.
+// The minimap tracks the car while the player drives. Our minimap is handed the car only when the car camera takes it
+// up (EnterOrExitCar::FollowWithCamera), not as the player sits down; until then, and in a scene without a minimap,
+// the driven car stands in for the tracked target, which is the same taxi while the player drives it.
 TaxiMissionHelper* TaxiMissionHelper::Taxi()
 {
     Object* target = CityMinimap::Instance() ? CityMinimap::Instance()->Target() : nullptr;
@@ -223,14 +227,18 @@ void TaxiMissionHelper::StartTaxiMission()
 void TaxiMissionHelper::PickupPerson()
 {
     TaxiMissionHelper* taxi = Taxi();
-    // Each passenger rides once: a fare already taken home does not get in again.
+    // Each passenger rides once, an obvious fault mended: a fare already taken home keeps standing at their stop,
+    // and a taxi that stopped within reach of it for the next fare would have it walk back and get in again, with
+    // the count of rides that its quest keeps going up for a ride that never was. One who sits in the taxi already
+    // does not walk to it either.
     if (!taxi || hasRidden || IsRiding())
         return;
     const Vec3 offset = taxi->Owner().Position() - Owner().Position();
     if (glm::dot(offset, offset) >= PickUpReach * PickUpReach)
         return;
     hasRidden = true;
-    SetBodyCollidersEnabled(Owner(), false);
+    if (engine::Collider* box = BoxColliderOf(Owner()))
+        box->SetEnabled(false);
     StopAllRoutines();
     StartRoutine(WalkTo(taxi->Owner(), DoorOf(taxi->Owner())));
     MessageBus::Send("StopCar", "StopCar");
@@ -252,6 +260,7 @@ void TaxiMissionHelper::PassengerDroppedOff()
     if (!taxi)
         return;
     taxi->taxiMissionState = TaxiMissionState::DropOff;
+    // Stationary: our figures have no wander types, and one told to walk to where it stands stays there.
     if (NPCCharacter* person = Owner().Get<NPCCharacter>())
         person->WalkGoTo(Owner().Position());
     Owner().SetLocalScale(Vec3(0));
@@ -281,10 +290,17 @@ void TaxiMissionHelper::DropOffPerson()
         return;
     Owner().SetLocalScale(Vec3(1));
     Owner().SetActive(true);
-    // Out at the door rather than at the car's own position, which lies inside its body: the door is the nearest place
-    // beside the taxi where a person can stand.
+    // Its NPC AI is reset: our figure's only AI here is its walk, which is stopped where it stands.
+    if (NPCCharacter* person = Owner().Get<NPCCharacter>())
+        person->WalkGoTo(Owner().Position());
+    // Out at the door rather than at the car's own position, an obvious fault mended: the car's position lies inside
+    // its body, where a figure put down is pushed about by the car or stands stuck in it, and off the walkable
+    // ground, so its walk to the stop never starts. The door is the nearest place beside the taxi where a person can
+    // stand; the figure's navigation is put down there with it.
     SceneCharacter::SpawnCharacterAtPosition(DoorOf(taxi->Owner()), Owner());
-    // The stop goes once the taxi has reached it, so the passenger walks to where it stood.
+    // The stop goes once the taxi has reached it, so the passenger walks to where it stood. Its point is the middle of
+    // the lane where the taxi pulls in; walking there would put the passenger in the road, an obvious fault, so the
+    // passenger walks to the kerb beside it, where passengers wait too.
     const Vec3 stop = _taxiDropOffPoint ? _taxiDropOffPoint->Position() + _taxiDropOffPoint->Right() * Kerb
                                         : taxi->Owner().Position();
     StopAllRoutines();
@@ -294,9 +310,10 @@ void TaxiMissionHelper::DropOffPerson()
 
 void TaxiMissionHelper::PassengerPickedUp()
 {
-    if (!CityMinimap::Instance())
+    engine::Collider* box = BoxColliderOf(Owner());
+    if (!box || !CityMinimap::Instance())
         return;
-    SetBodyCollidersEnabled(Owner(), true);
+    box->SetEnabled(true);
     TaxiMissionHelper* taxi = Taxi();
     if (taxi)
         taxi->taxiMissionState = TaxiMissionState::PickUp;
@@ -316,7 +333,11 @@ void TaxiMissionHelper::CancelTaxiMission()
     MessageBus::Send("Despawn Spawner", _taxiPickupMissionSpawnerName);
 }
 
-// The walk of a passenger, to the taxi's door or to their stop; one that cannot get there in 15 s is there anyway.
+// The walk of a passenger, to the taxi's door or to their stop, and its arrival, which our figures do not report:
+// this routine stands in for the walk's end that calls PersonReachedDestination. The taxi is walked to at its door,
+// the one side of the car a person can reach, and the aim follows the door while the taxi settles. One that cannot get
+// there in 15 s is there anyway, an obvious fault mended: the car stands stopped with driving off until the passenger
+// has boarded or got out, so a passenger held up for good by a parked car or a kerb would leave the player stuck.
 Routine TaxiMissionHelper::WalkTo(Handle<Object> target, Vec3 fallback)
 {
     NPCCharacter* person = Owner().Get<NPCCharacter>();
@@ -352,7 +373,9 @@ bool TaxiMissionHelper::TaxiReachedStop(Object& stop)
     } else {
         MessageBus::Send("PickUpPerson", "PickUpPerson");
     }
-    // A stop serves once, and leaves the map with it.
+    // A stop serves once, and leaves the map with it, an obvious fault mended: a stop that stayed answered every
+    // entry again, so a taxi driven out of the drop-off and back in sent "Found" once more, counting a ride that
+    // never was towards the shift's three, and a pick-up entered again called a fare already riding.
     if (CityMinimap* minimap = CityMinimap::Instance())
         minimap->RemoveItem(stop);
     stop.Destroy();

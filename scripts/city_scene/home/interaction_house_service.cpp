@@ -63,17 +63,24 @@ int Draw(int lowest, int highest)
     return ProbabilityAndRandomizerService::RandomizerRandom().Next(lowest, highest + 1);
 }
 
-// The bar over the player, whose filling shows the result queued before it.
+// The bar over the player, whose filling shows the result queued before it. Our player's figure carries the bar on a
+// child of its own ("ProgressBar"), not on the first child of its first child, which holds the figure's body here, so
+// the bar is looked for among the player's children.
 void StartProgressBar(Object& player, float seconds)
 {
     if (auto* bar = player.GetInChildren<InteractionProgressBar>())
         bar->ActivateProgressBar(seconds);
 }
 
+// A thing's result: the stat it raises by its own writer (IncreaseHealth, IncreaseHappiness, IncreaseIntellect) and,
+// for the piano, the guitar and the computer, the skill it trains by its own (IncreasePiano, IncreaseGuitar,
+// IncreaseProgramming).
 struct Outcome {
     Stat stat;
+    void (CharacterStatsData::*raiseStat)(double);
     int lowest, highest;
     std::optional<SkillType> skill;
+    void (SkillsData::*raiseSkill)(double);
     const char* title;
     const char* text;
     const char* story;
@@ -82,8 +89,6 @@ struct Outcome {
 };
 
 // The stat first, then the skill; then the result, the story line and the bar.
-// The piano, the guitar and the computer raise their skill here, by the skill's kind, where each had an operation of
-// its own (IncreasePiano, IncreaseGuitar, IncreaseProgramming).
 // A text of its own (the television's) is made after the raise is drawn, as its draws come after the raise's.
 void Reward(InteractionHouseService& service, const Outcome& outcome, Object& player, Object& touched,
             const std::function<std::string()>& makeText = {})
@@ -91,13 +96,13 @@ void Reward(InteractionHouseService& service, const Outcome& outcome, Object& pl
     const auto life = CharacterService::GET_MainCharacterData();
     const auto stats = life->CharacterStatsData();
     const int raise = Draw(outcome.lowest, outcome.highest);
-    stats->Increase(outcome.stat, raise);
+    ((*stats).*outcome.raiseStat)(raise);
     const std::string text = makeText ? makeText() : std::string();
     std::string popupText = text.empty() ? outcome.text : text;
     std::string storyText = text.empty() && outcome.story ? outcome.story : text;
     if (outcome.skill) {
         const int skillRaise = Draw(3, 6);
-        life->CharacterSkillsData()->Increase(*outcome.skill, skillRaise);
+        ((*life->CharacterSkillsData()).*outcome.raiseSkill)(skillRaise);
         const std::string_view name = engine::NameOf(*outcome.skill);
         popupText = fmt::format(fmt::runtime(popupText), name, skillRaise);
         storyText = fmt::format(fmt::runtime(storyText), name, skillRaise);
@@ -176,8 +181,9 @@ void InteractionHouseService::InteractWith_ExitToCity(Object&)
 
 namespace {
 
-// The house handed over for a visit, which the house view lets go of once it has started, or else the life's house of
-// the number on show, the home among them.
+// The house handed over for a visit, or else the life's house of the number on show, the home among them. The house
+// view lets go of the hand-over once it has started, so a garage that asked only the hand-over would never open from
+// inside the house, an obvious fault mended by finding the house on show by its number.
 Ref<HouseData> HouseOnShow()
 {
     if (const Ref<HouseData>& viewed = Globals().CURRENT_VIEWED_HOUSE_DATA)
@@ -213,9 +219,11 @@ void InteractionHouseService::InteractWith_Fridge(Object& transform, Object& obj
             if (player && fridge)
                 Reward(*service,
                        {Stat::Health,
+                        &CharacterStatsData::IncreaseHealth,
                         1,
                         2,
                         {},
+                        nullptr,
                         "Yummy",
                         "I ate some food from the fridge.",
                         nullptr,
@@ -239,9 +247,11 @@ void InteractionHouseService::InteractWith_Bath(Object& obj, CharacterAnimationM
             Play(animation.Get(), *bath, CharacterAnimationType::SittingOnToilet);
             Reward(*service,
                    {Stat::Health,
+                    &CharacterStatsData::IncreaseHealth,
                     1,
                     2,
                     {},
+                    nullptr,
                     "Clean",
                     "You took a bath and feel fresh now.",
                     "I took a bath and I feel fresh now.",
@@ -265,9 +275,11 @@ void InteractionHouseService::InteractWith_Toilet(Object& obj, CharacterAnimatio
             Play(animation.Get(), *toilet, CharacterAnimationType::SittingOnToilet);
             Reward(*service,
                    {Stat::Health,
+                    &CharacterStatsData::IncreaseHealth,
                     1,
                     2,
                     {},
+                    nullptr,
                     "Feel Relieved",
                     "You used a toilet and feel relieved now.",
                     "I used a toilet and feel relieved now.",
@@ -287,7 +299,18 @@ void InteractionHouseService::InteractWith_TV(Object& transform, Object& objToIn
     Ask("TV", "Do you want to watch TV?", "Icons/QuestionIcons/132-television", [player, tv, service] {
         if (!player || !tv)
             return;
-        Reward(*service, {Stat::Happiness, 1, 4, {}, "TV & Chill", "", "", "Icons/QuestionIcons/132-television", 1},
+        Reward(*service,
+               {Stat::Happiness,
+                &CharacterStatsData::IncreaseHappiness,
+                1,
+                4,
+                {},
+                nullptr,
+                "TV & Chill",
+                "",
+                "",
+                "Icons/QuestionIcons/132-television",
+                1},
                *player, *tv, [] { return TelevisionText(CharacterService::GET_MainCharacterData()->Age()); });
     });
 }
@@ -306,8 +329,8 @@ void InteractionHouseService::InteractWith_Piano(Object& obj, Object& playerObj,
             if (body)
                 Play(body->Get<CharacterAnimationManager>(), *piano, CharacterAnimationType::PlayingPiano);
             Reward(*service,
-                   {Stat::Happiness, 5, 9, SkillType::Piano, "La La La",
-                    "You have practiced playing a piano. \n \n Skill: {} +{}%",
+                   {Stat::Happiness, &CharacterStatsData::IncreaseHappiness, 5, 9, SkillType::Piano,
+                    &SkillsData::IncreasePiano, "La La La", "You have practiced playing a piano. \n \n Skill: {} +{}%",
                     "I have practiced playing a piano. Skill: {} +{}%", "Icons/QuestionIcons/123-musical-note-1", 3},
                    *player, *piano);
         });
@@ -323,7 +346,8 @@ void InteractionHouseService::InteractWith_Guitar(Object& transform, Object& obj
     Ask("Guitar", "Do you want to play on this guitar?", "Icons/QuestionIcons/018-guitar", [player, guitar, service] {
         if (player && guitar)
             Reward(*service,
-                   {Stat::Happiness, 10, 14, SkillType::Guitar, "Do Re Mi Fa Sol...",
+                   {Stat::Happiness, &CharacterStatsData::IncreaseHappiness, 10, 14, SkillType::Guitar,
+                    &SkillsData::IncreaseGuitar, "Do Re Mi Fa Sol...",
                     "You have practiced playing a guitar. \n \n Skill: {} +{}%",
                     "I have practiced playing a guitar. Skill: {} +{}%", "Icons/QuestionIcons/018-guitar", 2},
                    *player, *guitar);
@@ -345,7 +369,8 @@ void InteractionHouseService::InteractWith_Computer(Object& obj, CharacterAnimat
                 return;
             Play(animation.Get(), *desk, CharacterAnimationType::SittingProgramming);
             Reward(*service,
-                   {Stat::Intellect, 5, 9, SkillType::Programming, "Smart",
+                   {Stat::Intellect, &CharacterStatsData::IncreaseIntellect, 5, 9, SkillType::Programming,
+                    &SkillsData::IncreaseProgramming, "Smart",
                     "You learned to program a computer. \n \n Skill: {} +{}%",
                     "I learned to program a computer. \n \n Skill: {} +{}%", "Icons/JobIcons/job_18_computer", 3},
                    *player, *desk);
@@ -360,25 +385,26 @@ void InteractionHouseService::InteractWith_Bookshelf(Object& transform, Object& 
     // The service lives as long as its dialog\'s callbacks.
     const auto service = std::make_shared<InteractionHouseService>();
     SkillService::Ensure();
-    ConfirmDialogUI::AskWithHaptic(
-        {.Title = "Books",
-         .Message = "Do you want to read a book? \n(+ Intellect)",
-         .icon = "Icons/QuestionIcons/018-bookcase",
-         .PositiveButtonClickAction =
-             [player, shelf, service] {
-                 if (shelf)
-                     service->AnimateTouchFeedback(*shelf);
-                 if (player)
-                     StartProgressBar(*player, 2.5f);
-             },
-         .NegativeButtonClickAction = [] { SkillService::ProcessRemoveService(); },
-         .ScrollViewCellStrings = SkillDataStruct::BookshelfSkillsOptions,
-         // The books are the dialog's own pick list, whose pick it hands back here for the reading's service.
-         .onChosen =
-             [](int, const std::string& skill) {
-                 if (SkillService* service = engine::World::Find<SkillService>())
-                     service->ProcessChosenSkill(skill);
-             }});
+    // The dialog's hiding hands the ticked book to the reading's service, by the list's kind and whether it was used.
+    ConfirmDialogUI::AskWithHaptic({.Title = "Books",
+                                    .Message = "Do you want to read a book? \n(+ Intellect)",
+                                    .icon = "Icons/QuestionIcons/018-bookcase",
+                                    .PositiveButtonClickAction =
+                                        [player, shelf, service] {
+                                            Globals().CHOSEN_SCROLLVIEW_TYPE = ChosenScrollViewType::Skill;
+                                            if (const Handle<ConfirmDialogUI> box = ConfirmDialogUI::Instance())
+                                                box->isScrollViewBeingUsed = true;
+                                            if (shelf)
+                                                service->AnimateTouchFeedback(*shelf);
+                                            if (player)
+                                                StartProgressBar(*player, 2.5f);
+                                        },
+                                    .NegativeButtonClickAction =
+                                        [] {
+                                            if (const Handle<ConfirmDialogUI> box = ConfirmDialogUI::Instance())
+                                                box->isScrollViewBeingUsed = false;
+                                        },
+                                    .ScrollViewCellStrings = SkillDataStruct::BookshelfSkillsOptions});
 }
 
 void InteractionHouseService::InteractWith_ArmChair(PlayerCharacterStateMachine& machine, Object& objToInteractWith)
@@ -437,8 +463,9 @@ Routine ShakeAfterTheSwell(Handle<Object> object, engine::Vec3 place)
 
 } // namespace
 
-// A pulse cut short by the next puts its thing back as it found it, so that nothing stays swollen or shaken aside
-// and the next pulse swells from the thing's own size.
+// A pulse cut short by the next puts its thing back as it found it, an obvious fault mended: the next pulse would
+// store the swollen or shaken-aside scale and place as the thing's own, so a thing touched quickly again grew and
+// drifted with each touch and kept it. Now the next pulse swells from the thing's own size.
 void InteractionHouseService::AnimateTouchFeedback(Object& interactionObject)
 {
     if (currentTween.IsRunning() || currentShake.IsRunning()) {

@@ -84,22 +84,19 @@ bool IsPlayersOffice(const CityBuilding& building)
 } // namespace
 
 // A building that holds one of the player's offices lets them in; otherwise it is what its trade makes it.
-void InteractionCityService::InteractWith(const CityPlace& place)
+void InteractionCityService::InteractWith(engine::Object& transform, const CityPlace& place)
 {
     if (auto* building = place.Owner().Get<CityBuilding>();
         building && (place.kind == K::Office || IsPlayersOffice(*building)))
-        return InteractWith_EnterBuilding(place.Owner());
+        return InteractWith_EnterBuilding(transform, place.Owner());
     switch (place.kind) {
     case K::House:
-    case K::Flats:
-        if (const HouseUnit* house = place.Owner().Get<HouseUnit>())
-            InteractWith_EnterHouse(*house);
-        return;
+    case K::Flats: return InteractWith_EnterHouse(transform, place.Owner());
     case K::Office: return Notice("Private Property", "This is a private property.");
-    case K::ShopClothes: return InteractWith_ShopClothes();
-    case K::ShopCars: return InteractWith_ShopCars();
-    case K::Doctor: return InteractWith_Doctor();
-    case K::Bank: return InteractWith_Bank();
+    case K::ShopClothes: return InteractWith_ShopClothes(transform);
+    case K::ShopCars: return InteractWith_ShopCars(transform);
+    case K::Doctor: return InteractWith_Doctor(transform);
+    case K::Bank: return InteractWith_Bank(transform);
     case K::Gym:
     case K::CoffeeShop:
     case K::Pub:
@@ -108,19 +105,19 @@ void InteractionCityService::InteractWith(const CityPlace& place)
     case K::HairDresser:
     case K::Library:
     case K::NightClub: return;
-    case K::School: return InteractWith_School();
-    case K::Cinema: return InteractWith_Cinema();
-    case K::CarMechanic: return InteractWith_CarMechanic();
-    case K::Casino: return InteractWith_Casino();
-    case K::College: return InteractWith_College();
-    case K::DrivingSchool: return InteractWith_DrivingSchool();
-    case K::GasStation: return InteractWith_GasStation();
-    case K::Government: return InteractWith_Government();
-    case K::Police: return InteractWith_Police();
+    case K::School: return InteractWith_School(transform);
+    case K::Cinema: return InteractWith_Cinema(transform);
+    case K::CarMechanic: return InteractWith_CarMechanic(transform);
+    case K::Casino: return InteractWith_Casino(transform);
+    case K::College: return InteractWith_College(transform);
+    case K::DrivingSchool: return InteractWith_DrivingSchool(transform);
+    case K::GasStation: return InteractWith_GasStation(transform);
+    case K::Government: return InteractWith_Government(transform);
+    case K::Police: return InteractWith_Police(transform);
     }
 }
 
-void InteractionCityService::InteractWith_EnterBuilding(engine::Object& buildingObj)
+void InteractionCityService::InteractWith_EnterBuilding(engine::Object&, engine::Object& buildingObj)
 {
     const auto* building = buildingObj.Get<CityBuilding>();
     if (!building || !building->cityBuildingOfficeData)
@@ -147,9 +144,14 @@ void InteractionCityService::InteractWith_EnterBuilding(engine::Object& building
         CityBuildingsManager::currentlyAccessedCityBuildingData() = record;
         engine::Log(fmt::format("cb.uid: {}", record->UID()));
         engine::Log(fmt::format("cb.title: {}", record->Title()));
+        // A scene that cannot show the office is a fault of the build, reported rather than switched into a mode
+        // that has nothing to show.
         if (!CityGeneralSceneManager::CanShowMode(CityActiveSceneMode::Business))
             return engine::ReportFault(engine::Fault::MissingResource, "the office's scene mode");
-        // The office is built for the company and premises in play: those of this building.
+        // The office's rooms and its day are built for the company and premises in play, read from the business data
+        // service: they are set to those of this building, where the office would otherwise be built for whichever
+        // business was in play last, an obvious fault. Our town keeps its scene modes in two managers (the city's
+        // modes and the general scene's), and both are switched, without a camera of their own.
         BusinessDataService::SetCurrentAccessingBusinessData(owner);
         BusinessDataService::SetCurrentAccessingBusiness_BuildingOfficeData(premises);
         Globals().IS_BUSINESS_ACTIVE = true;
@@ -162,7 +164,7 @@ void InteractionCityService::InteractWith_EnterBuilding(engine::Object& building
     });
 }
 
-void InteractionCityService::InteractWith_DriveCar(std::string_view carPrefabName)
+void InteractionCityService::InteractWith_DriveCar(engine::Object&, engine::Object*, std::string_view carPrefabName)
 {
     const bool isAtHome = SceneHelperService::IfSceneIsHouse();
     Ask("Car", "Do you want to drive this car?", "Icons/QuestionIcons/022-car",
@@ -179,15 +181,21 @@ void InteractionCityService::InteractWith_DriveCar(std::string_view carPrefabNam
                 return;
             engine::Object& tapped = *dispatch->interactibleObject;
             if (engine::Contains(car, "Police") && !engine::Contains(car, "Chase"))
-                dispatch->StartPoliceChaseWithPoliceCar(tapped);
-            else
-                dispatch->GetInsideCar(tapped, false, false);
+                return dispatch->StartPoliceChaseWithPoliceCar(tapped);
+            // The car is made drivable and the player seated in it. Our EnterTheCar takes no mission arrow: the car
+            // makes its own on the first time in (EnterOrExitCar::ShowCarArrow).
+            dispatch->EnableDriving();
+            if (CityCarDriver* driver = CityCarDriver::Get())
+                driver->EnterTheCar(tapped, false);
         });
 }
 
-void InteractionCityService::InteractWith_EnterHouse(const HouseUnit& house)
+void InteractionCityService::InteractWith_EnterHouse(engine::Object&, engine::Object& houseObj)
 {
-    const std::vector<int>& numbers = house.houseNumbers;
+    const HouseUnit* house = houseObj.Get<HouseUnit>();
+    if (!house)
+        return;
+    const std::vector<int>& numbers = house->houseNumbers;
     const auto life = CharacterService::GET_MainCharacterData();
     const int livesAt = life->CharacterPersonalData()->CurrentlyLivesAtHouseNumber();
     const auto& owned = life->CharacterPropertyData()->HousesDataList();
@@ -234,121 +242,121 @@ void InteractionCityService::InteractWith_EnterHouse(const HouseUnit& house)
     Notice("Private Property", "This is a private property. \n " + label + numbersText);
 }
 
-void InteractionCityService::InteractWith_ShopClothes()
+void InteractionCityService::InteractWith_ShopClothes(engine::Object&)
 {
     AskForList("Clothes Shop", "Do you want to go shopping for clothes?", "Icons/CityIcons/cityIcon_Store",
                ActionsViewType::ShopClothesMenu);
 }
 
-void InteractionCityService::InteractWith_ShopCars()
+void InteractionCityService::InteractWith_ShopCars(engine::Object&)
 {
     Ask("Car Store", "Do you want to go shopping for cars?", "Icons/CityIcons/cityIcon_ShopCar",
         [] { ShopListController(ShopType::Cars, InteractionType::None).SetupControllerAndSpawnView(); });
 }
 
-void InteractionCityService::InteractWith_Doctor()
+void InteractionCityService::InteractWith_Doctor(engine::Object&)
 {
     AskForList("Doctor", "Do you want to visit a doctor?", "Icons/CityIcons/cityIcon_Doctor",
                ActionsViewType::HealthcareMenu);
 }
 
-void InteractionCityService::InteractWith_Gym()
+void InteractionCityService::InteractWith_Gym(engine::Object&)
 {
     AskForList("Gym", "Do you want to visit the gym?", "Icons/CityIcons/cityIcon_Gym", ActionsViewType::Gym);
 }
 
-void InteractionCityService::InteractWith_Bank()
+void InteractionCityService::InteractWith_Bank(engine::Object&)
 {
     AskForList("Bank", "Do you want to visit the bank?", "Icons/CityIcons/cityIcon_Bank",
                ActionsViewType::CommercialMenu);
 }
 
-void InteractionCityService::InteractWith_CoffeeShop()
+void InteractionCityService::InteractWith_CoffeeShop(engine::Object&)
 {
     AskForList("Coffee Shop", "Do you want to visit the coffee shop?", "Icons/CityIcons/cityIcon_CoffeeShop",
                ActionsViewType::CoffeeShop);
 }
 
-void InteractionCityService::InteractWith_Pub()
+void InteractionCityService::InteractWith_Pub(engine::Object&)
 {
     AskForList("Pub", "Do you want to visit the pub?", "Icons/CityIcons/cityIcon_Pub", ActionsViewType::Pub);
 }
 
-void InteractionCityService::InteractWith_Bar()
+void InteractionCityService::InteractWith_Bar(engine::Object&)
 {
     AskForList("Bar", "Do you want to visit the bar?", "Icons/CityIcons/cityIcon_Bar", ActionsViewType::Bar);
 }
 
-void InteractionCityService::InteractWith_FastFood()
+void InteractionCityService::InteractWith_FastFood(engine::Object&)
 {
     AskForList("Fast Food", "Do you want to visit the fast food?", "Icons/CityIcons/cityIcon_FastFood",
                ActionsViewType::FastFood);
 }
 
-void InteractionCityService::InteractWith_HairDresser()
+void InteractionCityService::InteractWith_HairDresser(engine::Object&)
 {
     AskForList("Hair Dresser", "Do you want to visit the hair dresser?", "Icons/CityIcons/cityIcon_Hairdresser",
                ActionsViewType::HairDresser);
 }
 
-void InteractionCityService::InteractWith_Library()
+void InteractionCityService::InteractWith_Library(engine::Object&)
 {
     AskForList("Library", "Do you want to visit the library?", "Icons/CityIcons/cityIcon_Library",
                ActionsViewType::Library);
 }
 
-void InteractionCityService::InteractWith_NightClub()
+void InteractionCityService::InteractWith_NightClub(engine::Object&)
 {
     AskForList("Night Club", "Do you want to visit the night club?", "Icons/CityIcons/cityIcon_NightClub",
                ActionsViewType::NightClub);
 }
 
-void InteractionCityService::InteractWith_School()
+void InteractionCityService::InteractWith_School(engine::Object&)
 {
     ClosedForQuarantine();
 }
 
-void InteractionCityService::InteractWith_Cinema()
+void InteractionCityService::InteractWith_Cinema(engine::Object&)
 {
     ClosedForQuarantine();
 }
 
-void InteractionCityService::InteractWith_CarMechanic()
+void InteractionCityService::InteractWith_CarMechanic(engine::Object&)
 {
     ClosedForQuarantine();
 }
 
-void InteractionCityService::InteractWith_Casino()
+void InteractionCityService::InteractWith_Casino(engine::Object&)
 {
     ClosedForQuarantine();
 }
 
-void InteractionCityService::InteractWith_College()
+void InteractionCityService::InteractWith_College(engine::Object&)
 {
     ClosedForQuarantine();
 }
 
-void InteractionCityService::InteractWith_DrivingSchool()
+void InteractionCityService::InteractWith_DrivingSchool(engine::Object&)
 {
     ClosedForQuarantine();
 }
 
-void InteractionCityService::InteractWith_GasStation()
+void InteractionCityService::InteractWith_GasStation(engine::Object&)
 {
     ClosedForQuarantine();
 }
 
-void InteractionCityService::InteractWith_Government()
+void InteractionCityService::InteractWith_Government(engine::Object&)
 {
     ClosedForQuarantine();
 }
 
-void InteractionCityService::InteractWith_Office()
+void InteractionCityService::InteractWith_Office(engine::Object&)
 {
     ClosedForQuarantine();
 }
 
-void InteractionCityService::InteractWith_Police()
+void InteractionCityService::InteractWith_Police(engine::Object&)
 {
     ClosedForQuarantine();
 }

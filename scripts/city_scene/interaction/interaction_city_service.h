@@ -11,44 +11,47 @@ namespace TOVRENNA_FILES::Scripts {
 // the place; or a notice where the player may not go.
 class InteractionCityService {
 public:
-    // By what the building is. The gym, coffee shop, pub, bar, fast food, hairdresser, library and night club have
-    // no list of their own among the actions menus, whose empty screen a "Yes" would open, so a tap on one only
-    // lights it, as a tap on any building does; their questions are still asked through their own operations.
-    void InteractWith(const CityPlace& place);
+    // By what the building is, the tapping component's transform handed on. The gym, coffee shop, pub, bar, fast food,
+    // hairdresser, library and night club have no list of their own among the actions menus, whose empty screen a
+    // "Yes" would open, so a tap on one only lights it, as a tap on any building does; their questions are still
+    // asked through their own operations.
+    void InteractWith(engine::Object& transform, const CityPlace& place);
 
-    // Every question's dialog is made at the top of the screens, whatever was tapped, so no operation takes the
-    // tapper's transform to place it by, and the car's ignition sound, which the drive does not play, is not passed
-    // either. A house is handed over as its HouseUnit, the one part of it that is read.
-    void InteractWith_DriveCar(std::string_view carPrefabName);
-    void InteractWith_EnterHouse(const HouseUnit& house);
+    // Each operation takes the tapping component's transform, which would only place its dialog: every dialog is made
+    // at the top of the screens (the parent of the transform's root, which is none). The drive does not play the
+    // car's ignition sound that it is handed.
+    void InteractWith_DriveCar(engine::Object& transform, engine::Object* carIgnitionSoundObj,
+                               std::string_view carPrefabName);
+    // The house unit is read from houseObj's HouseUnit; an object without one has nothing to enter.
+    void InteractWith_EnterHouse(engine::Object& transform, engine::Object& houseObj);
 
     // A business building: the player's own office asks to be entered; any other is private.
-    void InteractWith_EnterBuilding(engine::Object& buildingObj);
+    void InteractWith_EnterBuilding(engine::Object& transform, engine::Object& buildingObj);
 
-    void InteractWith_ShopClothes();
-    void InteractWith_ShopCars();
-    void InteractWith_Doctor();
-    void InteractWith_Gym();
-    void InteractWith_Bank();
-    void InteractWith_CoffeeShop();
-    void InteractWith_Pub();
-    void InteractWith_Bar();
-    void InteractWith_FastFood();
-    void InteractWith_HairDresser();
-    void InteractWith_Library();
-    void InteractWith_NightClub();
+    void InteractWith_ShopClothes(engine::Object& transform);
+    void InteractWith_ShopCars(engine::Object& transform);
+    void InteractWith_Doctor(engine::Object& transform);
+    void InteractWith_Gym(engine::Object& transform);
+    void InteractWith_Bank(engine::Object& transform);
+    void InteractWith_CoffeeShop(engine::Object& transform);
+    void InteractWith_Pub(engine::Object& transform);
+    void InteractWith_Bar(engine::Object& transform);
+    void InteractWith_FastFood(engine::Object& transform);
+    void InteractWith_HairDresser(engine::Object& transform);
+    void InteractWith_Library(engine::Object& transform);
+    void InteractWith_NightClub(engine::Object& transform);
 
     // The closed places each say so.
-    void InteractWith_School();
-    void InteractWith_Cinema();
-    void InteractWith_CarMechanic();
-    void InteractWith_Casino();
-    void InteractWith_College();
-    void InteractWith_DrivingSchool();
-    void InteractWith_GasStation();
-    void InteractWith_Government();
-    void InteractWith_Office();
-    void InteractWith_Police();
+    void InteractWith_School(engine::Object& transform);
+    void InteractWith_Cinema(engine::Object& transform);
+    void InteractWith_CarMechanic(engine::Object& transform);
+    void InteractWith_Casino(engine::Object& transform);
+    void InteractWith_College(engine::Object& transform);
+    void InteractWith_DrivingSchool(engine::Object& transform);
+    void InteractWith_GasStation(engine::Object& transform);
+    void InteractWith_Government(engine::Object& transform);
+    void InteractWith_Office(engine::Object& transform);
+    void InteractWith_Police(engine::Object& transform);
 };
 
 } // namespace TOVRENNA_FILES::Scripts

@@ -82,7 +82,7 @@ const ItemInteraction::Branch Building({.tag = "Building",
                                                 // shop, and our town routes it by the building's own CityPlace, the
                                                 // only door into them from the street.
                                                 if (const auto* place = building.Get<CityPlace>())
-                                                    InteractionCityService().InteractWith(*place);
+                                                    InteractionCityService().InteractWith(dispatch.Owner(), *place);
                                             },
                                         .flashes = false});
 const ItemInteraction::Branch ChaseCar({.order = 10,
@@ -106,7 +106,8 @@ const ItemInteraction::Branch Car({.order = 20,
                                                    giver->StartDialogue(player->GetPlayerObject());
                                                return;
                                            }
-                                           InteractionCityService().InteractWith_DriveCar(car.Name());
+                                           InteractionCityService().InteractWith_DriveCar(
+                                               dispatch.Owner(), dispatch.carIginitionSoundObj.Get(), car.Name());
                                            dispatch.ShowHideOutline(car);
                                        },
                                    .flashes = false});

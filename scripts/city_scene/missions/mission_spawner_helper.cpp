@@ -403,6 +403,9 @@ void MissionSpawnerHelper::ChooseAndMarkTargetPerson(const char* icon)
     (indicator ? *indicator : target.Owner().Add<IndicatorManager>()).ActivateIndicator(icon);
 }
 
+// A destination shows on the map as a "Mission Target", the map item that the spawned destinations carry of their own
+// (the taxi's passengers look the drop-off up on the map by that text); our spawner spawns only the template, so the
+// destination puts its item on the map as it starts.
 void MissionTriggerEventSetter::Start()
 {
     GetComponents();
@@ -486,9 +489,12 @@ void MissionTriggerEventSetter::OnEntered()
         walker.SetActive(true);
         if (auto* giver = Owner().Get<engine::QuestGiver>())
             giver->StartDialogue(walker, "SimpleMission08");
-        // Without the friend's car the player walked here, and walks on.
+        // The player object is put back as it was rather than deactivated, an obvious fault mended: a player who came
+        // on foot, without the friend's car, would be switched off in the middle of the street and could walk no more.
         walker.SetActive(wasActive);
-        // The car pulls up at the shops. The object taken at start was the player on foot, before the drive.
+        // The car pulls up at the shops: its body is made kinematic and free again. The object taken at start was the
+        // player on foot, before the drive; in our engine the figure waits hidden while the car is driven, so the
+        // driven car is the one that is steadied.
         Object* car = PlayerVehicle::Current();
         ResetMotion(car ? car : _playerObject.Get());
         return;

@@ -102,13 +102,16 @@ private:
     void Start() override;
     // The scene's player and errands, looked up by type.
     void GetComponents();
-    // Hears the destination's trigger: the player, on foot or at the wheel, walking or driving in.
+    // Hears the destination's trigger. Which objects fire it is the trigger component's own default, the player's:
+    // our trigger fires for whatever enters, so the reaction stands in for that default by taking only the player,
+    // on foot or at the wheel, walking or driving in.
     void UpdateTriggerEvent();
     void OnEntered();
 
     Handle<engine::Object> _playerObject;
     Handle<MissionSpawnerHelper> _missionSpawnerHelper;
-    // The HUD that holds the errand's text line, and the car logic; looked up again when missing.
+    // The quest HUD's text element, and the car logic; looked up again when missing. Our quest package draws no HUD
+    // of its own: the errand's text line is the town HUD's (HUDScript::SetQuestText), so the HUD stands in for it.
     Handle<HUDScript> _hudText;
     Handle<EnterOrExitCar> _exitCar;
     std::vector<Handle<engine::Object>> deliveredCars;

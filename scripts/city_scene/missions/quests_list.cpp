@@ -6,28 +6,46 @@
 #include "scripts/details_actions/actions_list/actions_list.h"
 #include "scripts/foundation/dialog/confirm_dialog_ui.h"
 #include "scripts/foundation/globals.h"
+#include "scripts/foundation/sharing_service.h"
 #include "scripts/foundation/vibration_service.h"
 #include "scripts/main_screen/main_screen_view.h"
 #include "scripts/main_screen/panels/main_bottom_panel_ui.h"
 
 namespace TOVRENNA_FILES::Scripts {
 
+QuestsListController::QuestsListController() : Model() {}
+
 void QuestsListController::SetupControllerAndSpawnView() const
 {
+    QuestsListView::SetViewController(*this);
     UIViewService::SpawnUIView<QuestsListView>(Model.ViewPrefabPath, true);
 }
 
+void QuestsListView::SetViewController(const QuestsListController& controller)
+{
+    _viewController.emplace(controller);
+}
+
+QuestsListView::QuestsListView() : _quests(QuestServices::Instance().GetListOfAllQuests()) {}
+
+// The canvas has its place in the stack from the spawn, which set it from the counter as the view was made.
 void QuestsListView::Awake()
 {
     BaseInitialize();
-    _quests = QuestServices::Instance().GetListOfAllQuests();
-    InitData();
-    SetupCells();
+    _mainScreenView = engine::World::Find<MainScreenView>();
     Find("Share").OnTap([this] { ShowShare(); });
     Find("Close").OnTap([this] { CloseBtnClicked(); });
 }
 
-// One row a quest, in the list's order, under the title and icon the town knows it by.
+void QuestsListView::Start()
+{
+    InitData();
+    SetupCells();
+}
+
+// One row a quest, in the list's order, under the title and icon the town knows it by. The kit's list makes its rows
+// from the template as they come into sight, in place of copies of a first cell: so an empty list shows no row at all,
+// where a copied list would leave its template cell standing unchanged and unwired.
 void QuestsListView::SetupCells()
 {
     Find("Quests").SetRows(static_cast<int>(_cellViews.size()), [this](Widget cell, int index) {
@@ -39,27 +57,34 @@ void QuestsListView::SetupCells()
     });
 }
 
-// The haptic tap and the main screen's close sound; the view gives up its place in the stack and goes.
+// The close sound is the main screen's, heard only when the list lies over it.
 void QuestsListView::CloseBtnClicked()
 {
-    CloseAtOnce();
+    VibrationService::VibrateHaptic();
+    if (_mainScreenView)
+        MainScreenView::CloseButtonSoundPlay();
+    UIViewService::DecreaseViewSortOrderIndex();
+    Owner().Destroy();
 }
 
-// The haptic tap, then the screen's picture taken and offered to share, as the main screen does.
+// The picture is taken and shown in the main screen's share holder, then shared; without the main screen, nothing.
 void QuestsListView::ShowShare()
 {
-    ShareScreen();
+    VibrationService::VibrateHaptic();
+    if (_mainScreenView)
+        SharingService::SharePicture();
 }
 
 void QuestsListView::InitData()
 {
     for (const auto& [id, description] : _quests)
-        _cellViews.push_back({.title = id, .iconPath = "", .description = description, .isDone = false});
+        _cellViews.emplace_back(id, "", description, false);
 }
 
 void QuestsListView::CellClicked(int index)
 {
     VibrationService::VibrateHaptic();
+    // A row past the list would read past its records: an obvious fault, so such a tap asks nothing.
     if (index < 0 || index >= static_cast<int>(_cellViews.size()))
         return;
     ConfirmDialogUI::AskWithHaptic({.Title = "Quest",

@@ -105,6 +105,9 @@ void PauseGameHelper::ResumeGame()
 {
     pausing.Stop();
     engine::Clock::SetTimeScale(1);
+    // Only an open overview has a view to put back: without one the far plane, distance and target saved by BirdView
+    // are not the camera's, and restoring them would throw the walking camera out to the overview's defaults or onto
+    // a stale target, an obvious fault; the time scale is set either way.
     if (!isInBirdView || !_vcam)
         return;
     isInBirdView = false;
@@ -113,10 +116,11 @@ void PauseGameHelper::ResumeGame()
     // While the player drives, the car's camera takes over. In our engine the walking camera and the car's are one
     // follow rig, which the car's camera is when it follows the car, so the rig follows the car again in place of
     // switching one camera object on and the other off.
+    const PlayerCharacter* player = engine::World::Find<PlayerCharacter>();
     engine::Object* driven = PlayerVehicle::Current();
-    if (driven && !_enterOrExitCar)
+    if (!_enterOrExitCar)
         _enterOrExitCar = EnterOrExitCar::Instance();
-    if (driven && _enterOrExitCar)
+    if (_playerObject && player && player->IsPlayerDrivingCar() && _enterOrExitCar && driven)
         _vcam->target = *driven;
     else if (_lastFollowTransform)
         _vcam->target = _lastFollowTransform;

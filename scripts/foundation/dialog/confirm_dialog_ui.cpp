@@ -4,6 +4,7 @@
 #include "engine/core/run_wide.h"
 #include "engine/core/text.h"
 #include "engine/core/tween.h"
+#include "scripts/foundation/globals.h"
 #include "scripts/foundation/shared_constants.h"
 #include "scripts/foundation/vibration_service.h"
 
@@ -235,14 +236,31 @@ void ConfirmDialogUI::InvokeEventAndHideDialog(Action action)
         return;
     if (action)
         engine::Guarded("the dialog " + shown.Title, action);
-    if (Root().Has("Choices"))
+    if (Root().Has("Choices")) {
         engine::Log("scrollView was used");
+        HandOverPickList();
+    }
     // A box of Ask is the asker's own, which it would destroy in its answer, before a fade-out could show; the box goes
     // at once whether or not the answer does so.
     if (endsWithAnswer && dialogsQueue.empty())
         return ShowNext();
     GetCanvas().SetClosing(true);
     Fade(1, 0, [this] { ShowNext(); });
+}
+
+// A list whose feature is named by Globals().CHOSEN_SCROLLVIEW_TYPE is handed over as the box hides: the row ticked
+// when the list was used, and an empty row when it was declined, so that the feature's service in the scene, when
+// there is one, takes the row or removes itself.
+void ConfirmDialogUI::HandOverPickList()
+{
+    const ChosenScrollViewType kind = Globals().CHOSEN_SCROLLVIEW_TYPE;
+    if (kind == ChosenScrollViewType::None)
+        return;
+    std::string row;
+    if (isScrollViewBeingUsed && chosenRow && shown.ScrollViewCellStrings &&
+        *chosenRow < static_cast<int>(shown.ScrollViewCellStrings->size()))
+        row = shown.ScrollViewCellStrings->at(*chosenRow);
+    OnPickListHidden.Raise(kind, isScrollViewBeingUsed, row);
 }
 
 void ConfirmDialogUI::Fade(float from, float to, Action done)

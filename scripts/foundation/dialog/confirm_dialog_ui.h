@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/event.h"
+#include "scripts/foundation/records/popup_type.h"
 #include "scripts/foundation/views/ui_view.h"
 
 #include <array>
@@ -73,6 +75,13 @@ public:
     static ConfirmDialogUI& Create(std::string_view templatePath, engine::Object* parent = nullptr);
     static Handle<ConfirmDialogUI> Instance();
 
+    // Set by the positive action of a feature whose pick list the box's hiding hands over by
+    // Globals().CHOSEN_SCROLLVIEW_TYPE (the bookshelf's skills), and cleared by its negative one.
+    bool isScrollViewBeingUsed = false;
+    // Raised as a box with a pick list hides while Globals().CHOSEN_SCROLLVIEW_TYPE names a feature: whether the list
+    // was used, and the row ticked ("" when none).
+    static inline engine::Event<ChosenScrollViewType, bool, std::string> OnPickListHidden;
+
     // Queues a whole dialog, or the one built with the setters below. One without a message is dropped.
     void Show(Dialog whole);
     void Show();
@@ -127,6 +136,7 @@ private:
     void CellClicked(int index);
     void Accept();
     void InvokeEventAndHideDialog(Action action);
+    void HandOverPickList();
     // The fade in and the fade out are the one tween on the box's opacity, from and to.
     void Fade(float from, float to, Action done);
 

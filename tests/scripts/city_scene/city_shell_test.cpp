@@ -502,7 +502,7 @@ TEST_F(CityShell, APlaceWithoutAScreenOnlyLightsUpWhenTapped)
     if (before) {
         EXPECT_EQ(model->outline->color, before->color);
     }
-    InteractionCityService().InteractWith_Gym();
+    InteractionCityService().InteractWith_Gym(World::Find<ItemInteraction>()->Owner());
     test::StepSeconds(0.5f);
     EXPECT_TRUE(test::Shows("Do you want to visit the gym?"));
     ASSERT_TRUE(test::TapText("No"));

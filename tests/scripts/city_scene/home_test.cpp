@@ -25,6 +25,7 @@
 #include "scripts/foundation/scenes/scene_helper_service.h"
 #include "scripts/foundation/shared_constants.h"
 #include "scripts/main_screen/records/storyline_logs_data.h"
+#include "scripts/progression/skill_service.h"
 #include "scripts/progression/skills_data.h"
 #include "scripts/property/house/house_data_service.h"
 #include "scripts/property/records/property_data.h"
@@ -182,6 +183,7 @@ TEST_F(Home, TheBookshelfReadsTheTickedBookIntoIntellectAndItsSkill)
         EXPECT_TRUE(test::Shows(book)) << book;
     ASSERT_TRUE(test::TapText("Programming"));
     ASSERT_TRUE(test::TapText("Yes"));
+    EXPECT_EQ(Globals().CHOSEN_SCROLLVIEW_TYPE, ChosenScrollViewType::Skill);
     EXPECT_GE(life->CharacterStatsData()->Intellect(), 45);
     EXPECT_LE(life->CharacterStatsData()->Intellect(), 49);
     const double gained = life->CharacterSkillsData()->Get(SkillType::Programming) - before;
@@ -194,20 +196,25 @@ TEST_F(Home, TheBookshelfReadsTheTickedBookIntoIntellectAndItsSkill)
     EXPECT_FALSE(engine::World::FindByTag("SkillServiceObj"));
 }
 
-// Declining the books leaves nothing of the reading behind, and nothing is learned.
-TEST_F(Home, DecliningTheBooksRemovesTheReadingAtOnce)
+// Declining the books learns nothing. The reading's object is removed as the dialog hides once the list is known
+// as the books' (after a first reading); before that it stays, and the next reading takes it up.
+TEST_F(Home, DecliningTheBooksRemovesTheReadingOnceTheListIsKnownAsTheBooks)
 {
     EnterHome(20);
     const auto life = CharacterService::GET_MainCharacterData();
     life->CharacterStatsData()->SetIntellect(40);
-    InteractionHouseService().InteractWith_Bookshelf(Player(), Piece("BookShelf"));
-    test::StepSeconds(0.5f);
-    ASSERT_TRUE(engine::World::FindByTag("SkillServiceObj"));
-    ASSERT_TRUE(test::TapText("No"));
-    test::StepFrames(2);
-    EXPECT_FALSE(engine::World::FindByTag("SkillServiceObj"));
-    EXPECT_EQ(life->CharacterStatsData()->Intellect(), 40);
-    EXPECT_FALSE(test::Shows("Smart"));
+    for (const ChosenScrollViewType kind : {ChosenScrollViewType::None, ChosenScrollViewType::Skill}) {
+        Globals().CHOSEN_SCROLLVIEW_TYPE = kind;
+        InteractionHouseService().InteractWith_Bookshelf(Player(), Piece("BookShelf"));
+        test::StepSeconds(0.5f);
+        ASSERT_EQ(engine::World::FindAll<SkillService>().size(), 1u);
+        ASSERT_TRUE(test::TapText("No"));
+        test::StepFrames(2);
+        EXPECT_EQ(static_cast<bool>(engine::World::FindByTag("SkillServiceObj")), kind == ChosenScrollViewType::None)
+            << engine::NameOf(kind);
+        EXPECT_EQ(life->CharacterStatsData()->Intellect(), 40);
+        EXPECT_FALSE(test::Shows("Smart"));
+    }
 }
 
 TEST_F(Home, TheYoungAreToldTheirAgeAtTheThingsThatNeedIt)
@@ -342,7 +349,7 @@ TEST_F(Home, ATapOnADoorAsksWithoutLightingItUp)
 TEST_F(Home, ACarDrivenFromTheHomeIsHandedToTheTown)
 {
     EnterHome(30);
-    InteractionCityService().InteractWith_DriveCar("Car3_tovrenna");
+    InteractionCityService().InteractWith_DriveCar(Player(), nullptr, "Car3_tovrenna");
     test::StepSeconds(0.5f);
     ASSERT_TRUE(test::Shows("Do you want to drive this car?"));
     ASSERT_TRUE(test::TapText("Yes"));

@@ -1,4 +1,5 @@
 #include "engine/audio/audio_source.h"
+#include "engine/core/log.h"
 #include "engine/core/text.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
@@ -28,6 +29,7 @@
 #include "scripts/foundation/globals.h"
 #include "scripts/foundation/probability_and_randomizer_service.h"
 #include "scripts/foundation/shared_constants.h"
+#include "scripts/main_screen/main_screen_view.h"
 #include "scripts/outlaw/interaction_prison_service.h"
 #include "tests/support/life.h"
 #include "tests/support/people.h"
@@ -518,6 +520,8 @@ TEST(QuestsList, AsksBeforeHandingAnErrandToTheTownWhichAChildOfThreeCannotVisit
     ASSERT_EQ(list->Cells().size(), offered.size());
     EXPECT_TRUE(test::Shows("Food For Homeless"));
     EXPECT_TRUE(test::Shows("Find some food for the Homeless Man"));
+    // The screen carries no heading of its own.
+    EXPECT_FALSE(test::Shows("Quests"));
 
     ASSERT_TRUE(test::TapText("Food For Homeless"));
     test::StepSeconds(0.5f);
@@ -535,6 +539,35 @@ TEST(QuestsList, AsksBeforeHandingAnErrandToTheTownWhichAChildOfThreeCannotVisit
     EXPECT_EQ(Globals().SELECTED_QUEST_ID, "SimpleMission09");
     EXPECT_TRUE(test::Shows("Age 4 Required"));
     EXPECT_EQ(engine::World::Find<QuestsListView>(), nullptr);
+}
+
+// The list's share button shares the picture over the main screen; opened over the town, with no main screen under
+// it, it shares nothing.
+TEST(QuestsList, SharesOnlyOverTheMainScreen)
+{
+    GivenLife(20);
+    for (const bool isOverTheTown : {false, true}) {
+        SCOPED_TRACE(isOverTheTown ? "over the town" : "over the main screen");
+        if (isOverTheTown) {
+            Globals().HAS_FINISHED_CITY_TUTORIAL = true;
+            CityGeneralSceneManager::ActiveScene() = CityActiveSceneMode::City;
+            engine::World::LoadScene(SharedConstants::SceneNames::CityGeneralPrototypeScene);
+            test::StepSeconds(3);
+            ASSERT_EQ(MainScreenView::Instance(), nullptr);
+        }
+        int shares = 0;
+        engine::SetLogSink([&](std::string_view line) { shares += line.find("sharedApp_") != std::string_view::npos; });
+        QuestsListController().SetupControllerAndSpawnView();
+        test::StepSeconds(0.5f);
+        ASSERT_NE(engine::World::Find<QuestsListView>(), nullptr);
+        ASSERT_TRUE(test::Tap("Share"));
+        test::StepFrames(5);
+        engine::SetLogSink([](std::string_view) {});
+        EXPECT_EQ(shares, isOverTheTown ? 0 : 1);
+        ASSERT_TRUE(test::Tap("Close"));
+        test::StepSeconds(0.5f);
+        EXPECT_EQ(engine::World::Find<QuestsListView>(), nullptr);
+    }
 }
 
 } // namespace

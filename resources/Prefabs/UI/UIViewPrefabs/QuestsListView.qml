@@ -1,8 +1,8 @@
 import Kit
 
+// The errands on offer, each row a title, its icon and what is asked; the header holds only the close and share
+// buttons, with no heading of its own.
 Screen {
-    title: "Quests"
-
     List {
         objectName: "Quests"
 

@@ -167,6 +167,28 @@ TEST(TaxiMission, ThreeFaresArePickedUpAndDroppedOffAndTheShiftEnds)
     EXPECT_TRUE(StepUntil([] { return test::Tap("ExitCarBtn"); })) << "out once the shift is over";
 }
 
+// A passenger that reaches its stop has arrived only with its box collider there to be switched back on: without one
+// the ride stands as it was; with one, the collider is on again and the taxi waits for its next fare.
+TEST(TaxiMission, APassengerArrivesOnlyWithItsBoxCollider)
+{
+    Town town;
+    ASSERT_NE(town.taxi, nullptr);
+    ASSERT_NO_FATAL_FAILURE(town.TakeTheShift());
+    TaxiMissionHelper& taxi = *town.taxi->Get<TaxiMissionHelper>();
+    Object& person = Object::Create("TaxiPerson");
+    TaxiMissionHelper& fare = person.Add<TaxiMissionHelper>();
+    test::StepFrames(2);
+    taxi.taxiMissionState = TaxiMissionState::DropOff;
+    fare.PersonReachedDestination();
+    EXPECT_EQ(taxi.taxiMissionState, TaxiMissionState::DropOff);
+
+    engine::Collider& box = person.Add<engine::Collider>(engine::ColliderShape::Capsule(0.3f, 1.8f, {0, 0.9f, 0}));
+    box.SetEnabled(false);
+    fare.PersonReachedDestination();
+    EXPECT_EQ(taxi.taxiMissionState, TaxiMissionState::PickUp);
+    EXPECT_TRUE(box.IsEnabled());
+}
+
 // The cabbie's offer taken by walking up to the taxi after a tap on a car of the traffic that was let be: the player
 // sits in the taxi, not in the car tapped, and steals nothing; the next fare's call leaves the player in the taxi.
 TEST(TaxiMission, TheShiftSeatsThePlayerInTheTaxiWhateverWasTappedLast)
