@@ -8,6 +8,7 @@
 #include "engine/scene/world.h"
 #include "engine/ui/keyboard.h"
 #include "scripts/city/vehicles/driven_car_sounds.h"
+#include "scripts/city/vehicles/enter_or_exit_car.h"
 #include "scripts/city/vehicles/rv_drift.h"
 #include "scripts/city/vehicles/rv_fuel.h"
 #include "scripts/city/vehicles/rv_gear_shift.h"
@@ -149,8 +150,8 @@ void RVVehicleController::Start()
     if (CarRb)
         m_startangdrag = CarRb->AngularDamping();
     vehicleFrontTrigger = car.GetInChildren<VehicleFrontTrigger>();
-    if (DrivenCarSounds* sounds = engine::World::Find<DrivenCarSounds>())
-        enterOrExitCar = *sounds;
+    if (EnterOrExitCar* cars = engine::World::Find<EnterOrExitCar>())
+        enterOrExitCar = *cars;
     _light = car.Get<RVLightSystem>();
     uselight = _light.Get() != nullptr;
     fuelmanager = car.Get<RVFuelManager>();

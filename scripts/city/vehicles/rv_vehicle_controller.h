@@ -20,7 +20,7 @@ class RVDrift;
 class RVFuelManager;
 class RVIgnition;
 class VehicleFrontTrigger;
-class DrivenCarSounds;
+class EnterOrExitCar;
 
 enum class BrakeType { front, Rear, All };
 enum class CarDriveType { FourWheel, RearWheel, FrontWheel };
@@ -180,8 +180,8 @@ private:
     engine::Handle<RVFuelManager> fuelmanager;
     engine::Handle<RVIgnition> ignition;
     engine::Handle<VehicleFrontTrigger> vehicleFrontTrigger;
-    // The scene's sounds of the driven car (the city's EnterOrExitCar, or a track's own), found once; may be absent.
-    engine::Handle<DrivenCarSounds> enterOrExitCar;
+    // The town's car component, found once in the scene; may be absent, and then the pedals ask for no sounds.
+    engine::Handle<EnterOrExitCar> enterOrExitCar;
     engine::Quat oldrot{0, 0, 0, 0};
     float OldRot = 0;
     float m_startangdrag = 0;

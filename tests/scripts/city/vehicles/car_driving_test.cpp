@@ -9,6 +9,7 @@
 #include "engine/ui/inspector.h"
 #include "scripts/city/vehicles/car_models.h"
 #include "scripts/city/vehicles/driven_car_sounds.h"
+#include "scripts/city/vehicles/enter_or_exit_car.h"
 #include "scripts/city/vehicles/rv_audio_system.h"
 #include "scripts/city/vehicles/rv_drift.h"
 #include "scripts/city/vehicles/rv_gear_shift.h"
@@ -41,7 +42,7 @@ struct Drive {
         Object& ground = Object::Create("road_Test");
         ground.SetPosition({0, -0.5f, 0});
         ground.Add<engine::Collider>(engine::ColliderShape::Box({2000, 1, 2000}));
-        sounds = &Object::Create("Sounds").Add<DrivenCarSounds>();
+        sounds = &Object::Create("Sounds").Add<EnterOrExitCar>();
         car = CarPrefabs::Spawn(prefab, nullptr, at, yaw);
         SetCarDriven(*car, true);
         PlayerVehicle::Set(car);
@@ -117,6 +118,30 @@ TEST(CarDriving, NitroBurnsWithItsSoundAboveTenMetresASecondUntilABrakeEndsIt)
         drive.controller->BreakButton_Up();
         test::Restart();
     }
+}
+
+// The pedals ask the town's car component for their sounds; a scene without one, such as the test track with only a
+// set of car sounds of its own, hears none from them, though the brake lights still follow the pedals.
+TEST(CarDriving, ThePedalsAskForSoundsOnlyOfTheTownsCarComponent)
+{
+    Object& ground = Object::Create("road_Test");
+    ground.SetPosition({0, -0.5f, 0});
+    ground.Add<engine::Collider>(engine::ColliderShape::Box({2000, 1, 2000}));
+    const DrivenCarSounds& sounds = Object::Create("TrackSounds").Add<DrivenCarSounds>();
+    Object& car = *CarPrefabs::Spawn("Car3_tovrenna", nullptr, Vec3(0), 0);
+    SetCarDriven(car, true);
+    PlayerVehicle::Set(&car);
+    RVVehicleController& controller = *car.Get<RVVehicleController>();
+    test::StepSeconds(1);
+    controller.GasButton_Down();
+    test::StepSeconds(2);
+    EXPECT_FALSE(sounds.IsAccelerationPlaying());
+    controller.GasButton_Up();
+    controller.ReverseButton_Down();
+    test::StepFrames(2);
+    EXPECT_TRUE(controller.breakPressed);
+    EXPECT_TRUE(car.Get<RVLightSystem>()->IsBrakeLampOn());
+    EXPECT_FALSE(sounds.Owner().FindDescendant("CarBrakeSound")->Get<engine::AudioSource>()->IsPlaying());
 }
 
 // An air brake held at speed past its delay hisses once when it is let go, and only on a car that names its hiss; the
