@@ -22,6 +22,8 @@ private:
     void Start() override;
     Routine AmIAudible();
 
+    // Our engine hears every sound at the main camera and has no listener component of its own, so the camera's
+    // object stands for the listener.
     Handle<engine::Object> player;
     Handle<engine::AudioSource> thisSound;
     // The wait between checks, drawn and made once.

@@ -6,6 +6,7 @@
 namespace engine {
 class Camera;
 class Collider;
+class Figure;
 } // namespace engine
 
 namespace TOVRENNA_FILES::Scripts {
@@ -56,10 +57,10 @@ public:
 // reads these; a scene may still set them.
 class CreateDifferentCharsInCity : public engine::Component {
 public:
-    Handle<engine::Object> maleAvatar;
-    Handle<engine::Object> femaleAvatar;
-    std::vector<Handle<engine::Object>> maleAvatars;
-    std::vector<Handle<engine::Object>> femaleAvatars;
+    Handle<engine::Figure> maleAvatar;
+    Handle<engine::Figure> femaleAvatar;
+    std::vector<Handle<engine::Figure>> maleAvatars;
+    std::vector<Handle<engine::Figure>> femaleAvatars;
     bool customizationsForCityPedestrians = false;
 };
 

@@ -427,6 +427,8 @@ void HousesSpawnsManager::ChooseType()
 {
     hasChosen = true;
     Ref<HouseData>& viewed = Globals().CURRENT_VIEWED_HOUSE_DATA;
+    // The viewed house is let go here once its type is read, so the home's sign of the house visited and the number
+    // under which its furniture is read and written are taken from it first; both belong to the home's own parts.
     if (HouseManager* manager = engine::World::Find<HouseManager>())
         manager->ShowVisitedHouse(viewed.Get());
     const auto life = CharacterService::GET_MainCharacterData();
@@ -455,7 +457,7 @@ Routine HousesSpawnsManager::CoroutineSpawnHouseAndPlayer()
     co_await engine::Seconds(0.3f);
     SpawnHouseAndSpawnPlayer();
     if (PlayerCharacter* player = engine::World::Find<PlayerCharacter>())
-        player->StartRoutine(player->SnapCamera());
+        StartRoutine(player->SnapCamera());
 }
 
 // The house made before goes first, an obvious fault mended: each entry from the town spawns the house anew, and

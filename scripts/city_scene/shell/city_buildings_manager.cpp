@@ -137,8 +137,9 @@ void CityBuildingsManager::SetCityBuildingsData()
         const engine::Color iconColor = random.Pick(DesignLogoPopupView::ColorsData);
         record->SetBusinessLogoDesign(New<BusinessLogoDesign>(company, icon, background, title, iconColor));
         record->SetBuildingNumber(building->buildingNumber);
-        // The record also carries its building's looks: the office scene is handed only the record, and opens the
-        // interior that the record names.
+        // The record also carries its building's looks, an obvious fault mended: the office scene is handed only the
+        // record and opens the interior that the record names, so without them every office entered from the town's
+        // buildings opened the same room, whatever the building.
         record->SetBusinessOfficeExteriorType(building->businessOfficeExteriorType);
         record->SetBusinessOfficeInteriorType(building->businessOfficeInteriorType);
         for (const Ref<BusinessData>& business : businesses)

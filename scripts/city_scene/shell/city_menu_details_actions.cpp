@@ -29,11 +29,22 @@ bool RunsBusinesses()
 
 } // namespace
 
+std::optional<CityMenuDetailsActionsController> CityMenuDetailsActionsView::_viewController;
+
 void CityMenuDetailsActionsController::SetupControllerAndSpawnView() const
 {
+    CityMenuDetailsActionsView::SetViewController(*this);
     UIViewService::SpawnUIView<CityMenuDetailsActionsView>(Model.ViewPrefabPath, true);
 }
 
+void CityMenuDetailsActionsView::SetViewController(const CityMenuDetailsActionsController& controller)
+{
+    _viewController = controller;
+}
+
+// The share button is the sharing service's, as on every screen of the game: it gives the haptic tap, takes the
+// picture and shares it, and puts it on the picture holder itself (ShowShare and ScreenshotCaptured). The screen's
+// sorting order is the shared counter, which the spawn raises.
 void CityMenuDetailsActionsView::Awake()
 {
     BaseInitialize();
@@ -44,9 +55,14 @@ void CityMenuDetailsActionsView::Awake()
 // The life is read once, as the screen first runs, and the lists do not follow it while the screen is open.
 void CityMenuDetailsActionsView::Start()
 {
-    InitData();
+    InitDataAndSetupView();
     SetupBusinessCells();
     SetupActionCells();
+}
+
+void CityMenuDetailsActionsView::InitDataAndSetupView()
+{
+    InitData();
 }
 
 void CityMenuDetailsActionsView::OnEnable()
@@ -65,13 +81,11 @@ void CityMenuDetailsActionsView::InitData()
         // The figures under the labels they stand by, as the occupation tab shows them: the type and the demand. An
         // obvious fault mended: the product's level and the count of customers, shown there, read as "Company Type: 0"
         // and "Customer Demand: 1,204", a plainly wrong result beside the labels the screen keeps as they are.
-        _cellViews.push_back({.icon = business->IconImgPath(),
-                              .title = business->CompanyName(),
-                              .value_01 = SpacedName(business->BusinessCategory()),
-                              .value_02 = PercentText(business->BusinessDemandPercentage()),
-                              .value_03 = BusinessDataService::Money(finances.Revenue()),
-                              .value_04 = BusinessDataService::Money(finances.BankAccountBusiness()),
-                              .uid = business->BusinessUID()});
+        CellView& cell = _cellViews.emplace_back(
+            business->IconImgPath(), business->CompanyName(), SpacedName(business->BusinessCategory()),
+            PercentText(business->BusinessDemandPercentage()), BusinessDataService::Money(finances.Revenue()),
+            BusinessDataService::Money(finances.BankAccountBusiness()));
+        cell.uid = business->BusinessUID();
     }
 }
 
@@ -95,6 +109,8 @@ void CityMenuDetailsActionsView::SetupBusinessCells()
     });
 }
 
+// The kit's list lays the actions two to a row and makes only the rows it is given, so no row is kept while it is
+// filled (_cell), and a lone last action leaves the rest of its row empty rather than a half made see-through.
 void CityMenuDetailsActionsView::SetupActionCells()
 {
     Find("Actions").SetRows(engine::Count(_interactionsStructureData), [this](Widget cell, int index) {
@@ -117,6 +133,8 @@ void CityMenuDetailsActionsView::CellClicked(int index)
     DynamicDetailsActionsController(DetailsViewType::Business, "Business").SetupControllerAndSpawnView();
 }
 
+// The dispatcher makes its own scene object ("InteractionServiceObj") for as long as an action runs, and asks its
+// questions over whatever screen is open, so no object is made here and no parent is handed over.
 void CityMenuDetailsActionsView::CellClickedActions(int index)
 {
     VibrationService::VibrateHaptic();

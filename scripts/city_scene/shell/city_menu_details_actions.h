@@ -3,6 +3,7 @@
 #include "scripts/interactions/model/interactions_structure_data.h"
 #include "scripts/main_screen/base_view.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,13 +24,24 @@ public:
 // actions. It reads the life once, as it opens.
 class CityMenuDetailsActionsView : public BaseView {
 public:
+    // One company's cell; its identity is set after the figures.
     struct CellView {
-        std::string icon, title, value_01, value_02, value_03, value_04, uid;
+        CellView(std::string icon, std::string title, std::string value_01, std::string value_02, std::string value_03,
+                 std::string value_04)
+            : icon(std::move(icon)), title(std::move(title)), value_01(std::move(value_01)),
+              value_02(std::move(value_02)), value_03(std::move(value_03)), value_04(std::move(value_04))
+        {}
+
+        std::string icon, title, value_01, value_02, value_03, value_04;
+        std::string uid;
     };
+
+    static void SetViewController(const CityMenuDetailsActionsController& controller);
 
     const std::vector<CellView>& Cells() const { return _cellViews; }
     const MenuEntries& Actions() const { return _interactionsStructureData; }
 
+    void InitDataAndSetupView();
     void CellClicked(int index);
     void CellClickedActions(int index);
 
@@ -45,6 +57,8 @@ private:
 
     MenuEntries _interactionsStructureData;
     std::vector<CellView> _cellViews;
+    // The controller that spawned the screen.
+    static std::optional<CityMenuDetailsActionsController> _viewController;
 };
 
 } // namespace TOVRENNA_FILES::Scripts
