@@ -120,14 +120,16 @@ void InteractionCityService::InteractWith(engine::Object& transform, const CityP
 void InteractionCityService::InteractWith_EnterBuilding(engine::Object&, engine::Object& buildingObj)
 {
     const auto* building = buildingObj.Get<CityBuilding>();
-    if (!building || !building->cityBuildingOfficeData)
+    if (!building)
         return;
     engine::Log("Interacting with building here");
     const Ref<BuildingOfficeData> record = building->cityBuildingOfficeData;
     std::string title = "Building", message, icon;
     Ref<BusinessData> owner;
     Ref<BuildingOfficeData> premises;
-    for (const Ref<BusinessData>& business : PlayersBusinesses())
+    // A building without its office record matches no office of the player's, where reading its number would throw:
+    // it is private, as any building that is not the player's.
+    for (const Ref<BusinessData>& business : record ? PlayersBusinesses() : std::vector<Ref<BusinessData>>{})
         for (const Ref<BuildingOfficeData>& office : business->Offices())
             if (office && office->BuildingNumber() == record->BuildingNumber()) {
                 title = fmt::format("{} ({})", business->CompanyName(),
@@ -166,6 +168,9 @@ void InteractionCityService::InteractWith_EnterBuilding(engine::Object&, engine:
 
 void InteractionCityService::InteractWith_DriveCar(engine::Object&, engine::Object*, std::string_view carPrefabName)
 {
+    // What is remembered is where the question was asked, not where it is answered. The home was a scene of its own,
+    // known by "House" in the scene's name; our home is a mode of the one 3D scene, so the mode at the question is
+    // what is remembered in place of the scene's name.
     const bool isAtHome = SceneHelperService::IfSceneIsHouse();
     Ask("Car", "Do you want to drive this car?", "Icons/QuestionIcons/022-car",
         [car = std::string(carPrefabName), isAtHome] {

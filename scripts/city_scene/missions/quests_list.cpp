@@ -93,7 +93,9 @@ void QuestsListView::CellClicked(int index)
                                     .PositiveButtonClickAction = [id = _cellViews[index].title] {
                                         Globals().IS_COMING_FROM_QUESTS_LIST = true;
                                         Globals().SELECTED_QUEST_ID = id;
-                                        // The list and the actions menu go without a sound of their own;
+                                        // The list and the actions menu, found by their views (our screens
+                                        // are not named after their templates' clones), go without a sound of
+                                        // their own;
                                         // each gives up its place in the stack, an obvious fault mended: two
                                         // screens destroyed without it would leave every later one stacked two
                                         // places too high.

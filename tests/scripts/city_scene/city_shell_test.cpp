@@ -964,6 +964,20 @@ TEST_F(CityShell, OnlyObjectsNamedAsBuildingsTurnSeeThrough)
         EXPECT_EQ(BuildingHide::BuildingContainsName(name), isBuilding) << name;
 }
 
+// A business building whose office record is missing is no office of the player's: it is private, as any other.
+TEST_F(CityShell, ABusinessBuildingWithoutItsOfficeRecordIsPrivate)
+{
+    Enter();
+    DismissHint();
+    engine::Object& building = engine::Object::Create("EmptyLot");
+    building.Add<CityBuilding>(99, BusinessOfficeExteriorType{}, BusinessOfficeInteriorType{}).cityBuildingOfficeData =
+        nullptr;
+    InteractionCityService().InteractWith_EnterBuilding(World::Find<ItemInteraction>()->Owner(), building);
+    test::StepSeconds(0.5f);
+    EXPECT_TRUE(test::Shows("Private Property"));
+    EXPECT_TRUE(test::Shows("This is a private property."));
+}
+
 // The map view marks the buildings a company may take: their outline and their pointer; other places keep theirs
 // hidden.
 TEST_F(CityShell, TheMapViewShowsThePointersAndOutlinesOfTheBusinessBuildingsOnly)
