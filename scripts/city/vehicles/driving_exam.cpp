@@ -194,6 +194,10 @@ void DrivingTestManager::GrantLicence()
 void DrivingTestManager::ShowSuccessPopup()
 {
     GrantLicence();
+    // The one-button popup object is the dialog's own box, made at the top level of the scene from
+    // "Prefabs/UI/UIPopupPrefabs/SupportPopup1Buttons" and destroyed with its answer once "Ok" has run: our engine
+    // removes objects at the end of the frame, so it is gone before the main screen is let in, as when destroyed
+    // before the way home starts.
     // "your driving exam", where the line had the slip "you driving exam".
     ConfirmDialogUI::Ask({.Title = "Well Done",
                           .Message = "You have passed your driving exam. Now you have a driving license to legally "

@@ -214,11 +214,12 @@ void CityGeneralSceneManager::EnableBusinessScripts()
 
 void CityGeneralSceneManager::FinishBusinessMode()
 {
-    if (HUDScript* hud = _hudScript.Get()) {
+    HUDScript* hud = _hudScript.Get();
+    if (hud)
         hud->SetMenuButtonText("Business MENU");
-        hud->SetReturnButtonAction(ReturnBtnClicked_EditOffice);
-    }
     engine::Log("Enabled mode: Business");
+    if (hud)
+        hud->SetReturnButtonAction(ReturnBtnClicked_EditOffice);
 }
 
 // The second runs on real time: the editor holds the game's time still while a piece is chosen or in hand, and on game

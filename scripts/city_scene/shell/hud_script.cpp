@@ -129,8 +129,9 @@ void HUDScript::Awake()
 void HUDScript::OnEnable()
 {
     const Lifetime& owner = WhileEnabled();
-    // As on the main screen, the next popup of the queue follows half a second after the last, so that one the
-    // main screen left behind does not hold back those of the visit.
+    // As on the main screen, the next popup of the queue follows half a second after the last. An obvious fault
+    // mended: without it a popup that the main screen left in the queue held back every popup of the visit, the
+    // prison's welcome among them, for good.
     MainPopupController::OnMainSceneCheckIfNeedToShowAnotherPopup.Subscribe(owner, [this] {
         After(0.5f, [] {
             if (!GameManager::HasActivePopupsDisplayed() && !ConfirmDialogUI::IsAsking())
