@@ -28,6 +28,8 @@ void HUDQuestInfoPanel::SetupQuestTutorial()
 {
     businessData = BusinessDataService::GetCurrentAccessingBusinessData();
     if (!businessData || businessData->BusinessQuestTutorialList().empty()) {
+        // The rows kept are the tasks of a list that is now empty. An obvious fault mended: kept, they would come back
+        // with the panel when the furniture editor gives the office its HUD again, naming tasks that are gone.
         _cellViews.clear();
         mainHolder.SetVisible(false);
         return;
@@ -35,16 +37,12 @@ void HUDQuestInfoPanel::SetupQuestTutorial()
     engine::Log(
         fmt::format("++++ 4 businessData.businessQuestTutorial: {}", businessData->BusinessQuestTutorialList().size()));
     engine::Log(fmt::format("++++ 1 _cellViews.count: {}", _cellViews.size()));
-    const std::vector<CellView> shown = std::exchange(_cellViews, {});
+    mainHolder.SetVisible(!heldHidden);
+    _cellViews.clear();
     for (const Ref<BusinessQuest>& quest : businessData->BusinessQuestTutorialList())
         if (quest)
             InitCells(businessData->CompanyName(), quest->Text(), quest->IconImgPath(), false);
     engine::Log(fmt::format("++++ 2 _cellViews.count: {}", _cellViews.size()));
-    // Every sale asks again; a list of tasks that has not changed keeps its rows, instead of making them anew and
-    // blinking the panel off for a second in the frame of a payment.
-    if (_cellViews == shown)
-        return;
-    mainHolder.SetVisible(!heldHidden);
     SetupTableCells();
 }
 
@@ -52,25 +50,46 @@ void HUDQuestInfoPanel::InitCells(std::string headerTxt, std::string cellTxt, st
 {
     if (std::ranges::find(_headers, headerTxt) == _headers.end())
         _headers.push_back(headerTxt);
-    _cellViews.push_back({std::move(headerTxt), std::move(cellTxt), std::move(iconPath), isDone});
+    _cellViews.emplace_back(std::move(headerTxt), std::move(cellTxt), std::move(iconPath), isDone);
 }
 
-// One header row, the company's, and one row per task under it; the rows come from the list's own template, which
-// a finished task never takes away.
+// The first header is the header row's; the second gets a row of its own among the tasks, and later ones none. Under
+// each header come the tasks whose header its text holds.
 void HUDQuestInfoPanel::SetupTableCells()
 {
-    if (!rows)
+    if (!scrollViewPanel)
         return;
-    headerText.SetText(_headers.empty() ? std::string() : _headers.front());
-    rows.SetRows(static_cast<int>(_cellViews.size()), [this](engine::Widget row, int index) {
-        const CellView& cell = _cellViews.at(index);
-        row.Find("TaskText").SetText(cell.cellTxt);
-        if (cell.cellIconImgPath.empty())
+    std::vector<Row> rows;
+    for (size_t index = 0; index < _headers.size(); ++index) {
+        const std::string& heading = _headers[index];
+        if (index == 0)
+            headerText.SetText(heading);
+        else if (index == 1)
+            rows.push_back({.isHeader = true, .cell = CellView(heading, heading, "", false)});
+        for (const CellView& cell : _cellViews)
+            if (heading.find(cell.headerTxt) != std::string::npos)
+                rows.push_back({.cell = cell});
+    }
+    // Every sale asks again, through the office's figures, which follow the business's numbers; rows that would come
+    // out as they are stay, and so does the panel. An obvious fault mended: made anew they would blank the panel for
+    // a second in the frame of every payment.
+    if (rows == rowsShown)
+        return;
+    rowsShown = std::move(rows);
+    ShowRows();
+    StartRoutine(RefreshLayout());
+}
+
+void HUDQuestInfoPanel::ShowRows()
+{
+    scrollViewPanel.SetRows(static_cast<int>(rowsShown.size()), [this](engine::Widget row, int index) {
+        const Row& shown = rowsShown.at(index);
+        row.Find("TaskText").SetText(shown.cell.cellTxt).Set("bold", shown.isHeader);
+        if (shown.cell.cellIconImgPath.empty())
             row.Find("TaskIcon").SetVisible(false);
         else
-            ImageService::LoadImageRaw(cell.cellIconImgPath, row.Find("TaskIcon"));
+            ImageService::LoadImageRaw(shown.cell.cellIconImgPath, row.Find("TaskIcon").SetVisible(true));
     });
-    StartRoutine(RefreshLayout());
 }
 
 Routine HUDQuestInfoPanel::RefreshLayout()
@@ -78,29 +97,38 @@ Routine HUDQuestInfoPanel::RefreshLayout()
     co_await engine::Seconds(0.5f);
     mainHolder.SetVisible(false);
     co_await engine::Seconds(0.5f);
-    mainHolder.SetVisible(!heldHidden && !_cellViews.empty());
+    mainHolder.SetVisible(!heldHidden && HasTasksShown());
 }
 
 void HUDQuestInfoPanel::HoldHidden(bool held)
 {
     heldHidden = held;
-    mainHolder.SetVisible(!held && !_cellViews.empty());
+    mainHolder.SetVisible(!held && HasTasksShown());
+}
+
+// A tutorial stopped in the meantime, or a list whose every row is gone, brings the panel back no more.
+bool HUDQuestInfoPanel::HasTasksShown() const
+{
+    return !_cellViews.empty() && !rowsShown.empty();
 }
 
 void HUDQuestInfoPanel::DestroyAllCells()
 {
-    _cellViews.clear();
-    if (rows)
-        rows.SetRows(0, [](engine::Widget, int) {});
+    rowsShown.clear();
+    if (scrollViewPanel)
+        scrollViewPanel.SetRows(0, [](engine::Widget, int) {});
 }
 
+// The row of task i; the tasks themselves are the business's, which takes the task off its list.
 void HUDQuestInfoPanel::DeleteCellIfNeeded(int cellIndex)
 {
-    if (cellIndex < 0 || cellIndex >= static_cast<int>(_cellViews.size()))
+    if (cellIndex < 0 || cellIndex >= static_cast<int>(rowsShown.size()))
         return;
-    _cellViews.erase(_cellViews.begin() + cellIndex);
-    SetupTableCells();
-    if (_cellViews.empty())
+    rowsShown.erase(rowsShown.begin() + cellIndex);
+    ShowRows();
+    // With its last task done the tutorial is over. An obvious fault mended: left up, the panel would show a header
+    // alone that offers to stop a tutorial which has ended.
+    if (rowsShown.empty())
         mainHolder.SetVisible(false);
 }
 

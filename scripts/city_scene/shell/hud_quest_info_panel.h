@@ -13,6 +13,11 @@ class BusinessData;
 class HUDQuestInfoPanel : public engine::Component {
 public:
     struct CellView {
+        CellView(std::string headerTxt, std::string cellTxt, std::string cellIconImgPath, bool isDone)
+            : headerTxt(std::move(headerTxt)), cellTxt(std::move(cellTxt)), cellIconImgPath(std::move(cellIconImgPath)),
+              isDone(isDone)
+        {}
+
         std::string headerTxt;
         std::string cellTxt;
         std::string cellIconImgPath;
@@ -21,9 +26,12 @@ public:
         friend bool operator==(const CellView&, const CellView&) = default;
     };
 
-    // The whole panel, its header (a tappable row with a text) and the rows of tasks.
-    HUDQuestInfoPanel(engine::Widget mainHolder, engine::Widget header, engine::Widget headerText, engine::Widget rows)
-        : mainHolder(mainHolder), header(header), headerText(headerText), rows(rows)
+    // The whole panel, and its scroll view's content: the header row (a tappable row with a text) and the rows of
+    // tasks. Our engine's rows repeat one template of their own, so the header row, which is never copied for a task,
+    // stands above them as a widget of its own rather than as the first of the content's children.
+    HUDQuestInfoPanel(engine::Widget mainHolder, engine::Widget header, engine::Widget headerText,
+                      engine::Widget scrollViewPanel)
+        : mainHolder(mainHolder), header(header), headerText(headerText), scrollViewPanel(scrollViewPanel)
     {}
 
     // Rebuilt from the task list of the business being run; hidden when none is open.
@@ -41,6 +49,13 @@ public:
 
     const std::vector<CellView>& Cells() const { return _cellViews; }
     const std::vector<std::string>& Headers() const { return _headers; }
+    // The rows on show under the header, in order: a task's, or the header of a second company.
+    struct Row {
+        bool isHeader = false;
+        CellView cell;
+        friend bool operator==(const Row&, const Row&) = default;
+    };
+    const std::vector<Row>& Rows() const { return rowsShown; }
 
     Ref<BusinessData> businessData;
 
@@ -48,10 +63,13 @@ private:
     void Update() override;
     Routine RefreshLayout();
     Routine QuestDoneBeat();
+    void ShowRows();
+    bool HasTasksShown() const;
 
-    engine::Widget mainHolder, header, headerText, rows;
+    engine::Widget mainHolder, header, headerText, scrollViewPanel;
     std::vector<std::string> _headers;
     std::vector<CellView> _cellViews;
+    std::vector<Row> rowsShown;
     bool hasStarted = false;
     bool heldHidden = false;
 };

@@ -47,12 +47,12 @@ TEST_F(QuestChecklist, ShowsTheCompanysOpenTasksAndStoppingTheTutorialEmptiesItF
 
     // A task done takes its row away at once.
     Panel().DeleteCellIfNeeded(0);
-    ASSERT_EQ(Panel().Cells().size(), 1u);
-    EXPECT_EQ(Panel().Cells()[0].cellTxt, "OPEN DOORS - Once you have everything setup");
+    ASSERT_EQ(Panel().Rows().size(), 1u);
+    EXPECT_EQ(Panel().Rows()[0].cell.cellTxt, "OPEN DOORS - Once you have everything setup");
     // The beat given to a finished task leaves the remaining row and the panel as they are.
     Panel().ShowQuestDoneIcon();
     test::StepSeconds(1.5f);
-    ASSERT_EQ(Panel().Cells().size(), 1u);
+    ASSERT_EQ(Panel().Rows().size(), 1u);
     EXPECT_TRUE(IsShown());
     EXPECT_TRUE(test::Shows("OPEN DOORS - Once you have everything setup"));
 
@@ -74,6 +74,27 @@ TEST_F(QuestChecklist, ShowsTheCompanysOpenTasksAndStoppingTheTutorialEmptiesItF
     Panel().SetupQuestTutorial();
     test::StepSeconds(1.5f);
     EXPECT_FALSE(IsShown());
+}
+
+// A second company's tasks come under a header row of their own, after the first company's tasks.
+TEST_F(QuestChecklist, ASecondCompanysTasksComeUnderTheirOwnHeader)
+{
+    engine::Preferences::SetInt(BusinessTutorial::PreferenceKey, 1);
+    business->AddToBusinessQuestTutorialList(
+        New<BusinessQuest>(BusinessType::CoffeeShop, "HIRE - Barista (MENU)", "", "HIRE - Barista (MENU)", false));
+    SellsCoffee();
+    Enter();
+    test::StepSeconds(1.5f);
+    if (test::Shows("Player Movement")) {
+        ASSERT_TRUE(test::TapText("OK"));
+        test::StepSeconds(0.5f);
+    }
+    Panel().InitCells("Corner Bakery", "BAKE - First loaves", "", false);
+    Panel().SetupTableCells();
+    test::StepSeconds(1.5f);
+    EXPECT_TRUE(test::Shows("Bean There"));
+    EXPECT_TRUE(test::Shows("Corner Bakery"));
+    EXPECT_TRUE(test::Shows("BAKE - First loaves"));
 }
 
 // Each sale asks the checklist again: tasks as they were keep their rows and the panel stays, where it went blank for
@@ -269,8 +290,8 @@ TEST_F(QuestChecklist, AReportTicksOffTheFirstStepItMatchesAndItsRow)
     EXPECT_TRUE(doors->IsDone());
     BusinessMilestonesTutorial::CheckIfQuestIsDone("CashRegister_01", BusinessQuestType::ActBuyItem, false);
     std::vector<std::string> rows;
-    for (const auto& cell : Panel().Cells())
-        rows.push_back(cell.cellTxt);
+    for (const auto& row : Panel().Rows())
+        rows.push_back(row.cell.cellTxt);
     EXPECT_EQ(rows, (std::vector<std::string>{"BUY - Table Counter (MENU)", "PLACE - Table Counter in your shop",
                                               "PLACE - Cash Register in your shop"}));
     EXPECT_EQ(business->BusinessQuestTutorialList().size(), 3u);
