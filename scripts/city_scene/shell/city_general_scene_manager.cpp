@@ -218,6 +218,8 @@ void CityGeneralSceneManager::FinishBusinessMode()
     if (hud)
         hud->SetMenuButtonText("Business MENU");
     engine::Log("Enabled mode: Business");
+    // The Return button's action is set, not added to those it has, an obvious fault mended: each office entered
+    // inside the running scene would add it once more, and one tap would close the editor as many times.
     if (hud)
         hud->SetReturnButtonAction(ReturnBtnClicked_EditOffice);
 }
