@@ -353,6 +353,9 @@ void HUDScript::ResetInteractionButton()
     interactBtn.SetImage("mdi:hand-pointing-right");
 }
 
+// A pick-up offer shows the interaction icon alone, also after a conversation's offer left the attack icon up. An
+// obvious fault mended: left up, the attack icon would stand over the interaction icon on the one round button, the
+// two drawn into each other.
 void HUDScript::ShowInteractionButton(ObjectInteractionType kind)
 {
     if (kind == ObjectInteractionType::PickUpItem)
