@@ -34,6 +34,7 @@ void JoystickTovrenna::CreateVirtualAxes() const
 
 void JoystickTovrenna::OnDisable()
 {
+    input = engine::Vec2(0);
     engine::Input::RemoveAxis(horizontalAxisName);
     engine::Input::RemoveAxis(verticalAxisName);
     pad.OnDrag({});
@@ -57,6 +58,11 @@ void JoystickTovrenna::OnPointerUp()
 {
     knob.SetOffset(engine::Vec2(0));
     UpdateVirtualAxes(engine::Vec2(0));
+}
+
+void JoystickTovrenna::LateUpdate()
+{
+    input = {engine::Input::GetAxis(horizontalAxisName), engine::Input::GetAxis(verticalAxisName)};
 }
 
 // Up on the screen is forward, as on any stick.

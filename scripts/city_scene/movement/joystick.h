@@ -28,17 +28,24 @@ public:
     void OnDrag(engine::Vec2 pointer);
     void OnPointerUp();
 
+    // The stick's two axes, from -1 to 1, a desktop's held keys reading in their place. They are taken once a frame,
+    // at its end, so that everyone who reads them in the next frame reads the same way, whichever runs first.
+    float Horizontal() const { return input.x; }
+    float Vertical() const { return input.y; }
+
     // Registers the axes in use with the input layer, at rest; disabling the knob removes them again.
     void CreateVirtualAxes() const;
 
 private:
     void OnEnable() override;
     void OnDisable() override;
+    void LateUpdate() override;
     void UpdateVirtualAxes(engine::Vec2 offset) const;
     bool UsesX() const { return axesToUse != AxisOption::OnlyVertical; }
     bool UsesY() const { return axesToUse != AxisOption::OnlyHorizontal; }
 
     engine::Widget pad, knob;
+    engine::Vec2 input{0};
 };
 
 // Shows and hides the stick by the player's setting and the scene's mode.

@@ -169,9 +169,8 @@ void Mover::MoveWithJoyStick()
     if (navMeshAgent && !Globals().IS_INTERACTING_WITH_OTHER_CHARACTER && navMeshAgent->isStopped &&
         navMeshAgent->IsOnNavMesh())
         navMeshAgent->isStopped = false;
+    // The stick's way itself is read by the player's free movement, from the stick.
     const engine::Vec2 axes(engine::Input::GetAxis("Horizontal"), engine::Input::GetAxis("Vertical"));
-    if (auto* machine = Owner().Get<PlayerCharacterStateMachine>())
-        machine->joystick = axes;
     AllowClickOnItems();
     if (axes != engine::Vec2(0))
         ResetAnimationIfNeeded();

@@ -197,6 +197,7 @@ void BuildCityScene()
     camera.ShowIn(hud.Find("Ground"));
     camera.KeepLabelsClearOf(hud.ControlsOverThePicture());
     Object& joystick = Object::Create("Joystick", &scene);
+    joystick.SetTag("Joystick");
     joystick.Add<JoystickTovrenna>(hud.Find("JoystickPad"), hud.Find("JoystickKnob"));
     scene.Add<JoystickHelper>(hud.Find("Joystick"));
     for (const engine::AudioClip* clip : {&Birdsong, &Breeze}) {

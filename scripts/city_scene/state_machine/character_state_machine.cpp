@@ -39,9 +39,9 @@ Object& CharacterState::Body() const
 }
 
 // No log lines here: every walker asks this every frame, and four lines a call would bury the ones that tell a story.
-bool CharacterState::HasReachedDestination(Vec3 dest, float stoppingDistance) const
+bool CharacterState::HasReachedDestination(Vec3 myPos, Vec3 dest, float stoppingDistance)
 {
-    return SquaredDistance(Body().Position(), dest) <= stoppingDistance * stoppingDistance;
+    return SquaredDistance(myPos, dest) <= stoppingDistance * stoppingDistance;
 }
 
 void CharacterState::SetPace(float speed, float acceleration) const
@@ -75,24 +75,26 @@ void CharacterState::ResetAnimator() const
         base.animator->Play("Exit");
 }
 
-float CharacterState::GetNormalizedTime() const
+// The state that the animator is blending into, or else the one it plays.
+float CharacterState::GetNormalizedTime(const engine::Animator* animator)
 {
-    const auto playing = base.animator ? base.animator->NextState() : engine::Animator::StateInfo();
+    const auto playing = animator ? animator->NextState() : engine::Animator::StateInfo();
     return playing.tag == "Attack" ? playing.normalizedTime : 0;
 }
 
 // A figure built after the machine took its parts is found again here.
-std::string_view CharacterState::SwitchGestureAnimation() const
+std::string_view CharacterState::SwitchGestureAnimation(CharacterStateMachine& characterStateMachine)
 {
-    if (!base.animator) {
-        if (!base.CharacterAnimation)
-            base.AssignAnimatorAgainIfNeeded();
-        if (base.CharacterAnimation) {
-            base.CharacterAnimation->AssignAnimatorIfNeeded();
-            base.animator = base.CharacterAnimation->GetAnimator();
+    CharacterStateMachine& machine = characterStateMachine;
+    if (!machine.animator) {
+        if (!machine.CharacterAnimation)
+            machine.AssignAnimatorAgainIfNeeded();
+        if (machine.CharacterAnimation) {
+            machine.CharacterAnimation->AssignAnimatorIfNeeded();
+            machine.animator = machine.CharacterAnimation->GetAnimator();
         }
     }
-    return base.animator ? PlayGesture(*base.animator, base.BodyGestureInUse) : std::string_view();
+    return machine.animator ? PlayGesture(*machine.animator, machine.BodyGestureInUse) : std::string_view();
 }
 
 // A held pose is let go; a wave or a blown kiss that has not played yet still plays once.
@@ -161,27 +163,25 @@ void CharacterState::ExitToPreviousStateInTime(float seconds)
         seconds);
 }
 
-void BodyGesturingCharacterState::Enter()
-{
-    if (machine.IsTimedGesture)
-        ExitToPreviousStateInTime(timedSeconds);
-    animationInUse = SwitchGestureAnimation();
-}
-
 void CharacterStateMachine::TakePartsOf(SceneCharacter& character)
 {
     CharacterAnimation = character.CharacterAnimation;
     animator = CharacterAnimation->GetAnimator();
     agent = character.Owner().Get<engine::NavAgent>();
+    // The name and health display is taken as the machine is made rather than at its first frame: an order that comes
+    // before that frame, a death or a hit, would otherwise reach for a display not yet taken and fail (an obvious
+    // fault mended). The first frame still writes the name on it.
     characterWorldUI = character.WorldUI();
 }
 
-void CharacterStateMachine::BeginIn(uint8_t firstState)
+void CharacterStateMachine::BeginIn(const CachedState* firstState, uint8_t number)
 {
-    if (!currentState)
-        SwitchCachedState(firstState);
-    else if (!previousStateNumber)
-        previousStateNumber = firstState;
+    if (!currentState) {
+        SwitchState(firstState, number);
+    } else if (!previousState && firstState) {
+        previousState = firstState->state.get();
+        previousStateNumber = number;
+    }
 }
 
 void CharacterStateMachine::Update()
@@ -190,25 +190,23 @@ void CharacterStateMachine::Update()
         currentState->Tick(engine::Clock::DeltaTime());
 }
 
-void CharacterStateMachine::SwitchCachedState(uint8_t cachedState)
-{
-    if (const auto found = cachedStates.find(cachedState); found != cachedStates.end())
-        SwitchState(found->second, cachedState);
-}
-
-void CharacterStateMachine::SwitchState(const CachedState& newState, uint8_t newNumber)
+void CharacterStateMachine::SwitchState(const CachedState* newState, uint8_t newNumber)
 {
     visit.Renew();
     if (currentState) {
         engine::Log(std::string("Exit: ").append(currentStateName));
         currentState->Exit();
-        if (currentState->IsResumed())
+        if (currentState->IsResumed()) {
+            previousState = currentState;
             previousStateNumber = currentStateNumber;
+        }
     }
-    currentState = newState.state.get();
-    currentStateName = newState.name;
+    currentState = newState ? newState->state.get() : nullptr;
+    currentStateName = newState ? newState->name : std::string_view();
     currentStateNumber = newNumber;
-    engine::Log(std::string("Enter: ").append(newState.name));
+    if (!newState)
+        return;
+    engine::Log(std::string("Enter: ").append(newState->name));
     currentState->Enter();
 }
 

@@ -25,8 +25,8 @@ public:
     virtual ~CharacterState() = default;
 
     virtual void Enter() = 0;
-    virtual void Tick(float /*deltaTime*/) {}
-    virtual void Exit() { ResetAnimator(); }
+    virtual void Tick(float deltaTime) = 0;
+    virtual void Exit() = 0;
 
     // Whether a timed gesture that interrupts this state comes back to it.
     virtual bool IsResumed() const { return true; }
@@ -36,7 +36,7 @@ protected:
     static constexpr float ImpactSeconds = 0.2f;
 
     engine::Object& Body() const;
-    bool HasReachedDestination(engine::Vec3 dest, float stoppingDistance) const;
+    static bool HasReachedDestination(engine::Vec3 myPos, engine::Vec3 dest, float stoppingDistance);
     void SetPace(float speed, float acceleration) const;
     void Face(engine::Vec3 point) const;
 
@@ -44,11 +44,11 @@ protected:
     void EaseForwardSpeed(float value, float deltaTime) const;
     void ResetAnimator() const;
 
-    // How far an attack has played, 1 being all of it; 0 for any other animation.
-    float GetNormalizedTime() const;
+    // How far an attack has played on the animator, 1 being all of it; 0 for any other animation.
+    static float GetNormalizedTime(const engine::Animator* animator);
 
     // Plays the machine's gesture, and gives the animator parameter that it set, if any, for EndGesture.
-    std::string_view SwitchGestureAnimation() const;
+    static std::string_view SwitchGestureAnimation(CharacterStateMachine& characterStateMachine);
     void EndGesture(std::string_view parameter) const;
     // Ends a timed gesture: after that many seconds the animator is let go and the machine goes back.
     void ExitToPreviousStateInTime(float seconds);
@@ -68,25 +68,6 @@ private:
     CharacterStateMachine& base;
 };
 
-// Plays the machine's gesture, and returns from a timed one after that many seconds. The player's gesture state and
-// the NPCs' are this one class, four seconds for the player and three for the others: the player's routine
-// ExitStateIn is ExitToPreviousStateInTime with the player's seconds.
-class BodyGesturingCharacterState : public CharacterState {
-public:
-    BodyGesturingCharacterState(CharacterStateMachine& machine, float timedSeconds)
-        : CharacterState(machine), machine(machine), timedSeconds(timedSeconds)
-    {}
-
-    void Enter() override;
-    void Exit() override { EndGesture(animationInUse); }
-    bool IsResumed() const override { return false; }
-
-private:
-    CharacterStateMachine& machine;
-    float timedSeconds;
-    std::string_view animationInUse;
-};
-
 // Drives one walking character: it owns a state for each number, and ticks the current one.
 // A switch takes effect at once, even from inside a state, and even to the state that is current.
 class CharacterStateMachine : public engine::Component {
@@ -98,23 +79,26 @@ public:
     // to it, so a wound taken in a 3D scene is saved as it lands; on the stage the fight's answer saves it.
     static void SaveThePlayersWoundAwayFromTheStage();
 
-    // A number without a state does nothing. The previous state is the last one that is resumed, so a timed gesture
-    // or an impact never becomes the state to come back to. Going back is an ordinary switch to that number: the
-    // state left is exited and the one returned to entered, where a bare swap could leave an exited state current.
-    // Before the first switch there is nowhere to go back to, and nothing happens. (An obvious fault mended: going
-    // back from a gesture that followed a gesture exited the gesture and entered nothing, so the figure stood frozen
-    // in a state that no longer ran, and right after the first switch it left the machine with no state at all.)
-    void SwitchCachedState(uint8_t cachedState);
+    // Each machine looks the number up among its own cached states and switches to what it finds; a number without
+    // a state does nothing.
+    virtual void SwitchCachedState(uint8_t cachedState) = 0;
+    // The previous state is the last one that is resumed, so a timed gesture or an impact never becomes the state to
+    // come back to. Going back is an ordinary switch to that number: the state left is exited and the one returned to
+    // entered, where a bare swap could leave an exited state current. Before the first switch there is nowhere to go
+    // back to, and nothing happens. (An obvious fault mended: going back from a gesture that followed a gesture
+    // exited the gesture and entered nothing, so the figure stood frozen in a state that no longer ran, and right
+    // after the first switch it left the machine with no state at all.)
     void SwitchToPreviousState()
     {
-        if (currentState)
-            SwitchCachedState(previousStateNumber.value_or(0));
+        if (currentState && previousState)
+            SwitchCachedState(previousStateNumber);
     }
     CharacterState* GetCurrentState() const { return currentState; }
     std::string_view CurrentStateName() const { return currentStateName; }
-    // The number is read only: it changes with the state it names, through SwitchState, and a bare setter could leave
-    // it naming a state other than the one running.
+    // The number of the state that runs; a switch sets it together with its state. Set alone, it changes only what the
+    // tests of walking, running and crouching below read.
     uint8_t CurrentStateEnumRef() const { return currentStateNumber; }
+    void SetCurrentStateEnumRef(uint8_t value) { currentStateNumber = value; }
 
     // By the numbers of NPCStateType, of which the player's walk shares the second.
     bool GetIsInWalkingCurrentState() const { return currentStateNumber == 2 || currentStateNumber == 3; }
@@ -182,18 +166,39 @@ public:
     // What blocks sight; nothing until a machine that looks, the NPC's, sets it.
     engine::LayerMask obstructionMask = 0;
 
-    // The name is the one the log gives the state on entering and leaving it.
-    template <class Number>
-    void AddState(Number number, std::string_view name, std::unique_ptr<CharacterState> state)
-    {
-        cachedStates[static_cast<uint8_t>(number)] = {std::move(state), name};
-    }
-
 protected:
+    // A state goes with the name that the log gives it on entering and leaving it.
+    struct CachedState {
+        std::unique_ptr<CharacterState> state;
+        std::string_view name;
+    };
+    // Each machine keeps its own, one state for each number, filled as the machine is made.
+    class CachedStates {
+    public:
+        template <class Number>
+        void Add(Number number, std::string_view name, std::unique_ptr<CharacterState> state)
+        {
+            states[static_cast<uint8_t>(number)] = {std::move(state), name};
+        }
+        const CachedState* Find(uint8_t number) const
+        {
+            const auto found = states.find(number);
+            return found == states.end() ? nullptr : &found->second;
+        }
+
+    private:
+        std::map<uint8_t, CachedState> states;
+    };
+
     void TakePartsOf(SceneCharacter& character);
 
-    // The first switch, unless an order has come before the first frame.
-    void BeginIn(uint8_t firstState);
+    // Exits the current state, keeps it as the previous one when it is resumed, and enters the new one, which may be
+    // none.
+    void SwitchState(const CachedState* newState, uint8_t newNumber);
+
+    // The first switch, unless an order has come before the first frame: then the first state is where that order
+    // goes back to.
+    void BeginIn(const CachedState* firstState, uint8_t number);
 
     // The owner of the subscription to one opponent's blows. Asking again ends the one made before.
     const Lifetime& RenewBlowsFrom(const std::string& fighterUID);
@@ -202,18 +207,11 @@ protected:
     void OnDisable() override { opponents.clear(); }
 
 private:
-    struct CachedState {
-        std::unique_ptr<CharacterState> state;
-        std::string_view name;
-    };
-
-    void SwitchState(const CachedState& newState, uint8_t newNumber);
-
-    std::map<uint8_t, CachedState> cachedStates;
     CharacterState* currentState = nullptr;
+    CharacterState* previousState = nullptr;
+    uint8_t previousStateNumber = 0;
     std::string_view currentStateName;
     uint8_t currentStateNumber = 0;
-    std::optional<uint8_t> previousStateNumber;
     Lifetime visit;
     std::map<std::string, Lifetime> opponents;
 };

@@ -49,10 +49,13 @@ void NpcCharacterStateMachine::OnEnable()
 // its place would send a soldier after the wrong man (an obvious fault mended).
 void NpcCharacterStateMachine::Start()
 {
+    engine::Object* const player = engine::World::FindByTag("Player");
     if (!TargetInteractionObject)
-        TargetInteractionObject = engine::World::FindByTag("Player");
+        TargetInteractionObject = player;
+    if (player)
+        PlayerCharacterStateMachine = player->Get<class PlayerCharacterStateMachine>();
     characterWorldUI->SetupName(NpcCharacter->CharacterData->FirstName());
-    BeginIn(static_cast<uint8_t>(NPCStateType::Idle));
+    BeginIn(cachedStates.Find(static_cast<uint8_t>(NPCStateType::Idle)), static_cast<uint8_t>(NPCStateType::Idle));
 }
 
 void NpcCharacterStateMachine::SetOff(NPCStateType gait, bool hasGap)
@@ -135,7 +138,8 @@ const char* PlayerStateClassName(PlayerStateType state)
 
 } // namespace
 
-// A target without a machine, a car say, never dies.
+// A target without a machine of its own is the player. Without the player's machine in the scene, or with no target,
+// nobody is dead.
 bool NpcCharacterStateMachine::IsTargetDead() const
 {
     if (!TargetInteractionObject)
@@ -144,13 +148,15 @@ bool NpcCharacterStateMachine::IsTargetDead() const
         engine::Log(std::string("NPC's Current State name: ") + StateClassName(npc->State()));
         return npc->IsDead();
     }
-    const auto* player = TargetInteractionObject->Get<PlayerCharacterStateMachine>();
+    const auto* player = PlayerCharacterStateMachine.Get();
     if (!player)
         return false;
     engine::Log(std::string("Player's Current State name: ") + PlayerStateClassName(player->State()));
     return player->State() == PlayerStateType::Dead;
 }
 
+// This game has no scene editor, and so no editor's drawing of the sight line from a fighting NPC to its target, green
+// when seen and red when not, that the original engine's editor showed.
 bool NpcCharacterStateMachine::HasLineOfSight(const engine::Object& target) const
 {
     const engine::Vec3 eyes = Owner().Position() + engine::Axis::Up * 1.5f;
@@ -209,13 +215,19 @@ int NpcCharacterStateMachine::CalculateDamageBulletHit(int skill)
 
 bool NpcBaseCharacterState::IsSoldier() const
 {
-    return machine.NpcCharacter->NpcType == NPCType::PersonnelSoldier;
+    return CharacterStateMachine.NpcCharacter->NpcType == NPCType::PersonnelSoldier;
 }
 
 void NpcBaseCharacterState::FaceTarget() const
 {
-    if (machine.TargetInteractionObject)
-        Face(machine.TargetInteractionObject->Position());
+    if (CharacterStateMachine.TargetInteractionObject)
+        Face(CharacterStateMachine.TargetInteractionObject->Position());
+}
+
+void NpcCharacterStateMachine::SwitchCachedState(uint8_t cachedState)
+{
+    if (const CachedState* found = cachedStates.Find(cachedState))
+        SwitchState(found, cachedState);
 }
 
 } // namespace TOVRENNA_FILES::Scripts

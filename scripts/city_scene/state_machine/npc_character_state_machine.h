@@ -1,6 +1,7 @@
 #pragma once
 
 #include "scripts/city_scene/state_machine/character_state_machine.h"
+#include "scripts/foundation/probability_and_randomizer_service.h"
 
 #include <limits>
 
@@ -8,31 +9,33 @@ namespace TOVRENNA_FILES::Scripts {
 
 class AnimationEventReceiver;
 class NPCCharacter;
+class PlayerCharacterStateMachine;
 class PatrolPath;
-
-enum class NPCStateType : uint8_t {
-    Idle,
-    BodyGesturing,
-    Walking,
-    Running,
-    Crouching,
-    Conversation,
-    Angry,
-    Suspicious,
-    Chasing,
-    Patrolling,
-    Aiming,
-    Attacking,
-    Impact,
-    Dead
-};
 
 // Moves anyone but the player. It follows orders, and by itself patrols, chases and attacks its target, which is the
 // player until it is given another.
 class NpcCharacterStateMachine : public CharacterStateMachine {
 public:
+    enum class NPCStateType : uint8_t {
+        Idle,
+        BodyGesturing,
+        Walking,
+        Running,
+        Crouching,
+        Conversation,
+        Angry,
+        Suspicious,
+        Chasing,
+        Patrolling,
+        Aiming,
+        Attacking,
+        Impact,
+        Dead
+    };
+
     explicit NpcCharacterStateMachine(NPCCharacter& npc);
 
+    void SwitchCachedState(uint8_t cachedState) override;
     NPCStateType State() const { return static_cast<NPCStateType>(CurrentStateEnumRef()); }
     bool IsDead() const { return State() == NPCStateType::Dead; }
     void SwitchTo(NPCStateType state) { SwitchCachedState(static_cast<uint8_t>(state)); }
@@ -66,6 +69,9 @@ public:
     void UpdateTimeSinceLastSawPlayer();
     void ToggleCapsuleCollider(bool isEnabled);
 
+    // Walking only; asked through the base, a machine answers by the base's test, which counts running as well.
+    bool GetIsInWalkingCurrentState() const { return State() == NPCStateType::Walking; }
+
     bool IsInAttackRange() const { return IsWithin(TargetInteractionObject, AttackRange); }
     bool IsTargetDead() const;
     bool HasLineOfSight(const engine::Object& target) const;
@@ -81,6 +87,9 @@ public:
     static const char* StateClassName(NPCStateType state);
 
     const Handle<NPCCharacter> NpcCharacter;
+    // The player's machine, found with the target at the first frame: what tells whether a target without a machine
+    // of its own, the player, is dead.
+    Handle<class PlayerCharacterStateMachine> PlayerCharacterStateMachine;
     float StoppingDistance = 0.9f;
     bool IsCrouching = false;
 
@@ -102,11 +111,17 @@ private:
     void AddPeacefulStates();
     void AddCombatStates();
     void SetOff(NPCStateType gait, bool hasGap);
+
+    CachedStates cachedStates;
 };
+
+using NPCStateType = NpcCharacterStateMachine::NPCStateType;
 
 class NpcBaseCharacterState : public CharacterState {
 public:
-    explicit NpcBaseCharacterState(NpcCharacterStateMachine& machine) : CharacterState(machine), machine(machine) {}
+    explicit NpcBaseCharacterState(NpcCharacterStateMachine& machine)
+        : CharacterState(machine), CharacterStateMachine(machine)
+    {}
 
     // A knock-out in a popup's fight, any hit, and a death in a mission with the identity of the dead.
     static inline Event<> OnPlayerKilledNPC;
@@ -116,7 +131,8 @@ public:
 protected:
     bool IsInChaseRange() const
     {
-        return machine.IsWithin(machine.TargetInteractionObject, machine.TargetChasingRange);
+        return CharacterStateMachine.IsWithin(CharacterStateMachine.TargetInteractionObject,
+                                              CharacterStateMachine.TargetChasingRange);
     }
     // An NPC always takes an order to move; nothing holds it back.
     static bool HasCommandToMove() { return true; }
@@ -125,7 +141,7 @@ protected:
     bool IsSoldier() const;
     void FaceTarget() const;
 
-    NpcCharacterStateMachine& machine;
+    NpcCharacterStateMachine& CharacterStateMachine;
 };
 
 // Facing the target between attacks, until the attack interval has passed or the target is out of reach.
@@ -135,9 +151,14 @@ public:
 
     void Enter() override;
     void Tick(float deltaTime) override;
+    void Exit() override;
 
     // Waits that many seconds of game time, then attacks, whatever the state by then. Nothing in the game starts it.
     Routine DelayAction(float seconds);
+
+private:
+    // Draws the attack interval, from the one shared random source as every instance of the service does.
+    ProbabilityAndRandomizerService randomService;
 };
 
 } // namespace TOVRENNA_FILES::Scripts

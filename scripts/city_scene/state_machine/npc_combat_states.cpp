@@ -16,8 +16,7 @@ namespace {
 
 using namespace AnimationConstants::AnimationStateHashName;
 using namespace CharacterAnimation;
-using enum NPCStateType;
-using Chance = ProbabilityAndRandomizerService;
+using enum NpcCharacterStateMachine::NPCStateType;
 
 // On guard for a while after a fight.
 class NpcSuspiciousCharacterState : public NpcBaseCharacterState {
@@ -25,26 +24,32 @@ class NpcSuspiciousCharacterState : public NpcBaseCharacterState {
 
     void Enter() override
     {
-        machine.IsTimedGesture = false;
-        machine.BodyGestureInUse = SharedRandom().Pick(
+        CharacterStateMachine.IsTimedGesture = false;
+        CharacterStateMachine.BodyGestureInUse = SharedRandom().Pick(
             std::array{BodyGestureType::CombatAssaultRifleIdle, BodyGestureType::CombatAssaultRifleIdleSalute});
-        SwitchGestureAnimation();
-        machine.StartCoroutineWithDelay([this] { MethodToPass(); }, machine.suspicionTime);
+        SwitchGestureAnimation(CharacterStateMachine);
+        // Like every delayed callback of the machine, the return is dropped if a command has moved the NPC on by then
+        // (see StartCoroutineWithDelay).
+        CharacterStateMachine.StartCoroutineWithDelay([this] { MethodToPass(); }, CharacterStateMachine.suspicionTime);
     }
 
     // The "forwardSpeed" parameter held at 0 while suspicious is the shared ForwardSpeedParamHash that
     // EaseForwardSpeed eases: the engine's animator takes its parameters by name, so no state keeps a hash of its own.
     void Tick(float deltaTime) override
     {
-        machine.UpdateTimeSinceLastSawPlayer();
+        CharacterStateMachine.UpdateTimeSinceLastSawPlayer();
         EaseForwardSpeed(0, deltaTime);
     }
 
-    // The sum of the frames may fall just short of the timer, which must not start a second suspicion.
+    void Exit() override { ResetAnimator(); }
+
+    // The sum of the frames may fall just short of the timer, and Idle would then start a second suspicion at once,
+    // a guard stuck on guard for ever (an obvious fault mended).
     void MethodToPass() const
     {
-        machine.timeSinceLastSawPlayer = std::max(machine.timeSinceLastSawPlayer, machine.suspicionTime);
-        machine.SwitchTo(Idle);
+        CharacterStateMachine.timeSinceLastSawPlayer =
+            std::max(CharacterStateMachine.timeSinceLastSawPlayer, CharacterStateMachine.suspicionTime);
+        CharacterStateMachine.SwitchTo(Idle);
     }
 };
 
@@ -54,50 +59,53 @@ class NpcChasingCharacterState : public NpcBaseCharacterState {
 
     void Enter() override
     {
-        _speed = Chance::GetRandomizedFloatBetweenTwoFloats(3, 5);
+        _speed = randomService.GetRandomizedFloatBetweenTwoFloats(3, 5);
         SetPace(_speed, 20);
         // On the stage, straight at the opponent with no avoidance at all, as the player comes: even the lowest
         // quality of avoidance brings one of two fighters closing in round in front of the other (an obvious fault
         // mended, see PlayerFacingOffState).
-        machine.agent->avoidance =
+        CharacterStateMachine.agent->avoidance =
             SceneHelperService::IfSceneIsMain() ? engine::Avoidance::None : engine::Avoidance::Good;
         CrossFade(IsSoldier() ? LocomotionRifleSH : LocomotionSH);
     }
 
     void Tick(float deltaTime) override
     {
-        const Handle<engine::Object> target = machine.TargetInteractionObject;
-        if (target && !machine.IsInAttackRange()) {
+        const Handle<engine::Object> target = CharacterStateMachine.TargetInteractionObject;
+        if (target && !CharacterStateMachine.IsInAttackRange()) {
             MoveToTarget(deltaTime);
-        } else if (!target || !machine.DoesHaveToAttack) {
+        } else if (!target || !CharacterStateMachine.DoesHaveToAttack) {
             Stand(deltaTime);
-        } else if (IsSoldier() && machine.IsTargetDead()) {
+        } else if (IsSoldier() && CharacterStateMachine.IsTargetDead()) {
             Stand(deltaTime);
             DropDeadTarget(*target);
-        } else if (IsSoldier() && !machine.HasLineOfSight(*target)) {
+        } else if (IsSoldier() && !CharacterStateMachine.HasLineOfSight(*target)) {
             engine::Log("Line of sight is blocked!");
-            machine.FindNewTarget(nullptr);
-            if (machine.TargetInteractionObject == target)
+            CharacterStateMachine.FindNewTarget(nullptr);
+            if (CharacterStateMachine.TargetInteractionObject == target)
                 MoveToTarget(deltaTime);
         } else {
             if (IsSoldier())
                 engine::Log("Clear line of sight to " + target->Name());
-            machine.SwitchTo(Aiming);
+            CharacterStateMachine.SwitchTo(Aiming);
         }
     }
 
+    // Off the navigation mesh the agent is given no destination.
     void MoveToTarget(float deltaTime) const
     {
-        machine.agent->SetDestination(machine.TargetInteractionObject->Position());
+        if (CharacterStateMachine.agent->IsOnNavMesh())
+            CharacterStateMachine.agent->SetDestination(CharacterStateMachine.TargetInteractionObject->Position());
         EaseForwardSpeed(_speed, deltaTime);
     }
 
-    // Standing also clears the way it was given: an agent left with its path would slide on towards the target under
-    // a figure whose legs have stopped.
+    // Standing also clears the way it was given, and brings the legs to rest, by the dead target as beside a live one:
+    // an agent left with its path would slide on towards the target under a figure whose legs have stopped, or walk
+    // on the spot (an obvious fault mended).
     void Stand(float deltaTime) const
     {
-        if (machine.agent->HasPath())
-            machine.agent->ResetPath();
+        if (CharacterStateMachine.agent->HasPath())
+            CharacterStateMachine.agent->ResetPath();
         EaseForwardSpeed(0, deltaTime);
     }
 
@@ -106,17 +114,19 @@ class NpcChasingCharacterState : public NpcBaseCharacterState {
     {
         if (!target.Get<NpcCharacterStateMachine>())
             return;
-        machine.UnregisterEnemy(target);
-        machine.FindNewTarget(&target);
+        CharacterStateMachine.UnregisterEnemy(target);
+        CharacterStateMachine.FindNewTarget(&target);
     }
 
     void Exit() override
     {
         ResetAnimator();
-        machine.agent->ResetPath();
+        CharacterStateMachine.agent->ResetPath();
     }
 
     float _speed = 5;
+    // Draws the chase's speed, from the one shared random source as every instance of the service does.
+    ProbabilityAndRandomizerService randomService;
 };
 
 // A blow lands through its animation's event; shots are only sound and light.
@@ -125,13 +135,13 @@ class NpcAttackingCharacterState : public NpcBaseCharacterState {
 
     void Enter() override
     {
-        machine.timeSinceLastAttack = 0;
-        if (machine.NpcCharacter->CharacterData->CharacterStatsData()->Health() <= 0)
-            return machine.SwitchTo(Dead);
-        machine.timeSinceLastSawPlayer = 0;
+        CharacterStateMachine.timeSinceLastAttack = 0;
+        if (CharacterStateMachine.NpcCharacter->CharacterData->CharacterStatsData()->Health() <= 0)
+            return CharacterStateMachine.SwitchTo(Dead);
+        CharacterStateMachine.timeSinceLastSawPlayer = 0;
         if (!FireWeapon())
             ThrowRandomBlow();
-        else if (TypeOf(machine.WeaponConfigCurrent) == WeaponType::AR)
+        else if (TypeOf(CharacterStateMachine.WeaponConfigCurrent) == WeaponType::AR)
             DelayShot();
     }
 
@@ -139,17 +149,20 @@ class NpcAttackingCharacterState : public NpcBaseCharacterState {
     void DelayShot() const
     {
         for (const float delay : {0.07f, 0.17f})
-            machine.After(delay, [weapon = machine.WeaponConfigCurrent] { weapon->Fire(); });
+            CharacterStateMachine.After(delay,
+                                        [weapon = CharacterStateMachine.WeaponConfigCurrent] { weapon->Fire(); });
     }
 
     void Tick(float) override
     {
-        FaceTarget();
-        const float played = GetNormalizedTime();
+        const float played = GetNormalizedTime(CharacterStateMachine.animator.Get());
         engine::Log("+++GetNormalizedTime(stateMachine.CharacterAnimation.GetAnimator()): " + std::to_string(played));
         if (played >= _attackDuration)
-            machine.SwitchTo(Chasing);
+            CharacterStateMachine.SwitchTo(Chasing);
+        FaceTarget();
     }
+
+    void Exit() override { ResetAnimator(); }
 
     // The attack is over once its animation has played through.
     static constexpr float _attackDuration = 1;
@@ -160,7 +173,7 @@ class NpcImpactCharacterState : public NpcBaseCharacterState {
 
     void Enter() override
     {
-        const Ref<TovrennaCharacter> person = machine.NpcCharacter->CharacterData;
+        const Ref<TovrennaCharacter> person = CharacterStateMachine.NpcCharacter->CharacterData;
         MainPopupView* const log = FindFightLog();
         _mainPopupView = log ? Handle<MainPopupView>(*log) : Handle<MainPopupView>();
         SufferTakenDamage(*person, log);
@@ -169,17 +182,19 @@ class NpcImpactCharacterState : public NpcBaseCharacterState {
             duration = ImpactSeconds;
             Flinch();
         } else {
-            machine.SwitchTo(Dead);
+            CharacterStateMachine.SwitchTo(Dead);
             LogFight(_mainPopupView.Get(), person->FirstName() + " is unconscious");
         }
     }
 
     void Tick(float deltaTime) override
     {
-        machine.timeSinceLastAttack += deltaTime;
+        CharacterStateMachine.timeSinceLastAttack += deltaTime;
         if ((duration -= deltaTime) <= 0)
-            machine.SwitchTo(Idle);
+            CharacterStateMachine.SwitchTo(Idle);
     }
+
+    void Exit() override { ResetAnimator(); }
 
     // Coming back would take the same blow twice.
     bool IsResumed() const override { return false; }
@@ -195,15 +210,17 @@ class NpcDeadCharacterState : public NpcBaseCharacterState {
     // The fight and the mission hear of the death before the body falls.
     void Enter() override
     {
-        if (machine.IsInFightPopup)
+        if (CharacterStateMachine.IsInFightPopup)
             OnPlayerKilledNPC.Raise();
-        if (machine.IsInInteractiveMission)
-            OnDeadNPC.Raise(machine.NpcCharacter->CharacterData->IdentityString());
-        machine.characterWorldUI->ToggleShowHolder(false);
-        machine.NpcCharacter->ToggleOutlineShader(false);
-        machine.ToggleCapsuleCollider(false);
+        if (CharacterStateMachine.IsInInteractiveMission)
+            OnDeadNPC.Raise(CharacterStateMachine.NpcCharacter->CharacterData->IdentityString());
+        CharacterStateMachine.characterWorldUI->ToggleShowHolder(false);
+        CharacterStateMachine.NpcCharacter->ToggleOutlineShader(false);
+        CharacterStateMachine.ToggleCapsuleCollider(false);
         CrossFade(DeadSH);
     }
+
+    void Tick(float) override {}
 
     void Exit() override { EndGesture(AnimationConstants::AnimationParameterHashName::BoolDying); }
 };
@@ -212,44 +229,51 @@ class NpcDeadCharacterState : public NpcBaseCharacterState {
 
 void NpcAimingCharacterState::Enter()
 {
-    machine.timeSinceLastSawPlayer = 0;
-    switch (TypeOf(machine.WeaponConfigCurrent)) {
+    CharacterStateMachine.timeSinceLastSawPlayer = 0;
+    switch (TypeOf(CharacterStateMachine.WeaponConfigCurrent)) {
     case WeaponType::Pistol: CrossFade(WeaponPistolAimSH); break;
     case WeaponType::AR:
         CrossFade(RifleCombatIdle01SH);
-        machine.TimeAttackInterval = Chance::GetRandomizedFloatBetweenTwoFloats(0.5f, 4);
+        CharacterStateMachine.TimeAttackInterval = randomService.GetRandomizedFloatBetweenTwoFloats(0.5f, 4);
         break;
-    default: CrossFade(AimingRifleSH); machine.TimeAttackInterval = Chance::GetRandomizedFloatBetweenTwoFloats(1, 1.5f);
+    default:
+        CrossFade(AimingRifleSH);
+        CharacterStateMachine.TimeAttackInterval = randomService.GetRandomizedFloatBetweenTwoFloats(1, 1.5f);
     }
 }
 
 void NpcAimingCharacterState::Tick(float deltaTime)
 {
-    machine.timeSinceLastAttack += deltaTime;
+    CharacterStateMachine.timeSinceLastAttack += deltaTime;
     // The legs come to rest over the frames of the aim, not in the one frame that the chase hands over in: a
     // stride left at the chase's speed would walk on the spot while the blow waits (an obvious fault mended).
     EaseForwardSpeed(0, deltaTime);
-    if (!machine.IsInAttackRange())
-        machine.SwitchTo(Chasing);
-    else if (machine.timeSinceLastAttack >= machine.TimeAttackInterval)
-        return machine.SwitchTo(Attacking);
+    if (!CharacterStateMachine.IsInAttackRange())
+        CharacterStateMachine.SwitchTo(Chasing);
+    else if (CharacterStateMachine.timeSinceLastAttack >= CharacterStateMachine.TimeAttackInterval)
+        return CharacterStateMachine.SwitchTo(Attacking);
     FaceTarget();
+}
+
+void NpcAimingCharacterState::Exit()
+{
+    ResetAnimator();
 }
 
 Routine NpcAimingCharacterState::DelayAction(float seconds)
 {
     co_await engine::Seconds(seconds);
-    machine.SwitchTo(Attacking);
+    CharacterStateMachine.SwitchTo(Attacking);
 }
 
 void NpcCharacterStateMachine::AddCombatStates()
 {
-    AddState(Suspicious, "NpcSuspiciousCharacterState", std::make_unique<NpcSuspiciousCharacterState>(*this));
-    AddState(Chasing, "NPCChasingState", std::make_unique<NpcChasingCharacterState>(*this));
-    AddState(Aiming, "NPCAimingState", std::make_unique<NpcAimingCharacterState>(*this));
-    AddState(Attacking, "NPCAttackingState", std::make_unique<NpcAttackingCharacterState>(*this));
-    AddState(Impact, "NPCImpactState", std::make_unique<NpcImpactCharacterState>(*this));
-    AddState(Dead, "NPCDeadState", std::make_unique<NpcDeadCharacterState>(*this));
+    cachedStates.Add(Suspicious, "NpcSuspiciousCharacterState", std::make_unique<NpcSuspiciousCharacterState>(*this));
+    cachedStates.Add(Chasing, "NPCChasingState", std::make_unique<NpcChasingCharacterState>(*this));
+    cachedStates.Add(Aiming, "NPCAimingState", std::make_unique<NpcAimingCharacterState>(*this));
+    cachedStates.Add(Attacking, "NPCAttackingState", std::make_unique<NpcAttackingCharacterState>(*this));
+    cachedStates.Add(Impact, "NPCImpactState", std::make_unique<NpcImpactCharacterState>(*this));
+    cachedStates.Add(Dead, "NPCDeadState", std::make_unique<NpcDeadCharacterState>(*this));
 }
 
 } // namespace TOVRENNA_FILES::Scripts

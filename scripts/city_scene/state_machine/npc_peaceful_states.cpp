@@ -13,7 +13,7 @@ namespace {
 using namespace AnimationConstants::AnimationParameterHashName;
 using namespace AnimationConstants::AnimationStateHashName;
 using namespace CharacterAnimation;
-using enum NPCStateType;
+using enum NpcCharacterStateMachine::NPCStateType;
 
 // The hub: from here a character takes up a chase, grows suspicious, or walks on to the next waypoint.
 class NpcIdleCharacterState : public NpcBaseCharacterState {
@@ -22,8 +22,8 @@ class NpcIdleCharacterState : public NpcBaseCharacterState {
     void Enter() override
     {
         engine::Log(std::string("CharacterStateMachine.NpcCharacter.NpcType: ") +
-                    std::string(engine::NameOf(machine.NpcCharacter->NpcType)));
-        if (machine.IsCrouching)
+                    std::string(engine::NameOf(CharacterStateMachine.NpcCharacter->NpcType)));
+        if (CharacterStateMachine.IsCrouching)
             CrossFade(LocomotionCrouchSH);
         else if (IsSoldier())
             CrossFade(SharedRandom().Pick(std::array{AssaultRifleIdleSH, RifleCombatIdle01SH}));
@@ -33,25 +33,27 @@ class NpcIdleCharacterState : public NpcBaseCharacterState {
 
     void Tick(float deltaTime) override
     {
-        machine.UpdateTimers();
+        CharacterStateMachine.UpdateTimers();
         EaseForwardSpeed(0, deltaTime);
-        if (machine.DoesHaveToChase && IsInChaseRange()) {
-            if (!machine.IsTargetDead()) {
+        if (CharacterStateMachine.DoesHaveToChase && IsInChaseRange()) {
+            if (!CharacterStateMachine.IsTargetDead()) {
                 engine::Log("In NPC's range!");
-                machine.SwitchTo(Chasing);
+                CharacterStateMachine.SwitchTo(Chasing);
             }
-        } else if (machine.timeSinceLastSawPlayer < machine.suspicionTime) {
+        } else if (CharacterStateMachine.timeSinceLastSawPlayer < CharacterStateMachine.suspicionTime) {
             engine::Log("suspicious state");
-            machine.SwitchTo(Suspicious);
-        } else if (machine.timeSinceArrivedAtWaypoint > machine.waypointDwellTime) {
-            if (machine.PatrolPath) {
+            CharacterStateMachine.SwitchTo(Suspicious);
+        } else if (CharacterStateMachine.timeSinceArrivedAtWaypoint > CharacterStateMachine.waypointDwellTime) {
+            if (CharacterStateMachine.PatrolPath) {
                 engine::Log("Go to patrolling");
-                machine.SwitchTo(Patrolling);
+                CharacterStateMachine.SwitchTo(Patrolling);
             } else {
-                machine.timeSinceArrivedAtWaypoint = 0;
+                CharacterStateMachine.timeSinceArrivedAtWaypoint = 0;
             }
         }
     }
+
+    void Exit() override { ResetAnimator(); }
 };
 
 struct Gait {
@@ -69,26 +71,31 @@ public:
 private:
     void Enter() override
     {
-        dest = machine.CoordsToGoTo;
+        dest = CharacterStateMachine.CoordsToGoTo;
         SetPace(gait.speed, gait.acceleration);
         CrossFade(gait.animation);
     }
 
     void Tick(float deltaTime) override
     {
-        if (HasReachedDestination(dest, machine.StoppingDistance))
-            return machine.SwitchTo(Idle);
-        // GoTo: the agent takes no destination while it is off the navigation mesh, and the state waits.
-        if (machine.agent->IsOnNavMesh())
-            machine.agent->SetDestination(dest);
+        if (HasReachedDestination(Body().Position(), dest, CharacterStateMachine.StoppingDistance))
+            return CharacterStateMachine.SwitchTo(Idle);
+        GoTo(dest);
         EaseForwardSpeed(gait.forwardSpeed, deltaTime);
+    }
+
+    // The agent takes no destination while it is off the navigation mesh, and the state waits.
+    void GoTo(engine::Vec3 position) const
+    {
+        if (CharacterStateMachine.agent->IsOnNavMesh())
+            CharacterStateMachine.agent->SetDestination(position);
     }
 
     void Exit() override
     {
         ResetAnimator();
-        machine.agent->ResetPath();
-        machine.SetIsReadyToProceed(true);
+        CharacterStateMachine.agent->ResetPath();
+        CharacterStateMachine.SetIsReadyToProceed(true);
     }
 
     Gait gait;
@@ -128,9 +135,11 @@ class NpcConversationCharacterState : public NpcBaseCharacterState {
     void Tick(float) override
     {
         // Straight at the partner, up or down as well as round, however the partner moves.
-        if (const auto partner = machine.InteractionTargetSceneCharacter)
+        if (const auto partner = CharacterStateMachine.InteractionTargetSceneCharacter)
             Body().LookAt(partner->Owner().Position());
     }
+
+    void Exit() override { ResetAnimator(); }
 };
 
 class NpcAngryCharacterState : public NpcBaseCharacterState {
@@ -140,10 +149,12 @@ class NpcAngryCharacterState : public NpcBaseCharacterState {
     {
         _animationInUse = SharedRandom().Pick(std::array{TriggerWavingHands, BoolAngry, BoolAngryGesture});
         if (_animationInUse == TriggerWavingHands)
-            machine.animator->SetTrigger(_animationInUse);
+            CharacterStateMachine.animator->SetTrigger(_animationInUse);
         else
-            machine.animator->SetBool(_animationInUse, true);
+            CharacterStateMachine.animator->SetBool(_animationInUse, true);
     }
+
+    void Tick(float) override {}
 
     void Exit() override { EndGesture(_animationInUse); }
 
@@ -166,43 +177,50 @@ class NpcPatrollingCharacterState : public NpcBaseCharacterState {
 
     void Tick(float deltaTime) override
     {
-        if (machine.DoesHaveToChase && IsInChaseRange()) {
+        if (CharacterStateMachine.DoesHaveToChase && IsInChaseRange()) {
             engine::Log("In enemy's range!");
-            return machine.SwitchTo(Chasing);
+            return CharacterStateMachine.SwitchTo(Chasing);
         }
-        if (machine.DoesHaveToAttack && machine.IsInAttackRange())
-            return machine.SwitchTo(Attacking);
-        // A guard without a route stands still, so it is not drawn walking on the spot.
+        if (CharacterStateMachine.DoesHaveToAttack && CharacterStateMachine.IsInAttackRange())
+            return CharacterStateMachine.SwitchTo(Attacking);
+        // A guard without a route stands still, where the patrol's pace of 2 drew him walking on the spot (an obvious
+        // fault mended).
         EaseForwardSpeed(HasRoute() ? _speed : 0, deltaTime);
         PatrolBehaviour();
     }
 
-    bool HasRoute() const { return machine.PatrolPath && machine.PatrolPath->WaypointCount() > 0; }
+    bool HasRoute() const
+    {
+        return CharacterStateMachine.PatrolPath && CharacterStateMachine.PatrolPath->WaypointCount() > 0;
+    }
 
     void PatrolBehaviour() const
     {
         if (!HasRoute())
             return;
         if (AtWaypoint()) {
-            machine.timeSinceArrivedAtWaypoint = 0;
+            CharacterStateMachine.timeSinceArrivedAtWaypoint = 0;
             CycleWaypoint();
-            machine.SwitchTo(Idle);
-        } else if (machine.agent->IsOnNavMesh()) {
-            machine.agent->SetDestination(GetCurrentWaypoint());
+            CharacterStateMachine.SwitchTo(Idle);
+        } else if (CharacterStateMachine.agent->IsOnNavMesh()) {
+            CharacterStateMachine.agent->SetDestination(GetCurrentWaypoint());
         }
     }
 
     bool AtWaypoint() const { return glm::distance(Body().Position(), GetCurrentWaypoint()) < waypointTolerance; }
 
-    void CycleWaypoint() const { machine.currentWaypointIndex = machine.PatrolPath->GetNextIndex(CurrentIndex()); }
+    void CycleWaypoint() const
+    {
+        CharacterStateMachine.currentWaypointIndex = CharacterStateMachine.PatrolPath->GetNextIndex(CurrentIndex());
+    }
 
-    engine::Vec3 GetCurrentWaypoint() const { return machine.PatrolPath->GetWaypoint(CurrentIndex()); }
+    engine::Vec3 GetCurrentWaypoint() const { return CharacterStateMachine.PatrolPath->GetWaypoint(CurrentIndex()); }
 
     // The index outlives a change of path, so on a shorter one it may lie beyond the end: the route then starts over.
     int CurrentIndex() const
     {
-        int& index = machine.currentWaypointIndex;
-        if (index < 0 || index >= machine.PatrolPath->WaypointCount())
+        int& index = CharacterStateMachine.currentWaypointIndex;
+        if (index < 0 || index >= CharacterStateMachine.PatrolPath->WaypointCount())
             index = 0;
         return index;
     }
@@ -210,7 +228,7 @@ class NpcPatrollingCharacterState : public NpcBaseCharacterState {
     void Exit() override
     {
         ResetAnimator();
-        machine.agent->ResetPath();
+        CharacterStateMachine.agent->ResetPath();
     }
 };
 
@@ -220,11 +238,12 @@ class NpcBodyGesturingCharacterState : public NpcBaseCharacterState {
 
     void Enter() override
     {
-        if (machine.IsTimedGesture)
+        if (CharacterStateMachine.IsTimedGesture)
             ExitToPreviousStateInTime(3);
-        _animationInUse = SwitchGestureAnimation();
+        _animationInUse = SwitchGestureAnimation(CharacterStateMachine);
     }
 
+    void Tick(float) override {}
     void Exit() override { EndGesture(_animationInUse); }
 
     bool IsResumed() const override { return false; }
@@ -236,14 +255,14 @@ class NpcBodyGesturingCharacterState : public NpcBaseCharacterState {
 
 void NpcCharacterStateMachine::AddPeacefulStates()
 {
-    AddState(Idle, "NPCIdleState", std::make_unique<NpcIdleCharacterState>(*this));
-    AddState(BodyGesturing, "NPCBodyGesturingState", std::make_unique<NpcBodyGesturingCharacterState>(*this));
-    AddState(Walking, "NPCWalkingState", std::make_unique<NpcWalkingCharacterState>(*this));
-    AddState(Running, "NPCRunningState", std::make_unique<NpcRunningCharacterState>(*this));
-    AddState(Crouching, "NpcCrouchingCharacterState", std::make_unique<NpcCrouchingCharacterState>(*this));
-    AddState(Conversation, "NPCConversationState", std::make_unique<NpcConversationCharacterState>(*this));
-    AddState(Angry, "NPCAngryState", std::make_unique<NpcAngryCharacterState>(*this));
-    AddState(Patrolling, "NpcPatrollingCharacterState", std::make_unique<NpcPatrollingCharacterState>(*this));
+    cachedStates.Add(Idle, "NPCIdleState", std::make_unique<NpcIdleCharacterState>(*this));
+    cachedStates.Add(BodyGesturing, "NPCBodyGesturingState", std::make_unique<NpcBodyGesturingCharacterState>(*this));
+    cachedStates.Add(Walking, "NPCWalkingState", std::make_unique<NpcWalkingCharacterState>(*this));
+    cachedStates.Add(Running, "NPCRunningState", std::make_unique<NpcRunningCharacterState>(*this));
+    cachedStates.Add(Crouching, "NpcCrouchingCharacterState", std::make_unique<NpcCrouchingCharacterState>(*this));
+    cachedStates.Add(Conversation, "NPCConversationState", std::make_unique<NpcConversationCharacterState>(*this));
+    cachedStates.Add(Angry, "NPCAngryState", std::make_unique<NpcAngryCharacterState>(*this));
+    cachedStates.Add(Patrolling, "NpcPatrollingCharacterState", std::make_unique<NpcPatrollingCharacterState>(*this));
 }
 
 } // namespace TOVRENNA_FILES::Scripts

@@ -20,17 +20,21 @@ constexpr std::array CatPastimes{AttackCrouchSH, CarelessIdleSH, CarelessLaySH, 
 
 class PetBaseCharacterState : public CharacterState {
 public:
-    explicit PetBaseCharacterState(PetCharacterStateMachine& machine) : CharacterState(machine), machine(machine) {}
+    explicit PetBaseCharacterState(PetCharacterStateMachine& machine)
+        : CharacterState(machine), CharacterStateMachine(machine)
+    {}
 
 protected:
-    void Exit() override {}
-
     // Whether the player is near, for a pet that is to follow.
-    bool IsInChaseRange() const { return machine.IsWithin(machine.PlayerObject, machine.PlayerChasingRange); }
+    bool IsInChaseRange() const
+    {
+        return CharacterStateMachine.IsWithin(CharacterStateMachine.PlayerObject,
+                                              CharacterStateMachine.PlayerChasingRange);
+    }
     // A pet always goes where it is sent; there is no order that holds it back.
     static bool HasCommandToMove() { return true; }
 
-    PetCharacterStateMachine& machine;
+    PetCharacterStateMachine& CharacterStateMachine;
 };
 
 class PetIdleCharacterState : public PetBaseCharacterState {
@@ -38,6 +42,7 @@ class PetIdleCharacterState : public PetBaseCharacterState {
 
     void Enter() override { CrossFade(LocomotionSH); }
     void Tick(float deltaTime) override { EaseForwardSpeed(0, deltaTime); }
+    void Exit() override {}
 };
 
 class PetWalkingCharacterState : public PetBaseCharacterState {
@@ -45,31 +50,31 @@ class PetWalkingCharacterState : public PetBaseCharacterState {
 
     void Enter() override
     {
-        dest = machine.CoordsToGoTo;
+        dest = CharacterStateMachine.CoordsToGoTo;
         SetPace(2, 20);
         CrossFade(LocomotionSH);
     }
 
     void Tick(float deltaTime) override
     {
-        if (HasReachedDestination(dest, 0.9f))
-            return machine.SwitchTo(PetStateType::Idle);
+        if (HasReachedDestination(Body().Position(), dest, 0.9f))
+            return CharacterStateMachine.SwitchTo(PetStateType::Idle);
         GoTo(dest, deltaTime);
     }
 
     // Off the navigation mesh the pet neither heads anywhere nor breaks into a walk; it tries again next frame.
     void GoTo(engine::Vec3 position, float deltaTime)
     {
-        if (!machine.agent->IsOnNavMesh())
+        if (!CharacterStateMachine.agent->IsOnNavMesh())
             return;
-        machine.agent->SetDestination(position);
+        CharacterStateMachine.agent->SetDestination(position);
         EaseForwardSpeed(3, deltaTime);
     }
 
     void Exit() override
     {
-        machine.agent->ResetPath();
-        machine.SetIsReadyToProceed(true);
+        CharacterStateMachine.agent->ResetPath();
+        CharacterStateMachine.SetIsReadyToProceed(true);
     }
 
     engine::Vec3 dest{0};
@@ -80,34 +85,45 @@ class PetGesturingCharacterState : public PetBaseCharacterState {
 
     void Enter() override
     {
-        const PetType species = machine.PetNpcCharacter->PetCharacterData->PetType();
+        const PetType species = CharacterStateMachine.PetNpcCharacter->PetCharacterData->PetType();
         if (species == PetType::Dog)
             CrossFade(SharedRandom().Pick(DogPastimes));
         else if (species == PetType::Cat)
             CrossFade(SharedRandom().Pick(CatPastimes));
     }
+
+    void Tick(float) override {}
+    void Exit() override {}
 };
 
 } // namespace
 
-PetCharacterStateMachine::PetCharacterStateMachine(PetNPCCharacter& pet) : PetNpcCharacter(pet)
+PetCharacterStateMachine::PetCharacterStateMachine(PetNPCCharacter& pet)
+    : PetNpcCharacter(pet), PetAnimator(pet.PetAnimator)
 {
-    animator = pet.PetAnimator;
+    animator = PetAnimator;
     agent = pet.Owner().Get<engine::NavAgent>();
-    AddState(PetStateType::Idle, "PetIdleState", std::make_unique<PetIdleCharacterState>(*this));
-    AddState(PetStateType::Walking, "PetWalkingState", std::make_unique<PetWalkingCharacterState>(*this));
-    AddState(PetStateType::Gesturing, "PetGesturingState", std::make_unique<PetGesturingCharacterState>(*this));
+    cachedStates.Add(PetStateType::Idle, "PetIdleState", std::make_unique<PetIdleCharacterState>(*this));
+    cachedStates.Add(PetStateType::Walking, "PetWalkingState", std::make_unique<PetWalkingCharacterState>(*this));
+    cachedStates.Add(PetStateType::Gesturing, "PetGesturingState", std::make_unique<PetGesturingCharacterState>(*this));
 }
 
 void PetCharacterStateMachine::Start()
 {
     PlayerObject = engine::World::FindByTag("Player");
-    BeginIn(static_cast<uint8_t>(PetStateType::Gesturing));
+    BeginIn(cachedStates.Find(static_cast<uint8_t>(PetStateType::Gesturing)),
+            static_cast<uint8_t>(PetStateType::Gesturing));
 }
 
 void PetCharacterStateMachine::OnEnable()
 {
     PetNpcCharacter->OnStateChangedToWalking.Subscribe(WhileEnabled(), [this] { SwitchStateToWalking(); });
+}
+
+void PetCharacterStateMachine::SwitchCachedState(uint8_t cachedState)
+{
+    if (const CachedState* found = cachedStates.Find(cachedState))
+        SwitchState(found, cachedState);
 }
 
 } // namespace TOVRENNA_FILES::Scripts

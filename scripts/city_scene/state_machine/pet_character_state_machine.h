@@ -15,14 +15,15 @@ class PetCharacterStateMachine : public CharacterStateMachine {
 public:
     explicit PetCharacterStateMachine(PetNPCCharacter& pet);
 
+    void SwitchCachedState(uint8_t cachedState) override;
     PetStateType State() const { return static_cast<PetStateType>(CurrentStateEnumRef()); }
     void SwitchTo(PetStateType state) { SwitchCachedState(static_cast<uint8_t>(state)); }
     void SwitchStateToWalking() { SwitchTo(PetStateType::Walking); }
 
-    // The pet model's animator, the pet component's own: every pet animation plays on it.
-    engine::Animator* PetAnimator() const { return animator.Get(); }
-
     const Handle<PetNPCCharacter> PetNpcCharacter;
+    // The pet model's animator, the pet component's own: every pet animation plays on it, the shared cross-fades of
+    // the states too, as it is the machine's animator as well.
+    const Handle<engine::Animator> PetAnimator;
     Handle<engine::Object> PlayerObject;
     float PlayerChasingRange = 1;
     // The reach of the pet's own pounce; no pet state uses it yet.
@@ -34,6 +35,8 @@ public:
 private:
     void OnEnable() override;
     void Start() override;
+
+    CachedStates cachedStates;
 };
 
 } // namespace TOVRENNA_FILES::Scripts

@@ -11,7 +11,7 @@
 #include "scripts/city_scene/combat/character_labels.h"
 #include "scripts/city_scene/combat/fighter.h"
 #include "scripts/city_scene/combat/weapon_config.h"
-#include "scripts/city_scene/shell/hud_script.h"
+#include "scripts/city_scene/shell/city_general_scene_manager.h"
 #include "scripts/foundation/scenes/scene_helper_service.h"
 #include "scripts/foundation/tovrenna_events_dispatcher.h"
 #include "scripts/popups/cutscene_popup.h"
@@ -20,8 +20,9 @@
 namespace TOVRENNA_FILES::Scripts {
 
 PlayerCharacterStateMachine::PlayerCharacterStateMachine(PlayerCharacter& player)
-    : Interacter(player.Owner().Get<class Interacter>()), MainCameraTransform(engine::World::FindByTag("MainCamera")),
-      player(player), pathLine(player.Owner().GetInChildren<PathLine>())
+    : LineRender(player.Owner().GetInChildren<PathLine>()), Interacter(player.Owner().Get<class Interacter>()),
+      MainCameraTransform(engine::World::FindByTag("MainCamera")),
+      CityGeneralSceneManager(Scripts::CityGeneralSceneManager::Instance()), player(player)
 {
     TakePartsOf(player);
     agent->turnsToFaceTheWay = false;
@@ -46,7 +47,6 @@ void PlayerCharacterStateMachine::OnEnable()
     player->OnStateChangedToDead.Subscribe(owner, [this] { Player_OnDead(); });
     player->OnStateChangedToFreeMove.Subscribe(owner, [this] { SwitchStateToFreeMove(); });
     player->OnStateChangedToAttacking.Subscribe(owner, [this] { SwitchStateToAttacking(); });
-    HUDScript::OnInteractionEvent.Subscribe(owner, [this] { OnInteractionEvent.Raise(); });
     TovrennaEventsDispatcher::PlayerState_OnChangeToFreeMove.Subscribe(owner, [this] { SwitchStateToFreeMove(); });
     CutscenePopupView::MurderMainButtonOneClick.Subscribe(owner, [this] { SwitchStateToAttackingOnce(); });
     MainPopupController::MainPopupViewTextLogActivated.Subscribe(owner,
@@ -55,9 +55,15 @@ void PlayerCharacterStateMachine::OnEnable()
 
 void PlayerCharacterStateMachine::Start()
 {
+    // The town is built in code, and its manager after the player's figure: a manager that was not there yet when
+    // the machine was made is found with the first frame, when the whole scene stands.
+    if (!CityGeneralSceneManager)
+        CityGeneralSceneManager = Scripts::CityGeneralSceneManager::Instance();
+    calculatedPath.clear();
     characterWorldUI->SetupName(CharacterService::GET_MainCharacterData()->FirstName());
-    BeginIn(
-        static_cast<uint8_t>(SceneHelperService::IfSceneIsMain() ? PlayerStateType::Idle : PlayerStateType::FreeMove));
+    const auto first =
+        static_cast<uint8_t>(SceneHelperService::IfSceneIsMain() ? PlayerStateType::Idle : PlayerStateType::FreeMove);
+    BeginIn(cachedStates.Find(first), first);
 }
 
 void PlayerCharacterStateMachine::SwitchStateToBodyGesturing(BodyGestureType gesture, bool isTimedGesture)
@@ -110,22 +116,23 @@ bool PlayerCharacterStateMachine::IsInRangeOfInteractingObject() const
 
 void PlayerCharacterStateMachine::DrawPathLine(bool isAgentMoving)
 {
-    std::vector<engine::Vec3> corners =
-        isAgentMoving ? agent->PathCorners() : engine::NavSurface::CalculatePath(Owner().Position(), CoordsToGoTo);
+    if (!isAgentMoving)
+        calculatedPath = engine::NavSurface::CalculatePath(Owner().Position(), CoordsToGoTo);
+    std::vector<engine::Vec3> corners = isAgentMoving ? agent->PathCorners() : calculatedPath;
     // A way of one corner is drawn as the player's own place; a longer one runs along its corners.
     if (corners.size() == 1)
         corners[0] = Owner().Position();
-    pathLine->SetPoints(std::move(corners));
+    LineRender->SetPoints(std::move(corners));
 }
 
 void PlayerCharacterStateMachine::ResetDrawPathLine()
 {
-    pathLine->SetPoints({});
+    LineRender->SetPoints({});
 }
 
 void PlayerBaseCharacterState::ResetAnimator() const
 {
-    if (!machine.animator) {
+    if (!CharacterStateMachine.animator) {
         engine::Log("Player Character GetAnimator is null");
         return;
     }
@@ -134,32 +141,33 @@ void PlayerBaseCharacterState::ResetAnimator() const
 
 void PlayerBaseCharacterState::UpdateAnimator(float deltaTime) const
 {
-    EaseForwardSpeed(glm::dot(machine.agent->Velocity(), Body().Forward()), deltaTime);
+    EaseForwardSpeed(glm::dot(CharacterStateMachine.agent->Velocity(), Body().Forward()), deltaTime);
 }
 
 void PlayerBaseCharacterState::RotateCharacter() const
 {
-    if (const engine::Vec3 velocity = machine.agent->Velocity(); glm::dot(velocity, velocity) > 1)
+    if (const engine::Vec3 velocity = CharacterStateMachine.agent->Velocity(); glm::dot(velocity, velocity) > 1)
         Face(Body().Position() + velocity);
 }
 
 void PlayerBaseCharacterState::GoTo(engine::Vec3 point) const
 {
-    if (machine.agent->SetDestination(point))
+    if (CharacterStateMachine.agent->SetDestination(point))
         Face(point);
 }
 
 void PlayerBaseCharacterState::GoToDestination(const engine::Object& destination) const
 {
-    if (!machine.agent->IsOnNavMesh())
+    if (!CharacterStateMachine.agent->IsOnNavMesh())
         return;
-    machine.agent->SetDestination(destination.Position());
+    CharacterStateMachine.agent->SetDestination(destination.Position());
     Body().SetRotation(destination.Rotation());
 }
 
 bool PlayerBaseCharacterState::CheckIfIsInsideInteractionRadiusWithAnchorPos() const
 {
-    return machine.Interacter->isInsideInteractionRadius && machine.Interacter->interactionAnchorPosition;
+    return CharacterStateMachine.Interacter->isInsideInteractionRadius &&
+           CharacterStateMachine.Interacter->interactionAnchorPosition;
 }
 
 bool PlayerBaseCharacterState::StartGoingToInteraction()
@@ -167,7 +175,7 @@ bool PlayerBaseCharacterState::StartGoingToInteraction()
     if (!CheckIfIsInsideInteractionRadiusWithAnchorPos())
         return false;
     isInteractingNow = true;
-    GoToDestination(*machine.Interacter->interactionAnchorPosition);
+    GoToDestination(*CharacterStateMachine.Interacter->interactionAnchorPosition);
     return true;
 }
 
@@ -180,8 +188,14 @@ bool PlayerBaseCharacterState::IsReadyToStartInteractionAction(float deltaTime)
     // Our agent plans its path within the call that sets the destination and drops it only on arrival within its
     // stopping distance; so a path still being planned, a way still to go and a walk still under way all read as the
     // agent still having its path.
-    isInteractingNow = machine.agent->HasPath();
+    isInteractingNow = CharacterStateMachine.agent->HasPath();
     return !isInteractingNow;
+}
+
+void PlayerCharacterStateMachine::SwitchCachedState(uint8_t cachedState)
+{
+    if (const CachedState* found = cachedStates.Find(cachedState))
+        SwitchState(found, cachedState);
 }
 
 } // namespace TOVRENNA_FILES::Scripts

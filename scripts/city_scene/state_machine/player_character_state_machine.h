@@ -5,8 +5,10 @@
 namespace TOVRENNA_FILES::Scripts {
 
 class AnimationEventReceiver;
+class CityGeneralSceneManager;
 class Interacter;
 class PathLine;
+class Projectile;
 class PlayerCharacter;
 
 enum class PlayerStateType : uint8_t {
@@ -29,6 +31,7 @@ class PlayerCharacterStateMachine : public CharacterStateMachine {
 public:
     explicit PlayerCharacterStateMachine(PlayerCharacter& player);
 
+    void SwitchCachedState(uint8_t cachedState) override;
     PlayerStateType State() const { return static_cast<PlayerStateType>(CurrentStateEnumRef()); }
     void SwitchTo(PlayerStateType state) { SwitchCachedState(static_cast<uint8_t>(state)); }
     void SwitchStateToIdle() { SwitchTo(PlayerStateType::Idle); }
@@ -64,15 +67,15 @@ public:
     void DestroyPlayerObject() { Owner().Destroy(); }
     static void DisableObjectCall(engine::Object& object) { object.SetActive(false); }
 
+    // The line renderer of the path: the engine layer's line is a PathLine component, found among the figure's
+    // children since the holder that carries it is built in code, not laid out by child index.
+    Handle<PathLine> LineRender;
     Handle<class Interacter> Interacter;
     Handle<engine::Object> MainCameraTransform;
     float InteractionRange = 0.7f;
     bool IsTopFighterChosen = false;
-
-    // The controls of free movement: the stick, from -1 to 1 on each axis, which the city's Mover writes, and the
-    // interaction button, which HUDScript::OnInteractionEvent raises.
-    engine::Vec2 joystick{0};
-    Event<> OnInteractionEvent;
+    // The city's manager; none on the stage behind a popup.
+    Handle<class CityGeneralSceneManager> CityGeneralSceneManager;
 
 private:
     void OnEnable() override;
@@ -81,14 +84,15 @@ private:
     void AddCombatStates();
 
     Handle<PlayerCharacter> player;
-    // The line renderer of the path: the engine layer's line is a PathLine component, found among the figure's
-    // children since the holder that carries it is built in code, not laid out by child index.
-    Handle<PathLine> pathLine;
+    // The way to CoordsToGoTo, planned again by every DrawPathLine that the agent is not following.
+    std::vector<engine::Vec3> calculatedPath;
+    CachedStates cachedStates;
 };
 
 class PlayerBaseCharacterState : public CharacterState {
 public:
-    explicit PlayerBaseCharacterState(PlayerCharacterStateMachine& machine) : CharacterState(machine), machine(machine)
+    explicit PlayerBaseCharacterState(PlayerCharacterStateMachine& machine)
+        : CharacterState(machine), CharacterStateMachine(machine)
     {}
 
     static inline Event<> OnPlayerIsDead;
@@ -113,10 +117,29 @@ protected:
     bool StartGoingToInteraction();
     bool IsReadyToStartInteractionAction(float deltaTime);
 
-    PlayerCharacterStateMachine& machine;
+    PlayerCharacterStateMachine& CharacterStateMachine;
 
 private:
     bool isInteractingNow = false;
+};
+
+// One attack: a shot, a punch, a kick or the top fighter's combination. The attack itself hurts nobody: a blow lands
+// through its animation's event, and a shot only through a projectile.
+class PlayerAttackingCharacterState : public PlayerBaseCharacterState {
+public:
+    using PlayerBaseCharacterState::PlayerBaseCharacterState;
+
+    void Enter() override;
+    void Tick(float deltaTime) override;
+    void Exit() override;
+
+    // A projectile from the weapon's muzzle aimed at the one attacked, with the player as the instigator and a damage
+    // of 50. Nothing in the game fires one: the attack's shot is its sound and its flash.
+    Projectile* SpawnProjectileForTargetPoint(const Ref<WeaponConfig>& weaponConfig) const;
+
+private:
+    // Set on the stage behind a popup, and never cleared: the stage and the town have machines of their own.
+    bool _isInMainScene = false;
 };
 
 } // namespace TOVRENNA_FILES::Scripts

@@ -28,15 +28,18 @@ protected:
     // mended; the city keeps the best avoidance).
     void SlowDown() const
     {
-        machine.agent->speed = 2;
-        machine.agent->stoppingDistance = 1;
-        machine.agent->avoidance =
+        CharacterStateMachine.agent->speed = 2;
+        CharacterStateMachine.agent->stoppingDistance = 1;
+        CharacterStateMachine.agent->avoidance =
             SceneHelperService::IfSceneIsMain() ? engine::Avoidance::None : engine::Avoidance::High;
     }
 
-    bool HoldsPistol() const { return TypeOf(machine.WeaponConfigCurrent) == WeaponType::Pistol; }
-    bool IsAttackDue() const { return machine.timeSinceLastAttack >= machine.TimeAttackInterval; }
-    Handle<engine::Object> Opponent() const { return machine.Interacter->interactingObject; }
+    bool HoldsPistol() const { return TypeOf(CharacterStateMachine.WeaponConfigCurrent) == WeaponType::Pistol; }
+    bool IsAttackDue() const
+    {
+        return CharacterStateMachine.timeSinceLastAttack >= CharacterStateMachine.TimeAttackInterval;
+    }
+    Handle<engine::Object> Opponent() const { return CharacterStateMachine.Interacter->interactingObject; }
 };
 
 class PlayerDrawWeaponCharacterState : public PlayerFacingOffState {
@@ -47,7 +50,7 @@ class PlayerDrawWeaponCharacterState : public PlayerFacingOffState {
         SlowDown();
         if (HoldsPistol()) {
             CrossFade(WeaponPistolDrawSH);
-            machine.WeaponConfigCurrent->PlayReloadAudio();
+            CharacterStateMachine.WeaponConfigCurrent->PlayReloadAudio();
         }
     }
 
@@ -55,9 +58,11 @@ class PlayerDrawWeaponCharacterState : public PlayerFacingOffState {
     {
         if (Opponent())
             Face(Opponent()->Position());
-        if (machine.IsInRangeOfInteractingObject() && IsAttackDue())
-            machine.SwitchTo(Aiming);
+        if (CharacterStateMachine.IsInRangeOfInteractingObject() && IsAttackDue())
+            CharacterStateMachine.SwitchTo(Aiming);
     }
+
+    void Exit() override { ResetAnimator(); }
 };
 
 class PlayerAimingCharacterState : public PlayerFacingOffState {
@@ -74,14 +79,14 @@ class PlayerAimingCharacterState : public PlayerFacingOffState {
     // then still change its mind within the same frame.
     void Tick(float deltaTime) override
     {
-        machine.timeSinceLastAttack += deltaTime;
-        const bool isInRange = machine.IsInRangeOfInteractingObject();
-        if (GetNormalizedTime() >= 1 && !isInRange) {
+        CharacterStateMachine.timeSinceLastAttack += deltaTime;
+        const bool isInRange = CharacterStateMachine.IsInRangeOfInteractingObject();
+        if (GetNormalizedTime(CharacterStateMachine.animator.Get()) >= 1 && !isInRange) {
             engine::Log("FREEMOVE EXIT HERE 1");
-            machine.SwitchTo(FreeMove);
+            CharacterStateMachine.SwitchTo(FreeMove);
         }
         if (!Opponent()) {
-            machine.SwitchTo(FreeMove);
+            CharacterStateMachine.SwitchTo(FreeMove);
             return engine::Log("FREEMOVE EXIT HERE 2");
         }
         dest = Opponent()->Position();
@@ -92,47 +97,19 @@ class PlayerAimingCharacterState : public PlayerFacingOffState {
             // next blow waits its half second (an obvious fault mended).
             EaseForwardSpeed(0, deltaTime);
             if (IsAttackDue())
-                machine.SwitchTo(Attacking);
-        } else if (HasReachedDestination(dest, 0.8f)) {
-            machine.SwitchTo(machine.DoesHaveToAttack ? Attacking : Idle);
+                CharacterStateMachine.SwitchTo(Attacking);
+        } else if (HasReachedDestination(Body().Position(), dest, 0.8f)) {
+            CharacterStateMachine.SwitchTo(CharacterStateMachine.DoesHaveToAttack ? Attacking : Idle);
         } else {
             GoTo(dest);
             EaseForwardSpeed(1, deltaTime);
         }
     }
 
+    void Exit() override { ResetAnimator(); }
+
     // Where the opponent stood as the player last closed in.
     engine::Vec3 dest{0};
-};
-
-// The attack itself hurts nobody: a blow lands through its animation's event.
-class PlayerAttackingCharacterState : public PlayerBaseCharacterState {
-    using PlayerBaseCharacterState::PlayerBaseCharacterState;
-
-    void Enter() override
-    {
-        if (SceneHelperService::IfSceneIsMain())
-            _isInMainScene = true;
-        machine.timeSinceLastAttack = 0;
-        if (FireWeapon())
-            return;
-        if (machine.IsTopFighterChosen)
-            CrossFade(FightPunchComboSH);
-        else
-            ThrowRandomBlow();
-    }
-
-    // The blow that has played out hands over first; the player still turns to the target in the same frame.
-    void Tick(float) override
-    {
-        if (GetNormalizedTime() >= 1)
-            machine.SwitchTo(_isInMainScene ? Aiming : FreeMove);
-        if (const auto target = machine.InteractionTargetSceneCharacter)
-            Face(target->Owner().Position());
-    }
-
-    // Set on the stage behind a popup, and never cleared: the stage and the town have machines of their own.
-    bool _isInMainScene = false;
 };
 
 class PlayerImpactCharacterState : public PlayerBaseCharacterState {
@@ -144,28 +121,30 @@ class PlayerImpactCharacterState : public PlayerBaseCharacterState {
         MainPopupView* const log = FindFightLog();
         _mainPopupView = log ? Handle<MainPopupView>(*log) : Handle<MainPopupView>();
         SufferTakenDamage(*player, log);
-        CharacterStateMachine::SaveThePlayersWoundAwayFromTheStage();
+        Scripts::CharacterStateMachine::SaveThePlayersWoundAwayFromTheStage();
         if (player->CharacterStatsData()->Health() > 0) {
             duration = ImpactSeconds;
             Flinch();
             return;
         }
         engine::Log("PlayerImpactState = 1");
-        if (machine.IsTopFighterChosen) {
+        if (CharacterStateMachine.IsTopFighterChosen) {
             player->CharacterStatsData()->SetHealth(1);
-            machine.characterWorldUI->UpdateHealthBar(1);
+            CharacterStateMachine.characterWorldUI->UpdateHealthBar(1);
         } else {
             LogFight(_mainPopupView.Get(), player->FirstName() + " is unconscious");
-            machine.SwitchTo(Dead);
+            CharacterStateMachine.SwitchTo(Dead);
         }
     }
 
+    void Exit() override { ResetAnimator(); }
+
     void Tick(float deltaTime) override
     {
-        machine.timeSinceLastAttack += deltaTime;
+        CharacterStateMachine.timeSinceLastAttack += deltaTime;
         if ((duration -= deltaTime) <= 0) {
             engine::Log("SWITCHING STATE TO: PlayerFreeMoveState");
-            machine.SwitchTo(SceneHelperService::IfSceneIsMain() ? Attacking : FreeMove);
+            CharacterStateMachine.SwitchTo(SceneHelperService::IfSceneIsMain() ? Attacking : FreeMove);
         }
     }
 
@@ -180,14 +159,18 @@ class PlayerImpactCharacterState : public PlayerBaseCharacterState {
 class PlayerDeadCharacterState : public PlayerBaseCharacterState {
     using PlayerBaseCharacterState::PlayerBaseCharacterState;
 
+    // The badge is the engine layer's speech bubble in its badge form: "FAIL" in red, outlined, over the icon of the
+    // dead, where the bubble of the figure's authored holder set its parts child by child.
     void Enter() override
     {
         CrossFade(DeadSH);
-        machine.characterWorldUI->ToggleShowHolder(false);
+        CharacterStateMachine.characterWorldUI->ToggleShowHolder(false);
         OnPlayerIsDead.Raise();
-        machine.ResetDrawPathLine();
+        CharacterStateMachine.ResetDrawPathLine();
         Bubble().ShowFailBadge();
     }
+
+    void Tick(float) override {}
 
     void Exit() override
     {
@@ -200,13 +183,49 @@ class PlayerDeadCharacterState : public PlayerBaseCharacterState {
 
 } // namespace
 
+void PlayerAttackingCharacterState::Enter()
+{
+    if (SceneHelperService::IfSceneIsMain())
+        _isInMainScene = true;
+    CharacterStateMachine.timeSinceLastAttack = 0;
+    if (FireWeapon())
+        return;
+    if (CharacterStateMachine.IsTopFighterChosen)
+        CrossFade(FightPunchComboSH);
+    else
+        ThrowRandomBlow();
+}
+
+// The blow that has played out hands over first; the player still turns to the target in the same frame.
+void PlayerAttackingCharacterState::Tick(float)
+{
+    if (GetNormalizedTime(CharacterStateMachine.animator.Get()) >= 1)
+        CharacterStateMachine.SwitchTo(_isInMainScene ? Aiming : FreeMove);
+    if (const auto target = CharacterStateMachine.InteractionTargetSceneCharacter)
+        Face(target->Owner().Position());
+}
+
+void PlayerAttackingCharacterState::Exit()
+{
+    ResetAnimator();
+}
+
+Projectile* PlayerAttackingCharacterState::SpawnProjectileForTargetPoint(const Ref<WeaponConfig>& weaponConfig) const
+{
+    const auto target = CharacterStateMachine.InteractionTargetSceneCharacter;
+    if (!weaponConfig || !target)
+        return nullptr;
+    return weaponConfig->SpawnProjectileForTargetPoint(target->Owner().Position(), CharacterStateMachine.Owner(), 50);
+}
+
 void PlayerCharacterStateMachine::AddCombatStates()
 {
-    AddState(DrawWeapon, "PlayerDrawWeaponCharacterState", std::make_unique<PlayerDrawWeaponCharacterState>(*this));
-    AddState(Aiming, "PlayerAimingState", std::make_unique<PlayerAimingCharacterState>(*this));
-    AddState(Attacking, "PlayerAttackingState", std::make_unique<PlayerAttackingCharacterState>(*this));
-    AddState(Impact, "PlayerImpactState", std::make_unique<PlayerImpactCharacterState>(*this));
-    AddState(Dead, "PlayerDeadState", std::make_unique<PlayerDeadCharacterState>(*this));
+    cachedStates.Add(DrawWeapon, "PlayerDrawWeaponCharacterState",
+                     std::make_unique<PlayerDrawWeaponCharacterState>(*this));
+    cachedStates.Add(Aiming, "PlayerAimingState", std::make_unique<PlayerAimingCharacterState>(*this));
+    cachedStates.Add(Attacking, "PlayerAttackingState", std::make_unique<PlayerAttackingCharacterState>(*this));
+    cachedStates.Add(Impact, "PlayerImpactState", std::make_unique<PlayerImpactCharacterState>(*this));
+    cachedStates.Add(Dead, "PlayerDeadState", std::make_unique<PlayerDeadCharacterState>(*this));
 }
 
 } // namespace TOVRENNA_FILES::Scripts

@@ -4,13 +4,16 @@
 #include "engine/core/lists.h"
 #include "engine/core/log.h"
 #include "engine/core/text.h"
+#include "engine/scene/world.h"
 #include "scripts/business/business_data_service.h"
 #include "scripts/city/crime_scenes/bank/bank_heist.h"
 #include "scripts/city/crime_scenes/shop/shoplift.h"
 #include "scripts/city_scene/characters/interacter.h"
 #include "scripts/city_scene/characters/npc_character.h"
 #include "scripts/city_scene/home/interaction_house_service.h"
+#include "scripts/city_scene/movement/joystick.h"
 #include "scripts/city_scene/shell/city_general_scene_manager.h"
+#include "scripts/city_scene/shell/hud_script.h"
 #include "scripts/city_scene/state_machine/npc_character_state_machine.h"
 #include "scripts/foundation/animation_constants.h"
 #include "scripts/foundation/globals.h"
@@ -28,12 +31,45 @@ class PlayerIdleCharacterState : public PlayerBaseCharacterState {
 
     void Enter() override
     {
-        if (CityGeneralSceneManager* manager = CityGeneralSceneManager::Instance())
-            manager->ToggleEnableJoystick(false);
+        if (CharacterStateMachine.CityGeneralSceneManager)
+            CharacterStateMachine.CityGeneralSceneManager->ToggleEnableJoystick(false);
+        if (!CharacterStateMachine.animator)
+            return;
         CrossFade(LocomotionSH);
-        if (machine.animator)
-            machine.animator->SetFloat(AnimationConstants::AnimationParameterHashName::ForwardSpeedParamHash, 0);
+        CharacterStateMachine.animator->SetFloat(AnimationConstants::AnimationParameterHashName::ForwardSpeedParamHash,
+                                                 0);
     }
+
+    void Tick(float) override {}
+    void Exit() override { ResetAnimator(); }
+};
+
+// Plays the machine's gesture; a timed one ends by itself four seconds in.
+class PlayerBodyGesturingCharacterState : public PlayerBaseCharacterState {
+    using PlayerBaseCharacterState::PlayerBaseCharacterState;
+
+    static constexpr float TimedGestureSeconds = 4;
+
+    void Enter() override
+    {
+        if (CharacterStateMachine.IsTimedGesture)
+            ExitStateIn(TimedGestureSeconds);
+        _animationInUse = SwitchGestureAnimation(CharacterStateMachine);
+    }
+
+    void Tick(float) override {}
+
+    // A wave and a blown kiss are triggers, which leaving the state leaves alone; a bool is switched off.
+    void Exit() override { EndGesture(_animationInUse); }
+
+    // A gesture is never the state that a later gesture comes back to.
+    bool IsResumed() const override { return false; }
+
+    // The routine runs on the machine.
+    void ExitStateIn(float seconds) { ExitToPreviousStateInTime(seconds); }
+
+    // The trigger or bool that the gesture set; none for one that plays a state of its own.
+    std::string_view _animationInUse;
 };
 
 class PlayerFreeMoveCharacterState : public PlayerBaseCharacterState {
@@ -42,14 +78,17 @@ class PlayerFreeMoveCharacterState : public PlayerBaseCharacterState {
     void Enter() override
     {
         if (SceneHelperService::IfSceneIsMain())
-            return machine.SwitchTo(Idle);
+            return CharacterStateMachine.SwitchTo(Idle);
         OnPlayerIsStanding.Raise();
-        if (CityGeneralSceneManager* manager = CityGeneralSceneManager::Instance())
-            manager->ToggleEnableJoystick(true);
-        machine.agent->speed = 4;
-        machine.agent->stoppingDistance = 0;
+        if (CharacterStateMachine.CityGeneralSceneManager)
+            CharacterStateMachine.CityGeneralSceneManager->ToggleEnableJoystick(true);
+        if (const engine::Object* holder = engine::World::FindByTag("Joystick"))
+            floatingJoystick = holder->Get<JoystickTovrenna>();
+        CharacterStateMachine.agent->speed = 4;
+        CharacterStateMachine.agent->stoppingDistance = 0;
         isMovingWithJoystick = true;
-        machine.OnInteractionEvent.Subscribe(listening, [this] { UseObjectInReach(); });
+        HUDScript::OnInteractionEvent.Subscribe(listening,
+                                                [this] { StateMachine_InteractionsHUD_OnInteractionEvent(); });
         CrossFade(LocomotionSH);
     }
 
@@ -61,8 +100,8 @@ class PlayerFreeMoveCharacterState : public PlayerBaseCharacterState {
             MoveWithJoystick();
         UpdateAnimator(deltaTime);
         RotateCharacter();
-        if (machine.CoordsToGoTo != Vec3(0))
-            machine.DrawPathLine(false);
+        if (glm::dot(CharacterStateMachine.CoordsToGoTo, CharacterStateMachine.CoordsToGoTo) >= 1e-10f)
+            CharacterStateMachine.DrawPathLine(false);
     }
 
     // The walk that a tap on the town began is ended here too: since the stick no longer re-aims the agent every
@@ -70,7 +109,7 @@ class PlayerFreeMoveCharacterState : public PlayerBaseCharacterState {
     void Exit() override
     {
         listening.Renew();
-        machine.agent->ResetPath();
+        CharacterStateMachine.agent->ResetPath();
         ResetAnimator();
         isMovingWithJoystick = false;
     }
@@ -86,36 +125,42 @@ private:
     // tap begins (an obvious fault mended); the last push of the stick still ends within a step.
     void MoveWithJoystick() const
     {
-        if (machine.joystick == engine::Vec2(0))
+        const float h = floatingJoystick ? floatingJoystick->Horizontal() : 0;
+        const float v = floatingJoystick ? floatingJoystick->Vertical() : 0;
+        if (h == 0 && v == 0)
             return;
-        machine.agent->SetEnabled(true);
+        CharacterStateMachine.agent->SetEnabled(true);
         // A player stopped to talk to someone stays put until the talk is over: the town's talk stops this agent
         // until the person's screen closes, and the mover holds it by the same flag. Let go here, a stick still
         // pushed as the talk began would walk the player off from the person spoken to (an obvious fault mended).
         if (!Globals().IS_INTERACTING_WITH_OTHER_CHARACTER)
-            machine.agent->isStopped = false;
-        const float yaw = machine.MainCameraTransform ? engine::YawOf(machine.MainCameraTransform->Rotation()) : 0;
-        const Vec3 direction = engine::Euler(0, yaw, 0) * Vec3(machine.joystick.x, 0, machine.joystick.y);
-        machine.agent->SetDestination(Body().Position() + direction);
+            CharacterStateMachine.agent->isStopped = false;
+        const float yaw = CharacterStateMachine.MainCameraTransform
+                              ? engine::YawOf(CharacterStateMachine.MainCameraTransform->Rotation())
+                              : 0;
+        const Vec3 direction = engine::Euler(0, yaw, 0) * Vec3(h, 0, v);
+        if (CharacterStateMachine.agent->IsOnNavMesh())
+            CharacterStateMachine.agent->SetDestination(Body().Position() + direction);
     }
 
-    void UseObjectInReach() const
+    void StateMachine_InteractionsHUD_OnInteractionEvent() const
     {
-        const Handle<engine::Object> object = machine.Interacter->interactingObject;
+        const Handle<engine::Object> object = CharacterStateMachine.Interacter->interactingObject;
         engine::Log("StateMachine_InteractionsHUD_OnInteractionEvent");
         engine::Log(std::string("stateMachine.Interacter.isInsideInteractionRadius: ") +
-                    (machine.Interacter->isInsideInteractionRadius ? "True" : "False"));
-        if (!machine.Interacter->isInsideInteractionRadius || !object)
+                    (CharacterStateMachine.Interacter->isInsideInteractionRadius ? "True" : "False"));
+        if (!CharacterStateMachine.Interacter->isInsideInteractionRadius || !object)
             return;
         engine::Log("StateMachine_InteractionsHUD_OnInteractionEvent INSIDE");
-        switch (machine.Interacter->interactionType) {
+        switch (CharacterStateMachine.Interacter->interactionType) {
         case ObjectInteractionType::PickUpItem: return PickUp(object);
         case ObjectInteractionType::Dialogue: return Confront(*object);
         case ObjectInteractionType::None: return;
         case ObjectInteractionType::ItemBankLaptop:
         case ObjectInteractionType::ItemBankAtm:
         case ObjectInteractionType::ItemBankCardScanner:
-        case ObjectInteractionType::ItemBankIDCard: return UseBankThing(*object, machine.Interacter->interactionType);
+        case ObjectInteractionType::ItemBankIDCard:
+            return UseBankThing(*object, CharacterStateMachine.Interacter->interactionType);
         case ObjectInteractionType::ItemBookShelf:
         case ObjectInteractionType::ItemBed:
         case ObjectInteractionType::ItemGuitar:
@@ -125,10 +170,11 @@ private:
         case ObjectInteractionType::ItemArmChair:
         case ObjectInteractionType::ItemFridge:
         case ObjectInteractionType::ItemTV:
-        case ObjectInteractionType::ItemBath: return UseFurniture(*object, machine.Interacter->interactionType);
+        case ObjectInteractionType::ItemBath:
+            return UseFurniture(*object, CharacterStateMachine.Interacter->interactionType);
         case ObjectInteractionType::ItemBusinessEquipment:
             engine::Log("Interacting with business equipment");
-            machine.SwitchTo(Idle);
+            CharacterStateMachine.SwitchTo(Idle);
             return BusinessEquipmentService::ProcessEquipmentData(object->Name());
         }
     }
@@ -151,18 +197,18 @@ private:
     {
         using enum ObjectInteractionType;
         InteractionHouseService house;
-        engine::Object& player = machine.Owner();
-        CharacterAnimationManager* animation = machine.CharacterAnimation.Get();
+        engine::Object& player = CharacterStateMachine.Owner();
+        CharacterAnimationManager* animation = CharacterStateMachine.CharacterAnimation.Get();
         if (engine::IsOneOf(type, {ItemToiletSeat, ItemComputerDesk, ItemBath}))
-            machine.SwitchTo(BodyGesturing);
+            CharacterStateMachine.SwitchTo(BodyGesturing);
         switch (type) {
         case ItemBookShelf: return house.InteractWith_Bookshelf(player, item);
-        case ItemBed: return house.InteractWith_Bed(machine, item);
+        case ItemBed: return house.InteractWith_Bed(CharacterStateMachine, item);
         case ItemGuitar: return house.InteractWith_Guitar(player, item);
-        case ItemSofa: return house.InteractWith_Sofa(machine, item);
+        case ItemSofa: return house.InteractWith_Sofa(CharacterStateMachine, item);
         case ItemToiletSeat: return house.InteractWith_Toilet(item, animation, player);
         case ItemComputerDesk: return house.InteractWith_Computer(item, animation, player);
-        case ItemArmChair: return house.InteractWith_ArmChair(machine, item);
+        case ItemArmChair: return house.InteractWith_ArmChair(CharacterStateMachine, item);
         case ItemFridge: return house.InteractWith_Fridge(player, item);
         case ItemTV: return house.InteractWith_TV(player, item);
         case ItemBath: return house.InteractWith_Bath(item, animation, player);
@@ -174,12 +220,12 @@ private:
     // the shelf.
     void PickUp(Handle<engine::Object> item) const
     {
-        machine.SwitchTo(PickingUp);
+        CharacterStateMachine.SwitchTo(PickingUp);
         if (ShopliftManager* shop = ShopliftManager::Instance();
             shop && item && engine::Contains(item->Name(), "Shop_Item"))
             return shop->StealItem(*item);
         // On the machine's own timer, not StartCoroutineWithDelay: the switch to PickingUp above would drop that.
-        machine.After(0.5f, [item] { DisableInteractingObject(item); });
+        CharacterStateMachine.After(0.5f, [item] { DisableInteractingObject(item); });
         if (BankRobberyLogic* bank = BankRobberyLogic::Instance();
             bank && item && engine::Contains(item->Name(), "MoneyBank"))
             bank->TakeMoney(*item);
@@ -197,12 +243,14 @@ private:
         const auto* theirs = other.Get<NpcCharacterStateMachine>();
         if (theirs && theirs->IsDead())
             return;
-        machine.SetInteractionTargetSceneCharacter(other.Get<NPCCharacter>());
-        machine.SwitchTo(Aiming);
+        CharacterStateMachine.SetInteractionTargetSceneCharacter(other.Get<NPCCharacter>());
+        CharacterStateMachine.SwitchTo(Aiming);
     }
 
     engine::Lifetime listening;
     bool isMovingWithJoystick = true;
+    // The on-screen stick, found as the state is entered; none on a screen without one.
+    Handle<JoystickTovrenna> floatingJoystick;
 };
 
 class PlayerWalkingCharacterState : public PlayerBaseCharacterState {
@@ -210,26 +258,26 @@ class PlayerWalkingCharacterState : public PlayerBaseCharacterState {
 
     void Enter() override
     {
-        dest = machine.CoordsToGoTo;
+        dest = CharacterStateMachine.CoordsToGoTo;
         SetPace(2, 20);
         CrossFade(LocomotionSH);
     }
 
     void Tick(float deltaTime) override
     {
-        if (HasReachedDestination(dest, 0.9f))
-            return machine.SwitchTo(machine.DoesHaveToAttack ? Attacking : Idle);
+        if (HasReachedDestination(Body().Position(), dest, 0.9f))
+            return CharacterStateMachine.SwitchTo(CharacterStateMachine.DoesHaveToAttack ? Attacking : Idle);
         GoTo(dest);
-        if (machine.agent->HasPath())
-            machine.DrawPathLine(true);
+        if (CharacterStateMachine.agent->HasPath())
+            CharacterStateMachine.DrawPathLine(true);
         EaseForwardSpeed(3, deltaTime);
     }
 
     void Exit() override
     {
-        machine.agent->ResetPath();
-        machine.ResetDrawPathLine();
-        machine.SetIsReadyToProceed(true);
+        CharacterStateMachine.agent->ResetPath();
+        CharacterStateMachine.ResetDrawPathLine();
+        CharacterStateMachine.SetIsReadyToProceed(true);
         ResetAnimator();
     }
 
@@ -246,13 +294,18 @@ class PlayerConversationCharacterState : public PlayerBaseCharacterState {
         OnPlayerStartedConversation.Raise();
     }
 
+    // Straight at the partner's figure, up or down as well as round.
     void Tick(float deltaTime) override
     {
-        if (const auto partner = machine.InteractionTargetSceneCharacter)
-            Face(partner->Owner().Position());
+        if (const auto partner = CharacterStateMachine.InteractionTargetSceneCharacter) {
+            const Handle<engine::Object> figure = partner->CharacterObject;
+            Body().LookAt(figure ? figure->Position() : partner->Owner().Position());
+        }
         if (IsReadyToStartInteractionAction(deltaTime))
             engine::Log("PlayerConversationState IsReadyToStartInteractionAction");
     }
+
+    void Exit() override { ResetAnimator(); }
 };
 
 class PlayerPickingUpCharacterState : public PlayerBaseCharacterState {
@@ -285,12 +338,14 @@ class PlayerPickingUpCharacterState : public PlayerBaseCharacterState {
         CrossFade(CharacterAnimation::PickUpSH);
     }
 
+    void Exit() override { ResetAnimator(); }
+
     void InteractionFinishAction() const
     {
         OnPlayerPickedUpItem.Raise();
         engine::Log("Picked up successfully");
         engine::Log("SWITCHING STATE TO: PlayerFreeMoveState");
-        machine.SwitchTo(FreeMove);
+        CharacterStateMachine.SwitchTo(FreeMove);
     }
 
     // What is left of the bend, and whether it has begun.
@@ -302,12 +357,14 @@ class PlayerPickingUpCharacterState : public PlayerBaseCharacterState {
 
 void PlayerCharacterStateMachine::AddPeacefulStates()
 {
-    AddState(Idle, "PlayerIdleState", std::make_unique<PlayerIdleCharacterState>(*this));
-    AddState(BodyGesturing, "PlayerBodyGesturingState", std::make_unique<BodyGesturingCharacterState>(*this, 4));
-    AddState(FreeMove, "PlayerFreeMoveState", std::make_unique<PlayerFreeMoveCharacterState>(*this));
-    AddState(Walking, "PlayerWalkingState", std::make_unique<PlayerWalkingCharacterState>(*this));
-    AddState(Conversation, "PlayerConversationState", std::make_unique<PlayerConversationCharacterState>(*this));
-    AddState(PickingUp, "PlayerPickingUpState", std::make_unique<PlayerPickingUpCharacterState>(*this));
+    cachedStates.Add(Idle, "PlayerIdleState", std::make_unique<PlayerIdleCharacterState>(*this));
+    cachedStates.Add(BodyGesturing, "PlayerBodyGesturingState",
+                     std::make_unique<PlayerBodyGesturingCharacterState>(*this));
+    cachedStates.Add(FreeMove, "PlayerFreeMoveState", std::make_unique<PlayerFreeMoveCharacterState>(*this));
+    cachedStates.Add(Walking, "PlayerWalkingState", std::make_unique<PlayerWalkingCharacterState>(*this));
+    cachedStates.Add(Conversation, "PlayerConversationState",
+                     std::make_unique<PlayerConversationCharacterState>(*this));
+    cachedStates.Add(PickingUp, "PlayerPickingUpState", std::make_unique<PlayerPickingUpCharacterState>(*this));
 }
 
 } // namespace TOVRENNA_FILES::Scripts

@@ -25,6 +25,7 @@
 #include "scripts/city_scene/missions/target_indicator.h"
 #include "scripts/city_scene/pedestrians/pedestrian_service.h"
 #include "scripts/city_scene/shell/city_minimap.h"
+#include "scripts/city_scene/shell/hud_script.h"
 #include "scripts/city_scene/state_machine/npc_character_state_machine.h"
 #include "scripts/city_scene/state_machine/patrol_path.h"
 #include "scripts/city_scene/state_machine/pet_character_state_machine.h"
@@ -202,6 +203,7 @@ TEST_F(SceneCharacters, GoingBackBeforeTheFirstStateEntersNothing)
 TEST_F(SceneCharacters, ATimerActsOnlyDuringItsOwnVisit)
 {
     OpenScene("Town");
+    PushStick({0, 0});
     PlayerCharacter& player = Player();
     NPCCharacter& waving = Person({4, 0, 0});
     NPCCharacter& wary = Person({-4, 0, 0});
@@ -220,7 +222,7 @@ TEST_F(SceneCharacters, ATimerActsOnlyDuringItsOwnVisit)
     EXPECT_TRUE(wary.Machine().IsDead());
     StepSeconds(1.1f);
     EXPECT_EQ(player.Machine().State(), PlayerStateType::FreeMove);
-    player.Machine().joystick = {0, 1};
+    PushStick({0, 1});
     StepSeconds(1);
     EXPECT_GT(player.Owner().Position().z, 1.5f);
 }
@@ -229,12 +231,13 @@ TEST_F(SceneCharacters, ATimerActsOnlyDuringItsOwnVisit)
 TEST_F(SceneCharacters, TheStickDoesNotWalkAPlayerAwayFromATalk)
 {
     OpenScene("Town");
+    PushStick({0, 0});
     PlayerCharacter& player = Player();
     StepSeconds(0.5f);
     ASSERT_EQ(player.Machine().State(), PlayerStateType::FreeMove);
     player.Machine().agent->isStopped = true;
     Globals().IS_INTERACTING_WITH_OTHER_CHARACTER = true;
-    player.Machine().joystick = {0, 1};
+    PushStick({0, 1});
     StepSeconds(1);
     EXPECT_TRUE(player.Machine().agent->isStopped);
     EXPECT_LT(player.Owner().Position().z, 0.2f);
@@ -349,7 +352,7 @@ TEST_F(SceneCharacters, PickUpWithAndWithoutAnAnchor)
         if (anchor)
             anchor->SetRotation(engine::Euler(0, 90, 0));
         player.Machine().Interacter->Setup(true, anchor, ObjectInteractionType::PickUpItem, &item);
-        player.Machine().OnInteractionEvent.Raise();
+        HUDScript::OnInteractionEvent.Raise();
         EXPECT_EQ(player.Machine().State(), PlayerStateType::PickingUp);
         if (anchor) {
             EXPECT_GT(glm::dot(player.Owner().Forward(), anchor->Forward()), 0.999f) << "turned as the anchor at once";
@@ -381,7 +384,7 @@ TEST_F(SceneCharacters, TheLogFollowsAPickUpAndAGuardSentOnHisRound)
     engine::SetLogSink([&](std::string_view line) { lines.emplace_back(line); });
     Object& item = Marker({1, 0, 0});
     player.Machine().Interacter->Setup(true, nullptr, ObjectInteractionType::PickUpItem, &item);
-    player.Machine().OnInteractionEvent.Raise();
+    HUDScript::OnInteractionEvent.Raise();
     EXPECT_TRUE(StepUntil(4, [&] { return player.Machine().State() == PlayerStateType::FreeMove; }));
     EXPECT_TRUE(
         HoldsInOrder(lines, {"StateMachine_InteractionsHUD_OnInteractionEvent",
@@ -562,6 +565,30 @@ TEST_F(SceneCharacters, ABulletPassesItsShooterAndStopsInItsTarget)
     EXPECT_FALSE(bullet);
 }
 
+// The player's attack can send a projectile of 50 from the weapon at the one attacked, and without a target it sends
+// none.
+TEST_F(SceneCharacters, ThePlayersAttackSendsAProjectileAtTheOneAttacked)
+{
+    OpenScene();
+    PlayerCharacter& player = Player();
+    NPCCharacter& victim = Person({0, 0, -5});
+    const auto pistol = WeaponConfig::Load(Weapons::Pistol);
+    pistol->EquipOn(player.Owner());
+    StepFrames();
+    player.Machine().SwitchStateToAttacking();
+    const auto* attack = dynamic_cast<PlayerAttackingCharacterState*>(player.Machine().GetCurrentState());
+    ASSERT_NE(attack, nullptr);
+    EXPECT_EQ(attack->SpawnProjectileForTargetPoint(pistol), nullptr);
+
+    player.Machine().SetInteractionTargetSceneCharacter(&victim);
+    const Handle bullet(attack->SpawnProjectileForTargetPoint(pistol));
+    ASSERT_TRUE(bullet);
+    EXPECT_EQ(bullet->Damage(), 50);
+    StepSeconds(1);
+    EXPECT_EQ(bullet->speed, 0);
+    EXPECT_LT(glm::distance(bullet->Owner().Position(), victim.Owner().Position()), 0.7f);
+}
+
 // A gun sits in the right hand where its asset says, each holder's copy with its own model, and taken in hand it
 // gives the holder its reach.
 TEST_F(SceneCharacters, AWeaponSitsInTheHandAsItsAssetSaysAndGivesItsReach)
@@ -603,6 +630,23 @@ TEST_F(SceneCharacters, ATalkingPersonLooksStraightAtThePartnerInEveryFrame)
         test::StepFrames();
         const Vec3 way = glm::normalize(partner.Owner().Position() - npc.Owner().Position());
         EXPECT_GT(glm::dot(npc.Owner().Forward(), way), 0.999f) << place.x;
+    }
+}
+
+// The player in a talk looks at the partner's figure as well, up a step as well as round.
+TEST_F(SceneCharacters, ATalkingPlayerLooksStraightAtThePartnersFigure)
+{
+    OpenScene();
+    PlayerCharacter& player = Player();
+    NPCCharacter& partner = Person({0, 0, 3});
+    StepSeconds(0.2f);
+    player.ChatWith(partner);
+    ASSERT_EQ(player.Machine().State(), PlayerStateType::Conversation);
+    for (const Vec3 place : {Vec3(3, 1.5f, 0), Vec3(-2, 0.5f, -2)}) {
+        partner.Owner().SetPosition(place);
+        test::StepFrames();
+        const Vec3 way = glm::normalize(partner.CharacterObject->Position() - player.Owner().Position());
+        EXPECT_GT(glm::dot(player.Owner().Forward(), way), 0.999f) << place.x;
     }
 }
 
@@ -946,7 +990,7 @@ TEST_F(SceneCharacters, APetAmusesItselfUntilItIsSentAway)
         // The machine plays on the pet component's own animator, and the pet has not missed the player yet.
         const auto* machine = pet.Owner().Get<PetCharacterStateMachine>();
         ASSERT_TRUE(machine);
-        EXPECT_EQ(machine->PetAnimator(), pet.PetAnimator.Get());
+        EXPECT_EQ(machine->PetAnimator.Get(), pet.PetAnimator.Get());
         EXPECT_EQ(machine->timeSinceLastSawPlayer, std::numeric_limits<float>::infinity());
         pet.Owner().Destroy();
     }

@@ -1,12 +1,15 @@
 #pragma once
 
 #include "engine/scene/world.h"
+#include "engine/ui/canvas.h"
 #include "scripts/character/person.h"
 #include "scripts/city_scene/characters/character_animation_manager.h"
 #include "scripts/city_scene/characters/interacter.h"
 #include "scripts/city_scene/characters/npc_character.h"
 #include "scripts/city_scene/characters/player_character.h"
 #include "scripts/city_scene/combat/fighter.h"
+#include "scripts/city_scene/movement/joystick.h"
+#include "scripts/city_scene/shell/hud_script.h"
 #include "scripts/city_scene/state_machine/npc_character_state_machine.h"
 #include "scripts/city_scene/state_machine/player_character_state_machine.h"
 #include "tests/support/engine_test.h"
@@ -71,12 +74,29 @@ protected:
         return character.CharacterAnimation->GetAnimator()->NextState().name;
     }
 
+    // The town's on-screen stick, dragged that far on each axis, from -1 to 1. Free movement finds it as it is
+    // entered.
+    void PushStick(engine::Vec2 axes)
+    {
+        if (!stick) {
+            const engine::Canvas& hud = engine::Canvas::Spawn(HUDScript::TemplatePath);
+            stickPad = hud.Find("JoystickPad");
+            engine::Object& holder = engine::Object::Create("Joystick");
+            holder.SetTag("Joystick");
+            stick = holder.Add<JoystickTovrenna>(stickPad, hud.Find("JoystickKnob"));
+        }
+        const auto reach = static_cast<float>(stick->MovementRange);
+        stick->OnDrag(stickPad.Rect().Center() + engine::Vec2(axes.x, -axes.y) * reach);
+    }
+
     static Ref<CharacterStatsData> PlayerStats()
     {
         return CharacterService::GET_MainCharacterData()->CharacterStatsData();
     }
 
     Handle<engine::Object> yard;
+    engine::Widget stickPad;
+    Handle<JoystickTovrenna> stick;
 };
 
 } // namespace TOVRENNA_FILES::Scripts
