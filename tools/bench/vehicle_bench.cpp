@@ -3,8 +3,9 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/wheel_collider.h"
 #include "engine/scene/world.h"
+#include "scripts/city/vehicles/car_clips.h"
 #include "scripts/city/vehicles/car_models.h"
-#include "scripts/city/vehicles/driven_car_sounds.h"
+#include "scripts/city/vehicles/enter_or_exit_car.h"
 #include "scripts/city/vehicles/rv_vehicle_controller.h"
 
 #include <benchmark/benchmark.h>
@@ -18,7 +19,7 @@ void VehicleStep(benchmark::State& state)
     engine::Object& ground = engine::Object::Create("road_Bench");
     ground.SetPosition({0, -0.5f, 0});
     ground.Add<engine::Collider>(engine::ColliderShape::Box({4000, 1, 4000}));
-    engine::Object::Create("Sounds").Add<DrivenCarSounds>();
+    engine::Object::Create("Sounds").Add<EnterOrExitCar>();
     std::vector<RVVehicleController*> cars;
     for (int index = 0; index < count; ++index) {
         engine::Object* car =

@@ -9,7 +9,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_emitter.h"
 #include "engine/scene/prefab.h"
-#include "scripts/city/vehicles/driven_car_sounds.h"
+#include "scripts/city/vehicles/car_clips.h"
 #include "scripts/city/vehicles/driving_exam.h"
 #include "scripts/city/vehicles/police_light_bar.h"
 #include "scripts/city/vehicles/rv_audio_system.h"

@@ -164,8 +164,7 @@ EnterOrExitCar* EnterOrExitCar::Instance()
 
 void EnterOrExitCar::Awake()
 {
-    DrivenCarSounds::Awake();
-    isDriving = [this] { return IsDriving(); };
+    SetUpSounds();
     controls = engine::Canvas::Spawn(ControlsPath, &Owner());
     controls->SetSortOrder(0);
     const engine::Canvas& canvas = *controls;

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "engine/audio/audio_source.h"
 #include "engine/ui/widget.h"
-#include "scripts/city/vehicles/driven_car_sounds.h"
 #include "scripts/foundation/common.h"
 #include "scripts/foundation/content/json_model.h"
 
@@ -21,8 +21,9 @@ class TargetIndicator;
 
 // Moves the player between walking and driving in town: the walk to the door and in, the driver of a traffic car
 // thrown out, the pedals, horn, siren and speed on their own controls, the camera and the map on the car; and out
-// again beside it. It also keeps the sounds of the driven car. There is one in the city scene.
-class EnterOrExitCar : public DrivenCarSounds {
+// again beside it. It also keeps the one set of sounds of the driven car, which the car's door sequence and pedals ask
+// for. There is one in the city scene.
+class EnterOrExitCar : public engine::Component {
 public:
     static constexpr const char* ControlsPath = "Prefabs/UI/Driving/DrivingControls";
 
@@ -74,6 +75,18 @@ public:
     engine::Object* Car() const { return car.Get(); }
     bool IsDriving() const;
 
+    // The sounds of the driven car: doors, ignition, the engine, the pedals and the horn. The pedal sounds start and
+    // stop only while time runs at its normal speed, so a paused or slowed scene leaves them as they are.
+    void PlayEngineSound(bool isOn);
+    void ResetEngineSound();
+    void PlayCarIgnitionSound();
+    void PlayCarBrakeSound();
+    void PlayCarAccelerationSound(bool isOn);
+    void PlayOpenDoorSound();
+    void PlayCloseDoorSound();
+    void HonkBtnPressed();
+    bool IsAccelerationPlaying() const;
+
     // Set by whoever hands over the player's own car, from the house or the garage; each entry uses it up.
     bool isComingFromHouse = false;
 
@@ -97,6 +110,8 @@ private:
                    std::string_view look);
 
     PlayerCharacter* Player();
+    void SetUpSounds();
+    engine::AudioSource& Source(std::string_view name, std::string_view clip, bool loop = false);
     // The pedals, and the way out with the horn and the siren; the stick as well, unless it is shown on its own.
     void ShowDrivingControls(bool gas, bool exit, bool isStickShown = true);
     // Whoever gets into a car is its driver from the first step to the door: the wardrobe, the action and the fight
@@ -138,6 +153,11 @@ private:
     std::string _stolenCarsDropoffSpawnerName = "Stolen Cars Dropoff Spawner";
     bool isStealCarsSeriesRunning = false;
     Handle<ConfirmDialogUI> stealCarPopup;
+
+    std::vector<Handle<engine::AudioSource>> carEngineSoundsObjs;
+    Handle<engine::AudioSource> _carEngineAudioSource;
+    Handle<engine::AudioSource> openDoorSound, closeDoorSound, carIginitionSoundObj, carBrakeSoundObj,
+        carAccelerationSoundObj, _hornSound;
 };
 
 } // namespace TOVRENNA_FILES::Scripts

@@ -1,5 +1,7 @@
 #include "scripts/city/vehicles/race_track.h"
 
+#include "engine/audio/audio.h"
+#include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/log.h"
 #include "engine/core/run_wide.h"
@@ -10,8 +12,8 @@
 #include "engine/scene/input.h"
 #include "engine/scene/prefab.h"
 #include "engine/scene/world.h"
+#include "scripts/city/vehicles/car_clips.h"
 #include "scripts/city/vehicles/car_models.h"
-#include "scripts/city/vehicles/driven_car_sounds.h"
 #include "scripts/city/vehicles/race/rv_advance_vehicle_ai.h"
 #include "scripts/city/vehicles/race/rv_nitro.h"
 #include "scripts/city/vehicles/race/rv_path.h"
@@ -268,7 +270,6 @@ void RaceTrack::BuildScene()
     sun.Add<engine::Light>().brightness = 0.6f;
 
     BuildCourse(track);
-    track.Add<DrivenCarSounds>();
     track.Add<RVSkidManager>();
     track.Add<RVParticleManager>();
 
@@ -383,9 +384,11 @@ void RaceTrackView::Awake()
     Pedal("GasBtn", &RVVehicleController::GasButton_Down, &RVVehicleController::GasButton_Up);
     Pedal("ReverseBtn", &RVVehicleController::ReverseButton_Down, &RVVehicleController::ReverseButton_Up);
     Find("JoystickPad").OnDrag([this](const engine::Drag& drag) { Steer(drag); });
+    // The track has none of the town's car component, which keeps the driven car's sounds, so its horn sounds on its
+    // own.
     Find("HornBtn").OnTap([] {
-        if (DrivenCarSounds* sounds = engine::World::Find<DrivenCarSounds>())
-            sounds->HonkBtnPressed();
+        if (const engine::AudioClip* horn = engine::AudioClip::Find(CarClips::Horn))
+            engine::Audio::PlayOneShot(*horn);
     });
     if (race) {
         Find("RaceCard").SetVisible(true);

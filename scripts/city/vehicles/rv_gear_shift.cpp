@@ -6,7 +6,7 @@
 #include "engine/physics/rigid_body.h"
 #include "engine/render/particle_emitter.h"
 #include "engine/scene/world.h"
-#include "scripts/city/vehicles/driven_car_sounds.h"
+#include "scripts/city/vehicles/car_clips.h"
 #include "scripts/city/vehicles/race/rv_nitro.h"
 #include "scripts/city/vehicles/race/rv_path.h"
 #include "scripts/city/vehicles/rv_vehicle_controller.h"

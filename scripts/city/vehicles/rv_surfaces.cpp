@@ -5,7 +5,7 @@
 #include "engine/physics/wheel_collider.h"
 #include "engine/scene/prefab.h"
 #include "engine/scene/world.h"
-#include "scripts/city/vehicles/driven_car_sounds.h"
+#include "scripts/city/vehicles/car_clips.h"
 #include "scripts/city/vehicles/rv_audio_system.h"
 #include "scripts/city/vehicles/rv_cameras.h"
 #include "scripts/city/vehicles/rv_drift.h"

@@ -7,7 +7,7 @@
 #include "engine/scene/input.h"
 #include "engine/scene/world.h"
 #include "engine/ui/keyboard.h"
-#include "scripts/city/vehicles/driven_car_sounds.h"
+#include "scripts/city/vehicles/car_clips.h"
 #include "scripts/city/vehicles/enter_or_exit_car.h"
 #include "scripts/city/vehicles/rv_drift.h"
 #include "scripts/city/vehicles/rv_fuel.h"

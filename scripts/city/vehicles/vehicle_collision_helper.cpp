@@ -8,8 +8,9 @@
 #include "engine/quest/spawner.h"
 #include "engine/scene/world.h"
 #include "scripts/city/police/police_chase.h"
+#include "scripts/city/vehicles/car_clips.h"
 #include "scripts/city/vehicles/car_models.h"
-#include "scripts/city/vehicles/driven_car_sounds.h"
+#include "scripts/city/vehicles/enter_or_exit_car.h"
 #include "scripts/city/vehicles/rv_audio_system.h"
 #include "scripts/city/vehicles/rv_gear_shift.h"
 #include "scripts/city/vehicles/rv_vehicle_controller.h"
@@ -33,9 +34,10 @@ struct Driven {
     engine::Handle<engine::Object> car;
 };
 
-DrivenCarSounds* DrivenSounds()
+// The driven car's sounds are the town's car component's; a scene without one keeps the doors silent.
+EnterOrExitCar* DrivenSounds()
 {
-    return engine::World::Find<DrivenCarSounds>();
+    return engine::World::Find<EnterOrExitCar>();
 }
 
 } // namespace
@@ -278,18 +280,18 @@ void VehicleCollisionHelper::OpenDoor()
 engine::Routine VehicleCollisionHelper::DoorSequence(bool isEnteringCar)
 {
     co_await engine::Seconds(0.25f);
-    if (DrivenCarSounds* sounds = DrivenSounds())
+    if (EnterOrExitCar* sounds = DrivenSounds())
         sounds->PlayOpenDoorSound();
     StartRoutine(Rotate(75, 1));
     co_await engine::Seconds(3.3f);
     StartRoutine(Rotate(-75, 1));
     co_await engine::Seconds(1);
-    if (DrivenCarSounds* sounds = DrivenSounds())
+    if (EnterOrExitCar* sounds = DrivenSounds())
         sounds->PlayCloseDoorSound();
     co_await engine::Seconds(0.5f);
     if (!isEnteringCar)
         co_return;
-    if (DrivenCarSounds* sounds = DrivenSounds()) {
+    if (EnterOrExitCar* sounds = DrivenSounds()) {
         sounds->PlayCarIgnitionSound();
         sounds->PlayEngineSound(true);
     }
@@ -298,7 +300,7 @@ engine::Routine VehicleCollisionHelper::DoorSequence(bool isEnteringCar)
 engine::Routine VehicleCollisionHelper::PoliceDoor()
 {
     co_await engine::Seconds(2);
-    if (DrivenCarSounds* sounds = DrivenSounds())
+    if (EnterOrExitCar* sounds = DrivenSounds())
         sounds->PlayOpenDoorSound();
     StartRoutine(Rotate(75, 1));
 }

@@ -8,7 +8,7 @@
 #include "engine/storage/save_store.h"
 #include "scripts/character/character_service.h"
 #include "scripts/character/person.h"
-#include "scripts/city/vehicles/driven_car_sounds.h"
+#include "scripts/city/vehicles/car_clips.h"
 #include "scripts/city_scene/characters/character_animation_manager.h"
 #include "scripts/city_scene/characters/player_character.h"
 #include "scripts/city_scene/combat/character_labels.h"

@@ -7,8 +7,8 @@
 #include "engine/scene/input.h"
 #include "engine/scene/world.h"
 #include "engine/ui/inspector.h"
+#include "scripts/city/vehicles/car_clips.h"
 #include "scripts/city/vehicles/car_models.h"
-#include "scripts/city/vehicles/driven_car_sounds.h"
 #include "scripts/city/vehicles/enter_or_exit_car.h"
 #include "scripts/city/vehicles/rv_audio_system.h"
 #include "scripts/city/vehicles/rv_drift.h"
@@ -35,7 +35,7 @@ struct Drive {
     Object* car;
     RVVehicleController* controller;
     RVGearShift* gears;
-    DrivenCarSounds* sounds;
+    EnterOrExitCar* sounds;
 
     explicit Drive(std::string_view prefab = "Car3_tovrenna", Vec3 at = Vec3(0), float yaw = 0)
     {
@@ -120,28 +120,33 @@ TEST(CarDriving, NitroBurnsWithItsSoundAboveTenMetresASecondUntilABrakeEndsIt)
     }
 }
 
-// The pedals ask the town's car component for their sounds; a scene without one, such as the test track with only a
-// set of car sounds of its own, hears none from them, though the brake lights still follow the pedals.
+// The pedals ask the town's car component for their sounds; a scene without one, such as the test track, hears none
+// from them, though the brake lights still follow the pedals.
 TEST(CarDriving, ThePedalsAskForSoundsOnlyOfTheTownsCarComponent)
 {
     Object& ground = Object::Create("road_Test");
     ground.SetPosition({0, -0.5f, 0});
     ground.Add<engine::Collider>(engine::ColliderShape::Box({2000, 1, 2000}));
-    const DrivenCarSounds& sounds = Object::Create("TrackSounds").Add<DrivenCarSounds>();
     Object& car = *CarPrefabs::Spawn("Car3_tovrenna", nullptr, Vec3(0), 0);
     SetCarDriven(car, true);
     PlayerVehicle::Set(&car);
     RVVehicleController& controller = *car.Get<RVVehicleController>();
+    const auto isPlaying = [](std::string_view clip) {
+        return std::ranges::any_of(engine::World::FindAll<engine::AudioSource>(),
+                                   [&](const engine::AudioSource* source) {
+                                       return source->IsPlaying() && source->Clip() == engine::AudioClip::Find(clip);
+                                   });
+    };
     test::StepSeconds(1);
     controller.GasButton_Down();
     test::StepSeconds(2);
-    EXPECT_FALSE(sounds.IsAccelerationPlaying());
+    EXPECT_FALSE(isPlaying(CarClips::Acceleration));
     controller.GasButton_Up();
     controller.ReverseButton_Down();
     test::StepFrames(2);
     EXPECT_TRUE(controller.breakPressed);
     EXPECT_TRUE(car.Get<RVLightSystem>()->IsBrakeLampOn());
-    EXPECT_FALSE(sounds.Owner().FindDescendant("CarBrakeSound")->Get<engine::AudioSource>()->IsPlaying());
+    EXPECT_FALSE(isPlaying(CarClips::Brake));
 }
 
 // An air brake held at speed past its delay hisses once when it is let go, and only on a car that names its hiss; the

@@ -1,7 +1,8 @@
 #include "engine/physics/rigid_body.h"
 #include "engine/scene/world.h"
+#include "scripts/city/vehicles/car_clips.h"
 #include "scripts/city/vehicles/car_models.h"
-#include "scripts/city/vehicles/driven_car_sounds.h"
+#include "scripts/city/vehicles/enter_or_exit_car.h"
 #include "scripts/city/vehicles/rv_trailer.h"
 #include "scripts/city/vehicles/rv_vehicle_controller.h"
 #include "scripts/city/vehicles/vehicle_collision_helper.h"
@@ -28,7 +29,7 @@ struct Towing {
         Object& ground = Object::Create("road_Test");
         ground.SetPosition({0, -0.5f, 0});
         ground.Add<engine::Collider>(engine::ColliderShape::Box({2000, 1, 2000}));
-        Object::Create("Sounds").Add<DrivenCarSounds>();
+        Object::Create("Sounds").Add<EnterOrExitCar>();
         car = CarPrefabs::Spawn("Car3_tovrenna", nullptr, Vec3(0), 0);
         SetCarDriven(*car, true);
         PlayerVehicle::Set(car);
