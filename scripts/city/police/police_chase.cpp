@@ -810,6 +810,8 @@ void RHDCar::GetPoliceShooterAI()
     PedestrianService* pool = PedestrianService::Instance();
     if (!pool)
         return;
+    // The pool makes its three once, at the first call, so that a visit without a chase meets the same crowd as
+    // before: our town is built by code, where the original's officers stood in the scene from the start.
     pool->SpawnPoliceShooters();
     const auto usable = [](const Handle<Object>& officer) {
         const CombatAgent* agent = officer ? officer->Get<CombatAgent>() : nullptr;

@@ -39,7 +39,9 @@ public:
     // The line a television shows at an age.
     static std::string TelevisionText(int age);
 
-    // The touched thing's scale when its pulse began, to which the pulse returns it, and the pulse itself.
+    // The touched thing's scale when its pulse began, to which the pulse returns it, and the pulse itself. Our tweens
+    // are routines, one per property, so the sequence is kept as two tasks: the swell and settle in currentTween, and
+    // the shake that runs with the settling in currentShake; killing the sequence stops both.
     engine::Vec3 interactionObjectOriginalScale{1};
     engine::Task currentTween;
 
