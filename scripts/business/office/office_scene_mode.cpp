@@ -267,6 +267,9 @@ void CityGeneralSceneManager::ToggleShowMainUIOffice(bool isShown)
         hud->ToggleShowDesignButton(isShown);
         hud->Find("PlayerCard").SetVisible(isShown);
     }
+    // The checklist is among the office's pieces, but it stands only while the business has tasks open: on the way
+    // back it is rebuilt from the tasks rather than switched on, an obvious fault mended, as switched on blindly it
+    // would show an empty panel once the tasks are done.
     if (engine::Canvas* office = OfficeHud()) {
         office->Find("StatsPanel").SetVisible(isShown);
         if (auto* checklist = office->Owner().Get<HUDQuestInfoPanel>())
