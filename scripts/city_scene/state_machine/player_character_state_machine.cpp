@@ -144,16 +144,22 @@ void PlayerBaseCharacterState::UpdateAnimator(float deltaTime) const
     EaseForwardSpeed(glm::dot(CharacterStateMachine.agent->Velocity(), Body().Forward()), deltaTime);
 }
 
+// The figure is turned upright to its way, where a turn that kept its pitch and roll would leave a player who had
+// looked up at someone in a talk walking on tilted (an obvious fault mended).
 void PlayerBaseCharacterState::RotateCharacter() const
 {
     if (const engine::Vec3 velocity = CharacterStateMachine.agent->Velocity(); glm::dot(velocity, velocity) > 1)
         Face(Body().Position() + velocity);
 }
 
+// The figure turns round to the point and stays upright, where a look straight at a point above or below its feet
+// would tip the walking figure over towards it (an obvious fault mended).
 void PlayerBaseCharacterState::GoTo(engine::Vec3 point) const
 {
-    if (CharacterStateMachine.agent->SetDestination(point))
-        Face(point);
+    if (!CharacterStateMachine.agent->IsOnNavMesh())
+        return;
+    Face(point);
+    CharacterStateMachine.agent->SetDestination(point);
 }
 
 void PlayerBaseCharacterState::GoToDestination(const engine::Object& destination) const
