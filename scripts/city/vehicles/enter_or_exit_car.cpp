@@ -1,6 +1,7 @@
 #include "scripts/city/vehicles/enter_or_exit_car.h"
 
 #include "engine/animation/animator.h"
+#include "engine/audio/audio_source.h"
 #include "engine/core/clock.h"
 #include "engine/core/text.h"
 #include "engine/navigation/nav_agent.h"
@@ -21,8 +22,10 @@
 #include "scripts/character/records/character_stats_data.h"
 #include "scripts/city/police/police_chase.h"
 #include "scripts/city/vehicles/car_models.h"
+#include "scripts/city/vehicles/rv_audio_system.h"
 #include "scripts/city/vehicles/rv_cameras.h"
 #include "scripts/city/vehicles/rv_gear_shift.h"
+#include "scripts/city/vehicles/rv_spring_balance.h"
 #include "scripts/city/vehicles/rv_vehicle_controller.h"
 #include "scripts/city/vehicles/vehicle_collision_helper.h"
 #include "scripts/city_scene/characters/character_animation_manager.h"
@@ -203,7 +206,59 @@ void EnterOrExitCar::OnDestroy()
         PlayerVehicle::Set(nullptr);
 }
 
-// The figure is inactive while it sits in the car, where no search finds it.
+void EnterOrExitCar::Start()
+{
+    if (const PlayerCharacter* figure = Player())
+        _playerObject = figure->GetPlayerObject();
+    if (Object* camera = engine::World::FindByTag("FollowCamera"))
+        _cameraFraming = camera->Get<engine::FollowCamera>();
+    Pedestrians();
+    Joystick();
+    ChaseController();
+    HeldItems();
+    CombatButtons();
+}
+
+namespace {
+
+template <class Part, class Find>
+Part* Kept(Handle<Part>& field, Find find)
+{
+    if (!field)
+        field = find();
+    return field.Get();
+}
+
+} // namespace
+
+PedestrianService* EnterOrExitCar::Pedestrians()
+{
+    return Kept(_pedestrianService, [] { return PedestrianService::Instance(); });
+}
+
+JoystickHelper* EnterOrExitCar::Joystick()
+{
+    return Kept(_joystickHelper, [] { return engine::World::Find<JoystickHelper>(); });
+}
+
+RHDGameController* EnterOrExitCar::ChaseController()
+{
+    return Kept(carChaseController, [] { return RHDGameController::Instance(); });
+}
+
+EquippedItemInHandManager* EnterOrExitCar::HeldItems()
+{
+    return Kept(_equippedItemInHandManager, [] { return engine::World::Find<EquippedItemInHandManager>(); });
+}
+
+CombatModeManager* EnterOrExitCar::CombatButtons()
+{
+    return Kept(_combatModeManager, [] { return CombatModeManager::Instance(); });
+}
+
+// The town builds one walking figure for the player, whose body the figure builder makes from the main character's
+// look at run time, in place of a man's and a woman's figure set up in the scene; the gender still decides how the
+// figure gets out of a car. The figure is inactive while it sits in the car, where no search finds it.
 PlayerCharacter* EnterOrExitCar::Player()
 {
     if (!player)
@@ -261,7 +316,7 @@ void EnterOrExitCar::PutAwayWalkersButtons()
 
 void EnterOrExitCar::ShowJoystick()
 {
-    if (JoystickHelper* stick = engine::World::Find<JoystickHelper>()) {
+    if (JoystickHelper* stick = Joystick()) {
         stick->EnableJoystick(true);
         CitySceneManager::isJoystickShown = true;
     }
@@ -269,13 +324,13 @@ void EnterOrExitCar::ShowJoystick()
 
 void EnterOrExitCar::EnableCombatJoystick(bool enable)
 {
-    if (JoystickHelper* stick = engine::World::Find<JoystickHelper>())
+    if (JoystickHelper* stick = Joystick())
         stick->EnableJoystick(enable);
 }
 
 void EnterOrExitCar::ShowCombatBtn(bool isShown)
 {
-    if (const CombatModeManager* combat = CombatModeManager::Instance())
+    if (const CombatModeManager* combat = CombatButtons())
         combat->ShowCombatBtn(isShown);
 }
 
@@ -300,9 +355,11 @@ bool EnterOrExitCar::IsCarWrecked() const
 void EnterOrExitCar::ShowCarWrecked()
 {
     DisableDriving();
+    if (auto* helper = car->Get<VehicleCollisionHelper>())
+        helper->StopTheCar(true);
     ShowDrivingControls(false, true);
     // Nothing steers a wreck.
-    if (JoystickHelper* stick = engine::World::Find<JoystickHelper>()) {
+    if (JoystickHelper* stick = Joystick()) {
         stick->EnableJoystick(false);
         CitySceneManager::isJoystickShown = false;
     }
@@ -316,8 +373,9 @@ void EnterOrExitCar::HideDrivingControls()
 }
 
 // On foot the town is seen from high above, north up; at the wheel the car camera follows behind and above the car,
-// swinging round with it. The town has one camera object, which plays both the walking and the car camera: a chase
-// rig at the car camera's offset stands in for the second camera, and the lens is widened while it films.
+// swinging round with it. Our engine draws the town through one camera object, which plays both the walking and the
+// car camera of the original rig: a chase rig at the car camera's offset stands in for the second camera, and the
+// lens is widened while it films.
 void EnterOrExitCar::FollowWithCamera(Object& target, float distance)
 {
     if (Object* camera = engine::World::FindByTag("FollowCamera")) {
@@ -343,7 +401,9 @@ void EnterOrExitCar::FollowWithCamera(Object& target, float distance)
             if (isCar)
                 chase->Snap();
         }
-        if (engine::FollowCamera* rig = camera->Get<engine::FollowCamera>()) {
+        if (!_cameraFraming)
+            _cameraFraming = camera->Get<engine::FollowCamera>();
+        if (engine::FollowCamera* rig = _cameraFraming.Get()) {
             rig->SetEnabled(!isCar);
             rig->target = target;
             rig->distance = distance;
@@ -426,6 +486,7 @@ void EnterOrExitCar::EnterTheCar(Object& newCar)
     if (!fromHouse)
         UpdatePoliceShooterAIsTarget(newCar);
     PlayerVehicle::Set(&newCar);
+    _playerObject = newCar;
     FollowWithCamera(newCar, CarCameraDistance);
     if (IsCarWrecked())
         ShowCarWrecked();
@@ -480,9 +541,11 @@ void EnterOrExitCar::EnterCarForDrivingTest(Object& newCar)
     }
     // The exam's stick is shown on its own, and the town's record of the stick as shown is left as it was.
     ShowDrivingControls(true, false, false);
-    if (JoystickHelper* stick = engine::World::Find<JoystickHelper>())
+    if (JoystickHelper* stick = Joystick())
         stick->ShowForDrivingTest();
     PlayerVehicle::Set(&newCar);
+    if (_playerObject)
+        _playerObject = newCar;
     FollowWithCamera(newCar, CarCameraDistance);
     if (IsCarWrecked())
         ShowCarWrecked();
@@ -533,7 +596,7 @@ void EnterOrExitCar::ThrowOutPersonFromCar()
     // A theft is news to a police car that can see it. The nearest one comes too, but not while a town errand
     // is under way, as the car-theft errand itself is one.
     DetectIfPoliceIsInScene();
-    if (RHDGameController* chase = RHDGameController::Instance(); chase && IsTheftOutsideAnErrand(*car))
+    if (RHDGameController* chase = ChaseController(); chase && IsTheftOutsideAnErrand(*car))
         chase->StartPoliceChase();
     StartRoutine(MakePersonFleeFromCar(driver.Owner(), *car));
 }
@@ -604,13 +667,13 @@ void EnterOrExitCar::HideExitCarBtn()
 
 void EnterOrExitCar::UnequipPlayersWeapon()
 {
-    if (auto* hand = engine::World::Find<EquippedItemInHandManager>())
+    if (auto* hand = HeldItems())
         hand->UnequipWeapon();
 }
 
 void EnterOrExitCar::DetectIfPoliceIsInScene()
 {
-    if (RHDGameController* chase = RHDGameController::Instance())
+    if (RHDGameController* chase = ChaseController())
         chase->StartPoliceChaseIfPoliceCarIsInScene();
 }
 
@@ -633,13 +696,32 @@ void EnterOrExitCar::DisableDriving()
     if (!car)
         return;
     ResetEngineSound();
-    if (RVVehicleController* controller = car->Get<RVVehicleController>())
+    if (RVVehicleController* controller = car->Get<RVVehicleController>()) {
         controller->BreakButton_Down();
-    SetCarDriven(*car, false);
+        controller->SetEnabled(false);
+    }
+    for (engine::Component* part : std::initializer_list<engine::Component*>{
+             car->Get<RVGearShift>(), car->Get<engine::AudioSource>(), car->Get<RVAudioSystem>()})
+        if (part)
+            part->SetEnabled(false);
     if (VehicleCollisionHelper* helper = car->Get<VehicleCollisionHelper>()) {
         helper->ShowCarSpeedText(false);
         PlayEngineSound(false);
     }
+    for (RVSpringBalance* bar : car->GetAllInChildren<RVSpringBalance>())
+        bar->SetEnabled(false);
+}
+
+// A car the player has left is parked as every car of the town stands: its driving objects put away and its lighter
+// model shown. Its body stays as the leaving left it, a body that a push moves unless the climb out holds it still.
+void EnterOrExitCar::ParkCarLeftBehind()
+{
+    engine::RigidBody* body = car ? car->Get<engine::RigidBody>() : nullptr;
+    const bool wasKinematic = body && body->IsKinematic();
+    if (car)
+        SetCarDriven(*car, false);
+    if (body)
+        body->SetKinematic(wasKinematic);
 }
 
 void EnterOrExitCar::ExitTheCar()
@@ -657,6 +739,7 @@ void EnterOrExitCar::ExitTheCar()
     HideCarArrow();
     PlaceFigureBesideCar();
     DisableDriving();
+    ParkCarLeftBehind();
     HideDrivingControls();
     if (HUDScript* hud = HUDScript::Instance()) {
         hud->Find("InventoryBtn").SetVisible(true);
@@ -666,15 +749,15 @@ void EnterOrExitCar::ExitTheCar()
     const bool stick = SettingsDataService::GetStatus_JoystickMode();
     EnableCombatJoystick(stick);
     CitySceneManager::isJoystickShown = stick;
-    if (PlayerCharacter* player = Player())
-        UpdatePoliceShooterAIsTarget(player->GetPlayerObject());
+    if (_playerObject)
+        UpdatePoliceShooterAIsTarget(*_playerObject);
 }
 
 void EnterOrExitCar::UpdatePoliceShooterAIsTarget(Object& target)
 {
     if (std::exchange(isComingFromHouse, false))
         return;
-    const PedestrianService* service = PedestrianService::Instance();
+    const PedestrianService* service = Pedestrians();
     if (!service)
         return;
     for (const Handle<Object>& officer :
@@ -726,6 +809,7 @@ void EnterOrExitCar::PlaceFigureBesideCar()
         setAgentEnabled(isMale);
     }
     PlayerVehicle::Set(nullptr);
+    _playerObject = figure;
     FollowWithCamera(figure, WalkingCameraDistance);
     StartRoutine(CheckIfMainPlayerHasFallen(figure));
 }
@@ -735,9 +819,10 @@ Routine EnterOrExitCar::ExitCarAnimation(Handle<Object> figure, Handle<Object> f
     if (figure)
         if (CharacterAnimationManager* animation = figure->GetInChildren<CharacterAnimationManager>())
             animation->StartAnimationSeq(*figure, CharacterAnimationType::ExitCar);
-    // The clip keeps the figure where it is, so the step from the seat out to the door is walked here. The exit pose
-    // lets go of the figure 0.2 s in, which switches its agent on, as every pose does that leaves its object: a man's
-    // agent is held off against it, at the end of each frame, for as long as he gets out.
+    // Our engine's clips move no figure of themselves, so the step from the seat out to the door, which the clip for
+    // getting out takes in the original engine, is walked here. The exit pose lets go of the figure 0.2 s in, which
+    // switches its agent on, as every pose does that leaves its object: a man's agent is held off against it, at the
+    // end of each frame, for as long as he gets out, as the rule for a man's way out has it.
     bool isAtTheDoor = false;
     for (float waited = 0; waited < ExitSeconds && figure; waited += engine::Clock::DeltaTime()) {
         const VehicleCollisionHelper* helper = fromCar ? fromCar->Get<VehicleCollisionHelper>() : nullptr;
@@ -769,7 +854,9 @@ Routine EnterOrExitCar::ExitCarAnimation(Handle<Object> figure, Handle<Object> f
             mover->EnablePlayersMovement(true);
         }
     }
-    // Nobody is at the wheel, but the car is a body again that a push moves, unless the player has got back in.
+    // Nobody is at the wheel, but the car is a body again that a push moves, unless the player has got back in. An
+    // obvious fault mended: a car got back into is the player's again, and a wreck among them is held still for good,
+    // which this would undo.
     if (VehicleCollisionHelper* helper = fromCar ? fromCar->Get<VehicleCollisionHelper>() : nullptr;
         helper && PlayerVehicle::Current() != fromCar.Get())
         helper->StopTheCar(false);
@@ -817,6 +904,7 @@ void EnterOrExitCar::ExitPlayerFromCar()
         body->SetKinematic(true);
     SetMoverEnabled(figure, false);
     PlayerVehicle::Set(nullptr);
+    _playerObject = figure;
     FollowWithCamera(figure, WalkingCameraDistance);
     EnableCombatJoystick(false);
     HideDrivingControls();

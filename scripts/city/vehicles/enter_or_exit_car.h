@@ -14,8 +14,13 @@ class FollowCamera;
 
 namespace TOVRENNA_FILES::Scripts {
 
+class CombatModeManager;
 class ConfirmDialogUI;
+class EquippedItemInHandManager;
+class JoystickHelper;
+class PedestrianService;
 class PlayerCharacter;
+class RHDGameController;
 class RVVehicleController;
 class TargetIndicator;
 
@@ -102,8 +107,17 @@ public:
 
 private:
     void Awake() override;
+    void Start() override;
     void Update() override;
     void OnDestroy() override;
+
+    // The parts of the scene this component works through, found when it is first updated; one the scene makes later
+    // is taken up the first time it is wanted.
+    PedestrianService* Pedestrians();
+    JoystickHelper* Joystick();
+    RHDGameController* ChaseController();
+    EquippedItemInHandManager* HeldItems();
+    CombatModeManager* CombatButtons();
 
     // A pedal of the driven car held down or let up, and shown so on the controls.
     void HoldPedal(bool pressed, void (RVVehicleController::*down)(), void (RVVehicleController::*up)(),
@@ -122,6 +136,7 @@ private:
     bool IsCarWrecked() const;
     void ShowCarWrecked();
     void HideDrivingControls();
+    void ParkCarLeftBehind();
     void FollowWithCamera(engine::Object& target, float distance);
     void ThrowOutPersonFromCar();
     void CheckIfFoundStolenCar();
@@ -139,6 +154,15 @@ private:
     Routine CheckIfMainPlayerHasFallen(Handle<engine::Object> figure);
 
     Handle<engine::Object> car;
+    // What the player is now: the walking figure, or the car being driven.
+    Handle<engine::Object> _playerObject;
+    // The walking camera's follow, whose framing distance is set on leaving a car.
+    Handle<engine::FollowCamera> _cameraFraming;
+    Handle<PedestrianService> _pedestrianService;
+    Handle<JoystickHelper> _joystickHelper;
+    Handle<RHDGameController> carChaseController;
+    Handle<EquippedItemInHandManager> _equippedItemInHandManager;
+    Handle<CombatModeManager> _combatModeManager;
     // The walking camera's lens, kept while the car camera's wider one is on.
     std::optional<float> walkingFieldOfView;
     Handle<PlayerCharacter> player;

@@ -53,10 +53,10 @@ void EnterOrExitCar::ResetEngineSound()
     _carEngineAudioSource = nullptr;
 }
 
-// Only while the player is still at the wheel of the car whose door sequence asks for it.
+// Only while the player is still the car whose door sequence asks for it.
 void EnterOrExitCar::PlayCarIgnitionSound()
 {
-    if (carIginitionSoundObj && IsDriving())
+    if (carIginitionSoundObj && car && _playerObject.Get() == car.Get())
         SoundService::PlaySoundFromGameObjectAudioSource(carIginitionSoundObj->Owner());
 }
 

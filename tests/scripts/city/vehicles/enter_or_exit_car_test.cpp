@@ -4,6 +4,7 @@
 #include "engine/navigation/nav_agent.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/quest/message_bus.h"
 #include "engine/quest/quest.h"
 #include "engine/quest/spawner.h"
 #include "engine/render/camera.h"
@@ -20,6 +21,7 @@
 #include "scripts/city/vehicles/car_garage_home.h"
 #include "scripts/city/vehicles/car_models.h"
 #include "scripts/city/vehicles/enter_or_exit_car.h"
+#include "scripts/city/vehicles/rv_vehicle_controller.h"
 #include "scripts/city/vehicles/vehicle_collision_helper.h"
 #include "scripts/city_scene/characters/character_animation_manager.h"
 #include "scripts/city_scene/characters/equipped_item_in_hand_manager.h"
@@ -105,8 +107,8 @@ TEST(EnterOrExitCar, TakingATrafficCarIsATheftWhileTheOwnCarFromHomeIsNot)
     const Object* driver = engine::World::FindByName("PedestrianThrownOut");
     ASSERT_NE(driver, nullptr);
     const std::string driversLook = driver->Get<NPCCharacter>()->CharacterData->IdentityString();
-    // The car left behind, of the same model, is parked again.
-    EXPECT_TRUE(own.Get<engine::RigidBody>()->IsKinematic());
+    // The car left behind, of the same model, is driven no more.
+    EXPECT_FALSE(own.Get<RVVehicleController>()->IsEnabled());
 
     test::StepSeconds(6);
     street.cars->ExitTheCar();
@@ -333,6 +335,33 @@ TEST(EnterOrExitCar, APoliceOfficerPullsThePlayerOutWithoutTheWalk)
 // A figure that lies limp two seconds after getting out stands up while the life has health left, and not after.
 // Getting out starts in the driver's seat with the car held still, steps out to the door, and once the player is out
 // the car is a body again that a push moves.
+// Giving up the wheel does not stop a car's body: one left from beside it, with no seat to climb out of, and one left
+// for another car are bodies that a push moves; a taxi held still for its fare stays still.
+TEST(EnterOrExitCar, ACarGivenUpIsLeftTheBodyItWas)
+{
+    Street street;
+    Object& car = street.Car({0, 0, 0}, false);
+    car.Get<VehicleCollisionHelper>()->carSittingPos = nullptr;
+    street.cars->EnterTheCar(car);
+    test::StepSeconds(6);
+    street.cars->ExitTheCar();
+    test::StepFrames(2);
+    EXPECT_FALSE(car.Get<engine::RigidBody>()->IsKinematic());
+
+    Object& first = street.Car({10, 0, 0}, false);
+    Object& second = street.Car({20, 0, 0}, false);
+    street.cars->EnterTheCar(first);
+    test::StepSeconds(6);
+    street.cars->EnterTheCar(second);
+    test::StepFrames(2);
+    EXPECT_FALSE(first.Get<engine::RigidBody>()->IsKinematic());
+    EXPECT_FALSE(first.Get<RVVehicleController>()->IsEnabled());
+
+    engine::MessageBus::Send("StopCar", "StopCar");
+    test::StepFrames(2);
+    EXPECT_TRUE(second.Get<engine::RigidBody>()->IsKinematic());
+}
+
 TEST(EnterOrExitCar, ACarLeftBehindHoldsStillWhileThePlayerClimbsOutAndThenCanBePushed)
 {
     Street street;
