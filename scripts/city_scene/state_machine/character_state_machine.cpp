@@ -82,7 +82,9 @@ float CharacterState::GetNormalizedTime(const engine::Animator* animator)
     return playing.tag == "Attack" ? playing.normalizedTime : 0;
 }
 
-// A figure built after the machine took its parts is found again here.
+// A figure built after the machine took its parts is found again here: its animation component when the machine has
+// none, and the component's animator when the machine has the component but no animator, where only a missing
+// component was looked for again and a gesture on a figure built late played nothing (an obvious fault mended).
 std::string_view CharacterState::SwitchGestureAnimation(CharacterStateMachine& characterStateMachine)
 {
     CharacterStateMachine& machine = characterStateMachine;
