@@ -173,6 +173,11 @@ void EnterOrExitCar::Awake()
     const engine::Canvas& canvas = *controls;
     stealCarHolder = canvas.Find("StealCarHolder");
     stealCarImage = canvas.Find("StealCarImage");
+    exitCarBtn = canvas.Find("ExitCarBtn");
+    policeSirenBtn = canvas.Find("PoliceSirenBtn");
+    carHornBtn = canvas.Find("CarHornBtn");
+    driveBtn = canvas.Find("GasLook");
+    reverseBtn = canvas.Find("ReverseLook");
     canvas.Find("GasBtn").OnDrag([this](const engine::Drag& drag) {
         if (drag.phase != engine::Drag::Phase::Moved)
             DriveBtnClicked(drag.phase == engine::Drag::Phase::Pressed);
@@ -181,9 +186,9 @@ void EnterOrExitCar::Awake()
         if (drag.phase != engine::Drag::Phase::Moved)
             ReverseBtnClicked(drag.phase == engine::Drag::Phase::Pressed);
     });
-    canvas.Find("ExitCarBtn").OnTap([this] { ExitTheCar(); });
-    canvas.Find("CarHornBtn").OnTap([this] { HonkBtnPressed(); });
-    canvas.Find("PoliceSirenBtn").OnTap([this] { SirenBtnClicked(); });
+    exitCarBtn.OnTap([this] { ExitTheCar(); });
+    carHornBtn.OnTap([this] { HonkBtnPressed(); });
+    policeSirenBtn.OnTap([this] { SirenBtnClicked(); });
     HideDrivingControls();
     stealCarHolder.SetVisible(false);
     // A taxi's passenger getting in or out holds the car still.
@@ -256,6 +261,14 @@ CombatModeManager* EnterOrExitCar::CombatButtons()
     return Kept(_combatModeManager, [] { return CombatModeManager::Instance(); });
 }
 
+// The HUD's, kept once found; only called while the HUD is there.
+engine::Widget EnterOrExitCar::InventoryBtn()
+{
+    if (!inventoryBtn)
+        inventoryBtn = HUDScript::Instance()->Find("InventoryBtn");
+    return inventoryBtn;
+}
+
 // The town builds one walking figure for the player, whose body the figure builder makes from the main character's
 // look at run time, in place of a man's and a woman's figure set up in the scene; the gender still decides how the
 // figure gets out of a car. The figure is inactive while it sits in the car, where no search finds it.
@@ -277,9 +290,9 @@ void EnterOrExitCar::Update()
     const bool gasKey = engine::Input::IsHeld(engine::Input::Direction::Up);
     const bool reverseKey = engine::Input::IsHeld(engine::Input::Direction::Down);
     if (gasKey != std::exchange(isGasKeyShown, gasKey))
-        controls->Find("GasLook").Set("held", gasKey);
+        driveBtn.Set("held", gasKey);
     if (reverseKey != std::exchange(isReverseKeyShown, reverseKey))
-        controls->Find("ReverseLook").Set("held", reverseKey);
+        reverseBtn.Set("held", reverseKey);
 }
 
 bool EnterOrExitCar::IsDriving() const
@@ -291,12 +304,12 @@ void EnterOrExitCar::ShowDrivingControls(bool gas, bool exit, bool isStickShown)
 {
     const engine::Canvas& canvas = *controls;
     const bool police = car && engine::Contains(car->Name(), "Police");
-    canvas.Find("GasLook").SetVisible(gas);
-    canvas.Find("ReverseLook").SetVisible(gas);
+    driveBtn.SetVisible(gas);
+    reverseBtn.SetVisible(gas);
     canvas.Find("SpeedCard").SetVisible(gas);
-    canvas.Find("ExitCarBtn").SetVisible(exit);
-    canvas.Find("CarHornBtn").SetVisible(exit);
-    canvas.Find("PoliceSirenBtn").SetVisible(exit && police);
+    exitCarBtn.SetVisible(exit);
+    carHornBtn.SetVisible(exit);
+    policeSirenBtn.SetVisible(exit && police);
     PutAwayWalkersButtons();
     if (isStickShown)
         ShowJoystick();
@@ -305,7 +318,7 @@ void EnterOrExitCar::ShowDrivingControls(bool gas, bool exit, bool isStickShown)
 void EnterOrExitCar::PutAwayWalkersButtons()
 {
     if (HUDScript* hud = HUDScript::Instance()) {
-        hud->Find("InventoryBtn").SetVisible(false);
+        InventoryBtn().SetVisible(false);
         // The action button goes as well, an obvious fault mended: it stands where the gas pedal does, at the foot of
         // the picture on the right, and left up it would take the pedal's touches.
         hud->Find("InteractBtn").SetVisible(false);
@@ -367,9 +380,9 @@ void EnterOrExitCar::ShowCarWrecked()
 
 void EnterOrExitCar::HideDrivingControls()
 {
-    const engine::Canvas& canvas = *controls;
-    for (const char* name : {"GasLook", "ReverseLook", "SpeedCard", "ExitCarBtn", "CarHornBtn", "PoliceSirenBtn"})
-        canvas.Find(name).SetVisible(false);
+    for (const engine::Widget& control : {driveBtn, reverseBtn, exitCarBtn, carHornBtn, policeSirenBtn})
+        control.SetVisible(false);
+    controls->Find("SpeedCard").SetVisible(false);
 }
 
 // On foot the town is seen from high above, north up; at the wheel the car camera follows behind and above the car,
@@ -480,7 +493,7 @@ void EnterOrExitCar::EnterTheCar(Object& newCar)
         ShowCarArrow(*figure, isTaxiShift);
     PutAwayWalkersButtons();
     if (engine::Contains(newCar.Name(), "Police"))
-        controls->Find("PoliceSirenBtn").SetVisible(true);
+        policeSirenBtn.SetVisible(true);
     ThrowOutPersonFromCar();
     CheckIfFoundStolenCar();
     if (!fromHouse)
@@ -632,22 +645,22 @@ Routine EnterOrExitCar::MakePersonFleeFromCar(Handle<Object> driver, Handle<Obje
 
 void EnterOrExitCar::DriveBtnClicked(bool pressed)
 {
-    HoldPedal(pressed, &RVVehicleController::GasButton_Down, &RVVehicleController::GasButton_Up, "GasLook");
+    HoldPedal(pressed, &RVVehicleController::GasButton_Down, &RVVehicleController::GasButton_Up, driveBtn);
 }
 
 void EnterOrExitCar::ReverseBtnClicked(bool pressed)
 {
-    HoldPedal(pressed, &RVVehicleController::ReverseButton_Down, &RVVehicleController::ReverseButton_Up, "ReverseLook");
+    HoldPedal(pressed, &RVVehicleController::ReverseButton_Down, &RVVehicleController::ReverseButton_Up, reverseBtn);
 }
 
 void EnterOrExitCar::HoldPedal(bool pressed, void (RVVehicleController::*down)(), void (RVVehicleController::*up)(),
-                               std::string_view look)
+                               engine::Widget look)
 {
     RVVehicleController* controller = car ? car->Get<RVVehicleController>() : nullptr;
     if (!controller)
         return;
     (controller->*(pressed ? down : up))();
-    controls->Find(look).Set("held", pressed);
+    look.Set("held", pressed);
 }
 
 void EnterOrExitCar::ShowControlsOverTheTown(bool isShown)
@@ -655,14 +668,14 @@ void EnterOrExitCar::ShowControlsOverTheTown(bool isShown)
     controls->Root().SetVisible(isShown);
     // The town's own buttons come back with the map's Return, but the wardrobe and the action stay off at the wheel.
     if (HUDScript* hud = HUDScript::Instance(); hud && isShown && IsDriving()) {
-        hud->Find("InventoryBtn").SetVisible(false);
+        InventoryBtn().SetVisible(false);
         hud->Find("InteractBtn").SetVisible(false);
     }
 }
 
 void EnterOrExitCar::HideExitCarBtn()
 {
-    controls->Find("ExitCarBtn").SetVisible(false);
+    exitCarBtn.SetVisible(false);
 }
 
 void EnterOrExitCar::UnequipPlayersWeapon()
@@ -686,8 +699,9 @@ void EnterOrExitCar::SirenBtnClicked()
 void EnterOrExitCar::ShowMinimapScreenshot()
 {
     if (HUDScript* hud = HUDScript::Instance()) {
-        const engine::Widget map = hud->Find("Minimap");
-        map.SetVisible(!map.IsVisible());
+        if (!minimapScreenshot)
+            minimapScreenshot = hud->Find("Minimap");
+        minimapScreenshot.SetVisible(!minimapScreenshot.IsVisible());
     }
 }
 
@@ -742,7 +756,7 @@ void EnterOrExitCar::ExitTheCar()
     ParkCarLeftBehind();
     HideDrivingControls();
     if (HUDScript* hud = HUDScript::Instance()) {
-        hud->Find("InventoryBtn").SetVisible(true);
+        InventoryBtn().SetVisible(true);
         hud->Find("InteractBtn").SetVisible(true);
     }
     ShowCombatBtn(false);

@@ -118,10 +118,11 @@ private:
     RHDGameController* ChaseController();
     EquippedItemInHandManager* HeldItems();
     CombatModeManager* CombatButtons();
+    engine::Widget InventoryBtn();
 
     // A pedal of the driven car held down or let up, and shown so on the controls.
     void HoldPedal(bool pressed, void (RVVehicleController::*down)(), void (RVVehicleController::*up)(),
-                   std::string_view look);
+                   engine::Widget look);
 
     PlayerCharacter* Player();
     void SetUpSounds();
@@ -169,8 +170,11 @@ private:
     Handle<engine::Canvas> controls;
     bool isGasKeyShown = false, isReverseKeyShown = false;
     Handle<TargetIndicator> _missionTargetIndicator;
-    // The car-theft series' panel and the picture of the car wanted, on the driving controls.
+    // The driving controls: the way out, the siren, the horn and the two pedals; and the car-theft series' panel with
+    // the picture of the car wanted. The HUD's wardrobe button and the town's map, once found.
+    engine::Widget exitCarBtn, policeSirenBtn, carHornBtn, driveBtn, reverseBtn;
     engine::Widget stealCarHolder, stealCarImage;
+    engine::Widget inventoryBtn, minimapScreenshot;
     bool _didPlayerStealCar = false;
     std::vector<JsonModel::NewCar> _carsToSteal;
     std::string _currentCarToSteal;
