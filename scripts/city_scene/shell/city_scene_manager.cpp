@@ -39,7 +39,7 @@ void CitySceneManager::Update()
         isJoystickShown = true;
     if (std::exchange(isComingToBusiness, false))
         return EnableMode(SceneMode::Business, true);
-    EnableMode(ActiveSceneMode(), false);
+    EnableMode(Scripts::ActiveSceneMode(), false);
 }
 
 void CitySceneManager::ShowCityHolders(bool isShown)
@@ -57,10 +57,10 @@ void CitySceneManager::BindReturnButton(Action action)
         hud->SetReturnButtonAction(std::move(action));
 }
 
-void CitySceneManager::EnableMode(SceneMode activeScene, bool)
+void CitySceneManager::EnableMode(ActiveSceneMode activeScene, bool)
 {
     engine::Log("============ Here 1");
-    ActiveSceneMode() = activeScene;
+    Scripts::ActiveSceneMode() = activeScene;
     HUDScript* hud = _hudScript.Get();
     switch (activeScene) {
     case SceneMode::City:

@@ -10,14 +10,16 @@ class HUDScript;
 
 // Switches the running 3D scene between the city, an office and the home: which of the town's parts show, whether the
 // traffic drives, what the HUD's Return button does and whether the city sounds. Its mode is the one that shared
-// code tests (ActiveSceneMode, SceneHelperService). The mode's kind is not nested here but is the foundation's
-// SceneMode: the foundation's scene tests read it and may include no area above them, and the name ActiveSceneMode
-// is the accessor of the mode itself, which inside this class a nested kind of that name would hide.
+// code tests (ActiveSceneMode, SceneHelperService). The mode's kind, `CitySceneManager::ActiveSceneMode`, is the
+// foundation's SceneMode under this class's name: the foundation's scene tests read the mode and may include no area
+// above them, so the values are declared there, in the same order.
 class CitySceneManager : public engine::Component {
 public:
+    using ActiveSceneMode = SceneMode;
+
     static bool isComingToBusiness;
     static bool isJoystickShown;
-    static SceneMode& activeSceneMode() { return ActiveSceneMode(); }
+    static ActiveSceneMode& activeSceneMode() { return Scripts::ActiveSceneMode(); }
 
     // The town's parts, as the scene builder made them. The HUD's pieces that the modes switch (the office's and the
     // town's interface, the Return button, the paused label, the stick, the map and the stats panel) are the HUD's
@@ -37,8 +39,8 @@ public:
     };
     explicit CitySceneManager(Parts parts) : parts(std::move(parts)) {}
 
-    void EnableMode(SceneMode activeScene, bool doesNeedSpawnCamera);
-    static SceneMode GetCurrentActiveSceneMode() { return ActiveSceneMode(); }
+    void EnableMode(ActiveSceneMode activeScene, bool doesNeedSpawnCamera);
+    static ActiveSceneMode GetCurrentActiveSceneMode() { return Scripts::ActiveSceneMode(); }
 
     void ToggleShowBusinessPanels(bool isShown);
     void ToggleShowCityMiniMap(bool isShown);
