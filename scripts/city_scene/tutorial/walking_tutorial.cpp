@@ -67,11 +67,11 @@ void CityTutorialWaypoint::OnEnable()
     trigger->TriggerEntered.Subscribe(WhileEnabled(), [this](const Handle<engine::Collider>& other) {
         if (!other || other->Owner().Tag() != "Player" || HasReachedWaypoint)
             return;
-        HasReachedWaypoint = true;
-        engine::Log("DO SOMETHING");
         const int number = _waypointNumber;
         Owner().SetActive(false);
+        HasReachedWaypoint = true;
         OnActivateNextCityTutorialWaypoint.Raise(number);
+        engine::Log("DO SOMETHING");
     });
 }
 
@@ -449,8 +449,8 @@ void CH_WalkingTutorial::FinishHappening(bool)
     engine::Log("CH_WalkingTutorial FinishCityHappening");
     Globals().HAS_FINISHED_CITY_TUTORIAL = true;
     engine::SaveStore::Save(SharedConstants::SavedKeyString::HasFinishedCityTutorial, true);
-    if (_hudScript)
-        _hudScript->StartReturnToMainScene(1);
+    if (engine::Component* host = _routineHost.Get(); host && _hudScript)
+        host->StartRoutine(_hudScript->LoadMainScene(1));
 }
 
 bool CH_WalkingTutorial::GetStatusHappening()

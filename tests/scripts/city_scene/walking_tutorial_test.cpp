@@ -1,3 +1,4 @@
+#include "engine/core/log.h"
 #include "engine/figure/figure.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
@@ -419,6 +420,33 @@ TEST(WalkingTutorial, AHeldWayReachesEveryRingAndWalkingOnPastOneKeepsTheChildOf
             << "ring " << index + 1 << " is not reached: the child stopped at " << where();
         EXPECT_EQ(walkOn(hold), "") << "walking on past ring " << index + 1;
     }
+}
+
+// A ring walked into is out and marked reached by the time it tells which it was, and says so in the log after.
+TEST(WalkingTutorial, AReachedRingGoesOutAndIsMarkedBeforeItTells)
+{
+    GivenLife(8);
+    EnterTheTown();
+    test::StepSeconds(3.5f);
+    ASSERT_TRUE(test::TapText("Ok"));
+    test::StepSeconds(0.5f);
+    const auto& ring = World::Find<CityTutorialWaypointsController>()->wayPoints.at(0);
+    std::vector<std::string> lines;
+    engine::SetLogSink([&](std::string_view line) { lines.emplace_back(line); });
+    const engine::Lifetime hearing;
+    bool wasOut = false, wasMarked = false, wasLogged = true;
+    CityTutorialWaypoint::OnActivateNextCityTutorialWaypoint.Subscribe(hearing, [&](int number) {
+        EXPECT_EQ(number, 0);
+        wasOut = !ring->Owner().IsActive();
+        wasMarked = ring->HasReachedWaypoint;
+        wasLogged = std::ranges::find(lines, "DO SOMETHING") != lines.end();
+    });
+    SceneCharacter::SpawnCharacterAtPosition(ring->Owner().Position(), World::Find<PlayerCharacter>()->Owner());
+    test::StepSeconds(0.5f);
+    engine::SetLogSink([](std::string_view) {});
+    EXPECT_TRUE(wasOut && wasMarked);
+    EXPECT_FALSE(wasLogged);
+    EXPECT_NE(std::ranges::find(lines, "DO SOMETHING"), lines.end());
 }
 
 TEST(WalkingTutorial, ARingReachedOutOfOrderLightsTheOneAfterItAndTheLastLightsNothing)
