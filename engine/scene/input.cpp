@@ -83,6 +83,28 @@ void RemoveAxis(std::string_view name)
         axes.erase(found);
 }
 
+VirtualAxis::VirtualAxis(std::string name) : name(std::move(name))
+{
+    SetAxis(this->name, 0);
+}
+
+VirtualAxis::~VirtualAxis()
+{
+    Remove();
+}
+
+void VirtualAxis::Update(float value) const
+{
+    if (isRegistered)
+        SetAxis(name, value);
+}
+
+void VirtualAxis::Remove()
+{
+    if (std::exchange(isRegistered, false))
+        RemoveAxis(name);
+}
+
 void MoveMouse(float x, float y)
 {
     MouseMotion& motion = RunWide<MouseMotion>();

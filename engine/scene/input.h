@@ -13,6 +13,24 @@ void SetAxis(std::string_view name, float value);
 void RemoveAxis(std::string_view name);
 float GetAxis(std::string_view name);
 
+// One named axis that a control owns: registered at rest when made, publishing each value it is updated with, and
+// gone from the input layer when removed or destroyed.
+class VirtualAxis {
+public:
+    explicit VirtualAxis(std::string name);
+    ~VirtualAxis();
+    VirtualAxis(const VirtualAxis&) = delete;
+    VirtualAxis& operator=(const VirtualAxis&) = delete;
+
+    const std::string& Name() const { return name; }
+    void Update(float value) const;
+    void Remove();
+
+private:
+    std::string name;
+    bool isRegistered = true;
+};
+
 // The four ways a desktop's keys steer, by the arrow keys or by W, A, S and D. While one is held, "Horizontal" and
 // "Vertical" read the keys instead of what a control publishes: right and up are positive, as on the stick.
 enum class Direction { Left, Right, Up, Down };

@@ -2,10 +2,13 @@
 
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
+#include "engine/render/camera.h"
 #include "engine/scene/input.h"
+#include "engine/scene/world.h"
 #include "scripts/city_scene/combat/combat_mode_manager.h"
 #include "scripts/city_scene/combat/shooting_ai_script.h"
 #include "scripts/city_scene/shell/city_scene_manager.h"
+#include "scripts/city_scene/shell/hud_script.h"
 #include "scripts/foundation/scenes/scene_helper_service.h"
 #include "scripts/foundation/settings_data_service.h"
 
@@ -19,45 +22,85 @@ void JoystickTovrenna::OnEnable()
 {
     CreateVirtualAxes();
     pad.OnDrag([this](const engine::Drag& drag) {
-        if (drag.phase == engine::Drag::Phase::Released)
-            OnPointerUp();
-        else
-            OnDrag(drag.position);
+        switch (drag.phase) {
+        case engine::Drag::Phase::Pressed:
+            // Our HUD's layout may move the stick between two drags (a turned phone, a resized window), where a
+            // canvas in screen pixels kept it put: so the rest is taken again from the knob, which lies at rest, as
+            // each drag begins. On a layout that stays, this is the very place taken at the start.
+            UpdateStartingPos();
+            return OnPointerDown(drag.position);
+        case engine::Drag::Phase::Moved: return OnDrag(drag.position);
+        case engine::Drag::Phase::Released: return OnPointerUp();
+        }
     });
 }
 
-// Publishing the axes at rest creates them: the input layer makes an axis on its first value.
-void JoystickTovrenna::CreateVirtualAxes() const
+void JoystickTovrenna::Start()
 {
-    UpdateVirtualAxes(engine::Vec2(0));
+    UpdateStartingPos();
+}
+
+void JoystickTovrenna::CreateVirtualAxes()
+{
+    m_UseX = axesToUse == AxisOption::Both || axesToUse == AxisOption::OnlyHorizontal;
+    m_UseY = axesToUse == AxisOption::Both || axesToUse == AxisOption::OnlyVertical;
+    if (m_UseX)
+        m_HorizontalVirtualAxis = std::make_unique<engine::Input::VirtualAxis>(horizontalAxisName);
+    if (m_UseY)
+        m_VerticalVirtualAxis = std::make_unique<engine::Input::VirtualAxis>(verticalAxisName);
 }
 
 void JoystickTovrenna::OnDisable()
 {
     input = engine::Vec2(0);
-    engine::Input::RemoveAxis(horizontalAxisName);
-    engine::Input::RemoveAxis(verticalAxisName);
+    if (m_HorizontalVirtualAxis)
+        m_HorizontalVirtualAxis->Remove();
+    if (m_VerticalVirtualAxis)
+        m_VerticalVirtualAxis->Remove();
+    m_HorizontalVirtualAxis.reset();
+    m_VerticalVirtualAxis.reset();
     pad.OnDrag({});
 }
 
-// Offsets are whole points, each clamped on its own, so the knob moves within a square. The reach is in the layout's
-// points, 50 of them, which is the 100 pixels of a phone of twice the density at any pixel ratio; the HUD's layout
-// places the stick, so it needs no shift of its own at start, and its rest is the layout's place, never moved.
+engine::Vec3 JoystickTovrenna::KnobPosition() const
+{
+    const engine::Vec2 centre = knob.Rect().Center();
+    return {centre.x, centre.y, 0};
+}
+
+void JoystickTovrenna::UpdateStartingPos()
+{
+    // The knob's place as laid out, without the drag's offset that it may still carry.
+    knob.SetOffset(engine::Vec2(0));
+    m_StartPos = KnobPosition();
+}
+
+void JoystickTovrenna::UpdateJoystickStartPos(engine::Vec3 position)
+{
+    m_StartPos = position;
+}
+
+void JoystickTovrenna::OnPointerDown(engine::Vec2) {}
+
+// Offsets are whole points, each clamped on its own, so the knob moves within a square.
 void JoystickTovrenna::OnDrag(engine::Vec2 pointer)
 {
-    const engine::Vec2 rest = pad.Rect().Center();
     const auto clamp = [this](float value) {
         return std::clamp(std::trunc(value), static_cast<float>(-MovementRange), static_cast<float>(MovementRange));
     };
-    const engine::Vec2 offset(UsesX() ? clamp(pointer.x - rest.x) : 0, UsesY() ? clamp(pointer.y - rest.y) : 0);
-    knob.SetOffset(offset);
-    UpdateVirtualAxes(offset);
+    const engine::Vec3 offset(m_UseX ? clamp(pointer.x - m_StartPos.x) : 0,
+                              m_UseY ? clamp(pointer.y - m_StartPos.y) : 0, 0);
+    knob.SetOffset({offset.x, offset.y});
+    UpdateVirtualAxes(m_StartPos + offset);
 }
 
 void JoystickTovrenna::OnPointerUp()
 {
     knob.SetOffset(engine::Vec2(0));
-    UpdateVirtualAxes(engine::Vec2(0));
+    if (m_UseX && m_HorizontalVirtualAxis)
+        m_HorizontalVirtualAxis->Update(0);
+    if (m_UseY && m_VerticalVirtualAxis)
+        m_VerticalVirtualAxis->Update(0);
 }
 
 void JoystickTovrenna::LateUpdate()
@@ -65,18 +108,33 @@ void JoystickTovrenna::LateUpdate()
     input = {engine::Input::GetAxis(horizontalAxisName), engine::Input::GetAxis(verticalAxisName)};
 }
 
-// Up on the screen is forward, as on any stick.
-void JoystickTovrenna::UpdateVirtualAxes(engine::Vec2 offset) const
+void JoystickTovrenna::UpdateVirtualAxes(engine::Vec3 position) const
 {
-    const float range = static_cast<float>(MovementRange);
-    if (UsesX())
-        engine::Input::SetAxis(horizontalAxisName, offset.x / range);
-    if (UsesY())
-        engine::Input::SetAxis(verticalAxisName, -offset.y / range);
+    const engine::Vec3 delta = (position - m_StartPos) / static_cast<float>(MovementRange);
+    if (m_UseX && m_HorizontalVirtualAxis)
+        m_HorizontalVirtualAxis->Update(delta.x);
+    // The engine layer's window counts y downwards, where the canvas the stick was made for counted it upwards: the
+    // sign is turned so that a knob pushed up the screen reads positive, forward, as it did there.
+    if (m_UseY && m_VerticalVirtualAxis)
+        m_VerticalVirtualAxis->Update(-delta.y);
+}
+
+// The stick's background and knob are bound by name, as every HUD part is; the knob's rest is taken from its place.
+void JoystickHelper::Awake()
+{
+    background = joystick.Find("JoystickBackground");
+    knob = joystick.Find("JoystickKnob");
+    if (const HUDScript* hud = HUDScript::Instance())
+        joystickBtnSwitch = hud->Find("JoystickBtn");
+    joystickTovrenna = engine::World::Find<JoystickTovrenna>();
+    if (joystickTovrenna)
+        joystickTovrenna->UpdateStartingPos();
 }
 
 void JoystickHelper::Start()
 {
+    if (engine::Object* lens = engine::World::FindByTag("MainCamera"))
+        cameraToUse = lens->Get<engine::Camera>();
     if (SettingsDataService::GetStatus_JoystickMode())
         StartRoutine(ShowWhenSettled());
 }
@@ -88,6 +146,21 @@ Routine JoystickHelper::ShowWhenSettled()
     co_await engine::Seconds(2);
     if (joystick && !joystick.IsVisible())
         EnableJoystick(true);
+}
+
+CombatModeManager* JoystickHelper::CombatManager()
+{
+    if (!combatModeManager)
+        combatModeManager = CombatModeManager::Instance();
+    return combatModeManager.Get();
+}
+
+const ShootingAIScript* JoystickHelper::PlayersShootingScript()
+{
+    if (!shootingAIScript)
+        if (const CombatModeManager* combat = CombatManager())
+            shootingAIScript = combat->PlayersShootingScript();
+    return shootingAIScript.Get();
 }
 
 void JoystickHelper::ShowCombatBtn(bool isShown)
@@ -109,9 +182,15 @@ void JoystickHelper::ShowForDrivingTest()
     isJoystickEnabled = true;
 }
 
+void JoystickHelper::ToggleJoystick()
+{
+    isJoystickEnabled = !isJoystickEnabled;
+    EnableJoystick(isJoystickEnabled);
+}
+
 void JoystickHelper::EnableJoystick(bool enable)
 {
-    const CombatModeManager* combat = CombatModeManager::Instance();
+    const CombatModeManager* combat = CombatManager();
     if (ActiveSceneMode() == SceneMode::DrivingTest || !joystick || !combat)
         return;
     const bool wasShown = joystick.IsVisible();
@@ -123,17 +202,35 @@ void JoystickHelper::EnableJoystick(bool enable)
         joystick.SetVisible(true);
         CitySceneManager::isJoystickShown = true;
         // The bank and the fight club always keep a way to fight at hand.
-        const ShootingAIScript* shooter = combat->PlayersShootingScript();
+        const ShootingAIScript* shooter = PlayersShootingScript();
         combat->ShowCombatBtn((shooter && shooter->isCombatState) || ToShowShootBtn());
+        if (!wasShown)
+            UpdateJoystickPosition(true);
         return;
     }
     if (!wasShown)
         return;
-    if (!SettingsDataService::GetStatus_JoystickMode())
+    if (!SettingsDataService::GetStatus_JoystickMode()) {
+        UpdateJoystickPosition(false);
         joystick.SetVisible(false);
+    }
     combat->ShowCombatBtn(false);
     isJoystickEnabled = joystick.IsVisible();
     CitySceneManager::isJoystickShown = isJoystickEnabled;
+}
+
+void JoystickHelper::UpdateJoystickPosition(bool toShow)
+{
+    if (!SceneHelperService::IfSceneIsCity() || !joystick)
+        return;
+    background = joystick.Find("JoystickBackground");
+    knob = joystick.Find("JoystickKnob");
+    if (!toShow || std::exchange(isPositionUpdated, true))
+        return;
+    if (!joystickTovrenna)
+        joystickTovrenna = engine::World::Find<JoystickTovrenna>();
+    if (joystickTovrenna)
+        joystickTovrenna->UpdateStartingPos();
 }
 
 void JoystickAppearance::_UpdateTouches(const std::vector<FingerTouch>& touches)

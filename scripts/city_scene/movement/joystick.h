@@ -1,13 +1,22 @@
 #pragma once
 
+#include "engine/scene/input.h"
 #include "engine/scene/object.h"
 #include "engine/ui/widget.h"
 #include "scripts/foundation/common.h"
 
+#include <memory>
 #include <utility>
 #include <vector>
 
+namespace engine {
+class Camera;
+}
+
 namespace TOVRENNA_FILES::Scripts {
+
+class CombatModeManager;
+class ShootingAIScript;
 
 // The knob of the on-screen stick. Dragged, it publishes the axes "Horizontal" and "Vertical" from -1 to 1, each
 // saturating on its own; let go, it springs back and both read 0.
@@ -25,6 +34,8 @@ public:
     std::string horizontalAxisName = "Horizontal";
     std::string verticalAxisName = "Vertical";
 
+    // The finger on the knob: pressed (nothing happens), dragged to a point of the window, lifted.
+    void OnPointerDown(engine::Vec2 pointer);
     void OnDrag(engine::Vec2 pointer);
     void OnPointerUp();
 
@@ -34,34 +45,50 @@ public:
     float Vertical() const { return input.y; }
 
     // Registers the axes in use with the input layer, at rest; disabling the knob removes them again.
-    void CreateVirtualAxes() const;
+    void CreateVirtualAxes();
+    // Publishes the axes for the knob at this point of the window.
+    void UpdateVirtualAxes(engine::Vec3 position) const;
+    // The rest becomes where the knob is now, or the point given.
+    void UpdateStartingPos();
+    void UpdateJoystickStartPos(engine::Vec3 position);
+    engine::Vec3 StartPos() const { return m_StartPos; }
 
 private:
     void OnEnable() override;
+    void Start() override;
     void OnDisable() override;
     void LateUpdate() override;
-    void UpdateVirtualAxes(engine::Vec2 offset) const;
-    bool UsesX() const { return axesToUse != AxisOption::OnlyVertical; }
-    bool UsesY() const { return axesToUse != AxisOption::OnlyHorizontal; }
+    engine::Vec3 KnobPosition() const;
 
     engine::Widget pad, knob;
     engine::Vec2 input{0};
+    // The knob's rest, in the window's points.
+    engine::Vec3 m_StartPos{0};
+    bool m_UseX = false;
+    bool m_UseY = false;
+    std::unique_ptr<engine::Input::VirtualAxis> m_HorizontalVirtualAxis;
+    std::unique_ptr<engine::Input::VirtualAxis> m_VerticalVirtualAxis;
 };
 
 // Shows and hides the stick by the player's setting and the scene's mode.
 // The engine layer's stand-in for placing it: the stick's template anchors it at the lower left of the HUD in layout
-// points, and its rest is the pad's own centre there. So the shift of (half the screen's width less 210) pixels that
-// a canvas in screen pixels needed, made once as the helper was created and once more by the placing step that the car
-// logic calls as the player gets out (UpdateJoystickPosition, with the rest moved to match by UpdateStartingPos and
-// UpdateJoystickStartPos), has no counterpart here: the layout keeps the stick and its rest in place on every screen.
+// points, so the shift of (half the screen's width less 210) pixels that a canvas in screen pixels needed, made once as
+// the helper is made and once more by the placing step, has no counterpart here: the layout keeps the stick in place
+// on every screen. The steps themselves stay, and take the knob's rest from where the layout put it.
 class JoystickHelper : public engine::Component {
 public:
     explicit JoystickHelper(engine::Widget joystick) : joystick(joystick) {}
 
+    // The stick and its switch button, laid out in the HUD.
+    engine::Widget joystick;
+    engine::Widget joystickBtnSwitch;
     bool isJoystickEnabled = false;
 
     void EnableJoystick(bool enable);
-    void ToggleJoystick() { EnableJoystick(!isJoystickEnabled); }
+    // The switch button: the flag flips and the stick follows it.
+    void ToggleJoystick();
+    // The placing step, once a scene, as the stick is first shown or the player gets out of a car.
+    void UpdateJoystickPosition(bool toShow);
     // The combat button, through the combat mode manager when the scene has one.
     static void ShowCombatBtn(bool isShown);
     // The driving test's stick never changes once the exam car is entered, and the exam is steered with it: it is
@@ -71,11 +98,22 @@ public:
     // Takes nothing and changes nothing: the stick's pad and knob are bound by name as the helper is made.
     void GetComponents();
 
+    bool IsPositionUpdated() const { return isPositionUpdated; }
+
 private:
+    void Awake() override;
     void Start() override;
     Routine ShowWhenSettled();
+    // The scene's pieces this helper works with, looked up again when missing.
+    CombatModeManager* CombatManager();
+    const ShootingAIScript* PlayersShootingScript();
 
-    engine::Widget joystick;
+    bool isPositionUpdated = false;
+    Handle<ShootingAIScript> shootingAIScript;
+    Handle<CombatModeManager> combatModeManager;
+    engine::Widget background, knob;
+    Handle<engine::Camera> cameraToUse;
+    Handle<JoystickTovrenna> joystickTovrenna;
 };
 
 // Follows raw fingers by their ids and can turn the first one set down on one half of the screen into a stick: its way

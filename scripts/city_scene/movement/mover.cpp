@@ -45,9 +45,15 @@ constexpr float HeldWalkSeconds = 0.3f;
 // Lifted from a held walk, the figure takes about this long to come to a halt.
 constexpr float HaltSeconds = 0.12f;
 
-// Rays from the camera meet everything but the HUD's own layer.
+// The finger's ray meets everything but the interface layer, which is also where a building turned see-through in
+// front of the player goes; the ray of a tap while the stick steers meets everything but the ignore-ray layer, the
+// default set, and so stops at a see-through building, whose tap is then swallowed.
 constexpr int InterfaceLayer = 5;
+constexpr int IgnoreRayLayer = 2;
 constexpr engine::LayerMask TouchLayers = ~engine::MaskOf(InterfaceLayer);
+constexpr engine::LayerMask DefaultRayLayers = ~engine::MaskOf(IgnoreRayLayer);
+// Our ray query needs an end: two kilometres reach past the far edge of every scene, which is what unlimited meant.
+constexpr float RayLength = 2000;
 
 } // namespace
 
@@ -57,8 +63,9 @@ void Mover::Awake()
         cameraToUse = camera->Get<engine::Camera>();
     navMeshAgent = Owner().Get<engine::NavAgent>();
     GetAnimator();
-    // A follower walks and runs by its own person's steps, which drive its agent and its facing; the player's agent
-    // settings, footsteps and tap marker are the player's alone.
+    // A follower's agent belongs to the NPC AI that our engine layer gives every person in the original's place: its
+    // walk and run set the agent's speed and turn the figure, so the player's agent settings are left off it. The
+    // footsteps and the tap marker are the player's alone.
     if (isMissionFollower)
         return;
     if (navMeshAgent) {
@@ -84,12 +91,13 @@ void Mover::Start()
     if (!itemInteraction)
         itemInteraction = engine::World::Find<ItemInteraction>();
     joystick = engine::World::Find<JoystickHelper>();
+    ragdoll = Owner().Get<RagdollOnOff>();
     touches = CityTouches::Instance();
     if (isMissionFollower && !isFollowerSetUp)
         SetupFollower();
 }
 
-std::optional<engine::RayHit> Mover::CastFromCamera(engine::Vec2 windowPoint) const
+std::optional<engine::RayHit> Mover::CastFromCamera(engine::Vec2 windowPoint, engine::LayerMask layers) const
 {
     if (!cameraToUse || !touches)
         return std::nullopt;
@@ -98,7 +106,7 @@ std::optional<engine::RayHit> Mover::CastFromCamera(engine::Vec2 windowPoint) co
         return std::nullopt;
     const engine::Vec2 picture((windowPoint.x - rect.x) / rect.width, (windowPoint.y - rect.y) / rect.height);
     const engine::Vec3 direction = cameraToUse->DirectionThrough(picture, rect.width / rect.height);
-    return engine::Physics::Raycast(cameraToUse->Owner().Position(), direction, 2000, TouchLayers);
+    return engine::Physics::Raycast(cameraToUse->Owner().Position(), direction, RayLength, layers);
 }
 
 void Mover::Update()
@@ -106,11 +114,13 @@ void Mover::Update()
     if (engine::Clock::TimeScale() == 0 || !touches)
         return;
     // A fallen player takes no orders.
-    if (const auto* ragdoll = Owner().Get<RagdollOnOff>(); ragdoll && ragdoll->isCharacterDead)
+    if (ragdoll && ragdoll->isCharacterDead)
         return;
     if (isMissionFollower)
         return FollowTheTouches();
-    // The keys of a desktop steer as the stick does, and their letting go stops the walk as the stick's does.
+    // The keys of a desktop steer as the stick does, and their letting go stops the walk as the stick's does: the
+    // original engine's "Horizontal" and "Vertical" read the arrow keys and W, A, S and D of themselves, and our
+    // engine layer's axes do the same in its place.
     const bool isSteeredByKeys = engine::Input::IsAnyDirectionHeld();
     const bool wasSteeredByKeys = std::exchange(isSteeringByKeys, isSteeredByKeys);
     if ((joystick && joystick->isJoystickEnabled) || isSteeredByKeys || wasSteeredByKeys) {
@@ -131,16 +141,28 @@ void Mover::Update()
             navMeshAgent->SetDestination(Owner().Position() + navMeshAgent->Velocity() * HaltSeconds);
         }
     }
+    // The forward speed is the agent's velocity along the figure's forward. It is not written to "forwardSpeed" here:
+    // the player's state machine writes that float in every frame too, damped, and in some of its states with a pace
+    // of its own (a walk at 1 up to someone it attacks, a run at 3); a second, raw write in the same frame would leave
+    // the pose to whichever component happened to update last, a plainly wrong pose in those states. An obvious fault
+    // mended: the pose is written once, by the machine, from the same velocity.
+    // Nor is the facing done here, after the frame's updates. The player's machine turns the figure to its way of
+    // travel by the same rule (above one metre a second, about the vertical alone) in each of its moving states, and
+    // leaves it to the aim in its fights. Our shooting logic keeps this component on while the player aims, where the
+    // original switched it off, so a second turn here after the frame's updates would pull the aim off the target at
+    // every step taken with a gun drawn: an obvious fault mended, the figure is turned once, by the machine.
     isWalking = navMeshAgent && glm::dot(navMeshAgent->Velocity(), Owner().Forward()) > 0;
-    if (isWalking)
-        PlayWalkingSound();
-    else
+    if (isWalking) {
+        if (!isWalkingSoundPlaying)
+            PlayWalkingSound();
+    } else if (!isStoppedWalkingSound) {
         StopWalkingSound();
+    }
 }
 
 void Mover::MoveToCursorAndInteract()
 {
-    const std::optional<engine::RayHit> hit = CastFromCamera(touches->Position());
+    const std::optional<engine::RayHit> hit = CastFromCamera(touches->Position(), TouchLayers);
     if (!hit || !hit->collider)
         return;
     ResetAnimationIfNeeded();
@@ -169,7 +191,11 @@ void Mover::MoveWithJoyStick()
     if (navMeshAgent && !Globals().IS_INTERACTING_WITH_OTHER_CHARACTER && navMeshAgent->isStopped &&
         navMeshAgent->IsOnNavMesh())
         navMeshAgent->isStopped = false;
-    // The stick's way itself is read by the player's free movement, from the stick.
+    // The destination a stick's length ahead, turned by the camera's yaw, is set by the player's free-move state, which
+    // reads the same stick and steers the same agent by the same rule in every frame. Set here as well it would change
+    // nothing, but with the stick centred: there the free-move state leaves the agent's walk alone, where a destination
+    // put back at the figure's feet every frame would cancel each walk that a tap on a person or a car begins, an
+    // obvious fault it mends.
     const engine::Vec2 axes(engine::Input::GetAxis("Horizontal"), engine::Input::GetAxis("Vertical"));
     AllowClickOnItems();
     if (axes != engine::Vec2(0))
@@ -180,16 +206,16 @@ void Mover::AllowClickOnItems()
 {
     if (SceneHelperService::IfSceneFightClub() || !touches->WentDownThisFrame())
         return;
-    const std::optional<engine::RayHit> hit = CastFromCamera(touches->Position());
+    const std::optional<engine::RayHit> hit = CastFromCamera(touches->Position(), DefaultRayLayers);
     if (hit && hit->collider && itemInteraction)
         itemInteraction->InteractWithItem(*hit);
 }
 
-void Mover::ClickAnimation(engine::Vec3 point)
+void Mover::ClickAnimation(const engine::RayHit& hit)
 {
     if (!touchPointCircle)
         return;
-    touchPointCircle->SetPosition({point.x, point.y + 0.04f, point.z});
+    touchPointCircle->SetLocalPosition({hit.point.x, 0.04f, hit.point.z});
     touchPointCircle->SetActive(true);
     StartRoutine(HideClickAnimation(0.5f));
 }
@@ -236,7 +262,9 @@ void Mover::EnablePlayersMovement(bool isEnabled)
     engine::Animator* figure = GetAnimator();
     if (!figure)
         return;
-    if (const auto* ragdoll = Owner().Get<RagdollOnOff>(); isEnabled && ragdoll && ragdoll->isRagdollModeOn)
+    // A limp figure's animator stays off while its bones are the ragdoll's: an obvious fault mended, since switched
+    // on again by a camera gesture or a car it would pull a fallen body back into its pose.
+    if (isEnabled && ragdoll && ragdoll->isRagdollModeOn)
         return;
     figure->SetEnabled(isEnabled);
 }
@@ -251,14 +279,19 @@ engine::Animator* Mover::GetAnimator()
     return animator.Get();
 }
 
-// Switched off, the figure neither walks nor is heard walking.
+// Switched off, the figure neither walks nor is heard walking: an obvious fault mended, since a camera gesture that
+// holds the walk would otherwise leave the footsteps of a figure standing still playing on.
 void Mover::OnDisable()
 {
     StopWalkingSound();
 }
 
+// The walk ends as well: our camera gesture holds the walk with the agent still on (as a car does while the figure
+// climbs in), and a path left to it would carry the figure on at the end of the gesture, in a pose of standing.
 void Mover::MakePlayerIdle()
 {
+    if (engine::Animator* figure = GetAnimator())
+        figure->SetFloat("forwardSpeed", 0);
     if (navMeshAgent)
         navMeshAgent->ResetPath();
 }
@@ -273,12 +306,16 @@ void Mover::PlayWalkingSound()
 {
     if (walkingSound && !walkingSound->IsPlaying())
         walkingSound->Play();
+    isWalkingSoundPlaying = true;
+    isStoppedWalkingSound = false;
 }
 
 void Mover::StopWalkingSound()
 {
     if (walkingSound && walkingSound->IsPlaying())
         walkingSound->Stop();
+    isWalkingSoundPlaying = false;
+    isStoppedWalkingSound = true;
 }
 
 void Mover::ResetAnimationIfNeeded()
@@ -377,7 +414,7 @@ void Mover::FollowTheTouches()
     }
     if (touches->Fingers() > 1 || !touches->IsPressed())
         return;
-    const std::optional<engine::RayHit> hit = CastFromCamera(touches->Position());
+    const std::optional<engine::RayHit> hit = CastFromCamera(touches->Position(), TouchLayers);
     if (!hit)
         return;
     // A spot of its own within a metre and a half of the touched one, drawn as the finger goes down: drawn afresh in

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/physics/physics.h"
 #include "engine/scene/object.h"
 #include "scripts/foundation/common.h"
 
@@ -19,13 +20,13 @@ namespace TOVRENNA_FILES::Scripts {
 class CityTouches;
 class ItemInteraction;
 class JoystickHelper;
+class RagdollOnOff;
 
 // Turns the fingers into the player's walk over the town: the first frame of a touch is a tap, handed to the tap
 // dispatch; a finger held on the ground walks towards it, and dragging it steers. A short tap walks on to the spot
 // tapped; a finger that rested longer stops the walk where it is lifted, since the spot under a still finger runs on
 // ahead as the view follows. With the stick in use, the stick steers and only taps on things are dispatched.
-// The walking pose ("forwardSpeed") and the turn towards the way of travel are set by the player's state machine in
-// every frame, from the same agent and by the same rules, so that no two components write them.
+// The walking pose ("forwardSpeed") is the player's state machine's to set (see Update).
 // Added to a passer-by as a mission follower, it walks that person along with the player instead: it starts beside
 // the player, goes wherever the player's finger or stick sends the player, a little to one side, runs when it has
 // fallen more than five metres behind, and is done once the player's errand has succeeded.
@@ -40,7 +41,7 @@ public:
     void EnablePlayersMovement(bool isEnabled);
     // The figure's animator: that of its animation manager, or else the first one in its body.
     engine::Animator* GetAnimator();
-    // Ends the walk, which brings the walking pose down to standing.
+    // The walking pose down to standing, and the walk ended.
     void MakePlayerIdle();
     void SetWalkingSpeed(bool isInsideBuilding);
     void PlayWalkingSound();
@@ -49,12 +50,15 @@ public:
     // A green outline round a person or a thing for the given seconds of game time.
     void ShowAndHideOutline(engine::Object& object, float seconds);
 
-    // The tap marker: a ring on the ground at the point, gone after half a second of real time. Nothing in the walk
-    // itself puts it down.
-    void ClickAnimation(engine::Vec3 point);
+    // The tap marker: a ring on the ground at the point hit, gone after half a second of real time. Nothing in the
+    // walk itself puts it down.
+    void ClickAnimation(const engine::RayHit& hit);
 
     // The figure moves forwards.
     bool isWalking = false;
+    // Whether the footsteps were last started or stopped.
+    bool isStoppedWalkingSound = true;
+    bool isWalkingSoundPlaying = false;
     const bool isMissionFollower = false;
     // A follower's errand: the one it waits for to succeed.
     Ref<engine::Quest> currentQuest;
@@ -71,7 +75,7 @@ public:
     bool IsRunning() const { return isRunning; }
 
     // The ray from the camera through a point of the window, as a finger there would cast it.
-    std::optional<engine::RayHit> CastFromCamera(engine::Vec2 windowPoint) const;
+    std::optional<engine::RayHit> CastFromCamera(engine::Vec2 windowPoint, engine::LayerMask layers) const;
 
 private:
     void Awake() override;
@@ -96,6 +100,7 @@ private:
     Handle<CityTouches> touches;
     Handle<engine::Camera> cameraToUse;
     Handle<engine::Animator> animator;
+    Handle<RagdollOnOff> ragdoll;
     bool isSteeringByKeys = false;
     // How long the finger has rested on the ground walking; below zero while no finger walks.
     float heldWalkSeconds = -1;

@@ -203,7 +203,7 @@ void BuildCityScene()
     for (const engine::AudioClip* clip : {&Birdsong, &Breeze}) {
         auto& source = Object::Create("AmbientSound", &scene).Add<engine::AudioSource>(clip, true);
         source.SetVolume(0.35f);
-        hud.ambientSounds.push_back(source);
+        hud.ambientSounds.push_back(source.Owner());
     }
 
     // The player, walking by finger and stick.

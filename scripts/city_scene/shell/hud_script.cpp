@@ -63,7 +63,9 @@ Color HealthColor(float fill)
     return {0, 1, 0, 1};
 }
 
-// The cover of "SceneTransition_Start": it fades in over everything and stays until the scene goes.
+// The cover of "SceneTransition_Start": it fades in over everything and stays until the scene goes. Our engine layer
+// runs no animator on 2D screens, so the full-screen transition's two states are this cover and the main scene's own
+// uncovering (MainSceneTransitionManager), in the place of the HUD's transition animator.
 void CoverTheScreen()
 {
     constexpr float Seconds = MainSceneTransitionManager::CoverSeconds;
@@ -489,15 +491,15 @@ Routine HUDScript::PlayAmbient(bool start)
     co_await engine::Seconds(0.3f);
     if (!start) {
         if (ambientSoundObj)
-            SoundService::StopSoundFromGameObjectAudioSource_Loop(&ambientSoundObj->Owner());
+            SoundService::StopSoundFromGameObjectAudioSource_Loop(ambientSoundObj.Get());
         co_return;
     }
     if (ambientSounds.empty())
         co_return;
     const std::string& scene = currentSceneName;
-    const auto loop = [](const Handle<engine::AudioSource>& sound) {
+    const auto loop = [](const Handle<engine::Object>& sound) {
         if (sound)
-            SoundService::PlaySoundFromGameObjectAudioSource_Loop(&sound->Owner());
+            SoundService::PlaySoundFromGameObjectAudioSource_Loop(sound.Get());
     };
     // Indoors the first sound plays, and is not the one a stop silences: that is only the town's, drawn at random.
     if (engine::Contains(scene, "House") || engine::Contains(scene, "Business")) {

@@ -110,8 +110,8 @@ public:
     static inline Event<> OnTutorialBusinessMenuButtonPressed;
     static inline Event<> OnTutorialBusinessDesignButtonPressed;
 
-    // The city's ambient loops, as the scene builder made them.
-    std::vector<Handle<engine::AudioSource>> ambientSounds;
+    // The objects that carry the city's ambient loops, as the scene builder made them.
+    std::vector<Handle<engine::Object>> ambientSounds;
 
     // The stick's setting, kept for the next visits.
     void EnableJoystickMode(bool isEnabled);
@@ -154,7 +154,7 @@ private:
     ObjectInteractionType _objectInteractionType = ObjectInteractionType::None;
     // The ambient loop, the held load of the main screen, the scene's name and the map button's block are spelled as
     // the HUD's scene routines spell them, without the leading underscore that the HUD's own list of fields gives.
-    Handle<engine::AudioSource> ambientSoundObj;
+    Handle<engine::Object> ambientSoundObj;
     std::optional<engine::PreparedScene> asyncOperation;
     Action returnAction;
     std::string currentSceneName;

@@ -231,8 +231,10 @@ TEST_F(CityShell, TheTownsAmbientLoopStartsAndStopsAFewTenthsAfterItIsAskedFor)
 {
     Enter();
     const auto playing = [this] {
-        return std::ranges::count_if(Hud().ambientSounds,
-                                     [](const auto& sound) { return sound && sound->IsPlaying(); });
+        return std::ranges::count_if(Hud().ambientSounds, [](const auto& object) {
+            const auto* sound = object ? object->template Get<engine::AudioSource>() : nullptr;
+            return sound && sound->IsPlaying();
+        });
     };
     ASSERT_FALSE(Hud().ambientSounds.empty());
     Hud().StopAmbientSound_City();
@@ -1150,6 +1152,56 @@ TEST_F(CityShell, TheStickSaturatesEachAxisOnItsOwnAndIgnoresLessThanAPoint)
     knob.OnPointerUp();
     EXPECT_EQ(engine::Input::GetAxis("Horizontal"), 0);
     EXPECT_EQ(engine::Input::GetAxis("Vertical"), 0);
+
+    // The rest is the knob's own place, taken as it starts; a rest set elsewhere is where the axes read from.
+    EXPECT_EQ(engine::Vec2(knob.StartPos()), rest);
+    knob.UpdateJoystickStartPos(engine::Vec3(rest + engine::Vec2(25, 0), 0));
+    knob.OnDrag(rest + engine::Vec2(25, -10));
+    EXPECT_FLOAT_EQ(engine::Input::GetAxis("Horizontal"), 0);
+    EXPECT_FLOAT_EQ(engine::Input::GetAxis("Vertical"), 0.2f) << "up the screen is forward";
+    knob.OnPointerUp();
+    knob.UpdateStartingPos();
+    EXPECT_EQ(engine::Vec2(knob.StartPos()), rest);
+
+    // A knob on one axis registers and publishes that one alone, and disabling it takes its axes away.
+    knob.SetEnabled(false);
+    knob.axesToUse = JoystickTovrenna::AxisOption::OnlyHorizontal;
+    engine::Input::SetAxis("Vertical", 0.5f);
+    knob.SetEnabled(true);
+    knob.OnDrag(rest + engine::Vec2(-25, 40));
+    EXPECT_FLOAT_EQ(engine::Input::GetAxis("Horizontal"), -0.5f);
+    EXPECT_FLOAT_EQ(engine::Input::GetAxis("Vertical"), 0.5f) << "the vertical axis is not the knob's";
+    knob.OnPointerUp();
+    knob.SetEnabled(false);
+    engine::Input::RemoveAxis("Vertical");
+    engine::Input::SetAxis("Horizontal", 0.75f);
+    knob.SetEnabled(true);
+    EXPECT_EQ(engine::Input::GetAxis("Horizontal"), 0) << "registered at rest";
+    knob.SetEnabled(false);
+    EXPECT_EQ(engine::Input::GetAxis("Horizontal"), 0);
+    knob.axesToUse = JoystickTovrenna::AxisOption::Both;
+    knob.SetEnabled(true);
+}
+
+// The placing step runs once a scene, as the stick is first shown; the stick's place and rest stay where the layout
+// put them.
+TEST_F(CityShell, TheStickIsPlacedOnceAScene)
+{
+    Enter();
+    DismissHint();
+    auto& stick = *World::Find<JoystickHelper>();
+    auto& knob = *World::FindByName("Joystick")->Get<JoystickTovrenna>();
+    const engine::Vec2 rest = Hud().Find("JoystickPad").Rect().Center();
+    stick.EnableJoystick(false);
+    EXPECT_FALSE(stick.IsPositionUpdated());
+    stick.EnableJoystick(true);
+    EXPECT_TRUE(stick.IsPositionUpdated());
+    EXPECT_EQ(engine::Vec2(knob.StartPos()), rest);
+    knob.UpdateJoystickStartPos(engine::Vec3(0));
+    stick.UpdateJoystickPosition(true);
+    EXPECT_EQ(knob.StartPos(), engine::Vec3(0)) << "the second placing does nothing";
+    knob.UpdateStartingPos();
+    stick.EnableJoystick(false);
 }
 
 // Facing another character, a finger held on the ground moves the goal and not the player: the walk there starts
@@ -1195,8 +1247,8 @@ TEST_F(CityShell, AFingerHeldOnTheGroundWalksThePlayerAndAQuickTapDoesNot)
     test::StepSeconds(0.5f);
     EXPECT_GT(glm::distance(before, player.Position()), 3);
 
-    // The tap marker lies at the point, a little above the ground, for half a second.
-    player.Get<Mover>()->ClickAnimation(engine::Vec3(2, 0, 3));
+    // The tap marker lies at the point hit, a little above the ground whatever the hit's height, for half a second.
+    player.Get<Mover>()->ClickAnimation(engine::RayHit{.point = {2, 1.5f, 3}});
     engine::Object* marker = World::FindByName("TouchPointCircle");
     ASSERT_NE(marker, nullptr);
     EXPECT_NEAR(marker->Position().x, 2, 1e-4f);
@@ -1305,7 +1357,7 @@ TEST_F(CityShell, ZoomingStaysWithinItsLimitsAndTheWalkGoesOnAfterIt)
     EXPECT_GT(glm::distance(before, player.Position()), 3);
 
     // The tap marker lies at the point, a little above the ground, for half a second.
-    player.Get<Mover>()->ClickAnimation(engine::Vec3(2, 0, 3));
+    player.Get<Mover>()->ClickAnimation(engine::RayHit{.point = {2, 0, 3}});
     engine::Object* marker = World::FindByName("TouchPointCircle");
     ASSERT_NE(marker, nullptr);
     EXPECT_NEAR(marker->Position().x, 2, 1e-4f);

@@ -255,6 +255,7 @@ Item {
         visible: false
 
         Rectangle {
+            objectName: "JoystickBackground"
             anchors.fill: parent
             radius: width / 2
             color: Theme.white
