@@ -114,10 +114,12 @@ class Driver : public CityCarDriver {
             cars->EnterTheCar(car);
         }
     }
-    void EnterCarForDrivingTest(Object& car) override
+    void EnterCarForDrivingTest(Object& car, bool isComingFromHouse) override
     {
-        if (EnterOrExitCar* cars = EnterOrExitCar::Instance())
+        if (EnterOrExitCar* cars = EnterOrExitCar::Instance()) {
+            cars->isComingFromHouse = isComingFromHouse;
             cars->EnterCarForDrivingTest(car);
+        }
     }
     void StartPoliceChase() override
     {
@@ -332,6 +334,7 @@ void EnterOrExitCar::ShowJoystick()
     if (JoystickHelper* stick = Joystick()) {
         stick->EnableJoystick(true);
         CitySceneManager::isJoystickShown = true;
+        stick->UpdateJoystickPosition(true);
     }
 }
 

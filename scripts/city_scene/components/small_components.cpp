@@ -34,6 +34,11 @@ void PickupItem::Awake()
         itemPickupSound = Owner().Add<engine::AudioSource>(&PickupChime);
 }
 
+void PickupItem::Start()
+{
+    animator = Owner().Get<engine::Animator>();
+}
+
 void PickupItem::ShowAnimationAndDestroyItem(std::string itemSuccessText, std::string iconPath)
 {
     if (std::exchange(isPickedUp, true))
@@ -41,7 +46,9 @@ void PickupItem::ShowAnimationAndDestroyItem(std::string itemSuccessText, std::s
     if (parts.pointerHolderObj)
         parts.pointerHolderObj->SetActive(false);
     shownText = itemSuccessText;
-    // What it gave rises over where it lay, as a badge of its icon over its text.
+    // What it gave rises over where it lay, as a badge of its icon over its text. Our engine layer's world labels are
+    // made where they are to show, so the display is made at the pick-up where the original kept one hidden on every
+    // item until then; the player sees the same.
     engine::Object& holder = engine::Object::Create("RewardHolder", &Owner());
     holder.SetLocalPosition({0, 1.2f, 0});
     holder.Add<engine::WorldLabel>(
@@ -50,7 +57,7 @@ void PickupItem::ShowAnimationAndDestroyItem(std::string itemSuccessText, std::s
             label.SetText(text).SetImage(icon).Set("badge", true);
         });
     holderObj = holder;
-    if (auto* animator = Owner().Get<engine::Animator>())
+    if (animator)
         animator->SetTrigger("TRIGGER_ANIMATE_ICON");
     if (itemPickupSound)
         SoundService::PlaySoundFromAudioSource_OneShot(*itemPickupSound);

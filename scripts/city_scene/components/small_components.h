@@ -4,6 +4,7 @@
 #include "scripts/foundation/common.h"
 
 namespace engine {
+class Animator;
 class AudioSource;
 class MeshRenderer;
 } // namespace engine
@@ -29,10 +30,12 @@ public:
 
 private:
     void Awake() override;
+    void Start() override;
     Routine HideAndDestroy();
 
     Parts parts;
     Handle<engine::Object> holderObj;
+    Handle<engine::Animator> animator;
     Handle<engine::AudioSource> itemPickupSound;
     bool isPickedUp = false;
     std::string shownText;

@@ -15,7 +15,7 @@ using Order = ItemInteraction::Order;
 
 Object& PlayerObject(ItemInteraction& dispatch)
 {
-    return dispatch.Owner();
+    return dispatch.mainPlayerObject ? *dispatch.mainPlayerObject : dispatch.Owner();
 }
 
 // The home's car takes the player into town; anywhere else it is scenery, and does not light up.

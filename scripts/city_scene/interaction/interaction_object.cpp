@@ -131,9 +131,12 @@ void InteractionObject::ShowAura(bool isShown) const
 
 InteractionProgressBar::InteractionProgressBar() : OverheadLabel("Prefabs/UI/UIOther/InteractionProgressBar") {}
 
+// The bar sits on a child of the figure it fills over, so the figure's WorkoutManager is found among its parents; one
+// added after the start (the prison's yard) is looked up again when missing.
 void InteractionProgressBar::Start()
 {
     fill = 0;
+    workoutManager = Owner().GetInParents<WorkoutManager>();
 }
 
 void InteractionProgressBar::ActivateProgressBar(float seconds)
@@ -145,8 +148,10 @@ void InteractionProgressBar::ActivateProgressBar(float seconds)
 void InteractionProgressBar::DeactivateProgressBar()
 {
     Reset();
-    if (WorkoutManager* gym = Owner().GetInParents<WorkoutManager>())
-        gym->HideGymEquipment();
+    if (!workoutManager)
+        workoutManager = Owner().GetInParents<WorkoutManager>();
+    if (workoutManager)
+        workoutManager->HideGymEquipment();
 }
 
 void InteractionProgressBar::SetIcon(std::string iconPath)
@@ -194,27 +199,28 @@ void InteractionProgressBar::Fill(engine::Widget widget) const
     widget.SetValue(fill).SetImage(icon);
 }
 
-void IndicatorManager::ActivateIndicator(std::string icon)
+void IndicatorManager::ActivateIndicator()
 {
     // In the bank the heist is the one errand: the marker of a town's errand, held at the edge of the picture, would
     // lead the robber out of the building, away from the vault the heist is won in. An obvious fault mended: no
     // marker is set up there.
     if (CityGeneralSceneManager::ActiveScene() == CityActiveSceneMode::BankHeist)
         return;
-    // One marker a character: a second call shows the one there again, or, with a picture of its own, puts a new one
-    // in its place. An obvious fault mended: a fresh copy at every call stacked marker on marker over the same head,
-    // and hiding the one held left the others showing after the errand was over.
-    if (questIndicatorUI && icon.empty())
+    // One marker a character: a second call shows the one there again, or, with a new picture set, puts a new one in
+    // its place. An obvious fault mended: a fresh copy at every call stacked marker on marker over the same head, and
+    // hiding the one held left the others showing after the errand was over.
+    if (questIndicatorUI && shownTalkIcon == talkIcon)
         return questIndicatorUI->SetActive(true);
     if (questIndicatorUI)
         questIndicatorUI->Destroy();
     Object& indicator = Object::Create("QuestIndicator", &Owner());
     indicator.SetLocalPosition({0, 2, 1});
-    indicator.Add<engine::WorldLabel>(IndicatorTemplate, [icon = std::move(icon)](engine::Widget label) {
+    indicator.Add<engine::WorldLabel>(IndicatorTemplate, [icon = talkIcon](engine::Widget label) {
         if (!icon.empty())
             label.SetImage(icon);
     });
     questIndicatorUI = indicator;
+    shownTalkIcon = talkIcon;
 }
 
 } // namespace TOVRENNA_FILES::Scripts

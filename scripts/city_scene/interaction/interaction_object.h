@@ -9,6 +9,8 @@ class Collider;
 
 namespace TOVRENNA_FILES::Scripts {
 
+class WorkoutManager;
+
 // A thing the player can walk up to and use with the HUD's interaction button: a sofa, a fridge, a cash machine, a
 // parcel to pick up. Its trigger collider tells the player's Interacter when they come and go; while it is the
 // chosen one, its aura shows and the HUD's button lights.
@@ -78,17 +80,22 @@ private:
     float speed = 1;
     bool isActivated = false;
     std::string icon;
+    Handle<WorkoutManager> workoutManager;
 };
 
 // The marker over a quest giver or a mission's target.
 class IndicatorManager : public engine::Component {
 public:
-    // The marker over its object, with the picture of what the errand is about when one is given.
-    void ActivateIndicator(std::string icon = "");
+    // The marker over its object, its talk element showing the picture set last, if any.
+    void ActivateIndicator();
+    // The picture of what the errand is about, on the talk element of the marker made next.
+    void SetTalkIcon(std::string iconPath) { talkIcon = std::move(iconPath); }
     engine::Object* Indicator() const { return questIndicatorUI.Get(); }
 
 private:
     Handle<engine::Object> questIndicatorUI;
+    std::string talkIcon;
+    std::string shownTalkIcon;
 };
 
 } // namespace TOVRENNA_FILES::Scripts

@@ -160,8 +160,12 @@ void ItemInteraction::OnEnable()
     Globals().IS_INTERACTING_WITH_OTHER_CHARACTER = false;
 }
 
+// The figure itself: our GetPlayerObject answers with the car while one is driven, and the home's branches need the
+// figure that sits, plays and walks.
 void ItemInteraction::Start()
 {
+    if (const PlayerCharacter* player = engine::World::Find<PlayerCharacter>())
+        mainPlayerObject = player->Owner();
     RegisterWithMessageSystem();
 }
 
@@ -364,8 +368,7 @@ void ItemInteraction::GetInsideCarForDrivingTest(Object& car, bool isComingFromH
         return engine::ReportFault(engine::Fault::MissingResource, "the cars' driver");
     interactibleObject = car;
     driver->EnableDriving(car);
-    driver->EnterCarForDrivingTest(car);
-    (void)isComingFromHomeOrAssets;
+    driver->EnterCarForDrivingTest(car, isComingFromHomeOrAssets);
     if (setTagToPlayer)
         car.SetTag("Player");
     SetKinematicToFalse(1.5f);

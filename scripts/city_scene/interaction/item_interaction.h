@@ -14,7 +14,7 @@ public:
 
     virtual void EnableDriving(engine::Object& car) = 0;
     virtual void EnterTheCar(engine::Object& car, bool isComingFromHouse) = 0;
-    virtual void EnterCarForDrivingTest(engine::Object& car) = 0;
+    virtual void EnterCarForDrivingTest(engine::Object& car, bool isComingFromHouse) = 0;
     virtual void StartPoliceChase() = 0;
     virtual void StartPoliceChaseWithPoliceCar(engine::Object& policeCar) = 0;
 
@@ -59,6 +59,8 @@ public:
     Handle<engine::Object> interactibleObject;
     Handle<engine::Object> missionTargetIndicator;
     std::string taxiPickupMissionSpawnerName = "Taxi Pickup Spawner";
+    // The player's figure, taken as the component starts; this component sits on it.
+    Handle<engine::Object> mainPlayerObject;
 
     void EnableDriving();
     // After the seconds, of game time, the car tapped last stops being held still: a car just entered rolls free.

@@ -400,7 +400,9 @@ void MissionSpawnerHelper::ChooseAndMarkTargetPerson(const char* icon)
     if (CityMinimap* minimap = CityMinimap::Instance())
         minimap->AddItem(target.Owner(), icon, {1, 1, 1, 1}, "Mission Target");
     auto* indicator = target.Owner().Get<IndicatorManager>();
-    (indicator ? *indicator : target.Owner().Add<IndicatorManager>()).ActivateIndicator(icon);
+    IndicatorManager& marker = indicator ? *indicator : target.Owner().Add<IndicatorManager>();
+    marker.SetTalkIcon(icon);
+    marker.ActivateIndicator();
 }
 
 // A destination shows on the map as a "Mission Target", the map item that the spawned destinations carry of their own

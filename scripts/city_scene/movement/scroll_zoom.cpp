@@ -24,10 +24,17 @@ void ScrollZoom::Awake()
 {
     follow = Owner().Get<engine::FollowCamera>();
     lens = Owner().GetInChildren<engine::Camera>();
+    if (follow)
+        carCameraObject = follow->Owner();
 }
 
 void ScrollZoom::Start()
 {
+    cubePlacer = CubePlacer::Instance();
+    // The figure itself, which carries the walk: our GetPlayerObject answers with the car while one is driven, and a
+    // visit that starts at the wheel of the home's car would otherwise keep the car.
+    if (PlayerCharacter* player = engine::World::Find<PlayerCharacter>())
+        playerObject = player->Owner();
     if (follow) {
         follow->distance = startingCameraDistance;
         maxLookAheadTime = follow->lookAhead;
@@ -65,12 +72,17 @@ void ScrollZoom::EnablePlayerMovement(bool enable)
 {
     if (!SceneHelperService::IfSceneIsCity())
         return;
-    if (const CubePlacer* placer = CubePlacer::Instance();
-        placer && placer->GridItemInUse && placer->GridItemInUse->ItemObj)
+    // The office's placer and the player are taken at the start, and looked up again when missing (the office is
+    // built after the camera starts, and a new visit makes a new player).
+    if (!cubePlacer)
+        cubePlacer = CubePlacer::Instance();
+    if (const CubePlacer* placer = cubePlacer.Get(); placer && placer->GridItemInUse && placer->GridItemInUse->ItemObj)
         return;
     isPlayerMovementEnabled = enable;
-    PlayerCharacter* player = engine::World::Find<PlayerCharacter>();
-    Mover* mover = player ? player->Owner().Get<Mover>() : nullptr;
+    if (!playerObject)
+        if (PlayerCharacter* player = engine::World::Find<PlayerCharacter>())
+            playerObject = player->Owner();
+    Mover* mover = playerObject ? playerObject->Get<Mover>() : nullptr;
     if (!mover)
         return;
     if (!enable && mover->IsEnabled()) {
@@ -150,11 +162,6 @@ void ScrollZoom::ResetCameraSettings()
 void ScrollZoom::SetCameraForCityTutorial()
 {
     ZoomInTemp(13);
-}
-
-engine::Object* ScrollZoom::GetCarCameraObj() const
-{
-    return follow ? &follow->Owner() : nullptr;
 }
 
 float ScrollZoom::CurrentScrollZoom() const

@@ -14,6 +14,7 @@ namespace TOVRENNA_FILES::Scripts {
 
 // On the camera that follows the player: a pinch zooms between a near and a far distance, a two-finger twist turns
 // the view about the player. The walk holds still while the camera is handled, and goes on when the fingers part.
+class CubePlacer;
 class Mover;
 
 class ScrollZoom : public engine::Component {
@@ -38,8 +39,9 @@ public:
     void ZoomInTemp(float distance);
     float Yaw() const { return xAngle; }
     float LookAhead() const { return adjustedLookAhead; }
-    // The rig that trails the player on foot trails the car when driving: it is the car's camera too.
-    engine::Object* GetCarCameraObj() const;
+    // The camera used while driving. Our engine layer has one follow rig where the original kept a second camera for
+    // the car: the rig that trails the player on foot trails the car at the wheel, so it is the car's camera too.
+    engine::Object* GetCarCameraObj() const { return carCameraObject.Get(); }
 
     // The pitch from which the town is seen.
     static constexpr float Pitch = 63.726f;
@@ -57,6 +59,9 @@ private:
     float maxLookAheadTime = 0;
     float adjustedLookAhead = 0;
     bool isPlayerMovementEnabled = true;
+    Handle<engine::Object> carCameraObject;
+    Handle<engine::Object> playerObject;
+    Handle<CubePlacer> cubePlacer;
     // The player's mover while this camera holds its walk.
     Handle<Mover> heldMover;
     std::optional<engine::Quat> unsavedRotation;

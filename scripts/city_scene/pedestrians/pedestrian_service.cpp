@@ -113,15 +113,34 @@ void PedestrianScript::Start()
     // A giver that is no person, as the taxi at its rank, goes nowhere.
     if (character)
         StartRoutine(Stroll());
-    // The listening ends with the passer-by.
-    engine::MessageBus::Listen(*this, RagdollOnOff::PedestrianFleeFromPlayer, RagdollOnOff::PedestrianFleeFromPlayer,
-                               [this](const std::string&, const std::string&) { MakePedestrianFleeFromPlayer(); });
+    RegisterWithMessageSystem();
+}
+
+void PedestrianScript::RegisterWithMessageSystem()
+{
+    if (!engine::Contains(Owner().Name(), "Pedestrian"))
+        return;
+    engine::MessageBus::Listen(
+        *this, RagdollOnOff::PedestrianFleeFromPlayer, RagdollOnOff::PedestrianFleeFromPlayer,
+        [this](const std::string& message, const std::string& parameter) { OnMessage(message, parameter); });
+}
+
+void PedestrianScript::UnregisterWithMessageSystem()
+{
+    engine::MessageBus::StopListening(*this);
+}
+
+void PedestrianScript::OnMessage(const std::string& message, const std::string&)
+{
+    if (message == RagdollOnOff::PedestrianFleeFromPlayer)
+        MakePedestrianFleeFromPlayer();
 }
 
 // A stranger of the crowd is not kept, and neither is the look made for them; a relative who gives an errand keeps
 // theirs.
 void PedestrianScript::OnDestroy()
 {
+    UnregisterWithMessageSystem();
     if (person && person->RelationType() == RelationshipType::Stranger)
         Looks::Forget(person);
 }
@@ -279,6 +298,8 @@ void PedestrianScript::EnableMission(const std::string& questId)
     // The taxi's mark on the map is told apart from a person's: the errand arrow takes the first mark called "Mission"
     // for the giver of the errand under way, and the taxi, made with the town, is always marked first; named alike,
     // it would stand in for the giver of every errand on foot, and the giver's marks would stay once it was done.
+    // The town's minimap draws every item at one size, on screen and off, so the item asks for none (30 and 30 were
+    // meant).
     if (CityMinimap* minimap = CityMinimap::Instance())
         minimap->AddItem(Owner(), PedestrianService::MiniMapIcon, {1, 235 / 255.f, 4 / 255.f, 1},
                          IsTaxiMission() ? "Taxi" : "Mission");
@@ -469,7 +490,7 @@ void PedestrianService::SpawnPoliceShooters()
 
 void PedestrianService::HideAllPedestrians(bool isHidden)
 {
-    isAllHidden = isHidden;
+    _isAllPedestriansHidden = isHidden;
     for (engine::Object* child : Owner().Children())
         child->SetActive(!isHidden);
 }
@@ -485,7 +506,7 @@ Routine PedestrianService::KeepTheCrowd()
     for (;;) {
         co_await engine::Seconds(0.25f);
         const auto focus = Focus();
-        if (isAllHidden || !focus)
+        if (_isAllPedestriansHidden || !focus)
             continue;
         for (PedestrianScript* pedestrian : Owner().GetAllInChildren<PedestrianScript>()) {
             const engine::Vec3 at = pedestrian->Owner().Position();

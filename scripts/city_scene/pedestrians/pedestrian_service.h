@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/quest/message_bus.h"
 #include "engine/scene/object.h"
 #include "scripts/foundation/common.h"
 
@@ -15,9 +16,18 @@ class NPCCharacter;
 class TovrennaCharacter;
 
 // A passer-by of the town: a stranger who walks from one spot of the walkways to another, stops a moment, and walks on.
-class PedestrianScript : public engine::Component {
+// Made by the crowd (PedestrianService, below), a passer-by needs none of a placed one's own set-up: its group is the
+// crowd it is made in, its look is made with it once (a relative's, for a giver who is one), and a driver thrown out of
+// a stolen car is made by the car logic as the person it is; so a placed one's service reference, player object,
+// known-to-player and run-away-driver flags and its animator's hold while switched off have nothing to hold here.
+class PedestrianScript : public engine::Component, public engine::MessageHandler {
 public:
     explicit PedestrianScript(std::vector<engine::Vec3> walkways) : walkways(std::move(walkways)) {}
+
+    // A passer-by whose name says so hears "pedestrianFleeFromPlayer" from its start until it goes.
+    void UnregisterWithMessageSystem() override;
+    void RegisterWithMessageSystem() override;
+    void OnMessage(const std::string& message, const std::string& parameter) override;
 
     // Holds its place, as for a talk, until told to walk on.
     void StopPedestrianWalking();
@@ -77,6 +87,14 @@ private:
 
 // Keeps a crowd of passers-by near the camera: at most a few, each made out of sight with a stranger's record and a
 // look of their own, and retired once far behind. Nothing of them is saved.
+// Our engine layer's crowd stands in for the original's placed groups of passers-by: those were all in the scene from
+// its start, listed by their group (AddToPedestrianService, AddTaxiCarToPedestrianService), switched on a second or
+// two after the start (EnableAllChildObjects, SetActiveAfterFewSeconds), kept on only while in the camera's view
+// (LookForPedestriansNearBy, by each one's GetMeshRenderer, the shooters too) and given a record and a look the first
+// time they were seen (BakeCharacter). Here a passer-by is made out of sight with its record and look, its errand drawn
+// first so that a giver can take a relative's look (which is why EnableMission takes the errand drawn, and
+// ChangeLookOfPedestrianBasedOnMission answers with the relative), and retired once out of sight and far: so the
+// group's list, its camera, its player transform, the shooters' list and the steps above have no counterpart.
 class PedestrianService : public engine::Component {
 public:
     static constexpr int MostPedestrians = 8;
@@ -114,7 +132,7 @@ private:
 
     std::vector<engine::Vec3> walkways;
     int spawned = 0;
-    bool isAllHidden = false;
+    bool _isAllPedestriansHidden = false;
 };
 
 } // namespace TOVRENNA_FILES::Scripts

@@ -50,6 +50,10 @@ void PlayerBorn::ShowPopup()
         return;
     MarkGreeted();
     BabyBornPopupDataService().EnqueuePopupData_PlayerBabyBorn();
+    // Main and support popups wait in one queue, and the greeting goes to its end: the queue's own showing hands the
+    // popup at its front to the controller of its kind (a MainPopupController for the greeting when nothing waits
+    // before it). An obvious fault mended: a MainPopupController made here for a support popup still waiting ahead
+    // would show that one as a main popup.
     PopupQuestionService::ShowPopupFromQueue();
 }
 
