@@ -1,5 +1,6 @@
 #include "tools/pilot/script_player.h"
 
+#include "engine/audio/audio_source.h"
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "engine/core/text.h"
@@ -115,6 +116,8 @@ void ScriptPlayer::Run(const std::string& verb, const Line& line)
         {"expect-words-whole", [&] { ExpectWordsWhole(); }},
         {"expect-picture", [&] { ExpectPicture(line); }},
         {"expect-frames", [&] { ExpectFrames(line); }},
+        {"expect-sound", [&] { ExpectSound(line, true); }},
+        {"expect-silence", [&] { ExpectSound(line, false); }},
         {"dismiss", [&] { Dismiss(); }},
         {"dismiss-until", [&] { Require(Dismiss(words.Text(0)), "no popup showed that"); }},
         {"live", [&] { LiveYears(line); }},
@@ -840,6 +843,36 @@ void ScriptPlayer::ExpectFrames(const Line& line)
     Require(!engine::Window::IsOffscreen(), "frames are drawn only on a display");
     const int frames = cockpit.CountFrames(seconds);
     Require(frames <= most, fmt::format("the window drew {} frames in {} s", frames, seconds));
+}
+
+// expect-sound NAME [SECONDS]: within the seconds (1 if none), some sound of an object of that name plays.
+// expect-silence NAME [SECONDS]: for the seconds (1 if none), none does. Without an audio device the game still plays
+// its sounds to nobody, so both hold on any machine.
+void ScriptPlayer::ExpectSound(const Line& line, bool isPlaying)
+{
+    const Words words(line.words);
+    const std::string name = words.Text(0);
+    const float most = words.Count() > 1 ? Fraction(words.Text(1)) : 1;
+    const auto playing = [&] {
+        return std::ranges::any_of(
+            engine::World::FindAll<engine::AudioSource>(),
+            [&](const engine::AudioSource* sound) { return sound->Owner().Name() == name && sound->IsPlaying(); });
+    };
+    bool sawAny = false;
+    for (const engine::AudioSource* sound : engine::World::FindAll<engine::AudioSource>())
+        sawAny = sawAny || sound->Owner().Name() == name;
+    Require(sawAny, "no object of that name carries a sound");
+    if (!isPlaying) {
+        for (float waited = 0; waited < most; waited += 0.1f) {
+            Require(!playing(), "it plays");
+            cockpit.Wait(0.1f);
+        }
+        return Require(!playing(), "it plays");
+    }
+    for (float waited = 0; !playing(); waited += 0.1f) {
+        Require(waited < most, "it stayed silent");
+        cockpit.Wait(0.1f);
+    }
 }
 
 ScriptPlayer::ScriptPlayer(Cockpit& cockpit, std::filesystem::path folder) : cockpit(cockpit), folder(std::move(folder))

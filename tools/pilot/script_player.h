@@ -67,6 +67,7 @@ private:
     void ExpectWordsWhole();
     void ExpectPicture(const Line& line);
     void ExpectFrames(const Line& line);
+    void ExpectSound(const Line& line, bool isPlaying);
     void LiveYears(const Line& line);
     void LiveUntil(const Line& line);
     void PlayAtRandom(const Line& line);
