@@ -6,6 +6,7 @@
 #include "scripts/character/records/main_character.h"
 #include "scripts/city/happenings/city_happening_manager.h"
 #include "scripts/city/vehicles/driving_exam.h"
+#include "scripts/city/vehicles/enter_or_exit_car.h"
 #include "scripts/city/vehicles/rv_cameras.h"
 #include "scripts/city/vehicles/vehicle_collision_helper.h"
 #include "scripts/city_scene/shell/city_general_scene_manager.h"
@@ -141,6 +142,10 @@ TEST(DrivingExam, TheExamCarIsSteeredWithTheStick)
         EXPECT_EQ(found->reach, engine::Control::Reach::Reachable) << control;
     }
     EXPECT_FALSE(CitySceneManager::isJoystickShown);
+    // The exam's entry leaves the from-home flag it was given set: no door plays and no driver is thrown out.
+    const EnterOrExitCar* cars = EnterOrExitCar::Instance();
+    ASSERT_NE(cars, nullptr);
+    EXPECT_TRUE(cars->isComingFromHouse);
 }
 
 // The exam car stands at its spawn point turned to 90 degrees, facing along the road to the first gate, under the
