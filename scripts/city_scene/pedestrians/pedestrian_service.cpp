@@ -321,9 +321,10 @@ void PedestrianScript::AddTriggerToStartDialogueWithPlayer()
     talkTrigger = trigger;
 }
 
-// A tap on them switches the sphere on; the player walks up, and walking in starts the talk. The walk is to them, not
-// to a spot before them, for it ends within a stride of its goal, and a stride short of that spot is outside the
-// sphere.
+// A tap on them switches the sphere on; the player walks up, and walking in starts the talk. The walk up mends a plain
+// fault: with the sphere switched on and nobody moving, a tap on someone a few steps off opened nothing, so no errand
+// could be taken unless the player already stood beside its giver. The walk is to them, not to a spot before them,
+// for it ends within a stride of its goal, and a stride short of that spot is outside the sphere.
 void PedestrianScript::PedestrianMission()
 {
     if (!talkTrigger)
