@@ -150,7 +150,10 @@ private:
     void Fill(engine::Widget widget) const;
 
     OverheadDisplay display;
-    // The holder with the name, the health's value and its bar; and the line of speech.
+    // The holder with the name, the health's value and its bar; and the line of speech. The holder is hidden from the
+    // start rather than when the display is first updated. An obvious fault mended: a company's mission shows its
+    // fighters' bars as the fight begins, which can be the frame they are made in, and hiding the holder a frame later
+    // would take the bars away with nobody to ask again.
     bool isHolderShown = false;
     std::string name;
     bool isNameShown = true;

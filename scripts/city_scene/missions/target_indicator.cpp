@@ -65,7 +65,9 @@ void TargetIndicator::OnDisable()
     StopAllRoutines();
 }
 
-// The player is the car at the wheel while it is driven, and the figure otherwise.
+// The player is the car at the wheel while it is driven, and the figure otherwise. Only the arrow on what the player
+// is now writes and shows the HUD's one distance. An obvious fault mended: on a taxi shift the figure rides along
+// unseen with its own arrow, and both arrows writing the one text would make it jump between two distances.
 bool TargetIndicator::SpeaksForThePlayer() const
 {
     const Object* driven = PlayerVehicle::Current();

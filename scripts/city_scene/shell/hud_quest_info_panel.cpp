@@ -18,7 +18,6 @@ void HUDQuestInfoPanel::Update()
 {
     if (std::exchange(hasStarted, true))
         return;
-    header.OnTap([this] { HeaderCellClicked(); });
     businessData = BusinessDataService::GetCurrentAccessingBusinessData();
     if (_cellViews.empty())
         mainHolder.SetVisible(false);
@@ -62,9 +61,10 @@ void HUDQuestInfoPanel::SetupTableCells()
     std::vector<Row> rows;
     for (size_t index = 0; index < _headers.size(); ++index) {
         const std::string& heading = _headers[index];
-        if (index == 0)
+        if (index == 0) {
             headerText.SetText(heading);
-        else if (index == 1)
+            header.OnTap([this] { HeaderCellClicked(); });
+        } else if (index == 1)
             rows.push_back({.isHeader = true, .cell = CellView(heading, heading, "", false)});
         for (const CellView& cell : _cellViews)
             if (heading.find(cell.headerTxt) != std::string::npos)
