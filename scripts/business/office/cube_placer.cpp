@@ -37,12 +37,14 @@
 #include "scripts/city_scene/shell/hud_script.h"
 #include "scripts/city_scene/shell/pause_game_helper.h"
 #include "scripts/foundation/dialog/confirm_dialog_ui.h"
+#include "scripts/foundation/sound_service.h"
 #include "scripts/foundation/tovrenna_events_dispatcher.h"
 #include "scripts/foundation/vibration_service.h"
 #include "scripts/main_screen/game_manager.h"
 
 #include <cmath>
 #include <fmt/core.h>
+#include <limits>
 
 namespace TOVRENNA_FILES::Scripts {
 namespace {
@@ -81,6 +83,9 @@ std::string IdOf(const std::string& name)
     return at == std::string::npos ? std::string() : name.substr(at + 4);
 }
 
+// The first bought item whose identity holds the one given. An empty identity, that of an object named without
+// "_ID:", would be held by every item and so mark the first bought item placed or busy for a piece that is none of
+// its own: an obvious fault mended by matching no item.
 Ref<BusinessItemData> OwnedItemContaining(const std::string& id)
 {
     const auto business = BusinessDataService::GetCurrentAccessingBusinessData();
@@ -173,19 +178,21 @@ bool IsTableTop(const Object& object)
     return item && item->itemPlaceYPosType == ItemPlaceYPosType::TableTop;
 }
 
-engine::Camera* MainCamera()
+void Play(const Handle<Object>& sound)
 {
-    Object* lens = engine::World::FindByTag("MainCamera");
-    return lens ? lens->Get<engine::Camera>() : nullptr;
+    if (sound)
+        SoundService::PlaySoundFromGameObjectAudioSource(*sound);
 }
 
-void Play(const engine::AudioClip& clip)
+// The editor's sound object of the given name, made with its clip where the room has none: the room's sounds are
+// synthesised, so the editor brings its own.
+Object& SoundObject(Object& editor, std::string_view name, const engine::AudioClip& clip)
 {
-    if (CubePlacer* placer = CubePlacer::Instance()) {
-        auto& source = placer->Owner().Add<engine::AudioSource>(&clip, false);
-        source.Play();
-        source.Remove();
-    }
+    if (Object* found = editor.FindDescendant(name))
+        return *found;
+    Object& sound = Object::Create(std::string(name), &editor);
+    sound.Add<engine::AudioSource>(&clip, false);
+    return sound;
 }
 
 } // namespace
@@ -255,7 +262,9 @@ void TouchDetector::ContactEnded(engine::Collider& other)
     SetIsBeingTouched(!_touching.empty());
 }
 
-// The floor the grid lies on is the grid's own body.
+// The floor the grid lies on is the grid's own body. Our rooms lay their floor as a slab of its own, tagged "Ground",
+// beside the grid: every piece stands on it, and counted as an obstacle it would turn every plate red and refuse every
+// piece, an obvious fault mended by taking it for the grid's.
 bool TouchDetector::IsOnTheGrid(const engine::Collider& other) const
 {
     const Object& object = other.Owner();
@@ -342,9 +351,59 @@ GridPlacerManager* GridPlacerManager::Instance()
 
 Grid* GridPlacerManager::GridOfOffice() const
 {
-    BusinessOfficeManager* office = BusinessOfficeManager::Instance();
-    Object* grid = office && office->officeObjects ? ChildNamed(*office->officeObjects, "Grid") : nullptr;
-    return grid ? grid->Get<Grid>() : nullptr;
+    if (!Grid) {
+        BusinessOfficeManager* office = BusinessOfficeManager::Instance();
+        Object* grid = office && office->officeObjects ? ChildNamed(*office->officeObjects, "Grid") : nullptr;
+        if (auto* area = grid ? grid->Get<class Grid>() : nullptr)
+            Grid = *area;
+    }
+    return Grid.Get();
+}
+
+CubePlacer* GridPlacerManager::Placer() const
+{
+    if (!_cubePlacer)
+        if (CubePlacer* placer = CubePlacer::Instance())
+            _cubePlacer = *placer;
+    return _cubePlacer.Get();
+}
+
+Object* GridPlacerManager::CenterCameraPosition() const
+{
+    if (!_centerCameraPosition)
+        if (BusinessOfficeManager* office = BusinessOfficeManager::Instance(); office && office->officeObjects)
+            _centerCameraPosition = ChildNamed(*office->officeObjects, "CenterCameraPosition");
+    return _centerCameraPosition.Get();
+}
+
+namespace {
+
+// The scene's one component of its kind, kept in its field once found.
+template <class T>
+T* Kept(Handle<T>& field)
+{
+    if (!field)
+        if (T* found = engine::World::Find<T>())
+            field = *found;
+    return field.Get();
+}
+
+} // namespace
+
+void GridPlacerManager::FindSceneParts()
+{
+    Kept(_gameManager);
+    Placer();
+    Kept(followCamera);
+    Kept(_houseWallHiding);
+    if (class Grid* grid = GridOfOffice())
+        _gridView = grid->Owner();
+    Kept(_cityGeneralSceneManager);
+    CenterCameraPosition();
+    Kept(_businessManager);
+    Kept(_pauseGameHelper);
+    Kept(_hudScript);
+    PlayerObject();
 }
 
 void GridPlacerManager::GetAllTilesIfNeeded()
@@ -352,7 +411,7 @@ void GridPlacerManager::GetAllTilesIfNeeded()
     if (!_tilesTransformArray.empty())
         return;
     if (!_gridView)
-        if (Grid* grid = GridOfOffice())
+        if (class Grid* grid = GridOfOffice())
             _gridView = grid->Owner();
     if (!_gridView)
         return;
@@ -373,7 +432,7 @@ void GridPlacerManager::GetAllTilesIfNeeded()
 
 void GridPlacerManager::Awake()
 {
-    PlayerObject();
+    FindSceneParts();
 }
 
 engine::Object* GridPlacerManager::PlayerObject()
@@ -413,7 +472,7 @@ void GridPlacerManager::PauseGame(bool isPaused)
 {
     if (!isPaused)
         pendingPause.Stop();
-    PauseGameHelper* pause = engine::World::Find<PauseGameHelper>();
+    PauseGameHelper* pause = Kept(_pauseGameHelper);
     if (!pause)
         return;
     // The bodies stand still with the clock; the editor steps them itself where it needs them settled.
@@ -446,14 +505,14 @@ Routine GridPlacerManager::PauseGameDelayed()
 
 void GridPlacerManager::UnpauseGameIfNeeded()
 {
-    CubePlacer* placer = CubePlacer::Instance();
+    CubePlacer* placer = Placer();
     if (placer && placer->GridItemInUse && placer->GridItemInUse->ItemObj)
         PauseGame(false);
 }
 
 void GridPlacerManager::PauseGameIfNeeded()
 {
-    CubePlacer* placer = CubePlacer::Instance();
+    CubePlacer* placer = Placer();
     if (placer && placer->GridItemInUse && placer->GridItemInUse->ItemObj)
         PauseGame(true);
 }
@@ -468,7 +527,7 @@ void GridPlacerManager::ShowOverlayUIIfNeeded()
 // the view that stopped them to give them back on closing.
 void GridPlacerManager::CheckIfNeedToEnableTouches()
 {
-    if (GameManager::Instance() && !GameManager::HasActiveViewsDisplayed())
+    if (Kept(_gameManager) && !GameManager::HasActiveViewsDisplayed())
         stopTouches = false;
 }
 
@@ -477,7 +536,7 @@ void GridPlacerManager::EnablePlayerMovements(bool isOn)
     PlayerCharacter* player = engine::World::Find<PlayerCharacter>();
     if (!player)
         return;
-    if (CityGeneralSceneManager* shell = CityGeneralSceneManager::Instance())
+    if (CityGeneralSceneManager* shell = Kept(_cityGeneralSceneManager))
         shell->ToggleEnableJoystick(isOn);
     Object& body = player->GetPlayerObject();
     if (auto* mover = body.Get<Mover>())
@@ -495,7 +554,7 @@ void GridPlacerManager::EnablePlayerMovements(bool isOn)
 // point it shrank to. The top-down camera is live with the grid.
 void GridPlacerManager::ShowGrid(bool isOn)
 {
-    if (Grid* grid = GridOfOffice())
+    if (class Grid* grid = GridOfOffice())
         if (Object* tiles = grid->Owner().FindDescendant("Tiles"))
             tiles->SetActive(isOn);
     if (Object* top = TopCamera())
@@ -504,11 +563,8 @@ void GridPlacerManager::ShowGrid(bool isOn)
 
 void GridPlacerManager::UpdateAllWalls()
 {
-    if (!houseWallHiding)
-        if (HouseWallHiding* hiding = engine::World::Find<HouseWallHiding>())
-            houseWallHiding = *hiding;
-    if (houseWallHiding)
-        houseWallHiding->UpdateAllWallsLayer();
+    if (HouseWallHiding* hiding = Kept(_houseWallHiding))
+        hiding->UpdateAllWallsLayer();
 }
 
 // In edit mode the top-down camera looks down on the room from high above the piece in hand or the player, at the
@@ -519,14 +575,12 @@ void GridPlacerManager::UpdateAllWalls()
 // the room without a step.
 void GridPlacerManager::UpdateCamera()
 {
-    auto* rig = engine::World::Find<engine::FollowCamera>();
+    auto* rig = Kept(followCamera);
     if (!rig)
         return;
     Object* player = PlayerObject();
-    BusinessOfficeManager* office = BusinessOfficeManager::Instance();
-    Object* centre =
-        office && office->officeObjects ? ChildNamed(*office->officeObjects, "CenterCameraPosition") : nullptr;
-    CubePlacer* placer = CubePlacer::Instance();
+    Object* centre = CenterCameraPosition();
+    CubePlacer* placer = Placer();
     Object* held = placer && placer->GridItemInUse ? placer->GridItemInUse->ItemObj.Get() : nullptr;
     if (centre && held)
         centre->SetPosition(held->Position());
@@ -595,6 +649,7 @@ CubePlacer* CubePlacer::Instance()
 
 void CubePlacer::Awake()
 {
+    FindSceneParts();
     equipmentPlaceSoundObj = Object::Create("EquipmentPlaceSound", &Owner());
     equipmentPlaceSoundObj->Add<engine::AudioSource>(&EquipmentPlaceSound, false);
     equipmentDeleteSoundObj = Object::Create("EquipmentDeleteSound", &Owner());
@@ -603,7 +658,7 @@ void CubePlacer::Awake()
 
 void CubePlacer::LoadAndSpawnBusinessItems()
 {
-    GridPlacerManager* manager = GridPlacerManager::Instance();
+    GridPlacerManager* manager = Manager();
     if (manager && manager->isPrebuiltOffice)
         return;
     StartRoutine(LoadItems());
@@ -611,7 +666,7 @@ void CubePlacer::LoadAndSpawnBusinessItems()
 
 void CubePlacer::LoadAndSpawnHouseItems()
 {
-    GridPlacerManager* manager = GridPlacerManager::Instance();
+    GridPlacerManager* manager = Manager();
     HouseBuilder* builder = engine::World::Find<HouseBuilder>();
     if (manager && builder && manager->businessObjectsHolder)
         StartRoutine(builder->LoadHouseItems(&manager->SavedItemObjectsOnScene, manager->businessObjectsHolder));
@@ -622,7 +677,7 @@ void CubePlacer::LoadAndSpawnHouseItems()
 // at all, where no finger can reach it to move or remove it. Its record stays as it is.
 Routine CubePlacer::LoadItems()
 {
-    GridPlacerManager* manager = GridPlacerManager::Instance();
+    GridPlacerManager* manager = Manager();
     if (!manager)
         co_return;
     manager->SavedItemObjectsOnScene.clear();
@@ -631,11 +686,14 @@ Routine CubePlacer::LoadItems()
     BusinessActiveInteractions::ClearAvailableSeatsObjs();
     // The interior itself comes a moment after the scene; its pieces come after it.
     co_await engine::Seconds(0.5f);
-    manager = GridPlacerManager::Instance();
+    manager = Manager();
     const auto business = BusinessDataService::GetCurrentAccessingBusinessData();
     const auto building = BusinessDataService::GetCurrentAccessingBusiness_BuildingOfficeData();
     if (!manager || !business || business->Offices().empty() || !building || !manager->businessObjectsHolder)
         co_return;
+    // A save made before a piece was paired with its unit only once (see SaveItem) may hold two or more units on one
+    // machine, each taking a share of its customers and employees; they are folded into one as the office is laid
+    // out, the same obvious fault mended for the lives already saved.
     if (BusinessUnitDataService::MergeUnitsOfOneEquipment(*building))
         CharacterService::SaveMainCharacterDataToFile();
     Grid* grid = manager->GridOfOffice();
@@ -709,15 +767,44 @@ Routine CubePlacer::LoadItems()
 }
 
 // A move to another location forgets the pieces, and the tiles and grid object that the manager keeps once found, so
-// that the next room's are looked up. The camera is looked up at each use and the editor's sounds are clips of its
-// own rather than objects of the scene, so there is nothing else to find again.
+// that the next room's are looked up, and finds the camera, the manager and the sounds again.
 void CubePlacer::Reload()
 {
-    if (GridPlacerManager* manager = GridPlacerManager::Instance()) {
+    if (GridPlacerManager* manager = Manager()) {
         manager->SavedItemObjectsOnScene.clear();
         manager->_tilesTransformArray.clear();
         manager->_gridView = nullptr;
+        manager->Grid = nullptr;
+        manager->_centerCameraPosition = nullptr;
     }
+    FindSceneParts();
+}
+
+void CubePlacer::FindSceneParts()
+{
+    if (Object* lens = engine::World::FindByTag("MainCamera"))
+        _camera = lens->Get<engine::Camera>();
+    _gridPlacerManager = GridPlacerManager::Instance();
+    _placeItemSound = SoundObject(Owner(), "PlaceItemSound", PlaceSound);
+    _dragItemSound = SoundObject(Owner(), "DragItemSound", DragSound);
+    _buttonSound = SoundObject(Owner(), "ButtonSound", ButtonSound);
+}
+
+// The camera and the manager are found again where the one found first has gone, as a scene built after the editor's
+// own may bring them later.
+GridPlacerManager* CubePlacer::Manager() const
+{
+    if (!_gridPlacerManager)
+        _gridPlacerManager = GridPlacerManager::Instance();
+    return _gridPlacerManager.Get();
+}
+
+engine::Camera* CubePlacer::Camera() const
+{
+    if (!_camera)
+        if (Object* lens = engine::World::FindByTag("MainCamera"))
+            _camera = lens->Get<engine::Camera>();
+    return _camera.Get();
 }
 
 void CubePlacer::DecreaseSizeOfBoxCollider(Object& object)
@@ -799,7 +886,8 @@ void CubePlacer::ShowItemContentsAndSeats(Object& object, const Ref<BusinessItem
             stock->ShowNoStockProductIngredient();
         }
         // While the room is furnished every sign stays out of the way of the pieces: it comes back with the rest
-        // when the editor closes.
+        // when the editor closes. Shown again by a save in edit mode, a sign stood over the piece in hand, against
+        // the edit mode's own rule that hides every display until it ends: an obvious fault mended.
         if (const GridPlacerManager* manager = GridPlacerManager::Instance(); stock && manager && manager->IsEditMode())
             stock->HideStockDisplay();
     }
@@ -816,7 +904,7 @@ void CubePlacer::SaveItem(GridItem& item)
     if (!item.ItemObj)
         return;
     Object& object = *item.ItemObj;
-    GridPlacerManager* manager = GridPlacerManager::Instance();
+    GridPlacerManager* manager = Manager();
     const auto building = BusinessDataService::GetCurrentAccessingBusiness_BuildingOfficeData();
     const auto business = BusinessDataService::GetCurrentAccessingBusinessData();
     const auto remember = [&] {
@@ -929,7 +1017,7 @@ void CubePlacer::SaveItemPositionAndRotation(GridItem& item, bool isSaved)
 
 Object* CubePlacer::FindItemFromSavedObjects(const Ref<BusinessItemData>& item) const
 {
-    GridPlacerManager* manager = GridPlacerManager::Instance();
+    GridPlacerManager* manager = Manager();
     if (!item || !manager)
         return nullptr;
     const std::string name = item->Title() + "_ID:" + item->SavedItemUID();
@@ -941,7 +1029,7 @@ Object* CubePlacer::FindItemFromSavedObjects(const Ref<BusinessItemData>& item) 
 
 void CubePlacer::RemoveAndDeleteItemFromSavedObjects(const Ref<BusinessItemData>& item)
 {
-    GridPlacerManager* manager = GridPlacerManager::Instance();
+    GridPlacerManager* manager = Manager();
     if (!manager || manager->SavedItemObjectsOnScene.empty() || !item)
         return;
     if (Object* object = FindItemFromSavedObjects(item)) {
@@ -954,9 +1042,9 @@ void CubePlacer::RemoveAndDeleteItemFromSavedObjects(const Ref<BusinessItemData>
 // the point to its nearest tile.
 std::optional<Vec3> CubePlacer::TileUnder(Vec2 windowPoint, float lift) const
 {
-    engine::Camera* camera = MainCamera();
+    engine::Camera* camera = Camera();
     CityTouches* touches = CityTouches::Instance();
-    GridPlacerManager* manager = GridPlacerManager::Instance();
+    GridPlacerManager* manager = Manager();
     Grid* grid = manager ? manager->GridOfOffice() : nullptr;
     if (!camera || !touches || !grid)
         return std::nullopt;
@@ -966,6 +1054,7 @@ std::optional<Vec3> CubePlacer::TileUnder(Vec2 windowPoint, float lift) const
     const Vec2 picture((windowPoint.x - rect.x) / rect.width, (windowPoint.y - rect.y) / rect.height);
     const Vec3 direction = camera->DirectionThrough(picture, rect.width / rect.height);
     const Vec3 origin = camera->Owner().Position();
+    _ray = {origin, direction};
     const float floorY = grid->Owner().Position().y + lift;
     if (direction.y > -1e-4f)
         return std::nullopt;
@@ -975,7 +1064,7 @@ std::optional<Vec3> CubePlacer::TileUnder(Vec2 windowPoint, float lift) const
 
 Object* CubePlacer::ObjectUnder(Vec2 windowPoint) const
 {
-    engine::Camera* camera = MainCamera();
+    engine::Camera* camera = Camera();
     CityTouches* touches = CityTouches::Instance();
     if (!camera || !touches)
         return nullptr;
@@ -984,12 +1073,19 @@ Object* CubePlacer::ObjectUnder(Vec2 windowPoint) const
         return nullptr;
     const Vec2 picture((windowPoint.x - rect.x) / rect.width, (windowPoint.y - rect.y) / rect.height);
     const Vec3 direction = camera->DirectionThrough(picture, rect.width / rect.height);
-    for (const engine::RayHit& hit : engine::Physics::RaycastAll(camera->Owner().Position(), direction, 200)) {
+    _ray = {camera->Owner().Position(), direction};
+    _hitInfo.reset();
+    // A piece's colliders may lie on its parts, so the piece is the first holder of the part met that has an
+    // identity in its name; the tag is looked at by the caller.
+    for (const engine::RayHit& hit :
+         engine::Physics::RaycastAll(_ray.origin, _ray.direction, std::numeric_limits<float>::infinity())) {
         if (!hit.collider)
             continue;
         for (Object* at = &hit.collider->Owner(); at; at = at->Parent())
-            if (engine::Contains(at->Name(), "_ID:"))
+            if (engine::Contains(at->Name(), "_ID:")) {
+                _hitInfo = hit;
                 return at;
+            }
     }
     return nullptr;
 }
@@ -999,7 +1095,7 @@ Object* CubePlacer::ObjectUnder(Vec2 windowPoint) const
 // could be removed from under it and the piece left hanging in the air: an obvious fault mended.
 bool CubePlacer::IsAnyItemOnTopOfTableCounter(const Object& object) const
 {
-    GridPlacerManager* manager = GridPlacerManager::Instance();
+    GridPlacerManager* manager = Manager();
     const auto counter = FootprintOf(object);
     if (!manager || !counter)
         return false;
@@ -1012,7 +1108,7 @@ bool CubePlacer::IsAnyItemOnTopOfTableCounter(const Object& object) const
 
 void CubePlacer::PointerPressed(Vec2 windowPoint)
 {
-    GridPlacerManager* manager = GridPlacerManager::Instance();
+    GridPlacerManager* manager = Manager();
     if (manager)
         manager->CheckIfNeedToEnableTouches();
     if (!manager || !manager->IsEditMode() || manager->stopTouches || _isItemEditMoveButtonBeingPressed)
@@ -1041,7 +1137,7 @@ void CubePlacer::PointerMoved(Vec2 windowPoint)
 void CubePlacer::SetMoveButtonPressed(bool isPressed)
 {
     _isItemEditMoveButtonBeingPressed = isPressed;
-    if (GridPlacerManager* manager = GridPlacerManager::Instance())
+    if (GridPlacerManager* manager = Manager())
         manager->IsUserTouchHoldingDown = isPressed;
     if (isPressed || !GridItemInUse || !GridItemInUse->ItemObj)
         return;
@@ -1053,6 +1149,10 @@ void CubePlacer::SetMoveButtonPressed(bool isPressed)
         SaveItemPositionAndRotation(item, true);
 }
 
+// The piece goes to the tile's own height, lifted a metre for a counter top: the office's floor, and so its tiles,
+// need not lie at nought, and a piece set to nought would sink under a raised floor or float over a lowered one. The
+// physics is not stepped here: the piece's detector looks at once at what its box reaches (FollowContacts), which is
+// our engine's form of the contacts a step would report, and it goes on doing so while the day stands still.
 void CubePlacer::PlaceItem(Vec3 point)
 {
     GridItem& item = *GridItemInUse;
@@ -1062,7 +1162,8 @@ void CubePlacer::PlaceItem(Vec3 point)
     if (glm::dot(target - object.Position(), target - object.Position()) < 1e-10f)
         return;
     object.SetPosition(target);
-    Play(DragSound);
+    if (_dragItemSound)
+        SoundService::PlaySoundFromGameObjectAudioSourceOnce(*_dragItemSound);
     UpdateCubeColor();
     item.ItemHasBeenSaved = false;
 }
@@ -1118,6 +1219,9 @@ void CubePlacer::AddBottomHighlightToGameObject(Object& object)
     const float lift = IsTableTop(object) ? -0.03f : 0.02f;
     plate.SetLocalPosition({0, lift, 0});
     plate.SetLocalScale({0.33f, 0.05f, 0.33f});
+    // The piece's box stays solid rather than turning into a trigger: its detector asks the physics what the box
+    // reaches (FollowContacts), our engine's form of trigger contacts, and a solid box keeps the piece an obstacle
+    // for the people walking round it.
     if (const auto* collider = object.Get<engine::Collider>())
         AddCubeScaleToFitGridPlacement(plate, collider->Shape().size.x, collider->Shape().size.z);
     if (GridItemInUse)
@@ -1174,14 +1278,21 @@ void CubePlacer::AddTouchDetector(Object& object)
     if (object.Get<TouchDetector>())
         return;
     auto& detector = object.Add<TouchDetector>();
-    detector.OnTouchStateChanged.Subscribe(detector, [this](bool touching) { HandleTouchStateChanged(touching); });
+    detector.OnTouchStateChanged.Subscribe(*this, [this](bool touching) { HandleTouchStateChanged(touching); });
 }
 
-// The piece's plate is the one that taking it up gave it; its colour follows at the caller's next UpdateCubeColor,
-// once the new detector has started.
+// The piece's plate is the one that taking it up gave it; outside edit mode a piece without one is given one. Its
+// colour follows at the caller's next UpdateCubeColor, once the new detector has started.
 void CubePlacer::AddBottomCubeToItemObj(GridItem& item)
 {
-    if (Object* plate = item.ItemObj ? ChildNamed(*item.ItemObj, "Cube") : nullptr)
+    if (!item.ItemObj)
+        return;
+    Object* plate = ChildNamed(*item.ItemObj, "Cube");
+    if (GridPlacerManager* manager = Manager(); !plate && (!manager || !manager->IsEditMode())) {
+        AddBottomHighlightToGameObject(*item.ItemObj);
+        plate = ChildNamed(*item.ItemObj, "Cube");
+    }
+    if (plate)
         item.ItemUnderCube = plate;
 }
 
@@ -1204,6 +1315,9 @@ void CubePlacer::RemoveObjects(GridItem& item)
     if (!item.ItemObj)
         return;
     item.ItemObj->SetTag("Item");
+    if (GridPlacerManager* manager = Manager(); !manager || !manager->IsEditMode())
+        if (auto* detector = item.ItemObj->Get<TouchDetector>())
+            detector->OnTouchStateChanged.Unsubscribe(*this);
     for (Object* child : item.ItemObj->Children())
         if (child->Name() == "Cube" || engine::Contains(child->Name(), "ArrowPrefab"))
             child->Destroy();
@@ -1211,10 +1325,12 @@ void CubePlacer::RemoveObjects(GridItem& item)
 
 void CubePlacer::UnhighlightAllItems()
 {
-    if (GridPlacerManager* manager = GridPlacerManager::Instance())
+    if (GridPlacerManager* manager = Manager())
         for (const auto& object : manager->SavedItemObjectsOnScene)
             if (object) {
                 object->SetTag("Item");
+                if (auto* detector = object->Get<TouchDetector>())
+                    detector->OnTouchStateChanged.Unsubscribe(*this);
                 for (Object* child : object->Children())
                     if (child->Name() == "Cube" || engine::Contains(child->Name(), "ArrowPrefab"))
                         child->Destroy();
@@ -1223,7 +1339,7 @@ void CubePlacer::UnhighlightAllItems()
 
 void CubePlacer::ShowDialog(const std::string& title, const std::string& message, Action onOk)
 {
-    GridPlacerManager* manager = GridPlacerManager::Instance();
+    GridPlacerManager* manager = Manager();
     if (manager)
         manager->PauseGame(false);
     ConfirmDialogUI::Ask({.Title = title,
@@ -1251,7 +1367,7 @@ void CubePlacer::EditItem(Object& object)
     AddBottomHighlightToGameObject(object);
     UpdateGridItemData(*GridItemInUse, object);
     AddObjects(*GridItemInUse);
-    if (GridPlacerManager* manager = GridPlacerManager::Instance()) {
+    if (GridPlacerManager* manager = Manager()) {
         manager->UpdateCamera();
         manager->PauseGameSoon();
     }
@@ -1264,7 +1380,7 @@ void CubePlacer::EditItem(Object& object)
 // The new piece is the edited one from the start, so that a tap on Place puts it down.
 void CubePlacer::AddItem(const std::string& prefabPath, const std::string& itemName, const std::string& savedUid)
 {
-    GridPlacerManager* manager = GridPlacerManager::Instance();
+    GridPlacerManager* manager = Manager();
     if (!manager || !manager->businessObjectsHolder)
         return;
     if (GridItemInUse && GridItemInUse->ItemObj)
@@ -1318,7 +1434,7 @@ void CubePlacer::SpawnItemInOffice()
 
 void CubePlacer::FindAndSetInitialItemPosition()
 {
-    GridPlacerManager* manager = GridPlacerManager::Instance();
+    GridPlacerManager* manager = Manager();
     PlayerCharacter* player = engine::World::Find<PlayerCharacter>();
     if (!GridItemInUse || !GridItemInUse->ItemObj || !player || !manager)
         return;
@@ -1348,7 +1464,7 @@ void CubePlacer::PlaceItemAboveFloorIfNeeded(Object& object)
 
 void CubePlacer::FindAndSetTablePosition(GridItem& item)
 {
-    GridPlacerManager* manager = GridPlacerManager::Instance();
+    GridPlacerManager* manager = Manager();
     if (&item != GridItemInUse.get() || !item.ItemObj || !manager)
         return;
     item.ItemCanBePlaceDown = true;
@@ -1377,12 +1493,13 @@ bool CubePlacer::CanPlaceTableNextToOtherTable(GridItem& item, const Object& tab
     return false;
 }
 
+// As after a drag step, the detector's own look at what the turned box reaches stands for a physics step.
 void CubePlacer::RotateItem()
 {
     if (!GridItemInUse || !GridItemInUse->ItemObj)
         return;
-    Play(ButtonSound);
-    Play(DragSound);
+    Play(_buttonSound);
+    Play(_dragItemSound);
     RotateCurrentItem(*GridItemInUse);
     UpdateCubeColor();
 }
@@ -1408,7 +1525,7 @@ void CubePlacer::RotateCurrentItem(GridItem& item)
 void CubePlacer::PlaceItemDown(bool isFromCancelEditMode)
 {
     if (!isFromCancelEditMode)
-        Play(ButtonSound);
+        Play(_buttonSound);
     if (!GridItemInUse || !GridItemInUse->ItemObj)
         return;
     UpdateCubeColor();
@@ -1428,7 +1545,7 @@ void CubePlacer::PutDown(GridItem& item, bool asThePlayersMove)
         object.SetPosition({at.x, OfficeCatalogue::CounterTop, at.z});
     }
     if (asThePlayersMove)
-        Play(PlaceSound);
+        Play(_placeItemSound);
     RemoveObjects(item);
     SaveItem(item);
     GridPlacerManager::ToggleShowCharacterPositionDisplay(object, false);
@@ -1445,13 +1562,13 @@ void CubePlacer::DeleteItem()
     if (!GridItemInUse || !GridItemInUse->ItemObj)
         return;
     // The piece's going has the delete button's sound; the editor gives the click.
-    Play(ButtonSound);
+    Play(_buttonSound);
     Object& object = *GridItemInUse->ItemObj;
     if (engine::Contains(object.Name(), "Table Counter") && IsAnyItemOnTopOfTableCounter(object))
         return ShowDialog("Cannot delete item",
                           "You have another item on top of this item. Please delete or move the items on top first.");
     const std::string id = IdOf(object.Name());
-    GridPlacerManager* manager = GridPlacerManager::Instance();
+    GridPlacerManager* manager = Manager();
     bool isRemoved = false;
     if (const auto owned = OwnedItemContaining(id)) {
         owned->SetIsItemPlaced(false);
@@ -1475,7 +1592,8 @@ void CubePlacer::DeleteItem()
     else
         RemoveObjects(*GridItemInUse);
     GridItemInUse->ItemObj = nullptr;
-    // With nothing held, nothing blocks leaving edit mode.
+    // With nothing held, nothing blocks leaving edit mode. Left false after a piece taken away on its red plate, the
+    // mark kept the player in the editor behind "Item Misplaced" for a piece no longer there: an obvious fault mended.
     GridItemInUse->ItemCanBePlaceDown = true;
     BusinessItemSelectionPopupController().SetupControllerAndSpawnView();
 }
@@ -1485,7 +1603,7 @@ void CubePlacer::CloseEditModeBtnClicked()
     VibrationService::VibrateHaptic();
     if (!CancelEditMode())
         return;
-    if (GridPlacerManager* manager = GridPlacerManager::Instance())
+    if (GridPlacerManager* manager = Manager())
         manager->PauseGame(false);
     TovrennaEventsDispatcher::BusinessItemSelectionPopup_OnClose.Raise();
     StopAllRoutines();
@@ -1493,7 +1611,7 @@ void CubePlacer::CloseEditModeBtnClicked()
 
 bool CubePlacer::CancelEditMode()
 {
-    // Only a piece that is held can be misplaced.
+    // Only a piece that is held can be misplaced (see DeleteItem).
     if (GridItemInUse && GridItemInUse->ItemObj) {
         UpdateCubeColor();
         if (!GridItemInUse->ItemCanBePlaceDown) {
@@ -1502,11 +1620,12 @@ bool CubePlacer::CancelEditMode()
             return false;
         }
         // A piece held where it may stand is put down, as its tick would: left there unsaved, it stood in the office
-        // until the next visit took it away, and the first-steps task of placing it stayed open.
+        // until the next visit took it away, and the first-steps task of placing it stayed open. A placement the
+        // player saw made and then lost is an obvious fault, mended.
         PutDown(*GridItemInUse, true);
     }
     StopAllRoutines();
-    GridPlacerManager* manager = GridPlacerManager::Instance();
+    GridPlacerManager* manager = Manager();
     if (manager) {
         manager->_moveItemsAround = false;
         manager->pendingPause.Stop();

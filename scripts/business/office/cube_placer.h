@@ -2,6 +2,7 @@
 
 #include "engine/core/event.h"
 #include "engine/core/geometry.h"
+#include "engine/physics/physics.h"
 #include "engine/scene/component.h"
 #include "scripts/business/office/house_builder.h"
 #include "scripts/business/records/business_data.h"
@@ -11,8 +12,10 @@
 #include <optional>
 
 namespace engine {
+class Camera;
 class Collider;
-}
+class FollowCamera;
+} // namespace engine
 
 namespace TOVRENNA_FILES::Scripts {
 
@@ -81,6 +84,11 @@ private:
 
 // The edit mode: the grid shows, the camera looks down, the player and time stand still while pieces are moved.
 class HouseWallHiding;
+class GameManager;
+class PauseGameHelper;
+class BusinessManager;
+class HUDScript;
+class CityGeneralSceneManager;
 
 class GridPlacerManager : public engine::Component {
 public:
@@ -92,12 +100,40 @@ public:
     static constexpr float TopCameraHeight = 17, TopCameraPitch = 82;
 
     Handle<engine::Object> businessObjectsHolder;
+    // The holder of the office's notes, kept for the scene; edit mode does nothing with it.
+    Handle<engine::Object> infoTextHolderObj;
+
+private:
+    Handle<engine::Object> _gridTopCamera;
+
+public:
     PlacedObjects SavedItemObjectsOnScene;
     bool stopTouches = false;
     bool isPrebuiltOffice = false;
-    bool IsUserTouchHoldingDown = false;
+
+private:
+    // The scene's parts that edit mode works with, found when the manager is made and again on first need where
+    // they came later or have gone with their room.
+    mutable Handle<CubePlacer> _cubePlacer;
+    bool _moveItemsAround = false;
+    mutable Handle<engine::FollowCamera> followCamera;
+    mutable Handle<engine::Object> _centerCameraPosition;
+    mutable Handle<HouseWallHiding> _houseWallHiding;
+    std::vector<Handle<engine::Object>> _tilesTransformArray;
+    // The object "Grid", found on first need.
+    Handle<engine::Object> _gridView;
+    mutable Handle<GameManager> _gameManager;
+    mutable Handle<PauseGameHelper> _pauseGameHelper;
+    // The sales day's manager, kept for the scene; edit mode does nothing with it.
+    mutable Handle<BusinessManager> _businessManager;
+    mutable Handle<HUDScript> _hudScript;
+    mutable Handle<CityGeneralSceneManager> _cityGeneralSceneManager;
+    mutable Handle<class Grid> Grid;
+
+public:
     // The player character's object, found when the manager is made, or on first need after.
     Handle<engine::Object> MainPlayerObj;
+    bool IsUserTouchHoldingDown = false;
 
     bool IsEditMode() const { return _moveItemsAround; }
     void AllowMoveItemsAround();
@@ -123,7 +159,7 @@ public:
     static void ToggleShowHideInteractionAndDisplay(engine::Object& object, bool isOn);
     void ToggleShowShowCharacterPositionDisplayObjs(bool isOn);
     void ToggleShowHideInteractionAndDisplayObjs(bool isOn);
-    Grid* GridOfOffice() const;
+    class Grid* GridOfOffice() const;
     // The tiles that a GridManager laid out under the grid, those named "CenterTile" first, then those named "Tile";
     // collected once, when the list is still empty.
     void GetAllTilesIfNeeded();
@@ -140,13 +176,11 @@ private:
     // The top-down camera of the room on show, found on first need.
     engine::Object* TopCamera();
 
-    bool _moveItemsAround = false;
-    std::vector<Handle<engine::Object>> _tilesTransformArray;
-    // The object "Grid", found on first need.
-    Handle<engine::Object> _gridView;
+    void FindSceneParts();
+    CubePlacer* Placer() const;
+    engine::Object* CenterCameraPosition() const;
+
     engine::Task pendingPause;
-    Handle<engine::Object> _gridTopCamera;
-    Handle<HouseWallHiding> houseWallHiding;
 };
 
 // The furniture editor of the office: adds, drags tile by tile, turns by 45 degrees, puts down and removes pieces,
@@ -155,11 +189,22 @@ class CubePlacer : public engine::Component {
 public:
     static CubePlacer* Instance();
 
-    std::unique_ptr<GridItem> GridItemInUse;
     // The sounds that the buttons over a piece play as they put it down or take it away, whatever the editor then
     // makes of the tap; the editor's own sounds of a piece gone down are its own.
     Handle<engine::Object> equipmentPlaceSoundObj, equipmentDeleteSoundObj;
+    std::unique_ptr<GridItem> GridItemInUse;
 
+private:
+    mutable Handle<engine::Camera> _camera;
+    mutable Handle<GridPlacerManager> _gridPlacerManager;
+    // The last ray from the camera through the finger, and what it met.
+    struct Ray {
+        engine::Vec3 origin{0}, direction{0, 0, 1};
+    };
+    mutable std::optional<engine::RayHit> _hitInfo;
+    mutable Ray _ray;
+
+public:
     // Loading.
     void LoadAndSpawnBusinessItems();
     void LoadAndSpawnHouseItems();
@@ -206,6 +251,14 @@ public:
 
     // The short messages over the editor's bar, when the office's HUD has given it one.
     Handle<TextAnimator> _editButtonsParent;
+
+private:
+    // The office's buttons for equipment, kept for the scene; the editor itself does nothing with them.
+    Handle<engine::Object> _equipmentButtonGameObject;
+    // The sounds of a piece put down, of a piece dragged a tile and of the editor's buttons, found by their names.
+    Handle<engine::Object> _placeItemSound, _dragItemSound, _buttonSound;
+
+public:
     void AddDisappearingText(std::string text);
     void RemoveDisappearingText();
 
@@ -220,6 +273,9 @@ public:
 
 private:
     void Awake() override;
+    void FindSceneParts();
+    GridPlacerManager* Manager() const;
+    engine::Camera* Camera() const;
     Routine LoadItems();
     void PlaceItem(engine::Vec3 point);
     void UpdateCubeColor();

@@ -7,6 +7,7 @@
 #include "engine/scene/prefab.h"
 
 #include <fmt/core.h>
+#include <limits>
 
 namespace TOVRENNA_FILES::Scripts {
 
@@ -27,7 +28,8 @@ void Goal(GAgent& agent, const char* key, int priority)
     agent.AddGoal(SubGoal(key, 1, false), priority);
 }
 
-// One of an agent's own steps, a while later; it ends with the agent.
+// One of an agent's own steps, a while later; it ends with the agent. C++ has no call of a method by its name, so the
+// step is named by a pointer to the method and waits in a routine of the agent, which is our engine's delayed call.
 template <class Agent>
 Routine CallLater(Agent* agent, float seconds, void (Agent::*call)())
 {
@@ -214,14 +216,16 @@ void GStateMonitor::LateUpdate()
     stateStrength -= stateDecayRate * engine::Clock::DeltaTime();
     if (stateStrength > 0)
         return;
+    Object* made = engine::Prefab::Spawn(resourceTemplate);
+    if (made) {
+        const Vec3 at = Owner().Position();
+        made->SetPosition({at.x, made->Position().y, at.z});
+    }
     _stateFound = false;
     stateStrength = _initialStrength;
     beliefs->RemoveState(state);
-    Object* made = engine::Prefab::Spawn(resourceTemplate);
     if (!made)
         return;
-    const Vec3 at = Owner().Position();
-    made->SetPosition({at.x, made->Position().y, at.z});
     if (ResourceQueue* queue = GWorld::Instance().GetQueue(queueName))
         queue->AddResource(*made);
     World().ModifyState(worldState, 1);
@@ -244,7 +248,7 @@ void WInterface::SetColliderOn(Object& object, bool isOn) const
 
 void WInterface::PointerPressed(Vec3 origin, Vec3 direction, bool isOverInterface)
 {
-    const auto hit = engine::Physics::Raycast(origin, direction, 1000);
+    const auto hit = engine::Physics::Raycast(origin, direction, std::numeric_limits<float>::infinity());
     if (!hit || !hit->collider || isOverInterface)
         return;
     _offsetCalc = false;
@@ -292,7 +296,8 @@ void WInterface::PointerHeld(Vec3 origin, Vec3 direction)
 {
     if (!_focusObj)
         return;
-    const auto hit = engine::Physics::Raycast(origin, direction, 1e9f, engine::MaskOf(FloorLayer));
+    const auto hit =
+        engine::Physics::Raycast(origin, direction, std::numeric_limits<float>::infinity(), engine::MaskOf(FloorLayer));
     if (!hit)
         return;
     if (!std::exchange(_offsetCalc, true))

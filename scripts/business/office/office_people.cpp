@@ -1417,8 +1417,10 @@ void EmployeeMakeAndServeProduct::Awake()
         _employeeCarryProduct = children[2]->Get<BusinessEmployeeCarryProduct>();
 }
 
-void EmployeeMakeAndServeProduct::Start()
+void EmployeeMakeAndServeProduct::OnEnable()
 {
+    if (std::exchange(isEnabledBefore, true))
+        return;
     if (auto* script = Owner().Get<GetTovrennaCharacterScript>())
         if (script->CharacterData && script->CharacterData->BusinessEmployeeData())
             _employeeEfficiency = script->CharacterData->BusinessEmployeeData()->Efficiency();
@@ -1565,9 +1567,7 @@ void EmployeeMakeAndServeProduct::LateUpdate()
         isGoingToCashRegister = false;
         hasFinishedServingCustomer = true;
     }
-    // Told once an order, as the goods go over: written in every frame that the order waits at the till, the line
-    // filled the log in every frame for as long as a customer who gave up left the order there.
-    if (hasFinishedServingCustomer && _isCarryingProductShown) {
+    if (hasFinishedServingCustomer) {
         engine::Log("Customer can go");
         _isCarryingProductShown = false;
         if (_employeeCarryProduct)

@@ -342,15 +342,42 @@ class EmployeeMakeAndServeProduct : public engine::Component {
 public:
     bool hasProcessStarted = false;
     bool isGoingToWorkEquipment = false;
+
+private:
+    bool _isCarryingProductShown = false;
+
+public:
     bool doesNeedToPrepareProductNow = false;
     bool hasFinishedPreparingProduct = false;
     bool hasEnoughStock = false;
     bool hasMakingProductFailed = false;
     bool isGoingToCashRegister = false;
     bool hasFinishedServingCustomer = false;
+
+private:
+    Handle<engine::Object> _equipmentTransform;
+    engine::Vec3 _equipmentPos{0};
+    Handle<engine::Object> _cashRegisterEmployeeSideTransform;
+    engine::Vec3 _cashRegisterEmployeeSidePos{0};
+    // The employee's walker.
+    Handle<MoverNPC> _moverNpc;
+
+public:
     float productPriceOnDisplay = 0;
+
+private:
+    // The product shown over the employee's head (the third child).
+    Handle<BusinessEmployeeCarryProduct> _employeeCarryProduct;
+
+public:
     BusinessProductType workingOnProductType = BusinessProductType::Coffee;
 
+private:
+    int _employeeEfficiency = 100;
+    float _workingSpeed = 1;
+    int _soldProductCount = 1;
+
+public:
     bool SetWorkingOnProductAndAssignBusinessUnit(BusinessProductType productType, const BusinessUnit& unit, int units);
 
     // One customer's order at a time: the others at the till wait their turn. A customer who pays, gives up or goes
@@ -370,23 +397,13 @@ public:
 
 private:
     void Awake() override;
-    void Start() override;
+    void OnEnable() override;
     void LateUpdate() override;
     Routine Prepare();
     BusinessItemProductStock* Display() const;
     bool AssignOrder(BusinessProductType productType, const BusinessUnit& unit, int units);
 
-    // The employee's walker, and the product shown over the employee's head (the third child).
-    Handle<MoverNPC> _moverNpc;
-    Handle<BusinessEmployeeCarryProduct> _employeeCarryProduct;
-    Handle<engine::Object> _equipmentTransform;
-    engine::Vec3 _equipmentPos{0};
-    Handle<engine::Object> _cashRegisterEmployeeSideTransform;
-    engine::Vec3 _cashRegisterEmployeeSidePos{0};
-    bool _isCarryingProductShown = false;
-    int _employeeEfficiency = 100;
-    float _workingSpeed = 1;
-    int _soldProductCount = 1;
+    bool isEnabledBefore = false;
     Handle<BusinessItemProductStock> madeFrom;
     Ref<BusinessProductIngredient> madeFromBatch;
     int madeUnits = 0;

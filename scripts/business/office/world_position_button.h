@@ -23,7 +23,6 @@ public:
     Handle<engine::Object> targetTransform;
     // Whether the button may make a point of its own over the piece being edited.
     bool autoPositionButton = true;
-    bool buttonPressed = false;
 
     // By the button's name, the first that holds: "Rotate" turns the piece, "Place" puts it down, "Delete" takes it
     // away, and "Edit", "AddEmployee" and "LoadProduct" only answer the finger.
@@ -37,18 +36,24 @@ public:
     float GetItemHeight() const;
 
 private:
-    void Awake() override;
-    void LateUpdate() override;
-    engine::Object* EditedObject() const;
-    TextAnimator* InfoText();
-    engine::Vec3 FollowPointPlace() const;
-
     engine::Widget _rectTransform;
     // The button's picture: a kit button draws its own icon, so the picture is the button's widget.
     engine::Widget _image;
     Handle<CubePlacer> _cubePlacer;
     Handle<engine::Object> _spawnpoint;
     Handle<engine::Camera> _camera;
+
+public:
+    // Kept for the scene; the button's own taps do not use it.
+    bool buttonPressed = false;
+
+private:
+    void Awake() override;
+    void LateUpdate() override;
+    engine::Object* EditedObject() const;
+    TextAnimator* InfoText();
+    engine::Vec3 FollowPointPlace() const;
+
     Handle<TextAnimator> infoText;
     engine::Vec2 offset{0};
 };

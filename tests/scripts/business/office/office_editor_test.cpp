@@ -746,6 +746,36 @@ TEST_F(OfficeEditor, APieceInHandMovesOnlyWhileItsHandleIsHeld)
     ItemEditMoveButton::OnEditItemMoveButtonPressed.Raise(false);
 }
 
+// The editor's sounds are objects of their own, found by their names: the drag plays as a piece reaches a new tile,
+// and a rotation gives the button's click with it.
+TEST_F(OfficeEditor, ADragAndATurnSoundFromTheEditorsNamedSounds)
+{
+    Enter();
+    test::StepSeconds(1.5f);
+    CloseDialogs();
+    CubePlacer& placer = *CubePlacer::Instance();
+    Object& piece = TakeUp(Buy("Table_01"));
+    const auto sounding = [&](std::string_view name) {
+        Object* sound = placer.Owner().FindDescendant(name);
+        EXPECT_NE(sound, nullptr) << name;
+        return sound && sound->Get<engine::AudioSource>() && sound->Get<engine::AudioSource>()->IsPlaying();
+    };
+    test::StepSeconds(1);
+    ASSERT_FALSE(sounding("DragItemSound"));
+    const auto seen = OnPad(piece.Position() + Vec3(1, 0, 0));
+    ASSERT_TRUE(seen);
+    ItemEditMoveButton::OnEditItemMoveButtonPressed.Raise(true);
+    placer.PointerMoved(*seen);
+    EXPECT_TRUE(sounding("DragItemSound")) << "a tile reached without a sound";
+    ItemEditMoveButton::OnEditItemMoveButtonPressed.Raise(false);
+    test::StepSeconds(1);
+    ASSERT_FALSE(sounding("ButtonSound"));
+    placer.RotateItem();
+    EXPECT_TRUE(sounding("ButtonSound"));
+    EXPECT_TRUE(sounding("DragItemSound"));
+    EXPECT_FALSE(sounding("PlaceItemSound"));
+}
+
 // A new piece comes out unturned a metre to the player's right, or to the left where the right is off the grid; a
 // piece for a counter top comes out a metre up.
 TEST_F(OfficeEditor, ANewPieceComesOutBesideThePlayer)
