@@ -551,7 +551,9 @@ void GridPlacerManager::EnablePlayerMovements(bool isOn)
 
 // The grid's lines are shown or hidden, where a grid scaled to nothing would hide them too: the grid's own frame is
 // what TileUnder measures the floor in, and a frame of zero scale would turn every point of the floor into the one
-// point it shrank to. The top-down camera is live with the grid.
+// point it shrank to. The loader, which tells by that frame whether a saved piece stands on the grid, runs while the
+// grid is hidden, and would have laid out no piece at all: an obvious fault kept out by hiding the tiles alone.
+// The top-down camera is live with the grid.
 void GridPlacerManager::ShowGrid(bool isOn)
 {
     if (class Grid* grid = GridOfOffice())

@@ -122,7 +122,9 @@ void HouseBuilder::RecordHouse(Object& holder, PlacedObjects& list)
                 pieces.push_back(object);
                 break;
             }
-    // The house is saved once with all its pieces: a save for each of forty pieces took a frame of 40-50 ms.
+    // The house is saved once with all its pieces. Each save of ours reads the stored house and writes it to its own
+    // file, where a store of settings held in memory makes a write per piece cost nothing: a save for each of forty
+    // pieces took a frame of 40-50 ms. What is stored at the end is the same.
     std::vector<Ref<HouseItemData>> items;
     for (Object* piece : pieces) {
         const auto item = New<HouseItemData>(piece->Name(), engine::NewGuid(), true, piece->Position(),
