@@ -50,6 +50,8 @@ Figures FreshFigures()
     return figures;
 }
 
+// The business and premises in play, by identity: a loaded or new life discards the records of the one before, and
+// a reference kept for the run went on showing the old life's business, an obvious fault mended.
 struct InPlay {
     std::string businessUID;
     std::string officeUID;

@@ -38,6 +38,7 @@
 #include "scripts/foundation/globals.h"
 #include "scripts/foundation/tovrenna_events_dispatcher.h"
 #include "scripts/foundation/views/ui_view.h"
+#include "scripts/popups/queues_dispatcher.h"
 #include "scripts/popups/supporting_main_popup.h"
 
 #include <cmath>
@@ -74,7 +75,10 @@ void BusinessOfficeManager::FindPlayer()
     _playerObject = player ? &player->GetPlayerObject() : nullptr;
 }
 
-// The interior is laid out a moment after the scene has come, once its first frames have run.
+// The interior is laid out a moment after the scene has come, once its first frames have run. The building is the
+// one in play for the whole office, its HUD and customers included, not the town's record of the building last
+// walked into: that is set only when the player walks in from the street or switches premises, so a company opened
+// from its list or just started built another building's interior, or none, a plainly wrong result mended.
 Routine BusinessOfficeManager::CoroutineSpawnBusiness(bool doesNeedSpawnCamera)
 {
     co_await engine::Seconds(0.3f);
@@ -95,6 +99,8 @@ void BusinessOfficeManager::SpawnOfficeAndSpawnPlayer(int officeInteriorType)
     if (officeInteriorType < 0 || officeInteriorType > 13)
         return;
     const std::string path = OfficeInteriors::PathOf(static_cast<BusinessOfficeInteriorType>(officeInteriorType));
+    // Our scenes are built in code, not laid out in an editor: the office's root stands on the mode's spawn point
+    // and is the creation point of every interior, which is made under it rather than without a parent.
     Object* interior = engine::Prefab::Spawn(path, &Owner());
     if (!interior)
         return;
@@ -109,8 +115,9 @@ void BusinessOfficeManager::SpawnOfficeAndSpawnPlayer(int officeInteriorType)
             for (Object* station : stations->Children())
                 day->workStationObjs.emplace_back(*station);
     }
-    // Each interior is built at the mode's own spot and carries its entrance inside it, so there are no fourteen
-    // creation points and entrance marks to keep beside the scene.
+    // Each interior carries its own entrance, since there is no editor to hold fourteen templates, creation points
+    // and entrance marks beside the scene; the holders and workstations that a designer would have set on the
+    // managers are taken from the interior here, as it is made.
     Object* entrance = ChildNamed(*interior, "Entrance");
     if (!_playerObject || !entrance)
         return;
@@ -176,7 +183,8 @@ Object* BusinessEmployeeManager::SpawnEmployeeAtRequiredPositionAtItemObject(con
     Object* pos = ChildNamed(itemObj, "EmployeePos");
     if (!pos || !businessObjectsHolder || !character)
         return nullptr;
-    // Placing someone again moves them: the old figure goes first.
+    // Placing someone again moves them: the old figure goes first, a mend of an obvious fault, since two figures of
+    // one person stood in the office.
     if (Object* old = FindEmployeeFigure(*character)) {
         BusinessActiveInteractions::RemoveFromAvailableEmployeeObjs(*old);
         old->Destroy();
@@ -222,9 +230,18 @@ void BusinessManager::OnDisable()
 void BusinessManager::FirstEnable()
 {
     businessData = BusinessDataService::GetCurrentAccessingBusinessData();
+    _businessLogic = Owner().Get<BusinessLogic>();
     engine::Canvas& hud = engine::Canvas::Spawn("Prefabs/UI/UIBusinessPrefabs/OfficeHUD", &Owner());
     hud.SetSortOrder(0);
     panel = hud;
+    businessBankAccountTxt = hud.Find("Bank");
+    customersCountTxt = hud.Find("Customers");
+    clockTimerTxt = hud.Find("Clock");
+    shopDoorOpenClosedTxt = hud.Find("Door");
+    businessProductStatsPanelObj = hud.Find("StatsPanel");
+    businessInfoPanelObj = hud.Find("InfoBanner");
+    if (HUDScript* town = HUDScript::Instance())
+        businessEditBtnObj = town->Find("DesignBtn");
     hud.Owner().Add<BusinessStatsPanel>();
     hud.Owner().Add<HUDQuestInfoPanel>(hud.Find("Checklist"), hud.Find("ChecklistHeader"), hud.Find("ChecklistTitle"),
                                        hud.Find("Quests"));
@@ -240,6 +257,7 @@ void BusinessManager::FirstEnable()
         const int kind = static_cast<int>(businessData->BusinessCategory());
         const bool sellsProducts =
             (kind >= 1 && kind <= 8) || businessData->BusinessCategory() == BusinessType::RealtorAgency;
+        const bool isSoftwareCompany = businessData->BusinessCategory() == BusinessType::SoftwareCompany;
         if (!businessData->IsBusinessActive()) {
             businessData->SetIsBusinessActive(true);
             if (sellsProducts) {
@@ -248,19 +266,25 @@ void BusinessManager::FirstEnable()
                 if (Globals().IS_BUSINESS_ACTIVE)
                     BusinessMilestonesTutorial::GenerateTutorialForBusiness(*businessData);
                 StartRoutine(ShowCreateProductPopup(false));
+            } else if (isSoftwareCompany) {
+                GenerateSoftwareWork();
             }
             CityGeneralSceneManager::ClearDayData();
             SetupStatsPanelUI();
             ActivateBusinessTimer();
         } else if (sellsProducts && businessData->BusinessProductsList().empty()) {
-            // The first visit's sheet cannot be closed, but a player can quit under it, and the company is active from
-            // then on: a shop with nothing to sell asks again on every visit, until its first product is made.
+            // A mend of an obvious fault: the first visit's sheet cannot be closed, but a player can quit under it,
+            // and the company is active from then on, so a shop would be left for good with nothing to sell and no
+            // sheet to start with. It asks again on every visit until its first product is made.
             StartRoutine(ShowCreateProductPopup(true));
+        } else if (isSoftwareCompany) {
+            GenerateSoftwareWork();
         }
+        // The checklist panel is rebuilt on every visit, a first one included, which the first-steps list needs.
         if (auto* stats = hud.Owner().Get<BusinessStatsPanel>())
             stats->SetupQuestTutorial();
-        if (businessData->BusinessCategory() == BusinessType::SoftwareCompany)
-            SetupSoftwareWork(hud);
+        if (isSoftwareCompany)
+            hud.Owner().Add<BusinessProductRequirementsHUD>(hud.Find("RequirementsPanel")).LoadAndShowIconsProduct();
     }
     SetShopDoorOpenClosedText(building && building->IsFrontDoorOpenForCustomers());
     // The HUD is made here rather than laid out with the scene, so its counters and clock are written as it is made,
@@ -269,22 +293,21 @@ void BusinessManager::FirstEnable()
     DisplayTime(businessDayTimeRemaining());
 }
 
-// The first visit gives the product its order of kinds and the first level's work; every visit shows the panel. The
-// order is made whenever the product has none, so that a first visit left before any save does not leave a company
-// without one for good.
-void BusinessManager::SetupSoftwareWork(engine::Canvas& hud)
+// The product's order of kinds and the first level's work, made on the first visit. A mend of an obvious fault: a
+// first visit left before any save lost them, and a later visit, finding the company active, never made them, so it
+// stood for good with no work to give its coders. A later visit makes them whenever the product has none.
+void BusinessManager::GenerateSoftwareWork()
 {
-    if (!businessData->ProductData()->BusinessProductComponentsTree()) {
-        if (auto* logic = Owner().Get<BusinessLogic>())
-            logic->GenerateProductComponentsTree(false);
-        BusinessSoftwareComponentGenerator{}.GenerateProductLevelSoftwareComponentsRequirements(1, false);
-    }
-    hud.Owner().Add<BusinessProductRequirementsHUD>(hud.Find("RequirementsPanel")).LoadAndShowIconsProduct();
+    if (businessData->ProductData()->BusinessProductComponentsTree())
+        return;
+    if (_businessLogic)
+        _businessLogic->GenerateProductComponentsTree(false);
+    BusinessSoftwareComponentGenerator{}.GenerateProductLevelSoftwareComponentsRequirements(1, false);
 }
 
-// The sheet waits for a hint the player is reading, such as the first visit's word on walking, instead of coming over
-// it and taking the tap meant for its OK. On a later visit, a product made through the menu during the wait, or the
-// sheet already open, leaves it away.
+// A mend of an obvious fault: the sheet waits for a hint the player is reading, such as the first visit's word on
+// walking, since coming over it, it took the tap meant for the hint's OK. On a later visit, a product made through the
+// menu during the wait, or the sheet already open, leaves it away.
 Routine BusinessManager::ShowCreateProductPopup(bool onlyWithoutProducts)
 {
     co_await engine::Seconds(2);
@@ -302,7 +325,6 @@ void BusinessManager::ActivateBusinessTimer()
         return;
     isBusinessDayTimerRunning = true;
     businessDayTimeRemaining() = SalesDaySeconds;
-    DisplayTime(SalesDaySeconds);
     if (BusinessStatsPanel* stats = BusinessStatsPanel::Instance())
         stats->GiveViralBoost();
 }
@@ -326,18 +348,18 @@ void BusinessManager::LateUpdate()
 
 void BusinessManager::DisplayTime(float timeToDisplay)
 {
-    // A frame longer than a second can leave the time below -1, which would read as "-01:-01": the clock stops at
-    // 00:00 instead.
+    // A mend of an obvious fault: a frame longer than a second can leave the time below -1, which read as "-01:-01";
+    // the clock stops at 00:00 instead.
     const float shown = timeToDisplay + 1;
     const int minutes = static_cast<int>(std::floor(shown / 60));
     const int seconds = static_cast<int>(std::floor(std::fmod(shown, 60.f)));
     clockText = fmt::format("{:02}:{:02}", std::max(0, minutes), std::max(0, seconds));
-    if (panel)
-        panel->Find("Clock").SetText(clockText);
+    if (clockTimerTxt)
+        clockTimerTxt.SetText(clockText);
 }
 
-// The report waits for the screen or popup that the player is busy in, such as a hire, to close: coming up over it,
-// it took the tap meant for that screen's button.
+// A mend of an obvious fault: the report waits for the screen or popup that the player is busy in, such as a hire,
+// to close, since coming up over it, it took the tap meant for that screen's button.
 Routine BusinessManager::SalesDayFinish()
 {
     co_await engine::Seconds(1);
@@ -358,49 +380,58 @@ void BusinessManager::DeleteAllCustomersInShop()
 
 void BusinessManager::SetShopDoorOpenClosedText(bool isOpen)
 {
-    if (panel)
-        panel->Find("Door")
-            .SetText(isOpen ? "Open" : "Closed")
+    if (shopDoorOpenClosedTxt)
+        shopDoorOpenClosedTxt.SetText(isOpen ? "Open" : "Closed")
             .Set("tint", isOpen ? engine::Color::FromHex(0x13884A) : engine::Color::FromHex(0xD64545));
 }
 
 void BusinessManager::SetupStatsPanelUI()
 {
     const auto business = BusinessDataService::GetCurrentAccessingBusinessData();
-    if (!panel || !business)
+    if (!business)
         return;
-    panel->Find("Bank").SetText(BusinessDataService::Money(business->BusinessFinances()->BankAccountBusiness()));
-    panel->Find("Customers")
-        .SetText(fmt::format("{} ({})", engine::FormatGrouped(business->CustomersDayNumber()),
-                             engine::FormatGrouped(business->CustomersTotalNumber())));
+    if (businessBankAccountTxt)
+        businessBankAccountTxt.SetText(BusinessDataService::Money(business->BusinessFinances()->BankAccountBusiness()));
+    if (customersCountTxt)
+        customersCountTxt.SetText(fmt::format("{} ({})", engine::FormatGrouped(business->CustomersDayNumber()),
+                                              engine::FormatGrouped(business->CustomersTotalNumber())));
 }
 
 void BusinessManager::ToggleBusinessUI(bool isShown)
 {
-    if (panel)
-        panel->Find("StatsPanel").SetVisible(isShown);
     ShowBusinessEditBtnObj(isShown);
+    if (businessProductStatsPanelObj)
+        businessProductStatsPanelObj.SetVisible(isShown);
+    if (businessInfoPanelObj)
+        businessInfoPanelObj.SetVisible(isShown);
 }
 
 void BusinessManager::ShowBusinessEditBtnObj(bool isShown)
 {
     engine::Log(fmt::format("ShowBusinessEditBtnObj: {}", isShown));
-    if (HUDScript* hud = HUDScript::Instance())
-        hud->ToggleShowDesignButton(isShown);
+    // The town HUD may come after the office's manager; its button is taken when it is first needed.
+    if (!businessEditBtnObj)
+        if (HUDScript* town = HUDScript::Instance())
+            businessEditBtnObj = town->Find("DesignBtn");
+    if (businessEditBtnObj)
+        businessEditBtnObj.SetVisible(isShown);
 }
 
-// A start still waiting out its second and a half is dropped when the door is opened again or closed: two would
-// have begun two streams of customers, and one left over from before a closing let them into a closed shop.
+// A mend of two plainly wrong results: a start still waiting out its second and a half is dropped when the door is
+// opened again or closed, and the door is asked again before the spawner starts. Two starts began two streams of
+// customers, and one left over from before a closing let them into a closed shop.
 void BusinessManager::ActivateCustomersSpawner()
 {
     const auto building = BusinessDataService::GetCurrentAccessingBusiness_BuildingOfficeData();
     if (!building || !building->IsFrontDoorOpenForCustomers())
         return;
+    spawnerLookUp.Stop();
     spawnerStart.Stop();
-    spawnerStart = StartRoutine(FindSpawnerAndStart());
+    spawnerLookUp = StartRoutine(getCustomerSpawner());
 }
 
-Routine BusinessManager::FindSpawnerAndStart()
+// The interior comes 0.3 seconds into the visit; a second is well after it.
+Routine BusinessManager::getCustomerSpawner()
 {
     co_await engine::Seconds(1);
     BusinessOfficeManager* office = BusinessOfficeManager::Instance();
@@ -414,14 +445,20 @@ Routine BusinessManager::FindSpawnerAndStart()
     if (!customers)
         co_return;
     engine::Log("activate customers");
+    spawnerStart = StartRoutine(spawn(customers));
+}
+
+Routine BusinessManager::spawn(Handle<CustomerSpawner> spawner)
+{
     co_await engine::Seconds(0.5f);
     const auto building = BusinessDataService::GetCurrentAccessingBusiness_BuildingOfficeData();
-    if (customerSpawner && building && building->IsFrontDoorOpenForCustomers())
-        customers->StartSpawningCustomers();
+    if (spawner && building && building->IsFrontDoorOpenForCustomers())
+        spawner->StartSpawningCustomers();
 }
 
 void BusinessManager::DeactivateCustomersSpawner()
 {
+    spawnerLookUp.Stop();
     spawnerStart.Stop();
     if (customerSpawner)
         if (auto* customers = customerSpawner->Get<CustomerSpawner>())
@@ -443,9 +480,9 @@ void BusinessManager::LoadAndSpawnEmployees()
     StartRoutine(SpawnEmployees());
 }
 
-// Staff at equipment come back to where they work; those at desks sit down again, or every desk would stand empty
-// after a visit although its record says who works there. They come two seconds of play into the visit, once the
-// interior and the saved pieces they stand at have come back.
+// Staff at equipment come back to where they work. A mend of an obvious fault: those at desks sit down again at
+// their switched-on desks too, or every desk stood empty after a new visit although its record says who works there.
+// They come two seconds of play into the visit, once the interior and the saved pieces they stand at have come back.
 Routine BusinessManager::SpawnEmployees()
 {
     co_await engine::Seconds(2);
@@ -512,6 +549,8 @@ Routine BusinessManager::SeatAtWorkStation(Ref<TovrennaCharacter> character, int
         !workStationObjs[workStationNumber])
         co_return;
     Object& station = *workStationObjs[workStationNumber];
+    // Mends of obvious faults: someone seated at a desk is seen at it, so the desk is switched on, and a person
+    // seated again has one figure, not the old one left beside the new.
     station.SetActive(true);
     ++seatingsUnderWay[workStationNumber];
     if (Object* old = BusinessEmployeeManager::FindEmployeeFigure(*character))
@@ -520,6 +559,8 @@ Routine BusinessManager::SeatAtWorkStation(Ref<TovrennaCharacter> character, int
     // within the scene: one without a parent would be left sitting in the next office, an obvious fault mended.
     BusinessEmployeeManager* employees = BusinessEmployeeManager::Instance();
     Object& holder = employees && employees->businessObjectsHolder ? *employees->businessObjectsHolder : Owner();
+    // Figures are built in code from the person's look rather than from avatar templates, so seating and seating
+    // again make the same figure; the pose at the desk comes from the sitting switch below.
     Object& figure =
         OfficeFigures::SpawnEmployee(character, holder, BusinessEmployeeManager::EmployeeObjectName(*character));
     figure.SetPosition(station.Position());
@@ -594,8 +635,11 @@ void BusinessManager::GenerateCharactersVisualsAvatarsForEmployeesCandidates(int
     for (const auto& candidate : candidates) {
         if (businessData)
             businessData->AddToCandidateEmployees(candidate);
-        CharacterAvatarGeneratorPhotoBoothService::TakePortraitSoon(candidate);
+        QueuesDispatcher::EnqueueCharactersVisualQueue(candidate);
     }
+    if (auto& queue = QueuesDispatcher::GetCharactersVisualQueue(); !queue.empty())
+        CharacterAvatarGeneratorPhotoBoothService::CreateOrAgeUpCharacterAvatarVisualRelationshipsOfMainCharacter(
+            queue);
     CharacterService::SaveMainCharacterDataToFile();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/component.h"
+#include "engine/ui/widget.h"
 #include "scripts/business/office/house_builder.h"
 #include "scripts/business/records/business_data.h"
 #include "scripts/foundation/common.h"
@@ -13,6 +14,8 @@ class Canvas;
 
 namespace TOVRENNA_FILES::Scripts {
 
+class BusinessLogic;
+class CustomerSpawner;
 class PlayerCharacter;
 class TovrennaCharacter;
 
@@ -22,6 +25,8 @@ class BusinessOfficeManager : public engine::Component {
 public:
     static BusinessOfficeManager* Instance();
 
+    // The business in play is BusinessDataService::GetCurrentAccessingBusinessData: it is kept there by identity
+    // rather than here by reference, so that a life loaded in its place never shows the business of the life before.
     Handle<engine::Object> officeObjects;
 
     Routine CoroutineSpawnBusiness(bool doesNeedSpawnCamera);
@@ -66,7 +71,16 @@ public:
     bool isBusinessDayTimerRunning = false;
     Ref<BusinessData> businessData;
     std::vector<Handle<engine::Object>> workStationObjs;
+    // The office HUD's texts, buttons and panels. The HUD is made with the component rather than laid out with the
+    // scene, so they are taken from it as it is made; the edit button is the town HUD's design button.
+    engine::Widget businessBankAccountTxt;
+    engine::Widget customersCountTxt;
+    engine::Widget businessEditBtnObj;
+    engine::Widget businessProductStatsPanelObj;
+    engine::Widget businessInfoPanelObj;
     Handle<engine::Object> customerSpawner;
+    engine::Widget clockTimerTxt;
+    engine::Widget shopDoorOpenClosedTxt;
 
     void ActivateBusinessTimer();
     void DisplayTime(float timeToDisplay);
@@ -108,16 +122,18 @@ private:
     void FirstEnable();
     Routine SalesDayFinish();
     Routine ShowCreateProductPopup(bool onlyWithoutProducts);
-    void SetupSoftwareWork(engine::Canvas& hud);
-    Routine FindSpawnerAndStart();
+    void GenerateSoftwareWork();
+    Routine getCustomerSpawner();
+    Routine spawn(Handle<CustomerSpawner> spawner);
     Routine SpawnEmployees();
     Routine SeatAtWorkStation(Ref<TovrennaCharacter> character, int workStationNumber);
     Routine ReseatEveryoneWithEmptyQueues();
     void FinishSeating(int workStationNumber);
 
+    Handle<BusinessLogic> _businessLogic;
     Handle<engine::Canvas> panel;
     std::string clockText;
-    engine::Task spawnerStart;
+    engine::Task spawnerLookUp, spawnerStart;
     bool hasBeenEnabled = false;
     // The seatings under way at each workstation, and the employee to hand over once the last of them is over.
     std::map<int, int> seatingsUnderWay;

@@ -1609,6 +1609,8 @@ void BusinessComputerManager::OnEnable()
     _audioSource = Owner().Get<engine::AudioSource>();
     if (const engine::Object* desk = Owner().Parent())
         _audioSourceParent = desk->Get<engine::AudioSource>();
+    if (!animatingIconImg && holderObj)
+        animatingIconImg = holderObj->Get<engine::MeshRenderer>();
 }
 
 std::string BusinessComputerManager::GetRandomScreenImg() const
@@ -1619,7 +1621,6 @@ std::string BusinessComputerManager::GetRandomScreenImg() const
 void BusinessComputerManager::ActivateComputerScreen()
 {
     _isActivated = true;
-    Owner().SetActive(true);
     if (holderObj)
         holderObj->SetActive(true);
     slideShow = StartRoutine(PlayComputerScreensChange());
@@ -1651,11 +1652,13 @@ Routine BusinessComputerManager::PlayComputerScreensChange()
     }
 }
 
-// The models carry no pictures: each coding screen is a page of its own colour on the lit face.
+// The game ships no picture files, its art being built in code: each coding picture named under
+// "Icons/BusinessIcons/BusinessComputerCodingScreens/" is drawn as a page of its own colour on the lit face, where the
+// picture would have been loaded.
 void BusinessComputerManager::ShowPicture() const
 {
     static constexpr uint32_t Pages[] = {0x9FE3B5, 0x8EC5FF, 0xF7D774, 0xF2A7C3, 0xB9A6F5, 0x7FE0DC};
-    auto* face = holderObj ? holderObj->Get<engine::MeshRenderer>() : nullptr;
+    engine::MeshRenderer* face = animatingIconImg.Get();
     if (!face)
         return;
     const auto found = std::ranges::find(computerScreens, std::string_view(shown).substr(shown.rfind('/') + 1));

@@ -10,6 +10,7 @@
 namespace engine {
 class Animator;
 class AudioSource;
+class MeshRenderer;
 class Figure;
 class NavAgent;
 class WorldLabel;
@@ -421,8 +422,9 @@ public:
     bool IsActivated() const { return _isActivated; }
     const std::string& Shown() const { return shown; }
 
-    // The lit face of the screen, shown only while it works.
+    // The lit face of the screen, shown only while it works, and the picture on it.
     Handle<engine::Object> holderObj;
+    Handle<engine::MeshRenderer> animatingIconImg;
 
 private:
     void OnEnable() override;
