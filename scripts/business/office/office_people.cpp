@@ -260,6 +260,8 @@ void BusinessCustomerInteractionManager::SpawnCharacterAndSendToObjectForInterac
         }
     if (!chair || !character)
         return;
+    // Figures are built in code from the person's look, not copied from a man's or a woman's template, and so the
+    // animation manager that such a template carried is added here.
     Object& parent = businessObjectsHolder ? *businessObjectsHolder : Owner();
     Object& figure = Body(character, parent, character->FirstName());
     figure.SetPosition(chair->Position());
@@ -422,6 +424,8 @@ void MoverNPC::StopWalkingSound()
     _isWalkingSoundPlaying = false;
 }
 
+// The engine's agent, like the one it stands in for, takes no destination while it is off, as it is for a seated
+// figure: one given then is dropped rather than walked to once the figure stands up.
 void MoverNPC::GoTo(Vec3 destination)
 {
     if (navMeshAgent && navMeshAgent->IsEnabled())
@@ -515,44 +519,44 @@ Routine MoverNPC::DestroyCharacterCustomer()
 
 // Poses of the staff.
 
-void EmployeeCharacterAnimationManager::OnEnable()
+void OfficeCharacterAnimationManager::OnEnable()
 {
     if (!_anim)
         _anim = OfficeFigures::AnimatorOf(Owner());
 }
 
-Routine EmployeeCharacterAnimationManager::ActivateAnimator()
+Routine OfficeCharacterAnimationManager::ActivateAnimator()
 {
     co_await engine::Seconds(2);
     _anim = OfficeFigures::AnimatorOf(Owner());
 }
 
-void EmployeeCharacterAnimationManager::MakeEmployeeSittingIdleAnimation(Object& obj)
+void OfficeCharacterAnimationManager::MakeEmployeeSittingIdleAnimation(Object& obj)
 {
     StartRoutine(Place(obj));
     StartRoutine(SwitchOn(BoolSitting));
 }
 
-void EmployeeCharacterAnimationManager::StartEmployeeWorkAnimationSeq(Object& obj)
+void OfficeCharacterAnimationManager::StartEmployeeWorkAnimationSeq(Object& obj)
 {
     StartRoutine(Place(obj));
     StartRoutine(SwitchOn(BoolSittingAtComputer));
 }
 
-void EmployeeCharacterAnimationManager::StopEmployeeWorkAnimation()
+void OfficeCharacterAnimationManager::StopEmployeeWorkAnimation()
 {
     if (_anim)
         _anim->SetBool(BoolSittingAtComputer, false);
 }
 
-void EmployeeCharacterAnimationManager::ShowAnimation_CashierWork()
+void OfficeCharacterAnimationManager::ShowAnimation_CashierWork()
 {
     engine::Log("TRIGGER_CASHIER_WORK animation");
     if (_anim)
         _anim->SetTrigger(TriggerCashierWork);
 }
 
-Routine EmployeeCharacterAnimationManager::Place(Handle<Object> obj)
+Routine OfficeCharacterAnimationManager::Place(Handle<Object> obj)
 {
     _currentObjectImInteractingWith = obj;
     // A seated figure is held where it is put, not pulled down by gravity.
@@ -575,14 +579,19 @@ Routine EmployeeCharacterAnimationManager::Place(Handle<Object> obj)
     Owner().SetRotation(seat->Rotation());
 }
 
-Routine EmployeeCharacterAnimationManager::SwitchOn(std::string_view parameter)
+Routine OfficeCharacterAnimationManager::SwitchOn(std::string_view parameter)
 {
     co_await engine::Seconds(0.2f);
-    if (_anim)
-        _anim->SetBool(parameter, true);
-    if (parameter == BoolSitting)
+    if (parameter == BoolSitting) {
+        if (_anim)
+            _anim->SetBool(parameter, true);
         isSittingNow = true;
-    engine::Log(parameter == BoolSitting ? "setting sitting animation to true" : "setting work animation to true");
+        engine::Log("setting sitting animation to true");
+    } else {
+        engine::Log("setting work animation to true");
+        if (_anim)
+            _anim->SetBool(parameter, true);
+    }
 }
 
 // What floats over an employee.
@@ -1068,14 +1077,14 @@ void RetailShopCustomer::Start()
 
 void RetailShopCustomer::Update()
 {
-    // One who gave up has dropped the plan; the figure walks out on its own.
+    // One who gave up has dropped the plan; the figure walks out on its own (see GiveUp).
     if (hasGivenUp && HasPlan())
         DropPlan();
 }
 
-// A customer is a stranger met once: the look drawn for the visit goes with them. Kept, it would leave a file for every
-// customer of every sales day in the data folder, which would grow without end. The person is taken as the customer
-// starts, since the figure's other parts may be gone by the time it is destroyed.
+// A customer is a stranger met once: the look drawn for the visit goes with them. Kept, it left a file for every
+// customer of every sales day in the data folder, which grew without end, an obvious fault mended. The person is taken
+// as the customer starts, since the figure's other parts may be gone by the time it is destroyed.
 void RetailShopCustomer::OnDestroy()
 {
     if (visitor && visitor->RelationType() == RelationshipType::Stranger)
@@ -1168,8 +1177,10 @@ void RetailShopCustomer::CustomerCantBuyWhatTheyWantBecausePriceHigh()
     GiveUp(true);
 }
 
-// A customer gives up once, drops whatever plan it had and heads out: a plan left standing would send it back to the
-// shelf or the till it has just turned from.
+// A mend of a plainly wrong result: a customer gives up once, drops whatever plan it had and its goal, and heads out.
+// A plan left standing sent it back to the shelf or the till it had just turned from, and a second giving up in the
+// same start-up, or one in every frame at the till, started the walk out again and again; so the arrival rules do
+// nothing more for one who has given up.
 void RetailShopCustomer::GiveUp(bool isPrice)
 {
     if (std::exchange(hasGivenUp, true))
@@ -1215,7 +1226,9 @@ void RetailShopCustomer::ArriveAt(GAction& action, float distance)
         EmployeeMakeAndServeProduct* server = _employeeMakeAndServeProduct.Get();
         if (distance >= 0.8f || invoked || !server)
             return;
-        // The barista makes one order at a time; a customer waits at the till until it is theirs.
+        // The barista holds one order at a time, so a second customer's order at the same machine overwrote the first's
+        // and left that customer standing at the till for good, an obvious fault mended: a customer waits at the till
+        // until the order is theirs.
         if (!server->IsServing(Owner()) &&
             !(_unitInUse && server->TakeOrder(Owner(), _productTypeCustomerWants, *_unitInUse, _purchaseProductCount)))
             return;
@@ -1251,6 +1264,8 @@ void RetailShopCustomer::ArriveAt(GAction& action, float distance)
             return;
         if (!stock->CanSupply(_purchaseProductCount))
             return CustomerCantBuyWhatTheyWant();
+        // The goods leave the shelf here and are booked as the customer pays, not both at once: a save in between kept
+        // the stock gone and the money unpaid, a loss of data mended (BusinessItemProductStock::TakeFromShelf).
         _batchTakenFrom = stock->TakeFromShelf(_purchaseProductCount);
         _shelfTakenFrom = stock;
         _businessItemDataInUse = stock->businessItemDataInUse;
@@ -1284,7 +1299,8 @@ void RetailShopCustomer::ArriveAt(GAction& action, float distance)
 // The sale: booked once, here, as the customer pays, with what was taken from the shelf or made at the machine.
 // The account holds whole money, and takes the day's takings cut to it as they grow rather than each sale cut on
 // its own: two lattes at 3.50 bring 7, a third brings the day to 10.50 and the account 3 more, to the 10 that the
-// day's report shows.
+// day's report shows. Each sale cut on its own lost the cents of every sale, so that the account fell short of the
+// takings that the report showed, a plainly wrong result mended.
 void RetailShopCustomer::Sell(float completionDelay)
 {
     const auto business = BusinessDataService::GetCurrentAccessingBusinessData();
@@ -1345,8 +1361,11 @@ float& CustomerSpawner::_timeIntervalSpawning()
     return engine::RunWide<Interval>().seconds;
 }
 
+// The spawner is made with the interior, before the office's manager names the interior's holder, so it takes the
+// holder and the interval at its start, just after, rather than when it is first enabled.
 void CustomerSpawner::Start()
 {
+    _businessObjectsHolder = Holder();
     if (const auto office = BusinessDataService::GetCurrentAccessingBusiness_BuildingOfficeData())
         _timeIntervalSpawning() =
             BusinessDataService::GetCustomerTimeIntervalByBuildingTrafficIndex(office->CustomerTrafficIndex());
@@ -1381,10 +1400,13 @@ void CustomerSpawner::SpawnCustomer()
 Routine CustomerSpawner::SpawnRoutine()
 {
     co_await engine::Seconds(0.2f);
-    Object* holder = Holder();
+    Object* holder = _businessObjectsHolder.Get();
     const auto life = CharacterService::GET_MainCharacterData();
     if (!holder || !life)
         co_return;
+    // Figures are built in code from a person's look, not copied from a man's or a woman's template: so the stranger
+    // is made first, in the order of the draws (the gender, then the age), the look of a race of the player's country
+    // is drawn for them by the look store, and the agent's settings that the template carried are given to each copy.
     const bool isFemale = Shared().Next(0, 2) == 1;
     const int age = engine::EngineRandom().Next(16, 70);
     const auto person = LifeDataService::CreateRandomTovrennaCharacter(
@@ -1401,6 +1423,7 @@ Routine CustomerSpawner::SpawnRoutine()
     SetupAndBakeCharacter(customer, isFemale);
 }
 
+// The person and their look are made as the figure is (see SpawnRoutine); what is left is the bake.
 void CustomerSpawner::SetupAndBakeCharacter(Object& customer, bool)
 {
     if (engine::Figure* figure = FigureOf(customer))

@@ -81,8 +81,9 @@ private:
     bool _isWalkingSoundPlaying = false;
 };
 
-// Seats an employee and switches their sitting, computer and cashier poses.
-class EmployeeCharacterAnimationManager : public engine::Component {
+// Seats an office figure and switches their sitting, computer and cashier poses. The staff's and the customers'
+// managers are two classes with the same fields and operations, which they share from here; neither is the other.
+class OfficeCharacterAnimationManager : public engine::Component {
 public:
     void MakeEmployeeSittingIdleAnimation(engine::Object& obj);
     void StartEmployeeWorkAnimationSeq(engine::Object& obj);
@@ -103,7 +104,8 @@ private:
     bool isSittingNow = false;
     Handle<engine::Object> _currentObjectImInteractingWith;
 };
-class CustomerCharacterAnimationManager : public EmployeeCharacterAnimationManager {};
+class EmployeeCharacterAnimationManager final : public OfficeCharacterAnimationManager {};
+class CustomerCharacterAnimationManager final : public OfficeCharacterAnimationManager {};
 
 // What floats over an employee: the name tag, the product being carried and the progress of the work.
 class EmployeeTag : public engine::Component {
@@ -303,6 +305,8 @@ private:
 class CustomerSpawner : public engine::Component {
 public:
     bool keepSpawning = false;
+    // The office's holder, the parent of every customer.
+    Handle<engine::Object> _businessObjectsHolder;
     static float& _timeIntervalSpawning();
     static void ChangeTimeIntervalSpawning(float seconds) { _timeIntervalSpawning() = seconds; }
 
