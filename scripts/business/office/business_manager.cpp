@@ -131,6 +131,8 @@ void BusinessOfficeManager::SpawnOfficeAndSpawnPlayer(int officeInteriorType)
         agent->SetEnabled(true);
         agent->ResetPath();
     }
+    // The scene has one follow camera for all its modes, and no camera laid out with the office: the office's
+    // framing is given to it here, as the interior comes.
     if (auto* rig = engine::World::Find<engine::FollowCamera>()) {
         rig->distance = 17;
         // The camera looks a little ahead of the player, so that the room, not the door, fills the picture.
@@ -381,8 +383,7 @@ void BusinessManager::DeleteAllCustomersInShop()
 void BusinessManager::SetShopDoorOpenClosedText(bool isOpen)
 {
     if (shopDoorOpenClosedTxt)
-        shopDoorOpenClosedTxt.SetText(isOpen ? "Open" : "Closed")
-            .Set("tint", isOpen ? engine::Color::FromHex(0x13884A) : engine::Color::FromHex(0xD64545));
+        shopDoorOpenClosedTxt.SetText(isOpen ? "Open" : "Closed");
 }
 
 void BusinessManager::SetupStatsPanelUI()

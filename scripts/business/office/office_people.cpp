@@ -1226,9 +1226,8 @@ void RetailShopCustomer::ArriveAt(GAction& action, float distance)
         EmployeeMakeAndServeProduct* server = _employeeMakeAndServeProduct.Get();
         if (distance >= 0.8f || invoked || !server)
             return;
-        // The barista holds one order at a time, so a second customer's order at the same machine overwrote the first's
-        // and left that customer standing at the till for good, an obvious fault mended: a customer waits at the till
-        // until the order is theirs.
+        // The barista holds one order at a time, and a second customer's order at the same machine overwrote the one
+        // in the making, an obvious fault mended: a customer waits at the till until the order is theirs.
         if (!server->IsServing(Owner()) &&
             !(_unitInUse && server->TakeOrder(Owner(), _productTypeCustomerWants, *_unitInUse, _purchaseProductCount)))
             return;

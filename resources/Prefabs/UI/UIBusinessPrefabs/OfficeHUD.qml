@@ -46,7 +46,7 @@ Item {
                 Picture { icon: "emoji:🧍"; size: 16 }
                 Label { objectName: "Customers"; size: Theme.small; bold: true; maximumLineCount: 1 }
             }
-            Badge { id: door; objectName: "Door"; text: "Closed"; tint: Theme.bad; Layout.alignment: Qt.AlignRight }
+            Badge { id: door; objectName: "Door"; text: "Closed"; tint: text === "Open" ? Theme.good : Theme.bad; Layout.alignment: Qt.AlignRight }
         }
     }
 
