@@ -447,15 +447,16 @@ void EnterOrExitCar::EnterTheCar(Object& newCar)
     PlayerCharacter* player = Player();
     Object* figure = player ? &player->Owner() : nullptr;
     const bool fromHouse = std::exchange(isComingFromHouse, false);
-    bool isTaxiShift = false;
+    const bool isTaxiShift = !fromHouse && TaxiQuestOf(newCar);
+    if (figure)
+        ShowCarArrow(*figure, isTaxiShift);
 
     if (fromHouse) {
         ShowDrivingControls(true, true);
-    } else if (const Ref<engine::Quest> fare = TaxiQuestOf(newCar)) {
+    } else if (isTaxiShift) {
         // The taxi's errand: the player drives from inside, unseen, and cannot get out until the last fare is home. The
         // figure shrunk to nothing stays active, so its Mover is stopped as well: left on, the stick that steers the
         // taxi would walk the unseen figure off through the town as well, an obvious fault mended.
-        isTaxiShift = true;
         if (figure) {
             SetMoverEnabled(*figure, false);
             figure->SetLocalScale(Vec3(0));
@@ -492,13 +493,11 @@ void EnterOrExitCar::EnterTheCar(Object& newCar)
         helper->_carSpeedText = controls->Find("CarSpeedText");
         helper->ShowCarSpeedText(true);
     }
-    if (figure)
-        ShowCarArrow(*figure, isTaxiShift);
+    ThrowOutPersonFromCar();
+    CheckIfFoundStolenCar();
     PutAwayWalkersButtons();
     if (engine::Contains(newCar.Name(), "Police"))
         policeSirenBtn.SetVisible(true);
-    ThrowOutPersonFromCar();
-    CheckIfFoundStolenCar();
     if (!fromHouse)
         UpdatePoliceShooterAIsTarget(newCar);
     PlayerVehicle::Set(&newCar);
