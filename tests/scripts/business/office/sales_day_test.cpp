@@ -3,6 +3,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/core/clock.h"
 #include "engine/core/lists.h"
+#include "engine/core/log.h"
 #include "engine/core/text.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/world_label.h"
@@ -22,6 +23,7 @@
 #include "scripts/city_scene/shell/hud_quest_info_panel.h"
 #include "scripts/foundation/animation_constants.h"
 #include "scripts/foundation/content/save_load_character_json.h"
+#include "scripts/popups/queues_dispatcher.h"
 #include "tests/scripts/business/office/office_fixture.h"
 
 #include <fmt/format.h>
@@ -689,21 +691,31 @@ TEST_F(SalesDay, ACustomersStepsAreHeardOnlyWhileItWalks)
     EXPECT_FALSE(wasHeardStanding);
 }
 
-// The hiring screen's batch, one or two of a kind, joins the company's candidates once each.
-TEST_F(SalesDay, ABatchOfCandidatesJoinsTheCompanyOnceEach)
+// The hiring screen's batch, one or two of a kind, joins the company's candidates once each, and goes through the
+// queue of avatars, which is worked through and left empty.
+TEST_F(SalesDay, ABatchOfCandidatesJoinsTheCompanyOnceEachAndGoesThroughTheQueueOfAvatars)
 {
     Enter();
     BusinessManager& day = *BusinessManager::Instance();
     ASSERT_TRUE(day.businessData);
     const size_t before = business->CandidateEmployees().size();
+    std::vector<std::string> lines;
+    engine::SetLogSink([&](std::string_view line) { lines.emplace_back(line); });
     day.GenerateCharactersVisualsAvatarsForEmployeesCandidates(1, 3, static_cast<int>(BusinessEmployeeType::Barista));
+    engine::SetLogSink(nullptr);
     const auto& candidates = business->CandidateEmployees();
     const size_t added = candidates.size() - before;
     EXPECT_GE(added, 1u);
     EXPECT_LE(added, 2u);
+    EXPECT_TRUE(QueuesDispatcher::GetCharactersVisualQueue().empty());
     for (size_t index = before; index < candidates.size(); ++index) {
         EXPECT_EQ(std::ranges::count(candidates, candidates[index]), 1);
         EXPECT_EQ(candidates[index]->BusinessEmployeeData()->EmployeeType(), BusinessEmployeeType::Barista);
+        const std::string made = "visual avatar: " + candidates[index]->CharacterPersonalData()->FirstName() + " (";
+        EXPECT_EQ(
+            std::ranges::count_if(lines, [&](const std::string& line) { return line.find(made) != std::string::npos; }),
+            1)
+            << made;
     }
 }
 
