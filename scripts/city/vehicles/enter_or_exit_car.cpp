@@ -752,16 +752,16 @@ void EnterOrExitCar::ExitTheCar()
     if (const auto* giver = engine::Contains(car->Name(), "Taxi") ? car->Get<PedestrianScript>() : nullptr;
         giver && giver->currentQuest && giver->currentQuest->State() == engine::QuestState::Active)
         engine::MessageBus::Send("TaxiMissionFailed", "TaxiMissionFailed");
-    HideCarArrow();
     PlaceFigureBesideCar();
     DisableDriving();
     ParkCarLeftBehind();
+    HideCarArrow();
+    ShowCombatBtn(false);
     HideDrivingControls();
     if (HUDScript* hud = HUDScript::Instance()) {
         InventoryBtn().SetVisible(true);
         hud->Find("InteractBtn").SetVisible(true);
     }
-    ShowCombatBtn(false);
     const bool stick = SettingsDataService::GetStatus_JoystickMode();
     EnableCombatJoystick(stick);
     CitySceneManager::isJoystickShown = stick;
