@@ -7,6 +7,8 @@
 namespace TOVRENNA_FILES::Scripts {
 
 // The actions on a company's premises, and the figures of premises that are offered for rent.
+// The actions take no scene transform: it would only place the question's template under it, and every question of
+// the game is made at the top of the screens, over everything, and goes with its answer.
 class BusinessOfficeInteractionService {
 public:
     static void ExecuteInteraction_OfficeStopRenting(const Ref<BuildingOfficeData>& officeData);

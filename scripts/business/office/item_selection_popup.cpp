@@ -65,7 +65,9 @@ Ref<BuildingOfficeData> OfficeHolding(const BusinessData& business, const std::s
     return nullptr;
 }
 
-// The unit service works on the office in play; for a piece elsewhere it works, for a moment, on that office.
+// The unit service works on the office in play; for a piece elsewhere it works, for a moment, on that office. An
+// obvious fault mended: the placement screen can hand over premises other than those in play, whose units the service
+// would never look at, so the employee or the stock would be recorded on no unit and nobody would be served there.
 template <class Body>
 void InOffice(const Ref<BuildingOfficeData>& office, Body body)
 {
@@ -194,6 +196,8 @@ void BusinessItemInteractionService::ExecuteInteraction_AssignEmployeeToBusiness
     const auto& record = employeeCharacter->BusinessEmployeeData();
     if (record)
         record->SetIsPlaced(true);
+    // Put to another piece of the same premises, the employee is listed there once, an obvious fault mended: listed
+    // twice, taking them off their piece would take out one entry and leave them listed as placed there.
     if (std::ranges::find(officeLocation->PlacedEmployeesInOffice(), employeeCharacter) ==
         officeLocation->PlacedEmployeesInOffice().end())
         officeLocation->AddToPlacedEmployeesInOffice(employeeCharacter);

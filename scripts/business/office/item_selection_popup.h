@@ -107,6 +107,8 @@ private:
 };
 
 // Selling, repairing, loading and emptying a piece, and putting an employee to work at it.
+// The actions that ask take no scene transform: it would only place the question's template under it, and every
+// question of the game is made at the top of the screens, over everything, and goes with its answer.
 class BusinessItemInteractionService {
 public:
     static void ExecuteInteraction_SellBusinessItem(const Ref<BusinessItemData>& itemData);

@@ -13,6 +13,8 @@
 #include "scripts/foundation/vibration_service.h"
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <fmt/core.h>
 
 namespace TOVRENNA_FILES::Scripts {
@@ -27,9 +29,22 @@ SharedLists& Lists()
     return engine::RunWide<SharedLists>();
 }
 
+// The first entry of that very object; the others, when it was added more than once, stay.
 void RemoveObject(BusinessActiveInteractions::Objects& list, engine::Object& object)
 {
-    std::erase_if(list, [&](const Handle<engine::Object>& entry) { return entry.Get() == &object; });
+    const auto first =
+        std::ranges::find_if(list, [&](const Handle<engine::Object>& entry) { return entry.Get() == &object; });
+    if (first != list.end())
+        list.erase(first);
+}
+
+// The sign's price: the currency symbol and the price as the plain number the float holds, in its shortest digits
+// with no grouping ("$4.5", "$12345.5").
+std::string PriceOnSign(float price)
+{
+    std::array<char, 64> text{};
+    char* end = std::to_chars(text.data(), text.data() + text.size(), price, std::chars_format::fixed).ptr;
+    return BusinessDataService::Currency() + std::string(text.data(), static_cast<size_t>(end - text.data()));
 }
 
 // The product that holds this batch of stock, and the batch as the product lists it.
@@ -88,34 +103,34 @@ engine::Object* ChildNamed(const engine::Object& parent, std::string_view name)
     return nullptr;
 }
 
-BusinessActiveInteractions::Objects& BusinessActiveInteractions::AvailableEmployeeObjs()
+BusinessActiveInteractions::Objects& BusinessActiveInteractions::Employees()
 {
     return Lists().employees;
 }
 
-BusinessActiveInteractions::Objects& BusinessActiveInteractions::AvailableProductObjs()
+BusinessActiveInteractions::Objects& BusinessActiveInteractions::Products()
 {
     return Lists().products;
 }
 
-BusinessActiveInteractions::Objects& BusinessActiveInteractions::AvailableSeatsObjs()
+BusinessActiveInteractions::Objects& BusinessActiveInteractions::Seats()
 {
     return Lists().seats;
 }
 
 void BusinessActiveInteractions::RemoveFromAvailableEmployeeObjs(engine::Object& object)
 {
-    RemoveObject(AvailableEmployeeObjs(), object);
+    RemoveObject(Employees(), object);
 }
 
 void BusinessActiveInteractions::RemoveFromAvailableSeatsObjs(engine::Object& object)
 {
-    RemoveObject(AvailableSeatsObjs(), object);
+    RemoveObject(Seats(), object);
 }
 
 void BusinessActiveInteractions::RandomizeSeats()
 {
-    Objects& seats = AvailableSeatsObjs();
+    Objects& seats = Seats();
     std::vector<std::pair<int, Handle<engine::Object>>> keyed;
     for (const auto& seat : seats)
         keyed.emplace_back(ProbabilityAndRandomizerService::RandomizerRandom().Next(0, 2147483647), seat);
@@ -215,7 +230,7 @@ void BusinessItemProductStock::SetProductPriceOnDisplay()
     if (!product)
         return;
     productPriceOnDisplay = product->Price();
-    _productPrice = BusinessDataService::PriceMoney(BusinessProductService::Exact(product->Price()));
+    _productPrice = PriceOnSign(product->Price());
     _productName = product->Name();
 }
 
@@ -233,7 +248,7 @@ void BusinessItemProductStock::ShowStockText(bool doesShowAll)
 // what they read, a plainly wrong sale, so the price on display follows the sign.
 void BusinessItemProductStock::SetAndShowPrice(float price)
 {
-    _productPrice = BusinessDataService::PriceMoney(BusinessProductService::Exact(price));
+    _productPrice = PriceOnSign(price);
     productPriceOnDisplay = price;
     shownPrice = _productPrice;
     Redraw();

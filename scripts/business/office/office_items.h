@@ -52,23 +52,30 @@ class BusinessActiveInteractions {
 public:
     using Objects = std::vector<Handle<engine::Object>>;
 
-    static Objects& AvailableEmployeeObjs();
-    static Objects& AvailableProductObjs();
-    static Objects& AvailableSeatsObjs();
+    // Read by all; changed only through the operations below.
+    static const Objects& AvailableEmployeeObjs() { return Employees(); }
+    static const Objects& AvailableProductObjs() { return Products(); }
+    static const Objects& AvailableSeatsObjs() { return Seats(); }
 
-    static void AddToAvailableEmployeeObjs(engine::Object& object) { AvailableEmployeeObjs().emplace_back(object); }
+    // Adding twice lists an object twice; removing takes out its first entry only.
+    static void AddToAvailableEmployeeObjs(engine::Object& object) { Employees().emplace_back(object); }
     static void RemoveFromAvailableEmployeeObjs(engine::Object& object);
-    static void ClearAvailableEmployeeObjs() { AvailableEmployeeObjs().clear(); }
-    static void ClearAvailableProductObjs() { AvailableProductObjs().clear(); }
-    static void AddToAvailableSeatsObjs(engine::Object& object) { AvailableSeatsObjs().emplace_back(object); }
+    static void ClearAvailableEmployeeObjs() { Employees().clear(); }
+    static void ClearAvailableProductObjs() { Products().clear(); }
+    static void AddToAvailableSeatsObjs(engine::Object& object) { Seats().emplace_back(object); }
     static void RemoveFromAvailableSeatsObjs(engine::Object& object);
-    static void ClearAvailableSeatsObjs() { AvailableSeatsObjs().clear(); }
+    static void ClearAvailableSeatsObjs() { Seats().clear(); }
 
     // Shuffles the seats by a random key each, equal keys keeping their order.
     static void RandomizeSeats();
 
     // The products that customers of a kind of business ask for.
     static std::vector<BusinessProductType> GenerateCustomerProductNeedsBasedOnBusinessType(BusinessType businessType);
+
+private:
+    static Objects& Employees();
+    static Objects& Products();
+    static Objects& Seats();
 };
 
 // The small sign over a piece of equipment that holds stock: the product, "stock/capacity" and the unit price, or
@@ -114,6 +121,10 @@ private:
     void ReduceStockAndIncreaseIncome(int soldProductCount, const Ref<BusinessProductIngredient>& takenFrom);
     void Redraw() const;
 
+    // The sign is one label drawn from its template, which lays out the frame, the product icon and its background,
+    // the title, the stock, the price and its frame, and the nothing-loaded notice with its alert: a template holds
+    // its look and is bound by the properties it reads, so those parts are not objects held here. What each state
+    // shows of them is `isShown`, `isLoaded` and the three texts; the icon's white or grey tint follows `isLoaded`.
     Handle<engine::WorldLabel> label;
     Ref<BusinessProductIngredient> _businessProductIngredientInUse;
     int _totalStockNum = 0;

@@ -26,10 +26,9 @@ BusinessItemData::BusinessItemData(std::string title, std::string uid, std::stri
 {}
 
 PartnerInvestor::PartnerInvestor(std::string name, BusinessPartnerType partnerType, int sharePercent,
-                                 int64_t investmentValue, int64_t dividendsValue, std::string aboutTxt,
-                                 float satisfactionValue)
-    : Name_(std::move(name)), PartnerType_(partnerType), SharePercent_(sharePercent), InvestmentValue_(investmentValue),
-      DividendsValue_(dividendsValue), AboutTxt_(std::move(aboutTxt)), SatisfactionValue_(satisfactionValue)
+                                 int64_t investment, int64_t dividends, std::string about, float satisfaction)
+    : Name_(std::move(name)), PartnerType_(partnerType), SharePercent_(sharePercent), InvestmentValue_(investment),
+      DividendsValue_(dividends), AboutTxt_(std::move(about)), SatisfactionValue_(satisfaction)
 {}
 
 BusinessQuest::BusinessQuest(BusinessType businessCategory, std::string text, std::string iconImgPath,

@@ -118,8 +118,8 @@ public:
     // For the save store alone, which makes a record empty and then reads its members into it; the game makes a
     // partner only with all seven.
     PartnerInvestor() = default;
-    PartnerInvestor(std::string name, BusinessPartnerType partnerType, int sharePercent, int64_t investmentValue,
-                    int64_t dividendsValue, std::string aboutTxt, float satisfactionValue);
+    PartnerInvestor(std::string name, BusinessPartnerType partnerType, int sharePercent, int64_t investment,
+                    int64_t dividends, std::string about, float satisfaction);
 };
 
 NAMED_ENUM(BusinessQuestType, ActBuyItem, ActPlaceItem, ActBuyIngredient, ActLoadIngredient, ActHireEmployee,

@@ -145,6 +145,9 @@ class ProductInfo : public engine::Record {
     PROPERTY(std::string, ProductType);
     PROPERTY(int64_t, ProductPrice);
     PROPERTY(int, ProductLevel);
+    // A record holds its lists by value, so this list is not shared with whoever set it: the requirement generator
+    // hands its list over whole (moved in), and every later change goes through the record's own list, whose entries
+    // are the very requirement records it was given.
     PROPERTY(std::vector<Ref<BusinessProductLevelRequirement>>, CurrentProductLevelSoftwareComponentsRequirements);
     PROPERTY(Ref<class BusinessProductComponentsTree>, BusinessProductComponentsTree);
     PROPERTY(std::vector<Ref<BusinessProductReview>>, ProductReviews);

@@ -125,6 +125,41 @@ TEST(BusinessContent, OnlyTheEightShopKindsDrawCustomersWishes)
               (Needs{Coffee, Cake, Croissant}));
 }
 
+// The office's shared seats: an object may be listed twice, and a removal takes out one entry of it; a shuffle keeps
+// every entry, as often as it was listed; removing what is not listed changes nothing.
+TEST(BusinessContent, TheSharedSeatsKeepEveryEntryThroughRemovalsAndShuffles)
+{
+    test::Restart();
+    engine::Object& left = engine::Object::Create("SeatLeft");
+    engine::Object& right = engine::Object::Create("SeatRight");
+    engine::Object& elsewhere = engine::Object::Create("SeatElsewhere");
+    BusinessActiveInteractions::ClearAvailableSeatsObjs();
+    EXPECT_TRUE(BusinessActiveInteractions::AvailableSeatsObjs().empty());
+    BusinessActiveInteractions::AddToAvailableSeatsObjs(left);
+    BusinessActiveInteractions::AddToAvailableSeatsObjs(right);
+    BusinessActiveInteractions::AddToAvailableSeatsObjs(left);
+    const auto count = [](const engine::Object& seat) {
+        return std::ranges::count_if(BusinessActiveInteractions::AvailableSeatsObjs(),
+                                     [&](const Handle<engine::Object>& entry) { return entry.Get() == &seat; });
+    };
+    BusinessActiveInteractions::RemoveFromAvailableSeatsObjs(elsewhere);
+    EXPECT_EQ(BusinessActiveInteractions::AvailableSeatsObjs().size(), 3u);
+    BusinessActiveInteractions::RemoveFromAvailableSeatsObjs(left);
+    ASSERT_EQ(BusinessActiveInteractions::AvailableSeatsObjs().size(), 2u);
+    EXPECT_EQ(count(left), 1) << "the seat listed twice is still listed once";
+    EXPECT_EQ(BusinessActiveInteractions::AvailableSeatsObjs().front().Get(), &right) << "its first entry went";
+    BusinessActiveInteractions::AddToAvailableSeatsObjs(right);
+    BusinessActiveInteractions::RandomizeSeats();
+    EXPECT_EQ(count(left), 1);
+    EXPECT_EQ(count(right), 2);
+    BusinessActiveInteractions::AddToAvailableEmployeeObjs(left);
+    BusinessActiveInteractions::AddToAvailableEmployeeObjs(left);
+    BusinessActiveInteractions::RemoveFromAvailableEmployeeObjs(left);
+    EXPECT_EQ(BusinessActiveInteractions::AvailableEmployeeObjs().size(), 1u);
+    BusinessActiveInteractions::ClearAvailableSeatsObjs();
+    BusinessActiveInteractions::ClearAvailableEmployeeObjs();
+}
+
 // Whatever a shop's product is made of, its suppliers sell exactly that, and the first piece of the equipment it is
 // made on takes it in. Pastry was offered flour, which no pastry could be baked from.
 TEST(BusinessContent, EveryProductsSuppliersSellWhatItsEquipmentTakes)

@@ -294,6 +294,29 @@ TEST_F(EquipmentScreens, LoadingABatchIntoASmallerPieceGivesUpWhatItCannotHold)
     EXPECT_EQ(coffee->ProductIngredientsStock().front(), batch);
 }
 
+// The sign's price is the currency and the price as the plain number it is: 4.5 reads "$4.5", never "$4.50", and a
+// large one has no grouping. A mark-up shown on the sign reads the same way.
+TEST_F(EquipmentScreens, TheSignsPriceIsThePlainNumberAfterTheCurrency)
+{
+    Enter();
+    const auto machine = Buy("CoffeeMachine_01");
+    engine::Object* placed = Place(machine, {-0.6f, 1, 8.4f});
+    CloseDialogs();
+    const auto coffee = Product(BusinessProductType::Coffee, Ingredient::CoffeeBeans, 15);
+    coffee->SetPrice(4.5f);
+    BusinessItemInteractionService::ExecuteInteraction_LoadProductIngredientIntoEquipmentItem(
+        machine, coffee->ProductIngredientsStock().front());
+    CloseDialogs();
+    auto* sign = placed->FindDescendant("BusinessItemDisplay")->Get<BusinessItemProductStock>();
+    ASSERT_TRUE(sign && sign->IsLoaded());
+    EXPECT_EQ(sign->PriceText(), "$4.5");
+    EXPECT_EQ(sign->productPriceOnDisplay, 4.5f);
+    for (const auto& [price, shown] : {std::pair{2.99f, "$2.99"}, {12345.5f, "$12345.5"}, {3.f, "$3"}}) {
+        sign->SetAndShowPrice(price);
+        EXPECT_EQ(sign->PriceText(), shown);
+    }
+}
+
 // Taking the batch off a machine greys its sign and hides the goods on it; the batch keeps its units in the stock.
 TEST_F(EquipmentScreens, RemovingTheLoadedBatchGreysTheSignAndKeepsItsUnits)
 {
