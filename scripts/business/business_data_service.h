@@ -34,6 +34,9 @@ public:
     // that was sold, or belongs to a life no longer played, reads as absent.
     static Ref<BusinessData> GetCurrentAccessingBusinessData();
     static void SetCurrentAccessingBusinessData(const Ref<BusinessData>& business);
+    // The premises entered in the town are held by their identity too, and found among the player's offices: premises
+    // given up with a sold company, or a building of a life no longer played, read as absent rather than as an office
+    // the player would go on working in (an obvious fault mended, as for the company).
     static Ref<BuildingOfficeData> GetCurrentAccessingBusiness_BuildingOfficeData();
     static void SetCurrentAccessingBusiness_BuildingOfficeData(const Ref<BuildingOfficeData>& office);
 

@@ -48,6 +48,12 @@ Decimal OfferFor(const BusinessData& business, int multiplier)
     return price > 0 ? price : Decimal(1);
 }
 
+// An offer is shown as a whole amount, a half going to the even neighbour: 10,000.5 reads 10,000.
+std::string Shown(const Decimal& price)
+{
+    return BusinessDataService::Money(price.Round());
+}
+
 std::string Words(BusinessType type)
 {
     return TovrennaUtilities::SplitCamelCase(engine::NameOf(type));
@@ -66,9 +72,8 @@ void SellTo(const std::string& businessUID, const std::string& buyer, const Deci
     const std::string category = business ? Words(business->BusinessCategory()) : "";
     OccupationDataService::Remove_CurrentBusiness(player, false, businessUID);
     FinancesDataService::AddMoneyToCharacter(player, price.ToInt64(), false);
-    BusinessSteps::Story(fmt::format("I have sold my business {} ({}) to {} for {}.", name, category, buyer,
-                                     BusinessDataService::Money(price)),
-                         SellIcon);
+    BusinessSteps::Story(
+        fmt::format("I have sold my business {} ({}) to {} for {}.", name, category, buyer, Shown(price)), SellIcon);
     // An obvious fault mended: the company's own screens stayed open on a company that is no longer the player's,
     // and the main screen went on showing the money from before the sale. The screens close, and the main screen
     // shows the price received.
@@ -179,41 +184,42 @@ void InteractionBusinessService::ExecuteInteraction_SellCompany()
     }
     const std::string uid = business->BusinessUID();
 
-    BusinessSteps::Ask(
-        {.Title = "Sell Business",
-         .Message = "Do you want to sell your business?",
-         .icon = SellIcon,
-         .PositiveButtonClickAction = [uid, buyers, prices] {
-             const std::string title = SharedRandom().Pick(BusinessInteractionTexts::SellBusinessTitles);
-             const std::string text = SharedRandom().Pick(BusinessInteractionTexts::SellBusinessTexts);
-             std::vector<PopupAnswer> answers;
-             std::vector<PopupLine> lines;
-             std::vector<std::string> titles, texts;
-             for (int buyer = 0; buyer < 3; ++buyer) {
-                 answers.push_back(
-                     {.label = buyers[buyer],
-                      .stats = {30, 0, 0, 0},
-                      .run = [uid, name = buyers[buyer], price = prices[buyer]] { SellTo(uid, name, price); }});
-                 lines.push_back({buyers[buyer] + ":", BusinessDataService::Money(prices[buyer])});
-                 titles.push_back(title);
-                 texts.push_back(fmt::format("You have sold your company to {} for {}. {}", buyers[buyer],
-                                             BusinessDataService::Money(prices[buyer]), text));
-             }
-             answers.push_back({.label = "Don't Sell", .stats = {10, 0, 0, 0}});
-             titles.push_back("No Deal");
-             texts.push_back("You didn't take any offer.");
-             const auto popup = MainPopup::Create({.type = PopupType::BusinessInteractionPopup,
+    BusinessSteps::Ask({.Title = "Sell Business",
+                        .Message = "Do you want to sell your business?",
+                        .icon = SellIcon,
+                        .PositiveButtonClickAction = [uid, buyers, prices] {
+                            const std::string title = SharedRandom().Pick(BusinessInteractionTexts::SellBusinessTitles);
+                            const std::string text = SharedRandom().Pick(BusinessInteractionTexts::SellBusinessTexts);
+                            std::vector<PopupAnswer> answers;
+                            std::vector<PopupLine> lines;
+                            std::vector<std::string> titles, texts;
+                            for (int buyer = 0; buyer < 3; ++buyer) {
+                                answers.push_back({.label = buyers[buyer],
+                                                   .stats = {30, 0, 0, 0},
+                                                   .run = [uid, name = buyers[buyer], price = prices[buyer]] {
+                                                       SellTo(uid, name, price);
+                                                   }});
+                                lines.push_back({buyers[buyer] + ":", Shown(prices[buyer])});
+                                titles.push_back(title);
+                                texts.push_back(fmt::format("You have sold your company to {} for {}. {}",
+                                                            buyers[buyer], Shown(prices[buyer]), text));
+                            }
+                            answers.push_back({.label = "Don't Sell", .stats = {10, 0, 0, 0}});
+                            titles.push_back("No Deal");
+                            texts.push_back("You didn't take any offer.");
+                            const auto popup =
+                                MainPopup::Create({.type = PopupType::BusinessInteractionPopup,
                                                    .theme = "Business",
                                                    .title = "Sell Company",
                                                    .text = "Here are some offers to acquire your business:",
                                                    .question = "Who will you go with?",
                                                    .icon = SellIcon},
                                                   std::move(answers));
-             popup->SetPriorityLevelType(PopupPriorityLevelType::High);
-             popup->SetTextLines(std::move(lines));
-             popup->SetSupportPopupData(true, titles, texts, {SellIcon, SellIcon, SellIcon, SellIcon});
-             popup->Show();
-         }});
+                            popup->SetPriorityLevelType(PopupPriorityLevelType::High);
+                            popup->SetTextLines(std::move(lines));
+                            popup->SetSupportPopupData(true, titles, texts, {SellIcon, SellIcon, SellIcon, SellIcon});
+                            popup->Show();
+                        }});
 }
 
 void InteractionBusinessService::SellBusinessBecauseWentToPrison()
@@ -228,7 +234,7 @@ void InteractionBusinessService::SellBusinessBecauseWentToPrison()
         if (!story.empty())
             story += "\n";
         story += fmt::format("My business {} ({}) has been sold for {}.", business->CompanyName(),
-                             Words(business->BusinessCategory()), BusinessDataService::Money(price));
+                             Words(business->BusinessCategory()), Shown(price));
         OccupationDataService::Remove_CurrentBusiness(player, false, business->BusinessUID());
         FinancesDataService::AddMoneyToCharacter(player, price.ToInt64(), false);
     }

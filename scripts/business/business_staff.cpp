@@ -273,7 +273,8 @@ void InteractionBusinessService::ExecuteInteraction_RemoveFromDeskEmployee(const
          .Message = "Do you want to remove this employee from their workstation?",
          .icon = DeskIcon,
          .PositiveButtonClickAction = [person] {
-             if (const auto business = BusinessDataService::GetCurrentAccessingBusinessData()) {
+             const auto business = BusinessDataService::GetCurrentAccessingBusinessData();
+             if (business && !business->OfficeItems().empty()) {
                  ReleaseFromDesk(*business, *person);
                  for (const auto& hired : business->HiredEmployees())
                      if (hired->IdentityString() == person->IdentityString() && hired->BusinessEmployeeData())

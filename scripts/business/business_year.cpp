@@ -167,11 +167,12 @@ bool CloseTheYear(BusinessData& business)
         return true;
     }
 
+    // The year's revenue is shown as a whole amount, a half going to the even neighbour: 1,642.5 reads 1,642.
     MainStoryDataService::AddTextToStoryline(
         fmt::format("Company: {} (Yearly Update) \nProducts Sold: +{} ({}) \nRevenue: +{} \nEmployee Salary Costs: {} "
                     "\nMy Salary Costs: {} \nOffice Costs: {} \nTotal business bank account: {} \n{}",
                     business.CompanyName(), engine::FormatGrouped(productsSold),
-                    engine::FormatGrouped(business.CustomersTotalNumber()), BusinessDataService::Money(revenue),
+                    engine::FormatGrouped(business.CustomersTotalNumber()), BusinessDataService::Money(revenue.Round()),
                     BusinessDataService::Money(staff.salaries), salaryText,
                     BusinessDataService::Money(books.BusinessPremisesCost()),
                     BusinessDataService::Money(books.BankAccountBusiness()),

@@ -84,7 +84,6 @@ void InteractionBusinessService::ExecuteInteraction_StartBusiness(const std::str
                          "Icons/OccupationIcons/occupationIcon_business");
 
     BusinessDataService::SetCurrentAccessingBusinessData(business);
-    BusinessDataService::SetCurrentAccessingBusiness_BuildingOfficeData(office);
     AnalyticsWrapperService::LogAnalyticsEvent("business_start_" + engine::ToLower(engine::NameOf(category)));
 }
 

@@ -211,7 +211,7 @@ Person PersonOfKind(Kind kind)
     }
 }
 
-Person Candidate(BusinessEmployeeType type)
+Person Candidate(BusinessEmployeeType type, const BusinessEmployeeJobTitlesData& jobs)
 {
     const Person person = Met({18, 31});
     person->CharacterOccupationData()->SetOccupationPlaceName(PlayersOccupation().OccupationPlaceName());
@@ -223,16 +223,15 @@ Person Candidate(BusinessEmployeeType type)
     employee->SetBiographyText(SharedRandom().Pick(BusinessInteractionTexts::EmployeeCandidateBioTexts));
     employee->SetTiredness(SharedRandom().Next(31));
     employee->SetWorkingOnComponent(BusinessSoftwareComponentType::None);
-    for (const auto& job : BusinessEmployeeJobTitlesData::businessEmployeesJobsData()) {
+    for (const auto& job : jobs.businessEmployeesJobsData) {
         if (job.EmployeeType != type)
             continue;
-        person->CharacterOccupationData()->SetOccupationTitle(std::string(job.Title));
+        person->CharacterOccupationData()->SetOccupationTitle(job.Title);
         employee->SetEmployeeType(type);
         employee->SetRequiredBusinessItemType(job.RequiredBusinessItemType);
         employee->SetEfficiency(SharedRandom().Next(job.EfficiencyRange[0], job.EfficiencyRange[1]));
         employee->SetSalary(SharedRandom().Next(job.SalaryRange[0], job.SalaryRange[1]));
-        // A list of its own (BusinessEmployeeJobTitlesData says why).
-        employee->SetSkillComponents(New<engine::List<BusinessSoftwareComponentType>>(job.SkillComponentTypes));
+        employee->SetSkillComponents(job.SkillComponentTypes);
     }
     person->SetBusinessEmployeeData(employee);
     return person;
@@ -284,7 +283,9 @@ CharacterList RelationshipService::CreateCharactersByTypeCoworkers(int minCharac
 CharacterList RelationshipService::CreateBusinessEmployeeCharacters(int minCharacterCount, int maxCharacterCount,
                                                                     BusinessEmployeeType employeeType)
 {
-    return Group(minCharacterCount, maxCharacterCount, [=] { return Candidate(employeeType); });
+    // One table for the batch: candidates who take the same job share its skills list.
+    const BusinessEmployeeJobTitlesData jobs;
+    return Group(minCharacterCount, maxCharacterCount, [&] { return Candidate(employeeType, jobs); });
 }
 
 CharacterList RelationshipService::CreateCellmateOrPrisonGuardCharacters(int minCharacterCount, int maxCharacterCount,

@@ -28,6 +28,8 @@ inline Ref<BusinessData> ArrangeBusiness(const std::string& name, BusinessType k
     auto logo =
         New<BusinessLogoDesign>(name, "Icons/BusinessIcons/BusinessIconsLogo/032-coffee-cup", engine::Color{1, 1, 1, 1},
                                 engine::Color{0, 0, 0, 1}, engine::Color{0, 0, 1, 1});
+    // As the founding screen does: the premises chosen are the ones in play when the company starts.
+    BusinessDataService::SetCurrentAccessingBusiness_BuildingOfficeData(office);
     InteractionBusinessService::ExecuteInteraction_StartBusiness(name, type, account, 0, 100, office, logo);
     return BusinessDataService::GetCurrentAccessingBusinessData();
 }
@@ -93,9 +95,10 @@ inline Ref<TovrennaCharacter> ArrangeEmployee(BusinessData& business, const std:
     job->SetTiredness(20);
     job->SetEmployeeType(type);
     // The job's title and the piece it works at, as a hired candidate of that type has them.
-    for (const auto& entry : BusinessEmployeeJobTitlesData::businessEmployeesJobsData())
+    const BusinessEmployeeJobTitlesData jobs;
+    for (const auto& entry : jobs.businessEmployeesJobsData)
         if (entry.EmployeeType == type) {
-            person->CharacterOccupationData()->SetOccupationTitle(std::string(entry.Title));
+            person->CharacterOccupationData()->SetOccupationTitle(entry.Title);
             job->SetRequiredBusinessItemType(entry.RequiredBusinessItemType);
             break;
         }

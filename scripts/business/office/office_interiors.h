@@ -85,7 +85,8 @@ private:
     void Start() override { GenerateGrid(); }
 };
 
-// The company's logo on a sign: inside the shop it paints the logo of the building in play.
+// The company's logo on a sign: inside the shop it paints the logo of the building in play. Its icon, background and
+// title are the sign label's widgets, which our world label draws in place of a canvas of images on the sign.
 NAMED_ENUM(BusinessDisplaySignType, Outside, Inside);
 class BusinessDisplaySign : public engine::Component {
 public:

@@ -635,9 +635,10 @@ Routine BusinessEmployeeCharacterName::FillIn()
     auto* tag = Owner().Get<EmployeeTag>();
     if (!script || !script->CharacterData || !tag)
         co_return;
-    const auto& person = *script->CharacterData;
-    tag->name = fmt::format("{} {} ({})", person.FirstName(), person.LastName(),
-                            person.CharacterOccupationData()->OccupationTitle());
+    characterData = script->CharacterData;
+    name = fmt::format("{} {} ({})", characterData->FirstName(), characterData->LastName(),
+                       characterData->CharacterOccupationData()->OccupationTitle());
+    tag->name = name;
     tag->Refresh();
 }
 
@@ -680,7 +681,6 @@ void BusinessEmployeeProgressBar::ActivateEmployeeProgressBar(const Ref<Software
 {
     softwareComponent = component;
     employee = worker;
-    fill = 0;
     speed = std::max(seconds, 0.05f);
     activated = true;
     if (BusinessSoftwareComponentProcessing* processing = Worker())
@@ -691,9 +691,20 @@ void BusinessEmployeeProgressBar::ActivateEmployeeProgressBar(const Ref<Software
     }
 }
 
-BusinessSoftwareComponentProcessing* BusinessEmployeeProgressBar::Worker() const
+void BusinessEmployeeProgressBar::Start()
 {
-    return Owner().Parent() ? Owner().Parent()->Get<BusinessSoftwareComponentProcessing>() : nullptr;
+    fill = 0;
+    Worker();
+}
+
+// The workstation's software processing is kept once found. A seated figure is given it half a second after it is
+// spawned, when it sits, which is after the bar has started; so a bar that found none at its start looks again when it
+// first needs it.
+BusinessSoftwareComponentProcessing* BusinessEmployeeProgressBar::Worker()
+{
+    if (!softwareProcessing && Owner().Parent())
+        softwareProcessing = Owner().Parent()->Get<BusinessSoftwareComponentProcessing>();
+    return softwareProcessing.Get();
 }
 
 void BusinessEmployeeProgressBar::OnEnable()

@@ -125,12 +125,19 @@ private:
     Handle<engine::WorldLabel> label;
 };
 
+// The employee's name and job on the tag, filled two seconds after it starts.
 class BusinessEmployeeCharacterName : public engine::Component {
+public:
+    std::string name;
+    Ref<TovrennaCharacter> characterData;
+
 private:
     void Start() override;
     Routine FillIn();
 };
 
+// The product an employee carries. Its holder and icon are the tag's carried-product widget, which our world label
+// draws in place of a canvas of images over the figure; an employee's tag has no mood to hide beside it.
 class BusinessEmployeeCarryProduct : public engine::Component {
 public:
     void ShowAndSetIconProductCarrying(BusinessProductType productType);
@@ -142,6 +149,9 @@ private:
     std::string sprite;
 };
 
+// The bar over an employee at work. Its holder, fill, work icon and done mark are the tag's bar widgets, which our
+// world label draws in place of a canvas of images over the figure; the tag's work-done pop, played at each rise of
+// its done count, is the clip of the bar's animator trigger, TriggerEmployeeWorkDone.
 class BusinessEmployeeProgressBar : public engine::Component {
 public:
     float fill = 0;
@@ -162,13 +172,17 @@ public:
     const Ref<SoftwareComponent>& ComponentInHand() const { return softwareComponent; }
 
 private:
+    void Start() override;
     void OnEnable() override;
     void LateUpdate() override;
     void FinishSoftwareComponent();
-    class BusinessSoftwareComponentProcessing* Worker() const;
+    class BusinessSoftwareComponentProcessing* Worker();
 
+    // Empty, not a blank component, until software work is handed over: the component in hand is what tells a
+    // finished piece of software from a finished order (LateUpdate says why).
     Ref<SoftwareComponent> softwareComponent;
     Ref<TovrennaCharacter> employee;
+    Handle<class BusinessSoftwareComponentProcessing> softwareProcessing;
 };
 
 // The bubble over a customer: the wanted product and count, an alert, a mood, the money paid.

@@ -14,6 +14,7 @@
 #include "scripts/business/screens/product_development_popup.h"
 #include "scripts/character/character_service.h"
 #include "scripts/character/person.h"
+#include "scripts/city_scene/components/scene_helpers.h"
 #include "scripts/foundation/dialog/confirm_dialog_ui.h"
 #include "scripts/foundation/tovrenna_events_dispatcher.h"
 #include "scripts/popups/model/popups.h"
@@ -122,9 +123,11 @@ void OfficeScene::StopWorkAtWorkStation(int number)
     BusinessManager* day = BusinessManager::Instance();
     if (!day || number < 0 || number >= static_cast<int>(day->workStationObjs.size()))
         return;
+    // A desk's third child is its screen.
     if (engine::Object* station = day->workStationObjs[number].Get())
-        if (auto* screen = station->GetInChildren<BusinessComputerManager>())
-            screen->DeactivateComputerScreen();
+        if (const auto parts = station->Children(); parts.size() > 2)
+            if (auto* screen = parts[2]->Get<BusinessComputerManager>())
+                screen->DeactivateComputerScreen();
     const auto business = BusinessDataService::GetCurrentAccessingBusinessData();
     const Ref<EmployeeAtWorkStation>* seated = business ? business->WorkStationsInUse().Find(number) : nullptr;
     if (seated && *seated)
@@ -133,11 +136,20 @@ void OfficeScene::StopWorkAtWorkStation(int number)
                 animation->StopEmployeeWorkAnimation();
 }
 
+// The first figure under the office's employee holder that shows the person goes, and leaves the list of free figures.
 void OfficeScene::RemoveEmployeeFigure(const TovrennaCharacter& person)
 {
-    if (engine::Object* figure = BusinessEmployeeManager::FindEmployeeFigure(person)) {
+    BusinessEmployeeManager* staff = BusinessEmployeeManager::Instance();
+    engine::Object* holder = staff ? staff->businessObjectsHolder.Get() : nullptr;
+    if (!holder)
+        return;
+    for (engine::Object* figure : holder->Children()) {
+        const auto* script = figure->Get<GetTovrennaCharacterScript>();
+        if (!script || !script->CharacterData || script->CharacterData->IdentityString() != person.IdentityString())
+            continue;
         BusinessActiveInteractions::RemoveFromAvailableEmployeeObjs(*figure);
         figure->Destroy();
+        return;
     }
 }
 
@@ -177,6 +189,9 @@ void OfficeScene::CustomersFollowDoor(bool isOpen)
     day->SetShopDoorOpenClosedText(isOpen);
 }
 
+// A cancelled product's equipment shows its empty sign, and the goods on it go with the stock, an obvious fault
+// mended as in taking a batch off a machine: a display left showing goods it no longer holds would tell the player it
+// can still serve them.
 void OfficeScene::ShowItemEmpty(const BusinessItemData& item)
 {
     if (engine::Object* object = engine::World::FindByName(item.Title() + "_ID:" + item.SavedItemUID()))

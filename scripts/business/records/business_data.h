@@ -143,7 +143,11 @@ public:
 
 using EmployeesByWorkStation = engine::OrderedMap<int, Ref<EmployeeAtWorkStation>>;
 
-// One of the player's companies.
+// One of the player's companies. Our record declaration gives every saved property a writer and lets a list's reader
+// hand out the list itself, the engine's stand-in for a record's lists being objects shared with whoever reads them;
+// the game changes a company only through the operations below, and the writers that no operation names are left to
+// the tests' fixtures. A list given to SetBusinessQuestTutorialList is taken over whole, so the one
+// list object from then on is the company's own, which its reader hands out and the adders extend.
 class BusinessData : public engine::Record {
     RECORD(BusinessData, engine::Record);
     PROPERTY(std::string, BusinessUID, engine::NewGuid());
@@ -224,7 +228,8 @@ public:
     void ClearCandidateEmployees() { CandidateEmployees_.clear(); }
 };
 
-// The companies that the player owns, in the order they were started.
+// The companies that the player owns, in the order they were started. As for a company, the list's writer is left
+// to the tests' fixtures; the game adds and removes companies one at a time.
 class CharacterBusinessData : public engine::Record {
     RECORD(CharacterBusinessData, engine::Record);
     PROPERTY(bool, HasShownTutorialPlacingItemMessage);

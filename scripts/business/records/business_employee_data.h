@@ -48,7 +48,8 @@ public:
 
     bool HasSkill(BusinessSoftwareComponentType kind) const;
 
-    // Work is done oldest first. An empty or absent queue gives no component; a first piece of work makes the queue.
+    // Work is done oldest first. An empty or absent queue gives no component, and a first piece of work makes the
+    // queue: work handed to a record whose queue was never set would otherwise crash, an obvious fault mended.
     void EnqueueToWorkInProgressSoftwareComponentQueue(const Ref<SoftwareComponent>& component);
     Ref<SoftwareComponent> DequeueFromWorkInProgressSoftwareComponentQueue();
     Ref<SoftwareComponent> PeekFromWorkInProgressSoftwareComponentQueue() const;

@@ -1,30 +1,34 @@
 #pragma once
 
 #include "engine/core/named_enum.h"
+#include "engine/storage/record.h"
 #include "scripts/business/records/business_enums.h"
+#include "scripts/foundation/common.h"
 
-#include <array>
-#include <span>
-#include <string_view>
+#include <string>
 #include <vector>
 
 namespace TOVRENNA_FILES::Scripts {
 
-// The jobs from which candidates are drawn. The table is made once and never changed, so a candidate takes a list of
-// its own with its job's skills: sharing the row's list would let a change to one employee's skills reach the table
-// and every later candidate of that job (an obvious fault mended).
+// The jobs from which candidates are drawn, built anew by each table made. A candidate takes its row's skills list
+// itself, so the candidates drawn from one table who take the same row share one skills list.
 struct BusinessEmployeeJobTitlesData {
-    // Each range is its lowest value, and the bound above its highest.
+    // A row starts with an empty title and empty lists. Each range is its lowest value, and the bound above its
+    // highest.
     struct EmployeeJob {
-        std::string_view Title;
-        BusinessEmployeeType EmployeeType;
-        BusinessItemType RequiredBusinessItemType;
-        std::array<int, 2> EfficiencyRange;
-        std::array<int, 2> SalaryRange;
-        std::vector<BusinessSoftwareComponentType> SkillComponentTypes;
+        std::string Title;
+        BusinessEmployeeType EmployeeType = BusinessEmployeeType::None;
+        BusinessItemType RequiredBusinessItemType = BusinessItemType::Other;
+        std::vector<int> EfficiencyRange;
+        std::vector<int> SalaryRange;
+        Ref<engine::List<BusinessSoftwareComponentType>> SkillComponentTypes =
+            New<engine::List<BusinessSoftwareComponentType>>();
     };
 
-    static std::span<const EmployeeJob> businessEmployeesJobsData();
+    BusinessEmployeeJobTitlesData();
+
+    // The 23 rows, read by index.
+    std::vector<EmployeeJob> businessEmployeesJobsData;
 };
 
 } // namespace TOVRENNA_FILES::Scripts

@@ -10,6 +10,7 @@
 #include "scripts/business/records/business_data.h"
 #include "scripts/character/character_service.h"
 #include "scripts/city_scene/shell/city_buildings_manager.h"
+#include "scripts/relationships/relationship_service.h"
 #include "tests/support/engine_test.h"
 #include "tests/support/life.h"
 #include "tools/pilot/arranged_business.h"
@@ -388,6 +389,35 @@ TEST(BusinessRules, APieceOfEquipmentHasOneUnitAndSavedDuplicatesAreFolded)
         EXPECT_EQ(kept->CheckoutEquipment()->EquipmentEmployeeID(), "cole") << at.name;
         EXPECT_EQ(kept->CheckoutEquipment()->EquipmentID(), "till") << at.name;
     }
+}
+
+// Candidates drawn in one batch for the same job take that job's title, its ranges and its very skills list; a kind
+// without a row in the job table leaves the employee record as made.
+TEST(BusinessRules, CandidatesOfOneJobShareItsSkillsAndAKindWithoutAJobStaysBlank)
+{
+    GivenLife(30);
+    const auto engineers =
+        RelationshipService::CreateBusinessEmployeeCharacters(3, 4, BusinessEmployeeType::SoftwareEngineer);
+    ASSERT_EQ(engineers.size(), 3u);
+    for (const auto& person : engineers) {
+        const auto& job = *person->BusinessEmployeeData();
+        EXPECT_EQ(person->CharacterOccupationData()->OccupationTitle(), "Software Engineer");
+        EXPECT_EQ(job.RequiredBusinessItemType(), BusinessItemType::Other);
+        EXPECT_GE(job.Efficiency(), 35);
+        EXPECT_LT(job.Efficiency(), 80);
+        EXPECT_GE(job.Salary(), 40'000);
+        EXPECT_LT(job.Salary(), 90'000);
+        EXPECT_EQ(job.SkillComponents()->Items(),
+                  (std::vector<Kind>{Kind::Algorithms, Kind::Database, Kind::AI, Kind::Backend, Kind::Memory}));
+        EXPECT_EQ(job.SkillComponents(), engineers.front()->BusinessEmployeeData()->SkillComponents());
+    }
+    const auto waiters = RelationshipService::CreateBusinessEmployeeCharacters(1, 2, BusinessEmployeeType::Waiter);
+    ASSERT_EQ(waiters.size(), 1u);
+    const auto& waiter = *waiters.front();
+    EXPECT_EQ(waiter.BusinessEmployeeData()->EmployeeType(), BusinessEmployeeType::None);
+    EXPECT_EQ(waiter.BusinessEmployeeData()->Efficiency(), 0);
+    EXPECT_EQ(waiter.BusinessEmployeeData()->Salary(), 0);
+    EXPECT_FALSE(waiter.BusinessEmployeeData()->SkillComponents());
 }
 
 } // namespace

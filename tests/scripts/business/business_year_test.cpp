@@ -173,6 +173,31 @@ TEST(BusinessYear, AMarginOfATinyRevenueIsHeldWithinThirtyTwoBits)
     EXPECT_EQ(Books(business).NetProfitMargin(), INT_MIN);
 }
 
+// Thirty customers a day, one cup each at 0.15, make 1,642.5 a year; the report shows a half rounded to the even
+// neighbour.
+TEST(BusinessYear, TheReportRoundsAHalfOfRevenueToTheEvenNeighbour)
+{
+    const auto player = GivenLife(40);
+    const auto business = ArrangeBusiness("Half Cup");
+    const auto product = ArrangeSellingProduct(*business);
+    product->SetPrice(0.15f);
+    auto& research = business->ProductsMarketResearchForThisBusinessType();
+    research.erase(research.begin() + 1, research.end());
+    research.front()->SetCompetition(80);
+    business->Offices().front()->SetCustomerTrafficIndex(0);
+
+    Service::ProcessYearlyAlgorithms_Business();
+
+    ASSERT_EQ(Books(business).Revenue(), engine::Decimal(16'425, 1));
+    std::string line;
+    for (const auto& entry : player->CharacterStorylineLogsData()) {
+        line = entry->Text();
+        for (const auto& nested : entry->Logs())
+            line = nested->Text();
+    }
+    EXPECT_NE(line.find("Revenue: +$1,642 \n"), std::string::npos) << line;
+}
+
 TEST(BusinessYear, EachCompanysReportFollowsTheOneBefore)
 {
     GivenLife(40);
@@ -427,6 +452,31 @@ TEST(BusinessMoney, ASaleGivesTheChosenBuyersOfferAndEndsTheBusinessLife)
     EXPECT_FALSE(player->CharacterOccupationData()->IsBusinessActive());
     EXPECT_EQ(player->CharacterFinancesData()->BankBalance(), offers[1].second);
     EXPECT_TRUE(test::Shows("You have sold your company to " + offers[1].first));
+}
+
+// A price of 2.5, one year of revenue and nothing else, is told as $2, the half going to the even neighbour; the
+// money paid is the price cut to a whole amount.
+TEST(BusinessMoney, APriceOfAHalfIsToldRoundedToTheEvenNeighbour)
+{
+    for (int attempt = 0; attempt < 40; ++attempt) {
+        const auto player = GivenLife(40);
+        player->CharacterFinancesData()->SetBankBalance(0);
+        const auto business = ArrangeBusiness("Half Measures", BusinessType::CoffeeShop, 0);
+        Books(business).SetRevenue(engine::Decimal(25, 1));
+        Service::SellBusinessBecauseWentToPrison();
+        // Two years of revenue make a whole 5; only one year tells the rounding.
+        if (player->CharacterFinancesData()->BankBalance() != 2)
+            continue;
+        std::string line;
+        for (const auto& entry : player->CharacterStorylineLogsData()) {
+            line = entry->Text();
+            for (const auto& nested : entry->Logs())
+                line = nested->Text();
+        }
+        EXPECT_EQ(line, "My business Half Measures (Coffee Shop) has been sold for $2.");
+        return;
+    }
+    FAIL() << "no buyer paid one year of revenue in forty sales";
 }
 
 TEST(BusinessMoney, PrisonSellsEveryCompany)
