@@ -131,6 +131,10 @@ void BusinessEndSalesDayReportPopupView::LoadData()
                 cell.unitsSold += product->DayUnitsSold();
             }
             cell.products = ProductsText(*business);
+            // Each further office runs a day of its own here rather than the company's whole virtual day: that service
+            // sells at every office of the company, the one the player stands in included, so running it once per
+            // further office would sell the visited office's day again and count each office as often as there are
+            // further offices, a plainly wrong result mended.
             engine::Decimal extraStock;
             for (const auto& office : business->Offices())
                 if (office && office->UID() != building->UID()) {

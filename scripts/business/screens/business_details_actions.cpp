@@ -63,6 +63,7 @@ void BusinessDetailsActionsView::Awake()
     if (!businessData)
         return;
     SetupView();
+    SetupLogoDesign();
     SetupActionsTableCells();
     SetupProductsTableCells();
 }
@@ -110,7 +111,11 @@ void BusinessDetailsActionsView::SetupView()
     Find("Line4").SetText(BusinessDataService::Money(business.BusinessFinances()->Revenue()));
     Find("Line5").SetText(BusinessDataService::Money(business.BusinessFinances()->BankAccountBusiness()));
     Find("TypeIcon").SetImage(business.IconImgPath());
-    if (const auto& logo = business.CompanyLogoDesign())
+}
+
+void BusinessDetailsActionsView::SetupLogoDesign()
+{
+    if (const auto& logo = businessData->CompanyLogoDesign())
         Find("Logo")
             .Set("title", logo->TitleText())
             .Set("icon", logo->IconImgPath())
@@ -121,16 +126,16 @@ void BusinessDetailsActionsView::SetupView()
 
 void BusinessDetailsActionsView::SetupActionsTableCells()
 {
-    FillActions(Find("Actions"), interactionsStructureData, [this](int index) {
-        if (interactionsStructureData.at(index).InteractionType() == InteractionType::Business_OfficeEquipment)
-            if (BusinessTutorial* tour = BusinessTutorial::Instance())
-                tour->CleanupTutorialModeHighlight(tour->Highlighted(), true);
-        CellClicked(index, false, "");
-    });
-    for (const auto& entry : interactionsStructureData)
-        if (entry.InteractionType() == InteractionType::Business_OfficeEquipment &&
-            Find("Actions").Has("Business_OfficeEquipment"))
-            BusinessTutorial::Highlight(Find("Actions").Find("Business_OfficeEquipment"), GetCanvas().SortOrder());
+    _cellsToBeUsed.assign(interactionsStructureData.size(), Widget());
+    FillActions(Find("Actions"), interactionsStructureData, [this](int index) { CellClicked(index, false, ""); });
+    const Widget grid = Find("Actions");
+    for (int index = 0; index < engine::Count(interactionsStructureData); ++index) {
+        const InteractionType type = interactionsStructureData.at(index).InteractionType();
+        if (const std::string name(engine::NameOf(type)); grid.Has(name))
+            _cellsToBeUsed.at(index) = grid.Find(name);
+        if (type == InteractionType::Business_OfficeEquipment)
+            BusinessTutorial::Highlight(_cellsToBeUsed.at(index), GetCanvas().SortOrder());
+    }
 }
 
 void BusinessDetailsActionsView::SetupProductsTableCells()
@@ -151,6 +156,11 @@ void BusinessDetailsActionsView::SetupProductsTableCells()
 void BusinessDetailsActionsView::CellClicked(int index, bool isProduct, const std::string& uid)
 {
     Tap();
+    if (!isProduct &&
+        interactionsStructureData.at(index).InteractionType() == InteractionType::Business_OfficeEquipment)
+        BusinessTutorial::Cleanup(_cellsToBeUsed.at(index), true);
+    // The dispatcher asks its questions over whatever screen is on top, so it is handed no parent.
+    InteractionsService::Instance();
     if (isProduct) {
         for (const auto& product : businessData->BusinessProductsList())
             if (product->UID() == uid)
@@ -208,6 +218,8 @@ void BusinessProductDetailsActionsView::SetupView()
     const BusinessProduct& product = *model.BusinessProductInUse;
     Find("Icon").SetImage(product.IconImg());
     Find("Name").SetText(fmt::format("{} ({})", product.Name(), Words(product.ProductType())));
+    // The price reads as every price tag of the game does, to the penny and grouped ("$4.50", "$4"): the float's
+    // shortest form read "$4.5" beside "$4.51" on the neighbouring screens, a slip of the shown text put right.
     Find("Line1").SetText(BusinessDataService::PriceMoney(BusinessProductService::Exact(product.Price())));
     Find("Line2").SetText(BusinessDataService::Money(product.TotalSales()));
     Find("Line3").SetText(std::to_string(product.CurrentTotalIngredientsStockNum()));
@@ -243,6 +255,8 @@ void BusinessProductDetailsActionsView::CloseAndDestroy()
 void BusinessProductDetailsActionsView::CellClicked(int index)
 {
     Tap();
+    // The dispatcher asks its questions over whatever screen is on top, so it is handed no parent.
+    InteractionsService::Instance();
     InteractionsService::ExecuteInteractionActivity_BusinessProduct(
         interactionsStructureData.at(index).InteractionType(), model.BusinessProductInUse);
 }

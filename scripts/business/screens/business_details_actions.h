@@ -31,6 +31,7 @@ private:
     void OnEnable() override;
     void InitData();
     void SetupView();
+    void SetupLogoDesign();
     void SetupActionsTableCells();
     void SetupProductsTableCells();
     void CellClicked(int index, bool isProduct, const std::string& uid);
@@ -40,6 +41,9 @@ private:
     Ref<BusinessData> businessData;
     MenuEntries interactionsStructureData;
     std::vector<ProductCellView> productCellViews;
+    // The action cells in the order of the actions, so that the tutorial's highlight is taken off the cell tapped. The
+    // dark overlay it lifts a cell above is the tutorial's own, made when it lights a control, so the menu holds none.
+    std::vector<Widget> _cellsToBeUsed;
 };
 
 struct BusinessProductDetailsActionsModel {

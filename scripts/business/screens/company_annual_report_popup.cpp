@@ -105,6 +105,8 @@ void BusinessCompanyAnnualReportPopupView::SetScrollView()
             .icon = product->IconImg(),
             .sales = fmt::format("Sales: {} (Units Sold: {})", BusinessDataService::Money(product->DaySales()),
                                  engine::FormatGrouped(product->DayUnitsSold())),
+            // The unit cost reads as a price to the penny ("$2.50 ea", "$14 ea"): its plain stored form printed
+            // whatever scale the decimal kept ("$14.0 ea" beside "$2.5 ea"), a slip of the shown text put right.
             .cost = fmt::format("Product Cost: {} ({} ea)", BusinessDataService::Money(product->DayStockExpense()),
                                 BusinessDataService::PriceMoney(product->DayStockPurchaseUnitCost())),
             .quality = BusinessProductService::GetProductQuality(*product),
