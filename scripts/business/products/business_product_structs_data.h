@@ -114,7 +114,7 @@ struct BusinessProductStructsData {
         static constexpr BusinessProductCatalogueEntry BusinessProduct_Website = Programmed("Website", BusinessProductType::Website, "Icons/BusinessIcons/BusinessProductItems/productItem_website");
     };
     struct Products_CarDealership {
-        // The showroom's one car is a model of the game's own.
+        // The showroom's one car is a model of the game's own: no real maker's car is named or sold in the game.
         static constexpr BusinessProductCatalogueEntry BusinessProduct_VantorV8{"Vantor V8", BusinessProductType::Car, BusinessItemType::CarDisplay, BusinessProductResourceIngredientType::None, BusinessEmployeeType::SalesManager, "Icons/CarIcons/car_vantor_v8_front"};
     };
     // clang-format on
