@@ -137,6 +137,8 @@ void BusinessActiveInteractions::RandomizeSeats()
     std::ranges::stable_sort(keyed, {}, &std::pair<int, Handle<engine::Object>>::first);
     Objects shuffled;
     for (auto& [key, seat] : keyed) {
+        // A seat's position is written as a point of the scene, "(x, y, z)" to two places; a seat whose object has
+        // gone has neither name nor position to write.
         if (seat) {
             const engine::Vec3 at = seat->Position();
             engine::Log(fmt::format("Seat name: {} pos: ({:.2f}, {:.2f}, {:.2f})", seat->Name(), at.x, at.y, at.z));
