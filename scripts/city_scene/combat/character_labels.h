@@ -160,6 +160,8 @@ private:
     double health = 100;
     double maximum = 100;
     std::string _speechBubbleText;
+    // The level's label, which no operation writes, so the plate draws none.
+    std::string levelValueTxt;
     engine::Task fading;
     float opacity = 1;
 };
