@@ -341,7 +341,7 @@ void BusinessItemSelectionPopupController::SetupControllerAndSpawnView() const
 
 void BusinessItemSelectionPopupView::OnEnable()
 {
-    Events::BusinessItemSelectionPopup_OnClose.Subscribe(WhileEnabled(), [this] { Owner().Destroy(); });
+    Events::BusinessItemSelectionPopup_OnClose.Subscribe(WhileEnabled(), [this] { CloseAndDestroy(); });
 }
 
 void BusinessItemSelectionPopupView::OnDisable()
@@ -354,30 +354,52 @@ void BusinessItemSelectionPopupView::OnDisable()
 
 void BusinessItemSelectionPopupView::Awake()
 {
-    // Closing asks nothing of the counter of open views and gives no tick, unlike a piece's sheet.
-    Find("Close").OnTap([this] { Owner().Destroy(); });
-    ShowItems();
+    _cubePlacer = CubePlacer::Instance();
+    Find("Close").OnTap([this] { CloseBtnClicked(); });
+    InitData();
 }
 
-void BusinessItemSelectionPopupView::ShowItems()
+void BusinessItemSelectionPopupView::InitData()
 {
     const auto business = BusinessDataService::GetCurrentAccessingBusinessData();
     if (!business)
         return;
-    items.clear();
+    _businessItemDatas.clear();
     for (const auto& item : business->OfficeItems())
         if (!item->IsItemPlaced())
-            items.push_back(item);
-    Find("Empty").SetVisible(items.empty());
-    Find("Items").SetRows(static_cast<int>(items.size()), [this](Widget row, int index) {
-        const auto item = items.at(index);
-        row.SetText(item->Title()).SetImage(item->IconPath()).SetName("Place_" + item->UID()).OnTap([this, item] {
-            VibrationService::VibrateHaptic();
-            // The editor closes the list once it holds the piece.
-            if (CubePlacer* placer = CubePlacer::Instance())
-                placer->AddItem(item->PrefabName(), item->Title(), item->SavedItemUID());
+            _businessItemDatas.push_back(item);
+    SetupView();
+}
+
+void BusinessItemSelectionPopupView::SetupView()
+{
+    Find("Empty").SetVisible(_businessItemDatas.empty());
+    Find("Items").SetRows(engine::Count(_businessItemDatas), [this](Widget row, int index) {
+        const auto& item = _businessItemDatas.at(index);
+        row.SetText(item->Title()).SetImage(item->IconPath()).SetName("Place_" + item->UID()).OnTap([this, index] {
+            ItemCellClicked(index);
         });
     });
+}
+
+// The editor closes the list once it holds the piece.
+void BusinessItemSelectionPopupView::ItemCellClicked(int index)
+{
+    VibrationService::VibrateHaptic();
+    const auto& item = _businessItemDatas.at(index);
+    if (_cubePlacer)
+        _cubePlacer->AddItem(item->PrefabName(), item->Title(), item->SavedItemUID());
+}
+
+// Closing asks nothing of the counter of open views and gives no tick, unlike a piece's sheet.
+void BusinessItemSelectionPopupView::CloseBtnClicked()
+{
+    CloseAndDestroy();
+}
+
+void BusinessItemSelectionPopupView::CloseAndDestroy()
+{
+    Owner().Destroy();
 }
 
 void BusinessItemEquipmentDetailsActionsController::SetupControllerAndSpawnView() const
@@ -468,6 +490,8 @@ void BusinessItemEquipmentDetailsActionsView::CellClicked(int index)
 {
     VibrationService::VibrateHaptic();
     SoundService::PlaySound(Sounds::Button);
+    // The dispatcher asks its questions over whatever screen is on top, so it is handed no parent.
+    InteractionsService::Instance();
     InteractionsService::ExecuteInteractionActivity_BusinessItem(_interactionsStructureData.at(index).InteractionType(),
                                                                  model.BusinessItemInUse);
 }
@@ -550,10 +574,9 @@ void BusinessLoadProductIntoItemPopupView::MainBtnClicked()
         return SupportPopup::LoadAndShowSupportPopupInfo("Choose Product", "Choose your product type.");
     for (const auto& candidate : _productIngredientsToLoad)
         if (candidate->UID() == _scrollViewText) {
-            const auto item = model.ItemData;
-            Owner().Destroy();
-            return BusinessItemInteractionService::ExecuteInteraction_LoadProductIngredientIntoEquipmentItem(item,
-                                                                                                             candidate);
+            BusinessItemInteractionService::ExecuteInteraction_LoadProductIngredientIntoEquipmentItem(model.ItemData,
+                                                                                                      candidate);
+            return Owner().Destroy();
         }
 }
 

@@ -7,6 +7,7 @@
 namespace TOVRENNA_FILES::Scripts {
 
 class TovrennaCharacter;
+class CubePlacer;
 
 // The owned pieces not yet placed in the office, to add one to the floor.
 class BusinessItemSelectionPopupController {
@@ -21,9 +22,15 @@ private:
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
-    void ShowItems();
+    void InitData();
+    void SetupView();
+    void ItemCellClicked(int index);
+    void CloseBtnClicked();
+    void CloseAndDestroy();
 
-    std::vector<Ref<BusinessItemData>> items;
+    // The office's furniture editor, found as the list opens.
+    Handle<CubePlacer> _cubePlacer;
+    std::vector<Ref<BusinessItemData>> _businessItemDatas;
 };
 
 // One piece of equipment or furniture: its icon, five facts and the actions that apply to it.

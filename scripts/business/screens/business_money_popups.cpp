@@ -95,23 +95,27 @@ void BusinessChangeEmployeeSalaryPopupController::SetupControllerAndSpawnView() 
 void BusinessChangeEmployeeSalaryPopupView::Awake()
 {
     BaseInitialize(0.1f);
-    const auto company = CharacterService::GET_MainCharacterData()->UniqueProfessionWarlordData();
     // An employee's line keeps the template's own text, and so does the warlord's without a company.
     if (model.ViewType == BusinessChangeEmployeeSalaryPopupModel::ChangeSalaryViewType::WarlordPMC) {
-        if (company)
+        _pmc = CharacterService::GET_MainCharacterData()->UniqueProfessionWarlordData();
+        if (_pmc)
+            Find("CurrentSalary").SetText(BusinessDataService::Money(_pmc->Finances()->PlayerYearlySalary()) + " p/y");
+    } else {
+        _businessData = BusinessDataService::GetCurrentAccessingBusinessData();
+        if (_businessData && model.IsMainCharacterSalary)
             Find("CurrentSalary")
-                .SetText(BusinessDataService::Money(company->Finances()->PlayerYearlySalary()) + " p/y");
-    } else if (const auto business = BusinessDataService::GetCurrentAccessingBusinessData();
-               business && model.IsMainCharacterSalary)
-        Find("CurrentSalary")
-            .SetText(BusinessDataService::Money(business->BusinessFinances()->OwnerSalaryCost()) + " p/y");
+                .SetText(BusinessDataService::Money(_businessData->BusinessFinances()->OwnerSalaryCost()) + " p/y");
+    }
     Find("EditSalary").OnTap([this] { EditSalaryBtnClicked(); });
-    Find("Close").OnTap([this] {
-        VibrationService::VibrateHaptic();
-        UIViewService::DecreaseViewSortOrderIndex();
-        Owner().Destroy();
-    });
+    Find("Close").OnTap([this] { CloseBtnClicked(); });
     SharingService::SharePictureOnTap(Find("Share"));
+}
+
+void BusinessChangeEmployeeSalaryPopupView::CloseBtnClicked()
+{
+    VibrationService::VibrateHaptic();
+    UIViewService::DecreaseViewSortOrderIndex();
+    Owner().Destroy();
 }
 
 namespace {
@@ -166,12 +170,10 @@ void BusinessChangeEmployeeSalaryPopupView::EditSalaryBtnClicked()
                                                       "'s new salary is now: \n\n" + shown);
         return Owner().Destroy();
     }
-    if (model.ViewType == BusinessChangeEmployeeSalaryPopupModel::ChangeSalaryViewType::Business)
-        if (const auto business = BusinessDataService::GetCurrentAccessingBusinessData())
-            business->BusinessFinances()->SetOwnerSalaryCost(*value);
-    const auto company = CharacterService::GET_MainCharacterData()->UniqueProfessionWarlordData();
-    if (model.ViewType == BusinessChangeEmployeeSalaryPopupModel::ChangeSalaryViewType::WarlordPMC && company)
-        company->Finances()->SetPlayerYearlySalary(*value);
+    if (model.ViewType == BusinessChangeEmployeeSalaryPopupModel::ChangeSalaryViewType::Business && _businessData)
+        _businessData->BusinessFinances()->SetOwnerSalaryCost(*value);
+    if (model.ViewType == BusinessChangeEmployeeSalaryPopupModel::ChangeSalaryViewType::WarlordPMC && _pmc)
+        _pmc->Finances()->SetPlayerYearlySalary(*value);
     CharacterService::SaveMainCharacterDataToFile();
     SupportPopup::LoadAndShowSupportPopupInfo("Salary Changed", "Your new salary is now: \n\n" + shown);
     Owner().Destroy();

@@ -5,6 +5,8 @@
 
 namespace TOVRENNA_FILES::Scripts {
 
+class PrivateMilitaryCompany;
+
 struct TakeOutMoneyPopupModel {
     static constexpr const char* ViewPrefabPath = "Prefabs/UI/UIBusinessPrefabs/TakeOutMoneyPopup";
 };
@@ -92,8 +94,12 @@ public:
 private:
     void Awake() override;
     void EditSalaryBtnClicked();
+    void CloseBtnClicked();
 
     BusinessChangeEmployeeSalaryPopupModel model;
+    // The company whose salary is set: the one in play for a business, the warlord's own for the military company.
+    Ref<BusinessData> _businessData;
+    Ref<PrivateMilitaryCompany> _pmc;
 };
 
 } // namespace TOVRENNA_FILES::Scripts

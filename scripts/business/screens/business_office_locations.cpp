@@ -137,6 +137,8 @@ void BusinessOfficeDetailsActionsView::Awake()
     FillActions(
         Find("Actions"), actions,
         [office = model.BuildingOfficeInUse](InteractionType type) {
+            // The dispatcher asks its questions over whatever screen is on top, so it is handed no parent.
+            InteractionsService::Instance();
             InteractionsService::ExecuteInteractionActivity_BusinessOfficeAction(type, office);
         },
         true);

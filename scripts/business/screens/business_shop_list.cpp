@@ -288,8 +288,8 @@ void BusinessOfficeEquipmentView::Awake()
     actions = InteractionsStructureDataService::GetInteractions_BusinessOfficeEquipment();
     Find("Actions").SetRows(engine::Count(actions), [this](Widget cell, int index) {
         const auto& entry = actions.at(index);
+        // The way to the shop only hands its action on: the tick and the click are the shop's own.
         DressActionCell(cell, entry, index).OnTap([type = entry.InteractionType(), cell] {
-            VibrationService::VibrateHaptic();
             if (type == InteractionType::Business_PurchaseOfficeEquipment)
                 BusinessTutorial::Cleanup(cell, true);
             InteractionsService::ExecuteInteractionActivity_BusinessItemEquipment(type);
