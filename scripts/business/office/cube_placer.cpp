@@ -883,7 +883,8 @@ void CubePlacer::ShowItemContentsAndSeats(Object& object, const Ref<BusinessItem
                 contents->SetActive(loaded->CurrentStockNum() >= 1);
         } else if (stock) {
             // With nothing loaded the sign is shown in its grey nothing-loaded state: shown as it was, a sign that
-            // last showed a batch since taken out would still offer goods that the piece no longer holds.
+            // last showed a batch since taken out would still offer goods that the piece no longer holds, a plainly
+            // wrong sign and an obvious fault mended.
             stock->businessItemDataInUse = item;
             stock->ShowNoStockProductIngredient();
         }
@@ -1126,6 +1127,11 @@ void CubePlacer::PointerPressed(Vec2 windowPoint)
 
 void CubePlacer::PointerMoved(Vec2 windowPoint)
 {
+    GridPlacerManager* manager = Manager();
+    if (manager)
+        manager->CheckIfNeedToEnableTouches();
+    if (!manager || manager->stopTouches || !manager->IsEditMode())
+        return;
     if (!_isItemEditMoveButtonBeingPressed || !GridItemInUse || !GridItemInUse->ItemObj)
         return;
     // A piece for a counter is carried a metre up: the finger is met at that height, so that the piece stays under
@@ -1220,6 +1226,8 @@ void CubePlacer::AddBottomHighlightToGameObject(Object& object)
     // counter's top.
     const float lift = IsTableTop(object) ? -0.03f : 0.02f;
     plate.SetLocalPosition({0, lift, 0});
+    // A piece without a box keeps a plate of one grid cell: a unit cube would stand a metre high round it and hide it,
+    // an obvious fault mended.
     plate.SetLocalScale({0.33f, 0.05f, 0.33f});
     // The piece's box stays solid rather than turning into a trigger: its detector asks the physics what the box
     // reaches (FollowContacts), our engine's form of trigger contacts, and a solid box keeps the piece an obstacle
@@ -1446,6 +1454,7 @@ void CubePlacer::FindAndSetInitialItemPosition()
     const Vec3 at = player->GetPlayerObject().Position();
     const float floor = grid ? grid->Owner().Position().y : at.y;
     object.SetPosition({at.x + 1, floor, at.z});
+    // Our grid knows its area as the corners of its floor, which stand for the bounds of its box.
     if (grid) {
         const Vec3 local = grid->Owner().ToLocal(object.Position());
         if (local.x < grid->low.x || local.x > grid->high.x || local.z < grid->low.y || local.z > grid->high.y)
@@ -1513,6 +1522,8 @@ void CubePlacer::RotateCurrentItem(GridItem& item)
     float yaw = glm::degrees(std::atan2(forward.x, forward.z));
     if (yaw < 0)
         yaw += 360;
+    // The yaw is read back from the turn, which gives 44.99998 for 45: a thousandth of a degree is taken as noise of
+    // that reading, our engine's form of the angle the piece was given.
     const int whole = static_cast<int>(std::floor(yaw + 1e-3f));
     if (whole % 45 == 0) {
         object.SetRotation(engine::Euler(0, yaw + 45, 0));

@@ -140,7 +140,9 @@ public:
     // Time stands still, or runs again; running again calls off a pause still to come.
     void PauseGame(bool isPaused);
     // Time stands still a second from now, once what opened meanwhile has faded in on game time. A later call puts
-    // it off again, so a popup opened just before a pause falls due is never left half faded in and untappable.
+    // it off again, so a popup opened just before a pause falls due is never left half faded in and untappable, as it
+    // was while each call ran a pause of its own: an obvious fault mended. The one pause to come is the manager's,
+    // and leaving edit mode calls it off, as stopping the editor's own routines did.
     void PauseGameSoon();
     // One physics step of the fixed length at once, with automatic stepping off.
     void SimulatePhysics();

@@ -59,6 +59,8 @@ void HouseBuilder::LoadHouse(Object& holder)
     StartRoutine(LoadHouseItems(&placed, holder));
 }
 
+// A fixed piece is looked for in the house first: a piece of the town of the same name, found first, would be moved
+// into the house in its place, an obvious fault mended.
 Object* HouseBuilder::FindFixedPiece(std::string_view name) const
 {
     Object* house = Owner().Parent() ? Owner().Parent() : &Owner();
@@ -113,7 +115,7 @@ void HouseBuilder::RecordHouse(Object& holder, PlacedObjects& list)
 {
     Object* house = Owner().Parent() ? Owner().Parent() : &Owner();
     // Only the house's own pieces: other parts of a scene tag objects "Item" too (the park's fountain, a shop's
-    // goods), and taken for furniture they would be moved into the house and kept there.
+    // goods), and taken for furniture they would be moved into the house and kept there, an obvious fault mended.
     std::vector<Object*> pieces;
     // Nor are the valuables that a break-in brings out furniture to keep.
     for (Object* object : engine::World::FindAllByTag("Item"))

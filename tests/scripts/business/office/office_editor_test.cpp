@@ -699,6 +699,32 @@ TEST_F(OfficeEditor, AMenuClosedByAHireGivesTheFloorItsTouchesBack)
     EXPECT_GT(glm::distance(piece.Position(), stands), 0.5f) << "the piece stayed under a finger that moved";
 }
 
+// While the business menu covers the room, the floor takes no finger: a drag with the handle held moves nothing.
+TEST_F(OfficeEditor, APieceInHandStaysWhileTheBusinessMenuCoversTheRoom)
+{
+    SellsCoffee();
+    Enter();
+    ASSERT_TRUE(test::TapText("OK")) << "the walking tip over the office";
+    test::StepSeconds(1.5f);
+    CloseDialogs();
+    CubePlacer& placer = *CubePlacer::Instance();
+    Object& piece = TakeUp(Buy("Table_01"));
+    const Vec3 stands = piece.Position();
+    const auto beside = OnPad(stands + Vec3(1, 0, 0));
+    ASSERT_TRUE(beside);
+    // The menu's view over the room, and the touches stopped as the menu stops them on opening.
+    BusinessDetailsActionsController().SetupControllerAndSpawnView();
+    test::StepFrames(5);
+    ASSERT_TRUE(engine::World::Find<BusinessDetailsActionsView>());
+    GridPlacerManager::Instance()->stopTouches = true;
+    ItemEditMoveButton::OnEditItemMoveButtonPressed.Raise(true);
+    placer.PointerMoved(*beside);
+    ItemEditMoveButton::OnEditItemMoveButtonPressed.Raise(false);
+    EXPECT_NEAR(glm::distance(piece.Position(), stands), 0, 1e-4f) << "the piece moved under the menu";
+    TovrennaEventsDispatcher::BusinessDetailsActionsView_OnClose.Raise();
+    test::StepFrames(5);
+}
+
 // The piece in hand follows the finger only while the move handle is held: a finger pressed on the piece itself
 // slides the view instead. Let go after a move, the pose is written; outside edit mode the handle moves nothing.
 TEST_F(OfficeEditor, APieceInHandMovesOnlyWhileItsHandleIsHeld)
