@@ -21,43 +21,6 @@ namespace {
 constexpr const char* ExteriorFolder = "Icons/BusinessIcons/Offices/Exterior/";
 constexpr const char* InteriorFolder = "Icons/BusinessIcons/Offices/Interior/";
 
-// A building's own actions answer with a tick and a click; the list's "Open New Office" only hands its action on.
-void FillActions(Widget grid, const MenuEntries& entries, std::function<void(InteractionType)> run, bool clicks)
-{
-    grid.SetRows(engine::Count(entries), [&entries, run, clicks](Widget cell, int index) {
-        const auto& entry = entries.at(index);
-        DressActionCell(cell, entry, index).OnTap([run, clicks, type = entry.InteractionType()] {
-            if (clicks) {
-                VibrationService::VibrateHaptic();
-                SoundService::PlaySound(Sounds::Button);
-            }
-            run(type);
-        });
-    });
-}
-
-// The list closes with the main screen's close sound where there is a main screen, and silently in the office.
-void Closes(UIView& view)
-{
-    view.Find("Close").OnTap([&view] {
-        VibrationService::VibrateHaptic();
-        if (MainScreenView::Instance())
-            MainScreenView::CloseButtonSoundPlay();
-        UIViewService::DecreaseViewSortOrderIndex();
-        view.Owner().Destroy();
-    });
-}
-
-// The building's sheet closes without the main screen's close sound.
-void ClosesQuietly(UIView& view)
-{
-    view.Find("Close").OnTap([&view] {
-        VibrationService::VibrateHaptic();
-        UIViewService::DecreaseViewSortOrderIndex();
-        view.Owner().Destroy();
-    });
-}
-
 } // namespace
 
 void BusinessOfficeLocationsController::SetupControllerAndSpawnView() const
@@ -65,46 +28,105 @@ void BusinessOfficeLocationsController::SetupControllerAndSpawnView() const
     UIViewService::SpawnUIView<BusinessOfficeLocationsView>(Model.ViewPrefabPath, true);
 }
 
+void BusinessOfficeLocationsView::SetupIconExterior(const BuildingOfficeData& office, Widget image)
+{
+    image.SetImage(ExteriorFolder + office.ExteriorIcon());
+}
+
+void BusinessOfficeLocationsView::SetupIconInterior(const BuildingOfficeData& office, Widget image)
+{
+    image.Set("interior", InteriorFolder + office.InteriorIcon());
+}
+
+void BusinessOfficeLocationsView::SetupProgressBar(Widget row, double value)
+{
+    row.Set("condition", value / 100.0);
+    if (const auto tint = ConditionColour(value))
+        row.Set("conditionTint", *tint);
+}
+
 void BusinessOfficeLocationsView::Awake()
 {
     BaseInitialize();
-    Closes(*this);
+    // Looked up once: the close sound is the main screen's, and in the office there is none.
+    hasMainScreenView = MainScreenView::Instance() != nullptr;
+    Find("Close").OnTap([this] { CloseBtnClicked(); });
     SharingService::SharePictureOnTap(Find("Share"), Find("SharePicture"));
-    if (const auto business = BusinessDataService::GetCurrentAccessingBusinessData())
-        offices = business->Offices();
-    actions = InteractionsStructureDataService::GetInteractions_BusinessOffices();
-    FillActions(
-        Find("Actions"), actions,
-        [](InteractionType type) { InteractionsService::ExecuteInteractionActivity_BusinessOffices(type); }, false);
-    Find("NoOffices").SetVisible(offices.empty());
-    // Each office is a row of the kit: its texts joined in the subtitle and facts, its condition as the ring at its
-    // end.
-    Find("Offices").SetRows(engine::Count(offices), [this](Widget row, int index) {
-        const Ref<BuildingOfficeData>& office = offices.at(index);
+    InitData();
+    SetupActionsCells();
+    SetupCellsCurrentOffices();
+}
+
+void BusinessOfficeLocationsView::InitData()
+{
+    _interactionsStructureData = InteractionsStructureDataService::GetInteractions_BusinessOffices();
+    businessData = BusinessDataService::GetCurrentAccessingBusinessData();
+    if (businessData)
+        _businessOfficeDatas = &businessData->Offices();
+    Find("NoOffices").SetVisible(!_businessOfficeDatas || _businessOfficeDatas->empty());
+}
+
+void BusinessOfficeLocationsView::SetupActionsCells()
+{
+    Find("Actions").SetRows(engine::Count(_interactionsStructureData), [this](Widget cell, int index) {
+        DressActionCell(cell, _interactionsStructureData.at(index), index).OnTap([this, index] {
+            CellClickedActions(index);
+        });
+    });
+}
+
+// "Open New Office" only hands its action on: the tick and the click are the office list's own.
+void BusinessOfficeLocationsView::CellClickedActions(int index)
+{
+    InteractionsService::ExecuteInteractionActivity_BusinessOffices(
+        _interactionsStructureData.at(index).InteractionType());
+}
+
+// Each office is a row of the kit: its texts joined in the subtitle and facts, its condition as the ring at its end.
+void BusinessOfficeLocationsView::SetupCellsCurrentOffices()
+{
+    const int count = _businessOfficeDatas ? engine::Count(*_businessOfficeDatas) : 0;
+    Find("Offices").SetRows(count, [this](Widget row, int index) {
+        const Ref<BuildingOfficeData>& office = _businessOfficeDatas->at(index);
         row.SetName(fmt::format("Office{}", index))
             .SetText(office->Title())
-            .SetImage(ExteriorFolder + office->ExteriorIcon())
-            .Set("interior", InteriorFolder + office->InteriorIcon())
             .Set("subtitle", TovrennaUtilities::SplitCamelCase(office->Type()) + " · " +
                                  BusinessDataService::Money(office->RentPerMonthValue()) + " p/m")
             .Set("facts",
                  fmt::format("{} sq/m · Building {} · Capacity {} · Traffic {}", office->Area(),
                              office->BuildingNumber(), office->CustomerCapacity(), office->CustomerTrafficIndex()))
-            .Set("condition", office->Condition() / 100.0)
-            .OnTap([office] {
-                VibrationService::VibrateHaptic();
-                SoundService::PlaySound(Sounds::Button);
-                BusinessOfficeDetailsActionsController(office).SetupControllerAndSpawnView();
-            });
-        if (const auto tint = ConditionColour(office->Condition()))
-            row.Set("conditionTint", *tint);
+            .OnTap([this, office, index] { CellClicked(office, index); });
+        SetupIconExterior(*office, row);
+        SetupIconInterior(*office, row);
+        SetupProgressBar(row, office->Condition());
     });
+}
+
+void BusinessOfficeLocationsView::CellClicked(const Ref<BuildingOfficeData>& office, int)
+{
+    VibrationService::VibrateHaptic();
+    SoundService::PlaySound(Sounds::Button);
+    BusinessOfficeDetailsActionsController(office).SetupControllerAndSpawnView();
+}
+
+void BusinessOfficeLocationsView::CloseBtnClicked()
+{
+    VibrationService::VibrateHaptic();
+    if (hasMainScreenView)
+        MainScreenView::CloseButtonSoundPlay();
+    UIViewService::DecreaseViewSortOrderIndex();
+    CloseAndDestroy();
+}
+
+void BusinessOfficeLocationsView::CloseAndDestroy()
+{
+    Owner().Destroy();
 }
 
 void BusinessOfficeLocationsView::OnEnable()
 {
     TovrennaEventsDispatcher::BusinessOfficeLocationsView_OnClose.Subscribe(WhileEnabled(),
-                                                                            [this] { Owner().Destroy(); });
+                                                                            [this] { CloseAndDestroy(); });
 }
 
 void BusinessOfficeDetailsActionsController::SetupControllerAndSpawnView() const
@@ -115,11 +137,29 @@ void BusinessOfficeDetailsActionsController::SetupControllerAndSpawnView() const
 void BusinessOfficeDetailsActionsView::Awake()
 {
     BaseInitialize();
-    ClosesQuietly(*this);
+    Find("Close").OnTap([this] { CloseBtnClicked(); });
     SharingService::SharePictureOnTap(Find("Share"), Find("SharePicture"));
+    InitData();
+    SetupView();
+    SetupTableCells();
+}
+
+void BusinessOfficeDetailsActionsView::InitDataAndSetupView()
+{
+    InitData();
+    SetupView();
+}
+
+void BusinessOfficeDetailsActionsView::InitData()
+{
+    _interactionsStructureData = InteractionsStructureDataService::GetInteractions_BusinessOfficeActions();
+}
+
+void BusinessOfficeDetailsActionsView::SetupView()
+{
     const BuildingOfficeData& office = *model.BuildingOfficeInUse;
     Find("Name").SetText(office.Title());
-    Find("Exterior").SetImage(ExteriorFolder + office.ExteriorIcon());
+    BusinessOfficeLocationsView::SetupIconExterior(office, Find("Exterior"));
     Find("Interior").SetImage(InteriorFolder + office.InteriorIcon());
     Find("Line1").SetText(office.Type());
     Find("Line2").SetText(std::to_string(office.Age()));
@@ -133,21 +173,43 @@ void BusinessOfficeDetailsActionsView::Awake()
     Find("Line10").SetText(BusinessDataService::Money(office.RentDepositValue()));
     Find("Line11").SetText(BusinessDataService::Money(office.RentPerMonthValue()));
     Find("Line12").SetText(BusinessDataService::Money(office.ValuePrice()));
-    actions = InteractionsStructureDataService::GetInteractions_BusinessOfficeActions();
-    FillActions(
-        Find("Actions"), actions,
-        [office = model.BuildingOfficeInUse](InteractionType type) {
-            // The dispatcher asks its questions over whatever screen is on top, so it is handed no parent.
-            InteractionsService::Instance();
-            InteractionsService::ExecuteInteractionActivity_BusinessOfficeAction(type, office);
-        },
-        true);
+}
+
+void BusinessOfficeDetailsActionsView::SetupTableCells()
+{
+    Find("Actions").SetRows(engine::Count(_interactionsStructureData), [this](Widget cell, int index) {
+        DressActionCell(cell, _interactionsStructureData.at(index), index).OnTap([this, index] { CellClicked(index); });
+    });
+}
+
+void BusinessOfficeDetailsActionsView::CellClicked(int index)
+{
+    VibrationService::VibrateHaptic();
+    SoundService::PlaySound(Sounds::Button);
+    // The dispatcher asks its questions over whatever screen is on top, so it is handed no parent.
+    InteractionsService::Instance();
+    InteractionsService::ExecuteInteractionActivity_BusinessOfficeAction(
+        _interactionsStructureData.at(index).InteractionType(), model.BuildingOfficeInUse);
+}
+
+// The building's sheet closes without the main screen's close sound.
+void BusinessOfficeDetailsActionsView::CloseBtnClicked()
+{
+    VibrationService::VibrateHaptic();
+    UIViewService::DecreaseViewSortOrderIndex();
+    CloseAndDestroy();
+}
+
+// Closed by the event when what it shows has changed; only the close button lowers the sort order.
+void BusinessOfficeDetailsActionsView::CloseAndDestroy()
+{
+    Owner().Destroy();
 }
 
 void BusinessOfficeDetailsActionsView::OnEnable()
 {
     TovrennaEventsDispatcher::BusinessOfficeDetailsActionsView_OnClose.Subscribe(WhileEnabled(),
-                                                                                 [this] { Owner().Destroy(); });
+                                                                                 [this] { CloseAndDestroy(); });
 }
 
 } // namespace TOVRENNA_FILES::Scripts

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "scripts/business/records/building_office_data.h"
+#include "scripts/business/records/business_data.h"
 #include "scripts/interactions/model/interactions_structure_data.h"
 #include "scripts/main_screen/base_view.h"
 
@@ -19,12 +20,29 @@ public:
 
 // The premises that the company in play rents, under the way to rent more.
 class BusinessOfficeLocationsView : public BaseView {
+public:
+    // A building's pictures, from its exterior and interior icon names.
+    static void SetupIconExterior(const BuildingOfficeData& office, Widget image);
+    static void SetupIconInterior(const BuildingOfficeData& office, Widget image);
+    // The condition ring, 0 to 100, tinted by how well the building is kept.
+    static void SetupProgressBar(Widget row, double value);
+
 private:
     void Awake() override;
     void OnEnable() override;
+    void InitData();
+    void SetupActionsCells();
+    void SetupCellsCurrentOffices();
+    void CellClicked(const Ref<BuildingOfficeData>& office, int index);
+    void CellClickedActions(int index);
+    void CloseBtnClicked();
+    void CloseAndDestroy();
 
-    std::vector<Ref<BuildingOfficeData>> offices;
-    MenuEntries actions;
+    // The company's own list of premises, read as it stands; the company is held so that the list outlives a load.
+    Ref<BusinessData> businessData;
+    const std::vector<Ref<BuildingOfficeData>>* _businessOfficeDatas = nullptr;
+    MenuEntries _interactionsStructureData;
+    bool hasMainScreenView = false;
 };
 
 struct BusinessOfficeDetailsActionsModel {
@@ -47,12 +65,21 @@ class BusinessOfficeDetailsActionsView : public BaseView {
 public:
     explicit BusinessOfficeDetailsActionsView(BusinessOfficeDetailsActionsModel model) : model(std::move(model)) {}
 
+    // Reads the actions and the building's figures again, keeping the grid as it is.
+    void InitDataAndSetupView();
+
 private:
     void Awake() override;
     void OnEnable() override;
+    void InitData();
+    void SetupView();
+    void SetupTableCells();
+    void CellClicked(int index);
+    void CloseBtnClicked();
+    void CloseAndDestroy();
 
     BusinessOfficeDetailsActionsModel model;
-    MenuEntries actions;
+    MenuEntries _interactionsStructureData;
 };
 
 } // namespace TOVRENNA_FILES::Scripts

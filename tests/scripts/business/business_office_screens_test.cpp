@@ -70,6 +70,11 @@ TEST(BusinessOfficeScreens, TheListAndTheSheetShowEachBuildingsFigures)
     };
     for (const auto& [line, text] : lines)
         EXPECT_EQ(sheet->Find(line).Text(), text) << line;
+    // Read again, the sheet shows the building as it is now and keeps its three actions.
+    office->SetRentPerMonthValue(2'600);
+    sheet->InitDataAndSetupView();
+    EXPECT_EQ(sheet->Find("Line11").Text(), "$2,600");
+    EXPECT_EQ(sheet->Find("Actions").RowCount(), 3);
 }
 
 // The business menu shows the kind's icon under the logo, and closing it clears the Return button's history.
