@@ -539,6 +539,9 @@ void GridPlacerManager::EnablePlayerMovements(bool isOn)
     if (CityGeneralSceneManager* shell = Kept(_cityGeneralSceneManager))
         shell->ToggleEnableJoystick(isOn);
     Object& body = player->GetPlayerObject();
+    // Our player walks by the finger on the floor as well as by the stick, so the finger's walk stops with the stick:
+    // left on, each touch that takes up a piece or slides the view in edit mode would also walk the player across the
+    // room, an obvious fault mended.
     if (auto* mover = body.Get<Mover>())
         mover->SetEnabled(isOn);
     isOn ? player->MakeFreeMove() : player->MakeIdle();
