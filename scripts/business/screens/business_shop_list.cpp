@@ -278,25 +278,40 @@ void BusinessOfficeEquipmentController::SetupControllerAndSpawnView() const
     UIViewService::SpawnUIView<BusinessOfficeEquipmentView>(Model.ViewPrefabPath, true);
 }
 
+void BusinessOfficeEquipmentView::SetupProgressBar(Widget row, double value)
+{
+    row.Set("condition", value / 100.0);
+    if (const auto tint = ConditionColour(value))
+        row.Set("conditionTint", *tint);
+}
+
+void BusinessOfficeEquipmentView::SetupIcon(const BusinessItemData& item, Widget image)
+{
+    image.SetImage(item.IconPath());
+}
+
 void BusinessOfficeEquipmentView::Awake()
 {
     BaseInitialize();
-    Find("Close").OnTap([this] { CloseBusinessScreen(Owner()); });
+    // Looked up once: the close sound is the main screen's, and in the office there is none.
+    hasMainScreenView = MainScreenView::Instance() != nullptr;
+    Find("Close").OnTap([this] { CloseBtnClicked(); });
     SharingService::SharePictureOnTap(Find("Share"));
-    if (const auto business = BusinessDataService::GetCurrentAccessingBusinessData())
-        items = business->OfficeItems();
-    actions = InteractionsStructureDataService::GetInteractions_BusinessOfficeEquipment();
-    Find("Actions").SetRows(engine::Count(actions), [this](Widget cell, int index) {
-        const auto& entry = actions.at(index);
-        // The way to the shop only hands its action on: the tick and the click are the shop's own.
-        DressActionCell(cell, entry, index).OnTap([type = entry.InteractionType(), cell] {
-            if (type == InteractionType::Business_PurchaseOfficeEquipment)
-                BusinessTutorial::Cleanup(cell, true);
-            InteractionsService::ExecuteInteractionActivity_BusinessItemEquipment(type);
-        });
-        if (entry.InteractionType() == InteractionType::Business_PurchaseOfficeEquipment)
-            BusinessTutorial::Highlight(cell, GetCanvas().SortOrder());
-    });
+    InitData();
+    SetupItemCells();
+    SetupActionsCells();
+}
+
+void BusinessOfficeEquipmentView::InitData()
+{
+    businessData = BusinessDataService::GetCurrentAccessingBusinessData();
+    if (businessData)
+        _businessItemDatas = &businessData->OfficeItems();
+    _interactionsStructureData = InteractionsStructureDataService::GetInteractions_BusinessOfficeEquipment();
+}
+
+void BusinessOfficeEquipmentView::SetupItemCells()
+{
     // Desks for staff belong to office premises, not to a shop floor.
     const auto premises = BusinessDataService::GetCurrentAccessingBusiness_BuildingOfficeData();
     const bool isOffice =
@@ -305,39 +320,76 @@ void BusinessOfficeEquipmentView::Awake()
         VibrationService::VibrateHaptic();
         BusinessOfficeEquipmentPopupView::Open();
     });
+    const int count = _businessItemDatas ? engine::Count(*_businessItemDatas) : 0;
     Find("NoItems")
-        .SetVisible(items.empty())
+        .SetVisible(count == 0)
         .SetText(fmt::format("Your {} has no equipment yet. Buy some to start.", isOffice ? "office" : "shop"));
-    Find("Items").SetRows(engine::Count(items), [this](Widget row, int index) {
-        const BusinessItemData& item = *items.at(index);
-        const auto& loaded = item.CurrentLoadedProductIngredient();
+    Find("Items").SetRows(count, [this](Widget row, int index) {
+        const Ref<BusinessItemData>& item = _businessItemDatas->at(index);
+        const auto& loaded = item->CurrentLoadedProductIngredient();
         row.SetName(fmt::format("Item{}", index))
-            .SetText(item.Title() + (item.IsItemPlaced() ? " (Placed)" : ""))
-            .SetImage(item.IconPath())
-            .Set("subtitle", TovrennaUtilities::SplitCamelCase(engine::NameOf(item.ItemType())) + " · " +
-                                 TovrennaUtilities::SplitCamelCase(engine::NameOf(item.BusinessItemCategory())))
+            .SetText(item->Title() + (item->IsItemPlaced() ? " (Placed)" : ""))
+            .Set("subtitle", TovrennaUtilities::SplitCamelCase(engine::NameOf(item->ItemType())) + " · " +
+                                 TovrennaUtilities::SplitCamelCase(engine::NameOf(item->BusinessItemCategory())))
             .Set("value",
                  "Holds: " +
                      (loaded ? fmt::format("{} ({}) {}", loaded->NameIngredient(),
                                            TovrennaUtilities::SplitCamelCase(engine::NameOf(loaded->IngredientType())),
                                            loaded->CurrentStockNum())
                              : std::string("None")) +
-                     " · Value: " + BusinessDataService::Money(item.ValuePrice()))
-            .Set("condition", item.Condition() / 100.0);
-        if (const auto tint = ConditionColour(item.Condition()))
-            row.Set("conditionTint", *tint);
-        row.OnTap([item = items.at(index)] {
-            VibrationService::VibrateHaptic();
-            SoundService::PlaySound(Sounds::Button);
-            BusinessItemEquipmentDetailsActionsController(item).SetupControllerAndSpawnView();
-        });
+                     " · Value: " + BusinessDataService::Money(item->ValuePrice()))
+            .OnTap([this, item, index] { CellClicked(item, index); });
+        SetupIcon(*item, row);
+        SetupProgressBar(row, item->Condition());
     });
+}
+
+void BusinessOfficeEquipmentView::SetupActionsCells()
+{
+    _actionCellsToBeUsed.assign(_interactionsStructureData.size(), Widget());
+    Find("Actions").SetRows(engine::Count(_interactionsStructureData), [this](Widget cell, int index) {
+        const auto& entry = _interactionsStructureData.at(index);
+        _actionCellsToBeUsed.at(index) = cell;
+        DressActionCell(cell, entry, index).OnTap([this, index] { CellClickedActions(index); });
+        if (entry.InteractionType() == InteractionType::Business_PurchaseOfficeEquipment)
+            BusinessTutorial::Highlight(cell, GetCanvas().SortOrder());
+    });
+}
+
+// The way to the shop only hands its action on: the tick and the click are the shop's own.
+void BusinessOfficeEquipmentView::CellClickedActions(int index)
+{
+    const InteractionType type = _interactionsStructureData.at(index).InteractionType();
+    if (type == InteractionType::Business_PurchaseOfficeEquipment)
+        BusinessTutorial::Cleanup(_actionCellsToBeUsed.at(index), true);
+    InteractionsService::ExecuteInteractionActivity_BusinessItemEquipment(type);
+}
+
+void BusinessOfficeEquipmentView::CellClicked(const Ref<BusinessItemData>& item, int)
+{
+    VibrationService::VibrateHaptic();
+    SoundService::PlaySound(Sounds::Button);
+    BusinessItemEquipmentDetailsActionsController(item).SetupControllerAndSpawnView();
+}
+
+void BusinessOfficeEquipmentView::CloseBtnClicked()
+{
+    VibrationService::VibrateHaptic();
+    if (hasMainScreenView)
+        MainScreenView::CloseButtonSoundPlay();
+    UIViewService::DecreaseViewSortOrderIndex();
+    CloseAndDestroy();
+}
+
+void BusinessOfficeEquipmentView::CloseAndDestroy()
+{
+    Owner().Destroy();
 }
 
 void BusinessOfficeEquipmentView::OnEnable()
 {
     TovrennaEventsDispatcher::BusinessOfficeEquipmentView_OnClose.Subscribe(WhileEnabled(),
-                                                                            [this] { Owner().Destroy(); });
+                                                                            [this] { CloseAndDestroy(); });
 }
 
 } // namespace TOVRENNA_FILES::Scripts

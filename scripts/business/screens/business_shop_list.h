@@ -92,12 +92,28 @@ private:
 
 // The company's equipment, with its condition and what it holds, under the way to the shop.
 class BusinessOfficeEquipmentView : public BaseView {
+public:
+    // The condition ring, 0 to 100, tinted by how worn the piece is.
+    static void SetupProgressBar(Widget row, double value);
+    static void SetupIcon(const BusinessItemData& item, Widget image);
+
 private:
     void Awake() override;
     void OnEnable() override;
+    void InitData();
+    void SetupItemCells();
+    void SetupActionsCells();
+    void CellClicked(const Ref<BusinessItemData>& item, int index);
+    void CellClickedActions(int index);
+    void CloseBtnClicked();
+    void CloseAndDestroy();
 
-    std::vector<Ref<BusinessItemData>> items;
-    MenuEntries actions;
+    // The company's own list of pieces, read as it stands; the company is held so that the list outlives a load.
+    Ref<BusinessData> businessData;
+    const std::vector<Ref<BusinessItemData>>* _businessItemDatas = nullptr;
+    MenuEntries _interactionsStructureData;
+    std::vector<Widget> _actionCellsToBeUsed;
+    bool hasMainScreenView = false;
 };
 
 } // namespace TOVRENNA_FILES::Scripts
