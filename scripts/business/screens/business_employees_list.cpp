@@ -62,36 +62,81 @@ void BusinessEmployeesListView::Awake()
 {
     Find("Close").OnTap([this] { CloseBtnClicked(); });
     SharingService::SharePictureOnTap(Find("Share"));
+    InitData();
+    if (!businessData)
+        return;
+    if (showsActions)
+        SetupActionsCells();
+    SetupEmployeeCells();
+}
+
+void BusinessEmployeeCandidatesListView::Awake()
+{
+    employeesListViewType = BusinessEmployeesListModel::EmployeesListViewType::HireEmployeesList;
+    BusinessEmployeesListView::Awake();
+}
+
+void BusinessEmployeesListView::InitData()
+{
+    actions = InteractionsStructureDataService::GetInteractions_BusinessEmployeesList();
     businessData = BusinessDataService::GetCurrentAccessingBusinessData();
     if (!businessData)
         return;
-    people = hiring ? businessData->CandidateEmployees() : businessData->HiredEmployees();
-    if (showsActions) {
+    people = hiring ? &businessData->CandidateEmployees() : &businessData->HiredEmployees();
+    if (showsActions)
         Root().Set("title", hiring ? "Candidates" : "Employees");
-        actions = InteractionsStructureDataService::GetInteractions_BusinessEmployeesList();
-        Find("Actions").SetRows(engine::Count(actions), [this](Widget cell, int index) {
-            const auto& entry = actions.at(index);
-            DressActionCell(cell, entry, index).OnTap([type = entry.InteractionType()] {
-                InteractionsService::ExecuteInteractionActivity_BusinessEmployees(type);
-            });
-        });
-    }
     // The employees list showing candidates leaves its note on nobody working here as the screen has it.
     if (!(showsActions && hiring))
-        Find("NoEmployees").SetVisible(people.empty());
-    Find("People").SetRows(engine::Count(people), [this](Widget cell, int index) { SetupEmployeeCell(cell, index); });
+        Find("NoEmployees").SetVisible(people->empty());
+}
+
+void BusinessEmployeesListView::SetupActionsCells()
+{
+    Find("Actions").SetRows(engine::Count(actions), [this](Widget cell, int index) {
+        DressActionCell(cell, actions.at(index), index).OnTap([this, index] { CellClickedActions(index); });
+    });
+}
+
+void BusinessEmployeesListView::SetupEmployeeCells()
+{
+    Find("People").SetRows(engine::Count(*people), [this](Widget cell, int index) { SetupEmployeeCell(cell, index); });
+}
+
+void BusinessEmployeesListView::CellClickedActions(int index)
+{
+    InteractionsService::ExecuteInteractionActivity_BusinessEmployees(actions.at(index).InteractionType());
+}
+
+void BusinessEmployeesListView::CellClicked(const Ref<TovrennaCharacter>& person, int)
+{
+    Tap();
+    DynamicDetailsActionsController(person).SetupControllerAndSpawnView();
+}
+
+void BusinessEmployeesListView::HireBtnClicked(const Ref<TovrennaCharacter>& person)
+{
+    Tap();
+    InteractionBusinessService::ExecuteInteraction_HireEmployee(person);
 }
 
 void BusinessEmployeesListView::OnEnable()
 {
     auto& closing = showsActions ? TovrennaEventsDispatcher::BusinessEmployeesListView_OnClose
                                  : TovrennaEventsDispatcher::BusinessEmployeeCandidatesListView_OnClose;
-    closing.Subscribe(WhileEnabled(), [this] { Owner().Destroy(); });
+    closing.Subscribe(WhileEnabled(), [this] { CloseAndDestroy(); });
+}
+
+void BusinessEmployeesListView::CloseAndDestroy()
+{
+    Owner().Destroy();
 }
 
 void BusinessEmployeesListView::SetupEmployeeCell(Widget cell, int index) const
 {
-    const Ref<TovrennaCharacter>& person = people.at(index);
+    // The list is the company's own: a row bound after a hire has moved someone is left as it is, the screen closing.
+    if (index >= engine::Count(*people))
+        return;
+    const Ref<TovrennaCharacter>& person = people->at(index);
     const auto& personal = *person->CharacterPersonalData();
     cell.SetText(personal.FirstName() + " " + personal.LastName())
         .Set("subtitle", fmt::format("{}, {}", person->CharacterOccupationData()->OccupationTitle(), personal.Age()))
@@ -114,16 +159,10 @@ void BusinessEmployeesListView::SetupEmployeeCell(Widget cell, int index) const
     }
     const std::string name = TovrennaUtilities::RemoveSpacesString(personal.FirstName());
     if (hiring) {
-        cell.Find("Hire").SetName("Hire" + name).OnTap([person] {
-            Tap();
-            InteractionBusinessService::ExecuteInteraction_HireEmployee(person);
-        });
+        cell.Find("Hire").SetName("Hire" + name).OnTap([person] { HireBtnClicked(person); });
         cell.OnTap({});
     } else {
-        cell.SetName("Employee" + name).OnTap([person] {
-            Tap();
-            DynamicDetailsActionsController(person).SetupControllerAndSpawnView();
-        });
+        cell.SetName("Employee" + name).OnTap([person, index] { CellClicked(person, index); });
     }
 }
 

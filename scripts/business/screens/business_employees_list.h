@@ -41,23 +41,41 @@ public:
     // The coffin in place of a picture, for someone who has died.
     static void SetupIconDead(Widget image);
 
-private:
+protected:
     void Awake() override;
+
+private:
     void OnEnable() override;
+    void InitData();
+    void SetupActionsCells();
+    void SetupEmployeeCells();
     void SetupEmployeeCell(Widget cell, int index) const;
+    void CellClickedActions(int index);
+    static void CellClicked(const Ref<TovrennaCharacter>& person, int index);
+    static void HireBtnClicked(const Ref<TovrennaCharacter>& person);
     void CloseBtnClicked();
+    void CloseAndDestroy();
 
     bool hiring;
     bool showsActions;
     Ref<BusinessData> businessData;
-    std::vector<Ref<TovrennaCharacter>> people;
+    // The company's own list of staff or of candidates, read as it stands.
+    const std::vector<Ref<TovrennaCharacter>>* people = nullptr;
     MenuEntries actions;
 };
 
-// The candidates alone, each with a Hire button, and none of the staff actions.
+// The candidates alone, each with a Hire button, and none of the staff actions. It shares the employees list's steps
+// and differs only in what it shows, so it is that list in hiring mode.
 class BusinessEmployeeCandidatesListView final : public BusinessEmployeesListView {
 public:
     BusinessEmployeeCandidatesListView() : BusinessEmployeesListView(true, false) {}
+
+    // The candidates list is always in hiring mode, set each time one opens.
+    static inline BusinessEmployeesListModel::EmployeesListViewType employeesListViewType =
+        BusinessEmployeesListModel::EmployeesListViewType::HireEmployeesList;
+
+private:
+    void Awake() override;
 };
 
 struct HireNewEmployeePopupModel {
