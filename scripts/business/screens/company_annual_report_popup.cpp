@@ -65,6 +65,7 @@ void BusinessCompanyAnnualReportPopupView::Awake()
     BaseInitialize(0.1f);
     Find("Continue").OnTap([this] { MainBtnClicked(); });
     SharingService::SharePictureOnTap(Find("Share"));
+    LoadProductsData();
     SetScrollView();
     SetupView();
     engine::Canvas::DoWhenQuiet([self = Handle<BusinessCompanyAnnualReportPopupView>(this)] {
@@ -93,10 +94,15 @@ void BusinessCompanyAnnualReportPopupView::Update()
         MakeProductRows();
 }
 
+void BusinessCompanyAnnualReportPopupView::LoadProductsData()
+{
+    _products = &model.ReportBusinessData->BusinessProductsList();
+    Find("NoProducts").SetVisible(_products->empty());
+}
+
 void BusinessCompanyAnnualReportPopupView::SetScrollView()
 {
-    const auto& products = model.ReportBusinessData->BusinessProductsList();
-    Find("NoProducts").SetVisible(products.empty());
+    const auto& products = *_products;
     productLines.clear();
     for (const auto& product : products)
         productLines.push_back({

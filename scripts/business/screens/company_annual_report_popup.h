@@ -39,6 +39,7 @@ private:
 
     void Awake() override;
     void Update() override;
+    void LoadProductsData();
     void SetScrollView();
     void MakeProductRows();
     void SetupView();
@@ -51,6 +52,8 @@ private:
     void MainBtnClicked();
 
     BusinessCompanyAnnualReportPopupModel model;
+    // The reported company's own product list.
+    const std::vector<Ref<BusinessProduct>>* _products = nullptr;
     // The rows are made, and the figures shown, once nothing is over the report, or ahead in a quiet frame, so that
     // the Live tap that opens the report under the year's popup does not make them.
     std::vector<ProductLine> productLines;

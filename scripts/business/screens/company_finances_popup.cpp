@@ -54,11 +54,19 @@ BusinessCompanyFinancesPopupView::Figures BusinessCompanyFinancesPopupView::Comp
 void BusinessCompanyFinancesPopupView::Awake()
 {
     BaseInitialize(0.1f);
-    Find("Close").OnTap([this] {
-        VibrationService::VibrateHaptic();
-        Owner().Destroy();
-    });
+    Find("Close").OnTap([this] { CloseBtnClicked(); });
     SharingService::SharePictureOnTap(Find("Share"));
+    SetupView();
+}
+
+void BusinessCompanyFinancesPopupView::CloseBtnClicked()
+{
+    VibrationService::VibrateHaptic();
+    Owner().Destroy();
+}
+
+void BusinessCompanyFinancesPopupView::SetupView()
+{
     const auto business = BusinessDataService::GetCurrentAccessingBusinessData();
     if (!business)
         return;

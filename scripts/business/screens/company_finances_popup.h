@@ -30,6 +30,8 @@ public:
 
 private:
     void Awake() override;
+    void SetupView();
+    void CloseBtnClicked();
 };
 
 } // namespace TOVRENNA_FILES::Scripts
