@@ -36,7 +36,7 @@ void PlaceEmployeePopupView::Awake()
 {
     BaseInitialize(0.1f);
     Find("Close").OnTap([this] { Owner().Destroy(); });
-    SharingService::SharePictureOnTap(Find("Share"));
+    SharingService::SharePictureOnTap(Find("Share"), Find("SharePicture"));
     Find("ChooseOffice").OnTap([this] { ChooseOfficeLocationBtnClicked(); });
     Find("ChooseWorkstation").OnTap([this] { ChooseWorkstationBtnClicked(); });
     Find("Place").OnTap([this] { MainBtnClicked(); });

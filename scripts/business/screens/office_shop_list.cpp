@@ -154,10 +154,13 @@ Ref<BuildingOfficeData> OfficeShopListView::BuildOffice(const Place& place)
 
 void OfficeShopListView::Awake()
 {
+    _mainScreenView = MainScreenView::Instance();
     InitCells();
     Find("Close").OnTap([this] { CloseBtnClicked(); });
-    SharingService::SharePictureOnTap(Find("Share"));
+    Find("Share").OnTap([this] { ShowShare(); });
     SetupOfficesShopCells();
+    if (!model.IsGettingOfficeFirstTimeForThisBusiness)
+        _characterBusinessData = BusinessDataService::GetCurrentAccessingBusinessData();
 }
 
 void OfficeShopListView::InitCells()
@@ -168,9 +171,25 @@ void OfficeShopListView::InitCells()
     officesAndShops = InitCells_OfficesAndShops(business.Get());
 }
 
+// The list makes its rows as they come into sight, from the places alone: with every place filtered out it has no row
+// to show, where a list laid out by hand would still show its sample cell unfilled. That is the engine's list doing
+// the work of the copied cells.
 void OfficeShopListView::SetupOfficesShopCells()
 {
     Find("Places").SetRows(engine::Count(officesAndShops), [this](Widget cell, int index) { SetupCell(cell, index); });
+}
+
+void OfficeShopListView::SetupCells()
+{
+    SetupOfficesShopCells();
+}
+
+void OfficeShopListView::ShowShare()
+{
+    VibrationService::VibrateHaptic();
+    if (!_mainScreenView)
+        return;
+    SharingService::SharePicture();
 }
 
 void OfficeShopListView::SetupCell(Widget cell, int index) const
@@ -210,7 +229,7 @@ void OfficeShopListView::BuyBtnClicked(int index)
     SoundService::PlaySound(Sounds::Button);
     const Place& place = officesAndShops.at(index);
     const int64_t yearly = 12 * static_cast<int64_t>(place.RentPerMonthValue);
-    const auto business = BusinessDataService::GetCurrentAccessingBusinessData();
+    const Ref<BusinessData>& business = _characterBusinessData;
     const std::string money =
         model.IsGettingOfficeFirstTimeForThisBusiness
             ? "<b>Deposited Company Money</b>: " + BusinessDataService::Money(model.DepositedMoney)
@@ -234,7 +253,7 @@ void OfficeShopListView::Rent(int index)
     const Place& place = officesAndShops.at(index);
     const int64_t yearly = 12 * static_cast<int64_t>(place.RentPerMonthValue);
     const bool founding = model.IsGettingOfficeFirstTimeForThisBusiness;
-    const auto business = BusinessDataService::GetCurrentAccessingBusinessData();
+    const Ref<BusinessData>& business = _characterBusinessData;
     if (founding && model.DepositedMoney < yearly) {
         // The refusal once read "You have not enough money"; it is written here as meant.
         SupportPopup::LoadAndShowSupportPopupInfo(
@@ -284,7 +303,7 @@ void OfficeShopListView::ProcessPropertyTransaction(int index, ShopPurchase::Pro
             start->SetupOfficeField(mortgageOrRentPerMonthValue * 12);
         return;
     }
-    const auto business = BusinessDataService::GetCurrentAccessingBusinessData();
+    const Ref<BusinessData>& business = _characterBusinessData;
     if (!business)
         return;
     office->SetBusinessLogoDesign(business->CompanyLogoDesign());

@@ -8,6 +8,7 @@
 namespace TOVRENNA_FILES::Scripts {
 
 class BusinessData;
+class MainScreenView;
 
 struct OfficeShopListModel {
     static constexpr const char* ViewPrefabPath = "Prefabs/UI/UIViewPrefabs/OfficeShopListView";
@@ -54,9 +55,19 @@ private:
     void ProcessPropertyTransaction(int index, ShopPurchase::PropertyPurchaseType propertyPurchaseType, int priceValue,
                                     int mortgageOrRentPerMonthValue);
     void CloseBtnClicked();
+    // Shares a picture of the main screen, which only the main screen holds; elsewhere there is nothing to share.
+    void ShowShare();
 
+public:
+    // Fills the cells as the list does when it starts. Nothing calls it.
+    void SetupCells();
+
+private:
     OfficeShopListModel model;
     std::vector<JsonModel::BusinessOfficeShopPlace> officesAndShops;
+    // The company that grows, in expansion mode, and the main screen when the list was opened over it.
+    Ref<BusinessData> _characterBusinessData;
+    Handle<MainScreenView> _mainScreenView;
 };
 
 } // namespace TOVRENNA_FILES::Scripts

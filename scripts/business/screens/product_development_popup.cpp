@@ -70,7 +70,7 @@ void BusinessProductDevelopmentPopupView::Awake()
         VibrationService::VibrateHaptic();
         Owner().Destroy();
     });
-    SharingService::SharePictureOnTap(Find("Share"));
+    SharingService::SharePictureOnTap(Find("Share"), Find("SharePicture"));
     SetupView();
     if (!model.EmployeeCharacter)
         return;

@@ -86,7 +86,7 @@ void BusinessProductMarkUpPopupView::Awake()
     Find("Price").OnChanged([this] { CalculateMarkUp(true); });
     Find("Confirm").OnTap([this] { MainBtnClicked(); });
     Find("Close").OnTap([this] { Owner().Destroy(); });
-    SharingService::SharePictureOnTap(Find("Share"));
+    SharingService::SharePictureOnTap(Find("Share"), Find("SharePicture"));
 }
 
 void BusinessProductMarkUpPopupView::CalculateMarkUp(bool isFromField)

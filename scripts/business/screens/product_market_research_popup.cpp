@@ -66,7 +66,7 @@ void BusinessProductMarketResearchPopupView::Awake()
             row.Set("competitionTint", *colour);
     });
     Find("Close").OnTap([this] { Owner().Destroy(); });
-    SharingService::SharePictureOnTap(Find("Share"));
+    SharingService::SharePictureOnTap(Find("Share"), Find("SharePicture"));
 }
 
 } // namespace TOVRENNA_FILES::Scripts

@@ -33,7 +33,7 @@ constexpr const char* StockIcon = "Icons/BusinessIcons/BusinessMenuIcons/busines
 
 void Shares(UIView& view)
 {
-    SharingService::SharePictureOnTap(view.Find("Share"));
+    SharingService::SharePictureOnTap(view.Find("Share"), view.Find("SharePicture"));
 }
 
 // The row of a kind of software component on the requirement screens: "Kind" + its name.

@@ -12,6 +12,7 @@
 #include "scripts/character/character_service.h"
 #include "scripts/character/person.h"
 #include "scripts/character/records/main_character.h"
+#include "scripts/city_scene/shell/city_buildings_manager.h"
 #include "scripts/city_scene/shell/city_general_scene_manager.h"
 #include "scripts/city_scene/shell/city_scene_manager.h"
 #include "scripts/foundation/content/json_model.h"
@@ -91,11 +92,9 @@ void StartBusinessPopupView::Awake()
     });
     Find("RentOffice").OnTap([this] { ChooseOfficeBtnClicked(); });
     Find("DepositLock").OnTap([this] { DepositMoneyBtnClicked(); });
-    Find("Start").OnTap([this] {
-        if (!isCompanySettings())
-            StartBusinessBtnClicked();
-    });
-    if (isCompanySettings())
+    Find("Start").OnTap([this] { StartBusinessBtnClicked(); });
+    isCompanySettingsShown = isCompanySettings();
+    if (isCompanySettingsShown)
         ShowCompanySettings();
 }
 
@@ -183,6 +182,8 @@ void StartBusinessPopupView::DepositMoneyBtnClicked()
 void StartBusinessPopupView::StartBusinessBtnClicked()
 {
     VibrationService::VibrateHaptic();
+    if (isCompanySettingsShown)
+        return;
     const std::string name = engine::Trim(Find("BusinessName").TypedText());
     const auto player = CharacterService::GET_MainCharacterData();
     const int64_t deposit = TypedAmount("Deposit");
@@ -219,12 +220,14 @@ void StartBusinessPopupView::StartBusinessBtnClicked()
 
     OccupationDataService::MakeCharacterOccupation_Jobless(player, false);
     player->CharacterFinancesData()->DecreaseBankBalance(deposit);
-    BusinessDataService::SetCurrentAccessingBusiness_BuildingOfficeData(office);
+    CityBuildingsManager::currentlyAccessedCityBuildingData() = office;
     InteractionBusinessService::ExecuteInteraction_StartBusiness(name, Globals().CHOSEN_BUSINESS_TYPE_CREATE_COMPANY,
                                                                  deposit - deductedOfficeValue, salary, 100, office,
                                                                  Globals().TEMP_BUSINESS_LOGO_DESIGN);
     Globals().IS_BUSINESS_ACTIVE = true;
     ActiveSceneMode() = SceneMode::Business;
+    // The main screen is told at once, an obvious fault mended: under the cover, and for good where there is no 3D
+    // office, it went on showing the bank balance from before the deposit was taken and the job the player has left.
     TovrennaEventsDispatcher::MainView_OnUpdateUI.Raise();
     if (CityGeneralSceneManager::CanShowMode(CityActiveSceneMode::Business)) {
         CityGeneralSceneManager::ActiveScene() = CityActiveSceneMode::Business;

@@ -44,6 +44,8 @@ private:
 
     int deductedOfficeValue = 0;
     bool isOfficeShopChosenAlready = false;
+    // Whether the screen opened over the company's settings; the mode is fixed when it opens.
+    bool isCompanySettingsShown = false;
     std::string shownTypeName;
     std::string shownLogoText;
 };

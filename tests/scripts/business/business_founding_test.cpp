@@ -10,14 +10,19 @@
 #include "scripts/business/screens/start_business_popup.h"
 #include "scripts/character/person.h"
 #include "scripts/character/records/main_character.h"
+#include "scripts/city_scene/shell/city_buildings_manager.h"
 #include "scripts/city_scene/shell/city_general_scene_manager.h"
 #include "scripts/city_scene/shell/city_scene_manager.h"
 #include "scripts/foundation/content/json_model.h"
 #include "scripts/foundation/globals.h"
 #include "scripts/foundation/shared_constants.h"
+#include "scripts/foundation/sharing_service.h"
+#include "scripts/main_screen/main_screen_view.h"
 #include "tests/support/life.h"
 #include "tests/support/screens.h"
 #include "tools/pilot/arranged_business.h"
+
+#include <filesystem>
 
 namespace TOVRENNA_FILES::Scripts {
 namespace {
@@ -127,11 +132,13 @@ TEST(BusinessFounding, AFoundingSetsOffForTheNewCompanysOffice)
     const auto player = GivenLife(30);
     player->CharacterFinancesData()->SetBankBalance(100'000);
     CitySceneManager::isComingToBusiness = false;
+    CityBuildingsManager::currentlyAccessedCityBuildingData() = nullptr;
     auto* founding = OpenFoundingOfACoffeeShop();
     ASSERT_TRUE(founding);
     ASSERT_TRUE(test::Type("Deposit", "40000"));
     ASSERT_TRUE(test::Type("Salary", "30000"));
-    OfficeShopListView::TempBuildingOfficeData() = OfficeAt(1'000);
+    const auto office = OfficeAt(1'000);
+    OfficeShopListView::TempBuildingOfficeData() = office;
     founding->SetupOfficeField(12'000);
     founding->Find("BusinessName").SetText("Bean There");
     ASSERT_TRUE(test::Tap("Start"));
@@ -140,6 +147,8 @@ TEST(BusinessFounding, AFoundingSetsOffForTheNewCompanysOffice)
     EXPECT_TRUE(Globals().IS_BUSINESS_ACTIVE);
     EXPECT_EQ(CityGeneralSceneManager::ActiveScene(), CityActiveSceneMode::Business);
     EXPECT_TRUE(CitySceneManager::isComingToBusiness);
+    // The town enters and leaves by the new premises.
+    EXPECT_EQ(CityBuildingsManager::currentlyAccessedCityBuildingData(), office);
     OfficeShopListView::TempBuildingOfficeData() = nullptr;
 }
 
@@ -197,6 +206,8 @@ TEST(BusinessFounding, TheSettingsModeShowsTheCompanyAndItsButtonDoesNothing)
     for (const char* hidden : {"BusinessType", "RentOffice", "Deposit", "Shares", "FindPartners"})
         EXPECT_FALSE(settings->Find(hidden).IsVisible()) << hidden;
     EXPECT_TRUE(settings->Find("Salary").IsVisible());
+    // The mode is the screen's from its opening: the flag put back does not make its button found a company.
+    StartBusinessPopupView::isCompanySettings() = false;
     ASSERT_TRUE(test::TapText("Edit Company"));
     test::StepFrames(10);
     EXPECT_FALSE(test::Shows("You need to choose your new business type."));
@@ -351,6 +362,22 @@ TEST(BusinessFounding, RentingForAFoundingKeepsThePopupAndClosesTheScreensBehind
     EXPECT_FALSE(engine::World::Find<OfficeShopListView>());
     EXPECT_TRUE(engine::World::Find<StartBusinessPopupView>());
     EXPECT_FALSE(engine::World::Find<BusinessOfficeEquipmentView>());
+}
+
+// Away from the main screen the premises list shares nothing.
+TEST(BusinessFounding, ThePremisesListSharesOnlyOverTheMainScreen)
+{
+    GivenLife(30);
+    if (const auto main = MainScreenView::Instance())
+        main->Owner().Destroy();
+    test::StepFrames(2);
+    ASSERT_FALSE(MainScreenView::Instance());
+    std::filesystem::remove(ScreenshotManager::GetFullPath());
+    OfficeShopListController(true, 100'000).SetupControllerAndSpawnView();
+    test::StepSeconds(1);
+    ASSERT_TRUE(test::Tap("Share"));
+    test::StepFrames(5);
+    EXPECT_FALSE(std::filesystem::exists(ScreenshotManager::GetFullPath()));
 }
 
 // The only premises cannot be given up; other premises can, and what stood in them goes back to the store.

@@ -5,9 +5,11 @@
 #include "engine/ui/qt/host.h"
 #include "scripts/business/business_data_service.h"
 #include "scripts/business/interaction_business_service.h"
+#include "scripts/business/office/employee_placement.h"
 #include "scripts/business/office/item_selection_popup.h"
 #include "scripts/business/screens/business_details_actions.h"
 #include "scripts/business/screens/create_product_popup.h"
+#include "scripts/business/screens/product_development_popup.h"
 #include "scripts/business/screens/product_mark_up_popup.h"
 #include "scripts/business/screens/product_market_research_popup.h"
 #include "scripts/business/screens/product_screens.h"
@@ -20,6 +22,7 @@
 #include "scripts/foundation/views/ui_view_service.h"
 #include "scripts/interactions/interactions_service.h"
 #include "scripts/main_screen/game_manager.h"
+#include "scripts/main_screen/main_screen_view.h"
 #include "scripts/main_screen/records/storyline_logs_data.h"
 #include "scripts/occupation/texts/business_product_reviews_data.h"
 #include "tests/support/life.h"
@@ -28,6 +31,7 @@
 
 #include <QPointer>
 #include <QQuickItem>
+#include <functional>
 
 namespace TOVRENNA_FILES::Scripts {
 namespace {
@@ -320,6 +324,55 @@ TEST(BusinessProductScreens, AProductsSheetShowsThePictureItShared)
     test::StepFrames(3);
     EXPECT_EQ(details.Find("SharePicture").GetText("icon"), ScreenshotManager::GetFullPath().string());
     test::Shot("product-sheet-shared-picture");
+}
+
+// Every product screen and the placing of an employee keep the picture they share in a holder of their own, where the
+// player sees what was sent.
+TEST(BusinessProductScreens, EachProductScreenShowsThePictureItSharesInItsOwnHolder)
+{
+    GivenLife(30);
+    const auto software = ArrangeBusiness("Byte Size", BusinessType::SoftwareCompany);
+    software->ProductData()->SetProductReviews({New<BusinessProductReview>(4, "Fast enough.")});
+    const auto coder = ArrangeEmployee(*software, "Ada", 30'000);
+    const auto shop = ArrangeBusiness("Full Till");
+    const auto product = ArrangeSellingProduct(*shop, 15);
+    struct Screen {
+        const char* name;
+        Ref<BusinessData> business;
+        std::function<void()> open;
+    };
+    const Screen screens[] = {
+        {"development", software,
+         [&] { BusinessProductDevelopmentPopupController(0, coder).SetupControllerAndSpawnView(); }},
+        {"requirements", software, [] { BusinessProductRequirementsPopupController().SetupControllerAndSpawnView(); }},
+        {"level up", software, [] { BusinessProductLevelUpPopupController().SetupControllerAndSpawnView(); }},
+        {"reviews", software, [] { BusinessProductReviewsController().SetupControllerAndSpawnView(); }},
+        {"promote", software, [] { BusinessPromoteProductPopupController().SetupControllerAndSpawnView(); }},
+        {"place", software, [&] { PlaceEmployeePopupController(coder).SetupControllerAndSpawnView(); }},
+        {"mark up", shop, [&] { BusinessProductMarkUpPopupController(product, false).SetupControllerAndSpawnView(); }},
+        {"stock", shop, [&] { BusinessProductIngredientsStockPopupController(product).SetupControllerAndSpawnView(); }},
+        {"research", shop, [] { BusinessProductMarketResearchPopupController(nullptr).SetupControllerAndSpawnView(); }},
+        {"settings", shop, [&] { BusinessProductSettingsPopupController(product).SetupControllerAndSpawnView(); }},
+    };
+    for (const auto& [name, business, open] : screens) {
+        SCOPED_TRACE(name);
+        BusinessDataService::SetCurrentAccessingBusinessData(business);
+        open();
+        test::StepSeconds(1);
+        engine::Widget picture;
+        UIView* shown = nullptr;
+        for (UIView* view : engine::World::FindAll<UIView>())
+            if (view->Root().Has("Share") && !view->Owner().Get<MainScreenView>())
+                shown = view;
+        ASSERT_TRUE(shown);
+        ASSERT_TRUE(shown->Root().Has("SharePicture"));
+        picture = shown->Find("SharePicture");
+        ASSERT_TRUE(test::Tap("Share"));
+        test::StepFrames(3);
+        EXPECT_EQ(picture.GetText("icon"), ScreenshotManager::GetFullPath().string());
+        shown->Owner().Destroy();
+        test::StepSeconds(0.5f);
+    }
 }
 
 // The mark-up is over the plain average of the batches' unit prices, whatever their units; its percentage is cut

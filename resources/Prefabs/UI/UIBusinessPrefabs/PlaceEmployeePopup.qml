@@ -20,4 +20,5 @@ Popup {
     }
     ListRow { objectName: "ChooseOffice"; icon: "Icons/BusinessIcons/BusinessMenuIcons/businessIcon_officesLocations"; text: "Work Location"; below: Label { objectName: "Office"; muted: true; size: Theme.small } }
     ListRow { objectName: "ChooseWorkstation"; icon: "Icons/BusinessIcons/BusinessMenuIcons/businessIcon_officeEquipment"; text: "Workstation"; below: Label { objectName: "Workstation"; muted: true; size: Theme.small } }
+    SharedPicture { objectName: "SharePicture" }
 }

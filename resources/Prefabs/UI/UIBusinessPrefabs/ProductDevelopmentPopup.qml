@@ -50,4 +50,5 @@ Popup {
         ActionTile { objectName: "ComponentAlgorithms"; property string count: "0"; text: "Algorithms"; subtitle: count + " added"; place: 7; icon: "Icons/BusinessIcons/BusinessSoftwareIcons/businessSoftwareIcon_algorithms" }
         ActionTile { objectName: "ComponentBugs"; property string count: "0"; text: "Fix Bugs"; subtitle: count + " added"; place: 8; icon: "Icons/BusinessIcons/BusinessSoftwareIcons/businessSoftwareIcon_bug" }
     }
+    SharedPicture { objectName: "SharePicture" }
 }

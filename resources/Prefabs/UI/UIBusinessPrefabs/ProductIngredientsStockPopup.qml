@@ -30,4 +30,5 @@ Popup {
             }
         }
     }
+    SharedPicture { objectName: "SharePicture" }
 }

@@ -22,4 +22,5 @@ Popup {
     ListRow { objectName: "KindAI"; visible: false; text: "AI"; icon: "Icons/BusinessIcons/BusinessSoftwareIcons/businessSoftwareIcon_ai" }
     ListRow { objectName: "KindCloud"; visible: false; text: "Cloud"; icon: "Icons/BusinessIcons/BusinessSoftwareIcons/businessSoftwareIcon_cloud" }
     ListRow { objectName: "KindAlgorithms"; visible: false; text: "Algorithms"; icon: "Icons/BusinessIcons/BusinessSoftwareIcons/businessSoftwareIcon_algorithms" }
+    SharedPicture { objectName: "SharePicture" }
 }

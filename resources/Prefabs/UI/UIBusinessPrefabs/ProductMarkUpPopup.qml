@@ -18,4 +18,5 @@ Popup {
     SectionHeader { objectName: "PriceTitle" }
     TextField { objectName: "Price"; placeholder: "0.00"; maxLength: 12 }
     DetailLine { objectName: "MarkUp"; label: "Mark Up" }
+    SharedPicture { objectName: "SharePicture" }
 }

@@ -31,4 +31,5 @@ Popup {
         }
     }
     Label { objectName: "NoResearch"; visible: false; Layout.fillWidth: true; text: "There is no research for this market yet."; muted: true; centered: true }
+    SharedPicture { objectName: "SharePicture" }
 }

@@ -19,4 +19,5 @@ Popup {
     ListRow { objectName: "KindCloud"; visible: false; text: "Cloud"; icon: "Icons/BusinessIcons/BusinessSoftwareIcons/businessSoftwareIcon_cloud" }
     ListRow { objectName: "KindAlgorithms"; visible: false; text: "Algorithms"; icon: "Icons/BusinessIcons/BusinessSoftwareIcons/businessSoftwareIcon_algorithms" }
     ListRow { objectName: "KindBugs"; visible: false; text: "Bugs"; icon: "Icons/BusinessIcons/BusinessSoftwareIcons/businessSoftwareIcon_bug" }
+    SharedPicture { objectName: "SharePicture" }
 }

@@ -20,4 +20,5 @@ Screen {
             Label { id: words; Layout.fillWidth: true }
         }
     }
+    SharedPicture { objectName: "SharePicture" }
 }

@@ -15,4 +15,5 @@ Popup {
     // report the settings changed while the old price stays. So the price is shown here, shut, with where it is set.
     TextField { objectName: "ProductPrice"; numeric: true; maxLength: 12; enabled: false }
     Label { Layout.fillWidth: true; text: "The price is set on the Price Mark Up screen."; size: Theme.small; muted: true }
+    SharedPicture { objectName: "SharePicture" }
 }

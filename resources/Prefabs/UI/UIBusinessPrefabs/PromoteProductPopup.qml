@@ -14,4 +14,5 @@ Popup {
     }
     SectionHeader { text: "Budget" }
     TextField { objectName: "DedicatedBudgetAmount"; numeric: true; maxLength: 12; placeholder: "Money for the campaign" }
+    SharedPicture { objectName: "SharePicture" }
 }
