@@ -221,6 +221,9 @@ void StartBusinessPopupView::StartBusinessBtnClicked()
     OccupationDataService::MakeCharacterOccupation_Jobless(player, false);
     player->CharacterFinancesData()->DecreaseBankBalance(deposit);
     CityBuildingsManager::currentlyAccessedCityBuildingData() = office;
+    // The office scene enters the premises in play, which the founding names here: the business service makes the new
+    // company the one in play but leaves its premises to the caller, and without them the first visit found no office.
+    BusinessDataService::SetCurrentAccessingBusiness_BuildingOfficeData(office);
     InteractionBusinessService::ExecuteInteraction_StartBusiness(name, Globals().CHOSEN_BUSINESS_TYPE_CREATE_COMPANY,
                                                                  deposit - deductedOfficeValue, salary, 100, office,
                                                                  Globals().TEMP_BUSINESS_LOGO_DESIGN);
