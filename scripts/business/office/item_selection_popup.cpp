@@ -442,7 +442,7 @@ std::string BusinessItemEquipmentDetailsActionsView::LoadedText(const BusinessIt
 
 void BusinessItemEquipmentDetailsActionsView::OnEnable()
 {
-    Events::BusinessItemEquipmentDetailsActionsView_OnClose.Subscribe(WhileEnabled(), [this] { Owner().Destroy(); });
+    Events::BusinessItemEquipmentDetailsActionsView_OnClose.Subscribe(WhileEnabled(), [this] { CloseAndDestroy(); });
 }
 
 void BusinessItemEquipmentDetailsActionsView::Awake()
@@ -502,6 +502,12 @@ void BusinessItemEquipmentDetailsActionsView::CloseBtnClicked()
     if (Events::PlayerState_OnChangeToFreeMove.HasListeners())
         Events::PlayerState_OnChangeToFreeMove.Raise();
     UIViewService::DecreaseViewSortOrderIndex();
+    CloseAndDestroy();
+}
+
+// Closed by the event when the piece has changed; only the close button lowers the sort order.
+void BusinessItemEquipmentDetailsActionsView::CloseAndDestroy()
+{
     Owner().Destroy();
 }
 
@@ -515,7 +521,7 @@ void BusinessLoadProductIntoItemPopupView::Awake()
     BaseInitialize(0.1f);
     _businessData = BusinessDataService::GetCurrentAccessingBusinessData();
     Root().Set("title", "Load " + model.ItemData->Title());
-    Find("Close").OnTap([this] { Owner().Destroy(); });
+    Find("Close").OnTap([this] { CloseBtnClicked(); });
     SharingService::SharePictureOnTap(Find("Share"), Find("SharePicture"));
     Find("Load").OnTap([this] { MainBtnClicked(); });
     InitData();
@@ -559,6 +565,12 @@ void BusinessLoadProductIntoItemPopupView::SetScrollView()
             .SetName(fmt::format("Batch{}", index))
             .OnTap([this, index] { CellClicked(index); });
     });
+}
+
+// Nothing is loaded; the list's clearing of used-up batches stays saved.
+void BusinessLoadProductIntoItemPopupView::CloseBtnClicked()
+{
+    Owner().Destroy();
 }
 
 void BusinessLoadProductIntoItemPopupView::CellClicked(int index)

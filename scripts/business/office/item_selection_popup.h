@@ -73,6 +73,7 @@ private:
     void SetupTableCells();
     void CellClicked(int index);
     void CloseBtnClicked();
+    void CloseAndDestroy();
 
     BusinessItemEquipmentDetailsActionsModel model;
     MenuEntries _interactionsStructureData;
@@ -105,6 +106,7 @@ private:
     void SetScrollView();
     void CellClicked(int index);
     void MainBtnClicked();
+    void CloseBtnClicked();
 
     BusinessLoadProductIntoItemPopupModel model;
     Ref<BusinessData> _businessData;
