@@ -181,7 +181,7 @@ void BusinessDataService::OpenOfficeForTheFirstTime(const Ref<BusinessData>& bus
     if (business->ProductsMarketResearchForThisBusinessType().empty())
         BusinessProductService::GenerateProductMarketResearchData(*business, false);
     if (Globals().IS_BUSINESS_ACTIVE)
-        BusinessMilestonesTutorial::GenerateTutorialForBusiness(*business);
+        BusinessMilestonesTutorial().GenerateTutorialForBusiness(*business);
     CharacterService::SaveMainCharacterDataToFile();
     CreateProductPopupController(true).SetupControllerAndSpawnView();
 }

@@ -58,7 +58,7 @@ std::string_view BusinessMilestonesTutorial::PrefixOf(BusinessQuestType type)
     return "";
 }
 
-void BusinessMilestonesTutorial::LoadBusinessQuest(const Ref<BusinessQuest>& bq, BusinessData& bd, bool isSaved)
+void BusinessMilestonesTutorial::LoadBusinessQuest(const Ref<BusinessQuest>& bq, BusinessData& bd, bool isSaved) const
 {
     engine::Log(fmt::format("++++ 3 bd.businessQuestTutorial: {}", bd.BusinessQuestTutorialList().size()));
     bd.AddToBusinessQuestTutorialList(bq);
@@ -66,7 +66,7 @@ void BusinessMilestonesTutorial::LoadBusinessQuest(const Ref<BusinessQuest>& bq,
         CharacterService::SaveMainCharacterDataToFile();
 }
 
-void BusinessMilestonesTutorial::GenerateTutorialForBusiness(BusinessData& businessData)
+void BusinessMilestonesTutorial::GenerateTutorialForBusiness(BusinessData& businessData) const
 {
     std::vector<Ref<BusinessQuest>> steps;
     const int kind = static_cast<int>(businessData.BusinessCategory());
@@ -87,7 +87,7 @@ void BusinessMilestonesTutorial::GenerateTutorialForBusiness(BusinessData& busin
 }
 
 void BusinessMilestonesTutorial::LoadProductDataIntoQuest(const BusinessProductStruct& productStruct,
-                                                          bool isFirstTimeCreatingProduct)
+                                                          bool isFirstTimeCreatingProduct) const
 {
     const auto business = BusinessDataService::GetCurrentAccessingBusinessData();
     if (!business)
@@ -98,7 +98,7 @@ void BusinessMilestonesTutorial::LoadProductDataIntoQuest(const BusinessProductS
 }
 
 void BusinessMilestonesTutorial::CheckIfQuestIsDone(std::string_view checkUID, BusinessQuestType businessQuestType,
-                                                    bool isSaved)
+                                                    bool isSaved) const
 {
     const auto business = BusinessDataService::GetCurrentAccessingBusinessData();
     if (!business)

@@ -4,23 +4,24 @@
 
 namespace TOVRENNA_FILES::Scripts {
 
-// A new company's checklist of first steps, and the actions that tick them off.
+// A new company's checklist of first steps, and the actions that tick them off. It holds nothing of its own: each use
+// makes one, as BusinessMilestonesTutorial().CheckIfQuestIsDone(...).
 class BusinessMilestonesTutorial {
 public:
     static std::string_view PrefixOf(BusinessQuestType type);
 
     // The five steps of every shop: a counter, a register, and the door.
-    static void GenerateTutorialForBusiness(BusinessData& businessData);
+    void GenerateTutorialForBusiness(BusinessData& businessData) const;
 
     // The first product's own steps; later on only those that nothing has done already.
-    static void LoadProductDataIntoQuest(const BusinessProductStruct& productStruct, bool isFirstTimeCreatingProduct);
+    void LoadProductDataIntoQuest(const BusinessProductStruct& productStruct, bool isFirstTimeCreatingProduct) const;
 
     // Ticks off the first open step of the company in play that the report matches.
-    static void CheckIfQuestIsDone(std::string_view checkUID, BusinessQuestType businessQuestType, bool isSaved);
+    void CheckIfQuestIsDone(std::string_view checkUID, BusinessQuestType businessQuestType, bool isSaved) const;
 
 private:
     // Appends the step itself, not a copy, so that companies given the same product share it.
-    static void LoadBusinessQuest(const Ref<BusinessQuest>& bq, BusinessData& bd, bool isSaved);
+    void LoadBusinessQuest(const Ref<BusinessQuest>& bq, BusinessData& bd, bool isSaved) const;
 };
 
 } // namespace TOVRENNA_FILES::Scripts

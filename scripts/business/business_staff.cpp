@@ -126,8 +126,8 @@ void InteractionBusinessService::ExecuteInteraction_HireEmployee(const Person& p
                       business->BusinessFinances()->IncreaseStaffSalariesCost(job->Salary());
                       if (business->HiredEmployees().size() == 1)
                           CharacterService::SaveMainCharacterDataToFile();
-                      BusinessMilestonesTutorial::CheckIfQuestIsDone(engine::NameOf(job->EmployeeType()),
-                                                                     BusinessQuestType::ActHireEmployee, false);
+                      BusinessMilestonesTutorial().CheckIfQuestIsDone(engine::NameOf(job->EmployeeType()),
+                                                                      BusinessQuestType::ActHireEmployee, false);
                       const std::string hint =
                           business->WorkStationsActivatedNumber() > 0
                               ? "\n \n (Tap on workstation to place an employee there and start the work.)"

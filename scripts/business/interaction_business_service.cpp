@@ -117,7 +117,7 @@ void InteractionBusinessService::ExecuteInteraction_ToggleOpenCloseDoorForCustom
                  OfficeScene::BoostOnOpening();
                  result = SupportPopup::Create(PopupType::BusinessDefaultPopup, DoorIcon, "Open As Usual",
                                                "You have opened the door for your customers.");
-                 BusinessMilestonesTutorial::CheckIfQuestIsDone("", BusinessQuestType::ActOpenBusinessDoors, false);
+                 BusinessMilestonesTutorial().CheckIfQuestIsDone("", BusinessQuestType::ActOpenBusinessDoors, false);
                  OfficeScene::CustomersFollowDoor(true);
              }
              result->Show();

@@ -266,7 +266,7 @@ void BusinessManager::FirstEnable()
                 if (businessData->ProductsMarketResearchForThisBusinessType().empty())
                     BusinessProductService::GenerateProductMarketResearchData(*businessData, true);
                 if (Globals().IS_BUSINESS_ACTIVE)
-                    BusinessMilestonesTutorial::GenerateTutorialForBusiness(*businessData);
+                    BusinessMilestonesTutorial().GenerateTutorialForBusiness(*businessData);
                 StartRoutine(ShowCreateProductPopup(false));
             } else if (isSoftwareCompany) {
                 GenerateSoftwareWork();

@@ -64,10 +64,8 @@ engine::Widget WayOut(engine::Widget control)
 
 BusinessTutorial* BusinessTutorial::Instance()
 {
-    for (BusinessTutorial* tour : engine::World::FindAll<BusinessTutorial>())
-        if (!tour->Owner().IsDoomed())
-            return tour;
-    return nullptr;
+    // A tour on its way out with its scene is gone already.
+    return instance && !instance->Owner().IsDoomed() ? instance : nullptr;
 }
 
 void BusinessTutorial::Highlight(engine::Widget control, int canvasSortOrder)
@@ -84,11 +82,11 @@ void BusinessTutorial::Cleanup(engine::Widget control, bool doesNeedToHideDarkOv
 
 void BusinessTutorial::Awake()
 {
-    for (BusinessTutorial* other : engine::World::FindAll<BusinessTutorial>())
-        if (other != this && !other->Owner().IsDoomed()) {
-            Owner().Destroy();
-            return;
-        }
+    if (Instance() && instance != this) {
+        Owner().Destroy();
+        return;
+    }
+    instance = this;
 }
 
 void BusinessTutorial::Start()
@@ -113,6 +111,8 @@ void BusinessTutorial::OnEnable()
 
 void BusinessTutorial::OnDestroy()
 {
+    if (instance == this)
+        instance = nullptr;
     if (engine::Canvas* overlay = _darkTutorialOverlayBlockObj.Get())
         overlay->Owner().Destroy();
 }

@@ -23,6 +23,7 @@ public:
     static constexpr const char* PreferenceKey = "BusinessTutorial";
     static constexpr const char* SpotlightPath = "Prefabs/UI/UIBusinessPrefabs/TutorialSpotlight";
 
+    // The one live tour, once it is made and until it is destroyed.
     static BusinessTutorial* Instance();
     // Nothing but a no-op without a tour: for screens that light their own cells.
     static void Highlight(engine::Widget control, int canvasSortOrder);
@@ -46,6 +47,8 @@ private:
     void RemoveBusinessDesignButtonHighlight();
     void ShowTutorialMessage();
     engine::Widget HudButton(const char* name) const;
+
+    static inline BusinessTutorial* instance = nullptr;
 
     Handle<engine::Canvas> _darkTutorialOverlayBlockObj;
     // The HUD's business menu, office design and interact buttons, taken as the tour starts; the tour lights only

@@ -1570,7 +1570,7 @@ void CubePlacer::PutDown(GridItem& item, bool asThePlayersMove)
     if (auto* surface = object.GetInParents<engine::NavSurface>())
         surface->Invalidate();
     if (asThePlayersMove && piece && !piece->UID.empty())
-        BusinessMilestonesTutorial::CheckIfQuestIsDone(piece->UID, BusinessQuestType::ActPlaceItem, true);
+        BusinessMilestonesTutorial().CheckIfQuestIsDone(piece->UID, BusinessQuestType::ActPlaceItem, true);
 }
 
 void CubePlacer::DeleteItem()

@@ -6,6 +6,10 @@
 namespace TOVRENNA_FILES::Scripts {
 
 // The actions offered for one piece standing in the office; loading it is the only one.
+// Its title, list, canvas and share picture are found by name in its template, as every view's widgets are: a
+// template holds layout only and the view binds by objectName. The kit's two-column rows lay the actions out two to a
+// row, so the one action stands in the left half with the right half empty, as a copied row with its right half
+// blanked did.
 class EquipmentInteractionPopupView : public BasePopupView {
 public:
     static constexpr const char* ViewPrefabPath = "Prefabs/UI/UIBusinessPrefabs/EquipmentInteractionPopup";
@@ -50,6 +54,10 @@ private:
 };
 
 // The buttons over a piece while the office is furnished: put it down, take it away, turn it, move it.
+// The four buttons are the office HUD's one "EditButtons" group that follows the piece being edited, not buttons
+// made over each piece, so the handlers are bound to that group and need no component on the piece to hold them;
+// the editor they work on is the office scene's one CubePlacer, taken at each tap since each office scene makes its
+// own.
 class ItemEditHoverButtons {
 public:
     static void FinishBtnClicked();

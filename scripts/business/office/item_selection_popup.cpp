@@ -208,7 +208,7 @@ void BusinessItemInteractionService::ExecuteInteraction_AssignEmployeeToBusiness
         if (Object* object = placer->FindItemFromSavedObjects(own))
             if (BusinessEmployeeManager* employees = BusinessEmployeeManager::Instance())
                 employees->SpawnEmployeeAtRequiredPositionAtItemObject(employeeCharacter, *object);
-    BusinessMilestonesTutorial::CheckIfQuestIsDone(
+    BusinessMilestonesTutorial().CheckIfQuestIsDone(
         fmt::format("{}_{}", engine::NameOf(type), engine::NameOf(own->ItemType())),
         BusinessQuestType::ActAssignEmployee, false);
     // The texts name the piece and the premises, "to the Coffee Machine in ...", so the player knows where the
@@ -278,8 +278,8 @@ void BusinessItemInteractionService::ExecuteInteraction_LoadProductIngredientInt
                     if (child->Name() == "ContentsHolder")
                         child->SetActive(true);
                 }
-    BusinessMilestonesTutorial::CheckIfQuestIsDone(engine::NameOf(batch->IngredientType()),
-                                                   BusinessQuestType::ActLoadIngredient, false);
+    BusinessMilestonesTutorial().CheckIfQuestIsDone(engine::NameOf(batch->IngredientType()),
+                                                    BusinessQuestType::ActLoadIngredient, false);
     const auto office = business ? OfficeHolding(*business, itemEquipmentData->SavedItemUID()) : nullptr;
     InOffice(office, [&] {
         BusinessUnitDataService::AssignToBusinessUnit_ProductIngredientAndProduct(

@@ -709,7 +709,7 @@ BusinessSoftwareComponentProcessing* BusinessEmployeeProgressBar::Worker()
 
 void BusinessEmployeeProgressBar::OnEnable()
 {
-    BusinessLogic::OnStopEmployeeWork().Subscribe(WhileEnabled(), [this] { DeactivateProgressBar(); });
+    BusinessLogic::OnStopEmployeeWork.Subscribe(WhileEnabled(), [this] { DeactivateProgressBar(); });
 }
 
 void BusinessEmployeeProgressBar::FinishSoftwareComponent()
@@ -783,7 +783,8 @@ void BusinessEmployeeProgressBar::LateUpdate()
 void ProductWantCustomer::Awake()
 {
     auto& sign = Owner().Add<engine::WorldLabel>(TemplatePath, [this](engine::Widget widget) {
-        widget.Set("icon", moodIcon.empty() ? icon : moodIcon);
+        widget.Set("icon", icon);
+        widget.Set("mood", moodIcon);
         widget.Set("count", countText);
         widget.Set("alert", static_cast<int>(alert));
         widget.Set("line", complaint);

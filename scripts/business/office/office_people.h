@@ -186,6 +186,9 @@ private:
 };
 
 // The bubble over a customer: the wanted product and count, an alert, a mood, the money paid.
+// The bubble is one world label over the customer's head, a 2D template drawn over the 3D office: its background,
+// product icon, alert, mood face, complaint line and count are that template's properties, written on each refresh,
+// rather than links to scene objects of a customer template, which the engine's code-built customers do not have.
 NAMED_ENUM(CustomerMoodType, Happy, Sad);
 NAMED_ENUM(CustomerAlert, None, NotAvailable, PriceHigh);
 class ProductWantCustomer : public engine::Component {
@@ -204,8 +207,9 @@ public:
     bool IsShown() const { return isShown; }
     CustomerAlert Alert() const { return alert; }
     const std::string& Count() const { return countText; }
-    // The wished product's picture; the mood face is shown over it.
+    // The wished product's picture; the mood face shows beside it.
     const std::string& Icon() const { return icon; }
+    const std::string& Mood() const { return moodIcon; }
     const std::string& Complaint() const { return complaint; }
     bool IsMoodShown() const { return !moodIcon.empty(); }
     const std::string& Money() const { return money; }
@@ -222,7 +226,9 @@ private:
 
 // The money-plus pop over a paying customer, shown once in the customer's life: the takings rise over them a second
 // later with the pickup sound, and 1.3 seconds on its object switches itself off. The rising label is one of the
-// scene's pops, lent by the customer's bubble for the rise.
+// scene's pops, lent by the customer's bubble for the rise. The engine draws the pop as a world label that a tween
+// lifts, in the place of a holder object with an animator fired by "TRIGGER_ANIMATE_ICON", a done image and a sound
+// source of its own; the code-built customer carries no pointer to hide first.
 class CustomerAddMoney : public engine::Component {
 public:
     std::string text;

@@ -17,6 +17,7 @@
 #include "scripts/character/records/main_character.h"
 #include "scripts/city_scene/shell/city_general_scene_manager.h"
 #include "scripts/foundation/probability_and_randomizer_service.h"
+#include "scripts/foundation/sound_service.h"
 #include "scripts/foundation/tovrenna_events_dispatcher.h"
 #include "scripts/foundation/vibration_service.h"
 
@@ -65,7 +66,21 @@ engine::Widget BusinessStatsPanel::Find(std::string_view name) const
 
 void BusinessStatsPanel::Awake()
 {
+    holderObj = Find("StatsPanel");
+    moneyIconObj = Find("MoneyIcon");
+    moneyTxt = Find("MoneyPopHud");
+    viralIconObj = Find("ViralIcon");
+    viralTxt = Find("ViralText");
+    viralTimerTxt = Find("ViralTimer");
+    // The HUD's own object carries the virality sound.
     Owner().Add<engine::AudioSource>(&ViralSound, false);
+    businessViralSoundObj = Owner();
+}
+
+void BusinessStatsPanel::ShowMoneyPop(bool isShown) const
+{
+    moneyIconObj.SetVisible(isShown);
+    moneyTxt.SetVisible(isShown);
 }
 
 void BusinessStatsPanel::OnEnable()
@@ -76,7 +91,7 @@ void BusinessStatsPanel::OnEnable()
 
 void BusinessStatsPanel::Start()
 {
-    _originalViralIconScale = static_cast<float>(Find("ViralIcon").GetNumber("scale"));
+    _originalViralIconScale = static_cast<float>(viralIconObj.GetNumber("scale"));
     if (!IsBusinessMode() || !IsOpenOffice())
         return;
     _customerTrafficIndexCached =
@@ -106,13 +121,14 @@ void BusinessStatsPanel::StartViralityForSeconds()
     if (_isTimerRunning || !IsOpenOffice())
         return;
     VibrationService::VibrateHaptic();
-    if (auto* sound = Owner().Get<engine::AudioSource>())
-        sound->Play();
+    if (businessViralSoundObj)
+        SoundService::PlaySoundFromGameObjectAudioSource(*businessViralSoundObj);
     shouldShowViralAnimation = true;
     CustomerSpawner::ChangeTimeIntervalSpawning(2);
     StartRoutine(IconLoop());
+    // The row that holds the fire, its caption and the countdown comes with them.
     Find("ViralPanel").SetVisible(true);
-    Find("ViralTimer").SetVisible(true);
+    viralTimerTxt.SetVisible(true);
     ActivateViralTimer();
 }
 
@@ -123,7 +139,6 @@ void BusinessStatsPanel::ActivateViralTimer()
         _isTimerRunning = true;
         isViralWithoutCountdown = false;
         _timeRemaining = static_cast<float>(Shared().Next(10, 16));
-        DisplayTime(_timeRemaining);
     } else {
         isViralWithoutCountdown = true;
     }
@@ -147,23 +162,21 @@ void BusinessStatsPanel::LateUpdate()
 void BusinessStatsPanel::DisplayTime(float seconds)
 {
     const float shown = seconds + 1;
-    Find("ViralTimer")
-        .SetText(fmt::format("{:02}:{:02}", static_cast<int>(std::floor(shown / 60)),
-                             static_cast<int>(std::floor(std::fmod(shown, 60.f)))));
+    viralTimerTxt.SetText(fmt::format("{:02}:{:02}", static_cast<int>(std::floor(shown / 60)),
+                                      static_cast<int>(std::floor(std::fmod(shown, 60.f)))));
 }
 
 Routine BusinessStatsPanel::IconLoop()
 {
-    const engine::Widget icon = Find("ViralIcon"), caption = Find("ViralText");
     while (shouldShowViralAnimation) {
         co_await engine::Seconds(1);
-        icon.SetVisible(true).SetScale(_originalViralIconScale + 0.1f);
-        caption.SetVisible(true);
+        viralIconObj.SetVisible(true).SetScale(_originalViralIconScale + 0.1f);
+        viralTxt.SetVisible(true);
         co_await engine::Seconds(1);
-        icon.SetScale(_originalViralIconScale);
+        viralIconObj.SetScale(_originalViralIconScale);
         co_await engine::Seconds(1);
-        icon.SetVisible(false);
-        caption.SetVisible(false);
+        viralIconObj.SetVisible(false);
+        viralTxt.SetVisible(false);
     }
     Find("ViralPanel").SetVisible(false);
 }
@@ -174,7 +187,7 @@ Routine BusinessStatsPanel::EndVirality(float delay)
     shouldShowViralAnimation = false;
     if (IsBusinessMode())
         ResetCustomerTrafficIndex();
-    Find("ViralTimer").SetVisible(false);
+    viralTimerTxt.SetVisible(false);
 }
 
 void BusinessStatsPanel::ResetCustomerTrafficIndex()
@@ -194,7 +207,7 @@ void BusinessStatsPanel::StopViralityIfNeeded()
     // The pulsing fire ends with it, rather than at the end of its beat, an obvious fault mended: the beat ran on for
     // up to three seconds over the day's report, which this stop is there to clear.
     Find("ViralPanel").SetVisible(false);
-    Find("ViralTimer").SetVisible(false);
+    viralTimerTxt.SetVisible(false);
     if (std::exchange(isViralWithoutCountdown, false))
         ResetCustomerTrafficIndex();
 }
@@ -203,17 +216,16 @@ void BusinessStatsPanel::StopViralityIfNeeded()
 // pop on its way will show.
 void BusinessStatsPanel::AnimateMoneyIconWithValue(const std::string& value)
 {
-    moneyText = value;
-    Find("MoneyPopHud").SetText(value);
+    moneyTxt.SetText(value);
     StartRoutine(MoneyPop());
 }
 
 Routine BusinessStatsPanel::MoneyPop()
 {
     co_await engine::Seconds(1);
-    Find("MoneyPopHud").SetVisible(true);
+    ShowMoneyPop(true);
     co_await engine::Seconds(1);
-    Find("MoneyPopHud").SetVisible(false);
+    ShowMoneyPop(false);
 }
 
 void BusinessStatsPanel::ActivateSimulateBusinessMakingIncomeWhileAway()
@@ -230,10 +242,10 @@ Routine BusinessStatsPanel::IncomeLoop()
 {
     while (shouldShowMoneyIncomeAnimation) {
         co_await engine::Seconds(1);
-        Find("MoneyPopHud").SetVisible(true);
+        ShowMoneyPop(true);
         ProcessBusinessTransaction();
         co_await engine::Seconds(1);
-        Find("MoneyPopHud").SetVisible(false);
+        ShowMoneyPop(false);
     }
 }
 
@@ -252,7 +264,7 @@ void BusinessStatsPanel::ProcessBusinessTransaction()
         BusinessProduct& product = *keyed.front().second;
         // The price as it stands, in its shortest form: 12.5 reads 12.5, 12 reads 12, and no grouping.
         const std::string price = BusinessDataService::Currency() + fmt::format("{}", product.Price());
-        Find("MoneyPopHud").SetText("+" + price);
+        moneyTxt.SetText("+" + price);
         const auto amount = static_cast<int64_t>(product.Price());
         business->BusinessFinances()->IncreaseBankAccountBusiness(amount);
         product.IncrementTotalUnitsSold();

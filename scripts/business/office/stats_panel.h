@@ -12,6 +12,10 @@ class BusinessStatsPanel : public engine::Component {
 public:
     static BusinessStatsPanel* Instance();
 
+    // The HUD's parts, taken from its template as the panel is made: the panel, the income pop's icon and text, the
+    // virality's fire, its caption and its countdown, and the object that carries the virality sound.
+    engine::Widget holderObj, moneyIconObj, moneyTxt, viralIconObj, viralTxt, viralTimerTxt;
+    Handle<engine::Object> businessViralSoundObj;
     bool shouldShowMoneyIncomeAnimation = false;
     bool shouldShowViralAnimation = false;
 
@@ -19,7 +23,7 @@ public:
     void StopViralityIfNeeded();
     void AnimateMoneyIconWithValue(const std::string& value);
     // The takings the money pop of the HUD shows last.
-    const std::string& MoneyText() const { return moneyText; }
+    std::string MoneyText() const { return moneyTxt.Text(); }
     void ActivateSimulateBusinessMakingIncomeWhileAway();
     void StopSimulateBusinessMakingIncomeWhileAway() { shouldShowMoneyIncomeAnimation = false; }
     void ProcessBusinessTransaction();
@@ -38,6 +42,7 @@ private:
     void LateUpdate() override;
     void OnEnable() override;
     engine::Widget Find(std::string_view name) const;
+    void ShowMoneyPop(bool isShown) const;
     Routine Boosts();
     Routine IconLoop();
     Routine EndVirality(float delay);
@@ -53,7 +58,6 @@ private:
     bool _isTimerRunning = false;
     bool isViralWithoutCountdown = false;
     int _customerTrafficIndexCached = 10;
-    std::string moneyText;
 };
 
 } // namespace TOVRENNA_FILES::Scripts

@@ -8,9 +8,9 @@ DEFINE_RECORD(BusinessUnitEquipment, "TOVRENNA_FILES.Scripts.Business.BusinessUn
 DEFINE_RECORD(BusinessUnit, "TOVRENNA_FILES.Scripts.Business.BusinessUnit");
 DEFINE_RECORD(BuildingOfficeData, "TOVRENNA_FILES.Scripts.Business.Model.BuildingOfficeData");
 
-BusinessLogoDesign::BusinessLogoDesign(std::string titleText, std::string iconImgPath, engine::Color backgroundColor,
+BusinessLogoDesign::BusinessLogoDesign(std::string titleText, std::string iconPath, engine::Color backgroundColor,
                                        engine::Color titleColor, engine::Color iconColor)
-    : TitleText_(std::move(titleText)), IconImgPath_(std::move(iconImgPath)), BackgroundColor_(backgroundColor),
+    : TitleText_(std::move(titleText)), IconImgPath_(std::move(iconPath)), BackgroundColor_(backgroundColor),
       TitleColor_(titleColor), IconColor_(iconColor)
 {}
 

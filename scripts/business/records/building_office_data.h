@@ -30,7 +30,7 @@ class BusinessLogoDesign : public engine::Record {
 
 public:
     BusinessLogoDesign() = default;
-    BusinessLogoDesign(std::string titleText, std::string iconImgPath, engine::Color backgroundColor,
+    BusinessLogoDesign(std::string titleText, std::string iconPath, engine::Color backgroundColor,
                        engine::Color titleColor, engine::Color iconColor);
 };
 

@@ -31,9 +31,9 @@ PartnerInvestor::PartnerInvestor(std::string name, BusinessPartnerType partnerTy
       DividendsValue_(dividends), AboutTxt_(std::move(about)), SatisfactionValue_(satisfaction)
 {}
 
-BusinessQuest::BusinessQuest(BusinessType businessCategory, std::string text, std::string iconImgPath,
-                             std::string questUID, bool isDone)
-    : BusinessCategory_(businessCategory), Text_(std::move(text)), IconImgPath_(std::move(iconImgPath)),
+BusinessQuest::BusinessQuest(BusinessType businessType, std::string text, std::string icon, std::string questUID,
+                             bool isDone)
+    : BusinessCategory_(businessType), Text_(std::move(text)), IconImgPath_(std::move(icon)),
       QuestUID_(std::move(questUID)), IsDone_(isDone)
 {}
 

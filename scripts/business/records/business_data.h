@@ -137,8 +137,7 @@ class BusinessQuest : public engine::Record {
 
 public:
     BusinessQuest() = default;
-    BusinessQuest(BusinessType businessCategory, std::string text, std::string iconImgPath, std::string questUID,
-                  bool isDone);
+    BusinessQuest(BusinessType businessType, std::string text, std::string icon, std::string questUID, bool isDone);
 };
 
 using EmployeesByWorkStation = engine::OrderedMap<int, Ref<EmployeeAtWorkStation>>;

@@ -210,7 +210,7 @@ void BusinessShopListView::Buy(int index, int64_t total)
             item->SetSavedItemUID(engine::NewGuid());
             BusinessDataService::AddItemToOfficeItems(item, false);
         }
-        BusinessMilestonesTutorial::CheckIfQuestIsDone(record->uid, BusinessQuestType::ActBuyItem, false);
+        BusinessMilestonesTutorial().CheckIfQuestIsDone(record->uid, BusinessQuestType::ActBuyItem, false);
         // Bought from the editor's own list, the piece waits in that list: the office's design button stays under
         // the editor, which hides the office's interface until it closes.
         const GridPlacerManager* editor = GridPlacerManager::Instance();

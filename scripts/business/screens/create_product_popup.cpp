@@ -139,7 +139,7 @@ void CreateProductPopupView::CreateProductBtnClicked()
                 break;
             }
         if (businessData->BusinessProductsList().empty()) {
-            BusinessMilestonesTutorial::LoadProductDataIntoQuest(entry, model.IsFirstTimeShown);
+            BusinessMilestonesTutorial().LoadProductDataIntoQuest(entry, model.IsFirstTimeShown);
             OfficeScene::RefreshChecklist();
         }
         businessData->AddToBusinessProductsList(product);

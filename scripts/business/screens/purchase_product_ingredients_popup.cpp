@@ -130,8 +130,8 @@ void BusinessPurchaseProductIngredientsPopupView::Buy(const Ref<BusinessProductI
     product->AddToQuality(offer->Quality());
     product->AddToProductIngredientsStock(offer);
     product->IncreaseCurrentTotalIngredientsStockNum(offer->OrderStockNum());
-    BusinessMilestonesTutorial::CheckIfQuestIsDone(engine::NameOf(offer->IngredientType()),
-                                                   BusinessQuestType::ActBuyIngredient, false);
+    BusinessMilestonesTutorial().CheckIfQuestIsDone(engine::NameOf(offer->IngredientType()),
+                                                    BusinessQuestType::ActBuyIngredient, false);
     if (model.IsFirstTimeShown)
         CharacterService::SaveMainCharacterDataToFile();
     else {

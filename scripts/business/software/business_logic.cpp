@@ -13,12 +13,6 @@
 
 namespace TOVRENNA_FILES::Scripts {
 
-Event<>& BusinessLogic::OnStopEmployeeWork()
-{
-    static Event<> event;
-    return event;
-}
-
 void BusinessLogic::GenerateProductComponentsTree(bool isSaved)
 {
     using enum BusinessSoftwareComponentType;
@@ -66,7 +60,7 @@ void BusinessLogic::TrackProductComponents(const SoftwareComponent& softwareComp
     CharacterService::SaveMainCharacterDataToFile();
     if (!product.CurrentProductLevelSoftwareComponentsRequirements().empty())
         return;
-    OnStopEmployeeWork().Raise();
+    OnStopEmployeeWork.Raise();
     product.SetProductLevel(product.ProductLevel() + 1);
     InteractionBusinessService::GenerateProductReviews();
     BusinessSoftwareComponentGenerator{}.GenerateProductLevelSoftwareComponentsRequirements(product.ProductLevel(),

@@ -17,7 +17,7 @@ class PartnerInvestor;
 class BusinessLogic : public engine::Component {
 public:
     // Raised when a level is complete: every employee at work stops the component in hand.
-    static Event<>& OnStopEmployeeWork();
+    static inline Event<> OnStopEmployeeWork;
 
     // The product of the company in play gets its order of the eight kinds once; an existing order stays.
     void GenerateProductComponentsTree(bool isSaved);
@@ -58,5 +58,13 @@ public:
     // A partner joins only through the founding screen's share field; this does nothing.
     void ProcessNewPartnerInvestor(const Ref<PartnerInvestor>&) const {}
 };
+
+// The software company's rules go by the business namespace too, as the office's other parts name them.
+namespace Business {
+using Scripts::BusinessLogic;
+using Scripts::BusinessLogicService;
+using Scripts::BusinessSoftwareComponentGenerator;
+using Scripts::BusinessSoftwareStructs;
+} // namespace Business
 
 } // namespace TOVRENNA_FILES::Scripts

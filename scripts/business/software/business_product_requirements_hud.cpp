@@ -3,14 +3,20 @@
 #include "engine/core/clock.h"
 #include "scripts/business/business_data_service.h"
 #include "scripts/business/records/business_product.h"
+#include "scripts/foundation/image_service.h"
 
 #include <fmt/core.h>
 
 namespace TOVRENNA_FILES::Scripts {
 
-engine::Widget BusinessProductRequirementsHUD::Slot(int index) const
+BusinessProductRequirementsHUD::BusinessProductRequirementsHUD(engine::Widget panel)
+    : panel(panel), levelNumTxt(panel.Find("RequirementsLevel"))
 {
-    return panel.Find(fmt::format("Requirement{}", index));
+    for (int index = 0; index < Slots; ++index) {
+        componentObjs[index] = panel.Find(fmt::format("Requirement{}", index));
+        componentIconImgs[index] = panel.Find(fmt::format("RequirementIcon{}", index));
+        componentCountTxts[index] = panel.Find(fmt::format("RequirementCount{}", index));
+    }
 }
 
 void BusinessProductRequirementsHUD::LoadAndShowIconsProduct()
@@ -24,26 +30,25 @@ Routine BusinessProductRequirementsHUD::Fill()
     if (!_businessData)
         co_return;
     panel.SetVisible(true);
-    panel.Find("RequirementsLevel").SetText(fmt::format("Level: {}", _businessData->ProductData()->ProductLevel()));
+    levelNumTxt.SetText(fmt::format("Level: {}", _businessData->ProductData()->ProductLevel()));
     if (_businessData->ProductData()->CurrentProductLevelSoftwareComponentsRequirements().empty())
         co_return;
     co_await engine::Seconds(2);
     if (!_businessData)
         co_return;
     for (int index = 0; index < Slots; ++index) {
-        Slot(index).SetVisible(false);
-        icons[index].clear();
+        componentObjs[index].SetVisible(false);
+        loadedIconPaths[index].clear();
     }
     const auto& list = _businessData->ProductData()->CurrentProductLevelSoftwareComponentsRequirements();
     for (int index = 0; index < static_cast<int>(list.size()) && index < Slots; ++index) {
         const auto& requirement = *list[index];
         if (requirement.SoftwareComponentCountNum() < 1)
             continue;
-        icons[index] = requirement.SoftwareComponent()->IconPath();
-        Slot(index)
-            .SetVisible(true)
-            .Set("icon", icons[index])
-            .Set("count", std::to_string(requirement.SoftwareComponentCountNum()));
+        componentObjs[index].SetVisible(true);
+        componentCountTxts[index].SetText(std::to_string(requirement.SoftwareComponentCountNum()));
+        loadedIconPaths[index] = requirement.SoftwareComponent()->IconPath();
+        ImageService::LoadImageRaw(loadedIconPaths[index], componentIconImgs[index]);
     }
 }
 
@@ -51,8 +56,8 @@ void BusinessProductRequirementsHUD::FinishComponentAndPop(const BusinessProduct
 {
     const std::string& icon = requirement.SoftwareComponent()->IconPath();
     for (int index = 0; index < Slots; ++index)
-        if (Slot(index).IsVisible() && !icons[index].empty() && icons[index] == icon) {
-            Slot(index).Set("count", std::to_string(requirement.SoftwareComponentCountNum()));
+        if (componentObjs[index].IsVisible() && !loadedIconPaths[index].empty() && loadedIconPaths[index] == icon) {
+            componentCountTxts[index].SetText(std::to_string(requirement.SoftwareComponentCountNum()));
             StartRoutine(PopAnimateComponent(index, requirement.SoftwareComponentCountNum()));
         }
 }
@@ -63,32 +68,32 @@ Routine BusinessProductRequirementsHUD::PopAnimateComponent(int index, int compC
         co_return;
     // The component-done pop (the slot animator's "TRIGGER_COMPONENT_DONE") is the slot template's own scale tween,
     // which each rise of its `pops` count restarts: a slot of the display is a 2D item with no animation state machine.
-    Slot(index).Set("pops", Slot(index).GetNumber("pops") + 1);
+    componentObjs[index].Set("pops", componentObjs[index].GetNumber("pops") + 1);
     if (compCount >= 1)
         co_return;
     co_await engine::Seconds(1);
-    Slot(index).SetVisible(false);
-    icons[index].clear();
+    componentObjs[index].SetVisible(false);
+    loadedIconPaths[index].clear();
 }
 
 std::string BusinessProductRequirementsHUD::LevelText() const
 {
-    return panel.Find("RequirementsLevel").Text();
+    return levelNumTxt.Text();
 }
 
 bool BusinessProductRequirementsHUD::IsSlotShown(int index) const
 {
-    return Slot(index).IsVisible();
+    return componentObjs.at(index).IsVisible();
 }
 
 std::string BusinessProductRequirementsHUD::SlotCount(int index) const
 {
-    return Slot(index).GetText("count");
+    return componentCountTxts.at(index).Text();
 }
 
 std::string BusinessProductRequirementsHUD::SlotIcon(int index) const
 {
-    return Slot(index).GetText("icon");
+    return componentIconImgs.at(index).GetText("icon");
 }
 
 } // namespace TOVRENNA_FILES::Scripts

@@ -18,7 +18,8 @@ class BusinessProductRequirementsHUD : public engine::Component {
 public:
     static constexpr int Slots = 9;
 
-    explicit BusinessProductRequirementsHUD(engine::Widget panel) : panel(panel) {}
+    // The level line and the nine slots, each with its icon and count, are taken from the panel as it is made.
+    explicit BusinessProductRequirementsHUD(engine::Widget panel);
 
     void LoadAndShowIconsProduct();
     void FinishComponentAndPop(const BusinessProductLevelRequirement& businessProductLevelRequirement);
@@ -32,11 +33,17 @@ public:
 private:
     Routine Fill();
     Routine PopAnimateComponent(int index, int compCount);
-    engine::Widget Slot(int index) const;
 
     engine::Widget panel;
-    std::array<std::string, Slots> icons;
+    engine::Widget levelNumTxt;
+    std::array<engine::Widget, Slots> componentIconImgs, componentCountTxts, componentObjs;
+    // The icon path each slot's image was loaded from, which a finished component's slot is found by.
+    std::array<std::string, Slots> loadedIconPaths;
     Ref<BusinessData> _businessData;
 };
+
+namespace Business {
+using Scripts::BusinessProductRequirementsHUD;
+} // namespace Business
 
 } // namespace TOVRENNA_FILES::Scripts

@@ -52,6 +52,9 @@ static EmployeeAtWorkStation* SeatedAt(const BusinessManager* manager, int numbe
     return seated && *seated ? seated->Get() : nullptr;
 }
 
+// The figure's progress bar and speech bubble, and a workstation's computer screen, are found under their objects
+// rather than at the children 1, 2 and 2: figures and workstations are built in code by the engine, and the order of
+// their children is the builder's, not a fixed template's.
 void BusinessSoftwareComponentProcessing::LateUpdate()
 {
     if (workStationNumberSittingAt < 0 || isCurrentlyBusyWorking || !employeeCharacter)

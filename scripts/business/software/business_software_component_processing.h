@@ -38,4 +38,8 @@ private:
     Handle<engine::Object> figure;
 };
 
+namespace Business {
+using Scripts::BusinessSoftwareComponentProcessing;
+} // namespace Business
+
 } // namespace TOVRENNA_FILES::Scripts

@@ -1,5 +1,9 @@
+#include "engine/render/camera.h"
+#include "engine/render/world_label.h"
 #include "engine/scene/object.h"
+#include "engine/scene/world.h"
 #include "engine/storage/data_folder.h"
+#include "engine/ui/canvas.h"
 #include "scripts/business/business_data_service.h"
 #include "scripts/business/business_employee_service.h"
 #include "scripts/business/office/business_unit_data_service.h"
@@ -186,6 +190,32 @@ TEST(BusinessRules, ACustomersBubbleComplainsOnlyOfAPriceTooHigh)
     want.ShowMood(CustomerMoodType::Sad);
     want.ShowProductPriceIsHighAlert();
     EXPECT_FALSE(want.IsMoodShown());
+}
+
+// A served customer's face shows beside the product they wanted, which stays in the bubble.
+TEST(BusinessRules, ACustomersMoodShowsBesideTheProductWanted)
+{
+    GivenLife(30);
+    engine::Canvas& page = engine::Canvas::Spawn("Kit/Samples/Parts");
+    engine::Object& eye = engine::Object::Create("Eye");
+    eye.SetPosition({0, 0, -10});
+    eye.Add<engine::Camera>(engine::World::Root()).ShowIn(page.Root());
+    engine::Object& customer = engine::Object::Create("Customer");
+    auto& want = customer.Add<ProductWantCustomer>();
+    test::StepFrames();
+    want.ShowAndSetIconProductWant(BusinessProductType::Coffee, 1);
+    want.ShowMood(CustomerMoodType::Happy);
+    test::StepFrames();
+    const engine::Widget bubble = customer.Get<engine::WorldLabel>()->Shown();
+    ASSERT_TRUE(bubble);
+    EXPECT_EQ(bubble.GetText("icon"), "Icons/BusinessIcons/BusinessProductItems/productItem_coffee");
+    EXPECT_EQ(bubble.GetText("mood"), "Icons/StatsIcons/happiness2");
+    want.ShowMood(CustomerMoodType::Sad);
+    test::StepFrames();
+    EXPECT_EQ(bubble.GetText("mood"), "Icons/StatsIcons/happiness5");
+    want.ShowAndSetIconProductWant(BusinessProductType::Coffee, 2);
+    test::StepFrames();
+    EXPECT_EQ(bubble.GetText("mood"), "") << "a new wish shows no face";
 }
 
 // A paying customer's money-plus pop shows once in their life: a second payment changes neither the pop nor its

@@ -1,7 +1,7 @@
 import Kit
 
 // A customer's wish: the product's `icon` and `count`; `alert` 1 says it is not on offer, 2 that it costs too much,
-// with the customer's complaint `line`.
+// with the customer's complaint `line`; the `mood` face shows beside the product once the customer has been served.
 Item {
     id: bubble
 
@@ -9,6 +9,7 @@ Item {
     property string count
     property int alert: 0
     property string line
+    property string mood
 
     width: card.width
     height: card.height + 8
@@ -38,7 +39,8 @@ Item {
             y: 5
             spacing: 4
 
-            Picture { icon: bubble.icon; size: 28; anchors.verticalCenter: parent.verticalCenter }
+            Picture { visible: bubble.icon !== ""; icon: bubble.icon; size: 28; anchors.verticalCenter: parent.verticalCenter }
+            Picture { visible: bubble.mood !== ""; icon: bubble.mood; size: 28; anchors.verticalCenter: parent.verticalCenter }
             Label { visible: bubble.count !== ""; text: bubble.count; bold: true; color: Theme.ink; anchors.verticalCenter: parent.verticalCenter }
             Label { visible: bubble.alert > 0; text: bubble.alert === 2 ? "💲⬆" : "✖"; bold: true; color: Theme.bad; anchors.verticalCenter: parent.verticalCenter }
         }

@@ -106,16 +106,14 @@ Item {
 
             Item {
                 objectName: "Requirement0"
-                property string icon: ""
-                property string count: ""
                 property int pops: 0
                 width: 36
                 height: 48
                 visible: false
                 onPopsChanged: popping2.restart()
 
-                Picture { id: picture0; anchors.horizontalCenter: parent.horizontalCenter; icon: parent.icon; size: 26 }
-                Label { anchors.horizontalCenter: parent.horizontalCenter; anchors.top: picture0.bottom; text: parent.count; size: 12; bold: true }
+                Picture { id: picture0; objectName: "RequirementIcon0"; anchors.horizontalCenter: parent.horizontalCenter; size: 26 }
+                Label { objectName: "RequirementCount0"; anchors.horizontalCenter: parent.horizontalCenter; anchors.top: picture0.bottom; size: 12; bold: true }
                 SequentialAnimation on scale {
                     id: popping2
                     running: false
@@ -125,16 +123,14 @@ Item {
             }
             Item {
                 objectName: "Requirement1"
-                property string icon: ""
-                property string count: ""
                 property int pops: 0
                 width: 36
                 height: 48
                 visible: false
                 onPopsChanged: popping3.restart()
 
-                Picture { id: picture1; anchors.horizontalCenter: parent.horizontalCenter; icon: parent.icon; size: 26 }
-                Label { anchors.horizontalCenter: parent.horizontalCenter; anchors.top: picture1.bottom; text: parent.count; size: 12; bold: true }
+                Picture { id: picture1; objectName: "RequirementIcon1"; anchors.horizontalCenter: parent.horizontalCenter; size: 26 }
+                Label { objectName: "RequirementCount1"; anchors.horizontalCenter: parent.horizontalCenter; anchors.top: picture1.bottom; size: 12; bold: true }
                 SequentialAnimation on scale {
                     id: popping3
                     running: false
@@ -144,16 +140,14 @@ Item {
             }
             Item {
                 objectName: "Requirement2"
-                property string icon: ""
-                property string count: ""
                 property int pops: 0
                 width: 36
                 height: 48
                 visible: false
                 onPopsChanged: popping4.restart()
 
-                Picture { id: picture2; anchors.horizontalCenter: parent.horizontalCenter; icon: parent.icon; size: 26 }
-                Label { anchors.horizontalCenter: parent.horizontalCenter; anchors.top: picture2.bottom; text: parent.count; size: 12; bold: true }
+                Picture { id: picture2; objectName: "RequirementIcon2"; anchors.horizontalCenter: parent.horizontalCenter; size: 26 }
+                Label { objectName: "RequirementCount2"; anchors.horizontalCenter: parent.horizontalCenter; anchors.top: picture2.bottom; size: 12; bold: true }
                 SequentialAnimation on scale {
                     id: popping4
                     running: false
@@ -163,16 +157,14 @@ Item {
             }
             Item {
                 objectName: "Requirement3"
-                property string icon: ""
-                property string count: ""
                 property int pops: 0
                 width: 36
                 height: 48
                 visible: false
                 onPopsChanged: popping5.restart()
 
-                Picture { id: picture3; anchors.horizontalCenter: parent.horizontalCenter; icon: parent.icon; size: 26 }
-                Label { anchors.horizontalCenter: parent.horizontalCenter; anchors.top: picture3.bottom; text: parent.count; size: 12; bold: true }
+                Picture { id: picture3; objectName: "RequirementIcon3"; anchors.horizontalCenter: parent.horizontalCenter; size: 26 }
+                Label { objectName: "RequirementCount3"; anchors.horizontalCenter: parent.horizontalCenter; anchors.top: picture3.bottom; size: 12; bold: true }
                 SequentialAnimation on scale {
                     id: popping5
                     running: false
@@ -182,16 +174,14 @@ Item {
             }
             Item {
                 objectName: "Requirement4"
-                property string icon: ""
-                property string count: ""
                 property int pops: 0
                 width: 36
                 height: 48
                 visible: false
                 onPopsChanged: popping6.restart()
 
-                Picture { id: picture4; anchors.horizontalCenter: parent.horizontalCenter; icon: parent.icon; size: 26 }
-                Label { anchors.horizontalCenter: parent.horizontalCenter; anchors.top: picture4.bottom; text: parent.count; size: 12; bold: true }
+                Picture { id: picture4; objectName: "RequirementIcon4"; anchors.horizontalCenter: parent.horizontalCenter; size: 26 }
+                Label { objectName: "RequirementCount4"; anchors.horizontalCenter: parent.horizontalCenter; anchors.top: picture4.bottom; size: 12; bold: true }
                 SequentialAnimation on scale {
                     id: popping6
                     running: false
@@ -201,16 +191,14 @@ Item {
             }
             Item {
                 objectName: "Requirement5"
-                property string icon: ""
-                property string count: ""
                 property int pops: 0
                 width: 36
                 height: 48
                 visible: false
                 onPopsChanged: popping7.restart()
 
-                Picture { id: picture5; anchors.horizontalCenter: parent.horizontalCenter; icon: parent.icon; size: 26 }
-                Label { anchors.horizontalCenter: parent.horizontalCenter; anchors.top: picture5.bottom; text: parent.count; size: 12; bold: true }
+                Picture { id: picture5; objectName: "RequirementIcon5"; anchors.horizontalCenter: parent.horizontalCenter; size: 26 }
+                Label { objectName: "RequirementCount5"; anchors.horizontalCenter: parent.horizontalCenter; anchors.top: picture5.bottom; size: 12; bold: true }
                 SequentialAnimation on scale {
                     id: popping7
                     running: false
@@ -220,16 +208,14 @@ Item {
             }
             Item {
                 objectName: "Requirement6"
-                property string icon: ""
-                property string count: ""
                 property int pops: 0
                 width: 36
                 height: 48
                 visible: false
                 onPopsChanged: popping8.restart()
 
-                Picture { id: picture6; anchors.horizontalCenter: parent.horizontalCenter; icon: parent.icon; size: 26 }
-                Label { anchors.horizontalCenter: parent.horizontalCenter; anchors.top: picture6.bottom; text: parent.count; size: 12; bold: true }
+                Picture { id: picture6; objectName: "RequirementIcon6"; anchors.horizontalCenter: parent.horizontalCenter; size: 26 }
+                Label { objectName: "RequirementCount6"; anchors.horizontalCenter: parent.horizontalCenter; anchors.top: picture6.bottom; size: 12; bold: true }
                 SequentialAnimation on scale {
                     id: popping8
                     running: false
@@ -239,16 +225,14 @@ Item {
             }
             Item {
                 objectName: "Requirement7"
-                property string icon: ""
-                property string count: ""
                 property int pops: 0
                 width: 36
                 height: 48
                 visible: false
                 onPopsChanged: popping9.restart()
 
-                Picture { id: picture7; anchors.horizontalCenter: parent.horizontalCenter; icon: parent.icon; size: 26 }
-                Label { anchors.horizontalCenter: parent.horizontalCenter; anchors.top: picture7.bottom; text: parent.count; size: 12; bold: true }
+                Picture { id: picture7; objectName: "RequirementIcon7"; anchors.horizontalCenter: parent.horizontalCenter; size: 26 }
+                Label { objectName: "RequirementCount7"; anchors.horizontalCenter: parent.horizontalCenter; anchors.top: picture7.bottom; size: 12; bold: true }
                 SequentialAnimation on scale {
                     id: popping9
                     running: false
@@ -258,16 +242,14 @@ Item {
             }
             Item {
                 objectName: "Requirement8"
-                property string icon: ""
-                property string count: ""
                 property int pops: 0
                 width: 36
                 height: 48
                 visible: false
                 onPopsChanged: popping10.restart()
 
-                Picture { id: picture8; anchors.horizontalCenter: parent.horizontalCenter; icon: parent.icon; size: 26 }
-                Label { anchors.horizontalCenter: parent.horizontalCenter; anchors.top: picture8.bottom; text: parent.count; size: 12; bold: true }
+                Picture { id: picture8; objectName: "RequirementIcon8"; anchors.horizontalCenter: parent.horizontalCenter; size: 26 }
+                Label { objectName: "RequirementCount8"; anchors.horizontalCenter: parent.horizontalCenter; anchors.top: picture8.bottom; size: 12; bold: true }
                 SequentialAnimation on scale {
                     id: popping10
                     running: false
@@ -424,15 +406,22 @@ Item {
         Button { objectName: "AddItem"; text: "Add Item"; icon: "mdi:plus" }
     }
 
-    Label {
-        objectName: "MoneyPopHud"
+    // The income pop: the money icon and the takings beside it, shown and hidden together.
+    Row {
         anchors.horizontalCenter: parent.horizontalCenter
         y: 150
-        visible: false
-        size: Theme.title
-        bold: true
-        color: Theme.good
-        style: Text.Outline
-        styleColor: Theme.white
+        spacing: 4
+
+        Picture { objectName: "MoneyIcon"; icon: "emoji:💰"; size: 28; visible: false; anchors.verticalCenter: parent.verticalCenter }
+        Label {
+            objectName: "MoneyPopHud"
+            anchors.verticalCenter: parent.verticalCenter
+            visible: false
+            size: Theme.title
+            bold: true
+            color: Theme.good
+            style: Text.Outline
+            styleColor: Theme.white
+        }
     }
 }

@@ -216,7 +216,7 @@ TEST_F(QuestChecklist, TheChecklistEndsAboveTheMenuButtons)
 TEST_F(QuestChecklist, ReadsEachOfTheFirstStepsWhole)
 {
     engine::Preferences::SetInt(BusinessTutorial::PreferenceKey, 1);
-    BusinessMilestonesTutorial::GenerateTutorialForBusiness(*business);
+    BusinessMilestonesTutorial().GenerateTutorialForBusiness(*business);
     std::vector<std::string> tasks;
     for (const auto& quest : business->BusinessQuestTutorialList())
         tasks.push_back(quest->Text());
@@ -259,14 +259,14 @@ TEST_F(QuestChecklist, AProductsTasksSkipWhatTheOfficeAlreadyHas)
                                        BusinessProductResourceIngredientType::CoffeeBeans,
                                        BusinessEmployeeType::Barista, "",
                                        {quest("act_buyitem_CoffeeMachine_01"), quest("act_buyingredient_CoffeeBeans")});
-    BusinessMilestonesTutorial::LoadProductDataIntoQuest(coffee, false);
+    BusinessMilestonesTutorial().LoadProductDataIntoQuest(coffee, false);
     std::vector<std::string> keys;
     for (const auto& listed : business->BusinessQuestTutorialList())
         keys.push_back(listed->QuestUID());
     EXPECT_EQ(keys, std::vector<std::string>{"act_buyingredient_CoffeeBeans"});
 
     business->ClearBusinessQuestTutorialList();
-    BusinessMilestonesTutorial::LoadProductDataIntoQuest(coffee, true);
+    BusinessMilestonesTutorial().LoadProductDataIntoQuest(coffee, true);
     EXPECT_EQ(business->BusinessQuestTutorialList().size(), 2u) << "the first time shows every task";
 }
 
@@ -275,20 +275,20 @@ TEST_F(QuestChecklist, AProductsTasksSkipWhatTheOfficeAlreadyHas)
 TEST_F(QuestChecklist, AReportTicksOffTheFirstStepItMatchesAndItsRow)
 {
     engine::Preferences::SetInt(BusinessTutorial::PreferenceKey, 1);
-    BusinessMilestonesTutorial::GenerateTutorialForBusiness(*business);
+    BusinessMilestonesTutorial().GenerateTutorialForBusiness(*business);
     Enter();
     BusinessDataService::SetCurrentAccessingBusinessData(business);
     test::StepSeconds(1.5f);
     ASSERT_EQ(Panel().Cells().size(), 5u);
     const Ref<BusinessQuest> doors = business->BusinessQuestTutorialList().back();
 
-    BusinessMilestonesTutorial::CheckIfQuestIsDone("DisplayShelves_07", BusinessQuestType::ActBuyItem, false);
-    BusinessMilestonesTutorial::CheckIfQuestIsDone("CashRegister_01", BusinessQuestType::ActHireEmployee, false);
+    BusinessMilestonesTutorial().CheckIfQuestIsDone("DisplayShelves_07", BusinessQuestType::ActBuyItem, false);
+    BusinessMilestonesTutorial().CheckIfQuestIsDone("CashRegister_01", BusinessQuestType::ActHireEmployee, false);
     EXPECT_EQ(Panel().Cells().size(), 5u);
 
-    BusinessMilestonesTutorial::CheckIfQuestIsDone("", BusinessQuestType::ActOpenBusinessDoors, false);
+    BusinessMilestonesTutorial().CheckIfQuestIsDone("", BusinessQuestType::ActOpenBusinessDoors, false);
     EXPECT_TRUE(doors->IsDone());
-    BusinessMilestonesTutorial::CheckIfQuestIsDone("CashRegister_01", BusinessQuestType::ActBuyItem, false);
+    BusinessMilestonesTutorial().CheckIfQuestIsDone("CashRegister_01", BusinessQuestType::ActBuyItem, false);
     std::vector<std::string> rows;
     for (const auto& row : Panel().Rows())
         rows.push_back(row.cell.cellTxt);

@@ -482,6 +482,7 @@ TEST_F(SalesDay, TheIncomeWhileAwayShowsThePriceAsItStands)
         const int64_t soldBefore = coffee->TotalUnitsSold();
         stats.ProcessBusinessTransaction();
         EXPECT_EQ(pop.Text(), "+" + BusinessDataService::Currency() + sale.shown) << sale.price;
+        EXPECT_EQ(stats.MoneyText(), pop.Text()) << "the panel's text is the label's";
         EXPECT_EQ(business->BusinessFinances()->BankAccountBusiness(), before + sale.paid) << sale.price;
         EXPECT_EQ(coffee->TotalUnitsSold(), soldBefore + 1);
     }
@@ -495,17 +496,21 @@ TEST_F(SalesDay, TheIncomePopTakesEachPaymentAtOnceAndShowsAfterASecond)
     DismissPopups();
     BusinessStatsPanel& stats = *BusinessStatsPanel::Instance();
     const engine::Widget pop = stats.Owner().Get<engine::Canvas>()->Find("MoneyPopHud");
+    const engine::Widget icon = stats.Owner().Get<engine::Canvas>()->Find("MoneyIcon");
     stats.AnimateMoneyIconWithValue("+$4");
     EXPECT_EQ(pop.Text(), "+$4");
     test::StepSeconds(0.5f);
     EXPECT_FALSE(pop.IsVisible());
+    EXPECT_FALSE(icon.IsVisible());
     stats.AnimateMoneyIconWithValue("+$9");
     EXPECT_EQ(pop.Text(), "+$9");
     test::StepSeconds(0.6f);
     EXPECT_TRUE(pop.IsVisible());
+    EXPECT_TRUE(icon.IsVisible()) << "the money icon comes with the takings";
     EXPECT_EQ(pop.Text(), "+$9");
     test::StepSeconds(1.6f);
     EXPECT_FALSE(pop.IsVisible());
+    EXPECT_FALSE(icon.IsVisible());
 }
 
 // A virality that comes with fifteen seconds or less of the day left has no countdown; the day's end gives the usual

@@ -101,7 +101,7 @@ TEST_F(SoftwareWork, FinishedComponentsCountDownAndTheLastRaisesTheLevel)
     BusinessSoftwareComponentGenerator{}.GenerateProductLevelSoftwareComponentsRequirements(1, false);
     int stops = 0;
     engine::Lifetime listener;
-    BusinessLogic::OnStopEmployeeWork().Subscribe(listener, [&] { ++stops; });
+    BusinessLogic::OnStopEmployeeWork.Subscribe(listener, [&] { ++stops; });
     const auto start = Requirements();
     BusinessLogic::TrackProductComponents(*Component(Kind::None));
     EXPECT_EQ(Requirements(), start) << "a kind that the level does not need counts for nothing";
@@ -249,7 +249,7 @@ TEST_F(SoftwareOffice, ALevelUpHasOnlyAnEmployeeWithAnEmptiedQueueSayTheyAreDone
             coder->BusinessEmployeeData()->EnqueueToWorkInProgressSoftwareComponentQueue(Component(Kind::Bugs));
             coder->BusinessEmployeeData()->DequeueFromWorkInProgressSoftwareComponentQueue();
         }
-        BusinessLogic::OnStopEmployeeWork().Raise();
+        BusinessLogic::OnStopEmployeeWork.Raise();
         test::StepFrames(3);
         EXPECT_EQ(bubble->Shows().text.empty(), !hasQueue) << "'" << bubble->Shows().text << "'";
         EXPECT_FALSE(screen->IsActivated());
