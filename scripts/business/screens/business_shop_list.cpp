@@ -198,6 +198,12 @@ void BusinessShopListView::Buy(int index, int64_t total)
         return Events::InteractionsService_OnClose.Raise();
     }
     Events::BusinessManager_OnSetupStatsPanelUI.Raise();
+    if (isTourCounter)
+        if (BusinessTutorial* tour = BusinessTutorial::Instance()) {
+            isTourStepOver = true;
+            tour->CleanupTutorialModeHighlight(tour->Highlighted(), true);
+            tour->HighlightDesignButton();
+        }
     const int quantity = itemsQty.at(index);
     const auto record = std::ranges::find_if(businessItemsJson, [&](const JsonModel::BusinessItemJson& one) {
         return view.iconRight.find(one.uid) != std::string::npos;
@@ -216,12 +222,6 @@ void BusinessShopListView::Buy(int index, int64_t total)
         const GridPlacerManager* editor = GridPlacerManager::Instance();
         if (BusinessManager* office = BusinessManager::Instance(); office && !(editor && editor->IsEditMode()))
             office->ShowBusinessEditBtnObj(true);
-        if (isTourCounter)
-            if (BusinessTutorial* tour = BusinessTutorial::Instance()) {
-                isTourStepOver = true;
-                tour->CleanupTutorialModeHighlight(tour->Highlighted(), true);
-                tour->HighlightDesignButton();
-            }
     }
     Events::InteractionsService_OnClose.Raise();
     const auto& owned = CharacterService::GET_MainCharacterData()->MainCharacterBusinessData();

@@ -94,7 +94,10 @@ std::vector<TypeData> ChooseBusinessTypePopupView::GenerateDataBusinessTypes()
 void ChooseBusinessTypePopupView::Awake()
 {
     BaseInitialize(0.1f);
+    Root().Set("title", "Business Type");
     businessTypeDatas = GenerateDataBusinessTypes();
+    for (const auto& type : businessTypeDatas)
+        _chosenBusinessTypeDatas.push_back(type->typeName);
     Find("Close").OnTap([this] { Owner().Destroy(); });
     Find("Choose").OnTap([this] { ChooseBtnClicked(); });
     SetScrollViewBusinessTypes();
@@ -113,13 +116,17 @@ void ChooseBusinessTypePopupView::SetScrollViewBusinessTypes()
             .Set("demand", std::to_string(FigureOf(player->CachedStateBusinessDemandPercentage(), type)) + "%")
             .Set("minimum", "> " + BusinessDataService::Money(type.minMoneyRequired))
             .SetSelected(type.typeName == scrollViewText)
-            .OnTap([this, index] { CellClicked(index); });
+            .OnTap([this, index] { CellClickedWithString(index, _chosenBusinessTypeDatas); });
     });
 }
 
-void ChooseBusinessTypePopupView::CellClicked(int index)
+// The list draws each cell's tick from the selection as the cell comes into sight, which stands for walking the
+// ticks of the cells laid out by hand: only the tapped cell shows its tick.
+void ChooseBusinessTypePopupView::CellClickedWithString(int index, const std::vector<std::string>& names)
 {
-    scrollViewText = businessTypeDatas.at(index)->typeName;
+    if (index < 0 || index >= engine::Count(names))
+        return;
+    scrollViewText = names.at(index);
     Find("Types").RefreshRows();
 }
 

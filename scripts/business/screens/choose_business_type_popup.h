@@ -28,11 +28,14 @@ public:
 private:
     void Awake() override;
     void SetScrollViewBusinessTypes();
-    void CellClicked(int index);
+    // Ticks cell `index` alone and selects the name at that place.
+    void CellClickedWithString(int index, const std::vector<std::string>& names);
     void ChooseBtnClicked();
 
     std::vector<Ref<JsonModel::BusinessTypeData>> businessTypeDatas;
     std::string scrollViewText;
+    // The listed kinds' names, in cell order.
+    std::vector<std::string> _chosenBusinessTypeDatas;
 };
 
 } // namespace TOVRENNA_FILES::Scripts

@@ -72,11 +72,12 @@ void BusinessProductDevelopmentPopupView::Awake()
     });
     SharingService::SharePictureOnTap(Find("Share"), Find("SharePicture"));
     SetupView();
+    _businessManager = BusinessManager::Instance();
     if (!model.EmployeeCharacter)
         return;
     SetupViewPerEmployee(*model.EmployeeCharacter);
     InitCells();
-    BusinessManager* manager = BusinessManager::Instance();
+    BusinessManager* manager = _businessManager.Get();
     // While the employee sits down again the desk may still name the figure just removed; the manager hands them to
     // the new figure's worker once it is seated.
     if (manager && manager->IsSeatingAt(model.WorkStationNumberAccessed))

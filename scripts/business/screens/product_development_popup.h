@@ -7,6 +7,7 @@
 
 namespace TOVRENNA_FILES::Scripts {
 
+class BusinessManager;
 class TovrennaCharacter;
 
 // The work of one employee of the software company at the workstation tapped.
@@ -71,6 +72,8 @@ private:
     std::array<int, 9> counts{};
     std::vector<CellView> _cellViews;
     std::vector<bool> removed;
+    // The office scene's business manager, found when the screen starts.
+    Handle<BusinessManager> _businessManager;
 };
 
 } // namespace TOVRENNA_FILES::Scripts

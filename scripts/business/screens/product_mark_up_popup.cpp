@@ -17,6 +17,8 @@
 
 #include <fmt/core.h>
 
+#include <optional>
+
 #include <climits>
 #include <cmath>
 
@@ -43,8 +45,22 @@ float ParsePrice(const std::string& typed)
 
 } // namespace
 
+namespace {
+std::optional<BusinessProductMarkUpPopupController>& BusinessProductMarkUpPopupViewController()
+{
+    static std::optional<BusinessProductMarkUpPopupController> controller;
+    return controller;
+}
+} // namespace
+
+void BusinessProductMarkUpPopupView::SetViewController(const BusinessProductMarkUpPopupController& controller)
+{
+    BusinessProductMarkUpPopupViewController() = controller;
+}
+
 void BusinessProductMarkUpPopupController::SetupControllerAndSpawnView() const
 {
+    BusinessProductMarkUpPopupView::SetViewController(*this);
     UIViewService::SpawnUIView<BusinessProductMarkUpPopupView>(Model.ViewPrefabPath, true, Model);
 }
 
@@ -66,6 +82,15 @@ void BusinessProductMarkUpPopupView::Awake()
 {
     BaseInitialize(0.1f);
     businessData = BusinessDataService::GetCurrentAccessingBusinessData();
+    SetupView();
+    Find("Price").OnChanged([this] { CalculateMarkUp(true); });
+    Find("Confirm").OnTap([this] { MainBtnClicked(); });
+    Find("Close").OnTap([this] { Owner().Destroy(); });
+    SharingService::SharePictureOnTap(Find("Share"), Find("SharePicture"));
+}
+
+void BusinessProductMarkUpPopupView::SetupView()
+{
     const BusinessProduct& product = *model.AccessingBusinessProduct;
     Find("PriceTitle").SetText("Set Product Price (" + BusinessDataService::Currency() + "):");
     Find("Line1").SetText(product.Name());
@@ -83,10 +108,6 @@ void BusinessProductMarkUpPopupView::Awake()
     Find("Line4").SetText(fmt::format("{} units", units));
     Find("Line5").SetText(Pennies(product.Price()));
     CalculateMarkUp(false);
-    Find("Price").OnChanged([this] { CalculateMarkUp(true); });
-    Find("Confirm").OnTap([this] { MainBtnClicked(); });
-    Find("Close").OnTap([this] { Owner().Destroy(); });
-    SharingService::SharePictureOnTap(Find("Share"), Find("SharePicture"));
 }
 
 void BusinessProductMarkUpPopupView::CalculateMarkUp(bool isFromField)

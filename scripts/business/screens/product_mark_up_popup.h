@@ -33,6 +33,8 @@ public:
 // A product's selling price, against the average cost of its stock. At a launch it also sums the launch up.
 class BusinessProductMarkUpPopupView : public BasePopupView {
 public:
+    // Keeps the controller that opened the screen; the last one opened stands.
+    static void SetViewController(const BusinessProductMarkUpPopupController& controller);
     explicit BusinessProductMarkUpPopupView(BusinessProductMarkUpPopupModel model) : model(std::move(model)) {}
 
     // The mark-up of a price in percent of the average cost; 0 when there is no cost to mark up.
@@ -40,6 +42,8 @@ public:
 
 private:
     void Awake() override;
+    // The product's name, kind, average cost, units and price, and the mark-up line.
+    void SetupView();
     void CalculateMarkUp(bool isFromField);
     void MainBtnClicked();
 

@@ -10,6 +10,8 @@
 #include "scripts/foundation/vibration_service.h"
 #include "scripts/foundation/views/ui_view_service.h"
 
+#include <optional>
+
 namespace TOVRENNA_FILES::Scripts {
 namespace {
 
@@ -27,46 +29,74 @@ std::optional<engine::Color> BandColour(int value)
 
 } // namespace
 
+namespace {
+std::optional<BusinessProductMarketResearchPopupController>& BusinessProductMarketResearchPopupViewController()
+{
+    static std::optional<BusinessProductMarketResearchPopupController> controller;
+    return controller;
+}
+} // namespace
+
+void BusinessProductMarketResearchPopupView::SetViewController(
+    const BusinessProductMarketResearchPopupController& controller)
+{
+    BusinessProductMarketResearchPopupViewController() = controller;
+}
+
 void BusinessProductMarketResearchPopupController::SetupControllerAndSpawnView() const
 {
+    BusinessProductMarketResearchPopupView::SetViewController(*this);
     UIViewService::SpawnUIView<BusinessProductMarketResearchPopupView>(Model.ViewPrefabPath, true, Model);
 }
 
 void BusinessProductMarketResearchPopupView::Awake()
 {
     BaseInitialize(0.1f);
-    const auto business = BusinessDataService::GetCurrentAccessingBusinessData();
+    _businessData = BusinessDataService::GetCurrentAccessingBusinessData();
     if (model.AccessingBusinessProductMarketResearch)
         research.push_back(model.AccessingBusinessProductMarketResearch);
-    else if (business) {
-        research = business->ProductsMarketResearchForThisBusinessType();
+    else if (_businessData) {
+        research = _businessData->ProductsMarketResearchForThisBusinessType();
         if (auto* creating = engine::World::Find<CreateProductPopupView>())
             creating->RefreshUIMarketResearchText();
     }
-    if (business && !business->HasSeenProductMarketResearch()) {
-        business->SetHasSeenProductMarketResearch(true);
+    if (_businessData && !_businessData->HasSeenProductMarketResearch()) {
+        _businessData->SetHasSeenProductMarketResearch(true);
         CharacterService::SaveMainCharacterDataToFile();
     }
-    // Rows are made from the list and keep no authored row on show, so an empty list says so in that row's place.
+    SetScrollView();
+    Find("Close").OnTap([this] { Owner().Destroy(); });
+    SharingService::SharePictureOnTap(Find("Share"), Find("SharePicture"));
+}
+
+void BusinessProductMarketResearchPopupView::SetScrollView()
+{
+    // Rows are made from the list and keep no authored row on show, so an empty list says so in that row's place: the
+    // engine's list stands for the copied cells, and an unfilled sample row would show nothing true.
     Find("NoResearch").SetVisible(research.empty());
     Find("Research").SetRows(engine::Count(research), [this](Widget row, int index) {
         const BusinessProductMarketResearch& entry = *research.at(index);
         row.SetText(entry.Title())
             .Set("subtitle",
                  BusinessDataService::Currency() + engine::FormatGrouped(static_cast<double>(entry.AveragePrice()), 2))
-            .SetImage(entry.IconImgPath())
-            .Set("demand", entry.Demand() / 100.0)
-            .Set("competition", entry.Competition() / 100.0);
-        // The gauge fills towards its targets: competition on the inner ring, demand on the outer one.
-        Rings().SetTarget(row.Find("InnerRing"), entry.Competition() / 100.0);
-        Rings().SetTarget(row.Find("OuterRing"), entry.Demand() / 100.0);
-        if (const auto colour = BandColour(entry.Demand()))
-            row.Set("demandTint", *colour);
-        if (const auto colour = BandColour(entry.Competition()))
-            row.Set("competitionTint", *colour);
+            .SetImage(entry.IconImgPath());
+        SetupProgressBar(row, row, static_cast<float>(entry.Demand()), static_cast<float>(entry.Competition()), row);
     });
-    Find("Close").OnTap([this] { Owner().Destroy(); });
-    SharingService::SharePictureOnTap(Find("Share"), Find("SharePicture"));
+}
+
+// A row's bars are its own properties and its gauge its two rings.
+void BusinessProductMarketResearchPopupView::SetupProgressBar(Widget demandBar, Widget competitionBar, float demand,
+                                                              float competition, Widget gauge)
+{
+    // The gauge fills towards its targets: competition on the inner ring, demand on the outer one.
+    Rings().SetTarget(gauge.Find("InnerRing"), competition / 100.0);
+    Rings().SetTarget(gauge.Find("OuterRing"), demand / 100.0);
+    demandBar.Set("demand", demand / 100.0);
+    competitionBar.Set("competition", competition / 100.0);
+    if (const auto colour = BandColour(static_cast<int>(demand)))
+        demandBar.Set("demandTint", *colour);
+    if (const auto colour = BandColour(static_cast<int>(competition)))
+        competitionBar.Set("competitionTint", *colour);
 }
 
 } // namespace TOVRENNA_FILES::Scripts

@@ -25,15 +25,23 @@ public:
 // Demand, competition and the average price: of one product, or of every product the company's kind can make.
 class BusinessProductMarketResearchPopupView : public BasePopupView {
 public:
+    // Keeps the controller that opened the screen; the last one opened stands.
+    static void SetViewController(const BusinessProductMarketResearchPopupController& controller);
     explicit BusinessProductMarketResearchPopupView(BusinessProductMarketResearchPopupModel model)
         : model(std::move(model))
     {}
 
 private:
     void Awake() override;
+    // One row per record: its title, average price, icon and bars.
+    void SetScrollView();
+    // Fills the gauge and colours the two bars of a row by their bands.
+    void SetupProgressBar(Widget demandBar, Widget competitionBar, float demand, float competition, Widget gauge);
 
     BusinessProductMarketResearchPopupModel model;
     std::vector<Ref<BusinessProductMarketResearch>> research;
+    // The company in the office, taken when the screen starts.
+    Ref<BusinessData> _businessData;
 };
 
 } // namespace TOVRENNA_FILES::Scripts

@@ -22,6 +22,8 @@
 
 #include <fmt/core.h>
 
+#include <optional>
+
 namespace TOVRENNA_FILES::Scripts {
 namespace {
 
@@ -44,8 +46,23 @@ Widget KindRow(const UIView& view, Kind kind)
 
 } // namespace
 
+namespace {
+std::optional<BusinessProductRequirementsPopupController>& BusinessProductRequirementsPopupViewController()
+{
+    static std::optional<BusinessProductRequirementsPopupController> controller;
+    return controller;
+}
+} // namespace
+
+void BusinessProductRequirementsPopupView::SetViewController(
+    const BusinessProductRequirementsPopupController& controller)
+{
+    BusinessProductRequirementsPopupViewController() = controller;
+}
+
 void BusinessProductRequirementsPopupController::SetupControllerAndSpawnView() const
 {
+    BusinessProductRequirementsPopupView::SetViewController(*this);
     UIViewService::SpawnUIView<BusinessProductRequirementsPopupView>(Model.ViewPrefabPath, true);
 }
 
@@ -73,8 +90,22 @@ void BusinessProductRequirementsPopupView::SetupView()
             .Set("detail", fmt::format(" ({})", requirement->SoftwareComponentCountNum()));
 }
 
+namespace {
+std::optional<BusinessProductLevelUpPopupController>& BusinessProductLevelUpPopupViewController()
+{
+    static std::optional<BusinessProductLevelUpPopupController> controller;
+    return controller;
+}
+} // namespace
+
+void BusinessProductLevelUpPopupView::SetViewController(const BusinessProductLevelUpPopupController& controller)
+{
+    BusinessProductLevelUpPopupViewController() = controller;
+}
+
 void BusinessProductLevelUpPopupController::SetupControllerAndSpawnView() const
 {
+    BusinessProductLevelUpPopupView::SetViewController(*this);
     UIViewService::SpawnUIView<BusinessProductLevelUpPopupView>(Model.ViewPrefabPath, true);
 }
 
@@ -118,8 +149,23 @@ void BusinessProductLevelUpPopupView::SetupView()
     }
 }
 
+namespace {
+std::optional<BusinessProductIngredientsStockPopupController>& BusinessProductIngredientsStockPopupViewController()
+{
+    static std::optional<BusinessProductIngredientsStockPopupController> controller;
+    return controller;
+}
+} // namespace
+
+void BusinessProductIngredientsStockPopupView::SetViewController(
+    const BusinessProductIngredientsStockPopupController& controller)
+{
+    BusinessProductIngredientsStockPopupViewController() = controller;
+}
+
 void BusinessProductIngredientsStockPopupController::SetupControllerAndSpawnView() const
 {
+    BusinessProductIngredientsStockPopupView::SetViewController(*this);
     UIViewService::SpawnUIView<BusinessProductIngredientsStockPopupView>(Model.ViewPrefabPath, true, Model);
 }
 
@@ -216,8 +262,22 @@ void BusinessProductIngredientsStockPopupView::Discard()
     Owner().Destroy();
 }
 
+namespace {
+std::optional<BusinessProductReviewsController>& BusinessProductReviewsViewController()
+{
+    static std::optional<BusinessProductReviewsController> controller;
+    return controller;
+}
+} // namespace
+
+void BusinessProductReviewsView::SetViewController(const BusinessProductReviewsController& controller)
+{
+    BusinessProductReviewsViewController() = controller;
+}
+
 void BusinessProductReviewsController::SetupControllerAndSpawnView() const
 {
+    BusinessProductReviewsView::SetViewController(*this);
     UIViewService::SpawnUIView<BusinessProductReviewsView>(Model.ViewPrefabPath, true);
 }
 
@@ -257,8 +317,22 @@ void BusinessProductReviewsView::SetupCells()
     });
 }
 
+namespace {
+std::optional<BusinessProductSettingsPopupController>& BusinessProductSettingsPopupViewController()
+{
+    static std::optional<BusinessProductSettingsPopupController> controller;
+    return controller;
+}
+} // namespace
+
+void BusinessProductSettingsPopupView::SetViewController(const BusinessProductSettingsPopupController& controller)
+{
+    BusinessProductSettingsPopupViewController() = controller;
+}
+
 void BusinessProductSettingsPopupController::SetupControllerAndSpawnView() const
 {
+    BusinessProductSettingsPopupView::SetViewController(*this);
     UIViewService::SpawnUIView<BusinessProductSettingsPopupView>(Model.ViewPrefabPath, true, Model);
 }
 
@@ -297,8 +371,22 @@ void BusinessProductSettingsPopupView::MainBtnClicked()
     Owner().Destroy();
 }
 
+namespace {
+std::optional<BusinessPromoteProductPopupController>& BusinessPromoteProductPopupViewController()
+{
+    static std::optional<BusinessPromoteProductPopupController> controller;
+    return controller;
+}
+} // namespace
+
+void BusinessPromoteProductPopupView::SetViewController(const BusinessPromoteProductPopupController& controller)
+{
+    BusinessPromoteProductPopupViewController() = controller;
+}
+
 void BusinessPromoteProductPopupController::SetupControllerAndSpawnView() const
 {
+    BusinessPromoteProductPopupView::SetViewController(*this);
     UIViewService::SpawnUIView<BusinessPromoteProductPopupView>(Model.ViewPrefabPath, true);
 }
 

@@ -19,6 +19,10 @@ public:
 };
 
 class BusinessProductRequirementsPopupView : public BasePopupView {
+public:
+    // Keeps the controller that opened the screen; the last one opened stands.
+    static void SetViewController(const BusinessProductRequirementsPopupController& controller);
+
 private:
     void Awake() override;
     void SetupView();
@@ -37,6 +41,10 @@ public:
 };
 
 class BusinessProductLevelUpPopupView : public BasePopupView {
+public:
+    // Keeps the controller that opened the screen; the last one opened stands.
+    static void SetViewController(const BusinessProductLevelUpPopupController& controller);
+
 private:
     void Awake() override;
     void SetupView();
@@ -60,6 +68,8 @@ public:
 
 class BusinessProductIngredientsStockPopupView : public BasePopupView {
 public:
+    // Keeps the controller that opened the screen; the last one opened stands.
+    static void SetViewController(const BusinessProductIngredientsStockPopupController& controller);
     explicit BusinessProductIngredientsStockPopupView(BusinessProductIngredientsStockPopupModel model)
         : model(std::move(model))
     {}
@@ -99,6 +109,8 @@ public:
 // that the game manager closes, and gives its place in the stack back by its close button.
 class BusinessProductReviewsView : public UIView {
 public:
+    // Keeps the controller that opened the screen; the last one opened stands.
+    static void SetViewController(const BusinessProductReviewsController& controller);
     struct CellView {
         int starsCount = 0;
         std::string reviewTxt;
@@ -132,6 +144,8 @@ public:
 
 class BusinessProductSettingsPopupView : public BasePopupView {
 public:
+    // Keeps the controller that opened the screen; the last one opened stands.
+    static void SetViewController(const BusinessProductSettingsPopupController& controller);
     explicit BusinessProductSettingsPopupView(BusinessProductSettingsPopupModel model) : model(std::move(model)) {}
 
 private:
@@ -156,6 +170,10 @@ public:
 };
 
 class BusinessPromoteProductPopupView : public BasePopupView {
+public:
+    // Keeps the controller that opened the screen; the last one opened stands.
+    static void SetViewController(const BusinessPromoteProductPopupController& controller);
+
 private:
     void Awake() override;
     void StartPromotionBtnClicked();
