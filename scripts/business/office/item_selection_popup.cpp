@@ -336,6 +336,7 @@ void OfficeItemActions::OpenLoadProduct(const Ref<BusinessItemData>& item)
 
 void BusinessItemSelectionPopupController::SetupControllerAndSpawnView() const
 {
+    BusinessItemSelectionPopupView::SetViewController(*this);
     UIViewService::SpawnUIView<BusinessItemSelectionPopupView>(ViewPrefabPath, true);
 }
 
@@ -404,6 +405,7 @@ void BusinessItemSelectionPopupView::CloseAndDestroy()
 
 void BusinessItemEquipmentDetailsActionsController::SetupControllerAndSpawnView() const
 {
+    BusinessItemEquipmentDetailsActionsView::SetViewController(*this);
     UIViewService::SpawnUIView<BusinessItemEquipmentDetailsActionsView>(Model.ViewPrefabPath, true, Model);
 }
 
@@ -513,6 +515,7 @@ void BusinessItemEquipmentDetailsActionsView::CloseAndDestroy()
 
 void BusinessLoadProductIntoItemPopupController::SetupControllerAndSpawnView() const
 {
+    BusinessLoadProductIntoItemPopupView::SetViewController(*this);
     UIViewService::SpawnUIView<BusinessLoadProductIntoItemPopupView>(Model.ViewPrefabPath, true, Model);
 }
 

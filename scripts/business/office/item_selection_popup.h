@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "scripts/business/records/business_data.h"
 #include "scripts/interactions/menus/interactions_structure_data_service.h"
 #include "scripts/popups/view/base_popup_view.h"
@@ -18,6 +20,17 @@ public:
 
 // A plain view: it neither fades in nor counts among the open popups.
 class BusinessItemSelectionPopupView : public UIView {
+public:
+    // The controller that opened this screen last. The view is made with that controller's model and keeps its
+    // own copy, so that a screen opened twice acts each on its own subject.
+    static void SetViewController(const BusinessItemSelectionPopupController& controller)
+    {
+        _viewController = controller;
+    }
+
+private:
+    static inline std::optional<BusinessItemSelectionPopupController> _viewController;
+
 private:
     void Awake() override;
     void OnEnable() override;
@@ -50,6 +63,17 @@ public:
 
 // A plain view: it neither fades in nor counts among the open popups.
 class BusinessItemEquipmentDetailsActionsView : public UIView {
+public:
+    // The controller that opened this screen last. The view is made with that controller's model and keeps its
+    // own copy, so that a screen opened twice acts each on its own subject.
+    static void SetViewController(const BusinessItemEquipmentDetailsActionsController& controller)
+    {
+        _viewController = controller;
+    }
+
+private:
+    static inline std::optional<BusinessItemEquipmentDetailsActionsController> _viewController;
+
 public:
     explicit BusinessItemEquipmentDetailsActionsView(BusinessItemEquipmentDetailsActionsModel model)
         : model(std::move(model))
@@ -94,6 +118,17 @@ public:
 };
 
 class BusinessLoadProductIntoItemPopupView : public BasePopupView {
+public:
+    // The controller that opened this screen last. The view is made with that controller's model and keeps its
+    // own copy, so that a screen opened twice acts each on its own subject.
+    static void SetViewController(const BusinessLoadProductIntoItemPopupController& controller)
+    {
+        _viewController = controller;
+    }
+
+private:
+    static inline std::optional<BusinessLoadProductIntoItemPopupController> _viewController;
+
 public:
     explicit BusinessLoadProductIntoItemPopupView(BusinessLoadProductIntoItemPopupModel model) : model(std::move(model))
     {}

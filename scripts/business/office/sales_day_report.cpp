@@ -54,6 +54,7 @@ void Pause(bool isPaused)
 
 void BusinessEndSalesDayReportPopupController::SetupControllerAndSpawnView() const
 {
+    BusinessEndSalesDayReportPopupView::SetViewController(*this);
     UIViewService::SpawnUIView<BusinessEndSalesDayReportPopupView>(ViewPrefabPath, true);
 }
 

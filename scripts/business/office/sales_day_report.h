@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/core/decimal.h"
 #include "scripts/popups/view/base_popup_view.h"
 
@@ -19,6 +21,17 @@ public:
 // simulated days of the other offices and companies. Time stands still two seconds after it opens, until its
 // button starts the next day.
 class BusinessEndSalesDayReportPopupView : public BasePopupView {
+public:
+    // The controller that opened this screen last. The view is made with that controller's model and keeps its
+    // own copy, so that a screen opened twice acts each on its own subject.
+    static void SetViewController(const BusinessEndSalesDayReportPopupController& controller)
+    {
+        _viewController = controller;
+    }
+
+private:
+    static inline std::optional<BusinessEndSalesDayReportPopupController> _viewController;
+
 public:
     struct CellView {
         std::string iconImgPath, businessName, businessType;

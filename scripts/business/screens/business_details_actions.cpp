@@ -51,6 +51,7 @@ std::string Words(auto value)
 
 void BusinessDetailsActionsController::SetupControllerAndSpawnView() const
 {
+    BusinessDetailsActionsView::SetViewController(*this);
     UIViewService::SpawnUIView<BusinessDetailsActionsView>(Model.ViewPrefabPath, true);
 }
 
@@ -189,6 +190,7 @@ void BusinessDetailsActionsView::CloseAndDestroy()
 
 void BusinessProductDetailsActionsController::SetupControllerAndSpawnView() const
 {
+    BusinessProductDetailsActionsView::SetViewController(*this);
     UIViewService::SpawnUIView<BusinessProductDetailsActionsView>(Model.ViewPrefabPath, true, Model);
 }
 

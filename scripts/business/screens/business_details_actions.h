@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "scripts/business/records/business_data.h"
 #include "scripts/interactions/model/interactions_structure_data.h"
 #include "scripts/main_screen/base_view.h"
@@ -19,6 +21,14 @@ public:
 
 // The menu of the company in play: its logo and five figures, its seven actions and its products.
 class BusinessDetailsActionsView : public BaseView {
+public:
+    // The controller that opened this screen last. The view is made with that controller's model and keeps its
+    // own copy, so that a screen opened twice acts each on its own subject.
+    static void SetViewController(const BusinessDetailsActionsController& controller) { _viewController = controller; }
+
+private:
+    static inline std::optional<BusinessDetailsActionsController> _viewController;
+
 public:
     struct ProductCellView {
         std::string title, uid, sales, stock, type, iconPath;
@@ -63,6 +73,17 @@ public:
 
 // One product: its price, sales, stock, quality and rating, and its six actions.
 class BusinessProductDetailsActionsView : public BaseView {
+public:
+    // The controller that opened this screen last. The view is made with that controller's model and keeps its
+    // own copy, so that a screen opened twice acts each on its own subject.
+    static void SetViewController(const BusinessProductDetailsActionsController& controller)
+    {
+        _viewController = controller;
+    }
+
+private:
+    static inline std::optional<BusinessProductDetailsActionsController> _viewController;
+
 public:
     explicit BusinessProductDetailsActionsView(BusinessProductDetailsActionsModel model) : model(std::move(model)) {}
 

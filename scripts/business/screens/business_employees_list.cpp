@@ -49,12 +49,14 @@ std::optional<engine::Color> TirednessColour(double tiredness)
 
 void BusinessEmployeesListController::SetupControllerAndSpawnView() const
 {
+    BusinessEmployeesListView::SetViewController(*this);
     UIViewService::SpawnUIView<BusinessEmployeesListView>(Model.ViewPrefabPath, true,
                                                           Model.ViewType == ViewType::HireEmployeesList, true);
 }
 
 void BusinessEmployeeCandidatesListController::SetupControllerAndSpawnView() const
 {
+    BusinessEmployeeCandidatesListView::SetViewController(*this);
     UIViewService::SpawnUIView<BusinessEmployeeCandidatesListView>(Model.ViewPrefabPath, true);
 }
 

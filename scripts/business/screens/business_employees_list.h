@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "scripts/business/records/business_data.h"
 #include "scripts/interactions/model/interactions_structure_data.h"
 #include "scripts/popups/view/base_popup_view.h"
@@ -36,6 +38,14 @@ public:
 // The staff of the company in play, under the three staff actions; or its candidates, each with a Hire button.
 class BusinessEmployeesListView : public UIView {
 public:
+    // The controller that opened this screen last. The view is made with that controller's model and keeps its
+    // own copy, so that a screen opened twice acts each on its own subject.
+    static void SetViewController(const BusinessEmployeesListController& controller) { _viewController = controller; }
+
+private:
+    static inline std::optional<BusinessEmployeesListController> _viewController;
+
+public:
     BusinessEmployeesListView(bool hiring, bool showsActions) : hiring(hiring), showsActions(showsActions) {}
 
     // The coffin in place of a picture, for someone who has died.
@@ -67,6 +77,17 @@ private:
 // The candidates alone, each with a Hire button, and none of the staff actions. It shares the employees list's steps
 // and differs only in what it shows, so it is that list in hiring mode.
 class BusinessEmployeeCandidatesListView final : public BusinessEmployeesListView {
+public:
+    // The controller that opened this screen last. The view is made with that controller's model and keeps its
+    // own copy, so that a screen opened twice acts each on its own subject.
+    static void SetViewController(const BusinessEmployeeCandidatesListController& controller)
+    {
+        _viewController = controller;
+    }
+
+private:
+    static inline std::optional<BusinessEmployeeCandidatesListController> _viewController;
+
 public:
     BusinessEmployeeCandidatesListView() : BusinessEmployeesListView(true, false) {}
 

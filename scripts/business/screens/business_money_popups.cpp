@@ -89,6 +89,7 @@ void BusinessMoneyTransferPopupView::TransferBtnClicked()
 
 void BusinessChangeEmployeeSalaryPopupController::SetupControllerAndSpawnView() const
 {
+    BusinessChangeEmployeeSalaryPopupView::SetViewController(*this);
     UIViewService::SpawnUIView<BusinessChangeEmployeeSalaryPopupView>(Model.ViewPrefabPath, true, Model);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "scripts/business/records/business_data.h"
 #include "scripts/popups/view/base_popup_view.h"
 
@@ -86,6 +88,17 @@ public:
 
 // A yearly salary: the owner's own from the company in play, the warlord's own from the company, or an employee's.
 class BusinessChangeEmployeeSalaryPopupView : public BasePopupView {
+public:
+    // The controller that opened this screen last. The view is made with that controller's model and keeps its
+    // own copy, so that a screen opened twice acts each on its own subject.
+    static void SetViewController(const BusinessChangeEmployeeSalaryPopupController& controller)
+    {
+        _viewController = controller;
+    }
+
+private:
+    static inline std::optional<BusinessChangeEmployeeSalaryPopupController> _viewController;
+
 public:
     explicit BusinessChangeEmployeeSalaryPopupView(BusinessChangeEmployeeSalaryPopupModel model)
         : model(std::move(model))

@@ -25,6 +25,7 @@ constexpr const char* InteriorFolder = "Icons/BusinessIcons/Offices/Interior/";
 
 void BusinessOfficeLocationsController::SetupControllerAndSpawnView() const
 {
+    BusinessOfficeLocationsView::SetViewController(*this);
     UIViewService::SpawnUIView<BusinessOfficeLocationsView>(Model.ViewPrefabPath, true);
 }
 
@@ -131,6 +132,7 @@ void BusinessOfficeLocationsView::OnEnable()
 
 void BusinessOfficeDetailsActionsController::SetupControllerAndSpawnView() const
 {
+    BusinessOfficeDetailsActionsView::SetViewController(*this);
     UIViewService::SpawnUIView<BusinessOfficeDetailsActionsView>(Model.ViewPrefabPath, true, Model);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "scripts/business/records/building_office_data.h"
 #include "scripts/business/records/business_data.h"
 #include "scripts/interactions/model/interactions_structure_data.h"
@@ -20,6 +22,14 @@ public:
 
 // The premises that the company in play rents, under the way to rent more.
 class BusinessOfficeLocationsView : public BaseView {
+public:
+    // The controller that opened this screen last. The view is made with that controller's model and keeps its
+    // own copy, so that a screen opened twice acts each on its own subject.
+    static void SetViewController(const BusinessOfficeLocationsController& controller) { _viewController = controller; }
+
+private:
+    static inline std::optional<BusinessOfficeLocationsController> _viewController;
+
 public:
     // A building's pictures, from its exterior and interior icon names.
     static void SetupIconExterior(const BuildingOfficeData& office, Widget image);
@@ -62,6 +72,17 @@ public:
 
 // One of the premises: its figures, and visiting, cleaning or giving it up.
 class BusinessOfficeDetailsActionsView : public BaseView {
+public:
+    // The controller that opened this screen last. The view is made with that controller's model and keeps its
+    // own copy, so that a screen opened twice acts each on its own subject.
+    static void SetViewController(const BusinessOfficeDetailsActionsController& controller)
+    {
+        _viewController = controller;
+    }
+
+private:
+    static inline std::optional<BusinessOfficeDetailsActionsController> _viewController;
+
 public:
     explicit BusinessOfficeDetailsActionsView(BusinessOfficeDetailsActionsModel model) : model(std::move(model)) {}
 

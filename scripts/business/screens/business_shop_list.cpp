@@ -275,6 +275,7 @@ void BusinessOfficeEquipmentPopupView::BuyAndAndNewWorkstationBtnClicked()
 
 void BusinessOfficeEquipmentController::SetupControllerAndSpawnView() const
 {
+    BusinessOfficeEquipmentView::SetViewController(*this);
     UIViewService::SpawnUIView<BusinessOfficeEquipmentView>(Model.ViewPrefabPath, true);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "scripts/business/records/business_data.h"
 #include "scripts/foundation/content/json_model.h"
 #include "scripts/interactions/model/interaction_type.h"
@@ -92,6 +94,14 @@ private:
 
 // The company's equipment, with its condition and what it holds, under the way to the shop.
 class BusinessOfficeEquipmentView : public BaseView {
+public:
+    // The controller that opened this screen last. The view is made with that controller's model and keeps its
+    // own copy, so that a screen opened twice acts each on its own subject.
+    static void SetViewController(const BusinessOfficeEquipmentController& controller) { _viewController = controller; }
+
+private:
+    static inline std::optional<BusinessOfficeEquipmentController> _viewController;
+
 public:
     // The condition ring, 0 to 100, tinted by how worn the piece is.
     static void SetupProgressBar(Widget row, double value);

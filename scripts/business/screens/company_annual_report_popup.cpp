@@ -27,6 +27,7 @@ using namespace SharedConstants::Colors;
 
 void BusinessCompanyAnnualReportPopupController::SetupControllerAndSpawnView() const
 {
+    BusinessCompanyAnnualReportPopupView::SetViewController(*this);
     UIViewService::SpawnUIView<BusinessCompanyAnnualReportPopupView>(Model.ViewPrefabPath, true, Model);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "scripts/business/records/business_data.h"
 #include "scripts/popups/view/base_popup_view.h"
 
@@ -23,6 +25,17 @@ public:
 // A company's year: its figures, its products' sales, and a warning or a piece of advice. Showing it marks the
 // company's report as seen and clears the year's sales.
 class BusinessCompanyAnnualReportPopupView : public BasePopupView {
+public:
+    // The controller that opened this screen last. The view is made with that controller's model and keeps its
+    // own copy, so that a screen opened twice acts each on its own subject.
+    static void SetViewController(const BusinessCompanyAnnualReportPopupController& controller)
+    {
+        _viewController = controller;
+    }
+
+private:
+    static inline std::optional<BusinessCompanyAnnualReportPopupController> _viewController;
+
 public:
     explicit BusinessCompanyAnnualReportPopupView(BusinessCompanyAnnualReportPopupModel model) : model(std::move(model))
     {}

@@ -23,6 +23,7 @@ const InteractionRows
 
 void BusinessCompanyFinancesPopupController::SetupControllerAndSpawnView() const
 {
+    BusinessCompanyFinancesPopupView::SetViewController(*this);
     UIViewService::SpawnUIView<BusinessCompanyFinancesPopupView>(Model.ViewPrefabPath, true);
 }
 

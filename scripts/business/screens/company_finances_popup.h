@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "scripts/business/records/business_data.h"
 #include "scripts/popups/view/base_popup_view.h"
 
@@ -18,6 +20,17 @@ public:
 
 // The twelve lines of the books of the company in play. Looking at them books nothing.
 class BusinessCompanyFinancesPopupView : public BasePopupView {
+public:
+    // The controller that opened this screen last. The view is made with that controller's model and keeps its
+    // own copy, so that a screen opened twice acts each on its own subject.
+    static void SetViewController(const BusinessCompanyFinancesPopupController& controller)
+    {
+        _viewController = controller;
+    }
+
+private:
+    static inline std::optional<BusinessCompanyFinancesPopupController> _viewController;
+
 public:
     struct Figures {
         engine::Decimal revenue;
