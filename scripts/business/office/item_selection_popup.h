@@ -22,7 +22,8 @@ public:
 class BusinessItemSelectionPopupView : public UIView {
 public:
     // The controller that opened this screen last. The view is made with that controller's model and keeps its
-    // own copy, so that a screen opened twice acts each on its own subject.
+    // own copy: read from here at each use, the first of two such screens would act on the second one's subject,
+    // a plainly wrong result mended.
     static void SetViewController(const BusinessItemSelectionPopupController& controller)
     {
         _viewController = controller;
@@ -65,7 +66,8 @@ public:
 class BusinessItemEquipmentDetailsActionsView : public UIView {
 public:
     // The controller that opened this screen last. The view is made with that controller's model and keeps its
-    // own copy, so that a screen opened twice acts each on its own subject.
+    // own copy: read from here at each use, the first of two such screens would act on the second one's subject,
+    // a plainly wrong result mended.
     static void SetViewController(const BusinessItemEquipmentDetailsActionsController& controller)
     {
         _viewController = controller;
@@ -120,7 +122,8 @@ public:
 class BusinessLoadProductIntoItemPopupView : public BasePopupView {
 public:
     // The controller that opened this screen last. The view is made with that controller's model and keeps its
-    // own copy, so that a screen opened twice acts each on its own subject.
+    // own copy: read from here at each use, the first of two such screens would act on the second one's subject,
+    // a plainly wrong result mended.
     static void SetViewController(const BusinessLoadProductIntoItemPopupController& controller)
     {
         _viewController = controller;

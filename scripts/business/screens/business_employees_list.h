@@ -39,7 +39,8 @@ public:
 class BusinessEmployeesListView : public UIView {
 public:
     // The controller that opened this screen last. The view is made with that controller's model and keeps its
-    // own copy, so that a screen opened twice acts each on its own subject.
+    // own copy: read from here at each use, the first of two such screens would act on the second one's subject,
+    // a plainly wrong result mended.
     static void SetViewController(const BusinessEmployeesListController& controller) { _viewController = controller; }
 
 private:
@@ -79,7 +80,8 @@ private:
 class BusinessEmployeeCandidatesListView final : public BusinessEmployeesListView {
 public:
     // The controller that opened this screen last. The view is made with that controller's model and keeps its
-    // own copy, so that a screen opened twice acts each on its own subject.
+    // own copy: read from here at each use, the first of two such screens would act on the second one's subject,
+    // a plainly wrong result mended.
     static void SetViewController(const BusinessEmployeeCandidatesListController& controller)
     {
         _viewController = controller;

@@ -24,7 +24,8 @@ public:
 class BusinessOfficeLocationsView : public BaseView {
 public:
     // The controller that opened this screen last. The view is made with that controller's model and keeps its
-    // own copy, so that a screen opened twice acts each on its own subject.
+    // own copy: read from here at each use, the first of two such screens would act on the second one's subject,
+    // a plainly wrong result mended.
     static void SetViewController(const BusinessOfficeLocationsController& controller) { _viewController = controller; }
 
 private:
@@ -74,7 +75,8 @@ public:
 class BusinessOfficeDetailsActionsView : public BaseView {
 public:
     // The controller that opened this screen last. The view is made with that controller's model and keeps its
-    // own copy, so that a screen opened twice acts each on its own subject.
+    // own copy: read from here at each use, the first of two such screens would act on the second one's subject,
+    // a plainly wrong result mended.
     static void SetViewController(const BusinessOfficeDetailsActionsController& controller)
     {
         _viewController = controller;

@@ -27,7 +27,8 @@ public:
 class BusinessCompanyAnnualReportPopupView : public BasePopupView {
 public:
     // The controller that opened this screen last. The view is made with that controller's model and keeps its
-    // own copy, so that a screen opened twice acts each on its own subject.
+    // own copy: read from here at each use, the first of two such screens would act on the second one's subject,
+    // a plainly wrong result mended.
     static void SetViewController(const BusinessCompanyAnnualReportPopupController& controller)
     {
         _viewController = controller;
