@@ -26,6 +26,8 @@ void PlaceEmployeePopupController::SetupControllerAndSpawnView() const
     UIViewService::SpawnUIView<PlaceEmployeePopupView>(ViewPrefabPath, true, EmployeeInUse);
 }
 
+// The chooser calls RefreshUI through its choice event rather than by finding this popup in the scene: the engine's
+// events let a chooser opened over any screen report back without knowing which opened it, and end with this popup.
 void PlaceEmployeePopupView::OnEnable()
 {
     ChooseEmployeePlaceLocationWorkstationPopupView::OnChosen.Subscribe(

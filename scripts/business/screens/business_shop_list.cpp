@@ -79,17 +79,29 @@ void BusinessShopListView::Awake()
         Owner().Destroy();
     });
     Find("Share").OnTap([] { VibrationService::VibrateHaptic(); });
+    SetupView();
+    InitCells();
+    SetupShopCells_BusinessItems();
+}
+
+void BusinessShopListView::SetupView()
+{
+    if (const auto catalogue = CatalogueOf(model.InteractType))
+        Root().Set("title", catalogue->second);
+}
+
+void BusinessShopListView::InitCells()
+{
     const auto catalogue = CatalogueOf(model.InteractType);
     const auto business = BusinessDataService::GetCurrentAccessingBusinessData();
-    if (catalogue) {
-        Root().Set("title", catalogue->second);
+    if (catalogue)
         businessItemsJson = LoadJsonService::LoadJSON_BusinessItems(catalogue->first);
-    }
     businessRelatedItemsUIDs =
         business ? BusinessEquipmentService::LoadEquipmentTypesPerBusinessType(business->BusinessCategory())
                  : std::vector<std::string>{""};
     for (const auto& record : businessItemsJson) {
-        // A row that cannot be priced is no offer.
+        // A row that cannot be priced is no offer: a draw from an empty or reversed range has no value, and the whole
+        // shop failed to open for one faulty row of the catalogue, an obvious fault mended.
         if (record.priceRange.size() != 2 || record.priceRange[0] >= record.priceRange[1]) {
             engine::Log("A business item without a price range: " + record.uid);
             continue;
@@ -103,10 +115,21 @@ void BusinessShopListView::Awake()
                              .value_03 = Words(record.productOutputTypes),
                              .value_06 = price,
                              .value_07 = TovrennaUtilities::SplitCamelCase(record.businessItemType)});
+        itemsQty.push_back(1);
     }
     std::ranges::stable_sort(cellViews, std::greater<>(), [this](const CellView& view) { return IsForSale(view); });
-    itemsQty.assign(cellViews.size(), 1);
+}
+
+// The list makes each cell as it comes into sight and binds its buttons by the cell's place, which stands for the
+// copied cells and the list of their buy buttons.
+void BusinessShopListView::SetupShopCells_BusinessItems()
+{
     Find("Items").SetRows(engine::Count(cellViews), [this](Widget cell, int index) { SetupCell(cell, index); });
+}
+
+void BusinessShopListView::SetupCells()
+{
+    SetupShopCells_BusinessItems();
 }
 
 bool BusinessShopListView::IsForSale(const CellView& view) const

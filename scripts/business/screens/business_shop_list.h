@@ -44,8 +44,16 @@ public:
 
     const std::vector<CellView>& Cells() const { return cellViews; }
 
+    // Fills the cells as the shop does when it starts. Nothing calls it.
+    void SetupCells();
+
 private:
     void Awake() override;
+    // The title of the catalogue.
+    void SetupView();
+    // The catalogue with a price drawn for each item, those the company can use first.
+    void InitCells();
+    void SetupShopCells_BusinessItems();
     void SetupCell(Widget cell, int index);
     void QtyMinusBtnClicked(int index);
     void QtyPlusBtnClicked(int index);
