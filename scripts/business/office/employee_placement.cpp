@@ -19,10 +19,26 @@
 
 #include <fmt/core.h>
 
+#include <optional>
+
 namespace TOVRENNA_FILES::Scripts {
+
+namespace {
+std::optional<PlaceEmployeePopupController>& PlaceEmployeePopupViewController()
+{
+    static std::optional<PlaceEmployeePopupController> controller;
+    return controller;
+}
+} // namespace
+
+void PlaceEmployeePopupView::SetViewController(const PlaceEmployeePopupController& controller)
+{
+    PlaceEmployeePopupViewController() = controller;
+}
 
 void PlaceEmployeePopupController::SetupControllerAndSpawnView() const
 {
+    PlaceEmployeePopupView::SetViewController(*this);
     UIViewService::SpawnUIView<PlaceEmployeePopupView>(ViewPrefabPath, true, EmployeeInUse);
 }
 

@@ -19,6 +19,9 @@ public:
 
 class PlaceEmployeePopupView : public BasePopupView {
 public:
+    // Keeps the controller that opened the screen; the last one opened stands.
+    static void SetViewController(const PlaceEmployeePopupController& controller);
+
     explicit PlaceEmployeePopupView(Ref<TovrennaCharacter> employee) : employee(std::move(employee)) {}
     void RefreshUI(bool isLocationToRefresh);
 

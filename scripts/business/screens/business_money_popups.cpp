@@ -17,10 +17,26 @@
 #include <algorithm>
 #include <climits>
 
+#include <optional>
+
 namespace TOVRENNA_FILES::Scripts {
+
+namespace {
+std::optional<TakeOutMoneyPopupController>& TakeOutMoneyPopupViewController()
+{
+    static std::optional<TakeOutMoneyPopupController> controller;
+    return controller;
+}
+} // namespace
+
+void TakeOutMoneyPopupView::SetViewController(const TakeOutMoneyPopupController& controller)
+{
+    TakeOutMoneyPopupViewController() = controller;
+}
 
 void TakeOutMoneyPopupController::SetupControllerAndSpawnView() const
 {
+    TakeOutMoneyPopupView::SetViewController(*this);
     UIViewService::SpawnUIView<TakeOutMoneyPopupView>(Model.ViewPrefabPath, true);
 }
 

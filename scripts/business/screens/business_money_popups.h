@@ -54,6 +54,9 @@ private:
 // Money taken out of the company in play into the owner's account.
 class TakeOutMoneyPopupView : public BusinessMoneyTransferPopupView {
 public:
+    // Keeps the controller that opened the screen; the last one opened stands.
+    static void SetViewController(const TakeOutMoneyPopupController& controller);
+
     TakeOutMoneyPopupView() : BusinessMoneyTransferPopupView(false) {}
 };
 

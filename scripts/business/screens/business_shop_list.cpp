@@ -35,6 +35,8 @@
 
 #include <algorithm>
 
+#include <optional>
+
 namespace TOVRENNA_FILES::Scripts {
 namespace {
 
@@ -65,8 +67,22 @@ std::string Words(const std::vector<std::string>& names)
 
 } // namespace
 
+namespace {
+std::optional<BusinessShopListController>& BusinessShopListViewController()
+{
+    static std::optional<BusinessShopListController> controller;
+    return controller;
+}
+} // namespace
+
+void BusinessShopListView::SetViewController(const BusinessShopListController& controller)
+{
+    BusinessShopListViewController() = controller;
+}
+
 void BusinessShopListController::SetupControllerAndSpawnView() const
 {
+    BusinessShopListView::SetViewController(*this);
     UIViewService::SpawnUIView<BusinessShopListView>(Model.ViewPrefabPath, true, Model);
 }
 

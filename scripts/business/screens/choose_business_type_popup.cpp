@@ -14,6 +14,8 @@
 
 #include <array>
 
+#include <optional>
+
 namespace TOVRENNA_FILES::Scripts {
 namespace {
 
@@ -73,8 +75,22 @@ void DrawMarket(MainCharacter& player, const std::vector<TypeData>& types)
 
 } // namespace
 
+namespace {
+std::optional<ChooseBusinessTypePopupController>& ChooseBusinessTypePopupViewController()
+{
+    static std::optional<ChooseBusinessTypePopupController> controller;
+    return controller;
+}
+} // namespace
+
+void ChooseBusinessTypePopupView::SetViewController(const ChooseBusinessTypePopupController& controller)
+{
+    ChooseBusinessTypePopupViewController() = controller;
+}
+
 void ChooseBusinessTypePopupController::SetupControllerAndSpawnView() const
 {
+    ChooseBusinessTypePopupView::SetViewController(*this);
     UIViewService::SpawnUIView<ChooseBusinessTypePopupView>(Model.ViewPrefabPath, true);
 }
 

@@ -22,6 +22,9 @@ public:
 // The eight kinds of shop with this life's market for each. The first opening in a life draws that market.
 class ChooseBusinessTypePopupView : public BasePopupView {
 public:
+    // Keeps the controller that opened the screen; the last one opened stands.
+    static void SetViewController(const ChooseBusinessTypePopupController& controller);
+
     // The shop kinds of the content, in its order; the market of a life without one is drawn and saved.
     static std::vector<Ref<JsonModel::BusinessTypeData>> GenerateDataBusinessTypes();
 

@@ -25,6 +25,8 @@
 
 #include <fmt/core.h>
 
+#include <optional>
+
 namespace TOVRENNA_FILES::Scripts {
 namespace {
 
@@ -126,8 +128,22 @@ Ref<BuildingOfficeData>& OfficeShopListView::TempBuildingOfficeData()
     return Globals().CHOSEN_BUSINESS_BUILDING_OFFICE_DATA;
 }
 
+namespace {
+std::optional<OfficeShopListController>& OfficeShopListViewController()
+{
+    static std::optional<OfficeShopListController> controller;
+    return controller;
+}
+} // namespace
+
+void OfficeShopListView::SetViewController(const OfficeShopListController& controller)
+{
+    OfficeShopListViewController() = controller;
+}
+
 void OfficeShopListController::SetupControllerAndSpawnView() const
 {
+    OfficeShopListView::SetViewController(*this);
     UIViewService::SpawnUIView<OfficeShopListView>(Model.ViewPrefabPath, true, Model);
 }
 

@@ -32,6 +32,9 @@ public:
 // that grows, which pays a year's rent from its account at once.
 class OfficeShopListView : public UIView {
 public:
+    // Keeps the controller that opened the screen; the last one opened stands.
+    static void SetViewController(const OfficeShopListController& controller);
+
     explicit OfficeShopListView(OfficeShopListModel model) : model(model) {}
 
     // The premises chosen for the founding that is under way.

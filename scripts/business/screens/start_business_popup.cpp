@@ -29,6 +29,8 @@
 
 #include <fmt/core.h>
 
+#include <optional>
+
 namespace TOVRENNA_FILES::Scripts {
 namespace {
 
@@ -39,8 +41,22 @@ void Refuse(std::string title, std::string text)
 
 } // namespace
 
+namespace {
+std::optional<StartBusinessPopupController>& StartBusinessPopupViewController()
+{
+    static std::optional<StartBusinessPopupController> controller;
+    return controller;
+}
+} // namespace
+
+void StartBusinessPopupView::SetViewController(const StartBusinessPopupController& controller)
+{
+    StartBusinessPopupViewController() = controller;
+}
+
 void StartBusinessPopupController::SetupControllerAndSpawnView() const
 {
+    StartBusinessPopupView::SetViewController(*this);
     UIViewService::SpawnUIView<StartBusinessPopupView>(Model.ViewPrefabPath, true);
 }
 
