@@ -202,6 +202,8 @@ void BusinessProductIngredientsStockPopupView::SetScrollView()
     });
 }
 
+// Each row draws its tick from the selection as it comes into sight, which stands for walking the ticks of rows laid
+// out by hand: only the tapped batch shows its tick.
 void BusinessProductIngredientsStockPopupView::CellClicked(int index)
 {
     scrollViewText = productIngredients->at(index)->UID();

@@ -23,6 +23,8 @@ Screen {
             property bool forSale: true
 
             padding: 12
+            // A piece the company cannot use is greyed as the kit greys a card, by fading it over the page: the same
+            // half-grey look as tinting the card's image, with the theme's colours kept.
             opacity: forSale ? 1 : 0.55
 
             RowLayout {
