@@ -42,14 +42,6 @@ void PlaceEmployeePopupController::SetupControllerAndSpawnView() const
     UIViewService::SpawnUIView<PlaceEmployeePopupView>(ViewPrefabPath, true, EmployeeInUse);
 }
 
-// The chooser calls RefreshUI through its choice event rather than by finding this popup in the scene: the engine's
-// events let a chooser opened over any screen report back without knowing which opened it, and end with this popup.
-void PlaceEmployeePopupView::OnEnable()
-{
-    ChooseEmployeePlaceLocationWorkstationPopupView::OnChosen.Subscribe(
-        WhileEnabled(), [this](bool isLocationToRefresh) { RefreshUI(isLocationToRefresh); });
-}
-
 void PlaceEmployeePopupView::Awake()
 {
     BaseInitialize(0.1f);
@@ -142,12 +134,15 @@ void ChooseEmployeeToBePlacedPopupView::Awake()
     Find("Close").OnTap([this] { Owner().Destroy(); });
     SharingService::SharePictureOnTap(Find("Share"), Find("SharePicture"));
     Find("Assign").OnTap([this] { MainBtnClicked(); });
-    if (const auto business = BusinessDataService::GetCurrentAccessingBusinessData())
-        for (const auto& person : business->HiredEmployees())
+    _businessData = BusinessDataService::GetCurrentAccessingBusinessData();
+    // With no company open there is no list to speak of, and the no-employees line stays as the template has it.
+    if (_businessData) {
+        for (const auto& person : _businessData->HiredEmployees())
             if (person->BusinessEmployeeData() &&
                 person->BusinessEmployeeData()->RequiredBusinessItemType() == item->ItemType())
                 _generalCharacters.push_back(person);
-    Find("NoEmployees").SetVisible(_generalCharacters.empty());
+        Find("NoEmployees").SetVisible(_generalCharacters.empty());
+    }
     Find("EquipmentType").SetText(TovrennaUtilities::SplitCamelCase(engine::NameOf(item->ItemType())));
     Find("Employees").SetRows(static_cast<int>(_generalCharacters.size()), [this](Widget row, int index) {
         const auto& person = _generalCharacters.at(index);
@@ -172,18 +167,18 @@ void ChooseEmployeeToBePlacedPopupView::CellClicked(int index)
 void ChooseEmployeeToBePlacedPopupView::MainBtnClicked()
 {
     VibrationService::VibrateHaptic();
-    Ref<TovrennaCharacter> chosen;
     for (const auto& person : _generalCharacters)
         if (person->IdentityString() == _scrollViewText) {
-            chosen = person;
+            _employeeInUse = person;
             break;
         }
-    if (!chosen)
+    if (!_employeeInUse)
         return SupportPopup::LoadAndShowSupportPopupInfo("Choose Employee", "Choose an employee to assign.");
-    const auto piece = item;
-    Owner().Destroy();
+    // The service's refusals are popups of their own, shown over the screen wherever it stands, so it needs no
+    // transform to show them at.
     BusinessItemInteractionService::ExecuteInteraction_AssignEmployeeToBusinessItem(
-        chosen, piece, BusinessDataService::GetCurrentAccessingBusiness_BuildingOfficeData());
+        _employeeInUse, item, BusinessDataService::GetCurrentAccessingBusiness_BuildingOfficeData());
+    Owner().Destroy();
 }
 
 namespace {

@@ -27,7 +27,6 @@ public:
 
 private:
     void Awake() override;
-    void OnEnable() override;
     void ChooseOfficeLocationBtnClicked();
     void ChooseWorkstationBtnClicked();
     void MainBtnClicked();
@@ -57,6 +56,8 @@ private:
     Ref<BusinessItemData> item;
     std::vector<Ref<TovrennaCharacter>> _generalCharacters;
     std::string _scrollViewText;
+    Ref<TovrennaCharacter> _employeeInUse;
+    Ref<BusinessData> _businessData;
 };
 
 } // namespace TOVRENNA_FILES::Scripts

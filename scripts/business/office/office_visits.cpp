@@ -2,7 +2,10 @@
 
 #include "engine/core/random.h"
 #include "engine/core/text.h"
+#include "engine/scene/world.h"
 #include "scripts/business/business_data_service.h"
+#include "scripts/business/office/employee_placement.h"
+#include "scripts/city_scene/shell/city_buildings_manager.h"
 #include "scripts/city_scene/shell/city_general_scene_manager.h"
 #include "scripts/city_scene/shell/city_scene_manager.h"
 #include "scripts/foundation/globals.h"
@@ -111,7 +114,8 @@ void ChooseEmployeePlaceLocationWorkstationPopupView::ChooseBtnClicked()
                 Globals().CHOSEN_BUSINESS_BUILDING_OFFICE_DATA = office;
                 break;
             }
-        OnChosen.Raise(true);
+        if (auto* placing = engine::World::Find<PlaceEmployeePopupView>())
+            placing->RefreshUI(true);
         break;
     case ChoosePopupType::ChooseWorkstation:
         // Pieces of one kind share a UID; the piece's own identity tells them apart.
@@ -120,13 +124,16 @@ void ChooseEmployeePlaceLocationWorkstationPopupView::ChooseBtnClicked()
                 Globals().CHOSEN_BUSINESS_ITEM_DATA = item;
                 break;
             }
-        OnChosen.Raise(false);
+        if (auto* placing = engine::World::Find<PlaceEmployeePopupView>())
+            placing->RefreshUI(false);
         break;
     case ChoosePopupType::ChooseOfficeSpawnLocation:
         // Unlike the other ways into an office, this one puts no business tip on the loading cover.
         for (const auto& office : model.BuildingSpawnOfficeDatas)
             if (office->UID() == chosen) {
+                CityBuildingsManager::currentlyAccessedCityBuildingData() = office;
                 Owner().Destroy();
+                // The business in play, which the office's manager reads, is set by the visit itself.
                 return OfficeVisits::Enter(model.BusinessDataInfo, office, false);
             }
         break;

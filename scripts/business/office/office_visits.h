@@ -54,9 +54,6 @@ public:
         : model(std::move(model))
     {}
 
-    // The placing screen hears that an office (true) or a piece (false) was chosen.
-    static inline Event<bool> OnChosen;
-
 private:
     void Awake() override;
     void CellClickedWithString(int index);

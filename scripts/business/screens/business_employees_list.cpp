@@ -3,6 +3,7 @@
 #include "scripts/business/business_data_service.h"
 #include "scripts/business/business_employee_service.h"
 #include "scripts/business/interaction_business_service.h"
+#include "scripts/business/office/business_manager.h"
 #include "scripts/business/screens/business_screen_steps.h"
 #include "scripts/character/avatar/photo_booth.h"
 #include "scripts/character/person.h"
@@ -186,8 +187,9 @@ void HireNewEmployeePopupController::SetupControllerAndSpawnView() const
 void HireNewEmployeePopupView::Awake()
 {
     BaseInitialize(0.1f);
-    if (const auto business = BusinessDataService::GetCurrentAccessingBusinessData())
-        employeeTypes = BusinessEmployeeService::LoadEmployeeTypesPerBusinessType(business->BusinessCategory());
+    businessData = BusinessDataService::GetCurrentAccessingBusinessData();
+    if (businessData)
+        employeeTypes = BusinessEmployeeService::LoadEmployeeTypesPerBusinessType(businessData->BusinessCategory());
     // The kit's rows keep no template cell that an empty list would leave on show, so a kind of business that hires
     // nobody shows the muted line in the cell's place.
     Find("NoTypes").SetVisible(employeeTypes.empty());
@@ -203,13 +205,11 @@ void HireNewEmployeePopupView::Awake()
         if (!searching)
             Owner().Destroy();
     });
-    SharingService::SharePictureOnTap(Find("Share"));
+    SharingService::SharePictureOnTap(Find("Share"), Find("SharePicture"));
 }
 
 void HireNewEmployeePopupView::CellClicked(int index)
 {
-    if (searching)
-        return;
     chosen = employeeTypes.at(index);
     Find("Types").RefreshRows();
 }
@@ -222,16 +222,24 @@ void HireNewEmployeePopupView::MainBtnClicked()
     if (chosen == BusinessEmployeeType::None)
         return SupportPopup::LoadAndShowSupportPopupInfo("Choose Employee Type",
                                                          "Choose your candidate's employee type.");
-    // Without a company in play there is nobody to search for, and nothing changes.
-    const auto business = BusinessDataService::GetCurrentAccessingBusinessData();
-    if (!business)
+    // Without a company in play there is nobody to search for, and nothing changes: the company is the one taken when
+    // the popup opened, unless it has been left since.
+    if (!businessData || BusinessDataService::GetCurrentAccessingBusinessData() != businessData)
         return;
     searching = true;
-    Find("Search").SetVisible(false);
+    // Both buttons stop answering. The kit's button carries no image of its own to clear, so the bar takes its place
+    // with the button hidden, label and all.
+    Find("Close").SetEnabled(false);
+    Find("Search").SetEnabled(false).SetVisible(false);
     // The kit's bar has no starting value of its own, so the search starts it from empty; the candidates are made
     // by the business's own service.
     Find("SearchBar").SetVisible(true).SetValue(0);
-    BusinessEmployeeService::GenerateEmployeesCandidates(*business, 1, 3, chosen);
+    // The office's manager makes the candidates, queues their avatars and saves; the popup also opens from a company's
+    // menus away from the office, where the company's own service does the same without a manager in the scene.
+    if (BusinessManager* office = BusinessManager::Instance())
+        office->GenerateCharactersVisualsAvatarsForEmployeesCandidates(1, 3, static_cast<int>(chosen));
+    else
+        BusinessEmployeeService::GenerateEmployeesCandidates(*businessData, 1, 3, chosen);
     StartRoutine(StartLoading());
 }
 

@@ -123,6 +123,7 @@ private:
 
     std::vector<BusinessEmployeeType> employeeTypes;
     BusinessEmployeeType chosen = BusinessEmployeeType::None;
+    Ref<BusinessData> businessData;
     bool searching = false;
 };
 

@@ -11,6 +11,7 @@
 #include "scripts/business/screens/purchase_product_ingredients_popup.h"
 #include "scripts/character/character_service.h"
 #include "scripts/character/finances/finances_data_service.h"
+#include "scripts/city_scene/shell/hud_quest_info_panel.h"
 #include "scripts/foundation/sharing_service.h"
 #include "scripts/foundation/tovrenna_events_dispatcher.h"
 #include "scripts/foundation/tovrenna_utilities.h"
@@ -60,7 +61,7 @@ void CreateProductPopupView::Awake()
         const BusinessProductStruct& product = products.at(index);
         cell.SetName("Product" + TovrennaUtilities::RemoveSpacesString(product.Title))
             .SetText(product.Title)
-            .Set("subtitle", engine::Trim(ParseTextRequirements(product)))
+            .Set("subtitle", ParseTextRequirements(product))
             .SetImage(product.IconImg)
             .SetSelected(product.Title == scrollViewText)
             .OnTap([this, index] { CellClicked(index); });
@@ -71,7 +72,7 @@ void CreateProductPopupView::Awake()
         SetupDoMarketResearchTxt();
     Find("MarketResearch").OnTap([this] { DoMarketResearchBtnClicked(); });
     Find("Create").OnTap([this] { CreateProductBtnClicked(); });
-    SharingService::SharePictureOnTap(Find("Share"));
+    SharingService::SharePictureOnTap(Find("Share"), Find("SharePicture"));
     if (!model.IsFirstTimeShown)
         Find("Close").OnTap([this] { Owner().Destroy(); });
 }
@@ -140,7 +141,11 @@ void CreateProductPopupView::CreateProductBtnClicked()
             }
         if (businessData->BusinessProductsList().empty()) {
             BusinessMilestonesTutorial().LoadProductDataIntoQuest(entry, model.IsFirstTimeShown);
-            OfficeScene::RefreshChecklist();
+            if (auto* checklist = engine::World::Find<HUDQuestInfoPanel>()) {
+                checklist->DestroyAllCells();
+                checklist->SetupQuestTutorial();
+            } else
+                OfficeScene::RefreshChecklist();
         }
         businessData->AddToBusinessProductsList(product);
         TovrennaEventsDispatcher::BusinessDetailsActionsView_OnClose.Raise();

@@ -85,7 +85,7 @@ void DesignLogoPopupView::Awake()
             ShowDesign(*design);
     }
     Find("Close").OnTap([this] { Owner().Destroy(); });
-    SharingService::SharePictureOnTap(Find("Share"));
+    SharingService::SharePictureOnTap(Find("Share"), Find("SharePicture"));
     for (const auto& [name, target] :
          {std::pair{"BackgroundTarget", Background}, std::pair{"IconTarget", Icon}, std::pair{"TextTarget", Text}})
         Find(name).OnTap([this, target] {
@@ -164,7 +164,8 @@ void DesignLogoPopupView::CellClicked_Colors(int index)
 void DesignLogoPopupView::RefreshPreview() const
 {
     Find("Preview")
-        .Set("title", model.CompanyName.empty() ? "Company Name" : model.CompanyName)
+        // A company being founded may have no name yet; an existing company's logo shows its name as it stands.
+        .Set("title", model.IsFirstTime && model.CompanyName.empty() ? "Company Name" : model.CompanyName)
         .Set("icon", shownIconPath)
         .Set("background", background)
         .Set("iconTint", iconColor)

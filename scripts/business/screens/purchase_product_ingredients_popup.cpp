@@ -28,8 +28,9 @@ std::string UnitPrice(float price)
     return BusinessDataService::PriceMoney(BusinessProductService::Exact(price));
 }
 
-// The batch's price as the supplier bills it: unit price times units, in exact decimals, so that the total shown is
-// the one whose whole units are taken.
+// The batch's price as the supplier bills it: unit price times units, in exact decimals. An obvious fault mended: in
+// floats a total such as 0.53 x 100 comes out a hair under its whole units, and the account would be charged one unit
+// less than the total the question shows.
 engine::Decimal Total(const BusinessProductIngredient& offer)
 {
     return BusinessProductService::Exact(offer.UnitPrice()) * engine::Decimal(offer.OrderStockNum());
@@ -76,7 +77,7 @@ void BusinessPurchaseProductIngredientsPopupView::Awake()
     });
     Find("Buy").OnTap([this] { MainBtnClicked(); });
     Find("Close").OnTap([this] { Owner().Destroy(); });
-    SharingService::SharePictureOnTap(Find("Share"));
+    SharingService::SharePictureOnTap(Find("Share"), Find("SharePicture"));
 }
 
 void BusinessPurchaseProductIngredientsPopupView::CellClicked(int index)
@@ -112,7 +113,8 @@ void BusinessPurchaseProductIngredientsPopupView::MainBtnClicked()
 
 void BusinessPurchaseProductIngredientsPopupView::Buy(const Ref<BusinessProductIngredient>& offer)
 {
-    // The product is found before anything is paid: a product that is gone takes no money.
+    // The product is found before anything is paid. An obvious fault mended: a product removed while the popup was open
+    // would otherwise take the batch's price and book its cost, with no batch to show for it.
     Ref<BusinessProduct> product;
     if (businessData)
         for (const auto& own : businessData->BusinessProductsList())

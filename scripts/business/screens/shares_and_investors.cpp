@@ -43,7 +43,9 @@ const engine::Prefab PartnersPrefab = Registered<BusinessPartnersInvestorsListVi
 void Closes(UIView& view)
 {
     view.Find("Close").OnTap([&view] { CloseBusinessScreen(view.Owner()); });
-    SharingService::SharePictureOnTap(view.Find("Share"));
+    // The shared picture is shown in the screen that has a place for it.
+    const bool holds = view.Root().Has("SharePicture");
+    SharingService::SharePictureOnTap(view.Find("Share"), holds ? view.Find("SharePicture") : engine::Widget());
 }
 
 std::string PartnerIcon(BusinessPartnerType type)
@@ -124,6 +126,7 @@ void BusinessSharesAndInvestorsView::SetupActionsCells()
 
 void BusinessSharesAndInvestorsView::CellClickedActions(int index)
 {
+    // The popups an action opens stand over every screen by their own sort order, so no parent is handed on.
     InteractionsService::ExecuteInteractionActivity_BusinessSharesAndInvestors(
         interactionsStructureData.at(index).InteractionType());
 }
@@ -172,8 +175,8 @@ void BusinessPurchaseBusinessView::SetupCells()
             .Set("locations", std::to_string(offer.locationsNum))
             .Set("employees", std::to_string(offer.employeesNum))
             .Set("yearlyRevenue", BusinessDataService::Money(offer.yearlyRevenue))
-            .Set("pnl", "+" + BusinessDataService::Money(offer.pnl));
-        SetupIcon(offer, cell);
+            .Set("pnl", "+" + BusinessDataService::Money(offer.pnl))
+            .SetImage(offer.iconPath);
         cell.Find("Purchase").SetText("Purchase").OnTap([this, index] { PurchaseBtnClicked(cellViews.at(index)); });
     });
 }
@@ -186,6 +189,7 @@ void BusinessPurchaseBusinessView::SetupIcon(const CellView& offer, Widget image
 void BusinessPurchaseBusinessView::PurchaseBtnClicked(const CellView& offer)
 {
     VibrationService::VibrateHaptic();
+    // The list's own clip is its button click; the game's sounds are made by its sound service, not carried by views.
     SoundService::PlaySound(Sounds::Button);
     const std::string kind = TovrennaUtilities::SplitCamelCase(engine::NameOf(offer.businessType));
     std::string message = "Do you want to purchase this business for " + BusinessDataService::Money(offer.askingPrice) +

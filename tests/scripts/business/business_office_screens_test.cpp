@@ -7,12 +7,18 @@
 #include "scripts/business/office/office_visits.h"
 #include "scripts/business/records/business_employee_data.h"
 #include "scripts/business/screens/business_details_actions.h"
+#include "scripts/business/screens/business_employees_list.h"
 #include "scripts/business/screens/business_money_popups.h"
 #include "scripts/business/screens/business_office_locations.h"
+#include "scripts/business/screens/create_product_popup.h"
+#include "scripts/business/screens/design_logo_popup.h"
+#include "scripts/business/screens/purchase_product_ingredients_popup.h"
+#include "scripts/business/screens/shares_and_investors.h"
 #include "scripts/business/screens/start_business_popup.h"
 #include "scripts/foundation/globals.h"
 #include "scripts/foundation/shared_constants.h"
 #include "scripts/foundation/sharing_service.h"
+#include "scripts/foundation/views/ui_view_service.h"
 #include "scripts/main_screen/game_manager.h"
 #include "tests/support/life.h"
 #include "tests/support/screens.h"
@@ -183,6 +189,7 @@ TEST(BusinessOfficeScreens, EachScreenShowsThePictureItSharesInItsOwnHolder)
     const auto item = New<BusinessItemData>();
     item->SetTitle("Counter");
     business->AddToOfficeItems(item);
+    const auto product = ArrangeSellingProduct(*business);
     // Opens the screen and hands back its view.
     using Opens = std::function<UIView*()>;
     const auto opened = []<class View>(auto open) -> Opens {
@@ -208,6 +215,19 @@ TEST(BusinessOfficeScreens, EachScreenShowsThePictureItSharesInItsOwnHolder)
                      [&] { BusinessLoadProductIntoItemPopupController(item).SetupControllerAndSpawnView(); })},
         {"found", opened.operator()<StartBusinessPopupView>(
                       [] { StartBusinessPopupController().SetupControllerAndSpawnView(); })},
+        {"ingredients", opened.operator()<BusinessPurchaseProductIngredientsPopupView>([&] {
+             BusinessPurchaseProductIngredientsPopupController(product, false).SetupControllerAndSpawnView();
+         })},
+        {"hire", opened.operator()<HireNewEmployeePopupView>(
+                     [] { HireNewEmployeePopupController().SetupControllerAndSpawnView(); })},
+        {"new product", opened.operator()<CreateProductPopupView>(
+                            [] { CreateProductPopupController(false).SetupControllerAndSpawnView(); })},
+        {"logo", opened.operator()<DesignLogoPopupView>(
+                     [] { DesignLogoPopupController("Two Doors", true).SetupControllerAndSpawnView(); })},
+        {"shares", opened.operator()<BusinessSharesAndInvestorsView>(
+                       [] { UIViewService::InstantiateView_BusinessSharesAndInvestors(); })},
+        {"companies for sale",
+         opened.operator()<BusinessPurchaseBusinessView>([] { UIViewService::InstantiatePopup_PurchaseBusiness(); })},
     };
     for (const auto& [name, open] : screens) {
         SCOPED_TRACE(name);

@@ -756,6 +756,25 @@ TEST(BusinessProductScreens, TheNewProductsNameFieldIsInSightOnTheSmallestPhone)
     engine::Inspector::Resize(390, 844);
 }
 
+// A kind's requirements read a line each, every line but the employee's ending in a blank and a break, so a kind that
+// needs no employee keeps its last break.
+TEST(BusinessProductScreens, ANewProductsKindsListTheirRequirementsLineByLine)
+{
+    GivenLife(30);
+    ArrangeBusiness("Plain Loaf", BusinessType::CoffeeShop, 30'000);
+    CreateProductPopupController(false).SetupControllerAndSpawnView();
+    test::StepSeconds(0.5f);
+    const auto requirements = [](std::string_view row) {
+        const auto control = engine::Inspector::FindByName(row);
+        return control ? control->widget.GetText("subtitle") : "no row " + std::string(row);
+    };
+    EXPECT_EQ(requirements("ProductCoffee"), "Item: Coffee Machine \nResource: Coffee Beans \nEmployee: Barista");
+    EXPECT_EQ(requirements("ProductCake"), "Item: Food Display Fridge \nResource: Cake Ingredients \n");
+    const BusinessProductStruct free("Plain", BusinessProductType::Coffee, BusinessItemType::Other,
+                                     BusinessProductResourceIngredientType::None, BusinessEmployeeType::None, "", {});
+    EXPECT_EQ(CreateProductPopupView::ParseTextRequirements(free), "");
+}
+
 // As in renaming, only an absent or empty name is refused when a product is made: blanks are a name like any other.
 TEST(BusinessProductScreens, ANewProductMayBeNamedWithBlanksButNotWithNothing)
 {

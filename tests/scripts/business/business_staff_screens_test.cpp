@@ -49,6 +49,33 @@ TEST(BusinessStaffScreens, ASearchForCandidatesEndsWhileTheGamesTimeStandsStill)
     engine::Clock::SetTimeScale(1);
 }
 
+// Once a search has started neither button answers, while the list of kinds stays as it is: a tap still moves the tick,
+// though the search goes on for the kind first chosen.
+TEST(BusinessStaffScreens, DuringASearchTheButtonsAreOffAndTheTickStillMoves)
+{
+    GivenLife(35);
+    const auto business = ArrangeBusiness("Bean There", BusinessType::CoffeeShop, 100'000);
+    HireNewEmployeePopupController().SetupControllerAndSpawnView();
+    test::StepSeconds(1);
+    ASSERT_TRUE(test::Tap("Barista"));
+    ASSERT_TRUE(test::Tap("Search"));
+    auto* popup = engine::World::Find<HireNewEmployeePopupView>();
+    ASSERT_TRUE(popup);
+    EXPECT_FALSE(popup->Find("Close").IsEnabled());
+    EXPECT_FALSE(popup->Find("Search").IsEnabled());
+    ASSERT_TRUE(test::Tap("Cashier"));
+    test::StepFrames(2);
+    const auto ticked = [](std::string_view row) {
+        const auto control = engine::Inspector::FindByName(row);
+        return control && control->widget.GetFlag("selected");
+    };
+    EXPECT_TRUE(ticked("Cashier"));
+    EXPECT_FALSE(ticked("Barista"));
+    test::StepSeconds(4);
+    for (const auto& person : business->CandidateEmployees())
+        EXPECT_EQ(person->BusinessEmployeeData()->EmployeeType(), BusinessEmployeeType::Barista);
+}
+
 // The hire popup works without the office scene; it only needs a company in play. When that is gone by the time
 // Search is tapped, nothing starts and nothing changes.
 TEST(BusinessStaffScreens, ASearchWithoutACompanyInPlayStartsNothing)

@@ -36,4 +36,5 @@ Screen {
 
         ActionTile {}
     }
+    SharedPicture { objectName: "SharePicture" }
 }

@@ -47,4 +47,5 @@ Popup {
             LogoIconCell { objectName: "Icon5" }
         }
     }
+    SharedPicture { objectName: "SharePicture" }
 }

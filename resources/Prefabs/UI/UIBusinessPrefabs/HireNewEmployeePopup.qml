@@ -20,4 +20,5 @@ Popup {
         ListRow { selectable: true }
     }
     Label { objectName: "NoTypes"; visible: false; Layout.fillWidth: true; text: "This kind of business hires nobody."; muted: true; centered: true }
+    SharedPicture { objectName: "SharePicture" }
 }

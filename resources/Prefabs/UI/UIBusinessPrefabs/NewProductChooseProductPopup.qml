@@ -24,4 +24,5 @@ Popup {
     }
     SectionHeader { text: "Product Name" }
     TextField { objectName: "ProductName"; placeholder: "Enter a product name"; maxLength: 24 }
+    SharedPicture { objectName: "SharePicture" }
 }

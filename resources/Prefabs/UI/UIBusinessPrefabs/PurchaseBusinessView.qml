@@ -43,4 +43,5 @@ Screen {
             Button { objectName: "Purchase"; Layout.fillWidth: true; text: "Purchase" }
         }
     }
+    SharedPicture { objectName: "SharePicture" }
 }

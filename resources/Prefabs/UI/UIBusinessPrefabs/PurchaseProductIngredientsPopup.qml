@@ -31,4 +31,5 @@ Popup {
         }
     }
     Label { objectName: "NoOffers"; visible: false; Layout.fillWidth: true; text: "Nobody supplies this product."; muted: true; centered: true }
+    SharedPicture { objectName: "SharePicture" }
 }
