@@ -86,7 +86,7 @@ void CreateProductPopupView::LoadProductsData()
 
 void CreateProductPopupView::SetupDoMarketResearchTxt()
 {
-    Find("MarketResearch").SetText("Do Market Research (" + BusinessDataService::Money(MarketResearchPrice) + ")");
+    Find("MarketResearch").SetText("Do Market Research (" + BusinessDataService::Money(marketResearchPrice) + ")");
 }
 
 void CreateProductPopupView::RefreshUIMarketResearchText()
@@ -105,7 +105,7 @@ void CreateProductPopupView::DoMarketResearchBtnClicked()
     VibrationService::VibrateHaptic();
     // With no business in play there is no research seen to read: the account refuses the price with its own popup.
     if (!businessData || !businessData->HasSeenProductMarketResearch()) {
-        if (!FinancesDataService::TakeMoneyFromBusiness(businessData, MarketResearchPrice, false))
+        if (!FinancesDataService::TakeMoneyFromBusiness(businessData, marketResearchPrice, false))
             return;
         TovrennaEventsDispatcher::BusinessManager_OnSetupStatsPanelUI.Raise();
     }

@@ -24,8 +24,6 @@ public:
 // A company's first product cannot be put off: that popup has no close button.
 class CreateProductPopupView : public BasePopupView {
 public:
-    static constexpr int MarketResearchPrice = 3000;
-
     explicit CreateProductPopupView(CreateProductPopupModel model) : model(model) {}
 
     static std::string ParseTextRequirements(const BusinessProductStruct& product);
@@ -43,6 +41,8 @@ private:
     std::vector<BusinessProductStruct> products;
     std::string scrollViewText;
     Ref<BusinessData> businessData;
+    // The research of the company's type, in whole units of money, paid once.
+    int marketResearchPrice = 3000;
 };
 
 } // namespace TOVRENNA_FILES::Scripts

@@ -40,12 +40,30 @@ const engine::Prefab SharesPrefab = Registered<BusinessSharesAndInvestorsView>()
 const engine::Prefab PurchasePrefab = Registered<BusinessPurchaseBusinessView>();
 const engine::Prefab PartnersPrefab = Registered<BusinessPartnersInvestorsListView>();
 
-void Closes(UIView& view)
+void Shares(UIView& view)
 {
-    view.Find("Close").OnTap([&view] { CloseBusinessScreen(view.Owner()); });
     // The shared picture is shown in the screen that has a place for it.
     const bool holds = view.Root().Has("SharePicture");
     SharingService::SharePictureOnTap(view.Find("Share"), holds ? view.Find("SharePicture") : engine::Widget());
+}
+
+void Closes(UIView& view)
+{
+    view.Find("Close").OnTap([&view] { CloseBusinessScreen(view.Owner()); });
+    Shares(view);
+}
+
+// The full views keep the main screen they were opened over, absent in the office, for its close sound.
+void ClosesOver(UIView& view, const Handle<MainScreenView>& mainScreenView)
+{
+    view.Find("Close").OnTap([&view, mainScreenView] {
+        VibrationService::VibrateHaptic();
+        if (mainScreenView)
+            MainScreenView::CloseButtonSoundPlay();
+        UIViewService::DecreaseViewSortOrderIndex();
+        view.Owner().Destroy();
+    });
+    Shares(view);
 }
 
 std::string PartnerIcon(BusinessPartnerType type)
@@ -73,7 +91,8 @@ std::optional<engine::Color> BusinessSharesAndInvestorsView::SatisfactionColour(
 
 void BusinessSharesAndInvestorsView::Awake()
 {
-    Closes(*this);
+    mainScreenView = MainScreenView::Instance();
+    ClosesOver(*this, mainScreenView);
     InitData();
     SetupInvestorCells();
     SetupActionsCells();
@@ -146,7 +165,8 @@ void BusinessSharesAndInvestorsView::SetupIcon(const BusinessItemData& item, eng
 // A bare list, not announced as an open view and without a fade.
 void BusinessPurchaseBusinessView::Awake()
 {
-    Closes(*this);
+    mainScreenView = MainScreenView::Instance();
+    ClosesOver(*this, mainScreenView);
     InitData();
     SetupCells();
 }

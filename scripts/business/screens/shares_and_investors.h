@@ -33,6 +33,7 @@ private:
 
     std::vector<Ref<PartnerInvestor>> investorDatas;
     MenuEntries interactionsStructureData;
+    Handle<class MainScreenView> mainScreenView;
 };
 
 // Companies for sale. Buying a going concern is not part of the game, so the business menu never opens this list,
@@ -57,6 +58,7 @@ private:
     static void SetupIcon(const CellView& offer, engine::Widget image);
 
     std::vector<CellView> cellViews;
+    Handle<class MainScreenView> mainScreenView;
 };
 
 // Partners who would take a share of a company being founded, and a deal that puts one into the founding screen.
