@@ -158,13 +158,13 @@ void MainPopupView::FollowTheFight()
     if (GetMainPopupData()->ActivityInteractionType() != Fight)
         return;
     // The fight manager shows the result and ends the scene three seconds after a knock-out, and the popup goes with
-    // it; should the scene end some other way, the popup still goes a moment later. Only a fight's popup follows the
-    // knock-out and the player's fall: a person counts as killed by the player only while a fight popup is up, and the
-    // player falls only in a fist fight or in a town happening, whose popup comes after the fall. A popup of any other
-    // kind has nothing to close for.
+    // it; should the scene end some other way, the popup still goes after the same three seconds. Only a fight's popup
+    // follows the knock-out and the player's fall: a person counts as killed by the player only while a fight popup is
+    // up, and the player falls only in a fist fight or in a town happening, whose popup comes after the fall. A popup
+    // of any other kind has nothing to close for.
     FightManager::FightFinished.Subscribe(*this, [this] { CloseWindow(); });
-    NpcBaseCharacterState::OnPlayerKilledNPC.Subscribe(*this, [this] { CloseWindowWithDelay(4); });
-    PlayerBaseCharacterState::OnPlayerIsDead.Subscribe(*this, [this] { CloseWindowWithDelay(4); });
+    NpcBaseCharacterState::OnPlayerKilledNPC.Subscribe(*this, [this] { CloseWindowWithDelay(); });
+    PlayerBaseCharacterState::OnPlayerIsDead.Subscribe(*this, [this] { CloseWindowWithDelay(); });
 }
 
 void MainPopupView::SetupLayout()
@@ -478,6 +478,14 @@ void MainPopupView::CloseWindowWithActionStudio()
 void MainPopupView::CloseWindowWithDelay(float seconds)
 {
     After(seconds, [this] { CloseWindow(); });
+}
+
+void MainPopupView::DelayAction(Action action, float delay)
+{
+    After(delay, [action = std::move(action)] {
+        if (action)
+            action();
+    });
 }
 
 } // namespace TOVRENNA_FILES::Scripts

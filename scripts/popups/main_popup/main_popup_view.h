@@ -80,6 +80,8 @@ public:
     void CloseWindow();
     void CloseWindowWithActionStudio();
     void CloseWindowWithDelay(float seconds = 3);
+    // Runs the action, if there is one, once the delay in seconds has passed; it ends with the popup.
+    void DelayAction(Action action, float delay);
 
     // Two headed pick lists. A text list holds one choice, whose label is what comes before "IDENTITY:"; a list of
     // members or equipment picks any number of units, in the order they are ticked.

@@ -38,12 +38,15 @@ bool WasShown(const std::string& qKey)
            (engine::SaveStore::Exists(qKey) || engine::SaveStore::Load(QuestionsService::ShownFlagKey(qKey), false));
 }
 
-// The preconditions are in the life, and are asked first; whether it was shown is asked of the files.
-bool Fits(const QuestionDataModel& question)
+// A question new to the life fits when the life meets what it asks. A question about someone asks it in the form that
+// says in the log whether it passed.
+bool Fits(const QuestionDataModel& question, bool isAboutSomeone = false)
 {
-    return CharacterPreconditionService::CheckMainCharacterPreconditionsRequired(
-               question.preconditionsRequiredTypes()) &&
-           !WasShown(question.qKey());
+    if (WasShown(question.qKey()))
+        return false;
+    const auto& required = question.preconditionsRequiredTypes();
+    return isAboutSomeone ? CharacterPreconditionService::CheckMainCharacterPreconditionsRequired_Configured(required)
+                          : CharacterPreconditionService::CheckMainCharacterPreconditionsRequired(required);
 }
 
 Ref<QuestionDataModel> QuestionAt(int position, const QuestionsService::Questions& questions)
@@ -85,11 +88,11 @@ bool QuestionsService::CheckQuestion_Configured(int position, const Questions& q
     const Ref<QuestionDataModel> question = QuestionAt(position, questionsData);
     if (!question)
         return true;
+    if (!Fits(*question, true))
+        return false;
     const std::string& role = question->interactionCharacterTypeNeeded();
     if (role.empty())
         return doesNeedRegularCheckAfter && CheckQuestionSpecific(question);
-    if (!Fits(*question))
-        return false;
 
     const Ref<TovrennaCharacter> person = QuestionCast::FindPersonFor(role);
     if (!person || person->FirstName().empty() || person->LastName().empty())

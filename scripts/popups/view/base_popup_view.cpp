@@ -5,6 +5,9 @@
 
 namespace TOVRENNA_FILES::Scripts {
 
+// The popup's canvas already stands at the stacking index of its spawn: our spawner gives a canvas its sorting order
+// as it places it in the window, which is where the engine sorts canvases, so the base does not set it again at the
+// first update, and two popups made in one frame keep the order in which they were made.
 void BasePopupView::BaseInitialize(float fadeSeconds)
 {
     _fadeDuration = fadeSeconds;

@@ -101,6 +101,23 @@ TEST_F(FightPopup, WithoutAStageTheAnswerIsAllThereIs)
     EXPECT_LT(rival->CharacterRelationshipsData()->RelationshipWithMainCharacterStat(), 50);
 }
 
+// Whichever side falls, the fight's popup goes three seconds later, whether or not a fight's scene ends it first.
+TEST_F(FightPopup, AKnockOutOrAFallClosesThePopupThreeSecondsLater)
+{
+    for (const auto& fall : {std::function<void()>([] { NpcBaseCharacterState::OnPlayerKilledNPC.Raise(); }),
+                             std::function<void()>([] { PlayerBaseCharacterState::OnPlayerIsDead.Raise(); })}) {
+        Challenge();
+        ASSERT_TRUE(Popup());
+        fall();
+        test::StepSeconds(2.8f);
+        EXPECT_TRUE(Popup());
+        test::StepSeconds(0.4f);
+        EXPECT_FALSE(Popup());
+        QueuesDispatcher::ClearMainPopupQueue();
+        test::StepFrames(2);
+    }
+}
+
 // Above three answers the picture gives up height, so that the rings and their names are in sight without scrolling;
 // on the smallest screen the picture is as short as it goes.
 TEST_F(FightPopup, TheChallengeKeepsItsRingsInSightAboveItsAnswers)

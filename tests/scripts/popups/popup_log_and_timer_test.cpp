@@ -76,5 +76,20 @@ TEST_F(PopupLogAndTimer, ACountdownShowsTheSecondsLeftAndStopsAtZero)
     EXPECT_FALSE(view.Find("Timer").IsVisible());
 }
 
+// A delayed action waits its seconds and runs once; none at all is simply nothing to run.
+TEST_F(PopupLogAndTimer, ADelayedActionRunsOnceItsSecondsHavePassed)
+{
+    MainPopupView& view = Open(ActivityInteractionSceneType::DefaultScene);
+    int runs = 0;
+    view.DelayAction([&runs] { ++runs; }, 1.5f);
+    view.DelayAction({}, 0.5f);
+    test::StepSeconds(1.3f);
+    EXPECT_EQ(runs, 0);
+    test::StepSeconds(0.4f);
+    EXPECT_EQ(runs, 1);
+    test::StepSeconds(2);
+    EXPECT_EQ(runs, 1);
+}
+
 } // namespace
 } // namespace TOVRENNA_FILES::Scripts

@@ -1,3 +1,5 @@
+#include "engine/core/log.h"
+#include "engine/storage/save_store.h"
 #include "scripts/character/life/life_event_service.h"
 #include "scripts/character/records/pet_data.h"
 #include "scripts/character/services/character_precondition_service.h"
@@ -80,6 +82,32 @@ TEST_F(YearlyQuestions, ThePopupCarriesTheQuestionsCountOfAnswers)
     test::StepSeconds(0.4f);
     EXPECT_TRUE(test::Shows("Fine"));
     EXPECT_TRUE(test::Shows("Not really"));
+}
+
+// A question about someone says in the log whether the life meets what it asks, but only of a question that is still
+// new to the life: one already shown is turned away before anything else is asked of it.
+TEST_F(YearlyQuestions, TheConfiguredCheckAsksWhetherItWasShownBeforeItWeighsThePreconditions)
+{
+    std::vector<std::string> lines;
+    engine::SetLogSink([&](std::string_view line) { lines.emplace_back(line); });
+    const auto working = Question("working");
+    working->SetpreconditionsRequiredTypes({PreconditionRequiredType::Cond_haveJob});
+    EXPECT_FALSE(QuestionsService::CheckQuestion_Configured(1, {working}, true));
+    EXPECT_THAT(lines, testing::Contains("pass preconditions FAIL"));
+
+    lines.clear();
+    engine::SaveStore::Save(QuestionsService::ShownFlagKey("working"), true);
+    EXPECT_FALSE(QuestionsService::CheckQuestion_Configured(1, {working}, true));
+    EXPECT_THAT(lines, testing::Not(testing::Contains(testing::HasSubstr("pass preconditions"))));
+
+    lines.clear();
+    player->CharacterPersonalData()->AddToMyPreconditionsTypeList(PreconditionRequiredType::Cond_haveJob);
+    const auto hired = Question("hired");
+    hired->SetpreconditionsRequiredTypes({PreconditionRequiredType::Cond_haveJob});
+    EXPECT_TRUE(QuestionsService::CheckQuestion_Configured(1, {hired}, true));
+    engine::SetLogSink(nullptr);
+    EXPECT_THAT(lines, testing::Contains("pass preconditions SUCCESS"));
+    EXPECT_EQ(Queue().size(), 1u);
 }
 
 TEST_F(YearlyQuestions, ARoleIsPlayedOnlyBySomeoneSuitableWhoIsAround)
