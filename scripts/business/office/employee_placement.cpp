@@ -135,15 +135,32 @@ void ChooseEmployeeToBePlacedPopupView::Awake()
     SharingService::SharePictureOnTap(Find("Share"), Find("SharePicture"));
     Find("Assign").OnTap([this] { MainBtnClicked(); });
     _businessData = BusinessDataService::GetCurrentAccessingBusinessData();
+    InitData();
+    SetupView();
+    SetupEmployeeCells();
+}
+
+// The hired employees whose job needs exactly this kind of piece, placed ones included.
+void ChooseEmployeeToBePlacedPopupView::InitData()
+{
+    const auto business = BusinessDataService::GetCurrentAccessingBusinessData();
     // With no company open there is no list to speak of, and the no-employees line stays as the template has it.
-    if (_businessData) {
-        for (const auto& person : _businessData->HiredEmployees())
-            if (person->BusinessEmployeeData() &&
-                person->BusinessEmployeeData()->RequiredBusinessItemType() == item->ItemType())
-                _generalCharacters.push_back(person);
-        Find("NoEmployees").SetVisible(_generalCharacters.empty());
-    }
+    if (!business)
+        return;
+    for (const auto& person : business->HiredEmployees())
+        if (person->BusinessEmployeeData() &&
+            person->BusinessEmployeeData()->RequiredBusinessItemType() == item->ItemType())
+            _generalCharacters.push_back(person);
+    Find("NoEmployees").SetVisible(_generalCharacters.empty());
+}
+
+void ChooseEmployeeToBePlacedPopupView::SetupView()
+{
     Find("EquipmentType").SetText(TovrennaUtilities::SplitCamelCase(engine::NameOf(item->ItemType())));
+}
+
+void ChooseEmployeeToBePlacedPopupView::SetupEmployeeCells()
+{
     Find("Employees").SetRows(static_cast<int>(_generalCharacters.size()), [this](Widget row, int index) {
         const auto& person = _generalCharacters.at(index);
         const auto& job = person->BusinessEmployeeData();
@@ -153,8 +170,13 @@ void ChooseEmployeeToBePlacedPopupView::Awake()
             .Set("selected", person->IdentityString() == _scrollViewText)
             .SetName(fmt::format("Employee{}", index))
             .OnTap([this, index] { CellClicked(index); });
-        ShowPortrait(person, row);
+        SetupAvatar(person, row);
     });
+}
+
+void ChooseEmployeeToBePlacedPopupView::SetupAvatar(const Ref<TovrennaCharacter>& person, Widget image)
+{
+    ShowPortrait(person, image);
 }
 
 void ChooseEmployeeToBePlacedPopupView::CellClicked(int index)

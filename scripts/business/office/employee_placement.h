@@ -48,8 +48,14 @@ class ChooseEmployeeToBePlacedPopupView : public BasePopupView {
 public:
     explicit ChooseEmployeeToBePlacedPopupView(Ref<BusinessItemData> item) : item(std::move(item)) {}
 
+    // The employee's portrait in a cell's picture.
+    static void SetupAvatar(const Ref<TovrennaCharacter>& person, engine::Widget image);
+
 private:
     void Awake() override;
+    void InitData();
+    void SetupView();
+    void SetupEmployeeCells();
     void CellClicked(int index);
     void MainBtnClicked();
 

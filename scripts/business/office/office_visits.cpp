@@ -56,30 +56,63 @@ void ChooseEmployeePlaceLocationWorkstationPopupController::SpawnOffices(const R
 void ChooseEmployeePlaceLocationWorkstationPopupView::Awake()
 {
     BaseInitialize(0.1f);
-    const bool isWorkstation = model.PopupType == ChoosePopupType::ChooseWorkstation;
-    Root().Set("title", isWorkstation ? "Choose Workstation" : "Choose Location");
     Find("Close").OnTap([this] { Owner().Destroy(); });
     Find("Choose").OnTap([this] { ChooseBtnClicked(); });
-    if (model.PopupType == ChoosePopupType::ChooseOfficeSpawnLocation && model.BusinessDataInfo)
-        model.BuildingSpawnOfficeDatas = model.BusinessDataInfo->Offices();
-    if (isWorkstation) {
-        // A workstation's key carries the placement's saved id after its UID: two pieces of one kind share the UID.
-        for (const auto& item : model.BusinessItemDatas)
-            _chosenDatas.push_back(item->Title() + std::string(Identity) + item->UID() + "/" + item->SavedItemUID());
-        Find("Entries").SetRows(static_cast<int>(model.BusinessItemDatas.size()), [this](Widget row, int index) {
-            const auto& item = *model.BusinessItemDatas.at(index);
-            row.SetText(item.Title() + (item.IsItemPlaced() ? " (Placed)" : ""))
-                .SetImage(item.IconPath())
-                .SetName(fmt::format("Entry{}", index))
-                .Set("selected", _chosenDatas.at(index) == _scrollViewText)
-                .OnTap([this, index] { CellClickedWithString(index); });
-        });
-        return;
+    switch (model.PopupType) {
+    case ChoosePopupType::ChooseOffice:
+        Root().Set("title", "Choose Location");
+        GenerateData_Offices();
+        SetScrollView_Offices();
+        break;
+    case ChoosePopupType::ChooseWorkstation:
+        Root().Set("title", "Choose Workstation");
+        GenerateData_Items();
+        SetScrollView_Items();
+        break;
+    case ChoosePopupType::ChooseOfficeSpawnLocation:
+        Root().Set("title", "Choose Location");
+        GenerateData_SpawnOffices();
+        SetScrollView_SpawnOffices();
+        break;
     }
-    for (const auto& office : Offices())
+}
+
+void ChooseEmployeePlaceLocationWorkstationPopupView::GenerateData_Offices()
+{
+    for (const auto& office : model.BuildingOfficeDatas)
         _chosenDatas.push_back(office->Title() + std::string(Identity) + office->UID());
-    Find("Entries").SetRows(static_cast<int>(Offices().size()), [this](Widget row, int index) {
-        const auto& office = *Offices().at(index);
+}
+
+void ChooseEmployeePlaceLocationWorkstationPopupView::GenerateData_Items()
+{
+    // A workstation's key carries the placement's saved id after its UID: two pieces of one kind share the UID.
+    for (const auto& item : model.BusinessItemDatas)
+        _chosenDatas.push_back(item->Title() + std::string(Identity) + item->UID() + "/" + item->SavedItemUID());
+}
+
+void ChooseEmployeePlaceLocationWorkstationPopupView::GenerateData_SpawnOffices()
+{
+    if (model.BusinessDataInfo)
+        model.BuildingSpawnOfficeDatas = model.BusinessDataInfo->Offices();
+    for (const auto& office : model.BuildingSpawnOfficeDatas)
+        _chosenDatas.push_back(office->Title() + std::string(Identity) + office->UID());
+}
+
+void ChooseEmployeePlaceLocationWorkstationPopupView::SetScrollView_Offices()
+{
+    SetScrollView_OfficeCells(model.BuildingOfficeDatas);
+}
+
+void ChooseEmployeePlaceLocationWorkstationPopupView::SetScrollView_SpawnOffices()
+{
+    SetScrollView_OfficeCells(model.BuildingSpawnOfficeDatas);
+}
+
+void ChooseEmployeePlaceLocationWorkstationPopupView::SetScrollView_OfficeCells(
+    const std::vector<Ref<BuildingOfficeData>>& offices)
+{
+    Find("Entries").SetRows(static_cast<int>(offices.size()), [this, &offices](Widget row, int index) {
+        const auto& office = *offices.at(index);
         row.SetText(fmt::format("{} Building #: {}", office.Title(), office.BuildingNumber()))
             .SetImage("Icons/BusinessIcons/Offices/Exterior/" + office.ExteriorIcon())
             .SetName(fmt::format("Entry{}", index))
@@ -88,10 +121,16 @@ void ChooseEmployeePlaceLocationWorkstationPopupView::Awake()
     });
 }
 
-const std::vector<Ref<BuildingOfficeData>>& ChooseEmployeePlaceLocationWorkstationPopupView::Offices() const
+void ChooseEmployeePlaceLocationWorkstationPopupView::SetScrollView_Items()
 {
-    return model.PopupType == ChoosePopupType::ChooseOfficeSpawnLocation ? model.BuildingSpawnOfficeDatas
-                                                                         : model.BuildingOfficeDatas;
+    Find("Entries").SetRows(static_cast<int>(model.BusinessItemDatas.size()), [this](Widget row, int index) {
+        const auto& item = *model.BusinessItemDatas.at(index);
+        row.SetText(item.Title() + (item.IsItemPlaced() ? " (Placed)" : ""))
+            .SetImage(item.IconPath())
+            .SetName(fmt::format("Entry{}", index))
+            .Set("selected", _chosenDatas.at(index) == _scrollViewText)
+            .OnTap([this, index] { CellClickedWithString(index); });
+    });
 }
 
 void ChooseEmployeePlaceLocationWorkstationPopupView::CellClickedWithString(int index)

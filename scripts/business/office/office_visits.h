@@ -56,9 +56,15 @@ public:
 
 private:
     void Awake() override;
+    void GenerateData_Offices();
+    void GenerateData_Items();
+    void GenerateData_SpawnOffices();
+    void SetScrollView_Offices();
+    void SetScrollView_Items();
+    void SetScrollView_SpawnOffices();
+    void SetScrollView_OfficeCells(const std::vector<Ref<BuildingOfficeData>>& offices);
     void CellClickedWithString(int index);
     void ChooseBtnClicked();
-    const std::vector<Ref<BuildingOfficeData>>& Offices() const;
 
     ChooseEmployeePlaceLocationWorkstationPopupModel model;
     std::vector<std::string> _chosenDatas;
