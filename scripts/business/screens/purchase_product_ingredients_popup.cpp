@@ -56,8 +56,22 @@ void BusinessPurchaseProductIngredientsPopupView::Awake()
 {
     BaseInitialize(0.1f);
     businessData = BusinessDataService::GetCurrentAccessingBusinessData();
+    LoadProductsData();
+    SetScrollView();
+    Find("Buy").OnTap([this] { MainBtnClicked(); });
+    Find("Close").OnTap([this] { Owner().Destroy(); });
+    SharingService::SharePictureOnTap(Find("Share"), Find("SharePicture"));
+}
+
+// Five offers, drawn anew at every opening.
+void BusinessPurchaseProductIngredientsPopupView::LoadProductsData()
+{
     productIngredients =
         BusinessProductService::GenerateProductIngredientsAndSuppliers(*model.AccessingBusinessProduct);
+}
+
+void BusinessPurchaseProductIngredientsPopupView::SetScrollView()
+{
     // Rows are made from the offers and keep no authored row on show, so a product that no supplier sells says so in
     // that row's place rather than leave a blank sheet over its Buy button, and its caption promises no suppliers.
     Find("NoOffers").SetVisible(productIngredients.empty());
@@ -75,9 +89,6 @@ void BusinessPurchaseProductIngredientsPopupView::Awake()
             .SetSelected(offer.UID() == scrollViewText)
             .OnTap([this, index] { CellClicked(index); });
     });
-    Find("Buy").OnTap([this] { MainBtnClicked(); });
-    Find("Close").OnTap([this] { Owner().Destroy(); });
-    SharingService::SharePictureOnTap(Find("Share"), Find("SharePicture"));
 }
 
 void BusinessPurchaseProductIngredientsPopupView::CellClicked(int index)

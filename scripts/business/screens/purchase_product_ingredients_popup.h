@@ -35,6 +35,8 @@ public:
 
 private:
     void Awake() override;
+    void LoadProductsData();
+    void SetScrollView();
     void CellClicked(int index);
     void MainBtnClicked();
     void Buy(const Ref<BusinessProductIngredient>& offer);
