@@ -190,6 +190,17 @@ void HireNewEmployeePopupView::Awake()
     businessData = BusinessDataService::GetCurrentAccessingBusinessData();
     if (businessData)
         employeeTypes = BusinessEmployeeService::LoadEmployeeTypesPerBusinessType(businessData->BusinessCategory());
+    SetScrollView();
+    Find("Search").OnTap([this] { MainBtnClicked(); });
+    Find("Close").OnTap([this] {
+        if (!searching)
+            Owner().Destroy();
+    });
+    SharingService::SharePictureOnTap(Find("Share"), Find("SharePicture"));
+}
+
+void HireNewEmployeePopupView::SetScrollView()
+{
     // The kit's rows keep no template cell that an empty list would leave on show, so a kind of business that hires
     // nobody shows the muted line in the cell's place.
     Find("NoTypes").SetVisible(employeeTypes.empty());
@@ -200,12 +211,6 @@ void HireNewEmployeePopupView::Awake()
             .SetSelected(type == chosen)
             .OnTap([this, index] { CellClicked(index); });
     });
-    Find("Search").OnTap([this] { MainBtnClicked(); });
-    Find("Close").OnTap([this] {
-        if (!searching)
-            Owner().Destroy();
-    });
-    SharingService::SharePictureOnTap(Find("Share"), Find("SharePicture"));
 }
 
 void HireNewEmployeePopupView::CellClicked(int index)

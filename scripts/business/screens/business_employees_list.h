@@ -116,6 +116,7 @@ public:
 class HireNewEmployeePopupView : public BasePopupView {
 private:
     void Awake() override;
+    void SetScrollView();
     void CellClicked(int index);
     void MainBtnClicked();
     Routine StartLoading();

@@ -57,15 +57,7 @@ void CreateProductPopupView::Awake()
     BaseInitialize(0.1f);
     businessData = BusinessDataService::GetCurrentAccessingBusinessData();
     LoadProductsData();
-    Find("Products").SetRows(engine::Count(products), [this](Widget cell, int index) {
-        const BusinessProductStruct& product = products.at(index);
-        cell.SetName("Product" + TovrennaUtilities::RemoveSpacesString(product.Title))
-            .SetText(product.Title)
-            .Set("subtitle", ParseTextRequirements(product))
-            .SetImage(product.IconImg)
-            .SetSelected(product.Title == scrollViewText)
-            .OnTap([this, index] { CellClicked(index); });
-    });
+    SetScrollView();
     if (businessData && businessData->HasSeenProductMarketResearch())
         RefreshUIMarketResearchText();
     else
@@ -75,6 +67,19 @@ void CreateProductPopupView::Awake()
     SharingService::SharePictureOnTap(Find("Share"), Find("SharePicture"));
     if (!model.IsFirstTimeShown)
         Find("Close").OnTap([this] { Owner().Destroy(); });
+}
+
+void CreateProductPopupView::SetScrollView()
+{
+    Find("Products").SetRows(engine::Count(products), [this](Widget cell, int index) {
+        const BusinessProductStruct& product = products.at(index);
+        cell.SetName("Product" + TovrennaUtilities::RemoveSpacesString(product.Title))
+            .SetText(product.Title)
+            .Set("subtitle", ParseTextRequirements(product))
+            .SetImage(product.IconImg)
+            .SetSelected(product.Title == scrollViewText)
+            .OnTap([this, index] { CellClicked(index); });
+    });
 }
 
 // The kinds of product of the company's category, in the catalogue's order.

@@ -32,6 +32,7 @@ public:
 private:
     void Awake() override;
     void LoadProductsData();
+    void SetScrollView();
     void SetupDoMarketResearchTxt();
     void CellClicked(int index);
     void DoMarketResearchBtnClicked();
