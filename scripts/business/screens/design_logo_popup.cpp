@@ -96,11 +96,12 @@ void DesignLogoPopupView::Awake()
     HighlightButton(Background);
     RefreshPreview();
 
-    Find("Colors").SetRows(engine::Count(ColorsData), [this](Widget cell, int index) {
-        cell.SetName("Color" + std::to_string(index)).SetColor(ColorsData.at(index)).OnTap([this, index] {
-            CellClicked_Colors(index);
-        });
-    });
+    SetScrollView_Icons();
+    SetScrollView_Colors();
+}
+
+void DesignLogoPopupView::SetScrollView_Icons()
+{
     const int rows = (engine::Count(IconsData) + IconsPerRow - 1) / IconsPerRow;
     Find("Icons").SetRows(rows, [this](Widget row, int rowIndex) {
         for (int column = 0; column < IconsPerRow; ++column) {
@@ -114,6 +115,15 @@ void DesignLogoPopupView::Awake()
             // The preview shows the picture chosen; the grid marks none.
             cell.Set("icon", path).OnTap([this, index] { CellClicked_Icons(index); });
         }
+    });
+}
+
+void DesignLogoPopupView::SetScrollView_Colors()
+{
+    Find("Colors").SetRows(engine::Count(ColorsData), [this](Widget cell, int index) {
+        cell.SetName("Color" + std::to_string(index)).SetColor(ColorsData.at(index)).OnTap([this, index] {
+            CellClicked_Colors(index);
+        });
     });
 }
 

@@ -39,6 +39,8 @@ private:
     void Awake() override;
     void ShowDesign(const class BusinessLogoDesign& design);
     void HighlightButton(int btnNum);
+    void SetScrollView_Icons();
+    void SetScrollView_Colors();
     void CellClicked_Icons(int index);
     void CellClicked_Colors(int index);
     void RefreshPreview() const;
