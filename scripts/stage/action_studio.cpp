@@ -716,6 +716,8 @@ NPCCharacter* ActionStudio::PlacePairOnSet(std::pair<Ref<TovrennaCharacter>, std
             npc->Machine().SetDoesHaveToChase(false);
     InitializeCharacterNPCs();
     NPCCharacter* seated = _npcsToInteractWith.empty() ? nullptr : _npcsToInteractWith.front().Get();
+    // The bubble is not turned to the filming camera: our engine draws a bubble flat over the picture of the camera
+    // that sees its character, so it always faces that camera.
     if (seated)
         seated->SpeechBubble().ActivateSpeechBubbleAndHideNew(std::string(line));
     return seated;
@@ -942,7 +944,7 @@ void ActionStudio::SpawnPetNPC(const Ref<PetCharacter>& petCharacter, const Obje
     if (!pos)
         return;
     _petNPCObj->SetActive(true);
-    PetNPCCharacter& pet = PetNPCCharacter::Spawn(petCharacter, &*_petNPCObj);
+    PetNPCCharacter& pet = PetNPCCharacter::Spawn(petCharacter, &*_studioHolderObj);
     pet.Owner().SetPosition(pos->Position());
     pet.Owner().SetRotation(pos->Rotation());
     _petObj = pet.Owner();

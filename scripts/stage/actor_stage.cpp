@@ -30,6 +30,8 @@ std::pair<Ref<TovrennaCharacter>, Ref<TovrennaCharacter>> CastOfTheScene()
                 continue;
             if (!director && member->CharacterRelationshipsData()->RelationType() == RelationshipType::ActorDirector)
                 director = member;
+            // The director is not also taken as the co-star, whatever the title: one person would stand on both
+            // points of the set at once, an obvious fault mended.
             else if (!coStar &&
                      engine::Contains(engine::ToLower(member->CharacterOccupationData()->OccupationTitle()), "actor"))
                 coStar = member;

@@ -185,7 +185,8 @@ void ActionStudio::ProcessActionStudioAnimation(ActivityInteractionSceneType act
     case Hunting: RunAnimation(Posed({BodyGestureType::Fishing, false})); return;
     case BecameFamous: RunAnimation(MadeInteraction<InteractionBecameFamous>()); return;
     // A celebrity on a couch or at a signing table stays seated for the show, drinking: the standing poses of the
-    // social-media shows would lift them out of the seat.
+    // social-media shows would lift them out of the seat and leave them standing in the furniture, an obvious fault
+    // mended.
     case FameBG:
         if (_playerPos && _playerPos->Tag() == "Seat" && _actionStudioScenarioSo &&
             _actionStudioScenarioSo->Name().starts_with("AS_SO_InteractionFame"))

@@ -144,7 +144,8 @@ void ActionStudio::InitializeAndSetupInteractiveScenarioWarlordActiveMission()
     _npcObj->SetActive(true);
     _playerObj->SetActive(false);
     ToggleMoveFloor(false);
-    // The stage's invisible bounds would stop every shell on a field of sixty metres, which the camera sees whole.
+    // The stage's invisible bounds would stop every shell on a field of sixty metres, which the camera sees whole: a
+    // tank battle whose shots never reach the other side is an obvious fault, mended by hiding them for it too.
     ToggleShowWalls(false);
     SetFarClip(600);
     // A field of small figures, shots and smoke: one filtering pass smooths its edges for a third of what the
@@ -218,9 +219,7 @@ Object* ActionStudio::CreateTankUnitAtCoords(int unitIndex, Object& transformPar
         return nullptr;
     }
     const Object& slot = *points[unitIndex];
-    // It ends under the set root, whatever parent it is made for, so it is made there at once.
-    (void)transformParent;
-    Object* tank = engine::Prefab::Spawn(asset->GetMainPrefabHolder(), RootObjectOfPrefab.Get());
+    Object* tank = engine::Prefab::Spawn(asset->GetMainPrefabHolder(), &transformParent);
     if (!tank)
         return nullptr;
     tank->SetPosition(slot.Position());
@@ -231,6 +230,7 @@ Object* ActionStudio::CreateTankUnitAtCoords(int unitIndex, Object& transformPar
         tank->Add<EnemyComp>();
     if (auto* machine = tank->Get<UnitTankStateMachine>())
         machine->SetPmcEquipment(equipment);
+    tank->SetParent(RootObjectOfPrefab.Get(), true);
     return tank;
 }
 

@@ -44,40 +44,6 @@ bool OwnsSmartphone()
     return owns;
 }
 
-class SignUpForSocialMediaPopupView : public BasePopupView {
-public:
-    explicit SignUpForSocialMediaPopupView(SignUpForSocialMediaPopupModel model) : model(std::move(model)) {}
-
-private:
-    void Awake() override
-    {
-        BaseInitialize(0.1f);
-        const Pitch pitch = PitchOf(model.Type);
-        Root()
-            .Set("title", std::string(pitch.title))
-            .SetText(std::string(pitch.text))
-            .SetImage(std::string(SocialMediaManager::IconOf(model.Type)));
-        Find("Audience").SetText(std::string(SocialMediaManager::AudienceOf(model.Type)));
-        Find("Close").OnTap([this] { Owner().Destroy(); });
-        Find("Share").OnTap(ShareScreen);
-        Find("SignUp").OnTap([this] { SignUp(); });
-    }
-
-    void SignUp()
-    {
-        VibrationService::VibrateHaptic();
-        if (!OwnsSmartphone()) {
-            SupportPopup::LoadAndShowSupportPopupInfo(
-                "Smartphone Required", "You need to purchase a smartphone for access. (Visit items shop)");
-            return;
-        }
-        SocialMediaManager::SignUpForPlatform(model.Type, model.UID);
-        Owner().Destroy();
-    }
-
-    SignUpForSocialMediaPopupModel model;
-};
-
 void OfferSignUp(SocialMediaType platform, std::string uid)
 {
     if (SocialMediaManager::IsAdultsOnly(platform) && CharacterService::GET_MainCharacterData()->Age() < 18)
@@ -108,7 +74,35 @@ const InteractionRows rows(InteractionMenu::SocialMediaPlatform,
 
 void SignUpForSocialMediaPopupController::SetupControllerAndSpawnView() const
 {
-    UIViewService::SpawnUIView<SignUpForSocialMediaPopupView>(Model.ViewPrefabPath, true, Model);
+    SignUpForSocialMediaPopupView::_viewController = *this;
+    UIViewService::SpawnUIView<SignUpForSocialMediaPopupView>(Model.ViewPrefabPath, true);
+}
+
+void SignUpForSocialMediaPopupView::Awake()
+{
+    const SignUpForSocialMediaPopupModel& model = controller.Model;
+    BaseInitialize(0.1f);
+    const Pitch pitch = PitchOf(model.Type);
+    Root()
+        .Set("title", std::string(pitch.title))
+        .SetText(std::string(pitch.text))
+        .SetImage(std::string(SocialMediaManager::IconOf(model.Type)));
+    Find("Audience").SetText(std::string(SocialMediaManager::AudienceOf(model.Type)));
+    Find("Close").OnTap([this] { Owner().Destroy(); });
+    Find("Share").OnTap(ShareScreen);
+    Find("SignUp").OnTap([this] { SignUp(); });
+}
+
+void SignUpForSocialMediaPopupView::SignUp()
+{
+    VibrationService::VibrateHaptic();
+    if (!OwnsSmartphone()) {
+        SupportPopup::LoadAndShowSupportPopupInfo("Smartphone Required",
+                                                  "You need to purchase a smartphone for access. (Visit items shop)");
+        return;
+    }
+    SocialMediaManager::SignUpForPlatform(controller.Model.Type, controller.Model.UID);
+    Owner().Destroy();
 }
 
 void InteractionSocialMediaService::ExecuteInteraction_Instagram(std::string uid) const

@@ -1,24 +1,43 @@
 #pragma once
 
 #include "scripts/fame/records/social_media_data.h"
+#include "scripts/popups/view/base_popup_view.h"
+
+#include <optional>
 
 namespace TOVRENNA_FILES::Scripts {
 
 struct SignUpForSocialMediaPopupModel {
-    static constexpr const char* ViewPrefabPath = "Prefabs/UI/UISocialMediaPopupsPrefabs/SignUpSocialMediaPopup";
+    SignUpForSocialMediaPopupModel(SocialMediaType type, std::string uid) : Type(type), UID(std::move(uid)) {}
 
+    std::string ViewPrefabPath = "Prefabs/UI/UISocialMediaPopupsPrefabs/SignUpSocialMediaPopup";
     SocialMediaType Type;
+    // Handed on to the window as it came with the request.
     std::string UID;
 };
 
 // Opens the window in which the player signs up for a platform.
 class SignUpForSocialMediaPopupController {
 public:
-    SignUpForSocialMediaPopupController(SocialMediaType type, std::string uid) : Model{type, std::move(uid)} {}
+    SignUpForSocialMediaPopupController(SocialMediaType type, std::string uid) : Model(type, std::move(uid)) {}
 
     void SetupControllerAndSpawnView() const;
 
     SignUpForSocialMediaPopupModel Model;
+};
+
+class SignUpForSocialMediaPopupView : public BasePopupView {
+public:
+    // The controller of the window made last: each window takes it as it is made, and the next one replaces it.
+    static inline std::optional<SignUpForSocialMediaPopupController> _viewController;
+
+    SignUpForSocialMediaPopupView() : controller(*_viewController) {}
+
+private:
+    void Awake() override;
+    void SignUp();
+
+    SignUpForSocialMediaPopupController controller;
 };
 
 } // namespace TOVRENNA_FILES::Scripts

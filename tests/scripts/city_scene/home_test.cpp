@@ -28,6 +28,7 @@
 #include "scripts/progression/skill_service.h"
 #include "scripts/progression/skills_data.h"
 #include "scripts/property/house/house_data_service.h"
+#include "scripts/property/house/manage_garage_house_asset_popup.h"
 #include "scripts/property/records/property_data.h"
 #include "tests/support/life.h"
 #include "tests/support/screens.h"
@@ -125,6 +126,9 @@ TEST_F(Home, TheGarageDoorOpensTheGarageOfTheHouseOnShow)
         InteractionHouseService().InteractWith_ExitToGarage(Player());
         test::StepSeconds(0.5f);
         EXPECT_TRUE(test::Shows(shown)) << shown;
+        // The window took the controller made at the door: from inside the home.
+        ASSERT_TRUE(ManageGarageHouseAssetPopupView::_viewController);
+        EXPECT_TRUE(ManageGarageHouseAssetPopupView::_viewController->Model.IsGarageFromHomeAccess);
     }
 }
 

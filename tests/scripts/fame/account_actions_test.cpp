@@ -8,6 +8,8 @@
 #include "scripts/details_actions/details/subjects/subjects.h"
 #include "scripts/fame/account/account_kit.h"
 #include "scripts/fame/account/people_kit.h"
+#include "scripts/fame/sign_up/interaction_social_media_service.h"
+#include "scripts/fame/sign_up/sign_up_for_social_media_popup.h"
 #include "scripts/fame/social/social_media_manager.h"
 #include "scripts/foundation/probability_and_randomizer_service.h"
 #include "scripts/foundation/tovrenna_events_dispatcher.h"
@@ -395,6 +397,18 @@ TEST(AccountPresentation, EveryPlatformButOnlyFansHasItsPostTitles)
         const std::string title = AccountInteraction::PresentationTitleOf(platform);
         EXPECT_NE(std::ranges::find(*titles, title), titles->end()) << engine::NameOf(platform);
     }
+}
+
+// Each sign-up window takes the controller of its own request, with the identifier handed on unchanged.
+TEST_F(AccountActions, TheSecondSignUpRequestLeavesItsControllerForTheWindow)
+{
+    InteractionSocialMediaService().ExecuteInteraction_Instagram("first-request");
+    InteractionSocialMediaService().ExecuteInteraction_Tiktok("second-request");
+    ASSERT_TRUE(SignUpForSocialMediaPopupView::_viewController);
+    EXPECT_EQ(SignUpForSocialMediaPopupView::_viewController->Model.Type, SocialMediaType::TikTok);
+    EXPECT_EQ(SignUpForSocialMediaPopupView::_viewController->Model.UID, "second-request");
+    EXPECT_EQ(SignUpForSocialMediaPopupView::_viewController->Model.ViewPrefabPath,
+              "Prefabs/UI/UISocialMediaPopupsPrefabs/SignUpSocialMediaPopup");
 }
 
 } // namespace

@@ -297,6 +297,8 @@ TEST_F(Stage, ABirthShowsTheFamilyWhoCanStandAndThePetWhenThereIsRoom)
         if (grownUps <= 6) {
             ASSERT_TRUE(studio->GetPetCharacter());
             EXPECT_EQ(studio->GetPetCharacter()->PetCharacterData->Name(), "Biscuit");
+            EXPECT_EQ(studio->GetPetCharacter()->Owner().Parent(), studio->GetRootObjectOfPrefab()->Parent())
+                << "the pet stands under the studio holder, beside the set";
         } else {
             EXPECT_FALSE(studio->GetPetCharacter());
         }
