@@ -28,6 +28,7 @@
 #include "scripts/sports/records/sport_team.h"
 #include "scripts/sports/records/sportsperson_profession.h"
 #include "scripts/stage/action_studio.h"
+#include "scripts/warlord/company/pmc_equipment_system.h"
 #include "scripts/warlord/company/pmc_personnel_system.h"
 #include "scripts/warlord/company/pmc_rival_company_system.h"
 #include "scripts/warlord/company/warlord_system.h"
@@ -421,7 +422,14 @@ void MainPopupView::ActivateProgressBar(bool shown, ProgressBarType type)
     if (!progressBar)
         return;
     switch (type) {
-    case ProgressBarType::WarlordBattlefield: UpdateProgressBar(); break;
+    case ProgressBarType::WarlordBattlefield: {
+        const auto company = CharacterService::GET_MainCharacterData()->UniqueProfessionWarlordData();
+        pmcPersonnelSystem = std::make_shared<PMCPersonnelSystem>(company);
+        pmcEquipmentSystem = std::make_shared<PMCEquipmentSystem>(company);
+        actionStudio = ActionStudio::Instance();
+        UpdateProgressBar();
+        break;
+    }
     case ProgressBarType::WarlordPassiveContract: StartChunkyProgressBar(); break;
     case ProgressBarType::ActorMovieSet: StartDefaultProgressBar(); break;
     }
@@ -512,7 +520,7 @@ void MainPopupView::UpdateProgressBar()
     double allies = 0, enemies = 0;
     const Ref<PMCMissionOrContract>& mission = PopupInteractiveScenarioFlow::ContractInUse();
     const PMCActiveMissionType type = mission ? mission->ActiveMissionType() : PMCActiveMissionType::None;
-    if (const ActionStudio* studio = ActionStudio::Instance();
+    if (const ActionStudio* studio = actionStudio.Get();
         studio && engine::IsOneOf(type, {PMCActiveMissionType::TankBattle, PMCActiveMissionType::RivalBattleAttack})) {
         if (type == PMCActiveMissionType::TankBattle) {
             for (const Ref<PMCEquipment>& item : studio->GetAllyEquipmentUnits())

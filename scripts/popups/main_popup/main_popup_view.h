@@ -10,8 +10,11 @@
 
 namespace TOVRENNA_FILES::Scripts {
 
+class ActionStudio;
 class PMCEquipment;
+class PMCEquipmentSystem;
 class PMCPersonnel;
+class PMCPersonnelSystem;
 class PMCUnit;
 class SocialMediaManager;
 class SportTeam;
@@ -225,6 +228,10 @@ private:
     bool hasProgressBarAlreadyStarted = false;
     ProgressBarType progressBarType = ProgressBarType::WarlordBattlefield;
     engine::Widget progressBar, sportsBar, slider;
+    // What a battle's bar weighs, made and found as the bar starts: the company's members and machines, and the stage.
+    std::shared_ptr<PMCPersonnelSystem> pmcPersonnelSystem;
+    std::shared_ptr<PMCEquipmentSystem> pmcEquipmentSystem;
+    engine::Handle<ActionStudio> actionStudio;
     float progressBarProgress = 0.5f;
     float progressOfProgressBar = 0;
     bool isPausedProgressBar = false;
