@@ -27,10 +27,13 @@ SupportingMainPopupController::SupportingMainPopupController()
         Model.SupportPopupData = QueuesDispatcher::DequeueSupportPopupQueue().As<SupportPopup>();
 }
 
-// Without a result of its own, no blank card is put up for a moment over the popup that the queue held instead, and so
-// no empty view waits two seconds before it goes (DestroyWithDelay).
+// Mended: without a record of its own the view would stand blank for two seconds before destroying itself
+// (DestroyWithDelay), over the main popup that the queue held instead, and take the taps meant for that popup's
+// answers. Without a record, no view is opened.
 void SupportingMainPopupController::SetupControllerAndSpawnView() const
 {
+    // Our view layer builds a view with arguments, so the view is given its controller as it is made, where a view
+    // made from a template alone would pick it up from a static slot (_viewControllerStaticTransitionalOnly).
     if (Model.SupportPopupData)
         UIViewService::SpawnUIView<SupportingMainPopupView>(Model.ViewPrefabPath, true, *this);
 }

@@ -1,11 +1,7 @@
 #include "scripts/popups/main_popup/header_panel.h"
 
 #include "engine/core/lists.h"
-#include "engine/core/log.h"
-#include "scripts/character/avatar/character_aging_logic.h"
 #include "scripts/character/avatar/face_booth.h"
-#include "scripts/character/avatar/photo_booth.h"
-#include "scripts/character/records/character_personal_data.h"
 #include "scripts/character/records/tovrenna_character.h"
 #include "scripts/popups/main_popup/main_popup_controller.h"
 
@@ -35,16 +31,6 @@ constexpr PopupType AboutAPerson[] = {AddNewFriend,
 constexpr engine::Color IllnessColor{0.53f, 0.26f, 0.06f};
 constexpr engine::Color AddictionColor{0.22f, 0.29f, 0.19f};
 
-// A baby or a toddler is shown by the picture of their first years. The portrait is put into a widget of the view,
-// so this step is the header's own rather than the controller's, which holds no widget of the view it opens.
-void SetupAvatarImage(const Ref<TovrennaCharacter>& person, engine::Widget image)
-{
-    if (person->Age() < CharacterAgingLogic::FirstAvatarAge)
-        engine::Log(fmt::format("Loading baby avatar for: {} at: {}", person->CharacterPersonalData()->FirstName(),
-                                person->CharacterVisualAvatarData()->BabyAvatarIconPath()));
-    ShowPortrait(person, image);
-}
-
 } // namespace
 
 void HeaderPanel::Show(const MainPopup& popup) const
@@ -64,7 +50,7 @@ void HeaderPanel::Show(const MainPopup& popup) const
     // once, with no half-second wait first: the wait only gave a portrait still being taken time to be written, and
     // here a portrait still to come fills the picture by itself once it is taken, whatever the popup did meanwhile.
     else if (engine::Has(AboutAPerson, popup.Type()) && popup.IsAboutSomeone())
-        SetupAvatarImage(popup.CharacterForPopup(), window.Set("badge", icon));
+        MainPopupController::SetupAvatarImage(popup.CharacterForPopup(), window.Set("badge", icon));
     else
         window.SetImage(icon);
 }

@@ -2,12 +2,17 @@
 #include "scripts/city_scene/combat/fight_manager.h"
 
 #include "engine/core/lists.h"
+#include "engine/core/log.h"
 #include "engine/core/run_wide.h"
 #include "engine/core/text.h"
 #include "engine/scene/world.h"
 #include "engine/storage/save_store.h"
+#include "scripts/character/avatar/character_aging_logic.h"
+#include "scripts/character/avatar/photo_booth.h"
 #include "scripts/character/character_service.h"
 #include "scripts/character/person.h"
+#include "scripts/character/records/character_personal_data.h"
+#include "scripts/character/records/tovrenna_character.h"
 #include "scripts/character/services/character_stats_data_service.h"
 #include "scripts/city_scene/combat/fight_manager.h"
 #include "scripts/foundation/globals.h"
@@ -20,6 +25,8 @@
 #include "scripts/popups/queues_dispatcher.h"
 #include "scripts/popups/supporting_main_popup.h"
 #include "scripts/progression/achievements_service.h"
+
+#include <fmt/format.h>
 
 namespace TOVRENNA_FILES::Scripts {
 
@@ -49,8 +56,9 @@ CharacterStatsDataService::Changes StatChangesOf(std::vector<int> stats, const T
 
 } // namespace
 
-// No icon stays none, since the folder alone is no picture of the icon table; the table's own glyphs ("emoji:",
-// "mdi:") are whole as they stand.
+// Mended: no icon stays none, where the folder alone would be looked up as a picture and reported missing, and a
+// name already under "QuestionIcons" is not put under it twice. The icon table of our interface layer also names
+// glyphs ("emoji:", "mdi:") in place of picture files; those are whole as they stand.
 std::string PopupIconPath(std::string_view iconImageName)
 {
     const auto has = [&](std::string_view part) { return engine::Contains(iconImageName, part); };
@@ -64,6 +72,9 @@ std::string PopupIconPath(std::string_view iconImageName)
 MainPopupController::MainPopupController()
 {
     const auto& queue = QueuesDispatcher::GetMainPopupQueue();
+    // Our save store writes on a writer thread, where a save is otherwise written at once: an achievement's
+    // announcement waits in the queue while its flag is written, and one whose flag could not be written is taken
+    // back here, before it is shown, so that no achievement is announced that the next run would forget.
     if (!queue.empty())
         AchievementsService::ConfirmBeforeShowing(queue.front());
     if (!queue.empty() && queue.front().As<MainPopup>())
@@ -73,6 +84,8 @@ MainPopupController::MainPopupController()
 void MainPopupController::SetupControllerAndSpawnView() const
 {
     if (Model.MainPopupData) {
+        // Our view layer builds a view with arguments, so the view is given its controller as it is made, where a
+        // view made from a template alone would pick it up from a static slot (_viewControllerStaticTransitionalOnly).
         UIViewService::SpawnUIView<MainPopupView>(Model.ViewPrefabPath, true, *this);
         return;
     }
@@ -92,6 +105,15 @@ void MainPopupController::SaveQKeyShown() const
 {
     if (const std::string& key = Model.MainPopupData->QKey(); !key.empty())
         engine::SaveStore::SaveLater(QuestionsService::ShownFlagKey(key), true);
+}
+
+void MainPopupController::SetupAvatarImage(const Ref<TovrennaCharacter>& generalCharacter, engine::Widget img)
+{
+    if (generalCharacter->Age() < CharacterAgingLogic::FirstAvatarAge)
+        engine::Log(fmt::format("Loading baby avatar for: {} at: {}",
+                                generalCharacter->CharacterPersonalData()->FirstName(),
+                                generalCharacter->CharacterVisualAvatarData()->BabyAvatarIconPath()));
+    ShowPortrait(generalCharacter, img);
 }
 
 void MainPopupController::ProcessMainButtonClicked(int indexBtn, std::string_view textInTextField) const
@@ -124,11 +146,16 @@ void MainPopupController::ProcessMainButtonClicked(int indexBtn, std::string_vie
     if (MainPopupView::IsAnyHostingSportsMatch())
         return;
 
-    // A follow-up asks for the next popup itself, once it has been read, rather than have one open over it.
+    // Mended: raised here, the main screen would open the next waiting popup half a second later on top of the
+    // follow-up that the view opens for this answer, two popups stacked. The follow-up asks for the next popup
+    // itself when it is closed, so an answer that has one leaves the asking to it.
     if (!FollowUpOf(indexBtn))
         OnMainSceneCheckIfNeedToShowAnotherPopup.Raise();
 }
 
+// Mended: an answer whose callback could not carry it out (a move that could not be paid for) would still write
+// its "I did it" line and give its stat changes. The callback calls the answer off, and the answer is then applied
+// no further; every other step runs as usual.
 void MainPopupController::CallOffAnswer()
 {
     engine::RunWide<AnswerInHand>().isCalledOff = true;

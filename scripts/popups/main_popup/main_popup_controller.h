@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/ui/widget.h"
 #include "scripts/popups/actions_processor.h"
 #include "scripts/popups/model/popups.h"
 #include "scripts/popups/panels/cutscene_panel.h"
@@ -24,6 +25,10 @@ public:
     // What being displayed does, whatever the answer.
     void ExecuteHappenedAction() const;
     void SaveQKeyShown() const;
+
+    // Puts the portrait of the person a popup is about into the view's image: a baby or a toddler is shown by the
+    // picture of their first years.
+    static void SetupAvatarImage(const Ref<TovrennaCharacter>& generalCharacter, engine::Widget img);
 
     void ProcessMainButtonClicked(int indexBtn, std::string_view textInTextField) const;
 

@@ -180,6 +180,17 @@ public:
     void SetNameGeneratedForQuestion(std::string value) { nameGenerated = std::move(value); }
     void SetPreconditionsRequired(std::vector<PreconditionRequiredType> value) { preconditions = std::move(value); }
 
+    // Carried with their defaults: nothing fills or reads them.
+    const std::string& NameGenerated2() const { return nameGenerated2; }
+    const std::string& NameGenerated3() const { return nameGenerated3; }
+    const std::string& Currency() const { return currency; }
+    const std::string& Personality() const { return personality; }
+    bool IsCharacterFaceNeeded() const { return isCharacterFaceNeeded; }
+
+    // The identifiers of a horizontal list in the popup.
+    const std::vector<std::string>& IdsOfScrollViewContent() const { return idsOfScrollViewContent; }
+    void SetHorizontalScrollViewContent(std::vector<std::string> value) { idsOfScrollViewContent = std::move(value); }
+
     // The follow-up popup of each answer, always at least four entries; an empty title means none.
     bool IsSupportPopupNeeded() const { return isSupportPopupNeeded; }
     const std::vector<std::string>& SupportPopupMainTitles() const { return supportTitles; }
@@ -200,6 +211,9 @@ private:
     std::string qKey;
     std::string nameGenerated;
     std::vector<PreconditionRequiredType> preconditions;
+    std::string nameGenerated2, nameGenerated3, currency, personality;
+    bool isCharacterFaceNeeded = false;
+    std::vector<std::string> idsOfScrollViewContent;
     bool isSupportPopupNeeded = false;
     std::vector<std::string> supportTitles, supportTexts, supportIcons;
 };

@@ -14,6 +14,8 @@
 #include "scripts/popups/queues_dispatcher.h"
 #include "scripts/popups/supporting_main_popup.h"
 
+#include <algorithm>
+
 namespace TOVRENNA_FILES::Scripts {
 
 namespace {
@@ -86,7 +88,9 @@ void AskAboutEverydayLife()
 
 using Situation = void (*)();
 
-constexpr std::pair<PreconditionRequiredType, Situation> SituationOfCondition[] = {
+// The situation of each topic. The held conditions are topics of their own; the last four are never held, and stand
+// for the draws that every year makes: the everyday questions, and the wishes for trouble and for company.
+constexpr std::pair<PreconditionRequiredType, Situation> SituationOfTopic[] = {
     {Cond_haveSibling, Service::RandomizeQuestionData_MySiblings},
     {Cond_haveFriend, Service::RandomizeQuestionData_Friends},
     {Cond_haveKid, Service::RandomizeQuestionData_MyKids},
@@ -97,24 +101,34 @@ constexpr std::pair<PreconditionRequiredType, Situation> SituationOfCondition[] 
     {Cond_beInSecondarySchool, Service::LoadPopupQuestionsData_SecondarySchool},
     {Cond_beInHighSchool, Service::LoadPopupQuestionsData_HighSchool},
     {Cond_beInCollege, Service::LoadPopupQuestionsData_College},
+    {Cond_default, AskAboutEverydayLife},
+    {Cond_wantsToHookUp, OfferHookUp},
+    {Cond_wantsToFight, PickFight},
+    {Cond_wantsFriend, OfferFriend},
 };
 
-// The wild look for trouble, and the unhappy for company.
-std::vector<Situation> SituationsOf(const TovrennaCharacter& player)
+// The year's candidate topics: those the player holds, the everyday ones always, and the wild look for trouble and
+// the unhappy for company.
+std::vector<PreconditionRequiredType> CandidateTopicsOf(const TovrennaCharacter& player)
 {
-    std::vector<Situation> situations;
+    std::vector<PreconditionRequiredType> topics;
     for (const PreconditionRequiredType held : player.CharacterPersonalData()->MyPreconditionsTypeList())
-        for (const auto& [condition, situation] : SituationOfCondition)
-            if (condition == held)
-                situations.push_back(situation);
+        if (std::ranges::find(SituationOfTopic, held, &std::pair<PreconditionRequiredType, Situation>::first) !=
+            std::end(SituationOfTopic))
+            topics.push_back(held);
 
-    situations.push_back(AskAboutEverydayLife);
+    topics.push_back(Cond_default);
     const CharacterStatsData& stats = *player.CharacterStatsData();
     if (ProbabilityAndRandomizerService::GetRandomChanceBoolOutOf100TargetHigh(stats.Craziness()))
-        situations.insert(situations.end(), {OfferHookUp, PickFight});
+        topics.insert(topics.end(), {Cond_wantsToHookUp, Cond_wantsToFight});
     if (ProbabilityAndRandomizerService::GetRandomChanceBoolOutOf100TargetLow(stats.Happiness()))
-        situations.push_back(OfferFriend);
-    return situations;
+        topics.push_back(Cond_wantsFriend);
+    return topics;
+}
+
+Situation SituationOf(PreconditionRequiredType topic)
+{
+    return std::ranges::find(SituationOfTopic, topic, &std::pair<PreconditionRequiredType, Situation>::first)->second;
 }
 
 // A titled head is opened by the controller of its own kind: a supporting popup that waits there has no main popup's
@@ -159,7 +173,7 @@ void PopupQuestionService::ShowMainQuestionScenarioPopup()
     const bool isWarlord = player->CharacterOccupationData()->OccupationTitle() == "Warlord";
     if (ShowPopupFromQueue() && !isWarlord)
         return;
-    SharedRandom().Pick(SituationsOf(*player))();
+    SituationOf(SharedRandom().Pick(CandidateTopicsOf(*player)))();
     if (!isWarlord)
         ShowHeadIfTitled();
 }
