@@ -93,10 +93,18 @@ Ref<InteractionOutlawMurder>& CutscenePopupView::InteractionOutlawMurderTemp()
     return Handed().murder;
 }
 
-void CutscenePopupView::Start()
+void CutscenePopupView::Awake()
 {
     BaseInitialize(0.15f);
+}
+
+void CutscenePopupView::Start()
+{
     SetupButtons();
+    Root().Set("title", popup->MainTitle()).SetImage(PopupIconPath(popup->IconImageName()));
+    // The templates' body text is empty, so an empty text is hidden rather than kept, and takes no room.
+    Find("MainText").SetText(popup->MainText()).SetVisible(!popup->MainText().empty());
+
     if (!DecisionOf(*popup)) {
         if (IsMusicReport(*popup)) {
             StartRoutine(ClosePopup(popup->HideDelay()));
@@ -105,10 +113,6 @@ void CutscenePopupView::Start()
             StartRoutine(ShowResultPopup(popup->HideDelay()));
         }
     }
-
-    Root().Set("title", popup->MainTitle()).SetImage(PopupIconPath(popup->IconImageName()));
-    // The templates' body text is empty, so an empty text is hidden rather than kept, and takes no room.
-    Find("MainText").SetText(popup->MainText()).SetVisible(!popup->MainText().empty());
     OnInteractionExecuteCutscene.Raise(popup, CutscenePanel(Find("Stage"), CutscenePanel::Size::Tall));
 }
 
@@ -188,10 +192,10 @@ void CutscenePopupView::MainBtnTwoClicked()
     }
 }
 
+// Even no delay waits for the next frame: the popup's start runs to its end, and the stage has its scene, first.
 Routine CutscenePopupView::ShowResultPopup(float seconds)
 {
-    if (seconds > 0)
-        co_await engine::Seconds(seconds);
+    co_await engine::Seconds(seconds);
     engine::Guarded("a cutscene's result", [&] { popup->ExecuteActionResult(); });
     ShowSupportingPopupWithoutDelay();
 }
@@ -199,8 +203,7 @@ Routine CutscenePopupView::ShowResultPopup(float seconds)
 // A recording and a tour open their own reports.
 Routine CutscenePopupView::ClosePopup(float seconds)
 {
-    if (seconds > 0)
-        co_await engine::Seconds(seconds);
+    co_await engine::Seconds(seconds);
     engine::Guarded("a cutscene's result", [&] { popup->ExecuteActionResult(); });
     Owner().Destroy();
 }

@@ -50,6 +50,7 @@ public:
     void MainBtnTwoClicked();
 
 private:
+    void Awake() override;
     void Start() override;
     void OnDisable() override;
     void OnDestroy() override;

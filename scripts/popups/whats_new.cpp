@@ -16,6 +16,11 @@ void WhatsNewController::SpawnView() const
     engine::Preferences::SetInt(versionKey, 1);
 }
 
+void WhatsNewView::Awake()
+{
+    _mainPrefabContainer = &Owner();
+}
+
 void WhatsNewView::Start()
 {
     for (const char* button : {"Close", "Continue"})
@@ -24,7 +29,8 @@ void WhatsNewView::Start()
 
 void WhatsNewView::CloseAndDestroy()
 {
-    Owner().Destroy();
+    if (_mainPrefabContainer)
+        _mainPrefabContainer->Destroy();
 }
 
 } // namespace TOVRENNA_FILES::Scripts

@@ -27,12 +27,17 @@ private:
     bool _isImportantUpdate;
 };
 
+// Sits on the notice's template; its close control takes the whole notice away, without lowering the stacking count.
 class WhatsNewView : public UIView {
 public:
     void CloseAndDestroy();
 
 private:
+    void Awake() override;
     void Start() override;
+
+    // The notice's root object: the template's own, which the close control destroys.
+    Handle<engine::Object> _mainPrefabContainer;
 };
 
 } // namespace TOVRENNA_FILES::Scripts

@@ -97,9 +97,10 @@ void MainPopupView::InitAndSetScrollViewChoicesLaunchNuke()
 {
     SetOneChoicesPanelObj("Choose Target:");
     ToggleOneChoicesPanelObj(true);
+    warlordSystem = std::make_shared<WarlordSystem>();
     // Only a company's bomb has targets.
     if (WarlordSystem::PlayersCompany())
-        choicesTexts[0] = WarlordSystem::NukeTargeting().GenerateNukeTargets();
+        choicesTexts[0] = warlordSystem->GenerateNukeTargets();
     SetScrollViewOneChoicesTexts(choicesTexts[0]);
     ChooseFirstCellScrollViewOneByDefault();
 }
@@ -421,6 +422,7 @@ void MainPopupView::SetSecondScrollViewHorizontalPanel(const std::vector<Ref<PMC
 
 void MainPopupView::LateUpdate()
 {
+    StepStoryLogScroll();
     if (!isRefreshDetailLinesNeeded)
         return;
     isRefreshDetailLinesNeeded = false;

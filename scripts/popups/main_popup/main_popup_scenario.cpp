@@ -324,7 +324,8 @@ bool MainPopupView::CheckLaunchNukeSetup(int indexBtn)
     const std::string target = IdentityOfChoice(scrollViewOneText);
     engine::Log("selected target: " + scrollViewOneText);
     engine::Log("selected target uid: " + target);
-    WarlordSystem::NukeTargeting().ProcessNukeTarget(target);
+    if (warlordSystem)
+        warlordSystem->ProcessNukeTarget(target);
     return false;
 }
 
@@ -337,7 +338,6 @@ bool MainPopupView::CheckSocialMediaOrFameSetup(int indexBtn)
         return false;
     const std::string person = IdentityOfChoice(scrollViewOneText);
     const std::string interaction = IdentityOfChoice(scrollViewTwoText);
-    engine::Log("chosen person: " + person + ", interaction: " + interaction);
     if (socialMediaManager)
         socialMediaManager->ProcessFamousPersonInteraction(person, interaction, scrollViewTwoIndex);
     return false;

@@ -349,18 +349,21 @@ void MainPopupView::OnSportspersonTeamRoleChosen(std::string_view role)
 
 void MainPopupView::InitializeStoryLogScrollPanel(ActivityInteractionSceneType scene)
 {
+    _scrollRectStoryLog = Find("StoryLogScroll");
+    _panelStoryLog = Find("StoryLogLines");
     storyLog.clear();
     if (scene == Fight)
         storyLog.emplace_back("- Starting fight -");
     Find("StoryLog").SetVisible(true);
-    RefreshScrollView();
+    DrawStoryLogLines();
 }
 
+// Each line starts its own walk to the bottom; a walk already on its way carries on from where the view stands.
 void MainPopupView::AddTextToStoryLog(std::string text)
 {
     storyLog.push_back(std::move(text));
-    Find("StoryLog").SetVisible(true);
-    RefreshScrollView();
+    DrawStoryLogLines();
+    StartRoutine(ScrollToBottom(true));
 }
 
 // The first kept line goes into the log's first line, the opening one, and the others after every line written.
@@ -373,35 +376,55 @@ void MainPopupView::SetupStoryLogScrollView()
         else
             storyLog.push_back(text);
     }
-    Find("StoryLog").SetVisible(true);
+    DrawStoryLogLines();
+}
+
+void MainPopupView::DrawStoryLogLines()
+{
+    // A fighter may write before the log is set up; the log's parts are found then.
+    if (!_panelStoryLog) {
+        _scrollRectStoryLog = Find("StoryLogScroll");
+        _panelStoryLog = Find("StoryLogLines");
+    }
+    _panelStoryLog.SetRows(engine::Count(storyLog),
+                           [lines = storyLog](engine::Widget line, int index) { line.SetText(lines.at(index)); });
+}
+
+// The lines are laid out again at once, and the slow walk to the bottom starts from where the view stands.
+void MainPopupView::RefreshScrollView()
+{
+    DrawStoryLogLines();
+    engine::Window::Settle();
+    storyLogScrollFraction = _scrollRectStoryLog.ScrollFraction();
+    _scrollToBottomStoryLog = true;
+}
+
+// Waits for the end of the next frame, so that the new line has its place, then walks there slowly; without waiting
+// it jumps to the bottom.
+Routine MainPopupView::ScrollToBottom(bool wait)
+{
+    if (!wait) {
+        _scrollRectStoryLog.ScrollTo(1);
+        co_return;
+    }
+    co_await engine::NextFrame();
+    co_await engine::EndOfFrame();
     RefreshScrollView();
 }
 
-void MainPopupView::RefreshScrollView()
-{
-    scrolling.Stop();
-    scrolling = StartRoutine(ScrollToBottom());
-}
-
-// Waits for the end of the next frame, so that lines written in one frame cost one layout; then the newest glides
-// into sight a ninth of a hundredth of the log a frame, and one that comes meanwhile carries on from where it stands.
-// The engine's scroll fraction runs from 0 at the top to 1 at the bottom, so the glide counts upwards to 1.
-Routine MainPopupView::ScrollToBottom()
+// A ninth of a hundredth of the log a frame. The kit's scroll fraction runs from 0 at the top to 1 at the bottom, so
+// the walk counts upwards to 1.
+void MainPopupView::StepStoryLogScroll()
 {
     constexpr float StepEachFrame = 0.009f;
-    co_await engine::NextFrame();
-    co_await engine::EndOfFrame();
-    const engine::Widget scroll = Find("StoryLogScroll");
-    Find("StoryLogLines").SetRows(engine::Count(storyLog), [lines = storyLog](engine::Widget line, int index) {
-        line.SetText(lines.at(index));
-    });
-    engine::Window::Settle();
-    for (float reached = scroll.ScrollFraction(); reached < 1;) {
-        scroll.ScrollTo(reached);
-        co_await engine::NextFrame();
-        reached += StepEachFrame;
+    if (!_scrollToBottomStoryLog)
+        return;
+    storyLogScrollFraction += StepEachFrame;
+    if (storyLogScrollFraction >= 1) {
+        storyLogScrollFraction = 1;
+        _scrollToBottomStoryLog = false;
     }
-    scroll.ScrollTo(1);
+    _scrollRectStoryLog.ScrollTo(storyLogScrollFraction);
 }
 
 void MainPopupView::ToggleSetupTimer(bool isNeeded, int seconds)

@@ -17,6 +17,7 @@ class PMCPersonnel;
 class PMCPersonnelSystem;
 class PMCUnit;
 class SocialMediaManager;
+class WarlordSystem;
 class SportTeam;
 
 // The window of every question and life event. It is a stack of panels, each of which shows itself only when the
@@ -179,8 +180,10 @@ private:
     void SetupCutscene();
     void CheerIfDeserved();
     void FollowTheFight();
+    void DrawStoryLogLines();
     void RefreshScrollView();
-    Routine ScrollToBottom();
+    Routine ScrollToBottom(bool wait);
+    void StepStoryLogScroll();
     Routine CountDown(int seconds);
     void TimeIsUp();
     void FollowTheScenario();
@@ -207,7 +210,15 @@ private:
     AnswersPanel answers;
     NameEntryPanel nameEntry;
     std::vector<std::string> storyLog;
-    engine::Task scrolling, countdown;
+    // The fight log's scroll view and the list of its lines. The kit's list makes a row for each line and lays the
+    // rows out by itself, so the log has no line template to copy, no last copy to keep and no layout group to switch
+    // off and on: the list holds all three jobs.
+    engine::Widget _scrollRectStoryLog, _panelStoryLog;
+    // The slow walk to the newest line, stepped once a frame after the updates. The kit scrolls by whole pixels, so the
+    // walk keeps its own fraction rather than reading back a position rounded to the pixel.
+    bool _scrollToBottomStoryLog = false;
+    float storyLogScrollFraction = 0;
+    engine::Task countdown;
     bool isCountingDown = false;
 
     std::array<std::vector<std::string>, 2> choicesTexts;
@@ -219,6 +230,8 @@ private:
     int scrollViewTwoIndex = 0;
     // Who may be picked in a fame or social-media popup, for as long as it is open.
     std::shared_ptr<SocialMediaManager> socialMediaManager;
+    // The nuke popup's own targeting: it lists the targets and launches at the one picked.
+    std::shared_ptr<WarlordSystem> warlordSystem;
     bool isRefreshDetailLinesNeeded = false;
     std::array<engine::Widget, 2> horizontalPanels;
 

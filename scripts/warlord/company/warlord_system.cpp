@@ -358,11 +358,6 @@ bool WarlordSystem::CheckIfNeedToGrayOutFacilityMaintain(const std::string& uid)
 
 // ---- Nuclear strikes
 
-WarlordSystem& WarlordSystem::NukeTargeting()
-{
-    return engine::RunWide<WarlordSystem>();
-}
-
 std::vector<std::string> WarlordSystem::GenerateNukeTargets()
 {
     pmc = PlayersCompany();

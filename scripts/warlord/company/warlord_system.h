@@ -74,8 +74,6 @@ public:
     // ---- A nuclear strike: up to five foreign countries and the rivals still standing, shuffled. An entry is
     // "Name (Country) IDENTITY:guid" or "Name (Rival) IDENTITY:uid".
     std::vector<std::string> GenerateNukeTargets();
-    // The launch popup's targeting, which keeps its countries from the list to the launch.
-    static WarlordSystem& NukeTargeting();
     void ProcessNukeTarget(const std::string& identity);
 
     static inline std::string NukedTargetName;

@@ -179,6 +179,21 @@ TEST_F(PopupViews, APetsCutsceneHoldsThePetAndNoOneElse)
 
 // Once a cutscene has closed, nothing of it holds its person: someone of a life that has ended since is let go, and
 // the files of that person go with the life.
+// The stage is told of the scene as the popup starts, before a closing timer can run the result: a record with no
+// delay at all still plays its scene first.
+TEST_F(PopupViews, ACutsceneStartsItsSceneBeforeItsResult)
+{
+    std::vector<std::string> order;
+    engine::Lifetime listening;
+    CutscenePopupView::OnInteractionExecuteCutscene.Subscribe(
+        listening, [&](const Ref<CutscenePopup>&, CutscenePanel) { order.emplace_back("scene"); });
+    CutscenePopup::LoadAndShowCutscenePopup(
+        {.title = "Pickpocket"}, {}, [&] { order.emplace_back("result"); }, 0);
+    test::StepSeconds(0.5f);
+    EXPECT_EQ(order, (std::vector<std::string>{"scene", "result"}));
+    Press("Ok");
+}
+
 TEST_F(PopupViews, ACutsceneHoldsItsPersonNoLongerThanItIsShown)
 {
     const auto person = Named(PersonAged(30), "Taylor");

@@ -68,7 +68,6 @@ Well {
                 height: parent.height
                 radius: 8
                 color: tint
-                Behavior on width { NumberAnimation { duration: 250; easing.type: Easing.OutCubic } }
             }
         }
         Portrait {
