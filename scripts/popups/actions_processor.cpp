@@ -65,6 +65,8 @@ void DropOutOfCollege(const MainPopup&)
     TovrennaEventsDispatcher::MainView_OnSetupOccupationView.Raise();
 }
 
+// The education service is one static service of ours, always at hand, not an object to be found in the scene, so
+// there is no scene without it in which this would do nothing.
 void StartUniversity(const MainPopup&)
 {
     InteractionEducationService::StartPickedDegree();
@@ -148,7 +150,7 @@ void AskParentsForTuition(const MainPopup&)
     // One "Ok" closes it: a popup without a button could not be closed, and the degree would never start.
     PopupAnswer answer{.label = "Ok",
                        .consequence = fmt::format("My {} {} to pay for my student tuition.", parents, verdict),
-                       .stats = {1, 0, 0, 0}};
+                       .stats = {1, 0, 0, 0, 0}};
     if (isAgreed)
         answer.actions = {ActionType::Act_startUniversityAccepted};
     QueuesDispatcher::EnqueueMainPopupQueue(

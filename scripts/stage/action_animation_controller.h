@@ -44,7 +44,8 @@ public:
     void GetAnimatorsAndSetAnimation(bool isLeftSide, GenderType genderType, std::string_view parameter,
                                      AnimationCondType animationCondType);
 
-    // The animator parameters of the talking gestures 1 to 3 and of the yelling one, in that order, once started.
+    // The animator parameters of the talking gestures 1 to 3 and of the yelling one, in that order, once started. Our
+    // animators know a parameter by its name, not by a number made from it, so the names are what is kept.
     const std::array<std::string_view, 4>& TalkingGestureTriggers() const { return _triggerTalkingGestureArray; }
 
     // The scene's figures, one per gender on each side. A figure of ours wears either gender's look, so the stage

@@ -74,7 +74,7 @@ void LifeEventKit::HoldFuneral(FuneralNotice notice)
     const auto answer = [&](const char* label, const char* deed) {
         return PopupAnswer{.label = label,
                            .consequence = notice.story + deed,
-                           .stats = {notice.happiness, 0, 0, 0},
+                           .stats = {notice.happiness, 0, 0, 0, 0},
                            .actions = notice.actions};
     };
     Announce({.type = PopupType::Death,

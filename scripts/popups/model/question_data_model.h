@@ -18,6 +18,8 @@ class QuestionDataModel : public engine::Record {
     PROPERTY(std::string, supportImage);
     PROPERTY(std::string, nameGenerated);
     PROPERTY(std::vector<std::string>, preconditionsRequired);
+    // The values behind the names of conditions and actions, filled in by the loader and never read from the file.
+    UNSAVED_PROPERTY(std::vector<PreconditionRequiredType>, preconditionsRequiredTypes);
     PROPERTY(std::string, isCharacterFaceNeeded);
     PROPERTY(std::string, personality);
     PROPERTY(std::string, answer_01);
@@ -33,6 +35,11 @@ class QuestionDataModel : public engine::Record {
     PROPERTY(std::vector<std::string>, nextActivity_02);
     PROPERTY(std::vector<std::string>, nextActivity_03);
     PROPERTY(std::vector<std::string>, nextActivity_04);
+    UNSAVED_PROPERTY(std::vector<ActionType>, happenedActivitiesTypes);
+    UNSAVED_PROPERTY(std::vector<ActionType>, nextActivity_01Types);
+    UNSAVED_PROPERTY(std::vector<ActionType>, nextActivity_02Types);
+    UNSAVED_PROPERTY(std::vector<ActionType>, nextActivity_03Types);
+    UNSAVED_PROPERTY(std::vector<ActionType>, nextActivity_04Types);
     PROPERTY(std::string, isSupportingPopupNeeded);
     PROPERTY(std::vector<std::string>, supportingPopupTitlesArray);
     PROPERTY(std::vector<std::string>, supportingPopupTextsArray);
@@ -47,14 +54,6 @@ class QuestionDataModel : public engine::Record {
     PROPERTY(std::vector<std::string>, textTemplates_03);
     PROPERTY(std::vector<std::string>, textTemplates_04);
     PROPERTY(std::string, interactionCharacterTypeNeeded);
-
-    // The values behind the names of conditions and actions, filled in by the loader.
-    UNSAVED_PROPERTY(std::vector<PreconditionRequiredType>, preconditionsRequiredTypes);
-    UNSAVED_PROPERTY(std::vector<ActionType>, happenedActivitiesTypes);
-    UNSAVED_PROPERTY(std::vector<ActionType>, nextActivity_01Types);
-    UNSAVED_PROPERTY(std::vector<ActionType>, nextActivity_02Types);
-    UNSAVED_PROPERTY(std::vector<ActionType>, nextActivity_03Types);
-    UNSAVED_PROPERTY(std::vector<ActionType>, nextActivity_04Types);
 
 public:
     // The question as a popup, its placeholders still unfilled.

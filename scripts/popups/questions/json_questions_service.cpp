@@ -47,7 +47,6 @@ std::vector<Ref<QuestionDataModel>> LoadQuestions(QuestionsJSONType folder, std:
     content.Into(questions);
     if (isAboutOthers)
         engine::Log("Here 0");
-    std::erase_if(questions, [](const auto& question) { return question->supportQuestion() == "?"; });
     for (const auto& question : questions) {
         Convert(question->preconditionsRequired(), question->preconditionsRequiredTypes());
         Convert(question->happenedActivity(), question->happenedActivitiesTypes());
@@ -56,6 +55,7 @@ std::vector<Ref<QuestionDataModel>> LoadQuestions(QuestionsJSONType folder, std:
         Convert(question->nextActivity_03(), question->nextActivity_03Types());
         Convert(question->nextActivity_04(), question->nextActivity_04Types());
     }
+    std::erase_if(questions, [](const auto& question) { return question->supportQuestion() == "?"; });
     return questions;
 }
 

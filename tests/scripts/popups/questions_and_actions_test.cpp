@@ -331,6 +331,8 @@ TEST_F(AnswerActions, AnAccidentIsMournedAsOneAndOnlyForThoseClose)
     ASSERT_EQ(Queue().size(), 1u);
     EXPECT_EQ(Queue().front().As<MainPopup>()->Answer(0).consequence,
               "My friend, Ada, has passed away. She died in an accident. I have paid respects.");
+    // The system's own popups write all five stat entries.
+    EXPECT_THAT(Queue().front().As<MainPopup>()->Answer(1).stats, testing::ElementsAre(-10, 0, 0, 0, 0));
 }
 
 TEST_F(AnswerActions, TheYearsDeathsAreMournedLikeAnAccidentButHarder)
@@ -439,6 +441,7 @@ TEST_F(AnswerActions, TheTuitionPopupTellsWhatTheParentsDecided)
         EXPECT_EQ(popup->MainTitle(), canPay ? "Phew" : "Oh no");
         EXPECT_THAT(popup->Answer(0).consequence, testing::HasSubstr(canPay ? "father agreed" : "father refused"));
         EXPECT_EQ(popup->Answer(0).label, "Ok");
+        EXPECT_THAT(popup->Answer(0).stats, testing::ElementsAre(1, 0, 0, 0, 0));
         EXPECT_EQ(popup->Answer(0).actions.size(), canPay ? 1u : 0u);
     }
 
