@@ -28,6 +28,9 @@ public:
     {
         _viewController = controller;
     }
+    // The slot is let go with the screen: kept for the rest of the run, it would hold the records of a life that has
+    // ended, and the files of its people could never be swept.
+    ~BusinessItemSelectionPopupView() override { _viewController.reset(); }
 
 private:
     static inline std::optional<BusinessItemSelectionPopupController> _viewController;
@@ -72,6 +75,9 @@ public:
     {
         _viewController = controller;
     }
+    // The slot is let go with the screen: kept for the rest of the run, it would hold the records of a life that has
+    // ended, and the files of its people could never be swept.
+    ~BusinessItemEquipmentDetailsActionsView() override { _viewController.reset(); }
 
 private:
     static inline std::optional<BusinessItemEquipmentDetailsActionsController> _viewController;
@@ -128,6 +134,9 @@ public:
     {
         _viewController = controller;
     }
+    // The slot is let go with the screen: kept for the rest of the run, it would hold the records of a life that has
+    // ended, and the files of its people could never be swept.
+    ~BusinessLoadProductIntoItemPopupView() override { _viewController.reset(); }
 
 private:
     static inline std::optional<BusinessLoadProductIntoItemPopupController> _viewController;

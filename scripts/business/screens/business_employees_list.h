@@ -42,6 +42,9 @@ public:
     // own copy: read from here at each use, the first of two such screens would act on the second one's subject,
     // a plainly wrong result mended.
     static void SetViewController(const BusinessEmployeesListController& controller) { _viewController = controller; }
+    // The slot is let go with the screen: kept for the rest of the run, it would hold the records of a life that has
+    // ended, and the files of its people could never be swept.
+    ~BusinessEmployeesListView() override { _viewController.reset(); }
 
 private:
     static inline std::optional<BusinessEmployeesListController> _viewController;
@@ -86,6 +89,9 @@ public:
     {
         _viewController = controller;
     }
+    // The slot is let go with the screen: kept for the rest of the run, it would hold the records of a life that has
+    // ended, and the files of its people could never be swept.
+    ~BusinessEmployeeCandidatesListView() override { _viewController.reset(); }
 
 private:
     static inline std::optional<BusinessEmployeeCandidatesListController> _viewController;

@@ -27,6 +27,9 @@ public:
     // own copy: read from here at each use, the first of two such screens would act on the second one's subject,
     // a plainly wrong result mended.
     static void SetViewController(const BusinessOfficeLocationsController& controller) { _viewController = controller; }
+    // The slot is let go with the screen: kept for the rest of the run, it would hold the records of a life that has
+    // ended, and the files of its people could never be swept.
+    ~BusinessOfficeLocationsView() override { _viewController.reset(); }
 
 private:
     static inline std::optional<BusinessOfficeLocationsController> _viewController;
@@ -81,6 +84,9 @@ public:
     {
         _viewController = controller;
     }
+    // The slot is let go with the screen: kept for the rest of the run, it would hold the records of a life that has
+    // ended, and the files of its people could never be swept.
+    ~BusinessOfficeDetailsActionsView() override { _viewController.reset(); }
 
 private:
     static inline std::optional<BusinessOfficeDetailsActionsController> _viewController;

@@ -110,6 +110,9 @@ public:
     // own copy: read from here at each use, the first of two such screens would act on the second one's subject,
     // a plainly wrong result mended.
     static void SetViewController(const BusinessOfficeEquipmentController& controller) { _viewController = controller; }
+    // The slot is let go with the screen: kept for the rest of the run, it would hold the records of a life that has
+    // ended, and the files of its people could never be swept.
+    ~BusinessOfficeEquipmentView() override { _viewController.reset(); }
 
 private:
     static inline std::optional<BusinessOfficeEquipmentController> _viewController;
