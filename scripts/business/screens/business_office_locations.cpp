@@ -112,11 +112,7 @@ void BusinessOfficeLocationsView::CellClicked(const Ref<BuildingOfficeData>& off
 
 void BusinessOfficeLocationsView::CloseBtnClicked()
 {
-    VibrationService::VibrateHaptic();
-    if (hasMainScreenView)
-        MainScreenView::CloseButtonSoundPlay();
-    UIViewService::DecreaseViewSortOrderIndex();
-    CloseAndDestroy();
+    CloseBusinessScreen(hasMainScreenView, [this] { CloseAndDestroy(); });
 }
 
 void BusinessOfficeLocationsView::CloseAndDestroy()

@@ -41,6 +41,15 @@ void CloseBusinessScreen(engine::Object& screen)
     screen.Destroy();
 }
 
+void CloseBusinessScreen(bool hasMainScreenView, const std::function<void()>& closeAndDestroy)
+{
+    VibrationService::VibrateHaptic();
+    if (hasMainScreenView)
+        MainScreenView::CloseButtonSoundPlay();
+    UIViewService::DecreaseViewSortOrderIndex();
+    closeAndDestroy();
+}
+
 std::optional<engine::Color> ConditionColour(double condition)
 {
     using namespace SharedConstants::Colors;

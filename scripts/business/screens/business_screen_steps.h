@@ -7,6 +7,7 @@ namespace engine {
 class Object;
 }
 
+#include <functional>
 #include <optional>
 
 namespace TOVRENNA_FILES::Scripts {
@@ -23,6 +24,9 @@ engine::Widget GreyActionCellForTheVeryYoung(engine::Widget cell);
 // What a close button does: a buzz, the main screen's close sound where the main screen is, and the screen leaves the
 // stack at once.
 void CloseBusinessScreen(engine::Object& screen);
+
+// The same for a screen that knew at its start whether the main screen was there, and leaves through its own step.
+void CloseBusinessScreen(bool hasMainScreenView, const std::function<void()>& closeAndDestroy);
 
 // The tint of a condition of 0 to 100: green from 80, orange from 40, red below; none outside, where a bar keeps
 // its own.

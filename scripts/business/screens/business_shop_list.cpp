@@ -414,11 +414,7 @@ void BusinessOfficeEquipmentView::CellClicked(const Ref<BusinessItemData>& item,
 
 void BusinessOfficeEquipmentView::CloseBtnClicked()
 {
-    VibrationService::VibrateHaptic();
-    if (hasMainScreenView)
-        MainScreenView::CloseButtonSoundPlay();
-    UIViewService::DecreaseViewSortOrderIndex();
-    CloseAndDestroy();
+    CloseBusinessScreen(hasMainScreenView, [this] { CloseAndDestroy(); });
 }
 
 void BusinessOfficeEquipmentView::CloseAndDestroy()
