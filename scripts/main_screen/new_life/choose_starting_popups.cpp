@@ -10,6 +10,7 @@
 #include "scripts/character/services/nationality_data_service.h"
 #include "scripts/foundation/choose_nation.h"
 #include "scripts/foundation/globals.h"
+#include "scripts/foundation/image_service.h"
 #include "scripts/foundation/vibration_service.h"
 #include "scripts/main_screen/main_screen_view.h"
 #include "scripts/main_screen/new_life/create_new_life_view.h"
@@ -103,7 +104,14 @@ void ChooseStartingCharacterPopupView::BindCandidate(Widget row, int index)
         .SetColor(index == chosen ? Ticked : Unticked)
         .OnTap([this, index] { ChooseAndToggleOverlay(index); });
     row.Find("Flag").SetImage("Icons/FlagIcons/" + person.CharacterCountryData()->Flag());
-    ShowPortrait(candidates.at(index), row.Find("Portrait"));
+    SetupAvatar(candidates.at(index), row.Find("Portrait"));
+}
+
+// A portrait not taken yet leaves the picture as the popup was drawn, with no stand-in in its place: the bar fills
+// for as long as the three portraits take.
+void ChooseStartingCharacterPopupView::SetupAvatar(const Ref<TovrennaCharacter>& character, Widget image)
+{
+    ImageService::LoadAvatarImage(character->IdentityString(), image);
 }
 
 void ChooseStartingCharacterPopupView::ChooseAndToggleOverlay(int index)

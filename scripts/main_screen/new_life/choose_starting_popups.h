@@ -35,6 +35,7 @@ public:
 private:
     void Awake() override;
     void BindCandidate(Widget row, int index);
+    static void SetupAvatar(const Ref<TovrennaCharacter>& character, Widget image);
     void ChooseAndToggleOverlay(int index);
     void StartLifeBtnClicked();
 

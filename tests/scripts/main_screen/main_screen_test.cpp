@@ -227,6 +227,23 @@ TEST(MainScene, AFirstLifeChosenOutOfThreeIsTheCandidateTicked)
     EXPECT_LT(life->CharacterFinancesData()->BankBalance(), LifeDataService::RichStartGift);
 }
 
+// A candidate whose portrait has not been taken yet keeps the picture the popup was drawn with: no stand-in is put in
+// its place, and none comes later.
+TEST(MainScene, ACandidateWithoutAPortraitKeepsThePopupsOwnPicture)
+{
+    Restart();
+    StartGame();
+    StepSeconds(3);
+    CreateStartingCharactersToChoose starting;
+    starting.GenerateStartingCharacters(GenderType::Male);
+    ChooseStartingCharacterPopupController().SetupControllerAndSpawnView(
+        {starting.CharacterOne, starting.CharacterTwo, starting.CharacterThree});
+    StepSeconds(0.5f);
+    const auto row = engine::Inspector::FindByName("Candidate1");
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->widget.Find("Portrait").GetText("icon"), "emoji:👤");
+}
+
 // The custom-life button is the scene's own and answers a tap whichever way the scene was entered, also while a life
 // asked for from a menu is being made.
 TEST(MainScene, TheCustomLifeButtonAnswersWhileALifeIsBeingMade)

@@ -347,6 +347,17 @@ TEST(ListChooser, OffersTheFiveRecordLabelsOfTheLeastKeys)
 }
 
 // A try-out's role list follows the sport named, with soccer's for a sport without positions and for no sport.
+// A list with nothing in it says nothing of its own; its choose button tells the player.
+TEST(ListChooser, AnEmptyListOnlyRefusesItsChoice)
+{
+    AmericanAged(30);
+    OpenChooser(Choosing::City, "Atlantis");
+    Pause();
+    EXPECT_FALSE(Shows("There is nothing to choose from."));
+    EXPECT_TRUE(ConfirmIsRefusedWith("Choose a city"));
+    ASSERT_TRUE(Tap("Close"));
+}
+
 TEST(ListChooser, OffersTheSportsPositionsOrSoccers)
 {
     AmericanAged(30);
@@ -465,6 +476,20 @@ TEST(IconChooser, StartsOnTheFirstIcon)
     engine::SetLogSink([](std::string_view) {});
     EXPECT_EQ(logo, "emoji:🦅");
     EXPECT_THAT(lines, testing::Contains("_logoIconPath: emoji:🦅"));
+}
+
+// The ticked icon alone shows its tick mark.
+TEST(IconChooser, MarksTheTickedIconAlone)
+{
+    ChooseIconPopupController::Open(ChooseIconPopupController::IconType::WarlordLogo,
+                                    {"emoji:🦅", "emoji:🐺", "emoji:🦂"}, [](const std::string&) {});
+    test::StepFrames(2);
+    std::vector<bool> ticks;
+    for (const engine::Control& control : engine::Inspector::Controls())
+        if (control.name == "Option")
+            ticks.push_back(control.widget.Find("Tick").IsVisible());
+    EXPECT_THAT(ticks, testing::ElementsAre(true, false, false));
+    ASSERT_TRUE(Tap("Close"));
 }
 
 // The covers stand by a key drawn for each, in the order they are handed over, and the least key's comes first; the

@@ -6,7 +6,6 @@ Popup {
 
     List {
         objectName: "Options"
-        emptyText: "There is nothing to choose from."
         Layout.preferredHeight: Math.min(Math.max(96, count * 79 - Theme.gap), popup.height - 220, 520)
 
         ListRow { objectName: "Option"; selectable: true }

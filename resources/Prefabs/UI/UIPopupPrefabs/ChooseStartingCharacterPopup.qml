@@ -19,7 +19,7 @@ Popup {
             implicitHeight: 88
 
             Slab { id: slab; face: candidate.tint; color: Theme.darker(candidate.tint); glossy: true; down: candidate.down }
-            Portrait { id: face; objectName: "Portrait"; x: 10; y: 8 + slab.sink; size: 68; tint: Theme.white }
+            Portrait { id: face; objectName: "Portrait"; x: 10; y: 8 + slab.sink; size: 68; tint: Theme.white; icon: "emoji:👤" }
             Picture { objectName: "Flag"; x: 58; y: 52 + slab.sink; size: 28 }
             Label {
                 id: name
