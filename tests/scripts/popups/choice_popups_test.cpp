@@ -29,6 +29,7 @@
 #include "tests/support/people.h"
 #include "tests/support/screens.h"
 
+#include <filesystem>
 #include <fmt/format.h>
 #include <limits>
 
@@ -734,6 +735,32 @@ TEST(SingleInput, TidiesAPetsNameAndRenamesAnAccount)
     EXPECT_TRUE(ConfirmIsRefusedWith("Please choose a name."));
     ASSERT_TRUE(test::Type("Input", "   ") && Tap("Confirm"));
     EXPECT_EQ(engine::WithoutJoiners(account->Username()), "@   ");
+}
+
+// The option list and both forms show a screenshot that was shared from them in a picture of their own, and stay open.
+TEST(SharedPicture, TheOptionListAndBothFormsShowTheirOwn)
+{
+    const auto player = AmericanAged(30);
+    const auto pet = New<PetCharacter>();
+    const std::function<void()> opens[] = {
+        [] { MainChoicePopupController::Open(Leisure_Bar, [](const ChosenOption&) {}); },
+        [] { MainChoicePopupController::Open(UniqueProfession_Sportsperson_Skills, [](const ChosenOption&) {}); },
+        [player] { MainInputsPopupController(player, MainInputsPopupType::Emigrate).SetupControllerAndSpawnView(); },
+        [pet] { MainOneInputPopupController::NameChange(pet, [](const std::string&) {}); },
+    };
+    for (const auto& open : opens) {
+        std::filesystem::remove(ScreenshotManager::GetFullPath());
+        open();
+        Pause();
+        const engine::Widget root = engine::Canvas::Shown().back()->Root();
+        ASSERT_TRUE(root.Has("SharePicture"));
+        EXPECT_EQ(root.Find("SharePicture").GetText("icon"), "");
+        ASSERT_TRUE(Tap("Share"));
+        test::StepFrames(2);
+        EXPECT_EQ(root.Find("SharePicture").GetText("icon"), ScreenshotManager::GetFullPath().string());
+        Shot("shared_from_" + std::to_string(&open - opens));
+        ASSERT_TRUE(Tap("Close"));
+    }
 }
 
 TEST(CashAmount, GivesNoMoreThanTheBalanceAndNeverNothing)

@@ -18,4 +18,5 @@ Popup {
 
         ListRow { objectName: "Option"; selectable: true }
     }
+    SharedPicture { objectName: "SharePicture" }
 }

@@ -32,4 +32,5 @@ Popup {
 
         Badge { text: "Guaranteed"; tint: Theme.gold }
     }
+    SharedPicture { objectName: "SharePicture" }
 }

@@ -11,4 +11,5 @@ Popup {
     }
     SectionHeader { objectName: "InputTitle"; topPadding: 0 }
     TextField { objectName: "Input"; placeholder: "Enter a name"; maxLength: 24 }
+    SharedPicture { objectName: "SharePicture" }
 }
