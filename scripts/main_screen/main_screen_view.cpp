@@ -72,10 +72,10 @@ Ref<MainCharacter> Life()
     return CharacterService::GET_MainCharacterData();
 }
 
-// The words fade and the ground goes with them, so the story never shows through a half-faded note.
+// The whole overlay fades, its ground with its words, and goes when the fade ends.
 Routine ShowAndFadeDisclaimer(Widget overlay)
 {
-    const auto fade = [card = overlay.Find("Card")](float alpha) { card.SetOpacity(alpha); };
+    const auto fade = [overlay](float alpha) { overlay.SetOpacity(alpha); };
     co_await engine::RealSeconds(3);
     co_await engine::Tween(1, 0, 1, engine::Ease::Linear, fade);
     overlay.Destroy();
@@ -251,7 +251,10 @@ void MainScreenView::LiveButtonClicked()
     SoundService::PlaySound(Sounds::Live);
     const auto life = Life();
     {
-        // Nothing of the screen is drawn before the year is over, so what the year asks of it is done once after.
+        // The year's asks to redraw the screen are held and done once after it (the Return button hidden and the header
+        // drawn with them), which the player cannot tell apart: the engine draws the screen only after the tap's
+        // handler returns, so a redraw within the year is never seen, and the first year of a run no longer costs a
+        // redraw per step.
         const Raised living(isLivingYear);
         GameManager::ClearUIViewsToShowFromReturnBtn();
         PrisonLogicService::CheckIfCharacterNeedsToBeReleasedFromPrisonAndRelease(life);
@@ -294,9 +297,11 @@ void MainScreenView::CheckIfNeedToShowAnotherPopup(bool shouldForceShow)
         Instance()->ShowNextPopupSoon();
 }
 
-// A popup waits for the answer to a question that the one before it asked, such as which school a child goes to, and
-// for a match played as a live score in a popup, whose result asks for the next. Several asks within the half
-// second, as when a closing popup and the scene it returns to both ask, show one popup.
+// Three obvious faults mended here, each a plainly wrong result on screen. While a yes/no dialog asks (which school a
+// child goes to, asked by the popup before), the next popup looks again every 0.5 s instead of opening: shown at
+// once it would open over the question and take the tap meant for it. A match played as a live score in a popup
+// holds the next one the same way, as its result asks for it when the match ends. And several asks within the half
+// second, as when a closing popup and the scene it returns to both ask, show one popup, not two over each other.
 void MainScreenView::ShowNextPopupSoon()
 {
     if (isNextPopupDue)

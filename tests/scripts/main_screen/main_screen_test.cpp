@@ -321,6 +321,28 @@ TEST(MainScene, OnlyAPlayerOfAnOlderVersionIsAskedToStartAgain)
     EXPECT_TRUE(engine::SaveStore::Exists(HasSeenNewUpdateMessageToRestart));
 }
 
+// The fiction notice shows whole for 3 s of real time, then the whole overlay fades out over a second, its ground
+// with its words, and is gone; it comes once a run.
+TEST(MainScene, TheDisclaimerFadesAsAWholeOncePerRun)
+{
+    GivenLife(20);
+    Globals().HAS_HIDDEN_DISCLAIMER = false;
+    World::LoadScene("View_Main");
+    StepFrames(2);
+    const Widget story = OnMainScreen("Story");
+    ASSERT_TRUE(story.Has("Disclaimer"));
+    EXPECT_FLOAT_EQ(story.Find("Disclaimer").GetNumber("opacity"), 1);
+    StepSeconds(3.5f);
+    ASSERT_TRUE(story.Has("Disclaimer"));
+    EXPECT_NEAR(story.Find("Disclaimer").GetNumber("opacity"), 0.5, 0.1);
+    StepSeconds(0.7f);
+    EXPECT_FALSE(story.Has("Disclaimer"));
+
+    World::LoadScene("View_Main");
+    StepFrames(2);
+    EXPECT_FALSE(OnMainScreen("Story").Has("Disclaimer"));
+}
+
 TEST(MainScene, ComingBackFromTheLookEditorOpensOneDeathScreen)
 {
     GivenLife(70)->CharacterPersonalData()->SetIsAlive(false);

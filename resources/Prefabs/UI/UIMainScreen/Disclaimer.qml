@@ -3,9 +3,10 @@ import QtQuick.Layouts
 import Kit
 
 // The note that the game is fiction, laid for a moment over the oldest lines of the story log. It takes no touches,
-// so the main screen works while it shows. Its words fade on its own ground, so that they never show over the story.
+// so the main screen works while it shows. It fades out whole, its ground with its words.
 Rectangle {
     id: notice
+    objectName: "Disclaimer"
 
     // The story's own ground, which a dark look paints over.
     readonly property color ground: parent && parent.color !== undefined ? parent.color : Theme.surface
