@@ -12,8 +12,9 @@ void BaseView::BaseInitialize()
     ShowView();
 }
 
-// Meanwhile the view swallows the second half of a double tap, which would open it again, and a press made before it
-// was on show; any other tap of a player who sees it arriving is answered at once.
+// While it fades in the view blocks touches, an obvious fault mended: letting them through, the second half of a double
+// tap reached the control that opened it and opened it a second time over itself. It swallows only that and a press
+// made before it was on show; any other tap of a player who sees it arriving is answered at once.
 void BaseView::ShowView()
 {
     if (!HasFadeGroup())
@@ -24,7 +25,9 @@ void BaseView::ShowView()
     Fade(0, 1, true, [this] { GetCanvas().SetInteractable(true); });
 }
 
-// Nor does a closing view let a touch through to the screen that it still covers.
+// A closing view takes no touch and still blocks them, an obvious fault mended: a tap let through to the screen that it
+// still covers acted on a control the player could not yet see, and a second tap on its close button closed that
+// screen too.
 void BaseView::HideView()
 {
     if (!HasFadeGroup())

@@ -7,6 +7,8 @@
 #include "scripts/main_screen/menu/lives_in_progress.h"
 #include "scripts/popups/queues_dispatcher.h"
 
+#include <memory>
+
 namespace TOVRENNA_FILES::Scripts {
 namespace {
 
@@ -28,25 +30,40 @@ bool LoadOwnPreviousYear()
 
 } // namespace
 
-void TravelBackInTimeController::ShowTravelTimePopup()
+void TravelBackInTimeController::ShowTravelTimePopup(engine::Object&)
 {
     VibrationService::VibrateHaptic();
     const int age = CharacterService::GET_MainCharacterData()->Age() - 1;
-    // Asked in plain English, "travel back 1 year, to when you were 15?", not "Do you want to to travel back 1 year
-    // when you were". The dialog goes with the answer, so no answer destroys it itself (DestroyPopup); the controller
-    // keeps no data that a model would hold (TravelBackInTimeModel).
-    ConfirmDialogUI::Ask({.Title = Title,
-                          .Message = fmt::format("Do you want to travel back 1 year, to when you were {}?", age),
-                          .icon = Icon,
-                          .NegativeButtonText = "Cancel",
-                          .PositiveButtonClickAction = TimeTravelBackOneYear,
-                          .NegativeButtonClickAction = VibrationService::VibrateHaptic,
-                          .CloseButtonClickAction = VibrationService::VibrateHaptic});
+    const auto asked = std::make_shared<Handle<ConfirmDialogUI>>();
+    const auto answered = [asked](bool isYes) {
+        return [asked, isYes] {
+            VibrationService::VibrateHaptic();
+            if (isYes)
+                TimeTravelBackOneYear();
+            DestroyPopup(true, asked->Get());
+        };
+    };
+    // "Do you want to to travel back 1 year when you were 15?" doubled its "to": a slip of the shown text, put right
+    // as "travel back 1 year, to when you were 15?".
+    *asked =
+        ConfirmDialogUI::Ask({.Title = Title,
+                              .Message = fmt::format("Do you want to travel back 1 year, to when you were {}?", age),
+                              .icon = Icon,
+                              .PositiveButtonText = "Yes",
+                              .NegativeButtonText = "Cancel",
+                              .PositiveButtonClickAction = answered(true),
+                              .NegativeButtonClickAction = answered(false),
+                              .CloseButtonClickAction = answered(false)});
+}
+
+void TravelBackInTimeController::DestroyPopup(bool isDestroyed, ConfirmDialogUI* popup)
+{
+    if (isDestroyed && popup)
+        popup->Owner().Destroy();
 }
 
 void TravelBackInTimeController::TimeTravelBackOneYear()
 {
-    VibrationService::VibrateHaptic();
     if (!LoadOwnPreviousYear()) {
         ConfirmDialogUI::Ask({.Title = Title,
                               .Message = "There is no year to undo in this life.",
@@ -57,7 +74,8 @@ void TravelBackInTimeController::TimeTravelBackOneYear()
     }
     QueuesDispatcher::ClearMainPopupQueue();
     CharacterService::SaveMainCharacterDataToFileFirstTime();
-    // A death undone brings the life back among the lives in progress, which the death had taken it from.
+    // A death undone brings the life back among the lives in progress, which the death had taken it from, an obvious
+    // fault mended (lost data): the life that goes on would else be missing from the saved lives for good.
     CharacterService::SaveAllMainCharactersInProgress(LivesInProgressController::FetchWithCurrentLife());
     MainSceneTransitionManager::LoadMainSceneAgainWithDelay();
 }

@@ -49,9 +49,10 @@ void ContinueLifeOfMyChildBtnClicked()
         ContinueLifeAsCharacterListController().SetupControllerAndSpawnView();
 }
 
-// Undoing the death is travelling back a year, with nothing of its own to add.
+// Undoing the death is travelling back a year, with nothing of its own to add but the tap's haptic.
 void UndoDeathWithTimeTravelBtnClicked()
 {
+    VibrationService::VibrateHaptic();
     TravelBackInTimeController::TimeTravelBackOneYear();
 }
 

@@ -54,57 +54,6 @@ bool IsOldEnough(int requiredAge, const std::string& promise)
     return Age() >= requiredAge;
 }
 
-void ShowOccupations()
-{
-    if (IsOldEnough(5, "You'll soon be able to go to school."))
-        Controller::ShowOccupationsView();
-}
-
-void ShowAssets()
-{
-    if (IsOldEnough(5, "You don't have any assets at the moment."))
-        Controller::ShowAssetsView();
-}
-
-void ShowCharacterTab()
-{
-    if (IsOldEnough(4, "You'll soon be able to view your character and inventory."))
-        Controller::ShowCharacterView();
-}
-
-// City and Home tell a prisoner that the town and the home wait for the release, an obvious fault mended: either
-// would otherwise take the convict out of the prison into the 3D town or the house.
-void ShowCity()
-{
-    VibrationService::VibrateHaptic();
-    if (!IsOldEnough(4, "You'll soon be able to go to the city.") ||
-        !PrisonLogicService::CheckIfPlayerIsFreeToLeaveAndTellIfNot())
-        return;
-    CityHappeningCategoriesController().SetupControllerAndSpawnView();
-}
-
-void ShowHome()
-{
-    if (!IsOldEnough(4, "You'll soon be able to see your home.") ||
-        !PrisonLogicService::CheckIfPlayerIsFreeToLeaveAndTellIfNot())
-        return;
-    const auto person = CharacterService::GET_MainCharacterData()->CharacterPersonalData();
-    if (person->CurrentlyLivesAtHouseNumber() == Homeless) {
-        SupportPopup::LoadAndShowSupportPopupInfo(
-            "You're Homeless", "You need to find a new roof over your head or your health will go down.");
-    } else if (Age() <= 17 && person->CurrentlyLivesAtHouseNumber() == Orphanage && !person->IsOrphanagePopupShown()) {
-        person->SetIsOrphanagePopupShown(true);
-        CharacterService::SaveMainCharacterDataToFile();
-        SupportPopup::LoadAndShowSupportPopupInfo("You Live In Orphanage",
-                                                  "You live in orphanage until you get to be the age of 18.");
-    } else {
-        Controller::ShowHomeView();
-    }
-}
-
-// The City tab's own handler, which the quests list calls too.
-const auto OpenCityTab = &ShowCity;
-
 template <class Controller>
 void Open(const Controller& controller)
 {
@@ -185,9 +134,67 @@ void ReopenFromName(const ReturnBtnModel& entry)
 
 } // namespace
 
+void MainBottomPanelUI::ShowOccupations()
+{
+    if (IsOldEnough(5, "You'll soon be able to go to school."))
+        Controller::ShowOccupationsView();
+}
+
+void MainBottomPanelUI::ShowAssets()
+{
+    if (IsOldEnough(5, "You don't have any assets at the moment."))
+        Controller::ShowAssetsView();
+}
+
+void MainBottomPanelUI::ShowCharacterTab()
+{
+    if (IsOldEnough(4, "You'll soon be able to view your character and inventory."))
+        Controller::ShowCharacterView();
+}
+
+// City and Home tell a prisoner that the town and the home wait for the release, an obvious fault mended: either
+// would otherwise take the convict out of the prison into the 3D town or the house.
 void MainBottomPanelUI::ShowCity()
 {
-    OpenCityTab();
+    VibrationService::VibrateHaptic();
+    if (!IsOldEnough(4, "You'll soon be able to go to the city.") ||
+        !PrisonLogicService::CheckIfPlayerIsFreeToLeaveAndTellIfNot())
+        return;
+    CityHappeningCategoriesController().SetupControllerAndSpawnView();
+}
+
+void MainBottomPanelUI::ShowHome()
+{
+    if (!IsOldEnough(4, "You'll soon be able to see your home.") ||
+        !PrisonLogicService::CheckIfPlayerIsFreeToLeaveAndTellIfNot())
+        return;
+    const auto person = CharacterService::GET_MainCharacterData()->CharacterPersonalData();
+    if (person->CurrentlyLivesAtHouseNumber() == Homeless) {
+        SupportPopup::LoadAndShowSupportPopupInfo(
+            "You're Homeless", "You need to find a new roof over your head or your health will go down.");
+    } else if (Age() <= 17 && person->CurrentlyLivesAtHouseNumber() == Orphanage && !person->IsOrphanagePopupShown()) {
+        person->SetIsOrphanagePopupShown(true);
+        CharacterService::SaveMainCharacterDataToFile();
+        SupportPopup::LoadAndShowSupportPopupInfo("You Live In Orphanage",
+                                                  "You live in orphanage until you get to be the age of 18.");
+    } else {
+        Controller::ShowHomeView();
+    }
+}
+
+void MainBottomPanelUI::ShowSkillsMenu()
+{
+    Controller::ShowSkillsView();
+}
+
+void MainBottomPanelUI::ShowActionsMenu()
+{
+    Controller::ShowActionsView();
+}
+
+void MainBottomPanelUI::ShowRelationshipsMenu()
+{
+    Controller::ShowRelationshipsView();
 }
 
 Handle<MainBottomPanelUI> MainBottomPanelUI::Instance()
@@ -195,47 +202,74 @@ Handle<MainBottomPanelUI> MainBottomPanelUI::Instance()
     return engine::World::Find<MainBottomPanelUI>();
 }
 
-// The bar finds its buttons by name (docs/architecture.md, Screens). The Actions, Relationships and Skills tabs open at
-// every age, so their controllers' openers are bound as they are (ShowActionsMenu, ShowRelationshipsMenu and
-// ShowSkillsMenu have nothing to add), and Live's handler (MainLiveBtnClicked) only hands the tap to the main screen.
+// The bar finds its buttons by name (docs/architecture.md, Screens).
 void MainBottomPanelUI::Awake()
 {
     BindTab("Occupation", ShowOccupations);
-    BindTab("Actions", Controller::ShowActionsView);
+    BindTab("Actions", ShowActionsMenu);
     BindTab("Character", ShowCharacterTab);
-    BindTab("Relationships", Controller::ShowRelationshipsView);
+    BindTab("Relationships", ShowRelationshipsMenu);
     BindTab("Assets", ShowAssets);
-    BindTab("Skills", Controller::ShowSkillsView);
+    BindTab("Skills", ShowSkillsMenu);
     BindTab("Home", ShowHome);
     BindTab("City", ShowCity);
-    Find("Live").OnTap([] { MainScreenView::Instance()->LiveButtonClicked(); });
+    Find("Live").OnTap(MainLiveBtnClicked);
     Find("Return").OnTap([this] { ReturnBtnClicked(); });
-    Find("TravelBack").OnTap([] {
-        engine::Log("TravelBackInTimeBtnClicked");
-        TravelBackInTimeController::ShowTravelTimePopup();
-    });
+    Find("TravelBack").OnTap([this] { TravelBackInTimeBtnClicked(); });
+    MainScreenController_OnToggleShowTimeTravelButton(false);
     if (Age() < 4)
-        SetupTabsForAge("SetupEarlyChildView");
+        SetupEarlyChildView();
     else if (Age() == 4)
-        SetupTabsForAge("SetupFourYearOldView");
+        SetupFourYearOldView();
     else if (!IsInPrison())
-        SetupTabsForAge("SetupNormalView");
+        SetupNormalView();
     else
         SetupTabsForAge({});
 }
 
-// The travel-back button is shown and hidden by a lambda on MainScreenController::OnToggleShowTimeTravelButton
-// (MainScreenController_OnToggleShowTimeTravelButton).
-void MainBottomPanelUI::OnEnable()
+void MainBottomPanelUI::MainLiveBtnClicked()
 {
-    MainScreenController::OnMainCharacterAgedFourYears.Subscribe(WhileEnabled(),
-                                                                 [this] { SetupTabsForAge("SetupFourYearOldView"); });
-    MainScreenController::OnMainCharacterAgedFiveYears.Subscribe(WhileEnabled(),
-                                                                 [this] { SetupTabsForAge("SetupNormalView"); });
-    MainScreenController::OnToggleShowTimeTravelButton.Subscribe(
-        WhileEnabled(), [this](bool shown) { Find("TravelBack").SetVisible(shown); });
+    MainScreenView::Instance()->LiveButtonClicked();
 }
 
+void MainBottomPanelUI::TravelBackInTimeBtnClicked()
+{
+    engine::Log("TravelBackInTimeBtnClicked");
+    TravelBackInTimeController::ShowTravelTimePopup(Owner());
+}
+
+void MainBottomPanelUI::MainScreenController_OnToggleShowTimeTravelButton(bool value)
+{
+    Find("TravelBack").SetVisible(value);
+}
+
+void MainBottomPanelUI::SetupEarlyChildView()
+{
+    SetupTabsForAge("SetupEarlyChildView");
+}
+
+void MainBottomPanelUI::SetupFourYearOldView()
+{
+    SetupTabsForAge("SetupFourYearOldView");
+}
+
+void MainBottomPanelUI::SetupNormalView()
+{
+    SetupTabsForAge("SetupNormalView");
+}
+
+void MainBottomPanelUI::OnEnable()
+{
+    MainScreenController::OnMainCharacterAgedFourYears.Subscribe(WhileEnabled(), [this] { SetupFourYearOldView(); });
+    MainScreenController::OnMainCharacterAgedFiveYears.Subscribe(WhileEnabled(), [this] { SetupNormalView(); });
+    MainScreenController::OnToggleShowTimeTravelButton.Subscribe(
+        WhileEnabled(), [this](bool shown) { MainScreenController_OnToggleShowTimeTravelButton(shown); });
+}
+
+// Every tab hides the Return button before its handler runs, the ungated ones too, where they were to hide it right
+// after opening their screen: this engine starts a screen within the call that opens it, so a list that records
+// itself for the Return button has done so by then, and hiding the button after it would hide a history that is
+// there. Opened first and hidden second, as before, the button would show the list for the screen's own entry.
 void MainBottomPanelUI::BindTab(std::string_view name, Action open)
 {
     Find(name).OnTap([this, open = std::move(open)] {
@@ -262,7 +296,9 @@ void MainBottomPanelUI::SetupTabsForAge(std::string_view band)
 }
 
 // The screens are reopened oldest first, so the last one ends on top, and record themselves again, which brings the
-// button back. It is hidden before they are opened, as some record themselves while they are built.
+// button back. It is hidden before they are opened rather than after: this engine starts a screen within the call
+// that opens it, so the screens have recorded themselves again by then, and hiding it after would hide a history
+// that is there.
 void MainBottomPanelUI::ReturnBtnClicked()
 {
     PlayMenuButtonFeedback();

@@ -11,8 +11,27 @@ public:
 
     void ToggleReturnButtonVisible(bool isVisible) { Find("Return").SetVisible(isVisible); }
 
-    // The City tab: from 4 the places of the town and their happenings.
+    // The tabs' and shortcuts' handlers. The gated ones tell a character too young, homeless or in prison why not.
+    static void ShowOccupations();
+    static void ShowAssets();
+    static void ShowSkillsMenu();
+    static void ShowActionsMenu();
+    static void ShowCharacterTab();
+    static void ShowRelationshipsMenu();
+    static void ShowHome();
+    // The City tab: from 4 the places of the town and their happenings. The quests list calls it too.
     static void ShowCity();
+
+    // Hands the tap to the main screen.
+    static void MainLiveBtnClicked();
+    void ReturnBtnClicked();
+    void TravelBackInTimeBtnClicked();
+    void MainScreenController_OnToggleShowTimeTravelButton(bool value);
+
+    // The four tabs for an age band, each set-up naming itself in the log.
+    void SetupEarlyChildView();
+    void SetupFourYearOldView();
+    void SetupNormalView();
 
     // Live, Character and Relationships take no tap for a moment, so that none slips in between two popups.
     void FreezeQuickButtons();
@@ -25,7 +44,6 @@ private:
     // child sees it is shut, and it still answers so that the child learns from what age it opens.
     void SetupTabsForAge(std::string_view band);
     void BindTab(std::string_view name, Action open);
-    void ReturnBtnClicked();
     Routine CoroutineFreezeForQuickSomeButtons();
 };
 
