@@ -98,7 +98,8 @@ void InteractionPersonalChangeName::ProcessChangeNameOtherCharacter(const Ref<To
 void InteractionPersonalChangeGender::ExecuteInteractionWith(const Ref<TovrennaCharacter>&)
 {
     if (!DoneTooOften(OfGender.type))
-        MainWithScrollViewPopupController::GenderChange(ProcessChangeGender);
+        MainWithScrollViewPopupController(MainWithScrollViewPopupModel::ChoosingType::GenderChange, 100)
+            .SetupControllerAndSpawnView();
 }
 
 void InteractionPersonalChangeGender::ProcessChangeGender(const std::string& newGender)
@@ -110,7 +111,8 @@ void InteractionPersonalChangeGender::ProcessChangeGender(const std::string& new
 void InteractionPersonalChangeSexuality::ExecuteInteractionWith(const Ref<TovrennaCharacter>&)
 {
     if (!DoneTooOften(OfSexuality.type))
-        MainWithScrollViewPopupController::SexualityChange(ProcessChangeSexuality);
+        MainWithScrollViewPopupController(MainWithScrollViewPopupModel::ChoosingType::SexualityChange, 100)
+            .SetupControllerAndSpawnView();
 }
 
 void InteractionPersonalChangeSexuality::ProcessChangeSexuality(const std::string& newSexuality)

@@ -4,106 +4,157 @@
 #include "scripts/character/character_service.h"
 #include "scripts/character/person.h"
 #include "scripts/foundation/dialog/confirm_dialog_ui.h"
-#include "scripts/popups/choice/answer_popup_view.h"
+#include "scripts/interactions/activities/legal_changes.h"
 
 namespace TOVRENNA_FILES::Scripts {
 namespace {
 
-using Receiver = MainWithScrollViewPopupController::Receiver;
+using ChoosingType = MainWithScrollViewPopupModel::ChoosingType;
 
-struct IdentityChange {
-    std::string title;
-    std::string question;
-    std::string icon;
-    std::string button;
-    std::string currentTitle;
-    std::string current;
-    std::string listTitle;
-    std::vector<std::string> choices;
-    std::string noticeTitle;
-    std::string noticeText;
-    std::string confirmation;
+struct KindTexts {
+    const char* title;
+    const char* question;
+    const char* icon;
+    const char* detailTitle;
+    const char* listTitle;
+    const char* button;
+    const char* noticeTitle;
+    const char* noticeText;
+    const char* confirmation;
 };
 
-class MainWithScrollViewPopupView : public AnswerPopupView {
-public:
-    MainWithScrollViewPopupView(IdentityChange change, Receiver onChosen)
-        : change(std::move(change)), onChosen(std::move(onChosen))
-    {}
+constexpr KindTexts GenderTexts{"Change Gender",
+                                "What gender do you want to switch to?",
+                                "Icons/Actions/icon_change_gender",
+                                "Your Gender:",
+                                "Choose a gender",
+                                "Choose new gender",
+                                "Choose Gender",
+                                "Please choose a gender.",
+                                "Do you want to change your gender?"};
 
-private:
-    void Awake() override
-    {
-        Present({change.title, change.question, change.icon, change.button});
-        ShowDetail(change.currentTitle, change.current);
-        Find("ListTitle").SetText(change.listTitle);
-        Find("Cancel").OnTap([this] { CloseBtnClicked(); });
-        // The list's rows (SetScrollViewStrings), bound as they come into sight.
-        SetScrollView(change.choices.size(), [this](Widget row, int index) { row.SetText(change.choices.at(index)); });
-    }
+constexpr KindTexts SexualityTexts{"Change Sexuality",
+                                   "What sexuality do you want to switch to?",
+                                   "Icons/Actions/icon_change_sexuality",
+                                   "Your Sexuality:",
+                                   "Choose a sexuality",
+                                   "Choose new sexuality",
+                                   "Choose Sexuality",
+                                   "Please choose a sexuality.",
+                                   "Do you want to change your sexual orientation?"};
 
-    void MainBtnClicked() override
-    {
-        if (!Ticked())
-            return Refuse(change.noticeTitle, change.noticeText);
-        const auto accept = [this] {
-            onChosen(change.choices.at(*Ticked()));
-            Owner().Destroy();
-        };
-        ConfirmDialogUI::AskWithHaptic({.Title = change.title,
-                                        .Message = change.confirmation,
-                                        .icon = change.icon,
-                                        .PositiveButtonClickAction = accept},
-                                       &Owner());
-    }
-
-    IdentityChange change;
-    Receiver onChosen;
-};
-
-// The popup covers whatever was opened before it, as every view does, so it keeps no sorting order of its own
-// (CanvasSortOrder) and no model (MainWithScrollViewPopupModel).
-void Open(IdentityChange change, Receiver onChosen)
+const KindTexts* TextsOf(ChoosingType kind)
 {
-    UIViewService::SpawnUIView<MainWithScrollViewPopupView>("Prefabs/UI/UIPopupPrefabs/MainWithScrollViewPopup", true,
-                                                            std::move(change), std::move(onChosen));
+    switch (kind) {
+    case ChoosingType::GenderChange: return &GenderTexts;
+    case ChoosingType::SexualityChange: return &SexualityTexts;
+    case ChoosingType::Emigrate: return nullptr;
+    }
+    return nullptr;
+}
+
+// A minor's sexuality is never asked or shown, whoever opens the popup: the age rule holds over it. The menu offers
+// the change from 18 only, so a player never meets this.
+bool IsAskedOfAMinor(ChoosingType kind)
+{
+    return kind == ChoosingType::SexualityChange &&
+           !AgeRules::IsAdult(CharacterService::GET_MainCharacterData()->Age());
 }
 
 } // namespace
 
-void MainWithScrollViewPopupController::GenderChange(Receiver onChosen)
+MainWithScrollViewPopupModel::MainWithScrollViewPopupModel(ChoosingType type, int canvasSortOrder)
+    : Type(type), CanvasSortOrder(canvasSortOrder)
+{}
+
+MainWithScrollViewPopupController::MainWithScrollViewPopupController(ChoosingType choosingType, int canvasSortOrder)
+    : Model(choosingType, canvasSortOrder)
+{}
+
+// The view is handed its controller as it is made, as every screen of ours is, in place of a class-wide slot that the
+// view reads when it starts (_viewController).
+void MainWithScrollViewPopupController::SetupControllerAndSpawnView() const
 {
-    Open({.title = "Change Gender",
-          .question = "What gender do you want to switch to?",
-          .icon = "Icons/Actions/icon_change_gender",
-          .button = "Choose new gender",
-          .currentTitle = "Your Gender:",
-          .current = CharacterService::GET_MainCharacterData()->CharacterPersonalData()->GenderString(),
-          .listTitle = "Choose a gender",
-          .choices = {"Male", "Female", "Cisgender", "Genderqueer", "Non-Binary", "Transgender"},
-          .noticeTitle = "Choose Gender",
-          .noticeText = "Please choose a gender.",
-          .confirmation = "Do you want to change your gender?"},
-         std::move(onChosen));
+    if (IsAskedOfAMinor(Model.Type))
+        return;
+    UIViewService::SpawnUIView<MainWithScrollViewPopupView>(Model.ViewPrefabPath, true, *this);
 }
 
-void MainWithScrollViewPopupController::SexualityChange(Receiver onChosen)
+MainWithScrollViewPopupView::MainWithScrollViewPopupView(MainWithScrollViewPopupController controller)
+    : _viewController(std::move(controller)), _genderList{"Male",        "Female",     "Cisgender",
+                                                          "Genderqueer", "Non-Binary", "Transgender"},
+      _sexualityList{"Heterosexual", "Asexual", "Bisexual", "Homosexual"}
+{}
+
+// The order is raised by one and kept, but the canvas takes the next order of the views' stack instead: in our engine
+// the notice and the confirm dialog that the popup opens over itself take the stack's next order too, and under a
+// popup lifted to 101 they would stand hidden beneath it.
+void MainWithScrollViewPopupView::Start()
 {
-    const auto player = CharacterService::GET_MainCharacterData();
-    if (!AgeRules::IsAdult(player->Age()))
+    auto& model = _viewController.Model;
+    ++model.CanvasSortOrder;
+    const KindTexts* texts = TextsOf(model.Type);
+    if (!texts) {
+        BaseInitialize();
         return;
-    Open({.title = "Change Sexuality",
-          .question = "What sexuality do you want to switch to?",
-          .icon = "Icons/Actions/icon_change_sexuality",
-          .button = "Choose new sexuality",
-          .currentTitle = "Your Sexuality:",
-          .current = player->CharacterPersonalData()->Sexuality(),
-          .listTitle = "Choose a sexuality",
-          .choices = {"Heterosexual", "Asexual", "Bisexual", "Homosexual"},
-          .noticeTitle = "Choose Sexuality",
-          .noticeText = "Please choose a sexuality.",
-          .confirmation = "Do you want to change your sexual orientation?"},
-         std::move(onChosen));
+    }
+    const auto person = CharacterService::GET_MainCharacterData()->CharacterPersonalData();
+    Present({texts->title, texts->question, texts->icon, texts->button});
+    ShowDetail(texts->detailTitle,
+               model.Type == ChoosingType::GenderChange ? person->GenderString() : person->Sexuality());
+    Find("ListTitle").SetText(texts->listTitle);
+    Find("Cancel").SetText("Cancel").OnTap([this] { TwoBtnClicked(); });
+    LoadData();
+    SetScrollViewStrings();
+}
+
+void MainWithScrollViewPopupView::LoadData()
+{
+    _stringsList = _viewController.Model.Type == ChoosingType::GenderChange ? _genderList : _sexualityList;
+}
+
+// The list makes only the rows in sight, so the rows' tick marks (_ticksImages) are drawn from the chosen entry as each
+// row is bound.
+void MainWithScrollViewPopupView::SetScrollViewStrings()
+{
+    Find("Options").SetRows(static_cast<int>(_stringsList.size()), [this](Widget row, int index) {
+        row.SetText(_stringsList.at(index)).SetSelected(_tickedIndex == index).OnTap([this, index] {
+            CellClickedWithString(index, _stringsList);
+        });
+    });
+}
+
+void MainWithScrollViewPopupView::CellClickedWithString(int index, const std::vector<std::string>& data)
+{
+    _tickedIndex = index;
+    _scrollViewText = data.at(index);
+    Find("Options").RefreshRows();
+}
+
+// The haptic tap comes first, from the confirm button itself.
+void MainWithScrollViewPopupView::ChooseBtnClicked()
+{
+    const KindTexts* texts = TextsOf(_viewController.Model.Type);
+    if (!texts)
+        return;
+    if (_scrollViewText.empty())
+        return Refuse(texts->noticeTitle, texts->noticeText);
+    ConfirmDialogUI::AskWithHaptic({.Title = texts->title,
+                                    .Message = texts->confirmation,
+                                    .icon = texts->icon,
+                                    .PositiveButtonText = "Yes",
+                                    .NegativeButtonText = "No",
+                                    .PositiveButtonClickAction = [this] { ApplyChoice(); }},
+                                   Owner().Parent());
+}
+
+void MainWithScrollViewPopupView::ApplyChoice()
+{
+    if (_viewController.Model.Type == ChoosingType::GenderChange)
+        InteractionPersonalChangeGender::ProcessChangeGender(_scrollViewText);
+    else
+        InteractionPersonalChangeSexuality::ProcessChangeSexuality(_scrollViewText);
+    Owner().Destroy();
 }
 
 } // namespace TOVRENNA_FILES::Scripts

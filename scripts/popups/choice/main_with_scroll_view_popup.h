@@ -1,20 +1,58 @@
 #pragma once
 
-#include "scripts/foundation/common.h"
+#include "scripts/popups/choice/answer_popup_view.h"
 
 namespace TOVRENNA_FILES::Scripts {
 
-// Lets the player pick a gender or a sexuality, and hands it over once a dialog has confirmed it. It is an ordinary
-// popup of the view stack, which keeps it over the screen and the confirm dialog over it, so it needs no choosing
-// mode or canvas order of its own.
+// What the gender and sexuality popup asks for, and the order its opener wants it above.
+struct MainWithScrollViewPopupModel {
+    // Only the first two have texts and a list; nothing opens the popup to emigrate.
+    enum class ChoosingType { GenderChange, SexualityChange, Emigrate };
+
+    MainWithScrollViewPopupModel(ChoosingType type, int canvasSortOrder);
+
+    static constexpr const char* ViewPrefabPath = "Prefabs/UI/UIPopupPrefabs/MainWithScrollViewPopup";
+    ChoosingType Type;
+    int CanvasSortOrder;
+};
+
+// Opens the popup, which applies the choice itself once a dialog has confirmed it.
 class MainWithScrollViewPopupController {
 public:
-    using Receiver = std::function<void(const std::string& choice)>;
+    using ChoosingType = MainWithScrollViewPopupModel::ChoosingType;
 
-    static void GenderChange(Receiver onChosen);
+    MainWithScrollViewPopupController(ChoosingType choosingType, int canvasSortOrder);
 
-    // Opens for an adult only: a minor's sexuality is never asked or shown.
-    static void SexualityChange(Receiver onChosen);
+    void SetupControllerAndSpawnView() const;
+
+    MainWithScrollViewPopupModel Model;
+};
+
+// A list of genders or sexualities of which one is ticked, the current value above it, and a confirm that asks
+// before it changes anything.
+class MainWithScrollViewPopupView : public AnswerPopupView {
+public:
+    explicit MainWithScrollViewPopupView(MainWithScrollViewPopupController controller);
+
+    void CellClickedWithString(int index, const std::vector<std::string>& data);
+    void ChooseBtnClicked();
+    void TwoBtnClicked() { CloseBtnClicked(); }
+
+    const std::string& ChosenText() const { return _scrollViewText; }
+
+private:
+    void Start() override;
+    void MainBtnClicked() override { ChooseBtnClicked(); }
+    void LoadData();
+    void SetScrollViewStrings();
+    void ApplyChoice();
+
+    MainWithScrollViewPopupController _viewController;
+    std::string _scrollViewText;
+    std::vector<std::string> _stringsList;
+    std::vector<std::string> _genderList;
+    std::vector<std::string> _sexualityList;
+    std::optional<int> _tickedIndex;
 };
 
 } // namespace TOVRENNA_FILES::Scripts

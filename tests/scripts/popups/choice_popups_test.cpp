@@ -541,19 +541,23 @@ TEST(PresentChooser, NeedsATickToClose)
 
 TEST(IdentityPopup, NeedsAChoiceAndAYesAndOffersAMinorNoSexuality)
 {
-    AmericanAged(17);
-    std::string choice;
-    MainWithScrollViewPopupController::SexualityChange([](const auto&) {});
+    using Kind = MainWithScrollViewPopupModel::ChoosingType;
+    const auto player = AmericanAged(17);
+    MainWithScrollViewPopupController(Kind::SexualityChange, 100).SetupControllerAndSpawnView();
     Pause();
     EXPECT_FALSE(Shows("Sexuality"));
 
-    MainWithScrollViewPopupController::GenderChange([&](const std::string& gender) { choice = gender; });
+    player->CharacterPersonalData()->SetGenderString("Male");
+    MainWithScrollViewPopupController(Kind::GenderChange, 100).SetupControllerAndSpawnView();
     Shot("gender");
+    EXPECT_TRUE(Shows("Male"));
     EXPECT_TRUE(ConfirmIsRefusedWith("Please choose a gender."));
-    ASSERT_TRUE(Tick("Non-Binary") && Tap("Confirm") && Tap("Negative"));
-    EXPECT_EQ(choice, "");
+    ASSERT_TRUE(Tick("Female") && Tick("Non-Binary") && Tap("Confirm") && Shows("Do you want to change your gender?") &&
+                Tap("Negative"));
+    EXPECT_EQ(player->CharacterPersonalData()->GenderString(), "Male");
     ASSERT_TRUE(Tap("Confirm") && Tap("Positive"));
-    EXPECT_EQ(choice, "Non-Binary");
+    EXPECT_EQ(player->CharacterPersonalData()->GenderString(), "Non-Binary");
+    EXPECT_FALSE(Shows("What gender do you want to switch to?"));
 }
 
 TEST(RentOut, TenantsAlwaysPaySomething)
