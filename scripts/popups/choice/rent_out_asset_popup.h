@@ -1,24 +1,56 @@
 #pragma once
 
 #include "scripts/details_actions/change_ownership/asset_change_ownership_popup.h"
-#include "scripts/foundation/common.h"
+#include "scripts/popups/choice/answer_popup_view.h"
 
 namespace TOVRENNA_FILES::Scripts {
 
 class HouseData;
 class PropertyTenant;
 
-// Offers the families who would rent a house, and hands over the one that the player picks.
+// The asset whose tenants the rent-out popup offers.
+struct RentOutAssetPopupModel {
+    RentOutAssetPopupModel(AssetOwnershipType ownershipType, Ref<HouseData> houseAssetData);
+
+    static constexpr const char* ViewPrefabPath = "Prefabs/UI/UIPopupPrefabs/RentOutAssetPopup";
+    AssetOwnershipType OwnershipType;
+    Ref<HouseData> HouseAssetData;
+};
+
 class RentOutAssetPopupController {
 public:
-    using Receiver = std::function<void(const Ref<PropertyTenant>& tenant)>;
+    RentOutAssetPopupController(AssetOwnershipType assetOwnershipType, Ref<HouseData> houseData);
 
-    // Only a property is rented out: for another kind of asset the list is offered, but the title stays the template's
-    // and the rent-out button does nothing.
-    static void Open(AssetOwnershipType ownershipType, const Ref<HouseData>& house, Receiver onChosen);
+    void SetupControllerAndSpawnView() const;
 
-    // One to four families, who offer about a five-hundredth of the house's value a month.
-    static std::vector<Ref<PropertyTenant>> GenerateTenants(int houseValue);
+    RentOutAssetPopupModel Model;
+};
+
+// One to four families who would rent the house, made anew at every opening; the one ticked is handed to the house
+// service, which rents the house out and closes the popup. Only a property is rented out: for another kind of asset
+// the list is offered, but the title stays the template's and the rent-out button does nothing.
+class RentOutAssetPopupView : public AnswerPopupView {
+public:
+    explicit RentOutAssetPopupView(RentOutAssetPopupController controller) : _viewController(std::move(controller)) {}
+
+    void CellClicked(int index, const std::vector<std::string>& data);
+    void RentOutBtnClicked();
+    void CloseAndDestroy() { Owner().Destroy(); }
+
+    const std::vector<Ref<PropertyTenant>>& TenantsUsed() const { return _tenantsUsed; }
+
+private:
+    void Start() override;
+    void OnEnable() override;
+    void MainBtnClicked() override { RentOutBtnClicked(); }
+    void GenerateTenants();
+    void SetScrollView();
+
+    RentOutAssetPopupController _viewController;
+    std::string _scrollViewText;
+    std::vector<std::string> _charactersDataTexts;
+    std::vector<Ref<PropertyTenant>> _tenantsUsed;
+    std::optional<int> _tickedIndex;
 };
 
 } // namespace TOVRENNA_FILES::Scripts

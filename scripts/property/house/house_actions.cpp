@@ -46,9 +46,7 @@ std::string Describe(const PropertyTenant& tenant)
 
 void FindTenant(const Ref<HouseData>& house, engine::Object*)
 {
-    RentOutAssetPopupController::Open(AssetOwnershipType::Property, house, [house](const Ref<PropertyTenant>& tenant) {
-        Service::ExecuteInteraction_HouseAsset_RentOutProperty(house, tenant);
-    });
+    RentOutAssetPopupController(AssetOwnershipType::Property, house).SetupControllerAndSpawnView();
 }
 
 void ManageGarage(const Ref<HouseData>& house, engine::Object*)

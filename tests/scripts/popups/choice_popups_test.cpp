@@ -26,6 +26,7 @@
 #include "scripts/popups/input/choose_cash_amount_popup.h"
 #include "scripts/popups/input/main_inputs_popup.h"
 #include "scripts/popups/input/main_one_input_popup.h"
+#include "scripts/property/records/property_data.h"
 #include "tests/support/people.h"
 #include "tests/support/screens.h"
 
@@ -563,36 +564,54 @@ TEST(IdentityPopup, NeedsAChoiceAndAYesAndOffersAMinorNoSexuality)
 TEST(RentOut, TenantsAlwaysPaySomething)
 {
     AmericanAged(40);
+    const auto house = New<HouseData>();
     for (const auto& [value, lowest, highest] : {std::tuple{0, 1, 249}, {60'000, 1, 369}, {500'000, 750, 1'249}})
-        for (int opening = 0; opening < 50; ++opening)
-            for (const auto& tenant : RentOutAssetPopupController::GenerateTenants(value)) {
+        for (int opening = 0; opening < 50; ++opening) {
+            house->SetValuePrice(value);
+            RentOutAssetPopupController(AssetOwnershipType::Property, house).SetupControllerAndSpawnView();
+            test::StepFrames(1);
+            const auto view = engine::World::Find<RentOutAssetPopupView>();
+            ASSERT_TRUE(view);
+            EXPECT_GE(view->TenantsUsed().size(), 1u);
+            EXPECT_LE(view->TenantsUsed().size(), 4u);
+            for (const auto& tenant : view->TenantsUsed()) {
                 EXPECT_GE(tenant->RentPerMonth(), lowest);
                 EXPECT_LE(tenant->RentPerMonth(), highest);
             }
+            view->CloseAndDestroy();
+            test::StepFrames(1);
+        }
+}
 
+// The family ticked gets the house, and the house service closes the popup.
+TEST(RentOut, LetsTheHouseToTheFamilyTicked)
+{
+    const auto player = AmericanAged(40);
     const auto house = New<HouseData>();
     house->SetTitle("Lakeside Cottage");
     house->SetValuePrice(500'000);
-    Ref<PropertyTenant> tenant;
     house->SetHouseNumber(7);
-    RentOutAssetPopupController::Open(AssetOwnershipType::Property, house,
-                                      [&](const auto& chosen) { tenant = chosen; });
+    RentOutAssetPopupController(AssetOwnershipType::Property, house).SetupControllerAndSpawnView();
     Shot("rent_out");
     EXPECT_TRUE(Shows("Lakeside Cottage, house # 7"));
     // Each family is one line, and the popup says nothing but its title over them.
     EXPECT_FALSE(Shows("These families would like to move in. Each offers a monthly rent."));
+    EXPECT_FALSE(Shows("IDENTITY:"));
     EXPECT_TRUE(Shows(" family (1 adult, ") || Shows(" family (2 adults, "));
     EXPECT_TRUE(Shows(", 1 kid)") || Shows(", 2 kids)"));
     EXPECT_TRUE(ConfirmIsRefusedWith("Choose Tenant"));
+    const Ref<PropertyTenant> first = engine::World::Find<RentOutAssetPopupView>()->TenantsUsed().front();
     ASSERT_TRUE(Tap("Option") && Tap("Confirm"));
-    EXPECT_TRUE(tenant);
+    EXPECT_EQ(house->PropertyTenant(), first);
+    EXPECT_TRUE(house->IsPropertyBeingRentedOut());
+    EXPECT_FALSE(engine::World::Find<RentOutAssetPopupView>());
 
     // Only a property is rented out: offered for another kind of asset, the popup keeps its families and stays open.
-    tenant = nullptr;
-    RentOutAssetPopupController::Open(AssetOwnershipType::Boat, house, [&](const auto& chosen) { tenant = chosen; });
+    const auto boat = New<HouseData>();
+    RentOutAssetPopupController(AssetOwnershipType::Boat, boat).SetupControllerAndSpawnView();
     EXPECT_FALSE(Shows("Lakeside Cottage, house # 7"));
     ASSERT_TRUE(Tap("Option") && Tap("Confirm"));
-    EXPECT_FALSE(tenant);
+    EXPECT_FALSE(boat->PropertyTenant());
     EXPECT_TRUE(Shows(" family ("));
 }
 
