@@ -81,7 +81,7 @@ void SettingsDataService::ToggleCustomActionsPanel(bool on)
 }
 
 // Dark mode is only kept: the colours it picks are the story panels' own, when they ask for them, and the main screen
-// has nothing of its own to recolour (no SetColorMode).
+// has nothing of its own to recolour (its SetColorMode is empty).
 void SettingsDataService::ToggleDarkMode(bool on)
 {
     on ? DarkModeService::EnableDarkMode() : DarkModeService::DisableDarkMode();

@@ -61,12 +61,12 @@ Handle<GameManager> GameManager::Instance()
 
 GameManager::OpenScreens GameManager::GetActiveViewsDisplayed()
 {
-    return Instance() ? Instance()->activeViews : OpenScreens();
+    return Instance() ? Instance()->_uidActiveViewsDisplayed : OpenScreens();
 }
 
 GameManager::OpenScreens GameManager::GetActivePopupsDisplayed()
 {
-    return Instance() ? Instance()->activePopups : OpenScreens();
+    return Instance() ? Instance()->_uidActivePopupsDisplayed : OpenScreens();
 }
 
 void GameManager::CloseAllViews()
@@ -82,7 +82,7 @@ void GameManager::CloseAllPopups()
 void GameManager::AddToUIViewsToShowFromReturnBtn(ReturnBtnModel entry)
 {
     if (Instance())
-        Instance()->returnHistory.push_back(std::move(entry));
+        Instance()->_uiViewsToShowFromReturnBtn.push_back(std::move(entry));
     TovrennaEventsDispatcher::MainView_OnUpdateUI.Raise();
 }
 
@@ -94,13 +94,13 @@ void GameManager::ClearUIViewsToShowFromReturnBtn()
 
 bool GameManager::HasUIViewsToShowFromReturnBtn()
 {
-    return Instance() && !Instance()->returnHistory.empty();
+    return Instance() && !Instance()->_uiViewsToShowFromReturnBtn.empty();
 }
 
 std::deque<ReturnBtnModel>& GameManager::GetUIViewsToShowFromReturnBtn()
 {
     if (Instance())
-        return Instance()->returnHistory;
+        return Instance()->_uiViewsToShowFromReturnBtn;
     // Nothing is recorded outside the main scene, so whatever was put in here before is let go.
     std::deque<ReturnBtnModel>& none = engine::RunWide<NoReturnHistory>().entries;
     none.clear();
@@ -121,23 +121,44 @@ void GameManager::Awake()
         Initialize();
 }
 
-// The handlers of the four events by which views and popups say they opened or closed
-// (BaseView_OnAddToActiveViewsDisplayed and the rest) are the two lambdas of follow.
 void GameManager::OnEnable()
 {
-    const auto follow = [this](auto& opened, auto& closed, OpenScreens& screens) {
-        opened.Subscribe(WhileEnabled(), [&screens](const Ref<BaseViewModel>& model) { screens.push_back(model); });
-        closed.Subscribe(WhileEnabled(), [&screens](const Ref<BaseViewModel>& model) { std::erase(screens, model); });
-    };
-    follow(BaseView::OnAddToActiveViewsDisplayed, BaseView::OnRemoveFromActiveViewsDisplayed, activeViews);
-    follow(BasePopupView::OnAddToActivePopupsDisplayed, BasePopupView::OnRemoveFromActivePopupsDisplayed, activePopups);
+    BaseView::OnAddToActiveViewsDisplayed.Subscribe(
+        WhileEnabled(), [this](const Ref<BaseViewModel>& model) { BaseView_OnAddToActiveViewsDisplayed(model); });
+    BaseView::OnRemoveFromActiveViewsDisplayed.Subscribe(
+        WhileEnabled(), [this](const Ref<BaseViewModel>& model) { BaseView_OnRemoveFromActiveViewsDisplayed(model); });
+    BasePopupView::OnAddToActivePopupsDisplayed.Subscribe(
+        WhileEnabled(), [this](const Ref<BaseViewModel>& model) { BasePopupView_OnAddToActivePopupsDisplayed(model); });
+    BasePopupView::OnRemoveFromActivePopupsDisplayed.Subscribe(WhileEnabled(), [this](const Ref<BaseViewModel>& model) {
+        BasePopupView_OnRemoveFromActivePopupsDisplayed(model);
+    });
     TovrennaEventsDispatcher::CloseAllOpenViews.Subscribe(WhileEnabled(), CloseAllViews);
     TovrennaEventsDispatcher::CloseAllOpenPopups.Subscribe(WhileEnabled(), CloseAllPopups);
 }
 
+void GameManager::BaseView_OnAddToActiveViewsDisplayed(const Ref<BaseViewModel>& model)
+{
+    _uidActiveViewsDisplayed.push_back(model);
+}
+
+void GameManager::BaseView_OnRemoveFromActiveViewsDisplayed(const Ref<BaseViewModel>& model)
+{
+    std::erase(_uidActiveViewsDisplayed, model);
+}
+
+void GameManager::BasePopupView_OnAddToActivePopupsDisplayed(const Ref<BaseViewModel>& model)
+{
+    _uidActivePopupsDisplayed.push_back(model);
+}
+
+void GameManager::BasePopupView_OnRemoveFromActivePopupsDisplayed(const Ref<BaseViewModel>& model)
+{
+    std::erase(_uidActivePopupsDisplayed, model);
+}
+
 void GameManager::Initialize()
 {
-    MainScreenView::Initialize();
+    _mainScreenView = MainScreenView::Initialize(*this);
 }
 
 void BuildMainScene()

@@ -10,6 +10,7 @@
 namespace TOVRENNA_FILES::Scripts {
 
 struct BaseViewModel;
+class MainScreenView;
 
 // One screen that the Return button can bring back. A screen records itself when it starts, under its object name
 // and with what tells its subject: the kind and occupation title of a details screen, the kind of an actions list, the
@@ -30,7 +31,9 @@ struct ReturnBtnModel {
     Ref<class PetCharacter> PetCharacter;
 
     // Set only by a screen whose subject these fields cannot name (one car of several, the staff of one part-time
-    // job); it then reopens the screen in place of the name.
+    // job); it then reopens the screen in place of the name. An obvious fault mended (a plainly wrong result): made
+    // anew from the name, a second car's screen came back as the first car's, and a part-time job's staff as the main
+    // job's.
     Action Reopen;
 };
 
@@ -57,14 +60,26 @@ public:
     // The history itself, for the Return button to take. Outside the main scene it is an empty one.
     static std::deque<ReturnBtnModel>& GetUIViewsToShowFromReturnBtn();
 
+    // Hands the manager to the main view, which shows the saved life or leaves for the creation of one.
+    void Initialize();
+    // Does nothing: the game starts the same on every platform.
+    static void CheckAndSetupForIOS() {}
+
 private:
     void Awake() override;
     void OnEnable() override;
-    void Initialize();
 
-    OpenScreens activeViews;
-    OpenScreens activePopups;
-    std::deque<ReturnBtnModel> returnHistory;
+    // What the opened and closed events of views and popups do. A model that is not in the list is ignored.
+    void BaseView_OnAddToActiveViewsDisplayed(const Ref<BaseViewModel>& model);
+    void BaseView_OnRemoveFromActiveViewsDisplayed(const Ref<BaseViewModel>& model);
+    void BasePopupView_OnAddToActivePopupsDisplayed(const Ref<BaseViewModel>& model);
+    void BasePopupView_OnRemoveFromActivePopupsDisplayed(const Ref<BaseViewModel>& model);
+
+    // The main view is made from its template by Initialize, not laid in the scene, and is kept here once it is.
+    Handle<MainScreenView> _mainScreenView;
+    OpenScreens _uidActivePopupsDisplayed;
+    OpenScreens _uidActiveViewsDisplayed;
+    std::deque<ReturnBtnModel> _uiViewsToShowFromReturnBtn;
 };
 
 // Builds the scene "View_Main".

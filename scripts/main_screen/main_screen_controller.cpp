@@ -30,6 +30,7 @@
 #include "scripts/music/records/musician_profession.h"
 #include "scripts/occupation/jobs_data.h"
 #include "scripts/occupation/occupation_data_service.h"
+#include "scripts/popups/main_popup/main_popup_controller.h"
 #include "scripts/popups/questions/popup_question_service.h"
 #include "scripts/popups/queues_dispatcher.h"
 #include "scripts/property/house/interaction_house_asset_service.h"
@@ -64,59 +65,85 @@ void WriteLineOfTheYear(const Life& life)
     MainStoryDataService::AddTextToStoryline(LifeEventService::AssignRandomEventHappening(log), "", false);
 }
 
-void ProcessIfBusinessActive(const Life& life)
+bool IsDiscoveredAsCeo(const CurrentOccupationData& occupation)
 {
+    if (!engine::Contains(occupation.OccupationTitle(), "CEO") || !occupation.HasPromotedAsCeo())
+        return false;
+    if (!IAPService::CheckIfUsingIAP(IAPType::Superstar) && SharedRandom().Next(0, 25) != 1)
+        return false;
+    return FamePopupDataService::IsNewStarDue();
+}
+
+struct SportClub {
+    SportspersonSportType sport;
+    bool signedUp;
+    void (MainCharacter::*setSignedUp)(bool);
+};
+
+} // namespace
+
+void MainScreenController::ProcessIfBusinessActive()
+{
+    const Life life = CharacterService::GET_MainCharacterData();
     if (life->CharacterOccupationData()->IsBusinessActive())
         InteractionBusinessService::ProcessYearlyAlgorithms_Business();
 }
 
-void ProcessIfHasPropertyAssets(const Life& life)
+void MainScreenController::ProcessIfHasPropertyAssets()
 {
+    const Life life = CharacterService::GET_MainCharacterData();
     if (!life->CharacterPropertyData()->HousesDataList().empty())
         InteractionHouseAssetService::ProcessYearlyAlgorithms_Property();
 }
 
-void ProcessIfHasCarAssets(const Life& life)
+void MainScreenController::ProcessIfHasCarAssets()
 {
+    const Life life = CharacterService::GET_MainCharacterData();
     if (!life->CharacterPropertyData()->CarsDataList().empty())
         InteractionCarService::ProcessYearlyAlgorithms_Cars();
 }
 
-void ProcessIfHasBoatAssets(const Life& life)
+void MainScreenController::ProcessIfHasBoatAssets()
 {
+    const Life life = CharacterService::GET_MainCharacterData();
     if (!life->CharacterPropertyData()->BoatsDataList().empty())
         InteractionBoatService::ProcessYearlyAlgorithms_Boats();
 }
 
-void ProcessIfHasAircraftAssets(const Life& life)
+void MainScreenController::ProcessIfHasAircraftAssets()
 {
+    const Life life = CharacterService::GET_MainCharacterData();
     if (!life->CharacterPropertyData()->AircraftsDataList().empty())
         InteractionAircraftService::ProcessYearlyAlgorithms_Aircrafts();
 }
 
-void ProcessIfHomeless(const Life& life)
+void MainScreenController::ProcessIfHomeless()
 {
+    const Life life = CharacterService::GET_MainCharacterData();
     if (life->CharacterPersonalData()->CurrentlyLivesAtHouseNumber() == -1)
         HomelessService::ProcessYearlyAlgorithms_Homeless();
 }
 
-void ProcessIfUniqueProfessionWarlord(const Life& life)
+void MainScreenController::ProcessIfUniqueProfessionWarlord()
 {
+    const Life life = CharacterService::GET_MainCharacterData();
     if (life->CharacterOccupationData()->OccupationTitle() == "Warlord" && WorksAs(life, ProfessionType::Warlord)) {
         WarlordSystem::ProcessYearlyAlgorithms_UniqueProfessionWarlord();
     }
 }
 
-void ProcessIfUniqueProfessionActor(const Life& life)
+void MainScreenController::ProcessIfUniqueProfessionActor()
 {
+    const Life life = CharacterService::GET_MainCharacterData();
     const auto actor = life->UniqueProfessionActorData();
     if (WorksAs(life, ProfessionType::Actor) && actor && actor->IsActive() && actor->CurrentActingProject())
         ActorSystem::ProcessYearlyAlgorithms_ActorProfession();
 }
 
 // Recordings go on selling after their musician has left the trade.
-void ProcessIfUniqueProfessionMusician(const Life& life)
+void MainScreenController::ProcessIfUniqueProfessionMusician()
 {
+    const Life life = CharacterService::GET_MainCharacterData();
     const auto musician = life->UniqueProfessionMusicianData();
     if (!musician)
         return;
@@ -128,32 +155,26 @@ void ProcessIfUniqueProfessionMusician(const Life& life)
     }
 }
 
-void ProcessIfUniqueProfessionSportsperson(const Life& life)
+void MainScreenController::ProcessIfUniqueProfessionSportsperson()
 {
+    const Life life = CharacterService::GET_MainCharacterData();
     const auto sportsperson = life->UniqueProfessionSportspersonData();
     if (WorksAs(life, ProfessionType::Sportsperson) && sportsperson && sportsperson->IsActive()) {
         SportspersonSystem::ProcessYearlyAlgorithms_SportspersonProfession();
     }
 }
 
-void ProcessIfSocialMediaActive(const Life& life)
+void MainScreenController::ProcessIfSocialMediaActive()
 {
+    const Life life = CharacterService::GET_MainCharacterData();
     if (life->CharacterSocialMediaData() && !life->CharacterSocialMediaData()->SocialMediaPlatforms().empty()) {
         SocialMediaManager::ProcessYearlyAlgorithms_SocialMedia();
     }
 }
 
-bool IsDiscoveredAsCeo(const CurrentOccupationData& occupation)
+void MainScreenController::ProcessIfCelebrityActive()
 {
-    if (!engine::Contains(occupation.OccupationTitle(), "CEO") || !occupation.HasPromotedAsCeo())
-        return false;
-    if (!IAPService::CheckIfUsingIAP(IAPType::Superstar) && SharedRandom().Next(0, 25) != 1)
-        return false;
-    return FamePopupDataService::IsNewStarDue();
-}
-
-void ProcessIfCelebrityActive(const Life& life)
-{
+    const Life life = CharacterService::GET_MainCharacterData();
     if (!life->CharacterFameData()) {
         life->SetCharacterFameData(New<CharacterFame>());
     } else if (life->CharacterFameData()->IsFamous()) {
@@ -161,19 +182,14 @@ void ProcessIfCelebrityActive(const Life& life)
     } else if (IsDiscoveredAsCeo(*life->CharacterOccupationData())) {
         const int popularity = SharedRandom().Next(5, 11);
         if (FamePopupDataService::EnqueueNewStarOncePerYear(FameType::CEO, popularity))
-            PopupQuestionService::ShowPopupFromQueue();
+            MainPopupController().SetupControllerAndSpawnView();
     }
 }
 
-struct SportClub {
-    SportspersonSportType sport;
-    bool signedUp;
-    void (MainCharacter::*setSignedUp)(bool);
-};
-
 // Clubs are for the young and unemployed, and only the first of them trains.
-void ProcessIfAttendingSportClubs(const Life& life)
+void MainScreenController::ProcessIfAttendingSportClubs()
 {
+    const Life life = CharacterService::GET_MainCharacterData();
     using enum SportspersonSportType;
     const SportClub clubs[] = {
         {Soccer, life->HasSignedUpToSportClubSoccer(), &MainCharacter::SetHasSignedUpToSportClubSoccer},
@@ -192,24 +208,6 @@ void ProcessIfAttendingSportClubs(const Life& life)
         SportspersonSystem::ImproveSportSkills(first->sport);
     }
 }
-
-constexpr void (*YearlyHooks[])(const Life&) = {
-    ProcessIfBusinessActive,
-    ProcessIfHasPropertyAssets,
-    ProcessIfHasCarAssets,
-    ProcessIfHasBoatAssets,
-    ProcessIfHasAircraftAssets,
-    ProcessIfHomeless,
-    ProcessIfUniqueProfessionWarlord,
-    ProcessIfUniqueProfessionActor,
-    ProcessIfUniqueProfessionMusician,
-    ProcessIfUniqueProfessionSportsperson,
-    ProcessIfSocialMediaActive,
-    ProcessIfCelebrityActive,
-    ProcessIfAttendingSportClubs,
-};
-
-} // namespace
 
 // The goals are checked every year, the nations and careers read whenever someone new joins the life, and the
 // questions of the coming age asked in most years. A warlord's company draws its board and its market from tables of
@@ -248,7 +246,7 @@ void MainScreenController::YearUpAlgorithm()
     WriteLineOfTheYear(life);
     PopupQuestionService::ProcessLifeEventsChecksOfMainCharacterToLoadNeededPopups();
     for (const auto hook : YearlyHooks)
-        hook(life);
+        hook();
     FinancesDataService::ProcessYearlyFinances(life);
 
     AchievementsService::CheckIfCompletedAnyAchievements();

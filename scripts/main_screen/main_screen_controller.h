@@ -27,6 +27,36 @@ public:
 
 private:
     static void CheckMainCharacterAgeForTutorial();
+
+    // The year's steps of the other parts of a life, each only when it applies, in the order of YearlyHooks.
+    static void ProcessIfBusinessActive();
+    static void ProcessIfHasPropertyAssets();
+    static void ProcessIfHasCarAssets();
+    static void ProcessIfHasBoatAssets();
+    static void ProcessIfHasAircraftAssets();
+    static void ProcessIfHomeless();
+    static void ProcessIfUniqueProfessionWarlord();
+    static void ProcessIfUniqueProfessionActor();
+    static void ProcessIfUniqueProfessionMusician();
+    static void ProcessIfUniqueProfessionSportsperson();
+    static void ProcessIfSocialMediaActive();
+    static void ProcessIfCelebrityActive();
+    static void ProcessIfAttendingSportClubs();
+    static constexpr void (*YearlyHooks[])() = {
+        ProcessIfBusinessActive,
+        ProcessIfHasPropertyAssets,
+        ProcessIfHasCarAssets,
+        ProcessIfHasBoatAssets,
+        ProcessIfHasAircraftAssets,
+        ProcessIfHomeless,
+        ProcessIfUniqueProfessionWarlord,
+        ProcessIfUniqueProfessionActor,
+        ProcessIfUniqueProfessionMusician,
+        ProcessIfUniqueProfessionSportsperson,
+        ProcessIfSocialMediaActive,
+        ProcessIfCelebrityActive,
+        ProcessIfAttendingSportClubs,
+    };
 };
 
 } // namespace TOVRENNA_FILES::Scripts

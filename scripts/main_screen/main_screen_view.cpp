@@ -95,10 +95,10 @@ Handle<MainScreenView> MainScreenView::Instance()
     return engine::RunWide<Handle<MainScreenView>>();
 }
 
-// The start is the same on every platform: nothing is set up for one alone (no CheckAndSetupForIOS).
-// Nor has the screen a colour-mode step of its own (no SetColorMode, which was empty): the settings list no dark-mode
-// row that would call one, and every theme, the prison look included, is painted by ColorThemeSwitchView.
-void MainScreenView::Initialize()
+// The view is made from its template rather than laid in the scene, and registers itself as Instance when it wakes;
+// the controller's operations hold no state and are its own class's, so no instance of it is kept. Without a saved
+// life no view is made, as the scene that creates one is on its way.
+Handle<MainScreenView> MainScreenView::Initialize(GameManager& gameManager)
 {
     MainScreenController::SaveCurrentDateIfNeeded();
     const bool hasLife = MainScreenController::CheckWhichInitialSceneToShow();
@@ -107,9 +107,11 @@ void MainScreenView::Initialize()
     // who turned shadows on would lose them at the next start while the switch still read on: a plain fault we mend.
     SetupShadows();
     if (!hasLife)
-        return;
+        return {};
     UIViewService::SpawnUIView<MainScreenView>(MainViewPath, false);
+    Instance()->_gameManager = gameManager;
     DeathController::ShowIfLifeHasEnded();
+    return Instance();
 }
 
 void MainScreenView::Awake()
@@ -184,8 +186,9 @@ void MainScreenView::Start()
     AdBonusManager::Instance()->SetupAdsBtn();
     ActiveSceneMode() = SceneMode::Main;
     SetupView();
-    // A life saved before it kept a list of city happenings loads that list empty, as every missing property loads, so
-    // no step has to mend such a life and save it again (SetTempDataThatAffectPreviousUpdateForExistingCharacter).
+    // A life saved before it kept a list of city happenings gets that list empty from the save store, which loads every
+    // missing property with its default: what the engine layer does here in place of the repair step
+    // (SetTempDataThatAffectPreviousUpdateForExistingCharacter), which has nothing left to set or save.
     UIViewService::ResetViewSortOrderIndex();
     ReopenMenusAfterLookEditor();
     if (Globals().IS_SWITCHING_LIFE) {

@@ -5,6 +5,8 @@
 
 namespace TOVRENNA_FILES::Scripts {
 
+class GameManager;
+
 // The home screen. It runs what happens around a year, and shows the waiting popups one after another.
 // Its panels are components of the same object, which is named "MainView".
 class MainScreenView : public UIView {
@@ -19,8 +21,9 @@ public:
     // Empty outside the main scene.
     static Handle<MainScreenView> Instance();
 
-    // Shows the saved life, under the death screen if it has ended, or leaves for the creation of one.
-    static void Initialize();
+    // Shows the saved life, under the death screen if it has ended, or leaves for the creation of one. The view is made
+    // from its template here and keeps the manager; without a saved life there is none and the result is empty.
+    static Handle<MainScreenView> Initialize(GameManager& gameManager);
 
     void LiveButtonClicked();
     // While a Live tap lives its year the screen is not drawn: what asks for the stats to be shown keeps only to its
@@ -43,6 +46,8 @@ public:
     static void MainPopupButtonSoundPlay();
     static void CloseButtonSoundPlay();
     static void SetupShadows();
+    // Does nothing: every theme, the dark one too, is painted by ColorThemeSwitchView.
+    static void SetColorMode() {}
     void ShowUpdateMessage();
     static void LoadAndShowSpecificQuestionPopupDebug(int number, QuestionsServiceType service, QuestionsJSONType file);
 
@@ -60,6 +65,7 @@ private:
     void HideDisclaimerOverlay();
     void ReopenMenusAfterLookEditor();
 
+    Handle<GameManager> _gameManager;
     bool isNextPopupDue = false;
     bool isLivingYear = false;
     bool isUpdateDue = false;

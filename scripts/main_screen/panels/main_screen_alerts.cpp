@@ -104,17 +104,26 @@ void MainScreenAlertsView::Start()
     Controller().CheckAlertsToShow();
 }
 
-// Each tab is named after its type and holds its badges under "Alerts". An event may come before the first update,
-// so the controller is built by whichever comes first.
+// Each tab is named after its type and holds its badges under "Alerts". The controller is made by whichever comes
+// first, the first update or an event, an obvious fault mended: the age-5 badge is raised by a year that may run
+// before this view's first update, and would find no controller to place it.
 MainScreenAlertsController& MainScreenAlertsView::Controller()
 {
     if (!controller) {
         const auto place = [this](MainScreenAlertType type) { return Find(engine::NameOf(type)).Find("Alerts"); };
         using enum MainScreenAlertType;
+        _occupationTabAlertPos = place(Occupation);
+        _assetsTabAlertPos = place(Assets);
+        _skillsTabAlertPos = place(Skills);
+        _actionsTabAlertPos = place(Actions);
+        _characterTabAlertPos = place(Character);
+        _homeTabAlertPos = place(Home);
+        _cityTabAlertPos = place(City);
+        _relationshipTabAlertPos = place(Relationships);
         controller.emplace(CharacterService::GET_MainCharacterData()->MainScreenAlerts(),
-                           MainScreenAlertsController::Positions{place(Occupation), place(Assets), place(Skills),
-                                                                 place(Actions), place(Character), place(Home),
-                                                                 place(City), place(Relationships)});
+                           MainScreenAlertsController::Positions{
+                               _occupationTabAlertPos, _assetsTabAlertPos, _skillsTabAlertPos, _actionsTabAlertPos,
+                               _characterTabAlertPos, _homeTabAlertPos, _cityTabAlertPos, _relationshipTabAlertPos});
     }
     return *controller;
 }

@@ -52,6 +52,9 @@ private:
 
     MainScreenAlertsController& Controller();
 
+    // The eight places of the tabs' badges, found on the bottom bar when the controller is made.
+    Widget _occupationTabAlertPos, _assetsTabAlertPos, _skillsTabAlertPos, _actionsTabAlertPos, _characterTabAlertPos,
+        _homeTabAlertPos, _cityTabAlertPos, _relationshipTabAlertPos;
     std::optional<MainScreenAlertsController> controller;
 };
 
