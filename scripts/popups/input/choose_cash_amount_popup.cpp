@@ -3,93 +3,109 @@
 #include "engine/core/text.h"
 #include "scripts/character/character_service.h"
 #include "scripts/character/person.h"
-#include "scripts/popups/choice/answer_popup_view.h"
+#include "scripts/interactions/people/cash.h"
+#include "scripts/popups/model/action_studio_model.h"
+#include "scripts/popups/model/popups.h"
+#include "scripts/property/bank/interaction_bank_service.h"
 
 namespace TOVRENNA_FILES::Scripts {
 namespace {
 
-using Receiver = ChooseCashAmountPopupController::Receiver;
+using Kind = ChooseCashAmountPopupModel::ChooseCashAmountPopupType;
 
-class ChooseCashAmountPopupView : public AnswerPopupView {
-public:
-    // A request to the bank has no person. The three kinds (ChooseCashAmountPopupType, CashAmountPopupType) are the
-    // three openers below, which tell the view the interaction they stand for; there is no model
-    // (ChooseCashAmountPopupModel). The amount that passes the checks goes to the opener's receiver, which runs the
-    // gift, the ask or the loan at once and plays its scene: the same steps in the same order, kept beside each
-    // interaction rather than in the popup, which knows no interaction.
-    struct Request {
-        Heading heading;
-        InteractionType kind;
-        Ref<TovrennaCharacter> person;
-    };
-
-    ChooseCashAmountPopupView(Request request, Receiver onAmount)
-        : request(std::move(request)), onAmount(std::move(onAmount))
-    {}
-
-    static void Open(Request request, Receiver onAmount)
-    {
-        UIViewService::SpawnUIView<ChooseCashAmountPopupView>("Prefabs/UI/UIPopupPrefabs/ChooseCashAmountPopup", true,
-                                                              std::move(request), std::move(onAmount));
-    }
-
-private:
-    void Awake() override
-    {
-        Present(request.heading);
-        AllowSharing();
-    }
-
-    void MainBtnClicked() override
-    {
-        const int64_t amount = engine::ParseInteger(Find("Input").TypedText()).value_or(0);
-        const bool isGift = request.kind == InteractionType::NPC_GiveCash;
-        if (amount <= 0)
-            return Refuse("Choose an amount", isGift ? "Please choose an amount of cash to give."
-                                                     : "Please choose an amount of cash to ask for.");
-        if (isGift && amount > CharacterService::GET_MainCharacterData()->CharacterFinancesData()->BankBalance())
-            // In plain English, as every other refusal for money reads, not "You have not enough money in your bank
-            // account."
-            return Refuse("Not Enough Money", "You don't have enough money in your bank account.");
-        if (request.person &&
-            CharacterActionDone::CheckIfActionDoneFrequentlyAndShowPopup(request.kind, InteractionOutcomeType::Success))
-            return;
-
-        Owner().Destroy();
-        onAmount(amount);
-    }
-
-    Request request;
-    Receiver onAmount;
+struct KindTexts {
+    const char* title;
+    const char* subtitle;
+    const char* button;
+    const char* icon;
 };
+
+KindTexts TextsOf(Kind kind)
+{
+    switch (kind) {
+    case Kind::GiveCash:
+        return {"Give Cash", "Choose how much cash you want to give:", "Give",
+                "Icons/Interactions/icon_interaction_give_money"};
+    case Kind::AskCash:
+        return {"Ask For Cash", "Choose how much cash you want to ask for:", "Ask",
+                "Icons/Interactions/icon_interaction_ask_for_money"};
+    case Kind::ApplyBankLoan: break;
+    }
+    return {"Bank Loan", "Please enter an amount of money that you need. The bank will process your request.", "Apply",
+            "Icons/Interactions/icon_interaction_ask_for_loan"};
+}
 
 } // namespace
 
-void ChooseCashAmountPopupController::GiveCash(const Ref<TovrennaCharacter>& person, Receiver give)
+ChooseCashAmountPopupModel::ChooseCashAmountPopupModel(Ref<TovrennaCharacter> character, ChooseCashAmountPopupType kind)
+    : CharacterToInteractWith(std::move(character)), CashAmountPopupType(kind)
+{}
+
+ChooseCashAmountPopupController::ChooseCashAmountPopupController(
+    Ref<TovrennaCharacter> character, ChooseCashAmountPopupModel::ChooseCashAmountPopupType kind)
+    : Model(std::move(character), kind)
+{}
+
+// The view is handed its controller as it is made, as every screen of ours is, in place of a class-wide slot that the
+// view reads when it starts.
+void ChooseCashAmountPopupController::SetupControllerAndSpawnView() const
 {
-    ChooseCashAmountPopupView::Open({{"Give Cash", "Choose how much cash you want to give:",
-                                      "Icons/Interactions/icon_interaction_give_money", "Give"},
-                                     InteractionType::NPC_GiveCash,
-                                     person},
-                                    std::move(give));
+    UIViewService::SpawnUIView<ChooseCashAmountPopupView>(Model.ViewPrefabPath, true, *this);
 }
 
-void ChooseCashAmountPopupController::AskCash(const Ref<TovrennaCharacter>& person, Receiver ask)
+void ChooseCashAmountPopupView::Start()
 {
-    ChooseCashAmountPopupView::Open({{"Ask For Cash", "Choose how much cash you want to ask for:",
-                                      "Icons/Interactions/icon_interaction_ask_for_money", "Ask"},
-                                     InteractionType::NPC_AskForCash,
-                                     person},
-                                    std::move(ask));
+    const KindTexts texts = TextsOf(_viewController.Model.CashAmountPopupType);
+    Present({texts.title, texts.subtitle, texts.icon, texts.button});
+    ShowShare();
 }
 
-void ChooseCashAmountPopupController::ApplyBankLoan(Receiver apply)
+// The haptic tap comes first, from the button itself. Only a whole number is an amount: "1,000", "10.5" and "$100"
+// count as 0.
+void ChooseCashAmountPopupView::MainBtnClicked()
 {
-    ChooseCashAmountPopupView::Open(
-        {{"Bank Loan", "Please enter an amount of money that you need. The bank will process your request.",
-          "Icons/Interactions/icon_interaction_ask_for_loan", "Apply"},
-         InteractionType::Commercial_BankLoan},
-        std::move(apply));
+    const int64_t amount = engine::ParseInteger(Find("Input").TypedText()).value_or(0);
+    const Kind kind = _viewController.Model.CashAmountPopupType;
+    if (amount <= 0)
+        return Refuse("Choose an amount", kind == Kind::GiveCash ? "Please choose an amount of cash to give."
+                                                                 : "Please choose an amount of cash to ask for.");
+    if (kind == Kind::ApplyBankLoan) {
+        InteractionBankService::ProcessBankLoanApplication(amount);
+        Owner().Destroy();
+        return;
+    }
+    if (kind == Kind::GiveCash &&
+        amount > CharacterService::GET_MainCharacterData()->CharacterFinancesData()->BankBalance())
+        // In plain English, as every other refusal for money reads, not "You have not enough money in your bank
+        // account."
+        return Refuse("Not Enough Money", "You don't have enough money in your bank account.");
+    GiveOrAsk(amount);
+}
+
+// The action runs, then its scene plays over what it has already done: the money has moved, the result is queued and
+// the story line written.
+void ChooseCashAmountPopupView::GiveOrAsk(int64_t amount)
+{
+    const bool isGift = _viewController.Model.CashAmountPopupType == Kind::GiveCash;
+    const InteractionType type = isGift ? InteractionType::NPC_GiveCash : InteractionType::NPC_AskForCash;
+    if (CharacterActionDone::CheckIfActionDoneFrequentlyAndShowPopup(type, InteractionOutcomeType::Success, "", 0))
+        return;
+    const Ref<TovrennaCharacter>& person = _viewController.Model.CharacterToInteractWith;
+    Ref<BaseInteractionWithCharacter> interaction;
+    if (isGift)
+        interaction = New<InteractionGiveCash>(amount);
+    else
+        interaction = New<InteractionAskForCash>(amount);
+    interaction->ExecuteInteractionWith(person);
+    const KindTexts texts = TextsOf(_viewController.Model.CashAmountPopupType);
+    CutscenePopup::LoadAndShowCutscenePopup({.title = texts.title,
+                                             .text = "",
+                                             .icon = texts.icon,
+                                             .scenario = StageScenarios::InteractionGeneralTwoCharactersFacingSides,
+                                             .interaction = type,
+                                             .character = person},
+                                            interaction, {}, 3);
+    Owner().Destroy();
 }
 
 } // namespace TOVRENNA_FILES::Scripts

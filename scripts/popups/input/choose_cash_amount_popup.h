@@ -1,21 +1,49 @@
 #pragma once
 
-#include "scripts/foundation/common.h"
+#include "scripts/popups/choice/answer_popup_view.h"
 
 namespace TOVRENNA_FILES::Scripts {
 
 class TovrennaCharacter;
 
-// Asks for an amount of money. The receiver gets one above 0, and moves the money.
+// Whom the cash popup is about, and which of its three money actions it carries out.
+struct ChooseCashAmountPopupModel {
+    enum class ChooseCashAmountPopupType { GiveCash, AskCash, ApplyBankLoan };
+
+    ChooseCashAmountPopupModel(Ref<TovrennaCharacter> character, ChooseCashAmountPopupType kind);
+
+    static constexpr const char* ViewPrefabPath = "Prefabs/UI/UIPopupPrefabs/ChooseCashAmountPopup";
+    // The other person for giving and asking, the player for a loan.
+    Ref<TovrennaCharacter> CharacterToInteractWith;
+    ChooseCashAmountPopupType CashAmountPopupType;
+};
+
 class ChooseCashAmountPopupController {
 public:
-    using Receiver = std::function<void(int64_t amount)>;
+    ChooseCashAmountPopupController(Ref<TovrennaCharacter> character,
+                                    ChooseCashAmountPopupModel::ChooseCashAmountPopupType kind);
 
-    // These two also refuse an action that was done too often this year, and a gift beyond the player's balance.
-    static void GiveCash(const Ref<TovrennaCharacter>& person, Receiver give);
-    static void AskCash(const Ref<TovrennaCharacter>& person, Receiver ask);
+    void SetupControllerAndSpawnView() const;
 
-    static void ApplyBankLoan(Receiver apply);
+    ChooseCashAmountPopupModel Model;
+};
+
+// Asks for an amount, and once it passes the checks gives it, asks for it or applies to the bank for it, itself. A
+// refusal leaves the popup open with what was typed.
+class ChooseCashAmountPopupView : public AnswerPopupView {
+public:
+    explicit ChooseCashAmountPopupView(ChooseCashAmountPopupController controller)
+        : _viewController(std::move(controller))
+    {}
+
+    void ShowShare() { AllowSharing(); }
+
+private:
+    void Start() override;
+    void MainBtnClicked() override;
+    void GiveOrAsk(int64_t amount);
+
+    ChooseCashAmountPopupController _viewController;
 };
 
 } // namespace TOVRENNA_FILES::Scripts

@@ -15,7 +15,9 @@ namespace {
 
 void AskForAmount(const InteractionRequest&)
 {
-    ChooseCashAmountPopupController::ApplyBankLoan(InteractionBankService::ProcessBankLoanApplication);
+    ChooseCashAmountPopupController(InteractionSteps::Player(),
+                                    ChooseCashAmountPopupModel::ChooseCashAmountPopupType::ApplyBankLoan)
+        .SetupControllerAndSpawnView();
 }
 
 const InteractionRows rows(InteractionMenu::Commercial, {{InteractionType::Commercial_BankLoan, AskForAmount}});

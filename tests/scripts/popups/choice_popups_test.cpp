@@ -788,10 +788,14 @@ TEST(SharedPicture, TheOptionListAndBothFormsShowTheirOwn)
 
 TEST(CashAmount, GivesNoMoreThanTheBalanceAndNeverNothing)
 {
-    AmericanAged(30)->CharacterFinancesData()->SetBankBalance(500);
-    int64_t given = 0;
-    ChooseCashAmountPopupController::GiveCash(PersonAged(30), [&](int64_t amount) { given += amount; });
+    const auto player = AmericanAged(30);
+    player->CharacterFinancesData()->SetBankBalance(500);
+    const auto person = PersonAged(30);
+    const int64_t before = person->CharacterFinancesData()->BankBalance();
+    ChooseCashAmountPopupController(person, ChooseCashAmountPopupModel::ChooseCashAmountPopupType::GiveCash)
+        .SetupControllerAndSpawnView();
     Pause();
+    EXPECT_TRUE(Shows("Choose how much cash you want to give:"));
     const std::pair<std::string, const char*> refusals[] = {
         {"", "Choose an amount"},
         {"0", "Choose an amount"},
@@ -802,7 +806,11 @@ TEST(CashAmount, GivesNoMoreThanTheBalanceAndNeverNothing)
     ASSERT_TRUE(test::Type("Input", "500"));
     Shot("cash");
     ASSERT_TRUE(Tap("Confirm"));
-    EXPECT_EQ(given, 500);
+    // The popup gives the money itself, and the scene of the gift plays over it.
+    EXPECT_EQ(player->CharacterFinancesData()->BankBalance(), 0);
+    EXPECT_EQ(person->CharacterFinancesData()->BankBalance(), before + 500);
+    EXPECT_TRUE(Shows("Give Cash"));
+    EXPECT_FALSE(Shows("Choose how much cash you want to give:"));
 }
 
 } // namespace

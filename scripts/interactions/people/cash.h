@@ -1,0 +1,34 @@
+#pragma once
+
+#include "scripts/interactions/base_interaction.h"
+
+#include <cstdint>
+
+namespace TOVRENNA_FILES::Scripts {
+
+// Money between the player and someone else, for the amount that the cash popup was given. Each moves the money (or
+// is refused), queues its result, writes its story line and poses the two figures; the cash popup then plays the
+// scene.
+class InteractionAskForCash : public BaseInteractionWithCharacter {
+public:
+    explicit InteractionAskForCash(int64_t cashAmount) : cashAmount(cashAmount) {}
+
+    void ExecuteInteractionWith(const Ref<TovrennaCharacter>& person) override;
+    void CompleteAndResultInteraction() override {}
+
+private:
+    const int64_t cashAmount;
+};
+
+class InteractionGiveCash : public BaseInteractionWithCharacter {
+public:
+    explicit InteractionGiveCash(int64_t cashAmount) : cashAmount(cashAmount) {}
+
+    void ExecuteInteractionWith(const Ref<TovrennaCharacter>& person) override;
+    void CompleteAndResultInteraction() override {}
+
+private:
+    const int64_t cashAmount;
+};
+
+} // namespace TOVRENNA_FILES::Scripts
