@@ -268,21 +268,11 @@ private:
 
     void ChooseArtCoverIconRandomBtnClicked() { UpdateArtCoverIcon(RandomCover()); }
 
-    // The chosen cover comes back to this form alone.
+    // The icon chooser finds this form and hands it the cover picked (UpdateArtCoverIcon).
     void ChooseArtCoverIconBtnClicked()
     {
-        ChooseIconPopupController::Open(ChooseIconPopupController::IconType::MusicianMusicRecordingCoverArt,
-                                        Texts().RecordingCoverIconPaths,
-                                        [form = Handle<MusicianForm>(this)](const std::string& path) {
-                                            if (form)
-                                                form->UpdateArtCoverIcon(path);
-                                        });
-    }
-
-    void UpdateArtCoverIcon(const std::string& path)
-    {
-        coverPath = path;
-        Find("CoverArt").SetImage(path);
+        ChooseIconPopupController(ChooseIconPopupController::IconType::MusicianMusicRecordingCoverArt)
+            .SetupControllerAndSpawnView();
     }
 
     // Every kind needs its values, as they were typed or picked; an empty one leaves the form open behind the notice.
@@ -357,7 +347,7 @@ private:
     void ConfirmAlbum()
     {
         const std::string album = Typed(1), track = Typed(2);
-        if (!Filled({album, track, coverPath, picked[2], picked[3]}))
+        if (!Filled({album, track, _artCoverIconPathChosen, picked[2], picked[3]}))
             return;
         if (MusicianInputsPopup::IsAlbumNameTaken(album))
             return Refuse("Change Album Name", "You have already released a recording with same album name. Please "
@@ -366,19 +356,19 @@ private:
             return RefuseTrack();
         CloseForm();
         New<InteractionMusicianRecordingStudio>(productionPaid)
-            ->ProcessResult(MusicRecordingType::Album, album, track, coverPath, picked[2], picked[3]);
+            ->ProcessResult(MusicRecordingType::Album, album, track, _artCoverIconPathChosen, picked[2], picked[3]);
     }
 
     void ConfirmSingle()
     {
         const std::string track = Typed(1);
-        if (!Filled({track, coverPath, picked[2]}))
+        if (!Filled({track, _artCoverIconPathChosen, picked[2]}))
             return;
         if (MusicianInputsPopup::IsLeadTrackNameTaken(track))
             return RefuseTrack();
         CloseForm();
         New<InteractionMusicianRecordingStudio>(productionPaid)
-            ->ProcessResult(MusicRecordingType::Single, "", track, coverPath, picked[2], picked[3]);
+            ->ProcessResult(MusicRecordingType::Single, "", track, _artCoverIconPathChosen, picked[2], picked[3]);
     }
 
     static void RefuseTrack()
@@ -411,7 +401,6 @@ private:
     Kind kind;
     int64_t productionPaid;
     std::array<std::string, 4> picked;
-    std::string coverPath;
 };
 
 } // namespace

@@ -1,58 +1,65 @@
 #include "scripts/popups/choice/choose_icon_popup.h"
 
+#include "engine/core/lists.h"
 #include "engine/core/log.h"
 #include "engine/core/random_order.h"
-
+#include "engine/scene/world.h"
 #include "scripts/foundation/probability_and_randomizer_service.h"
-#include "scripts/popups/choice/answer_popup_view.h"
+#include "scripts/music/texts/musician_data_texts.h"
+#include "scripts/popups/input/main_inputs_popup_view.h"
+#include "scripts/warlord/content/warlord_content_data.h"
+#include "scripts/warlord/screens/warlord_company_founding.h"
 
 namespace TOVRENNA_FILES::Scripts {
-namespace {
 
-class ChooseIconPopupView : public AnswerPopupView {
-public:
-    ChooseIconPopupView(std::string title, std::vector<std::string> icons, ChooseIconPopupController::Receiver onChosen)
-        : title(std::move(title)), icons(std::move(icons)), onChosen(std::move(onChosen))
-    {}
+using IconType = ChooseIconPopupModel::IconType;
 
-private:
-    void Awake() override
-    {
-        Present({.title = title, .button = "Choose"});
-        AllowSharing();
-        SetScrollView(icons.size(), [this](Widget cell, int index) { cell.SetImage(icons.at(index)); });
-        if (!icons.empty())
-            CellClicked(0);
-    }
-
-    void MainBtnClicked() override
-    {
-        if (!Ticked() && !icons.empty())
-            CellClicked(0);
-        Owner().Destroy();
-        if (!Ticked())
-            return;
-        engine::Log("_logoIconPath: " + icons.at(*Ticked()));
-        onChosen(icons.at(*Ticked()));
-    }
-
-    std::string title;
-    std::vector<std::string> icons;
-    ChooseIconPopupController::Receiver onChosen;
-};
-
-} // namespace
-
-// The chosen icon goes to the opener's receiver, a company's logo or a record's cover (UpdateArtCoverIcon), with no
-// model between (ChooseIconPopupModel).
-void ChooseIconPopupController::Open(IconType type, std::vector<std::string> iconPaths, Receiver onChosen)
+// The view is handed its controller as it is made, as every screen of ours is, in place of a class-wide slot that the
+// view copies when it starts (_viewControllerStaticTransitionalOnly).
+void ChooseIconPopupController::SetupControllerAndSpawnView() const
 {
-    const bool isCover = type == IconType::MusicianMusicRecordingCoverArt;
+    UIViewService::SpawnUIView<ChooseIconPopupView>(Model.ViewPrefabPath, true, *this);
+}
+
+// Logos keep their stored order; covers are shuffled at every opening. The list makes only the cells in sight, so the
+// cells' tick marks (_ticksImages) are drawn from the ticked cell as each cell is bound.
+void ChooseIconPopupView::Start()
+{
+    const bool isCover = _viewController.Model.Type == IconType::MusicianMusicRecordingCoverArt;
+    Present({.title = isCover ? "Choose Cover Art" : "Choose Logo", .button = "Choose"});
+    ShowShare();
+    _iconsData = isCover ? MusicianTexts().RecordingCoverIconPaths : WarlordContentData::WarlordIconsData;
     if (isCover)
-        engine::OrderByRandomKeys(SharedRandom(), iconPaths);
-    UIViewService::SpawnUIView<ChooseIconPopupView>("Prefabs/UI/UIPopupPrefabs/ChooseIconPopup", true,
-                                                    isCover ? "Choose Cover Art" : "Choose Logo", std::move(iconPaths),
-                                                    std::move(onChosen));
+        engine::OrderByRandomKeys(SharedRandom(), _iconsData);
+    Find("Options").SetRows(engine::Count(_iconsData), [this](Widget cell, int index) {
+        cell.SetImage(_iconsData.at(index)).SetSelected(_tickedIndex == index).OnTap([this, index] {
+            CellClicked_Icons(index, _iconsData);
+        });
+    });
+    if (!_iconsData.empty())
+        CellClicked_Icons(0, _iconsData);
+}
+
+void ChooseIconPopupView::CellClicked_Icons(int index, const std::vector<std::string>& iconPaths)
+{
+    _tickedIndex = index;
+    _logoIconPath = iconPaths.at(index);
+    Find("Options").RefreshRows();
+}
+
+// The haptic tap comes first, from the button itself.
+void ChooseIconPopupView::MainBtnClicked()
+{
+    if (_logoIconPath.empty() && !_iconsData.empty())
+        CellClicked_Icons(0, _iconsData);
+    engine::Log("_logoIconPath: " + _logoIconPath);
+    if (_viewController.Model.Type == IconType::WarlordLogo) {
+        if (const auto founding = engine::World::Find<StartPrivateMilitaryCompanyPopupView>())
+            founding->UpdateIconLogo(_logoIconPath);
+    } else if (const auto form = engine::World::Find<MainInputsPopupView>()) {
+        form->UpdateArtCoverIcon(_logoIconPath);
+    }
+    Owner().Destroy();
 }
 
 } // namespace TOVRENNA_FILES::Scripts

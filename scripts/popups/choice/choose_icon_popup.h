@@ -1,19 +1,49 @@
 #pragma once
 
-#include "scripts/foundation/common.h"
+#include "scripts/popups/choice/answer_popup_view.h"
 
 namespace TOVRENNA_FILES::Scripts {
 
-// A grid of icons with the first one ticked. Confirming hands over the ticked icon's path, to the receiver that the
-// form which opened the chooser gave it: the chooser never looks that form up in the scene, so a second form open
-// beneath cannot get the pick.
+// Which icons the chooser offers, and whose view gets the one chosen.
+struct ChooseIconPopupModel {
+    enum class IconType { WarlordLogo, MusicianMusicRecordingCoverArt };
+
+    explicit ChooseIconPopupModel(IconType type) : Type(type) {}
+
+    static constexpr const char* ViewPrefabPath = "Prefabs/UI/UIPopupPrefabs/ChooseIconPopup";
+    IconType Type;
+};
+
 class ChooseIconPopupController {
 public:
-    enum class IconType { WarlordLogo, MusicianMusicRecordingCoverArt };
-    using Receiver = std::function<void(const std::string& iconPath)>;
+    using IconType = ChooseIconPopupModel::IconType;
 
-    // Logos keep their order; covers are shuffled at every opening.
-    static void Open(IconType type, std::vector<std::string> iconPaths, Receiver onChosen);
+    explicit ChooseIconPopupController(IconType iconType) : Model(iconType) {}
+
+    void SetupControllerAndSpawnView() const;
+
+    ChooseIconPopupModel Model;
+};
+
+// A grid of icons with the first one ticked. Confirming hands the ticked icon's path to the view that opened the
+// chooser: the company being founded takes it as its logo, the record being made as its cover.
+class ChooseIconPopupView : public AnswerPopupView {
+public:
+    explicit ChooseIconPopupView(ChooseIconPopupController controller) : _viewController(std::move(controller)) {}
+
+    void CellClicked_Icons(int index, const std::vector<std::string>& iconPaths);
+    void ShowShare() { AllowSharing(); }
+
+    const std::vector<std::string>& IconsData() const { return _iconsData; }
+
+private:
+    void Start() override;
+    void MainBtnClicked() override;
+
+    ChooseIconPopupController _viewController;
+    std::string _logoIconPath;
+    std::vector<std::string> _iconsData;
+    std::optional<int> _tickedIndex;
 };
 
 } // namespace TOVRENNA_FILES::Scripts

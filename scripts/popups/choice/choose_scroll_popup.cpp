@@ -281,37 +281,4 @@ void ChooseScrollPopupView::ChangeThemeColor()
     Owner().Destroy();
 }
 
-namespace {
-
-// The present chooser is the one list popup with swatch rows rather than a view of its own (ChoosePresentPopupView),
-// and a ticked row does nothing (CellClickedColorTheme).
-class ChoosePresentPopupView : public AnswerPopupView {
-    void Awake() override
-    {
-        Present({.title = "Choose Present", .button = "Choose"});
-        swatches = LoadJsonService::LoadJSON_ColorModeThemesData();
-        for (const auto& swatch : swatches)
-            engine::Log("colorName: " + swatch.colorName);
-        SetScrollView(swatches.size(), [this](Widget row, int index) {
-            row.SetText(swatches.at(index).colorName).SetImage(swatches.at(index).colorIcon);
-        });
-    }
-
-    void MainBtnClicked() override
-    {
-        if (!Ticked())
-            return Refuse("Choose Present", "Please choose a present.");
-        Owner().Destroy();
-    }
-
-    std::vector<JsonModel::ColorModeThemeData> swatches;
-};
-
-} // namespace
-
-void ShowChoosePresentPopup()
-{
-    UIViewService::SpawnUIView<ChoosePresentPopupView>(ChooseScrollPopupModel::ViewPrefabPath, true);
-}
-
 } // namespace TOVRENNA_FILES::Scripts

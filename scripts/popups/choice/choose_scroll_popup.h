@@ -110,7 +110,4 @@ private:
     std::optional<int> ticked;
 };
 
-// A list of presents that hands its choice to nobody. It offers the colour swatches until there are presents.
-void ShowChoosePresentPopup();
-
 } // namespace TOVRENNA_FILES::Scripts

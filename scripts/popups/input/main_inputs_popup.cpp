@@ -32,6 +32,12 @@ void MainInputsPopupView::ShowPicker(int row, std::string_view title, Action pic
     Picker(row).SetVisible(true).OnTap(std::move(pick));
 }
 
+void MainInputsPopupView::UpdateArtCoverIcon(std::string iconPath)
+{
+    _artCoverIconPathChosen = std::move(iconPath);
+    Find("CoverArt").SetImage(_artCoverIconPathChosen);
+}
+
 std::string MainInputsPopupView::Typed(int row) const
 {
     return Part("Input", row).TypedText();

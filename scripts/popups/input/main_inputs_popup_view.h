@@ -9,6 +9,9 @@ class MainInputsPopupView : public AnswerPopupView {
 public:
     static constexpr const char* ViewPrefabPath = "Prefabs/UI/UIPopupPrefabs/MainInputsPopup";
 
+    // The cover chosen in the icon chooser for the record being made: kept, and shown.
+    void UpdateArtCoverIcon(std::string iconPath);
+
 protected:
     void ShowField(int row, std::string_view title, std::string_view placeholder);
     void ShowPicker(int row, std::string_view title, Action pick);
@@ -16,6 +19,8 @@ protected:
 
     // As it was typed, blank ends and all.
     std::string Typed(int row) const;
+
+    std::string _artCoverIconPathChosen;
 
 private:
     Widget Part(std::string_view name, int row) const;

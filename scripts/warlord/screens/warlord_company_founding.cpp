@@ -76,12 +76,9 @@ void StartPrivateMilitaryCompanyPopupView::Start()
         VibrationService::VibrateHaptic();
         Find("PMCMotto").SetText(SharedRandom().Pick(WarlordContentData::MottosOfPMC));
     });
-    Find("ChooseLogo").OnTap([self = Handle<StartPrivateMilitaryCompanyPopupView>(this)] {
-        ChooseIconPopupController::Open(ChooseIconPopupController::IconType::WarlordLogo,
-                                        WarlordContentData::WarlordIconsData, [self](const std::string& path) {
-                                            if (self)
-                                                self->UpdateIconLogo(path);
-                                        });
+    // The icon chooser finds this popup and hands it the logo picked (UpdateIconLogo).
+    Find("ChooseLogo").OnTap([] {
+        ChooseIconPopupController(ChooseIconPopupController::IconType::WarlordLogo).SetupControllerAndSpawnView();
     });
     Find("StartPMC").OnTap([this] { StartPMCBtnClicked(); });
 }

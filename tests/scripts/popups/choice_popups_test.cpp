@@ -18,6 +18,7 @@
 #include "scripts/music/records/musician_profession.h"
 #include "scripts/music/texts/musician_data_texts.h"
 #include "scripts/popups/choice/choose_icon_popup.h"
+#include "scripts/popups/choice/choose_present_popup.h"
 #include "scripts/popups/choice/choose_scroll_popup.h"
 #include "scripts/popups/choice/main_choice_popup.h"
 #include "scripts/popups/choice/main_with_scroll_view_popup.h"
@@ -27,6 +28,8 @@
 #include "scripts/popups/input/main_inputs_popup.h"
 #include "scripts/popups/input/main_one_input_popup.h"
 #include "scripts/property/records/property_data.h"
+#include "scripts/warlord/content/warlord_content_data.h"
+#include "scripts/warlord/screens/warlord_company_founding.h"
 #include "tests/support/people.h"
 #include "tests/support/screens.h"
 
@@ -459,15 +462,15 @@ TEST(ListChooser, ChangesTheThemeOnlyAfterYes)
     EXPECT_FALSE(Shows("Choose Color"));
 }
 
+// The logo chosen goes to the company being founded, which shows it.
 TEST(IconChooser, StartsOnTheFirstIcon)
 {
-    std::string logo;
-    ChooseIconPopupController::Open(ChooseIconPopupController::IconType::WarlordLogo,
-                                    {"emoji:🦅", "emoji:🐺", "emoji:🦂", "emoji:🐍", "emoji:🦁"},
-                                    [&](const std::string& path) { logo = path; });
+    AmericanAged(30);
+    StartPrivateMilitaryCompanyPopupController().SetupControllerAndSpawnView();
+    ASSERT_TRUE(Tap("ChooseLogo"));
     Shot("icons");
     // The chooser shows a shared screenshot in a picture of its own.
-    const engine::Widget picture = engine::Canvas::Shown().back()->Root().Find("SharePicture");
+    const engine::Widget picture = engine::Canvas::Shown().front()->Root().Find("SharePicture");
     EXPECT_EQ(picture.GetText("icon"), "");
     ASSERT_TRUE(Tap("Share"));
     test::StepFrames(2);
@@ -476,32 +479,34 @@ TEST(IconChooser, StartsOnTheFirstIcon)
     engine::SetLogSink([&](std::string_view line) { lines.emplace_back(line); });
     ASSERT_TRUE(Tap("Confirm"));
     engine::SetLogSink([](std::string_view) {});
-    EXPECT_EQ(logo, "emoji:🦅");
-    EXPECT_THAT(lines, testing::Contains("_logoIconPath: emoji:🦅"));
+    const std::string& first = WarlordContentData::WarlordIconsData.front();
+    EXPECT_THAT(lines, testing::Contains("_logoIconPath: " + first));
+    const auto logo = engine::Inspector::FindByName("ChooseLogo");
+    ASSERT_TRUE(logo);
+    EXPECT_EQ(logo->widget.GetText("icon"), first);
+    ASSERT_TRUE(Tap("Close"));
 }
 
 // The ticked icon alone shows its tick mark.
 TEST(IconChooser, MarksTheTickedIconAlone)
 {
-    ChooseIconPopupController::Open(ChooseIconPopupController::IconType::WarlordLogo,
-                                    {"emoji:🦅", "emoji:🐺", "emoji:🦂"}, [](const std::string&) {});
+    ChooseIconPopupController(ChooseIconPopupController::IconType::WarlordLogo).SetupControllerAndSpawnView();
     test::StepFrames(2);
     std::vector<bool> ticks;
-    for (const engine::Control& control : engine::Inspector::Controls())
+    for (const engine::Control& control : engine::Inspector::Controls(engine::Inspector::Scope::Everything))
         if (control.name == "Option")
             ticks.push_back(control.widget.Find("Tick").IsVisible());
-    EXPECT_THAT(ticks, testing::ElementsAre(true, false, false));
+    ASSERT_EQ(ticks.size(), WarlordContentData::WarlordIconsData.size());
+    EXPECT_TRUE(ticks.front());
+    EXPECT_EQ(std::ranges::count(ticks, true), 1);
     ASSERT_TRUE(Tap("Close"));
 }
 
-// The covers stand by a key drawn for each, in the order they are handed over, and the least key's comes first; the
-// next opening draws new keys.
+// The covers stand by a key drawn for each, in their stored order, and the least key's comes first; the next opening
+// draws new keys.
 TEST(IconChooser, PutsTheCoversInTheOrderOfAKeyEach)
 {
-    std::vector<std::string> covers;
-    for (int index = 1; index <= 50; ++index)
-        covers.push_back(
-            fmt::format("Icons/UniqueProfession/Musician/RecordingCovers/icon_musician_recording_cover_{:02}", index));
+    const std::vector<std::string>& covers = MusicianTexts().RecordingCoverIconPaths;
     const auto firstByKeys = [&](engine::Random& twin) {
         size_t least = 0;
         int leastKey = std::numeric_limits<int>::max();
@@ -513,14 +518,19 @@ TEST(IconChooser, PutsTheCoversInTheOrderOfAKeyEach)
     SharedRandom() = engine::Random(9);
     engine::Random twin(9);
     std::vector<std::string> chosen;
+    engine::SetLogSink([&](std::string_view line) {
+        if (line.starts_with("_logoIconPath: "))
+            chosen.emplace_back(line.substr(15));
+    });
     for (int opening = 0; opening < 2; ++opening) {
-        ChooseIconPopupController::Open(ChooseIconPopupController::IconType::MusicianMusicRecordingCoverArt, covers,
-                                        [&](const std::string& path) { chosen.push_back(path); });
+        ChooseIconPopupController(ChooseIconPopupController::IconType::MusicianMusicRecordingCoverArt)
+            .SetupControllerAndSpawnView();
         ASSERT_TRUE(Tap("Confirm"));
         test::StepFrames(2);
         ASSERT_EQ(chosen.size(), static_cast<size_t>(opening + 1));
         EXPECT_EQ(chosen.back(), firstByKeys(twin));
     }
+    engine::SetLogSink([](std::string_view) {});
     EXPECT_NE(chosen[0], chosen[1]);
 }
 
@@ -530,12 +540,14 @@ TEST(PresentChooser, NeedsATickToClose)
 {
     std::vector<std::string> lines;
     engine::SetLogSink([&](std::string_view line) { lines.emplace_back(line); });
-    ShowChoosePresentPopup();
+    ChoosePresentPopupView::Open();
     Pause();
     engine::SetLogSink([](std::string_view) {});
     EXPECT_THAT(lines, testing::IsSupersetOf({"colorName: Blue", "colorName: Yellow", "colorName: Green"}));
     EXPECT_TRUE(ConfirmIsRefusedWith("Please choose a present."));
-    ASSERT_TRUE(Tick("Yellow") && Tap("Confirm"));
+    ASSERT_TRUE(Tick("Yellow"));
+    EXPECT_EQ(engine::World::Find<ChoosePresentPopupView>()->ChosenText(), "Yellow");
+    ASSERT_TRUE(Tap("Confirm"));
     Pause();
     EXPECT_FALSE(Shows("Choose Present"));
 }

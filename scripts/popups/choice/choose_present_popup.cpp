@@ -1,0 +1,48 @@
+#include "scripts/popups/choice/choose_present_popup.h"
+
+#include "engine/core/lists.h"
+#include "engine/core/log.h"
+#include "scripts/foundation/content/load_json_service.h"
+
+namespace TOVRENNA_FILES::Scripts {
+
+void ChoosePresentPopupView::Open()
+{
+    UIViewService::SpawnUIView<ChoosePresentPopupView>(ViewPrefabPath, true);
+}
+
+// The list makes only the rows in sight, so the rows' tick marks are drawn from the ticked row as each row is bound.
+void ChoosePresentPopupView::Start()
+{
+    Present({.title = "Choose Present", .button = "Choose"});
+    _colorModeDatas = LoadJsonService::LoadJSON_ColorModeThemesData();
+    for (const auto& entry : _colorModeDatas) {
+        engine::Log("colorName: " + entry.colorName);
+        _chosenColorModeDatas.push_back(entry.colorName);
+    }
+    if (_colorModeDatas.empty())
+        return;
+    Find("Options").SetRows(engine::Count(_colorModeDatas), [this](Widget row, int index) {
+        row.SetText(_colorModeDatas.at(index).colorName)
+            .SetImage(_colorModeDatas.at(index).colorIcon)
+            .SetSelected(_tickedIndex == index)
+            .OnTap([this, index] { CellClickedColorTheme(index, _chosenColorModeDatas); });
+    });
+}
+
+void ChoosePresentPopupView::CellClickedColorTheme(int index, const std::vector<std::string>& data)
+{
+    _tickedIndex = index;
+    _scrollViewText = data.at(index);
+    Find("Options").RefreshRows();
+}
+
+// The haptic tap comes first, from the button itself.
+void ChoosePresentPopupView::MainBtnClicked()
+{
+    if (_scrollViewText.empty())
+        return Refuse("Choose Present", "Please choose a present.");
+    Owner().Destroy();
+}
+
+} // namespace TOVRENNA_FILES::Scripts
