@@ -14,6 +14,7 @@
 #include "scripts/popups/choice/option_list_texts.h"
 #include "scripts/popups/model/popups.h"
 #include "scripts/relationships/relationship_service.h"
+#include "scripts/sports/records/sportsperson_profession.h"
 #include "scripts/sports/skills/sport_skill_lines.h"
 #include "scripts/warlord/content/warlord_content_data.h"
 
@@ -37,6 +38,8 @@ bool IsIndependentMusician()
     return musician && musician->RouteType() == MusicianRouteType::Independent;
 }
 
+// Where healthcare is free the doctor takes nothing and says so, so the list quotes no fee either: a fee shown that is
+// never taken would be a plainly wrong result, an obvious fault mended.
 OptionTable DoctorsOptions()
 {
     OptionTable options = OptionsOf(Healthcare_VisitDoctor);
@@ -44,6 +47,13 @@ OptionTable DoctorsOptions()
         for (Option& option : options)
             option.price = 0;
     return options;
+}
+
+// The sport of the career itself, which the drill's prompt and table follow; soccer before there is a career.
+SportspersonSportType CareersSport()
+{
+    const auto career = Player()->UniqueProfessionSportspersonData();
+    return career ? career->SportType() : SportspersonSportType::Soccer;
 }
 
 OptionTable TableFor(InteractionType kind, const Ref<TovrennaCharacter>& person)
@@ -60,8 +70,7 @@ OptionTable TableFor(InteractionType kind, const Ref<TovrennaCharacter>& person)
             roles.push_back({role});
         return roles;
     }
-    case UniqueProfession_Sportsperson_DrillAndImprove:
-        return DrillOptionsOf(MainChoicePopupController::SportspersonSport());
+    case UniqueProfession_Sportsperson_DrillAndImprove: return DrillOptionsOf(CareersSport());
     case UniqueProfession_Sportsperson_Skills: return {};
     default: return IsIndependentMusician() ? IndependentOptionsOf(kind) : OptionsOf(kind);
     }
@@ -134,8 +143,12 @@ private:
         AllowSharing();
 
         shown = PositionsOpenAt(Player()->Age(), options);
-        SetScrollView(shown.size(),
-                      [this](Widget row, int index) { row.SetText(LabelOf(options.at(shown.at(index)))); });
+        // With nothing to list, the template's one row stays as the template has it and answers no tap.
+        if (shown.empty())
+            Find("Options").SetRows(1, [](Widget, int) {});
+        else
+            SetScrollView(shown.size(),
+                          [this](Widget row, int index) { row.SetText(LabelOf(options.at(shown.at(index)))); });
         ChooseFirstCellByDefault();
     }
 
@@ -156,7 +169,8 @@ private:
     {
         const SportspersonSportType sport = MainChoicePopupController::SportspersonSport();
         if (texts.kind == UniqueProfession_Sportsperson_DrillAndImprove) {
-            Present({"Drill & Improve", "Drill and improve your " + engine::ToLower(engine::NameOf(sport)) + " skills.",
+            Present({"Drill & Improve",
+                     "Drill and improve your " + engine::ToLower(engine::NameOf(CareersSport())) + " skills.",
                      "Icons/Interactions/icon_interaction_sportsperson_drill_improve", "Improve"});
         } else {
             Present({std::string(engine::NameOf(sport)) + " Skills", "", SkillsIcon(sport), ""});
@@ -186,6 +200,8 @@ private:
         return engine::FillIn(texts.prompt, {personName});
     }
 
+    // The thousands are grouped with commas on every device. The engine layer asks the platform for no locale, in
+    // place of the original engine's device number format, so a price reads as the game's English texts write it.
     static std::string LabelOf(const Option& option)
     {
         return option.price == 0 ? option.name
@@ -198,21 +214,25 @@ private:
         if (!payYourself || AgeRules::IsAdult(Player()->Age()))
             return;
         Find("Confirm").SetText(payYourself);
-        Find("AskParents").SetVisible(true).OnTap([this] { MainTwoBtnClicked(); });
+        Find("AskParents").SetVisible(true).SetText("Ask parents for help").OnTap([this] { MainTwoBtnClicked(); });
     }
 
     void MainBtnClicked() override
     {
-        if (const auto choice = CloseWithChoice())
-            onChosen(*choice);
+        const auto choice = Chosen();
+        if (!choice)
+            return;
+        onChosen(*choice);
+        Owner().Destroy();
     }
 
+    // The popup goes once the parents were asked, or when the lesson or club is none of the seven.
     void MainTwoBtnClicked()
     {
         VibrationService::VibrateHaptic();
         if (Owner().IsDoomed())
             return;
-        const auto choice = CloseWithChoice();
+        const auto choice = Chosen();
         if (!choice)
             return;
         engine::Log("MainTwoBtnClicked");
@@ -220,9 +240,11 @@ private:
             engine::Log(line);
             AskParentsToPay(*choice, MainChoicePopupController::SetupPopupIcon(texts.icon), onChosen);
         }
+        Owner().Destroy();
     }
 
-    std::optional<ChosenOption> CloseWithChoice()
+    // The ticked option, or nothing behind a notice while the popup stays.
+    std::optional<ChosenOption> Chosen()
     {
         if (!Ticked()) {
             Refuse("Choose Option", "Please make a choice to proceed.");
@@ -234,11 +256,10 @@ private:
             Refuse("Choose Option", "Please make a choice to proceed.");
             return {};
         }
-        if (option.name == NothingAvailable) {
+        if (LabelOf(option) == NothingAvailable) {
             Refuse(NothingAvailable, "There is nothing available at this moment.");
             return {};
         }
-        Owner().Destroy();
         return ChosenOption{position, option.name, option.price};
     }
 
@@ -253,8 +274,8 @@ private:
 
 } // namespace
 
-// An empty icon stays empty and the popup shows no picture: the question folder by itself names none, and the picture
-// would be missing where nothing was meant.
+// An empty icon stays empty and the popup shows no picture, an obvious fault mended: the question folder by itself
+// names no picture, and a missing one would be drawn where nothing was meant.
 std::string MainChoicePopupController::SetupPopupIcon(std::string_view icon)
 {
     const bool isWhole = std::ranges::any_of(

@@ -90,8 +90,8 @@ private:
             return Refuse("Choose a first name", "Please choose a first name.");
         if (Typed(LastNameRow).empty())
             return Refuse("Choose a last name", "Please choose a last name.");
-        Owner().Destroy();
         onNamed(Typed(FirstNameRow), Typed(LastNameRow));
+        Owner().Destroy();
     }
 
     Ref<TovrennaCharacter> person;
@@ -120,32 +120,55 @@ private:
         }
         AllowSharing();
         ShowDetail("Your Location:", home->City() + ", " + home->Country());
+        // The cities listed are those of the country that the first row shows, hidden when the move stays at home.
         ShowPicker(CityRow, "City:", [this] {
-            ChooseScrollPopupController(ChooseScrollPopupModel::ChoosingType::City, ChooserOrder,
-                                        destination->Country())
+            ChooseScrollPopupController(ChooseScrollPopupModel::ChoosingType::City, ChooserOrder, PickedCountry())
                 .SetupControllerAndSpawnView();
         });
-        RefreshUI(NationalityDataService::ChoiceOf(isAbroad ? NationalityDataService::GenerateRandomCountryData(false)
-                                                            : home));
+        if (isAbroad) {
+            PickRandomDestination();
+        } else {
+            // No destination until a city is picked.
+            Picker(CountryRow).SetText(home->Country());
+            Picker(CityRow).SetText(home->City());
+        }
+    }
+
+    // A country other than the player's, most likely, with its city, carried as a nation record of its own.
+    void PickRandomDestination()
+    {
+        const auto country = NationalityDataService::GenerateRandomCountryData(false);
+        Picker(CountryRow).SetText(country->Country()).SetImage("Icons/FlagIcons/" + country->Flag());
+        Picker(CityRow).SetText(country->City());
+        destination = New<ChooseNation>();
+        destination->SetCountry(country->Country());
+        destination->SetCity(country->City());
+        destination->SetNationalityData(NationalityDataService::NationFrom(*country));
     }
 
     // The chooser's place is heard while the form is open.
     void OnEnable() override
     {
         ChooseScrollPopupView::OnNationDataChosen.Subscribe(
-            WhileEnabled(), [this](bool, const Ref<ChooseNation>& place) { RefreshUI(place); });
+            WhileEnabled(),
+            [this](bool isFromCountry, const Ref<ChooseNation>& place) { RefreshUI(isFromCountry, place); });
     }
 
-    void RefreshUI(const Ref<ChooseNation>& place)
+    // A country chosen comes with one of its cities: its only one, one drawn of several, or none.
+    void RefreshUI(bool isFromCountry, const Ref<ChooseNation>& place)
     {
         const auto nation = place->NationalityData();
-        if (place->City().empty() && !nation->defaultCities.empty())
-            place->SetCity(NationalityDataService::AssignRandomCityFromDefaultCities(nation->defaultCities));
-        destination = place;
-        Picker(CityRow).SetText(place->City());
-        if (isAbroad)
+        if (isFromCountry) {
             Picker(CountryRow).SetText(place->Country()).SetImage("Icons/FlagIcons/" + nation->flagIcon);
+            place->SetCity(NationalityDataService::AssignRandomCityFromDefaultCities(nation->defaultCities));
+        }
+        Picker(CityRow).SetText(place->City());
+        destination = place;
     }
+
+    // What the pickers show is what the confirm reads back.
+    std::string PickedCountry() const { return Picker(CountryRow).GetText("text"); }
+    std::string PickedCity() const { return Picker(CityRow).GetText("text"); }
 
     void TravelVisaTickClicked()
     {
@@ -159,13 +182,15 @@ private:
         // Mended: only the same country or city is refused; a test of whether the chosen name holds the current one
         // also refused a different place whose name contains it ("Taiwan, Republic of China" for a player living in
         // "China", "New York" for one living in "York").
-        if (isAbroad && destination->Country() == home->Country())
+        if (isAbroad && PickedCountry() == home->Country())
             return Refuse("Try Again", "Please choose a country that is different from your current country.");
-        if (!isAbroad && destination->City() == home->City())
+        if (!isAbroad && PickedCity() == home->City())
             return Refuse("Try Again", "Please choose a city that is different from your current city.");
-        Owner().Destroy();
+        if (!destination)
+            return;
         onChosen(hasTravelVisa, destination);
         TovrennaEventsDispatcher::CloseAllOpenViews.Raise();
+        Owner().Destroy();
     }
 
     bool isAbroad;

@@ -85,8 +85,8 @@ private:
         const std::string name = request.isProperName ? engine::Trim(typed) : typed;
         if (name.empty())
             return Refuse("Choose a name", "Please choose a name.");
-        Owner().Destroy();
         onNamed(name);
+        Owner().Destroy();
     }
 
     Request request;
@@ -95,6 +95,8 @@ private:
 
 void ChangeUsername(SocialMediaPlatform& account, const std::string& name)
 {
+    // The notice and the story line name the platform by the game's own name for it, a slip in a shown text put
+    // right: the game names no real firm, and the type's name is a real platform's.
     const std::string platform(ShownName(account.PlatformType()));
     account.SetUsername("@" + name);
     SupportPopup::Create(PopupType::SimplePopup, UsernameIcon, "New Username",
@@ -131,7 +133,8 @@ void MainOneInputPopupController::SocialMediaUsernameChange(std::string_view acc
     const auto& accounts = socialMedia->SocialMediaPlatforms();
     const auto found = std::ranges::find_if(
         accounts, [&](const auto& account) { return engine::Contains(account->UID(), accountUID); });
-    // An id that names no account of the player's opens nothing, rather than a popup that would rename no one.
+    // An id that names no account of the player's opens nothing, an obvious fault mended: the popup would have offered
+    // a rename whose confirm renames no one and tells nothing, a failure shown as a working form.
     if (found == accounts.end())
         return;
     MainOneInputPopupView::Open({.heading = {"Change Username", "Change @username of your social media account.",

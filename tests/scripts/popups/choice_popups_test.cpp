@@ -125,6 +125,31 @@ TEST_F(OptionList, ANamelessRowIsNoChoice)
     EXPECT_EQ(answers[0].index, 1);
 }
 
+// With nothing to offer the list keeps its one template row, which answers no tap, and asks for a choice. A row is
+// refused as unavailable only when its whole label says so; one that carries a price is an option like any other.
+TEST_F(OptionList, AnEmptyListKeepsItsTemplateRowAndOnlyTheBareLabelIsUnavailable)
+{
+    AmericanAged(30);
+    const auto record = [this](const ChosenOption& option) { answers.push_back(option); };
+    MainChoicePopupController::OpenWith(Leisure_Bar, {}, record);
+    Pause();
+    EXPECT_EQ(engine::Canvas::Shown().back()->Find("Options").RowCount(), 1);
+    EXPECT_FALSE(engine::Inspector::FindByName("Option")) << "the template row answers no tap";
+    EXPECT_TRUE(ConfirmIsRefusedWith("Please make a choice to proceed."));
+    ASSERT_TRUE(Tap("Close"));
+
+    MainChoicePopupController::OpenWith(Leisure_Bar, {{"No Options Available"}}, record);
+    Pause();
+    EXPECT_TRUE(ConfirmIsRefusedWith("There is nothing available at this moment."));
+    ASSERT_TRUE(Tap("Close"));
+
+    MainChoicePopupController::OpenWith(Leisure_Bar, {{"No Options Available", 5}}, record);
+    Pause();
+    ASSERT_TRUE(Tap("Confirm"));
+    ASSERT_EQ(answers.size(), 1u);
+    EXPECT_EQ(answers[0].index, 0);
+}
+
 TEST(OptionListIcon, ABareNameIsAQuestionIcon)
 {
     for (const auto& [icon, shown] : std::initializer_list<std::pair<const char*, const char*>>{

@@ -122,6 +122,25 @@ TEST_F(Drills, TheDrillListNamesTheSportAndShowsEverySkillLevel)
     EXPECT_EQ(drill->index, 1);
 }
 
+// The drills and their prompt follow the career's own sport, whatever sport the list was last set to.
+TEST_F(Drills, TheDrillListFollowsTheCareersSport)
+{
+    auto career = New<SportspersonProfession>();
+    career->SetSportType(SportspersonSportType::Hockey);
+    player->SetUniqueProfessionSportspersonData(career);
+    MainChoicePopupController::SetSportspersonSportType(SportspersonSportType::Soccer);
+    std::optional<ChosenOption> drill;
+    MainChoicePopupController::Open(InteractionType::UniqueProfession_Sportsperson_DrillAndImprove,
+                                    [&](const ChosenOption& chosen) { drill = chosen; });
+    test::StepSeconds(0.5f);
+    EXPECT_TRUE(test::Shows("Drill and improve your hockey skills."));
+    const std::string last = ContentDicHockey().back().name;
+    ASSERT_TRUE(test::TapText(last));
+    ASSERT_TRUE(test::TapText("Improve"));
+    ASSERT_TRUE(drill);
+    EXPECT_EQ(drill->name, last);
+}
+
 // The eighth drill of a year is refused with "Not Yet!" and nothing more: no scene, and the action is not closed.
 TEST_F(Drills, TheEighthDrillOfAYearIsOnlyRefused)
 {
