@@ -1,11 +1,12 @@
 #include "scripts/popups/life_events/school_romance.h"
 
-#include "scripts/character/life/lines_of_life.h"
 #include "scripts/character/services/character_love_data_service.h"
 #include "scripts/foundation/content/general_texts_data.h"
 #include "scripts/foundation/tovrenna_utilities.h"
 #include "scripts/main_screen/story/main_story_data_service.h"
 #include "scripts/popups/life_events/life_event_kit.h"
+#include "scripts/popups/queues_dispatcher.h"
+#include "scripts/popups/supporting_main_popup.h"
 
 namespace TOVRENNA_FILES::Scripts {
 
@@ -18,8 +19,6 @@ using KissTexts = GeneralTextsData::Data::ActInteraction_Kiss;
 constexpr const char* KissIcon = "Icons/Other/Icon_kiss";
 constexpr const char* DanceIcon = "Icons/QuestionIcons/159-dancer";
 
-// Drawn through LinesOfLife, as the titles and outcomes are, so that a life's story does not tell one twice while
-// others remain.
 constexpr const char* KissOffers[] = {
     "You have a chance to kiss a {boy} from your class named {fullName}.",
     "You might get the chance to kiss {fullName}, the {boy} from your class.",
@@ -51,8 +50,8 @@ void Offer(const Person& classmate, PopupContent content, PopupAnswer accept, Po
     content.question = WhatDoYouDo;
     content.scenario = StageScenarios::InteractionGeneralTwoCharactersFacingSides;
     content.character = classmate;
-    accept.stats = {18, 0, 0, 2};
-    decline.stats = {-1, 0, -1, 0};
+    accept.stats = {18, 0, 0, 2, 2};
+    decline.stats = {-1, 0, -1, 0, 0};
     Announce(std::move(content), {accept, decline})->SetProgressBars(LooksAndIntellect(classmate));
 }
 
@@ -62,21 +61,24 @@ void RecordKiss(const Person& classmate, InteractionOutcomeType outcome)
         InteractionType::NPC_Kiss, InteractWithType::OtherCharacter, outcome, classmate->IdentityString(), false);
 }
 
-void ShowResult(const char* icon, std::string title, std::string text, std::vector<PopupBar> bars = {})
+// The result is queued, the story told, and only then is the result opened.
+void TellResult(const char* icon, std::string title, const std::string& text, const char* storyIcon,
+                std::vector<PopupBar> bars = {})
 {
-    SupportPopup::Create({.type = PopupType::ActivityPopup,
-                          .title = std::move(title),
-                          .text = std::move(text),
-                          .icon = icon,
-                          .interaction = InteractionType::NPC_Kiss},
-                         std::move(bars))
-        ->Show();
+    QueuesDispatcher::EnqueueSupportPopupQueue(SupportPopup::Create({.type = PopupType::ActivityPopup,
+                                                                     .title = std::move(title),
+                                                                     .text = text,
+                                                                     .icon = icon,
+                                                                     .interaction = InteractionType::NPC_Kiss},
+                                                                    std::move(bars)));
+    MainStoryDataService::AddTextToStoryline(text, storyIcon, true);
+    SupportingMainPopupController().SetupControllerAndSpawnView();
 }
 
 std::string DrawKissText(const engine::TextTable& texts, const Person& classmate)
 {
     return SchoolRomance::ProcessReadyTextWithRelationshipTypeAndName(classmate->RelationType(), classmate,
-                                                                      LinesOfLife::Draw(texts));
+                                                                      SharedRandom().Pick(texts));
 }
 
 } // namespace
@@ -86,13 +88,15 @@ std::string SchoolRomance::ProcessReadyTextWithRelationshipTypeAndName(Relations
 {
     using enum RelationshipType;
     constexpr std::string_view Placeholder = "relationship";
-    // Someone named by the first name alone is "Emily", not "my Emily, Emily".
+    // A slip in the shown text put right: someone named by the first name alone is "Emily", not "my Emily, Emily".
     if (engine::IsOneOf(type, {Stranger, Teacher, Professor}))
         return engine::Replace(engine::Replace(text, "my relationship", character->FirstName()), Placeholder,
                                character->FirstName());
     std::string naming = About(character, "{relation}");
     if (text.starts_with(Placeholder))
         naming = TovrennaUtilities::CapitalizeFirstLetter(naming);
+    // A slip in the shown text put right: a name set after its label closes with a comma where the sentence goes on,
+    // "my classmate, Ada, and I kissed", not "my classmate, Ada and I kissed".
     return TovrennaUtilities::NameAfterLabel(text, Placeholder, naming, character->FirstName());
 }
 
@@ -115,15 +119,12 @@ void SchoolRomance::ShareMoment(const char* icon, std::string title, const std::
         person->CharacterStatsData()->IncreaseHappiness(SharedRandom().Next(1, 5));
         person->CharacterStatsData()->IncreaseHealth(SharedRandom().Next(1, 5));
     }
-    // The line is saved before the result is shown: showing it queues it and opens its view in one call, and
-    // neither reads the other.
-    MainStoryDataService::AddTextToStoryline(text, icon, true);
-    ShowResult(icon, std::move(title), text);
+    TellResult(icon, std::move(title), text, icon);
 }
 
 void SchoolRomance::BeTurnedDown(const char* icon, const char* barTitle) const
 {
-    const std::string title(LinesOfLife::Draw(KissTexts::Kiss_FailTitles));
+    const std::string title = SharedRandom().Pick(KissTexts::Kiss_FailTitles);
     const std::string text = DrawKissText(KissTexts::Kiss_FailTexts, _characterToUse);
     const int awkwardness = SharedRandom().Next(1, 5);
     _characterToUse->CharacterRelationshipsData()->DecreaseRelationshipWithMainCharacter(awkwardness);
@@ -131,8 +132,7 @@ void SchoolRomance::BeTurnedDown(const char* icon, const char* barTitle) const
     Player()->CharacterStatsData()->DecreaseHappiness(SharedRandom().Next(1, 5));
 
     const std::vector<PopupBar> bars{{barTitle, double(SharedRandom().Next(1, 100))}};
-    MainStoryDataService::AddTextToStoryline(text, "Icons/Interactions/icon_interaction_kiss", true);
-    ShowResult(icon, title, text, std::move(bars));
+    TellResult(icon, title, text, "Icons/Interactions/icon_interaction_kiss", std::move(bars));
 }
 
 void FirstKissScenario::ShowPopupDataFirstKiss() const
@@ -140,7 +140,7 @@ void FirstKissScenario::ShowPopupDataFirstKiss() const
     Offer(_characterToUse,
           {.theme = "Classmate\n" + _characterToUse->FullName(),
            .title = "First Kiss",
-           .text = About(_characterToUse, LinesOfLife::Draw(KissOffers)),
+           .text = About(_characterToUse, SharedRandom().Pick(KissOffers)),
            .icon = KissIcon},
           {.label = "Kiss",
            .consequence = About(_characterToUse, "I had my first kiss with {fullName}."),
@@ -154,7 +154,7 @@ void FirstKissScenario::ExecuteInteractionPositive() const
 {
     RecordKiss(_characterToUse, InteractionOutcomeType::Success);
     Player()->CharacterPersonalData()->SetHadFirstKissOffer(true);
-    const std::string title(LinesOfLife::Draw(KissTexts::Kiss_SuccessTitles));
+    const std::string title = SharedRandom().Pick(KissTexts::Kiss_SuccessTitles);
     ShareMoment(KissIcon, title, DrawKissText(KissTexts::Kiss_SuccessTexts, _characterToUse));
 }
 
@@ -173,7 +173,7 @@ void FirstSchoolDanceScenario::ShowPopupDataFirstSchoolDance() const
     Offer(_characterToUse,
           {.theme = "School\n" + _characterToUse->FullName(),
            .title = "School Dance",
-           .text = About(_characterToUse, LinesOfLife::Draw(DanceOffers)),
+           .text = About(_characterToUse, SharedRandom().Pick(DanceOffers)),
            .icon = DanceIcon},
           {.label = About(_characterToUse, "Ask {him} to go with me"),
            .consequence =

@@ -1,9 +1,12 @@
 #include "engine/core/log.h"
 #include "engine/scene/world.h"
 #include "scripts/city/vehicles/driving_exam.h"
+#include "scripts/foundation/content/general_texts_data.h"
 #include "scripts/foundation/globals.h"
 #include "scripts/foundation/shared_constants.h"
 #include "scripts/main_screen/game_manager.h"
+#include "scripts/main_screen/records/storyline_logs_data.h"
+#include "scripts/main_screen/story/main_story_data_service.h"
 #include "scripts/popups/life_events/baby_born_popup_data_service.h"
 #include "scripts/popups/life_events/fight_scenario.h"
 #include "scripts/popups/life_events/health_popup_data_service.h"
@@ -202,6 +205,26 @@ TEST(LifeEvents, EitherAnswerUsesUpASchoolOffer)
     EXPECT_TRUE(player->CharacterPersonalData()->HadFirstKissOffer());
     EXPECT_TRUE(test::Shows("my classmate, Ada"))
         << "the kiss names the classmate as my classmate, not as a third person";
+}
+
+// The words of a first kiss come from the whole table, whatever the story holds: a story that holds the words of
+// every line but one still reads any of them.
+TEST(LifeEvents, AFirstKissIsToldInAnyWordsOfItsTable)
+{
+    const auto player = PlayerAged(16);
+    Enrol(16, Female);
+    const auto& texts = GeneralTextsData::Data::ActInteraction_Kiss::Kiss_SuccessTexts;
+    for (size_t index = 1; index < texts.size(); ++index)
+        MainStoryDataService::AddTextToStoryline(texts[index], "Icons/Other/Icon_kiss", false);
+    std::set<std::string> told;
+    for (int kisses = 0; kisses < 30; ++kisses) {
+        FirstKissScenario kiss;
+        ASSERT_TRUE(kiss.CheckIfFirstKissScenarioReady());
+        kiss.ExecuteInteractionPositive();
+        told.insert(player->CharacterStorylineLogsData().back()->Logs().back()->Text());
+        QueuesDispatcher::GetSupportPopupQueue().clear();
+    }
+    EXPECT_GT(told.size(), 1u);
 }
 
 // The refusal that no answer leads to shows how much it was enjoyed, with no change beside it.
@@ -434,6 +457,17 @@ TEST(LifeEvents, AnIllnessBeginsWhenShownAndItsEndIsTold)
     Answer(0);
     HealthPopupDataService::EnqueuePopupCuredIllnessesOrInjuries(illnesses);
     EXPECT_EQ(Answer(0)->MainText(), "You have recovered from Flu Influenza illness, Burnout injury.");
+
+    // A record that is neither an illness nor an injury is named in neither way.
+    const auto neither = static_cast<CharacterIllnessSubType>(2);
+    HealthPopupDataService::EnqueuePopupCuredIllnessesOrInjuries(
+        {New<CharacterIllness>(CharacterIllnessType::Burnout, neither, 1)});
+    EXPECT_EQ(Answer(0)->MainText(), "You have recovered from .");
+    HealthPopupDataService::EnqueuePopupData_NewIllnessOrInjury(CharacterIllnessType::Burnout, neither);
+    ASSERT_EQ(Queue().size(), 1u);
+    EXPECT_EQ(Queue().back().As<MainPopup>()->ThemeTitle(), "");
+    EXPECT_EQ(Queue().back()->MainText(), "");
+    Queue().clear();
 }
 
 TEST(LifeEvents, GoodKarmaEscapesOrIsAcquittedButAConfessionIsJailed)
