@@ -16,7 +16,7 @@ inline Ref<MainPopup> QueueUrgent(PopupContent content, std::vector<PopupAnswer>
 // The stat changes of an answer that moves happiness alone.
 inline std::vector<int> Cheer(int happiness)
 {
-    return {happiness, 0, 0, 0};
+    return {happiness, 0, 0, 0, 0};
 }
 
 } // namespace TOVRENNA_FILES::Scripts::OccupationSteps

@@ -67,7 +67,7 @@ Ref<MainPopup> Queue(ActivityInteractionSceneType scene, std::string title, std:
                            .title = std::move(title),
                            .text = std::move(text),
                            .icon = FameIcon},
-                          {{.label = "Ok", .consequence = std::move(story), .stats = {50, 0, 0, 0}}});
+                          {{.label = "Ok", .consequence = std::move(story), .stats = {50, 0, 0, 0, 0}}});
     popup->SetPriorityLevelType(PopupPriorityLevelType::High);
     return popup;
 }

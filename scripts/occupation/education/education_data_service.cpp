@@ -42,6 +42,8 @@ bool IsInCollege(const CurrentOccupationData& occupation)
 // American would start elementary school (an obvious fault mended).
 std::string EducationDataService::StageName(EducationType stage)
 {
+    // The school's names follow the country's code. Our flag field holds the flag's icon name ("flag_us"), never the
+    // bare code "us", so it compared with "us" would name every country's schools in one way: an obvious fault mended.
     const bool isAmerican = Player()->CharacterCountryData()->CountryCode() == CountryCodeType::US;
     switch (stage) {
     case EducationType::PrimarySchool: return isAmerican ? "Elementary School" : "Primary School";

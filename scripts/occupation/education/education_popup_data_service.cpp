@@ -208,11 +208,14 @@ void EducationPopupDataService::EnqueuePopupData_SendChildToSchool(const Ref<Tov
                  .character = character},
                 {{.label = "Choose School",
                   .stats = Cheer(5),
+                  // The list of schools opens as a popup over the whole screen, so the engine places it and it needs
+                  // no position of the main screen's view.
                   .run =
                       [character] {
                           InteractionEducationService::ExecuteInteraction_Child_SendToSchool_ChooseSchool(character);
                       }},
                  {.label = "Don't Send " + PronounService::GetPronoun_HimOrHer(character->Gender()) + " To School",
+                  .stats = Cheer(0),
                   .run = [character] { KeepChildFromSchool(character); }}});
 }
 

@@ -29,10 +29,36 @@ struct BirthNews {
     std::string story;
 };
 
+void LowerFertility(const Person& mother)
+{
+    mother->CharacterStatsData()->DecreaseFertility(SharedRandom().Next(1, 4));
+}
+
+// A woman who gives birth, or is born, loses a little fertility.
 void TireFromBirth(const Person& parent)
 {
     if (parent->IsFemale())
-        parent->CharacterStatsData()->DecreaseFertility(SharedRandom().Next(1, 4));
+        LowerFertility(parent);
+}
+
+// The player's own child is told of by its relation: a son is a "boy" and the player's "Son", a daughter a "girl" and
+// the player's "Daughter"; a child of any other relation has no such word.
+std::string ChildWord(const Person& child)
+{
+    switch (child->RelationType()) {
+    case RelationshipType::Son: return "boy";
+    case RelationshipType::Daughter: return "girl";
+    default: return "";
+    }
+}
+
+std::string TitleWord(const Person& child)
+{
+    switch (child->RelationType()) {
+    case RelationshipType::Son: return "Son";
+    case RelationshipType::Daughter: return "Daughter";
+    default: return "";
+    }
 }
 
 void GiveLooks(const Person& baby, const Person& father, const Person& mother)
@@ -60,7 +86,7 @@ Ref<MainPopup> AnnounceBaby(const Person& baby, bool isPlayers, const BirthNews&
          .icon = BabyIcon,
          .scenario = StageScenarios::InteractionNewBabyBorn,
          .character = isAboutTheBaby ? std::optional<Person>(baby) : std::nullopt},
-        {{.label = answer, .consequence = news.story, .stats = {joy, 0, 0, 0}, .run = std::move(onAnswer)}});
+        {{.label = answer, .consequence = news.story, .stats = {joy, 0, 0, 0, 0}, .run = std::move(onAnswer)}});
     popup->SetNameGeneratedForQuestion(baby->FirstName());
     if (isPlayers)
         popup->SetTextLines({GenderLine(baby)});
@@ -71,8 +97,9 @@ Ref<MainPopup> AnnounceBaby(const Person& baby, bool isPlayers, const BirthNews&
     return popup;
 }
 
-// The child moves in, and costs a little every month.
-void WelcomeChild(const Person& child)
+// The child moves in, and costs a little every month. A baby of the player's own ends its pregnancy as it joins the
+// family; an adopted one leaves every pregnancy as it is.
+void WelcomeChild(const Person& child, bool isOwnNewborn)
 {
     const Person player = Player();
     child->CharacterRelationshipsData()->SetRelationshipWithMainCharacterStat(
@@ -88,10 +115,21 @@ void WelcomeChild(const Person& child)
     player->CharacterFinancesData()->OtherCharacterRelatedExpenses()[child->IdentityString()] = upkeep;
     FinancesDataService::AddMonthlyOutflowToCharacter(player, upkeep, false);
 
-    player->CharacterRelationshipsData()->AddToRelationshipsList(child);
     const CharacterParentsData& parents = *child->CharacterParentsData();
-    GiveLooks(child, player->IsMale() ? player : parents.FatherCharacter(),
-              player->IsMale() ? parents.MotherCharacter() : player);
+    if (player->IsFemale()) {
+        if (isOwnNewborn)
+            player->CharacterPersonalData()->SetIsPregnant(false);
+        player->CharacterRelationshipsData()->AddToRelationshipsList(child);
+        GiveLooks(child, parents.FatherCharacter(), player);
+    } else {
+        const Person mother = parents.MotherCharacter();
+        if (isOwnNewborn && mother)
+            mother->CharacterPersonalData()->SetIsPregnant(false);
+        player->CharacterRelationshipsData()->AddToRelationshipsList(child);
+        if (isOwnNewborn && mother)
+            player->CharacterLoveData()->RemoveFromImpregnatedWomen(mother);
+        GiveLooks(child, player, mother);
+    }
     CharacterPreconditionService::AddPreconditionOfCharacter(player, PreconditionRequiredType::Cond_haveKid, false);
     AchievementsService::CheckIfCompletedAnyAchievements();
 }
@@ -122,10 +160,8 @@ void Deliver()
         const Person partner = FirstPartner();
         baby = partner ? HealthDataService::CreateAndGetNewBabyBorn(partner) : Person();
     }
-    if (!baby)
-        return;
-    EndPregnancy(player->IsFemale() ? player : baby->CharacterParentsData()->MotherCharacter());
-    WelcomeChild(baby);
+    if (baby)
+        WelcomeChild(baby, true);
 }
 
 Person FindLover()
@@ -157,7 +193,7 @@ Person BabyDue()
 
 std::string ThemeOf(const Person& baby)
 {
-    return baby->IsMale() ? "My Son" : "My Daughter";
+    return "My " + TitleWord(baby);
 }
 
 BirthNews NewsForMother(const Person& baby)
@@ -166,8 +202,8 @@ BirthNews NewsForMother(const Person& baby)
         return {"My Triplets", "Your new baby triplets are born.", "WOW! I just gave birth to triplets."};
     if (baby->CharacterPersonalData()->IsTwin())
         return {"My Twins", "Your new baby twins are born.", "I just gave birth to twins."};
-    return {ThemeOf(baby), About(baby, "Your new baby is born and it's a {boy}!"),
-            About(baby, "I just had my new baby born! It's a {boy}!")};
+    return {ThemeOf(baby), "Your new baby is born and it's a " + ChildWord(baby) + "!",
+            "I just had my new baby born! It's a " + ChildWord(baby) + "!"};
 }
 
 BirthNews NewsForFather(const Person& baby)
@@ -178,8 +214,8 @@ BirthNews NewsForFather(const Person& baby)
         return {"My Twins", birth + " twins.", birth + " to twins."};
     if (baby->CharacterPersonalData()->IsTriplet())
         return {"My Triplets", birth + " triplets.", birth + " to triplets."};
-    return {ThemeOf(baby), birth + About(baby, " to a new baby and it's a {boy}!"),
-            birth + About(baby, " to a new baby. It's a {boy}!")};
+    return {ThemeOf(baby), birth + " to a new baby and it's a " + ChildWord(baby) + "!",
+            birth + " to a new baby. It's a " + ChildWord(baby) + "!"};
 }
 
 Person CreateNewborn(GenderType gender, RelationshipType relation, const Person& mother)
@@ -215,8 +251,8 @@ void BabyBornPopupDataService::EnqueuePopupData_AdoptChild()
                           ? CreateNewborn(GenderType::Female, RelationshipType::Daughter, Player())
                           : CreateNewborn(GenderType::Male, RelationshipType::Son, Player());
     const Person& child = _characterInUse;
-    const BirthNews news{"Adoption", About(child, "Do you want to adopt a baby, it's a {boy}?"),
-                         About(child, "I was planning to adopt a new baby born! It's a {boy}!")};
+    const BirthNews news{"Adoption", "Do you want to adopt a baby, it's a " + ChildWord(child) + "?",
+                         "I was planning to adopt a new baby born! It's a " + ChildWord(child) + "!"};
     AnnounceBaby(child, true, news, "Yay!", 20, true, [service = *this] {
         service.ExecuteActionNext();
     })->SetExecutableActionHappened([service = *this] { service.ExecuteActionHappened(); });
@@ -229,7 +265,7 @@ void BabyBornPopupDataService::ExecuteActionHappened() const
     if (_characterInUse->FirstName().empty())
         Deliver();
     else
-        WelcomeChild(_characterInUse);
+        WelcomeChild(_characterInUse, false);
 }
 
 void BabyBornPopupDataService::ExecuteActionNext() const
@@ -258,7 +294,7 @@ void BabyBornPopupDataService::EnqueuePopupData_PlayerBabyBorn()
                                            .icon = BabyIcon,
                                            .scenario = StageScenarios::InteractionNewBabyBorn,
                                            .character = player},
-                                          {{.label = "Yay!", .stats = {5, 0, 0, 0}}});
+                                          {{.label = "Yay!", .stats = {5, 0, 0, 0, 0}}});
     popup->SetNameGeneratedForQuestion(player->FirstName());
 
     const CharacterPersonalData& personal = *player->CharacterPersonalData();
@@ -283,7 +319,7 @@ Person BabyBornPopupDataService::GetBabyBornFromTwoCharacters(const Person& moth
     const RelationshipType sibling = isBoy ? RelationshipType::Brother : RelationshipType::Sister;
     const Person baby = CreateNewborn(isBoy ? GenderType::Male : GenderType::Female,
                                       isSibling ? sibling : RelationshipType::Other, motherCharacter);
-    TireFromBirth(motherCharacter);
+    LowerFertility(motherCharacter);
     GiveLooks(baby, fatherCharacter, motherCharacter);
     return baby;
 }
@@ -294,7 +330,9 @@ void BabyBornPopupDataService::LoadPopupData_NewSiblingBabyBorn(const Person& ch
         TovrennaUtilities::ReturnCharParentsString(CharacterService::GET_MainCharacterData()) + " just had a new baby";
     const BirthNews news{engine::ToUpper(PronounService::GetString_BrotherOrSister(characterChild->RelationType())),
                          "Your " + birth + About(characterChild, " {boy}, {name}."), "My " + birth + "!"};
-    AnnounceBaby(characterChild, false, news, "Ok", 5, false)->SetExecutableActionHappened([baby = characterChild] {
+    const Ref<MainPopup> popup = AnnounceBaby(characterChild, false, news, "Ok", 5, false);
+    popup->SetSupportPopupData(false, {"", "", ""}, {"", "", ""}, {"", "", ""});
+    popup->SetExecutableActionHappened([baby = characterChild] {
         const auto isBaby = [&](const Person& known) { return known->IdentityString() == baby->IdentityString(); };
         if (std::ranges::none_of(Player()->RelationshipsList(), isBaby)) {
             Player()->CharacterRelationshipsData()->AddToRelationshipsList(baby);
@@ -313,7 +351,7 @@ void BabyBornPopupDataService::EnqueuePopupData_NewGrandchildBabyBorn(const Pers
     if (!AgeRules::CanHaveBaby(father, mother))
         return;
 
-    TireFromBirth(mother);
+    LowerFertility(mother);
     const Person baby = HealthDataService::CreateNewBabyBorn_Grandchild(father, mother);
     GiveLooks(baby, father, mother);
     const BirthNews news{

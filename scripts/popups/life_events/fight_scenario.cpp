@@ -29,10 +29,13 @@ Person ChooseOpponent()
 void SetTheStage(const Person& opponent)
 {
     ActionStudio* studio = ActionStudio::Instance();
-    if (!studio)
-        return;
-    studio->ToggleActivateFightManagerScript(true);
-    studio->GetFightManagerObj().Get<FightManager>()->ShowFightScene(opponent);
+    if (studio)
+        studio->ToggleActivateFightManagerScript(true);
+    // The running scene's fight manager is the stage's own where there is a stage, found there even while the stage
+    // waits to be shown; each step is skipped alone when its object is missing.
+    FightManager* fight = studio ? studio->GetFightManagerObj().Get<FightManager>() : FightManager::Active();
+    if (fight)
+        fight->ShowFightScene(opponent);
 }
 
 } // namespace
@@ -100,15 +103,15 @@ void FightScenario::ShowPopupDataFight(const Person& chosenCharacterFromOutside)
                   .character = opponent},
                  {{.label = "Fight",
                    .consequence = About(opponent, "I had a fight with {fullName}."),
-                   .stats = {1, 0, 0, 2},
+                   .stats = {1, 0, 0, 2, 2},
                    .run = [self = *this] { self.ExecuteInteractionPositive(); }},
                   {.label = "Fight & Win",
                    .consequence = About(opponent, "I had a fight with {fullName} and I showed my Top Fighter skills."),
-                   .stats = {1, 0, 1, 0},
+                   .stats = {1, 0, 1, 0, 0},
                    .run = [self = *this] { self.ExecuteInteractionFightAndWin(); }},
                   {.label = "Run away",
                    .consequence = About(opponent, "I didn't want to fight with {fullName}."),
-                   .stats = {-1, 0, -1, 0},
+                   .stats = {-1, 0, -1, 0, 0},
                    .run = ExecuteInteractionRunAway}});
 
     const CharacterStatsData& stats = *opponent->CharacterStatsData();

@@ -17,6 +17,13 @@ std::string DisplayName(Ailment type)
     return HealthDataService::NameOf(type);
 }
 
+std::string WithoutTrailingCommas(std::string list)
+{
+    while (!list.empty() && (list.back() == ' ' || list.back() == ','))
+        list.pop_back();
+    return list;
+}
+
 double WholeHealthOf(const Person& person)
 {
     return std::trunc(person->CharacterStatsData()->Health());
@@ -24,7 +31,8 @@ double WholeHealthOf(const Person& person)
 
 Ref<MainPopup> AnnounceHealth(PopupContent content, std::string story)
 {
-    const Ref<MainPopup> popup = Announce(std::move(content), {{.label = "Ok", .consequence = std::move(story)}});
+    const Ref<MainPopup> popup =
+        Announce(std::move(content), {{.label = "Ok", .consequence = std::move(story), .stats = {0, 0, 0, 0, 0}}});
     popup->SetProgressBars({{"Health", WholeHealthOf(Player())}});
     return popup;
 }
@@ -50,7 +58,7 @@ void AnnouncePregnancy(const Person& partner, const Person& mother, const Pregna
                                            .text = About(partner, news.text),
                                            .icon = "Icons/QuestionIcons/1020-pregnant-baby",
                                            .character = partner},
-                                          {{"Ok", About(partner, news.story), {15, 0, 0, 0}}});
+                                          {{"Ok", About(partner, news.story), {15, 0, 0, 0, 0}}});
     popup->SetHappenedActivities({news.marker});
     popup->SetProgressBars({{"Baby Health", WholeHealthOf(partner)}});
 }
@@ -74,16 +82,26 @@ void HealthPopupDataService::EnqueuePopupData_PregnantOtherCharacter(const Perso
 void HealthPopupDataService::EnqueuePopupData_NewIllnessOrInjury(CharacterIllnessType type,
                                                                  CharacterIllnessSubType subType)
 {
-    const bool isInjury = subType == CharacterIllnessSubType::Injury;
-    const std::string news = (isInjury ? "got injured: " : "got infected with an illness: ") + DisplayName(type);
+    const std::string name = DisplayName(type);
+    // A subtype that is neither an illness nor an injury has no words.
+    std::string theme, text, story;
+    if (subType == CharacterIllnessSubType::Illness) {
+        theme = "Illness";
+        text = "You got infected with an illness: " + name;
+        story = "I got infected with an illness: " + name;
+    } else if (subType == CharacterIllnessSubType::Injury) {
+        theme = "Injury";
+        text = "You got injured: " + name;
+        story = "I got injured: " + name;
+    }
     const Ref<MainPopup> popup = AnnounceHealth({.type = PopupType::NewIllness,
                                                  .scene = ActivityInteractionSceneType::NewIllness,
-                                                 .theme = isInjury ? "Injury" : "Illness",
-                                                 .title = DisplayName(type),
-                                                 .text = "You " + news,
+                                                 .theme = theme,
+                                                 .title = name,
+                                                 .text = text,
                                                  .icon = "Icons/Other/icon_character_state_sick",
                                                  .scenario = StageScenarios::InteractionMeditate},
-                                                "I " + news);
+                                                story);
     // The main screen's status marks are its own widgets, which rules never touch: MainStatusTraitsUI hears these
     // events and switches its sick or addicted mark on, and with no main screen open nobody is there to hear them.
     popup->SetExecutableActionHappened([type, subType] {
@@ -113,11 +131,14 @@ void HealthPopupDataService::EnqueuePopupData_NewAddiction(CharacterAddictionTyp
 
 void HealthPopupDataService::EnqueuePopupCuredIllnessesOrInjuries(const std::vector<Ref<CharacterIllness>>& cured)
 {
-    std::vector<std::string> names;
-    for (const auto& ailment : cured)
-        names.push_back(DisplayName(ailment->Type()) +
-                        (ailment->SubType() == CharacterIllnessSubType::Injury ? " injury" : " illness"));
-    const std::string news = fmt::format("have recovered from {}.", engine::Join(names, ", "));
+    std::string list;
+    for (const auto& ailment : cured) {
+        if (ailment->SubType() == CharacterIllnessSubType::Illness)
+            list += DisplayName(ailment->Type()) + " illness, ";
+        else if (ailment->SubType() == CharacterIllnessSubType::Injury)
+            list += DisplayName(ailment->Type()) + " injury, ";
+    }
+    const std::string news = "have recovered from " + WithoutTrailingCommas(list) + ".";
     AnnounceHealth({.theme = "Health Status",
                     .title = "Recovered",
                     .text = "You " + news,
@@ -127,10 +148,10 @@ void HealthPopupDataService::EnqueuePopupCuredIllnessesOrInjuries(const std::vec
 
 void HealthPopupDataService::EnqueuePopupCuredAddictions(const std::vector<Ref<CharacterAddiction>>& overcome)
 {
-    std::vector<std::string> names;
+    std::string names;
     for (const auto& addiction : overcome)
-        names.push_back(DisplayName(addiction->Type()));
-    const std::string habits = engine::Join(names, ", ") + (names.size() > 1 ? " addictions." : " addiction.");
+        names += DisplayName(addiction->Type()) + ", ";
+    const std::string habits = WithoutTrailingCommas(names) + (overcome.size() > 1 ? " addictions." : " addiction.");
     AnnounceHealth({.theme = "Addiction",
                     .title = "Cured",
                     .text = "You’ve overcome your " + habits,

@@ -127,8 +127,8 @@ LifeEventKit::Person LifeEventKit::AnyOf(const CharacterList& people)
 
 std::vector<PopupAnswer> LifeEventKit::ArgueOrNot(const Person& person, std::string argue, std::string giveWay)
 {
-    return {{std::move(argue), About(person, "I had an argument with {fullName}."), {8, 0, 0, 2}},
-            {std::move(giveWay), About(person, "I didn't want to argue with {fullName}."), {-1, 0, -1, 0}}};
+    return {{std::move(argue), About(person, "I had an argument with {fullName}."), {8, 0, 0, 2, 2}},
+            {std::move(giveWay), About(person, "I didn't want to argue with {fullName}."), {-1, 0, -1, 0, 0}}};
 }
 
 std::vector<PopupBar> LifeEventKit::LooksAndIntellect(const Person& person)
