@@ -31,6 +31,8 @@ bool IsCurrent(const MainCharacter& life)
     return life.IdentityString() == CharacterService::GET_MainCharacterData()->IdentityString();
 }
 
+// The death screen is a view of the main scene, so a switch from it reloads the main scene as DeathView's own reload
+// does (LoadMainSceneWithDelay).
 void LoadLife(const Ref<MainCharacter>& life)
 {
     QueuesDispatcher::ClearMainPopupQueue();
@@ -53,7 +55,9 @@ void LivesInProgressController::SetupControllerAndSpawnView() const
     UIViewService::SpawnUIView<LivesInProgressView>(ViewPrefabPath, true);
 }
 
-// A life is missing from the list after its death was undone, and when it was taken over from a parent.
+// A life is missing from the list after its death was undone, and when it was taken over from a parent. It is taken in
+// whatever its generation, an obvious fault mended: the current life is always one of the lives in progress, and one
+// left out at its first generation could be neither shown as current nor found again once another was loaded.
 Ref<AllMainCharacters> LivesInProgressController::FetchWithCurrentLife()
 {
     const auto lives = CharacterService::FetchUsers();
@@ -84,6 +88,9 @@ Ref<AllMainCharacters> LivesInProgressController::FetchWithCurrentLife()
     return lives;
 }
 
+// The refusal's way to the saved lives is the caller's: the new-life menu opens them through their controller, which
+// raises the stacking counter that their close lowers and brings them to the front, an obvious fault mended: made
+// straight from the template at order 1100, their close would lower a counter they never raised.
 bool LivesInProgressController::HasRoomForAnotherLife(Action afterRefusal)
 {
     if (FetchWithCurrentLife()->MainCharacters().size() < MostLives)
@@ -102,7 +109,15 @@ void LivesInProgressView::Awake()
     lives = LivesInProgressController::FetchWithCurrentLife();
     SaveAndSetupCells();
     Find("Share").OnTap(ShareScreen);
-    Find("Close").OnTap([this] { CloseAtOnce(); });
+    Find("Close").OnTap([this] { CloseBtnClicked(); });
+}
+
+// The close sound is the main screen's, and plays only where there is one: not from the town's menu.
+void LivesInProgressView::CloseBtnClicked()
+{
+    PlayCloseButtonFeedback();
+    UIViewService::DecreaseViewSortOrderIndex();
+    Owner().Destroy();
 }
 
 void LivesInProgressView::SaveAndSetupCells()
@@ -146,6 +161,8 @@ void LivesInProgressView::DeleteBtnClicked(const Ref<MainCharacter>& life)
     engine::Log("character name: " + life->FirstName());
     Confirm("Delete Life", "Do you want to delete the life of " + life->FullName() + "?",
             "Icons/QuestionIcons/024-danger", [this, life] {
+                // The life tapped is the list's own record, so that record goes: the first whose identity contains
+                // its identity, when identities are matched whole.
                 lives->RemoveFromMainCharacters(life);
                 CharacterService::SaveAllMainCharactersInProgress(lives);
                 // The old cells go at once, so none of them can be tapped, and are made again a moment later.

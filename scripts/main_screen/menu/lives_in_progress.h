@@ -29,6 +29,7 @@ private:
     void BindCell(Widget cell, const Ref<MainCharacter>& life);
     void CellClicked(const Ref<MainCharacter>& life);
     void DeleteBtnClicked(const Ref<MainCharacter>& life);
+    void CloseBtnClicked();
     void Confirm(std::string title, std::string message, const char* icon, Action confirmed);
 
     Ref<AllMainCharacters> lives;

@@ -45,6 +45,8 @@ void ShowCommunitySocial()
     ActionsListController(ActionsViewType::CommunitySocial).SetupControllerAndSpawnView();
 }
 
+// An address comes from the links service's packaged settings, which ship empty; an empty one says so, in the
+// place of the address the player would otherwise write to.
 void ShowContactUs()
 {
     const std::string address = engine::Links::Address("FeedbackEmail");
@@ -119,8 +121,9 @@ constexpr FeatureSwitch FeatureSwitches[] = {
      IAPService::ToggleSetIAPUsingKeySuperstar},
 };
 
-// The whole row flips its switch, as the switch itself does. The switch's handler, ToggleSwitched, stores the new state
-// with the writer that the row names, rather than telling the rows apart by their titles.
+// The kit's settings row is one control with its switch, the stand-in for the engine's switch with a tap area of its
+// own: a tap anywhere on it flips the switch, as the switch itself does. The switch's handler, ToggleSwitched, stores
+// the new state with the writer that the row names, rather than telling the rows apart by their titles.
 void SetupTogglesView(Widget row, bool isOn, std::function<void(bool on)> store)
 {
     const Widget toggle = row.Find("Switch").SetVisible(true).SetValue(isOn);

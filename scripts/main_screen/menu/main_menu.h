@@ -1,5 +1,6 @@
 #pragma once
 
+#include "scripts/foundation/settings_data_service.h"
 #include "scripts/foundation/views/ui_view.h"
 
 namespace TOVRENNA_FILES::Scripts {
@@ -15,6 +16,10 @@ public:
 // The game's one list of menu entries and settings. It stays open under whatever is opened from it.
 class MainMenuView : public UIView {
 public:
+    // Raised with the new state when the custom actions panel is switched. The switch's writer raises it, and lives
+    // with the other settings, so this is the same event under the menu's name.
+    static inline Event<bool>& OnCustomActionsPanelToggled = SettingsDataService::OnCustomActionsPanelToggled;
+
     // Entries that no row leads to: a community page still to come, and the custom actions, which have their own
     // panel on the main screen.
     static void ShowCommunity();

@@ -105,7 +105,8 @@ void CreateNewLifeController::SetupControllerAndSpawnView() const
     UIViewService::SpawnUIView<CreateNewLifeView>(Model.ViewPrefabPath, false);
 }
 
-// The custom-life form shares from here, where there is no main screen to show the picture.
+// The custom-life form shares from here, where there is no main screen to show the picture. The sharing service puts
+// each capture in the holder it is given, in the place of the capture's callback (ScreenshotCaptured).
 void CreateNewLifeView::Awake()
 {
     const engine::Canvas& canvas = *Handle<engine::Canvas>(Owner().GetInParents<engine::Canvas>());
@@ -182,6 +183,9 @@ void CreateNewLifeView::StartNewCustomLifeBtnClicked()
 
 void CreateNewLifeView::StartLife()
 {
+    // One life per visit, an obvious fault mended: a second call would file the life just made away among the lives
+    // in progress and make another. And a reveal still running is stopped, so that no welcome is written over the
+    // line below.
     if (std::exchange(isCreating, true))
         return;
     Globals().IS_COMING_FROM_GAME_START_NEW_LIFE = false;

@@ -70,6 +70,8 @@ void AdBonusManager::SetupAdsBtn()
     panel->SetWatchAdButtonText("+" + InLocalMoney(_watchAdsBonusMoneyValue));
 }
 
+// The dialog is made at the top of the scene: that is where the main screen's root lies, whose parent the panels'
+// dialogs are made under.
 void OfferAdvert(std::string title, std::string message, Action reward)
 {
     VibrationService::VibrateHaptic();
@@ -91,13 +93,15 @@ void OfferAdvert(std::string title, std::string message, Action reward)
                           .NegativeButtonClickAction = VibrationService::VibrateHaptic});
 }
 
+// The top bar registers itself when it is made; the handle reads empty once it is gone.
 Handle<MainTopPanelUI> MainTopPanelUI::Instance()
 {
-    return engine::World::Find<MainTopPanelUI>();
+    return engine::RunWide<Handle<MainTopPanelUI>>();
 }
 
 void MainTopPanelUI::Awake()
 {
+    engine::RunWide<Handle<MainTopPanelUI>>() = this;
     Find("Version").SetText(fmt::format("v{}-a", WhatsNewController::AppVersion));
     Find("Menu").OnTap(ShowMenu);
     Find("Profile").OnTap(ShowProfile);

@@ -46,7 +46,8 @@ void CustomActionService::AddCustomAction(const Ref<CustomActions>& action, cons
     CharacterService::SaveMainCharacterDataToFile();
 }
 
-// Removing takes the entry out and only that: putting it back at the end would leave the list as long as before.
+// Removing takes the entry out and only that, an obvious fault mended: putting the given entry back at the end would
+// leave the list as long as before, and nothing could ever be removed from it.
 void CustomActionService::RemoveCustomAction(const Ref<CustomActions>& action, const std::string& listName)
 {
     if (const auto list = FindList(listName); list && list->actions()) {
@@ -117,9 +118,7 @@ void FavouritesMenuView::Delete(std::string entry, bool withTap)
 
 void FavouritesMenuView::ToggleMark(const std::string& entry)
 {
-    if (marked.insert(entry).second)
-        engine::Log("NOT ACTIVE");
-    else
+    if (!marked.insert(entry).second)
         marked.erase(entry);
     Find("Entries").RefreshRows();
 }
@@ -128,6 +127,8 @@ void CustomActionAddMenuView::BindRow(Widget row, const std::string& entry)
 {
     row.Set("selectable", true).SetSelected(IsMarked(entry)).OnTap([this, entry] {
         engine::Log(CellClickedLine);
+        if (!IsMarked(entry))
+            engine::Log("NOT ACTIVE");
         ToggleMark(entry);
     });
 }

@@ -20,7 +20,10 @@ public:
     static void UpdateCustomActions(const std::vector<Ref<CustomMainActions>>& actions, const std::string& listName);
 };
 
-// A page of named rows. Open one with `UIViewService::SpawnUIView<Menu>(Menu::ViewPrefabPath, true, ...)`.
+// A page of named rows. The menus' close and add buttons, cell templates, check marks and heart sprites are the kit's
+// list rows and icons found by name, which stand in for the template children the engine would otherwise hand each
+// menu as fields (_cellTemplate, closeBtn, addBtn, heartSprite, heartFillSprite and the like); the rows' texts are the
+// menu's own list (_actions, _data). Open one with `UIViewService::SpawnUIView<Menu>(Menu::ViewPrefabPath, true, ...)`.
 class FavouritesMenuView : public UIView {
 public:
     static constexpr const char* ViewPrefabPath = "Prefabs/UI/UIMenuViewPrefabs/CustomActionsMenu";

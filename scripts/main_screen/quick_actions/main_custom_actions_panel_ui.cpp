@@ -12,6 +12,7 @@
 #include "scripts/interactions/interactions_service.h"
 #include "scripts/main_screen/main_screen_controller.h"
 #include "scripts/main_screen/main_screen_view.h"
+#include "scripts/main_screen/menu/main_menu.h"
 #include "scripts/main_screen/panels/main_bottom_panel_controller.h"
 #include "scripts/main_screen/records/custom_action_data.h"
 #include "scripts/outlaw/prison_logic_service.h"
@@ -139,13 +140,12 @@ void MainCustomActionsPanelUI::Awake()
 
 // Any change of the stats may have come with a death, a farewell or a sentence. A slot aimed at someone or a pet who
 // has left the life is emptied then, an obvious fault mended: its button would otherwise run an interaction with the
-// dead or the departed. The settings switch raises its event where the setting is kept, so the panel hears it from
-// SettingsDataService.
+// dead or the departed.
 void MainCustomActionsPanelUI::OnEnable()
 {
     const auto setup = [this] { SetupActions(); };
     CustomActionsListView::OnCustomActionUpdated.Subscribe(WhileEnabled(), setup);
-    SettingsDataService::OnCustomActionsPanelToggled.Subscribe(
+    MainMenuView::OnCustomActionsPanelToggled.Subscribe(
         WhileEnabled(), [this](bool isOn) { MainMenuView_OnCustomActionsPanelToggled(isOn); });
     MainScreenController::OnMainCharacterAgedFourYears.Subscribe(WhileEnabled(), setup);
     MainScreenController::OnStatsUpdate.Subscribe(WhileEnabled(), setup);
@@ -282,12 +282,20 @@ void MainCustomActionsPanelUI::ProcessCustomAction(const Ref<CustomAction>& acti
     if (!action)
         return;
     PlayMenuButtonFeedback();
+    // The dispatcher's object: "InteractionServiceObj", tagged so, with its InteractionsService, made when none is.
+    InteractionsService::Instance();
     const InteractionType type = action->Type();
+    // The dispatcher takes the action's type and its target alone: the rows it runs carry their own titles and icons,
+    // and ask their questions over whatever screen is open, so the slot's Title and IconPath and the panel's parent
+    // are not handed over.
     if (HasLostItsTarget(*action)) {
         CustomActionsListView::OnCustomActionUpdated.Raise();
     } else if (IsAmong(type, CharacterPages)) {
         CharacterInventoryController::ExecuteInteraction(type);
     } else if (IsAmong(type, WithPerson) && action->CharacterInUse()) {
+        // A person's action is dispatched only with its person, an obvious fault mended: with none, it would read
+        // through an empty target. Such a slot, which the assignment screen fills from the player's own menus, runs
+        // below as its own menu's row.
         InteractionsService::ExecuteInteractionActivity_WithNPC(type, action->CharacterInUse());
     } else if (IsAmong(type, WithPet)) {
         InteractionsService::ExecuteInteractionActivity_Pet(type, action->PetCharacterInUse());

@@ -33,6 +33,7 @@
 #include "scripts/main_screen/main_screen_view.h"
 #include "scripts/main_screen/new_life/choose_starting_popups.h"
 #include "scripts/main_screen/new_life/create_new_life_view.h"
+#include "scripts/main_screen/new_life/new_life_menu.h"
 #include "scripts/main_screen/panels/main_bottom_panel_ui.h"
 #include "scripts/main_screen/panels/main_screen_alerts.h"
 #include "scripts/main_screen/panels/main_stats_panel_ui.h"
@@ -150,6 +151,26 @@ TEST(MainScene, TheWelcomeHoldsBackTheStartButtonAlone)
     StepSeconds(3);
     EXPECT_TRUE(welcome->startLifeBtn.IsVisible());
     EXPECT_TRUE(welcome->startCustomLifeBtn.IsVisible());
+}
+
+// Back from the look editor on the first launch there is no life yet: the form reopens over the welcome, with what
+// was typed before, and no death screen.
+TEST(MainScene, ComingBackFromTheLookEditorBeforeAnyLifeReopensTheForm)
+{
+    Restart();
+    StartGame();
+    StepSeconds(0.5f);
+    ASSERT_EQ(World::SceneName(), "View_CreateNewLife");
+    Globals().IS_COMING_BACK_FROM_CUSTOM_CHARACTER_TO_CUSTOM_NEW_LIFE = true;
+    Globals().CUSTOMLIFE_FIRSTNAME = "Wren";
+    Globals().CUSTOMLIFE_LASTNAME = "Halloway";
+    Globals().CUSTOMLIFE_GENDERTYPE = GenderType::Female;
+    World::LoadScene("View_CreateNewLife");
+    StepFrames(3);
+    EXPECT_TRUE(World::FindAll<DeathView>().empty());
+    ASSERT_TRUE(World::Find<NewLifeMenuView>());
+    EXPECT_EQ(World::Find<NewLifeMenuView>()->Find("FirstName").TypedText(), "Wren");
+    EXPECT_FALSE(Globals().IS_COMING_BACK_FROM_CUSTOM_CHARACTER_TO_CUSTOM_NEW_LIFE);
 }
 
 // A life asked for from a menu waits in the new-life scene's hand-over, which outlives the scene load, and starts at
@@ -952,6 +973,22 @@ TEST(QuickActions, AnEmptySlotLooksShutAndTheSwitchHidesBothButtons)
     EXPECT_TRUE(two.IsEnabled());
 }
 
+// A filled slot shows its icon whatever the length of its label: a long one wraps beside it.
+TEST(QuickActions, ALongLabelKeepsItsIcon)
+{
+    const auto slots = GivenLife(20)->CustomActionData();
+    const auto friendly = RelationAged(20, RelationshipType::Friend);
+    friendly->CharacterPersonalData()->SetFirstName("Margarethe");
+    slots->SetCustomActionOne(
+        New<CustomAction>("Spend Time", "emoji:⏳", InteractionType::NPC_SpendTime, friendly, nullptr));
+    CustomActionsListView::OnCustomActionUpdated.Raise();
+    StepFrames(1);
+    const Widget one = OnMainScreen("QuickActionOne");
+    EXPECT_EQ(one.Text(), "Spend Time (Margarethe)");
+    EXPECT_TRUE(one.Find("Icon").IsVisible());
+    EXPECT_TRUE(OnMainScreen("QuickActionTwo").Find("Icon").IsVisible());
+}
+
 TEST(QuickActions, ASlotStartsNothingThatEitherPersonIsTooYoungFor)
 {
     int started = 0;
@@ -968,6 +1005,21 @@ TEST(QuickActions, ASlotStartsNothingThatEitherPersonIsTooYoungFor)
         StepFrames(2);
     }
     EXPECT_EQ(started, 0);
+}
+
+// A call from a quick button does nothing but make the dispatcher's object ready, as every slot's tap does.
+TEST(QuickActions, ACallMakesTheDispatchersObjectAndNothingMore)
+{
+    GivenLife(20);
+    const auto ann = RelationAged(20, RelationshipType::Friend);
+    ASSERT_FALSE(World::FindByTag("InteractionServiceObj"));
+    MainCustomActionsPanelUI::ProcessCustomAction(
+        New<CustomAction>("Call", "", InteractionType::NPC_Call, ann, nullptr));
+    StepSeconds(0.5f);
+    const engine::Object* host = World::FindByTag("InteractionServiceObj");
+    ASSERT_TRUE(host);
+    EXPECT_EQ(host->Name(), "InteractionServiceObj");
+    EXPECT_TRUE(GameManager::GetActivePopupsDisplayed().empty() && GameManager::GetActiveViewsDisplayed().empty());
 }
 
 // A slot is forgotten by its target's identity, a person's or a pet's, and only that slot.
@@ -1072,6 +1124,7 @@ TEST(QuickActions, FavouritesAreEditedWithoutLosingTheSlots)
     ASSERT_TRUE(TapText("Cancel"));
     engine::SetLogSink([](std::string_view) {});
     EXPECT_THAT(lines, testing::IsSupersetOf({"cell clicked", "heart clicked", "delete clicked", "cancelled"}));
+    EXPECT_THAT(lines, testing::Not(testing::Contains("NOT ACTIVE"))) << "only the add menu's check mark says so";
 }
 
 // The other favourite menus are opened by nothing: one marks the actions to add, one lists those an action is done

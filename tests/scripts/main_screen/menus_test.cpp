@@ -543,6 +543,28 @@ TEST(Menus, OpenViewsAreRegisteredInOrderAndLeaveOneByOne)
     EXPECT_EQ(left[0], open[1]);
 }
 
+// The form's background is red for a woman and the theme's own for a man; toggling keeps the names.
+TEST(NewLifeMenu, AWomansFormIsRed)
+{
+    GivenLife(20);
+    NewLifeMenuController().SetupControllerAndSpawnView();
+    test::StepFrames(2);
+    const auto* menu = engine::World::Find<NewLifeMenuView>();
+    ASSERT_TRUE(menu);
+    if (menu->Find("Gender").GetText("detail") == "Female") {
+        ASSERT_TRUE(test::Tap("Gender"));
+    }
+    const std::string manTint = menu->Root().GetText("tint");
+    const std::string name = menu->Find("FirstName").TypedText();
+    ASSERT_TRUE(test::Tap("Gender"));
+    EXPECT_EQ(menu->Find("Gender").GetText("detail"), "Female");
+    EXPECT_EQ(menu->Root().GetText("tint"), "#ff0000");
+    EXPECT_EQ(menu->Find("FirstName").TypedText(), name);
+    ASSERT_TRUE(test::Tap("Gender"));
+    EXPECT_EQ(menu->Root().GetText("tint"), manTint);
+    EXPECT_NE(manTint, "#ff0000");
+}
+
 // The new-life form passes the names on as they were typed, figures and spaces included. Only a blank first name is
 // refused, as a life without one is never saved.
 TEST(NewLifeMenu, PassesTheNamesAsTyped)

@@ -16,11 +16,11 @@ Tappable {
     opacity: dimmed || shut ? 100 / 255 : 1
 
     Slab { id: slab; face: quick.face; color: Theme.darker(quick.face); down: quick.down; radius: 14 }
-    // A label over 16 characters, such as an action with a name after it, takes the icon's room instead of being clipped.
-    Picture { id: picture; visible: quick.text.length <= 16; x: 8; y: (quick.height - height - 3) / 2 + slab.sink; size: 24; ink: Theme.white }
+    // The icon stays beside any label; a long one, such as an action with a name after it, wraps and the button grows.
+    Picture { id: picture; objectName: "Icon"; x: 8; y: (quick.height - height - 3) / 2 + slab.sink; size: 24; ink: Theme.white }
     Label {
         id: caption
-        x: picture.visible ? 37 : 8
+        x: 37
         y: (quick.height - height - 3) / 2 + slab.sink
         width: quick.width - x - 4
         size: Theme.small
