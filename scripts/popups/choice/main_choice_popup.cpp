@@ -175,6 +175,7 @@ private:
         } else {
             Present({std::string(engine::NameOf(sport)) + " Skills", "", SkillsIcon(sport), ""});
             Find("Confirm").SetVisible(false);
+            Find("Options").SetVisible(false);
         }
         const std::vector<std::string> lines = SetupSkillLinesForSportspersonDrillAndImproveInteraction(sport);
         Find("SkillLines").SetVisible(true).SetRows(engine::Count(lines), [lines](Widget line, int index) {

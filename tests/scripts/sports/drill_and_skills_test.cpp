@@ -1,4 +1,5 @@
 #include "engine/core/log.h"
+#include "engine/ui/canvas.h"
 #include "scripts/character/character_service.h"
 #include "scripts/character/records/main_character.h"
 #include "scripts/foundation/sharing_service.h"
@@ -167,6 +168,7 @@ TEST_F(Drills, TheSkillsViewShowsOnlyTheLevels)
     EXPECT_TRUE(test::Shows("Football Skills"));
     EXPECT_TRUE(test::Shows("Throwing Accuracy - 0%"));
     EXPECT_FALSE(test::Shows("Improve"));
+    EXPECT_FALSE(engine::Canvas::Shown().back()->Find("Options").IsVisible()) << "the skills view lists no options";
     ExpectSharing();
     ASSERT_TRUE(test::Tap("Close"));
 }
