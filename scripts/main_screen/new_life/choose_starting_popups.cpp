@@ -19,92 +19,122 @@ namespace TOVRENNA_FILES::Scripts {
 namespace {
 
 constexpr float FadeSeconds = 0.3f;
-constexpr engine::Color Ticked = engine::Color::FromHex(0x189e58);
-constexpr engine::Color Unticked{0.69f, 0.69f, 0.71f};
 
 struct LoadingStep {
-    float wait;
     double fill;
+    float wait;
 };
 
-// Two seconds in all, in which the portraits are taken.
-constexpr LoadingStep LoadingSteps[] = {{0.3f, 0.1}, {0.3f, 0.3}, {0.3f, 0.5}, {0.3f, 0.8}, {0.3f, 0.9}, {0.5f, 1}};
+// A first wait of 0.3 s, then these: two seconds in all, in which the portraits are taken.
+constexpr LoadingStep LoadingSteps[] = {{0.1, 0.3f}, {0.3, 0.3f}, {0.5, 0.3f}, {0.8, 0.3f}, {0.9, 0.5f}};
 
 } // namespace
 
+// The views are handed their controllers as they are made, as every screen of ours is, in place of a class-wide slot
+// that each view reads when it starts (_viewListController).
 void ChooseStartingGenderPopupController::SetupControllerAndSpawnView() const
 {
-    UIViewService::SpawnUIView<ChooseStartingGenderPopupView>("Prefabs/UI/UIPopupPrefabs/ChooseStartingGenderPopup",
-                                                              true);
+    UIViewService::SpawnUIView<ChooseStartingGenderPopupView>(Model.ViewPrefabPath, true, *this);
 }
 
-// The two buttons share one handler (ChooseGenderMaleBtnClicked, ChooseGenderFemaleBtnClicked); the popups keep their
-// template paths in their controllers, with no model (ChooseStartingGenderPopupModel,
-// ChooseStartingCharacterPopupModel).
 void ChooseStartingGenderPopupView::Awake()
 {
     BaseInitialize(FadeSeconds);
-    Find("Male").OnTap([this] { Choose(GenderType::Male); });
-    Find("Female").OnTap([this] { Choose(GenderType::Female); });
-    Find("Close").OnTap([this] { Owner().Destroy(); });
+    _mainScreenView = engine::World::Find<MainScreenView>();
+    _innerPopupHolderObj = Find("InnerPopup");
+    _loadingBarHolderObj = _innerPopupHolderObj.Find("Loading");
+    Find("Male").OnTap([this] { ChooseGenderMaleBtnClicked(); });
+    Find("Female").OnTap([this] { ChooseGenderFemaleBtnClicked(); });
+    Find("Close").OnTap([this] { CloseAndDestroy(); });
+}
+
+void ChooseStartingGenderPopupView::ChooseGenderMaleBtnClicked()
+{
+    engine::Log("Choose Male Gender Btn Clicked");
+    Choose(GenderType::Male);
+}
+
+void ChooseStartingGenderPopupView::ChooseGenderFemaleBtnClicked()
+{
+    engine::Log("Choose Female Gender Btn Clicked");
+    Choose(GenderType::Female);
 }
 
 void ChooseStartingGenderPopupView::Choose(GenderType gender)
 {
-    engine::Log(gender == GenderType::Male ? "Choose Male Gender Btn Clicked" : "Choose Female Gender Btn Clicked");
     VibrationService::VibrateHaptic();
     StartRoutine(LoadCandidates(gender));
 }
 
 Routine ChooseStartingGenderPopupView::LoadCandidates(GenderType gender)
 {
-    Find("Choice").SetVisible(false);
+    _innerPopupHolderObj.Find("Choice").SetVisible(false);
     // Close waits out the two-second search: closed half-way, the three strangers queued for their portraits would
     // be rendered after the popup had gone, with nothing left to forget them, and their files would stay behind.
     Find("Close").OnTap({});
-    const Widget bar = Find("Loading").SetVisible(true);
+    _loadingBarHolderObj.SetVisible(true);
     CreateStartingCharactersToChoose starting;
     starting.GenerateStartingCharacters(gender);
-    const CharacterList candidates{starting.CharacterOne, starting.CharacterTwo, starting.CharacterThree};
-    for (const LoadingStep& step : LoadingSteps) {
-        co_await engine::Seconds(step.wait);
-        bar.SetValue(step.fill);
-    }
-    ChooseStartingCharacterPopupController().SetupControllerAndSpawnView(candidates);
-    Owner().Destroy();
+    co_await ShowProgress();
+    ChooseStartingCharacterPopupController(gender).SetupControllerAndSpawnView(starting);
+    CloseAndDestroy();
 }
 
-void ChooseStartingCharacterPopupController::SetupControllerAndSpawnView(CharacterList candidates) const
+Routine ChooseStartingGenderPopupView::ShowProgress()
 {
-    UIViewService::SpawnUIView<ChooseStartingCharacterPopupView>(
-        "Prefabs/UI/UIPopupPrefabs/ChooseStartingCharacterPopup", true, std::move(candidates));
+    co_await engine::Seconds(0.3f);
+    for (const LoadingStep& step : LoadingSteps) {
+        _loadingBarHolderObj.SetValue(step.fill);
+        co_await engine::Seconds(step.wait);
+    }
+    _loadingBarHolderObj.SetValue(1.0);
+}
+
+void ChooseStartingCharacterPopupController::SetupControllerAndSpawnView(CreateStartingCharactersToChoose candidates)
+{
+    Model.CreatedStartingCharacters = std::move(candidates);
+    UIViewService::SpawnUIView<ChooseStartingCharacterPopupView>(Model.ViewPrefabPath, true, *this);
 }
 
 void ChooseStartingCharacterPopupView::Awake()
 {
     BaseInitialize(FadeSeconds);
-    if (!candidates.empty())
-        engine::Log("Gender chosen: " + std::string(engine::NameOf(candidates.front()->Gender())));
-    Find("Candidates").SetRows(static_cast<int>(candidates.size()), [this](Widget row, int index) {
-        BindCandidate(row, index);
-    });
-    Find("StartLife").OnTap([this] { StartLifeBtnClicked(); });
-    Find("Close").OnTap([this] { Owner().Destroy(); });
+    _mainScreenView = engine::World::Find<MainScreenView>();
+    _btnOneObj = Find("Candidate1");
+    _btnTwoObj = Find("Candidate2");
+    _btnThreeObj = Find("Candidate3");
+    _startLifeBtnObj = Find("StartLife");
+    _btnOneObj.OnTap([this] { ChooseCharacterOneBtnClicked(); });
+    _btnTwoObj.OnTap([this] { ChooseCharacterTwoBtnClicked(); });
+    _btnThreeObj.OnTap([this] { ChooseCharacterThreeBtnClicked(); });
+    _startLifeBtnObj.OnTap([this] { StartLifeBtnClicked(); });
+    Find("Close").OnTap([this] { CloseAndDestroy(); });
 }
 
-// Each candidate is a row whose tap picks it (ChooseCharacterOneBtnClicked, ChooseCharacterTwoBtnClicked,
-// ChooseCharacterThreeBtnClicked); the three candidates are handed to the popup as its list, rather than kept in a
-// record of their own (CreatedStartingCharacters).
-void ChooseStartingCharacterPopupView::BindCandidate(Widget row, int index)
+Ref<TovrennaCharacter> ChooseStartingCharacterPopupView::Candidate(int characterNum) const
 {
-    const TovrennaCharacter& person = *candidates.at(index);
-    row.SetName(fmt::format("Candidate{}", index + 1))
-        .SetText(person.FullName())
-        .SetSelected(index == chosen)
-        .SetColor(index == chosen ? Ticked : Unticked)
-        .OnTap([this, index] { ChooseAndToggleOverlay(index); });
-    row.Find("Flag").SetImage("Icons/FlagIcons/" + person.CharacterCountryData()->Flag());
-    SetupAvatar(candidates.at(index), row.Find("Portrait"));
+    const CreateStartingCharactersToChoose& created = _viewListController.Model.CreatedStartingCharacters;
+    return characterNum == 1 ? created.CharacterOne : characterNum == 2 ? created.CharacterTwo : created.CharacterThree;
+}
+
+Widget ChooseStartingCharacterPopupView::Button(int characterNum) const
+{
+    return characterNum == 1 ? _btnOneObj : characterNum == 2 ? _btnTwoObj : _btnThreeObj;
+}
+
+void ChooseStartingCharacterPopupView::SetupView()
+{
+    engine::Log("Gender chosen: " + std::string(engine::NameOf(_viewListController.Model.Gender)));
+    ChooseAndToggleOverlay(1);
+    for (int characterNum = 1; characterNum <= 3; ++characterNum) {
+        const Ref<TovrennaCharacter> person = Candidate(characterNum);
+        const Widget button = Button(characterNum);
+        if (!person)
+            continue;
+        SetupAvatar(person, button.Find("Portrait"));
+        button.SetText(person->FirstName() + " " + person->LastName());
+        button.Find("Flag").SetImage("Icons/FlagIcons/" + person->CharacterCountryData()->Flag());
+    }
 }
 
 // A portrait not taken yet leaves the picture as the popup was drawn, with no stand-in in its place: the bar fills
@@ -114,19 +144,39 @@ void ChooseStartingCharacterPopupView::SetupAvatar(const Ref<TovrennaCharacter>&
     ImageService::LoadAvatarImage(character->IdentityString(), image);
 }
 
-void ChooseStartingCharacterPopupView::ChooseAndToggleOverlay(int index)
+void ChooseStartingCharacterPopupView::ChooseCharacterOneBtnClicked()
 {
     VibrationService::VibrateHaptic();
-    chosen = index;
-    Find("Candidates").RefreshRows();
+    ChooseAndToggleOverlay(1);
+}
+
+void ChooseStartingCharacterPopupView::ChooseCharacterTwoBtnClicked()
+{
+    VibrationService::VibrateHaptic();
+    ChooseAndToggleOverlay(2);
+}
+
+void ChooseStartingCharacterPopupView::ChooseCharacterThreeBtnClicked()
+{
+    VibrationService::VibrateHaptic();
+    ChooseAndToggleOverlay(3);
+}
+
+void ChooseStartingCharacterPopupView::ChooseAndToggleOverlay(int characterNum)
+{
+    _characterNumChosen = characterNum;
+    for (int other = 1; other <= 3; ++other) {
+        const bool isChosen = other == characterNum;
+        Button(other).SetColor(isChosen ? _greenColor : _lightGrayColor).Find("Tick").SetVisible(isChosen);
+    }
 }
 
 void ChooseStartingCharacterPopupView::StartLifeBtnClicked()
 {
     VibrationService::VibrateHaptic();
-    if (engine::World::Find<MainScreenView>())
+    if (_mainScreenView)
         MainScreenView::CloseButtonSoundPlay();
-    const Ref<TovrennaCharacter> person = candidates.at(chosen);
+    const Ref<TovrennaCharacter> person = Candidate(_characterNumChosen);
     CharacterAvatarGeneratorPhotoBoothService::CreateMainCharacterVisualAvatarDataAfterChoosingOutOf3(person);
     // The hand-over names no flag of its own: the country's record, made from the candidate's, carries it.
     const auto& place = *person->CharacterCountryData();
@@ -135,17 +185,18 @@ void ChooseStartingCharacterPopupView::StartLifeBtnClicked()
     nation->SetCity(place.City());
     nation->SetNationalityData(NationalityDataService::NationFrom(place));
     Globals().NATIONALITYDATA_TO_PASS = nation;
-    // The start is handed straight to the new-life screen, which is open beneath: nothing else is waiting for it.
     CreateNewLifeView::isCustomLife() = true;
     CreateNewLifeView::firstName() = person->FirstName();
     CreateNewLifeView::lastName() = person->LastName();
+    CreateNewLifeView::chooseNation() = Globals().NATIONALITYDATA_TO_PASS;
     CreateNewLifeView::genderType() = person->Gender();
     CreateNewLifeView::DoesStartRich() = false;
-    CreateNewLifeView::chooseNation() = Globals().NATIONALITYDATA_TO_PASS;
     Globals().IS_COMING_FROM_GAME_START_NEW_LIFE = true;
+    // Our new-life screen's start takes no arguments: it always starts from the hand-over values, as a start asked
+    // for without a random country and names (false) does, so the gender it is given goes unread either way.
     Handle(engine::World::Find<CreateNewLifeView>())->StartLife();
     engine::Log("Start Life Btn Clicked");
-    Owner().Destroy();
+    CloseAndDestroy();
 }
 
 } // namespace TOVRENNA_FILES::Scripts

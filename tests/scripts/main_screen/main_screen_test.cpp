@@ -217,8 +217,7 @@ TEST(MainScene, AFirstLifeChosenOutOfThreeIsTheCandidateTicked)
     CreateStartingCharactersToChoose starting;
     starting.GenerateStartingCharacters(GenderType::Female);
     const Ref<TovrennaCharacter> briton = starting.CharacterTwo;
-    ChooseStartingCharacterPopupController().SetupControllerAndSpawnView(
-        {starting.CharacterOne, briton, starting.CharacterThree});
+    ChooseStartingCharacterPopupController(GenderType::Female).SetupControllerAndSpawnView(starting);
     StepSeconds(0.5f);
     ASSERT_TRUE(Tap("Candidate2"));
     ASSERT_TRUE(Tap("StartLife"));
@@ -257,12 +256,27 @@ TEST(MainScene, ACandidateWithoutAPortraitKeepsThePopupsOwnPicture)
     StepSeconds(3);
     CreateStartingCharactersToChoose starting;
     starting.GenerateStartingCharacters(GenderType::Male);
-    ChooseStartingCharacterPopupController().SetupControllerAndSpawnView(
-        {starting.CharacterOne, starting.CharacterTwo, starting.CharacterThree});
+    ChooseStartingCharacterPopupController(GenderType::Male).SetupControllerAndSpawnView(starting);
     StepSeconds(0.5f);
+    test::Shot("starting_characters");
     const auto row = engine::Inspector::FindByName("Candidate1");
     ASSERT_TRUE(row);
     EXPECT_EQ(row->widget.Find("Portrait").GetText("icon"), "emoji:👤");
+
+    // The ticked candidate alone is green and shows its tick; a tap moves both to another.
+    const auto looks = [] {
+        std::vector<std::string> seen;
+        for (const char* name : {"Candidate1", "Candidate2", "Candidate3"}) {
+            const auto candidate = engine::Inspector::FindByName(name);
+            seen.push_back(candidate ? candidate->widget.GetText("tint") +
+                                           (candidate->widget.Find("Tick").IsVisible() ? " ticked" : "")
+                                     : "missing");
+        }
+        return seen;
+    };
+    EXPECT_THAT(looks(), testing::ElementsAre("#189e58 ticked", "#b0b0b5", "#b0b0b5"));
+    ASSERT_TRUE(Tap("Candidate3"));
+    EXPECT_THAT(looks(), testing::ElementsAre("#b0b0b5", "#b0b0b5", "#189e58 ticked"));
 }
 
 // The custom-life button is the scene's own and answers a tap whichever way the scene was entered, also while a life

@@ -274,7 +274,9 @@ TEST(Menus, ThePickOfAStartingGenderIsLogged)
     ChooseStartingGenderPopupController().SetupControllerAndSpawnView();
     test::StepSeconds(0.5f);
     ASSERT_TRUE(test::Tap("Female"));
-    test::StepSeconds(2.2f);
+    test::StepSeconds(1);
+    test::Shot("starting_gender_loading");
+    test::StepSeconds(1.2f);
     engine::SetLogSink([](std::string_view) {});
     EXPECT_THAT(lines, testing::IsSupersetOf({"Choose Female Gender Btn Clicked", "Gender chosen: Female"}));
     EXPECT_TRUE(test::Shows("Choose your character"));
