@@ -1,6 +1,7 @@
 #include "scripts/main_screen/menu/main_menu.h"
 
 #include "engine/core/log.h"
+#include "engine/core/text.h"
 #include "engine/services/links.h"
 #include "scripts/details_actions/actions_list/actions_list.h"
 #include "scripts/foundation/globals.h"
@@ -25,14 +26,10 @@ namespace {
 
 using Settings = SettingsDataService;
 
-// A row either leads somewhere or carries a switch.
+// One row of the menu: a section header when its icon is empty.
 struct SettingsModel {
     const char* title;
     const char* icon;
-    void (*open)() = nullptr;
-    bool (*isOn)() = nullptr;
-    void (*toggle)(bool on) = nullptr;
-    const char* getterName = nullptr;
 };
 
 void AchievementsBtnClicked()
@@ -71,34 +68,78 @@ void ShowColorThemePicker()
                                                   "You have to be on the main screen to access this menu.");
 }
 
-// The feature switches are reached from the main menu, which is where a player looks for them; nothing else leads
-// there.
-constexpr SettingsModel MainRows[] = {
-    {"Start New Life", "Icons/SettingsIcons/icon_menu_start_life", ShowNewLifeView},
-    {"Current Lives", "Icons/SettingsIcons/icon_menu_current_lives", ShowLivesInProgress},
-    {"Achievements", "Icons/SettingsIcons/icon_achievement_menu", AchievementsBtnClicked},
-    {"Feature Switches", "Icons/SettingsIcons/icon_menu_feature_switches", FeatureSwitchesView::Open},
+// The three sections, each headed by its element 0. The feature switches are reached from the main menu, which is
+// where a player looks for them; nothing else leads there.
+constexpr SettingsModel MainSection[] = {
+    {"Main", ""},
+    {"Start New Life", "Icons/SettingsIcons/icon_menu_start_life"},
+    {"Current Lives", "Icons/SettingsIcons/icon_menu_current_lives"},
+    {"Achievements", "Icons/SettingsIcons/icon_achievement_menu"},
+    {"Feature Switches", "Icons/SettingsIcons/icon_menu_feature_switches"},
 };
 
-constexpr SettingsModel AboutRows[] = {
-    {"Community Social", "Icons/SettingsIcons/icon_menu_community_social", ShowCommunitySocial},
-    {"Contact Us", "Icons/QuestionIcons/039-letter", ShowContactUs},
-    // Every row taps the haptic first, so that Rate Us (ShowRateUs) needs nothing but the store page.
-    {"Rate Us", "Icons/QuestionIcons/1004-star-2", ReviewHelper::AskForReview},
-    {"About", "Icons/QuestionIcons/025-love", ShowAbout},
+constexpr SettingsModel AboutSection[] = {
+    {"About", ""},
+    {"Community Social", "Icons/SettingsIcons/icon_menu_community_social"},
+    {"Contact Us", "Icons/QuestionIcons/039-letter"},
+    {"Rate Us", "Icons/QuestionIcons/1004-star-2"},
+    {"About", "Icons/QuestionIcons/025-love"},
 };
 
-constexpr SettingsModel SettingsRows[] = {
-    {"Theme Color", "Icons/SettingsIcons/settings_themeColour", ShowColorThemePicker},
-    {"Haptics", "Icons/SettingsIcons/set_haptics", nullptr, Settings::GetStatus_Haptics, Settings::ToggleHaptics,
-     "GetStatus_Haptics"},
-    {"Sounds", "Icons/SettingsIcons/icon_menu_sounds", nullptr, Settings::GetStatus_Sounds, Settings::ToggleMuteSounds,
-     "GetStatus_MuteSounds"},
-    {"Shadows", "Icons/SettingsIcons/shadows_icon", nullptr, Settings::GetStatus_Shadows,
-     Settings::ToggleShadowsInWholeProject, "GetStatus_Shadows"},
-    {"Custom Actions Panel", "Icons/SettingsIcons/icon_menu_custom_panel", nullptr,
-     Settings::GetStatus_CustomActionsPanel, Settings::ToggleCustomActionsPanel, "GetStatus_CustomActionsPanel"},
+constexpr SettingsModel SettingsSection[] = {
+    {"Settings", ""},
+    {"Theme Color", "Icons/SettingsIcons/settings_themeColour"},
+    {"Haptics", "Icons/SettingsIcons/set_haptics"},
+    {"Sounds", "Icons/SettingsIcons/icon_menu_sounds"},
+    {"Shadows", "Icons/SettingsIcons/shadows_icon"},
+    {"Custom Actions Panel", "Icons/SettingsIcons/icon_menu_custom_panel"},
 };
+
+struct Entry {
+    const char* title;
+    void (*open)();
+};
+
+// The handlers of the rows of "Main" and "About", by their exact titles. Every row taps the haptic first, so that
+// Rate Us (ShowRateUs) needs nothing but the store page. "Community" has no row.
+constexpr Entry Entries[] = {
+    {"Start New Life", ShowNewLifeView},
+    {"Current Lives", ShowLivesInProgress},
+    {"Achievements", AchievementsBtnClicked},
+    {"Feature Switches", FeatureSwitchesView::Open},
+    {"Community", MainMenuView::ShowCommunity},
+    {"Contact Us", ShowContactUs},
+    {"Rate Us", ReviewHelper::AskForReview},
+    {"Community Social", ShowCommunitySocial},
+    {"About", ShowAbout},
+};
+
+struct Switch {
+    const char* title;
+    bool (*isOn)();
+    void (*toggle)(bool on);
+    const char* getterName;
+};
+
+// The settings' switches, known by their rows' titles. The settings list has no "Dark Mode" row, so that one is
+// reached only if such a row is added.
+constexpr Switch Switches[] = {
+    {"Custom Actions Panel", Settings::GetStatus_CustomActionsPanel, Settings::ToggleCustomActionsPanel,
+     "GetStatus_CustomActionsPanel"},
+    {"Shadows", Settings::GetStatus_Shadows, Settings::ToggleShadowsInWholeProject, "GetStatus_Shadows"},
+    {"Haptics", Settings::GetStatus_Haptics, Settings::ToggleHaptics, "GetStatus_Haptics"},
+    {"Dark Mode", Settings::GetStatus_DarkMode, Settings::ToggleDarkMode, "GetStatus_DarkMode"},
+    {"Sounds", Settings::GetStatus_Sounds, Settings::ToggleMuteSounds, "GetStatus_MuteSounds"},
+};
+
+template <class Row, size_t Count>
+const Row* Titled(const Row (&rows)[Count], std::string_view title)
+{
+    for (const Row& row : rows)
+        if (title == row.title)
+            return &row;
+    return nullptr;
+}
 
 struct FeatureSwitch {
     const char* title;
@@ -122,9 +163,8 @@ constexpr FeatureSwitch FeatureSwitches[] = {
 };
 
 // The kit's settings row is one control with its switch, the stand-in for the engine's switch with a tap area of its
-// own: a tap anywhere on it flips the switch, as the switch itself does. The switch's handler, ToggleSwitched, stores
-// the new state with the writer that the row names, rather than telling the rows apart by their titles.
-void SetupTogglesView(Widget row, bool isOn, std::function<void(bool on)> store)
+// own: a tap anywhere on it flips the switch, as the switch itself does.
+void BindSwitch(Widget row, bool isOn, std::function<void(bool on)> store)
 {
     const Widget toggle = row.Find("Switch").SetVisible(true).SetValue(isOn);
     const auto switched = [toggle, store] {
@@ -138,21 +178,44 @@ void SetupTogglesView(Widget row, bool isOn, std::function<void(bool on)> store)
     });
 }
 
-void SetupTable(Widget section, std::span<const SettingsModel> entries)
+// A switch's row shows its setting, by the row's title; a title that names no setting leaves the switch as it is.
+void SetupTogglesView(Widget row)
 {
-    section.SetRows(static_cast<int>(entries.size()), [entries](Widget row, int index) {
-        const SettingsModel& entry = entries[index];
-        row.SetText(entry.title).SetImage(entry.icon);
-        if (entry.toggle) {
-            const bool isOn = entry.isOn();
-            engine::Log(fmt::format("SettingsDataService.{}(): {}", entry.getterName, isOn));
-            SetupTogglesView(row, isOn, entry.toggle);
-            return engine::Log(fmt::format("toggle.isOn: {}", row.Find("Switch").IsOn()));
+    const Switch* setting = Titled(Switches, row.Text());
+    if (!setting)
+        return;
+    const bool isOn = setting->isOn();
+    engine::Log(fmt::format("SettingsDataService.{}(): {}", setting->getterName, isOn));
+    row.Find("Switch").SetValue(isOn);
+    engine::Log(fmt::format("toggle.isOn: {}", row.Find("Switch").IsOn()));
+}
+
+// The switch has moved to its new state by the time it is heard, which is the value the row's title stores.
+void ToggleSwitched(Widget row, bool isOn)
+{
+    if (const Switch* setting = Titled(Switches, row.Text()))
+        setting->toggle(isOn);
+}
+
+// Element 0 of a section titles its header; every other element is a row.
+void SetupTable(Widget header, Widget section, std::span<const SettingsModel> models, bool isSettings)
+{
+    header.SetText(models.front().title);
+    const auto rows = models.subspan(1);
+    section.SetRows(static_cast<int>(rows.size()), [rows, isSettings](Widget row, int index) {
+        const SettingsModel& model = rows[index];
+        row.SetText(model.title).SetImage(model.icon);
+        if (isSettings && !engine::Contains(model.title, "Color")) {
+            BindSwitch(row, false, [row](bool isOn) { ToggleSwitched(row, isOn); });
+            return SetupTogglesView(row);
         }
-        row.OnTap([open = entry.open] {
-            VibrationService::VibrateHaptic();
-            open();
-        });
+        const Entry* entry = isSettings ? nullptr : Titled(Entries, model.title);
+        const auto open = isSettings ? ShowColorThemePicker : entry ? entry->open : nullptr;
+        if (open)
+            row.OnTap([open] {
+                VibrationService::VibrateHaptic();
+                open();
+            });
     });
 }
 
@@ -170,9 +233,9 @@ void MainMenuController::SetupControllerAndSpawnView() const
 
 void MainMenuView::Awake()
 {
-    SetupTable(Find("MainRows"), MainRows);
-    SetupTable(Find("AboutRows"), AboutRows);
-    SetupTable(Find("SettingsRows"), SettingsRows);
+    SetupTable(Find("MainHeader"), Find("MainRows"), MainSection, false);
+    SetupTable(Find("AboutHeader"), Find("AboutRows"), AboutSection, false);
+    SetupTable(Find("SettingsHeader"), Find("SettingsRows"), SettingsSection, true);
     Find("Close").OnTap([this] { CloseBtnClicked(); });
 }
 
@@ -203,7 +266,7 @@ void FeatureSwitchesView::Awake()
     Find("Switches").SetRows(std::size(FeatureSwitches), [](Widget row, int index) {
         const FeatureSwitch& feature = FeatureSwitches[index];
         row.SetText(feature.title).Set("subtitle", feature.description).SetImage(feature.icon);
-        SetupTogglesView(row, feature.isOn(), feature.store);
+        BindSwitch(row, feature.isOn(), feature.store);
     });
     Find("Close").OnTap([this] {
         PlayCloseButtonFeedback();

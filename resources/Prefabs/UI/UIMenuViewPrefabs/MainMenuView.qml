@@ -3,10 +3,10 @@ import Kit
 Screen {
     title: "Menu"
 
-    SectionHeader { text: "Main" }
+    SectionHeader { objectName: "MainHeader" }
     MenuRows { objectName: "MainRows" }
-    SectionHeader { text: "About" }
+    SectionHeader { objectName: "AboutHeader" }
     MenuRows { objectName: "AboutRows" }
-    SectionHeader { text: "Settings" }
+    SectionHeader { objectName: "SettingsHeader" }
     MenuRows { objectName: "SettingsRows" }
 }
