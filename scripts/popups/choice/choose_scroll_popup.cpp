@@ -182,6 +182,7 @@ void ChooseScrollPopupView::ListNations()
     Find("Options").SetRows(engine::Count(_chosenNationsDatas), [this, isCity](Widget row, int index) {
         const Ref<ChooseNation>& place = _chosenNationsDatas.at(index);
         row.SetText(isCity ? place->City() : place->Country()).SetImage("Icons/FlagIcons/" + place->FlagIconImg());
+        row.Find("SecondIcon").SetVisible(false);
         row.SetSelected(ticked == index).OnTap([this, index] { CellClicked(index, _chosenNationsDatas); });
     });
 }
@@ -196,6 +197,7 @@ void ChooseScrollPopupView::ListColorThemes()
     }
     Find("Options").SetRows(engine::Count(_colorModeDatas), [this](Widget row, int index) {
         row.SetText(_colorModeDatas.at(index).colorName).SetImage(_colorModeDatas.at(index).colorIcon);
+        row.Find("SecondIcon").SetVisible(false);
         row.SetSelected(ticked == index).OnTap([this, index] { CellClickedWithString(index, _chosenColorModeDatas); });
     });
 }
@@ -206,10 +208,11 @@ void ChooseScrollPopupView::ListStrings()
     _stringsForCells = StringsOf(_viewController.Model);
     Find("Options").SetRows(engine::Count(_stringsForCells), [this, kind](Widget row, int index) {
         const std::string& text = _stringsForCells.at(index);
-        const std::string icon = kind == ChoosingType::MusicianMusicGenre
-                                     ? "Icons/UniqueProfession/Musician/MusicGenres/icon_musician_genre_" + text
-                                     : "";
-        row.SetText(text).SetImage(icon);
+        const bool isGenre = kind == ChoosingType::MusicianMusicGenre;
+        row.SetText(text).SetImage("");
+        row.Find("SecondIcon")
+            .SetVisible(isGenre)
+            .SetImage(isGenre ? "Icons/UniqueProfession/Musician/MusicGenres/icon_musician_genre_" + text : "");
         row.SetSelected(ticked == index).OnTap([this, index] { CellClickedWithString(index, _stringsForCells); });
     });
 }
@@ -266,8 +269,7 @@ void ChooseScrollPopupView::AskToChangeThemeColor()
     ConfirmDialogUI::AskWithHaptic({.Title = "Change Main Theme Color",
                                     .Message = "Do you want to change your main theme color?",
                                     .icon = "Icons/SettingsIcons/settings_themeColour",
-                                    .PositiveButtonClickAction = [this] { ChangeThemeColor(); }},
-                                   &Owner());
+                                    .PositiveButtonClickAction = [this] { ChangeThemeColor(); }});
 }
 
 // A name that holds none of the colour words changes nothing.

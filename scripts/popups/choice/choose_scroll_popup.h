@@ -106,7 +106,8 @@ private:
     std::vector<std::string> _chosenColorModeDatas;
     std::vector<std::string> _stringsForCells;
 
-    // The ticked row, which stands for the rows' tick marks.
+    // The list makes only the rows in sight, so the rows' tick marks (_ticksImages) are drawn from the ticked row as
+    // each row is bound.
     std::optional<int> ticked;
 };
 

@@ -388,6 +388,24 @@ TEST(ListChooser, AnEmptyListOnlyRefusesItsChoice)
     ASSERT_TRUE(Tap("Close"));
 }
 
+// A genre's row shows the genre's icon as its second icon; other string rows show neither icon.
+TEST(ListChooser, ShowsAGenresIconBesideItsName)
+{
+    AmericanAged(30);
+    for (const auto& [kind, icon] : {std::pair{Choosing::MusicianMusicGenre,
+                                               "Icons/UniqueProfession/Musician/MusicGenres/icon_musician_genre_Pop"},
+                                     std::pair{Choosing::MusicianCareerType, ""}}) {
+        OpenChooser(kind, "");
+        Pause();
+        const auto row = engine::Inspector::FindByName("Option");
+        ASSERT_TRUE(row);
+        EXPECT_EQ(row->widget.GetText("icon"), "");
+        EXPECT_EQ(row->widget.Find("SecondIcon").IsVisible(), *icon != 0);
+        EXPECT_EQ(row->widget.Find("SecondIcon").GetText("icon"), icon);
+        ASSERT_TRUE(Tap("Close"));
+    }
+}
+
 TEST(ListChooser, OffersTheSportsPositionsOrSoccers)
 {
     AmericanAged(30);

@@ -8,6 +8,11 @@ Popup {
         objectName: "Options"
         Layout.preferredHeight: Math.min(Math.max(96, count * 79 - Theme.gap), popup.height - 220, 520)
 
-        ListRow { objectName: "Option"; selectable: true }
+        ListRow {
+            objectName: "Option"
+            selectable: true
+
+            Picture { objectName: "SecondIcon"; visible: false; size: 32 }
+        }
     }
 }
