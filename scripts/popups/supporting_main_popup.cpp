@@ -1,12 +1,13 @@
 #include "scripts/popups/supporting_main_popup.h"
 
 #include "engine/core/log.h"
+#include "scripts/foundation/sharing_service.h"
 #include "scripts/foundation/tovrenna_events_dispatcher.h"
 #include "scripts/foundation/vibration_service.h"
 #include "scripts/foundation/views/ui_view_service.h"
+#include "scripts/main_screen/main_screen_view.h"
 #include "scripts/popups/main_popup/main_popup_controller.h"
 #include "scripts/popups/panels/detail_lines_panel.h"
-#include "scripts/popups/panels/share_button.h"
 #include "scripts/popups/panels/stat_rings_panel.h"
 #include "scripts/popups/queues_dispatcher.h"
 #include "scripts/warlord/contracts/warlord_passive_contract_scenario.h"
@@ -52,9 +53,12 @@ void SupportingMainPopupView::Start()
     BaseInitialize(0.15f);
     for (const char* button : {"Close", "Ok"})
         Find(button).OnTap([this] { CloseSupportBtnClicked(); });
-    SetupShareButton(Find("Share"));
+    Find("Share").OnTap([this] { ShowShare(); });
 
     const SupportPopup& popup = *controller.Model.SupportPopupData;
+    // The icon is read as the main popup reads its own, an obvious fault mended: a follow-up carries its question's
+    // icon by the short name that the question content uses, which loaded as it stands would name no picture at all,
+    // and "clear" is the content's word for no icon, as it is in the story log.
     const bool hasIcon = popup.IconImageName() != "clear";
     Root().Set("title", popup.MainTitle()).SetText(popup.MainText());
     Root().SetImage(hasIcon ? PopupIconPath(popup.IconImageName()) : "");
@@ -76,6 +80,13 @@ void SupportingMainPopupView::CloseSupportBtnClicked()
     CheckHowProperlyClose();
 }
 
+void SupportingMainPopupView::ShowShare()
+{
+    VibrationService::VibrateHaptic();
+    if (MainScreenView::Instance())
+        SharingService::SharePicture();
+}
+
 void SupportingMainPopupView::CheckHowProperlyClose() const
 {
     const PopupType type = controller.Model.SupportPopupData->Type();
@@ -91,14 +102,19 @@ void SupportingMainPopupView::CheckHowProperlyClose() const
 
     engine::Guarded("a popup's consequence", [&] { controller.ProcessActionConsequence(); });
 
-    // A result returns the player to the main screen; a notice leaves everything as it was.
+    // A result returns the player to the main screen; a notice leaves everything as it was. The open screens are
+    // closed through the event on which the game manager destroys every one on its list, as the Done of a mission's
+    // result does, so that the screens that close themselves at once on it close alike.
     const bool isResult = type != PopupType::InfoPopup;
     if (isResult) {
         TovrennaEventsDispatcher::CloseAllOpenViews.Raise();
         TovrennaEventsDispatcher::MainView_OnUpdateUI.Raise();
         TovrennaEventsDispatcher::InteractionsService_OnClose.Raise();
     }
-    // The next popup is asked for through the main screen's event, which paces it and waits behind any question.
+    // The next popup is asked for through the main popup's event: in the main scene the main screen answers it with
+    // CheckIfNeedToShowAnotherPopup(false), and the 3D scene's HUD answers it too, a mend of a queue that would stall
+    // there for the rest of a visit. A notice that the queue held ahead of a main popup asks for that popup as it
+    // closes, another obvious fault mended: the main popup it held up would otherwise wait for the next year.
     if (isResult || controller.Model.IsHoldingUpMainPopup)
         MainPopupController::OnMainSceneCheckIfNeedToShowAnotherPopup.Raise();
     if (type == PopupType::CityHappeningDialoguePopup)

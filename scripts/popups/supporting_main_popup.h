@@ -36,6 +36,8 @@ public:
     explicit SupportingMainPopupView(SupportingMainPopupController controller) : controller(std::move(controller)) {}
 
     void CloseSupportBtnClicked();
+    // Shares a picture of the screen from the main screen; elsewhere it only gives its touch.
+    void ShowShare();
 
 private:
     void Start() override;

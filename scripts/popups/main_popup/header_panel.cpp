@@ -55,6 +55,11 @@ void HeaderPanel::Show(const MainPopup& popup) const
         window.SetImage(icon);
 }
 
+void HeaderPanel::ShowPlain(const MainPopup& popup) const
+{
+    window.Set("closeUp", false).Set("badge", "").SetImage(PopupIconPath(popup.IconImageName()));
+}
+
 void HeaderPanel::Hide() const
 {
     window.Set("closeUp", false).Set("badge", "").SetImage("");

@@ -13,6 +13,8 @@ public:
     explicit HeaderPanel(engine::Widget window) : window(window) {}
 
     void Show(const MainPopup& popup) const;
+    // The plain header with the popup's icon, and no portrait, whatever the popup's type.
+    void ShowPlain(const MainPopup& popup) const;
     void Hide() const;
 
 private:

@@ -15,6 +15,8 @@
 #include "scripts/warlord/contracts/unique_profession_warlord_processor_manager.h"
 #include "scripts/warlord/records/pmc_forces.h"
 
+#include <fmt/format.h>
+
 namespace TOVRENNA_FILES::Scripts {
 
 namespace {
@@ -125,6 +127,9 @@ void MainPopupView::ToggleTwoChoicesPanelObj(bool shown)
     ChoicesPanel(1).SetVisible(shown);
 }
 
+// A list's cells are rows of the kit's list, which makes only the rows in sight and binds their parts by name, not by
+// child position: so a cell's tick is held as a flag in the list's own order (position i is the tick of cell i) and
+// drawn as the row's selection when the row is bound, in place of a list of the tick marks themselves.
 void MainPopupView::SetTexts(int list, std::vector<std::string> texts)
 {
     choicesTexts[list] = std::move(texts);
@@ -156,13 +161,13 @@ void MainPopupView::SetScrollViewOneChoicesCharacters(std::vector<Ref<PMCPersonn
 {
     choicesCharacters = std::move(members);
     ticks[0].assign(choicesCharacters.size(), false);
-    // A cell is the kit's list row: the label is its line, the skill or power its subtitle, and its selection the tick.
+    // A cell is the kit's list row: the label is its line and its selection the tick.
     ChoicesPanel(0).Find("Cells").SetRows(engine::Count(choicesCharacters), [this](engine::Widget cell, int index) {
         const PMCPersonnel& member = *choicesCharacters.at(index);
         const auto& person = *member.Character()->CharacterPersonalData();
         cell.SetText(person.FirstName() + " " + person.LastName() + " (" +
-                     TovrennaUtilities::SplitCamelCase(engine::NameOf(member.RoleType())) + ")")
-            .Set("subtitle", "Skill " + std::to_string(member.Skill()) + "%")
+                     TovrennaUtilities::SplitCamelCase(engine::NameOf(member.RoleType())) + ") " +
+                     fmt::format("Skill {0}%", member.Skill()))
             .SetSelected(ticks[0].at(index))
             .OnTap([this, index] { OneChoicesCellClicked(index); });
         SetupHealthOrConditionBar(cell.Find("Health"), member.Character()->CharacterStatsData()->Health());
@@ -181,13 +186,11 @@ void MainPopupView::SetScrollViewTwoChoicesEquipment(std::vector<Ref<PMCEquipmen
         SetupHealthOrConditionBar(cell.Find("Health"), item.Condition());
         // A vehicle without fuel keeps its place, and so its tick, but cannot be picked.
         if (item.IsEmptyTank()) {
-            cell.SetText(item.Name() + " (" + category + ") NO FUEL").Set("subtitle", "").Set("muted", true);
+            cell.SetText(item.Name() + " (" + category + ") NO FUEL");
             cell.OnTap([] {});
             return;
         }
-        cell.SetText(item.Name() + " (" + category + ")")
-            .Set("subtitle", "Power " + std::to_string(item.Power()) + "%")
-            .Set("muted", false)
+        cell.SetText(item.Name() + " (" + category + ") " + fmt::format("Power {0}%", item.Power()))
             .OnTap([this, index] { TwoChoicesCellClicked(index); });
     });
 }

@@ -134,8 +134,7 @@ void MainPopupView::HostSportsMatch(Routine match)
 
 void MainPopupView::CancelScenario(bool resetsContract)
 {
-    MainPopupController::MainPopupViewClosed.Raise();
-    CloseWindow();
+    CloseWindowWithActionStudio();
     engine::Log("Close scenario");
     if (resetsContract) {
         if (auto* processor = UniqueProfessionWarlordProcessorManager::Instance())
@@ -172,7 +171,9 @@ void MainPopupView::StartScenarioLayout(bool keepsStage)
     if (keepsStage)
         Find("Stage").Set("implicitHeight", static_cast<int>(CutscenePanel::Size::Tall)).Set("roomy", true);
     Find("Rings").SetVisible(false);
+    // Both headers go: the portrait and, with the theme line, the plain one.
     HideAvatarHolder();
+    Root().Set("caption", "");
     hasCutsceneBeenResizedForInteractiveScenario = true;
 }
 
@@ -219,10 +220,9 @@ bool MainPopupView::CheckInteractiveScenarioSetup(int indexBtn)
         if (!started && indexBtn == 0) {
             if (!CheckDeployment())
                 return true;
-            // A lease is known by the contract's own view type, which is always set with the lease itself.
-            if (contract && contract->ContractViewType() == PMCContractViewType::LeaseContract) {
-                if (auto* processor = UniqueProfessionWarlordProcessorManager::Instance())
-                    processor->StartLeaseContract(units);
+            if (auto* processor = UniqueProfessionWarlordProcessorManager::Instance();
+                processor && processor->CheckIfItsLeaseContract()) {
+                processor->StartLeaseContract(units);
                 CloseWindow();
                 return true;
             }
@@ -237,7 +237,6 @@ bool MainPopupView::CheckInteractiveScenarioSetup(int indexBtn)
         } else if (started) {
             // The outcome of the decision covers the contract until it is closed.
             FadeOutPopup();
-            isFadedOut = true;
         }
         break;
     case InteractiveScenarioActorActing:
@@ -268,12 +267,14 @@ bool MainPopupView::CheckInteractiveScenarioSetup(int indexBtn)
             StartScenarioLayout(true);
             Find("Lines").SetVisible(false);
             ActivateSportspersonProgressBar(true);
-            ToggleSetupTimer(true, TimeForSportsGameSimulation);
+            ToggleSetupTimer(true, _timeForSportsGameSimulation);
         }
         break;
     default: return false;
     }
 
+    // The kit's layouts follow what they hold by themselves, so the popup asks for no rebuild of its layout groups
+    // here or after the next step's texts (RefreshLayoutGroupsImmediateAndRecursive): our engine does it in the frame.
     CleanResetButtons();
     Find("Question").SetVisible(false);
     if (!tailB)
@@ -307,7 +308,6 @@ void MainPopupView::ResumeProgressPassiveContract(bool isSuccess)
     engine::Log(std::string("Contract decision succeeded: ") + (isSuccess ? "true" : "false"));
     ResumeProgressBar(true);
     FadeInPopup();
-    isFadedOut = false;
 }
 
 // ---- Nuke and fame
@@ -693,7 +693,7 @@ void MainPopupView::ActivateSportspersonProgressBar(bool shown)
     const std::string icon = career ? SportMarkerIcon(career->SportType()) : std::string();
     sportsBar.Set("icon", icon);
     UpdateSportsGameSimulationScoreDisplay(0, 0);
-    sportsSway = StartRoutine(SwaySportsBar(TimeForSportsGameSimulation));
+    sportsSway = StartRoutine(SwaySportsBar(static_cast<float>(_timeForSportsGameSimulation)));
 }
 
 void MainPopupView::SetupSportsTeams(const Ref<SportTeam>& team1, const Ref<SportTeam>& team2)
@@ -749,9 +749,8 @@ void MainPopupView::FinishSportsGameSimulationAndCloseWindow(int score1, int sco
 void MainPopupView::ShowFinishMissionPopup(bool isSuccess)
 {
     engine::Log("ShowFinishMissionPopup");
-    if (isFadedOut)
+    if (GetCanvas().Alpha() == 0)
         FadeInPopup();
-    isFadedOut = false;
     isMissionFinished = true;
     const Ref<PMCMissionOrContract> contract = PopupInteractiveScenarioFlow::ContractInUse();
     MainPopup& popup = *GetMainPopupData();
@@ -807,17 +806,18 @@ void MainPopupView::ShowFinishMissionPopup(bool isSuccess)
         auto* processor = UniqueProfessionWarlordProcessorManager::Instance();
         if (!processor)
             return;
-        const Units taken = processor->GetUnitsAcquired().value_or(Units{});
-        processor->SetUnitsAcquired(std::nullopt);
         processor->ResetContractInUse();
         const auto company = CharacterService::GET_MainCharacterData()->UniqueProfessionWarlordData();
-        if (!contract || !contract->Client() || !company)
-            return;
-        const PMCRivalCompanySystem rivals(company);
-        if (contract->PassiveContractType() == PMCPassiveContractType::RivalAssetAcquisition)
-            rivals.ShowPopupRivalReactionToAcquiredAssets(contract->Client()->UID(), taken);
-        else if (contract->PassiveContractType() == PMCPassiveContractType::RivalCaptureAndDetain)
-            rivals.ShowPopupRivalReactionToCapturedHostages(contract->Client()->UID(), taken);
+        if (contract && contract->Client() && company) {
+            const Units taken = processor->GetUnitsAcquired().value_or(Units{});
+            const PMCRivalCompanySystem rivals(company);
+            if (contract->PassiveContractType() == PMCPassiveContractType::RivalAssetAcquisition)
+                rivals.ShowPopupRivalReactionToAcquiredAssets(contract->Client()->UID(), taken);
+            else if (contract->PassiveContractType() == PMCPassiveContractType::RivalCaptureAndDetain)
+                rivals.ShowPopupRivalReactionToCapturedHostages(contract->Client()->UID(), taken);
+        }
+        // Dropped after every kind, so that what a rival contract took is never shown again by a later result.
+        processor->SetUnitsAcquired(std::nullopt);
     });
     if (!contract || contract->ReputationValue() == 0 || reward.find("None") != std::string::npos)
         popup.SetTextLines({});
@@ -831,8 +831,7 @@ void MainPopupView::ShowFinishMissionPopup(bool isSuccess)
     if (slider)
         slider.Destroy();
     slider = {};
-    HeaderPanel(Root()).Show(popup);
-    HideAvatarHolder();
+    HeaderPanel(Root()).ShowPlain(popup);
     Find("MainText").SetVisible(true);
     Find("Stage").SetVisible(false);
     Find("Question").SetVisible(false);
@@ -854,24 +853,44 @@ void MainPopupView::ShowFinishMissionPopup(bool isSuccess)
             SetSecondScrollViewHorizontalPanel(**acquired, HorizontalScrollViewType::WarlordCaptureHostageSummary);
         }
     }
+    // No rebuild of the layout groups is asked for (RefreshLayoutGroupsImmediateAndRecursive): the kit's layouts follow
+    // their contents in the frame by themselves.
     TovrennaEventsDispatcher::MainView_OnUpdateUI.Raise();
     CharacterService::SaveMainCharacterDataToFile();
 }
 
-void MainPopupView::FinishMissionAndCloseWindowWithDelay(bool isSuccess, float seconds)
+void MainPopupView::FinishMissionAndCloseWindowWithDelay(bool isSuccess)
 {
-    After(seconds, [isSuccess] { MainPopupController::MissionOrContractFinishedWithResult.Raise(isSuccess); });
+    StartRoutine(FinishMissionAndCloseWindowWithDelay(isSuccess, 3));
 }
 
-void MainPopupView::FinishContractAndCloseWindowWithDelay(float seconds)
+Routine MainPopupView::FinishMissionAndCloseWindowWithDelay(bool isSuccess, float seconds)
 {
-    After(seconds, [] { MainPopupController::MissionOrContractFinished.Raise(); });
+    co_await engine::Seconds(seconds);
+    MainPopupController::MissionOrContractFinishedWithResult.Raise(isSuccess);
 }
 
-void MainPopupView::FinishScenarioActorOnSetAndCloseWindowWithDelay(bool isSuccess, float seconds)
+void MainPopupView::FinishContractAndCloseWindowWithDelay()
+{
+    StartRoutine(FinishContractAndCloseWindowWithDelay(3));
+}
+
+Routine MainPopupView::FinishContractAndCloseWindowWithDelay(float seconds)
+{
+    co_await engine::Seconds(seconds);
+    MainPopupController::MissionOrContractFinished.Raise();
+}
+
+void MainPopupView::FinishScenarioActorOnSetAndCloseWindowWithDelay(bool isSuccess)
+{
+    StartRoutine(FinishScenarioActorOnSetAndCloseWindowWithDelay(isSuccess, 3));
+}
+
+Routine MainPopupView::FinishScenarioActorOnSetAndCloseWindowWithDelay(bool isSuccess, float seconds)
 {
     MainPopupController::ScenarioActorOnSetFinished.Raise(isSuccess);
-    After(seconds, [this] { CloseWindowWithActionStudio(); });
+    co_await engine::Seconds(seconds);
+    CloseWindowWithActionStudio();
 }
 
 } // namespace TOVRENNA_FILES::Scripts

@@ -161,13 +161,16 @@ public:
     // The match's own routine, which the countdown stops when the time is up.
     void HostSportsMatch(Routine match);
     std::pair<int, int> SportsGameScore() const { return {sportsScoreTeam1, sportsScoreTeam2}; }
-    static constexpr int TimeForSportsGameSimulation = 15;
 
     // The end of a mission or contract: the popup becomes its result, whose "Done" closes every view.
     void ShowFinishMissionPopup(bool isSuccess);
-    void FinishMissionAndCloseWindowWithDelay(bool isSuccess, float seconds = 3);
-    void FinishContractAndCloseWindowWithDelay(float seconds = 3);
-    void FinishScenarioActorOnSetAndCloseWindowWithDelay(bool isSuccess, float seconds = 3);
+    // Each starts its routine on the view with a wait of 3 seconds; the other forms give the routine for any wait.
+    void FinishMissionAndCloseWindowWithDelay(bool isSuccess);
+    Routine FinishMissionAndCloseWindowWithDelay(bool isSuccess, float seconds);
+    void FinishContractAndCloseWindowWithDelay();
+    Routine FinishContractAndCloseWindowWithDelay(float seconds);
+    void FinishScenarioActorOnSetAndCloseWindowWithDelay(bool isSuccess);
+    Routine FinishScenarioActorOnSetAndCloseWindowWithDelay(bool isSuccess, float seconds);
     bool IsMissionFinished() const { return isMissionFinished; }
 
 private:
@@ -237,7 +240,6 @@ private:
 
     bool hasCutsceneBeenResizedForInteractiveScenario = false;
     bool isMissionFinished = false;
-    bool isFadedOut = false;
     bool hasProgressBarAlreadyStarted = false;
     ProgressBarType progressBarType = ProgressBarType::WarlordBattlefield;
     engine::Widget progressBar, sportsBar, slider;
@@ -253,6 +255,7 @@ private:
     std::vector<float> pausePointsOfProgressBar;
     engine::Task contractBar, pulsating, shaking, sportsMatch, sportsSway;
     int sportsScoreTeam1 = 0, sportsScoreTeam2 = 0;
+    int _timeForSportsGameSimulation = 15;
     engine::Object* targetObject = nullptr;
     float moveRange = 8;
     float initialZ = 0;

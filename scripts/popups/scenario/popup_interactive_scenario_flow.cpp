@@ -21,8 +21,10 @@ Ref<PMCMissionOrContract>& PopupInteractiveScenarioFlow::ContractInUse()
 void PopupInteractiveScenarioFlow::WireButtons(MainPopup& popup)
 {
     const Ref<PopupInteractiveScenarioFlow> self(this);
-    for (int index = 0; index < MainPopup::MaxAnswers; ++index)
-        popup.SetExecutableActionButton(index, [self, index] { self->RaiseButton(index + 1); });
+    popup.SetExecutableActionButton(0, [self] { self->ExecuteInteraction_1(); });
+    popup.SetExecutableActionButton(1, [self] { self->ExecuteInteraction_2(); });
+    popup.SetExecutableActionButton(2, [self] { self->ExecuteInteraction_3(); });
+    popup.SetExecutableActionButton(3, [self] { self->ExecuteInteraction_4(); });
 }
 
 void PopupInteractiveScenarioFlow::LoadDataIntoPopup(MainPopup& popup)
@@ -60,7 +62,7 @@ void PopupInteractiveScenarioFlow::LoadDataIntoPopupProgressUpdates(MainPopup& p
     popup.SetMainText(updates[engine::EngineRandom().Next(engine::Count(updates))]);
 }
 
-// The four buttons share this one step (ExecuteInteraction_1 to _4), which logs "Executing Interaction 1" and the rest.
+// The one step of ExecuteInteraction_1 to _4, which logs "Executing Interaction 1" and the rest.
 void PopupInteractiveScenarioFlow::RaiseButton(int number)
 {
     engine::Log("Executing Interaction " + std::to_string(number));

@@ -87,23 +87,30 @@ public:
     // Lets go of what the scenario holds in the scene and its subscriptions.
     virtual void Dispose();
 
-    std::vector<Ref<PMCUnit>> DeployedUnits;
-    std::vector<Ref<TovrennaCharacter>> AllyDeployedCharacters;
-    std::vector<Ref<PMCEquipment>> AllyDeployedEquipmentUnits;
-
-protected:
-    Node rootNode;
-    ContractNode rootNodePassiveContract;
-
 private:
     void RaiseButton(int number);
     void WireButtons(MainPopup& popup);
 
     int stepProgress = 0;
     int stepProgressButtonClicked = 0;
+
+protected:
+    Node rootNode;
+
+private:
     Node currentNode;
+
+protected:
+    ContractNode rootNodePassiveContract;
+
+private:
     ContractNode currentNodePassiveContract;
     engine::Handle<MainPopupView> _mainPopupViewInUse;
+
+public:
+    std::vector<Ref<PMCUnit>> DeployedUnits;
+    std::vector<Ref<TovrennaCharacter>> AllyDeployedCharacters;
+    std::vector<Ref<PMCEquipment>> AllyDeployedEquipmentUnits;
 };
 
 } // namespace TOVRENNA_FILES::Scripts

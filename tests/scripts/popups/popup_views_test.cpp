@@ -395,6 +395,18 @@ TEST_F(PopupViews, AResultClosesTheOpenScreensAndANoticeDoesNot)
     EXPECT_EQ(closes, 1);
 }
 
+// The share control answers wherever a result shows; away from the main screen it only gives its touch, and the
+// popup stays.
+TEST_F(PopupViews, AResultsShareControlAnswersAwayFromTheMainScreenWithoutSharing)
+{
+    SupportPopup::Create({.title = "A quiet year"})->Show();
+    test::StepSeconds(1);
+    EXPECT_TRUE(test::Tap("Share"));
+    test::StepFrames(2);
+    EXPECT_NE(engine::World::Find<SupportingMainPopupView>(), nullptr);
+    EXPECT_TRUE(Shows("A quiet year"));
+}
+
 TEST_F(PopupViews, ACutsceneEndsInItsResult)
 {
     using enum InteractionType;

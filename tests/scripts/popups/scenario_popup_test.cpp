@@ -174,7 +174,8 @@ TEST_F(ScenarioPopups, UnitsArePickedAndDroppedInTheOrderTickedAndAnEmptyTankCan
     view.SetScrollViewTwoChoicesEquipment(company.equipment);
     view.ToggleTwoChoicesPanelObj(true);
     test::StepFrames();
-    EXPECT_TRUE(test::Shows("Ines Varga (Heavy Gunner)"));
+    EXPECT_TRUE(test::Shows("Ines Varga (Heavy Gunner) Skill 70%"));
+    EXPECT_TRUE(test::Shows("Kestrel (Machinery) Power " + std::to_string(company.equipment[3]->Power()) + "%"));
     EXPECT_TRUE(test::Shows("Dry Gulch (Machinery) NO FUEL"));
 
     // Nobody ticked: the press asks for units and the popup stays.
@@ -503,6 +504,31 @@ TEST_F(ScenarioPopups, StartingAScenarioHidesTheDetailLinesOnlyWhereItsLayoutDoe
         view.CloseWindow();
         test::StepFrames(2);
     }
+}
+
+// A running scenario takes both headers away, the theme line with them; its result brings the plain one back, with
+// the popup's icon, and leaves the portrait out.
+TEST_F(ScenarioPopups, AScenarioRunsWithoutItsHeadersAndItsResultShowsThePlainOneWithItsIcon)
+{
+    const auto popup = MainPopup::Create({.scene = InteractiveScenarioActorActing,
+                                          .theme = "On Set",
+                                          .title = "Big Day",
+                                          .icon = "Icons/Interactions/icon_interaction_actor_action"},
+                                         {{"Start"}, {"Not now"}});
+    popup->Show();
+    test::StepSeconds(0.5f);
+    MainPopupView& view = *engine::World::Find<MainPopupView>();
+    ASSERT_EQ(view.Root().GetText("caption"), "On Set");
+    ASSERT_TRUE(test::TapText("Start"));
+    test::StepFrames(2);
+    EXPECT_EQ(view.Root().GetText("caption"), "");
+    EXPECT_FALSE(test::Shows("On Set"));
+
+    view.ShowFinishMissionPopup(true);
+    test::StepFrames(2);
+    EXPECT_EQ(view.Root().GetText("caption"), "On Set");
+    EXPECT_EQ(view.Root().GetText("icon"), "Icons/Interactions/icon_interaction_actor_action");
+    EXPECT_EQ(view.Root().GetText("badge"), "");
 }
 
 TEST_F(ScenarioPopups, TheSliderMovesTheTargetAlongItsDepth)
