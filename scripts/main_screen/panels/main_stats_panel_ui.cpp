@@ -1,5 +1,6 @@
 #include "scripts/main_screen/panels/main_stats_panel_ui.h"
 
+#include "engine/core/text.h"
 #include "scripts/character/character_service.h"
 #include "scripts/character/records/character_medical.h"
 #include "scripts/character/records/character_stats_data.h"
@@ -20,19 +21,27 @@ namespace {
 
 struct StatRing {
     CharacterStatsDataType stat;
+    // The lowest value of each band, from the top: a band's icon is the stat's name in lower case and its number.
+    std::span<const int> bands;
     double greenFrom;
     double orangeFrom;
 };
 
-// One row for each ring's writer (SetHealthRingAndImage, SetHappinessRingAndImage, SetIntellectRingAndImage,
-// SetLooksRingAndImage), and one boost each: its button is the ring's "Boost", shown or hidden in SetupStatsView
-// (ToggleShowBoostHealth and the rest) and tapped into BoostExecute (BoostHealthBtnClicked and the rest).
+constexpr int ThreeBands[] = {40, 20, 0};
+constexpr int SixBands[] = {90, 70, 50, 30, 10, 0};
+
+// In the order in which the boosts are drawn.
 constexpr StatRing StatRings[] = {
-    {CharacterStatsDataType::Health, 40, 20},
-    {CharacterStatsDataType::Happiness, 50, 10},
-    {CharacterStatsDataType::Intellect, 40, 20},
-    {CharacterStatsDataType::Looks, 50, 10},
+    {CharacterStatsDataType::Health, ThreeBands, 40, 20},
+    {CharacterStatsDataType::Happiness, SixBands, 50, 10},
+    {CharacterStatsDataType::Intellect, ThreeBands, 40, 20},
+    {CharacterStatsDataType::Looks, SixBands, 50, 10},
 };
+
+const StatRing& RingFor(CharacterStatsDataType stat)
+{
+    return *std::ranges::find(StatRings, stat, &StatRing::stat);
+}
 
 constexpr int BoostsFromAge = 4;
 constexpr double BoostsUpTo = 20;
@@ -50,12 +59,13 @@ engine::Color RingColor(double value, double greenFrom, double orangeFrom)
     return value >= greenFrom ? AppColorGreen : value >= orangeFrom ? AppColorOrange : AppColorRed;
 }
 
-// The panel's handler of the stats' update (MainView_OnStatsUpdate) is SetupStatsView itself.
 void MainStatsPanelUI::Awake()
 {
-    MainScreenController::OnStatsUpdate.Subscribe(*this, [this] { SetupStatsView(); });
-    for (const StatRing& ring : StatRings)
-        RingOf(ring.stat).Find("Boost").OnTap([stat = ring.stat] { BoostExecute(stat); });
+    MainScreenController::OnStatsUpdate.Subscribe(*this, [this] { MainView_OnStatsUpdate(); });
+    RingOf(CharacterStatsDataType::Health).Find("Boost").OnTap(BoostHealthBtnClicked);
+    RingOf(CharacterStatsDataType::Happiness).Find("Boost").OnTap(BoostHappinessBtnClicked);
+    RingOf(CharacterStatsDataType::Intellect).Find("Boost").OnTap(BoostIntellectBtnClicked);
+    RingOf(CharacterStatsDataType::Looks).Find("Boost").OnTap(BoostLooksBtnClicked);
 }
 
 Widget MainStatsPanelUI::RingOf(CharacterStatsDataType stat) const
@@ -67,25 +77,90 @@ void MainStatsPanelUI::SetupStatsView()
 {
     const auto life = CharacterService::GET_MainCharacterData();
     CharacterStatsDataService::CheckIfStatsWithinRange(life);
+    const auto& stats = *life->CharacterStatsData();
     const bool isShown = !MainScreenView::IsLivingYear();
-    for (const auto& [stat, greenFrom, orangeFrom] : StatRings) {
-        const double value = life->CharacterStatsData()->Get(stat);
-        const Widget ring = RingOf(stat);
-        if (isShown) {
-            Rings().SetTarget(ring, value / 100);
-            ring.SetColor(RingColor(value, greenFrom, orangeFrom))
-                .SetImage(CharacterStatsDataService::StatIconPath(value, engine::NameOf(stat)));
-        }
-        if (life->Age() >= BoostsFromAge && SharedRandom().Next(0, 15) == 1)
-            ring.Find("Boost").SetVisible(value <= BoostsUpTo);
+    if (isShown) {
+        SetHealthRingAndImage(stats.Health());
+        SetHappinessRingAndImage(stats.Happiness());
+        SetIntellectRingAndImage(stats.Intellect());
+        SetLooksRingAndImage(stats.Looks());
+        const Widget fame = Find("Fame").SetVisible(IsFamous(*life));
+        if (IsFamous(*life))
+            SetFameRingAndImage(life->CharacterFameData()->Popularity());
     }
-    if (!isShown)
+    if (life->Age() < BoostsFromAge)
         return;
+    for (const StatRing& ring : StatRings)
+        if (SharedRandom().Next(0, 15) == 1)
+            ToggleShowBoost(ring.stat, stats.Get(ring.stat) <= BoostsUpTo);
+}
 
-    // The fame ring (SetFameRingAndImage) shows for the famous alone.
-    const Widget fame = Find("Fame").SetVisible(IsFamous(*life));
-    if (IsFamous(*life))
-        Rings().SetTarget(fame, life->CharacterFameData()->Popularity() / 100.0);
+void MainStatsPanelUI::SetHealthRingAndImage(double value)
+{
+    SetRingAndImage(CharacterStatsDataType::Health, value);
+}
+
+void MainStatsPanelUI::SetHappinessRingAndImage(double value)
+{
+    SetRingAndImage(CharacterStatsDataType::Happiness, value);
+}
+
+void MainStatsPanelUI::SetIntellectRingAndImage(double value)
+{
+    SetRingAndImage(CharacterStatsDataType::Intellect, value);
+}
+
+void MainStatsPanelUI::SetLooksRingAndImage(double value)
+{
+    SetRingAndImage(CharacterStatsDataType::Looks, value);
+}
+
+void MainStatsPanelUI::SetFameRingAndImage(double value)
+{
+    Rings().SetTarget(Find("Fame"), value / 100);
+}
+
+void MainStatsPanelUI::SetRingAndImage(CharacterStatsDataType stat, double value)
+{
+    const Widget ring = RingOf(stat);
+    Rings().SetTarget(ring, value / 100);
+    if (value < 0 || value > 100)
+        return;
+    const StatRing& look = RingFor(stat);
+    const auto band = std::ranges::find_if(look.bands, [value](int floor) { return value >= floor; });
+    ring.SetColor(RingColor(value, look.greenFrom, look.orangeFrom));
+    SetupIcon(ring, engine::ToLower(engine::NameOf(stat)) + std::to_string(band - look.bands.begin() + 1));
+}
+
+void MainStatsPanelUI::SetupIcon(Widget image, std::string_view iconName)
+{
+    image.SetImage(iconName.empty() || iconName == "clear" ? std::string()
+                                                           : "Icons/StatsIcons/" + std::string(iconName));
+}
+
+void MainStatsPanelUI::ToggleShowBoostHealth(bool isShown)
+{
+    ToggleShowBoost(CharacterStatsDataType::Health, isShown);
+}
+
+void MainStatsPanelUI::ToggleShowBoostHappiness(bool isShown)
+{
+    ToggleShowBoost(CharacterStatsDataType::Happiness, isShown);
+}
+
+void MainStatsPanelUI::ToggleShowBoostIntellect(bool isShown)
+{
+    ToggleShowBoost(CharacterStatsDataType::Intellect, isShown);
+}
+
+void MainStatsPanelUI::ToggleShowBoostLooks(bool isShown)
+{
+    ToggleShowBoost(CharacterStatsDataType::Looks, isShown);
+}
+
+void MainStatsPanelUI::ToggleShowBoost(CharacterStatsDataType stat, bool isShown)
+{
+    RingOf(stat).Find("Boost").SetVisible(isShown).SetEnabled(isShown);
 }
 
 void MainStatsPanelUI::BoostExecute(CharacterStatsDataType stat)

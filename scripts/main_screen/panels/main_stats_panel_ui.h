@@ -12,11 +12,34 @@ engine::Color RingColor(double value, double greenFrom = 40, double orangeFrom =
 class MainStatsPanelUI : public UIView {
 public:
     void SetupStatsView();
+    void MainView_OnStatsUpdate() { SetupStatsView(); }
+
+    // Each moves its ring to value / 100 and, for a value from 0 to 100, gives it the colour and icon of its band.
+    void SetHealthRingAndImage(double value);
+    void SetHappinessRingAndImage(double value);
+    void SetIntellectRingAndImage(double value);
+    void SetLooksRingAndImage(double value);
+    // Moves the fame ring alone: its look is the template's.
+    void SetFameRingAndImage(double value);
+    // An empty name or "clear" hides the ring's icon; any other is a picture of "Icons/StatsIcons/".
+    static void SetupIcon(Widget image, std::string_view iconName);
+
+    // Shows or hides a stat's offer of a boost, and opens or shuts its button.
+    void ToggleShowBoostHealth(bool isShown);
+    void ToggleShowBoostHappiness(bool isShown);
+    void ToggleShowBoostIntellect(bool isShown);
+    void ToggleShowBoostLooks(bool isShown);
+    static void BoostHealthBtnClicked() { BoostExecute(CharacterStatsDataType::Health); }
+    static void BoostHappinessBtnClicked() { BoostExecute(CharacterStatsDataType::Happiness); }
+    static void BoostIntellectBtnClicked() { BoostExecute(CharacterStatsDataType::Intellect); }
+    static void BoostLooksBtnClicked() { BoostExecute(CharacterStatsDataType::Looks); }
     static void BoostExecute(CharacterStatsDataType stat);
 
 private:
     void Awake() override;
     Widget RingOf(CharacterStatsDataType stat) const;
+    void SetRingAndImage(CharacterStatsDataType stat, double value);
+    void ToggleShowBoost(CharacterStatsDataType stat, bool isShown);
 };
 
 // The celebrity, addicted and sick badges on the avatar's frame.

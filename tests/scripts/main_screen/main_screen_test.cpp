@@ -1329,6 +1329,39 @@ TEST(StatRings, OnlyALowStatIsOfferedABoost)
     EXPECT_TRUE(Shows("boosted my Health!"));
 }
 
+// A ring takes the colour and icon of its band at its edges; a value off the scale moves the ring alone.
+TEST(StatRings, EachBandHasItsColourAndIconAndAValueOffTheScaleKeepsThem)
+{
+    GivenLife(20);
+    auto* panel = World::Find<MainStatsPanelUI>();
+    ASSERT_TRUE(panel);
+    const Widget health = OnMainScreen("Health"), happiness = OnMainScreen("Happiness");
+    const std::string green = "#008f00", orange = "#945200";
+    struct Case {
+        double value;
+        Widget ring;
+        const char* color;
+        const char* icon;
+    };
+    const Case cases[] = {{40, health, green.c_str(), "Icons/StatsIcons/health1"},
+                          {39.9, health, orange.c_str(), "Icons/StatsIcons/health2"},
+                          {20, health, orange.c_str(), "Icons/StatsIcons/health2"},
+                          {90, happiness, green.c_str(), "Icons/StatsIcons/happiness1"},
+                          {10, happiness, orange.c_str(), "Icons/StatsIcons/happiness5"},
+                          {9, happiness, "#941100", "Icons/StatsIcons/happiness6"}};
+    for (const Case& c : cases) {
+        if (c.ring == health)
+            panel->SetHealthRingAndImage(c.value);
+        else
+            panel->SetHappinessRingAndImage(c.value);
+        EXPECT_EQ(c.ring.GetText("tint"), c.color) << c.value;
+        EXPECT_EQ(c.ring.GetText("icon"), c.icon) << c.value;
+    }
+    panel->SetHealthRingAndImage(130);
+    EXPECT_EQ(health.GetText("tint"), orange);
+    EXPECT_EQ(health.GetText("icon"), "Icons/StatsIcons/health2");
+}
+
 TEST(TopBar, TheBonusGrowsWithTheBalance)
 {
     for (const auto& [balance, bonus] :
