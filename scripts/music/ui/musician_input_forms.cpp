@@ -101,15 +101,14 @@ private:
         case Kind::MusicianStartIndependentArtist:
             Present({"Independent Artist", "Become an indie musician artist.",
                      "Icons/Interactions/icon_interaction_musician_independent_artist", "Start"});
-            Type(1, "Stage name:", StageNameFor(*player), [player] { return StageNameFor(*player); });
+            Type(1, "Stage name:", StageNameFor(*player), true);
             Pick(2, "Career type:", Choosing::MusicianCareerType, texts.MusicianCareerTypes);
             Pick(3, "Music genre:", Choosing::MusicianMusicGenre, texts.MusicGenresTypes);
             break;
         case Kind::MusicianCreateNewMusicBand:
             Present({"Create New Band", "Give life to a new music band collective.",
                      "Icons/Interactions/icon_interaction_musician_band", "Start"});
-            Type(1, "Band name:", AnyOf(MusicianSystem::GetBandNamesBasedOnMusicGenre(Genre())),
-                 [] { return AnyOf(MusicianSystem::GetBandNamesBasedOnMusicGenre(Genre())); });
+            Type(1, "Band name:", AnyOf(MusicianSystem::GetBandNamesBasedOnMusicGenre(Genre())), true);
             Pick(2, "Career type:", Choosing::MusicianCareerType, texts.MusicianCareerTypes);
             Pick(3, "Music genre:", Choosing::MusicianMusicGenre, texts.MusicGenresTypes);
             break;
@@ -125,10 +124,8 @@ private:
             ShowDetail("Genre:", genreName);
             const Table& subGenres = MusicianSystem::GetSubGenreBasedOnMusicGenre(Genre());
             const std::string subGenre = TovrennaUtilities::SplitCamelCase(AnyOf(subGenres));
-            Type(1, "Album name:", AnyOf(MusicianSystem::GetAlbumNamesBasedOnMusicGenre(Genre())),
-                 [] { return AnyOf(MusicianSystem::GetAlbumNamesBasedOnMusicGenre(Genre())); });
-            Type(2, "Lead track name:", AnyOf(MusicianSystem::GetSongNamesBasedOnMusicGenre(Genre())),
-                 [] { return AnyOf(MusicianSystem::GetSongNamesBasedOnMusicGenre(Genre())); });
+            Type(1, "Album name:", AnyOf(MusicianSystem::GetAlbumNamesBasedOnMusicGenre(Genre())), true);
+            Type(2, "Lead track name:", AnyOf(MusicianSystem::GetSongNamesBasedOnMusicGenre(Genre())), true);
             Pick(2, "Subgenre:", Choosing::MusicianMusicSubGenre, subGenres, subGenre);
             Pick(3, "Number of tracks:", Choosing::MusicianAlbumNumberOfTracks, texts.StudioAlbumNumberOfTracks,
                  std::to_string(SharedRandom().Next(7, 20)));
@@ -141,8 +138,7 @@ private:
             ShowDetail("Genre:", genreName);
             const Table& subGenres = MusicianSystem::GetSubGenreBasedOnMusicGenre(Genre());
             const std::string subGenre = TovrennaUtilities::SplitCamelCase(AnyOf(subGenres));
-            Type(1, "Track name:", AnyOf(MusicianSystem::GetSongNamesBasedOnMusicGenre(Genre())),
-                 [] { return AnyOf(MusicianSystem::GetSongNamesBasedOnMusicGenre(Genre())); });
+            Type(1, "Track name:", AnyOf(MusicianSystem::GetSongNamesBasedOnMusicGenre(Genre())), true);
             Pick(2, "Subgenre:", Choosing::MusicianMusicSubGenre, subGenres, subGenre);
             ShowCover();
             break;
@@ -247,15 +243,43 @@ private:
         return split && row >= 2 ? row + 1 : row;
     }
 
-    // A text field with the proposal in it, and a die that proposes again when there is a list to draw from (the
-    // field's random button, OneTxtFieldRandomBtnClicked or TwoTxtFieldRandomBtnClicked).
-    void Type(int row, std::string_view title, const std::string& proposal, std::function<std::string()> propose = {})
+    // A text field with the proposal in it, and, where the kind proposes again, a die beside it.
+    void Type(int row, std::string_view title, const std::string& proposal, bool withRandomButton = false)
     {
         ShowField(row, title, "");
-        const Widget input = Find(fmt::format("Input{}", row));
-        input.Set("maxLength", NameLength).SetText(proposal);
-        if (propose)
-            Find(fmt::format("Dice{}", row)).SetVisible(true).OnTap([input, propose] { input.SetText(propose()); });
+        Find(fmt::format("Input{}", row)).Set("maxLength", NameLength).SetText(proposal);
+        if (!withRandomButton)
+            return;
+        Find(fmt::format("Dice{}", row)).SetVisible(true).OnTap([this, row] {
+            if (row == 1)
+                OneTxtFieldRandomBtnClicked();
+            else
+                TwoTxtFieldRandomBtnClicked();
+        });
+    }
+
+    void OneTxtFieldRandomBtnClicked()
+    {
+        const Widget input = Find("Input1");
+        switch (kind) {
+        case Kind::MusicianCreateMusicRecordingStudioAlbum:
+            input.SetText(AnyOf(MusicianSystem::GetAlbumNamesBasedOnMusicGenre(Genre())));
+            break;
+        case Kind::MusicianCreateMusicRecordingSingle:
+            input.SetText(AnyOf(MusicianSystem::GetSongNamesBasedOnMusicGenre(Genre())));
+            break;
+        case Kind::MusicianCreateNewMusicBand:
+            input.SetText(AnyOf(MusicianSystem::GetBandNamesBasedOnMusicGenre(Genre())));
+            break;
+        case Kind::MusicianStartIndependentArtist: input.SetText(StageNameFor(*Player())); break;
+        default: break;
+        }
+    }
+
+    void TwoTxtFieldRandomBtnClicked()
+    {
+        if (kind == Kind::MusicianCreateMusicRecordingStudioAlbum)
+            Find("Input2").SetText(AnyOf(MusicianSystem::GetSongNamesBasedOnMusicGenre(Genre())));
     }
 
     void ShowCover()
@@ -286,7 +310,7 @@ private:
         return true;
     }
 
-    // The open views close before the values are handed on, so that what the action opens in turn is not closed too.
+    // Closing closes the open screens with the form; what the actions open in turn are popups, which stay.
     void CloseForm()
     {
         TovrennaEventsDispatcher::CloseAllOpenViews.Raise();
@@ -299,8 +323,8 @@ private:
         case Kind::MusicianSoloArtistAudition:
             if (!Filled({picked[1], picked[2]}))
                 return;
-            CloseForm();
             New<InteractionMusicianSoloArtist>()->ProcessResult(picked[2], picked[1], picked[3]);
+            CloseForm();
             return;
         case Kind::MusicianStartIndependentArtist:
             if (!Filled({Typed(1), picked[2], picked[3]}))
@@ -354,9 +378,9 @@ private:
                                                "choose a different name.");
         if (MusicianInputsPopup::IsLeadTrackNameTaken(track))
             return RefuseTrack();
-        CloseForm();
         New<InteractionMusicianRecordingStudio>(productionPaid)
             ->ProcessResult(MusicRecordingType::Album, album, track, _artCoverIconPathChosen, picked[2], picked[3]);
+        CloseForm();
     }
 
     void ConfirmSingle()
@@ -366,9 +390,9 @@ private:
             return;
         if (MusicianInputsPopup::IsLeadTrackNameTaken(track))
             return RefuseTrack();
-        CloseForm();
         New<InteractionMusicianRecordingStudio>(productionPaid)
             ->ProcessResult(MusicRecordingType::Single, "", track, _artCoverIconPathChosen, picked[2], picked[3]);
+        CloseForm();
     }
 
     static void RefuseTrack()
@@ -394,8 +418,8 @@ private:
                 return;
             }
         }
-        CloseForm();
         New<InteractionMusicianMusicVideo>()->ProcessResult(picked[1], budgetText, picked[2], picked[3]);
+        CloseForm();
     }
 
     Kind kind;
