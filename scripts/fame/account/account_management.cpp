@@ -303,7 +303,8 @@ public:
 
     void ExecuteInteractionWith(const Ref<TovrennaCharacter>&) override
     {
-        MainOneInputPopupController::SocialMediaUsernameChange(idOfContent);
+        MainOneInputPopupController(MainOneInputPopupType::SocialMediaUsernameChange, idOfContent)
+            .SetupControllerAndSpawnView();
     }
     void CompleteAndResultInteraction() override {}
 };

@@ -6,6 +6,7 @@
 #include "scripts/foundation/tovrenna_utilities.h"
 #include "scripts/interactions/catalogue/asset_entries.h"
 #include "scripts/interactions/people/people_kit.h"
+#include "scripts/interactions/pets/interaction_pet_rename.h"
 #include "scripts/main_screen/game_manager.h"
 #include "scripts/popups/input/main_one_input_popup.h"
 #include "scripts/popups/queues_dispatcher.h"
@@ -154,19 +155,9 @@ class InteractionPetLetGo : public PetInteraction {
     }
 };
 
-class InteractionPetRename : public PetInteraction {
-    void ExecuteInteractionWith(const Pet& pet) override
-    {
-        MainOneInputPopupController::NameChange(pet, [pet](const std::string& name) { ProcessInteraction(pet, name); });
-    }
-
-    static void ProcessInteraction(const Pet& pet, const std::string& name)
-    {
-        const std::string change = fmt::format("{}. New name: {}", pet->Name(), name);
-        pet->SetName(name);
-        Report(PetEntries::InteractionPetRename, "New Name", "changed a name for", change);
-        ShowQueuedPopup();
-    }
+// What the rename has of the other pet actions: their report.
+struct PetReport : PetInteraction {
+    using PetInteraction::Report;
 };
 
 using enum InteractionType;
@@ -180,4 +171,18 @@ const InteractionRows rows(InteractionMenu::Pet, {{Pet_Play, Start<InteractionPe
                                                   {Pet_Rename, Start<InteractionPetRename>}});
 
 } // namespace
+
+void InteractionPetRename::ExecuteInteractionWith(const Pet& pet)
+{
+    MainOneInputPopupController(pet).SetupControllerAndSpawnView();
+}
+
+void InteractionPetRename::ProcessInteraction(const Pet& petCharacter, const std::string& newName)
+{
+    const std::string change = fmt::format("{}. New name: {}", petCharacter->Name(), newName);
+    petCharacter->SetName(newName);
+    PetReport::Report(PetEntries::InteractionPetRename, "New Name", "changed a name for", change);
+    ShowQueuedPopup();
+}
+
 } // namespace TOVRENNA_FILES::Scripts

@@ -3,9 +3,11 @@
 #include "engine/core/text.h"
 #include "scripts/character/character_service.h"
 #include "scripts/character/person.h"
+#include "scripts/character/records/pet_data.h"
 #include "scripts/fame/records/social_media_data.h"
 #include "scripts/foundation/analytics_wrapper_service.h"
 #include "scripts/foundation/tovrenna_events_dispatcher.h"
+#include "scripts/interactions/pets/interaction_pet_rename.h"
 #include "scripts/main_screen/story/main_story_data_service.h"
 #include "scripts/popups/choice/answer_popup_view.h"
 #include "scripts/popups/model/popups.h"
@@ -14,8 +16,6 @@
 
 namespace TOVRENNA_FILES::Scripts {
 namespace {
-
-using Receiver = MainOneInputPopupController::Receiver;
 
 constexpr const char* UsernameIcon = "Icons/Interactions/icon_interaction_socialmedia_username";
 
@@ -35,63 +35,17 @@ std::string AsProperName(std::string typed)
     return name;
 }
 
-class MainOneInputPopupView : public AnswerPopupView {
-public:
-    // What the kind of the popup decides (MainOneInputPopupType, InputPopupType) is written into the request by the
-    // two openers, a pet's name or a user name, and the pet stays with the opener's receiver
-    // (PetCharacterToInteractWith), so there is no model (MainOneInputPopupModel).
-    struct Request {
-        Heading heading;
-        std::string currentTitle;
-        std::string current;
-        std::string inputTitle;
-        bool isProperName = false;
-    };
-
-    MainOneInputPopupView(Request request, Receiver onNamed) : request(std::move(request)), onNamed(std::move(onNamed))
-    {}
-
-    static void Open(Request request, Receiver onNamed)
-    {
-        UIViewService::SpawnUIView<MainOneInputPopupView>("Prefabs/UI/UIPopupPrefabs/MainOneInputPopup", true,
-                                                          std::move(request), std::move(onNamed));
-    }
-
-private:
-    void Awake() override
-    {
-        Present(request.heading);
-        AllowSharing();
-        ShowDetail(request.currentTitle, request.current);
-        Find("InputTitle").SetText(request.inputTitle);
-        Find("Input").Set("maxLength", NameLength);
-        if (request.isProperName)
-            Find("Input").OnChanged([this] { TidyName(); });
-    }
-
-    // Writing to the field moves its cursor, so a name that is in order is left alone.
-    void TidyName()
-    {
-        const std::string typed = Find("Input").GetText("text");
-        if (const std::string name = AsProperName(typed); name != typed)
-            Find("Input").Set("text", name);
-    }
-
-    void MainBtnClicked() override
-    {
-        // A name in the name mode has single blanks between its words and none at its ends; a user name is taken as
-        // it was typed. Only an empty one is refused.
-        const std::string typed = Find("Input").TypedText();
-        const std::string name = request.isProperName ? engine::Trim(typed) : typed;
-        if (name.empty())
-            return Refuse("Choose a name", "Please choose a name.");
-        onNamed(name);
-        Owner().Destroy();
-    }
-
-    Request request;
-    Receiver onNamed;
-};
+// The first of the player's accounts whose id holds the one given, or none.
+Ref<SocialMediaPlatform> AccountOf(std::string_view uid)
+{
+    const auto socialMedia = CharacterService::GET_MainCharacterData()->CharacterSocialMediaData();
+    if (!socialMedia)
+        return {};
+    const auto& accounts = socialMedia->SocialMediaPlatforms();
+    const auto found =
+        std::ranges::find_if(accounts, [&](const auto& account) { return engine::Contains(account->UID(), uid); });
+    return found != accounts.end() ? *found : Ref<SocialMediaPlatform>();
+}
 
 void ChangeUsername(SocialMediaPlatform& account, const std::string& name)
 {
@@ -112,37 +66,70 @@ void ChangeUsername(SocialMediaPlatform& account, const std::string& name)
                                                "_usrnm");
 }
 
+// The controller comes with the view as it is made, the engine layer's form of the class-wide slot
+// (_viewController) in which the original engine left it for the view to take up.
+class MainOneInputPopupView : public AnswerPopupView {
+public:
+    explicit MainOneInputPopupView(MainOneInputPopupController controller) : _viewController(std::move(controller)) {}
+
+private:
+    void Awake() override
+    {
+        const MainOneInputPopupModel& model = _viewController.Model;
+        if (IsNameMode()) {
+            Present({"Change Name", "Change name of your pet.", "Icons/QuestionIcons/002-clipboard", "Change name"});
+            ShowDetail("Current Name:", model.PetCharacterToInteractWith()->Name());
+            Find("InputTitle").SetText("New Name:");
+            Find("Input").OnChanged([this] { TidyName(); });
+        } else {
+            _platformInUse = AccountOf(model.UID());
+            Present(
+                {"Change Username", "Change @username of your social media account.", UsernameIcon, "Change username"});
+            ShowDetail("Current Username:", _platformInUse->Username());
+            Find("InputTitle").SetText("New Username:");
+        }
+        AllowSharing();
+        Find("Input").Set("maxLength", NameLength);
+    }
+
+    bool IsNameMode() const { return _viewController.Model.InputPopupType() == MainOneInputPopupType::NameChange; }
+
+    // Writing to the field moves its cursor, so a name that is in order is left alone.
+    void TidyName()
+    {
+        const std::string typed = Find("Input").GetText("text");
+        if (const std::string name = AsProperName(typed); name != typed)
+            Find("Input").Set("text", name);
+    }
+
+    void MainBtnClicked() override
+    {
+        // A name in the name mode has single blanks between its words and none at its ends; a user name is taken as
+        // it was typed. Only an empty one is refused.
+        const std::string typed = Find("Input").TypedText();
+        const std::string name = IsNameMode() ? engine::Trim(typed) : typed;
+        if (name.empty())
+            return Refuse("Choose a name", "Please choose a name.");
+        if (IsNameMode())
+            InteractionPetRename::ProcessInteraction(_viewController.Model.PetCharacterToInteractWith(), name);
+        else
+            ChangeUsername(*_platformInUse, name);
+        Owner().Destroy();
+    }
+
+    MainOneInputPopupController _viewController;
+    Ref<SocialMediaPlatform> _platformInUse;
+};
+
 } // namespace
 
-void MainOneInputPopupController::NameChange(const Ref<PetCharacter>& pet, Receiver onNamed)
+void MainOneInputPopupController::SetupControllerAndSpawnView() const
 {
-    MainOneInputPopupView::Open(
-        {.heading = {"Change Name", "Change name of your pet.", "Icons/QuestionIcons/002-clipboard", "Change name"},
-         .currentTitle = "Current Name:",
-         .current = pet->Name(),
-         .inputTitle = "New Name:",
-         .isProperName = true},
-        std::move(onNamed));
-}
-
-void MainOneInputPopupController::SocialMediaUsernameChange(std::string_view accountUID)
-{
-    const auto socialMedia = CharacterService::GET_MainCharacterData()->CharacterSocialMediaData();
-    if (!socialMedia)
-        return;
-    const auto& accounts = socialMedia->SocialMediaPlatforms();
-    const auto found = std::ranges::find_if(
-        accounts, [&](const auto& account) { return engine::Contains(account->UID(), accountUID); });
     // An id that names no account of the player's opens nothing, an obvious fault mended: the popup would have offered
     // a rename whose confirm renames no one and tells nothing, a failure shown as a working form.
-    if (found == accounts.end())
+    if (Model.InputPopupType() == MainOneInputPopupType::SocialMediaUsernameChange && !AccountOf(Model.UID()))
         return;
-    MainOneInputPopupView::Open({.heading = {"Change Username", "Change @username of your social media account.",
-                                             UsernameIcon, "Change username"},
-                                 .currentTitle = "Current Username:",
-                                 .current = (*found)->Username(),
-                                 .inputTitle = "New Username:"},
-                                [account = *found](const std::string& name) { ChangeUsername(*account, name); });
+    UIViewService::SpawnUIView<MainOneInputPopupView>(MainOneInputPopupModel::ViewPrefabPath, true, *this);
 }
 
 } // namespace TOVRENNA_FILES::Scripts

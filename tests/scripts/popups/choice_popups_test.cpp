@@ -773,24 +773,30 @@ TEST(SingleInput, TidiesAPetsNameAndRenamesAnAccount)
     const auto player = AmericanAged(30);
     const auto pet = New<PetCharacter>();
     pet->SetName("Biscuit");
-    std::string name;
-    MainOneInputPopupController::NameChange(pet, [&](const std::string& typed) { name = typed; });
+    MainOneInputPopupController(pet).SetupControllerAndSpawnView();
+    Pause();
+    EXPECT_TRUE(Shows("Biscuit"));
     EXPECT_TRUE(ConfirmIsRefusedWith("Please choose a name."));
     ASSERT_TRUE(test::Type("Input", " sir  o'malley 3 "));
     Shot("pet_name");
     ASSERT_TRUE(Tap("Confirm"));
-    EXPECT_EQ(name, "Sir O'malley");
+    EXPECT_EQ(pet->Name(), "Sir O'malley");
+    EXPECT_TRUE(Shows("You've just changed a name for your pet Biscuit. New name: Sir O'malley."));
+    GameManager::CloseAllPopups();
     Pause();
-    MainOneInputPopupController::NameChange(pet, [&](const std::string& typed) { name = typed; });
+    MainOneInputPopupController(pet).SetupControllerAndSpawnView();
     Pause();
     ASSERT_TRUE(test::Type("Input", "Bartholomew Fitzwilliam The Third") && Tap("Confirm"));
-    EXPECT_EQ(name, "Bartholomew Fitzwilliam The Third") << "a pet's name has no length limit";
+    EXPECT_EQ(pet->Name(), "Bartholomew Fitzwilliam The Third") << "a pet's name has no length limit";
+    GameManager::CloseAllPopups();
+    Pause();
 
     const auto account = New<SocialMediaPlatform>();
     account->SetUID("account-first-7");
     player->SetCharacterSocialMediaData(New<SocialMediaData>());
     player->CharacterSocialMediaData()->SocialMediaPlatforms().push_back(account);
-    MainOneInputPopupController::SocialMediaUsernameChange("first");
+    MainOneInputPopupController(MainOneInputPopupType::SocialMediaUsernameChange, "first")
+        .SetupControllerAndSpawnView();
     Pause();
     std::vector<std::string> logged;
     engine::SetLogSink([&](std::string_view line) { logged.emplace_back(line); });
@@ -801,14 +807,16 @@ TEST(SingleInput, TidiesAPetsNameAndRenamesAnAccount)
     // The event names the platform as files and reports know it, not by the name the player sees.
     EXPECT_TRUE(engine::Has(logged, std::string("Analytics event: social_instagram_usrnm")));
     Pause();
-    MainOneInputPopupController::SocialMediaUsernameChange("first");
+    MainOneInputPopupController(MainOneInputPopupType::SocialMediaUsernameChange, "first")
+        .SetupControllerAndSpawnView();
     Pause();
     ASSERT_TRUE(test::Type("Input", "@tom ") && Tap("Confirm"));
     EXPECT_EQ(engine::WithoutJoiners(account->Username()), "@@tom ") << "a user name is kept as it was typed";
 
     // Only an empty user name is refused.
     Pause();
-    MainOneInputPopupController::SocialMediaUsernameChange("first");
+    MainOneInputPopupController(MainOneInputPopupType::SocialMediaUsernameChange, "first")
+        .SetupControllerAndSpawnView();
     Pause();
     EXPECT_TRUE(ConfirmIsRefusedWith("Please choose a name."));
     ASSERT_TRUE(test::Type("Input", "   ") && Tap("Confirm"));
@@ -824,7 +832,7 @@ TEST(SharedPicture, TheOptionListAndBothFormsShowTheirOwn)
         [] { MainChoicePopupController::Open(Leisure_Bar, [](const ChosenOption&) {}); },
         [] { MainChoicePopupController::Open(UniqueProfession_Sportsperson_Skills, [](const ChosenOption&) {}); },
         [player] { MainInputsPopupController(player, MainInputsPopupType::Emigrate).SetupControllerAndSpawnView(); },
-        [pet] { MainOneInputPopupController::NameChange(pet, [](const std::string&) {}); },
+        [pet] { MainOneInputPopupController(pet).SetupControllerAndSpawnView(); },
     };
     for (const auto& open : opens) {
         std::filesystem::remove(ScreenshotManager::GetFullPath());
