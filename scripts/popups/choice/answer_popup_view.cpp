@@ -20,7 +20,9 @@ void AnswerPopupView::Present(const Heading& heading)
 
 void AnswerPopupView::AllowSharing()
 {
-    // A template with a picture of its own shows the screenshot there, the others on the main screen.
+    // A template with a picture of its own shows the screenshot there, the others on the main screen. The sharing
+    // service gives the haptic tap, captures, puts the picture in that holder and opens the share sheet, the engine
+    // layer's form of the button's own steps (ShowShare) and of the capture's callback (ScreenshotCaptured).
     SharingService::SharePictureOnTap(Find("Share"), Root().Has("SharePicture") ? Find("SharePicture") : Widget());
 }
 

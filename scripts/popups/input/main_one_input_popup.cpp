@@ -67,7 +67,11 @@ void ChangeUsername(SocialMediaPlatform& account, const std::string& name)
 }
 
 // The controller comes with the view as it is made, the engine layer's form of the class-wide slot
-// (_viewController) in which the original engine left it for the view to take up.
+// (_viewController, SetViewController) in which the original engine left it for the view to take up. So too the
+// template's parts are found by their object names as the engine binds widgets, not kept in fields: the popup's own
+// title, text, icon and button label (titleTxt, subtitleTxt, icon, btnTxt), "Detail" (_detailTitleTxt,
+// _detailValueTxt), "InputTitle" (_oneTitleTxtFieldTxt), "Input" (_oneTxtField), "SharePicture" (sharePictureHolder),
+// and the view's own object (mainPrefabContainer).
 class MainOneInputPopupView : public AnswerPopupView {
 public:
     explicit MainOneInputPopupView(MainOneInputPopupController controller) : _viewController(std::move(controller)) {}
