@@ -4,6 +4,7 @@
 #include "engine/core/log.h"
 #include "engine/core/random_order.h"
 #include "engine/scene/world.h"
+#include "scripts/foundation/image_service.h"
 #include "scripts/foundation/probability_and_randomizer_service.h"
 #include "scripts/music/texts/musician_data_texts.h"
 #include "scripts/popups/input/main_inputs_popup_view.h"
@@ -32,9 +33,8 @@ void ChooseIconPopupView::Start()
     if (isCover)
         engine::OrderByRandomKeys(SharedRandom(), _iconsData);
     Find("Options").SetRows(engine::Count(_iconsData), [this](Widget cell, int index) {
-        cell.SetImage(_iconsData.at(index)).SetSelected(_tickedIndex == index).OnTap([this, index] {
-            CellClicked_Icons(index, _iconsData);
-        });
+        ImageService::LoadImageRaw(_iconsData.at(index), cell);
+        cell.SetSelected(_tickedIndex == index).OnTap([this, index] { CellClicked_Icons(index, _iconsData); });
     });
     if (!_iconsData.empty())
         CellClicked_Icons(0, _iconsData);

@@ -96,6 +96,8 @@ void ChooseCashAmountPopupView::GiveOrAsk(int64_t amount)
         interaction = New<InteractionGiveCash>(amount);
     else
         interaction = New<InteractionAskForCash>(amount);
+    // The action is given the person alone: our actions take no scene position, as the stage sets its two figures
+    // itself.
     interaction->ExecuteInteractionWith(person);
     const KindTexts texts = TextsOf(_viewController.Model.CashAmountPopupType);
     CutscenePopup::LoadAndShowCutscenePopup({.title = texts.title,

@@ -849,6 +849,21 @@ TEST(SharedPicture, TheOptionListAndBothFormsShowTheirOwn)
     }
 }
 
+// A screenshot shared from the cash popup shows in a picture of its own.
+TEST(CashAmount, ShowsASharedScreenshotInItsOwnPicture)
+{
+    AmericanAged(30);
+    ChooseCashAmountPopupController(PersonAged(30), ChooseCashAmountPopupModel::ChooseCashAmountPopupType::AskCash)
+        .SetupControllerAndSpawnView();
+    Pause();
+    const engine::Widget root = engine::Canvas::Shown().front()->Root();
+    ASSERT_TRUE(root.Has("SharePicture"));
+    ASSERT_TRUE(Tap("Share"));
+    test::StepFrames(2);
+    EXPECT_EQ(root.Find("SharePicture").GetText("icon").c_str(), ScreenshotManager::GetFullPath().string());
+    ASSERT_TRUE(Tap("Close"));
+}
+
 TEST(CashAmount, GivesNoMoreThanTheBalanceAndNeverNothing)
 {
     const auto player = AmericanAged(30);
