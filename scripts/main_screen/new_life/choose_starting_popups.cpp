@@ -192,8 +192,9 @@ void ChooseStartingCharacterPopupView::StartLifeBtnClicked()
     CreateNewLifeView::genderType() = person->Gender();
     CreateNewLifeView::DoesStartRich() = false;
     Globals().IS_COMING_FROM_GAME_START_NEW_LIFE = true;
-    // Our new-life screen's start takes no arguments: it always starts from the hand-over values, as a start asked
-    // for without a random country and names (false) does, so the gender it is given goes unread either way.
+    // The new-life screen's own start takes no arguments, as that screen is written: it always starts from the
+    // hand-over values, as a start asked for without a random country and names (false) does, and the gender it would
+    // be given goes unread either way.
     Handle(engine::World::Find<CreateNewLifeView>())->StartLife();
     engine::Log("Start Life Btn Clicked");
     CloseAndDestroy();

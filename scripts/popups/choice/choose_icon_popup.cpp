@@ -22,8 +22,8 @@ void ChooseIconPopupController::SetupControllerAndSpawnView() const
     UIViewService::SpawnUIView<ChooseIconPopupView>(Model.ViewPrefabPath, true, *this);
 }
 
-// Logos keep their stored order; covers are shuffled at every opening. The list makes only the cells in sight, so the
-// cells' tick marks (_ticksImages) are drawn from the ticked cell as each cell is bound.
+// Logos keep their stored order; covers are shuffled at every opening. A cell of our kit draws its own tick mark from
+// whether it is selected, so the view keeps the ticked cell in place of a list of tick images (_ticksImages).
 void ChooseIconPopupView::Start()
 {
     const bool isCover = _viewController.Model.Type == IconType::MusicianMusicRecordingCoverArt;

@@ -11,7 +11,8 @@ void ChoosePresentPopupView::Open()
     UIViewService::SpawnUIView<ChoosePresentPopupView>(ViewPrefabPath, true);
 }
 
-// The list makes only the rows in sight, so the rows' tick marks are drawn from the ticked row as each row is bound.
+// A row of our kit draws its own tick mark from whether it is selected, so the view keeps the ticked row in place of
+// a list of tick images, and each row is bound selected or not.
 void ChoosePresentPopupView::Start()
 {
     Present({.title = "Choose Present", .button = "Choose"});

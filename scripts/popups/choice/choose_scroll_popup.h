@@ -106,8 +106,9 @@ private:
     std::vector<std::string> _chosenColorModeDatas;
     std::vector<std::string> _stringsForCells;
 
-    // The list makes only the rows in sight, so the rows' tick marks (_ticksImages) are drawn from the ticked row as
-    // each row is bound.
+    // A row of our kit draws its own tick mark from whether it is selected, so the view keeps the ticked row in place
+    // of a list of tick images (_ticksImages); the list makes only the rows in sight, and each is bound selected or
+    // not.
     std::optional<int> ticked;
 };
 

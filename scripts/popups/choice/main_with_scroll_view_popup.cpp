@@ -113,8 +113,8 @@ void MainWithScrollViewPopupView::LoadData()
     _stringsList = _viewController.Model.Type == ChoosingType::GenderChange ? _genderList : _sexualityList;
 }
 
-// The list makes only the rows in sight, so the rows' tick marks (_ticksImages) are drawn from the chosen entry as each
-// row is bound.
+// A row of our kit draws its own tick mark from whether it is selected, so the view keeps the ticked row in place of
+// a list of tick images (_ticksImages), and each row is bound selected or not.
 void MainWithScrollViewPopupView::SetScrollViewStrings()
 {
     Find("Options").SetRows(static_cast<int>(_stringsList.size()), [this](Widget row, int index) {

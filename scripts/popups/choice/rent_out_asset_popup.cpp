@@ -87,8 +87,8 @@ void RentOutAssetPopupView::GenerateTenants()
     }
 }
 
-// The list makes only the rows in sight, so the rows' tick marks (_ticksImages) are drawn from the ticked row as each
-// row is bound.
+// A row of our kit draws its own tick mark from whether it is selected, so the view keeps the ticked row in place of
+// a list of tick images (_ticksImages), and each row is bound selected or not.
 void RentOutAssetPopupView::SetScrollView()
 {
     Find("Options").SetRows(engine::Count(_charactersDataTexts), [this](Widget row, int index) {
