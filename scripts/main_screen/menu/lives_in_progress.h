@@ -32,6 +32,7 @@ private:
     void CloseBtnClicked();
     void Confirm(std::string title, std::string message, const char* icon, Action confirmed);
 
+    // The loaded lives in progress (_allMainCharactersData), whose list is the one shown (_generalCharacters).
     Ref<AllMainCharacters> lives;
 };
 

@@ -13,7 +13,11 @@ public:
     void SetupControllerAndSpawnView() const;
 };
 
-// The game's one list of menu entries and settings. It stays open under whatever is opened from it.
+// The game's one list of menu entries and settings. It stays open under whatever is opened from it. Its canvas, root,
+// section templates and rows are the template's widgets, found by name as the engine binds them (canvas,
+// mainPrefabContainer, scrollViewPanel), its sections the tables in its source (main, about, settings), and the main
+// screen is asked for where its close sound is wanted (_mainScreenView); the template's unused newLifeMenu has no
+// widget.
 class MainMenuView : public UIView {
 public:
     // Raised with the new state when the custom actions panel is switched. The switch's writer raises it, and lives

@@ -27,9 +27,9 @@ struct Theme {
 };
 
 // In the order of ColorType: one row for each theme's set-up, SetupViewColorMode_DefaultBlue to
-// SetupViewColorMode_Black, whose log line ("I CALLED SetupViewColorMode_DefaultBlue()") is made from the row's
-// setupName. The dark grounds, purple, pink and black, take white icons and labels, which stay
-// readable on them where black ones would not.
+// SetupViewColorMode_Black, each of which applies its row, and whose log line ("I CALLED
+// SetupViewColorMode_DefaultBlue()") is made from the row's setupName. The dark grounds, purple, pink and black, take
+// white icons and labels, which stay readable on them where black ones would not.
 constexpr std::array<Theme, 6> Themes = {{
     {"BLUE", "DefaultBlue", DefaultBlueColorMode::MainColorBg, BottomMiddlePanelAppMainColorDarkblue,
      AppButtonColorWhite},
@@ -84,18 +84,21 @@ void ColorThemeSwitchView::Awake()
     CheckIfCharacterIsInPrisonAndSetupView();
 }
 
-// The handler of the chooser's theme (ChooseScrollPopup_OnChangeThemeColor) is the first lambda: ColorType has the six
-// themes alone, so every value it carries has its row. A theme picked in prison is stored and the cell's look is laid
-// over it again at once, an obvious fault mended: the theme alone would paint the free colours over a prisoner's
-// screen whose tabs stay closed, until the next load put the cell back.
 void ColorThemeSwitchView::OnEnable()
 {
-    ChooseScrollPopupView::OnChangeThemeColor.Subscribe(WhileEnabled(), [this](ColorType theme) {
-        SetupViewColorMode(theme);
-        CheckIfCharacterIsInPrisonAndSetupView();
-    });
+    ChooseScrollPopupView::OnChangeThemeColor.Subscribe(
+        WhileEnabled(), [this](ColorType theme) { ChooseScrollPopup_OnChangeThemeColor(theme); });
     PrisonLogicService::OnChangeThemeColorToNormalAfterPrisonRelease.Subscribe(
         WhileEnabled(), [this] { SetupReleasedFromPrisonView(); });
+}
+
+// ColorType has the six themes alone, so every value it carries has its row. A theme picked in prison is stored and the
+// cell's look is laid over it again at once, an obvious fault mended: the theme alone would paint the free colours over
+// a prisoner's screen whose tabs stay closed, until the next load put the cell back.
+void ColorThemeSwitchView::ChooseScrollPopup_OnChangeThemeColor(ColorType theme)
+{
+    SetupViewColorMode(theme);
+    CheckIfCharacterIsInPrisonAndSetupView();
 }
 
 void ColorThemeSwitchView::SetupNeededColorMode()

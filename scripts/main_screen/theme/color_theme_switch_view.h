@@ -48,6 +48,14 @@ public:
 
     void SetupNeededColorMode();
     void SetupViewColorMode(ColorType theme);
+    void SetupViewColorMode_DefaultBlue() { SetupViewColorMode(ColorType::DefaultBlue); }
+    void SetupViewColorMode_Yellow() { SetupViewColorMode(ColorType::Yellow); }
+    void SetupViewColorMode_Green() { SetupViewColorMode(ColorType::Green); }
+    void SetupViewColorMode_Purple() { SetupViewColorMode(ColorType::Purple); }
+    void SetupViewColorMode_Pink() { SetupViewColorMode(ColorType::Pink); }
+    void SetupViewColorMode_Black() { SetupViewColorMode(ColorType::Black); }
+    // The chooser's theme, shown at once; in prison the cell's look is laid over it again.
+    void ChooseScrollPopup_OnChangeThemeColor(ColorType theme);
     void SetupViewColorMode_DarkMode();
     void SetupDefaultView();
 
