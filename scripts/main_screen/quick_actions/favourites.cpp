@@ -94,6 +94,8 @@ void FavouritesMenuView::Awake()
     ShowEntries();
 }
 
+// Every row shows its own entry, the first too, an obvious fault mended: a first row left with the template's label
+// would hide the first entry of the list of those an action is done with.
 void FavouritesMenuView::ShowEntries()
 {
     Find("Entries").SetRows(static_cast<int>(entries.size()), [this, shown = entries](Widget row, int index) {

@@ -23,7 +23,9 @@ public:
 // A page of named rows. The menus' close and add buttons, cell templates, check marks and heart sprites are the kit's
 // list rows and icons found by name, which stand in for the template children the engine would otherwise hand each
 // menu as fields (_cellTemplate, closeBtn, addBtn, heartSprite, heartFillSprite and the like); the rows' texts are the
-// menu's own list (_actions, _data). Open one with `UIViewService::SpawnUIView<Menu>(Menu::ViewPrefabPath, true, ...)`.
+// menu's own list (_actions, _data), and a new list's name is typed into the kit's dialog, whose field stands in for
+// the menu's own (actionName). The menus are opened for nothing but choosing, so no flag says so
+// (isComingForChoosingChar). Open one with `UIViewService::SpawnUIView<Menu>(Menu::ViewPrefabPath, true, ...)`.
 class FavouritesMenuView : public UIView {
 public:
     static constexpr const char* ViewPrefabPath = "Prefabs/UI/UIMenuViewPrefabs/CustomActionsMenu";
