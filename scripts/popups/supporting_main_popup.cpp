@@ -1,16 +1,24 @@
 #include "scripts/popups/supporting_main_popup.h"
 
+#include "engine/core/clock.h"
+#include "engine/core/lists.h"
 #include "engine/core/log.h"
+#include "engine/core/text.h"
+#include "engine/scene/world.h"
+#include "scripts/foundation/image_service.h"
 #include "scripts/foundation/sharing_service.h"
 #include "scripts/foundation/tovrenna_events_dispatcher.h"
 #include "scripts/foundation/vibration_service.h"
 #include "scripts/foundation/views/ui_view_service.h"
+#include "scripts/main_screen/game_manager.h"
 #include "scripts/main_screen/main_screen_view.h"
 #include "scripts/popups/main_popup/main_popup_controller.h"
 #include "scripts/popups/panels/detail_lines_panel.h"
 #include "scripts/popups/panels/stat_rings_panel.h"
 #include "scripts/popups/queues_dispatcher.h"
 #include "scripts/warlord/contracts/warlord_passive_contract_scenario.h"
+
+#include <algorithm>
 
 namespace TOVRENNA_FILES::Scripts {
 
@@ -45,30 +53,92 @@ void SupportingMainPopupController::ProcessActionConsequence() const
         Model.SupportPopupData->ExecuteActionConsequence();
 }
 
+SupportingMainPopupView::SupportingMainPopupView(SupportingMainPopupController controller)
+    : _mainScreenView(MainScreenView::Instance()), _gameManager(GameManager::Instance()),
+      _viewController(std::move(controller))
+{}
+
 void SupportingMainPopupView::Start()
 {
     // No fixed drawing order of its own (20000 in place of the stacking counter): every view is raised above all that
     // were opened before it (UIViewService), so this one already covers them, and a screen or popup opened while it
     // shows comes above it rather than out of sight beneath.
     BaseInitialize(0.15f);
+    supPopupObj = Root();
+    detailsStackViewHolderObj = Find("Lines");
+    supPopupProgressBarsPanelObj = Find("Rings");
+    SetInitialView();
     for (const char* button : {"Close", "Ok"})
         Find(button).OnTap([this] { CloseSupportBtnClicked(); });
     Find("Share").OnTap([this] { ShowShare(); });
 
-    const SupportPopup& popup = *controller.Model.SupportPopupData;
-    // The icon is read as the main popup reads its own, an obvious fault mended: a follow-up carries its question's
-    // icon by the short name that the question content uses, which loaded as it stands would name no picture at all,
-    // and "clear" is the content's word for no icon, as it is in the story log.
-    const bool hasIcon = popup.IconImageName() != "clear";
-    Root().Set("title", popup.MainTitle()).SetText(popup.MainText());
-    Root().SetImage(hasIcon ? PopupIconPath(popup.IconImageName()) : "");
-    // The panels start hidden and show as many lines and bars as the result has, filled, with the change that led to
-    // each bar (SetInitialView, SetupViewAndContentLineDetails, ToggleDetailsStackViewHolderObj,
-    // SetupViewAndContentProgressBars, SetupSupportProgressBars). The icon is a path set as it is (SetupPopupIcon).
-    // More than the five lines that a result holds shows no lines at all: the kit's line has no texts of its own, so
-    // the one template line left standing would be an empty row under the text.
-    DetailLinesPanel(Find("Lines")).Show(popup.TextLines());
-    StatRingsPanel(Find("Rings"), Rings(), StatRingsPanel::Style::Result).Show(popup.ProgressBars());
+    if (const Ref<SupportPopup>& record = _viewController.Model.SupportPopupData) {
+        const SupportPopup& popup = *record;
+        supPopupObj.Set("title", popup.MainTitle()).SetText(popup.MainText());
+        // The icon is read as the main popup reads its own, an obvious fault mended: a follow-up carries its
+        // question's icon by the short name that the question content uses, which loaded as it stands would name no
+        // picture at all, and "clear" is the content's word for no icon, as it is in the story log.
+        const bool hasIcon = !popup.IconImageName().empty() && popup.IconImageName() != "clear";
+        supPopupObj.SetImage(hasIcon ? PopupIconPath(popup.IconImageName()) : "");
+        if (!popup.TextLines().empty())
+            SetupViewAndContentLineDetails(engine::Count(popup.TextLines()));
+        if (!popup.ProgressBars().empty())
+            SetupViewAndContentProgressBars(engine::Count(popup.ProgressBars()));
+    } else {
+        StartRoutine(DestroyWithDelay());
+    }
+    const std::string& scene = engine::World::SceneName();
+    _isNotInMainScene = std::ranges::any_of(
+        std::initializer_list<std::string_view>{"City", "House", "Prison", "Business", "Bank", "Shop", "FightClub"},
+        [&](std::string_view word) { return engine::Contains(scene, word); });
+}
+
+void SupportingMainPopupView::SetInitialView()
+{
+    supPopupProgressBarsPanelObj.SetVisible(false);
+}
+
+void SupportingMainPopupView::ToggleDetailsStackViewHolderObj(bool isActive)
+{
+    detailsStackViewHolderObj.SetVisible(isActive);
+}
+
+// More than the five lines that a result holds shows no lines at all: the kit's line has no texts of its own, so the
+// one template line left standing would be an empty row under the text. The kit's layouts follow their rows by
+// themselves, so no rebuild of the layout groups is asked for (RefreshLayoutGroupsImmediateAndRecursive).
+void SupportingMainPopupView::SetupViewAndContentLineDetails(int lineCount)
+{
+    ToggleDetailsStackViewHolderObj(true);
+    const auto& lines = _viewController.Model.SupportPopupData->TextLines();
+    DetailLinesPanel(detailsStackViewHolderObj).Show(lineCount <= 5 ? lines : std::vector<PopupLine>{});
+}
+
+void SupportingMainPopupView::SetupViewAndContentProgressBars(int barCount)
+{
+    if (barCount < 1 || barCount > 4) {
+        supPopupProgressBarsPanelObj.SetVisible(false);
+        return;
+    }
+    supPopupProgressBarsPanelObj.SetVisible(true);
+    SetupSupportProgressBars();
+}
+
+// The rings show the value cut toward zero, the change with its sign, and the colours of a result.
+void SupportingMainPopupView::SetupSupportProgressBars()
+{
+    StatRingsPanel(supPopupProgressBarsPanelObj, Rings(), StatRingsPanel::Style::Result)
+        .Show(_viewController.Model.SupportPopupData->ProgressBars());
+}
+
+void SupportingMainPopupView::SetupPopupIcon(std::string_view path, engine::Widget image)
+{
+    ImageService::LoadImageRaw(path, image);
+}
+
+Routine SupportingMainPopupView::DestroyWithDelay()
+{
+    co_await engine::Seconds(2);
+    Owner().Destroy();
 }
 
 void SupportingMainPopupView::CloseSupportBtnClicked()
@@ -76,49 +146,60 @@ void SupportingMainPopupView::CloseSupportBtnClicked()
     if (Owner().IsDoomed())
         return;
     VibrationService::VibrateHaptic();
-    Owner().Destroy();
     CheckHowProperlyClose();
 }
 
 void SupportingMainPopupView::ShowShare()
 {
     VibrationService::VibrateHaptic();
-    if (MainScreenView::Instance())
+    if (_mainScreenView)
         SharingService::SharePicture();
 }
 
 void SupportingMainPopupView::CheckHowProperlyClose() const
 {
-    const PopupType type = controller.Model.SupportPopupData->Type();
+    const Ref<SupportPopup>& record = _viewController.Model.SupportPopupData;
+    if (!record) {
+        Owner().Destroy();
+        return;
+    }
+    const PopupType type = record->Type();
     if (type == PopupType::ContractOutcomePopup) {
-        const bool success = controller.Model.SupportPopupData->MainTitle().find("Success") != std::string::npos;
-        WarlordPassiveContractScenario::ContinueProgress.Raise(success);
+        WarlordPassiveContractScenario::ContinueProgress.Raise(record->MainTitle().find("Success") !=
+                                                               std::string::npos);
+        Owner().Destroy();
         return;
     }
     if (type == PopupType::ContractFailedTimerOutcomePopup) {
         MainPopupController::MissionOrContractTimerFailed.Raise();
+        Owner().Destroy();
         return;
     }
 
-    engine::Guarded("a popup's consequence", [&] { controller.ProcessActionConsequence(); });
+    engine::Guarded("a popup's consequence", [&] { _viewController.ProcessActionConsequence(); });
 
     // A result returns the player to the main screen; a notice leaves everything as it was. The open screens are
-    // closed through the event on which the game manager destroys every one on its list, as the Done of a mission's
-    // result does, so that the screens that close themselves at once on it close alike.
+    // closed through the event on which the game manager destroys every one on its list, so that the details screen,
+    // which closes itself at once on it and tells whoever opened it, closes as it does everywhere else.
     const bool isResult = type != PopupType::InfoPopup;
     if (isResult) {
         TovrennaEventsDispatcher::CloseAllOpenViews.Raise();
         TovrennaEventsDispatcher::MainView_OnUpdateUI.Raise();
         TovrennaEventsDispatcher::InteractionsService_OnClose.Raise();
     }
-    // The next popup is asked for through the main popup's event: in the main scene the main screen answers it with
-    // CheckIfNeedToShowAnotherPopup(false), and the 3D scene's HUD answers it too, a mend of a queue that would stall
-    // there for the rest of a visit. A notice that the queue held ahead of a main popup asks for that popup as it
-    // closes, another obvious fault mended: the main popup it held up would otherwise wait for the next year.
-    if (isResult || controller.Model.IsHoldingUpMainPopup)
-        MainPopupController::OnMainSceneCheckIfNeedToShowAnotherPopup.Raise();
+    // A notice that the queue held ahead of a main popup asks for that popup as it closes, an obvious fault mended:
+    // the main popup it held up would otherwise wait for the next year. Away from the main screen the main popup's
+    // event asks whoever shows popups there, the 3D scene's HUD, another mend: without it the queue would stall there
+    // for a whole visit. No other scene listens to it.
+    if (isResult || _viewController.Model.IsHoldingUpMainPopup) {
+        if (!_isNotInMainScene && _mainScreenView)
+            MainScreenView::CheckIfNeedToShowAnotherPopup(false);
+        else
+            MainPopupController::OnMainSceneCheckIfNeedToShowAnotherPopup.Raise();
+    }
     if (type == PopupType::CityHappeningDialoguePopup)
         TovrennaEventsDispatcher::CityHappening_OnContinueProgression.Raise();
+    Owner().Destroy();
 }
 
 } // namespace TOVRENNA_FILES::Scripts

@@ -30,10 +30,23 @@ public:
     SupportingMainPopupModel Model;
 };
 
-// The small window that reports what came of something.
+class GameManager;
+class MainScreenView;
+
+// The small window that reports what came of something: title, text, icon, detail lines and the rings of the stats
+// it changed. How it closes depends on its kind.
 class SupportingMainPopupView : public BasePopupView {
 public:
-    explicit SupportingMainPopupView(SupportingMainPopupController controller) : controller(std::move(controller)) {}
+    explicit SupportingMainPopupView(SupportingMainPopupController controller);
+
+    // The bars start hidden. The lines and the bars are shown for as many as the record has.
+    void SetInitialView();
+    void SetupViewAndContentLineDetails(int lineCount);
+    void SetupViewAndContentProgressBars(int barCount);
+    void SetupSupportProgressBars();
+    void ToggleDetailsStackViewHolderObj(bool isActive);
+    // Loads the picture at the path into the image. Nothing in the game calls it.
+    static void SetupPopupIcon(std::string_view path, engine::Widget image);
 
     void CloseSupportBtnClicked();
     // Shares a picture of the screen from the main screen; elsewhere it only gives its touch.
@@ -42,8 +55,16 @@ public:
 private:
     void Start() override;
     void CheckHowProperlyClose() const;
+    // A view without a record shows nothing and goes after two seconds.
+    Routine DestroyWithDelay();
 
-    SupportingMainPopupController controller;
+    // The card's title, text and icon are properties of the kit's popup itself, and its lines and rings the panels
+    // "Lines" and "Rings": our template has no text or image objects of its own to hold for them.
+    engine::Widget supPopupObj, detailsStackViewHolderObj, supPopupProgressBarsPanelObj;
+    bool _isNotInMainScene = false;
+    Handle<MainScreenView> _mainScreenView;
+    Handle<GameManager> _gameManager;
+    SupportingMainPopupController _viewController;
 };
 
 } // namespace TOVRENNA_FILES::Scripts

@@ -2,6 +2,7 @@
 #include "engine/scene/world.h"
 #include "engine/storage/record_graph.h"
 #include "scripts/foundation/tovrenna_events_dispatcher.h"
+#include "scripts/foundation/views/ui_view_service.h"
 #include "scripts/main_screen/records/storyline_logs_data.h"
 #include "scripts/minigames/intimacy/sex_mini_game.h"
 #include "scripts/outlaw/outlaw_acts.h"
@@ -405,6 +406,28 @@ TEST_F(PopupViews, AResultsShareControlAnswersAwayFromTheMainScreenWithoutSharin
     test::StepFrames(2);
     EXPECT_NE(engine::World::Find<SupportingMainPopupView>(), nullptr);
     EXPECT_TRUE(Shows("A quiet year"));
+}
+
+// A follow-up view made without a record shows nothing and goes by itself after two seconds; a close before then
+// takes it away at once, with none of a result's events.
+TEST_F(PopupViews, AFollowUpWithoutARecordShowsNothingAndGoesAfterTwoSeconds)
+{
+    int closes = 0;
+    engine::Lifetime listening;
+    TovrennaEventsDispatcher::CloseAllOpenViews.Subscribe(listening, [&] { ++closes; });
+    const SupportingMainPopupController empty{Ref<SupportPopup>{}};
+    UIViewService::SpawnUIView<SupportingMainPopupView>(empty.Model.ViewPrefabPath, true, empty);
+    test::StepSeconds(1.5f);
+    ASSERT_NE(engine::World::Find<SupportingMainPopupView>(), nullptr);
+    test::StepSeconds(1);
+    EXPECT_EQ(engine::World::Find<SupportingMainPopupView>(), nullptr);
+
+    UIViewService::SpawnUIView<SupportingMainPopupView>(empty.Model.ViewPrefabPath, true, empty);
+    test::StepSeconds(0.5f);
+    EXPECT_TRUE(test::Tap("Close"));
+    test::StepFrames(2);
+    EXPECT_EQ(engine::World::Find<SupportingMainPopupView>(), nullptr);
+    EXPECT_EQ(closes, 0);
 }
 
 TEST_F(PopupViews, ACutsceneEndsInItsResult)
