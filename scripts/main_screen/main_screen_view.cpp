@@ -147,13 +147,13 @@ void MainScreenView::AddPanels()
     Owner().Add<MainScreenshotManager>();
     Owner().Add<PlayerBorn>();
     Owner().Add<ColorThemeSwitchView>(ThemedMainScreen{
-        .avatarWall = Find("AvatarWall"),
-        .prisonBars = Find("PrisonBars"),
-        .middleBackground = Find("Backdrop"),
-        .bottomMiddlePanel = Find("Shelf"),
-        .bottomBar = Find("TabBar"),
-        .storyLog = Find("Story"),
-        .watchAdButton = Find("WatchAd"),
+        .characterAvatarBackgroundWallObj = Find("AvatarWall"),
+        .prisonCellBarsCharacterAvatarBackgroundWallObj = Find("PrisonBars"),
+        .middleMainBackgroundImg = Find("Backdrop"),
+        .bottomMiddlePanelMainBackgroundImg = Find("Shelf"),
+        .bottomMainBackgroundImg = Find("TabBar"),
+        .storylineBgImg = Find("Story"),
+        .watchAdBonusBtnObj = Find("WatchAd"),
         .occupationTab = Find("Occupation"),
         .freeTabs = {Find("Actions"), Find("Character"), Find("Relationships")},
         .labels = {Find("TopBar"), Find("CharacterPanel")},

@@ -37,12 +37,16 @@ public:
 
 private:
     void Awake() override;
+    // A stat's ring, found by name as the engine binds widgets: the animated bar's target, its holder, its coloured
+    // ring and icon (statsBar, _healthHolder, healthBarProgressRing, healthBarProgressRingIcon and the like) in one,
+    // with its boost offer and button ("Boost", _boostHealthHolder and the like) inside it.
     Widget RingOf(CharacterStatsDataType stat) const;
     void SetRingAndImage(CharacterStatsDataType stat, double value);
     void ToggleShowBoost(CharacterStatsDataType stat, bool isShown);
 };
 
-// The celebrity, addicted and sick badges on the avatar's frame.
+// The celebrity, addicted and sick badges on the avatar's frame (_statusTraitHolder1 to 3, and the celebrity's
+// background icons, _famousBgIconsHolder), found by name as the engine binds widgets.
 class MainStatusTraitsUI : public UIView {
 public:
     void ToggleStatusTraitCelebrity(bool shown);

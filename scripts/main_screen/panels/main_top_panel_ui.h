@@ -33,7 +33,8 @@ public:
     static Handle<MainTopPanelUI> Instance();
     static void OpenMainMenu();
 
-    // The advert button, which is found by its name.
+    // The menu button (menuBtnObj), the advert button (watchAdBtnObj, with its label) and the version (_appVersionTxt)
+    // are found by name, as the engine binds widgets.
     void ShowWatchAdButton();
     void HideWatchAdButton();
     void SetWatchAdButtonText(const std::string& text);

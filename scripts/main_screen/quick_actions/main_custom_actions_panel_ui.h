@@ -49,6 +49,8 @@ private:
     void OnEnable() override;
     void Start() override { SetupActions(); }
     void ShowSlot(Widget button, const Ref<CustomAction>& action);
+    // The two buttons (_customButtonOne, _customButtonTwo), found by name as the engine binds widgets; each shows its
+    // label and icon itself.
     Widget ButtonOne() const { return Find("QuickActionOne"); }
     Widget ButtonTwo() const { return Find("QuickActionTwo"); }
 

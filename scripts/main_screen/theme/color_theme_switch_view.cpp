@@ -122,13 +122,13 @@ void ColorThemeSwitchView::SetupViewColorMode_DarkMode()
 {
     engine::Log("I CALLED SetupViewColorMode_DarkMode()");
     PaintBackgrounds(DarkMode::DarkModeMainsceneBg, Black);
-    screen.storyLog.SetColor(DarkMode::DarkModeMainsceneBgScrollviewColorBlack);
+    screen.storylineBgImg.SetColor(DarkMode::DarkModeMainsceneBgScrollviewColorBlack);
 }
 
 void ColorThemeSwitchView::SetupDefaultView()
 {
     engine::Log("I CALLED SetupDefaultView()");
-    screen.watchAdButton.SetVisible(true);
+    screen.watchAdBonusBtnObj.SetVisible(true);
     ShowCell(false);
     PaintBackgrounds(AppMainColorBlue, AppMainColorDarkblue);
     PaintFreeTabs(AppButtonColorWhite);
@@ -174,9 +174,9 @@ void ColorThemeSwitchView::EnableAllButtons()
 
 void ColorThemeSwitchView::PaintBackgrounds(engine::Color main, engine::Color panel)
 {
-    screen.middleBackground.SetColor(main);
-    screen.bottomBar.SetColor(main);
-    screen.bottomMiddlePanel.SetColor(panel);
+    screen.middleMainBackgroundImg.SetColor(main);
+    screen.bottomMainBackgroundImg.SetColor(main);
+    screen.bottomMiddlePanelMainBackgroundImg.SetColor(panel);
 }
 
 void ColorThemeSwitchView::PaintFreeTabs(engine::Color color)
@@ -189,8 +189,8 @@ void ColorThemeSwitchView::PaintFreeTabs(engine::Color color)
 // swapped ("Materials/AvaBgMat", "Materials/GreyAvaBgMat").
 void ColorThemeSwitchView::ShowCell(bool inPrison)
 {
-    screen.prisonBars.SetVisible(inPrison);
-    screen.avatarWall.SetColor(inPrison ? CellWall : HomeWall);
+    screen.prisonCellBarsCharacterAvatarBackgroundWallObj.SetVisible(inPrison);
+    screen.characterAvatarBackgroundWallObj.SetColor(inPrison ? CellWall : HomeWall);
     screen.occupationTab.SetText(inPrison ? "Prison" : "Occupation")
         .SetImage(inPrison ? "Icons/MainSceneIcons/occupationIconTab_prison"
                            : "Icons/MainSceneIcons/icon_tabbar_occupation");

@@ -23,21 +23,25 @@ public:
     static void ApplyStored();
 };
 
-// What a theme recolours on the main screen. Each takes SetColor; the tabs also take a text and an icon.
+// What a theme recolours on the main screen, found by name as the engine binds widgets. Each takes SetColor; the tabs
+// also take a text and an icon.
 struct ThemedMainScreen {
-    engine::Widget avatarWall;
-    engine::Widget prisonBars;
-    engine::Widget middleBackground;
-    engine::Widget bottomMiddlePanel;
-    engine::Widget bottomBar;
-    engine::Widget storyLog;
-    engine::Widget watchAdButton;
+    engine::Widget characterAvatarBackgroundWallObj;
+    engine::Widget prisonCellBarsCharacterAvatarBackgroundWallObj;
+    engine::Widget middleMainBackgroundImg;
+    engine::Widget bottomMiddlePanelMainBackgroundImg;
+    engine::Widget bottomMainBackgroundImg;
+    // The story log's panel and its scroll view, one background here (storylinePanelBgImg, storylineScrollViewBgImg).
+    engine::Widget storylineBgImg;
+    engine::Widget watchAdBonusBtnObj;
+    // The bottom bar's occupation tab, with its icon and label (mainBottomPanelUI's GetOccupationBtn and the like).
     engine::Widget occupationTab;
 
-    // Actions, character and relationships: the tabs that prison closes.
+    // Actions, character and relationships: the tabs that prison closes, with their icons and labels.
     std::vector<engine::Widget> freeTabs;
 
-    // The menu icon, the advert bonus, the name and the occupation line.
+    // What holds the menu icon (mainTopPanelUI's GetMenuBtnIconImg) and the advert bonus's label (watchAdBonusTxt), and
+    // what holds the name and the occupation line (charNameLbl, occupationLbl): each passes its colour on to them.
     std::vector<engine::Widget> labels;
 };
 
