@@ -22,7 +22,7 @@ class InteractionPersonalChangeGender : public BaseInteractionWithCharacter {
 public:
     void ExecuteInteractionWith(const Ref<TovrennaCharacter>&) override;
 
-    static void ProcessChangeGender(const std::string& newGender);
+    void ProcessChangeGender(const std::string& newGender);
     void CompleteAndResultInteraction() override {}
 };
 
@@ -30,7 +30,7 @@ class InteractionPersonalChangeSexuality : public BaseInteractionWithCharacter {
 public:
     void ExecuteInteractionWith(const Ref<TovrennaCharacter>&) override;
 
-    static void ProcessChangeSexuality(const std::string& newSexuality);
+    void ProcessChangeSexuality(const std::string& newSexuality);
     void CompleteAndResultInteraction() override {}
 };
 

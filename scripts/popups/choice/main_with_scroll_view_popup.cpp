@@ -151,9 +151,9 @@ void MainWithScrollViewPopupView::ChooseBtnClicked()
 void MainWithScrollViewPopupView::ApplyChoice()
 {
     if (_viewController.Model.Type == ChoosingType::GenderChange)
-        InteractionPersonalChangeGender::ProcessChangeGender(_scrollViewText);
+        New<InteractionPersonalChangeGender>()->ProcessChangeGender(_scrollViewText);
     else
-        InteractionPersonalChangeSexuality::ProcessChangeSexuality(_scrollViewText);
+        New<InteractionPersonalChangeSexuality>()->ProcessChangeSexuality(_scrollViewText);
     Owner().Destroy();
 }
 
