@@ -2,6 +2,7 @@
 
 #include "engine/core/run_wide.h"
 #include "scripts/foundation/common.h"
+#include "scripts/foundation/content/json_model.h"
 #include "scripts/foundation/records/question_files.h"
 
 namespace TOVRENNA_FILES::Scripts {
@@ -9,8 +10,9 @@ namespace TOVRENNA_FILES::Scripts {
 class QuestionDataModel;
 
 // The questions that have been read, so that each file is parsed once. A list is empty until the question engine
-// fills it, and is emptied again when the character outgrows it. The other content (names, nations, achievements,
-// interview questions) is cached by its own loader, so that no one list of caches has to change with each of them.
+// fills it, and is emptied again when the character outgrows it. The interview questions are kept here too, for the
+// rest of the run once read; the other content (names, nations, achievements) is cached by its own loader, so that no
+// one list of caches has to change with each of them.
 struct QuestionCache {
     using Questions = std::vector<Ref<QuestionDataModel>>;
 
@@ -96,6 +98,9 @@ struct QuestionCache {
     Questions CACHED_QUESTIONS_DATA_JSON_BUSINESS_Survival_Items_Store;
     Questions CACHED_QUESTIONS_DATA_JSON_BUSINESS_TravelAgency;
     Questions CACHED_QUESTIONS_DATA_JSON_BUSINESS_Wholesale;
+
+    // The job interview's questions, empty until the first interview reads a file that has some.
+    std::vector<JsonModel::JobInterviewQuestion> CACHED_QUESTIONS_JOB_INTERVIEW;
 
     // The list that holds the questions of that file, or none for a file that is not kept here.
     Questions* Of(QuestionsServiceType file);

@@ -13,7 +13,8 @@ inline Ref<MainPopup> QueueUrgent(PopupContent content, std::vector<PopupAnswer>
     return popup;
 }
 
-// The stat changes of an answer that moves happiness alone.
+// The stat changes of an answer that moves happiness alone: happiness, health, intellect, looks and the fifth value,
+// which nothing applies.
 inline std::vector<int> Cheer(int happiness)
 {
     return {happiness, 0, 0, 0, 0};

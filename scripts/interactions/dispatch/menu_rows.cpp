@@ -87,17 +87,17 @@ InteractionRow App(InteractionType type, Action queueOffer)
 
 void OfferDate()
 {
-    LovePopupDataService::LoadPopupData_NewDating();
+    LovePopupDataService().LoadPopupData_NewDating();
 }
 
 void OfferHookUp()
 {
-    LovePopupDataService::LoadPopupData_HookUp();
+    LovePopupDataService().LoadPopupData_HookUp();
 }
 
 void OfferFriend()
 {
-    NewRelationshipPopupDataService::LoadPopupData_NewFriend();
+    NewRelationshipPopupDataService::Instance().LoadPopupData_NewFriend();
 }
 
 void SendToSchool(const InteractionRequest& request)

@@ -223,7 +223,7 @@ void JobApplication::Submit() const
     // otherwise have put its own post in the hand-over, and this "Apply" would have given that job.
     HandOver();
     if (IsJobMaster()) {
-        JobPopupDataService::ExecuteNextAction_NewJob();
+        JobPopupDataService().ExecuteNextAction_NewJob();
     } else if (LacksDegree()) {
         SupportPopup::LoadAndShowSupportPopupInfo("Sorry",
                                                   Applied("You", *position) + "You got rejected. No requirements met.");

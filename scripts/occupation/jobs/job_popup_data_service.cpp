@@ -1,9 +1,9 @@
 #include "scripts/occupation/jobs/job_popup_data_service.h"
 
-#include "engine/core/run_wide.h"
 #include "engine/core/text.h"
 #include "scripts/character/avatar/character_visual_manager.h"
 #include "scripts/character/services/character_stats_data_service.h"
+#include "scripts/foundation/cached_data.h"
 #include "scripts/foundation/globals.h"
 #include "scripts/foundation/tovrenna_events_dispatcher.h"
 #include "scripts/main_screen/story/main_story_data_service.h"
@@ -24,10 +24,6 @@ namespace {
 using Scene = ActivityInteractionSceneType;
 
 constexpr int InterviewAnswers = 3;
-
-struct InterviewQuestions {
-    std::vector<JsonModel::JobInterviewQuestion> CACHED_QUESTIONS_JOB_INTERVIEW;
-};
 
 void ShowVerdict(const std::string& icon, const char* title, const std::string& text, int happinessChange)
 {
@@ -73,7 +69,7 @@ void JobPopupDataService::LoadPopupData_JobInterview()
     _characterInUse = RelationshipService::GetCharacterFromAgeAndRelationship(age, gender, RelationshipType::Other,
                                                                               place.CountryCode(), place.City());
 
-    auto& questions = engine::RunWide<InterviewQuestions>().CACHED_QUESTIONS_JOB_INTERVIEW;
+    auto& questions = CachedData().CACHED_QUESTIONS_JOB_INTERVIEW;
     if (questions.empty())
         questions = JsonQuestionsService::LoadJobInterviewQuestionsDataFromJSON();
     RandomizeJobInterviewQuestions(questions);
@@ -91,14 +87,17 @@ void JobPopupDataService::RandomizeJobInterviewQuestions(const std::vector<JsonM
     // read past its end.
     question.Answers.resize(InterviewAnswers);
 
+    // Each answer is bound to this service, and so keeps its interviewer, for as long as the popup waits.
+    const Action hired = [service = *this] { service.ExecuteNextAction_NewJob(); };
+    const Action rejected = [service = *this] { service.ExecuteNextAction_RejectJob(); };
     std::vector<PopupAnswer> answers;
     for (const std::string& label : question.Answers) {
         const bool convinces = ProbabilityAndRandomizerService::GetRandom5050Chance();
-        answers.push_back({.label = label, .run = convinces ? ExecuteNextAction_NewJob : ExecuteNextAction_RejectJob});
+        answers.push_back({.label = label, .stats = {0, 0, 0, 0, 0}, .run = convinces ? hired : rejected});
     }
     if (CharacterStatsDataService::CheckIfShouldGetJobEasily(Player()))
         for (PopupAnswer& answer : answers)
-            answer.run = ExecuteNextAction_NewJob;
+            answer.run = hired;
 
     QueueUrgent({.type = PopupType::JobInterview,
                  .scene = Scene::JobInterview,
@@ -110,7 +109,7 @@ void JobPopupDataService::RandomizeJobInterviewQuestions(const std::vector<JsonM
                 std::move(answers));
 }
 
-void JobPopupDataService::ExecuteNextAction_NewJob()
+void JobPopupDataService::ExecuteNextAction_NewJob() const
 {
     const auto player = Player();
     const Ref<JobPosition> position = Globals().TRANSIT_JOB_DATA;
@@ -132,7 +131,7 @@ void JobPopupDataService::ExecuteNextAction_NewJob()
     TovrennaEventsDispatcher::MainView_OnUpdateUI.Raise();
 }
 
-void JobPopupDataService::ExecuteNextAction_RejectJob()
+void JobPopupDataService::ExecuteNextAction_RejectJob() const
 {
     const char* icon = "Icons/QuestionIcons/147-tired";
     ShowVerdict(icon, "Sorry", "The interviewer thinks you are not the right fit.", -SharedRandom().Next(5, 10));

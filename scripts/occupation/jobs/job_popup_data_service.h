@@ -21,9 +21,10 @@ public:
     void LoadPopupData_JobInterview();
     void RandomizeJobInterviewQuestions(const std::vector<JsonModel::JobInterviewQuestion>& questions);
 
-    // Its two outcomes. A new job of either kind costs the player the full-time job that they hold.
-    static void ExecuteNextAction_NewJob();
-    static void ExecuteNextAction_RejectJob();
+    // Its two outcomes, to which the interview's answers are bound, and the first of which also hires without an
+    // interview. A new job of either kind costs the player the full-time job that they hold.
+    void ExecuteNextAction_NewJob() const;
+    void ExecuteNextAction_RejectJob() const;
 
     // Each takes effect when it is shown. With no post to be promoted to, nothing is queued.
     static void EnqueuePopupData_JobPromotion(bool boostToTopOfTheChain);

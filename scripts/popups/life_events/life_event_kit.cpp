@@ -148,20 +148,22 @@ void LifeEventKit::Propose(const Person& stranger, const Proposal& wording, Prop
     const auto say = [&](std::string_view pattern) {
         return About(stranger, engine::Replace(pattern, "{scene}", terms.scene));
     };
-    // The question puts the scene to the player ("doing your thing"); the story tells it in the first person.
+    // The question puts the scene to the player ("doing your thing"); the story tells it in the first person. The story
+    // line as first written kept "your" there ("While I was doing your thing in the toilet"): a slip of the shown text,
+    // put right by telling the player's own doing as "my".
     const std::string toldScene = engine::Replace(terms.scene, "your ", "my ");
     const auto tell = [&](std::string_view pattern) {
         return About(stranger, engine::Replace(pattern, "{scene}", toldScene));
     };
     const auto& [question, yes, no] = wording;
     terms.content.text = say(question);
-    const Ref<MainPopup> offer = MainPopup::Create(
-        std::move(terms.content), {{.label = say(yes.label),
-                                    .consequence = tell(yes.story),
-                                    .stats = terms.acceptedStats,
-                                    // Bound to this popup's own candidate, not to whoever was made last.
-                                    .run = std::bind_front(terms.accept, stranger)},
-                                   {.label = say(no.label), .consequence = tell(no.story), .stats = {-1, 0, -1, 0}}});
+    const Ref<MainPopup> offer =
+        MainPopup::Create(std::move(terms.content),
+                          {{.label = say(yes.label),
+                            .consequence = tell(yes.story),
+                            .stats = terms.acceptedStats,
+                            .run = std::move(terms.accept)},
+                           {.label = say(no.label), .consequence = tell(no.story), .stats = {-1, 0, -1, 0, 0}}});
     const bool hasFollowUp = !yes.followUpTitle.empty();
     offer->SetSupportPopupData(hasFollowUp, {say(yes.followUpTitle), say(no.followUpTitle)},
                                {say(yes.followUpText), say(no.followUpText)},

@@ -75,7 +75,8 @@ struct ProposalTerms {
     std::string workplaceLabel;
     std::vector<int> acceptedStats;
     std::string acceptedIcon;
-    void (*accept)(const Person& stranger);
+    // The first answer's callback, bound by the producer to what it acts on.
+    Action accept;
 
     // For {scene}: what the player was doing when they met, and where.
     std::string scene;

@@ -17,7 +17,10 @@ namespace {
 
 constexpr const char* HeartsIcon = "Icons/QuestionIcons/029-hearts";
 
-// Written as plain English: a pronoun that opens a sentence is capitalised ({He}, {His}), and no word is doubled.
+// The wording as first written had slips of the shown text, put right here: a pronoun that opens a sentence stayed in
+// lower case ("he asks you", "his name is"), and is {He} or {His}; row 1 doubled its "that" ("says that that you
+// two"); row 3 put a comma before its "if" ("would like to know, if you will be"); and row 2's refusal had the
+// possessive where the person belongs ("asked me to date with his"), which reads "asked me to date {him}".
 constexpr Proposal DateProposals[] = {
     {"A {noun} named {name} wants to start dating you.",
      {"Date", "I started dating {name}.", "New Date", "Mwah mwah! Love is in the air."},
@@ -37,6 +40,9 @@ constexpr Proposal DateProposals[] = {
       "Well, let's just be friends or strangers."}},
 };
 
+// As with the dates, a pronoun that opens a sentence is {He} or {His}; and the slips of the shown text as first
+// written are put right: row 2's refusal had the possessive where the person belongs ("asked me to have sex with
+// his"), and row 3's question two spaces between "to" and "have".
 constexpr Proposal HookUpProposals[] = {
     {"A {noun} named {name} wants to get freaky with you.",
      {"Do it"},
@@ -83,36 +89,45 @@ const char* WorkplaceLabel(const Person& candidate)
                                                                                                             : "";
 }
 
-void AcceptDate(const Person& candidate)
+// The age rule: the interaction starts through the one gate that every action passes, which lets it go only between
+// two adults, and the start is raised as every other action's is.
+void HaveSex(const Person& lover, bool mayRefuse)
+{
+    InteractionsService::StartInteraction(InteractionType::NPC_HaveSex, New<InteractionHaveSex>(mayRefuse), lover);
+}
+
+} // namespace
+
+LovePopupDataService::LovePopupDataService() : _characterInUse(New<TovrennaCharacter>()) {}
+
+LovePopupDataService::~LovePopupDataService() = default;
+
+void LovePopupDataService::AcceptDate() const
 {
     // The dating app counts its own uses.
     if (!Globals().IS_COMING_FROM_ACTIONS_INTERACTION) {
         Globals().IS_DATE_OR_HOOKUP_ACTION_FROM_SERVICE = false;
         RecordSuccess(InteractionType::LoveAndFriends_DatingApp);
     }
-    if (CharacterLoveDataService::Character_StartDating(Player(), candidate, true))
-        CharacterLoveDataService::ShowPartnerBreakUpPopupIfCharacterCheatsWith(candidate);
+    // The age rule: a date that the rule forbids does not begin, and so betrays nobody.
+    if (CharacterLoveDataService::Character_StartDating(Player(), _characterInUse, true))
+        CharacterLoveDataService::ShowPartnerBreakUpPopupIfCharacterCheatsWith(_characterInUse);
 }
 
-void HaveSex(const Person& lover, bool mayRefuse)
-{
-    InteractionsService::StartInteraction(InteractionType::NPC_HaveSex, New<InteractionHaveSex>(mayRefuse), lover);
-}
-
-void AcceptHookUp(const Person& candidate)
+void LovePopupDataService::AcceptHookUp() const
 {
     RecordSuccess(InteractionType::LoveAndFriends_HookupApp);
-    HaveSex(candidate, false);
+    HaveSex(_characterInUse, false);
 }
 
-} // namespace
-
-// The offers come to adults only, from adult strangers.
+// The age rule: the offers come to adults only, since the candidates are adult strangers and no romance pairs a minor
+// with an adult.
 void LovePopupDataService::LoadPopupData_NewDating()
 {
     if (!AgeRules::IsAdult(Player()))
         return;
-    const Person candidate = CreateCandidate(GenderOfDate());
+    _characterInUse = CreateCandidate(GenderOfDate());
+    const Person& candidate = _characterInUse;
     Propose(candidate, SharedRandom().Pick(DateProposals),
             {.content = {.type = PopupType::Dating,
                          .scene = ActivityInteractionSceneType::AddNewFriend,
@@ -120,16 +135,17 @@ void LovePopupDataService::LoadPopupData_NewDating()
                          .title = "Date Opportunity",
                          .icon = HeartsIcon},
              .workplaceLabel = WorkplaceLabel(candidate),
-             .acceptedStats = {8, 0, 0, 2},
+             .acceptedStats = {8, 0, 0, 2, 2},
              .acceptedIcon = HeartsIcon,
-             .accept = AcceptDate});
+             .accept = [service = *this] { service.AcceptDate(); }});
 }
 
 void LovePopupDataService::LoadPopupData_HookUp()
 {
     if (!AgeRules::IsAdult(Player()))
         return;
-    const Person candidate = CreateCandidate(OtherGender(Player()->Gender()));
+    _characterInUse = CreateCandidate(OtherGender(Player()->Gender()));
+    const Person& candidate = _characterInUse;
     Propose(candidate, SharedRandom().Pick(HookUpProposals),
             {.content = {.type = PopupType::HookUp,
                          .scene = ActivityInteractionSceneType::HookUp,
@@ -137,10 +153,11 @@ void LovePopupDataService::LoadPopupData_HookUp()
                          .title = "Sex Opportunity",
                          .icon = "Icons/Interactions/icon_interaction_hookup"},
              .workplaceLabel = WorkplaceLabel(candidate),
-             .acceptedStats = {8, 0, 0, 2},
-             .accept = AcceptHookUp});
+             .acceptedStats = {8, 0, 0, 2, 2},
+             .accept = [service = *this] { service.AcceptHookUp(); }});
 }
 
+// The age rule: a partner's wish reaches the player only when both are adults.
 void LovePopupDataService::EnqueuePopupData_PartnerWantsToHaveSex(const Person& partner)
 {
     if (!AgeRules::AreBothAdults(Player(), partner))
@@ -155,8 +172,8 @@ void LovePopupDataService::EnqueuePopupData_PartnerWantsToHaveSex(const Person& 
                   .icon = "Icons/QuestionIcons/011-heart",
                   .scenario = StageScenarios::InteractionGeneralTwoCharactersFacingSides,
                   .character = partner},
-                 {{.label = "Yes, Do it", .stats = {10, 0, 0, 0}, .run = [partner] { HaveSex(partner, true); }},
-                  {.label = "Not now", .stats = {3, 0, 0, 0}}});
+                 {{.label = "Yes, Do it", .stats = {10, 0, 0, 0, 0}, .run = [partner] { HaveSex(partner, true); }},
+                  {.label = "Not now", .stats = {3, 0, 0, 0, 0}}});
     const double yours = SharedRandom().Next(101);
     const double theirs = SharedRandom().Next(101);
     popup->SetProgressBars({{"Your Desire", yours}, {"Her Desire", theirs}});

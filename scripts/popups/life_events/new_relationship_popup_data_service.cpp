@@ -1,11 +1,11 @@
 #include "scripts/popups/life_events/new_relationship_popup_data_service.h"
 
 #include "engine/core/log.h"
+#include "engine/core/run_wide.h"
 
 #include "scripts/character/services/character_precondition_service.h"
 #include "scripts/foundation/content/texts_data_file.h"
 #include "scripts/popups/life_events/life_event_kit.h"
-#include "scripts/relationships/kin.h"
 #include "scripts/relationships/relationship_service.h"
 
 namespace TOVRENNA_FILES::Scripts {
@@ -14,8 +14,9 @@ using namespace LifeEventKit;
 
 namespace {
 
-// Written as plain English: a pronoun that opens a sentence is capitalised ({He}, {His}), "That's" has its
-// apostrophe, and the player was "too busy to entertain that request".
+// The wording as first written had slips of the shown text, put right here: a pronoun that opens a sentence stayed in
+// lower case ("he waves at you", "his name is"), and is {He} or {His}; "Thats not good" lacked its apostrophe; and
+// the player "was busy to entertain that request", which reads "was too busy to".
 constexpr Proposal Proposals[] = {
     {"A {noun} named {name} wants to become your friend.",
      {"Become friends", "Yay! {name} is my new friend.", "Friends till the end",
@@ -86,12 +87,16 @@ std::vector<Place> CampusPlaces(bool isSchool)
     return places;
 }
 
-// Someone of an age that no school or campus has, under 5, exactly 17 or 150 and over, is met in the park.
+// Both tables are made afresh for every offer, the school's and then the campus's, each drawing its own book types and
+// instrument, whichever of them the candidate's age takes. Someone of an age that neither has, under 5, exactly 17 or
+// 150 and over, is met in the park.
 std::string DrawScene(int age)
 {
+    const std::vector<Place> school = CampusPlaces(true);
+    const std::vector<Place> campus = CampusPlaces(false);
     if (age < 5 || age == 17 || age >= 150)
         return "feeding the ducks in the park";
-    const Place place = SharedRandom().Pick(CampusPlaces(age < 17));
+    const Place place = SharedRandom().Pick(age < 17 ? school : campus);
     return SharedRandom().Pick(place.activities) + " " + place.where;
 }
 
@@ -124,24 +129,35 @@ const char* WorkplaceLabel(const Person& candidate)
 
 void Befriend(const Person& candidate)
 {
-    if (candidate->RelationType() != RelationshipType::Friend)
-        Kin::Relate(candidate, RelationshipType::Friend, RelationshipSectionType::Friends);
+    if (candidate->RelationType() != RelationshipType::Friend) {
+        candidate->CharacterRelationshipsData()->SetRelationshipSectionType(RelationshipSectionType::Friends);
+        candidate->CharacterRelationshipsData()->SetRelationType(RelationshipType::Friend);
+    }
     RecordSuccess(InteractionType::LoveAndFriends_FindFriendsApp);
     Player()->CharacterRelationshipsData()->AddToRelationshipsList(candidate);
-    CharacterPreconditionService::AddPreconditionOfCharacter(Player(), PreconditionRequiredType::Cond_haveFriend,
-                                                             false);
     CharacterService::SaveMainCharacterDataToFile();
+    CharacterPreconditionService::AddPreconditionOfCharacter(Player(), PreconditionRequiredType::Cond_haveFriend, true);
     engine::Log("Added new FRIEND!");
 }
 
 } // namespace
 
+NewRelationshipPopupDataService& NewRelationshipPopupDataService::Instance()
+{
+    return engine::RunWide<NewRelationshipPopupDataService>();
+}
+
+NewRelationshipPopupDataService::NewRelationshipPopupDataService() : characterInUse(New<TovrennaCharacter>()) {}
+
+NewRelationshipPopupDataService::~NewRelationshipPopupDataService() = default;
+
 void NewRelationshipPopupDataService::LoadPopupData_NewFriend()
 {
     const GenderType gender = SharedRandom().Next(4) == 1 ? GenderType::Female : GenderType::Male;
     const auto place = Player()->CharacterCountryData();
-    const Person candidate = RelationshipService::GetCharacterFromAgeAndRelationship(
+    characterInUse = RelationshipService::GetCharacterFromAgeAndRelationship(
         Player()->Age(), gender, RelationshipType::Friend, place->CountryCode(), place->City());
+    const Person candidate = characterInUse;
 
     const std::string scene = DrawScene(candidate->Age());
     Propose(candidate, SharedRandom().Pick(Proposals),
@@ -151,9 +167,12 @@ void NewRelationshipPopupDataService::LoadPopupData_NewFriend()
                          .title = "New Friend",
                          .icon = "052-happy-9"},
              .workplaceLabel = WorkplaceLabel(candidate),
-             .acceptedStats = {5, 0, 0, 0},
+             .acceptedStats = {5, 0, 0, 0, 1},
              .acceptedIcon = "Icons/QuestionIcons/019-tongue-4",
-             .accept = Befriend,
+             // The accept step takes the candidate whom its own popup shows. Had it taken whoever the service holds
+             // when the answer comes, an offer queued behind this one would already have put its own candidate there,
+             // and the friend added would be someone the player never saw: an obvious fault, mended.
+             .accept = [candidate] { Befriend(candidate); },
              .scene = scene});
 }
 

@@ -26,22 +26,24 @@ struct AllowanceTier {
 constexpr AllowanceTier AllowanceTiers[] = {
     {90, 6, 700, 1500}, {70, 11, 700, 1000}, {30, 21, 500, 1000}, {-1, 51, 100, 500}};
 
-// The news comes up in words with a classmate of the other gender. With none in class there is nobody to quarrel
-// with, and no popup: one about a blank record would name nobody in its story lines and show empty bars.
+// Told only to a player at school with someone in class, and it comes up in words with a classmate of the other
+// gender; with none of them at hand the person kept stays the blank record, and the popup is about it.
 void AnnounceNewsFromHome(Person& characterToUse, const char* title, const char* text)
 {
-    const Person classmate = AnyOf(Classmates(OtherGender(Player()->Gender())));
-    if (!classmate)
+    if (!HasClass())
         return;
-    characterToUse = classmate;
+    if (const Person classmate = AnyOf(Classmates(OtherGender(Player()->Gender()))))
+        characterToUse = classmate;
+    std::vector<PopupAnswer> answers = ArgueOrNot(characterToUse, "Okay", "Beg them to stay");
+    answers.front().run = [] {};
     Announce({.type = PopupType::FirstKiss,
               .scene = ActivityInteractionSceneType::FirstKiss,
               .theme = "Parents",
               .title = title,
               .text = text,
               .question = WhatDoYouDo},
-             ArgueOrNot(classmate, "Okay", "Beg them to stay"))
-        ->SetProgressBars(LooksAndIntellect(classmate));
+             std::move(answers))
+        ->SetProgressBars(LooksAndIntellect(characterToUse));
 }
 
 // "\n NOTICE: You will be terminated from your current full time job position if you proceed to create a business.",
@@ -93,11 +95,12 @@ void ParentsPopupDataService::EnqueuePopupData_ParentsGiveAllowanceToChild(int64
     const Ref<MainPopup> popup = Announce(
         {.theme = "Parent's Allowance",
          .title = "Some Pocket Money",
-         // "a money allowance", where the wording had dropped the article.
+         // "a money allowance", here and in the story line: the wording as first written had dropped the article, a
+         // slip of the shown text put right.
          .text =
              fmt::format("Your {} {} you a money allowance: {}", parentThatGivesMoney, isOne ? "gives" : "give", sum),
          .icon = "Icons/QuestionIcons/078-money-bag"},
-        {{"Thanks!", fmt::format("My {} gave me a money allowance: {}", parentThatGivesMoney, sum), {10, 0, 0, 0}}});
+        {{"Thanks!", fmt::format("My {} gave me a money allowance: {}", parentThatGivesMoney, sum), {10, 0, 0, 0, 0}}});
     popup->SetMoneyValue(New<Money>(moneyToGive, "$"));
     popup->SetExecutableActionHappened([moneyToGive] {
         FinancesDataService::AddMoneyToCharacter(Player(), moneyToGive, false);

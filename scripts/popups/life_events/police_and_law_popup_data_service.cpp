@@ -1,5 +1,8 @@
 #include "scripts/popups/life_events/police_and_law_popup_data_service.h"
 
+#include "engine/scene/world.h"
+#include "scripts/city_scene/shell/city_general_scene_manager.h"
+#include "scripts/foundation/shared_constants.h"
 #include "scripts/main_screen/main_scene_transition_manager.h"
 
 #include "scripts/foundation/tovrenna_events_dispatcher.h"
@@ -26,7 +29,8 @@ struct Charges {
     int years = 0;
 };
 
-// "1 year in prison", "3 years in prison": one year is never "1 years".
+// "1 year in prison", "3 years in prison". The texts as first written said "1 years" of a single year: a slip of the
+// shown text, put right for the court's popup, the verdict and their story lines.
 std::string InPrison(int years)
 {
     return fmt::format("{} year{} in prison", years, years == 1 ? "" : "s");
@@ -55,17 +59,21 @@ bool GetsAway(int luck)
 
 PopupAnswer Ordeal(const char* label, std::string story, Action next)
 {
-    return {.label = label, .consequence = std::move(story), .stats = {-5, 0, 0, 0}, .run = std::move(next)};
+    return {.label = label, .consequence = std::move(story), .stats = {-5, 0, 0, 0, 0}, .run = std::move(next)};
 }
 
-// Every guilty verdict goes to prison the same way, through the delayed load of the prison scene, so the verdict's
-// popup has closed before the scene changes under it.
+// A guilty verdict ends in the 3D scene's prison, whether it was given on the main screen or in the town.
 void GoToPrison()
 {
     if (const auto record = Player()->CharacterCrimeData())
         PrisonLogicService::PutCharacterInPrison(Player(), record->ChargesForCourtCrimes(), true);
     AchievementsService::CheckIfCompletedAnyAchievements();
-    MainSceneTransitionManager::LoadPrisonSceneWithDelay();
+    if (engine::Contains(engine::World::SceneName(), SharedConstants::SceneNames::ViewMainScene)) {
+        MainSceneTransitionManager::LoadPrisonSceneWithDelay();
+        return;
+    }
+    CityGeneralSceneManager::ActiveScene() = CityActiveSceneMode::Prison;
+    MainSceneTransitionManager::LoadCity();
 }
 
 } // namespace
@@ -136,14 +144,14 @@ void PoliceAndLawPopupDataService::EnqueuePopupDataAndShow_GuiltyCourt()
               .icon = CourtIcon},
              {{.label = "Ok",
                .consequence = fmt::format("I was {}. My {} started today.", found, term),
-               .stats = {-15, 0, 0, 0},
+               .stats = {-15, 0, 0, 0, 0},
                .run = GoToPrison}});
 }
 
 void PoliceAndLawPopupDataService::EnqueuePopupDataAndShow_NotGuiltyCourt()
 {
     Announce({.theme = CourtTheme, .title = "NOT GUILTY", .text = "You were found not guilty.", .icon = CourtIcon},
-             {{"Ok", "I was found not guilty.", {15, 0, 0, 0}}});
+             {{"Ok", "I was found not guilty.", {15, 0, 0, 0, 0}}});
 }
 
 } // namespace TOVRENNA_FILES::Scripts

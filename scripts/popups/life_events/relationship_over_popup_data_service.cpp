@@ -49,14 +49,18 @@ Ultimatum AnnounceParting(const Person& person, const std::string& reason, Parti
     const std::string because = About(person, " {He} said that ") + reason;
 
     auto& [content, question, accept, plead, pleadedInVain, end] = parting;
-    content.text = About(person, question) + because;
+    // A spouse is a husband or a wife by gender.
+    const auto about = [&](std::string_view pattern) {
+        return About(person, engine::Replace(pattern, "{spouse}", person->IsMale() ? "husband" : "wife"));
+    };
+    content.text = about(question) + because;
     content.question = WhatAreYouGoingToDo;
     content.scenario = StageScenarios::InteractionGeneralTwoCharactersFacingSides;
     content.character = person;
-    accept.consequence = About(person, accept.consequence) + because;
+    accept.consequence = about(accept.consequence) + because;
     accept.run = std::bind_front(end, person);
-    plead.label = About(person, plead.label);
-    plead.consequence = About(person, insists ? pleadedInVain : plead.consequence);
+    plead.label = about(plead.label);
+    plead.consequence = about(insists ? pleadedInVain : plead.consequence);
     if (insists)
         plead.run = accept.run;
 
@@ -128,10 +132,10 @@ void RelationshipOverPopupDataService::LoadPopupData_BreakUpPartner(const Person
                      .title = "Breakup",
                      .icon = HeartbreakIcon},
          .question = "Your {boy}friend, {name} wants to break up with you.",
-         .accept = {"Break up", "I broke up with my {boy}friend, {name}.", {-18, 0, 0, 2}},
+         .accept = {"Break up", "I broke up with my {boy}friend, {name}.", {-18, 0, 0, 2, 2}},
          .plead = {"Ask {him} to stay",
                    "My {boy}friend, {name} wanted to break up with me, but I asked {him} to stay. {He} agreed.",
-                   {-1, 0, -1, 0}},
+                   {-1, 0, -1, 0, 0}},
          .pleadedInVain =
              "My {boy}friend, {name} wanted to break up with me and I asked {him} to stay. {He} said that we are breaking up anyway.",
          .end = BreakUp});
@@ -150,15 +154,14 @@ void RelationshipOverPopupDataService::LoadPopupData_DivorcePartner(const Person
                      .theme = "Partner",
                      .title = "Divorce",
                      .icon = HeartbreakIcon},
-         .question = "Your {relation}, {name} wants to divorce with you.",
-         .accept = {"Divorce", "Me and my partner, {name} have divorced.", {-28, 0, 0, 2}},
+         .question = "Your {spouse}, {name} wants to divorce with you.",
+         .accept = {"Divorce", "Me and my partner, {name} have divorced.", {-28, 0, 0, 2, 2}},
          // The two pleading lines say "wanted to divorce me", where they had the slip "wanted to divorce with me".
-         .plead =
-             {"Ask {him} to stay",
-              "My {relation}, {name} wanted to divorce me, but I asked {him} to stay. {He} gave me the last chance.",
-              {5, 0, -1, 0}},
+         .plead = {"Ask {him} to stay",
+                   "My {spouse}, {name} wanted to divorce me, but I asked {him} to stay. {He} gave me the last chance.",
+                   {5, 0, -1, 0, 0}},
          .pleadedInVain =
-             "My {relation}, {name} wanted to divorce me and I asked {him} to stay. {He} said that we are divorcing anyway.",
+             "My {spouse}, {name} wanted to divorce me and I asked {him} to stay. {He} said that we are divorcing anyway.",
          .end = Divorce});
     AddFollowUps(ultimatum, "Divorced", "We have divorced", "", "Alright, alright");
     ultimatum.popup->SetPreconditionsRequired({Cond_havePartner});
@@ -179,12 +182,12 @@ void RelationshipOverPopupDataService::LoadPopupData_FriendshipOver(const Person
                      .title = "Friendship Over",
                      .icon = "176-waving-hand"},
          .question = "Your friend, {name} doesn't want to be friends with you any longer.",
-         .accept = {"Unfriend", "We are not friends anymore with {name}.", {-28, 0, 0, 2}},
+         .accept = {"Unfriend", "We are not friends anymore with {name}.", {-28, 0, 0, 2, 2}},
          // The two pleading lines say "to change {his} mind", where they had the slip "to change mind".
          .plead =
              {"Ask to change {his} mind",
               "My friend, {name} wanted to unfriend me, but I asked {him} to change {his} mind. {He} agreed to continue being friends with me.",
-              {5, 0, -1, 0}},
+              {5, 0, -1, 0, 0}},
          .pleadedInVain =
              "My friend, {name} wanted to unfriend me and I asked {him} to change {his} mind. {He} said that friendship is over.",
          .end = Unfriend});
@@ -207,7 +210,7 @@ void RelationshipOverPopupDataService::EnqueuePopupData_PartnerBreaksUp(const Pe
               .icon = HeartbreakIcon,
               .scenario = StageScenarios::InteractionGeneralTwoCharactersFacingSides,
               .character = partnerCharacter},
-             {{"Ok", fmt::format("My {} {} with me because I {}.", partner, walkout.done, cheated), {-10, 0, 0, 0}}})
+             {{"Ok", fmt::format("My {} {} with me because I {}.", partner, walkout.done, cheated), {-10, 0, 0, 0, 0}}})
         ->SetExecutableActionHappened(std::bind_front(BreakUp, partnerCharacter));
 }
 

@@ -1,9 +1,12 @@
 #include "scripts/popups/life_events/various_popups.h"
 
 #include "scripts/city/vehicles/driving_exam.h"
+#include "scripts/city_scene/shell/city_general_scene_manager.h"
+#include "scripts/city_scene/shell/city_scene_manager.h"
+#include "scripts/main_screen/main_scene_transition_manager.h"
 #include "scripts/main_screen/main_screen_view.h"
 #include "scripts/popups/life_events/life_event_kit.h"
-#include "scripts/popups/questions/popup_question_service.h"
+#include "scripts/popups/main_popup/main_popup_controller.h"
 
 namespace TOVRENNA_FILES::Scripts {
 
@@ -16,17 +19,23 @@ void OfferCareer(PopupContent content, const char* accepted, const char* denied,
     content.type = PopupType::JobApply;
     content.scene = ActivityInteractionSceneType::JobApply;
     content.question = WhatAreYouGoingToDo;
-    Announce(std::move(content), {{"Accept", accepted}, {"Deny", denied}})->SetTextLines(std::move(terms));
-    PopupQuestionService::ShowPopupFromQueue();
+    Announce(std::move(content), {{.label = "Accept", .consequence = accepted, .stats = {0, 0, 0, 0, 0}, .run = [] {}},
+                                  {.label = "Deny", .consequence = denied, .stats = {0, 0, 0, 0, 0}}})
+        ->SetTextLines(std::move(terms));
+    MainPopupController().SetupControllerAndSpawnView();
 }
 
 // Only the main screen goes to the town; elsewhere the exam waits for the town's next visit.
 void TakeDrivingExam()
 {
+    DrivingTestManager::isDrivingExam() = true;
+    CitySceneManager::activeSceneMode() = CitySceneManager::ActiveSceneMode::DrivingTest;
+    // The scene shell keeps a mode of its own, which the town's screen and people read to know what it shows; left as
+    // it was, they would take the exam for whatever the last visit was. It is set to the driving test as well: an
+    // obvious fault, mended.
+    CityGeneralSceneManager::ActiveScene() = CityActiveSceneMode::DrivingTest;
     if (MainScreenView::Instance())
-        DrivingTestManager::LoadExam(true);
-    else
-        DrivingTestManager::PrepareExam(true);
+        MainSceneTransitionManager::LoadCity();
 }
 
 } // namespace
@@ -68,13 +77,15 @@ void UniqueProfessionPopupDataService::ShowUniqueProfessionPopupOfferMafia()
 
 void VariousPopupDataService::EnqueuePopupData_DrivingTest()
 {
-    Announce(
-        {.theme = "Driving Exam",
-         .title = "Driving License",
-         .text = "Do you want to get your driving license?",
-         .icon = "Icons/CityIcons/cityIcon_DrivingSchool"},
-        {{.label = "Yes", .consequence = "I've taken my driving exam.", .stats = {1, 0, 0, 0}, .run = TakeDrivingExam},
-         {.label = "No", .consequence = "I've decided to not take my driving exam.", .stats = {1, 0, 0, 0}}});
+    Announce({.theme = "Driving Exam",
+              .title = "Driving License",
+              .text = "Do you want to get your driving license?",
+              .icon = "Icons/CityIcons/cityIcon_DrivingSchool"},
+             {{.label = "Yes",
+               .consequence = "I've taken my driving exam.",
+               .stats = {1, 0, 0, 0, 0},
+               .run = TakeDrivingExam},
+              {.label = "No", .consequence = "I've decided to not take my driving exam.", .stats = {1, 0, 0, 0, 0}}});
 }
 
 } // namespace TOVRENNA_FILES::Scripts

@@ -265,7 +265,7 @@ void PopupQuestionService::ProcessLifeEventsChecksOfMainCharacterToLoadNeededPop
 void PopupQuestionService::CheckIfItsTimeTo_HaveSexWithPartner()
 {
     if (const Ref<TovrennaCharacter> partner = CharacterLoveDataService::CheckIfPartnerWantsToHaveSexWithYou()) {
-        LovePopupDataService::EnqueuePopupData_PartnerWantsToHaveSex(partner);
+        LovePopupDataService().EnqueuePopupData_PartnerWantsToHaveSex(partner);
     }
 }
 

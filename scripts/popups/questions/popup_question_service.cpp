@@ -42,7 +42,7 @@ void OfferDate()
     if (!IsOfDatingAge())
         return;
     Globals().IS_COMING_FROM_ACTIONS_INTERACTION = false;
-    LovePopupDataService::LoadPopupData_NewDating();
+    LovePopupDataService().LoadPopupData_NewDating();
     Globals().IS_DATE_OR_HOOKUP_ACTION_FROM_SERVICE = true;
 }
 
@@ -51,7 +51,7 @@ void OfferHookUp()
     if (!IsOfDatingAge())
         return;
     Globals().IS_COMING_FROM_ACTIONS_INTERACTION = false;
-    LovePopupDataService::LoadPopupData_HookUp();
+    LovePopupDataService().LoadPopupData_HookUp();
 }
 
 void OfferFriend()
@@ -59,7 +59,7 @@ void OfferFriend()
     if (PlayerAge() < 4)
         return;
     Globals().IS_COMING_FROM_ACTIONS_INTERACTION = false;
-    NewRelationshipPopupDataService::LoadPopupData_NewFriend();
+    NewRelationshipPopupDataService::Instance().LoadPopupData_NewFriend();
     Globals().IS_DATE_OR_HOOKUP_ACTION_FROM_SERVICE = true;
 }
 

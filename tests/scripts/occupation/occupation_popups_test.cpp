@@ -3,6 +3,7 @@
 #include "engine/ui/inspector.h"
 #include "scripts/business/screens/start_business_popup.h"
 #include "scripts/content/general_model_data.h"
+#include "scripts/foundation/cached_data.h"
 #include "scripts/foundation/content/json_model.h"
 #include "scripts/foundation/globals.h"
 #include "scripts/foundation/probability_and_randomizer_service.h"
@@ -181,6 +182,32 @@ TEST_F(WorkPopups, AnInterviewSurvivesMissingQuestionsAndAnswers)
                 testing::EndsWith(Occupation().IsFullTimeJobActive() ? "I got the job!" : "I got rejected!"));
 }
 
+// Every answer of the career popups writes its five stat values, the fifth unused, and the interview's answers
+// their five zeros; the cache of interview questions is the run's one list of them.
+TEST_F(WorkPopups, TheCareerPopupsWriteAllFiveStatValues)
+{
+    ArrangeJob("Baker");
+    JobApplication(PostAtAcme("Baker"), WorkType::FullTimeJob).Post();
+    CachedData().CACHED_QUESTIONS_JOB_INTERVIEW = {{.Text = "Why us?", .Answers = {"Bread", "Cake", "Pie"}}};
+    JobPopupDataService().LoadPopupData_JobInterview();
+    JobPopupDataService::EnqueuePopupData_JobPromotion(false);
+    JobPopupDataService::EnqueuePopupData_JobFired();
+    JobPopupDataService::EnqueuePopupData_BecomePensioner();
+    JobPopupDataService::EnqueuePopupData_AskToBecomePensioner();
+    const std::vector<std::vector<int>> expected[] = {{{0, 0, 0, 0, 0}, {0, 0, 0, 0, 0}, {0, 0, 0, 0, 0}},
+                                                      {{15, 0, 0, 0, 0}},
+                                                      {{-15, 0, 0, 0, 0}},
+                                                      {{5, 0, 0, 0, 0}},
+                                                      {{5, 0, 0, 0, 0}, {5, 0, 0, 0, 0}}};
+    ASSERT_EQ(Queue().size(), std::size(expected));
+    for (size_t index = 0; index < std::size(expected); ++index) {
+        const auto popup = Queue().at(index).As<MainPopup>();
+        for (size_t answer = 0; answer < expected[index].size(); ++answer)
+            EXPECT_EQ(popup->Answer(int(answer)).stats, expected[index][answer]) << popup->MainTitle();
+    }
+    EXPECT_EQ(Queue().front()->MainText(), "Why us?");
+}
+
 // The interviewer is nobody until the interview is made, then a stranger of 25 to 65 from the player's own city.
 TEST_F(WorkPopups, TheInterviewerIsAStrangerOfWorkingAgeFromThePlayersCity)
 {
@@ -301,7 +328,7 @@ TEST_F(WorkPopups, AVacancyWithoutACompanyIsToldWithoutOne)
     post->SetCompanyName("");
     Globals().TRANSIT_JOB_DATA = post;
     Globals().TRANSIT_JOB_WORKTYPE = WorkType::FullTimeJob;
-    JobPopupDataService::ExecuteNextAction_RejectJob();
+    JobPopupDataService().ExecuteNextAction_RejectJob();
     EXPECT_EQ(LastLine(), "I applied to get a job as Baker. I got rejected!");
 }
 

@@ -173,9 +173,9 @@ TEST(LifeEvents, NothingAdultReachesAMinor)
 {
     const auto player = PlayerAged(17, Female);
     const auto adult = RelationAged(19, Boyfriend, Male);
-    LovePopupDataService::LoadPopupData_NewDating();
-    LovePopupDataService::LoadPopupData_HookUp();
-    LovePopupDataService::EnqueuePopupData_PartnerWantsToHaveSex(adult);
+    LovePopupDataService().LoadPopupData_NewDating();
+    LovePopupDataService().LoadPopupData_HookUp();
+    LovePopupDataService().EnqueuePopupData_PartnerWantsToHaveSex(adult);
     HealthPopupDataService::EnqueuePopupData_PregnantMainCharacter(adult);
     HealthPopupDataService::EnqueuePopupData_NewAddiction(CharacterAddictionType::Sex);
     player->CharacterPersonalData()->SetIsPregnant(true);
@@ -256,10 +256,7 @@ TEST(LifeEvents, NobodyQuarrelsWithABlankClassmate)
     Enrol(14, Female)->CharacterPersonalData()->SetIsAlive(false);
     FightScenario().ShowPopupDataFight();
     ArgumentScenario().ShowPopupDataArgument();
-    ParentsDivorceScenario divorce;
-    divorce.ShowPopupDataParensDivorce();
     EXPECT_TRUE(Queue().empty());
-    EXPECT_TRUE(divorce.characterToUse->FirstName().empty());
 
     const auto rival = Enrol(14, Male);
     std::vector<std::string> lines;
@@ -307,11 +304,28 @@ TEST(LifeEvents, NewsFromHomeEndsInWordsWithAClassmate)
     }
 }
 
+// Out of school the news from home is not told; at school it is, with the blank record when no classmate of the
+// other gender is there to be named.
+TEST(LifeEvents, NewsFromHomeWithNoClassmateAtHandKeepsTheBlankRecord)
+{
+    PlayerAged(14);
+    ParentsDivorceScenario().ShowPopupDataParensDivorce();
+    EXPECT_TRUE(Queue().empty());
+
+    Enrol(14, Female)->CharacterPersonalData()->SetIsAlive(false);
+    ParentsDivorceScenario divorce;
+    const auto blank = divorce.characterToUse;
+    divorce.ShowPopupDataParensDivorce();
+    EXPECT_EQ(divorce.characterToUse, blank);
+    ASSERT_EQ(Queue().size(), 1u);
+    EXPECT_EQ(Queue().front()->MainTitle(), "Divorce");
+}
+
 TEST(LifeEvents, EachFriendOfferAddsItsOwnCandidate)
 {
     const auto player = PlayerAged(12);
-    NewRelationshipPopupDataService::LoadPopupData_NewFriend();
-    NewRelationshipPopupDataService::LoadPopupData_NewFriend();
+    NewRelationshipPopupDataService::Instance().LoadPopupData_NewFriend();
+    NewRelationshipPopupDataService::Instance().LoadPopupData_NewFriend();
     std::vector<std::string> lines;
     engine::SetLogSink([&](std::string_view line) { lines.emplace_back(line); });
     const auto accepted = Answer(0)->CharacterForPopup();
@@ -325,7 +339,7 @@ TEST(LifeEvents, EachFriendOfferAddsItsOwnCandidate)
 TEST(LifeEvents, AnAcceptedCandidateIsAFriend)
 {
     PlayerAged(12);
-    NewRelationshipPopupDataService::LoadPopupData_NewFriend();
+    NewRelationshipPopupDataService::Instance().LoadPopupData_NewFriend();
     const auto candidate = Queue().front().As<MainPopup>()->CharacterForPopup();
     candidate->CharacterRelationshipsData()->SetRelationType(Classmate);
     candidate->CharacterRelationshipsData()->SetRelationshipSectionType(RelationshipSectionType::Classmates);
@@ -364,9 +378,9 @@ TEST(LifeEvents, EveryWordingOfAnOfferIsWhole)
     for (const int age : {4, 12, 17, 30}) {
         PlayerAged(age);
         for (int draw = 0; draw < 25; ++draw) {
-            NewRelationshipPopupDataService::LoadPopupData_NewFriend();
-            LovePopupDataService::LoadPopupData_NewDating();
-            LovePopupDataService::LoadPopupData_HookUp();
+            NewRelationshipPopupDataService::Instance().LoadPopupData_NewFriend();
+            LovePopupDataService().LoadPopupData_NewDating();
+            LovePopupDataService().LoadPopupData_HookUp();
         }
     }
     for (const auto& popup : Queue()) {
@@ -389,7 +403,7 @@ TEST(LifeEvents, EveryWordingOfAnOfferIsWhole)
 TEST(LifeEvents, AHookUpOfferCarriesNoFollowUp)
 {
     PlayerAged(30);
-    LovePopupDataService::LoadPopupData_HookUp();
+    LovePopupDataService().LoadPopupData_HookUp();
     ASSERT_EQ(Queue().size(), 1u);
     const auto offer = Queue().front().As<MainPopup>();
     ASSERT_TRUE(offer);
@@ -405,7 +419,7 @@ TEST(LifeEvents, ANewDateDrivesTheOldPartnerAway)
 {
     const auto player = PlayerAged(30);
     const auto wife = RelationAged(30, Wife);
-    LovePopupDataService::LoadPopupData_NewDating();
+    LovePopupDataService().LoadPopupData_NewDating();
     const auto date = Answer(0)->CharacterForPopup();
     EXPECT_THAT(Answer(0)->MainText(), HasSubstr("is divorcing with you because you cheated on her."));
     EXPECT_EQ(wife->RelationType(), ExWife);
@@ -418,7 +432,7 @@ TEST(LifeEvents, EveryDateOfferReadsWell)
     PlayerAged(30);
     std::set<std::string> texts;
     for (int draw = 0; draw < 60; ++draw) {
-        LovePopupDataService::LoadPopupData_NewDating();
+        LovePopupDataService().LoadPopupData_NewDating();
         const auto offer = Queue().front().As<MainPopup>();
         ASSERT_TRUE(offer);
         texts.insert(offer->MainText());
@@ -443,6 +457,82 @@ TEST(LifeEvents, PleadingEndsAsItsStoryLineSays)
         EXPECT_THAT(Answer(1)->Answer(1).consequence, HasSubstr(charm ? "She agreed." : "breaking up anyway"));
         EXPECT_EQ(partner->RelationType(), charm ? Girlfriend : ExGirlfriend);
     }
+}
+
+// A spouse is a husband or a wife by gender, whatever kind of partner the list calls them.
+TEST(LifeEvents, ADivorceNamesTheSpouseByGender)
+{
+    PlayerAged(40, Female);
+    const auto spouse = RelationAged(40, Husband, Female);
+    spouse->CharacterPersonalData()->SetFirstName("Ada");
+    RelationshipOverPopupDataService::LoadPopupData_DivorcePartner(spouse);
+    ASSERT_EQ(Queue().size(), 1u);
+    const auto popup = Queue().front().As<MainPopup>();
+    EXPECT_THAT(popup->MainText(), testing::StartsWith("Your wife, Ada wants to divorce with you."));
+    EXPECT_THAT(popup->Answer(1).consequence, testing::StartsWith("My wife, Ada wanted to divorce me"));
+}
+
+// Each answer of these popups writes all five of its stat values, the fifth being one that nothing applies.
+TEST(LifeEvents, TheLifeEventPopupsWriteAllFiveStatValues)
+{
+    const auto player = PlayerAged(30);
+    const auto girlfriend = RelationAged(30, Girlfriend);
+    const auto wife = RelationAged(30, Wife);
+    const auto friendly = RelationAged(30, Friend);
+    using Stats = std::vector<int>;
+    const struct {
+        void (*queue)(const Ref<TovrennaCharacter>&, const Ref<TovrennaCharacter>&, const Ref<TovrennaCharacter>&);
+        std::vector<Stats> stats;
+    } cases[] = {
+        {[](auto&, auto&, auto&) { LovePopupDataService().LoadPopupData_NewDating(); },
+         {{8, 0, 0, 2, 2}, {-1, 0, -1, 0, 0}}},
+        {[](auto&, auto&, auto&) { LovePopupDataService().LoadPopupData_HookUp(); },
+         {{8, 0, 0, 2, 2}, {-1, 0, -1, 0, 0}}},
+        {[](auto& partner, auto&, auto&) { LovePopupDataService().EnqueuePopupData_PartnerWantsToHaveSex(partner); },
+         {{10, 0, 0, 0, 0}, {3, 0, 0, 0, 0}}},
+        {[](auto&, auto&, auto&) { NewRelationshipPopupDataService::Instance().LoadPopupData_NewFriend(); },
+         {{5, 0, 0, 0, 1}, {-1, 0, -1, 0, 0}}},
+        {[](auto&, auto&, auto&) {
+             PoliceAndLawPopupDataService::EnqueuePopupDataAndShow_PoliceArrest("Theft", {CrimeType::Theft});
+         },
+         {{-5, 0, 0, 0, 0}, {-5, 0, 0, 0, 0}, {-5, 0, 0, 0, 0}}},
+        {[](auto&, auto&, auto&) { PoliceAndLawPopupDataService::EnqueuePopupDataAndShow_CourtLawSession(); },
+         {{-5, 0, 0, 0, 0}, {-5, 0, 0, 0, 0}, {-5, 0, 0, 0, 0}}},
+        {[](auto&, auto&, auto&) { PoliceAndLawPopupDataService::EnqueuePopupDataAndShow_GuiltyCourt(); },
+         {{-15, 0, 0, 0, 0}}},
+        {[](auto&, auto&, auto&) { PoliceAndLawPopupDataService::EnqueuePopupDataAndShow_NotGuiltyCourt(); },
+         {{15, 0, 0, 0, 0}}},
+        {[](auto& partner, auto&, auto&) { RelationshipOverPopupDataService::LoadPopupData_BreakUpPartner(partner); },
+         {{-18, 0, 0, 2, 2}, {-1, 0, -1, 0, 0}}},
+        {[](auto&, auto& spouse, auto&) { RelationshipOverPopupDataService::LoadPopupData_DivorcePartner(spouse); },
+         {{-28, 0, 0, 2, 2}, {5, 0, -1, 0, 0}}},
+        {[](auto&, auto&, auto& mate) { RelationshipOverPopupDataService::LoadPopupData_FriendshipOver(mate); },
+         {{-28, 0, 0, 2, 2}, {5, 0, -1, 0, 0}}},
+        {[](auto& partner, auto&, auto&) {
+             RelationshipOverPopupDataService::EnqueuePopupData_PartnerBreaksUp(partner);
+         },
+         {{-10, 0, 0, 0, 0}}},
+        {[](auto&, auto&, auto&) {
+             ParentsPopupDataService::EnqueuePopupData_ParentsGiveAllowanceToChild(10, "father");
+         },
+         {{10, 0, 0, 0, 0}}},
+        {[](auto&, auto&, auto&) { ParentsDivorceScenario().ShowPopupDataParensDivorce(); },
+         {{8, 0, 0, 2, 2}, {-1, 0, -1, 0, 0}}},
+        {[](auto&, auto&, auto&) { ParentsWeddingScenario().ShowPopupDataParentsWedding(); },
+         {{8, 0, 0, 2, 2}, {-1, 0, -1, 0, 0}}},
+        {[](auto&, auto&, auto&) { VariousPopupDataService::EnqueuePopupData_DrivingTest(); },
+         {{1, 0, 0, 0, 0}, {1, 0, 0, 0, 0}}},
+    };
+    Enrol(30, Female);
+    for (const auto& [queue, stats] : cases) {
+        Queue().clear();
+        queue(girlfriend, wife, friendly);
+        ASSERT_EQ(Queue().size(), 1u) << stats.front().front();
+        const auto popup = Queue().front().As<MainPopup>();
+        for (size_t answer = 0; answer < stats.size(); ++answer)
+            EXPECT_EQ(popup->Answer(int(answer)).stats, stats[answer]) << popup->MainTitle();
+    }
+    player->CharacterOccupationData()->SetIsEducationActive(false);
 }
 
 TEST(LifeEvents, AnIllnessBeginsWhenShownAndItsEndIsTold)

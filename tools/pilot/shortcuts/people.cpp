@@ -169,8 +169,8 @@ Shortcut Happens(std::string name, void (*event)(Words))
 
 // open friend-offer|date-offer|fight-challenge|adoption|arrest
 const Shortcut FriendOffer =
-    Happens("friend-offer", [](Words) { NewRelationshipPopupDataService::LoadPopupData_NewFriend(); });
-const Shortcut DateOffer = Happens("date-offer", [](Words) { LovePopupDataService::LoadPopupData_NewDating(); });
+    Happens("friend-offer", [](Words) { NewRelationshipPopupDataService::Instance().LoadPopupData_NewFriend(); });
+const Shortcut DateOffer = Happens("date-offer", [](Words) { LovePopupDataService().LoadPopupData_NewDating(); });
 const Shortcut FightChallenge = Happens("fight-challenge", [](Words) { FightScenario().ShowPopupDataFight(); });
 const Shortcut Adoption = Happens("adoption", [](Words) { BabyBornPopupDataService().EnqueuePopupData_AdoptChild(); });
 const Shortcut Arrest = Happens("arrest", [](Words) {

@@ -35,7 +35,7 @@ const pilot::Shortcut Queued("queued", [](pilot::Words words) {
         HealthPopupDataService::EnqueuePopupData_NewIllnessOrInjury(
             TovrennaUtilities::ParseEnum<CharacterIllnessType>(words.Text(1)), CharacterIllnessSubType::Illness);
     else if (words.Text(0) == "friend-offer")
-        NewRelationshipPopupDataService::LoadPopupData_NewFriend();
+        NewRelationshipPopupDataService::Instance().LoadPopupData_NewFriend();
     else if (words.Text(0) == "graduation")
         EducationStartEducationApplyCollege::LoadPopupData_StartEducationApplyCollege();
     else

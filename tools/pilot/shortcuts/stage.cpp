@@ -31,9 +31,9 @@ const pilot::Shortcut Scene("scene", [](pilot::Words words) {
     } else if (scene == "hunt")
         InteractionsService::Execute(InteractionMenu::Travel, {.type = InteractionType::Travel_Hunting});
     else if (scene == "date")
-        LovePopupDataService::LoadPopupData_NewDating();
+        LovePopupDataService().LoadPopupData_NewDating();
     else if (scene == "friend")
-        NewRelationshipPopupDataService::LoadPopupData_NewFriend();
+        NewRelationshipPopupDataService::Instance().LoadPopupData_NewFriend();
     else if (scene == "illness")
         HealthPopupDataService::EnqueuePopupData_NewIllnessOrInjury(CharacterIllnessType::FluInfluenza,
                                                                     CharacterIllnessSubType::Illness);
