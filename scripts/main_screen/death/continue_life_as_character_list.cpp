@@ -21,8 +21,12 @@ constexpr RelationshipType Descendants[] = {Son,      Daughter,      SonInLaw, D
 
 } // namespace
 
-// The template's path is the controller's, with no model beside it (ContinueLifeAsCharacterListModel;
-// docs/architecture.md, Screens), and the sharing service shows what the share button captures (ScreenshotCaptured).
+// The template's path is the controller's, with no model beside it (ContinueLifeAsCharacterListModel), and the view is
+// handed nothing at a class-wide slot (_viewController): our views are made with their arguments and find their
+// widgets by name as they wake, the engine layer's place of the scene's set references (scrollViewPanel,
+// mainPrefabContainer, canvas); the list's binder builds each cell (SetupCells, SetupAvatar, SetupProgressBar) from the
+// heirs gathered as it wakes (InitData, _generalCharacters). The list opens over the death screen of the main scene,
+// so the close sound always has the main screen (_mainScreenView).
 void ContinueLifeAsCharacterListController::SetupControllerAndSpawnView() const
 {
     UIViewService::SpawnUIView<ContinueLifeAsCharacterListView>(
@@ -44,10 +48,15 @@ void ContinueLifeAsCharacterListView::Awake()
     Find("Heirs").SetRows(static_cast<int>(heirs.size()),
                           [this, heirs](Widget cell, int index) { SetupCell(cell, heirs.at(index)); });
     Find("Close").OnTap([this] { CloseBtnClicked(); });
-    Find("Share").OnTap([] {
-        VibrationService::VibrateHaptic();
-        SharingService::SharePicture();
-    });
+    Find("Share").OnTap(ShowShare);
+}
+
+// The picture is shared and kept nowhere: this list hands its capture to no holder of the main screen's
+// (ScreenshotCaptured does nothing with it).
+void ContinueLifeAsCharacterListView::ShowShare()
+{
+    VibrationService::VibrateHaptic();
+    SharingService::SharePicture(ScreenshotManager::Receiver{});
 }
 
 void ContinueLifeAsCharacterListView::SetupCell(Widget cell, const Ref<TovrennaCharacter>& person)
@@ -59,6 +68,9 @@ void ContinueLifeAsCharacterListView::SetupCell(Widget cell, const Ref<TovrennaC
                                      person->CharacterOccupationData()->OccupationTitle()))
         .OnTap([this, person] { CellClicked(person); });
     cell.Find("NetWorth").SetText(engine::FormatMoney(currency, person->CharacterFinancesData()->NetWorth()));
+    // A person with no portrait file yet shows a stand-in face while the portrait queue makes one: our portraits are
+    // drawn on later frames in place of the avatar rig's baked picture, so a missing file is one not made yet (engine
+    // layer).
     ShowPortrait(person, cell);
 
     const double health = person->CharacterStatsData()->Health();

@@ -21,6 +21,7 @@ private:
     void SetupCell(Widget cell, const Ref<TovrennaCharacter>& person);
     void CellClicked(const Ref<TovrennaCharacter>& person);
     void CloseBtnClicked();
+    static void ShowShare();
 };
 
 } // namespace TOVRENNA_FILES::Scripts

@@ -13,13 +13,6 @@
 namespace TOVRENNA_FILES::Scripts {
 namespace {
 
-// A tap this soon after a step came on its own was meant for what the player was looking at: the step before it, or,
-// for the first step, the screen it has just covered.
-constexpr double MisaimedSeconds = 1.0;
-
-// A tap this soon after a step that a tap brought is that tap given twice: nobody has read the step yet.
-constexpr double TwiceTappedSeconds = 0.4;
-
 // A tour's steps are rows that one overlay lights in turn: the story, the stats and Live (ShowStorylinePanel,
 // ShowStatsPanel, ShowLiveBtn), each shown once.
 constexpr TourStep MainTour[] = {
@@ -47,49 +40,66 @@ void TourOverlay::Show(Tour tour)
     UIViewService::SpawnUIView<TourOverlay>("Prefabs/UI/UIMainScreen/TourOverlay", false, std::move(tour));
 }
 
-// A finger held on the screen moves the tour on once, as a touch counts only when it begins; the mouse stands in for a
-// finger, so holding its button down does not run through the steps either.
+// The tour looks for a finger late in every frame: one that has just come down, or the mouse's button held, moves it
+// on. So a finger held down moves on again as soon as each new step has cleared the tap's mark. A tap that comes and
+// goes between two frames is heard as it ends.
 void TourOverlay::Awake()
 {
-    const auto skip = [this] { SkipToNextView(); };
-    Find("Cover").OnTap(skip);
-    GetCanvas().OnEscape(skip);
-    After(tour.leadInSeconds, [this] { ShowNextView(); });
+    Find("Cover").OnTap([this] {
+        if (!_userSkipped)
+            SkipToNextView();
+    });
+    if (tour.opensOnFirstStep)
+        ShowStep(0);
+    StartRoutine(ShowNextView());
 }
 
 // The light follows its widget when the window changes size.
 void TourOverlay::LateUpdate()
 {
+    if (!_userSkipped && Find("Cover").GetFlag("down"))
+        SkipToNextView();
     if (stepsShown == 0)
         return;
     const engine::ScreenRect lit = tour.screen.Find(tour.steps[stepsShown - 1].widget).Rect();
     Root().Set("litX", lit.x).Set("litY", lit.y).Set("litWidth", lit.width).Set("litHeight", lit.height);
 }
 
-// The next step shows in the frame of the tap, as every control answers at once.
 void TourOverlay::SkipToNextView()
 {
-    const double shownFor = engine::Clock::Time() - stepShownAt;
-    if ((cameOnItsOwn && shownFor < MisaimedSeconds) || (broughtByTap && shownFor < TwiceTappedSeconds))
-        return;
     StopAllRoutines();
-    userSkipped = true;
-    ShowNextView();
+    _userSkipped = true;
+    StartRoutine(ShowNextView());
 }
 
-void TourOverlay::ShowNextView()
+// Each wait reads the tap's mark as it stands then. Untouched, the steps come after the lead-in and then a step's wait
+// apart, and the tour ends a step's wait after the last; restarted by a tap, the steps shown already pass with the
+// short wait each, so the next step comes 0.1 to 0.3 seconds after the tap (0.3 to 0.6 in the intro), and a tap on
+// the last step ends the tour as soon.
+Routine TourOverlay::ShowNextView()
 {
-    if (stepsShown == tour.steps.size()) {
-        Owner().Destroy();
-        tour.finished();
-        return;
+    co_await engine::Seconds(_userSkipped ? tour.skipSeconds : 0);
+    const size_t last = tour.steps.size() - 1;
+    for (size_t step = tour.opensOnFirstStep ? 1 : 0; step <= last; ++step) {
+        const float untouched = step == 0 ? tour.leadInSeconds : tour.stepSeconds;
+        co_await engine::Seconds(step < stepsShown || _userSkipped ? 0 : untouched);
+        ShowStep(step);
+        if (step < last)
+            co_await engine::Seconds(_userSkipped ? tour.skipSeconds : 0);
+        else
+            co_await engine::Seconds(_userSkipped ? 0 : tour.stepSeconds);
     }
-    cameOnItsOwn = !userSkipped && (stepsShown > 0 || tour.leadInSeconds > 0);
-    broughtByTap = userSkipped;
-    stepShownAt = engine::Clock::Time();
-    userSkipped = false;
-    Find("Explanation").SetText(tour.steps[stepsShown++].text);
-    After(tour.stepSeconds, [this] { ShowNextView(); });
+    Owner().Destroy();
+    tour.finished();
+}
+
+void TourOverlay::ShowStep(size_t step)
+{
+    if (step < stepsShown)
+        return;
+    Find("Explanation").SetText(tour.steps[step].text);
+    _userSkipped = false;
+    stepsShown = step + 1;
 }
 
 void MainTutorialManager::Awake()
@@ -101,10 +111,17 @@ void MainTutorialManager::ShowIntroIfNeeded()
 {
     if (Globals().IS_FIRST_TIME_INTRO_SEEN)
         return;
-    TourOverlay::Show(
-        {.screen = Root(), .steps = MainTour, .leadInSeconds = 1, .stepSeconds = 7, .finished = HideTutorial});
+    TourOverlay::Show({.screen = Root(),
+                       .steps = MainTour,
+                       .leadInSeconds = 1,
+                       .stepSeconds = 7,
+                       .skipSeconds = 0.1f,
+                       .opensOnFirstStep = false,
+                       .finished = HideTutorial});
 }
 
+// The overlay calls this only once it has shown every step, in order, so the tour cannot end before all three were
+// seen.
 void MainTutorialManager::HideTutorial()
 {
     MarkIntroSeen();
@@ -122,7 +139,14 @@ void IntroTutorialView::Awake()
     MarkIntroSeen();
     SetupStatsView();
     const auto close = [view = Handle(*this)] { view->Owner().Destroy(); };
-    TourOverlay::Show({.screen = Root(), .steps = IntroTour, .leadInSeconds = 0, .stepSeconds = 5, .finished = close});
+    // The popup opens on its story step; the stats and Live steps follow.
+    TourOverlay::Show({.screen = Root(),
+                       .steps = IntroTour,
+                       .leadInSeconds = 0,
+                       .stepSeconds = 5,
+                       .skipSeconds = 0.3f,
+                       .opensOnFirstStep = true,
+                       .finished = close});
 }
 
 // The four rings of the main screen, each icon a path set as it is (no LoadSpriteToImage). The luck ring stands beside

@@ -13,13 +13,21 @@ struct TourStep {
 };
 
 // Darkens all of a screen but one widget after another. A step ends when its time is up, or at a tap.
+// The engine layer draws the dark covers of the original scene (the top, character data, stats, story, actions, bottom
+// middle line, tab bar and bottom area, and the covering block) as one cover with a window over the lit widget: each
+// step of the tour darkens all but one part of the screen, which is what the covers' table comes to.
 class TourOverlay : public UIView {
 public:
     struct Tour {
         Widget screen;
         std::span<const TourStep> steps;
+        // The untouched waits: before the first step, and for every step after it.
         float leadInSeconds;
         float stepSeconds;
+        // The short wait with which a tour restarted by a tap passes the steps shown already.
+        float skipSeconds;
+        // The first step is the screen's own opening state, shown at once and never waited for.
+        bool opensOnFirstStep;
         Action finished;
     };
 
@@ -29,15 +37,15 @@ public:
 private:
     void Awake() override;
     void LateUpdate() override;
+    // Stops the running tour, marks the tap and starts the tour again from its first step.
     void SkipToNextView();
-    void ShowNextView();
+    Routine ShowNextView();
+    // Does nothing for a step shown before; a step newly shown clears the tap's mark.
+    void ShowStep(size_t step);
 
     Tour tour;
     size_t stepsShown = 0;
-    bool userSkipped = false;
-    bool cameOnItsOwn = false;
-    bool broughtByTap = false;
-    double stepShownAt = 0;
+    bool _userSkipped = false;
 };
 
 // Walks a new player through the main screen. A tour that is cut short by quitting runs again.

@@ -1244,26 +1244,49 @@ TEST(FirstRunTour, ItsThreeStepsComeInTurnAndItEndsForGood)
     EXPECT_FALSE(TourShows(TourStory));
 }
 
-// A tap anywhere moves on: the next step comes, and its own wait runs in full; a tap on the last step ends the tour.
-// The note holds its text alone.
+// A tap anywhere moves on: the next step comes about 0.2 seconds later, and its own wait runs in full; a tap on the
+// last step ends the tour. A tap right after a step came is answered too. The note holds its text alone.
 TEST(FirstRunTour, ATapBringsTheNextStepAndATapOnTheLastEndsIt)
 {
     StartTheTour();
-    StepSeconds(3);
+    StepSeconds(1.5f);
     EXPECT_FALSE(Shows("Next"));
     EXPECT_FALSE(Shows("1 of 3"));
     ASSERT_TRUE(Tap("Cover"));
-    StepFrames(2);
-    EXPECT_TRUE(TourShows(TourStats));
-    StepSeconds(6.8f);
-    EXPECT_TRUE(TourShows(TourStats));
-    StepSeconds(0.4f);
-    EXPECT_TRUE(TourShows(TourLive));
-    StepSeconds(2);
-    ASSERT_TRUE(Tap("Cover"));
+    StepFrames(1);
+    EXPECT_TRUE(TourShows(TourStory)) << "the restarted tour passes the step shown with a short wait";
     StepSeconds(0.3f);
+    EXPECT_TRUE(TourShows(TourStats));
+    StepSeconds(6.5f);
+    EXPECT_TRUE(TourShows(TourStats));
+    StepSeconds(0.7f);
+    EXPECT_TRUE(TourShows(TourLive));
+    StepSeconds(0.2f);
+    ASSERT_TRUE(Tap("Cover"));
+    StepFrames(1);
+    EXPECT_TRUE(TourShows(TourLive));
+    StepSeconds(0.4f);
     EXPECT_FALSE(TourShows(TourLive));
     EXPECT_TRUE(engine::SaveStore::Load<bool>(IsFirstTimeIntroSeen));
+}
+
+// A finger held down moves the tour on again as soon as each new step has come.
+TEST(FirstRunTour, AFingerHeldDownRunsThroughTheSteps)
+{
+    StartTheTour();
+    StepSeconds(1.5f);
+    ASSERT_TRUE(TourShows(TourStory));
+    const auto cover = engine::Inspector::FindByName("Cover");
+    ASSERT_TRUE(cover);
+    const engine::ScreenRect rect = cover->widget.Rect();
+    const engine::Vec2 middle(rect.x + rect.width / 2, rect.y + rect.height / 2);
+    engine::Inspector::PressAt(middle);
+    StepSeconds(0.5f);
+    EXPECT_TRUE(TourShows(TourStats) || TourShows(TourLive));
+    StepSeconds(0.5f);
+    EXPECT_FALSE(TourShows(TourLive));
+    EXPECT_TRUE(engine::SaveStore::Load<bool>(IsFirstTimeIntroSeen));
+    engine::Inspector::ReleaseAt(middle);
 }
 
 std::string Hex(engine::Color colour)
@@ -1550,6 +1573,22 @@ TEST(DeathScreen, HeirsAreTheLivingDescendants)
     RelationAged(9, RelationshipType::Grandson)->CharacterPersonalData()->SetIsHiddenCharacter(true);
     const auto granddaughter = RelationAged(3, RelationshipType::Granddaughter);
     EXPECT_TRUE(ContinueLifeAsCharacterListController::Heirs() == (CharacterList{son, granddaughter}));
+}
+
+// The list's share sends the screen as it is, and keeps no picture of it on the main screen.
+TEST(DeathScreen, TheHeirsListSharesWithoutKeepingThePicture)
+{
+    GivenLife(80);
+    RelationAged(50, RelationshipType::Son);
+    ContinueLifeAsCharacterListController().SetupControllerAndSpawnView();
+    StepFrames(2);
+    int shares = 0;
+    engine::SetLogSink([&](std::string_view line) { shares += line.find("sharedApp_") != line.npos; });
+    ASSERT_TRUE(Tap("Share"));
+    StepFrames(3);
+    engine::SetLogSink([](std::string_view) {});
+    EXPECT_EQ(shares, 1);
+    EXPECT_EQ(OnMainScreen("SharePicture").GetText("icon"), "");
 }
 
 // The way on as a child is a bright invitation only where there is someone to carry the life on.
