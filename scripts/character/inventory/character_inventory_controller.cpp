@@ -32,7 +32,7 @@ void CharacterInventoryController::ExecuteInteraction(InteractionType interactio
         {CharacterAndInventory_Attributes, "Attributes clicked",
          [] {
              PowerModeController(CharacterService::GET_MainCharacterData())
-                 .SetupControllerAndSpawnView(PowerModeScreen::Attributes);
+                 .SetupControllerAndSpawnView(false, false, false);
          }},
         {CharacterAndInventory_WantsAndFears, "Wants clicked",
          [] { WantsAndFearsListController().SetupControllerAndSpawnView(); }},

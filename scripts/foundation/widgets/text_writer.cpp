@@ -15,6 +15,8 @@ TextWriterSingle::TextWriterSingle(engine::Widget label, std::string message, fl
 void TextWriterSingle::WriteAllAndDestroy()
 {
     ShowUpTo(length);
+    if (TextWriter::instance)
+        std::erase_if(TextWriter::instance->writers, [this](const auto& writer) { return writer.Get() == this; });
 }
 
 void TextWriterSingle::Advance(float seconds)
@@ -57,19 +59,33 @@ void TextWriter::RemoveWriter(engine::Widget label)
     std::erase_if(writers, [&](const auto& writer) { return writer->label == label; });
 }
 
+// Our scenes are built in code, with no component placed beforehand, so the first writer of a scene puts one in it
+// (engine layer); the component names itself the instance as it wakes.
 TextWriter& TextWriter::Instance()
 {
-    TextWriter* present = engine::World::Find<TextWriter>();
-    return present ? *present : engine::Object::Create("TextWriter").Add<TextWriter>();
+    return instance ? *instance : engine::Object::Create("TextWriter").Add<TextWriter>();
 }
 
+void TextWriter::Awake()
+{
+    instance = this;
+}
+
+// A writer that completes goes at once, and the walk goes on with the next. A writer whose label has gone with its
+// screen is dropped unfinished, a mend: its completion would run on into a screen that is no more.
 void TextWriter::Update()
 {
-    for (const Ref<TextWriterSingle>& writer : std::vector(writers))
-        if (writer->label && std::ranges::count(writers, writer) > 0)
-            writer->Advance(engine::Clock::DeltaTime());
-    std::erase_if(writers,
-                  [](const auto& writer) { return !writer->label || (!writer->IsActive() && !writer->onComplete); });
+    for (const Ref<TextWriterSingle>& writer : std::vector(writers)) {
+        if (std::ranges::count(writers, writer) == 0)
+            continue;
+        if (!writer->label) {
+            std::erase(writers, writer);
+            continue;
+        }
+        writer->Advance(engine::Clock::DeltaTime());
+        if (!writer->IsActive())
+            std::erase(writers, writer);
+    }
 }
 
 } // namespace TOVRENNA_FILES::Scripts

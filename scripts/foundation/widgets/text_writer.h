@@ -43,9 +43,13 @@ public:
     void RemoveWriter(engine::Widget label);
 
 private:
+    friend class TextWriterSingle;
     static TextWriter& Instance();
+    void Awake() override;
     void Update() override;
 
+    // The running component, set as it wakes; empty again once it is gone.
+    static inline Handle<TextWriter> instance;
     std::vector<Ref<TextWriterSingle>> writers;
 };
 

@@ -87,6 +87,7 @@ void DailyRewardsController::AddRewardToUser(const JsonModel::Rewards& reward)
     FinancesDataService::AddMoneyToCharacter(life, amount, true);
     FinancesDataService::UpdateNetWorthOfCharacter(life, true);
     TovrennaEventsDispatcher::MainView_OnUpdateUI.Raise();
+    engine::SaveStore::Save(LastSavedDate, engine::Clock::UtcNow());
 }
 
 // The light's round ends on a cell drawn from all nine, which the stop drawn later never reaches.
@@ -140,11 +141,12 @@ void DailyRewardsView::ClaimBtnClicked()
 {
     if (!reward)
         return;
+    VibrationService::VibrateHaptic();
     DailyRewardsController::AddRewardToUser(*std::exchange(reward, std::nullopt));
-    CloseBtnClicked();
+    Owner().Destroy();
 }
 
-// Claimed or not, the next offer is a day away.
+// Closed unclaimed, the next offer is a day away all the same.
 void DailyRewardsView::CloseBtnClicked()
 {
     VibrationService::VibrateHaptic();

@@ -33,7 +33,10 @@ public:
 class DailyRewardsView : public UIView {
 private:
     // Each cell keeps the reward drawn for it, so the reward is the chosen cell's own: no list of drawn rewards and
-    // their texts has to match it back from the cell's label (DummyArray, RewardsTitleArray, AssignReward).
+    // their texts has to match it back from the cell's label (DummyArray, RewardsTitleArray, AssignReward). A mend: the
+    // first drawn amount that a label contains can be another cell's ("2,500" is in " +$12,500"), and the player was
+    // then paid an amount other than the one uncovered. The cells are the window's rows, found by name rather than by
+    // the tag "button" (engine layer), and the view is made with nothing handed to it at a class-wide slot.
     struct Cell {
         Widget widget;
         JsonModel::Rewards reward;

@@ -14,10 +14,11 @@
 
 namespace TOVRENNA_FILES::Scripts {
 
-// The template's path is the controller's, with no model beside it (ItemsListModel), a row's icon is the path that
-// GetIconPath gives, set on the row as it is (no LoadSpriteToImage), the share button is the screens' own
-// (ShareScreen, for ShowShare) and the sharing service shows what it captures (ScreenshotCaptured), and the close
-// button the views' one closer (CloseAtOnce, for CloseBtnClicked); docs/architecture.md, Screens.
+// The template's path is the controller's, with no model beside it (ItemsListModel), and the view is handed nothing at
+// a class-wide slot (_viewController): our views are made with their arguments and find their widgets by name as they
+// wake, which is the engine layer's place of the scene's set references (panel, mainPrefabContainer, canvas), and the
+// stack gives each new screen its place above the others (the canvas's sort order). A row's icon is the path that
+// GetIconPath gives, set on the row as it is: a widget shows a path by itself (LoadSpriteToImage).
 void ItemsListController::SetupControllerAndSpawnView() const
 {
     UIViewService::SpawnUIView<ItemsListView>(ViewPrefabPath, true);
@@ -25,8 +26,10 @@ void ItemsListController::SetupControllerAndSpawnView() const
 
 std::string ItemsListController::GetIconPath(std::string_view category)
 {
-    // Mended: rifles and ammunition are drawn from the weapon icons, as pistols are. With no folder of their own their
-    // rows showed no picture at all.
+    // The clothes' folder is the body's gender, not GenderString: a legal change of gender sets the papers' word apart,
+    // and the folder it names holds none of the clothes the character wears, whose pictures would all be missing (a
+    // mend). Mended too: rifles and ammunition are drawn from the weapon icons, as pistols are. With no folder of their
+    // own their rows showed no picture at all.
     constexpr std::pair<const char*, const char*> Folders[] = {
         {"Pistol", "Icons/WeaponIcons/"},
         {"Rifles", "Icons/WeaponIcons/"},
@@ -48,10 +51,24 @@ std::string ItemsListController::GetIconPath(std::string_view category)
 void ItemsListView::Awake()
 {
     BaseInitialize();
+    _mainScreenView = MainScreenView::Instance();
     InitData();
     SetupCells();
-    Find("Share").OnTap(ShareScreen);
-    Find("Close").OnTap([this] { CloseAtOnce(); });
+    // Away from the main screen the share would give its haptic tap and nothing more; a mend, so that no button stands
+    // on show that does nothing: the list offers none there.
+    if (_mainScreenView)
+        Find("Share").OnTap(ShareScreen);
+    Find("Close").OnTap([this] { CloseBtnClicked(); });
+}
+
+// The close sound is the main screen's, and is heard only over it.
+void ItemsListView::CloseBtnClicked()
+{
+    VibrationService::VibrateHaptic();
+    if (_mainScreenView)
+        MainScreenView::CloseButtonSoundPlay();
+    UIViewService::DecreaseViewSortOrderIndex();
+    Owner().Destroy();
 }
 
 void ItemsListView::InitData()

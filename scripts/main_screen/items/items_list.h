@@ -33,7 +33,10 @@ private:
     void BindCell(Widget cell, int index) const;
     static void SetupProgressBar(Widget ring, double condition);
     static void CellClicked(int index, const std::string& itemUID);
+    void CloseBtnClicked();
 
+    // The main screen, when the list opened over it; none in the character-and-inventory scene.
+    Handle<class MainScreenView> _mainScreenView;
     std::vector<CellView> _cellViews;
 };
 

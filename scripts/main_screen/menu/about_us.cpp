@@ -11,7 +11,9 @@ namespace {
 
 // Every link button is the same tap on another address of the settings file: this one handler stands for
 // TermsBtnClicked, PolicyBtnClicked, InstaBtnClicked, TwitterBtnClicked, RedditBtnClicked and ShareBtnClicked, which
-// opens Reddit too.
+// opens Reddit too. Our views find their buttons by name and bind each where they find it, once, as they wake: the
+// engine layer's place of the buttons the scene hands a view (supportBtn, termsBtn, policyBtn, instagramBtn,
+// twitterBtn, redditBtn, shareBtn, closeBtn) and of the first update's SetupView.
 Action Opening(const char* link)
 {
     return [link] {
@@ -28,6 +30,7 @@ Action Closing(engine::Object& view)
     };
 }
 
+// The support button's tap and its share step (ShowShare) in one.
 void SupportBtnClicked()
 {
     VibrationService::VibrateHaptic();
@@ -38,7 +41,9 @@ void SupportBtnClicked()
 
 } // namespace
 
-// The template's path is the controller's, with no model beside it (AboutUsModel; docs/architecture.md, Screens).
+// The template's path is the controller's, with no model beside it (AboutUsModel), and the view is handed nothing at a
+// class-wide slot (_viewController): our views are made with their arguments, and this one needs none (engine layer).
+// The close button destroys the screen's root (mainPrefabContainer), the view's own object.
 void AboutUsController::SetupControllerAndSpawnView() const
 {
     UIViewService::SpawnUIView<AboutUsView>(ViewPrefabPath, true);

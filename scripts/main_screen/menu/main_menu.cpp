@@ -261,6 +261,9 @@ void FeatureSwitchesView::Open()
     UIViewService::SpawnUIView<FeatureSwitchesView>("Prefabs/UI/UIMenuViewPrefabs/FeatureSwitchesView", false);
 }
 
+// Each row is made from its switch's entry of the table, title and all, so its switch shows the switch's getter and
+// stores through its setter without the title being matched again (SetupTogglesView, ToggleSwitched): no title can
+// fail to name a switch. The whole row flips the switch, as a settings row does (BindSwitch).
 void FeatureSwitchesView::Awake()
 {
     Find("Switches").SetRows(std::size(FeatureSwitches), [](Widget row, int index) {

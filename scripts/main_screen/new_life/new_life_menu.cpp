@@ -157,8 +157,7 @@ void NewLifeMenuView::CustomizeCharacterVisualBtnClicked()
 
 void NewLifeMenuView::CustomizeCharacterStatsBtnClicked()
 {
-    PowerModeController(CharacterService::GET_MainCharacterData())
-        .SetupControllerAndSpawnView(PowerModeScreen::NewLifeAttributes);
+    PowerModeController(CharacterService::GET_MainCharacterData()).SetupControllerAndSpawnView(true, true, false);
 }
 
 void NewLifeMenuView::RichStartButtonClicked()

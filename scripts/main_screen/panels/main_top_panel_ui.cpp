@@ -36,40 +36,6 @@ int64_t OfferedBonus()
 
 } // namespace
 
-int64_t AdBonusManager::BonusFor(int64_t bankBalance)
-{
-    if (bankBalance <= 1'000)
-        return 100;
-    return bankBalance / (bankBalance <= 10'000      ? 10
-                          : bankBalance <= 100'000   ? 30
-                          : bankBalance <= 1'000'000 ? 50
-                                                     : 95);
-}
-
-Handle<AdBonusManager> AdBonusManager::Instance()
-{
-    return engine::RunWide<Handle<AdBonusManager>>();
-}
-
-void AdBonusManager::Awake()
-{
-    engine::RunWide<Handle<AdBonusManager>>() = this;
-}
-
-// Below the age of 6 the button is hidden and the amount stays what it was.
-void AdBonusManager::SetupAdsBtn()
-{
-    const auto life = CharacterService::GET_MainCharacterData();
-    const auto panel = MainTopPanelUI::Instance();
-    if (life->Age() < MinimumAge) {
-        panel->HideWatchAdButton();
-        return;
-    }
-    panel->ShowWatchAdButton();
-    _watchAdsBonusMoneyValue = BonusFor(life->CharacterFinancesData()->BankBalance());
-    panel->SetWatchAdButtonText("+" + InLocalMoney(_watchAdsBonusMoneyValue));
-}
-
 // The dialog is made at the top of the scene: that is where the main screen's root lies, whose parent the panels'
 // dialogs are made under.
 void OfferAdvert(std::string title, std::string message, Action reward)

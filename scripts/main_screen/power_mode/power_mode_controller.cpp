@@ -14,7 +14,7 @@ namespace {
 
 void EditCharacter(const InteractionRequest& request)
 {
-    PowerModeController(request.character).SetupControllerAndSpawnView(PowerModeScreen::PowerMode);
+    PowerModeController(request.character).SetupControllerAndSpawnView(false, false, true);
 }
 
 const InteractionRows rows(InteractionMenu::Person, {{InteractionType::NPC_EditPowerMode, EditCharacter}});
@@ -23,14 +23,19 @@ const InteractionRows rows(InteractionMenu::Person, {{InteractionType::NPC_EditP
 
 PowerModeController::PowerModeController(Ref<TovrennaCharacter> characterInUse) : Model(std::move(characterInUse)) {}
 
-void PowerModeController::SetupControllerAndSpawnView(PowerModeScreen screen)
+// Our views are made with what they show, so each screen is handed the person or this controller as it is made rather
+// than reading a class-wide slot (_viewController) when it wakes (engine layer); the flags and the rows are therefore
+// ready before the editor is made.
+void PowerModeController::SetupControllerAndSpawnView(bool isEditing,
+                                                      bool isMainCharacterNewLifeCustomAttributesEditing,
+                                                      bool isPowerModeView)
 {
-    if (screen == PowerModeScreen::PowerMode) {
+    if (isPowerModeView) {
         UIViewService::SpawnUIView<PowerModeView>(PowerModeModel::ViewPrefabPowerModePath, true, Model.CharacterInUse);
         return;
     }
-    const bool isNewLife = screen == PowerModeScreen::NewLifeAttributes;
-    Model.SetIsEditing(screen != PowerModeScreen::Attributes);
+    const bool isNewLife = isMainCharacterNewLifeCustomAttributesEditing;
+    Model.SetIsEditing(isEditing);
     Model.SetIsMainCharacterNewLifeCustomAttributesEditing(isNewLife);
     // A new life's rolled stats are a record of the editor's own until they are saved, so an editor closed without
     // saving leaves the stats chosen before as they were, an obvious fault mended: putting the roll in their place at
@@ -68,11 +73,11 @@ void PowerModeController::SetValueOfAttribute(double value, const AttributeStat&
 // Each row goes to its stat's own setter (SetHealth to SetResponsibility) through CharacterStatsData::Set.
 void PowerModeController::ProcessAndSaveAttributes()
 {
-    SetValuesToCharacterStats();
     if (Model.IsMainCharacterNewLifeCustomAttributesEditing()) {
         Globals().CUSTOM_CHARACTER_STATS_DATA = stats;
         Globals().IS_CUSTOM_CHARACTER_STATS_SELECTED = true;
     }
+    SetValuesToCharacterStats();
     CharacterService::SaveMainCharacterDataToFile();
 }
 

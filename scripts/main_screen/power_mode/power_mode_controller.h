@@ -8,11 +8,6 @@ namespace TOVRENNA_FILES::Scripts {
 class CharacterStatsData;
 class TovrennaCharacter;
 
-// The person's card with its ways to rewrite them, or their stats: to read, to edit, or as chosen for the next life.
-// A decision: callers open one of these four screens, so the screen is named once here rather than by three flags
-// (isEditing, isMainCharacterNewLifeCustomAttributesEditing, isPowerModeView) whose other combinations mean nothing.
-enum class PowerModeScreen { PowerMode, Attributes, EditAttributes, NewLifeAttributes };
-
 // Which person the screen shows, and whether its sliders move and whether they choose the next life's stats.
 class PowerModeModel {
 public:
@@ -40,7 +35,11 @@ private:
 class PowerModeController {
 public:
     explicit PowerModeController(Ref<TovrennaCharacter> characterInUse);
-    void SetupControllerAndSpawnView(PowerModeScreen screen);
+    // The person's card with its ways to rewrite them (isPowerModeView), or their stats: to read, to edit, or as chosen
+    // for the next life. Callers use (false, false, true), (true, false, false), (false, false, false) and
+    // (true, true, false).
+    void SetupControllerAndSpawnView(bool isEditing, bool isMainCharacterNewLifeCustomAttributesEditing,
+                                     bool isPowerModeView);
 
     // The rows are a draft of the stats.
     std::vector<AttributeStat>& GetListViewContent() { return attributeStats; }

@@ -43,6 +43,9 @@ void StatState(Widget cell, const AttributeStat& stat)
 
 } // namespace
 
+// The screen finds its texts and portrait by name as it wakes, and fills them at once (SetupView), which is the engine
+// layer's place of the scene's set references (canvas, mainPrefabContainer, _themeTxt, _titleTxt, the five value
+// texts, avatarImg) and of the first update. Its refill on PowerModeView_OnUpdateUI ends with the screen.
 void PowerModeView::Awake()
 {
     BaseInitialize();
@@ -63,6 +66,9 @@ void PowerModeView::SaveAttributesStatsBtnClicked()
     CloseBtnClicked(Owner());
 }
 
+// "Power Mode" and "Edit life of" are the template's caption and title, which nothing changes. A person with no
+// portrait file yet shows a stand-in face while the portrait queue makes one: our portraits are drawn on later frames
+// in place of the avatar rig's baked picture, so a missing file is one not made yet (engine layer).
 void PowerModeView::SetupView()
 {
     ShowPortrait(person, Find("Portrait"));
@@ -80,15 +86,20 @@ void PowerModeView::ChangeNameBtnClicked()
 
 void PowerModeView::ChangeStatsBtnClicked()
 {
-    PowerModeController(person).SetupControllerAndSpawnView(PowerModeScreen::EditAttributes);
+    PowerModeController(person).SetupControllerAndSpawnView(true, false, false);
 }
 
 void PowerModeView::ChangeLookBtnClicked()
 {
     CharacterVisualCustomizerView::HandOver(person, CharacterVisualCustomizerType::Full);
+    // Our interactions service is class-wide, so there is no scene object tagged "InteractionServiceObj" to find.
     InteractionsService::LoadSceneWithLoader(SharedConstants::SceneNames::ViewCharacterVisualCustomizerScene);
 }
 
+// The stack puts every new screen above those opened before it, so the editor keeps no fixed sort order of its own
+// (1010) to be over the screen that opened it (engine layer). Its rows are the list's own, bound by name as they come
+// into sight (InitData and SetupCells; _cellTemplate, _cell, _buttonsHolder, _subtitleTxt), and a row's slider tells
+// its row and cell rather than the stat's number and the cell's index.
 void AttributesEditView::Awake()
 {
     const PowerModeModel& model = controller.Model;

@@ -85,8 +85,12 @@ std::vector<ProfileLine> ProfileController::LinesOf(const MainCharacter& life)
     return lines;
 }
 
-// The template's path is the controller's, with no model beside it (ProfileModel; docs/architecture.md, Screens), and
-// the sharing service shows what the share button captures (ScreenshotCaptured).
+// The template's path is the controller's, with no model beside it (ProfileModel), and the view is handed nothing at a
+// class-wide slot (_viewController, SetViewController): our views are made with their arguments, and find their
+// widgets by name as they wake, which is the engine layer's place of the scene's set references (fullNameTxt, the
+// sixteen value lines, babyAvatarImg, mainPrefabContainerObj) and of the first update's SetupView. The lines are the
+// template's rows, each with its label. The sharing service shows what the share button captures (ScreenshotCaptured),
+// and the card opens only over the main screen, so its share and close sound have one always (_mainScreenView).
 void ProfileView::Awake()
 {
     const auto life = CharacterService::GET_MainCharacterData();
@@ -113,8 +117,7 @@ void ProfileView::Awake()
 // The player's own attributes, to be read and not changed.
 void ProfileView::ShowAttributesBtnClicked() const
 {
-    PowerModeController(CharacterService::GET_MainCharacterData())
-        .SetupControllerAndSpawnView(PowerModeScreen::Attributes);
+    PowerModeController(CharacterService::GET_MainCharacterData()).SetupControllerAndSpawnView(false, false, false);
 }
 
 } // namespace TOVRENNA_FILES::Scripts

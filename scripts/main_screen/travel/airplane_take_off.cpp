@@ -17,6 +17,8 @@ struct PlaneFlight {
 
 } // namespace
 
+// The class-wide flag is run-wide state that a test's restart of the game clears, as all such state is here (engine
+// layer).
 bool& AirplaneTakeOff::_isPlaneFlying()
 {
     return engine::RunWide<PlaneFlight>().isFlying;
@@ -40,9 +42,9 @@ Routine AirplaneTakeOff::MovePlane()
         Owner().SetPosition(start + std::clamp(elapsed / FlightSeconds, 0.f, 1.f) * climb);
         co_await engine::NextFrame();
     }
+    Owner().SetActive(false);
     Owner().SetLocalPosition({-3.21f, 0.37f, 2.21f});
     _isPlaneFlying() = false;
-    Owner().SetActive(false);
 }
 
 } // namespace TOVRENNA_FILES::Scripts

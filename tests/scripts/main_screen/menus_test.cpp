@@ -22,6 +22,7 @@
 #include "scripts/main_screen/game_manager.h"
 #include "scripts/main_screen/items/items_list.h"
 #include "scripts/main_screen/main_scene_transition_manager.h"
+#include "scripts/main_screen/main_screen_view.h"
 #include "scripts/main_screen/menu/about_us.h"
 #include "scripts/main_screen/menu/lives_in_progress.h"
 #include "scripts/main_screen/menu/main_menu.h"
@@ -154,12 +155,12 @@ TEST(Menus, OnlySavingChangesTheStatsChosenForTheNextLife)
 {
     const auto life = GivenLife(20);
     PowerModeController editor(life);
-    editor.SetupControllerAndSpawnView(PowerModeScreen::NewLifeAttributes);
+    editor.SetupControllerAndSpawnView(true, true, false);
     editor.GetListViewContent().at(0).Value = 42.5;
     editor.GetListViewContent().at(1).Value = 43.5;
     editor.ProcessAndSaveAttributes();
 
-    PowerModeController(life).SetupControllerAndSpawnView(PowerModeScreen::NewLifeAttributes);
+    PowerModeController(life).SetupControllerAndSpawnView(true, true, false);
     ASSERT_TRUE(test::Tap("Close"));
     EXPECT_EQ(Globals().CUSTOM_CHARACTER_STATS_DATA->Health(), 42);
     EXPECT_EQ(Globals().CUSTOM_CHARACTER_STATS_DATA->Happiness(), 44);
@@ -189,7 +190,7 @@ TEST(Menus, TheEditorsStatsAreTheRecordsStatsOfTheSameName)
 
     const auto life = GivenLife(30);
     PowerModeController editor(life);
-    editor.SetupControllerAndSpawnView(PowerModeScreen::EditAttributes);
+    editor.SetupControllerAndSpawnView(true, false, false);
     ASSERT_TRUE(test::Tap("Close"));
     const auto unknown = static_cast<CharPersonalityInternalStatsType>(19);
     editor.GetListViewContent().push_back({"Unknown", "", "", 7, unknown, {}});
@@ -203,7 +204,7 @@ TEST(Menus, TheEditorsStatsAreTheRecordsStatsOfTheSameName)
 TEST(Menus, TheEditorsSliderResetAndSaveAreLogged)
 {
     const auto life = GivenLife(20);
-    PowerModeController(life).SetupControllerAndSpawnView(PowerModeScreen::EditAttributes);
+    PowerModeController(life).SetupControllerAndSpawnView(true, false, false);
     test::StepFrames(2);
     std::vector<std::string> lines;
     engine::SetLogSink([&](std::string_view line) { lines.emplace_back(line); });
@@ -220,7 +221,7 @@ TEST(Menus, TheEditorsSliderResetAndSaveAreLogged)
 TEST(Menus, PowerModesWantsAndSaveButtonsOnlyLog)
 {
     const auto life = GivenLife(20);
-    PowerModeController(life).SetupControllerAndSpawnView(PowerModeScreen::PowerMode);
+    PowerModeController(life).SetupControllerAndSpawnView(false, false, true);
     test::StepSeconds(0.5f);
     auto* screen = engine::World::Find<PowerModeView>();
     ASSERT_TRUE(screen);
@@ -242,7 +243,7 @@ TEST(Menus, PowerModesWantsAndSaveButtonsOnlyLog)
 TEST(Menus, TheLookEditorOpensAfterItsOpenersWait)
 {
     const auto life = GivenLife(20);
-    PowerModeController(life).SetupControllerAndSpawnView(PowerModeScreen::PowerMode);
+    PowerModeController(life).SetupControllerAndSpawnView(false, false, true);
     test::StepSeconds(0.5f);
     ASSERT_TRUE(test::Tap("ChangeLook"));
     test::StepSeconds(0.8f);
@@ -260,7 +261,7 @@ TEST(Menus, TheLookEditorOpensAfterItsOpenersWait)
 TEST(Menus, TheNextLifesStatsAreHeadedByTheLifeInProgress)
 {
     const auto life = GivenLife(20);
-    PowerModeController(life).SetupControllerAndSpawnView(PowerModeScreen::NewLifeAttributes);
+    PowerModeController(life).SetupControllerAndSpawnView(true, true, false);
     test::StepFrames(2);
     EXPECT_TRUE(test::Shows(life->FullName()));
     ASSERT_TRUE(test::Tap("Close"));
@@ -430,6 +431,26 @@ TEST(Menus, ItemsGetTheirPicturesAndAnIdentity)
     engine::SetLogSink([](std::string_view) {});
     const size_t rifleIndex = life->CharacterInventoryData()->InventoryItemsData().size() - 1;
     EXPECT_THAT(lines, testing::Contains(fmt::format("Index clicked: {}", rifleIndex)));
+}
+
+// The clothes' folders follow the body's gender, whose clothes they hold, even once a legal change has set the gender
+// on the papers apart: the pictures are still found. Away from the main screen, as in the character-and-inventory
+// scene, the list offers no share.
+TEST(Menus, TheItemsListFindsTheClothesAfterALegalChangeAndSharesOnlyOverTheMainScreen)
+{
+    const auto life = GivenLife(20, GenderType::Female);
+    life->CharacterPersonalData()->SetGenderString("Male");
+    EXPECT_EQ(ItemsListController::GetIconPath("Tops"), "Icons/CharacterVisualIcons/Female/Shirts/");
+
+    if (MainScreenView::Instance()) {
+        MainScreenView::Instance()->Owner().Destroy();
+        test::StepFrames();
+    }
+    ItemsListController().SetupControllerAndSpawnView();
+    test::StepSeconds(1);
+    ASSERT_TRUE(engine::World::Find<ItemsListView>());
+    EXPECT_FALSE(engine::Inspector::FindByName("Share"));
+    EXPECT_TRUE(engine::Inspector::FindByName("Close"));
 }
 
 // The list shows the items as they were when it opened: a row bound again later, as a row scrolled back into sight
@@ -610,7 +631,7 @@ TEST(NewLifeMenu, ComesBackAsLeftAndTicksOnlyTheLookAndTheRichStart)
     EXPECT_TRUE(menu->Find("CustomLook").GetFlag("selected"));
 
     PowerModeController editor(life);
-    editor.SetupControllerAndSpawnView(PowerModeScreen::NewLifeAttributes);
+    editor.SetupControllerAndSpawnView(true, true, false);
     editor.ProcessAndSaveAttributes();
     ASSERT_TRUE(Globals().IS_CUSTOM_CHARACTER_STATS_SELECTED);
     EXPECT_FALSE(menu->Find("CustomStats").GetFlag("selected"));

@@ -37,6 +37,7 @@ Screen {
                 Label { objectName: "Percent"; Layout.fillWidth: false; size: Theme.large; bold: true; wrapMode: Text.NoWrap }
             }
             Label { objectName: "Description"; size: Theme.small; muted: true }
+            // Read only, the slider takes no input and shows no handle: what is left of it is its track, the kit's bar.
             Slider { id: slider; objectName: cell.stat + "Slider"; visible: editor.editing; to: 100; step: 1 }
             Bar { visible: !editor.editing; Layout.topMargin: 4; value: slider.value / 100 }
         }
