@@ -102,6 +102,8 @@ void TourOverlay::ShowStep(size_t step)
     stepsShown = step + 1;
 }
 
+// It listens from the moment it wakes, not from its first update: the main screen that adds it raises the tutorial's
+// event in its own start, before this component is first updated, and the tour would never be heard of (a mend).
 void MainTutorialManager::Awake()
 {
     MainScreenView::OnMainTutorialShown.Subscribe(*this, [this] { ShowIntroIfNeeded(); });

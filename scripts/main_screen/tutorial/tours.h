@@ -51,6 +51,8 @@ private:
 // Walks a new player through the main screen. A tour that is cut short by quitting runs again.
 class MainTutorialManager : public UIView {
 public:
+    // The very first life's birth popup waits for it, a mend: opened while the tour runs, the popup hid the parts of
+    // the main screen that the tour points at.
     static inline Event<> OnTutorialEnded;
 
 private:
