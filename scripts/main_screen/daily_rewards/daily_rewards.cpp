@@ -104,6 +104,9 @@ void DailyRewardsView::Awake()
             widget.Set("amount", " +" + CharacterService::GET_MainCharacterData()->Currency() + reward.Description)
                 .Set("picture", reward.ImageName);
     });
+    // The Claim button is grey until a cell is chosen and then gold, and the chosen cell's light turns green: the
+    // theme's muted, gold and good colours stand for the fixed greys, yellow and green (engine layer: every colour of a
+    // screen comes from the player's theme).
     Find("Claim").SetEnabled(false).OnTap([this] { ClaimBtnClicked(); });
     Find("Close").OnTap([this] { CloseBtnClicked(); });
     StartRoutine(CellHideUnhide());
