@@ -49,7 +49,7 @@ void LoadLife(const Ref<MainCharacter>& life)
 } // namespace
 
 // The template's path is the controller's, with no model beside it (LivesInProgressModel; docs/architecture.md,
-// Screens). The sharing service shows what its share button captures (ScreenshotCaptured).
+// Screens).
 void LivesInProgressController::SetupControllerAndSpawnView() const
 {
     UIViewService::SpawnUIView<LivesInProgressView>(ViewPrefabPath, true);
@@ -108,7 +108,11 @@ void LivesInProgressView::Awake()
 {
     lives = LivesInProgressController::FetchWithCurrentLife();
     SaveAndSetupCells();
-    Find("Share").OnTap(ShareScreen);
+    // The picture is shared and shown nowhere: the capture's callback here does nothing (ScreenshotCaptured).
+    Find("Share").OnTap([] {
+        VibrationService::VibrateHaptic();
+        SharingService::SharePicture(ScreenshotManager::Receiver{});
+    });
     Find("Close").OnTap([this] { CloseBtnClicked(); });
 }
 

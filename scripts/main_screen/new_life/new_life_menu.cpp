@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/text.h"
+#include "engine/scene/world.h"
 #include "engine/ui/rich_text.h"
 #include "scripts/character/avatar/editor/character_visual_customizer_view.h"
 #include "scripts/character/character_service.h"
@@ -12,9 +13,11 @@
 #include "scripts/foundation/globals.h"
 #include "scripts/foundation/probability_and_randomizer_service.h"
 #include "scripts/foundation/records/country_code_type.h"
+#include "scripts/foundation/sharing_service.h"
 #include "scripts/foundation/vibration_service.h"
 #include "scripts/main_screen/main_screen_view.h"
 #include "scripts/main_screen/menu/lives_in_progress.h"
+#include "scripts/main_screen/new_life/create_new_life_view.h"
 #include "scripts/main_screen/power_mode/power_mode_controller.h"
 #include "scripts/popups/choice/choose_scroll_popup.h"
 #include "scripts/popups/model/popups.h"
@@ -45,7 +48,13 @@ void NewLifeMenuView::Awake()
     wire("RichStart", [this] { RichStartButtonClicked(); });
     wire("StartLife", [this] { StartNewLifeBtnClicked(); });
     wire("Close", [this] { Owner().Destroy(); });
-    Find("Share").OnTap(ShareScreen);
+    // A picture is taken and shared where there is a screen to show it, the main screen's or the new-life scene's, and
+    // nowhere else.
+    Find("Share").OnTap([] {
+        VibrationService::VibrateHaptic();
+        if (MainScreenView::Instance() || engine::World::Find<CreateNewLifeView>())
+            SharingService::SharePicture();
+    });
 
     if (model.IsComingFromCustomCharacterVisual)
         RestoreForm();

@@ -17,6 +17,7 @@
 #include "scripts/foundation/probability_and_randomizer_service.h"
 #include "scripts/foundation/scenes/scene_transition.h"
 #include "scripts/foundation/settings_data_service.h"
+#include "scripts/foundation/sharing_service.h"
 #include "scripts/foundation/tovrenna_events_dispatcher.h"
 #include "scripts/main_screen/daily_rewards/daily_rewards.h"
 #include "scripts/main_screen/game_manager.h"
@@ -40,6 +41,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <algorithm>
+#include <filesystem>
 #include <gmock/gmock.h>
 #include <set>
 
@@ -236,6 +238,41 @@ TEST(Menus, PowerModesWantsAndSaveButtonsOnlyLog)
     ASSERT_TRUE(test::Tap("SaveAttributesStats"));
     test::StepFrames();
     EXPECT_FALSE(engine::World::Find<PowerModeView>());
+}
+
+// The saved lives share a picture of themselves and show it nowhere: the main screen's picture stays as it was.
+TEST(Menus, TheSavedLivesShareAPictureThatNothingShows)
+{
+    GivenLife(20);
+    const Widget mainPicture = MainScreenView::Instance()->Find("SharePicture");
+    ASSERT_EQ(mainPicture.GetText("icon"), "");
+    ShowLivesInProgress();
+    test::StepFrames(2);
+    ASSERT_TRUE(test::Tap("Share"));
+    test::StepFrames(3);
+    EXPECT_TRUE(std::filesystem::exists(ScreenshotManager::GetFullPath()));
+    EXPECT_EQ(mainPicture.GetText("icon"), "");
+}
+
+// The new-life form shares a picture where a screen can show it, and where there is neither the main screen nor the
+// new-life scene it takes none.
+TEST(NewLifeMenu, SharesOnlyWhereAScreenCanShowThePicture)
+{
+    GivenLife(20);
+    std::filesystem::remove(ScreenshotManager::GetFullPath());
+    NewLifeMenuController().SetupControllerAndSpawnView();
+    test::StepFrames(2);
+    ASSERT_TRUE(test::Tap("Share"));
+    test::StepFrames(3);
+    EXPECT_TRUE(std::filesystem::exists(ScreenshotManager::GetFullPath()));
+
+    std::filesystem::remove(ScreenshotManager::GetFullPath());
+    MainScreenView::Instance()->Owner().Destroy();
+    test::StepFrames(2);
+    ASSERT_FALSE(MainScreenView::Instance());
+    ASSERT_TRUE(test::Tap("Share"));
+    test::StepFrames(3);
+    EXPECT_FALSE(std::filesystem::exists(ScreenshotManager::GetFullPath()));
 }
 
 // Power Mode goes to the look editor through the loader's second; a salon sends the player in as long as the cover
