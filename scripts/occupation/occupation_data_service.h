@@ -71,9 +71,10 @@ public:
 
     // A promotion is prepared in Globals().TRANSIT_JOB_PROMOTION_DATA, which is left empty when there is none to be
     // had, and applied from there. Above a career's top rung come Vice President and CEO, built on the position given;
-    // the occupation is the one promoted, which the step itself does not need to read.
+    // the occupation is the one promoted, or none when the caller has none to name, which the step itself does not need
+    // to read.
     static void PrepareJobForPromotion(const Person& character);
-    static void PromoteToCEOorVP(const CurrentOccupationData& occupation, Ref<JobPosition> position,
+    static void PromoteToCEOorVP(const CurrentOccupationData* occupation, Ref<JobPosition> position,
                                  EmployeeTypeCEOorVP kind);
     static void PromoteJobCharacter(const Person& character);
     static bool IsExecutiveTitle(std::string_view title);

@@ -62,12 +62,12 @@ void OccupationDataService::PrepareJobForPromotion(const Person& character)
         if ((*next)->Title() != held)
             offerHere((*next)->Title(), (*next)->Salary());
     } else if (!occupation.HasPromotedAsVicePresident())
-        PromoteToCEOorVP(occupation, *rung, EmployeeTypeCEOorVP::VP);
+        PromoteToCEOorVP(&occupation, *rung, EmployeeTypeCEOorVP::VP);
     else if (!occupation.HasPromotedAsCeo())
-        PromoteToCEOorVP(occupation, *rung, EmployeeTypeCEOorVP::CEO);
+        PromoteToCEOorVP(&occupation, *rung, EmployeeTypeCEOorVP::CEO);
 }
 
-void OccupationDataService::PromoteToCEOorVP(const CurrentOccupationData&, Ref<JobPosition> position,
+void OccupationDataService::PromoteToCEOorVP(const CurrentOccupationData*, Ref<JobPosition> position,
                                              EmployeeTypeCEOorVP kind)
 {
     if (kind == EmployeeTypeCEOorVP::VP) {

@@ -146,8 +146,7 @@ void JobPopupDataService::EnqueuePopupData_JobPromotion(bool boostToTopOfTheChai
     if (!Globals().TRANSIT_JOB_PROMOTION_DATA)
         return;
     if (boostToTopOfTheChain)
-        OccupationDataService::PromoteToCEOorVP(*Player()->CharacterOccupationData(),
-                                                Globals().TRANSIT_JOB_PROMOTION_DATA,
+        OccupationDataService::PromoteToCEOorVP(nullptr, Globals().TRANSIT_JOB_PROMOTION_DATA,
                                                 OccupationDataService::EmployeeTypeCEOorVP::CEO);
 
     const JobPosition& position = *Globals().TRANSIT_JOB_PROMOTION_DATA;

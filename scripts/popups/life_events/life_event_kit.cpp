@@ -95,12 +95,13 @@ std::string LifeEventKit::About(const Person& person, std::string_view pattern)
     const std::string he = PronounService::GetPronoun_HeOrShe(gender);
     const std::string his = PronounService::GetPronoun_HisOrHer(gender);
     const std::string relation = TovrennaUtilities::GetShowCorrectRelationshipTypeString(person->RelationType());
-    return fmt::format(
-        fmt::runtime(pattern), fmt::arg("name", person->FirstName()), fmt::arg("fullName", person->FullName()),
-        fmt::arg("relation", engine::ToLower(relation)), fmt::arg("noun", NounFor(*person)),
-        fmt::arg("boy", PronounService::GetPronoun_BoyOrGirl(gender)), fmt::arg("he", he),
-        fmt::arg("He", engine::Capitalize(he)), fmt::arg("him", PronounService::GetPronoun_HimOrHer(gender)),
-        fmt::arg("his", his), fmt::arg("His", engine::Capitalize(his)));
+    return fmt::format(fmt::runtime(pattern), fmt::arg("name", person->FirstName()),
+                       fmt::arg("fullName", person->FullName()), fmt::arg("relation", engine::ToLower(relation)),
+                       fmt::arg("noun", NounFor(*person)),
+                       fmt::arg("boy", PronounService::GetPronoun_BoyOrGirl(gender)), fmt::arg("he", he),
+                       fmt::arg("He", TovrennaUtilities::CapitalizeFirstLetter(he)),
+                       fmt::arg("him", PronounService::GetPronoun_HimOrHer(gender)), fmt::arg("his", his),
+                       fmt::arg("His", TovrennaUtilities::CapitalizeFirstLetter(his)));
 }
 
 bool LifeEventKit::HasClass()
