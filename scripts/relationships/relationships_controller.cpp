@@ -94,6 +94,7 @@ RelationshipsController::RelationshipsController(RelationshipsViewType viewType)
 
 void RelationshipsController::SetupControllerAndSpawnView() const
 {
+    RelationshipsView::SetViewController(*this);
     UIViewService::SpawnUIView<RelationshipsView>(Model.ViewPrefabPath, true, *this);
 }
 
@@ -120,7 +121,11 @@ const char* RelationshipsController::Title() const
 
 std::vector<Ref<PetCharacter>> RelationshipsController::Pets()
 {
-    const Ref<PetData> record = CharacterService::GET_MainCharacterData()->CharacterPetData();
+    return Pets(CharacterService::GET_MainCharacterData()->CharacterPetData());
+}
+
+std::vector<Ref<PetCharacter>> RelationshipsController::Pets(const Ref<PetData>& record)
+{
     if (!record)
         return {};
     auto pets = record->PetCharacters();

@@ -11,25 +11,29 @@
 #include "scripts/foundation/dialog/confirm_dialog_ui.h"
 #include "scripts/foundation/pronoun_service.h"
 #include "scripts/foundation/shared_constants.h"
+#include "scripts/foundation/sharing_service.h"
 #include "scripts/foundation/sound_service.h"
 #include "scripts/foundation/tovrenna_utilities.h"
 #include "scripts/foundation/vibration_service.h"
 #include "scripts/main_screen/game_manager.h"
+#include "scripts/main_screen/main_screen_view.h"
 #include "scripts/popups/main_popup/header_panel.h"
 #include "scripts/popups/main_popup/main_popup_controller.h"
-#include "scripts/popups/panels/share_button.h"
 
 namespace TOVRENNA_FILES::Scripts {
 
 namespace {
 
-// What a cell says of a person or a pet. A cell is the kit's list row, whose name, kind, age, note and bar say what
-// the separate labels, icons and images of a hand-made cell would.
+// What a cell says of a person or a pet. A cell is the kit's list row, whose name, kind, age, caption, note and bar say
+// what the separate labels, icons and images of a hand-made cell would.
 struct Cell {
     std::string heading;
     std::string name;
     std::string kind;
     int age;
+    // "Age: " before a living pet's age.
+    std::string ageCaption;
+    std::string caption;
     std::string note;
     bool isAlive;
     double closeness;
@@ -53,8 +57,10 @@ Widget Fill(Widget item, const Cell& cell)
 {
     item.Find("Heading").SetText(cell.heading).SetVisible(!cell.heading.empty());
     const Widget row = item.Find("Cell");
-    const std::string age = (cell.isAlive ? "" : "Died at age: ") + TovrennaUtilities::GetAgeString(cell.age);
+    const std::string age =
+        (cell.isAlive ? cell.ageCaption : "Died at age: ") + TovrennaUtilities::GetAgeString(cell.age);
     row.SetText(cell.name).Set("subtitle", cell.kind + " · " + age).Set("muted", !cell.isAlive);
+    row.Find("Caption").SetText(cell.caption).SetVisible(!cell.caption.empty());
     row.Find("Note").SetText(cell.note).SetVisible(!cell.note.empty());
     const Widget bar = row.Find("Closeness").SetVisible(cell.isAlive).SetValue(cell.closeness / 100);
     if (const auto color = ColorOfCloseness(cell.closeness))
@@ -97,6 +103,7 @@ void SetupCells(Widget list, const std::vector<RelationshipsController::Entry>& 
                         .name = PronounService::AssignTitleSuffixToName(person) + person->FullName(),
                         .kind = TovrennaUtilities::GetShowCorrectRelationshipTypeString(person->RelationType()),
                         .age = person->Age(),
+                        .caption = person->IsAlive() ? "" : "Death reason:",
                         .note = OccupationLine(*person),
                         .isAlive = person->IsAlive(),
                         .closeness = person->CharacterRelationshipsData()->RelationshipWithMainCharacterStat(),
@@ -130,7 +137,9 @@ void SetupCellsPets(Widget list, const std::vector<Ref<PetCharacter>>& pets)
                                        .name = pet->Name(),
                                        .kind = pet->Breed(),
                                        .age = pet->Age(),
-                                       .note = pet->IsAlive() ? "Type: " + type : "Death reason: Old Age",
+                                       .ageCaption = pet->IsAlive() ? "Age: " : "",
+                                       .caption = pet->IsAlive() ? "Type:" : "",
+                                       .note = pet->IsAlive() ? type : "Death reason: Old Age",
                                        .isAlive = pet->IsAlive(),
                                        .closeness = pet->RelationshipWithMainCharacterStat(),
                                        .open = [pet] { CellClickedPet(pet); }});
@@ -149,11 +158,14 @@ void OpenPetShops()
 void RelationshipsView::Awake()
 {
     BaseInitialize();
+    _gameManager = GameManager::Instance();
+    _mainScreenView = MainScreenView::Instance();
+    _petData = CharacterService::GET_MainCharacterData()->CharacterPetData();
     // The Return button knows the list and its kind by the ending of its name.
     Owner().SetName(fmt::format("{}_{}", Owner().Name(), engine::NameOf(controller.Model.ViewType)));
     Root().Set("title", controller.Title());
     Find("Close").OnTap([this] { CloseBtnClicked(); });
-    SetupShareButton(Find("Share"));
+    Find("Share").OnTap([this] { ShowShare(); });
 
     Find("Tabs").SetVisible(controller.Model.ViewType == RelationshipsViewType::Relationships);
     Find("PeopleTab").OnTap([this] { PeopleSortClicked(); });
@@ -191,7 +203,7 @@ void RelationshipsView::PeopleSortClicked() const
 void RelationshipsView::PetSortClicked()
 {
     VibrationService::VibrateHaptic();
-    if (const auto pets = controller.Pets(); !pets.empty()) {
+    if (const auto pets = RelationshipsController::Pets(_petData); !pets.empty()) {
         // Built once a screen: the list is what the pets were when it was first shown.
         if (!std::exchange(isPetListSorted, true))
             SetupCellsPets(Find("Pets"), pets);
@@ -205,13 +217,33 @@ void RelationshipsView::PetSortClicked()
     }
 }
 
+// The picture goes to the main screen's holder, so the share waits for a main screen behind the list.
+void RelationshipsView::ShowShare() const
+{
+    VibrationService::VibrateHaptic();
+    if (_mainScreenView)
+        SharingService::SharePicture();
+}
+
+// The close sound is the main screen's, and the Return history the game manager's: each only where it is.
 void RelationshipsView::CloseBtnClicked()
 {
     VibrationService::VibrateHaptic();
-    SoundService::PlaySound(Sounds::Close);
-    GameManager::ClearUIViewsToShowFromReturnBtn();
+    if (_mainScreenView)
+        MainScreenView::CloseButtonSoundPlay();
+    if (_gameManager)
+        GameManager::ClearUIViewsToShowFromReturnBtn();
     UIViewService::DecreaseViewSortOrderIndex();
-    // Every view's own delayed close (CloseAndDestroyWithDelay).
+    CloseAndDestroyViewWithDelay();
+}
+
+void RelationshipsView::CloseAndDestroy()
+{
+    Owner().Destroy();
+}
+
+void RelationshipsView::CloseAndDestroyWithDelay()
+{
     CloseAndDestroyViewWithDelay();
 }
 

@@ -5,7 +5,10 @@
 
 namespace TOVRENNA_FILES::Scripts {
 
+class GameManager;
+class MainScreenView;
 class PetCharacter;
+class PetData;
 
 // Everyone in the player's life and their pets, or the people of one place.
 NAMED_ENUM(RelationshipsViewType, Relationships, Coworkers, Management, Classmates, Teachers, Professors, Cellmates,
@@ -38,8 +41,9 @@ public:
     std::vector<Entry> People() const;
     const char* Title() const;
 
-    // The living come first.
+    // The living come first, each group in the record's order.
     static std::vector<Ref<PetCharacter>> Pets();
+    static std::vector<Ref<PetCharacter>> Pets(const Ref<PetData>& record);
 
     RelationshipsModel Model;
 };
@@ -48,6 +52,12 @@ public:
 class RelationshipsView : public BaseView {
 public:
     explicit RelationshipsView(RelationshipsController controller) : controller(std::move(controller)) {}
+    // The slot is let go with the screen, so that it holds no records of a life that has ended.
+    ~RelationshipsView() override { _viewController.reset(); }
+
+    // The controller of the screen being opened. The screen is made with that controller and keeps its own copy:
+    // read from the slot at each use, the first of two lists open at once would act on the second one's people.
+    static void SetViewController(const RelationshipsController& viewController) { _viewController = viewController; }
 
 private:
     void Awake() override;
@@ -55,9 +65,19 @@ private:
     void SetupTopSwitch(bool showsPeople) const;
     void PeopleSortClicked() const;
     void PetSortClicked();
+    void ShowShare() const;
     void CloseBtnClicked();
+    void CloseAndDestroy();
+    void CloseAndDestroyWithDelay();
+
+    static inline std::optional<RelationshipsController> _viewController;
 
     RelationshipsController controller;
+    // Taken as the screen is made; either may be missing.
+    Handle<MainScreenView> _mainScreenView;
+    Handle<GameManager> _gameManager;
+    // The main character's pets, as the screen found them.
+    Ref<PetData> _petData;
     bool isPetListSorted = false;
 };
 

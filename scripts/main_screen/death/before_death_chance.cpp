@@ -60,13 +60,12 @@ void BeforeDeathChanceController::CheckAndSetIfGeneratedValueHigherThanNeeded()
     Model.IsSuccess = Model.GeneratedVal >= Model.NeededVal;
 }
 
-// The odds shown are drawn over the band of the value needed, not from its whole numbers: a whole-number draw would
-// show "100%" one time in eleven, where a draw over the band all but never does. Past the last band nothing is drawn.
+// The odds shown are a whole number of the band of the value needed, both ends included; past the last band nothing is
+// drawn.
 void BeforeDeathChanceController::GenerateSurvivalChanceValue()
 {
     const auto band = std::ranges::lower_bound(ChanceBands, Model.NeededVal, {}, &ChanceBand::neededUpTo);
-    Model.SurvivalChance =
-        band == std::end(ChanceBands) ? 0 : band->lowest + SharedRandom().NextDouble() * (band->highest - band->lowest);
+    Model.SurvivalChance = band == std::end(ChanceBands) ? 0 : SharedRandom().Next(band->lowest, band->highest + 1);
 }
 
 void BeforeDeathChanceController::ProcessSavedLife() const

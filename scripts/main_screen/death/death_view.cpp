@@ -49,10 +49,9 @@ void ContinueLifeOfMyChildBtnClicked()
         ContinueLifeAsCharacterListController().SetupControllerAndSpawnView();
 }
 
-// Undoing the death is travelling back a year, with nothing of its own to add but the tap's haptic.
+// Undoing the death is travelling back a year; the tap's haptic is the one that every button gives.
 void UndoDeathWithTimeTravelBtnClicked()
 {
-    VibrationService::VibrateHaptic();
     TravelBackInTimeController::TimeTravelBackOneYear();
 }
 

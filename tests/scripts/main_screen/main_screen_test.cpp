@@ -1606,21 +1606,22 @@ TEST(DeathScreen, ContinuingAsAChildStandsBackWithoutAnHeir)
     }
 }
 
+// The odds shown are a whole number of the band of the number needed, both ends included.
 TEST(SurvivalChance, TheShownOddsFollowTheNumberNeeded)
 {
     PlayerAged(80);
-    int shownWhole = 0;
-    for (int throws = 0; throws < 300; ++throws) {
+    bool showsAHundred = false;
+    for (int throws = 0; throws < 600; ++throws) {
         BeforeDeathChanceController chance;
         chance.Initialize("A fall");
         const auto& model = chance.Model;
         EXPECT_TRUE(model.NeededVal > 2 || model.SurvivalChance >= 90);
         EXPECT_TRUE(model.NeededVal < 17 || model.SurvivalChance <= 10);
         EXPECT_TRUE(model.NeededVal != 10 || (model.SurvivalChance >= 30 && model.SurvivalChance <= 50));
-        shownWhole += model.SurvivalChance == std::floor(model.SurvivalChance);
+        EXPECT_EQ(model.SurvivalChance, std::floor(model.SurvivalChance)) << model.SurvivalChance;
+        showsAHundred |= model.SurvivalChance == 100;
     }
-    // The odds are drawn over the band, not from its whole numbers.
-    EXPECT_LT(shownWhole, 5);
+    EXPECT_TRUE(showsAHundred);
 }
 
 // Saving shows the roll in four steps of two seconds and closes; a roll that fails, or giving up, ends the life.

@@ -136,5 +136,44 @@ TEST(PeopleList, ALivingPetsRowIsYellow)
     test::Shot("relationships_pets");
 }
 
+// A dead person's cell is captioned "Death reason:" over its line, a colleague's title as much as a relative's cause; a
+// living pet's shows "Age:" before its age and "Type:" over its type.
+TEST(PeopleList, CaptionsTheDeadAndALivingPetsAgeAndType)
+{
+    GivenLife(30);
+    const auto addDead = [](RelationshipType kind, const char* title, const char* reason) {
+        const auto person = RelationAged(50, kind);
+        person->CharacterOccupationData()->SetOccupationTitle(title);
+        person->CharacterPersonalData()->SetDeathReason(reason);
+        person->CharacterPersonalData()->SetIsAlive(false);
+        person->CharacterRelationshipsData()->SetRelationshipSectionType(RelationshipSectionType::LateRelationships);
+    };
+    addDead(RelationshipType::Coworker, "Baker", "Old age");
+    addDead(RelationshipType::Aunt, "Tailor", "Old age");
+    const auto pets = New<PetData>();
+    pets->AddToPetCharacters(New<PetCharacter>(true, "Rex", "Lop", "", "", GenderType::Male, 3, PetType::Rabbit));
+    CharacterService::GET_MainCharacterData()->SetCharacterPetData(pets);
+
+    const auto shown = [] {
+        std::vector<std::string> texts;
+        for (const auto& text : engine::Inspector::Texts())
+            texts.push_back(text.text);
+        return texts;
+    };
+    RelationshipsController(Kind::Relationships).SetupControllerAndSpawnView();
+    test::StepSeconds(1);
+    const auto people = shown();
+    EXPECT_EQ(std::ranges::count(people, std::string("Death reason:")), 2);
+    EXPECT_THAT(people, testing::Contains("Baker"));
+    EXPECT_THAT(people, testing::Contains("Death reason: Old age"));
+
+    ASSERT_TRUE(test::Tap("PetsTab"));
+    test::StepSeconds(1);
+    const auto pet = shown();
+    EXPECT_THAT(pet, testing::Contains("Type:"));
+    EXPECT_THAT(pet, testing::Contains("Rabbit"));
+    EXPECT_THAT(pet, testing::Contains(testing::HasSubstr("Age: 3 years")));
+}
+
 } // namespace
 } // namespace TOVRENNA_FILES::Scripts

@@ -16,7 +16,11 @@ ColumnLayout {
         objectName: "Cell"
         round: true
         tint: muted ? Theme.well : entry.warm ? Theme.mix(Theme.surface, Theme.gold, Theme.dark ? 0.24 : 0.4) : Theme.surface
-        below: Label { objectName: "Note"; size: Theme.small; muted: true }
+        // The caption over the line: "Death reason:" for the dead, "Type:" for a living pet.
+        below: [
+            Label { objectName: "Caption"; size: Theme.small; bold: true; muted: true },
+            Label { objectName: "Note"; size: Theme.small; muted: true }
+        ]
 
         Ring { objectName: "Closeness"; size: 52; Layout.fillWidth: false }
     }
