@@ -18,6 +18,7 @@
 #include "scripts/popups/life_events/school_romance.h"
 #include "scripts/popups/life_events/various_popups.h"
 #include "scripts/popups/main_popup/main_popup_controller.h"
+#include "scripts/popups/main_popup/main_popup_view.h"
 #include "scripts/popups/queues_dispatcher.h"
 #include "tests/support/people.h"
 #include "tests/support/screens.h"
@@ -677,6 +678,11 @@ TEST(LifeEvents, ACareerOfferOpensAtOnce)
     UniqueProfessionPopupDataService::ShowUniqueProfessionPopupOfferMafia();
     test::StepFrames(2);
     EXPECT_TRUE(test::Shows("Family Associate"));
+    // Neither answer changes a stat, and both say so with all five values.
+    const auto* view = engine::World::Find<MainPopupView>();
+    ASSERT_TRUE(view);
+    for (const int answer : {0, 1})
+        EXPECT_THAT(view->GetMainPopupData()->Answer(answer).stats, testing::ElementsAre(0, 0, 0, 0, 0));
 
     for (const auto& [offer, shown] :
          {std::pair{&UniqueProfessionPopupDataService::ShowUniqueProfessionPopupOfferSportsperson,
