@@ -50,48 +50,53 @@ std::string IdentityOfChoice(std::string_view choice)
     return marker == std::string_view::npos ? std::string() : std::string(choice.substr(marker + Identity.size()));
 }
 
-engine::Widget MainPopupView::ChoicesPanel(int list) const
+void MainPopupView::FindChoicePanels()
 {
-    return Find(list == 0 ? "Choices1" : "Choices2");
+    oneChoicesPanelObj = Find("Choices1");
+    oneChoicesPanelTextObj = oneChoicesPanelObj.Find("Heading");
+    twoChoicesPanelObj = Find("Choices2");
+    twoChoicesPanelTextObj = twoChoicesPanelObj.Find("Heading");
+    firstHorizontalScrollViewSpawnPoint = Find("UnitsSpawn1");
+    secondHorizontalScrollViewSpawnPoint = Find("UnitsSpawn2");
 }
 
 void MainPopupView::InitAndSetScrollViewChoices(ScrollViewChoicesType type)
 {
     if (type == ScrollViewChoicesType::WarlordContract) {
         if (const auto* processor = UniqueProfessionWarlordProcessorManager::Instance())
-            std::tie(choicesCharacters, choicesEquipments) = processor->GetRequirementsForMission();
-        if (!choicesCharacters.empty()) {
+            std::tie(_choicesCharacters, _choicesEquipments) = processor->GetRequirementsForMission();
+        if (!_choicesCharacters.empty()) {
             SetOneChoicesPanelObj("Assign Personnel:");
             ToggleOneChoicesPanelObj(true);
-            SetScrollViewOneChoicesCharacters(choicesCharacters);
+            SetScrollViewOneChoicesCharacters(_choicesCharacters);
         }
-        if (!choicesEquipments.empty()) {
+        if (!_choicesEquipments.empty()) {
             ToggleTwoChoicesPanelObj(true);
-            SetScrollViewTwoChoicesEquipment(choicesEquipments);
+            SetScrollViewTwoChoicesEquipment(_choicesEquipments);
         }
         Find("Question").SetVisible(false);
         ToggleFirstHorizontalDetailsScrollViewPanelObj(true, "Deployed Units:");
-        SetFirstScrollViewHorizontalPanel(units, HorizontalScrollViewType::WarlordMissionDeployment);
+        SetFirstScrollViewHorizontalPanel(_units, HorizontalScrollViewType::WarlordMissionDeployment);
         return;
     }
 
     // A copy: the pickers and their headings end with the branch that finds them.
     std::string peopleHeading, approachesHeading = "Interactions:";
-    socialMediaManager = std::make_shared<SocialMediaManager>();
-    if (auto pickers = socialMediaManager->PickersFor(GetMainPopupData()->MainTitle())) {
-        choicesTexts[0] = std::move(pickers->people);
-        choicesTexts[1] = std::move(pickers->interactions);
+    _smm = std::make_shared<SocialMediaManager>();
+    if (auto pickers = _smm->PickersFor(GetMainPopupData()->MainTitle())) {
+        _choicesOneTexts = std::move(pickers->people);
+        _choicesTwoTexts = std::move(pickers->interactions);
         peopleHeading = pickers->peopleHeading;
         approachesHeading = pickers->interactionsHeading;
     }
     SetOneChoicesPanelObj(peopleHeading);
     ToggleOneChoicesPanelObj(true);
-    SetScrollViewOneChoicesTexts(choicesTexts[0]);
-    if (!choicesTexts[0].empty())
+    SetScrollViewOneChoicesTexts(_choicesOneTexts);
+    if (!_choicesOneTexts.empty())
         ChooseFirstCellScrollViewOneByDefault();
     SetTwoChoicesPanelObj(approachesHeading);
     ToggleTwoChoicesPanelObj(true);
-    SetScrollViewTwoChoicesTexts(choicesTexts[1]);
+    SetScrollViewTwoChoicesTexts(_choicesTwoTexts);
     ChooseFirstCellScrollViewTwoByDefault();
 }
 
@@ -99,44 +104,43 @@ void MainPopupView::InitAndSetScrollViewChoicesLaunchNuke()
 {
     SetOneChoicesPanelObj("Choose Target:");
     ToggleOneChoicesPanelObj(true);
-    warlordSystem = std::make_shared<WarlordSystem>();
+    _warlordSystem = std::make_shared<WarlordSystem>();
     // Only a company's bomb has targets.
     if (WarlordSystem::PlayersCompany())
-        choicesTexts[0] = warlordSystem->GenerateNukeTargets();
-    SetScrollViewOneChoicesTexts(choicesTexts[0]);
+        _choicesOneTexts = _warlordSystem->GenerateNukeTargets();
+    SetScrollViewOneChoicesTexts(_choicesOneTexts);
     ChooseFirstCellScrollViewOneByDefault();
 }
 
 void MainPopupView::SetOneChoicesPanelObj(std::string_view heading)
 {
-    ChoicesPanel(0).Find("Heading").SetText(heading);
+    oneChoicesPanelTextObj.SetText(heading);
 }
 
 void MainPopupView::SetTwoChoicesPanelObj(std::string_view heading)
 {
-    ChoicesPanel(1).Find("Heading").SetText(heading);
+    twoChoicesPanelTextObj.SetText(heading);
 }
 
 void MainPopupView::ToggleOneChoicesPanelObj(bool shown)
 {
-    ChoicesPanel(0).SetVisible(shown);
+    oneChoicesPanelObj.SetVisible(shown);
 }
 
 void MainPopupView::ToggleTwoChoicesPanelObj(bool shown)
 {
-    ChoicesPanel(1).SetVisible(shown);
+    twoChoicesPanelObj.SetVisible(shown);
 }
 
-// A list's cells are rows of the kit's list, which makes only the rows in sight and binds their parts by name, not by
-// child position: so a cell's tick is held as a flag in the list's own order (position i is the tick of cell i) and
-// drawn as the row's selection when the row is bound, in place of a list of the tick marks themselves.
+// A list's cells are rows of the kit's list, whose parts are bound by name, not by child position: a cell's label is
+// the row's text, its tick the row's selection, and its bar the row's "Health".
 void MainPopupView::SetTexts(int list, std::vector<std::string> texts)
 {
-    choicesTexts[list] = std::move(texts);
-    ticks[list].assign(choicesTexts[list].size(), false);
+    ChoicesTexts(list) = std::move(texts);
+    Ticks(list).assign(ChoicesTexts(list).size(), false);
     ChoicesPanel(list).Find("Cells").SetRows(
-        engine::Count(choicesTexts[list]), [this, list](engine::Widget cell, int index) {
-            cell.SetText(LabelOf(choicesTexts[list].at(index))).SetSelected(ticks[list].at(index));
+        engine::Count(ChoicesTexts(list)), [this, list](engine::Widget cell, int index) {
+            cell.SetText(LabelOf(ChoicesTexts(list).at(index))).SetSelected(Ticks(list).at(index));
             cell.Find("Health").SetVisible(false);
             cell.OnTap([this, list, index] {
                 if (list == 0)
@@ -159,16 +163,16 @@ void MainPopupView::SetScrollViewTwoChoicesTexts(std::vector<std::string> texts)
 
 void MainPopupView::SetScrollViewOneChoicesCharacters(std::vector<Ref<PMCPersonnel>> members)
 {
-    choicesCharacters = std::move(members);
-    ticks[0].assign(choicesCharacters.size(), false);
+    _choicesCharacters = std::move(members);
+    _ticksImagesChoicesScrollView1.assign(_choicesCharacters.size(), false);
     // A cell is the kit's list row: the label is its line and its selection the tick.
-    ChoicesPanel(0).Find("Cells").SetRows(engine::Count(choicesCharacters), [this](engine::Widget cell, int index) {
-        const PMCPersonnel& member = *choicesCharacters.at(index);
+    ChoicesPanel(0).Find("Cells").SetRows(engine::Count(_choicesCharacters), [this](engine::Widget cell, int index) {
+        const PMCPersonnel& member = *_choicesCharacters.at(index);
         const auto& person = *member.Character()->CharacterPersonalData();
         cell.SetText(person.FirstName() + " " + person.LastName() + " (" +
                      TovrennaUtilities::SplitCamelCase(engine::NameOf(member.RoleType())) + ") " +
                      fmt::format("Skill {0}%", member.Skill()))
-            .SetSelected(ticks[0].at(index))
+            .SetSelected(_ticksImagesChoicesScrollView1.at(index))
             .OnTap([this, index] { OneChoicesCellClicked(index); });
         SetupHealthOrConditionBar(cell.Find("Health"), member.Character()->CharacterStatsData()->Health());
         ShowPortrait(member.Character(), cell);
@@ -177,12 +181,12 @@ void MainPopupView::SetScrollViewOneChoicesCharacters(std::vector<Ref<PMCPersonn
 
 void MainPopupView::SetScrollViewTwoChoicesEquipment(std::vector<Ref<PMCEquipment>> equipment)
 {
-    choicesEquipments = std::move(equipment);
-    ticks[1].assign(choicesEquipments.size(), false);
-    ChoicesPanel(1).Find("Cells").SetRows(engine::Count(choicesEquipments), [this](engine::Widget cell, int index) {
-        const PMCEquipment& item = *choicesEquipments.at(index);
+    _choicesEquipments = std::move(equipment);
+    _ticksImagesChoicesScrollView2.assign(_choicesEquipments.size(), false);
+    ChoicesPanel(1).Find("Cells").SetRows(engine::Count(_choicesEquipments), [this](engine::Widget cell, int index) {
+        const PMCEquipment& item = *_choicesEquipments.at(index);
         const std::string category = TovrennaUtilities::SplitCamelCase(engine::NameOf(item.CategoryType()));
-        cell.SetImage(item.IconPath()).SetSelected(ticks[1].at(index));
+        cell.SetImage(item.IconPath()).SetSelected(_ticksImagesChoicesScrollView2.at(index));
         SetupHealthOrConditionBar(cell.Find("Health"), item.Condition());
         // A vehicle without fuel keeps its place, and so its tick, but cannot be picked.
         if (item.IsEmptyTank()) {
@@ -197,7 +201,7 @@ void MainPopupView::SetScrollViewTwoChoicesEquipment(std::vector<Ref<PMCEquipmen
 
 void MainPopupView::TickOnly(int list, int index)
 {
-    std::vector<bool>& marks = ticks[list];
+    std::vector<bool>& marks = Ticks(list);
     for (int place = 0; place < engine::Count(marks); ++place)
         marks[place] = place == index;
     ChoicesPanel(list).Find("Cells").RefreshRows();
@@ -206,95 +210,101 @@ void MainPopupView::TickOnly(int list, int index)
 // With an empty list there is no first cell to tick, and no choice is made.
 void MainPopupView::ChooseFirstCellScrollViewOneByDefault()
 {
-    if (choicesTexts[0].empty())
+    if (_choicesOneTexts.empty())
         return;
     TickOnly(0, 0);
-    scrollViewOneText = choicesTexts[0].front();
+    _scrollViewOneText = _choicesOneTexts.front();
 }
 
 void MainPopupView::ChooseFirstCellScrollViewTwoByDefault()
 {
-    if (choicesTexts[1].empty())
+    if (_choicesTwoTexts.empty())
         return;
     TickOnly(1, 0);
-    scrollViewTwoText = choicesTexts[1].front();
-    scrollViewTwoIndex = 0;
+    _scrollViewTwoText = _choicesTwoTexts.front();
+    _scrollViewTwoIndex = 0;
 }
 
 void MainPopupView::CellClickedScrollViewOneTexts(int index)
 {
-    if (index < 0 || index >= engine::Count(choicesTexts[0]))
+    if (index < 0 || index >= engine::Count(_choicesOneTexts))
         return;
     TickOnly(0, index);
-    scrollViewOneText = choicesTexts[0][index];
+    _scrollViewOneText = _choicesOneTexts[index];
 }
 
 void MainPopupView::CellClickedScrollViewTwoTexts(int index)
 {
-    if (index < 0 || index >= engine::Count(choicesTexts[1]))
+    if (index < 0 || index >= engine::Count(_choicesTwoTexts))
         return;
     TickOnly(1, index);
-    scrollViewTwoText = choicesTexts[1][index];
-    scrollViewTwoIndex = index;
+    _scrollViewTwoText = _choicesTwoTexts[index];
+    _scrollViewTwoIndex = index;
 }
 
 bool MainPopupView::IsTickedScrollViewOne(int index) const
 {
-    return index >= 0 && index < engine::Count(ticks[0]) && ticks[0][index];
+    return index >= 0 && index < engine::Count(_ticksImagesChoicesScrollView1) && _ticksImagesChoicesScrollView1[index];
 }
 
 bool MainPopupView::IsTickedScrollViewTwo(int index) const
 {
-    return index >= 0 && index < engine::Count(ticks[1]) && ticks[1][index];
+    return index >= 0 && index < engine::Count(_ticksImagesChoicesScrollView2) && _ticksImagesChoicesScrollView2[index];
 }
 
 void MainPopupView::ToggleUnit(int list, const Ref<PMCUnit>& unit, int index)
 {
-    std::vector<bool>& marks = ticks[list];
+    std::vector<bool>& marks = Ticks(list);
     if (marks.at(index)) {
         marks[index] = false;
-        const auto same = std::find_if(units.begin(), units.end(),
+        const auto same = std::find_if(_units.begin(), _units.end(),
                                        [&](const Ref<PMCUnit>& picked) { return picked->UID() == unit->UID(); });
-        if (same != units.end())
-            units.erase(same);
+        if (same != _units.end())
+            _units.erase(same);
     } else {
         marks[index] = true;
-        units.push_back(unit);
+        _units.push_back(unit);
     }
     ChoicesPanel(list).Find("Cells").RefreshRows();
-    isRefreshDetailLinesNeeded = true;
+    _isRefreshDetailLinesNeeded = true;
 }
 
 void MainPopupView::OneChoicesCellClicked(int index)
 {
-    if (index < 0 || index >= engine::Count(choicesCharacters))
+    if (index < 0 || index >= engine::Count(_choicesCharacters))
         return;
-    ToggleUnit(0, New<PMCUnit>(choicesCharacters[index]), index);
+    ToggleUnit(0, New<PMCUnit>(_choicesCharacters[index]), index);
 }
 
 void MainPopupView::TwoChoicesCellClicked(int index)
 {
-    if (index < 0 || index >= engine::Count(choicesEquipments) || choicesEquipments[index]->IsEmptyTank())
+    if (index < 0 || index >= engine::Count(_choicesEquipments) || _choicesEquipments[index]->IsEmptyTank())
         return;
-    ToggleUnit(1, New<PMCUnit>(choicesEquipments[index]), index);
+    ToggleUnit(1, New<PMCUnit>(_choicesEquipments[index]), index);
 }
 
 void MainPopupView::ToggleHorizontalPanel(int panel, bool shown, std::string_view heading)
 {
-    const engine::Widget spawn = Find(panel == 0 ? "UnitsSpawn1" : "UnitsSpawn2");
+    const engine::Widget spawn =
+        panel == 0 ? firstHorizontalScrollViewSpawnPoint : secondHorizontalScrollViewSpawnPoint;
+    engine::Widget& strip = panel == 0 ? _firstHorizontalScrollView : _secondHorizontalScrollView;
+    engine::Widget& scroll =
+        panel == 0 ? _firstHorizontalDetailsScrollViewPanelObj : _secondHorizontalDetailsScrollViewPanelObj;
     spawn.SetVisible(shown);
-    engine::Widget& strip = horizontalPanels.at(panel);
     if (!shown) {
         if (strip)
             strip.Destroy();
         strip = {};
+        scroll = {};
         return;
     }
     if (strip)
         return;
     strip = UIMainPopupPartsService::SpawnGetUIMainPopupPart(MainPopupPartType::HorizontalScrollView, spawn);
-    if (strip)
-        strip.Find("Title").SetText(heading);
+    if (!strip)
+        return;
+    strip.Find("Title").SetText(heading);
+    scroll = strip.Find("Units");
 }
 
 void MainPopupView::ToggleFirstHorizontalDetailsScrollViewPanelObj(bool shown, std::string_view heading)
@@ -384,52 +394,52 @@ void FillMissionEnd(engine::Widget card, const PMCUnit& unit)
 void MainPopupView::SetFirstScrollViewHorizontalPanel(const std::vector<Ref<PMCUnit>>& shown,
                                                       HorizontalScrollViewType type)
 {
-    const engine::Widget strip = horizontalPanels[0];
-    if (!strip)
+    if (!_firstHorizontalDetailsScrollViewPanelObj)
         return;
-    strip.Find("Units").SetRows(engine::Count(shown), [shown, type](engine::Widget card, int index) {
-        const PMCUnit& unit = *shown.at(index);
-        FillCommonParts(card, unit);
-        if (type == HorizontalScrollViewType::WarlordMissionDeployment)
-            FillDeployment(card, unit);
-        else if (type == HorizontalScrollViewType::WarlordMissionEnd)
-            FillMissionEnd(card, unit);
-    });
+    _firstHorizontalDetailsScrollViewPanelObj.SetRows(
+        engine::Count(shown), [shown, type](engine::Widget card, int index) {
+            const PMCUnit& unit = *shown.at(index);
+            FillCommonParts(card, unit);
+            if (type == HorizontalScrollViewType::WarlordMissionDeployment)
+                FillDeployment(card, unit);
+            else if (type == HorizontalScrollViewType::WarlordMissionEnd)
+                FillMissionEnd(card, unit);
+        });
 }
 
 void MainPopupView::SetSecondScrollViewHorizontalPanel(const std::vector<Ref<PMCUnit>>& shown,
                                                        HorizontalScrollViewType type)
 {
-    const engine::Widget strip = horizontalPanels[1];
-    if (!strip)
+    if (!_secondHorizontalDetailsScrollViewPanelObj)
         return;
-    strip.Find("Units").SetRows(engine::Count(shown), [shown, type](engine::Widget card, int index) {
-        const PMCUnit& unit = *shown.at(index);
-        card.Find("Name").SetText(unit.Name());
-        if (type == HorizontalScrollViewType::WarlordAssetAcquisitionSummary) {
-            card.Find("Picture").SetImage(unit.ImagePath());
-            if (unit.Equipment())
-                card.Find("Kind").SetText(engine::NameOf(unit.Equipment()->Type()));
-            ShowCover(card, true, "Icons/IconCovers/icon_cover_linked");
-        } else if (type == HorizontalScrollViewType::WarlordCaptureHostageSummary) {
-            if (unit.Personnel()) {
-                ShowPortrait(unit.Personnel()->Character(), card.Find("Picture"));
-                card.Find("Kind").SetText(engine::NameOf(unit.Personnel()->RoleType()));
+    _secondHorizontalDetailsScrollViewPanelObj.SetRows(
+        engine::Count(shown), [shown, type](engine::Widget card, int index) {
+            const PMCUnit& unit = *shown.at(index);
+            card.Find("Name").SetText(unit.Name());
+            if (type == HorizontalScrollViewType::WarlordAssetAcquisitionSummary) {
+                card.Find("Picture").SetImage(unit.ImagePath());
+                if (unit.Equipment())
+                    card.Find("Kind").SetText(engine::NameOf(unit.Equipment()->Type()));
+                ShowCover(card, true, "Icons/IconCovers/icon_cover_linked");
+            } else if (type == HorizontalScrollViewType::WarlordCaptureHostageSummary) {
+                if (unit.Personnel()) {
+                    ShowPortrait(unit.Personnel()->Character(), card.Find("Picture"));
+                    card.Find("Kind").SetText(engine::NameOf(unit.Personnel()->RoleType()));
+                }
+                ShowCover(card, true, "Icons/IconCovers/icon_cover_captured");
+            } else {
+                ShowCover(card, true);
             }
-            ShowCover(card, true, "Icons/IconCovers/icon_cover_captured");
-        } else {
-            ShowCover(card, true);
-        }
-    });
+        });
 }
 
 void MainPopupView::LateUpdate()
 {
     StepStoryLogScroll();
-    if (!isRefreshDetailLinesNeeded)
+    if (!_isRefreshDetailLinesNeeded)
         return;
-    isRefreshDetailLinesNeeded = false;
-    SetFirstScrollViewHorizontalPanel(units, HorizontalScrollViewType::WarlordMissionDeployment);
+    _isRefreshDetailLinesNeeded = false;
+    SetFirstScrollViewHorizontalPanel(_units, HorizontalScrollViewType::WarlordMissionDeployment);
 }
 
 } // namespace TOVRENNA_FILES::Scripts

@@ -145,7 +145,7 @@ void MainPopupView::CancelScenario(bool resetsContract)
 
 bool MainPopupView::CheckDeployment()
 {
-    if (units.empty()) {
+    if (_units.empty()) {
         SupportPopup::LoadAndShowSupportPopupInfo("Assign Deployment Units",
                                                   "Please assign units to be deployed into mission.");
         return false;
@@ -153,12 +153,12 @@ bool MainPopupView::CheckDeployment()
     const auto* processor = UniqueProfessionWarlordProcessorManager::Instance();
     if (!processor)
         return true;
-    if (const auto [met, message] = processor->CheckIfRequirementsMetTypesAndNumbersForMission(units); !met) {
+    if (const auto [met, message] = processor->CheckIfRequirementsMetTypesAndNumbersForMission(_units); !met) {
         SupportPopup::LoadAndShowSupportPopupInfo("Assign Deployment Units", message);
         return false;
     }
     std::vector<Ref<PMCPersonnel>> members;
-    for (const auto& unit : units)
+    for (const auto& unit : _units)
         if (unit && unit->Personnel())
             members.push_back(unit->Personnel());
     const auto company = CharacterService::GET_MainCharacterData()->UniqueProfessionWarlordData();
@@ -174,16 +174,16 @@ void MainPopupView::StartScenarioLayout(bool keepsStage)
     // Both headers go: the portrait and, with the theme line, the plain one.
     HideAvatarHolder();
     Root().Set("caption", "");
-    hasCutsceneBeenResizedForInteractiveScenario = true;
+    _hasCutsceneBeenResizedForInteractiveScenario = true;
 }
 
 bool MainPopupView::CheckInteractiveScenarioSetup(int indexBtn)
 {
-    if (isMissionFinished)
+    if (_isMissionFinished)
         return false;
     const ActivityInteractionSceneType scene = GetMainPopupData()->ActivityInteractionType();
     const Ref<PMCMissionOrContract>& contract = PopupInteractiveScenarioFlow::ContractInUse();
-    const bool started = hasCutsceneBeenResizedForInteractiveScenario;
+    const bool started = _hasCutsceneBeenResizedForInteractiveScenario;
 
     bool tailB = false;
     switch (scene) {
@@ -222,7 +222,7 @@ bool MainPopupView::CheckInteractiveScenarioSetup(int indexBtn)
                 return true;
             if (auto* processor = UniqueProfessionWarlordProcessorManager::Instance();
                 processor && processor->CheckIfItsLeaseContract()) {
-                processor->StartLeaseContract(units);
+                processor->StartLeaseContract(_units);
                 CloseWindow();
                 return true;
             }
@@ -303,7 +303,7 @@ void MainPopupView::SetupNextDataForInteractiveScenarioPopupJustSupportingText()
 
 void MainPopupView::ResumeProgressPassiveContract(bool isSuccess)
 {
-    if (!hasProgressBarAlreadyStarted)
+    if (!_hasProgressBarAlreadyStarted)
         return;
     engine::Log(std::string("Contract decision succeeded: ") + (isSuccess ? "true" : "false"));
     ResumeProgressBar(true);
@@ -317,15 +317,15 @@ bool MainPopupView::CheckLaunchNukeSetup(int indexBtn)
     engine::Log("=========1");
     if (indexBtn != 0 || GetMainPopupData()->Type() != PopupType::LaunchNuke)
         return false;
-    if (scrollViewOneText.empty()) {
+    if (_scrollViewOneText.empty()) {
         SupportPopup::LoadAndShowSupportPopupInfo("Choose Target", "Choose who you want to NUKE.");
         return true;
     }
-    const std::string target = IdentityOfChoice(scrollViewOneText);
-    engine::Log("selected target: " + scrollViewOneText);
+    const std::string target = IdentityOfChoice(_scrollViewOneText);
+    engine::Log("selected target: " + _scrollViewOneText);
     engine::Log("selected target uid: " + target);
-    if (warlordSystem)
-        warlordSystem->ProcessNukeTarget(target);
+    if (_warlordSystem)
+        _warlordSystem->ProcessNukeTarget(target);
     return false;
 }
 
@@ -334,12 +334,12 @@ bool MainPopupView::CheckSocialMediaOrFameSetup(int indexBtn)
     if (indexBtn != 0 || GetMainPopupData()->ActivityInteractionType() != SocialMediaOrFameInteractWithNPC)
         return false;
     // Without a chosen person there is nobody to hand on.
-    if (scrollViewOneText.empty())
+    if (_scrollViewOneText.empty())
         return false;
-    const std::string person = IdentityOfChoice(scrollViewOneText);
-    const std::string interaction = IdentityOfChoice(scrollViewTwoText);
-    if (socialMediaManager)
-        socialMediaManager->ProcessFamousPersonInteraction(person, interaction, scrollViewTwoIndex);
+    const std::string person = IdentityOfChoice(_scrollViewOneText);
+    const std::string interaction = IdentityOfChoice(_scrollViewTwoText);
+    if (_smm)
+        _smm->ProcessFamousPersonInteraction(person, interaction, _scrollViewTwoIndex);
     return false;
 }
 
@@ -347,11 +347,9 @@ bool MainPopupView::CheckSocialMediaOrFameSetup(int indexBtn)
 // notice, and the popup stays for another choice.
 bool MainPopupView::RefusesSocialMediaOrFameChoice(int indexBtn) const
 {
-    if (indexBtn != 0 || GetMainPopupData()->ActivityInteractionType() != SocialMediaOrFameInteractWithNPC ||
-        !socialMediaManager)
+    if (indexBtn != 0 || GetMainPopupData()->ActivityInteractionType() != SocialMediaOrFameInteractWithNPC || !_smm)
         return false;
-    const auto refusal =
-        socialMediaManager->RefusalOf(IdentityOfChoice(scrollViewOneText), IdentityOfChoice(scrollViewTwoText));
+    const auto refusal = _smm->RefusalOf(IdentityOfChoice(_scrollViewOneText), IdentityOfChoice(_scrollViewTwoText));
     if (refusal)
         SupportPopup::LoadAndShowSupportPopupInfo("Not Allowed", *refusal);
     return refusal.has_value();
@@ -439,7 +437,7 @@ void MainPopupView::ActivateProgressBar(bool shown, ProgressBarType type)
 void MainPopupView::StartChunkyProgressBar()
 {
     progressOfProgressBar = 0;
-    hasProgressBarAlreadyStarted = true;
+    _hasProgressBarAlreadyStarted = true;
     isMissionFailed = false;
     isPausedProgressBar = false;
     pauseCountOfProgressBar = 0;
@@ -463,7 +461,7 @@ void MainPopupView::StartChunkyProgressBar()
 void MainPopupView::StartDefaultProgressBar()
 {
     progressOfProgressBar = 0;
-    hasProgressBarAlreadyStarted = true;
+    _hasProgressBarAlreadyStarted = true;
     progressBar.Set("label", "Production:")
         .Set("tint", ActingFill)
         .Set("track", BarTrack)
@@ -687,7 +685,7 @@ void MainPopupView::ActivateSportspersonProgressBar(bool shown)
         return;
     if (const auto* manager = SportsManager())
         SetupSportsTeams(manager->SportTeam1(), manager->SportTeam2());
-    hasProgressBarAlreadyStarted = true;
+    _hasProgressBarAlreadyStarted = true;
     const Ref<MainCharacter> player = CharacterService::GET_MainCharacterData();
     const auto& career = player ? player->UniqueProfessionSportspersonData() : Ref<SportspersonProfession>();
     const std::string icon = career ? SportMarkerIcon(career->SportType()) : std::string();
@@ -751,7 +749,7 @@ void MainPopupView::ShowFinishMissionPopup(bool isSuccess)
     engine::Log("ShowFinishMissionPopup");
     if (GetCanvas().Alpha() == 0)
         FadeInPopup();
-    isMissionFinished = true;
+    _isMissionFinished = true;
     const Ref<PMCMissionOrContract> contract = PopupInteractiveScenarioFlow::ContractInUse();
     MainPopup& popup = *GetMainPopupData();
     const Ref<MainCharacter> player = CharacterService::GET_MainCharacterData();
@@ -772,10 +770,10 @@ void MainPopupView::ShowFinishMissionPopup(bool isSuccess)
             if (const auto company = player->UniqueProfessionWarlordData()) {
                 const PMCMissionOrContractSystem jobs(company);
                 if (isSuccess)
-                    units = jobs.ExecuteConsequencesOfTheMission(units, contract->RiskLevel());
+                    _units = jobs.ExecuteConsequencesOfTheMission(_units, contract->RiskLevel());
                 else {
-                    auto [report, hit] = jobs.FailedMissionOutcomeConsequences(units, contract->RiskLevel());
-                    units = std::move(hit);
+                    auto [report, hit] = jobs.FailedMissionOutcomeConsequences(_units, contract->RiskLevel());
+                    _units = std::move(hit);
                     text += "\n\n" + report;
                 }
             }
@@ -840,7 +838,7 @@ void MainPopupView::ShowFinishMissionPopup(bool isSuccess)
     ToggleOneChoicesPanelObj(false);
     ToggleTwoChoicesPanelObj(false);
     ToggleFirstHorizontalDetailsScrollViewPanelObj(true, "Deployed Units:");
-    SetFirstScrollViewHorizontalPanel(units, HorizontalScrollViewType::WarlordMissionEnd);
+    SetFirstScrollViewHorizontalPanel(_units, HorizontalScrollViewType::WarlordMissionEnd);
     // What a rival contract took: its equipment linked to the company, or its people held as hostages.
     const auto* processor = UniqueProfessionWarlordProcessorManager::Instance();
     const auto* acquired = processor ? &processor->GetUnitsAcquired() : nullptr;

@@ -141,6 +141,7 @@ void MainPopupView::Start()
     figuring = StartRoutine(SetupFiguresWhileTransparent());
     BaseInitialize(0.3f);
     answers = AnswersPanel(Find("Answers"), [this](int index) { MainButtonClicked(index); });
+    FindChoicePanels();
 
     // Whatever goes wrong in the event itself, the player gets buttons with which to leave.
     engine::Guarded("a popup's event", [&] { controller.ExecuteHappenedAction(); });

@@ -105,10 +105,10 @@ public:
     void CellClickedScrollViewTwoTexts(int index);
     void OneChoicesCellClicked(int index);
     void TwoChoicesCellClicked(int index);
-    const std::vector<Ref<PMCUnit>>& GetUnitsForWarlord() const { return units; }
-    const std::string& ScrollViewOneText() const { return scrollViewOneText; }
-    const std::string& ScrollViewTwoText() const { return scrollViewTwoText; }
-    int ScrollViewTwoIndex() const { return scrollViewTwoIndex; }
+    const std::vector<Ref<PMCUnit>>& GetUnitsForWarlord() const { return _units; }
+    const std::string& ScrollViewOneText() const { return _scrollViewOneText; }
+    const std::string& ScrollViewTwoText() const { return _scrollViewTwoText; }
+    int ScrollViewTwoIndex() const { return _scrollViewTwoIndex; }
     bool IsTickedScrollViewOne(int index) const;
     bool IsTickedScrollViewTwo(int index) const;
 
@@ -125,7 +125,7 @@ public:
     void SetupNextDataForInteractiveScenarioPopupJustText();
     void SetupNextDataForInteractiveScenarioPopupJustSupportingText();
     void ResumeProgressPassiveContract(bool isSuccess);
-    bool HasScenarioStarted() const { return hasCutsceneBeenResizedForInteractiveScenario; }
+    bool HasScenarioStarted() const { return _hasCutsceneBeenResizedForInteractiveScenario; }
 
     // The nuke is launched at the chosen target; a fame or social-media popup hands on the chosen person and
     // approach and closes.
@@ -171,7 +171,7 @@ public:
     Routine FinishContractAndCloseWindowWithDelay(float seconds);
     void FinishScenarioActorOnSetAndCloseWindowWithDelay(bool isSuccess);
     Routine FinishScenarioActorOnSetAndCloseWindowWithDelay(bool isSuccess, float seconds);
-    bool IsMissionFinished() const { return isMissionFinished; }
+    bool IsMissionFinished() const { return _isMissionFinished; }
 
 private:
     void OnEnable() override;
@@ -195,7 +195,14 @@ private:
     void StartScenarioLayout(bool keepsStage);
     void CancelScenario(bool resetsContract);
     bool CheckDeployment();
-    engine::Widget ChoicesPanel(int list) const;
+    // The two pick lists and the two spawn points of the unit strips, held from the start.
+    void FindChoicePanels();
+    engine::Widget ChoicesPanel(int list) const { return list == 0 ? oneChoicesPanelObj : twoChoicesPanelObj; }
+    std::vector<std::string>& ChoicesTexts(int list) { return list == 0 ? _choicesOneTexts : _choicesTwoTexts; }
+    std::vector<bool>& Ticks(int list)
+    {
+        return list == 0 ? _ticksImagesChoicesScrollView1 : _ticksImagesChoicesScrollView2;
+    }
     void SetTexts(int list, std::vector<std::string> texts);
     void TickOnly(int list, int index);
     void ToggleUnit(int list, const Ref<PMCUnit>& unit, int index);
@@ -224,23 +231,28 @@ private:
     engine::Task countdown;
     bool isCountingDown = false;
 
-    std::array<std::vector<std::string>, 2> choicesTexts;
-    std::array<std::vector<bool>, 2> ticks;
-    std::vector<Ref<PMCPersonnel>> choicesCharacters;
-    std::vector<Ref<PMCEquipment>> choicesEquipments;
-    std::vector<Ref<PMCUnit>> units;
-    std::string scrollViewOneText, scrollViewTwoText;
-    int scrollViewTwoIndex = 0;
+    engine::Widget oneChoicesPanelTextObj, oneChoicesPanelObj, twoChoicesPanelTextObj, twoChoicesPanelObj;
+    engine::Widget firstHorizontalScrollViewSpawnPoint, secondHorizontalScrollViewSpawnPoint;
+    engine::Widget _firstHorizontalScrollView, _secondHorizontalScrollView;
+    engine::Widget _firstHorizontalDetailsScrollViewPanelObj, _secondHorizontalDetailsScrollViewPanelObj;
+    std::vector<std::string> _choicesOneTexts, _choicesTwoTexts;
+    // A cell's tick as a flag, in cell order: the kit's list makes only the rows in sight, so there is no tick mark of
+    // every cell to hold, and the flag is drawn as the row's selection whenever the row is bound.
+    std::vector<bool> _ticksImagesChoicesScrollView1, _ticksImagesChoicesScrollView2;
+    std::vector<Ref<PMCPersonnel>> _choicesCharacters;
+    std::vector<Ref<PMCEquipment>> _choicesEquipments;
+    std::vector<Ref<PMCUnit>> _units;
+    std::string _scrollViewOneText, _scrollViewTwoText;
+    int _scrollViewTwoIndex = 0;
     // Who may be picked in a fame or social-media popup, for as long as it is open.
-    std::shared_ptr<SocialMediaManager> socialMediaManager;
+    std::shared_ptr<SocialMediaManager> _smm;
     // The nuke popup's own targeting: it lists the targets and launches at the one picked.
-    std::shared_ptr<WarlordSystem> warlordSystem;
-    bool isRefreshDetailLinesNeeded = false;
-    std::array<engine::Widget, 2> horizontalPanels;
+    std::shared_ptr<WarlordSystem> _warlordSystem;
+    bool _isRefreshDetailLinesNeeded = false;
 
-    bool hasCutsceneBeenResizedForInteractiveScenario = false;
-    bool isMissionFinished = false;
-    bool hasProgressBarAlreadyStarted = false;
+    bool _hasCutsceneBeenResizedForInteractiveScenario = false;
+    bool _isMissionFinished = false;
+    bool _hasProgressBarAlreadyStarted = false;
     ProgressBarType progressBarType = ProgressBarType::WarlordBattlefield;
     engine::Widget progressBar, sportsBar, slider;
     // What a battle's bar weighs, made and found as the bar starts: the company's members and machines, and the stage.
