@@ -29,10 +29,11 @@ void ChooseIconPopupView::Start()
     const bool isCover = _viewController.Model.Type == IconType::MusicianMusicRecordingCoverArt;
     Present({.title = isCover ? "Choose Cover Art" : "Choose Logo", .button = "Choose"});
     ShowShare();
+    iconsScrollViewPanel = Find("Options");
     _iconsData = isCover ? MusicianTexts().RecordingCoverIconPaths : WarlordContentData::WarlordIconsData;
     if (isCover)
         engine::OrderByRandomKeys(SharedRandom(), _iconsData);
-    Find("Options").SetRows(engine::Count(_iconsData), [this](Widget cell, int index) {
+    iconsScrollViewPanel.SetRows(engine::Count(_iconsData), [this](Widget cell, int index) {
         ImageService::LoadImageRaw(_iconsData.at(index), cell);
         cell.SetSelected(_tickedIndex == index).OnTap([this, index] { CellClicked_Icons(index, _iconsData); });
     });
@@ -44,7 +45,7 @@ void ChooseIconPopupView::CellClicked_Icons(int index, const std::vector<std::st
 {
     _tickedIndex = index;
     _logoIconPath = iconPaths.at(index);
-    Find("Options").RefreshRows();
+    iconsScrollViewPanel.RefreshRows();
 }
 
 // The haptic tap comes first, from the button itself.

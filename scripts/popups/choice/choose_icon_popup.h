@@ -44,6 +44,7 @@ private:
     std::string _logoIconPath;
     std::vector<std::string> _iconsData;
     std::optional<int> _tickedIndex;
+    Widget iconsScrollViewPanel;
 };
 
 } // namespace TOVRENNA_FILES::Scripts

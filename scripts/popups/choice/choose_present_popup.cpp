@@ -16,6 +16,7 @@ void ChoosePresentPopupView::Open()
 void ChoosePresentPopupView::Start()
 {
     Present({.title = "Choose Present", .button = "Choose"});
+    scrollViewPanel = Find("Options");
     _colorModeDatas = LoadJsonService::LoadJSON_ColorModeThemesData();
     for (const auto& entry : _colorModeDatas) {
         engine::Log("colorName: " + entry.colorName);
@@ -23,7 +24,7 @@ void ChoosePresentPopupView::Start()
     }
     if (_colorModeDatas.empty())
         return;
-    Find("Options").SetRows(engine::Count(_colorModeDatas), [this](Widget row, int index) {
+    scrollViewPanel.SetRows(engine::Count(_colorModeDatas), [this](Widget row, int index) {
         row.SetText(_colorModeDatas.at(index).colorName)
             .SetImage(_colorModeDatas.at(index).colorIcon)
             .SetSelected(_tickedIndex == index)
@@ -35,7 +36,7 @@ void ChoosePresentPopupView::CellClickedColorTheme(int index, const std::vector<
 {
     _tickedIndex = index;
     _scrollViewText = data.at(index);
-    Find("Options").RefreshRows();
+    scrollViewPanel.RefreshRows();
 }
 
 // The haptic tap comes first, from the button itself.

@@ -25,6 +25,7 @@ private:
     std::vector<JsonModel::ColorModeThemeData> _colorModeDatas;
     std::vector<std::string> _chosenColorModeDatas;
     std::optional<int> _tickedIndex;
+    Widget scrollViewPanel;
 };
 
 } // namespace TOVRENNA_FILES::Scripts

@@ -145,10 +145,11 @@ void ChooseScrollPopupController::SetupControllerAndSpawnView() const
 // plus one: in our engine the notices and the theme's question that the chooser opens over itself take the stack's
 // next order too, and under a chooser lifted to its opener's order (2000 above the stack from the settings) they
 // would stand hidden beneath it.
-void ChooseScrollPopupView::Awake()
+void ChooseScrollPopupView::Start()
 {
     const ChooseScrollPopupModel& model = _viewController.Model;
     Present({.title = TextsOf(model.Type).title, .button = "Choose"});
+    scrollViewPanel = Find("Options");
     if (IsNationKind(model.Type))
         ListNations();
     else if (model.Type == ChoosingType::ColorTheme)
@@ -179,7 +180,7 @@ void ChooseScrollPopupView::ListNations()
             for (const std::string& city : nation->defaultCities)
                 _chosenNationsDatas.push_back(entry(nation, city));
     }
-    Find("Options").SetRows(engine::Count(_chosenNationsDatas), [this, isCity](Widget row, int index) {
+    scrollViewPanel.SetRows(engine::Count(_chosenNationsDatas), [this, isCity](Widget row, int index) {
         const Ref<ChooseNation>& place = _chosenNationsDatas.at(index);
         row.SetText(isCity ? place->City() : place->Country()).SetImage("Icons/FlagIcons/" + place->FlagIconImg());
         row.Find("SecondIcon").SetVisible(false);
@@ -195,7 +196,7 @@ void ChooseScrollPopupView::ListColorThemes()
         engine::Log("colorName: " + theme.colorName);
         _chosenColorModeDatas.push_back(theme.colorName);
     }
-    Find("Options").SetRows(engine::Count(_colorModeDatas), [this](Widget row, int index) {
+    scrollViewPanel.SetRows(engine::Count(_colorModeDatas), [this](Widget row, int index) {
         row.SetText(_colorModeDatas.at(index).colorName).SetImage(_colorModeDatas.at(index).colorIcon);
         row.Find("SecondIcon").SetVisible(false);
         row.SetSelected(ticked == index).OnTap([this, index] { CellClickedWithString(index, _chosenColorModeDatas); });
@@ -206,7 +207,7 @@ void ChooseScrollPopupView::ListStrings()
 {
     const ChoosingType kind = _viewController.Model.Type;
     _stringsForCells = StringsOf(_viewController.Model);
-    Find("Options").SetRows(engine::Count(_stringsForCells), [this, kind](Widget row, int index) {
+    scrollViewPanel.SetRows(engine::Count(_stringsForCells), [this, kind](Widget row, int index) {
         const std::string& text = _stringsForCells.at(index);
         const bool isGenre = kind == ChoosingType::MusicianMusicGenre;
         row.SetText(text).SetImage("");
@@ -232,7 +233,7 @@ void ChooseScrollPopupView::Tick(int index, std::string text)
 {
     ticked = index;
     _scrollViewText = std::move(text);
-    Find("Options").RefreshRows();
+    scrollViewPanel.RefreshRows();
 }
 
 void ChooseScrollPopupView::ChooseBtnClicked()

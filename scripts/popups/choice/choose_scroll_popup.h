@@ -87,7 +87,7 @@ public:
     static std::vector<std::string> TracksWithoutVideo();
 
 private:
-    void Awake() override;
+    void Start() override;
     void MainBtnClicked() override { ChooseBtnClicked(); }
 
     void ListNations();
@@ -110,6 +110,7 @@ private:
     // of a list of tick images (_ticksImages); the list makes only the rows in sight, and each is bound selected or
     // not.
     std::optional<int> ticked;
+    Widget scrollViewPanel;
 };
 
 } // namespace TOVRENNA_FILES::Scripts

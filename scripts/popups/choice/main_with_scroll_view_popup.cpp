@@ -102,8 +102,11 @@ void MainWithScrollViewPopupView::Start()
     Present({texts->title, texts->question, texts->icon, texts->button});
     ShowDetail(texts->detailTitle,
                model.Type == ChoosingType::GenderChange ? person->GenderString() : person->Sexuality());
-    Find("ListTitle").SetText(texts->listTitle);
-    Find("Cancel").SetText("Cancel").OnTap([this] { TwoBtnClicked(); });
+    _titleScrollViewTxt = Find("ListTitle");
+    _scrollViewPanel = Find("Options");
+    _twoMainBtn = Find("Cancel");
+    _titleScrollViewTxt.SetText(texts->listTitle);
+    _twoMainBtn.SetText("Cancel").OnTap([this] { TwoBtnClicked(); });
     LoadData();
     SetScrollViewStrings();
 }
@@ -117,7 +120,7 @@ void MainWithScrollViewPopupView::LoadData()
 // a list of tick images (_ticksImages), and each row is bound selected or not.
 void MainWithScrollViewPopupView::SetScrollViewStrings()
 {
-    Find("Options").SetRows(static_cast<int>(_stringsList.size()), [this](Widget row, int index) {
+    _scrollViewPanel.SetRows(static_cast<int>(_stringsList.size()), [this](Widget row, int index) {
         row.SetText(_stringsList.at(index)).SetSelected(_tickedIndex == index).OnTap([this, index] {
             CellClickedWithString(index, _stringsList);
         });
@@ -128,7 +131,7 @@ void MainWithScrollViewPopupView::CellClickedWithString(int index, const std::ve
 {
     _tickedIndex = index;
     _scrollViewText = data.at(index);
-    Find("Options").RefreshRows();
+    _scrollViewPanel.RefreshRows();
 }
 
 // The haptic tap comes first, from the confirm button itself.

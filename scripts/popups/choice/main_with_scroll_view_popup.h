@@ -53,6 +53,9 @@ private:
     std::vector<std::string> _genderList;
     std::vector<std::string> _sexualityList;
     std::optional<int> _tickedIndex;
+    Widget _titleScrollViewTxt;
+    Widget _scrollViewPanel;
+    Widget _twoMainBtn;
 };
 
 } // namespace TOVRENNA_FILES::Scripts

@@ -56,6 +56,7 @@ void RentOutAssetPopupView::Start()
     Present({isProperty ? fmt::format("{}, house # {}", house->Title(), house->HouseNumber()) : Root().GetText("title"),
              "", "", "Rent Out"});
     Find("Close").OnTap([this] { CloseAndDestroy(); });
+    scrollViewPanel = Find("Options");
     GenerateTenants();
     SetScrollView();
 }
@@ -91,7 +92,7 @@ void RentOutAssetPopupView::GenerateTenants()
 // a list of tick images (_ticksImages), and each row is bound selected or not.
 void RentOutAssetPopupView::SetScrollView()
 {
-    Find("Options").SetRows(engine::Count(_charactersDataTexts), [this](Widget row, int index) {
+    scrollViewPanel.SetRows(engine::Count(_charactersDataTexts), [this](Widget row, int index) {
         const std::string& text = _charactersDataTexts.at(index);
         const size_t marker = text.find(IdentityMarker);
         row.SetText(marker == std::string::npos ? "" : text.substr(0, marker))
@@ -104,7 +105,7 @@ void RentOutAssetPopupView::CellClicked(int index, const std::vector<std::string
 {
     _tickedIndex = index;
     _scrollViewText = data.at(index);
-    Find("Options").RefreshRows();
+    scrollViewPanel.RefreshRows();
 }
 
 // The haptic tap comes first, from the button itself. The house service closes the popup once the house is let.

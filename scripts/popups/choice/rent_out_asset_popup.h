@@ -51,6 +51,7 @@ private:
     std::vector<std::string> _charactersDataTexts;
     std::vector<Ref<PropertyTenant>> _tenantsUsed;
     std::optional<int> _tickedIndex;
+    Widget scrollViewPanel;
 };
 
 } // namespace TOVRENNA_FILES::Scripts

@@ -57,6 +57,7 @@ void ChooseCashAmountPopupView::Start()
 {
     const KindTexts texts = TextsOf(_viewController.Model.CashAmountPopupType);
     Present({texts.title, texts.subtitle, texts.icon, texts.button});
+    cashAmountField = Find("Input");
     ShowShare();
 }
 
@@ -64,7 +65,7 @@ void ChooseCashAmountPopupView::Start()
 // count as 0.
 void ChooseCashAmountPopupView::MainBtnClicked()
 {
-    const int64_t amount = engine::ParseInteger(Find("Input").TypedText()).value_or(0);
+    const int64_t amount = engine::ParseInteger(cashAmountField.TypedText()).value_or(0);
     const Kind kind = _viewController.Model.CashAmountPopupType;
     if (amount <= 0)
         return Refuse("Choose an amount", kind == Kind::GiveCash ? "Please choose an amount of cash to give."

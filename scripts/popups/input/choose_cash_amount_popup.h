@@ -44,6 +44,7 @@ private:
     void GiveOrAsk(int64_t amount);
 
     ChooseCashAmountPopupController _viewController;
+    Widget cashAmountField;
 };
 
 } // namespace TOVRENNA_FILES::Scripts

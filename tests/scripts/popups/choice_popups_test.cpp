@@ -492,6 +492,8 @@ TEST(ListChooser, ChangesTheThemeOnlyAfterYes)
     std::vector<std::string> lines;
     engine::SetLogSink([&](std::string_view line) { lines.emplace_back(line); });
     OpenChooser(Choosing::ColorTheme);
+    // The themes are read as the chooser starts.
+    test::StepFrames(1);
     engine::SetLogSink([](std::string_view) {});
     EXPECT_THAT(lines, testing::IsSupersetOf({"colorName: Blue", "colorName: Yellow", "colorName: Green"}));
     ASSERT_TRUE(Tick("Green"));
