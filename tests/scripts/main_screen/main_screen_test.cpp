@@ -1001,6 +1001,7 @@ TEST(QuickActions, ALongLabelKeepsItsIcon)
     EXPECT_EQ(one.Text(), "Spend Time (Margarethe)");
     EXPECT_TRUE(one.Find("Icon").IsVisible());
     EXPECT_TRUE(OnMainScreen("QuickActionTwo").Find("Icon").IsVisible());
+    Shot("quick-button-long-label");
 }
 
 TEST(QuickActions, ASlotStartsNothingThatEitherPersonIsTooYoungFor)
