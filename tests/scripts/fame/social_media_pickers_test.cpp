@@ -159,7 +159,7 @@ TEST_F(SocialMediaPickers, AMinorIsOfferedNoApproachForAdults)
     EXPECT_THAT(dm, Not(Contains("Flirt")));
     EXPECT_THAT(dm, Not(Contains("Slide Into DMs")));
     EXPECT_THAT(dm, Contains("Say Hi"));
-    EXPECT_THAT(Names(manager.PickersFor("Interact With YouTubers")->interactions), Not(Contains("Simp")));
+    EXPECT_THAT(Names(manager.PickersFor("Interact With Vidora Stars")->interactions), Not(Contains("Simp")));
 }
 
 TEST_F(SocialMediaPickers, AFlirtNeedsTwoAdultsWhoAreNotFamily)
