@@ -397,6 +397,8 @@ TEST(ListChooser, ShowsAGenresIconBesideItsName)
                                      std::pair{Choosing::MusicianCareerType, ""}}) {
         OpenChooser(kind, "");
         Pause();
+        if (kind == Choosing::MusicianMusicGenre)
+            Shot("genres");
         const auto row = engine::Inspector::FindByName("Option");
         ASSERT_TRUE(row);
         EXPECT_EQ(row->widget.GetText("icon"), "");
