@@ -17,6 +17,7 @@ namespace {
 
 struct MainPictureHolder {
     engine::Widget holder;
+    ScreenshotManager::Receiver receiver;
 };
 
 // The engine has written the picture when Capture returns, so the share goes on at once instead of waiting a second
@@ -59,7 +60,11 @@ void ShareManager::SharePicture(const std::filesystem::path& path)
 
 void SharingService::SharePicture()
 {
-    SharePictureShownIn(engine::RunWide<MainPictureHolder>().holder);
+    const MainPictureHolder& main = engine::RunWide<MainPictureHolder>();
+    if (main.receiver)
+        SharePicture(main.receiver);
+    else
+        SharePictureShownIn(main.holder);
 }
 
 void SharingService::SharePicture(ScreenshotManager::Receiver captured)
@@ -98,7 +103,12 @@ void SharingService::SharePictureOnTap(engine::Widget button, engine::Widget hol
 
 void SharingService::SetMainPictureHolder(engine::Widget holder)
 {
-    engine::RunWide<MainPictureHolder>().holder = holder;
+    engine::RunWide<MainPictureHolder>() = {.holder = holder, .receiver = {}};
+}
+
+void SharingService::SetMainPictureReceiver(ScreenshotManager::Receiver receiver)
+{
+    engine::RunWide<MainPictureHolder>() = {.holder = {}, .receiver = std::move(receiver)};
 }
 
 } // namespace TOVRENNA_FILES::Scripts

@@ -49,8 +49,10 @@ public:
     // a screen has no callback of its own for the picture (ScreenshotCaptured).
     static void SharePictureOnTap(engine::Widget button, engine::Widget holder = {});
 
-    // The main screen's holder, which every share button without one of its own fills.
+    // The holder, or the receiver, that every share button without one of its own fills: the main screen's
+    // screenshot manager, or another scene's own picture. Setting one replaces the other.
     static void SetMainPictureHolder(engine::Widget holder);
+    static void SetMainPictureReceiver(ScreenshotManager::Receiver receiver);
 };
 
 } // namespace TOVRENNA_FILES::Scripts

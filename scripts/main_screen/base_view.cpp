@@ -7,7 +7,13 @@ namespace TOVRENNA_FILES::Scripts {
 
 void BaseView::BaseInitialize()
 {
-    Announce(OnAddToActiveViewsDisplayed, OnRemoveFromActiveViewsDisplayed);
+    BaseInitialize(Owner().Name());
+}
+
+void BaseView::BaseInitialize(std::string_view title)
+{
+    _canvasGroup = Owner().GetInParents<engine::Canvas>();
+    Announce(OnAddToActiveViewsDisplayed, OnRemoveFromActiveViewsDisplayed, std::string(title));
     engine::Log("BASE VIEW START INITIALIZE");
     ShowView();
 }
@@ -19,10 +25,10 @@ void BaseView::ShowView()
 {
     if (!HasFadeGroup())
         return;
-    GetCanvas().SetClosing(false);
-    GetCanvas().SetArriving();
-    GetCanvas().SetBlocksTouches(true);
-    Fade(0, 1, true, [this] { GetCanvas().SetInteractable(true); });
+    _canvasGroup->SetClosing(false);
+    _canvasGroup->SetArriving();
+    _canvasGroup->SetBlocksTouches(true);
+    Fade(0, 1, true, [this] { _canvasGroup->SetInteractable(true); });
 }
 
 // A closing view takes no touch and still blocks them, an obvious fault mended: a tap let through to the screen that it
@@ -32,8 +38,8 @@ void BaseView::HideView()
 {
     if (!HasFadeGroup())
         return;
-    GetCanvas().SetClosing(true);
-    Fade(GetCanvas().Alpha(), 0, false, [this] { Owner().SetActive(false); });
+    _canvasGroup->SetClosing(true);
+    Fade(_canvasGroup->Alpha(), 0, false, [this] { Owner().SetActive(false); });
 }
 
 // On real time, as the fade: a closing view still covers the screen below it, and a paused game must not keep it.
@@ -52,13 +58,13 @@ void BaseView::CloseAndDestroyViewWithDelay()
 // Every view's template carries its canvas; a view without one is shown at once and the base cannot close it.
 bool BaseView::HasFadeGroup() const
 {
-    return Owner().GetInParents<engine::Canvas>() != nullptr;
+    return static_cast<bool>(_canvasGroup);
 }
 
 void BaseView::Fade(float from, float to, bool isPaced, Action done)
 {
     constexpr float FadeSeconds = 0.2f;
-    const auto setAlpha = [this](float alpha) { GetCanvas().SetAlpha(alpha); };
+    const auto setAlpha = [this](float alpha) { _canvasGroup->SetAlpha(alpha); };
     const auto tween = isPaced ? engine::PacedTween : engine::RealTween;
     fade.Stop();
     fade =

@@ -17,11 +17,15 @@ public:
     void CloseAndDestroyViewWithDelay();
 
 protected:
-    // Call it first in Awake. The view's title is the name of its object.
+    // Call it first in Awake, with the name of the view's own object as its title (the default).
     void BaseInitialize();
+    void BaseInitialize(std::string_view title);
 
 private:
     bool HasFadeGroup() const;
+
+    // The fade group of the view's root, taken in BaseInitialize.
+    Handle<engine::Canvas> _canvasGroup;
 
     // A paced fade is seen whole however long the frame that built the view took.
     void Fade(float from, float to, bool isPaced, Action done);

@@ -25,7 +25,8 @@ struct CoverTip {
 };
 
 // The cover is a screen that fades in over everything ("SceneTransition_Start") and out again ("SceneTransition_End"):
-// two tweens of its opacity rather than the states of an animator.
+// two tweens of its opacity, which is what the engine layer gives in place of the two states of an animation state
+// machine (sceneTransition), since the repository holds no animator assets.
 engine::Canvas& SpawnCover()
 {
     engine::Canvas& cover = engine::Canvas::Spawn("Prefabs/UI/UIViewPrefabs/LevelLoader");
@@ -86,9 +87,10 @@ void CoverAndLeave(float waitSeconds, Action leave)
     CoverUp().StartRoutine(ThenRun(waitSeconds, std::move(leave)));
 }
 
-// The next scene is built as soon as the cover is whole, and its uncovering waits for the rest of the wait. The engine
-// builds a scene in one long frame rather than loading it beforehand in the background, so that frame falls behind the
-// cover, and the player still sees the new scene when the whole wait is over.
+// The next scene is built as soon as the cover is whole, and its uncovering waits for the rest of the wait: what the
+// engine layer does in place of a preload held until the wait is over. Our engine builds a scene in one long frame
+// rather than loading it beforehand in the background, so that frame falls behind the cover, and the player still
+// sees the new scene when the whole wait is over, at 1 s for the town.
 void CoverAndBuild(float waitSeconds, Action load)
 {
     Globals().IS_INITIAL_START_SCENE = false;
@@ -101,10 +103,20 @@ void CoverAndBuild(float waitSeconds, Action load)
 
 } // namespace
 
+engine::Handle<MainSceneTransitionManager> MainSceneTransitionManager::Instance()
+{
+    return engine::RunWide<engine::Handle<MainSceneTransitionManager>>();
+}
+
+void MainSceneTransitionManager::Awake()
+{
+    engine::RunWide<engine::Handle<MainSceneTransitionManager>>() = this;
+}
+
 void MainSceneTransitionManager::Start()
 {
     if (engine::World::HasScene(CityGeneralPrototypeScene))
-        city.emplace(CityGeneralPrototypeScene);
+        _asyncOperation.emplace(CityGeneralPrototypeScene);
 }
 
 void MainSceneTransitionManager::StartSceneTransition()
@@ -135,10 +147,10 @@ void MainSceneTransitionManager::HoldUncovering(float seconds)
 
 void MainSceneTransitionManager::LoadCity()
 {
-    const auto* manager = engine::World::Find<MainSceneTransitionManager>();
+    const auto manager = Instance();
     // Off the main screen, where nothing has prepared the scene, it is loaded as it is asked for.
-    if (manager && manager->city)
-        CoverAndBuild(1, [city = *manager->city] { city.Activate(); });
+    if (manager && manager->_asyncOperation)
+        CoverAndBuild(1, [city = *manager->_asyncOperation] { city.Activate(); });
     else if (engine::World::HasScene(CityGeneralPrototypeScene))
         CoverAndBuild(1, [] { engine::World::LoadScene(CityGeneralPrototypeScene); });
     else

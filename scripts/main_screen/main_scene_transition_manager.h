@@ -10,6 +10,9 @@ namespace TOVRENNA_FILES::Scripts {
 // Covers the screen, changes the scene behind the cover, and uncovers the main screen when it is back.
 class MainSceneTransitionManager : public engine::Component {
 public:
+    // The manager of the running main scene, set when it wakes (the last one to wake wins); empty elsewhere.
+    static engine::Handle<MainSceneTransitionManager> Instance();
+
     // How long a cover takes to fade in or out.
     static constexpr float CoverSeconds = 0.35f;
 
@@ -37,9 +40,11 @@ public:
     static void LoadScene(std::string sceneName, float waitSeconds, engine::Action afterLoad = {});
 
 private:
+    void Awake() override;
     void Start() override;
 
-    std::optional<engine::PreparedScene> city;
+    // The 3D scene prepared behind the main screen, held before activation.
+    std::optional<engine::PreparedScene> _asyncOperation;
 };
 
 } // namespace TOVRENNA_FILES::Scripts

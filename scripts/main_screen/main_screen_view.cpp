@@ -353,6 +353,8 @@ void MainScreenView::UpdateUI()
     SetupNameView();
     SetupBankAccountView();
     SetupOccupationView();
+    // The prison look is checked again too, an obvious fault mended (a plainly wrong result): a term begun by a popup
+    // on this screen would else leave the free look and its open tabs until the scene next loads.
     Owner().Get<ColorThemeSwitchView>()->CheckIfCharacterIsInPrisonAndSetupView();
     MainBottomPanelUI::Instance()->ToggleReturnButtonVisible(GameManager::HasUIViewsToShowFromReturnBtn());
 }

@@ -46,11 +46,11 @@ void UIView::CloseAtOnce()
     Owner().Destroy();
 }
 
-void UIView::Announce(const Announcement& opened, const Announcement& closed)
+void UIView::Announce(const Announcement& opened, const Announcement& closed, std::string title)
 {
     if (model)
         return;
-    model = New<BaseViewModel>(Owner().Name(), Owner());
+    model = New<BaseViewModel>(title.empty() ? Owner().Name() : std::move(title), Owner());
     Owner().Add<Farewell>([&closed, model = model] { closed.Raise(model); });
     opened.Raise(model);
 }

@@ -36,8 +36,9 @@ public:
 protected:
     using Announcement = Event<Ref<BaseViewModel>>;
 
-    // Raises the first event now, and the second when the object is destroyed.
-    void Announce(const Announcement& opened, const Announcement& closed);
+    // Raises the first event now, and the second when the object is destroyed. The title is the object's name unless
+    // another is given.
+    void Announce(const Announcement& opened, const Announcement& closed, std::string title = {});
 
 private:
     Ref<BaseViewModel> model;

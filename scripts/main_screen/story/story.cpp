@@ -110,8 +110,10 @@ void Story::BindLine(Widget row, const Line& line) const
                                                              [row](float alpha) { row.SetOpacity(alpha); }));
 }
 
-// Waits for the frame after the one the lines were written in, so that a year's lines cost one layout between them and
-// the frame that answers a tap lays out only the popup it opens. The rows already made stay as they are, so the list
+// Waits for the frame after the one the lines were written in, where the panel waited only for the end of that frame:
+// what the engine layer does in place of one layout rebuild per line, since the kit's list lays out the rows it adds
+// in one pass. So a year's lines cost one layout between them and the frame that answers a tap lays out only the
+// popup it opens; the player sees the lines one frame later. The rows already made stay as they are, so the list
 // keeps its place and lays out only the new lines.
 Routine Story::ScrollToBottom()
 {
