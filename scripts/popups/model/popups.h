@@ -116,7 +116,8 @@ struct PopupAnswerContent {
     std::string label;
     std::string consequence;
 
-    // Changes to happiness, health, intellect and looks; either none or all four.
+    // Changes to happiness, health, intellect and looks, in that order. Empty changes nothing; otherwise there are
+    // at least four, and the game's own popups write a fifth that is carried and never read.
     std::vector<int> stats;
     std::vector<ActionType> actions;
 };
