@@ -69,7 +69,8 @@ Ref<AllMainCharacters> LivesInProgressController::FetchWithCurrentLife()
     else if (current->IsAlive() && !engine::IsBlank(current->FirstName())) {
         // Under another life's identity, as a file copied from another folder would be, the life in play takes back
         // that of its own entry, listed before it went on, and stands in that entry's place; with no such entry, it
-        // takes an identity of its own.
+        // takes an identity of its own. An obvious fault mended: written over the other life's entry, as the plain
+        // replacement by identity would, that other life would be lost.
         const auto own =
             entry == listed.end() ? listed.end() : std::ranges::find_if(listed, [](const Ref<MainCharacter>& life) {
                 return CharacterService::IsEntryOfLifeInPlayUnderAnotherIdentity(*life);
