@@ -6,7 +6,6 @@
 #include "scripts/character/services/character_precondition_service.h"
 #include "scripts/foundation/parse_character_relationship_type_service.h"
 #include "scripts/foundation/probability_and_randomizer_service.h"
-#include "scripts/foundation/tovrenna_utilities.h"
 #include "scripts/main_screen/story/main_story_data_service.h"
 #include "scripts/popups/queues_dispatcher.h"
 #include "scripts/relationships/kin.h"
@@ -102,9 +101,9 @@ void RelationshipService::ProcessLoveRelationshipOverWith(const Person& partner,
     }
 
     relation.SetRelationshipSectionType(RelationshipSectionType::Exes);
+    CharacterPreconditionService::RemovePreconditionOfCharacter(player, Cond_havePartner, false);
     if (!player->CharacterPropertyData()->HasPurchasedAnyHouse())
         player->CharacterParentsData()->SetIsMovedOutFromParentsHouse(false);
-    CharacterPreconditionService::RemovePreconditionOfCharacter(player, Cond_havePartner, false);
     if (isSaved)
         CharacterService::SaveMainCharacterDataToFile();
 }
@@ -183,10 +182,8 @@ void RelationshipService::CheckReactionOfRelationshipToCertainAction(Interaction
     for (const Person& person : CharacterService::GET_MainCharacterData()->RelationshipsList()) {
         if (Objects(*person, isJob, isScandalous)) {
             person->CharacterRelationshipsData()->DecreaseRelationshipWithMainCharacter(40);
-            // Named as the story names anyone, "mother Ada": the kind's display word in lower case, then the name.
-            objectors.push_back(
-                engine::ToLower(TovrennaUtilities::GetShowCorrectRelationshipTypeString(person->RelationType())) + " " +
-                person->FirstName());
+            // "mother Ada": the kind's own name in lower case, then the first name.
+            objectors.push_back(engine::ToLower(engine::NameOf(person->RelationType())) + " " + person->FirstName());
         }
     }
     if (objectors.empty())

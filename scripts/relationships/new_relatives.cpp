@@ -109,7 +109,8 @@ int RelationshipService::MakeProperAgeForSibling(const Ref<TovrennaCharacter>& f
                                                  const Ref<TovrennaCharacter>& mother)
 {
     const int youngerParent = std::min(father->Age(), mother->Age());
-    // Drawn from 0 to the younger parent's age less 17, then kept to an age at whose birth that parent was an adult.
+    // Drawn from 0 to the younger parent's age less 17, then kept, for the age rule, to an age at whose birth that
+    // parent was an adult: a parent of seventeen at the birth would have been a minor in the romance it came of.
     const int drawn = SharedRandom().Next(std::max(youngerParent - 17, 0) + 1);
     return std::min(drawn, std::max(AgeRules::OldestChildAge(youngerParent), 0));
 }
@@ -157,6 +158,8 @@ Ref<TovrennaCharacter> RelationshipService::GetMotherCharacterOfCharacter(const 
 void RelationshipService::CreateParentFather()
 {
     const auto player = CharacterService::GET_MainCharacterData();
+    // For the age rule the father was an adult when the player was conceived, however old the player is now: the age
+    // drawn from 25 to 59 is raised to the youngest such age where it falls short.
     const int age = std::max(SharedRandom().Next(25, 60), AgeRules::YoungestParentAge(player->Age()));
     const auto father =
         LifeDataService::CreateRandomTovrennaCharacter(age, GenderType::Male, CountryCodeType::None, "");
@@ -165,6 +168,7 @@ void RelationshipService::CreateParentFather()
     father->CharacterOccupationData()->SetOccupationPlaceName(player->CharacterOccupationData()->OccupationPlaceName());
     father->SetCharacterRelationshipsData(AssignRelationshipDataToCharacter(RelationshipType::Father));
 
+    // For the age rule, the two become partners only where they may date: never an adult with a minor.
     if (const auto mother = GetMotherCharacterOfCharacter(player); AgeRules::CanDate(father, mother)) {
         father->CharacterLoveData()->SetPartnerCharacter(mother);
         mother->CharacterLoveData()->SetPartnerCharacter(father);

@@ -15,6 +15,9 @@ NAMED_ENUM(RelationshipUpdateType, StartDating, AddRelationship, GetEnganged, Ge
            BirthControl, MakeDead, UnFriend);
 
 // The people in the player's life: how they come into it, what a year does to them, and how ties end.
+// It keeps nothing of its own, so it is a class of static operations, as every such service of the game is
+// (docs/architecture.md); the kind tests that it would hold as a ParseCharacterRelationshipTypeService are that
+// service's own static operations, reached directly.
 class RelationshipService {
 public:
     // ---- Relatives.

@@ -25,10 +25,13 @@ using Life = LifeEventService;
 using Log = std::vector<std::string>;
 using Person = Ref<TovrennaCharacter>;
 
-void PassYear(const Person& person)
+// Colleagues, classmates and the like have no years together to count; the family do, third among the year's steps.
+void PassYear(const Person& person, bool countsYearsTogether = false)
 {
     CharacterService::AgeUpCharacter(person);
     CharacterService::DropFertilityStatForFemaleCharacterGradually(person);
+    if (countsYearsTogether)
+        RelationshipService::IncreaseLoveYearTogether(person);
     CharacterStatsDataService::RandomizeCharacterStatsLittleChange(person);
     CharacterStatsDataService::RandomizeCharacterRelationshipWithMainCharacterStatLittleChange(person);
     OccupationDataService::IncreaseYearAtCurrentOccupation(person);
@@ -37,12 +40,9 @@ void PassYear(const Person& person)
     RelationshipService::MakeAllLovingCharacterCheckAndSet(person->CharacterRelationshipsData());
 }
 
-// The years together are counted after the year's other steps, none of which touches a partner, so the count comes
-// out as if it were among them; the steps themselves are shared with colleagues through PassYear.
 void PassFamilyYear(const Person& person)
 {
-    PassYear(person);
-    RelationshipService::IncreaseLoveYearTogether(person);
+    PassYear(person, true);
 }
 
 void LiveOwnLife(const Person& person, Log& log)
@@ -84,8 +84,9 @@ void PassYearOfRelatives(const MainCharacter& player, Log& log)
             Life::MakeCharacterDead(person, *cause);
             continue;
         }
-        // The household has its year before the person's own events, so that a baby born to them this year is not
-        // a year old at birth.
+        // The household has its year before the person's own events, not after them, for the age rule: a partner
+        // found this year is made at an age fit to date the person, and aged again in the same pass a partner of
+        // seventeen would be eighteen beside a seventeen-year-old, an adult paired with a minor.
         PassYearOfHousehold(person);
         LiveOwnLife(person, log);
     }

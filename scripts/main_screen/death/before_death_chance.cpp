@@ -23,29 +23,30 @@ constexpr ChanceBand ChanceBands[] = {{2, 90, 100}, {6, 70, 90}, {9, 50, 70}, {1
 
 void BeforeDeathChanceController::SetupControllerAndSpawnView() const
 {
+    BeforeDeathChanceView::SetViewController(*this);
     UIViewService::SpawnUIView<BeforeDeathChanceView>(BeforeDeathChanceModel::ViewPrefabPath, true, *this);
 }
 
 void BeforeDeathChanceController::Initialize(std::string deathReason)
 {
     SetPersonalData();
-    Model.DeathReason = std::move(deathReason);
     GenerateRandomValues();
     GenerateSurvivalChanceValue();
+    Model.SetDeathReason(std::move(deathReason));
 }
 
 void BeforeDeathChanceController::SetPersonalData()
 {
     const auto life = CharacterService::GET_MainCharacterData();
-    Model.CharacterFirstName = life->FirstName();
-    Model.CharacterLastName = life->LastName();
+    Model.SetCharacterFirstName(life->FirstName());
+    Model.SetCharacterLastName(life->LastName());
 }
 
 // The value needed is drawn first, then the throw.
 void BeforeDeathChanceController::GenerateRandomValues()
 {
-    Model.NeededVal = GenerateRandomValue();
-    Model.GeneratedVal = GenerateRandomValue();
+    Model.SetNeededVal(GenerateRandomValue());
+    Model.SetGeneratedVal(GenerateRandomValue());
     CheckAndSetIfGeneratedValueHigherThanNeeded();
 }
 
@@ -57,7 +58,7 @@ int BeforeDeathChanceController::GenerateRandomValue()
 // A throw as high as the value needed saves the life.
 void BeforeDeathChanceController::CheckAndSetIfGeneratedValueHigherThanNeeded()
 {
-    Model.IsSuccess = Model.GeneratedVal >= Model.NeededVal;
+    Model.SetIsSuccess(Model.GeneratedVal >= Model.NeededVal);
 }
 
 // The odds shown are a whole number of the band of the value needed, both ends included; past the last band nothing is
@@ -65,11 +66,12 @@ void BeforeDeathChanceController::CheckAndSetIfGeneratedValueHigherThanNeeded()
 void BeforeDeathChanceController::GenerateSurvivalChanceValue()
 {
     const auto band = std::ranges::lower_bound(ChanceBands, Model.NeededVal, {}, &ChanceBand::neededUpTo);
-    Model.SurvivalChance = band == std::end(ChanceBands) ? 0 : SharedRandom().Next(band->lowest, band->highest + 1);
+    Model.SetSurvivalChance(band == std::end(ChanceBands) ? 0 : SharedRandom().Next(band->lowest, band->highest + 1));
 }
 
-void BeforeDeathChanceController::ProcessSavedLife() const
+void BeforeDeathChanceController::ProcessSavedLife(engine::Object& popupRoot) const
 {
+    popupRoot.Destroy();
     engine::Log("SAVED LIFE");
 }
 
@@ -81,10 +83,14 @@ void BeforeDeathChanceController::ProcessGiveUp() const
 
 void BeforeDeathChanceView::Awake()
 {
-    controller.Initialize("something alien crashed from cosmos");
-    SetupView();
     const Widget content = Find("Content").SetVisible(false);
     After(1.5f, [content] { content.SetVisible(true); });
+}
+
+void BeforeDeathChanceView::Start()
+{
+    controller.Initialize("something alien crashed from cosmos");
+    SetupView();
 }
 
 void BeforeDeathChanceView::SetupView()
@@ -96,10 +102,7 @@ void BeforeDeathChanceView::SetupView()
         .SetText(model.DeathReason);
     SetupSurvivalChanceProgressBar();
     Find("Needed").SetText(fmt::format("Chance value needed: {}", model.NeededVal));
-    Find("Result").SetText(fmt::format("Result value: {}", model.GeneratedVal)).SetVisible(false);
-    Find("SuccessOrFail")
-        .SetText(model.IsSuccess ? "SUCCESS" : "FAIL")
-        .SetColor(model.IsSuccess ? engine::Color{0, 1, 0} : engine::Color{1, 0, 0});
+    Find("Result").SetVisible(false);
     Find("Verdict").SetVisible(false);
     Find("SaveLife").OnTap([this] { SaveLifeBtnClicked(); });
     Find("GiveUp").OnTap([this] { GiveUpBtnClicked(); });
@@ -113,29 +116,41 @@ void BeforeDeathChanceView::SetupSurvivalChanceProgressBar()
 
 void BeforeDeathChanceView::SaveLifeBtnClicked()
 {
-    StartRoutine(ShowGeneratedResult());
+    Find("Buttons").SetVisible(false);
+    ShowGeneratedResult();
+    StartRoutine(RevealGeneratedResult());
+}
+
+// Filled while still hidden; the routine shows them one after the other.
+void BeforeDeathChanceView::ShowGeneratedResult()
+{
+    const BeforeDeathChanceModel& model = controller.Model;
+    Find("Result").SetText(fmt::format("Result value: {}", model.GeneratedVal));
+    Find("SuccessOrFail")
+        .SetText(model.IsSuccess ? "SUCCESS" : "FAIL")
+        .SetColor(model.IsSuccess ? engine::Color{0, 1, 0} : engine::Color{1, 0, 0});
 }
 
 // The details fade away as a tween of their opacity, in place of an animator's trigger (AnimHashTriggerFadeAway,
 // SetAnimHashTriggerFadeAway, AnimateFadeAwayDetails).
-Routine BeforeDeathChanceView::ShowGeneratedResult()
+Routine BeforeDeathChanceView::RevealGeneratedResult()
 {
     constexpr float Step = 2;
     const auto fade = [this](float alpha) { Find("Content").SetOpacity(alpha); };
-    Find("Buttons").SetVisible(false);
     co_await engine::Seconds(Step);
     Find("Result").SetVisible(true);
     co_await engine::Seconds(Step);
     Find("Verdict").SetVisible(true);
     co_await engine::Seconds(Step);
     co_await engine::Tween(1, 0, Step, engine::Ease::InQuad, fade);
-    Owner().Destroy();
     // A throw that falls short is a death like giving up: a "FAIL" that let the life go on would say one thing
     // and do another.
-    if (!controller.Model.IsSuccess)
+    if (!controller.Model.IsSuccess) {
+        Owner().Destroy();
         controller.ProcessGiveUp();
-    else
-        controller.ProcessSavedLife();
+    } else {
+        controller.ProcessSavedLife(Owner());
+    }
 }
 
 // The end-of-life screen opens above the popup, which stays under it.

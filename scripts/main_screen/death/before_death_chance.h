@@ -4,9 +4,7 @@
 
 namespace TOVRENNA_FILES::Scripts {
 
-// One throw against death. It is decided before the player sees it. Its fields are plain, set by the controller as it
-// throws (SetCharacterFirstName, SetCharacterLastName, SetDeathReason, SetNeededVal, SetGeneratedVal, SetIsSuccess,
-// SetSurvivalChance).
+// One throw against death. It is decided before the player sees it.
 struct BeforeDeathChanceModel {
     static constexpr const char* ViewPrefabPath = "Prefabs/UI/UIViewPrefabs/BeforeDeathChanceView";
 
@@ -17,6 +15,14 @@ struct BeforeDeathChanceModel {
     int GeneratedVal = 0;
     bool IsSuccess = false;
     double SurvivalChance = 0;
+
+    void SetCharacterFirstName(std::string name) { CharacterFirstName = std::move(name); }
+    void SetCharacterLastName(std::string name) { CharacterLastName = std::move(name); }
+    void SetDeathReason(std::string reason) { DeathReason = std::move(reason); }
+    void SetNeededVal(int value) { NeededVal = value; }
+    void SetGeneratedVal(int value) { GeneratedVal = value; }
+    void SetIsSuccess(bool isSuccess) { IsSuccess = isSuccess; }
+    void SetSurvivalChance(double chance) { SurvivalChance = chance; }
 };
 
 class BeforeDeathChanceController {
@@ -25,7 +31,8 @@ public:
 
     void Initialize(std::string deathReason);
     void ProcessGiveUp() const;
-    void ProcessSavedLife() const;
+    // Takes the popup away, its root object with it.
+    void ProcessSavedLife(engine::Object& popupRoot) const;
 
     BeforeDeathChanceModel Model;
 
@@ -41,14 +48,26 @@ private:
 class BeforeDeathChanceView : public UIView {
 public:
     explicit BeforeDeathChanceView(BeforeDeathChanceController controller) : controller(std::move(controller)) {}
+    // The slot is let go with the popup, so that it holds nothing of a life that has ended.
+    ~BeforeDeathChanceView() override { _viewController.reset(); }
+
+    // The controller of the popup being opened. The popup is made with that controller and keeps its own copy.
+    static void SetViewController(const BeforeDeathChanceController& viewController)
+    {
+        _viewController = viewController;
+    }
 
 private:
     void Awake() override;
+    void Start() override;
     void SetupView();
     void SetupSurvivalChanceProgressBar();
     void SaveLifeBtnClicked();
-    Routine ShowGeneratedResult();
+    void ShowGeneratedResult();
+    Routine RevealGeneratedResult();
     void GiveUpBtnClicked();
+
+    static inline std::optional<BeforeDeathChanceController> _viewController;
 
     BeforeDeathChanceController controller;
 };

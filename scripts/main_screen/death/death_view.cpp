@@ -84,8 +84,10 @@ constexpr Button Buttons[] = {
 // mended.
 void DeathController::SetupControllerAndSpawnView() const
 {
-    if (!engine::World::Find<DeathView>())
-        UIViewService::SpawnUIView<DeathView>(DeathModel::ViewPrefabPath, true, Model);
+    if (engine::World::Find<DeathView>())
+        return;
+    DeathView::SetViewController(*this);
+    UIViewService::SpawnUIView<DeathView>(DeathModel::ViewPrefabPath, true, Model);
 }
 
 void DeathController::ShowIfLifeHasEnded()

@@ -26,6 +26,11 @@ public:
 class DeathView : public UIView {
 public:
     explicit DeathView(DeathModel model) : model(std::move(model)) {}
+    // The slot is let go with the screen, so that it holds nothing of a life that has ended.
+    ~DeathView() override { viewController.reset(); }
+
+    // The controller of the screen being opened. The screen is made with that controller's model and keeps its own.
+    static void SetViewController(const DeathController& controller) { viewController = controller; }
 
     static void LoadMainSceneWithDelay();
 
@@ -34,6 +39,8 @@ private:
     void Start() override;
     void SetupLabels();
     void ShowShare() const;
+
+    static inline std::optional<DeathController> viewController;
 
     DeathModel model;
     // The main screen this one opened over; none in the 3D scene.

@@ -11,6 +11,8 @@ class PetCharacter;
 class TovrennaCharacter;
 
 // The player's odds of dying, every death in the game, and what the dead leave behind.
+// Nothing here depends on an instance, so the operations are static, as those of every service that keeps nothing
+// are (docs/architecture.md); an instance is made only where the stage asks for an animation handler.
 class DeathService : public IActionStudioAnimatedMainCharacter {
 public:
     // The yearly draw. The second also ends the life when it comes up.
