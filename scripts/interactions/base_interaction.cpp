@@ -92,15 +92,13 @@ std::optional<ChosenOption> IActionContinuable::OptionOf(const std::string& id) 
 
 void InteractionWithOptions::OfferOptions(InteractionType type, const Ref<TovrennaCharacter>& person)
 {
-    const auto resume = [self = Ref(this)](const ChosenOption& option) { self->ContinueWith(option); };
-    MainChoicePopupController::Open(type, resume, person);
+    MainChoicePopupController(Ref(this), type, person).SetupControllerAndSpawnView();
 }
 
 void InteractionWithOptions::OfferOptions(InteractionType type, OptionTable options,
                                           const Ref<TovrennaCharacter>& person)
 {
-    const auto resume = [self = Ref(this)](const ChosenOption& option) { self->ContinueWith(option); };
-    MainChoicePopupController::OpenWith(type, std::move(options), resume, person);
+    MainChoicePopupController(Ref(this), type, person, std::move(options)).SetupControllerAndSpawnView();
 }
 
 } // namespace TOVRENNA_FILES::Scripts

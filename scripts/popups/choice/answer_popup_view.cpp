@@ -49,6 +49,7 @@ void AnswerPopupView::CellClicked(int index)
 {
     ticked = index;
     Find("Options").RefreshRows();
+    CellChosen(index);
 }
 
 } // namespace TOVRENNA_FILES::Scripts

@@ -30,6 +30,8 @@ protected:
     // Fills the list "Options" with rows of which one at most is ticked.
     void SetScrollView(size_t count, Widget::RowBinder fill);
     void CellClicked(int index);
+    // Told of each tick, after the rows show it.
+    virtual void CellChosen(int) {}
     std::optional<int> Ticked() const { return ticked; }
 
 private:

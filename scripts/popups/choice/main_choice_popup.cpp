@@ -9,6 +9,7 @@
 #include "scripts/character/person.h"
 #include "scripts/foundation/tovrenna_utilities.h"
 #include "scripts/foundation/vibration_service.h"
+#include "scripts/interactions/base_interaction.h"
 #include "scripts/music/records/musician_profession.h"
 #include "scripts/popups/choice/answer_popup_view.h"
 #include "scripts/popups/choice/option_list_texts.h"
@@ -22,7 +23,6 @@ namespace TOVRENNA_FILES::Scripts {
 namespace {
 
 using enum InteractionType;
-using Receiver = MainChoicePopupController::Receiver;
 
 constexpr int AdultTopicsAge = 16;
 constexpr const char* NothingAvailable = "No Options Available";
@@ -56,9 +56,13 @@ SportspersonSportType CareersSport()
     return career ? career->SportType() : SportspersonSportType::Soccer;
 }
 
-OptionTable TableFor(InteractionType kind, const Ref<TovrennaCharacter>& person)
+// The table that a kind lists. Only an outing and a present list the caller's, a handful drawn from their own.
+OptionTable TableFor(InteractionType kind, const Ref<TovrennaCharacter>& person,
+                     const std::optional<OptionTable>& callersTable)
 {
     switch (kind) {
+    case NPC_SpendTime:
+    case NPC_Present: return callersTable.value_or(OptionTable());
     case NPC_Chat: {
         const bool isYoung = Player()->Age() < AdultTopicsAge || (person && person->Age() < AdultTopicsAge);
         return isYoung ? YoungContentDic() : OptionsOf(kind);
@@ -106,7 +110,7 @@ const char* ParentsAskedLine(InteractionType kind)
     }
 }
 
-void AskParentsToPay(ChosenOption choice, const std::string& icon, Receiver onChosen)
+void AskParentsToPay(ChosenOption choice, const std::string& icon, Ref<BaseInteractionWithCharacter> interaction)
 {
     const auto [approved, who] = RelationshipService::CheckIfParentApprovesOfChildLessons();
     if (who.empty())
@@ -116,24 +120,33 @@ void AskParentsToPay(ChosenOption choice, const std::string& icon, Receiver onCh
 
     choice.paidByParents = true;
     const auto consent = SupportPopup::Create(PopupType::SimplePopup, icon, "Ok", "They agreed");
-    consent->SetExecutableActionConsequence([choice, onChosen] { onChosen(choice); });
+    // The popup is gone by the time the consent closes; the interaction lives on in the one that holds it.
+    consent->SetExecutableActionConsequence(
+        [choice, interaction] { dynamic_cast<IActionContinuable&>(*interaction).ContinueWith(choice); });
     consent->Show();
 }
 
-// The frame has no progress ring and no detail lines of the chosen row. Every kind that opens the list has its own
-// heading and hides both; one without would have shown them empty, a ring at nothing and two blank lines, so neither
-// is made.
+// The frame holds three groups: the option chooser, a progress ring and the lines of the option chosen. A kind with a
+// set-up of its own hides the ring and the lines; a kind without one lists nothing and shows all three, empty.
 class MainChoicePopupView : public AnswerPopupView {
 public:
-    // The kind and the table are the view's own (InteractionTypeInUse, ContentDicInUse), with no model between.
-    MainChoicePopupView(InteractionType kind, OptionTable options, Receiver onChosen, std::string personName)
-        : texts(OptionListTexts::Of(kind)), options(std::move(options)), onChosen(std::move(onChosen)),
-          personName(std::move(personName))
+    // The controller comes with the view as it is made, the engine layer's form of the class-wide slot
+    // (_viewController, SetViewController) in which the original engine left it for the view to take up.
+    explicit MainChoicePopupView(MainChoicePopupController controller)
+        : _viewController(std::move(controller)),
+          texts(OptionListTexts::Of(_viewController.Model.InteractionTypeInUse()))
     {}
 
 private:
     void Awake() override
     {
+        const MainChoicePopupModel& model = _viewController.Model;
+        _iActionContinuable = dynamic_cast<IActionContinuable*>(model.BaseInteraction().Get());
+        const bool hasSetUp = IsSportsperson() || *texts.title != 0;
+        if (hasSetUp) {
+            _isProgressBarNeeded = _isDetailLinesNeeded = false;
+            _contentDicInUse = TableFor(model.InteractionTypeInUse(), model.CharacterInUse(), model.ContentDicInUse());
+        }
         if (IsSportsperson()) {
             PresentSportsperson();
         } else {
@@ -141,14 +154,20 @@ private:
             OfferParentsHelp();
         }
         AllowSharing();
+        Find("Options").SetVisible(_isChooseScrollViewHolderNeeded);
+        Find("ProgressBar").SetVisible(_isProgressBarNeeded).Set("text", "");
+        Find("DetailLines").SetVisible(_isDetailLinesNeeded);
+        Find("DetailLine1").SetText("");
+        Find("DetailLine2").SetText("");
 
-        shown = PositionsOpenAt(Player()->Age(), options);
+        shown = PositionsOpenAt(Player()->Age(), _contentDicInUse);
         // With nothing to list, the template's one row stays as the template has it and answers no tap.
         if (shown.empty())
             Find("Options").SetRows(1, [](Widget, int) {});
         else
-            SetScrollView(shown.size(),
-                          [this](Widget row, int index) { row.SetText(LabelOf(options.at(shown.at(index)))); });
+            SetScrollView(shown.size(), [this](Widget row, int index) {
+                row.SetText(LabelOf(_contentDicInUse.at(shown.at(index))));
+            });
         ChooseFirstCellByDefault();
     }
 
@@ -156,6 +175,23 @@ private:
     {
         if (!shown.empty())
             CellClicked(0);
+    }
+
+    void CellChosen(int index) override
+    {
+        _cellLineNumSelected = shown.at(index);
+        _isRefreshDetailLinesNeeded = true;
+    }
+
+    // The lines of the chosen option follow the tick once a frame, hidden or not.
+    void LateUpdate() override
+    {
+        if (!_isRefreshDetailLinesNeeded)
+            return;
+        Find("DetailLine1").SetText(std::to_string(_cellLineNumSelected));
+        const bool isListed = _cellLineNumSelected < engine::Count(_contentDicInUse);
+        Find("DetailLine2").SetText(isListed ? _contentDicInUse.at(_cellLineNumSelected).name : std::string());
+        _isRefreshDetailLinesNeeded = false;
     }
 
     bool IsSportsperson() const
@@ -167,7 +203,7 @@ private:
     // The drills come with the level of every skill of the sport; the skills view is those levels alone.
     void PresentSportsperson()
     {
-        const SportspersonSportType sport = MainChoicePopupController::SportspersonSport();
+        const SportspersonSportType sport = _viewController.Model.SportspersonSportType();
         if (texts.kind == UniqueProfession_Sportsperson_DrillAndImprove) {
             Present({"Drill & Improve",
                      "Drill and improve your " + engine::ToLower(engine::NameOf(CareersSport())) + " skills.",
@@ -175,7 +211,7 @@ private:
         } else {
             Present({std::string(engine::NameOf(sport)) + " Skills", "", SkillsIcon(sport), ""});
             Find("Confirm").SetVisible(false);
-            Find("Options").SetVisible(false);
+            _isChooseScrollViewHolderNeeded = false;
         }
         const std::vector<std::string> lines = SetupSkillLinesForSportspersonDrillAndImproveInteraction(sport);
         Find("SkillLines").SetVisible(true).SetRows(engine::Count(lines), [lines](Widget line, int index) {
@@ -198,7 +234,8 @@ private:
     {
         if (texts.kind == UniqueProfession_Musician_RecordingStudio && IsIndependentMusician())
             return "Rent a recording studio. What type of a music recording? Select your choice.";
-        return engine::FillIn(texts.prompt, {personName});
+        const auto& person = _viewController.Model.CharacterInUse();
+        return engine::FillIn(texts.prompt, {person ? person->FirstName() : std::string()});
     }
 
     // The thousands are grouped with commas on every device. The engine layer asks the platform for no locale, in
@@ -223,7 +260,7 @@ private:
         const auto choice = Chosen();
         if (!choice)
             return;
-        onChosen(*choice);
+        ExecuteInteraction(*choice);
         Owner().Destroy();
     }
 
@@ -239,9 +276,20 @@ private:
         engine::Log("MainTwoBtnClicked");
         if (const char* line = ParentsAskedLine(texts.kind)) {
             engine::Log(line);
-            AskParentsToPay(*choice, MainChoicePopupController::SetupPopupIcon(texts.icon), onChosen);
+            if (_iActionContinuable)
+                AskParentsToPay(*choice, MainChoicePopupController::SetupPopupIcon(texts.icon),
+                                _viewController.Model.BaseInteraction());
         }
         Owner().Destroy();
+    }
+
+    // The row goes with its id (IActionContinuable::ContinueWith, then ContinueInteraction): a minor is not shown the
+    // adults' rows, the age rule, and a doctor's free visit is priced at nothing, an obvious fault mended, so the
+    // interaction takes the row that was shown. Without an interaction waiting, the popup closes all the same.
+    void ExecuteInteraction(const ChosenOption& choice)
+    {
+        if (_iActionContinuable)
+            _iActionContinuable->ContinueWith(choice);
     }
 
     // The ticked option, or nothing behind a notice while the popup stays.
@@ -252,7 +300,7 @@ private:
             return {};
         }
         const int position = shown.at(*Ticked());
-        const Option& option = options.at(position);
+        const Option& option = _contentDicInUse.at(position);
         if (LabelOf(option).empty()) {
             Refuse("Choose Option", "Please make a choice to proceed.");
             return {};
@@ -264,10 +312,17 @@ private:
         return ChosenOption{position, option.name, option.price};
     }
 
+    MainChoicePopupController _viewController;
     OptionListTexts texts;
-    OptionTable options;
-    Receiver onChosen;
-    std::string personName;
+    OptionTable _contentDicInUse;
+    // The interaction that opened the list, when it waits for the answer.
+    IActionContinuable* _iActionContinuable = nullptr;
+    bool _isChooseScrollViewHolderNeeded = true;
+    bool _isProgressBarNeeded = true;
+    bool _isDetailLinesNeeded = true;
+    bool _isRefreshDetailLinesNeeded = false;
+    // The position in the table of the option ticked.
+    int _cellLineNumSelected = 0;
 
     // The position in the table of each row.
     std::vector<int> shown;
@@ -285,27 +340,16 @@ std::string MainChoicePopupController::SetupPopupIcon(std::string_view icon)
     return (isWhole || icon.empty() ? "" : "Icons/QuestionIcons/") + std::string(icon);
 }
 
-void MainChoicePopupController::SetSportspersonSportType(SportspersonSportType sport)
-{
-    engine::RunWide<SportspersonSportType>() = sport;
-}
+MainChoicePopupModel::MainChoicePopupModel(Ref<BaseInteractionWithCharacter> baseInteraction,
+                                           InteractionType interactionType, Ref<TovrennaCharacter> characterInUse,
+                                           std::optional<OptionTable> contentDicInUse)
+    : interactionTypeInUse(interactionType), baseInteraction(std::move(baseInteraction)),
+      characterInUse(std::move(characterInUse)), contentDicInUse(std::move(contentDicInUse))
+{}
 
-SportspersonSportType MainChoicePopupController::SportspersonSport()
+void MainChoicePopupController::SetupControllerAndSpawnView() const
 {
-    return engine::RunWide<SportspersonSportType>();
-}
-
-void MainChoicePopupController::Open(InteractionType kind, Receiver onChosen, const Ref<TovrennaCharacter>& person)
-{
-    OpenWith(kind, TableFor(kind, person), std::move(onChosen), person);
-}
-
-void MainChoicePopupController::OpenWith(InteractionType kind, OptionTable options, Receiver onChosen,
-                                         const Ref<TovrennaCharacter>& person)
-{
-    UIViewService::SpawnUIView<MainChoicePopupView>("Prefabs/UI/UIPopupPrefabs/MainChoicePopup", true, kind,
-                                                    std::move(options), std::move(onChosen),
-                                                    person ? person->FirstName() : std::string());
+    UIViewService::SpawnUIView<MainChoicePopupView>(MainChoicePopupModel::ViewPrefabPath, true, *this);
 }
 
 } // namespace TOVRENNA_FILES::Scripts

@@ -4,6 +4,8 @@
 #include "scripts/interactions/catalogue/option_tables.h"
 #include "scripts/sports/records/sport_types.h"
 
+#include <optional>
+
 namespace TOVRENNA_FILES::Scripts {
 
 class TovrennaCharacter;
@@ -18,30 +20,59 @@ struct ChosenOption {
     bool paidByParents = false;
 };
 
-// The option list with which many interactions begin. It takes no money and changes nothing:
-//     MainChoicePopupController::Open(InteractionType::Leisure_Bar, [](const ChosenOption& drink) { ... });
+class BaseInteractionWithCharacter;
+
+// What the option list shows: the kind that opened it, the interaction it continues, the other person of the kinds
+// about one, the table of the kinds that list the caller's, and the sport of the sportsperson's two lists.
+class MainChoicePopupModel {
+public:
+    static constexpr const char* ViewPrefabPath = "Prefabs/UI/UIPopupPrefabs/MainChoicePopup";
+
+    MainChoicePopupModel(Ref<BaseInteractionWithCharacter> baseInteraction, InteractionType interactionType,
+                         Ref<TovrennaCharacter> characterInUse, std::optional<OptionTable> contentDicInUse);
+
+    InteractionType InteractionTypeInUse() const { return interactionTypeInUse; }
+    const Ref<BaseInteractionWithCharacter>& BaseInteraction() const { return baseInteraction; }
+    const Ref<TovrennaCharacter>& CharacterInUse() const { return characterInUse; }
+    const std::optional<OptionTable>& ContentDicInUse() const { return contentDicInUse; }
+    enum SportspersonSportType SportspersonSportType() const { return sportspersonSportType; }
+
+    void SetSportspersonSportType(enum SportspersonSportType sport) { sportspersonSportType = sport; }
+
+private:
+    InteractionType interactionTypeInUse;
+    Ref<BaseInteractionWithCharacter> baseInteraction;
+    Ref<TovrennaCharacter> characterInUse;
+    std::optional<OptionTable> contentDicInUse;
+    enum SportspersonSportType sportspersonSportType = SportspersonSportType::Soccer;
+};
+
+// The option list with which many interactions begin. It takes no money and changes nothing: the interaction is
+// continued with the position of the option chosen (IActionContinuable), and closing the list tells it nothing.
+//     MainChoicePopupController(Ref(this), InteractionType::Leisure_Bar).SetupControllerAndSpawnView();
 class MainChoicePopupController {
 public:
-    using Receiver = std::function<void(const ChosenOption&)>;
+    // The kind's own table is listed, the chat's by the two ages and a musician's by the route; the caller's table
+    // only for an outing or a present.
+    MainChoicePopupController(Ref<BaseInteractionWithCharacter> baseInteraction, InteractionType interactionType,
+                              Ref<TovrennaCharacter> character = {}, std::optional<OptionTable> contentDic = {})
+        : Model(std::move(baseInteraction), interactionType, std::move(character), std::move(contentDic))
+    {}
 
-    // Offers the kind's own table: the chat's by the two ages, a musician's by the route. The receiver is not called
-    // when the player closes the list or the parents refuse.
-    static void Open(InteractionType kind, Receiver onChosen, const Ref<TovrennaCharacter>& person = {});
+    // The sport whose drills and skill levels the sportsperson's two lists show.
+    void SetSportspersonSportType(SportspersonSportType sport) { Model.SetSportspersonSportType(sport); }
+
+    void SetupControllerAndSpawnView() const;
+
     // How many outings or presents a list offers; their tables hold at least the fewest.
     static constexpr int FewestOffered = 5;
     static constexpr int MostOffered = 10;
-
-    // The sport whose drills and skill levels the sportsperson's two lists show.
-    static void SetSportspersonSportType(SportspersonSportType sport);
-    static SportspersonSportType SportspersonSport();
 
     // The picture of a kind's icon: a bare name is one of the question icons, a path with a folder of its own is
     // taken as it is.
     static std::string SetupPopupIcon(std::string_view icon);
 
-    // The same with a table of the caller's.
-    static void OpenWith(InteractionType kind, OptionTable options, Receiver onChosen,
-                         const Ref<TovrennaCharacter>& person = {});
+    MainChoicePopupModel Model;
 };
 
 } // namespace TOVRENNA_FILES::Scripts

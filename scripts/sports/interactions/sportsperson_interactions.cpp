@@ -101,8 +101,9 @@ void InteractionSportspersonDrillAndImprove::ExecuteInteractionWith(const Ref<To
 {
     if (!Injuries().empty())
         return Refuse("Injured", "You are currently injured. You can't perform this action.");
-    MainChoicePopupController::SetSportspersonSportType(System::Career().SportType());
-    OfferOptions(UniqueProfession_Sportsperson_DrillAndImprove);
+    MainChoicePopupController popup(Ref(this), UniqueProfession_Sportsperson_DrillAndImprove);
+    popup.SetSportspersonSportType(System::Career().SportType());
+    popup.SetupControllerAndSpawnView();
 }
 
 void InteractionSportspersonDrillAndImprove::ContinueInteraction(const std::string& id)
@@ -195,8 +196,9 @@ InteractionSportspersonSkills::InteractionSportspersonSkills(std::optional<Sport
 
 void InteractionSportspersonSkills::ExecuteInteractionWith(const Ref<TovrennaCharacter>&)
 {
-    MainChoicePopupController::SetSportspersonSportType(sport);
-    MainChoicePopupController::Open(UniqueProfession_Sportsperson_Skills, [](const ChosenOption&) {});
+    MainChoicePopupController popup(Ref(this), UniqueProfession_Sportsperson_Skills);
+    popup.SetSportspersonSportType(sport);
+    popup.SetupControllerAndSpawnView();
 }
 
 InteractionSportspersonChampionship::InteractionSportspersonChampionship()

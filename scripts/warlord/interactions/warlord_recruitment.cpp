@@ -26,8 +26,8 @@ public:
         if (engine::Count(Steps::Company()->AlivePersonnel()) >= MembersWithoutBarracks &&
             !Steps::PassesFacilityGate(FacilityType::Barracks))
             return;
-        MainChoicePopupController::Open(InteractionType::UniqueProfession_Warlord_Personnel_Recruitment,
-                                        [self = Ref(this)](const ChosenOption& chosen) { self->ContinueWith(chosen); });
+        MainChoicePopupController(Ref(this), InteractionType::UniqueProfession_Warlord_Personnel_Recruitment)
+            .SetupControllerAndSpawnView();
     }
 
     void ContinueInteraction(const std::string& id) override

@@ -28,8 +28,10 @@
 #include "scripts/popups/input/main_inputs_popup.h"
 #include "scripts/popups/input/main_one_input_popup.h"
 #include "scripts/property/records/property_data.h"
+#include "scripts/sports/interactions/sportsperson_interactions.h"
 #include "scripts/warlord/content/warlord_content_data.h"
 #include "scripts/warlord/screens/warlord_company_founding.h"
+#include "tests/scripts/popups/answered_interaction.h"
 #include "tests/support/people.h"
 #include "tests/support/screens.h"
 
@@ -85,8 +87,7 @@ class OptionList : public testing::Test {
 protected:
     void Open(InteractionType kind, const Ref<TovrennaCharacter>& person = {})
     {
-        MainChoicePopupController::Open(
-            kind, [this](const ChosenOption& option) { answers.push_back(option); }, person);
+        MainChoicePopupController(New<AnsweredInteraction>(answers), kind, person).SetupControllerAndSpawnView();
         Pause();
     }
 
@@ -114,8 +115,8 @@ TEST_F(OptionList, AnswersOnceWithTheTickedRowAndNotAtAllWhenClosed)
 TEST_F(OptionList, ANamelessRowIsNoChoice)
 {
     AmericanAged(30);
-    MainChoicePopupController::OpenWith(Leisure_Bar, {{""}, {"Cider", 6}},
-                                        [this](const ChosenOption& option) { answers.push_back(option); });
+    MainChoicePopupController(New<AnsweredInteraction>(answers), NPC_Present, {}, OptionTable{{""}, {"Cider", 6}})
+        .SetupControllerAndSpawnView();
     Pause();
     ASSERT_TRUE(Tap("Confirm"));
     EXPECT_TRUE(Shows("Please make a choice to proceed."));
@@ -130,24 +131,58 @@ TEST_F(OptionList, ANamelessRowIsNoChoice)
 TEST_F(OptionList, AnEmptyListKeepsItsTemplateRowAndOnlyTheBareLabelIsUnavailable)
 {
     AmericanAged(30);
-    const auto record = [this](const ChosenOption& option) { answers.push_back(option); };
-    MainChoicePopupController::OpenWith(Leisure_Bar, {}, record);
+    const auto present = [this](OptionTable table) {
+        MainChoicePopupController(New<AnsweredInteraction>(answers), NPC_Present, {}, std::move(table))
+            .SetupControllerAndSpawnView();
+    };
+    // A table of the caller's is listed only by the kinds that list one.
+    MainChoicePopupController(New<AnsweredInteraction>(answers), Leisure_Bar, {}, OptionTable{{"Cider", 6}})
+        .SetupControllerAndSpawnView();
+    Pause();
+    EXPECT_TRUE(Shows("Whiskey - $15"));
+    EXPECT_FALSE(Shows("Cider"));
+    ASSERT_TRUE(Tap("Close"));
+
+    present({});
     Pause();
     EXPECT_EQ(engine::Canvas::Shown().back()->Find("Options").RowCount(), 1);
     EXPECT_FALSE(engine::Inspector::FindByName("Option")) << "the template row answers no tap";
     EXPECT_TRUE(ConfirmIsRefusedWith("Please make a choice to proceed."));
     ASSERT_TRUE(Tap("Close"));
 
-    MainChoicePopupController::OpenWith(Leisure_Bar, {{"No Options Available"}}, record);
+    present({{"No Options Available"}});
     Pause();
     EXPECT_TRUE(ConfirmIsRefusedWith("There is nothing available at this moment."));
     ASSERT_TRUE(Tap("Close"));
 
-    MainChoicePopupController::OpenWith(Leisure_Bar, {{"No Options Available", 5}}, record);
+    present({{"No Options Available", 5}});
     Pause();
     ASSERT_TRUE(Tap("Confirm"));
     ASSERT_EQ(answers.size(), 1u);
     EXPECT_EQ(answers[0].index, 0);
+}
+
+// A kind with a set-up of its own hides the progress ring and the lines of the chosen option, which still follow the
+// tick; a kind without one shows both groups, empty, and no options.
+TEST_F(OptionList, OnlyAKindWithoutASetUpShowsTheRingAndTheDetailLines)
+{
+    AmericanAged(30);
+    Open(Leisure_Bar);
+    const auto canvas = engine::Canvas::Shown().back();
+    EXPECT_FALSE(canvas->Find("ProgressBar").IsVisible());
+    EXPECT_FALSE(canvas->Find("DetailLines").IsVisible());
+    ASSERT_TRUE(Tick("Wine - $10"));
+    Pause();
+    EXPECT_EQ(canvas->Find("DetailLine1").GetText("text"), "2");
+    EXPECT_EQ(canvas->Find("DetailLine2").GetText("text"), "Wine");
+    ASSERT_TRUE(Tap("Close"));
+
+    Open(SocialMedia_InteractWithOthers);
+    const auto bare = engine::Canvas::Shown().back();
+    EXPECT_TRUE(bare->Find("ProgressBar").IsVisible());
+    EXPECT_TRUE(bare->Find("DetailLines").IsVisible());
+    EXPECT_EQ(bare->Find("DetailLine1").GetText("text"), "");
+    EXPECT_TRUE(ConfirmIsRefusedWith("Please make a choice to proceed."));
 }
 
 TEST(OptionListIcon, ABareNameIsAQuestionIcon)
@@ -169,7 +204,14 @@ TEST_F(OptionList, EveryKindHasSomethingToChooseEvenForATeenager)
         if (*OptionListTexts::Of(kind).title == 0 || kind == UniqueProfession_Warlord_Personnel_Recruitment)
             continue;
         answers.clear();
-        Open(kind, PersonAged(13));
+        // An outing and a present list the handful that their interaction drew.
+        if (kind == NPC_SpendTime || kind == NPC_Present) {
+            MainChoicePopupController(New<AnsweredInteraction>(answers), kind, PersonAged(13), OptionsOf(kind))
+                .SetupControllerAndSpawnView();
+            Pause();
+        } else {
+            Open(kind, PersonAged(13));
+        }
         ASSERT_TRUE(Tap("Confirm"));
         ASSERT_EQ(answers.size(), 1u) << engine::NameOf(kind);
     }
@@ -833,8 +875,11 @@ TEST(SharedPicture, TheOptionListAndBothFormsShowTheirOwn)
     const auto player = AmericanAged(30);
     const auto pet = New<PetCharacter>();
     const std::function<void()> opens[] = {
-        [] { MainChoicePopupController::Open(Leisure_Bar, [](const ChosenOption&) {}); },
-        [] { MainChoicePopupController::Open(UniqueProfession_Sportsperson_Skills, [](const ChosenOption&) {}); },
+        [] {
+            MainChoicePopupController(New<InteractionSportspersonSkills>(SportspersonSportType::Soccer), Leisure_Bar)
+                .SetupControllerAndSpawnView();
+        },
+        [] { New<InteractionSportspersonSkills>(SportspersonSportType::Soccer)->ExecuteInteractionWith({}); },
         [player] { MainInputsPopupController(player, MainInputsPopupType::Emigrate).SetupControllerAndSpawnView(); },
         [pet] { MainOneInputPopupController(pet).SetupControllerAndSpawnView(); },
     };

@@ -12,6 +12,7 @@
 #include "scripts/sports/records/sportsperson_profession.h"
 #include "scripts/sports/skills/sport_skill_lines.h"
 #include "scripts/sports/texts/sportsperson_drill_texts.h"
+#include "tests/scripts/popups/answered_interaction.h"
 #include "tests/scripts/popups/popup_test.h"
 
 #include <filesystem>
@@ -107,10 +108,11 @@ TEST_F(Drills, TheDrillListNamesTheSportAndShowsEverySkillLevel)
     career->SetSportSoccer(New<SportSoccer>());
     career->SportSoccer()->IncreaseSkill(SportSoccerSkillType::BallHandling, 55);
     player->SetUniqueProfessionSportspersonData(career);
-    MainChoicePopupController::SetSportspersonSportType(SportspersonSportType::Soccer);
-    std::optional<ChosenOption> drill;
-    MainChoicePopupController::Open(InteractionType::UniqueProfession_Sportsperson_DrillAndImprove,
-                                    [&](const ChosenOption& chosen) { drill = chosen; });
+    std::vector<ChosenOption> drills;
+    MainChoicePopupController popup(New<AnsweredInteraction>(drills),
+                                    InteractionType::UniqueProfession_Sportsperson_DrillAndImprove);
+    popup.SetSportspersonSportType(SportspersonSportType::Soccer);
+    popup.SetupControllerAndSpawnView();
     test::StepSeconds(0.5f);
     test::Shot("drill_and_improve");
     EXPECT_TRUE(test::Shows("Drill and improve your soccer skills."));
@@ -119,8 +121,8 @@ TEST_F(Drills, TheDrillListNamesTheSportAndShowsEverySkillLevel)
     ASSERT_TRUE(test::TapText("Shooting"));
     ExpectSharing();
     ASSERT_TRUE(test::TapText("Improve"));
-    ASSERT_TRUE(drill);
-    EXPECT_EQ(drill->index, 1);
+    ASSERT_EQ(drills.size(), 1u);
+    EXPECT_EQ(drills[0].index, 1);
 }
 
 // The drills and their prompt follow the career's own sport, whatever sport the list was last set to.
@@ -129,17 +131,18 @@ TEST_F(Drills, TheDrillListFollowsTheCareersSport)
     auto career = New<SportspersonProfession>();
     career->SetSportType(SportspersonSportType::Hockey);
     player->SetUniqueProfessionSportspersonData(career);
-    MainChoicePopupController::SetSportspersonSportType(SportspersonSportType::Soccer);
-    std::optional<ChosenOption> drill;
-    MainChoicePopupController::Open(InteractionType::UniqueProfession_Sportsperson_DrillAndImprove,
-                                    [&](const ChosenOption& chosen) { drill = chosen; });
+    std::vector<ChosenOption> drills;
+    MainChoicePopupController popup(New<AnsweredInteraction>(drills),
+                                    InteractionType::UniqueProfession_Sportsperson_DrillAndImprove);
+    popup.SetSportspersonSportType(SportspersonSportType::Soccer);
+    popup.SetupControllerAndSpawnView();
     test::StepSeconds(0.5f);
     EXPECT_TRUE(test::Shows("Drill and improve your hockey skills."));
     const std::string last = ContentDicHockey().back().name;
     ASSERT_TRUE(test::TapText(last));
     ASSERT_TRUE(test::TapText("Improve"));
-    ASSERT_TRUE(drill);
-    EXPECT_EQ(drill->name, last);
+    ASSERT_EQ(drills.size(), 1u);
+    EXPECT_EQ(drills[0].name, last);
 }
 
 // The eighth drill of a year is refused with "Not Yet!" and nothing more: no scene, and the action is not closed.
@@ -162,8 +165,7 @@ TEST_F(Drills, TheEighthDrillOfAYearIsOnlyRefused)
 
 TEST_F(Drills, TheSkillsViewShowsOnlyTheLevels)
 {
-    MainChoicePopupController::SetSportspersonSportType(SportspersonSportType::Football);
-    MainChoicePopupController::Open(InteractionType::UniqueProfession_Sportsperson_Skills, [](const ChosenOption&) {});
+    New<InteractionSportspersonSkills>(SportspersonSportType::Football)->ExecuteInteractionWith({});
     test::StepSeconds(0.5f);
     EXPECT_TRUE(test::Shows("Football Skills"));
     EXPECT_TRUE(test::Shows("Throwing Accuracy - 0%"));

@@ -18,5 +18,13 @@ Popup {
 
         ListRow { objectName: "Option"; selectable: true }
     }
+    Ring { objectName: "ProgressBar"; visible: false; Layout.alignment: Qt.AlignHCenter }
+    Well {
+        objectName: "DetailLines"
+        visible: false
+
+        Label { objectName: "DetailLine1" }
+        Label { objectName: "DetailLine2" }
+    }
     SharedPicture { objectName: "SharePicture" }
 }
