@@ -163,7 +163,6 @@ void RelationshipsView::Awake()
     _petData = CharacterService::GET_MainCharacterData()->CharacterPetData();
     // The Return button knows the list and its kind by the ending of its name.
     Owner().SetName(fmt::format("{}_{}", Owner().Name(), engine::NameOf(controller.Model.ViewType)));
-    Root().Set("title", controller.Title());
     Find("Close").OnTap([this] { CloseBtnClicked(); });
     Find("Share").OnTap([this] { ShowShare(); });
 
@@ -171,11 +170,13 @@ void RelationshipsView::Awake()
     Find("PeopleTab").OnTap([this] { PeopleSortClicked(); });
     Find("PetsTab").OnTap([this] { PetSortClicked(); });
     SetupTopSwitch(true);
-    SetupCells(Find("People"), controller.People());
 }
 
+// Filled on the first frame: the title and the people, the Return entry, then the cells.
 void RelationshipsView::Start()
 {
+    Root().Set("title", controller.Title());
+    const auto people = controller.People();
     // Colleagues and managers are those of the job that the last work action was about, which the list learns as it
     // is first opened and which its name cannot tell: made anew from the name, a part-time job's staff would come back
     // as the main occupation's. They come back through the controller that listed them.
@@ -184,6 +185,7 @@ void RelationshipsView::Start()
                         {RelationshipsViewType::Coworkers, RelationshipsViewType::Management}))
         entry.Reopen = [again = controller] { again.SetupControllerAndSpawnView(); };
     GameManager::AddToUIViewsToShowFromReturnBtn(std::move(entry));
+    SetupCells(Find("People"), people);
 }
 
 void RelationshipsView::SetupTopSwitch(bool showsPeople) const
