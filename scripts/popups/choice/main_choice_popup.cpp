@@ -213,6 +213,9 @@ private:
             Find("Confirm").SetVisible(false);
             _isChooseScrollViewHolderNeeded = false;
         }
+        // The lines are the rows of "SkillLines", whose one child is the hidden rich-text label (richTextTxt): the
+        // engine layer makes each row a copy of that label under the same parent, in the place of copies made one by
+        // one, the two rules first and last.
         const std::vector<std::string> lines = SetupSkillLinesForSportspersonDrillAndImproveInteraction(sport);
         Find("SkillLines").SetVisible(true).SetRows(engine::Count(lines), [lines](Widget line, int index) {
             line.SetText(lines.at(index));

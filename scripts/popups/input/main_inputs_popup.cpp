@@ -73,8 +73,8 @@ private:
         } else {
             Present(
                 {"Change Name", "Send an application to officially change your name.", Icon, "Send an application"});
-            ShowDetail("Cost:", engine::FormatMoney(CharacterService::GET_MainCharacterData()->Currency(),
-                                                    MainInputsPopupController::NameChangeFee));
+            ShowDetail("Cost:",
+                       engine::FormatMoney(CharacterService::GET_MainCharacterData()->Currency(), _costOfTransaction));
         }
         AllowSharing();
         ShowField(FirstNameRow, "First Name:", "Enter a first name");
@@ -96,6 +96,8 @@ private:
 
     Ref<TovrennaCharacter> person;
     NameReceiver onNamed;
+    // The fee of an official change of one's own name.
+    int64_t _costOfTransaction = MainInputsPopupController::NameChangeFee;
 };
 
 class MoveForm : public MainInputsPopupView {
@@ -109,10 +111,7 @@ private:
         if (isAbroad) {
             Present({"Emigrate", "Relocate to another country and city.", "Icons/Actions/icon_Travel_Emigrate",
                      "Apply for visa"});
-            ShowPicker(CountryRow, "Country:", [] {
-                ChooseScrollPopupController(ChooseScrollPopupModel::ChoosingType::Country, ChooserOrder)
-                    .SetupControllerAndSpawnView();
-            });
+            ShowPicker(CountryRow, "Country:", [this] { OneInputBtnClicked(); });
             Find("TravelVisa").SetVisible(true).OnTap([this] { TravelVisaTickClicked(); });
         } else {
             Present({"Move To New City", "Relocate to another city within your current country.",
@@ -120,18 +119,27 @@ private:
         }
         AllowSharing();
         ShowDetail("Your Location:", home->City() + ", " + home->Country());
-        // The cities listed are those of the country that the first row shows, hidden when the move stays at home.
-        ShowPicker(CityRow, "City:", [this] {
-            ChooseScrollPopupController(ChooseScrollPopupModel::ChoosingType::City, ChooserOrder, PickedCountry())
-                .SetupControllerAndSpawnView();
-        });
+        ShowPicker(CityRow, "City:", [this] { TwoInputBtnClicked(); });
         if (isAbroad) {
             PickRandomDestination();
         } else {
-            // No destination until a city is picked.
+            // No _nationDataToUse until a city is picked.
             Picker(CountryRow).SetText(home->Country());
             Picker(CityRow).SetText(home->City());
         }
+    }
+
+    void OneInputBtnClicked() const
+    {
+        ChooseScrollPopupController(ChooseScrollPopupModel::ChoosingType::Country, ChooserOrder)
+            .SetupControllerAndSpawnView();
+    }
+
+    // The cities listed are those of the country that the first row shows, hidden when the move stays at home.
+    void TwoInputBtnClicked() const
+    {
+        ChooseScrollPopupController(ChooseScrollPopupModel::ChoosingType::City, ChooserOrder, PickedCountry())
+            .SetupControllerAndSpawnView();
     }
 
     // A country other than the player's, most likely, with its city, carried as a nation record of its own.
@@ -140,10 +148,10 @@ private:
         const auto country = NationalityDataService::GenerateRandomCountryData(false);
         Picker(CountryRow).SetText(country->Country()).SetImage("Icons/FlagIcons/" + country->Flag());
         Picker(CityRow).SetText(country->City());
-        destination = New<ChooseNation>();
-        destination->SetCountry(country->Country());
-        destination->SetCity(country->City());
-        destination->SetNationalityData(NationalityDataService::NationFrom(*country));
+        _nationDataToUse = New<ChooseNation>();
+        _nationDataToUse->SetCountry(country->Country());
+        _nationDataToUse->SetCity(country->City());
+        _nationDataToUse->SetNationalityData(NationalityDataService::NationFrom(*country));
     }
 
     // The chooser's place is heard while the form is open.
@@ -163,7 +171,7 @@ private:
             place->SetCity(NationalityDataService::AssignRandomCityFromDefaultCities(nation->defaultCities));
         }
         Picker(CityRow).SetText(place->City());
-        destination = place;
+        _nationDataToUse = place;
     }
 
     // What the pickers show is what the confirm reads back.
@@ -173,8 +181,8 @@ private:
     void TravelVisaTickClicked()
     {
         VibrationService::VibrateHaptic();
-        hasTravelVisa = !hasTravelVisa;
-        Find("TravelVisa").SetSelected(hasTravelVisa);
+        _travelVisaTicked = !_travelVisaTicked;
+        Find("TravelVisa").SetSelected(_travelVisaTicked);
     }
 
     void MainBtnClicked() override
@@ -186,9 +194,9 @@ private:
             return Refuse("Try Again", "Please choose a country that is different from your current country.");
         if (!isAbroad && PickedCity() == home->City())
             return Refuse("Try Again", "Please choose a city that is different from your current city.");
-        if (!destination)
+        if (!_nationDataToUse)
             return;
-        onChosen(hasTravelVisa, destination);
+        onChosen(_travelVisaTicked, _nationDataToUse);
         TovrennaEventsDispatcher::CloseAllOpenViews.Raise();
         Owner().Destroy();
     }
@@ -196,8 +204,8 @@ private:
     bool isAbroad;
     MoveReceiver onChosen;
     Ref<CharacterCountryData> home;
-    Ref<ChooseNation> destination;
-    bool hasTravelVisa = false;
+    Ref<ChooseNation> _nationDataToUse;
+    bool _travelVisaTicked = false;
 };
 
 template <class Form, class... Args>
