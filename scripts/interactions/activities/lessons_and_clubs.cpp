@@ -41,31 +41,38 @@ public:
 private:
     InteractionResult Outcome() override
     {
-        const Course& course = ChosenCourse();
-        const int gain = Draw(course.leastGain, course.mostGain);
+        const Course* course = ChosenCourse();
+        const int gain = course ? Draw(course->leastGain, course->mostGain) : 0;
         SkillsData& skills = *Player()->CharacterSkillsData();
-        skills.Increase(course.skill, gain);
+        if (course)
+            skills.Increase(course->skill, gain);
         ChangeStats(Player(), {{Discipline, 1, 2}, {Willpower, 1, 2}, {Ambition, 1, 2}, {Happiness, 0, 1}});
 
-        const std::string skill(engine::NameOf(course.skill));
-        InteractionResult result = Tale("$_You_I took {} classes.", lessons.titles, course.texts);
-        // "$_You_I improved $_your_my acting skills +12%", or the instrument's skills.
+        // A lesson that names no course teaches nothing: acting still has its skill to show, music has none and tells
+        // of the lesson from the first instrument's texts.
+        const Course& told = course ? *course : lessons.courses.front();
+        const bool isActing = told.skill == SkillType::Acting;
+        InteractionResult result = Tale("$_You_I took {} classes.", lessons.titles, told.texts);
+        // "$_You_I improved $_your_my acting skills +12%", or the instrument's skills by the option's name.
+        const std::string skill = isActing ? "Acting" : Chosen().name;
         result.text += fmt::format(" $_You_I improved $_your_my {} skills +{}%", engine::ToLower(skill), gain);
-        result.bars = {{.title = skill, .value = skills.Get(course.skill), .change = static_cast<double>(gain)}};
+        const double level = course || isActing ? skills.Get(told.skill) : 0;
+        result.bars = {{.title = skill, .value = level, .change = static_cast<double>(gain)}};
         return result;
     }
 
-    const Course& ChosenCourse() const
+    // The first course whose name the option's name holds, or none.
+    const Course* ChosenCourse() const
     {
         const auto found = std::ranges::find_if(
             lessons.courses, [&](const Course& course) { return engine::Contains(Chosen().name, course.option); });
-        return lessons.courses.at(found - lessons.courses.begin());
+        return found == lessons.courses.end() ? nullptr : &*found;
     }
 
     const Lessons& lessons;
 };
 
-const Lessons InteractionActingLessons{
+const Lessons ActingLessons{
     .staging = {Growth::InteractionActingLessons, StageScenarios::InteractionActorBG, {Body::WorkoutBiceps}},
     .titles = Acting::ActingLessonsTitles,
     .courses = {{"Scene Study", SkillType::Acting, 4, 7, Acting::ActingLessonsTexts},
@@ -75,7 +82,7 @@ const Lessons InteractionActingLessons{
                 {"Movement & Stage Presence", SkillType::Acting, 3, 5, Acting::ActingLessonsTexts}},
 };
 
-const Lessons InteractionMusicLessons{
+const Lessons MusicLessons{
     .staging = {Growth::InteractionMusicLessons, StageScenarios::InteractionMusicianBG, Timed(Body::Singing)},
     .titles = Music::Titles,
     .courses = {{"Vocal", SkillType::Vocal, 3, 5, Music::VocalTexts},
@@ -85,6 +92,16 @@ const Lessons InteractionMusicLessons{
                 {"Drums", SkillType::Drums, 3, 5, Music::DrumsTexts},
                 {"Cello", SkillType::Cello, 3, 5, Music::CelloTexts},
                 {"Saxophone", SkillType::Saxophone, 3, 5, Music::SaxophoneTexts}},
+};
+
+class InteractionActingLessons final : public InteractionLessons {
+public:
+    InteractionActingLessons() : InteractionLessons(ActingLessons) {}
+};
+
+class InteractionMusicLessons final : public InteractionLessons {
+public:
+    InteractionMusicLessons() : InteractionLessons(MusicLessons) {}
 };
 
 struct SportClub {
@@ -195,11 +212,12 @@ private:
     const SportClub& club;
 };
 
-constexpr auto Learn = RowOf<InteractionLessons, Lessons>;
 constexpr auto Join = RowOf<InteractionSportClub, SportClub>;
 
 const InteractionRows tables[] = {
-    {InteractionMenu::SelfDevelopment, {Learn(InteractionActingLessons), Learn(InteractionMusicLessons)}},
+    {InteractionMenu::SelfDevelopment,
+     {{InteractionType::SelfDevelopment_ActingLessons, Start<InteractionActingLessons>},
+      {InteractionType::SelfDevelopment_MusicLessons, Start<InteractionMusicLessons>}}},
     {InteractionMenu::SportClubs,
      {Join(InteractionSportClubSoccer), Join(InteractionSportClubFootball), Join(InteractionSportClubBasketball),
       Join(InteractionSportClubBaseball), Join(InteractionSportClubHockey)}},

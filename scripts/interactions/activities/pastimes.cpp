@@ -83,6 +83,22 @@ private:
     const Pastime& pastime;
 };
 
+// The activity of one line, which a class named for the activity takes on.
+template <const Pastime& line>
+class PastimeOf : public InteractionPastime {
+public:
+    static constexpr const Pastime& Line = line;
+
+    PastimeOf() : InteractionPastime(line) {}
+};
+
+// The dispatch row that makes the activity when its entry is tapped.
+template <class Activity>
+InteractionRow Row()
+{
+    return {Activity::Line.staging.entry.Type, Start<Activity>};
+}
+
 bool GetsHooked()
 {
     return InteractionSteps::Draw(0, 99) > 50;
@@ -118,7 +134,7 @@ void ChooseNewFace()
     CharacterVisualCustomizerView::Open(InteractionSteps::Player(), CharacterVisualCustomizerType::PlasticSurgery);
 }
 
-const Pastime InteractionCoffeeShop{
+const Pastime CoffeeShop{
     .staging = {Leisure::InteractionCoffeeShop, StageScenarios::InteractionCoffeeShop, {Body::SittingDrinking}},
     .draws = {{Happiness, 1, 2}, {Health, 1, 2}, {Willpower, 0, 1}},
     .bar = Happiness,
@@ -126,7 +142,7 @@ const Pastime InteractionCoffeeShop{
              &Texts::InteractionCoffeeShop::CoffeeShopFeatureTexts},
 };
 
-const Pastime InteractionCinema{
+const Pastime Cinema{
     .staging = {Leisure::InteractionCinema, StageScenarios::InteractionCinema, {Body::SittingIdle}},
     .draws = {{Happiness, 1, 3}, {Intellect, 0, 1}},
     .bar = Happiness,
@@ -134,7 +150,7 @@ const Pastime InteractionCinema{
              &Texts::InteractionCinema::CinemaFeatureTexts},
 };
 
-const Pastime InteractionBar{
+const Pastime Bar{
     .staging = {Leisure::InteractionBar,
                 StageScenarios::InteractionBar,
                 {Body::SittingDrinking},
@@ -152,7 +168,7 @@ const Pastime InteractionBar{
     .onClosed = RiskAlcoholism,
 };
 
-const Pastime InteractionNightclub{
+const Pastime Nightclub{
     .staging = {Leisure::InteractionNightclub, StageScenarios::InteractionNightClub, Timed(Body::DanceStandingDrunk),
                 Timed(Body::DanceStandingDrunk)},
     .draws = {{Happiness, 1, 3}, {Craziness, 1, 2}, {Professionalism, 0, -1}, {Health, 0, -1}},
@@ -163,7 +179,7 @@ const Pastime InteractionNightclub{
     .onClosed = RiskAnyAddiction,
 };
 
-const Pastime InteractionFastFood{
+const Pastime FastFood{
     .staging = {Leisure::InteractionFastFood, StageScenarios::InteractionFastFood, {Body::Eating}},
     .draws = {{Happiness, 1, 2}, {Health, 1, 2}, {Discipline, 0, -1}},
     .bar = Health,
@@ -172,7 +188,7 @@ const Pastime InteractionFastFood{
     .effect = InteractionGymService::IncreaseFat,
 };
 
-const Pastime InteractionTheater{
+const Pastime Theater{
     .staging = {Leisure::InteractionTheater, StageScenarios::InteractionTheater, Timed(Body::SittingIdle)},
     .draws = {{Happiness, 2, 4}, {Intellect, 1, 2}, {Kindness, 0, 1}},
     .bar = Happiness,
@@ -180,7 +196,7 @@ const Pastime InteractionTheater{
              &Texts::InteractionTheater::TheaterFeatureTexts},
 };
 
-const Pastime InteractionRestaurant{
+const Pastime Restaurant{
     .staging = {Leisure::InteractionRestaurant, StageScenarios::InteractionRestaurant, Timed(Body::SittingDrinking)},
     .draws = {{Health, 1, 2}, {Happiness, 2, 4}, {Kindness, 0, 1}, {Generosity, -1, -2}},
     .bar = Health,
@@ -188,7 +204,7 @@ const Pastime InteractionRestaurant{
              &Texts::InteractionRestaurant::RestaurantFeatureTexts},
 };
 
-const Pastime InteractionWaxingSalon{
+const Pastime WaxingSalon{
     .staging = {Salon::InteractionWaxingSalon,
                 StageScenarios::InteractionMassage,
                 Timed(Body::SitToSleepBed),
@@ -197,7 +213,7 @@ const Pastime InteractionWaxingSalon{
     .bar = Looks,
 };
 
-const Pastime InteractionTanningSalon{
+const Pastime TanningSalon{
     .staging = {Salon::InteractionTanningSalon,
                 StageScenarios::InteractionMassage,
                 Timed(Body::SitToSleepBed),
@@ -208,13 +224,13 @@ const Pastime InteractionTanningSalon{
              &Texts::InteractionTanningSalon::TanningSalonTexts},
 };
 
-const Pastime InteractionFacialHairTrim{
+const Pastime FacialHairTrim{
     .staging = {Salon::InteractionFacialHairTrim, StageScenarios::InteractionHaircut, Timed(Body::Meditate)},
     .draws = {{Happiness, 1, 2}, {Looks, 1, 2}, {Discipline, 0, 1}, {Professionalism, 0, 1}},
     .bar = Looks,
 };
 
-const Pastime InteractionNailsSalon{
+const Pastime NailsSalon{
     .staging = {Salon::InteractionNailsSalon,
                 StageScenarios::InteractionNailsSalon,
                 {Body::SittingIdle},
@@ -224,7 +240,7 @@ const Pastime InteractionNailsSalon{
     .bar = Looks,
 };
 
-const Pastime InteractionMassage{
+const Pastime Massage{
     .staging = {Salon::InteractionMassage, StageScenarios::InteractionMassage, Timed(Body::SitToSleepBed)},
     .draws = {{Happiness, 1, 2}, {Health, 1, 2}, {Willpower, 0, 1}, {Kindness, 0, 1}, {Discipline, 0, 1}},
     .bar = Happiness,
@@ -232,13 +248,13 @@ const Pastime InteractionMassage{
              &Texts::InteractionMassage::MassageTexts},
 };
 
-const Pastime InteractionColorHair{
+const Pastime ColorHair{
     .staging = {Salon::InteractionColorHair, StageScenarios::InteractionHaircut, Timed(Body::Meditate)},
     .draws = {{Looks, 1, 2}, {Craziness, 1, 2}, {Happiness, 2, 3}, {Professionalism, 0, -1}},
     .bar = Looks,
 };
 
-const Pastime InteractionSwimmingPool{
+const Pastime SwimmingPool{
     .staging = {Salon::InteractionSwimmingPool, StageScenarios::InteractionSwimmingPool, Timed(Body::Swimming)},
     .draws =
         {{Happiness, 1, 2}, {Looks, 0, 1}, {Craziness, 0, -1}, {Athleticism, 2, 4}, {Health, 1, 2}, {Discipline, 1, 2}},
@@ -247,7 +263,7 @@ const Pastime InteractionSwimmingPool{
              &Texts::InteractionSwimmingPool::SwimmingPoolTexts},
 };
 
-const Pastime InteractionSaunaAndSpa{
+const Pastime SaunaAndSpa{
     .staging = {Salon::InteractionSaunaAndSpa, StageScenarios::InteractionSaunaAndSpa, Timed(Body::SittingIdle)},
     .draws = {{Willpower, 0, 1}, {Happiness, 2, 4}, {Health, 2, 3}, {Looks, 0, 1}},
     .bar = Health,
@@ -255,7 +271,7 @@ const Pastime InteractionSaunaAndSpa{
              &Texts::InteractionSaunaAndSpa::SaunaSpaTexts},
 };
 
-const Pastime InteractionHaircut{
+const Pastime Haircut{
     .staging = {Salon::InteractionHaircut,
                 StageScenarios::InteractionHaircut,
                 {Body::SittingIdle},
@@ -267,7 +283,7 @@ const Pastime InteractionHaircut{
     .onClosed = ChooseHairstyle,
 };
 
-const Pastime InteractionSing{
+const Pastime Sing{
     .staging = {Growth::InteractionSing, StageScenarios::InteractionSing, Timed(Body::Singing)},
     .draws = {{Craziness, 0, 1},
               {Kindness, 0, 1},
@@ -279,7 +295,7 @@ const Pastime InteractionSing{
     .tale = {"$_You_I sang a {} song.", &Texts::InteractionSing::SingTitles, &Texts::InteractionSing::SingTexts},
 };
 
-const Pastime InteractionDrawArt{
+const Pastime DrawArt{
     .staging = {Growth::InteractionDrawArt, StageScenarios::InteractionDrawArt, {Body::PointingFinger}},
     .draws = {{Happiness, 1, 2}, {Intellect, 1, 2}, {Discipline, 0, 1}, {Kindness, 0, 1}},
     .bar = Happiness,
@@ -287,14 +303,14 @@ const Pastime InteractionDrawArt{
              &Texts::InteractionDrawArt::DrawArtTexts},
 };
 
-const Pastime InteractionDance{
+const Pastime Dance{
     .staging = {Growth::InteractionDance, StageScenarios::InteractionDance, Timed(Body::DanceStandingDrunk)},
     .draws = {{Happiness, 2, 3}, {Athleticism, 1, 2}, {Discipline, 0, 1}},
     .bar = Happiness,
     .tale = {"$_You_I did a {} dance.", &Texts::InteractionDance::DanceTitles, &Texts::InteractionDance::DanceTexts},
 };
 
-const Pastime InteractionReadBook{
+const Pastime ReadBook{
     .staging = {Growth::InteractionReadBook,
                 StageScenarios::InteractionReadBook,
                 {Body::SitChairIdleElbowsOnTableEnter}},
@@ -304,7 +320,7 @@ const Pastime InteractionReadBook{
              &Texts::InteractionReadBook::ReadBookTexts},
 };
 
-const Pastime InteractionExerciseRun{
+const Pastime ExerciseRun{
     .staging = {Growth::InteractionExerciseRun, StageScenarios::InteractionExerciseRun, Timed(Body::Running)},
     .draws =
         {{Athleticism, 2, 4}, {Looks, 0, 1}, {Health, 2, 4}, {Happiness, 1, 2}, {Discipline, 0, 1}, {Willpower, 0, 1}},
@@ -314,7 +330,7 @@ const Pastime InteractionExerciseRun{
     .effect = InteractionGymService::ReduceFatAndIncreaseMusclesLittle,
 };
 
-const Pastime InteractionMeditate{
+const Pastime Meditate{
     .staging = {Growth::InteractionMeditate, StageScenarios::InteractionMeditate, Timed(Body::Meditate)},
     .draws = {{Happiness, 1, 2}, {Willpower, 1, 2}, {Discipline, 0, 1}},
     .exception = {1,
@@ -330,7 +346,7 @@ const Pastime InteractionMeditate{
              &Texts::InteractionMeditation::MeditationTexts},
 };
 
-const Pastime InteractionGym{
+const Pastime Gym{
     .staging = {Growth::InteractionGym, StageScenarios::InteractionGym, {Body::WorkoutBiceps}},
     .draws = {{Athleticism, 2, 4},
               {Looks, 0, 2},
@@ -344,7 +360,7 @@ const Pastime InteractionGym{
     .effect = GainFitness,
 };
 
-const Pastime InteractionCamping{
+const Pastime Camping{
     .staging = {Trips::InteractionCamping, StageScenarios::InteractionCamping, Timed(Body::Meditate)},
     .draws = {{Courage, 1, 2}, {Willpower, 1, 2}, {Ambition, 0, 1}, {Happiness, -1, -2}, {Health, -1, -2}},
     .exception = {1, {{Happiness, 1, 2}, {Health, 1, 2}, {Kindness, 0, 1}, {Integrity, 0, 1}}, true},
@@ -353,7 +369,7 @@ const Pastime InteractionCamping{
              &Texts::InteractionCamping::CampingTexts},
 };
 
-const Pastime InteractionPlasticSurgery{
+const Pastime PlasticSurgery{
     .staging = {Healthcare::InteractionPlasticSurgery,
                 StageScenarios::InteractionVisitDoctor,
                 {Body::SittingIdle},
@@ -366,21 +382,46 @@ const Pastime InteractionPlasticSurgery{
     .isRecordedAfterChanges = true,
 };
 
-constexpr auto Row = RowOf<InteractionPastime, Pastime>;
+// Every activity is a class of its own, named for it, over the one road of the paid activities and its line.
+class InteractionCoffeeShop final : public PastimeOf<CoffeeShop> {};
+class InteractionCinema final : public PastimeOf<Cinema> {};
+class InteractionBar final : public PastimeOf<Bar> {};
+class InteractionNightclub final : public PastimeOf<Nightclub> {};
+class InteractionFastFood final : public PastimeOf<FastFood> {};
+class InteractionTheater final : public PastimeOf<Theater> {};
+class InteractionRestaurant final : public PastimeOf<Restaurant> {};
+class InteractionWaxingSalon final : public PastimeOf<WaxingSalon> {};
+class InteractionTanningSalon final : public PastimeOf<TanningSalon> {};
+class InteractionFacialHairTrim final : public PastimeOf<FacialHairTrim> {};
+class InteractionNailsSalon final : public PastimeOf<NailsSalon> {};
+class InteractionMassage final : public PastimeOf<Massage> {};
+class InteractionColorHair final : public PastimeOf<ColorHair> {};
+class InteractionSwimmingPool final : public PastimeOf<SwimmingPool> {};
+class InteractionSaunaAndSpa final : public PastimeOf<SaunaAndSpa> {};
+class InteractionHaircut final : public PastimeOf<Haircut> {};
+class InteractionSing final : public PastimeOf<Sing> {};
+class InteractionDrawArt final : public PastimeOf<DrawArt> {};
+class InteractionDance final : public PastimeOf<Dance> {};
+class InteractionReadBook final : public PastimeOf<ReadBook> {};
+class InteractionExerciseRun final : public PastimeOf<ExerciseRun> {};
+class InteractionMeditate final : public PastimeOf<Meditate> {};
+class InteractionGym final : public PastimeOf<Gym> {};
+class InteractionCamping final : public PastimeOf<Camping> {};
+class InteractionPlasticSurgery final : public PastimeOf<PlasticSurgery> {};
 
 const InteractionRows tables[] = {
     {InteractionMenu::Leisure,
-     {Row(InteractionCoffeeShop), Row(InteractionCinema), Row(InteractionBar), Row(InteractionNightclub),
-      Row(InteractionFastFood), Row(InteractionTheater), Row(InteractionRestaurant)}},
+     {Row<InteractionCoffeeShop>(), Row<InteractionCinema>(), Row<InteractionBar>(), Row<InteractionNightclub>(),
+      Row<InteractionFastFood>(), Row<InteractionTheater>(), Row<InteractionRestaurant>()}},
     {InteractionMenu::SalonAndWellness,
-     {Row(InteractionWaxingSalon), Row(InteractionTanningSalon), Row(InteractionFacialHairTrim),
-      Row(InteractionNailsSalon), Row(InteractionMassage), Row(InteractionColorHair), Row(InteractionSwimmingPool),
-      Row(InteractionSaunaAndSpa), Row(InteractionHaircut)}},
+     {Row<InteractionWaxingSalon>(), Row<InteractionTanningSalon>(), Row<InteractionFacialHairTrim>(),
+      Row<InteractionNailsSalon>(), Row<InteractionMassage>(), Row<InteractionColorHair>(),
+      Row<InteractionSwimmingPool>(), Row<InteractionSaunaAndSpa>(), Row<InteractionHaircut>()}},
     {InteractionMenu::SelfDevelopment,
-     {Row(InteractionSing), Row(InteractionDrawArt), Row(InteractionDance), Row(InteractionReadBook),
-      Row(InteractionExerciseRun), Row(InteractionMeditate), Row(InteractionGym)}},
-    {InteractionMenu::Travel, {Row(InteractionCamping)}},
-    {InteractionMenu::Healthcare, {Row(InteractionPlasticSurgery)}},
+     {Row<InteractionSing>(), Row<InteractionDrawArt>(), Row<InteractionDance>(), Row<InteractionReadBook>(),
+      Row<InteractionExerciseRun>(), Row<InteractionMeditate>(), Row<InteractionGym>()}},
+    {InteractionMenu::Travel, {Row<InteractionCamping>()}},
+    {InteractionMenu::Healthcare, {Row<InteractionPlasticSurgery>()}},
 };
 
 } // namespace

@@ -48,10 +48,22 @@ InteractionRow Row(InteractionType type)
     return {type, Start<InteractionPlaceholder, &InteractionRequest::type>};
 }
 
+// The two trips of the travel menu's table that only say their names.
+class InteractionHiking final : public InteractionPlaceholder {
+public:
+    InteractionHiking() : InteractionPlaceholder(Travel_Hiking) {}
+};
+
+class InteractionHitchhiking final : public InteractionPlaceholder {
+public:
+    InteractionHitchhiking() : InteractionPlaceholder(Travel_Hitchhiking) {}
+};
+
 const InteractionRows tables[] = {
     {InteractionMenu::Outlaw,
      {Row(Outlaw_HireAssasin), Row(Outlaw_Embezzlement), Row(Outlaw_Vandalize), Row(Outlaw_MailTheft)}},
-    {InteractionMenu::Travel, {Row(Travel_Hiking), Row(Travel_Hitchhiking)}},
+    {InteractionMenu::Travel,
+     {{Travel_Hiking, Start<InteractionHiking>}, {Travel_Hitchhiking, Start<InteractionHitchhiking>}}},
     {InteractionMenu::LegalAndGovernment, {Row(LegalAndGovernment_DrivingSchool)}},
 };
 

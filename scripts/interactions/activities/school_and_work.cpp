@@ -107,6 +107,11 @@ protected:
 };
 
 class InteractionStudyMore : public SwingingAction {
+public:
+    // The stage of the studies is kept, though studying more is the same at every stage.
+    explicit InteractionStudyMore(EducationType educationType) : _educationType(educationType) {}
+
+private:
     void ExecuteInteractionWith(const Ref<TovrennaCharacter>&) override
     {
         engine::Log("InteractionStudyMore");
@@ -119,35 +124,55 @@ class InteractionStudyMore : public SwingingAction {
         });
     }
 
+    EducationType _educationType;
+
 public:
     void CompleteAndResultInteraction() override {}
 };
 
-// Truancy has no yearly limit.
-template <InteractionType Type>
+// Truancy has no yearly limit. School and college differ only in their type and their words.
 class InteractionSkipClasses : public SwingingAction {
+protected:
+    InteractionSkipClasses(InteractionType type, std::string name, std::string title, std::string text)
+        : type(type), name(std::move(name)), title(std::move(title)), text(std::move(text))
+    {}
+
+private:
     void ExecuteInteractionWith(const Ref<TovrennaCharacter>&) override
     {
-        const std::string place = Type == Occupation_SkipCollege ? "College" : "School";
-        engine::Log("InteractionSkip" + place);
-        RecordAction(Type);
-        MakeAndTell(Skipping, Type, "Icons/QuestionIcons/138-smart", [] {
-            if (Type == Occupation_SkipCollege)
-                return std::pair<std::string, std::string>{"Skipped College", "I have skipped the college's lessons."};
-            return std::pair<std::string, std::string>{"Skipped School", "I have skipped the school's lessons."};
-        });
+        engine::Log(name);
+        RecordAction(type);
+        MakeAndTell(Skipping, type, "Icons/QuestionIcons/138-smart", [this] { return std::pair{title, text}; });
     }
+
+    InteractionType type;
+    std::string name;
+    std::string title;
+    std::string text;
 
 public:
     void CompleteAndResultInteraction() override {}
 };
 
-using InteractionSkipSchool = InteractionSkipClasses<Occupation_SkipSchool>;
-using InteractionSkipCollege = InteractionSkipClasses<Occupation_SkipCollege>;
+class InteractionSkipSchool final : public InteractionSkipClasses {
+public:
+    InteractionSkipSchool()
+        : InteractionSkipClasses(Occupation_SkipSchool, "InteractionSkipSchool", "Skipped School",
+                                 "I have skipped the school's lessons.")
+    {}
+};
+
+class InteractionSkipCollege final : public InteractionSkipClasses {
+public:
+    InteractionSkipCollege()
+        : InteractionSkipClasses(Occupation_SkipCollege, "InteractionSkipCollege", "Skipped College",
+                                 "I have skipped the college's lessons.")
+    {}
+};
 
 class InteractionDropOutEducation : public SwingingAction {
 public:
-    explicit InteractionDropOutEducation(EducationType stage) : stage(stage) {}
+    explicit InteractionDropOutEducation(EducationType educationType) : _educationType(educationType) {}
 
 private:
     void ExecuteInteractionWith(const Ref<TovrennaCharacter>&) override
@@ -162,7 +187,7 @@ private:
                     .Message = "Do you really want to drop out from " + Occupation().OccupationPlaceName() + "?",
                     .PositiveButtonText = "Drop Out",
                     .NegativeButtonText = "Back"},
-                   std::bind_front(DropOut, stage));
+                   std::bind_front(DropOut, _educationType));
     }
 
     static void DropOut(EducationType stage)
@@ -173,7 +198,8 @@ private:
         EducationDataService::MakeCharacterDropOut(Player(), stage);
     }
 
-    EducationType stage;
+    // The stage that is left: a school's, or the college.
+    EducationType _educationType;
 
 public:
     void CompleteAndResultInteraction() override {}
@@ -276,7 +302,7 @@ void BecomeCEOIfFullTime(const InteractionRequest& request)
 
 const InteractionRows tables[] = {
     {InteractionMenu::Education,
-     {{Occupation_StudyMore, Start<InteractionStudyMore>},
+     {{Occupation_StudyMore, Start<InteractionStudyMore, &InteractionRequest::education>},
       {Occupation_SkipSchool, Start<InteractionSkipSchool>},
       {Occupation_SkipCollege, Start<InteractionSkipCollege>},
       {Occupation_DropOut, Start<InteractionDropOutEducation, &InteractionRequest::education>}}},

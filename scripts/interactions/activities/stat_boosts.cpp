@@ -5,6 +5,7 @@
 #include "scripts/character/character_service.h"
 #include "scripts/character/finances/finances_data_service.h"
 #include "scripts/character/person.h"
+#include "scripts/foundation/dialog/confirm_dialog_ui.h"
 #include "scripts/interactions/dispatch/interaction_rows.h"
 #include "scripts/main_screen/story/main_story_data_service.h"
 #include "scripts/popups/queues_dispatcher.h"
@@ -13,9 +14,11 @@
 
 namespace TOVRENNA_FILES::Scripts {
 
+namespace {
+
 using enum CharacterStatsDataType;
 
-const StatBoost InteractionDoctorIncreaseHealth{
+const StatBoost DoctorIncreaseHealth{
     .offer = {"Increase Health", "Do you want your doctor to increase your health for {}? \n + Health",
               "Icons/Interactions/icon_interaction_doctor"},
     .leastPrice = 100,
@@ -25,7 +28,7 @@ const StatBoost InteractionDoctorIncreaseHealth{
     .story = {"The doctor increased my health. Thanks, doc!"},
 };
 
-const StatBoost InteractionDrinkBeer{
+const StatBoost DrinkBeer{
     .offer = {"Drink Beer", "Do you want to drink beer for {}? \n + Health", "Icons/Interactions/icon_interaction_bar"},
     .leastPrice = 5,
     .mostPrice = 7,
@@ -35,7 +38,7 @@ const StatBoost InteractionDrinkBeer{
     .checksAchievements = true,
 };
 
-const StatBoost InteractionDrinkTequila{
+const StatBoost DrinkTequila{
     .offer = {"Drink Tequila", "Do you want to drink tequila for {}? \n + Health", "Icons/QuestionIcons/009-tequila"},
     .leastPrice = 5,
     .mostPrice = 7,
@@ -45,7 +48,7 @@ const StatBoost InteractionDrinkTequila{
     .checksAchievements = true,
 };
 
-const StatBoost InteractionEatPizza{
+const StatBoost EatPizza{
     .offer = {"Eat Pizza", "Do you want to eat pizza for {}? \n + Health", "Icons/QuestionIcons/029-pizza-1"},
     .leastPrice = 2,
     .mostPrice = 9,
@@ -55,7 +58,7 @@ const StatBoost InteractionEatPizza{
     .checksAchievements = true,
 };
 
-const StatBoost InteractionVisitLibrary{
+const StatBoost VisitLibrary{
     .offer = {"Read Book", "Do you want to read book for {}? \n + Intellect",
               "Icons/Interactions/icon_interaction_read_book"},
     .leastPrice = 2,
@@ -65,7 +68,7 @@ const StatBoost InteractionVisitLibrary{
     .story = {"I just read very interesting book at the library."},
 };
 
-const StatBoost InteractionGymLiftWeights{
+const StatBoost GymLiftWeights{
     .offer = {"Lift Weights", "Do you want to lift some weights for a fee {}? \n + Health + Looks \n + Muscles - Fat",
               "Icons/QuestionIcons/039-dumbell"},
     .leastPrice = 10,
@@ -78,7 +81,7 @@ const StatBoost InteractionGymLiftWeights{
     .savesOnGain = true,
 };
 
-const StatBoost InteractionGymRunTreadmill{
+const StatBoost GymRunTreadmill{
     .offer = {"Run Treadmill",
               "Do you want to run on a treadmill for a fee of {}? \n + Health + Looks \n + Muscles - Fat",
               "Icons/Interactions/icon_interaction_gym"},
@@ -90,7 +93,7 @@ const StatBoost InteractionGymRunTreadmill{
     .buildsMuscle = true,
 };
 
-const StatBoost InteractionTravelHoliday{
+const StatBoost TravelHoliday{
     .offer = {"Holiday", "Do you want to travel on holiday a night club {}? \n + Happiness",
               "Icons/QuestionIcons/1010-birthday-and-party"},
     .leastPrice = 2,
@@ -101,41 +104,65 @@ const StatBoost InteractionTravelHoliday{
     .gesture = Timed(BodyGestureType::Meditate),
 };
 
+} // namespace
+
+InteractionDoctorIncreaseHealth::InteractionDoctorIncreaseHealth() : InteractionStatBoost(DoctorIncreaseHealth) {}
+InteractionDrinkBeer::InteractionDrinkBeer() : InteractionStatBoost(DrinkBeer) {}
+InteractionDrinkTequila::InteractionDrinkTequila() : InteractionStatBoost(DrinkTequila) {}
+InteractionEatPizza::InteractionEatPizza() : InteractionStatBoost(EatPizza) {}
+InteractionVisitLibrary::InteractionVisitLibrary() : InteractionStatBoost(VisitLibrary) {}
+InteractionGymLiftWeights::InteractionGymLiftWeights() : InteractionStatBoost(GymLiftWeights) {}
+InteractionGymRunTreadmill::InteractionGymRunTreadmill() : InteractionStatBoost(GymRunTreadmill) {}
+InteractionTravelHoliday::InteractionTravelHoliday() : InteractionStatBoost(TravelHoliday) {}
+
+// One offer, held by the dialog's two answers until one of them runs: who pays and gains, the price, the dialog, and
+// the gains drawn with the offer, in the boost's order (the health boosts' healthValue, the library's intellectValue).
+struct InteractionStatBoost::Run {
+    Ref<TovrennaCharacter> character;
+    int moneyValue = 0;
+    Handle<ConfirmDialogUI> popupMain2Btn;
+    std::vector<std::pair<CharacterStatsDataType, double>> gains;
+};
+
 void InteractionStatBoost::ExecuteInteractionWith(const Ref<TovrennaCharacter>& character)
 {
-    // The gains are drawn before the price, and kept for the answer.
-    std::vector<StatDraw> gains;
-    for (const StatDraw& gain : boost.gains) {
-        const int drawn = Draw(gain.from, gain.to);
-        gains.push_back({gain.stat, drawn, drawn});
-    }
-    const int price = Draw(boost.leastPrice, boost.mostPrice);
-    Confirm(boost.offer.title,
-            engine::Replace(boost.offer.message, "{}", FinancesDataService::GetLocalisedFormatFor(price)),
-            boost.offer.icon, [self = Ref(this), character, price, gains] { self->Accept(character, price, gains); });
+    // The gains are drawn before the price.
+    const auto run = std::make_shared<Run>(Run{.character = character});
+    for (const StatDraw& gain : boost.gains)
+        run->gains.emplace_back(gain.stat, Draw(gain.from, gain.to));
+    run->moneyValue = Draw(boost.leastPrice, boost.mostPrice);
+    run->popupMain2Btn = ConfirmDialogUI::AskWithHaptic(
+        {.Title = boost.offer.title,
+         .Message =
+             engine::Replace(boost.offer.message, "{}", FinancesDataService::GetLocalisedFormatFor(run->moneyValue)),
+         .icon = boost.offer.icon,
+         .PositiveButtonClickAction = [self = Ref(this), run] { self->Yes(*run); },
+         .NegativeButtonClickAction = [run] { No(*run); }});
 }
 
-void InteractionStatBoost::Accept(const Ref<TovrennaCharacter>& character, int price,
-                                  const std::vector<StatDraw>& gains)
+void InteractionStatBoost::Yes(const Run& run) const
 {
-    if (!FinancesDataService::TakeMoneyFromCharacter(character, price, false))
-        return Close();
+    const auto end = [&run] {
+        if (run.popupMain2Btn)
+            run.popupMain2Btn->Owner().Destroy();
+    };
+    if (!FinancesDataService::TakeMoneyFromCharacter(run.character, run.moneyValue, false)) {
+        Close();
+        return end();
+    }
     if (boost.buildsMuscle)
         InteractionGymService::ReduceFatAndIncreaseMuscles(8, 8);
     CloseOpenViews();
     Close();
 
-    // The gains were drawn with the offer; they are only applied now.
-    CharacterStatsData& stats = *character->CharacterStatsData();
-    for (const StatDraw& gain : gains)
-        stats.Increase(gain.stat, gain.from);
+    CharacterStatsData& stats = *run.character->CharacterStatsData();
+    for (const auto& [stat, gain] : run.gains)
+        stats.Increase(stat, gain);
     if (boost.savesOnGain)
         CharacterService::SaveMainCharacterDataToFile();
     std::vector<PopupBar> bars;
-    for (const StatDraw& gain : gains | std::views::take(2))
-        bars.push_back({.title = std::string(engine::NameOf(gain.stat)),
-                        .value = stats.Get(gain.stat),
-                        .change = static_cast<double>(gain.from)});
+    for (const auto& [stat, gain] : run.gains | std::views::take(2))
+        bars.push_back({.title = std::string(engine::NameOf(stat)), .value = stats.Get(stat), .change = gain});
 
     const auto iconOr = [&](const char* own) { return own ? own : boost.offer.icon; };
     QueuesDispatcher::EnqueueSupportPopupQueue(SupportPopup::Create({.type = PopupType::SimplePopup,
@@ -148,16 +175,20 @@ void InteractionStatBoost::Accept(const Ref<TovrennaCharacter>& character, int p
     ShowQueuedPopup();
     if (boost.checksAchievements)
         CheckAchievements();
+    end();
+}
+
+void InteractionStatBoost::No(const Run& run)
+{
+    Close();
+    if (run.popupMain2Btn)
+        run.popupMain2Btn->Owner().Destroy();
 }
 
 namespace {
 
-void OfferHoliday(const InteractionRequest& request)
-{
-    New<InteractionStatBoost>(InteractionTravelHoliday)->ExecuteInteractionWith(request.character);
-}
-
-const InteractionRows rows(InteractionMenu::Travel, {{InteractionType::Travel_Holiday, OfferHoliday}});
+const InteractionRows rows(InteractionMenu::Travel,
+                           {{InteractionType::Travel_Holiday, Start<InteractionTravelHoliday>}});
 
 } // namespace
 } // namespace TOVRENNA_FILES::Scripts

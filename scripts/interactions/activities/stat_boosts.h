@@ -39,24 +39,66 @@ struct StatBoost {
     Gesture gesture;
 };
 
-extern const StatBoost InteractionDoctorIncreaseHealth, InteractionDrinkBeer, InteractionDrinkTequila,
-    InteractionEatPizza, InteractionVisitLibrary, InteractionGymLiftWeights, InteractionGymRunTreadmill,
-    InteractionTravelHoliday;
-
 // Offers a boost in a yes-or-no dialog. The character who is given pays, and gains.
 class InteractionStatBoost : public BaseInteractionWithCharacter {
 public:
-    explicit InteractionStatBoost(const StatBoost& boost) : boost(boost) { Pose(boost.gesture); }
-
     void ExecuteInteractionWith(const Ref<TovrennaCharacter>& character) override;
 
+    // Everything is done by the dialog's answers.
+    void CompleteAndResultInteraction() override {}
+
+protected:
+    explicit InteractionStatBoost(const StatBoost& boost) : boost(boost) { Pose(boost.gesture); }
+
 private:
-    void Accept(const Ref<TovrennaCharacter>& character, int price, const std::vector<StatDraw>& gains);
+    struct Run;
+
+    void Yes(const Run& run) const;
+    static void No(const Run& run);
 
     const StatBoost& boost;
+};
 
+// The doctor's boost, a pint, tequila shots, a slice of pizza and a book at the library, which nothing offers; the two
+// gym offers, which nothing offers either; and the holiday.
+class InteractionDoctorIncreaseHealth final : public InteractionStatBoost {
 public:
-    void CompleteAndResultInteraction() override {}
+    InteractionDoctorIncreaseHealth();
+};
+
+class InteractionDrinkBeer final : public InteractionStatBoost {
+public:
+    InteractionDrinkBeer();
+};
+
+class InteractionDrinkTequila final : public InteractionStatBoost {
+public:
+    InteractionDrinkTequila();
+};
+
+class InteractionEatPizza final : public InteractionStatBoost {
+public:
+    InteractionEatPizza();
+};
+
+class InteractionVisitLibrary final : public InteractionStatBoost {
+public:
+    InteractionVisitLibrary();
+};
+
+class InteractionGymLiftWeights final : public InteractionStatBoost {
+public:
+    InteractionGymLiftWeights();
+};
+
+class InteractionGymRunTreadmill final : public InteractionStatBoost {
+public:
+    InteractionGymRunTreadmill();
+};
+
+class InteractionTravelHoliday final : public InteractionStatBoost {
+public:
+    InteractionTravelHoliday();
 };
 
 } // namespace TOVRENNA_FILES::Scripts

@@ -357,7 +357,7 @@ TEST_F(Activities, EveryLessonTeachesASkill)
 TEST_F(Activities, ABoostTakesThePriceThatItNamed)
 {
     Begin(30, 1000);
-    New<InteractionStatBoost>(InteractionDoctorIncreaseHealth)->ExecuteInteractionWith(life);
+    New<InteractionDoctorIncreaseHealth>()->ExecuteInteractionWith(life);
     Wait();
     std::string offer;
     for (const engine::ShownText& shown : engine::Inspector::Texts())
@@ -376,7 +376,7 @@ TEST_F(Activities, ABoostDrawsItsGainBeforeItsPrice)
     const int gain = InteractionSteps::Draw(10, 14);
     const int price = InteractionSteps::Draw(100, 299);
     SharedRandom() = engine::Random(2024);
-    New<InteractionStatBoost>(InteractionDoctorIncreaseHealth)->ExecuteInteractionWith(life);
+    New<InteractionDoctorIncreaseHealth>()->ExecuteInteractionWith(life);
     Wait();
     Press("Yes");
     EXPECT_EQ(Balance(), 1000 - price);
@@ -388,14 +388,14 @@ TEST_F(Activities, ABoostDrawsItsGainBeforeItsPrice)
 TEST_F(Activities, ABoostDeclinedChangesNothingAndOneTakenRaisesOnlyItsStat)
 {
     Begin(30, 1000);
-    New<InteractionStatBoost>(InteractionVisitLibrary)->ExecuteInteractionWith(life);
+    New<InteractionVisitLibrary>()->ExecuteInteractionWith(life);
     Wait();
     Press("No");
     EXPECT_EQ(Balance(), 1000);
     EXPECT_EQ(NewLines(), 0u);
     EXPECT_EQ(Stats().Intellect(), 50);
 
-    New<InteractionStatBoost>(InteractionVisitLibrary)->ExecuteInteractionWith(life);
+    New<InteractionVisitLibrary>()->ExecuteInteractionWith(life);
     Wait();
     Press("Yes");
     EXPECT_GE(Stats().Intellect(), 52);
@@ -409,7 +409,7 @@ TEST_F(Activities, ABoostDeclinedChangesNothingAndOneTakenRaisesOnlyItsStat)
 
     Begin(30, 1000);
     Stats().SetHealth(95);
-    New<InteractionStatBoost>(InteractionDoctorIncreaseHealth)->ExecuteInteractionWith(life);
+    New<InteractionDoctorIncreaseHealth>()->ExecuteInteractionWith(life);
     Wait();
     Press("Yes");
     EXPECT_EQ(Stats().Health(), 100);
@@ -418,10 +418,10 @@ TEST_F(Activities, ABoostDeclinedChangesNothingAndOneTakenRaisesOnlyItsStat)
 // A holiday's stage has the player meditate, on a timer; the other boosts have no stage and pose nobody.
 TEST_F(Activities, AHolidayPosesThePlayerMeditating)
 {
-    const auto holiday = New<InteractionStatBoost>(InteractionTravelHoliday);
+    const auto holiday = New<InteractionTravelHoliday>();
     EXPECT_EQ(holiday->PlayerGesture().type, BodyGestureType::Meditate);
     EXPECT_TRUE(holiday->PlayerGesture().isTimed);
-    EXPECT_EQ(New<InteractionStatBoost>(InteractionEatPizza)->PlayerGesture().type, BodyGestureType::None);
+    EXPECT_EQ(New<InteractionEatPizza>()->PlayerGesture().type, BodyGestureType::None);
 }
 
 // The gym's two offers, which no menu lists: each names its fee, charges it, raises health, looks and athleticism
@@ -429,22 +429,23 @@ TEST_F(Activities, AHolidayPosesThePlayerMeditating)
 TEST_F(Activities, TheGymsOffersChargeTheirFeeAndTellTheirStory)
 {
     const struct {
-        const StatBoost& boost;
+        Ref<InteractionStatBoost> (*make)();
         const char* offer;
         const char* title;
         const char* story;
         const char* icon;
         int leastFee, mostFee;
     } offers[] = {
-        {InteractionGymLiftWeights, "lift some weights for a fee $", "Weights", "I have lifted some weights.",
-         "Icons/QuestionIcons/039-dumbell", 10, 14},
-        {InteractionGymRunTreadmill, "run on a treadmill for a fee of $", "Treadmill", "I have ran on a treadmill.",
+        {[] { return Ref<InteractionStatBoost>(New<InteractionGymLiftWeights>()); }, "lift some weights for a fee $",
+         "Weights", "I have lifted some weights.", "Icons/QuestionIcons/039-dumbell", 10, 14},
+        {[] { return Ref<InteractionStatBoost>(New<InteractionGymRunTreadmill>()); },
+         "run on a treadmill for a fee of $", "Treadmill", "I have ran on a treadmill.",
          "Icons/Interactions/icon_interaction_run_treadmill", 5, 9},
     };
     for (const auto& given : offers) {
         SCOPED_TRACE(given.title);
         Begin(30, 1000);
-        New<InteractionStatBoost>(given.boost)->ExecuteInteractionWith(life);
+        given.make()->ExecuteInteractionWith(life);
         Wait();
         std::string offer;
         for (const engine::ShownText& shown : engine::Inspector::Texts())
