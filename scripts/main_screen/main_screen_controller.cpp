@@ -59,12 +59,6 @@ bool WorksAs(const Life& life, ProfessionType profession)
     return life->CharacterOccupationData()->ProfessionType() == profession;
 }
 
-void WriteLineOfTheYear(const Life& life)
-{
-    const auto log = RelationshipService::ProcessCharactersRelationshipsYearChange(life);
-    MainStoryDataService::AddTextToStoryline(LifeEventService::AssignRandomEventHappening(log), "", false);
-}
-
 bool IsDiscoveredAsCeo(const CurrentOccupationData& occupation)
 {
     if (!engine::Contains(occupation.OccupationTitle(), "CEO") || !occupation.HasPromotedAsCeo())
@@ -229,28 +223,29 @@ void MainScreenController::ReadAheadForTheYear()
 
 void MainScreenController::YearUpAlgorithm()
 {
-    const Life life = CharacterService::GET_MainCharacterData();
-    CharacterService::SaveMainCharacterDataPreviousYear();
+    const Life life = _characterService.GET_MainCharacterData();
+    _characterService.SaveMainCharacterDataPreviousYear();
     FamePopupDataService::BeginYear();
 
-    CharacterService::AgeUpCharacter(life);
-    CharacterService::DropFertilityStatForFemaleCharacterGradually(life);
+    _characterService.AgeUpCharacter(life);
+    _characterService.DropFertilityStatForFemaleCharacterGradually(life);
     CheckMainCharacterAgeForTutorial();
-    CharacterStatsDataService::RandomizeCharacterStatsLittleChange(life);
-    if (DeathService::CheckIfMainCharacterIsDeadAndNeedToShowDeathView(life))
+    _characterStatsDataService.RandomizeCharacterStatsLittleChange(life);
+    if (_deathService.CheckIfMainCharacterIsDeadAndNeedToShowDeathView(life))
         return;
 
-    OccupationDataService::IncreaseYearAtCurrentOccupation(life);
-    OccupationDataService::RandomizeCharacterOccupationProgressStatsLittleChange(life);
-    CharacterPreconditionService::AssignPreconditionPerAge();
-    WriteLineOfTheYear(life);
-    PopupQuestionService::ProcessLifeEventsChecksOfMainCharacterToLoadNeededPopups();
+    _occupationDataService.IncreaseYearAtCurrentOccupation(life);
+    _occupationDataService.RandomizeCharacterOccupationProgressStatsLittleChange(life);
+    _characterPreconditionService.AssignPreconditionPerAge();
+    const auto log = _relationshipService.ProcessCharactersRelationshipsYearChange(life);
+    _mainStoryDataService.AddTextToStoryline(_lifeEventService.AssignRandomEventHappening(log), "", false);
+    _popupQuestionService.ProcessLifeEventsChecksOfMainCharacterToLoadNeededPopups();
     for (const auto hook : YearlyHooks)
         hook();
-    FinancesDataService::ProcessYearlyFinances(life);
+    _financesDataService.ProcessYearlyFinances(life);
 
-    AchievementsService::CheckIfCompletedAnyAchievements();
-    CharacterService::SaveMainCharacterDataToFile();
+    _achievementsService.CheckIfCompletedAnyAchievements();
+    _characterService.SaveMainCharacterDataToFile();
 }
 
 void MainScreenController::CheckMainCharacterAgeForTutorial()

@@ -35,6 +35,7 @@
 #include "scripts/main_screen/panels/main_top_panel_ui.h"
 #include "scripts/main_screen/quick_actions/main_custom_actions_panel_ui.h"
 #include "scripts/main_screen/services/ads_service.h"
+#include "scripts/main_screen/story/main_story_data_service.h"
 #include "scripts/main_screen/story/story.h"
 #include "scripts/main_screen/theme/color_theme_switch_view.h"
 #include "scripts/main_screen/tutorial/tours.h"
@@ -95,9 +96,10 @@ Handle<MainScreenView> MainScreenView::Instance()
     return engine::RunWide<Handle<MainScreenView>>();
 }
 
-// The view is made from its template rather than laid in the scene, and registers itself as Instance when it wakes;
-// the controller's operations hold no state and are its own class's, so no instance of it is kept. Without a saved
-// life no view is made, as the scene that creates one is on its way.
+// The view is made from its template rather than laid in the scene (the engine layer's way), and registers itself as
+// Instance when it wakes, made with its MainScreenController. So the date and the first scene are settled by the
+// controller's class before there is a view; without a saved life none is made, as the scene that creates one is on
+// its way.
 Handle<MainScreenView> MainScreenView::Initialize(GameManager& gameManager)
 {
     MainScreenController::SaveCurrentDateIfNeeded();
@@ -261,7 +263,7 @@ void MainScreenView::LiveButtonClicked()
         const Raised living(isLivingYear);
         GameManager::ClearUIViewsToShowFromReturnBtn();
         PrisonLogicService::CheckIfCharacterNeedsToBeReleasedFromPrisonAndRelease(life);
-        MainScreenController::YearUpAlgorithm();
+        _mainScreenController.YearUpAlgorithm();
         // The rest of the tap goes on after a death, but the dead are asked nothing: an obvious fault mended, as the
         // year's question would otherwise open over the death screen and ask the life that has just ended.
         if (life->IsAlive())
@@ -332,7 +334,7 @@ void MainScreenView::LoadAndShowSpecificQuestionPopupDebug(int number, Questions
 {
     QuestionsService::CheckQuestion_Configured(number, JsonQuestionsService::LoadQuestionsDataFromJSON(service, file),
                                                true);
-    PopupQuestionService::ShowPopupFromQueue();
+    MainPopupController().SetupControllerAndSpawnView();
 }
 
 void MainScreenView::SetupView()
@@ -396,8 +398,19 @@ void MainScreenView::SetupOccupationView()
 {
     const auto occupation = Life()->CharacterOccupationData();
     Find("OccupationTitle").SetText(occupation->OccupationTitle());
-    SetupMainScreenIcon(Find("OccupationIcon"), occupation->IconImgPath());
-    SetupMainScreenIcon(Find("SubOccupationIcon"), occupation->SubIconImgPath());
+    SetupOccupationIcon(Find("OccupationIcon"), occupation->IconImgPath());
+    SetupOccupationIcon(Find("SubOccupationIcon"), occupation->SubIconImgPath());
+}
+
+// An empty or "clear" path hides the image; a path that lacks its "Icons/" folder gets it.
+void MainScreenView::SetupOccupationIcon(Widget image, std::string_view path)
+{
+    if (path.empty() || path == MainStoryDataService::NoIcon) {
+        image.SetVisible(false);
+        return;
+    }
+    const bool lacksFolder = path.starts_with("QuestionIcons") || path.starts_with("JobIcons");
+    ImageService::LoadImageRaw((lacksFolder ? "Icons/" : "") + std::string(path), image);
 }
 
 void MainScreenView::SetupPlaceView()
@@ -442,7 +455,7 @@ void ShareScreen()
     SharingService::SharePicture();
 }
 
-// The occupation icons' set-up (SetupOccupationIcon), which the story log, the inventory and the details screens share.
+// The icons' set-up of the story log, which the inventory and the details screens share too.
 void SetupMainScreenIcon(Widget image, std::string_view path)
 {
     const bool lacksFolder = path.starts_with("QuestionIcons") || path.starts_with("JobIcons");

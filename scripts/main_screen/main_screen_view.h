@@ -2,6 +2,7 @@
 
 #include "scripts/foundation/records/question_files.h"
 #include "scripts/foundation/views/ui_view.h"
+#include "scripts/main_screen/main_screen_controller.h"
 
 namespace TOVRENNA_FILES::Scripts {
 
@@ -41,6 +42,7 @@ public:
     void SetupBankAccountView();
     void SetupNameView();
     void SetupOccupationView();
+    static void SetupOccupationIcon(Widget image, std::string_view path);
     static void RefreshProgressBarStats();
 
     static void MainPopupButtonSoundPlay();
@@ -65,6 +67,7 @@ private:
     void HideDisclaimerOverlay();
     void ReopenMenusAfterLookEditor();
 
+    MainScreenController _mainScreenController;
     Handle<GameManager> _gameManager;
     bool isNextPopupDue = false;
     bool isLivingYear = false;
