@@ -141,24 +141,32 @@ private:
     void Awake() override
     {
         const MainChoicePopupModel& model = _viewController.Model;
+        // Whichever interaction opened the list and waits for an answer is continued; each kind is opened by its own
+        // class alone.
         _iActionContinuable = dynamic_cast<IActionContinuable*>(model.BaseInteraction().Get());
         const bool hasSetUp = IsSportsperson() || *texts.title != 0;
         if (hasSetUp) {
             _isProgressBarNeeded = _isDetailLinesNeeded = false;
             _contentDicInUse = TableFor(model.InteractionTypeInUse(), model.CharacterInUse(), model.ContentDicInUse());
         }
+        // A chat with no topics stops before its texts: the template's own stay, and the button asks for a choice.
+        const bool stopsEarly = texts.kind == NPC_Chat && _contentDicInUse.empty();
         if (IsSportsperson()) {
             PresentSportsperson();
+        } else if (stopsEarly) {
+            Present({});
         } else {
             Present({texts.title, Prompt(), MainChoicePopupController::SetupPopupIcon(texts.icon), texts.button});
             OfferParentsHelp();
         }
         AllowSharing();
-        Find("Options").SetVisible(_isChooseScrollViewHolderNeeded);
-        Find("ProgressBar").SetVisible(_isProgressBarNeeded).Set("text", "");
-        Find("DetailLines").SetVisible(_isDetailLinesNeeded);
-        Find("DetailLine1").SetText("");
-        Find("DetailLine2").SetText("");
+        if (!stopsEarly) {
+            Find("Options").SetVisible(_isChooseScrollViewHolderNeeded);
+            Find("ProgressBar").SetVisible(_isProgressBarNeeded).Set("text", "");
+            Find("DetailLines").SetVisible(_isDetailLinesNeeded);
+            Find("DetailLine1").SetText("");
+            Find("DetailLine2").SetText("");
+        }
 
         shown = PositionsOpenAt(Player()->Age(), _contentDicInUse);
         // With nothing to list, the template's one row stays as the template has it and answers no tap.
