@@ -96,7 +96,8 @@ bool IsMissedAtSchoolOrWork(RelationshipType kind)
 }
 
 // The funeral's answers close the story line, so it reads "... was murdered. I have paid respects." or "... was
-// murdered. I have skipped the funeral."
+// murdered. I have skipped the funeral." The name is set off by a comma on both sides, "Your mother, Mary, has passed
+// away.", where the text had only the first: a slip of the shown text put right, as in every mention of a relative.
 void QueueFuneral(const Ref<TovrennaCharacter>& victim)
 {
     const std::string passing = Kin::Mention(victim) + " has passed away. " +

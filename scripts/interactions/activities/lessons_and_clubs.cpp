@@ -141,14 +141,15 @@ const SportClub InteractionSportClubHockey{
     &MainCharacter::HasSignedUpToSportClubHockey,
     &MainCharacter::SetHasSignedUpToSportClubHockey};
 
-const SportClub* ClubOf(const MainCharacter& player)
+// Whether the player trains at a club other than this one.
+bool IsTrainingElsewhere(const MainCharacter& player, const SportClub& self)
 {
     for (const SportClub* club :
          {&InteractionSportClubSoccer, &InteractionSportClubFootball, &InteractionSportClubBasketball,
           &InteractionSportClubBaseball, &InteractionSportClubHockey})
-        if (club->isSignedUp(player))
-            return club;
-    return nullptr;
+        if (club != &self && club->isSignedUp(player))
+            return true;
+    return false;
 }
 
 // One club at a time. The fee is paid once, and the training comes with each new year. Each club's lines carry its
@@ -163,14 +164,13 @@ public:
     {
         engine::Log(ClassName());
         OpenTrainingRecord();
-        const SportClub* current = ClubOf(*Player());
         if (AgeRules::IsAdult(Player()->Age()))
             SupportPopup::LoadAndShowSupportPopupInfo("Too Old", "You are too old to attend a sport club.");
-        else if (!current)
-            OfferOptions(club.staging.entry.Type);
-        else if (current != &club)
+        else if (IsTrainingElsewhere(*Player(), club))
             SupportPopup::LoadAndShowSupportPopupInfo("Training Already",
                                                       "You are already training for another sport club.");
+        else if (!club.isSignedUp(*Player()))
+            OfferOptions(club.staging.entry.Type);
         else
             Confirm(
                 club.sport + " Club",

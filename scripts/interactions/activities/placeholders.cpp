@@ -82,10 +82,11 @@ void InteractionPlaceholder::ExecuteInteractionWith(const Ref<TovrennaCharacter>
     engine::Log(name);
 }
 
-InteractionBecameFamous::InteractionBecameFamous()
+void InteractionBecameFamous::ProcessActionStudioAnimationMainPlayerCharacter(PlayerCharacter& player)
 {
     constexpr std::array Cheers{Body::JumpLegsSideways, Body::GreetingHandUp, Body::ExpressiveHandsKneeCheering};
     Pose({Cheers.at(Draw(0, 2))});
+    BaseInteractionWithCharacter::ProcessActionStudioAnimationMainPlayerCharacter(player);
 }
 
 void InteractionBecameFamous::ExecuteInteractionWith(const Ref<TovrennaCharacter>&)

@@ -22,10 +22,11 @@ public:
 // Has the player cheer, in one of three ways, on the stage of the "New Star" popup.
 class InteractionBecameFamous : public BaseInteractionWithCharacter {
 public:
-    InteractionBecameFamous();
-
     void ExecuteInteractionWith(const Ref<TovrennaCharacter>&) override;
     void CompleteAndResultInteraction() override {}
+
+    // The cheer is drawn each time the stage asks for it.
+    void ProcessActionStudioAnimationMainPlayerCharacter(PlayerCharacter& player) override;
 };
 
 } // namespace TOVRENNA_FILES::Scripts

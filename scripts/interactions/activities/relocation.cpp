@@ -221,6 +221,8 @@ void Relocation::CompleteAndResultInteraction()
 {
     LeaveOccupation(Player());
     terms.prepareAssets(*Player());
+    // Mended: the journey starts at once unless a farewell leads on to it. Starting it only on an empty popup queue
+    // left the move unplayed, the player never arriving, whenever a popup of another kind was still waiting.
     if (const Ref<SupportPopup> lastFarewell = PrepareNPCsForEmigration())
         lastFarewell->SetExecutableActionConsequence([self = Ref(this)] { self->ShowJourney(); });
     else

@@ -229,23 +229,28 @@ class InteractionBecomeCEO : public OccupationAction {
         engine::Log("InteractionBecomeCEO");
         if (IsTitled("CEO"))
             return Refuse("Top Of The Chain", "You are already the CEO.");
-        ConfirmDialogUI::AskWithHaptic(
-            {.Title = "Become CEO",
-             .Message = "Are you sure that you want to become CEO?",
-             .icon = "Icons/Interactions/icon_interaction_becomeceo",
-             .PositiveButtonClickAction = [self = Ref(this)] { self->CompleteAndResultInteraction(); }});
+        ConfirmDialogUI::AskWithHaptic({.Title = "Become CEO",
+                                        .Message = "Are you sure that you want to become CEO?",
+                                        .icon = "Icons/Interactions/icon_interaction_becomeceo",
+                                        .PositiveButtonClickAction = [self = Ref(this)] { self->BecomeCEO(); }});
     }
 
-    // The promotion popup gives the title, and its answer saves the life.
-    void CompleteAndResultInteraction() override
+    // The gains come first; the promotion popup then gives the title, and its answer saves the life.
+    void BecomeCEO()
     {
-        RecordAction(Occupation_BecomeCEO, InteractionOutcomeType::Success, InteractWithType::MainCharacter);
-        Make(Working);
+        CompleteAndResultInteraction();
         engine::Log("Promotion at work popup");
         JobPopupDataService::EnqueuePopupData_JobPromotion(true);
         MainPopupController().SetupControllerAndSpawnView();
         CloseOpenViews();
         RefreshScreen();
+    }
+
+    // The gains of the top job, which show nothing of their own.
+    void CompleteAndResultInteraction() override
+    {
+        RecordAction(Occupation_BecomeCEO, InteractionOutcomeType::Success, InteractWithType::MainCharacter);
+        Make(Working);
     }
 };
 
@@ -262,6 +267,8 @@ private:
         engine::Log("InteractionQuitWork");
         if (workType == WorkType::FullTimeJob)
             return Ask(Occupation().OccupationTitle(), Occupation().OccupationPlaceName());
+        if (workType != WorkType::PartTimeJob)
+            return Ask("", "");
         for (const Ref<PartTimeJobData>& job : Occupation().PartTimeJobs())
             if (job->IsActive() && job->OccupationPartTimeTitle() == Globals().TRANSIT_JOB_TITLE)
                 return Ask(job->OccupationPartTimeTitle(), job->OccupationPartTimePlaceName());
@@ -283,7 +290,7 @@ private:
             {{Happiness, 1, 2}, {Courage, 1, 2}, {Professionalism, 0, -1}, {Ambition, 0, -1}, {Responsibility, 0, -1}});
         if (workType == WorkType::FullTimeJob)
             OccupationDataService::RemoveCurrentJob(Player(), workType, ReasonRemoveJobType::Quit);
-        else
+        else if (workType == WorkType::PartTimeJob)
             OccupationDataService::RemoveJob_PartTime(Player(), title, ReasonRemoveJobType::Quit);
         GameManager::ClearUIViewsToShowFromReturnBtn();
     }

@@ -4,6 +4,7 @@
 #include "scripts/character/person.h"
 #include "scripts/character/services/character_precondition_service.h"
 #include "scripts/character/services/nationality_data_service.h"
+#include "scripts/city_scene/characters/player_character.h"
 #include "scripts/foundation/choose_nation.h"
 #include "scripts/foundation/globals.h"
 #include "scripts/foundation/tovrenna_events_dispatcher.h"
@@ -216,6 +217,17 @@ TEST_F(Activities, ASportClubLogsItsNameAndItsRefusalsCloseNothing)
         EXPECT_THAT(lines, testing::Contains("InteractionSportClubSoccer"));
         EXPECT_EQ(closed, 0);
     }
+}
+
+// Another club's sign-up is told before the player's own: the stop question is for the one club trained at.
+TEST_F(Activities, ASignUpElsewhereIsToldBeforeTheOffer)
+{
+    Begin(12, 0);
+    life->SetHasSignedUpToSportClubSoccer(true);
+    life->SetHasSignedUpToSportClubHockey(true);
+    Do(Menu::SportClubs, SportClub_Soccer);
+    EXPECT_TRUE(Shows("You are already training for another sport club."));
+    EXPECT_FALSE(Shows("Do you want to stop training?"));
 }
 
 TEST_F(Activities, FishingLogsTheItemsItLooksThroughForARod)
@@ -551,6 +563,21 @@ TEST_F(Activities, QuittingEndsThePartTimeJobWhoseScreenIsOpen)
 }
 
 // Leaving school closes the screens but keeps the Return button's way back, which only quitting a job clears.
+// A job that is neither full-time nor part-time has no title or place to name, and quitting it ends no job.
+TEST_F(Activities, QuittingAnOutlawJobNamesNoJobAndEndsNone)
+{
+    Begin(20, 0);
+    const std::string title = PartTimeJobsData::PartTimeJobs().at(0)->Promotions().at(0)->Title();
+    ArrangeJob(title);
+    Globals().TRANSIT_JOB_TITLE = title;
+    InteractionsService::Execute(Menu::Work, {.type = Occupation_Resign, .work = WorkType::OutlawJob});
+    Wait();
+    EXPECT_TRUE(Shows("Do you really want to quit your job as  at ?"));
+    Press("Positive");
+    EXPECT_EQ(life->CharacterOccupationData()->PartTimeJobs().size(), 1u);
+    EXPECT_TRUE(life->CharacterOccupationData()->IsPartTimeJobActive());
+}
+
 TEST_F(Activities, DroppingOutOfSchoolKeepsTheWayBack)
 {
     Begin(18, 0);
@@ -734,12 +761,22 @@ TEST_F(Activities, APlaceholderOnlyLogsItsName)
     EXPECT_EQ(NewLines(), 0u);
     EXPECT_EQ(Stats().Happiness(), 50);
 
+    // The cheer is drawn when the stage asks for it, not when the stage makes the object.
+    SharedRandom() = engine::Random(11);
+    const auto star = New<InteractionBecameFamous>();
+    const int drawnAfterMaking = SharedRandom().Next(0, 1'000'000);
+    SharedRandom() = engine::Random(11);
+    EXPECT_EQ(drawnAfterMaking, SharedRandom().Next(0, 1'000'000));
+
+    PlayerCharacter& player = PlayerCharacter::Spawn(nullptr);
     std::map<Body, int> cheers;
     for (int stage = 0; stage < 300; ++stage) {
-        const Gesture cheer = New<InteractionBecameFamous>()->PlayerGesture();
+        star->ProcessActionStudioAnimationMainPlayerCharacter(player);
+        const Gesture cheer = star->PlayerGesture();
         EXPECT_FALSE(cheer.isTimed);
         ++cheers[cheer.type];
     }
+    player.Owner().Destroy();
     EXPECT_EQ(cheers.size(), 3u);
     for (const Body body : {Body::JumpLegsSideways, Body::GreetingHandUp, Body::ExpressiveHandsKneeCheering})
         EXPECT_GT(cheers[body], 60) << engine::NameOf(body);
