@@ -46,9 +46,11 @@ InteractionVisitDoctor::InteractionVisitDoctor()
 InteractionResult InteractionVisitDoctor::Outcome()
 {
     const StatChanges changes = ChangeStats(Player(), {{Happiness, 1, 2}, {Health, 10, 14}, {Discipline, 0, 1}});
+    // The option list has already made the visit free where healthcare is, so the price paid was 0 there.
+    const bool isFree = engine::Contains(Player()->CharacterCountryData()->IsFreeHealthcareString(), "yes");
     InteractionResult result{.title = Chosen().name,
                              .text = fmt::format("$_You_I've checked up $_your_my health with {} for {}", Chosen().name,
-                                                 Chosen().price == 0 ? "free." : PriceText() + "!")};
+                                                 isFree ? "free." : PriceText() + "!")};
 
     if (const std::string illnesses = NamesOf(Player()->CharacterMedicalData()->IllnessesList()); !illnesses.empty()) {
         HealthDataService::CureAllIllnessesAndInjuries();
