@@ -169,24 +169,26 @@ private:
         }
 
         shown = PositionsOpenAt(Player()->Age(), _contentDicInUse);
-        // With nothing to list, the template's one row stays as the template has it and answers no tap.
-        if (shown.empty())
+        for (const int position : shown)
+            _choices.push_back(LabelOf(_contentDicInUse.at(position)));
+        // With nothing to list, the template's one row stays as the template has it and answers no tap. A row's tick
+        // mark is its selected state, which the engine's rows show (_ticksImages).
+        if (_choices.empty())
             Find("Options").SetRows(1, [](Widget, int) {});
         else
-            SetScrollView(shown.size(), [this](Widget row, int index) {
-                row.SetText(LabelOf(_contentDicInUse.at(shown.at(index))));
-            });
+            SetScrollView(_choices.size(), [this](Widget row, int index) { row.SetText(_choices.at(index)); });
         ChooseFirstCellByDefault();
     }
 
     void ChooseFirstCellByDefault()
     {
-        if (!shown.empty())
+        if (!_choices.empty())
             CellClicked(0);
     }
 
     void CellChosen(int index) override
     {
+        _scrollViewText = _choices.at(index);
         _cellLineNumSelected = shown.at(index);
         _isRefreshDetailLinesNeeded = true;
     }
@@ -306,21 +308,16 @@ private:
     // The ticked option, or nothing behind a notice while the popup stays.
     std::optional<ChosenOption> Chosen()
     {
-        if (!Ticked()) {
+        if (_scrollViewText.empty()) {
             Refuse("Choose Option", "Please make a choice to proceed.");
             return {};
         }
-        const int position = shown.at(*Ticked());
-        const Option& option = _contentDicInUse.at(position);
-        if (LabelOf(option).empty()) {
-            Refuse("Choose Option", "Please make a choice to proceed.");
-            return {};
-        }
-        if (LabelOf(option) == NothingAvailable) {
+        if (_scrollViewText == NothingAvailable) {
             Refuse(NothingAvailable, "There is nothing available at this moment.");
             return {};
         }
-        return ChosenOption{position, option.name, option.price};
+        const Option& option = _contentDicInUse.at(_cellLineNumSelected);
+        return ChosenOption{_cellLineNumSelected, option.name, option.price};
     }
 
     MainChoicePopupController _viewController;
@@ -335,6 +332,9 @@ private:
     // The position in the table of the option ticked.
     int _cellLineNumSelected = 0;
 
+    // The label of the option ticked, and the labels of the rows in table order.
+    std::string _scrollViewText;
+    std::vector<std::string> _choices;
     // The position in the table of each row.
     std::vector<int> shown;
 };
