@@ -177,9 +177,10 @@ void InteractionsService::ExecuteInteractionActivity_House(Type type, const Ref<
     Execute(Menu::House, {.type = type, .house = house, .parentView = parentView});
 }
 
-void InteractionsService::ExecuteInteractionActivity_Education(Type type, EducationType education)
+void InteractionsService::ExecuteInteractionActivity_Education(Type type, EducationType education,
+                                                               engine::Object* screen)
 {
-    Execute(Menu::Education, {.type = type, .education = education});
+    Execute(Menu::Education, {.type = type, .education = education, .parentView = screen});
 }
 
 void InteractionsService::ExecuteInteractionActivity_FullTimeWork(Type type)

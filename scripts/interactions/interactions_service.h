@@ -38,7 +38,8 @@ public:
                                                     engine::Object* parentView = nullptr);
     static void ExecuteInteractionActivity_House(Type type, const Ref<HouseData>& house,
                                                  engine::Object* parentView = nullptr);
-    static void ExecuteInteractionActivity_Education(Type type, EducationType education);
+    static void ExecuteInteractionActivity_Education(Type type, EducationType education,
+                                                     engine::Object* screen = nullptr);
     static void ExecuteInteractionActivity_FullTimeWork(Type type);
     static void ExecuteInteractionActivity_PartTimeWork(Type type);
     static void ExecuteInteractionActivity_SocialMedia(Type type, std::string accountId);

@@ -86,7 +86,7 @@ protected:
         MainStoryDataService::AddTextToStoryline(StoryText(text), icon, true);
     }
 
-    static void AskToLeave(Dialog question, Action leave)
+    static void AskToLeave(Dialog question, Action leave, engine::Object* screen = nullptr)
     {
         question.PositiveButtonClickAction = [leave] {
             leave();
@@ -95,7 +95,7 @@ protected:
             Close();
         };
         question.NegativeButtonClickAction = Close;
-        ConfirmDialogUI::AskWithHaptic(std::move(question));
+        ConfirmDialogUI::AskWithHaptic(std::move(question), screen);
     }
 };
 
@@ -172,7 +172,10 @@ public:
 
 class InteractionDropOutEducation : public SwingingAction {
 public:
-    explicit InteractionDropOutEducation(EducationType educationType) : _educationType(educationType) {}
+    // The question is asked under the screen that the school or college was left from.
+    InteractionDropOutEducation(EducationType educationType, Handle<engine::Object> screen)
+        : _educationType(educationType), screen(std::move(screen))
+    {}
 
 private:
     void ExecuteInteractionWith(const Ref<TovrennaCharacter>&) override
@@ -187,7 +190,7 @@ private:
                     .Message = "Do you really want to drop out from " + Occupation().OccupationPlaceName() + "?",
                     .PositiveButtonText = "Drop Out",
                     .NegativeButtonText = "Back"},
-                   std::bind_front(DropOut, _educationType));
+                   std::bind_front(DropOut, _educationType), screen.Get());
     }
 
     static void DropOut(EducationType stage)
@@ -200,6 +203,7 @@ private:
 
     // The stage that is left: a school's, or the college.
     EducationType _educationType;
+    Handle<engine::Object> screen;
 
 public:
     void CompleteAndResultInteraction() override {}
@@ -312,7 +316,8 @@ const InteractionRows tables[] = {
      {{Occupation_StudyMore, Start<InteractionStudyMore, &InteractionRequest::education>},
       {Occupation_SkipSchool, Start<InteractionSkipSchool>},
       {Occupation_SkipCollege, Start<InteractionSkipCollege>},
-      {Occupation_DropOut, Start<InteractionDropOutEducation, &InteractionRequest::education>}}},
+      {Occupation_DropOut,
+       Start<InteractionDropOutEducation, &InteractionRequest::education, &InteractionRequest::parentView>}}},
     {InteractionMenu::Work,
      {{Occupation_WorkMore, Start<InteractionWorkMore>},
       {Occupation_BecomeCEO, BecomeCEOIfFullTime},

@@ -413,6 +413,27 @@ TEST(HouseDetails, ChangeOfValueRoundsHalvesToEven)
         std::ranges::any_of(lines, [](const std::string& line) { return line.starts_with("calcDiffAbs: 0.135"); }));
 }
 
+// Leaving school asks under the school's screen, and the question goes when that screen closes.
+TEST(SchoolDetails, LeavingIsAskedUnderTheScreenAndGoesWithIt)
+{
+    const auto life = GivenLife(16);
+    ASSERT_TRUE(life->CharacterOccupationData()->IsEducationActive());
+    ASSERT_NE(life->CharacterOccupationData()->EducationType(), EducationType::PrimarySchool);
+    life->CharacterCountryData()->SetMinimumAgeToDropOutOfSchool(16);
+    DynamicDetailsActionsController(DetailsViewType::EducationSchool).SetupControllerAndSpawnView();
+    Settle();
+    Press("Occupation_DropOut");
+    const auto* screen = engine::World::Find<DynamicDetailsActionsView>();
+    const Handle<ConfirmDialogUI> dialog = ConfirmDialogUI::Instance();
+    ASSERT_TRUE(screen && dialog && ConfirmDialogUI::IsAsking());
+    bool isUnder = false;
+    for (const engine::Object* at = dialog->Owner().Parent(); at; at = at->Parent())
+        isUnder |= at == &screen->Owner();
+    EXPECT_TRUE(isUnder);
+    CloseViewsAsAResultDoes();
+    EXPECT_FALSE(dialog);
+}
+
 TEST(SchoolDetails, AMiddleSchoolCountsItsYearsDownToo)
 {
     const auto studies = GivenLife(12)->CharacterOccupationData();

@@ -29,8 +29,11 @@ DetailsSheet DescribeStudies(const CurrentOccupationData& studies, const std::st
                   {"Years Left:", std::to_string(yearsLeft)},
                   {"Schedule:", "Full Time"}},
         .rings = EffortRings(studies.PerformanceTotalValue(), studies.PressureTotalValue()),
-        .execute =
-            [menu](InteractionType type) { InteractionsService::ExecuteInteractionActivity_Education(type, menu); },
+        // Leaving asks under the screen, and its question goes when the screen does.
+        .executeUnder =
+            [menu](InteractionType type, engine::Object& screen) {
+                InteractionsService::ExecuteInteractionActivity_Education(type, menu, &screen);
+            },
     };
 }
 
