@@ -191,6 +191,7 @@ void MainScreenView::Start()
     // A life saved before it kept a list of city happenings gets that list empty from the save store, which loads every
     // missing property with its default: what the engine layer does here in place of the repair step
     // (SetTempDataThatAffectPreviousUpdateForExistingCharacter), which has nothing left to set or save.
+    MainBottomPanelUI::Instance()->ToggleReturnButtonVisible(false);
     UIViewService::ResetViewSortOrderIndex();
     ReopenMenusAfterLookEditor();
     if (Globals().IS_SWITCHING_LIFE) {
