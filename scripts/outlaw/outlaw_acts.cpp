@@ -110,7 +110,7 @@ void QueueFuneral(const Ref<TovrennaCharacter>& victim)
 } // namespace
 
 InteractionOutlawMurder::InteractionOutlawMurder(bool outcome, Ref<TovrennaCharacter> victim)
-    : outcomeResult(outcome), isMurdered(outcome), characterVictim(std::move(victim))
+    : _outcomeResult(outcome), _isMurdered(outcome), _characterVictim(std::move(victim))
 {}
 
 void InteractionOutlawMurder::ExecuteInteractionWith(const Ref<TovrennaCharacter>&)
@@ -124,10 +124,10 @@ void InteractionOutlawMurder::ProceedToMurderPopup()
     // "Leave" gives the crime up on the popup's character.
     MakeCutscene({.type = InteractionType::Outlaw_Murder,
                   .title = "Murder",
-                  .text = characterVictim->FirstName() + " is begging you to not do it.",
+                  .text = _characterVictim->FirstName() + " is begging you to not do it.",
                   .icon = MurderIcon,
                   .scenario = StageScenarios::InteractionOutlawMurder,
-                  .with = characterVictim},
+                  .with = _characterVictim},
                  {})
         ->Show();
 }
@@ -137,7 +137,7 @@ void InteractionOutlawMurder::ProceedToMurder()
     // One victim dies once, however often the cutscene's button is pressed.
     if (std::exchange(isShot, true))
         return;
-    const auto& victim = characterVictim;
+    const auto& victim = _characterVictim;
     const std::string text = "I have murdered " + victim->FirstName() + ".";
     QueueOutlawPopup(MurderIcon, "Success", text, InteractionType::None);
     CompleteAndResultInteraction();
@@ -158,7 +158,7 @@ void InteractionOutlawMurder::ProceedToMurder()
 
 void InteractionOutlawMurder::CompleteAndResultInteraction()
 {
-    if (!isMurdered)
+    if (!_isMurdered)
         return Fail();
     CheckAchievements();
     const int craziness = Draw(3, 5), integrity = Draw(2, 4), karma = Draw(3, 5), courage = Draw(1, 2),
@@ -176,7 +176,7 @@ void InteractionOutlawMurder::CompleteAndResultInteraction()
 
 void InteractionOutlawMurder::Fail()
 {
-    const auto& victim = characterVictim;
+    const auto& victim = _characterVictim;
     const std::string text = "Before I even tried to murder " + victim->FirstName() + ", " + he(victim) +
                              " ran away and reported me to police.";
     QueueOutlawPopup(MurderIcon, "Fail", text, InteractionType::Outlaw_Murder);
@@ -199,7 +199,7 @@ void InteractionOutlawMurder::EquipMainCharacterRightHand(engine::Object& hand)
 
 void InteractionOutlawMurder::ProcessActionStudioAnimationNPC(NPCCharacter& npc)
 {
-    npcVictim = npc;
+    _npcVictim = npc;
     npc.MakeBodyGesture(Body::ScaredHandsUpIdle, false);
 }
 
@@ -207,15 +207,15 @@ void InteractionOutlawMurder::ProcessActionStudioAnimationNPC(NPCCharacter& npc)
 void InteractionOutlawMurder::ProcessActionStudioAnimationMainPlayerCharacter(PlayerCharacter& player)
 {
     // A stage that stood no victim leaves the player as they stand, rather than aiming at nobody.
-    if (!npcVictim)
+    if (!_npcVictim)
         return;
-    const engine::Object& figure = npcVictim->CharacterObject ? *npcVictim->CharacterObject : npcVictim->Owner();
+    const engine::Object& figure = _npcVictim->CharacterObject ? *_npcVictim->CharacterObject : _npcVictim->Owner();
     engine::Log("_npcVictim: " + figure.Name());
-    player.InteractWithCharacter(*npcVictim);
+    player.InteractWithCharacter(*_npcVictim);
     player.Machine().SwitchStateToDrawWeapon(WeaponConfigInUse);
 }
 
-InteractionOutlawPickpocket::InteractionOutlawPickpocket(int chance) : successChance(chance)
+InteractionOutlawPickpocket::InteractionOutlawPickpocket(int chance) : _successChance(chance)
 {
     Pose(Timed(Body::Pickpocket));
 }
@@ -227,7 +227,7 @@ void InteractionOutlawPickpocket::ExecuteInteractionWith(const Ref<TovrennaChara
                                 engine::FormatMoney(Player()->Currency(), amount) + ". I wasn't noticed.";
     const std::string failure =
         "I could not pickpocket " + victim->FirstName() + " and " + he(victim) + " reported me to police.";
-    const bool isSuccess = ProbabilityAndRandomizerService::GetRandomChanceBoolOutOf100TargetHigh(successChance);
+    const bool isSuccess = ProbabilityAndRandomizerService::GetRandomChanceBoolOutOf100TargetHigh(_successChance);
     if (isSuccess) {
         FinancesDataService::AddMoneyToCharacter(Player(), amount, false);
         ApplyDrawn({{Happiness, 1, 2}, {Craziness, 1, 2}, {Courage, 1, 2}, {Integrity, -2, -4}, {Karma, -2, -3}});
@@ -245,7 +245,7 @@ void InteractionOutlawPickpocket::ExecuteInteractionWith(const Ref<TovrennaChara
     RefreshMoney();
 }
 
-InteractionOutlawScam::InteractionOutlawScam(int chance) : successChance(chance)
+InteractionOutlawScam::InteractionOutlawScam(int chance) : _successChance(chance)
 {
     Pose(Timed(Body::PhoneTalkingStanding));
 }
@@ -259,7 +259,7 @@ void InteractionOutlawScam::ExecuteInteractionWith(const Ref<TovrennaCharacter>&
                                 ". They didn't understand who I was.";
     const std::string failure =
         "I could not scam " + victim->FirstName() + " and " + he(victim) + " reported me to police.";
-    const bool isSuccess = ProbabilityAndRandomizerService::GetRandomChanceBoolOutOf100TargetHigh(successChance);
+    const bool isSuccess = ProbabilityAndRandomizerService::GetRandomChanceBoolOutOf100TargetHigh(_successChance);
     if (isSuccess) {
         FinancesDataService::AddMoneyToCharacter(Player(), amount, false);
         ApplyDrawn({{Happiness, 1, 2}, {Craziness, 1, 2}, {Courage, 1, 2}, {Integrity, -2, -4}, {Karma, -3, -5}});

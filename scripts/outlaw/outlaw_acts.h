@@ -29,11 +29,11 @@ public:
 private:
     void Fail();
 
-    bool outcomeResult;
-    bool isMurdered;
+    bool _outcomeResult;
+    bool _isMurdered;
     bool isShot = false;
-    Ref<TovrennaCharacter> characterVictim;
-    Handle<NPCCharacter> npcVictim;
+    Ref<TovrennaCharacter> _characterVictim;
+    Handle<NPCCharacter> _npcVictim;
 };
 
 // A theft in the street, and a con over the phone. The outcome is drawn from the chance and shown after the cutscene.
@@ -44,7 +44,7 @@ public:
     void CompleteAndResultInteraction() override {}
 
 private:
-    int successChance;
+    int _successChance;
 };
 
 class InteractionOutlawScam : public BaseInteractionWithCharacter {
@@ -54,7 +54,7 @@ public:
     void CompleteAndResultInteraction() override {}
 
 private:
-    int successChance;
+    int _successChance;
 };
 
 } // namespace TOVRENNA_FILES::Scripts

@@ -9,11 +9,16 @@ class InteractionPersonalChangeName : public BaseInteractionWithCharacter {
 public:
     void ExecuteInteractionWith(const Ref<TovrennaCharacter>&) override;
 
-    static void ProcessChangeName(const std::string& newFirstName, const std::string& newLastName);
+    // The application sent from the name form, which this closes: the fee is taken from the character, who takes the
+    // new names. The place of the form is not read.
+    void ProcessChangeName(const Ref<TovrennaCharacter>& character, int64_t costOfTransaction,
+                           const std::string& newFirstName, const std::string& newLastName, engine::Object& inputPopup,
+                           engine::Object* placedUnder);
 
-    // Power Mode's renaming of anyone, which is free and leaves no trace.
-    static void ProcessChangeNameOtherCharacter(const Ref<TovrennaCharacter>& person, const std::string& newFirstName,
-                                                const std::string& newLastName);
+    // Power Mode's renaming of anyone, which is free and leaves no trace. It closes the name form too.
+    static void ProcessChangeNameOtherCharacter(const Ref<TovrennaCharacter>& character,
+                                                const std::string& newFirstName, const std::string& newLastName,
+                                                engine::Object& inputPopup);
     void CompleteAndResultInteraction() override {}
 };
 

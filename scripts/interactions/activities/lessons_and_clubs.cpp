@@ -111,31 +111,31 @@ struct SportClub {
     std::function<void(MainCharacter&, bool)> setSignedUp;
 };
 
-const SportClub InteractionSportClubSoccer{
+const SportClub SoccerClub{
     {Clubs::InteractionSportClubSoccer, StageScenarios::InteractionSportspersonSoccerBG, Timed(Body::Singing)},
     "Soccer",
     &MainCharacter::HasSignedUpToSportClubSoccer,
     &MainCharacter::SetHasSignedUpToSportClubSoccer};
 
-const SportClub InteractionSportClubFootball{
+const SportClub FootballClub{
     {Clubs::InteractionSportClubFootball, StageScenarios::InteractionSportspersonFootballBG, Timed(Body::Singing)},
     "Football",
     &MainCharacter::HasSignedUpToSportClubFootball,
     &MainCharacter::SetHasSignedUpToSportClubFootball};
 
-const SportClub InteractionSportClubBasketball{
+const SportClub BasketballClub{
     {Clubs::InteractionSportClubBasketball, StageScenarios::InteractionSportspersonBasketballBG, Timed(Body::Singing)},
     "Basketball",
     &MainCharacter::HasSignedUpToSportClubBasketball,
     &MainCharacter::SetHasSignedUpToSportClubBasketball};
 
-const SportClub InteractionSportClubBaseball{
+const SportClub BaseballClub{
     {Clubs::InteractionSportClubBaseball, StageScenarios::InteractionSportspersonBaseballBG, Timed(Body::Singing)},
     "Baseball",
     &MainCharacter::HasSignedUpToSportClubBaseball,
     &MainCharacter::SetHasSignedUpToSportClubBaseball};
 
-const SportClub InteractionSportClubHockey{
+const SportClub HockeyClub{
     {Clubs::InteractionSportClubHockey, StageScenarios::InteractionSportspersonHockeyBG, Timed(Body::Singing)},
     "Hockey",
     &MainCharacter::HasSignedUpToSportClubHockey,
@@ -144,9 +144,7 @@ const SportClub InteractionSportClubHockey{
 // Whether the player trains at a club other than this one.
 bool IsTrainingElsewhere(const MainCharacter& player, const SportClub& self)
 {
-    for (const SportClub* club :
-         {&InteractionSportClubSoccer, &InteractionSportClubFootball, &InteractionSportClubBasketball,
-          &InteractionSportClubBaseball, &InteractionSportClubHockey})
+    for (const SportClub* club : {&SoccerClub, &FootballClub, &BasketballClub, &BaseballClub, &HockeyClub})
         if (club != &self && club->isSignedUp(player))
             return true;
     return false;
@@ -156,9 +154,10 @@ bool IsTrainingElsewhere(const MainCharacter& player, const SportClub& self)
 // sport: "Soccer Sport Club", "You have stopped attending the soccer sport club.", and the paying step logs
 // "ContinueInteraction InteractionSportClubSoccer".
 class InteractionSportClub : public PaidActivity {
-public:
+protected:
     explicit InteractionSportClub(const SportClub& club) : PaidActivity(club.staging), club(club) {}
 
+public:
     // A refusal is only told: it closes nothing.
     void ExecuteInteractionWith(const Ref<TovrennaCharacter>&) override
     {
@@ -212,15 +211,41 @@ private:
     const SportClub& club;
 };
 
-constexpr auto Join = RowOf<InteractionSportClub, SportClub>;
+class InteractionSportClubSoccer final : public InteractionSportClub {
+public:
+    InteractionSportClubSoccer() : InteractionSportClub(SoccerClub) {}
+};
+
+class InteractionSportClubFootball final : public InteractionSportClub {
+public:
+    InteractionSportClubFootball() : InteractionSportClub(FootballClub) {}
+};
+
+class InteractionSportClubBasketball final : public InteractionSportClub {
+public:
+    InteractionSportClubBasketball() : InteractionSportClub(BasketballClub) {}
+};
+
+class InteractionSportClubBaseball final : public InteractionSportClub {
+public:
+    InteractionSportClubBaseball() : InteractionSportClub(BaseballClub) {}
+};
+
+class InteractionSportClubHockey final : public InteractionSportClub {
+public:
+    InteractionSportClubHockey() : InteractionSportClub(HockeyClub) {}
+};
 
 const InteractionRows tables[] = {
     {InteractionMenu::SelfDevelopment,
      {{InteractionType::SelfDevelopment_ActingLessons, Start<InteractionActingLessons>},
       {InteractionType::SelfDevelopment_MusicLessons, Start<InteractionMusicLessons>}}},
     {InteractionMenu::SportClubs,
-     {Join(InteractionSportClubSoccer), Join(InteractionSportClubFootball), Join(InteractionSportClubBasketball),
-      Join(InteractionSportClubBaseball), Join(InteractionSportClubHockey)}},
+     {{InteractionType::SportClub_Soccer, Start<InteractionSportClubSoccer>},
+      {InteractionType::SportClub_AmericanFootball, Start<InteractionSportClubFootball>},
+      {InteractionType::SportClub_Basketball, Start<InteractionSportClubBasketball>},
+      {InteractionType::SportClub_Baseball, Start<InteractionSportClubBaseball>},
+      {InteractionType::SportClub_Hockey, Start<InteractionSportClubHockey>}}},
 };
 
 } // namespace

@@ -43,11 +43,6 @@ const std::vector<Placeholder> Placeholders{
     {"InteractionWatchTV", Leisure_WatchTV, Timed(Body::Meditate)},
 };
 
-InteractionRow Row(InteractionType type)
-{
-    return {type, Start<InteractionPlaceholder, &InteractionRequest::type>};
-}
-
 // The two trips of the travel menu's table that only say their names.
 class InteractionHiking final : public InteractionPlaceholder {
 public:
@@ -61,10 +56,13 @@ public:
 
 const InteractionRows tables[] = {
     {InteractionMenu::Outlaw,
-     {Row(Outlaw_HireAssasin), Row(Outlaw_Embezzlement), Row(Outlaw_Vandalize), Row(Outlaw_MailTheft)}},
+     {{Outlaw_HireAssasin, Start<InteractionHireAssassin>},
+      {Outlaw_Embezzlement, Start<InteractionEmbezzlement>},
+      {Outlaw_Vandalize, Start<InteractionVandalize>},
+      {Outlaw_MailTheft, Start<InteractionMailTheft>}}},
     {InteractionMenu::Travel,
      {{Travel_Hiking, Start<InteractionHiking>}, {Travel_Hitchhiking, Start<InteractionHitchhiking>}}},
-    {InteractionMenu::LegalAndGovernment, {Row(LegalAndGovernment_DrivingSchool)}},
+    {InteractionMenu::LegalAndGovernment, {{LegalAndGovernment_DrivingSchool, Start<InteractionDrivingSchool>}}},
 };
 
 } // namespace

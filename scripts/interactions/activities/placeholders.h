@@ -19,6 +19,114 @@ public:
     void CompleteAndResultInteraction() override {}
 };
 
+// Each placeholder under its own name. The outlaw dispatcher constructs the four crimes and the legal one the driving
+// school, for types that no menu offers; nothing constructs the others.
+
+class InteractionAlternativeMedicine final : public InteractionPlaceholder {
+public:
+    InteractionAlternativeMedicine() : InteractionPlaceholder(InteractionType::Healthcare_AlternativeMedicine) {}
+};
+
+class InteractionCasino final : public InteractionPlaceholder {
+public:
+    InteractionCasino() : InteractionPlaceholder(InteractionType::Leisure_Casino) {}
+};
+
+class InteractionDetective final : public InteractionPlaceholder {
+public:
+    InteractionDetective() : InteractionPlaceholder(InteractionType::Commercial_Detective) {}
+};
+
+class InteractionDrivingSchool final : public InteractionPlaceholder {
+public:
+    InteractionDrivingSchool() : InteractionPlaceholder(InteractionType::LegalAndGovernment_DrivingSchool) {}
+};
+
+class InteractionEmbezzlement final : public InteractionPlaceholder {
+public:
+    InteractionEmbezzlement() : InteractionPlaceholder(InteractionType::Outlaw_Embezzlement) {}
+};
+
+class InteractionFertility final : public InteractionPlaceholder {
+public:
+    InteractionFertility() : InteractionPlaceholder(InteractionType::Healthcare_Fertility) {}
+};
+
+class InteractionFortuneCookie final : public InteractionPlaceholder {
+public:
+    InteractionFortuneCookie() : InteractionPlaceholder(InteractionType::Leisure_FortuneCookie) {}
+};
+
+class InteractionGolfing final : public InteractionPlaceholder {
+public:
+    InteractionGolfing() : InteractionPlaceholder(InteractionType::SelfDevelopment_Golfing) {}
+};
+
+class InteractionGoToConcert final : public InteractionPlaceholder {
+public:
+    InteractionGoToConcert() : InteractionPlaceholder(InteractionType::Leisure_GoToConcert) {}
+};
+
+class InteractionHireAssassin final : public InteractionPlaceholder {
+public:
+    InteractionHireAssassin() : InteractionPlaceholder(InteractionType::Outlaw_HireAssasin) {}
+};
+
+class InteractionLawsuit final : public InteractionPlaceholder {
+public:
+    InteractionLawsuit() : InteractionPlaceholder(InteractionType::LegalAndGovernment_Lawsuit) {}
+};
+
+class InteractionLottery final : public InteractionPlaceholder {
+public:
+    InteractionLottery() : InteractionPlaceholder(InteractionType::Leisure_Lottery) {}
+};
+
+class InteractionMailTheft final : public InteractionPlaceholder {
+public:
+    InteractionMailTheft() : InteractionPlaceholder(InteractionType::Outlaw_MailTheft) {}
+};
+
+class InteractionMakeWill final : public InteractionPlaceholder {
+public:
+    InteractionMakeWill() : InteractionPlaceholder(InteractionType::LegalAndGovernment_MakeWill) {}
+};
+
+class InteractionMartialArts final : public InteractionPlaceholder {
+public:
+    InteractionMartialArts() : InteractionPlaceholder(InteractionType::SelfDevelopment_MartialArts) {}
+};
+
+class InteractionPlayInstrument final : public InteractionPlaceholder {
+public:
+    InteractionPlayInstrument() : InteractionPlaceholder(InteractionType::SelfDevelopment_PlayInstrument) {}
+};
+
+class InteractionPlayVideoGame final : public InteractionPlaceholder {
+public:
+    InteractionPlayVideoGame() : InteractionPlaceholder(InteractionType::Leisure_PlayVideoGame) {}
+};
+
+class InteractionPsychotherapist final : public InteractionPlaceholder {
+public:
+    InteractionPsychotherapist() : InteractionPlaceholder(InteractionType::Healthcare_Psychotherapist) {}
+};
+
+class InteractionRideBike final : public InteractionPlaceholder {
+public:
+    InteractionRideBike() : InteractionPlaceholder(InteractionType::SelfDevelopment_RideBike) {}
+};
+
+class InteractionVandalize final : public InteractionPlaceholder {
+public:
+    InteractionVandalize() : InteractionPlaceholder(InteractionType::Outlaw_Vandalize) {}
+};
+
+class InteractionWatchTV final : public InteractionPlaceholder {
+public:
+    InteractionWatchTV() : InteractionPlaceholder(InteractionType::Leisure_WatchTV) {}
+};
+
 // Has the player cheer, in one of three ways, on the stage of the "New Star" popup.
 class InteractionBecameFamous : public BaseInteractionWithCharacter {
 public:

@@ -56,7 +56,7 @@ void LeaveOccupation(const Person& player)
 }
 
 // Cars and houses stay behind, so one that has no place yet is given the old one.
-void PrepareAssetsForTravel(const TovrennaCharacter& player)
+void LeaveAssetsBehind(const TovrennaCharacter& player)
 {
     const auto leaveBehind = [here = player.CharacterCountryData()->CityAndCountry()](const auto& assets,
                                                                                       const char* kind) {
@@ -70,10 +70,9 @@ void PrepareAssetsForTravel(const TovrennaCharacter& player)
     leaveBehind(player.CharacterPropertyData()->HousesDataList(), "House");
 }
 
-// Emigrating leaves them the same way.
-void PrepareAssetsForEmigration(const TovrennaCharacter& player)
+bool Holds(const std::vector<std::string>& identities, const std::string& identity)
 {
-    PrepareAssetsForTravel(player);
+    return std::ranges::find(identities, identity) != identities.end();
 }
 
 // "You have divorced your partner, Mia.", "You have canceled engagement with Mia.", "You have broke up with Mia."
@@ -124,7 +123,7 @@ bool Relocation::IsFreeToLeave() const
 
 std::string Relocation::Place() const
 {
-    return destination->City() + ", " + destination->Country();
+    return _nationalityDataToPass->City() + ", " + _nationalityDataToPass->Country();
 }
 
 Ref<MainPopup> Relocation::Crossroads(PopupContent content, PopupAnswer onwards) const
@@ -141,28 +140,29 @@ Ref<MainPopup> Relocation::Crossroads(PopupContent content, PopupAnswer onwards)
 
 void Relocation::OfferJourney(PopupContent content, std::string label, std::string storyLine)
 {
-    std::vector<std::string> lines = ProcessFamilyDecisionsToEmigrate();
-    if (!lines.empty())
-        lines.emplace_back();
-    engine::Log(fmt::format("Number of lines: {}", std::max<size_t>(lines.size(), 1)));
-    lines.resize(std::min(lines.size(), MostFamilyLines));
+    // Every decision ends in a line break, so the decisions are followed by an empty piece, and then by a blank line
+    // before the question; twenty pieces at most are kept.
+    std::string decisions = ProcessFamilyDecisionsToEmigrate();
+    std::vector<std::string> pieces = engine::Split(decisions, "\n");
+    if (pieces.size() > MostFamilyLines)
+        decisions = engine::Join(std::span(pieces).first(MostFamilyLines), "\n");
+    engine::Log(fmt::format("Number of lines: {}", pieces.size()));
     // "Proceed if you are ready to move to ..." or "... ready to emigrate to ...".
-    lines.push_back(fmt::format("Proceed if you are ready to {} to {}.", terms.verb, Place()));
-    content.text = engine::Join(lines, "\n");
+    const std::string proceed = fmt::format("Proceed if you are ready to {} to {}.", terms.verb, Place());
+    content.text = decisions.empty() ? proceed : decisions + "\n" + proceed;
 
-    const int price = DrawPrice();
-    const auto popup =
-        Crossroads(std::move(content), {.label = std::move(label),
-                                        .consequence = std::move(storyLine),
-                                        .run = [self = Ref(this), price] { self->ExecutePositiveResult(price); }});
-    popup->SetTextLines({{terms.priceLabel, engine::FormatMoney(Player()->Currency(), price)}});
+    Cost() = DrawPrice();
+    const auto popup = Crossroads(std::move(content), {.label = std::move(label),
+                                                       .consequence = std::move(storyLine),
+                                                       .run = [self = Ref(this)] { self->ExecutePositiveResult(); }});
+    popup->SetTextLines({{terms.priceLabel, engine::FormatMoney(Player()->Currency(), Cost())}});
     popup->Show();
 }
 
 // Only partners and children are asked. Pets have no say.
-std::vector<std::string> Relocation::ProcessFamilyDecisionsToEmigrate()
+std::string Relocation::ProcessFamilyDecisionsToEmigrate()
 {
-    std::vector<std::string> lines;
+    std::string decisions;
     engine::Log("Location of Player: " + Player()->CharacterCountryData()->CityAndCountry());
     for (const Person& person : Player()->RelationshipsList()) {
         if (!person->IsAliveAndActive())
@@ -176,10 +176,10 @@ std::vector<std::string> Relocation::ProcessFamilyDecisionsToEmigrate()
         if (!Relations::IsCharacter_MyPartner(kind) && !Relations::IsCharacter_MyChild(kind))
             continue;
         const bool comes = AgreesToCome(*person);
-        (comes ? peopleTravelling : peopleNotTravelling).push_back(person);
+        (comes ? _peopleUIDTravelling : _peopleUIDNotTravelling).push_back(person->IdentityString());
         // "Mia (Wife) is moving with you." or "Leo (Son) is NOT emigrating with you."
-        lines.push_back(fmt::format("{} ({}) is {}{} with you.", person->FirstName(), engine::NameOf(kind),
-                                    comes ? "" : "NOT ", terms.verbing));
+        decisions += fmt::format("{} ({}) is {}{} with you.\n", person->FirstName(), engine::NameOf(kind),
+                                 comes ? "" : "NOT ", terms.verbing);
     }
 
     if (const Ref<PetData> pets = Player()->CharacterPetData())
@@ -188,12 +188,12 @@ std::vector<std::string> Relocation::ProcessFamilyDecisionsToEmigrate()
                 continue;
             engine::Log(fmt::format("Pet {} owner id: {}", pet->Name(), pet->OwnerUID()));
             if (engine::Contains(pet->OwnerUID(), Player()->IdentityString())) {
-                petsTravelling.push_back(pet);
-                lines.push_back(
-                    fmt::format("Your pet {} ({}) is joining you.", pet->Name(), engine::NameOf(pet->PetType())));
+                _petsUIDTravelling.push_back(pet->IdentityString());
+                decisions +=
+                    fmt::format("Your pet {} ({}) is joining you.\n", pet->Name(), engine::NameOf(pet->PetType()));
             }
         }
-    return lines;
+    return decisions;
 }
 
 int Relocation::DrawPrice() const
@@ -203,49 +203,67 @@ int Relocation::DrawPrice() const
         while (travellers-- > 0)
             price += Draw(fare.least, fare.most);
     };
-    charge(1 + peopleTravelling.size(), terms.perPerson);
-    charge(petsTravelling.size(), terms.perPet);
+    charge(1 + _peopleUIDTravelling.size(), terms.perPerson);
+    charge(_petsUIDTravelling.size(), terms.perPet);
     return price;
 }
 
-void Relocation::ExecutePositiveResult(int price)
+bool Relocation::PayForJourney()
 {
-    if (Pay(price))
-        CompleteAndResultInteraction();
-    else
-        // Mended: a move that could not be paid for writes no "I have moved to ..." and gives no joy of moving.
-        MainPopupController::CallOffAnswer();
+    if (Pay(Cost()))
+        return true;
+    // Mended: a move that could not be paid for writes no "I have moved to ..." and gives no joy of moving.
+    MainPopupController::CallOffAnswer();
+    return false;
 }
 
 void Relocation::CompleteAndResultInteraction()
 {
     LeaveOccupation(Player());
-    terms.prepareAssets(*Player());
+    PrepareAssets();
     // Mended: the journey starts at once unless a farewell leads on to it. Starting it only on an empty popup queue
     // left the move unplayed, the player never arriving, whenever a popup of another kind was still waiting.
-    if (const Ref<SupportPopup> lastFarewell = PrepareNPCsForEmigration())
-        lastFarewell->SetExecutableActionConsequence([self = Ref(this)] { self->ShowJourney(); });
-    else
+    const bool hasFarewells = IsAnyPartnerStaying();
+    PrepareNPCsForEmigration();
+    if (!hasFarewells)
         ShowJourney();
 }
 
-// Queues a farewell for each partner who stays, and gives the last of them. Mended: only the last farewell leads on
-// to the journey; a journey after each played the cutscene and the arrival as many times and moved the player twice.
-Ref<SupportPopup> Relocation::PrepareNPCsForEmigration()
+bool Relocation::IsAnyPartnerStaying() const
 {
-    for (const Person& person : peopleTravelling)
-        NationalityDataService::AddNationDataToCharacter(person, destination);
-    for (const Ref<PetCharacter>& pet : petsTravelling)
-        pet->SetLocation(Place());
+    return std::ranges::any_of(Player()->RelationshipsList(), [&](const Person& person) {
+        return Holds(_peopleUIDNotTravelling, person->IdentityString()) &&
+               Relations::IsCharacter_MyPartner(person->RelationType());
+    });
+}
 
+// Queues a farewell for each partner who stays. Mended: only the last farewell leads on to the journey; a journey
+// after each played the cutscene and the arrival as many times and moved the player twice.
+void Relocation::PrepareNPCsForEmigration()
+{
+    const auto& people = Player()->RelationshipsList();
+    for (const Person& person : people)
+        if (Holds(_peopleUIDTravelling, person->IdentityString()))
+            NationalityDataService::AddNationDataToCharacter(person, _nationalityDataToPass);
+    if (const Ref<PetData> pets = Player()->CharacterPetData())
+        for (const Ref<PetCharacter>& pet : pets->PetCharacters())
+            if (Holds(_petsUIDTravelling, pet->IdentityString()))
+                pet->SetLocation(Place());
+
+    // The partners are found before any farewell, as ending a love changes what the partner is to the player.
+    std::vector<Person> partners;
+    for (const Person& person : people)
+        if (Holds(_peopleUIDNotTravelling, person->IdentityString()) &&
+            Relations::IsCharacter_MyPartner(person->RelationType()))
+            partners.push_back(person);
     Ref<SupportPopup> farewell;
-    for (const Person& person : peopleNotTravelling)
-        if (Relations::IsCharacter_MyPartner(person->RelationType())) {
-            farewell = FarewellTo(*person);
-            QueuesDispatcher::EnqueueSupportPopupQueue(farewell);
-            RelationshipService::Character_LoveRelationshipOverWith(person, true);
-        }
-    return farewell;
+    for (const Person& person : partners) {
+        farewell = FarewellTo(*person);
+        QueuesDispatcher::EnqueueSupportPopupQueue(farewell);
+        RelationshipService::Character_LoveRelationshipOverWith(person, true);
+    }
+    if (farewell)
+        farewell->SetExecutableActionConsequence([self = Ref(this)] { self->ShowJourney(); });
 }
 
 // The moving boxes for a move, the aeroplane for emigration: each kind's journey is its cutscene.
@@ -265,10 +283,11 @@ void Relocation::ShowResultSupportPopup()
 void Relocation::Settle() const
 {
     Player()->CharacterPersonalData()->SetCurrentlyLivesAtHouseNumber(HouseService::Homeless);
-    NationalityDataService::AddNationDataToCharacter(Player(), destination);
+    NationalityDataService::AddNationDataToCharacter(Player(), _nationalityDataToPass);
     CharacterService::SaveMainCharacterDataToFile();
 
-    const std::string place = TovrennaUtilities::RemoveSpacesString(destination->City() + "_" + destination->Country());
+    const std::string place =
+        TovrennaUtilities::RemoveSpacesString(_nationalityDataToPass->City() + "_" + _nationalityDataToPass->Country());
     AnalyticsWrapperService::LogAnalyticsEvent(terms.analyticsPrefix + engine::ToLower(place));
     MainSceneTransitionManager::LoadMainSceneAgainWithDelay();
 }
@@ -286,7 +305,6 @@ const Relocation::Terms InteractionMoveToNewCity::MovingTerms{
                 .scenario = StageScenarios::InteractionMovingHome,
                 .playerGesture = Timed(BodyGestureType::CarryingIdle)},
     .analyticsPrefix = "move_",
-    .prepareAssets = PrepareAssetsForTravel,
 };
 
 void InteractionMoveToNewCity::ExecuteInteractionWith(const Ref<TovrennaCharacter>&)
@@ -299,10 +317,21 @@ void InteractionMoveToNewCity::ExecuteInteractionWith(const Ref<TovrennaCharacte
 
 void InteractionMoveToNewCity::ProcessMoveToNewCity(const Ref<ChooseNation>& place)
 {
-    destination = place;
+    _nationalityDataToPass = place;
     if (IsFreeToLeave())
         OfferJourney({.theme = "Move To New City", .title = Place(), .icon = MovingIcon}, "Move",
                      "I have moved to " + Place() + ".");
+}
+
+void InteractionMoveToNewCity::ExecutePositiveResult()
+{
+    if (PayForJourney())
+        CompleteAndResultInteraction();
+}
+
+void InteractionMoveToNewCity::PrepareAssetsForTravel() const
+{
+    LeaveAssetsBehind(*Player());
 }
 
 Ref<SupportPopup> InteractionMoveToNewCity::Arrival() const
@@ -323,7 +352,6 @@ const Relocation::Terms InteractionTravelEmigrate::EmigrationTerms{
                 .scenario = StageScenarios::InteractionAirplane,
                 .playerGesture = Timed(BodyGestureType::Meditate)},
     .analyticsPrefix = "em_",
-    .prepareAssets = PrepareAssetsForEmigration,
 };
 
 void InteractionTravelEmigrate::ExecuteInteractionWith(const Ref<TovrennaCharacter>&)
@@ -357,16 +385,18 @@ std::optional<std::string> InteractionTravelEmigrate::DrawRefusal(const Tovrenna
     return {};
 }
 
-void InteractionTravelEmigrate::VisaApplicationResult(bool isTravelVisaActivated, const Ref<ChooseNation>& place)
+void InteractionTravelEmigrate::VisaApplicationResult(bool isTravelVisaActivated,
+                                                      const Ref<ChooseNation>& nationDataToUse)
 {
-    destination = place;
+    _nationalityDataToPass = nationDataToUse;
+    const auto& place = nationDataToUse;
     engine::Log("2 _nationDataToUse.Country: " + place->Country());
     engine::Log("2 _nationDataToUse.City: " + place->City());
     if (!IsFreeToLeave())
         return;
 
     const std::optional<std::string> refusal = isTravelVisaActivated ? std::nullopt : DrawRefusal(*Player());
-    isApproved = !refusal;
+    _isApproved = !refusal;
     const std::string officials = place->Country() + "'s immigration services have";
     PopupContent content{.scene = ActivityInteractionSceneType::BorderImmigration,
                          .theme = "Emigration",
@@ -374,7 +404,7 @@ void InteractionTravelEmigrate::VisaApplicationResult(bool isTravelVisaActivated
                          .icon = Flag(),
                          .scenario = StageScenarios::InteractionBorderCheck};
     const auto onFirstAnswer = [self = Ref(this)] { self->ExecutePositive(); };
-    if (isApproved) {
+    if (_isApproved) {
         content.text = officials + " approved your request.";
         return Crossroads(
                    content,
@@ -395,13 +425,24 @@ void InteractionTravelEmigrate::VisaApplicationResult(bool isTravelVisaActivated
 
 void InteractionTravelEmigrate::ExecutePositive()
 {
-    if (isApproved)
-        VisaApplicationMakeDecision();
+    if (_isApproved)
+        VisaApplicationMakeDecision(false);
 }
 
-void InteractionTravelEmigrate::VisaApplicationMakeDecision()
+void InteractionTravelEmigrate::VisaApplicationMakeDecision(bool)
 {
-    OfferJourney({.theme = "Emigration", .title = destination->Country(), .icon = Flag()}, "Emigrate", "");
+    OfferJourney({.theme = "Emigration", .title = _nationalityDataToPass->Country(), .icon = Flag()}, "Emigrate", "");
+}
+
+void InteractionTravelEmigrate::ExecutePositiveResult()
+{
+    if (PayForJourney() && _isApproved)
+        CompleteAndResultInteraction();
+}
+
+void InteractionTravelEmigrate::PrepareAssetsForEmigration() const
+{
+    LeaveAssetsBehind(*Player());
 }
 
 Ref<SupportPopup> InteractionTravelEmigrate::Arrival() const
@@ -412,7 +453,7 @@ Ref<SupportPopup> InteractionTravelEmigrate::Arrival() const
 
 std::string InteractionTravelEmigrate::Flag() const
 {
-    return "Icons/FlagIcons/" + destination->NationalityData()->flagIcon;
+    return "Icons/FlagIcons/" + _nationalityDataToPass->NationalityData()->flagIcon;
 }
 
 } // namespace TOVRENNA_FILES::Scripts

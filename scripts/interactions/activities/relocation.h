@@ -12,6 +12,9 @@ class Relocation : public BaseInteractionWithCharacter {
 public:
     void CompleteAndResultInteraction() override;
 
+    // The first answer of the decision popup: the price, and then the journey.
+    virtual void ExecutePositiveResult() = 0;
+
 protected:
     struct Fare {
         int least;
@@ -28,8 +31,6 @@ protected:
         Fare perPet;
         Cutscene journey;
         const char* analyticsPrefix;
-        // Cars and houses stay behind, given the old place when they have none.
-        void (*prepareAssets)(const TovrennaCharacter& player);
     };
 
     explicit Relocation(const Terms& terms) : terms(terms) {}
@@ -38,19 +39,27 @@ protected:
     bool IsOldEnough() const;
     bool IsFreeToLeave() const;
 
-    // Asks the family and names the price. The popup's text and its "Cancel" are added here.
+    // Asks the family and names the price. The popup's text and its "Cancel" are added here; the first answer pays.
     void OfferJourney(PopupContent content, std::string label, std::string storyLine);
 
     // A popup that asks whether to go on, with the same joy or regret at every step.
     Ref<MainPopup> Crossroads(PopupContent content, PopupAnswer onwards) const;
+
+    // The price, in whole units of the player's currency: its own field in each kind.
+    virtual int& Cost() = 0;
+
+    // True once paid for; the finance service has told the player otherwise, and the action is closed.
+    bool PayForJourney();
 
     virtual Ref<SupportPopup> Arrival() const = 0;
 
     // "Lyon, France".
     std::string Place() const;
 
-    // The kind's own cutscene of the way, which leads on to the arrival, and its change of place once the arrival has
-    // been read: the moving boxes and a new city, or the aeroplane and a new country.
+    // The cars and houses that stay behind; the kind's own cutscene of the way, which leads on to the arrival; and
+    // its change of place once the arrival has been read: the moving boxes and a new city, or the aeroplane and a new
+    // country.
+    virtual void PrepareAssets() const = 0;
     virtual void ShowJourney() = 0;
     virtual void ChangePlace() const = 0;
 
@@ -58,19 +67,22 @@ protected:
     void PlayJourney();
     void Settle() const;
 
-    Ref<ChooseNation> destination;
-
-private:
-    std::vector<std::string> ProcessFamilyDecisionsToEmigrate();
-    int DrawPrice() const;
-    void ExecutePositiveResult(int price);
-    Ref<SupportPopup> PrepareNPCsForEmigration();
+    // The decisions of the asked relatives and of the pets, a line each, every line ending in a line break.
+    std::string ProcessFamilyDecisionsToEmigrate();
+    void PrepareNPCsForEmigration();
+    bool IsAnyPartnerStaying() const;
     void ShowResultSupportPopup();
 
+    // The identity strings of the relatives who come, of those who were asked and stay, and of the pets who come.
+    std::vector<std::string> _peopleUIDTravelling;
+    std::vector<std::string> _peopleUIDNotTravelling;
+    std::vector<std::string> _petsUIDTravelling;
+    Ref<ChooseNation> _nationalityDataToPass;
+
+private:
+    int DrawPrice() const;
+
     const Terms& terms;
-    std::vector<Ref<TovrennaCharacter>> peopleTravelling;
-    std::vector<Ref<TovrennaCharacter>> peopleNotTravelling;
-    std::vector<Ref<PetCharacter>> petsTravelling;
 };
 
 // To another city of the same country.
@@ -81,6 +93,11 @@ public:
     void ExecuteInteractionWith(const Ref<TovrennaCharacter>&) override;
     void ProcessMoveToNewCity(const Ref<ChooseNation>& place);
 
+    // The "Move" answer: the fare, and then the move.
+    void ExecutePositiveResult() override;
+
+    void PrepareAssetsForTravel() const;
+
     // The moving boxes, whose end shows "Success"; the new city once it has been read.
     void ShowMovingBoxesPopup() { PlayJourney(); }
     void ExecuteChangeOfCity() const { Settle(); }
@@ -88,9 +105,13 @@ public:
 private:
     static const Terms MovingTerms;
 
+    int& Cost() override { return _costToMoveToNewCity; }
     Ref<SupportPopup> Arrival() const override;
+    void PrepareAssets() const override { PrepareAssetsForTravel(); }
     void ShowJourney() override { ShowMovingBoxesPopup(); }
     void ChangePlace() const override { ExecuteChangeOfCity(); }
+
+    int _costToMoveToNewCity = 0;
 };
 
 // To another country, if it grants a visa.
@@ -99,10 +120,22 @@ public:
     InteractionTravelEmigrate() : Relocation(EmigrationTerms) {}
 
     void ExecuteInteractionWith(const Ref<TovrennaCharacter>&) override;
-    void VisaApplicationResult(bool isTravelVisaActivated, const Ref<ChooseNation>& place);
+    void VisaApplicationResult(bool isTravelVisaActivated, const Ref<ChooseNation>& nationDataToUse);
 
     // The reasons for a refusal, or nothing for an approval.
     static std::optional<std::string> DrawRefusal(const TovrennaCharacter& applicant);
+
+    // The visa popup's first answer: "Continue" after an approval goes on to the family's decisions; "Oh ok" after a
+    // refusal does nothing more.
+    void ExecutePositive();
+
+    // The family's decisions and the price. The flag is not read.
+    void VisaApplicationMakeDecision(bool);
+
+    // The "Emigrate" answer: the fees, and then the emigration of an approved applicant.
+    void ExecutePositiveResult() override;
+
+    void PrepareAssetsForEmigration() const;
 
     // The aeroplane, whose end shows "New Beginnings"; the new country once it has been read.
     void ShowAirplanePopup() { PlayJourney(); }
@@ -111,16 +144,15 @@ public:
 private:
     static const Terms EmigrationTerms;
 
-    // The visa popup's first answer: "Continue" after an approval goes on to the family's decisions; "Oh ok" after a
-    // refusal does nothing more.
-    void ExecutePositive();
-    void VisaApplicationMakeDecision();
+    int& Cost() override { return _costToEmigrate; }
     Ref<SupportPopup> Arrival() const override;
+    void PrepareAssets() const override { PrepareAssetsForEmigration(); }
     void ShowJourney() override { ShowAirplanePopup(); }
     void ChangePlace() const override { ExecuteChangeOfCountry(); }
     std::string Flag() const;
 
-    bool isApproved = false;
+    bool _isApproved = false;
+    int _costToEmigrate = 0;
 };
 
 } // namespace TOVRENNA_FILES::Scripts

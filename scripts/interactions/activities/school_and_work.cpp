@@ -260,7 +260,7 @@ class InteractionBecomeCEO : public OccupationAction {
 
 class InteractionQuitWork : public SwingingAction {
 public:
-    explicit InteractionQuitWork(WorkType workType) : workType(workType) {}
+    explicit InteractionQuitWork(WorkType workType) : _workType(workType) {}
 
 private:
     // Mended: of several part-time jobs, the one whose screen is open is meant. Ending the first active one instead
@@ -269,9 +269,9 @@ private:
     void ExecuteInteractionWith(const Ref<TovrennaCharacter>&) override
     {
         engine::Log("InteractionQuitWork");
-        if (workType == WorkType::FullTimeJob)
+        if (_workType == WorkType::FullTimeJob)
             return Ask(Occupation().OccupationTitle(), Occupation().OccupationPlaceName());
-        if (workType != WorkType::PartTimeJob)
+        if (_workType != WorkType::PartTimeJob)
             return Ask("", "");
         for (const Ref<PartTimeJobData>& job : Occupation().PartTimeJobs())
             if (job->IsActive() && job->OccupationPartTimeTitle() == Globals().TRANSIT_JOB_TITLE)
@@ -284,7 +284,7 @@ private:
                     .Message = fmt::format("Do you really want to quit your job as {} at {}?", title, place),
                     .PositiveButtonText = "Quit",
                     .NegativeButtonText = "Cancel"},
-                   std::bind_front(Quit, workType, title));
+                   std::bind_front(Quit, _workType, title));
     }
 
     static void Quit(WorkType workType, const std::string& title)
@@ -299,7 +299,7 @@ private:
         GameManager::ClearUIViewsToShowFromReturnBtn();
     }
 
-    WorkType workType;
+    WorkType _workType;
 
 public:
     void CompleteAndResultInteraction() override {}

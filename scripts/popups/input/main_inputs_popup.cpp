@@ -46,7 +46,9 @@ std::string MainInputsPopupView::Typed(int row) const
 namespace {
 
 // Both names are as typed, never empty, and safe to put into any text.
-using NameReceiver = std::function<void(const std::string& firstName, const std::string& lastName)>;
+// The receiver closes the form.
+using NameReceiver =
+    std::function<void(const std::string& firstName, const std::string& lastName, engine::Object& form)>;
 using MoveReceiver = std::function<void(bool hasTravelVisa, const Ref<ChooseNation>&)>;
 
 constexpr int FirstNameRow = 1, LastNameRow = 2;
@@ -90,8 +92,7 @@ private:
             return Refuse("Choose a first name", "Please choose a first name.");
         if (Typed(LastNameRow).empty())
             return Refuse("Choose a last name", "Please choose a last name.");
-        onNamed(Typed(FirstNameRow), Typed(LastNameRow));
-        Owner().Destroy();
+        onNamed(Typed(FirstNameRow), Typed(LastNameRow), Owner());
     }
 
     Ref<TovrennaCharacter> person;
@@ -224,7 +225,11 @@ void MainInputsPopupController::SetupControllerAndSpawnView() const
     using enum MainInputsPopupType;
     switch (const MainInputsPopupType kind = Model.InputsPopupType()) {
     case NameChange:
-        return OpenForm<NameForm>(Ref<TovrennaCharacter>(), InteractionPersonalChangeName::ProcessChangeName);
+        return OpenForm<NameForm>(
+            Ref<TovrennaCharacter>(), [](const std::string& first, const std::string& last, engine::Object& form) {
+                New<InteractionPersonalChangeName>()->ProcessChangeName(CharacterService::GET_MainCharacterData(),
+                                                                        NameChangeFee, first, last, form, nullptr);
+            });
     case NameChangeOtherCharacter:
         return OpenForm<NameForm>(Model.CharacterToInteractWith(),
                                   std::bind_front(InteractionPersonalChangeName::ProcessChangeNameOtherCharacter,

@@ -9,6 +9,7 @@
 #include "scripts/foundation/globals.h"
 #include "scripts/foundation/tovrenna_events_dispatcher.h"
 #include "scripts/interactions/activities/healthcare.h"
+#include "scripts/interactions/activities/legal_changes.h"
 #include "scripts/interactions/activities/placeholders.h"
 #include "scripts/interactions/activities/relocation.h"
 #include "scripts/interactions/activities/stat_boosts.h"
@@ -228,6 +229,31 @@ TEST_F(Activities, ASignUpElsewhereIsToldBeforeTheOffer)
     Do(Menu::SportClubs, SportClub_Soccer);
     EXPECT_TRUE(Shows("You are already training for another sport club."));
     EXPECT_FALSE(Shows("Do you want to stop training?"));
+}
+
+// The fee is the whole of the balance or more than it; either way the application closes its form.
+TEST_F(Activities, ANameChangeTakesItsFeeOrKeepsTheName)
+{
+    for (const int64_t balance : {150, 149}) {
+        SCOPED_TRACE(balance);
+        Begin(30, balance);
+        life->CharacterPersonalData()->SetFirstName("Ann");
+        life->CharacterPersonalData()->SetLastName("Lee");
+        engine::Object& form = engine::Object::Create("NameForm");
+        const Handle<engine::Object> held(form);
+        New<InteractionPersonalChangeName>()->ProcessChangeName(life, 150, "Bo", "Kim", form, nullptr);
+        Wait();
+        EXPECT_FALSE(held);
+        if (balance == 150) {
+            EXPECT_EQ(Balance(), 0);
+            EXPECT_EQ(life->FullName(), "Bo Kim");
+            EXPECT_TRUE(Shows("You have successfully changed your name from Ann Lee to Bo Kim."));
+        } else {
+            EXPECT_EQ(Balance(), 149);
+            EXPECT_EQ(life->FullName(), "Ann Lee");
+            EXPECT_EQ(NewLines(), 0u);
+        }
+    }
 }
 
 TEST_F(Activities, FishingLogsTheItemsItLooksThroughForARod)
@@ -756,6 +782,17 @@ TEST_F(Activities, APlaceholderOnlyLogsItsName)
         EXPECT_EQ(activity->PlayerGesture().type, placeholder.gesture.type) << placeholder.name;
         EXPECT_EQ(activity->PlayerGesture().isTimed, placeholder.gesture.isTimed) << placeholder.name;
     }
+    // Each goes by its own class too.
+    const auto logsAs = [&](const Ref<InteractionPlaceholder>& named, const char* name) {
+        std::vector<std::string> lines;
+        engine::SetLogSink([&](std::string_view line) { lines.emplace_back(line); });
+        named->ExecuteInteractionWith(life);
+        engine::SetLogSink([](std::string_view) {});
+        EXPECT_THAT(lines, testing::ElementsAre(name));
+    };
+    logsAs(New<InteractionCasino>(), "InteractionCasino");
+    logsAs(New<InteractionHireAssassin>(), "InteractionHireAssassin");
+    logsAs(New<InteractionDrivingSchool>(), "InteractionDrivingSchool");
     Wait();
     EXPECT_EQ(Balance(), 1'000);
     EXPECT_EQ(NewLines(), 0u);
