@@ -65,8 +65,9 @@ void DynamicDetailsActionsController::SetupControllerAndSpawnView() const
     const Describer describe = DescriberOf(Model.DetailsActionsViewType);
     if (!describe)
         return engine::ReportFault(engine::Fault::Error, "a details screen of no known kind");
-    // A subject that is not found opens no screen: one with the template's placeholder texts would describe nothing,
-    // and its actions would have nothing to act on.
+    // A describer that gives no sheet opens no screen. The objects of the warlord's company give one even when they
+    // are not found, the layout's texts over their actions; the others give none, for a screen with the template's
+    // placeholder texts would describe nothing and its actions would have nothing to act on.
     if (std::optional<DetailsSheet> sheet = describe(Model))
         UIViewService::SpawnUIView<DynamicDetailsActionsView>(Model.ViewPrefabPath, true, *this, std::move(*sheet));
 }

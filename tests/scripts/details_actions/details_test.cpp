@@ -515,6 +515,35 @@ TEST(WarlordDetails, EveryObjectScreenLogsTheUIDItLooksFor)
     EXPECT_EQ(std::ranges::count(lines, "UID: no-such-uid"), 4);
 }
 
+// An object its screen cannot find still opens the screen, with the layout's texts over the object's actions: a broken
+// nuke among the listed equipment, a client no longer the company's.
+TEST(WarlordDetails, AnObjectNotFoundKeepsTheLayoutAndOffersItsActions)
+{
+    GivenLife(30);
+    const auto company = ArrangeCompany();
+    const auto wreck = ArrangeEquipment(*company, EquipmentType::NukeBomb, "Old Thunder", 3, 40);
+    wreck->SetIsBroken(true);
+    const struct {
+        DetailsViewType type;
+        std::string uid;
+        std::vector<std::string> actions;
+    } cases[] = {
+        {DetailsViewType::WarlordEquipment, wreck->UID(), {"Repair", "Refuel", "Sell"}},
+        {DetailsViewType::WarlordClients, "no-such-client", {"Contracts Delivered"}},
+        {DetailsViewType::WarlordFacilities, "no-such-facility", {"Maintain", "Destroy"}},
+    };
+    for (const auto& [type, uid, actions] : cases) {
+        const auto sheet = DynamicDetailsActionsController(type, "", 0, uid);
+        sheet.SetupControllerAndSpawnView();
+        Settle();
+        for (const auto& title : actions)
+            EXPECT_TRUE(test::Shows(title)) << engine::NameOf(type) << " " << title;
+        EXPECT_FALSE(test::Shows("Use Nuke"));
+        EXPECT_FALSE(test::Shows("Old Thunder"));
+        CloseViewsAsAResultDoes();
+    }
+}
+
 TEST(WarlordDetails, AnEmptyClientsOrMissionsListSaysWhyInsteadOfOpening)
 {
     GivenLife(30);

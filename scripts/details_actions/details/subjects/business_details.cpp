@@ -7,11 +7,10 @@
 
 namespace TOVRENNA_FILES::Scripts {
 
-std::optional<DetailsSheet> DescribeBusiness(const DynamicDetailsActionsModel& model)
+// The business shown is the one open in the office scene.
+std::optional<DetailsSheet> DescribeBusiness(const DynamicDetailsActionsModel&)
 {
-    // Without a UID the business is the one in play.
-    const Ref<BusinessData> business = model.UIDInUse.empty() ? BusinessDataService::GetCurrentAccessingBusinessData()
-                                                              : BusinessDataService::FindPlayerBusiness(model.UIDInUse);
+    const Ref<BusinessData> business = BusinessDataService::GetCurrentAccessingBusinessData();
     if (!business)
         return std::nullopt;
 

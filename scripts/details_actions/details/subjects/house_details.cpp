@@ -8,24 +8,29 @@ namespace {
 
 using enum InteractionType;
 
-MenuEntries ActionsOf(const HouseData& house)
+// Entries go by their titles, home by home in the order of the list.
+void RemoveActionsThatDoNotApply(MenuEntries& actions, const HouseData& house)
 {
-    MenuEntries actions = InteractionsStructureDataService::GetInteractions_AssetHouse();
+    const auto remove = [&actions](std::initializer_list<std::string_view> titles) {
+        std::erase_if(actions,
+                      [&](const InteractionsStructureData& entry) { return engine::Has(titles, entry.Title()); });
+    };
     const PropertyOwnerType tenure = house.PropertyOwner();
     if (house.DoesCharacterLiveInThisProperty())
-        RemoveActions(actions, {HouseAsset_SelectDefaultHome});
-    if (tenure != PropertyOwnerType::Mortgage || house.HasPaidAllMortgageValue())
-        RemoveActions(actions, {HouseAsset_PayOffMortgageProperty});
-    if (tenure != PropertyOwnerType::Own)
-        RemoveActions(actions, {HouseAsset_ChangeOwnershipProperty});
-    if (tenure == PropertyOwnerType::Rent)
-        RemoveActions(actions, {HouseAsset_SellProperty, HouseAsset_RenameProperty, HouseAsset_RentOutProperty});
-    else if (!house.IsPropertyBeingRentedOut())
-        RemoveActions(actions, {HouseAsset_EndRentContractProperty});
+        remove({"Choose This House To Live In"});
+    if (tenure == PropertyOwnerType::Own)
+        remove({"Pay Off Mortgage"});
+    else if (tenure == PropertyOwnerType::Rent)
+        remove({"Sell Property", "Change Ownership", "Pay Off Mortgage", "Rename Property", "Rent It Out"});
+    else if (tenure == PropertyOwnerType::Mortgage)
+        remove({"Change Ownership"});
     if (IsLet(house))
-        RemoveActions(actions, {HouseAsset_SelectDefaultHome, HouseAsset_RentOutProperty, HouseAsset_ManageGarageCars,
-                                HouseAsset_VisitProperty});
-    return actions;
+        remove({"Choose This House To Live In", "Rent It Out", "View Garage", "Visit Property"});
+    if ((tenure == PropertyOwnerType::Own || tenure == PropertyOwnerType::Mortgage) &&
+        !house.IsPropertyBeingRentedOut())
+        remove({"End Rent Contract"});
+    if (house.HasPaidAllMortgageValue())
+        remove({"Pay Off Mortgage"});
 }
 
 // "$250,000 (+25%)", against the price that was paid.
@@ -78,31 +83,44 @@ std::string TenancyOf(const PropertyTenant& tenant)
 
 } // namespace
 
+// Every home whose UID holds the screen's is shown, one after the other: each takes away the actions that do not apply
+// to it and adds its lines, and the titles, picture and ring are the last one's. A UID names one home; the screen
+// reopened without one shows the home at its place in the list.
 std::optional<DetailsSheet> DescribeHouse(const DynamicDetailsActionsModel& model)
 {
-    const Ref<HouseData> house = FindAsset(CurrentLife()->CharacterPropertyData()->HousesDataList(), model);
-    if (!house)
+    const auto& owned = CurrentLife()->CharacterPropertyData()->HousesDataList();
+    std::vector<Ref<HouseData>> homes;
+    if (model.UIDInUse.empty()) {
+        if (const Ref<HouseData> home = FindAsset(owned, model))
+            homes.push_back(home);
+    } else
+        homes = engine::Where(
+            owned, [&](const Ref<HouseData>& home) { return engine::Contains(home->UID(), model.UIDInUse); });
+    if (homes.empty())
         return std::nullopt;
 
-    LogWhereabouts("house", house->Location());
-    SettleLocation(*house);
-    DetailsSheet sheet{
-        .mainTitle = house->PropertyOwner() == PropertyOwnerType::Rent ? "Rental Property" : "My Property",
-        .title = house->Title(),
-        .icon = IconOf(*house),
-        .lines = LinesOf(*house),
-        .rings = {{"Condition", static_cast<double>(house->Condition())}},
-        .actions = ActionsOf(*house),
-        .executeUnder =
-            WhileOwned(house, &PropertyData::HousesDataList, InteractionsService::ExecuteInteractionActivity_House),
-        .isUnavailable = GrayWhenElsewhere(
+    DetailsSheet sheet{.actions = InteractionsStructureDataService::GetInteractions_AssetHouse()};
+    for (const Ref<HouseData>& house : homes)
+        RemoveActionsThatDoNotApply(sheet.actions, *house);
+    for (const Ref<HouseData>& house : homes) {
+        LogWhereabouts("house", house->Location());
+        SettleLocation(*house);
+        sheet.mainTitle = house->PropertyOwner() == PropertyOwnerType::Rent ? "Rental Property" : "My Property";
+        sheet.title = house->Title();
+        sheet.icon = IconOf(*house);
+        const std::vector<DetailsLine> lines = LinesOf(*house);
+        sheet.lines.insert(sheet.lines.end(), lines.begin(), lines.end());
+        if (IsLet(*house)) {
+            sheet.mainTitle = "Property (Rented Out)";
+            sheet.title += TenancyOf(*house->PropertyTenant());
+        }
+        sheet.rings = {{"Condition", static_cast<double>(house->Condition())}};
+        sheet.executeUnder =
+            WhileOwned(house, &PropertyData::HousesDataList, InteractionsService::ExecuteInteractionActivity_House);
+        sheet.isUnavailable = GrayWhenElsewhere(
             house->Location(), {HouseAsset_RenameProperty, HouseAsset_ManageTenants, HouseAsset_ManageGarageCars,
                                 HouseAsset_PayOffMortgageProperty, HouseAsset_RentOutProperty, HouseAsset_SellProperty,
-                                HouseAsset_EndRentContractProperty, HouseAsset_ChangeOwnershipProperty}),
-    };
-    if (IsLet(*house)) {
-        sheet.mainTitle = "Property (Rented Out)";
-        sheet.title += TenancyOf(*house->PropertyTenant());
+                                HouseAsset_EndRentContractProperty, HouseAsset_ChangeOwnershipProperty});
     }
     return sheet;
 }

@@ -6,7 +6,14 @@ std::optional<DetailsSheet> DescribeItem(const DynamicDetailsActionsModel& model
 {
     LogAssetUid(model);
     const Ref<InventoryData> inventory = CurrentLife()->CharacterInventoryData();
-    const Ref<InventoryItemData> item = inventory ? FindAsset(inventory->InventoryItemsData(), model) : nullptr;
+    // The other way round from a vehicle: the first item whose UID the screen's UID holds.
+    Ref<InventoryItemData> item;
+    if (inventory && model.UIDInUse.empty())
+        item = FindAsset(inventory->InventoryItemsData(), model);
+    else if (inventory)
+        item = engine::FindFirst(inventory->InventoryItemsData(), [&](const Ref<InventoryItemData>& owned) {
+            return !owned->UID().empty() && engine::Contains(model.UIDInUse, owned->UID());
+        });
     if (!item)
         return std::nullopt;
 

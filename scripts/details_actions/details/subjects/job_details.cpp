@@ -67,7 +67,7 @@ void DescribeSportsperson(DetailsSheet& sheet, SportspersonProfession& career)
     sheet.title = fmt::format("{} Player for {}", sport, team->TeamName());
     sheet.icon = career.IconPath();
     sheet.subIcon = career.SubIconPath();
-    // A one-year contract reads "(1 year)", not "(1 years)".
+    // A one-year contract reads "(1 year)", not "(1 years)": a slip in a shown text put right.
     sheet.lines = {{"Name:", life.FirstName() + " " + life.LastName()},
                    {"Sport:", sport},
                    {"Role:", System::GetMyRoleString()},

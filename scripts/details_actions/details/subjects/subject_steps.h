@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/lists.h"
+#include "engine/core/text.h"
 #include "scripts/character/character_service.h"
 #include "scripts/character/person.h"
 #include "scripts/character/records/main_character.h"
@@ -32,13 +33,14 @@ inline std::vector<DetailsRing> EffortRings(double efficiency, double workload)
     return {{"Efficiency", efficiency}, {"Workload", workload, true}};
 }
 
-// An asset is found by its whole UID: a part of one would as well name another whose UID holds it. Without a UID, it
-// is the one at the given place of its list.
+// A vehicle or a home is the first of its list whose UID holds the UID the screen was opened with. Without a UID, it is
+// the one at the given place of its list.
 template <class Asset>
 Ref<Asset> FindAsset(const std::vector<Ref<Asset>>& owned, const DynamicDetailsActionsModel& model)
 {
     if (!model.UIDInUse.empty())
-        return engine::FindFirst(owned, [&](const Ref<Asset>& asset) { return asset->UID() == model.UIDInUse; });
+        return engine::FindFirst(
+            owned, [&](const Ref<Asset>& asset) { return engine::Contains(asset->UID(), model.UIDInUse); });
     return model.AssetIndex >= 0 && model.AssetIndex < engine::Count(owned) ? owned[model.AssetIndex] : nullptr;
 }
 

@@ -8,7 +8,8 @@ using Menus = InteractionsStructureDataService;
 
 // From another city a vehicle can only be sold or given away.
 // A car reopened by its place in the list, without its UID, writes no whereabouts. It still takes the player's place
-// when it has none: a car without a place would stand in no city, and every action of it would stay greyed.
+// when it has none, an obvious fault mended: a car without a place would stand in no city, and every action of it but
+// selling and giving it away would stay greyed for good.
 template <class Vehicle>
 DetailsSheet DescribeVehicle(Vehicle& vehicle, std::string_view kind, std::string type, DetailsLine speed,
                              InteractionType sale, bool isKnownByUid = true)

@@ -78,14 +78,14 @@ std::optional<DetailsSheet> DescribeWarlordBase(const DynamicDetailsActionsModel
 {
     engine::Log("UID: " + model.UIDInUse);
     const auto company = Company();
-    DetailsSheet sheet{.mainTitle = "Base HQ",
-                       .icon = "Icons/Interactions/icon_interaction_warlord_base",
-                       .actions = Menus::GetInteractions_Warlord_BaseHQ(),
+    DetailsSheet sheet{.actions = Menus::GetInteractions_Warlord_BaseHQ(),
                        .execute = WithUID(Service::ExecuteInteractionActivity_Warlord_Base, "")};
     if (!company)
         return sheet;
     const PMCBase& base = *company->Base();
+    sheet.mainTitle = "Base HQ";
     sheet.title = company->Name();
+    sheet.icon = "Icons/Interactions/icon_interaction_warlord_base";
     sheet.lines = {{"Location:", base.Location()}, {"Facilities:", std::to_string(base.Facilities().size())}};
     sheet.rings = {{"Base Condition", base.Facilities().empty() ? 0 : base.OverallBaseCondition()}};
     return sheet;
@@ -95,97 +95,100 @@ std::optional<DetailsSheet> DescribeWarlordMarket(const DynamicDetailsActionsMod
 {
     engine::Log("UID: " + model.UIDInUse);
     const auto company = Company();
-    const auto offer = company ? FindByUID(company->EquipmentsForSaleOnMarket(), model) : nullptr;
-    if (!offer)
-        return std::nullopt;
-    return DetailsSheet{
-        .mainTitle = "Equipment For Sale",
-        .title = offer->Name(),
-        .icon = offer->IconPath(),
-        .lines = {{"Type:", SpacedName(offer->CategoryType())},
-                  {"Description:", offer->Description()},
-                  {"Power:", std::to_string(offer->Power()) + "%"},
-                  {"Reputation Required:",
-                   std::to_string(PMCEquipmentSystem::GetRequiredReputation(offer->Type())) + "%"},
-                  {"Price:", Cash(offer->Value())}},
+    DetailsSheet sheet{
         .backdrop = ActionStudioCutsceneData{ActionStudioCutsceneType::WarlordProfessionMarketEquipment,
-                                             StageScenarios::InteractionWarlordEquipmentBG, nullptr, offer->UID()},
+                                             StageScenarios::InteractionWarlordEquipmentBG, nullptr, model.UIDInUse},
         .actions = Menus::GetInteractions_Warlord_Market(),
         .execute = WithUID(Service::ExecuteInteractionActivity_Warlord_Market, model.UIDInUse),
         .isUnavailable =
             [company, uid = model.UIDInUse](InteractionType type) {
-                return type == UniqueProfession_Warlord_Market_Purchase &&
+                return company && type == UniqueProfession_Warlord_Market_Purchase &&
                        WarlordSystem(company).CheckIfNeedToGrayOutMarketPurchase(uid);
             },
     };
+    const auto offer = company ? FindByUID(company->EquipmentsForSaleOnMarket(), model) : nullptr;
+    if (!offer)
+        return sheet;
+    sheet.mainTitle = "Equipment For Sale";
+    sheet.title = offer->Name();
+    sheet.icon = offer->IconPath();
+    sheet.lines = {
+        {"Type:", SpacedName(offer->CategoryType())},
+        {"Description:", offer->Description()},
+        {"Power:", std::to_string(offer->Power()) + "%"},
+        {"Reputation Required:", std::to_string(PMCEquipmentSystem::GetRequiredReputation(offer->Type())) + "%"},
+        {"Price:", Cash(offer->Value())}};
+    return sheet;
 }
 
 std::optional<DetailsSheet> DescribeWarlordMarketBuildFacility(const DynamicDetailsActionsModel& model)
 {
     engine::Log("UID: " + model.UIDInUse);
     const auto company = Company();
+    DetailsSheet sheet{.actions = Menus::GetInteractions_Warlord_MarketBuildFacility(),
+                       .execute =
+                           WithUID(Service::ExecuteInteractionActivity_Warlord_MarketBuildFacility, model.UIDInUse)};
     const auto offer = company ? FindByUID(company->Base()->FacilitiesToBuild(), model) : nullptr;
     if (!offer)
-        return std::nullopt;
-    return DetailsSheet{.mainTitle = "Facility To Build",
-                        .title = offer->Name(),
-                        .icon = offer->ImagePath(),
-                        .lines = {{"Type:", SpacedName(offer->Type())},
-                                  {"Description:", offer->Description()},
-                                  {"Specifications:", offer->Specifications()}},
-                        .rings = {{"Condition", static_cast<double>(offer->Condition())}},
-                        .actions = Menus::GetInteractions_Warlord_MarketBuildFacility(),
-                        .execute =
-                            WithUID(Service::ExecuteInteractionActivity_Warlord_MarketBuildFacility, model.UIDInUse)};
+        return sheet;
+    sheet.mainTitle = "Facility To Build";
+    sheet.title = offer->Name();
+    sheet.icon = offer->ImagePath();
+    sheet.lines = {{"Type:", SpacedName(offer->Type())},
+                   {"Description:", offer->Description()},
+                   {"Specifications:", offer->Specifications()}};
+    sheet.rings = {{"Condition", static_cast<double>(offer->Condition())}};
+    return sheet;
 }
 
 std::optional<DetailsSheet> DescribeWarlordClient(const DynamicDetailsActionsModel& model)
 {
     engine::Log("UID: " + model.UIDInUse);
     const auto company = Company();
+    DetailsSheet sheet{.actions = Menus::GetInteractions_Warlord_Client(),
+                       .execute = WithUID(Service::ExecuteInteractionActivity_Warlord_Client, model.UIDInUse)};
     const auto client = company ? FindByUID(company->Clients(), model) : nullptr;
     if (!client)
-        return std::nullopt;
-    return DetailsSheet{.mainTitle = "Client",
-                        .title = client->Name(),
-                        .icon = client->ImagePath(),
-                        .lines = {{"Description:", client->Description()}, {"Faction:", SpacedName(client->Faction())}},
-                        .rings = {{"Trust", client->TrustLevel()}},
-                        .actions = Menus::GetInteractions_Warlord_Client(),
-                        .execute = WithUID(Service::ExecuteInteractionActivity_Warlord_Client, model.UIDInUse)};
+        return sheet;
+    sheet.mainTitle = "Client";
+    sheet.title = client->Name();
+    sheet.icon = client->ImagePath();
+    sheet.lines = {{"Description:", client->Description()}, {"Faction:", SpacedName(client->Faction())}};
+    sheet.rings = {{"Trust", client->TrustLevel()}};
+    return sheet;
 }
 
-// A lease in progress is found too, also when nothing else is on offer, so that it can be looked at and recalled.
 std::optional<DetailsSheet> DescribeWarlordContract(const DynamicDetailsActionsModel& model)
 {
     engine::Log("UID: " + model.UIDInUse);
     const auto company = Company();
+    DetailsSheet sheet{.actions = Menus::GetInteractions_Warlord_Contract(),
+                       .execute = WithUID(Service::ExecuteInteractionActivity_Warlord_Contract, model.UIDInUse)};
     if (!company)
-        return std::nullopt;
+        return sheet;
+    // A lease in progress is looked for also when nothing else is on offer, an obvious fault mended: stopping at the
+    // empty offers list would never find it, so its "Status" and "Cancel & Recall" would not be offered and a lease
+    // could not be recalled in a year without offers.
     auto contract = FindByUID(company->AllAvailableMissionsAndContracts(), model);
     if (!contract)
         contract = FindByUID(company->LeaseContractsInProgress(), model);
     if (!contract)
-        return std::nullopt;
+        return sheet;
     const bool isLease = contract->ContractViewType() == PMCContractViewType::LeaseContract;
     const auto& client = contract->Client();
-    DetailsSheet sheet{
-        .mainTitle = "Contract",
-        .title = contract->Name(),
-        .icon = contract->ImagePath(),
-        .lines = {{"Type:", KindOf(*contract)},
-                  {"Briefing:", contract->Description()},
-                  {"Client:", client ? client->Name() + " (" + SpacedName(client->Faction()) + ")" : ""},
-                  {"Status:", SpacedName(contract->Status())},
-                  {"Personnel Req:", RequirementText(contract->RequiredPersonnel())},
-                  {"Equipment Req:", RequirementText(contract->RequiredEquipment())},
-                  {"Risk:", engine::FormatNumber(contract->RiskLevel()) + "%"},
-                  {"Reputation:", "+" + std::to_string(contract->ReputationValue()) + "%"},
-                  {isLease ? "Yearly Income:" : "Reward:", Cash(contract->RewardValue())}},
-        .rings = {{"Risk Level", contract->RiskLevel(), true}},
-        .actions = Menus::GetInteractions_Warlord_Contract(),
-        .execute = WithUID(Service::ExecuteInteractionActivity_Warlord_Contract, model.UIDInUse),
-    };
+    sheet.mainTitle = "Contract";
+    sheet.title = contract->Name();
+    sheet.icon = contract->ImagePath();
+    sheet.lines = {{"Type:", KindOf(*contract)},
+                   {"Briefing:", contract->Description()},
+                   {"Client:", client ? client->Name() + " (" + SpacedName(client->Faction()) + ")" : ""},
+                   {"Status:", SpacedName(contract->Status())},
+                   {"Personnel Req:", RequirementText(contract->RequiredPersonnel())},
+                   {"Equipment Req:", RequirementText(contract->RequiredEquipment())},
+                   {"Risk:", engine::FormatNumber(contract->RiskLevel()) + "%"},
+                   {"Reputation:", "+" + std::to_string(contract->ReputationValue()) + "%"},
+                   {isLease ? "Yearly Income:" : "Reward:", Cash(contract->RewardValue())}};
+    sheet.rings = {{"Risk Level", contract->RiskLevel(), true}};
     if (isLease)
         sheet.lines.push_back({"Years:", std::to_string(contract->YearsDurationTotal())});
     if (isLease && contract->Status() == PMCContractStatus::InProgress) {
@@ -202,36 +205,13 @@ std::optional<DetailsSheet> DescribeWarlordRival(const DynamicDetailsActionsMode
 {
     engine::Log("UID: " + model.UIDInUse);
     const auto company = Company();
-    const auto rival = company ? FindByUID(company->RivalCompanies(), model) : nullptr;
-    if (!rival)
-        return std::nullopt;
-    const bool known = rival->HasIntelBeenRevealed();
-    const auto intel = [known](std::string value) { return known ? value : std::string("Unknown"); };
-    const auto& best = rival->Clients();
-    return DetailsSheet{
-        .mainTitle = "Rival",
-        .title = rival->Name(),
-        .icon = rival->LogoImagePath(),
-        .lines = {{"PMC Motto:", rival->MottoSlogan()},
-                  {"Base Location:", intel(rival->Base()->Location())},
-                  {"Base Facilities:", intel(std::to_string(rival->Base()->Facilities().size()))},
-                  {"Years Active:", intel(std::to_string(rival->YearsActive()))},
-                  {"Personnel Count:", intel(std::to_string(rival->Personnel().size()))},
-                  {"Equipment Count:", intel(std::to_string(rival->Equipments().size()))},
-                  {"Contracts Done:", intel(std::to_string(rival->FinishedContractsNum()))},
-                  {"Personnel Morale:",
-                   rival->Personnel().empty() ? "Unknown" : intel(Whole(rival->OverallMorale()) + "%")},
-                  {"Best Client:", best.empty() ? "Unknown"
-                                                : intel(best.front()->Name() + " (" +
-                                                        std::string(engine::NameOf(best.front()->Faction())) + ")")},
-                  {"PMC Rank:", rival->Reputation()->Rank()},
-                  {"Status:", std::string(engine::NameOf(rival->Status()))}},
-        .rings = {{"Reputation", static_cast<double>(rival->Reputation()->ReputationValue())},
-                  {"Strength", static_cast<double>(rival->Reputation()->StrengthValue())}},
+    DetailsSheet sheet{
         .actions = Menus::GetInteractions_Warlord_Rival(),
         .execute = WithUID(Service::ExecuteInteractionActivity_Warlord_Rival, model.UIDInUse),
         .isUnavailable =
             [company](InteractionType type) {
+                if (!company)
+                    return false;
                 const WarlordSystem system(company);
                 switch (type) {
                 case UniqueProfession_Warlord_Rival_CollectIntelligence:
@@ -245,60 +225,77 @@ std::optional<DetailsSheet> DescribeWarlordRival(const DynamicDetailsActionsMode
                 }
             },
     };
+    const auto rival = company ? FindByUID(company->RivalCompanies(), model) : nullptr;
+    if (!rival)
+        return sheet;
+    const bool known = rival->HasIntelBeenRevealed();
+    const auto intel = [known](std::string value) { return known ? value : std::string("Unknown"); };
+    const auto& best = rival->Clients();
+    sheet.mainTitle = "Rival";
+    sheet.title = rival->Name();
+    sheet.icon = rival->LogoImagePath();
+    sheet.lines = {
+        {"PMC Motto:", rival->MottoSlogan()},
+        {"Base Location:", intel(rival->Base()->Location())},
+        {"Base Facilities:", intel(std::to_string(rival->Base()->Facilities().size()))},
+        {"Years Active:", intel(std::to_string(rival->YearsActive()))},
+        {"Personnel Count:", intel(std::to_string(rival->Personnel().size()))},
+        {"Equipment Count:", intel(std::to_string(rival->Equipments().size()))},
+        {"Contracts Done:", intel(std::to_string(rival->FinishedContractsNum()))},
+        {"Personnel Morale:", rival->Personnel().empty() ? "Unknown" : intel(Whole(rival->OverallMorale()) + "%")},
+        {"Best Client:", best.empty() ? "Unknown"
+                                      : intel(best.front()->Name() + " (" +
+                                              std::string(engine::NameOf(best.front()->Faction())) + ")")},
+        {"PMC Rank:", rival->Reputation()->Rank()},
+        {"Status:", std::string(engine::NameOf(rival->Status()))}};
+    sheet.rings = {{"Reputation", static_cast<double>(rival->Reputation()->ReputationValue())},
+                   {"Strength", static_cast<double>(rival->Reputation()->StrengthValue())}};
+    return sheet;
 }
 
 std::optional<DetailsSheet> DescribeWarlordFacility(const DynamicDetailsActionsModel& model)
 {
     engine::Log("UID: " + model.UIDInUse);
     const auto company = Company();
-    const auto facility = company ? FindByUID(company->Base()->Facilities(), model) : nullptr;
-    if (!facility)
-        return std::nullopt;
-    engine::Log("facilities[i].ImagePath: " + facility->ImagePath());
-    DetailsSheet sheet{.mainTitle = "Facility",
-                       .title = facility->Name(),
-                       .icon = facility->ImagePath(),
-                       .lines = {{"Type:", SpacedName(facility->Type())},
-                                 {"Description:", facility->Description()},
-                                 {"Specifications:", facility->Specifications()}},
-                       .rings = {{"Condition", static_cast<double>(facility->Condition())}},
-                       .actions = Menus::GetInteractions_Warlord_Facility(),
+    DetailsSheet sheet{.actions = Menus::GetInteractions_Warlord_Facility(),
                        .execute = WithUID(Service::ExecuteInteractionActivity_Warlord_Facility, model.UIDInUse),
                        .isUnavailable = [company, uid = model.UIDInUse](InteractionType type) {
-                           return type == UniqueProfession_Warlord_Base_Facility_Maintain &&
+                           return company && type == UniqueProfession_Warlord_Base_Facility_Maintain &&
                                   WarlordSystem(company).CheckIfNeedToGrayOutFacilityMaintain(uid);
                        }};
+    const auto facility = company ? FindByUID(company->Base()->Facilities(), model) : nullptr;
+    if (!facility)
+        return sheet;
+    engine::Log("facilities[i].ImagePath: " + facility->ImagePath());
+    sheet.mainTitle = "Facility";
+    sheet.title = facility->Name();
+    sheet.icon = facility->ImagePath();
+    sheet.lines = {{"Type:", SpacedName(facility->Type())},
+                   {"Description:", facility->Description()},
+                   {"Specifications:", facility->Specifications()}};
+    sheet.rings = {{"Condition", static_cast<double>(facility->Condition())}};
     if (facility->Type() == FacilityType::CaptiveJail)
         sheet.actions.push_back({"Captured Hostages", UniqueProfession_Warlord_Base_Facility_CapturedHostages, 18,
                                  "Icons/Interactions/icon_interaction_warlord_rival_capture_and_detain"});
     return sheet;
 }
 
+// Broken equipment is listed with the rest but is not operating, so its screen keeps the layout's texts over the
+// equipment's actions, with no "Use Nuke".
 std::optional<DetailsSheet> DescribeWarlordEquipment(const DynamicDetailsActionsModel& model)
 {
     engine::Log("UID: " + model.UIDInUse);
     const auto company = Company();
     const auto item = company ? FindByUID(company->OperatingEquipments(), model) : nullptr;
-    if (!item)
-        return std::nullopt;
-    engine::Log("equipments[i].Condition: " + std::to_string(item->Condition()));
-    engine::Log("equipments[i].Fuel: " + std::to_string(item->Fuel()));
     DetailsSheet sheet{
-        .mainTitle = "Equipment",
-        .title = item->Name(),
-        .icon = item->IconPath(),
-        .lines = {{"Type:", SpacedName(item->CategoryType())},
-                  {"Description:", item->Description()},
-                  {"Value:", Cash(item->Value())},
-                  {"Way Obtained:", SpacedName(item->ObtainedType())},
-                  {"Power:", std::to_string(item->Power()) + "%"}},
-        .rings = {{"Condition", static_cast<double>(item->Condition())}, {"Fuel", static_cast<double>(item->Fuel())}},
         .backdrop = ActionStudioCutsceneData{ActionStudioCutsceneType::WarlordProfessionEquipment,
-                                             StageScenarios::InteractionWarlordEquipmentBG, nullptr, item->UID()},
+                                             StageScenarios::InteractionWarlordEquipmentBG, nullptr, model.UIDInUse},
         .actions = Menus::GetInteractions_Warlord_Equipment(),
         .execute = WithUID(Service::ExecuteInteractionActivity_Warlord_Equipment, model.UIDInUse),
         .isUnavailable =
             [company](InteractionType type) {
+                if (!company)
+                    return false;
                 const WarlordSystem system(company);
                 return (type == UniqueProfession_Warlord_Equipment_Repair &&
                         system.CheckIfNeedToGrayOutEquipmentRepair()) ||
@@ -306,9 +303,22 @@ std::optional<DetailsSheet> DescribeWarlordEquipment(const DynamicDetailsActions
                         system.CheckIfNeedToGrayOutEquipmentRefuel());
             },
     };
-    if (item->Type() == EquipmentType::NukeBomb)
+    if (item && item->Type() == EquipmentType::NukeBomb)
         sheet.actions.push_back({"Use Nuke", UniqueProfession_Warlord_Equipment_UseNuke, 18,
                                  "Icons/Interactions/icon_interaction_warlord_use_nuke"});
+    if (!item)
+        return sheet;
+    engine::Log("equipments[i].Condition: " + std::to_string(item->Condition()));
+    engine::Log("equipments[i].Fuel: " + std::to_string(item->Fuel()));
+    sheet.mainTitle = "Equipment";
+    sheet.title = item->Name();
+    sheet.icon = item->IconPath();
+    sheet.lines = {{"Type:", SpacedName(item->CategoryType())},
+                   {"Description:", item->Description()},
+                   {"Value:", Cash(item->Value())},
+                   {"Way Obtained:", SpacedName(item->ObtainedType())},
+                   {"Power:", std::to_string(item->Power()) + "%"}};
+    sheet.rings = {{"Condition", static_cast<double>(item->Condition())}, {"Fuel", static_cast<double>(item->Fuel())}};
     return sheet;
 }
 
