@@ -183,17 +183,17 @@ void InteractionsService::ExecuteInteractionActivity_Education(Type type, Educat
     Execute(Menu::Education, {.type = type, .education = education, .parentView = screen});
 }
 
-void InteractionsService::ExecuteInteractionActivity_FullTimeWork(Type type)
+void InteractionsService::ExecuteInteractionActivity_FullTimeWork(Type type, engine::Object* screen)
 {
     Globals().TRANSIT_JOB_WORKTYPE = WorkType::FullTimeJob;
-    Execute(Menu::Work, {.type = type, .work = WorkType::FullTimeJob});
+    Execute(Menu::Work, {.type = type, .work = WorkType::FullTimeJob, .parentView = screen});
 }
 
-void InteractionsService::ExecuteInteractionActivity_PartTimeWork(Type type)
+void InteractionsService::ExecuteInteractionActivity_PartTimeWork(Type type, engine::Object* screen)
 {
     Globals().TRANSIT_JOB_WORKTYPE = WorkType::PartTimeJob;
     if (Holds(InPartTimeJobs, type))
-        Execute(Menu::Work, {.type = type, .work = WorkType::PartTimeJob});
+        Execute(Menu::Work, {.type = type, .work = WorkType::PartTimeJob, .parentView = screen});
 }
 
 void InteractionsService::ExecuteInteractionActivity_SocialMedia(Type type, std::string accountId)

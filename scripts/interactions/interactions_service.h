@@ -40,8 +40,9 @@ public:
                                                  engine::Object* parentView = nullptr);
     static void ExecuteInteractionActivity_Education(Type type, EducationType education,
                                                      engine::Object* screen = nullptr);
-    static void ExecuteInteractionActivity_FullTimeWork(Type type);
-    static void ExecuteInteractionActivity_PartTimeWork(Type type);
+    // Under the job's screen, the questions of quitting and of becoming CEO go when it does.
+    static void ExecuteInteractionActivity_FullTimeWork(Type type, engine::Object* screen = nullptr);
+    static void ExecuteInteractionActivity_PartTimeWork(Type type, engine::Object* screen = nullptr);
     static void ExecuteInteractionActivity_SocialMedia(Type type, std::string accountId);
     static void ExecuteInteractionActivity_SocialMedia(SocialMediaType platform, std::string accountId);
 

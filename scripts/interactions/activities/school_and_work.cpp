@@ -228,6 +228,11 @@ public:
 };
 
 class InteractionBecomeCEO : public OccupationAction {
+public:
+    // The question is asked under the job's screen.
+    explicit InteractionBecomeCEO(Handle<engine::Object> screen) : screen(std::move(screen)) {}
+
+private:
     void ExecuteInteractionWith(const Ref<TovrennaCharacter>&) override
     {
         engine::Log("InteractionBecomeCEO");
@@ -236,7 +241,8 @@ class InteractionBecomeCEO : public OccupationAction {
         ConfirmDialogUI::AskWithHaptic({.Title = "Become CEO",
                                         .Message = "Are you sure that you want to become CEO?",
                                         .icon = "Icons/Interactions/icon_interaction_becomeceo",
-                                        .PositiveButtonClickAction = [self = Ref(this)] { self->BecomeCEO(); }});
+                                        .PositiveButtonClickAction = [self = Ref(this)] { self->BecomeCEO(); }},
+                                       screen.Get());
     }
 
     // The gains come first; the promotion popup then gives the title, and its answer saves the life.
@@ -250,6 +256,9 @@ class InteractionBecomeCEO : public OccupationAction {
         RefreshScreen();
     }
 
+    Handle<engine::Object> screen;
+
+public:
     // The gains of the top job, which show nothing of their own.
     void CompleteAndResultInteraction() override
     {
@@ -260,7 +269,10 @@ class InteractionBecomeCEO : public OccupationAction {
 
 class InteractionQuitWork : public SwingingAction {
 public:
-    explicit InteractionQuitWork(WorkType workType) : _workType(workType) {}
+    // The question is asked under the job's screen.
+    InteractionQuitWork(WorkType workType, Handle<engine::Object> screen)
+        : _workType(workType), screen(std::move(screen))
+    {}
 
 private:
     // Mended: of several part-time jobs, the one whose screen is open is meant. Ending the first active one instead
@@ -284,7 +296,7 @@ private:
                     .Message = fmt::format("Do you really want to quit your job as {} at {}?", title, place),
                     .PositiveButtonText = "Quit",
                     .NegativeButtonText = "Cancel"},
-                   std::bind_front(Quit, _workType, title));
+                   std::bind_front(Quit, _workType, title), screen.Get());
     }
 
     static void Quit(WorkType workType, const std::string& title)
@@ -300,6 +312,7 @@ private:
     }
 
     WorkType _workType;
+    Handle<engine::Object> screen;
 
 public:
     void CompleteAndResultInteraction() override {}
@@ -308,7 +321,7 @@ public:
 void BecomeCEOIfFullTime(const InteractionRequest& request)
 {
     if (request.work == WorkType::FullTimeJob)
-        Start<InteractionBecomeCEO>(request);
+        Start<InteractionBecomeCEO, &InteractionRequest::parentView>(request);
 }
 
 const InteractionRows tables[] = {
@@ -321,7 +334,7 @@ const InteractionRows tables[] = {
     {InteractionMenu::Work,
      {{Occupation_WorkMore, Start<InteractionWorkMore>},
       {Occupation_BecomeCEO, BecomeCEOIfFullTime},
-      {Occupation_Resign, Start<InteractionQuitWork, &InteractionRequest::work>}}},
+      {Occupation_Resign, Start<InteractionQuitWork, &InteractionRequest::work, &InteractionRequest::parentView>}}},
 };
 
 } // namespace

@@ -172,7 +172,11 @@ std::optional<DetailsSheet> DescribePartTimeJob(const DynamicDetailsActionsModel
             sheet = DetailsSheet{
                 .mainTitle = "My Part-Time Work",
                 .actions = Menus::GetInteractions_PartTimeWork(),
-                .execute = InteractionsService::ExecuteInteractionActivity_PartTimeWork,
+                // Quitting asks under the screen, and its question goes when the screen does.
+                .executeUnder =
+                    [](InteractionType type, engine::Object& screen) {
+                        InteractionsService::ExecuteInteractionActivity_PartTimeWork(type, &screen);
+                    },
             };
         sheet->title = job->OccupationPartTimeTitle();
         sheet->icon = job->IconImgPath();
@@ -204,7 +208,11 @@ std::optional<DetailsSheet> DescribeFullTimeJob(const DynamicDetailsActionsModel
                   {"Schedule:", "Full Time"},
                   {"Yearly Salary:", MoneyText(job->IncomeFromOccupation())}},
         .rings = EffortRings(job->PerformanceTotalValue(), job->PressureTotalValue()),
-        .execute = InteractionsService::ExecuteInteractionActivity_FullTimeWork,
+        // Quitting and becoming CEO ask under the screen, and their questions go when the screen does.
+        .executeUnder =
+            [](InteractionType type, engine::Object& screen) {
+                InteractionsService::ExecuteInteractionActivity_FullTimeWork(type, &screen);
+            },
     };
     FitToProfession(sheet, *CurrentLife(), model.UIDInUse);
     return sheet;

@@ -604,6 +604,24 @@ TEST_F(Activities, QuittingAnOutlawJobNamesNoJobAndEndsNone)
     EXPECT_TRUE(life->CharacterOccupationData()->IsPartTimeJobActive());
 }
 
+// Quitting and becoming CEO ask under the job's screen, and their questions go when it does.
+TEST_F(Activities, AJobsQuestionGoesWithItsScreen)
+{
+    for (const InteractionType type : {Occupation_Resign, Occupation_BecomeCEO}) {
+        SCOPED_TRACE(engine::NameOf(type));
+        Begin(30, 0);
+        engine::Object& screen = engine::Object::Create("JobScreen");
+        InteractionsService::ExecuteInteractionActivity_FullTimeWork(type, &screen);
+        Wait();
+        EXPECT_TRUE(Shows(type == Occupation_Resign ? "Do you really want to quit your job"
+                                                    : "Are you sure that you want to become CEO?"));
+        screen.Destroy();
+        Wait();
+        EXPECT_FALSE(Shows("Do you really want to quit your job"));
+        EXPECT_FALSE(Shows("Are you sure that you want to become CEO?"));
+    }
+}
+
 TEST_F(Activities, DroppingOutOfSchoolKeepsTheWayBack)
 {
     Begin(18, 0);
