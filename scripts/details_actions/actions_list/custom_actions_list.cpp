@@ -41,79 +41,97 @@ void Put(int slot, const Ref<CustomAction>& action)
     CustomActionsListView::OnCustomActionUpdated.Raise();
 }
 
-// The tap is felt before it is logged.
-void LogTap(int index, std::string_view section)
-{
-    VibrationService::VibrateHaptic();
-    engine::Log(fmt::format("Index clicked: {}", index));
-    engine::Log(fmt::format("Section Type clicked: {}", section));
-}
-
 Widget FillCell(Widget cell, std::string_view title, std::string_view icon, InteractionType type)
 {
     return cell.SetText(title).SetImage(icon).Set("subtitle", std::string(engine::NameOf(type)));
+}
+
+// An empty slot shows a stand-in action of the slot's name.
+Ref<CustomAction> Placeholder(int slot)
+{
+    return New<CustomAction>(SlotNames.at(slot), "Icons/Interactions/icon_interaction_chat", InteractionType::None,
+                             nullptr, nullptr);
 }
 
 } // namespace
 
 void CustomActionsListController::SetupControllerAndSpawnView() const
 {
+    CustomActionsListView::SetViewController(*this);
     UIViewService::SpawnUIView<CustomActionsListView>(Model.ViewPrefabPath, true, *this);
 }
 
 void CustomActionsListView::Awake()
 {
     BaseInitialize();
+    _mainScreenView = MainScreenView::Instance();
+    InitData();
     Find("Close").OnTap([this] { CloseBtnClicked(); });
-    Find("Share").OnTap([] {
-        VibrationService::VibrateHaptic();
-        if (MainScreenView::Instance())
-            SharingService::SharePicture();
-    });
-    // The slots keep what they showed when the screen opened: only the main screen's two buttons follow a change.
-    engine::Log(CharacterService::GET_MainCharacterData()->CustomActionData() ? "there IS CustomActionData"
-                                                                              : "there IS NO CustomActionData");
-    SetupSlots();
-    SetupCells();
+    Find("Share").OnTap([this] { ShowShare(); });
 }
 
-void CustomActionsListView::SetupSlots()
+// The cells are made as the screen is first shown. The slots then keep what they showed: only the main screen's two
+// buttons follow a change.
+void CustomActionsListView::Start()
 {
-    Find("Assigned").SetRows(SlotNames.size(), [](Widget cell, int slot) {
-        if (const Ref<CustomAction> action = ActionIn(slot))
-            FillCell(cell, action->Title(), action->IconPath(), action->Type());
-        else
-            FillCell(cell, SlotNames.at(slot), "Icons/Interactions/icon_interaction_chat", InteractionType::None);
-        cell.SetName(fmt::format("Slot{}", slot + 1)).OnTap([slot] {
-            LogTap(slot, "Assigned");
-            AskToDelete(slot);
-        });
-    });
+    SetupCells();
 }
 
 void CustomActionsListView::SetupCells()
 {
+    engine::Log(CharacterService::GET_MainCharacterData()->CustomActionData() ? "there IS CustomActionData"
+                                                                              : "there IS NO CustomActionData");
+    SetupSlots();
+    SetupOffered();
+}
+
+void CustomActionsListView::SetupSlots()
+{
+    Find("Assigned").SetRows(SlotNames.size(), [this](Widget cell, int slot) {
+        const Ref<CustomAction> assigned = ActionIn(slot);
+        const Ref<CustomAction> action = assigned ? assigned : Placeholder(slot);
+        FillCell(cell, action->Title(), action->IconPath(), action->Type());
+        cell.SetName(fmt::format("Slot{}", slot + 1)).OnTap([this, slot] { CellClicked(slot, SectionType::Assigned); });
+    });
+}
+
+void CustomActionsListView::SetupOffered()
+{
     Find("Unassigned").SetRows(controller.Model.InteractionsStructureDataToUse.size(), [this](Widget cell, int index) {
         const InteractionsStructureData& entry = controller.Model.InteractionsStructureDataToUse.at(index);
-        FillCell(cell, entry.Title(), entry.IconImg(), entry.InteractionType()).OnTap([this, entry, index] {
-            LogTap(index, "Unassigned");
-            AskWhereToAssign(entry);
+        FillCell(cell, entry.Title(), entry.IconImg(), entry.InteractionType()).OnTap([this, index] {
+            CellClicked(index, SectionType::Unassigned);
         });
     });
 }
 
-// Nothing starts it: Awake fills the screen at once, and both together would list every cell twice.
+// Nothing starts it: the screen fills itself as it is first shown, and both together would list every cell twice.
 Routine CustomActionsListView::CoroutineToShowCells()
 {
     co_await engine::Seconds(0.2f);
-    SetupSlots();
     SetupCells();
 }
 
-void CustomActionsListView::AskWhereToAssign(const InteractionsStructureData& entry) const
+// The tap is felt before it is logged.
+void CustomActionsListView::CellClicked(int index, SectionType section) const
 {
-    const auto action = New<CustomAction>(entry.Title(), entry.IconImg(), entry.InteractionType(),
-                                          controller.Model.CharacterInUse, controller.Model.PetCharacterInUse);
+    VibrationService::VibrateHaptic();
+    engine::Log(fmt::format("Index clicked: {}", index));
+    engine::Log(fmt::format("Section Type clicked: {}", section == SectionType::Assigned ? "Assigned" : "Unassigned"));
+    if (section == SectionType::Unassigned)
+        AskWhereToAssign(index);
+    else
+        AskToDelete(index);
+}
+
+void CustomActionsListView::AskWhereToAssign(int index) const
+{
+    const MenuEntries& offered = controller.Model.InteractionsStructureDataToUse;
+    const auto action =
+        index >= 0 && index < engine::Count(offered)
+            ? New<CustomAction>(offered[index].Title(), offered[index].IconImg(), offered[index].InteractionType(),
+                                controller.Model.CharacterInUse, controller.Model.PetCharacterInUse)
+            : New<CustomAction>();
     if (const auto player = CharacterService::GET_MainCharacterData(); !player->CustomActionData())
         player->SetCustomActionData(New<CustomActionData>());
     ConfirmDialogUI::Ask({.Title = "Assign Action",
@@ -127,6 +145,8 @@ void CustomActionsListView::AskWhereToAssign(const InteractionsStructureData& en
 
 void CustomActionsListView::AskToDelete(int slot)
 {
+    if (slot < 0 || slot >= engine::Count(SlotNames))
+        return;
     ConfirmDialogUI::Ask({.Title = "Delete Action",
                           .Message = fmt::format("Do you want to delete this action from ${}?", SlotNames.at(slot)),
                           .NegativeButtonText = "Cancel",
@@ -138,10 +158,18 @@ void CustomActionsListView::AskToDelete(int slot)
 void CustomActionsListView::CloseBtnClicked()
 {
     VibrationService::VibrateHaptic();
-    if (MainScreenView::Instance())
+    if (_mainScreenView)
         MainScreenView::CloseButtonSoundPlay();
     UIViewService::DecreaseViewSortOrderIndex();
     Owner().Destroy();
+}
+
+// The screenshot goes to the main screen's picture holder, then to the share sheet.
+void CustomActionsListView::ShowShare() const
+{
+    VibrationService::VibrateHaptic();
+    if (_mainScreenView)
+        SharingService::SharePicture();
 }
 
 } // namespace TOVRENNA_FILES::Scripts

@@ -36,11 +36,23 @@ public:
     CustomActionsListModel Model;
 };
 
-// The two buttons as they are, above the actions that can be put on them. Each section binds its own taps (a slot asks
-// to be cleared, an offered action where to go), so no section kind is passed to one handler.
+class MainScreenView;
+
+// The two buttons as they are, above the actions that can be put on them.
 class CustomActionsListView : public BaseView {
 public:
+    enum class SectionType { Assigned = 0, Unassigned = 1 };
+
     explicit CustomActionsListView(CustomActionsListController controller) : controller(std::move(controller)) {}
+    // The slot is let go with the screen, so that it holds no records of a life that has ended.
+    ~CustomActionsListView() override { _viewController.reset(); }
+
+    // The controller of the screen being opened. The screen is made with that controller and keeps its own copy, so
+    // that a second such screen does not change what the first one offers.
+    static void SetViewController(const CustomActionsListController& viewController)
+    {
+        _viewController = viewController;
+    }
 
     // Raised after every saved change of the two quick buttons, here and wherever else a slot is changed or may have
     // to be shown anew; the main screen's quick-action panel redraws its buttons on it.
@@ -49,16 +61,27 @@ public:
     // Draws both sections again from the slots and the offered actions, 0.2 seconds on.
     Routine CoroutineToShowCells();
 
+    // A slot asks to be cleared, an offered action where to go.
+    void CellClicked(int index, SectionType section) const;
+
 private:
     void Awake() override;
-    void SetupSlots();
+    void Start() override;
+    void InitData() {}
     void SetupCells();
+    void SetupSlots();
+    void SetupOffered();
 
-    void AskWhereToAssign(const InteractionsStructureData& entry) const;
+    void AskWhereToAssign(int index) const;
     static void AskToDelete(int slot);
     void CloseBtnClicked();
+    void ShowShare() const;
+
+    static inline std::optional<CustomActionsListController> _viewController;
 
     CustomActionsListController controller;
+    // The running main screen, looked up as the screen is made; missing in the town.
+    Handle<MainScreenView> _mainScreenView;
 };
 
 } // namespace TOVRENNA_FILES::Scripts

@@ -74,8 +74,11 @@ void DynamicDetailsActionsView::Awake()
     RecordForReturn();
 }
 
+// The backdrop is asked for first, as the subject's actions are taken, before any text is written.
 void DynamicDetailsActionsView::SetupDetails()
 {
+    if (sheet.backdrop)
+        ShowActionStudio.Raise(*sheet.backdrop, CutscenePanel(Find("Stage"), CutscenePanel::Size::Regular));
     Root().Set("title", sheet.mainTitle);
     Find("Title").SetText(sheet.title);
     // A person or a pet has two holders: the portrait's, and inside the town the one made for the 3D scene.
@@ -102,9 +105,6 @@ void DynamicDetailsActionsView::SetupDetails()
             if (const auto color = ColorOfRing(place, ring))
                 cell.SetColor(*color);
         });
-
-    if (sheet.backdrop)
-        ShowActionStudio.Raise(*sheet.backdrop, CutscenePanel(Find("Stage"), CutscenePanel::Size::Regular));
 }
 
 // The cells are the kit's grid cells, found by name; what each shows comes from the screen's one DetailsSheet, made

@@ -182,7 +182,12 @@ void OccupationPaths::OpenMainOccupation()
 {
     using enum EducationType;
     const CurrentOccupationData& occupation = Occupation();
-    if (occupation.ProfessionType() == ProfessionType::Regular && RefusedAsPensioner())
+    // A warlord is known by the title, the other three careers by the profession.
+    const bool isCareer =
+        occupation.OccupationTitle() == "Warlord" ||
+        engine::IsOneOf(occupation.ProfessionType(),
+                        {ProfessionType::Actor, ProfessionType::Sportsperson, ProfessionType::Musician});
+    if (!isCareer && RefusedAsPensioner())
         return;
 
     if (IsInCollege())

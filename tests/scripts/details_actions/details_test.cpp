@@ -807,6 +807,23 @@ TEST(OccupationTab, SaysWhyAPathIsClosed)
     EXPECT_THAT(lines, testing::Not(testing::Contains("Musician")));
 }
 
+// A pensioner's own cell stays open to a warlord by the job's title and to the other careers by their profession.
+TEST(OccupationTab, APensionersOwnCellIsOpenOnlyToTheCareers)
+{
+    const auto life = GivenLife(30);
+    ArrangeCompany();
+    life->CharacterOccupationData()->SetIsPensionerActive(true);
+    life->CharacterPersonalData()->SetAge(66);
+    for (const auto& [title, refused] : {std::pair{"Warlord", false}, std::pair{"Commander", true}}) {
+        life->CharacterOccupationData()->SetOccupationTitle(title);
+        OpenTab(OccupationView);
+        Press("MainOccupation");
+        EXPECT_EQ(test::Shows("Enjoy life!"), refused) << title;
+        GameManager::CloseAllPopups();
+        CloseViewsAsAResultDoes();
+    }
+}
+
 // A business card goes to its business without logging its place on the tab; only a card whose business is gone
 // logs it and goes on as the tab's own first cell, here a jobless one.
 TEST(OccupationTab, ABusinessCardLogsItsPlaceOnlyWhenItsBusinessIsGone)

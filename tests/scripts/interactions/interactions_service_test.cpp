@@ -397,6 +397,25 @@ TEST_F(Dispatch, TheQuickActionScreenNamesTypesAndKeepsItsSlotsAsDrawn)
     EXPECT_TRUE(test::Shows("Action 1"));
 }
 
+// A tap past the offered actions puts an empty action on the button, with an identity of its own.
+TEST_F(Dispatch, AQuickActionTapPastTheOfferedListAssignsAnEmptyAction)
+{
+    life->SetCustomActionData({});
+    CustomActionsListController({}).SetupControllerAndSpawnView();
+    test::StepSeconds(0.5f);
+    auto* view = engine::World::Find<CustomActionsListView>();
+    ASSERT_TRUE(view);
+    view->CellClicked(3, CustomActionsListView::SectionType::Unassigned);
+    test::StepSeconds(0.5f);
+    ASSERT_TRUE(test::Tap("Negative"));
+    test::StepSeconds(0.5f);
+    ASSERT_TRUE(life->CustomActionData() && life->CustomActionData()->CustomActionOne());
+    const auto& action = *life->CustomActionData()->CustomActionOne();
+    EXPECT_TRUE(action.Title().empty());
+    EXPECT_EQ(action.UID().size(), 36u);
+    EXPECT_FALSE(life->CustomActionData()->CustomActionTwo());
+}
+
 // The screen can be drawn again from the slots as they now are, a fifth of a second on.
 TEST_F(Dispatch, TheQuickActionScreenRedrawsItsCellsAFifthOfASecondOn)
 {

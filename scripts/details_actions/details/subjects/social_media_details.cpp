@@ -72,7 +72,7 @@ std::optional<DetailsSheet> DescribeSocialMedia(const DynamicDetailsActionsModel
                    engine::FormatGrouped(isVideo ? account->ViewsCount() : account->LikesCount())}},
         .backdrop = ActionStudioCutsceneData{.StudioCutsceneType = ActionStudioCutsceneType::SocialMedia,
                                              .ActionStudioScenarioNameSO = "AS_SO_InteractionSocialMedia",
-                                             .ObjectUID = account->UID()},
+                                             .ObjectUID = model.UIDInUse},
         .actions = std::move(actions),
         .execute =
             [uid = account->UID()](InteractionType type) {
