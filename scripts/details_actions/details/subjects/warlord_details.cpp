@@ -337,18 +337,32 @@ void DescribeWarlordProfession(DetailsSheet& sheet)
                 system.CheckIfNeedToGrayOutMissionsAndContracts());
     };
     // A grey list says why it has nothing to show, and stays shut.
-    sheet.execute = [company, execute = std::move(sheet.execute)](InteractionType type) {
+    const auto isRefusedAsEmpty = [company](InteractionType type) {
         const WarlordSystem system(company);
-        if (type == UniqueProfession_Warlord_MissionsAndContracts && system.CheckIfNeedToGrayOutMissionsAndContracts())
-            return SupportPopup::LoadAndShowSupportPopupInfo(
+        if (type == UniqueProfession_Warlord_MissionsAndContracts &&
+            system.CheckIfNeedToGrayOutMissionsAndContracts()) {
+            SupportPopup::LoadAndShowSupportPopupInfo(
                 "No Missions & Contracts",
                 "There are no more missions or contracts available. Please age up to see more.");
-        if (type == UniqueProfession_Warlord_Clients && system.CheckIfNeedToGrayOutClients())
-            return SupportPopup::LoadAndShowSupportPopupInfo("No Clients",
-                                                             "Finish some contracts to see a list of clients.");
-        if (execute)
-            execute(type);
+            return true;
+        }
+        if (type == UniqueProfession_Warlord_Clients && system.CheckIfNeedToGrayOutClients()) {
+            SupportPopup::LoadAndShowSupportPopupInfo("No Clients", "Finish some contracts to see a list of clients.");
+            return true;
+        }
+        return false;
     };
+    if (sheet.execute)
+        sheet.execute = [isRefusedAsEmpty, execute = std::move(sheet.execute)](InteractionType type) {
+            if (!isRefusedAsEmpty(type))
+                execute(type);
+        };
+    if (sheet.executeUnder)
+        sheet.executeUnder = [isRefusedAsEmpty, execute = std::move(sheet.executeUnder)](InteractionType type,
+                                                                                         engine::Object& screen) {
+            if (!isRefusedAsEmpty(type))
+                execute(type, screen);
+        };
     const auto alive = company->AlivePersonnel();
     int64_t yearly = 0;
     for (const auto& lease : company->LeaseContractsInProgress())
