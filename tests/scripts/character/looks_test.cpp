@@ -821,6 +821,73 @@ TEST(LookEditor, TheFiguresOwnSetUpIsPutOnAndCleared)
     EXPECT_EQ(editor->Draft(), Look::Default(engine::BodyType::Female));
 }
 
+// In the full editor the face panel puts the save button away and offers the way back to the body, where saving is
+// offered again; the surgeon, whose one panel is the face, can always save.
+TEST(LookEditor, TheFullFacePanelPutsSaveAwayBehindTheWayBack)
+{
+    const auto reach = [](std::string_view name) {
+        const auto control = engine::Inspector::FindByName(name);
+        return control ? control->reach : engine::Control::Reach::Hidden;
+    };
+    using enum engine::Control::Reach;
+    GivenLife(30);
+    Editor::Open(PersonAged(30), CharacterVisualCustomizerType::Full);
+    Pass(2);
+    EXPECT_EQ(reach("Save"), Reachable);
+    EXPECT_NE(reach("GoBackFaceCustomizer"), Reachable);
+    ASSERT_TRUE(test::Tap("FaceTab"));
+    Pass(0.2f);
+    EXPECT_NE(reach("Save"), Reachable);
+    ASSERT_TRUE(test::Tap("GoBackFaceCustomizer"));
+    Pass(0.2f);
+    EXPECT_TRUE(test::Shows("BASE CUSTOMIZER"));
+    EXPECT_EQ(reach("Save"), Reachable);
+    EXPECT_NE(reach("GoBackFaceCustomizer"), Reachable);
+    EXPECT_TRUE(test::Tap("Close") && (Pass(0.5f), test::Tap("Positive")));
+    Pass(2);
+
+    Editor::Open(PersonAged(30), CharacterVisualCustomizerType::PlasticSurgery);
+    Pass(2);
+    EXPECT_TRUE(test::Shows("FACE CUSTOMIZER"));
+    EXPECT_EQ(reach("Save"), Reachable);
+    EXPECT_NE(reach("GoBackFaceCustomizer"), Reachable);
+}
+
+// A finger on the palette shows the cursor mark and the colour under it in the preview; the colour is chosen when the
+// finger lifts, and the mark goes.
+TEST(LookEditor, ThePaletteShowsTheColourUnderTheFingerAndPicksItAsItLifts)
+{
+    GivenLife(30);
+    Editor::Open(PersonAged(30), CharacterVisualCustomizerType::Full);
+    Pass(2);
+    ASSERT_TRUE(test::Tap("ColorsTab"));
+    Pass(0.2f);
+    ASSERT_TRUE(test::Tap("HairColor"));
+    Pass(0.2f);
+    const Handle<Editor> editor(engine::World::Find<Editor>());
+    ASSERT_TRUE(editor);
+    const engine::Color before = editor->Draft().hairColor;
+    EXPECT_FALSE(editor->Find("PickerIcon").IsVisible());
+    const std::string previewBefore = editor->Find("ColorPreview").GetText("color");
+
+    const engine::ScreenRect rect = editor->Find("Palette").Rect();
+    const engine::Vec2 start(rect.x + 0.1f * rect.width, rect.y + 0.2f * rect.height);
+    const engine::Vec2 end(rect.x + 0.8f * rect.width, rect.y + 0.7f * rect.height);
+    engine::Inspector::PressAt(start);
+    engine::Inspector::MoveTo(end);
+    Pass(0.1f);
+    EXPECT_EQ(editor->Draft().hairColor, before);
+    EXPECT_TRUE(editor->Find("PickerIcon").IsVisible());
+    const engine::Color under =
+        ColorPickerCustomizer::ColorAt(LookColor::Hair, static_cast<int>(0.8f * 256), static_cast<int>(0.7f * 256));
+    EXPECT_NE(editor->Find("ColorPreview").GetText("color"), previewBefore);
+
+    engine::Inspector::ReleaseAt(end);
+    Pass(0.1f);
+    EXPECT_EQ(editor->Draft().hairColor, under);
+    EXPECT_FALSE(editor->Find("PickerIcon").IsVisible());
+}
+
 TEST(LookEditor, ThePalettesEdgesGiveItsLastSwatches)
 {
     const auto at = [](int column, int row) { return ColorPickerCustomizer::ColorAt(LookColor::Hair, column, row); };

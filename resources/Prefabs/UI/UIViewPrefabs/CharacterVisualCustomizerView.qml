@@ -7,6 +7,7 @@ Screen {
     spacing: Theme.gap
     footer: ButtonRow {
         Button { objectName: "Randomize"; text: "Randomize"; icon: "emoji:🎲"; quiet: true }
+        Button { objectName: "GoBackFaceCustomizer"; text: "Back to Body"; icon: "mdi:reply"; quiet: true; visible: false }
         Button { objectName: "Save"; text: "Save"; icon: "mdi:check" }
     }
 
@@ -46,6 +47,13 @@ Screen {
         implicitHeight: 100
         spacing: Theme.gap
 
+        Rectangle {
+            objectName: "ColorPreview"
+            Layout.fillWidth: true
+            implicitHeight: 12
+            radius: 6
+            color: Theme.well
+        }
         DragArea {
             objectName: "Palette"
             Layout.fillWidth: true
@@ -59,6 +67,18 @@ Screen {
                 spacing: 3
 
                 Rectangle { implicitHeight: editor.height < 800 ? 20 : 44; radius: 8 }
+            }
+            Rectangle {
+                objectName: "PickerIcon"
+                visible: false
+                width: 28
+                height: 28
+                x: -width / 2
+                y: -height / 2
+                radius: width / 2
+                color: "transparent"
+                border.width: 3
+                border.color: Theme.surface
             }
         }
     }

@@ -138,6 +138,7 @@ void View::SetupControls()
     });
     SharingService::SharePictureOnTap(Find("Share"), Find("SharePicture"));
     Find("Randomize").OnTap([this] { Randomize(); });
+    Find("GoBackFaceCustomizer").OnTap([this] { ShowPanel(Panel::Body); });
     Find("Save").OnTap([this] { SaveToFile(); });
     Find("Detail").SetText(DetailText(lodIndex)).OnTap([this] { Lod_Event(1); });
     Find("Turntable").OnDrag([this, last = 0.f](const engine::Drag& drag) mutable {
@@ -211,11 +212,14 @@ std::vector<View::Panel> View::OfferedPanels() const
     return offered;
 }
 
-// The panels are tabs, so the save button stays on each, the face's included; and a finger has no hover, so a
-// palette shows the colour it picks on the figure itself rather than in a preview under the cursor.
+// In the full editor the face panel puts the save button away and offers the way back to the body in its place,
+// where saving is offered again; the surgeon's face panel keeps it, as the only panel there is.
 void View::ShowPanel(Panel chosen)
 {
     panel = chosen;
+    const bool isFullFace = request.type == Full && panel == Panel::Face;
+    Find("Save").SetVisible(!isFullFace);
+    Find("GoBackFaceCustomizer").SetVisible(isFullFace);
     Find("Tabs").RefreshRows();
     Find("PanelName").SetText(PanelNames[static_cast<size_t>(panel)].second);
     for (const char* part : {"Dials", "Styles", "Colors", "ColorTabs"})

@@ -19,9 +19,9 @@ enum class CharacterVisualCustomizerType { Full, HairDresser, PlasticSurgery };
 // (HideAllPanels, HairPanel_Select, VisibleSkinColorPanel and their kin). Each slider is a Dial bound to a field of the
 // draft look (fat, muscles, thinness, slimness, breast size, height, head size and offset, each face shape), where
 // BodyFat, SetHeadSize or SetFaceShape were a handler apiece; a style's tap puts on that hair or beard. The colours are
-// one palette for the chosen part (skin, eyes, hair, underpants) whose swatch shows the colour last picked, and a tap
-// or a slide over it picks a colour (ColorPickerCustomizer), so no cursor is drawn when a pointer enters it. The
-// person edited comes with Open and is kept in the request.
+// one palette for the chosen part (skin, eyes, hair, underpants) whose swatch shows the colour last picked; a finger on
+// it moves the cursor mark and the preview, and lifting it picks the colour (ColorPickerCustomizer). The person edited
+// comes with Open and is kept in the request.
 class CharacterVisualCustomizerView : public UIView {
 public:
     // For a person's own look, or for that of the next new life, after which the new-life menu opens again.

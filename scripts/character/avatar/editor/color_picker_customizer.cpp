@@ -35,17 +35,34 @@ Color Swatch(LookColor palette, int column, int row)
 
 } // namespace
 
+// A finger on the palette is the pointer over it: while it rests or moves there the cursor mark follows it and the
+// preview shows the colour under it, and lifting it there is the tap that picks that colour. The palette has no
+// transparent part, so every point of it picks.
 void ColorPickerCustomizer::Show(engine::Widget picker, LookColor palette, std::function<void(Color)> picked)
 {
     picker.Find("Swatches").SetRows(Columns * Rows, [palette](engine::Widget swatch, int index) {
         swatch.SetColor(Swatch(palette, index % Columns, index / Columns));
     });
     const engine::Widget area = picker.Find("Palette");
+    const engine::Widget pickerIcon = area.Find("PickerIcon");
+    const engine::Widget colorPreview = picker.Find("ColorPreview");
+    pickerIcon.SetVisible(false);
     area.OnDrag([=](const engine::Drag& drag) {
         const engine::ScreenRect rect = area.Rect();
-        const engine::Vec2 share =
-            (drag.position - engine::Vec2(rect.x, rect.y)) / engine::Vec2(rect.width, rect.height);
-        picked(ColorAt(palette, static_cast<int>(share.x * PaletteSize), static_cast<int>(share.y * PaletteSize)));
+        const engine::Vec2 local = drag.position - engine::Vec2(rect.x, rect.y);
+        const engine::Vec2 share = local / engine::Vec2(rect.width, rect.height);
+        const Color findColor =
+            ColorAt(palette, static_cast<int>(share.x * PaletteSize), static_cast<int>(share.y * PaletteSize));
+        const bool isOver = share.x >= 0 && share.x < 1 && share.y >= 0 && share.y < 1;
+        // A finger that has slid off the palette has left it, and lifts on nothing.
+        pickerIcon.SetVisible(isOver && drag.phase != engine::Drag::Phase::Released);
+        if (!isOver)
+            return;
+        if (drag.phase == engine::Drag::Phase::Released)
+            return picked(findColor);
+        pickerIcon.SetOffset(local);
+        if (findColor.a == 1)
+            colorPreview.SetColor(findColor);
     });
 }
 
