@@ -821,6 +821,27 @@ TEST(LookEditor, TheFiguresOwnSetUpIsPutOnAndCleared)
     EXPECT_EQ(editor->Draft(), Look::Default(engine::BodyType::Female));
 }
 
+// The editor's own controls put on the figure's own set-up and clear it.
+TEST(LookEditor, TheFiguresOwnSetUpHasControlsOfItsOwn)
+{
+    GivenLife(30);
+    Look kept = Look::Default(engine::BodyType::Female);
+    kept.hair = 5;
+    kept.fat = 60;
+    ASSERT_TRUE(engine::DataFolder::Write("figure.json", kept.ToJson()));
+    Editor::Open(PersonAged(30), CharacterVisualCustomizerType::Full);
+    Pass(2);
+    const Handle<Editor> editor(engine::World::Find<Editor>());
+    ASSERT_TRUE(editor);
+    ASSERT_TRUE(test::Tap("LoadFromFile"));
+    Pass(0.2f);
+    EXPECT_EQ(editor->Draft(), kept);
+    ASSERT_TRUE(test::Tap("ClearFromFile"));
+    Pass(0.2f);
+    EXPECT_EQ(editor->Draft(), Look::Default(engine::BodyType::Female));
+    EXPECT_FALSE(engine::DataFolder::Read("figure.json"));
+}
+
 // In the full editor the face panel puts the save button away and offers the way back to the body, where saving is
 // offered again; the surgeon, whose one panel is the face, can always save.
 TEST(LookEditor, TheFullFacePanelPutsSaveAwayBehindTheWayBack)

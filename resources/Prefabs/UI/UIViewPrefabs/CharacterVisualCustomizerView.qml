@@ -16,6 +16,14 @@ Screen {
 
         DragArea { objectName: "Turntable"; anchors.fill: parent }
         EditorChip { objectName: "Detail"; x: parent.width - width - Theme.gap; y: Theme.gap; width: 108 }
+        Column {
+            x: Theme.gap
+            y: parent.height - height - Theme.gap
+            spacing: 4
+
+            EditorChip { objectName: "LoadFromFile"; text: "Load"; width: 72 }
+            EditorChip { objectName: "ClearFromFile"; text: "Clear"; width: 72 }
+        }
         SharedPicture { objectName: "SharePicture"; x: Theme.gap; y: Theme.gap }
     }
     Rows { objectName: "Tabs"; spacing: 4; EditorChip {} }

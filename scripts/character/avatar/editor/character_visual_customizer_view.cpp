@@ -139,6 +139,8 @@ void View::SetupControls()
     SharingService::SharePictureOnTap(Find("Share"), Find("SharePicture"));
     Find("Randomize").OnTap([this] { Randomize(); });
     Find("GoBackFaceCustomizer").OnTap([this] { ShowPanel(Panel::Body); });
+    Find("LoadFromFile").OnTap([this] { LoadFromFile(); });
+    Find("ClearFromFile").OnTap([this] { ClearFromFile(); });
     Find("Save").OnTap([this] { SaveToFile(); });
     Find("Detail").SetText(DetailText(lodIndex)).OnTap([this] { Lod_Event(1); });
     Find("Turntable").OnDrag([this, last = 0.f](const engine::Drag& drag) mutable {
