@@ -99,8 +99,9 @@ ItemInHandType HeldNow()
     return inventory ? inventory->ItemInHand() : ItemInHandType::Nothing;
 }
 
-// In a scene with a hand to put it in, the scene's manager takes the item; in the character scene, which has none,
-// the pick is stored on the life, where every later scene reads it.
+// In a scene with a hand to put it in, the scene's manager takes the item. Mended: the character scene has none, and
+// a weapon picked there would show in the slot and then be lost, so the pick is stored on the life itself, where every
+// later scene reads it.
 void Hold(ItemInHandType item)
 {
     if (!Player()->CharacterInventoryData())
@@ -229,14 +230,18 @@ void View::Awake()
     ShowEquipment();
 }
 
-// A child is seen from closer by and lower down; one under 4 is framed as the older children are, since the
-// fitting room shows a figure of every age at the one stand.
+// A child of 4 to 11 is seen from closer by and lower down, anyone of 12 or more from further off; under 4 the camera
+// stays where the room puts it. The fitting room is built here, where the character scene would have been loaded with
+// its camera already in place, and it sets the camera up at the children's place, as that scene held it.
 void View::SetupBooth()
 {
     constexpr Vec3 Stand{11.176f, 4.55f, 70.6f};
     constexpr Vec3 ForChildren{11.176f, 5, 67.158f};
     constexpr Vec3 ForOthers{11.176f, 5.591f, 66.579f};
-    const bool isChild = Player()->Age() < 12;
+    const auto place = [this, Stand](Vec3 at, float lookHeight) {
+        booth->GetCamera().Owner().SetPosition(at);
+        booth->GetCamera().Owner().LookAt(Stand + Vec3(0, lookHeight, 0));
+    };
 
     booth = engine::Object::Create("FittingRoom", &Owner()).Add<FigureBooth>();
     engine::Figure& figure = booth->Seat(Player()->Gender());
@@ -245,8 +250,11 @@ void View::SetupBooth()
 
     engine::Camera& camera = booth->GetCamera();
     camera.fieldOfView = 33;
-    camera.Owner().SetPosition(isChild ? ForChildren : ForOthers);
-    camera.Owner().LookAt(Stand + Vec3(0, isChild ? 0.72f : 0.92f, 0));
+    place(ForChildren, 0.72f);
+    if (const int age = Player()->Age(); age >= 12)
+        place(ForOthers, 0.92f);
+    else if (age >= 4)
+        place(ForChildren, 0.72f);
     camera.ShowIn(Find("Figure"));
 }
 
@@ -260,6 +268,8 @@ void View::SetupSlots()
     });
 }
 
+// The title of a worn piece is written in the kit's full ink and an empty slot's placeholder in its muted ink, which
+// the widget kit gives each slot on the theme's light card in the place of the white and the grey of a dark one.
 void View::ShowSlot(InventoryPartViewType part, const Piece& piece)
 {
     const Slot& slot = Slots[static_cast<size_t>(part)];
@@ -271,6 +281,8 @@ void View::ShowEquipment()
 {
     using enum InventoryPartViewType;
     Looks::PutOn(*booth->Sitter(), Player());
+    // Mended: the bare hands, like nothing at all, take a gun shown before out of the figure's hands; left there, a
+    // figure would show a rifle while the life holds only its fists.
     for (engine::Object* model : booth->Sitter()->Armature().FindDescendant("RightHandHolder")->Children())
         model->Destroy();
     // Only the character scene shows the gun in the figure's hands; over a 3D scene the figure stays unarmed.
@@ -299,10 +311,16 @@ void View::OpenInventory(Outfit type, bool hasHeaders)
     VibrationService::VibrateHaptic();
     inventoryPopup = engine::Canvas::Spawn("Prefabs/UI/UIPopupPrefabs/InventoryPopup", &Owner());
     inventoryPopup->Find("Close").OnTap([this] { CloseInventory(); });
-    inventoryPopup->Find("Headers").SetVisible(hasHeaders).SetRows(std::size(Headers), [this](Widget tab, int index) {
-        const Category header = Headers[index];
-        tab.SetText(header.first).SetSelected(header.second == listed).OnTap([=, this] { ShowList(header.second); });
-    });
+    // A slot opens its list without laying out the header strip, which shows only once the inventory button has.
+    headersLaidOut = headersLaidOut || hasHeaders;
+    inventoryPopup->Find("Headers")
+        .SetVisible(headersLaidOut)
+        .SetRows(std::size(Headers), [this](Widget tab, int index) {
+            const Category header = Headers[index];
+            tab.SetText(header.first).SetSelected(header.second == listed).OnTap([=, this] {
+                ShowList(header.second);
+            });
+        });
     ShowList(type);
 }
 
@@ -370,8 +388,8 @@ void CharacterAndInventoryHUDView::Awake()
 {
     const auto player = Player();
     Root().Set("title", player->FullName());
-    Root().Set("subtitle",
-               fmt::format("{} · Age {}", player->CharacterOccupationData()->OccupationTitle(), player->Age()));
+    Root().Set("subtitle", player->CharacterOccupationData()->OccupationTitle());
+    Find("Age").SetText(std::to_string(player->Age()));
     if (const std::string& flag = player->CharacterCountryData()->Flag(); flag.size() > 2)
         Find("Flag").SetImage("Icons/FlagIcons/" + flag);
     engine::Log(fmt::format("AGE: {}", player->Age()));

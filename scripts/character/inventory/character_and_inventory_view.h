@@ -67,6 +67,7 @@ private:
     Handle<FigureBooth> booth;
     Handle<engine::Canvas> inventoryPopup;
     ClothesOutfitType listed = ClothesOutfitType::Accessory;
+    bool headersLaidOut = false;
 };
 
 // Makes the dress-up screen a scene of its own, under the player's name.

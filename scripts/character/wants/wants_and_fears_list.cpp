@@ -7,12 +7,25 @@
 
 namespace TOVRENNA_FILES::Scripts {
 
+void WantsAndFearsListView::SetViewController(const WantsAndFearsListController& controller)
+{
+    _viewController.emplace(controller);
+}
+
 void WantsAndFearsListView::Awake()
 {
     BaseInitialize();
+    _mainScreenView = MainScreenView::Instance();
     Find("Close").OnTap([this] { CloseBtnClicked(); });
-    if (MainScreenView::Instance())
-        SharingService::SharePictureOnTap(Find("Share"));
+    Find("Share").OnTap([this] { ShowShare(); });
+}
+
+// The screenshot goes to the main screen's holder, and without a main screen there is nothing to share.
+void WantsAndFearsListView::ShowShare()
+{
+    VibrationService::VibrateHaptic();
+    if (_mainScreenView)
+        SharingService::SharePicture();
 }
 
 void WantsAndFearsListView::CellClicked(int index, SectionType sectionType) const
@@ -33,6 +46,7 @@ void WantsAndFearsListView::CloseBtnClicked()
 
 void WantsAndFearsListController::SetupControllerAndSpawnView() const
 {
+    WantsAndFearsListView::SetViewController(*this);
     UIViewService::SpawnUIView<WantsAndFearsListView>(Model.ViewPrefabPath, true);
 }
 

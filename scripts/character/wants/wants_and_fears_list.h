@@ -2,7 +2,11 @@
 
 #include "scripts/main_screen/base_view.h"
 
+#include <optional>
+
 namespace TOVRENNA_FILES::Scripts {
+
+class MainScreenView;
 
 struct WantsAndFearsListModel {
     static constexpr const char* ViewPrefabPath = "Prefabs/UI/UIViewPrefabs/WantsAndFearsListView";
@@ -16,11 +20,14 @@ public:
     WantsAndFearsListModel Model;
 };
 
-// The frame of the list: a close button and, over the main screen, a share button. It lists no wants or fears, so
-// no cell is there to be tapped.
+// The frame of the list: a close button and a share button, which shares only over the main screen. It lists no wants
+// or fears, so no cell is there to be tapped.
 class WantsAndFearsListView : public BaseView {
 public:
     enum class SectionType { Assigned = 0, Unassigned = 1 };
+
+    // The controller that opened the list last, kept by value.
+    static void SetViewController(const WantsAndFearsListController& controller);
 
     // A tap on a cell is only told to the log.
     void CellClicked(int index, SectionType sectionType) const;
@@ -28,6 +35,10 @@ public:
 private:
     void Awake() override;
     void CloseBtnClicked();
+    void ShowShare();
+
+    Handle<MainScreenView> _mainScreenView;
+    static inline std::optional<WantsAndFearsListController> _viewController;
 };
 
 } // namespace TOVRENNA_FILES::Scripts

@@ -633,6 +633,42 @@ TEST(DressUp, ShowsTheScreenshotItSharesInItsOwnPicture)
     EXPECT_EQ(screen->Find("SharePicture").GetText("icon"), ScreenshotManager::GetFullPath().string());
 }
 
+// The top bar writes the name, the occupation and the age each in its own text.
+TEST(DressUp, TheTopBarWritesTheOccupationAndTheAgeApart)
+{
+    const auto life = GivenLife(30, GenderType::Female);
+    CharacterAndInventoryHUDView::BuildScene();
+    test::StepFrames(30);
+    const auto* screen = engine::World::Find<CharacterAndInventoryHUDView>();
+    ASSERT_TRUE(screen);
+    EXPECT_EQ(screen->Root().GetText("subtitle"), life->CharacterOccupationData()->OccupationTitle());
+    EXPECT_EQ(screen->Find("Age").Text(), "30");
+    EXPECT_TRUE(screen->Find("Age").IsVisible());
+}
+
+// A slot opens its list without laying out the headers; once the inventory button has laid them out, a slot's list
+// shows them too.
+TEST(DressUp, ASlotShowsTheHeadersOnlyOnceTheInventoryButtonLaidThemOut)
+{
+    GivenLife(20);
+    MainSceneTransitionManager::LoadCharacterScene();
+    Pass(1.5f);
+    const auto headers = [] { return test::Shows("Tops"); };
+    ASSERT_TRUE(test::Tap("Head"));
+    test::StepFrames();
+    EXPECT_FALSE(headers());
+    ASSERT_TRUE(test::TapText("Empty"));
+    test::StepFrames();
+    ASSERT_TRUE(test::Tap("Inventory"));
+    test::StepFrames();
+    EXPECT_TRUE(headers());
+    ASSERT_TRUE(test::TapText("Empty"));
+    test::StepFrames();
+    ASSERT_TRUE(test::Tap("Head"));
+    test::StepFrames();
+    EXPECT_TRUE(headers());
+}
+
 // The character scene has no hand to hold a weapon, so the screen keeps the choice itself.
 TEST(DressUp, AHandHeldPickedWithoutAHandInTheSceneIsStillKept)
 {

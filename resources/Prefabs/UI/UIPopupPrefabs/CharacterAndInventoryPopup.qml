@@ -22,6 +22,15 @@ Screen {
             Layout.maximumHeight: 472
 
             Picture { objectName: "Flag"; x: Theme.gap; y: Theme.gap; size: 24 }
+            Row {
+                x: parent.width - width - Theme.gap
+                y: Theme.gap
+                spacing: 4
+                visible: age.text !== ""
+
+                Label { text: "Age"; muted: true; y: age.baselineOffset - baselineOffset }
+                Label { id: age; objectName: "Age"; size: Theme.large; bold: true }
+            }
             SharedPicture { objectName: "SharePicture"; x: Theme.gap; y: parent.height - height - Theme.gap }
         }
         ColumnLayout {
