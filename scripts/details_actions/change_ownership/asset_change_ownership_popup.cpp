@@ -2,6 +2,7 @@
 
 #include "engine/core/lists.h"
 #include "engine/core/log.h"
+#include "engine/core/text.h"
 #include "scripts/character/character_service.h"
 #include "scripts/character/person.h"
 #include "scripts/character/records/main_character.h"
@@ -21,55 +22,109 @@ namespace {
 
 using Person = Ref<TovrennaCharacter>;
 
+constexpr std::string_view IdentityMarker = "IDENTITY:";
+
+// "Ann Lee (Aunt)IDENTITY:" and the person's identity: the row shows the part before the marker, the part after it
+// names the person.
+std::string EntryText(const Person& person)
+{
+    return fmt::format("{} {} ({}){}{}", person->FirstName(), person->LastName(),
+                       TovrennaUtilities::GetShowCorrectRelationshipTypeString(person->RelationType()), IdentityMarker,
+                       person->IdentityString());
+}
+
+std::string ShownPart(const std::string& entry)
+{
+    const size_t marker = entry.find(IdentityMarker);
+    return marker == std::string::npos ? std::string() : entry.substr(0, marker);
+}
+
+std::string IdentityPart(const std::string& entry)
+{
+    const size_t marker = entry.find(IdentityMarker);
+    return marker == std::string::npos ? std::string() : entry.substr(marker + IdentityMarker.size());
+}
+
 class AssetChangeOwnershipPopupView : public BasePopupView {
 public:
-    explicit AssetChangeOwnershipPopupView(AssetChangeOwnershipPopupModel model) : model(std::move(model)) {}
+    explicit AssetChangeOwnershipPopupView(AssetChangeOwnershipPopupController controller)
+        : controller(std::move(controller))
+    {}
+    // The slot is let go with the popup, so that it holds no asset of a life that has ended.
+    ~AssetChangeOwnershipPopupView() override { _viewController.reset(); }
+
+    // The controller of the popup being opened. The popup is made with that controller and keeps its own copy.
+    static void SetViewController(const AssetChangeOwnershipPopupController& viewController)
+    {
+        _viewController = viewController;
+    }
 
 private:
     void Awake() override
     {
-        BaseInitialize();
+        BaseInitialize(0.1f);
         TovrennaEventsDispatcher::AssetChangeOwnershipPopup_OnClose.Subscribe(WhileEnabled(),
-                                                                              [this] { Owner().Destroy(); });
-        candidates = engine::Where(CharacterService::GET_MainCharacterData()->RelationshipsList(),
-                                   [](const Person& person) { return person->IsAliveAndActive(); });
-
-        Root().Set("title", model.Title());
-        Find("Close").OnTap([this] { Owner().Destroy(); });
+                                                                              [this] { CloseAndDestroy(); });
+        Root().Set("title", controller.Model.Title());
+        Find("Close").OnTap([this] { CloseBtnClicked(); });
         Find("Confirm").OnTap([this] { ChangeOwnershipBtnClicked(); });
-        Find("People").SetRows(engine::Count(candidates),
-                               [this](Widget row, int index) { SetupCell(row, candidates.at(index)); });
+
+        for (const Person& person : CharacterService::GET_MainCharacterData()->RelationshipsList())
+            if (person && person->IsAliveAndActive()) {
+                _charactersDataTexts.push_back(EntryText(person));
+                _charactersUsed.push_back(person);
+            }
+        SetScrollView(_charactersDataTexts);
     }
 
-    static std::string EntryText(const Person& person)
+    // The tick of a cell is the kit's selection of its row, which the kit draws.
+    void SetScrollView(const std::vector<std::string>& texts)
     {
-        return fmt::format("{} {} ({})", person->FirstName(), person->LastName(),
-                           TovrennaUtilities::GetShowCorrectRelationshipTypeString(person->RelationType()));
-    }
-
-    void SetupCell(Widget row, const Person& person)
-    {
-        row.SetText(EntryText(person));
-        // The row holds the person's record itself, so the one tapped is the one chosen, whatever their name reads.
-        row.SetSelected(person == chosen).OnTap([this, person] {
-            chosen = person;
-            Find("People").RefreshRows();
+        if (texts.empty())
+            return;
+        Find("People").SetRows(engine::Count(texts), [this, texts](Widget row, int index) {
+            row.SetText(ShownPart(texts.at(index)));
+            row.SetSelected(!_scrollViewText.empty() && texts.at(index) == _scrollViewText).OnTap([this, index, texts] {
+                CellClicked(index, texts);
+            });
         });
+    }
+
+    // Only one person is ticked at a time.
+    void CellClicked(int index, const std::vector<std::string>& texts)
+    {
+        if (index < 0 || index >= engine::Count(texts))
+            return;
+        _scrollViewText = texts.at(index);
+        Find("People").RefreshRows();
     }
 
     void ChangeOwnershipBtnClicked() const
     {
         VibrationService::VibrateHaptic();
-        if (chosen) {
-            engine::Log(EntryText(chosen));
-            model.ChangeOwnership(chosen, &Owner());
-        } else
-            SupportPopup::LoadAndShowSupportPopupInfo("Choose New Owner", "Choose who will own this asset.");
+        if (_scrollViewText.empty())
+            return SupportPopup::LoadAndShowSupportPopupInfo("Choose New Owner", "Choose who will own this asset.");
+        // A person without an identity is handed nothing, an obvious fault mended: an empty identity is held by every
+        // identity, and the asset would be offered to each of the listed people in turn.
+        const std::string identity = IdentityPart(_scrollViewText);
+        if (identity.empty())
+            return;
+        for (const Person& person : _charactersUsed)
+            if (engine::Contains(person->IdentityString(), identity)) {
+                engine::Log(ShownPart(EntryText(person)));
+                controller.Model.ChangeOwnership(person, &Owner());
+            }
     }
 
-    AssetChangeOwnershipPopupModel model;
-    CharacterList candidates;
-    Person chosen;
+    void CloseBtnClicked() { CloseAndDestroy(); }
+    void CloseAndDestroy() { Owner().Destroy(); }
+
+    static inline std::optional<AssetChangeOwnershipPopupController> _viewController;
+
+    AssetChangeOwnershipPopupController controller;
+    std::string _scrollViewText;
+    std::vector<std::string> _charactersDataTexts;
+    CharacterList _charactersUsed;
 };
 
 template <auto asset>
@@ -150,7 +205,8 @@ AssetChangeOwnershipPopupController::AssetChangeOwnershipPopupController(const R
 
 void AssetChangeOwnershipPopupController::SetupControllerAndSpawnView() const
 {
-    UIViewService::SpawnUIView<AssetChangeOwnershipPopupView>(Model.ViewPrefabPath, true, Model);
+    AssetChangeOwnershipPopupView::SetViewController(*this);
+    UIViewService::SpawnUIView<AssetChangeOwnershipPopupView>(Model.ViewPrefabPath, true, *this);
 }
 
 } // namespace TOVRENNA_FILES::Scripts
