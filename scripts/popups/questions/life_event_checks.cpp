@@ -113,7 +113,7 @@ void PopupQuestionService::CheckIfItsTimeTo_ToShowCharacterIsInOrphanage()
 void PopupQuestionService::CheckIfItsTimeTo_ShowThatCharacterIsOutOrphanage()
 {
     if (HomelessService::CheckIfItsTimeToShowPopupThatCharacterIsOutOfOrphanage())
-        HomelessService::EnqueuePopupData_PutCharacterOutOfOrphanage();
+        HomelessService::EnqueuePopupData_PutCharacterOutOfOrphanage(Player());
 }
 
 void PopupQuestionService::CheckIfItsTimeTo_GetAllowanceFromParents()

@@ -2,7 +2,6 @@
 
 #include "scripts/character/age_rules.h"
 #include "scripts/character/character_service.h"
-#include "scripts/character/life/lines_of_life.h"
 #include "scripts/character/person.h"
 #include "scripts/foundation/parse_character_relationship_type_service.h"
 #include "scripts/foundation/probability_and_randomizer_service.h"
@@ -33,12 +32,15 @@ int HouseNumberOf(const Person& person)
     return person->CharacterPersonalData()->CurrentlyLivesAtHouseNumber();
 }
 
-bool LivesOffParents()
+// The tests of both of the parents' popups, in their order; the notice asks for 18 and no notice yet, the put-out for
+// 22 and a notice shown.
+bool LivesOffParents(bool hasBeenWarned, int fromAge)
 {
     const CharacterParentsData& parents = *Player()->CharacterParentsData();
     return HouseNumberOf(Player()) != 0 && Player()->CharacterPropertyData()->HousesDataList().empty() &&
+           parents.IsKickedOutFromParentsHouseWarningShown() == hasBeenWarned &&
            !parents.IsMovedOutFromParentsHouse() && parents.FatherCharacter() &&
-           HouseNumberOf(Player()) == HouseNumberOf(parents.FatherCharacter());
+           HouseNumberOf(Player()) == HouseNumberOf(parents.FatherCharacter()) && Player()->Age() >= fromAge;
 }
 
 // Two parents pool their fondness, generosity and kindness, and so are far more patient than one.
@@ -57,11 +59,6 @@ bool HaveParentsHadEnough()
     return hasParent && LowRoll(fondness) && (LowRoll(generosity) || LowRoll(kindness));
 }
 
-bool HasBeenWarned()
-{
-    return Player()->CharacterParentsData()->IsKickedOutFromParentsHouseWarningShown();
-}
-
 bool IsGuardian(const Person& person)
 {
     using enum RelationshipType;
@@ -73,19 +70,25 @@ bool IsGuardian(const Person& person)
            (Relations::IsCharacter_MySibling(kind) || engine::IsOneOf(kind, {Uncle, Aunt, BrotherInLaw, SisterInLaw}));
 }
 
+// Onto the street the family goes first, found by the house number that the player still has.
 void LiveWithoutHouse(int number)
 {
     if (number == HouseService::Homeless)
         HouseService::LoseHome();
     Player()->CharacterPersonalData()->SetCurrentlyLivesAtHouseNumber(number);
     Player()->CharacterPersonalData()->SetCurrentlyLivesAtHouseTypeSceneName("");
-    CharacterService::SaveMainCharacterDataToFile();
+}
+
+// Each line is drawn from its whole table, so a line that stands twice is twice as likely.
+std::string DrawFrom(const engine::TextTable& lines)
+{
+    return SharedRandom().Pick(lines);
 }
 
 Ref<MainPopup> Enqueue(PopupContent content, std::string storyLine, int happiness)
 {
     const auto popup = MainPopup::Create(
-        std::move(content), {{.label = "Ok", .consequence = std::move(storyLine), .stats = {happiness, 0, 0, 0}}});
+        std::move(content), {{.label = "Ok", .consequence = std::move(storyLine), .stats = {happiness, 0, 0, 0, 0}}});
     popup->SetPriorityLevelType(PopupPriorityLevelType::High);
     QueuesDispatcher::EnqueueMainPopupQueue(popup);
     return popup;
@@ -95,13 +98,13 @@ Ref<MainPopup> Enqueue(PopupContent content, std::string storyLine, int happines
 
 bool HomelessService::CheckIfItsTimeToShowKickOutParentsHouseNotice()
 {
-    return LivesOffParents() && !HasBeenWarned() && AgeRules::IsAdult(Player()) && HaveParentsHadEnough();
+    return LivesOffParents(false, AgeRules::AdultAge) && HaveParentsHadEnough();
 }
 
 void HomelessService::EnqueuePopupData_KickOutParentsHouseMainCharacterNotice()
 {
-    const std::string text = LinesOfLife::Draw(Texts::ParentsKickOutHouseSoonWarningTexts);
-    const std::string title = LinesOfLife::Draw(Texts::ParentsKickOutHouseSoonWarningTitles);
+    const std::string text = DrawFrom(Texts::ParentsKickOutHouseSoonWarningTexts);
+    const std::string title = DrawFrom(Texts::ParentsKickOutHouseSoonWarningTitles);
     const auto popup = Enqueue(
         {.theme = "Notice", .title = title, .text = text, .icon = "Icons/QuestionIcons/171-exclamation-2"}, text, -15);
     popup->SetExecutableActionHappened([] {
@@ -112,18 +115,19 @@ void HomelessService::EnqueuePopupData_KickOutParentsHouseMainCharacterNotice()
 
 bool HomelessService::CheckIfItsTimeToShowKickOutNowParentsHouseWarning()
 {
-    return LivesOffParents() && HasBeenWarned() && Player()->Age() >= 22 && HaveParentsHadEnough();
+    return LivesOffParents(true, 22) && HaveParentsHadEnough();
 }
 
 void HomelessService::EnqueuePopupData_KickOutNowParentsHouseMainCharacterWarning()
 {
-    const std::string text = LinesOfLife::Draw(Texts::ParentsKickOutHouseNowTexts);
-    const std::string title = LinesOfLife::Draw(Texts::ParentsKickOutHouseNowTitles);
+    const std::string text = DrawFrom(Texts::ParentsKickOutHouseNowTexts);
+    const std::string title = DrawFrom(Texts::ParentsKickOutHouseNowTitles);
     const auto popup = Enqueue({.theme = "Warning", .title = title, .text = text + "\n" + Advice, .icon = AlarmIcon},
                                text + " I'm homeless now.", -15);
     popup->SetExecutableActionButton(0, [] {
-        Player()->CharacterParentsData()->SetIsMovedOutFromParentsHouse(true);
         LiveWithoutHouse(HouseService::Homeless);
+        Player()->CharacterParentsData()->SetIsMovedOutFromParentsHouse(true);
+        CharacterService::SaveMainCharacterDataToFile();
     });
 }
 
@@ -150,7 +154,10 @@ void HomelessService::EnqueuePopupData_PutCharacterInOrphanage()
                                 .text = "You live in orphanage now. Until you get to be the age of 18.",
                                 .icon = AlarmIcon},
                                "I live in orphanage now. Until I get to be the age of 18.", -5);
-    popup->SetExecutableActionHappened([] { LiveWithoutHouse(HouseService::Orphanage); });
+    popup->SetExecutableActionHappened([] {
+        LiveWithoutHouse(HouseService::Orphanage);
+        CharacterService::SaveMainCharacterDataToFile();
+    });
 }
 
 // Eighteen or more, and still there. An obvious fault mended: asked for exactly 18, a character who spent the year of
@@ -160,7 +167,8 @@ bool HomelessService::CheckIfItsTimeToShowPopupThatCharacterIsOutOfOrphanage()
     return AgeRules::IsAdult(Player()) && HouseNumberOf(Player()) == HouseService::Orphanage;
 }
 
-void HomelessService::EnqueuePopupData_PutCharacterOutOfOrphanage()
+// The leaver's popup speaks of the player alone; whom its caller names does not change it.
+void HomelessService::EnqueuePopupData_PutCharacterOutOfOrphanage(const Ref<TovrennaCharacter>&)
 {
     const auto popup =
         Enqueue({.theme = "Freedom",
@@ -170,7 +178,10 @@ void HomelessService::EnqueuePopupData_PutCharacterOutOfOrphanage()
                 "I'm 18 now so you I'm out of orphanage. (I'm homeless now. I need to make sure to find a "
                 "new roof over my head or my health will go down.)",
                 5);
-    popup->SetExecutableActionHappened([] { LiveWithoutHouse(HouseService::Homeless); });
+    popup->SetExecutableActionHappened([] {
+        LiveWithoutHouse(HouseService::Homeless);
+        CharacterService::SaveMainCharacterDataToFile();
+    });
 }
 
 bool HomelessService::CheckIfItsTimeToShow_FamilyNotHappyThatYouAreHomelessWarning()

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "scripts/foundation/common.h"
+
 namespace TOVRENNA_FILES::Scripts {
+
+class TovrennaCharacter;
 
 // How the player comes to be without a home, and what it does to them. Each check is followed by its popup.
 class HomelessService {
@@ -15,7 +19,7 @@ public:
     static bool CheckIfItsTimeToShowPopupThatCharacterIsInOrphanage();
     static void EnqueuePopupData_PutCharacterInOrphanage();
     static bool CheckIfItsTimeToShowPopupThatCharacterIsOutOfOrphanage();
-    static void EnqueuePopupData_PutCharacterOutOfOrphanage();
+    static void EnqueuePopupData_PutCharacterOutOfOrphanage(const Ref<TovrennaCharacter>& character);
 
     static bool CheckIfItsTimeToShow_FamilyNotHappyThatYouAreHomelessWarning();
 

@@ -1,7 +1,9 @@
 #include "engine/core/log.h"
 #include "scripts/character/finances/finances_data_service.h"
 #include "scripts/character/life/life_event_service.h"
+#include "scripts/main_screen/story/main_story_data_service.h"
 #include "scripts/popups/queues_dispatcher.h"
+#include "scripts/property/asset_interaction_texts_data.h"
 #include "scripts/property/house/homeless_service.h"
 #include "scripts/property/house/house_service.h"
 #include "scripts/property/vehicles/vehicle_service.h"
@@ -117,6 +119,21 @@ TEST(Housing, AnyGuardianKeepsAChildFromTheOrphanageAndAnyAdultLeavesIt)
     EXPECT_FALSE(HomelessService::CheckIfItsTimeToShowPopupThatCharacterIsOutOfOrphanage());
     player->CharacterPersonalData()->SetAge(21);
     EXPECT_TRUE(HomelessService::CheckIfItsTimeToShowPopupThatCharacterIsOutOfOrphanage());
+}
+
+// The parents' notice is drawn from its whole table, whatever the story has told already.
+TEST(Housing, TheParentsNoticeIsDrawnFromTheWholeTable)
+{
+    PlayerAged(18);
+    const auto& texts = AssetInteractionTextsData::ParentsKickOutHouseSoonWarningTexts;
+    for (size_t index = 0; index + 1 < texts.size(); ++index)
+        MainStoryDataService::AddTextToStoryline(texts[index], "", false);
+    std::set<std::string> drawn;
+    for (int time = 0; time < 40; ++time) {
+        HomelessService::EnqueuePopupData_KickOutParentsHouseMainCharacterNotice();
+        drawn.insert(QueuesDispatcher::DequeueMainPopupQueue()->MainText());
+    }
+    EXPECT_GT(drawn.size(), 1u);
 }
 
 // A homeless adult with a partner or a child about them has family to upset; a home, a minor or nobody about means
