@@ -4,6 +4,7 @@
 #include "scripts/character/person.h"
 #include "scripts/popups/queues_dispatcher.h"
 #include "scripts/property/house/house_service.h"
+#include "scripts/property/house/interaction_house_asset_service.h"
 
 #include <algorithm>
 #include <fmt/core.h>
@@ -29,7 +30,7 @@ void GiveUp(const Ref<HouseData>& house)
     for (const auto& car : property.CarsDataList())
         if (car->ParkedAtHouseNumber() == house->HouseNumber())
             car->SetParkedAtHouseNumber(0);
-    property.SetTotalCarsCapacity(AtLeast0(property.TotalCarsCapacity() - engine::Count(house->GarageCarsUIDs())));
+    InteractionHouseAssetService::ReduceTotalCarParkingSpotsForCharacter(engine::Count(house->GarageCarsUIDs()));
     property.RemoveFromHousesDataList(house);
 
     if (house->PropertyOwner() == Mortgage) {
@@ -70,7 +71,7 @@ void Announce(std::string theme, std::string title, std::string text, int happin
                                           .title = std::move(title),
                                           .text = std::move(text),
                                           .icon = "Icons/QuestionIcons/171-exclamation-2"},
-                                         {{.label = "Ok", .stats = {happiness, 0, 0, 0}}});
+                                         {{.label = "Ok", .stats = {happiness, 0, 0, 0, 0}}});
     popup->SetPriorityLevelType(PopupPriorityLevelType::High);
     popup->SetExecutableActionHappened(std::move(whenShown));
     QueuesDispatcher::EnqueueMainPopupQueue(popup);

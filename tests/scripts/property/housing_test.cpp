@@ -73,6 +73,21 @@ TEST(Housing, ARepossessedHouseTakesItsDebtAlong)
     EXPECT_EQ(player->CharacterFinancesData()->NetWorth(), 0);
 }
 
+// Each notice of the year's houses has one answer, "Ok", with five stat changes of which the first is happiness.
+TEST(Housing, TheYearsHouseNoticesChangeHappinessAlone)
+{
+    const auto player = PlayerAged(30);
+    Hold(PropertyOwnerType::Rent, 5);
+    Hold(PropertyOwnerType::Mortgage, 6)->SetMortgageValueRemaining(0);
+    Hold(PropertyOwnerType::Mortgage, 7)->SetMortgageValueRemaining(5'000);
+    HouseService::ProcessMyPropertyRentOrMortgageYearly();
+    for (const std::vector<int>& stats : {std::vector{-20, 0, 0, 0, 0}, {20, 0, 0, 0, 0}, {-20, 0, 0, 0, 0}}) {
+        const auto popup = QueuesDispatcher::DequeueMainPopupQueue().As<MainPopup>();
+        EXPECT_EQ(popup->Answer(0).label, "Ok");
+        EXPECT_EQ(popup->Answer(0).stats, stats) << popup->MainTitle();
+    }
+}
+
 TEST(Housing, TheCityRunsOutOfFlats)
 {
     std::set<int> numbers;
