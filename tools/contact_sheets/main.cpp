@@ -216,7 +216,7 @@ Sheet Outfits()
         {"Prison", Generator::CreateOutfit_PrisonOutfit},
         {"Suit", Generator::CreateOutfit_ManSuit},
         {"Dress", Generator::CreateOutfit_LadyDress},
-        {"Naked", [](Look& look, GenderType) { Generator::CreateOutfit_Naked(look, 30); }},
+        {"Naked", [](Look& look, GenderType gender) { Generator::CreateOutfit_Naked(look, gender, 30); }},
     };
     Sheet sheet{8};
     for (const BodyType body : Bodies)

@@ -150,11 +150,11 @@ void CharacterAgingLogic::SetCharacterVisualsPerAge(Look& look, const Ref<Tovren
     if (character->IsFemale())
         look.breastSize = isAdult ? AdultBreastSize : 0;
     if (character->IsMale() && isAdult)
-        Generator::AddBeardToMaleCharacter(look, character->Gender());
+        Generator::AddBeardToMaleCharacter(look, *character);
     else if (character->IsMale())
         look.beard = Look::NoItem;
     if (character->IsMale() && band->baldnessOdds > 0 && SharedRandom().Next(band->baldnessOdds) < 3)
-        Generator::MakeCharacterBold(look);
+        Generator::MakeCharacterBold(look, character->Gender());
     look.height = band->height;
     if (character->Age() >= WhiteHairAge)
         look.hairColor = {1, 1, 1};

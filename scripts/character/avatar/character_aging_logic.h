@@ -21,6 +21,10 @@ public:
     static bool HasEverAged(const TovrennaCharacter& character);
     static void SetCharacterVisualsPerAge(Look& look, const Ref<TovrennaCharacter>& character);
 
+    // These two take and give set-ups where rigs are handed over: the engine's figure is the rig, and every value read
+    // from or set on a rig is a field of its set-up. The child starts from a fresh rig's set-up, its height, clothes
+    // and beard those of the template, as the booths' rigs are scratch space that hold whoever was made last.
+    //
     // Each trait comes from one parent. Hair takes a colour that runs in the family, since theirs may be white by now.
     static Look CreateNewCharacterVisualFromParentsDNA(GenderType gender, const Look& father, const Look& mother,
                                                        const CharacterParentsData& family);

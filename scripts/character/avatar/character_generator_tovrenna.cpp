@@ -4,6 +4,7 @@
 #include "engine/figure/figure.h"
 #include "scripts/character/avatar/character_appearance_model.h"
 #include "scripts/character/character_service.h"
+#include "scripts/character/person.h"
 #include "scripts/character/records/inventory_data.h"
 #include "scripts/character/services/inventory_data_service.h"
 #include "scripts/foundation/content/json_model.h"
@@ -192,9 +193,9 @@ void CharacterGeneratorTovrenna::GenerateClothesForCharacterNEW(Look& look, Gend
 {
     look.hat = look.accessory = None;
     if (isHatNeeded)
-        AddRandomHatToCharacter(look);
+        AddRandomHatToCharacter(look, gender);
     if (isAccessoryNeeded)
-        AddRandomAccessoryToCharacter(look);
+        AddRandomAccessoryToCharacter(look, gender);
 
     if (gender == GenderType::Male) {
         look.shirt = EngineRandom().Pick(MenShirts::AllShirtsArray);
@@ -280,37 +281,37 @@ void CharacterGeneratorTovrenna::KeepChildInFlatShoes(Look& look, GenderType gen
 }
 
 // Only an adult's clothes come off to show the underwear; a minor is always drawn clothed.
-void CharacterGeneratorTovrenna::CreateOutfit_Naked(Look& look, int age)
+void CharacterGeneratorTovrenna::CreateOutfit_Naked(Look& look, GenderType, int age)
 {
     if (age >= engine::Figure::AdultAge)
         Wear(look, MenShirts::NoShirt, MenPants::NoPants, MenShoes::NoShoes, NoHat);
 }
 
-void CharacterGeneratorTovrenna::AddRandomHatToCharacter(Look& look)
+void CharacterGeneratorTovrenna::AddRandomHatToCharacter(Look& look, GenderType)
 {
     look.hat = EngineRandom().Pick(AllHatsArray);
 }
 
-void CharacterGeneratorTovrenna::AddRandomAccessoryToCharacter(Look& look)
+void CharacterGeneratorTovrenna::AddRandomAccessoryToCharacter(Look& look, GenderType)
 {
     look.accessory = EngineRandom().Pick(AccessoriesIndex::AllAccessoriesArray);
 }
 
-void CharacterGeneratorTovrenna::AddRandomGlassesToCharacter(Look& look)
+void CharacterGeneratorTovrenna::AddRandomGlassesToCharacter(Look& look, GenderType)
 {
     look.accessory = EngineRandom().Pick(AccessoriesIndex::AllGlassesArray);
 }
 
-void CharacterGeneratorTovrenna::AddRandomHeadphonesToCharacter(Look& look)
+void CharacterGeneratorTovrenna::AddRandomHeadphonesToCharacter(Look& look, GenderType)
 {
     look.accessory = EngineRandom().Pick(AccessoriesIndex::AllHeadphonesArray);
 }
 
-void CharacterGeneratorTovrenna::AddBeardToMaleCharacter(Look& look, GenderType gender)
+void CharacterGeneratorTovrenna::AddBeardToMaleCharacter(Look& look, const TovrennaCharacter& character)
 {
-    if (gender == GenderType::Female)
+    if (character.Gender() == GenderType::Female)
         return engine::Log("To add a BEARD needs to be a MALE character.");
-    if (gender == GenderType::Male && look.beard == None)
+    if (character.Gender() == GenderType::Male && look.beard == None)
         look.beard = EngineRandom().Pick(Men::BeardIndex::AllBeardArray);
 }
 

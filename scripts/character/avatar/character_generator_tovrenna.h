@@ -9,7 +9,11 @@
 
 namespace TOVRENNA_FILES::Scripts {
 
-// What a person looks like. To change one that is on a figure, pass `figure.Edit()`.
+class TovrennaCharacter;
+
+// What a person looks like. To change one that is on a figure, pass `figure.Edit()`. The operations below take this
+// set-up where a rig is handed over: the engine's figure is the rig, and each rig operation (set the hair, a slot, a
+// shape or a colour) is a field of its set-up, so there is no rig that could be missing.
 using Look = engine::FigureSetup;
 
 constexpr engine::BodyType BodyOf(GenderType gender)
@@ -30,6 +34,7 @@ public:
     static std::optional<RaceType> RaceOfSkin(engine::Color skin, std::span<const RaceType> among);
     static void GenerateRandomHair(Look& look, GenderType gender);
     static void GenerateRandomFace(Look& look, GenderType gender);
+    // The engine keeps a rig's generator settings by body, not on the set-up, so the gender picks them.
     static void GenerateWithoutClothes(Look& look, GenderType gender);
 
     static void GenerateClothesForCharacterNEW(Look& look, GenderType gender, bool isHatNeeded = false,
@@ -51,8 +56,9 @@ public:
     // alluring, so the looks of anyone under 18 pass through here after their clothes are drawn.
     static void KeepChildInFlatShoes(Look& look, GenderType gender, int age);
 
-    // Leaves an adult in underwear, and a minor as they are.
-    static void CreateOutfit_Naked(Look& look, int age);
+    // Leaves an adult in underwear, and a minor as they are: the age is asked for so that a minor is always drawn
+    // clothed.
+    static void CreateOutfit_Naked(Look& look, GenderType gender, int age);
 
     // One piece by its item number, as the wardrobe puts it on.
     static void AddHatToCharacter(Look& look, int internalItemIndex) { look.hat = internalItemIndex; }
@@ -61,14 +67,15 @@ public:
     static void AddShoesToCharacter(Look& look, int internalItemIndex) { look.shoes = internalItemIndex; }
     static void AddAccessoryToCharacter(Look& look, int internalItemIndex) { look.accessory = internalItemIndex; }
 
-    static void AddRandomHatToCharacter(Look& look);
-    static void AddRandomAccessoryToCharacter(Look& look);
-    static void AddRandomGlassesToCharacter(Look& look);
-    static void AddRandomHeadphonesToCharacter(Look& look);
+    // Men and women draw from the same hats and accessories.
+    static void AddRandomHatToCharacter(Look& look, GenderType gender);
+    static void AddRandomAccessoryToCharacter(Look& look, GenderType gender);
+    static void AddRandomGlassesToCharacter(Look& look, GenderType gender);
+    static void AddRandomHeadphonesToCharacter(Look& look, GenderType gender);
 
-    // A man who has a beard keeps his.
-    static void AddBeardToMaleCharacter(Look& look, GenderType gender);
-    static void MakeCharacterBold(Look& look) { look.hair = Look::NoItem; }
+    // A man who has a beard keeps his; a woman is given none.
+    static void AddBeardToMaleCharacter(Look& look, const TovrennaCharacter& character);
+    static void MakeCharacterBold(Look& look, GenderType) { look.hair = Look::NoItem; }
 
     // Gives the player the pieces that are worn, whether or not they own them already.
     static void AddItemsToInventoryFromCharacterVisualSetup(const Look& look);

@@ -138,7 +138,7 @@ TEST(Looks, ALookWithoutClothesWearsNothingAndKeepsTheBeardRules)
 TEST(Looks, RandomGlassesAndHeadphonesAreOfTheirOwnKind)
 {
     const struct {
-        void (*put)(Look&);
+        void (*put)(Look&, GenderType);
         std::set<int> kind;
     } accessories[] = {
         {Generator::AddRandomGlassesToCharacter,
@@ -152,7 +152,7 @@ TEST(Looks, RandomGlassesAndHeadphonesAreOfTheirOwnKind)
         std::set<int> worn;
         for (int draw = 0; draw < 300; ++draw) {
             Look look;
-            put(look);
+            put(look, GenderType::Female);
             worn.insert(look.accessory);
         }
         EXPECT_EQ(worn, kind);
@@ -187,9 +187,9 @@ TEST(Looks, OnlyAnAdultCanBeUndressed)
 {
     const Look dressed = Look::Default(engine::BodyType::Female);
     Look look = dressed;
-    Generator::CreateOutfit_Naked(look, 17);
+    Generator::CreateOutfit_Naked(look, GenderType::Female, 17);
     EXPECT_EQ(look, dressed);
-    Generator::CreateOutfit_Naked(look, 18);
+    Generator::CreateOutfit_Naked(look, GenderType::Female, 18);
     EXPECT_EQ(look.shirt, Look::NoItem);
 }
 

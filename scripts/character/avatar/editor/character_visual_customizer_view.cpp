@@ -189,7 +189,7 @@ void View::ShowDraft()
     const bool showsUnderwear = panel == Panel::Colors && color == LookColor::Underpants;
     figure.Apply(draft);
     if (showsUnderwear)
-        Generator::CreateOutfit_Naked(figure.Edit(), age);
+        Generator::CreateOutfit_Naked(figure.Edit(), gender, age);
     if (panel != Panel::Body)
         figure.Edit().hat = Look::NoItem;
 
