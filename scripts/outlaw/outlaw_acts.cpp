@@ -134,7 +134,8 @@ void InteractionOutlawMurder::ProceedToMurderPopup()
 
 void InteractionOutlawMurder::ProceedToMurder()
 {
-    // One victim dies once, however often the cutscene's button is pressed.
+    // Mended: one victim dies once, however often the cutscene's button is pressed; a second shot killed and mourned
+    // the victim again and counted the murder twice.
     if (std::exchange(isShot, true))
         return;
     const auto& victim = _characterVictim;
@@ -206,7 +207,8 @@ void InteractionOutlawMurder::ProcessActionStudioAnimationNPC(NPCCharacter& npc)
 // The player takes the victim as the target and draws the pistol that the stage put in the right hand.
 void InteractionOutlawMurder::ProcessActionStudioAnimationMainPlayerCharacter(PlayerCharacter& player)
 {
-    // A stage that stood no victim leaves the player as they stand, rather than aiming at nobody.
+    // Mended: a stage that stood no victim leaves the player as they stand, rather than reading the name of a victim
+    // who is not there and aiming at nobody.
     if (!_npcVictim)
         return;
     const engine::Object& figure = _npcVictim->CharacterObject ? *_npcVictim->CharacterObject : _npcVictim->Owner();
