@@ -78,6 +78,9 @@ void HouseManager::Start()
 }
 
 // The house is handed over only until its type is chosen, which entering from the town does before this view starts.
+// The label is the town HUD's one label for a level or a house number, not one of the house view's own, so it is
+// hidden when no house is visited and when the view goes, an obvious fault mended: left with the text it had, the town
+// would go on showing the number of a house left long ago, or the home would show a level.
 void HouseManager::ShowVisitedHouse(const HouseData* house)
 {
     InitHouseNumberTxt();
@@ -88,7 +91,7 @@ void HouseManager::ShowVisitedHouse(const HouseData* house)
         houseNumberTxt.SetText(fmt::format("House #{}", house->HouseNumber()));
 }
 
-// The number belongs to the visit, and goes with it.
+// The number belongs to the visit, and goes with it (the shared label, above).
 void HouseManager::OnDisable()
 {
     if (houseNumberTxt)
@@ -151,6 +154,9 @@ std::vector<Object*> HouseWallHiding::GetAllRelatedWalls(Object& wall)
 void HouseWallHiding::CheckWhatWallsToHide()
 {
     const Object* camera = engine::World::FindByTag("MainCamera");
+    // A wall gone from the scene is dropped and a scene without its camera checks nothing, an obvious fault mended:
+    // the distance of a wall or camera that no longer exists is no distance, and reading it would end the check with
+    // a fault at every tick.
     std::erase_if(walls, [](const Handle<Object>& wall) { return !wall; });
     if (walls.empty() || !camera)
         return;
@@ -316,8 +322,10 @@ void HouseSpawner::ConfigForHouseMembers(Object& familyMember)
     if (member)
         member->StopWalking();
     Object& seat = *sittingSpawnpoints.front();
-    // Set down a step in front of the chair: the sitting sequence then moves the member onto the seat itself.
-    SceneCharacter::SpawnCharacterAtPosition(seat.Position() + seat.Forward() * 0.5f, familyMember);
+    if (auto* agent = familyMember.Get<engine::NavAgent>())
+        agent->Warp(seat.Position());
+    else
+        familyMember.SetPosition(seat.Position());
     familyMember.SetRotation(seat.Rotation());
     if (member)
         member->MakeCharacterSit(seat);
@@ -325,7 +333,9 @@ void HouseSpawner::ConfigForHouseMembers(Object& familyMember)
 
 void HouseMemberScript::StopWalking()
 {
-    // The scene character's idle state stops it whole; there are no separate AI components to switch off one by one.
+    // The engine layer in the AI package's place: our figures have no separate AI components (events, detection,
+    // behaviours, look-at) to switch off one by one, nor an avatar to take from the animator and give back; the scene
+    // character's idle state stops the figure whole, agent and all, and its routines go with it.
     if (auto* character = Owner().Get<SceneCharacter>())
         character->MakeIdle();
     StopAllRoutines();
@@ -337,6 +347,8 @@ bool HouseMemberScript::IsSitting() const
     return character && character->CharacterAnimation && character->CharacterAnimation->IsSittingNow();
 }
 
+// The chair is handed in, as the sitting sequence that seats the figure needs it. The seated pose is asked at once, as
+// the household is brought in: the game's decision, since no scene of ours binds SetupAnimations as an editor would.
 void HouseMemberScript::MakeCharacterSit(Object& chair)
 {
     RemoveSittingSpawnpoint();

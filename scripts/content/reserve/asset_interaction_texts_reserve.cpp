@@ -10,12 +10,12 @@ constexpr std::string_view RecieveHouseAsGiftTitlesRows[] = {
 constexpr std::string_view RecieveHouseAsGiftTextsRows[] = {
     "Oh my goodness, a house! Are you crazy?",
     "I’ve never been given anything bigger than a jumper. Now I have a whole house!",
-    "You’re giving me a house? I don’t know whether to hug you or check it for damp.",
+    "A whole house, for me? First I want to hug you, and then I want to check the walls for damp.",
     "I promise I’ll look after it. I’ll even learn what a boiler does.",
     "A home of my own at last. I’m going to paint every room a different colour.",
     "I can’t believe it. I keep jingling the keys to make sure they’re real.",
     "No more rent! I might actually be able to save some money now.",
-    "I don’t deserve this, but I’m not giving it back.",
+    "I do not deserve this, but I am never giving it back.",
     "You’ve made me the happiest person on the street. Come round for tea whenever you like.",
     "I walked through every room twice and I still can’t stop smiling.",
 };
@@ -30,10 +30,10 @@ constexpr std::string_view GiveHouseAsGiftTextsRows[] = {
     "I’ve loved living here, and now it’s your turn to make memories in it.",
     "The roof is sound and the neighbours are lovely. It’s all yours.",
     "You’ve always liked this place, so I want you to have it.",
-    "Don’t thank me. Just promise to water the roses out the front.",
+    "No need to thank me. Just promise to water the roses out the front.",
     "I don’t need all this space any more. Fill it with some life for me.",
     "The paperwork is signed. Welcome to your new home.",
-    "It’s not a palace, but it’s warm and it’s yours now.",
+    "It is no palace, but it is warm, and now it belongs to you.",
     "Mind the third step on the stairs, it creaks. Everything else is perfect.",
 };
 
@@ -44,7 +44,7 @@ constexpr std::string_view RentOutHouseToOthersTitlesRows[] = {
 constexpr std::string_view RentOutHouseToOthersTextsRows[] = {
     "I’m trusting you to take care of this place. Its really precious to me.",
     "Rent is due on the first of the month. Please don’t make me chase you.",
-    "The washing machine is new, so please don’t wash trainers in it.",
+    "The washing machine is new, so please keep muddy trainers out of it.",
     "Welcome in! My number is on the fridge if anything breaks.",
     "No parties, no pets and no painting the walls black, please.",
     "I’ve left a folder with the bin days and the Wi-Fi password.",
@@ -61,7 +61,7 @@ constexpr std::string_view RentingHouseFromOthersTitlesRows[] = {
 constexpr std::string_view RentingHouseFromOthersTextsRows[] = {
     "Renting isn’t my first choice, but here I can save for my own place.",
     "Thanks for letting me rent this place. I’ll treat it like it’s my own.",
-    "I’ll pay on time every month, I promise. Mostly on time.",
+    "I promise to pay on time every month. Well, nearly every month.",
     "The deposit nearly wiped me out, but it’s worth it for this view.",
     "Could you fix the dripping tap before I move in? It kept me up all night.",
     "I love the place already. Is it alright if I put up a few pictures?",
@@ -77,13 +77,13 @@ constexpr std::string_view GiveCarAsGiftTitlesRows[] = {
 
 constexpr std::string_view GiveCarAsGiftTextsRows[] = {
     "There’s a bit of mileage, but its served me well. Its all yours!",
-    "Here are the keys. Please don’t drive it like you stole it.",
+    "Here are the keys. Please drive it as if your grandmother were watching.",
     "I want you to have my car. Just remember to check the oil now and then.",
     "It’s been a faithful car. I hope it takes you lots of good places.",
     "The tank is full and the tax is paid. Off you go!",
     "I’m giving you the car so you don’t have to catch the bus in the rain any more.",
     "The radio only gets one station, but it’s a good one.",
-    "Look after it and it’ll get you anywhere. Mostly.",
+    "Look after it and it will take you anywhere you like, within reason.",
     "It’s yours now. Please stop adjusting my seat when you borrow it.",
     "I know it’s not brand new, but it starts every morning, which is more than I do.",
 };
@@ -95,7 +95,7 @@ constexpr std::string_view RecieveCarAsGiftTitlesRows[] = {
 constexpr std::string_view RecieveCarAsGiftTextsRows[] = {
     "This was so thoughtful, now I can visit my parents whenever I want.",
     "A car? For me? I’m never taking the bus again!",
-    "I’m going to wash it every Sunday and give it a name.",
+    "I am going to wash it every Sunday and give it a proper name.",
     "I can finally go on road trips. Where shall we go first?",
     "Thank you so much. I promise I’ll drive carefully and keep it clean.",
     "I sat in the driver’s seat for an hour without going anywhere. I just loved it.",
@@ -116,9 +116,9 @@ constexpr std::string_view BankWarningAboutMortgateTextsRows[] = {
     "I’ve missed a mortgage payment and the bank has noticed. I need a plan.",
     "If I don’t pay the bank soon, I’ll be sleeping in my car. If I still have a car.",
     "The bank manager was polite on the phone, which made it even scarier.",
-    "I’ll have to cut back on everything until the mortgage is paid.",
+    "Every little extra has to go until the mortgage is paid.",
     "How did I fall behind on the mortgage? I need to sort my money out now.",
-    "I can’t keep ignoring the bank's letters. They’re piling up by the door.",
+    "I can't keep ignoring the bank's letters. They're piling up by the door.",
     "One more missed payment and they could take the house. I won’t let that happen.",
     "I’ve asked the bank for more time. They said they’d think about it.",
 };
@@ -164,7 +164,7 @@ constexpr std::string_view LandlordWarningForNotPayingRentTextsRows[] = {
     "I hear knocking on the door and I hide behind the sofa. This has to stop.",
     "The rent is late again. I really need to sort my spending out.",
     "My landlord’s patience is running out, and so is my luck.",
-    "I’ll pay the rent first this month, before anything else. I have to.",
+    "This month the rent comes first, before anything else. It has to.",
 };
 
 constexpr std::string_view LandlordKickOutForNotPayingRentTitlesRows[] = {

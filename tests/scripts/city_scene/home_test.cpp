@@ -33,6 +33,8 @@
 #include "tests/support/life.h"
 #include "tests/support/screens.h"
 
+#include <fmt/core.h>
+
 namespace TOVRENNA_FILES::Scripts {
 namespace {
 
@@ -419,6 +421,52 @@ TEST_F(Home, AMemberSwitchedOffLeavesItsSpawnersList)
     test::StepFrames();
     EXPECT_EQ(spawner->Spawned().size(), count - 1);
     EXPECT_TRUE(std::ranges::none_of(spawner->Spawned(), [&](const auto& each) { return each.Get() == member; }));
+}
+
+// A member the spawner seats is put on the seat itself, turned as it is, and each seating takes the first seat of
+// both spawners' lists; about half of the members are seated while seats remain.
+TEST_F(Home, ASeatedMemberIsPutOnTheFirstSeatAndTakesItFromBothLists)
+{
+    GivenLife(8);
+    constexpr int Members = 40;
+    Object& men = Object::Create("MaleFamilyMemberSpawner");
+    Object& women = Object::Create("FemaleFamilyMemberSpawner");
+    Object& point = Object::Create("SpawnPoint", &men);
+    point.SetPosition({-5, 0, -5});
+    std::vector<Handle<Object>> seats;
+    for (int index = 0; index < Members; ++index) {
+        Object& seat = Object::Create(fmt::format("Seat{}", index), &men);
+        seat.SetPosition({static_cast<float>(index), 0, 3});
+        seat.SetRotation(engine::Euler(0, static_cast<float>(index), 0));
+        seats.emplace_back(seat);
+    }
+    const auto make = [](Object& parent, int index) -> Object* {
+        Object& member = Object::Create(fmt::format("Member{}", index), &parent);
+        member.Add<HouseMemberScript>();
+        return &member;
+    };
+    auto& spawner = men.Add<HouseSpawner>(make, Members, std::vector<Handle<Object>>{point});
+    spawner.sittingSpawnpoints = seats;
+    women.Add<HouseSpawner>(make, 0, std::vector<Handle<Object>>{point}).sittingSpawnpoints = seats;
+    int seated = 0;
+    for (int index = 0; index < Members; ++index) {
+        const Handle<Object> first =
+            spawner.sittingSpawnpoints.empty() ? Handle<Object>() : spawner.sittingSpawnpoints.front();
+        spawner.SpawnAndPlaceEntity();
+        Object& member = *spawner.Spawned().back();
+        if (!member.Get<HouseMemberScript>()->_activateSittingPose) {
+            EXPECT_EQ(member.Position(), point.Position());
+            continue;
+        }
+        ++seated;
+        ASSERT_TRUE(first);
+        EXPECT_EQ(member.Position(), first->Position()) << member.Name();
+        EXPECT_EQ(member.Rotation(), first->Rotation()) << member.Name();
+        EXPECT_EQ(spawner.sittingSpawnpoints.size(), static_cast<size_t>(Members - seated));
+        EXPECT_EQ(women.Get<HouseSpawner>()->sittingSpawnpoints.size(), static_cast<size_t>(Members - seated));
+    }
+    EXPECT_GT(seated, Members / 5);
+    EXPECT_LT(seated, Members * 4 / 5);
 }
 
 // Until it is time to stand, a seated member who is knocked out of the seat sits down again within a second.
