@@ -1,5 +1,7 @@
 #include "scripts/details_actions/details/dynamic_details_actions_view.h"
 
+#include "scripts/details_actions/details/subjects/subjects.h"
+
 #include "engine/core/lists.h"
 #include "engine/core/log.h"
 #include "scripts/character/character_service.h"
@@ -169,7 +171,10 @@ void DynamicDetailsActionsView::RecordForReturn() const
     ReturnBtnModel entry(name, model.DetailsActionsViewType, model.OccupationTitle);
     const bool isOneOfSeveral = model.AssetIndex != 0 || !model.UIDInUse.empty();
     if (engine::IsOneOf(model.DetailsActionsViewType, {AssetsCar, AssetsHouse, AssetsItem}) && isOneOfSeveral)
-        entry.Reopen = [controller = controller] { controller.SetupControllerAndSpawnView(); };
+        entry.Reopen = [controller = controller] {
+            if (IsAssetStillOwned(controller.Model))
+                controller.SetupControllerAndSpawnView();
+        };
     GameManager::AddToUIViewsToShowFromReturnBtn(std::move(entry));
 }
 

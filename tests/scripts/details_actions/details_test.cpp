@@ -496,6 +496,30 @@ TEST(SportspersonDetails, ShowsWhoTheContractAndTheTeamStandingInOrder)
     EXPECT_TRUE(bare->lines.empty() && bare->rings.empty());
 }
 
+// A screen opened on an occupation that is not held, or on an asset that no record holds, keeps the layout's texts
+// over the actions of its kind; a job or school screen keeps its two rings titled.
+TEST(Details, WhatIsNotHeldKeepsTheLayoutOverItsActions)
+{
+    GivenLife(30);
+    const struct {
+        DetailsViewType type;
+        std::string uid;
+        const char* action;
+        bool hasRings;
+    } cases[] = {{DetailsViewType::FullTimeJob, "", "Work More", true},
+                 {DetailsViewType::EducationCollege, "", "Study More", true},
+                 {DetailsViewType::PartTimeJob, "", "Quit Job", true},
+                 {DetailsViewType::AssetsCar, "no-such-car", "Repair", false},
+                 {DetailsViewType::AssetsHouse, "no-such-home", "Choose This House To Live In", false}};
+    for (const auto& [type, uid, action, hasRings] : cases) {
+        DynamicDetailsActionsController(type, "", 0, uid).SetupControllerAndSpawnView();
+        Settle();
+        EXPECT_TRUE(test::Shows(action)) << engine::NameOf(type);
+        EXPECT_EQ(test::Shows("Workload"), hasRings) << engine::NameOf(type);
+        CloseViewsAsAResultDoes();
+    }
+}
+
 // A warlord's grey list says why it is empty and opens nothing.
 TEST(WarlordDetails, EveryObjectScreenLogsTheUIDItLooksFor)
 {

@@ -11,8 +11,10 @@ namespace TOVRENNA_FILES::Scripts {
 std::optional<DetailsSheet> DescribeBusiness(const DynamicDetailsActionsModel&)
 {
     const Ref<BusinessData> business = BusinessDataService::GetCurrentAccessingBusinessData();
+    // Without one the screen keeps the layout's texts over the business's actions, whose taps go nowhere, an obvious
+    // fault mended: they would run a business that is not open.
     if (!business)
-        return std::nullopt;
+        return DetailsSheet{.actions = InteractionsStructureDataService::GetInteractions_Business()};
 
     const ProductInfo& product = *business->ProductData();
     const BusinessFinancesData& finances = *business->BusinessFinances();

@@ -97,7 +97,7 @@ std::optional<DetailsSheet> DescribeHouse(const DynamicDetailsActionsModel& mode
         homes = engine::Where(
             owned, [&](const Ref<HouseData>& home) { return engine::Contains(home->UID(), model.UIDInUse); });
     if (homes.empty())
-        return std::nullopt;
+        return NotOwned(model, InteractionsStructureDataService::GetInteractions_AssetHouse());
 
     DetailsSheet sheet{.actions = InteractionsStructureDataService::GetInteractions_AssetHouse()};
     for (const Ref<HouseData>& house : homes)

@@ -15,7 +15,7 @@ std::optional<DetailsSheet> DescribeItem(const DynamicDetailsActionsModel& model
             return !owned->UID().empty() && engine::Contains(model.UIDInUse, owned->UID());
         });
     if (!item)
-        return std::nullopt;
+        return NotOwned(model, InteractionsStructureDataService::GetInteractions_Item());
 
     // An item has no type of its own, and its actions have no dispatcher.
     return DetailsSheet{

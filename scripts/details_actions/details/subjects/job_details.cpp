@@ -125,32 +125,54 @@ void DescribeActor(DetailsSheet& sheet, const MainCharacter& life)
     sheet.rings = {{"Performance", project->ProjectRolePerformance()}, {kind + " Buzz", project->ProjectPopularity()}};
 }
 
-void FitToProfession(DetailsSheet& sheet, const MainCharacter& life, const std::string& uid)
+// The full-time job's actions, and the backdrop of a career, by the profession.
+void TakeActionsOfProfession(DetailsSheet& sheet, const MainCharacter& life, const std::string& uid)
 {
     using Backdrop = ActionStudioCutsceneType;
     switch (life.CharacterOccupationData()->ProfessionType()) {
     case ProfessionType::Regular: sheet.actions = Menus::GetInteractions_FullTimeWork(); break;
-    case ProfessionType::Warlord:
-        sheet.actions = Menus::GetInteractions_ProfessionWarlord();
-        DescribeWarlordProfession(sheet);
-        break;
+    case ProfessionType::Warlord: sheet.actions = Menus::GetInteractions_ProfessionWarlord(); break;
     case ProfessionType::Actor:
         sheet.actions = Menus::GetInteractions_ProfessionActor();
         sheet.backdrop = {Backdrop::ActorProfession, StageScenarios::InteractionActorBG, nullptr, uid};
-        DescribeActor(sheet, life);
         break;
     case ProfessionType::Musician:
-        sheet.actions = ActionsOfMusician(life.UniqueProfessionMusicianData()->RouteType());
+        sheet.actions = Menus::GetInteractions_ProfessionMusician();
+        if (const auto& career = life.UniqueProfessionMusicianData())
+            sheet.actions = ActionsOfMusician(career->RouteType());
         sheet.backdrop = {Backdrop::MusicianProfession, StageScenarios::InteractionMusicianBG};
-        DescribeMusicianCareer(sheet, life);
         break;
-    case ProfessionType::Sportsperson:
+    case ProfessionType::Sportsperson: {
         sheet.actions = Menus::GetInteractions_ProfessionSportsperson();
+        const auto& career = life.UniqueProfessionSportspersonData();
         sheet.backdrop = {Backdrop::SportspersonProfession,
-                          BackdropOf(life.UniqueProfessionSportspersonData()->SportType())};
-        DescribeSportsperson(sheet, *life.UniqueProfessionSportspersonData());
+                          BackdropOf(career ? career->SportType() : SportspersonSportType::Football)};
         break;
     }
+    }
+}
+
+// A career's own details in place of the job's.
+void DescribeProfession(DetailsSheet& sheet, const MainCharacter& life)
+{
+    switch (life.CharacterOccupationData()->ProfessionType()) {
+    case ProfessionType::Regular: break;
+    case ProfessionType::Warlord: DescribeWarlordProfession(sheet); break;
+    case ProfessionType::Actor: DescribeActor(sheet, life); break;
+    case ProfessionType::Musician: DescribeMusicianCareer(sheet, life); break;
+    case ProfessionType::Sportsperson:
+        if (const auto& career = life.UniqueProfessionSportspersonData())
+            DescribeSportsperson(sheet, *career);
+        break;
+    }
+}
+
+// What a job screen shows of a job that is not held: the layout's texts, the two rings titled and at the layout's
+// values, over the job's actions all the same. Their taps go nowhere, an obvious fault mended: they would quit, or work
+// harder at, a job the player does not have.
+DetailsSheet Unheld(MenuEntries actions)
+{
+    return {.rings = EffortRings(0, 0), .actions = std::move(actions)};
 }
 
 } // namespace
@@ -159,7 +181,7 @@ std::optional<DetailsSheet> DescribePartTimeJob(const DynamicDetailsActionsModel
 {
     const auto occupation = CurrentLife()->CharacterOccupationData();
     if (!occupation->IsPartTimeJobActive())
-        return std::nullopt;
+        return Unheld(Menus::GetInteractions_PartTimeWork());
 
     // Two jobs of the same title are shown one set of lines after the other; the later one's picture and rings stay.
     std::optional<DetailsSheet> sheet;
@@ -189,14 +211,19 @@ std::optional<DetailsSheet> DescribePartTimeJob(const DynamicDetailsActionsModel
                                                  {"Schedule:", "Part-Time"},
                                                  {"Hourly Salary:", salary}});
     }
+    if (!sheet)
+        return Unheld(Menus::GetInteractions_PartTimeWork());
     return sheet;
 }
 
 std::optional<DetailsSheet> DescribeFullTimeJob(const DynamicDetailsActionsModel& model)
 {
     const auto job = CurrentLife()->CharacterOccupationData();
-    if (!job->IsFullTimeJobActive())
-        return std::nullopt;
+    if (!job->IsFullTimeJobActive()) {
+        DetailsSheet sheet = Unheld({});
+        TakeActionsOfProfession(sheet, *CurrentLife(), model.UIDInUse);
+        return sheet;
+    }
 
     DetailsSheet sheet{
         .mainTitle = "Work",
@@ -214,7 +241,8 @@ std::optional<DetailsSheet> DescribeFullTimeJob(const DynamicDetailsActionsModel
                 InteractionsService::ExecuteInteractionActivity_FullTimeWork(type, &screen);
             },
     };
-    FitToProfession(sheet, *CurrentLife(), model.UIDInUse);
+    TakeActionsOfProfession(sheet, *CurrentLife(), model.UIDInUse);
+    DescribeProfession(sheet, *CurrentLife());
     return sheet;
 }
 

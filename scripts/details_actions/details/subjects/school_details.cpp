@@ -37,18 +37,27 @@ DetailsSheet DescribeStudies(const CurrentOccupationData& studies, const std::st
     };
 }
 
+// What a school or college screen shows of studies that are not under way: the layout's texts, the two rings titled
+// and at the layout's values, over the actions all the same. Their taps go nowhere, an obvious fault mended: they
+// would study at, skip or quit a school the player does not attend.
+DetailsSheet NotStudying(MenuEntries actions)
+{
+    return {.rings = EffortRings(0, 0), .actions = std::move(actions)};
+}
+
 } // namespace
 
 std::optional<DetailsSheet> DescribeSchool(const DynamicDetailsActionsModel&)
 {
     const auto studies = CurrentLife()->CharacterOccupationData();
+    MenuEntries actions = InteractionsStructureDataService::GetInteractions_School();
+    if (studies->EducationType() == EducationType::PrimarySchool)
+        std::erase_if(actions, [](const auto& entry) { return entry.Title() == "Quit"; });
     if (!studies->IsEducationActive())
-        return std::nullopt;
+        return NotStudying(std::move(actions));
 
     DetailsSheet sheet = DescribeStudies(*studies, "School", YearsLeftAtSchool(*studies), EducationType::PrimarySchool);
-    sheet.actions = InteractionsStructureDataService::GetInteractions_School();
-    if (studies->EducationType() == EducationType::PrimarySchool)
-        std::erase_if(sheet.actions, [](const auto& entry) { return entry.Title() == "Quit"; });
+    sheet.actions = std::move(actions);
     return sheet;
 }
 
@@ -56,7 +65,7 @@ std::optional<DetailsSheet> DescribeCollege(const DynamicDetailsActionsModel&)
 {
     const auto studies = CurrentLife()->CharacterOccupationData();
     if (!studies->IsEducationActive())
-        return std::nullopt;
+        return NotStudying(InteractionsStructureDataService::GetInteractions_College());
 
     DetailsSheet sheet =
         DescribeStudies(*studies, "College", CollegeYears - studies->YearsActive(), EducationType::College);

@@ -35,6 +35,9 @@ std::optional<DetailsSheet> DescribeWarlordFacility(const DynamicDetailsActionsM
 std::optional<DetailsSheet> DescribeWarlordEquipment(const DynamicDetailsActionsModel& model);
 void DescribeWarlordProfession(DetailsSheet& sheet);
 
+// Whether the car, home or item that a screen was opened on is still the player's.
+bool IsAssetStillOwned(const DynamicDetailsActionsModel& model);
+
 // Turns a person's sheet into that of a member or a captive of the player's military company.
 void DescribeCompanyMember(DetailsSheet& sheet, const Ref<TovrennaCharacter>& person);
 

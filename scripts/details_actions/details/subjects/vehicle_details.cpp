@@ -53,7 +53,7 @@ std::optional<DetailsSheet> DescribeCar(const DynamicDetailsActionsModel& model)
     LogAssetUid(model);
     const Ref<VehicleCar> car = FindAsset(CurrentLife()->CharacterPropertyData()->CarsDataList(), model);
     if (!car)
-        return std::nullopt;
+        return NotOwned(model, Menus::GetInteractions_VehicleCar());
 
     DetailsSheet sheet = DescribeVehicle(*car, "car", fmt::format("({}) {}", car->Type(), car->CategoryItem()),
                                          {"Top Speed:", fmt::format("{} MPH", car->TopSpeed())},
@@ -72,7 +72,7 @@ std::optional<DetailsSheet> DescribeBoat(const DynamicDetailsActionsModel& model
     LogAssetUid(model);
     const Ref<Boat> boat = FindAsset(CurrentLife()->CharacterPropertyData()->BoatsDataList(), model);
     if (!boat)
-        return std::nullopt;
+        return NotOwned(model, Menus::GetInteractions_Boat());
 
     DetailsSheet sheet =
         DescribeVehicle(*boat, "boat", TypeOf(*boat), {"Max Speed:", fmt::format("{} knots", boat->MaxSpeedKnots())},
@@ -90,7 +90,7 @@ std::optional<DetailsSheet> DescribeAircraft(const DynamicDetailsActionsModel& m
     LogAssetUid(model);
     const Ref<Aircraft> aircraft = FindAsset(CurrentLife()->CharacterPropertyData()->AircraftsDataList(), model);
     if (!aircraft)
-        return std::nullopt;
+        return NotOwned(model, Menus::GetInteractions_Aircraft());
 
     DetailsSheet sheet = DescribeVehicle(*aircraft, "aircraft", TypeOf(*aircraft),
                                          {"Top Speed:", fmt::format("{} MPH", aircraft->TopSpeed())},
