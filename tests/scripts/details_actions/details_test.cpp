@@ -488,6 +488,12 @@ TEST(SportspersonDetails, ShowsWhoTheContractAndTheTeamStandingInOrder)
     life->CharacterPersonalData()->SetAge(31);
     EXPECT_EQ(Line(DescribeFullTimeJob({}), "Team Standing:"), "3 of 0");
 
+    // A team that has lost its season still names the player's place in it; its power reads 0.
+    team->SetCurrentSeason({});
+    const auto seasonless = DescribeFullTimeJob({});
+    EXPECT_EQ(seasonless->title, "Hockey Player for " + team->TeamName());
+    EXPECT_EQ(seasonless->rings.at(2).value, 0);
+
     // Without a team the screen has its title and nothing else.
     career.SportHockey()->SetMyTeam(Ref<SportTeam>());
     const auto bare = DescribeFullTimeJob({});

@@ -6,6 +6,7 @@
 #include "scripts/music/career/musician_details.h"
 #include "scripts/music/records/musician_profession.h"
 #include "scripts/popups/model/action_studio_model.h"
+#include "scripts/sports/career/sport_record_access.h"
 #include "scripts/sports/career/sportsperson_system.h"
 #include "scripts/sports/records/sport_team.h"
 #include "scripts/sports/records/sportsperson_profession.h"
@@ -56,7 +57,9 @@ void DescribeSportsperson(DetailsSheet& sheet, SportspersonProfession& career)
     sheet.icon.clear();
     sheet.lines.clear();
     sheet.rings.clear();
-    const Ref<SportTeam> team = System::GetMyTeam();
+    // The team is the one on the player's record of the sport; a sport played without a team has no record of one.
+    Ref<SportTeam> team;
+    VisitSportRecord(career, career.SportType(), false, [&](auto& record) { team = record.MyTeam(); });
     if (!team)
         return;
 
@@ -82,7 +85,7 @@ void DescribeSportsperson(DetailsSheet& sheet, SportspersonProfession& career)
                    {"Injury:", System::IsInjured() ? "Yes" : "No"}};
     sheet.rings = {{"Overall Skill", static_cast<double>(career.GetOverallSkill(career.SportType()))},
                    {"Mastery", static_cast<double>(career.GetMastery())},
-                   {"Team Power", static_cast<double>(team->CurrentSeason()->Power())}};
+                   {"Team Power", team->CurrentSeason() ? static_cast<double>(team->CurrentSeason()->Power()) : 0.0}};
 }
 
 std::string PersonName(const Ref<TovrennaCharacter>& person)

@@ -20,10 +20,12 @@ void KeepPlatformsActions(MenuEntries& actions, SocialMediaType platform)
         return RemoveActions(actions, {SocialMedia_PostVideoYouTube, SocialMedia_PostVideoTikTok,
                                        SocialMedia_InteractWithYouTubers, SocialMedia_Monetization});
     case SocialMediaType::TikTok:
-        return RemoveActions(actions, {SocialMedia_Post, SocialMedia_PostVideoYouTube, SocialMedia_Famous,
-                                       SocialMedia_InteractWithYouTubers, SocialMedia_Monetization});
+        return RemoveActions(actions, {SocialMedia_Post, SocialMedia_PostVideoYouTube, SocialMedia_InteractWithOthers,
+                                       SocialMedia_Famous, SocialMedia_InteractWithYouTubers, SocialMedia_DirectMessage,
+                                       SocialMedia_Monetization});
     case SocialMediaType::YouTube:
-        return RemoveActions(actions, {SocialMedia_Post, SocialMedia_PostVideoTikTok, SocialMedia_Famous});
+        return RemoveActions(actions, {SocialMedia_Post, SocialMedia_PostVideoTikTok, SocialMedia_InteractWithOthers,
+                                       SocialMedia_Famous, SocialMedia_DirectMessage});
     case SocialMediaType::Twitch:
     case SocialMediaType::OnlyFans: return;
     }
