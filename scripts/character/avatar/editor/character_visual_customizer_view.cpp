@@ -74,9 +74,28 @@ std::string ReturnScene(const std::string& previous)
 
 } // namespace
 
+View::Request& View::HandedOver()
+{
+    return engine::RunWide<Request>();
+}
+
 void View::HandOver(const Ref<TovrennaCharacter>& characterToUse, CharacterVisualCustomizerType type)
 {
-    engine::RunWide<Request>() = {characterToUse, type, engine::World::SceneName()};
+    SetCharacterToUse(characterToUse);
+    HandedOver().characterVisualCustomizerType = type;
+    HandedOver().previousSceneName = engine::World::SceneName();
+}
+
+// A hand-over made for the next editor while this one is still closing is that one's to take.
+void View::OnDisable()
+{
+    if (HandedOver().characterToUse == request.characterToUse)
+        SetCharacterToUse(nullptr);
+}
+
+void View::OnDestroy()
+{
+    OnDisable();
 }
 
 // A salon or a clinic sends the player straight in, with no loading screen: only the cover that every change of scene
@@ -104,7 +123,7 @@ void View::BuildScene()
 
 void View::Awake()
 {
-    request = std::exchange(engine::RunWide<Request>(), {});
+    request = HandedOver();
     // Only the town's salon sends the player here from the city.
     if (ReturnScene(request.previousSceneName) == CityGeneralPrototypeScene)
         Globals().IS_COMING_FROM_HAIRDRESSER = true;
@@ -115,14 +134,15 @@ void View::Awake()
         return SupportPopup::LoadAndShowSupportPopupInfo("Something went wrong", "Please restart game.", "");
 
     isForNewLife = Globals().IS_COMING_BACK_FROM_CUSTOM_CHARACTER_TO_CUSTOM_NEW_LIFE;
-    gender = isForNewLife ? Globals().CUSTOMLIFE_GENDERTYPE : person->Gender();
+    _genderType = isForNewLife ? Globals().CUSTOMLIFE_GENDERTYPE : person->Gender();
     constexpr std::array<const char*, 3> ModeNames = {"Full", "HairDresser", "PlasticSurgery"};
-    engine::Log(std::string("CharacterVisualCustomizerType: ") + ModeNames.at(static_cast<size_t>(request.type)));
+    engine::Log(std::string("CharacterVisualCustomizerType: ") +
+                ModeNames.at(static_cast<size_t>(request.characterVisualCustomizerType)));
     age = isForNewLife ? DesignAge : person->Age();
-    draft = isForNewLife ? Look::Default(BodyOf(gender)) : Looks::Of(person);
+    draft = isForNewLife ? Look::Default(BodyOf(_genderType)) : Looks::Of(person);
 
     booth = engine::Object::Create("Mirror", &Owner()).Add<FigureBooth>();
-    booth->Seat(gender).SetAge(age);
+    booth->Seat(_genderType).SetAge(age);
     booth->GetCamera().ShowIn(Find("Figure"));
     SetupControls();
     ShowPanel(OfferedPanels().front());
@@ -130,7 +150,7 @@ void View::Awake()
 
 void View::SetupControls()
 {
-    if (request.type == Full)
+    if (request.characterVisualCustomizerType == Full)
         Root().Set("subtitle", "Drag the figure to turn it");
     engine::Keyboard::LetterPressed.Subscribe(*this, [this](char letter) {
         if (letter == 'H')
@@ -177,9 +197,9 @@ bool View::IsAdult() const
 
 const char* View::Title() const
 {
-    return request.type == Full          ? "Character Customizer"
-           : request.type == HairDresser ? "Hair Dresser"
-                                         : "Plastic Surgery";
+    return request.characterVisualCustomizerType == Full          ? "Character Customizer"
+           : request.characterVisualCustomizerType == HairDresser ? "Hair Dresser"
+                                                                  : "Plastic Surgery";
 }
 
 // A hat comes off for the hair, and an adult's clothes for the underwear, but only in the mirror.
@@ -189,7 +209,7 @@ void View::ShowDraft()
     const bool showsUnderwear = panel == Panel::Colors && color == LookColor::Underpants;
     figure.Apply(draft);
     if (showsUnderwear)
-        Generator::CreateOutfit_Naked(figure.Edit(), gender, age);
+        Generator::CreateOutfit_Naked(figure.Edit(), _genderType, age);
     if (panel != Panel::Body)
         figure.Edit().hat = Look::NoItem;
 
@@ -205,11 +225,12 @@ void View::ShowDraft()
 std::vector<View::Panel> View::OfferedPanels() const
 {
     using enum Panel;
-    if (request.type == PlasticSurgery)
+    if (request.characterVisualCustomizerType == PlasticSurgery)
         return {Face};
-    auto offered = request.type == Full ? std::vector{Body, Face, Hair, Beard, Colors} : std::vector{Hair, Beard};
+    auto offered = request.characterVisualCustomizerType == Full ? std::vector{Body, Face, Hair, Beard, Colors}
+                                                                 : std::vector{Hair, Beard};
     // A boy may pick a beard as a man may; the ageing rules take it off again as he grows up to 18.
-    if (gender != GenderType::Male)
+    if (_genderType != GenderType::Male)
         std::erase(offered, Beard);
     return offered;
 }
@@ -219,7 +240,7 @@ std::vector<View::Panel> View::OfferedPanels() const
 void View::ShowPanel(Panel chosen)
 {
     panel = chosen;
-    const bool isFullFace = request.type == Full && panel == Panel::Face;
+    const bool isFullFace = request.characterVisualCustomizerType == Full && panel == Panel::Face;
     Find("Save").SetVisible(!isFullFace);
     Find("GoBackFaceCustomizer").SetVisible(isFullFace);
     Find("Tabs").RefreshRows();
@@ -231,7 +252,7 @@ void View::ShowPanel(Panel chosen)
     case Panel::Body: ShowDials(BodyDials()); break;
     case Panel::Face: ShowDials(FaceDials()); break;
     case Panel::Hair:
-        gender == GenderType::Male ? ShowStyles(MaleHair, &Look::hair) : ShowStyles(FemaleHair, &Look::hair);
+        _genderType == GenderType::Male ? ShowStyles(MaleHair, &Look::hair) : ShowStyles(FemaleHair, &Look::hair);
         break;
     case Panel::Beard: ShowStyles(Beards, &Look::beard); break;
     case Panel::Colors: ShowColors(); break;
@@ -246,7 +267,7 @@ std::vector<View::Dial> View::BodyDials()
         dials.push_back({engine::Replace(label, " ", ""), label, range.min, range.max, &value});
     };
     add("Fat", Limits::BodyShape, draft.fat);
-    if (gender == GenderType::Male) {
+    if (_genderType == GenderType::Male) {
         add("Muscles", Limits::BodyShape, draft.muscles);
         add("Thin", Limits::BodyShape, draft.thin);
     } else {
@@ -348,17 +369,17 @@ void View::ClearFromFile()
 {
     std::error_code mayBeMissing;
     std::filesystem::remove(engine::DataFolder::PathOf(FiguresOwnFile), mayBeMissing);
-    draft = Look::Default(BodyOf(gender));
+    draft = Look::Default(BodyOf(_genderType));
     ShowPanel(panel);
 }
 
 void View::Randomize()
 {
     VibrationService::VibrateHaptic();
-    switch (request.type) {
-    case Full: Generator::GenerateRandomCharacterBody(draft, gender, RaceType::Other); break;
-    case HairDresser: Generator::GenerateRandomHair(draft, gender); break;
-    case PlasticSurgery: Generator::GenerateRandomFace(draft, gender); break;
+    switch (request.characterVisualCustomizerType) {
+    case Full: Generator::GenerateRandomCharacterBody(draft, _genderType, RaceType::Other); break;
+    case HairDresser: Generator::GenerateRandomHair(draft, _genderType); break;
+    case PlasticSurgery: Generator::GenerateRandomFace(draft, _genderType); break;
     }
     ShowPanel(panel);
 }
@@ -366,7 +387,7 @@ void View::Randomize()
 void View::SaveToFile()
 {
     VibrationService::VibrateHaptic();
-    const bool isFull = request.type == Full;
+    const bool isFull = request.characterVisualCustomizerType == Full;
     ConfirmDialogUI::AskWithHaptic(
         {.Title = isFull ? "Save & Continue" : "Save",
          .Message = isFull ? "Do you want to SAVE and continue?" : "Do you want to SAVE and go back?",

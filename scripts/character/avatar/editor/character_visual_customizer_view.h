@@ -29,6 +29,9 @@ public:
     // Names whose look the editor opens with, and where it goes back to, for an opener that loads the scene itself.
     static void HandOver(const Ref<TovrennaCharacter>& characterToUse, CharacterVisualCustomizerType type);
     static void OpenForNewLife(GenderType gender);
+    // The person whose look is edited, handed over with the mode and the scene to go back to; it is let go when the
+    // editor closes.
+    static void SetCharacterToUse(const Ref<TovrennaCharacter>& character) { HandedOver().characterToUse = character; }
     static void BuildScene();
 
     // The look as edited so far.
@@ -45,11 +48,14 @@ public:
 private:
     enum class Panel { Body, Face, Hair, Beard, Colors };
 
+    // The opener's hand-over, kept run-wide as every static field of the game is, so that a test can start the game
+    // over within one process; the view keeps its own copy.
     struct Request {
         Ref<TovrennaCharacter> characterToUse;
-        CharacterVisualCustomizerType type = CharacterVisualCustomizerType::Full;
+        CharacterVisualCustomizerType characterVisualCustomizerType = CharacterVisualCustomizerType::Full;
         std::string previousSceneName;
     };
+    static Request& HandedOver();
 
     struct Dial {
         std::string name;
@@ -59,6 +65,8 @@ private:
     };
 
     void Awake() override;
+    void OnDisable() override;
+    void OnDestroy() override;
     void SetupControls();
     void ShowDraft();
     void ToggleInterface();
@@ -82,7 +90,7 @@ private:
 
     Request request;
     bool isForNewLife = false;
-    GenderType gender = GenderType::Male;
+    GenderType _genderType = GenderType::Male;
     int age = 0;
     Look draft;
 
