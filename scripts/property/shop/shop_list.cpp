@@ -2,6 +2,7 @@
 
 #include "engine/core/lists.h"
 #include "engine/core/log.h"
+#include "engine/core/run_wide.h"
 #include "scripts/character/person.h"
 #include "scripts/character/records/main_character.h"
 #include "scripts/details_actions/wording.h"
@@ -171,7 +172,18 @@ const InteractionRows tables[] = {
 
 void ShopListController::SetupControllerAndSpawnView() const
 {
-    UIViewService::SpawnUIView<ShopListView>(Model.ViewPrefabPath, true, Model);
+    ShopListView::_viewController() = *this;
+    UIViewService::SpawnUIView<ShopListView>(Model.ViewPrefabPath, true);
+}
+
+std::optional<ShopListController>& ShopListView::_viewController()
+{
+    return engine::RunWide<std::optional<ShopListController>>();
+}
+
+void ShopListView::SetViewController(const ShopListController& controller)
+{
+    _viewController() = controller;
 }
 
 void ShopListView::Awake()
@@ -184,19 +196,50 @@ void ShopListView::Awake()
 
 void ShopListView::Start()
 {
+    SetupView();
     InitCells();
-    if (!shopTitle.empty())
-        Root().Set("title", shopTitle);
     SetupCells();
     SetupBankAccountView();
     _characterPropertyData = AssetSteps::Player()->CharacterPropertyData();
     _inventoryData = AssetSteps::Player()->CharacterInventoryData();
 }
 
-// A kind of shop that sells nothing lists nothing.
+// A kind without a title of its own, and clothes of no rail, keep the template's.
+void ShopListView::SetupView()
+{
+    using enum InteractionType;
+    const char* title = nullptr;
+    switch (Model().ViewType) {
+    case ShopType::Cars: title = "Shop Cars"; break;
+    case ShopType::Boats: title = "Shop Boats"; break;
+    // "Aircraft", where the title had the slip "Aircrafts".
+    case ShopType::Aircrafts: title = "Shop Aircraft"; break;
+    case ShopType::Weapons: title = "Shop Weapons"; break;
+    case ShopType::Items: title = "Shop Items"; break;
+    case ShopType::Cats: title = "Shop Pet Cats"; break;
+    case ShopType::FarmAnimals: title = "Shop Farm Animals"; break;
+    case ShopType::Dogs: title = "Shop Pet Dogs"; break;
+    case ShopType::Houses: title = "Shop Property"; break;
+    case ShopType::Clothes:
+        switch (Model().InteractType) {
+        case ShopClothesMenu_Accessories: title = "Shop Accessories"; break;
+        case ShopClothesMenu_Hats: title = "Shop Hats"; break;
+        case ShopClothesMenu_Pants: title = "Shop Pants"; break;
+        case ShopClothesMenu_Shirts: title = "Shop Tops"; break;
+        case ShopClothesMenu_Shoes: title = "Shop Shoes"; break;
+        default: break;
+        }
+        break;
+    default: break;
+    }
+    if (title)
+        Root().Set("title", title);
+}
+
+// A kind of shop that sells nothing has no builder, and lists nothing.
 void ShopListView::SetupCells()
 {
-    switch (model.ViewType) {
+    switch (Model().ViewType) {
     case ShopType::Cars: return SetupCarShopCells();
     case ShopType::Boats: return SetupBoatsShopCells();
     case ShopType::Aircrafts: return SetupAircraftsShopCells();
@@ -207,7 +250,7 @@ void ShopListView::SetupCells()
     case ShopType::FarmAnimals: return SetupFarmAnimalsShopCells();
     case ShopType::Dogs: return SetupDogsShopCells();
     case ShopType::Houses: return SetupHousesShopCells();
-    default: return BuildCells(GoodsCell, "Buy");
+    default: return;
     }
 }
 
@@ -356,13 +399,14 @@ void ShopListView::BuyBtnClicked(int index, bool isBoatOrAircraft)
     };
     if (!isBoatOrAircraft) {
         // A kind of shop that sells nothing of its own, as jewellery or a salon, only brings the balance up to date.
-        if (!engine::IsOneOf(model.ViewType, {ShopType::Cars, ShopType::Clothes, ShopType::Weapons, ShopType::Items,
-                                              ShopType::Cats, ShopType::FarmAnimals, ShopType::Dogs, ShopType::Houses}))
+        if (!engine::IsOneOf(Model().ViewType,
+                             {ShopType::Cars, ShopType::Clothes, ShopType::Weapons, ShopType::Items, ShopType::Cats,
+                              ShopType::FarmAnimals, ShopType::Dogs, ShopType::Houses}))
             return SetupBankAccountView();
-        return ShopPurchase::Offer(model.ViewType, _cellViews.at(index), close,
+        return ShopPurchase::Offer(Model().ViewType, _cellViews.at(index), close,
                                    {_characterPropertyData, _inventoryData});
     }
-    if (model.ViewType == ShopType::Boats)
+    if (Model().ViewType == ShopType::Boats)
         return ShopPurchase::Offer(_boatsToBeUsed.at(index), close);
     ShopPurchase::Offer(_aircraftsToBeUsed.at(index), close);
 }

@@ -9,6 +9,7 @@
 #include "scripts/property/shop/shop_type.h"
 
 #include <map>
+#include <optional>
 
 namespace TOVRENNA_FILES::Scripts {
 
@@ -73,7 +74,11 @@ public:
         std::string value_07;
     };
 
-    explicit ShopListView(ShopListModel model) : model(model) {}
+    // The controller of the shop being opened, written by it just before it makes the screen and never cleared: one
+    // slot for the whole run, through which the screen reads its kind and action at every step. Run-wide state, so
+    // that a test that starts the game again starts with it empty.
+    static std::optional<ShopListController>& _viewController();
+    static void SetViewController(const ShopListController& controller);
 
     // The offers in the order of their cards. Boats and aircraft are listed apart, as the records they are sold as.
     const std::vector<CellView>& CellViews() const { return _cellViews; }
@@ -94,11 +99,13 @@ private:
     // read into cards, the list, the balance and, last, the records that a purchase writes into.
     void Awake() override;
     void Start() override;
+    void SetupView();
     void SetupBankAccountView() const;
+    static const ShopListModel& Model() { return _viewController()->Model; }
 
     // The catalogue of the shop's kind read into its offers, drawn anew at every opening, then put in a new order; the
     // boats and aircraft are offered apart, in the catalogue's order. Each reader returns at once in a shop of another
-    // kind. The readers also give the shop its title and its picture folders.
+    // kind. The readers also give the shop its picture folders.
     void InitCells();
     void InitCells_Cars();
     void InitCells_Boats();
@@ -110,7 +117,7 @@ private:
     void InitCells_FarmAnimals();
     void InitCells_Dogs();
     void InitCells_Houses();
-    void Shelve(const char* title, const char* left, const char* right = "");
+    void Shelve(const char* left, const char* right = "");
 
     // One builder for each kind of shop, which fill the cards in the lists' order.
     void SetupCells();
@@ -137,8 +144,6 @@ private:
                     const std::string& rightPicture, const ShopCardFacts& card);
     void BuyBtnClicked(int index, bool isBoatOrAircraft);
 
-    ShopListModel model;
-    std::string shopTitle;
     std::string leftFolder;
     std::string rightFolder;
     std::vector<CellView> _cellViews;

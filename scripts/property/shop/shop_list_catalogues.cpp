@@ -187,9 +187,8 @@ void ShopListView::InitCells()
     engine::OrderByRandomKeys(SharedRandom(), _cellViews);
 }
 
-void ShopListView::Shelve(const char* title, const char* left, const char* right)
+void ShopListView::Shelve(const char* left, const char* right)
 {
-    shopTitle = title;
     leftFolder = left;
     rightFolder = right;
 }
@@ -197,9 +196,9 @@ void ShopListView::Shelve(const char* title, const char* left, const char* right
 // A car draws its age and condition before its upkeep and price; a boat or an aircraft the other way round.
 void ShopListView::InitCells_Cars()
 {
-    if (model.ViewType != ShopType::Cars)
+    if (Model().ViewType != ShopType::Cars)
         return;
-    Shelve("Shop Cars", "Icons/CarIcons/", "Icons/CarIcons/");
+    Shelve("Icons/CarIcons/", "Icons/CarIcons/");
     cars = Catalogues::LoadJSON_Cars();
     for (const auto& entry : cars) {
         const int age = SharedRandom().Next(1, 35);
@@ -214,9 +213,9 @@ void ShopListView::InitCells_Cars()
 
 void ShopListView::InitCells_Boats()
 {
-    if (model.ViewType != ShopType::Boats)
+    if (Model().ViewType != ShopType::Boats)
         return;
-    Shelve("Shop Boats", "Icons/Boats/");
+    Shelve("Icons/Boats/");
     boats = Catalogues::LoadJSON_Boats();
     for (const auto& entry : boats) {
         const int upkeep = Draw(entry.MaintenanceRange);
@@ -231,10 +230,9 @@ void ShopListView::InitCells_Boats()
 
 void ShopListView::InitCells_Aircrafts()
 {
-    if (model.ViewType != ShopType::Aircrafts)
+    if (Model().ViewType != ShopType::Aircrafts)
         return;
-    // "Aircraft", where the title had the slip "Aircrafts".
-    Shelve("Shop Aircraft", "Icons/Aircrafts/");
+    Shelve("Icons/Aircrafts/");
     aircrafts = Catalogues::LoadJSON_Aircrafts();
     for (const auto& entry : aircrafts) {
         const int upkeep = Draw(entry.MaintenanceRange);
@@ -250,45 +248,42 @@ void ShopListView::InitCells_Aircrafts()
 
 void ShopListView::InitCells_Weapons()
 {
-    if (model.ViewType != ShopType::Weapons)
+    if (Model().ViewType != ShopType::Weapons)
         return;
-    Shelve("Shop Weapons", "Icons/WeaponIcons/");
+    Shelve("Icons/WeaponIcons/");
     weapons = Catalogues::LoadJSON_NewWeapons();
     _cellViews = GoodsCells(weapons);
 }
 
 void ShopListView::InitCells_Items()
 {
-    if (model.ViewType != ShopType::Items)
+    if (Model().ViewType != ShopType::Items)
         return;
-    Shelve("Shop Items", "Icons/Items/");
+    Shelve("Icons/Items/");
     items = Catalogues::LoadJSON_Items();
     _cellViews = GoodsCells(items);
 }
 
 void ShopListView::InitCells_Clothes()
 {
-    if (model.ViewType != ShopType::Clothes)
+    if (Model().ViewType != ShopType::Clothes)
         return;
     struct Rail {
         InteractionType menu;
         ClothesOutfitType slot;
-        const char* title;
         const char* folder;
     };
-    constexpr Rail Rails[] = {
-        {InteractionType::ShopClothesMenu_Accessories, ClothesOutfitType::Accessory, "Shop Accessories", "Accessory"},
-        {InteractionType::ShopClothesMenu_Hats, ClothesOutfitType::Hat, "Shop Hats", "Hats"},
-        {InteractionType::ShopClothesMenu_Pants, ClothesOutfitType::Pants, "Shop Pants", "Pants"},
-        {InteractionType::ShopClothesMenu_Shirts, ClothesOutfitType::Shirt, "Shop Tops", "Shirts"},
-        {InteractionType::ShopClothesMenu_Shoes, ClothesOutfitType::Shoes, "Shop Shoes", "Shoes"}};
-    const Rail* rail = std::ranges::find(Rails, model.InteractType, &Rail::menu);
+    constexpr Rail Rails[] = {{InteractionType::ShopClothesMenu_Accessories, ClothesOutfitType::Accessory, "Accessory"},
+                              {InteractionType::ShopClothesMenu_Hats, ClothesOutfitType::Hat, "Hats"},
+                              {InteractionType::ShopClothesMenu_Pants, ClothesOutfitType::Pants, "Pants"},
+                              {InteractionType::ShopClothesMenu_Shirts, ClothesOutfitType::Shirt, "Shirts"},
+                              {InteractionType::ShopClothesMenu_Shoes, ClothesOutfitType::Shoes, "Shoes"}};
+    const Rail* rail = std::ranges::find(Rails, Model().InteractType, &Rail::menu);
     if (rail == std::end(Rails))
         return;
 
     const GenderType gender = CharacterService::GET_MainCharacterData()->Gender();
     _genderString = gender == GenderType::Male ? "Male" : "Female";
-    shopTitle = rail->title;
     const auto catalogue = Catalogues::LoadJSON_Clothes(gender, rail->slot);
     _clothesFolderPath = rail->folder;
     leftFolder = fmt::format("Icons/CharacterVisualIcons/{}/{}/", _genderString, _clothesFolderPath);
@@ -299,36 +294,36 @@ void ShopListView::InitCells_Clothes()
 
 void ShopListView::InitCells_Cats()
 {
-    if (model.ViewType != ShopType::Cats)
+    if (Model().ViewType != ShopType::Cats)
         return;
-    Shelve("Shop Pet Cats", "Icons/Pets/Cats/");
+    Shelve("Icons/Pets/Cats/");
     cats = Catalogues::LoadJSON_NewCats();
     _cellViews = PetCells(cats, "Cat", false);
 }
 
 void ShopListView::InitCells_FarmAnimals()
 {
-    if (model.ViewType != ShopType::FarmAnimals)
+    if (Model().ViewType != ShopType::FarmAnimals)
         return;
-    Shelve("Shop Farm Animals", "Icons/Pets/FarmAnimals/");
+    Shelve("Icons/Pets/FarmAnimals/");
     farmAnimals = Catalogues::LoadJSON_FarmAnimals();
     _cellViews = PetCells(farmAnimals, "Farm Animal", true);
 }
 
 void ShopListView::InitCells_Dogs()
 {
-    if (model.ViewType != ShopType::Dogs)
+    if (Model().ViewType != ShopType::Dogs)
         return;
-    Shelve("Shop Pet Dogs", "Icons/Pets/Dogs/");
+    Shelve("Icons/Pets/Dogs/");
     dogs = Catalogues::LoadJSON_NewDogs();
     _cellViews = PetCells(dogs, "Dog", false);
 }
 
 void ShopListView::InitCells_Houses()
 {
-    if (model.ViewType != ShopType::Houses)
+    if (Model().ViewType != ShopType::Houses)
         return;
-    Shelve("Shop Property", "Icons/Houses/HousesShopExteriorIcons/", "Icons/Houses/HousesShopInteriorIcons/");
+    Shelve("Icons/Houses/HousesShopExteriorIcons/", "Icons/Houses/HousesShopInteriorIcons/");
     houses = Catalogues::LoadJSON_NewHouses();
     for (const auto& entry : houses) {
         CellView cell(entry.Title, entry.Description, entry.ImageName1, entry.ImageName2,

@@ -69,7 +69,8 @@ struct ShopListViewProbe {
     // The offers that a shop of that kind reads as it opens, read by one that is never shown.
     static std::vector<ShopListView::CellView> Read(ShopType kind)
     {
-        ShopListView shop({kind, InteractionType::None});
+        ShopListView::SetViewController(ShopListController(kind));
+        ShopListView shop;
         shop.InitCells();
         return shop._cellViews;
     }
@@ -816,6 +817,47 @@ TEST(Shop, TheBalanceIsShownWholeInTheColourOfItsSign)
         engine::World::Find<ShopListView>()->CloseBtnClicked();
         Settle();
     }
+}
+
+// The title goes by the kind and, for clothes, by the rail's action; any other pair keeps the template's "Shop". The
+// kind is read through the controller slot, so a slot written after the screen is made names what it shows.
+TEST(Shop, TheTitleFollowsTheKindAndTheClothesActionReadThroughTheControllerSlot)
+{
+    using enum InteractionType;
+    const std::tuple<ShopType, InteractionType, const char*> cases[] = {
+        {ShopType::Cars, None, "Shop Cars"},
+        {ShopType::Boats, None, "Shop Boats"},
+        {ShopType::Aircrafts, None, "Shop Aircraft"},
+        {ShopType::Weapons, None, "Shop Weapons"},
+        {ShopType::Items, Shopping_Items, "Shop Items"},
+        {ShopType::Cats, None, "Shop Pet Cats"},
+        {ShopType::FarmAnimals, None, "Shop Farm Animals"},
+        {ShopType::Dogs, None, "Shop Pet Dogs"},
+        {ShopType::Houses, None, "Shop Property"},
+        {ShopType::Clothes, ShopClothesMenu_Accessories, "Shop Accessories"},
+        {ShopType::Clothes, ShopClothesMenu_Hats, "Shop Hats"},
+        {ShopType::Clothes, ShopClothesMenu_Pants, "Shop Pants"},
+        {ShopType::Clothes, ShopClothesMenu_Shirts, "Shop Tops"},
+        {ShopType::Clothes, ShopClothesMenu_Shoes, "Shop Shoes"},
+        {ShopType::Clothes, None, "Shop"},
+        {ShopType::Shoes, None, "Shop"},
+        {ShopType::Jewellery, None, "Shop"},
+        {ShopType::HouseAssets, None, "Shop"},
+    };
+    GivenLife(30);
+    for (const auto& [kind, action, title] : cases) {
+        SCOPED_TRACE(title);
+        // Opened as an empty salon, then the slot is given the kind under test before the screen starts.
+        ShopListController(ShopType::Salon).SetupControllerAndSpawnView();
+        ShopListView::SetViewController(ShopListController(kind, action));
+        Settle();
+        auto* shop = engine::World::Find<ShopListView>();
+        ASSERT_TRUE(shop);
+        EXPECT_EQ(shop->Root().GetText("title"), title);
+        shop->CloseBtnClicked();
+        Settle();
+    }
+    EXPECT_EQ(ShopListView::_viewController()->Model.ViewType, ShopType::HouseAssets) << "the slot outlives the screen";
 }
 
 // Created, the shop is only announced; it reads its goods, lists them and shows the balance as it starts, and takes the
