@@ -32,4 +32,15 @@ void CloseAndForget(BaseView& view)
     view.CloseAndDestroyViewWithDelay();
 }
 
+void CloseAndForgetWhereFound(BaseView& view)
+{
+    VibrationService::VibrateHaptic();
+    if (MainScreenView::Instance())
+        MainScreenView::CloseButtonSoundPlay();
+    if (GameManager::Instance())
+        GameManager::ClearUIViewsToShowFromReturnBtn();
+    UIViewService::DecreaseViewSortOrderIndex();
+    view.CloseAndDestroyViewWithDelay();
+}
+
 } // namespace TOVRENNA_FILES::Scripts

@@ -18,4 +18,8 @@ void SetupAvatar(const Ref<TovrennaCharacter>& person, engine::Widget image);
 // What a close button does: the player has left on purpose, so the Return button has nothing to bring back.
 void CloseAndForget(BaseView& view);
 
+// The same for a screen that may stand over the town, the office or the character's scene: the close sound is the
+// main screen's and the Return history the game manager's, so each is asked for only where that one is found.
+void CloseAndForgetWhereFound(BaseView& view);
+
 } // namespace TOVRENNA_FILES::Scripts

@@ -124,7 +124,7 @@ void ActionsListView::InitData()
     const ActionsViewType viewType = controller.Model.ViewType;
     // Every list is recorded as "ActionsView", the outlaw menu too, whose template bears another name: under that
     // name Return would not bring it back.
-    if (viewType != Actions)
+    if (GameManager::Instance() && viewType != Actions)
         GameManager::AddToUIViewsToShowFromReturnBtn(ReturnBtnModel("ActionsView", viewType));
 
     const auto listing = std::ranges::find(Listings, viewType, &Listing::view);
@@ -144,26 +144,31 @@ void ActionsListView::InitData()
 
 void ActionsListView::SetupTableCells()
 {
-    const bool hasSections = !categories.entries.empty();
-    Find("MainHeader").SetVisible(hasSections);
-    Find("MenuHeader").SetVisible(hasSections);
-    Fill(Find("MainCells"), main);
-    Fill(Find("MenuCells"), categories);
+    // The layout's headers stay as they are, hidden, on every list but the Actions screen's two sections.
+    const bool isActionsScreen = controller.Model.ViewType == Actions;
+    if (isActionsScreen) {
+        Find("MainHeader").SetText("Main").SetVisible(true);
+        Find("MenuHeader").SetText("Menu").SetVisible(true);
+    }
+    Fill(Find("MainCells"), main, isActionsScreen);
+    Fill(Find("MenuCells"), categories, false);
     // The office tour leads to the furniture, where the first table counter is.
     for (const Widget& grid : {Find("MainCells"), Find("MenuCells")})
         if (grid.Has("ShopBusinessMenu_Furniture"))
             BusinessTutorial::Highlight(grid.Find("ShopBusinessMenu_Furniture"), GetCanvas().SortOrder());
 }
 
-void ActionsListView::Fill(Widget grid, const Section& section)
+void ActionsListView::Fill(Widget grid, const Section& section, bool isMainSection)
 {
-    grid.SetRows(section.entries.size(), [&section](Widget cell, int index) {
+    grid.SetRows(section.entries.size(), [&section, isMainSection](Widget cell, int index) {
         const InteractionsStructureData& entry = section.entries.at(index);
         cell.SetName(engine::NameOf(entry.InteractionType()))
             .SetText(entry.Title())
             .SetImage(entry.IconImg())
             .Set("place", index);
-        cell.Set("marker", entry.Title() == "Home" || entry.Title() == "City" ? "3D" : "");
+        // Only the Main section's ways into the 3D scene carry the marker.
+        const bool isWayInto3D = entry.Title() == "Home" || entry.Title() == "City";
+        cell.Set("marker", isMainSection && isWayInto3D ? "3D" : "");
         GrayOutCellIfNeeded(cell, entry.AgeRequired());
         cell.OnTap([&section, index] { CellClicked(section, index); });
     });
@@ -188,6 +193,8 @@ void ActionsListView::CellClicked(const Section& section, int index)
     if (entry.InteractionType() == InteractionType::ShopBusinessMenu_Furniture)
         if (BusinessTutorial* tour = BusinessTutorial::Instance())
             tour->CleanupTutorialModeHighlight(tour->Highlighted(), true);
+    // No parent goes with the tap: whatever the action opens takes the view stack's next order, above this list, and
+    // that stack is what places one screen over another here.
     InteractionsService::Execute(*section.dispatch, {.type = entry.InteractionType()});
 }
 
@@ -196,7 +203,8 @@ void ActionsListView::CloseBtnClicked()
     VibrationService::VibrateHaptic();
     if (MainScreenView::Instance())
         MainScreenView::CloseButtonSoundPlay();
-    GameManager::ClearUIViewsToShowFromReturnBtn();
+    if (GameManager::Instance())
+        GameManager::ClearUIViewsToShowFromReturnBtn();
     if (GridPlacerManager* editor = GridPlacerManager::Instance();
         editor && !engine::World::Find<BusinessDetailsActionsView>())
         editor->stopTouches = false;

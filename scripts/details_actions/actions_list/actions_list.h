@@ -40,7 +40,7 @@ private:
     void Awake() override;
     void InitData();
     void SetupTableCells();
-    static void Fill(Widget grid, const Section& section);
+    static void Fill(Widget grid, const Section& section, bool isMainSection);
     static void GrayOutCellIfNeeded(Widget cell, int ageRequired);
 
     static void CellClicked(const Section& section, int index);

@@ -10,7 +10,8 @@ namespace TOVRENNA_FILES::Scripts {
 
 namespace {
 
-using Describer = std::optional<DetailsSheet> (*)(const DynamicDetailsActionsModel&);
+using Model = DynamicDetailsActionsModel;
+using Describer = std::optional<DetailsSheet> (*)(const Model&);
 
 Describer DescriberOf(DetailsViewType type)
 {
@@ -27,8 +28,12 @@ Describer DescriberOf(DetailsViewType type)
     case FullTimeJob: return DescribeFullTimeJob;
     case Business: return DescribeBusiness;
     case Prison: return DescribePrison;
-    case NPC: return DescribePerson;
-    case PetNPC: return DescribePet;
+    // A person's and a pet's screens fill themselves, from the person or pet that they are given.
+    case NPC:
+        return [](const Model& model) { return model.CharacterInUse ? std::optional(DetailsSheet{}) : std::nullopt; };
+    case PetNPC:
+        return
+            [](const Model& model) { return model.PetCharacterInUse ? std::optional(DetailsSheet{}) : std::nullopt; };
     case SocialMedia: return DescribeSocialMedia;
     case WarlordBase: return DescribeWarlordBase;
     case WarlordMarket: return DescribeWarlordMarket;
@@ -67,7 +72,7 @@ void DynamicDetailsActionsController::SetupControllerAndSpawnView() const
         return engine::ReportFault(engine::Fault::Error, "a details screen of no known kind");
     // A describer that gives no sheet opens no screen. The objects of the warlord's company give one even when they
     // are not found, the layout's texts over their actions; the others give none, for a screen with the template's
-    // placeholder texts would describe nothing and its actions would have nothing to act on.
+    // placeholder texts would describe nothing and its actions would have nothing to act on, an obvious fault mended.
     if (std::optional<DetailsSheet> sheet = describe(Model))
         UIViewService::SpawnUIView<DynamicDetailsActionsView>(Model.ViewPrefabPath, true, *this, std::move(*sheet));
 }

@@ -8,6 +8,7 @@
 #include "scripts/character/person.h"
 #include "scripts/character/records/main_character.h"
 #include "scripts/details_actions/actions_list/custom_actions_list.h"
+#include "scripts/details_actions/details/subjects/subjects.h"
 #include "scripts/details_actions/screen_steps.h"
 #include "scripts/foundation/globals.h"
 #include "scripts/foundation/scenes/scene_helper_service.h"
@@ -45,8 +46,10 @@ void RemoveReturnBtnIfNeeded(InteractionType type)
     if (!engine::IsOneOf(type, {VehicleAsset_SellCar, HouseAsset_SellProperty, HouseAsset_ChangeOwnershipProperty,
                                 Business_NPC_FireEmployee}))
         return;
-    MainScreenView::CloseButtonSoundPlay();
-    GameManager::ClearUIViewsToShowFromReturnBtn();
+    if (MainScreenView::Instance())
+        MainScreenView::CloseButtonSoundPlay();
+    if (GameManager::Instance())
+        GameManager::ClearUIViewsToShowFromReturnBtn();
 }
 
 } // namespace
@@ -71,12 +74,32 @@ void DynamicDetailsActionsView::Awake()
     Find("Close").OnTap([this] { CloseBtnClicked(); });
     SharingService::SharePictureOnTap(Find("Share"), Find("SharePicture"));
     Find("AddQuickAction").OnTap([this] { ShowAddCustomAction(); });
+    InitDataAndSetupView();
     SetupDetails();
-    SetupTableCells();
     RecordForReturn();
+    SetupTableCells();
 }
 
-// The backdrop is asked for first, as the subject's actions are taken, before any text is written.
+void DynamicDetailsActionsView::InitDataAndSetupView()
+{
+    switch (controller.Model.DetailsActionsViewType) {
+    case NPC:
+        InitData_OtherCharacter();
+        SetupView_OtherCharacter();
+        sheet.portraitOf = controller.Model.CharacterInUse;
+        break;
+    case PetNPC:
+        SetupView_PetCharacter();
+        SetupStatsView_PetCharacter();
+        ListPetActionsAndPicture(sheet, controller.Model.PetCharacterInUse);
+        break;
+    default: break;
+    }
+}
+
+// The backdrop is asked for first, as the subject's actions are taken, before any text is written. The stage draws it
+// into this screen's panel, which the event hands it, since the engine's stage has no layer of its own behind the
+// screen; so a subject's steps ask for it in the sheet, and it is raised here, once the panel is bound.
 void DynamicDetailsActionsView::SetupDetails()
 {
     if (sheet.backdrop)
@@ -162,6 +185,8 @@ void DynamicDetailsActionsView::GrayOutCell(Widget cell)
 // no identity, a second car's screen would come back as the first car's.
 void DynamicDetailsActionsView::RecordForReturn() const
 {
+    if (!GameManager::Instance())
+        return;
     const DynamicDetailsActionsModel& model = controller.Model;
     const std::string& name = Owner().Name();
     if (model.DetailsActionsViewType == NPC)
@@ -188,8 +213,13 @@ void DynamicDetailsActionsView::CellClicked(InteractionType type, Widget cell) c
         return;
     engine::Log(fmt::format("_viewController.Model.DetailsActionsViewType: {}",
                             engine::NameOf(controller.Model.DetailsActionsViewType)));
-    if (engine::IsOneOf(type, {InteractionType::UniqueProfession_Warlord_Market_BuildFacility,
-                               InteractionType::UniqueProfession_Warlord_Contract_Execute}))
+    // The warlord tutorial points at building a facility on the market's offer and at running a contract.
+    const DetailsViewType viewType = controller.Model.DetailsActionsViewType;
+    const bool isTutorialStep =
+        (viewType == WarlordMarketBuildFacility &&
+         type == InteractionType::UniqueProfession_Warlord_Market_BuildFacility) ||
+        (viewType == WarlordContracts && type == InteractionType::UniqueProfession_Warlord_Contract_Execute);
+    if (isTutorialStep)
         if (WarlordFTUE* tutorial = WarlordFTUE::Instance())
             tutorial->CleanupTutorialModeHighlight(cell, Find("TutorialOverlay"), true);
     if (!sheet.execute && !sheet.executeUnder)
@@ -202,6 +232,9 @@ void DynamicDetailsActionsView::CellClicked(InteractionType type, Widget cell) c
     if (!isAsset || entry == sheet.actions.end() ||
         CharacterService::GET_MainCharacterData()->Age() >= entry->AgeRequired())
         RemoveReturnBtnIfNeeded(type);
+    // Only an asset's action is handed the screen, since its questions go when the screen does. The others go without
+    // a parent: what they open takes the view stack's next order, above this screen, and that stack is what places one
+    // screen over another here.
     if (sheet.executeUnder)
         sheet.executeUnder(type, Owner());
     else
@@ -213,7 +246,7 @@ void DynamicDetailsActionsView::CellClicked(InteractionType type, Widget cell) c
 void DynamicDetailsActionsView::CloseBtnClicked()
 {
     ExitView.Raise();
-    CloseAndForget(*this);
+    CloseAndForgetWhereFound(*this);
 }
 
 void DynamicDetailsActionsView::CloseAtOnce()

@@ -21,7 +21,22 @@ public:
     // Green, orange or red, for the ring at that place from 0 to 4; none for a value off the scale.
     static std::optional<engine::Color> ColorOfRing(int place, const DetailsRing& ring);
 
+    // Fills what the screen is to show of its subject by its kind: a person's and a pet's by the steps below, every
+    // other kind's as its controller found it. It touches no widget, so it runs the same on a screen not yet shown.
+    void InitDataAndSetupView();
+    const DetailsSheet& Sheet() const { return sheet; }
+
 private:
+    // A person's actions, then the titles, lines and rings, and the portrait.
+    void InitData_OtherCharacter();
+    void SetupView_OtherCharacter();
+    void SetupStatsView_OtherCharacter();
+    void SetupAvatar(const Ref<TovrennaCharacter>& generalCharacter, Widget img);
+
+    // A pet's titles and lines, then its rings.
+    void SetupView_PetCharacter();
+    void SetupStatsView_PetCharacter();
+
     void Awake() override;
     void SetupDetails();
     void SetupTableCells();

@@ -27,7 +27,7 @@ void AssetsOrOccupationView::Awake()
     sheet = Describe();
 
     Root().Set("title", sheet.title);
-    Find("Close").OnTap([this] { CloseAndForget(*this); });
+    Find("Close").OnTap([this] { CloseAndForgetWhereFound(*this); });
     Find("Share").OnTap([] {
         VibrationService::VibrateHaptic();
         if (MainScreenView::Instance())
@@ -37,7 +37,8 @@ void AssetsOrOccupationView::Awake()
         SetupCells(section, sheet.sections.at(index), index);
     });
 
-    GameManager::AddToUIViewsToShowFromReturnBtn(ReturnBtnModel(Owner().Name()));
+    if (GameManager::Instance())
+        GameManager::AddToUIViewsToShowFromReturnBtn(ReturnBtnModel(Owner().Name()));
 }
 
 TabSheet AssetsOrOccupationView::Describe()

@@ -160,6 +160,8 @@ MenuEntries Service::ActionsFor(const Ref<TovrennaCharacter>& person)
         return GetInteractionsData_CapturedHostage();
 
     MenuEntries entries = ActionsOfRelation(*player, person);
+    // The age rule, over every list: what it forbids between these two (a kiss, a date or sex beside a minor) is not
+    // offered at all, rather than offered and refused.
     std::erase_if(entries, [&](const auto& entry) { return AgeGate::Forbids(entry.InteractionType(), person); });
     if (player->Age() - person->Age() > 5 && !AgeRules::AreBothAdults(player, person))
         Remove(entries, {NPC_Fight});

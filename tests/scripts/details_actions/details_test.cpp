@@ -52,9 +52,22 @@ std::vector<std::string> BrightActions(const std::optional<DetailsSheet>& sheet)
     return titles;
 }
 
+// What a person's or a pet's screen would show, filled by the screen's own steps without its being shown.
+std::optional<DetailsSheet> SheetOfScreen(DynamicDetailsActionsController controller)
+{
+    DynamicDetailsActionsView view(std::move(controller), {});
+    view.InitDataAndSetupView();
+    return view.Sheet();
+}
+
 std::optional<DetailsSheet> SheetOf(const Ref<TovrennaCharacter>& person)
 {
-    return DescribePerson(DynamicDetailsActionsController(person).Model);
+    return SheetOfScreen(DynamicDetailsActionsController(person));
+}
+
+std::optional<DetailsSheet> SheetOf(const Ref<PetCharacter>& pet)
+{
+    return SheetOfScreen(DynamicDetailsActionsController(pet));
 }
 
 std::optional<DetailsSheet> SheetOf(const Ref<HouseData>& house)
@@ -197,7 +210,7 @@ TEST(Details, APetElsewhereHasEveryActionGreyedAndItsPlaceLogged)
     pet->SetLocation("Lyon, France");
     std::vector<std::string> lines;
     engine::SetLogSink([&](std::string_view line) { lines.emplace_back(line); });
-    const auto sheet = DescribePet(DynamicDetailsActionsController(pet).Model);
+    const auto sheet = SheetOf(pet);
     const auto bright = BrightActions(sheet);
     engine::SetLogSink([](std::string_view) {});
     ASSERT_FALSE(sheet->actions.empty());
@@ -205,7 +218,7 @@ TEST(Details, APetElsewhereHasEveryActionGreyedAndItsPlaceLogged)
     EXPECT_THAT(lines, testing::Contains("Location of pet: Lyon, France."));
 
     pet->SetLocation(PlayerLocation());
-    EXPECT_EQ(BrightActions(DescribePet(DynamicDetailsActionsController(pet).Model)).size(), sheet->actions.size());
+    EXPECT_EQ(BrightActions(SheetOf(pet)).size(), sheet->actions.size());
 }
 
 // A child's entries that need more years are only greyed: the age is named when one is tapped.
@@ -631,6 +644,21 @@ TEST(WarlordDetails, ARivalsActionGreysUntilTheCompanyHasWhatItNeeds)
         provide();
         EXPECT_FALSE(greys(action)) << engine::NameOf(action);
     }
+}
+
+// The company's rules grey a member's actions only while the player runs it as a warlord; a player who has left that
+// career sees a member elsewhere as anyone elsewhere, with only the actions that reach across cities bright.
+TEST(WarlordDetails, AMemberElsewhereOfAFormerWarlordIsGreyedByWhereTheyLive)
+{
+    GivenLife(30);
+    const auto company = ArrangeCompany();
+    const auto member = ArrangeMember(*company, PersonnelType::Soldier, "Ivo");
+    member->Character()->CharacterCountryData()->SetCity("Farport");
+    const auto occupation = CharacterService::GET_MainCharacterData()->CharacterOccupationData();
+    occupation->SetOccupationTitle("Baker");
+    occupation->SetProfessionType(ProfessionType::Regular);
+
+    EXPECT_THAT(BrightActions(SheetOf(member->Character())), ElementsAre("Edit Character", "Call"));
 }
 
 // A rabbit has no actions of its own, and its screen still leads to the quick actions, whose slots can be cleared

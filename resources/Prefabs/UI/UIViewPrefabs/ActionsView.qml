@@ -12,8 +12,8 @@ Screen {
         tint: Qt.alpha(screen.ink, 0.18)
     }
 
-    SectionHeader { objectName: "MainHeader"; text: "Main" }
+    SectionHeader { objectName: "MainHeader"; visible: false }
     Rows { objectName: "MainCells"; columns: 2; ActionTile {} }
-    SectionHeader { objectName: "MenuHeader"; text: "Menu" }
+    SectionHeader { objectName: "MenuHeader"; visible: false }
     Rows { objectName: "MenuCells"; columns: 2; ActionTile {} }
 }

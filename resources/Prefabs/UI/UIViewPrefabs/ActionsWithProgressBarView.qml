@@ -13,8 +13,8 @@ Screen {
     }
 
     ColumnLayout { objectName: "Notoriety"; Layout.fillWidth: true }
-    SectionHeader { objectName: "MainHeader"; text: "Main" }
+    SectionHeader { objectName: "MainHeader"; visible: false }
     Rows { objectName: "MainCells"; columns: 2; ActionTile {} }
-    SectionHeader { objectName: "MenuHeader"; text: "Menu" }
+    SectionHeader { objectName: "MenuHeader"; visible: false }
     Rows { objectName: "MenuCells"; columns: 2; ActionTile {} }
 }

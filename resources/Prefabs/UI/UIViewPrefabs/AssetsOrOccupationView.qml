@@ -11,6 +11,9 @@ Screen {
             Rows {
                 objectName: "Cells"
 
+                // A card is as tall as the kit makes its content on the 8-point grid: a path card one row, the
+                // jobless or pensioner card that row and its message, an owned thing's card its four lines. No card
+                // is given a fixed height, which would clip its text at a larger type.
                 Card {
                     id: card
 

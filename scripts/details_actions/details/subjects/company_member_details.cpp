@@ -59,7 +59,7 @@ void Describe(DetailsSheet& sheet, const PMCPersonnel& member, const std::vector
 
 } // namespace
 
-void DescribeCompanyMember(DetailsSheet& sheet, const Ref<TovrennaCharacter>& person)
+void ListCompanyMemberActions(DetailsSheet& sheet, const Ref<TovrennaCharacter>& person)
 {
     using enum ActionStudioCutsceneType;
     const Ref<PrivateMilitaryCompany> company = CurrentLife()->UniqueProfessionWarlordData();
@@ -69,15 +69,27 @@ void DescribeCompanyMember(DetailsSheet& sheet, const Ref<TovrennaCharacter>& pe
     const Ref<PMCPersonnel> captive = FindCaptive(*company, *person);
     sheet.backdrop = {captive ? WarlordProfessionCapturedHostageNPC : WarlordProfessionPersonnelNPC,
                       StageScenarios::InteractionWarlordNPCWarlordPersonnelBG, person};
-    sheet.isUnavailable = [company](InteractionType type) {
-        using enum InteractionType;
-        const WarlordSystem system(company);
-        return (type == UniqueProfession_Warlord_Personnel_Heal && system.CheckIfNeedToGrayOutPersonnelHeal()) ||
-               (type == UniqueProfession_Warlord_Personnel_BoostMorale &&
-                system.CheckIfNeedToGrayOutPersonnelBoostMorale()) ||
-               (type == UniqueProfession_Warlord_Personnel_Training && system.CheckIfNeedToGrayOutPersonnelTraining());
-    };
+    // The company's own rules grey a member's actions while the player runs it; otherwise the member is greyed as
+    // anyone is, by where they live.
+    if (IsPlayerWarlord())
+        sheet.isUnavailable = [company](InteractionType type) {
+            using enum InteractionType;
+            const WarlordSystem system(company);
+            return (type == UniqueProfession_Warlord_Personnel_Heal && system.CheckIfNeedToGrayOutPersonnelHeal()) ||
+                   (type == UniqueProfession_Warlord_Personnel_BoostMorale &&
+                    system.CheckIfNeedToGrayOutPersonnelBoostMorale()) ||
+                   (type == UniqueProfession_Warlord_Personnel_Training &&
+                    system.CheckIfNeedToGrayOutPersonnelTraining());
+        };
+}
 
+void DescribeCompanyMember(DetailsSheet& sheet, const Ref<TovrennaCharacter>& person)
+{
+    const Ref<PrivateMilitaryCompany> company = CurrentLife()->UniqueProfessionWarlordData();
+    if (!company)
+        return;
+
+    const Ref<PMCPersonnel> captive = FindCaptive(*company, *person);
     if (const Ref<PMCPersonnel> member = FindAmong(company->AlivePersonnel(), *person)) {
         sheet.mainTitle = SpacedName(member->RoleType());
         Describe(sheet, *member,

@@ -1,7 +1,9 @@
 #include "engine/core/text.h"
 #include "scripts/business/records/business_employee_data.h"
 #include "scripts/character/services/nationality_data_service.h"
+#include "scripts/details_actions/details/dynamic_details_actions_view.h"
 #include "scripts/details_actions/details/subjects/subject_steps.h"
+#include "scripts/details_actions/screen_steps.h"
 #include "scripts/foundation/parse_character_relationship_type_service.h"
 #include "scripts/foundation/probability_and_randomizer_service.h"
 #include "scripts/interactions/menus/interactions_npc_structure_data_service.h"
@@ -83,32 +85,67 @@ std::string OccupationOf(const TovrennaCharacter& person)
 // An employer sees how someone works, in place of how they live.
 std::array<DetailsLine, 3> CircumstancesOf(const TovrennaCharacter& person)
 {
+    // The roll of whether the player knows is drawn for everyone, an employee whose work replaces it included.
+    const std::string money = KnownWealth(person);
     const bool isEmployee = person.RelationType() == RelationshipType::Employee;
     if (const auto& work = person.BusinessEmployeeData(); isEmployee && work)
         return {{{"Tasks Done:", engine::FormatGrouped(work->TasksDoneCount())},
                  {"Efficiency:", PercentText(work->Efficiency())},
                  {"Years In Company:", engine::FormatGrouped(work->YearsInCompany())}}};
-    return {{{isEmployee ? "Tasks Done:" : "Money:", KnownWealth(person)},
+    return {{{isEmployee ? "Tasks Done:" : "Money:", money},
              {isEmployee ? "Efficiency:" : "Address:", AddressOf(person)},
              {isEmployee ? "Years In Company:" : "Education:",
               person.CharacterOccupationData()->HighestEducationAccomplished()}}};
 }
 
-void DescribeLife(DetailsSheet& sheet, const TovrennaCharacter& person)
+} // namespace
+
+// The list for the relation, fitted to both ages, the scene and where the two live; a member or captive of the
+// player's company gets the company's list and its backdrop. Listing the actions gives a home town to someone who has
+// none, so it comes before the lines.
+void DynamicDetailsActionsView::InitData_OtherCharacter()
 {
-    const auto circumstances = CircumstancesOf(person);
+    using enum InteractionType;
+    const Ref<TovrennaCharacter> person = controller.Model.CharacterInUse;
+    sheet.actions = InteractionsNPCStructureDataService::ActionsFor(person);
+    sheet.execute = [person](InteractionType type) {
+        InteractionsService::ExecuteInteractionActivity_WithNPC(type, person);
+    };
+    sheet.isUnavailable = GrayWhenElsewhere(person->CharacterCountryData()->CityAndCountry(),
+                                            {NPC_EditPowerMode, NPC_Unfriend, NPC_BreakUp, NPC_Divorce,
+                                             NPC_ForgetAboutMe, NPC_SwitchLife, NPC_Call, NPC_TravelVisit});
+    if (person->RelationType() == RelationshipType::WarlordPersonnel)
+        ListCompanyMemberActions(sheet, person);
+}
+
+// The relation and the name, then a company member's layout or anyone else's nine lines and four rings.
+void DynamicDetailsActionsView::SetupView_OtherCharacter()
+{
+    const Ref<TovrennaCharacter> person = controller.Model.CharacterInUse;
+    sheet.mainTitle = TovrennaUtilities::GetShowCorrectRelationshipTypeString(person->RelationType());
+    sheet.title = person->FullName();
+    if (person->RelationType() == RelationshipType::WarlordPersonnel)
+        return DescribeCompanyMember(sheet, person);
+
+    sheet.backdrop.reset();
+    const auto circumstances = CircumstancesOf(*person);
     sheet.lines = {
         {"Relationship:", sheet.mainTitle},
-        {"Age:", std::to_string(person.Age())},
-        {"Gender:", SpacedName(person.Gender())},
-        {"Marital Status:", SpacedName(person.CharacterLoveData()->MaritalStatus())},
+        {"Age:", std::to_string(person->Age())},
+        {"Gender:", SpacedName(person->Gender())},
+        {"Marital Status:", SpacedName(person->CharacterLoveData()->MaritalStatus())},
         circumstances[0],
         circumstances[1],
         circumstances[2],
-        {"Occupation:", OccupationOf(person)},
-        {"Location:", person.CharacterCountryData()->CityAndCountry()},
+        {"Occupation:", OccupationOf(*person)},
+        {"Location:", person->CharacterCountryData()->CityAndCountry()},
     };
+    SetupStatsView_OtherCharacter();
+}
 
+void DynamicDetailsActionsView::SetupStatsView_OtherCharacter()
+{
+    const TovrennaCharacter& person = *controller.Model.CharacterInUse;
     const CharacterStatsData& stats = *person.CharacterStatsData();
     sheet.rings = {
         {"Relationship", person.CharacterRelationshipsData()->RelationshipWithMainCharacterStat()},
@@ -118,32 +155,10 @@ void DescribeLife(DetailsSheet& sheet, const TovrennaCharacter& person)
     };
 }
 
-} // namespace
-
-std::optional<DetailsSheet> DescribePerson(const DynamicDetailsActionsModel& model)
+// The saved portrait from the age of 4, the baby icon before.
+void DynamicDetailsActionsView::SetupAvatar(const Ref<TovrennaCharacter>& generalCharacter, Widget img)
 {
-    using enum InteractionType;
-    const Ref<TovrennaCharacter> person = model.CharacterInUse;
-    if (!person)
-        return std::nullopt;
-
-    // The actions come first: listing them gives a home town to someone who has none.
-    DetailsSheet sheet{
-        .mainTitle = TovrennaUtilities::GetShowCorrectRelationshipTypeString(person->RelationType()),
-        .title = person->FullName(),
-        .portraitOf = person,
-        .actions = InteractionsNPCStructureDataService::ActionsFor(person),
-        .execute =
-            [person](InteractionType type) { InteractionsService::ExecuteInteractionActivity_WithNPC(type, person); },
-        .isUnavailable = GrayWhenElsewhere(person->CharacterCountryData()->CityAndCountry(),
-                                           {NPC_EditPowerMode, NPC_Unfriend, NPC_BreakUp, NPC_Divorce,
-                                            NPC_ForgetAboutMe, NPC_SwitchLife, NPC_Call, NPC_TravelVisit}),
-    };
-    if (person->RelationType() == RelationshipType::WarlordPersonnel)
-        DescribeCompanyMember(sheet, person);
-    else
-        DescribeLife(sheet, *person);
-    return sheet;
+    Scripts::SetupAvatar(generalCharacter, img);
 }
 
 } // namespace TOVRENNA_FILES::Scripts

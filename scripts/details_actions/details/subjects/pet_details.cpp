@@ -1,4 +1,5 @@
 #include "engine/core/log.h"
+#include "scripts/details_actions/details/dynamic_details_actions_view.h"
 #include "scripts/details_actions/details/subjects/subject_steps.h"
 #include "scripts/interactions/menus/interactions_npc_structure_data_service.h"
 
@@ -18,35 +19,42 @@ std::string PictureOf(const PetCharacter& pet)
 
 } // namespace
 
-std::optional<DetailsSheet> DescribePet(const DynamicDetailsActionsModel& model)
+void DynamicDetailsActionsView::SetupView_PetCharacter()
 {
-    const Ref<PetCharacter> pet = model.PetCharacterInUse;
-    if (!pet)
-        return std::nullopt;
+    PetCharacter& pet = *controller.Model.PetCharacterInUse;
+    sheet.backdrop.reset();
+    sheet.mainTitle = SpacedName(pet.PetType());
+    sheet.title = pet.Name();
+    SettleLocation(pet);
+    sheet.lines = {{"Pet Type:", SpacedName(pet.PetType())},
+                   {"Breed:", pet.Breed()},
+                   {"Age:", std::to_string(pet.Age())},
+                   {"Gender:", SpacedName(pet.GenderType())},
+                   {"Expenses P/M:", MoneyText(pet.MonthlyExpense())},
+                   {"Location:", pet.Location()}};
+}
 
-    SettleLocation(*pet);
-    return DetailsSheet{
-        .mainTitle = SpacedName(pet->PetType()),
-        .title = pet->Name(),
-        .icon = PictureOf(*pet),
-        .lines = {{"Pet Type:", SpacedName(pet->PetType())},
-                  {"Breed:", pet->Breed()},
-                  {"Age:", std::to_string(pet->Age())},
-                  {"Gender:", SpacedName(pet->GenderType())},
-                  {"Expenses P/M:", MoneyText(pet->MonthlyExpense())},
-                  {"Location:", pet->Location()}},
-        .rings = {{"Relationship", pet->RelationshipWithMainCharacterStat()},
-                  {"Health", pet->Health()},
-                  {"Happiness", pet->Happiness()},
-                  {"Intellect", pet->Intellect()}},
-        .actions = InteractionsNPCStructureDataService::ActionsFor(pet),
-        .execute = [pet](InteractionType type) { InteractionsService::ExecuteInteractionActivity_Pet(type, pet); },
-        .isUnavailable =
-            [pet, isElsewhere = GrayWhenElsewhere(pet->Location())](InteractionType type) {
-                engine::Log("Location of pet: " + pet->Location() + ".");
-                return isElsewhere && isElsewhere(type);
-            },
-    };
+void DynamicDetailsActionsView::SetupStatsView_PetCharacter()
+{
+    const PetCharacter& pet = *controller.Model.PetCharacterInUse;
+    sheet.rings = {{"Relationship", pet.RelationshipWithMainCharacterStat()},
+                   {"Health", pet.Health()},
+                   {"Happiness", pet.Happiness()},
+                   {"Intellect", pet.Intellect()}};
+}
+
+// A dog's, a cat's or a farm animal's list and picture; a rabbit has neither.
+void ListPetActionsAndPicture(DetailsSheet& sheet, const Ref<PetCharacter>& pet)
+{
+    sheet.icon = PictureOf(*pet);
+    sheet.actions = InteractionsNPCStructureDataService::ActionsFor(pet);
+    sheet.execute = [pet](InteractionType type) { InteractionsService::ExecuteInteractionActivity_Pet(type, pet); };
+    // A warlord's pets are greyed by no location, and their check is not logged.
+    if (!IsPlayerWarlord())
+        sheet.isUnavailable = [pet, isElsewhere = GrayWhenElsewhere(pet->Location())](InteractionType type) {
+            engine::Log("Location of pet: " + pet->Location() + ".");
+            return isElsewhere && isElsewhere(type);
+        };
 }
 
 } // namespace TOVRENNA_FILES::Scripts

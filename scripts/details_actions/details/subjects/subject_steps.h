@@ -34,7 +34,8 @@ inline std::vector<DetailsRing> EffortRings(double efficiency, double workload)
 }
 
 // A vehicle or a home is the first of its list whose UID holds the UID the screen was opened with. Without a UID, it is
-// the one at the given place of its list.
+// the one at the given place of its list, the one a tap acts on: taking the first of the list, whose UID holds the
+// empty text too, would grey a second car's cells by where the first one stands, an obvious fault mended.
 template <class Asset>
 Ref<Asset> FindAsset(const std::vector<Ref<Asset>>& owned, const DynamicDetailsActionsModel& model)
 {

@@ -7,8 +7,8 @@ namespace TOVRENNA_FILES::Scripts {
 
 // One function for each kind of thing that has a details screen. Each gives nothing when the thing is not there.
 
-std::optional<DetailsSheet> DescribePerson(const DynamicDetailsActionsModel& model);
-std::optional<DetailsSheet> DescribePet(const DynamicDetailsActionsModel& model);
+// A person's and a pet's screens are filled by the view's own steps; a pet's list and picture come from here.
+void ListPetActionsAndPicture(DetailsSheet& sheet, const Ref<PetCharacter>& pet);
 
 std::optional<DetailsSheet> DescribeSchool(const DynamicDetailsActionsModel& model);
 std::optional<DetailsSheet> DescribeCollege(const DynamicDetailsActionsModel& model);
@@ -38,7 +38,9 @@ void DescribeWarlordProfession(DetailsSheet& sheet);
 // Whether the car, home or item that a screen was opened on is still the player's.
 bool IsAssetStillOwned(const DynamicDetailsActionsModel& model);
 
-// Turns a person's sheet into that of a member or a captive of the player's military company.
+// A member's or a captive's list on the 3D backdrop of the player's military company, and the rules that grey it.
+void ListCompanyMemberActions(DetailsSheet& sheet, const Ref<TovrennaCharacter>& person);
+// The lines and rings of a member or a captive of that company; nothing for someone who is neither.
 void DescribeCompanyMember(DetailsSheet& sheet, const Ref<TovrennaCharacter>& person);
 
 } // namespace TOVRENNA_FILES::Scripts
