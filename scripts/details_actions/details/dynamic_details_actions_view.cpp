@@ -232,9 +232,9 @@ void DynamicDetailsActionsView::CellClicked(InteractionType type, Widget cell) c
     if (!isAsset || entry == sheet.actions.end() ||
         CharacterService::GET_MainCharacterData()->Age() >= entry->AgeRequired())
         RemoveReturnBtnIfNeeded(type);
-    // Only an asset's action is handed the screen, since its questions go when the screen does. The others go without
-    // a parent: what they open takes the view stack's next order, above this screen, and that stack is what places one
-    // screen over another here.
+    // An asset's, a school's or a job's action is handed the screen, since its questions go when the screen does. The
+    // others go without a parent: what they open takes the view stack's next order, above this screen, and that stack
+    // is what places one screen over another here.
     if (sheet.executeUnder)
         sheet.executeUnder(type, Owner());
     else
