@@ -1,7 +1,5 @@
 #include "scripts/details_actions/details/dynamic_details_actions_view.h"
 
-#include "scripts/details_actions/details/subjects/subjects.h"
-
 #include "engine/core/lists.h"
 #include "engine/core/log.h"
 #include "scripts/character/character_service.h"
