@@ -77,7 +77,7 @@ private:
         SetScrollView(_charactersDataTexts);
     }
 
-    // The tick of a cell is the kit's selection of its row, which the kit draws.
+    // The tick of a cell is its row's selection, which the engine's widget kit draws in place of a tick image per cell.
     void SetScrollView(const std::vector<std::string>& texts)
     {
         if (texts.empty())

@@ -56,6 +56,8 @@ std::optional<DetailsSheet> DescribeSocialMedia(const DynamicDetailsActionsModel
 
     const SocialMediaType platform = account->PlatformType();
     const std::string key(engine::NameOf(platform));
+    // The titles show the platform by the game's own invented name, not by its member name: the game names no real
+    // firm. The analytics event keeps the member name.
     const std::string name(ShownName(platform));
     const bool isVideo = platform == SocialMediaType::YouTube || platform == SocialMediaType::TikTok;
     MenuEntries actions = InteractionsStructureDataService::GetInteractions_SocialMedia();
