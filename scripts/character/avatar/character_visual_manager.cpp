@@ -10,6 +10,7 @@
 #include "scripts/character/character_service.h"
 #include "scripts/character/person.h"
 #include "scripts/character/records/inventory_data.h"
+#include "scripts/city_scene/characters/character_emotion_service.h"
 #include "scripts/main_screen/main_scene_transition_manager.h"
 #include "scripts/main_screen/main_screen_controller.h"
 #include "scripts/main_screen/main_screen_view.h"
@@ -87,7 +88,8 @@ void CharacterVisualManager::SetupCharacterMainAvatar()
     if (!IsPlayerBaby())
         Find("BabyAvatar").SetVisible(false);
     if (const auto figure = booth->Sitter())
-        figure->PlayEmotion(MoodOf(Player()->CharacterStatsData()->Happiness()), MoodSeconds);
+        CharacterEmotionService::MakeCharacterEmotion(*figure, MoodOf(Player()->CharacterStatsData()->Happiness()),
+                                                      MoodSeconds, 1.0f);
 }
 
 void CharacterVisualManager::FollowPlayer()

@@ -4,6 +4,7 @@
 #include "engine/core/text.h"
 #include "engine/figure/figure.h"
 #include "scripts/character/avatar/character_aging_logic.h"
+#include "scripts/character/avatar/photo_booth.h"
 #include "scripts/character/character_service.h"
 #include "scripts/character/person.h"
 #include "scripts/character/services/nationality_data_service.h"
@@ -16,35 +17,6 @@ namespace TOVRENNA_FILES::Scripts {
 namespace {
 
 using Generator = CharacterGeneratorTovrenna;
-
-void DressForRole(Look& look, GenderType gender, PersonnelType role)
-{
-    using enum PersonnelType;
-    switch (role) {
-    case Soldier:
-    case HeavyGunner: return Generator::CreateOutfit_SWAT(look, gender, true);
-    case Sniper: return Generator::CreateOutfit_PersonnelSniper(look, gender, true);
-    case Engineer: return Generator::CreateOutfit_Builder(look, gender);
-    case Scout:
-    case Pilot:
-    case Infiltrator: return Generator::CreateOutfit_SWAT(look, gender, false);
-    case Negotiator:
-        return gender == GenderType::Male ? Generator::CreateOutfit_ManSuit(look, gender)
-                                          : Generator::CreateOutfit_LadyDress(look, gender);
-    case Hacker: return Generator::CreateOutfit_PersonnelHacker(look, gender);
-    case Dead: return;
-    }
-}
-
-void CreatePrivateMilitaryCompanyCharacter(Look& look, const TovrennaCharacter& person)
-{
-    const std::string& title = person.CharacterOccupationData()->OccupationTitle();
-    for (int number = 0; number <= static_cast<int>(PersonnelType::Dead); ++number)
-        if (const auto role = static_cast<PersonnelType>(number);
-            engine::ToLower(engine::NameOf(role)) == engine::ToLower(title))
-            return DressForRole(look, person.Gender(), role);
-    engine::Log("Invalid role type: " + title);
-}
 
 // The player's first clothes are theirs to keep. They are drawn the first time the player is aged, which for a life
 // born in the game is at four; a life taken up older (a child continued, a life switched to) would otherwise wear
@@ -96,7 +68,7 @@ Look Looks::Draw(const Ref<TovrennaCharacter>& person, CountryCodeType raceCount
     Generator::GenerateRandomCharacterBody(look, person->Gender(),
                                            NationalityDataService::AssignRandomRaceTypeFromRacesTypes(races));
     if (person->RelationType() == RelationshipType::WarlordPersonnel)
-        CreatePrivateMilitaryCompanyCharacter(look, *person);
+        CharacterAvatarGeneratorPhotoBoothService::CreatePrivateMilitaryCompanyCharacter(look, *person);
     else
         Generator::GenerateClothesForCharacterNEW(look, person->Gender());
     Generator::KeepChildInFlatShoes(look, person->Gender(), person->Age());

@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/run_wide.h"
+#include "engine/core/text.h"
 #include "engine/scene/world.h"
 #include "engine/ui/window.h"
 #include "scripts/character/avatar/character_aging_logic.h"
@@ -13,6 +14,7 @@
 #include "scripts/foundation/globals.h"
 #include "scripts/foundation/image_service.h"
 #include "scripts/popups/main_popup/main_popup_view.h"
+#include "scripts/warlord/records/warlord_types.h"
 
 namespace TOVRENNA_FILES::Scripts {
 
@@ -134,6 +136,25 @@ Routine RunTheQueueOfCharacters()
     engine::Camera::EndPictureSession();
 }
 
+void DressForRole(Look& look, GenderType gender, PersonnelType role)
+{
+    using enum PersonnelType;
+    switch (role) {
+    case Soldier:
+    case HeavyGunner: return CharacterGeneratorTovrenna::CreateOutfit_SWAT(look, gender, true);
+    case Sniper: return CharacterGeneratorTovrenna::CreateOutfit_PersonnelSniper(look, gender, true);
+    case Engineer: return CharacterGeneratorTovrenna::CreateOutfit_Builder(look, gender);
+    case Scout:
+    case Pilot:
+    case Infiltrator: return CharacterGeneratorTovrenna::CreateOutfit_SWAT(look, gender, false);
+    case Negotiator:
+        return gender == GenderType::Male ? CharacterGeneratorTovrenna::CreateOutfit_ManSuit(look, gender)
+                                          : CharacterGeneratorTovrenna::CreateOutfit_LadyDress(look, gender);
+    case Hacker: return CharacterGeneratorTovrenna::CreateOutfit_PersonnelHacker(look, gender);
+    case Dead: return;
+    }
+}
+
 } // namespace
 
 void ShowPortrait(const Person& person, engine::Widget image)
@@ -172,10 +193,39 @@ void Booth::CreateOrAgeUpCharacterAvatarVisualRelationshipsOfMainCharacter(std::
             continue;
 
         // Whoever has no look yet gets one when it is first needed, which without a display may be never.
-        if (SaveLoadCharacterJSON::CheckIfFilePathExists(person->IdentityString()))
-            isNew ? Looks::Renew(person) : Looks::Of(person);
-        TakePortraitSoon(person);
+        if (!SaveLoadCharacterJSON::CheckIfFilePathExists(person->IdentityString()))
+            TakePortraitSoon(person);
+        else if (isNew)
+            CreateCharacterVisualAvatarData(person);
+        else
+            AgeUpCharacterVisualData(person);
     }
+}
+
+void Booth::CreateCharacterVisualAvatarData(const Person& character)
+{
+    if (IsBaby(character))
+        return;
+    Looks::Renew(character);
+    TakePortraitSoon(character);
+}
+
+void Booth::AgeUpCharacterVisualData(const Person& character)
+{
+    if (IsBaby(character))
+        return;
+    Looks::Of(character);
+    TakePortraitSoon(character);
+}
+
+void Booth::CreatePrivateMilitaryCompanyCharacter(Look& look, const TovrennaCharacter& character)
+{
+    const std::string& title = character.CharacterOccupationData()->OccupationTitle();
+    for (int number = 0; number <= static_cast<int>(PersonnelType::Dead); ++number)
+        if (const auto role = static_cast<PersonnelType>(number);
+            engine::ToLower(engine::NameOf(role)) == engine::ToLower(title))
+            return DressForRole(look, character.Gender(), role);
+    engine::Log("Invalid role type: " + title);
 }
 
 void Booth::CreateNewBornBabyVisual(const Person& baby, const Person& father, const Person& mother)

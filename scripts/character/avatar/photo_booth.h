@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/ui/widget.h"
+#include "scripts/character/avatar/character_generator_tovrenna.h"
 #include "scripts/foundation/common.h"
 
 #include <deque>
@@ -32,6 +33,13 @@ public:
     static void HideHolderObj();
 
     static void TakePortraitSoon(const Ref<TovrennaCharacter>& person);
+
+    // The steps of the queue: a new random look, or the saved look brought up to the person's age, each saved and then
+    // photographed; nothing for a child of three or under. A private military company's person is dressed by the role
+    // that their job title names.
+    static void CreateCharacterVisualAvatarData(const Ref<TovrennaCharacter>& character);
+    static void AgeUpCharacterVisualData(const Ref<TovrennaCharacter>& character);
+    static void CreatePrivateMilitaryCompanyCharacter(Look& look, const TovrennaCharacter& character);
 };
 
 } // namespace TOVRENNA_FILES::Scripts
