@@ -171,6 +171,8 @@ public:
         else if (!club.isSignedUp(*Player()))
             OfferOptions(club.staging.entry.Type);
         else
+            // The offer stands on the view stack above the clubs list, as everything opened from a list does: the
+            // list hands no row or parent with the tap, and the stack is what places one screen over another.
             Confirm(
                 club.sport + " Club",
                 fmt::format("You are already signed up for the {} sport club. Do you want to stop training?", Sport()),
