@@ -105,6 +105,11 @@ void CenterCameraAtCharFaceNEW::FollowHandOver()
 // moment later to wait for and centre again.
 void CenterCameraAtCharFace::CenterCameraAtFace()
 {
+    CentreOnFace(headsPerPicture);
+}
+
+void FigureBooth::CentreOnFace(float headsPerPicture)
+{
     const Vec3 level = Sitter()->HeadCenter() + Vec3(0, AboveFace, 0);
     const float head = Sitter()->HeadHeight();
     Object& lens = GetCamera().Owner();

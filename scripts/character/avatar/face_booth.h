@@ -22,8 +22,14 @@ public:
     // Moves the camera to where a picture of that height in metres has the point in its middle.
     void Frame(engine::Vec3 point, float pictureHeight);
 
+    // How many heads high a portrait is.
+    static constexpr float PortraitHeads = 1.9f;
+
 protected:
     void Awake() override;
+    // Lifts the camera to just above the middle of the sitter's head, in a picture that many heads high; the room
+    // beyond that of a portrait goes to the shoulders.
+    void CentreOnFace(float headsPerPicture);
 
 private:
     Handle<engine::Camera> camera;
@@ -33,6 +39,8 @@ private:
 // Keeps a face in the middle of the picture at any age. The booth seats one figure made for the person shown, so there
 // is no male and female model to pick between, and it is framed as soon as it is shown: the engine lays the figure
 // out in the call that builds it, so no delayed framing is needed.
+// Both framings are booths: where a scene once held the models, the lamp and the camera that a framing was placed
+// beside, the engine builds no scene from a file, and FigureBooth is that set built in code for each of them.
 class CenterCameraAtCharFace : public FigureBooth {
 public:
     engine::Figure& Show(const TovrennaCharacter& person, const Look& look);
@@ -41,17 +49,20 @@ public:
     void SetCharacterFacingCameraCenter(int age);
     void CenterCameraAtFace();
 
-    // How many heads high the picture is. The room beyond that of a portrait goes to the shoulders.
-    static constexpr float PortraitHeads = 1.9f;
+    // How many heads high the picture is.
     float headsPerPicture = PortraitHeads;
 };
 
 // The portrait booth's framing, which follows what the booth hands over in Globals before each picture: the model's
 // number (1 and 3 a man's, 2 and 4 a woman's) and the sitter's age. Once the portrait is written both read -1, and
 // until the next sitter nothing moves; so does an age under four.
-class CenterCameraAtCharFaceNEW : public CenterCameraAtCharFace {
+// The booth calls it for each picture, after the look is on and before the picture is drawn, in place of a framing at
+// every physics step: the engine draws the booth's picture in the call that asks for it, so there is no later step at
+// which the framing could still catch up.
+class CenterCameraAtCharFaceNEW : public FigureBooth {
 public:
     void FollowHandOver();
+    void CenterCameraAtFace() { CentreOnFace(PortraitHeads); }
 };
 
 // The close-up of someone whom the player has tapped in the street. The figure is made only for a picture that is seen:

@@ -158,7 +158,13 @@ std::string IconOf(const View::Piece& piece, Outfit type)
 
 void CharacterAndInventoryController::SetupControllerAndSpawnView() const
 {
+    View::SetViewController(*this);
     UIViewService::SpawnUIView<View>(Model.ViewPrefabPath, true);
+}
+
+void View::SetViewController(const CharacterAndInventoryController& controller)
+{
+    _viewController.emplace(controller);
 }
 
 const JsonModel::ClothesOutfit& View::EmptyOutfit()
@@ -313,6 +319,7 @@ void View::OpenInventory(Outfit type, bool hasHeaders)
     inventoryPopup->Find("Close").OnTap([this] { CloseInventory(); });
     // A slot opens its list without laying out the header strip, which shows only once the inventory button has.
     headersLaidOut = headersLaidOut || hasHeaders;
+    _isInventoryViewShown = hasHeaders;
     inventoryPopup->Find("Headers")
         .SetVisible(headersLaidOut)
         .SetRows(std::size(Headers), [this](Widget tab, int index) {
@@ -342,6 +349,7 @@ void View::ShowList(Outfit type)
 void View::CloseInventory()
 {
     VibrationService::VibrateHaptic();
+    _isInventoryViewShown = false;
     inventoryPopup->Owner().Destroy();
 }
 
@@ -370,6 +378,7 @@ void View::EquipItemToCharacter(Outfit type, const Piece& piece)
 
 void View::CloseBtnClicked()
 {
+    _isInventoryViewShown = false;
     VibrationService::VibrateHaptic();
     OnPlayerVisualRefreshed.Raise();
     Owner().Destroy();

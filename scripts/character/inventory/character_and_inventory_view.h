@@ -4,6 +4,8 @@
 #include "scripts/foundation/content/json_model.h"
 #include "scripts/foundation/views/ui_view.h"
 
+#include <optional>
+
 namespace TOVRENNA_FILES::Scripts {
 
 class FigureBooth;
@@ -34,6 +36,9 @@ class CharacterAndInventoryView : public UIView {
 public:
     // Raised when the screen over a 3D scene closes.
     static inline Event<> OnPlayerVisualRefreshed;
+
+    // The controller that opened the screen last, kept by value.
+    static void SetViewController(const CharacterAndInventoryController& controller);
 
     // What a pick puts on: a title, an image name and the rig's item number (100 for anything held in the hand).
     struct Piece {
@@ -68,6 +73,9 @@ private:
     Handle<engine::Canvas> inventoryPopup;
     ClothesOutfitType listed = ClothesOutfitType::Accessory;
     bool headersLaidOut = false;
+    // From the inventory button's press until a pick or the popup's close.
+    bool _isInventoryViewShown = false;
+    static inline std::optional<CharacterAndInventoryController> _viewController;
 };
 
 // Makes the dress-up screen a scene of its own, under the player's name.

@@ -13,38 +13,61 @@
 #include <optional>
 
 namespace TOVRENNA_FILES::Scripts {
-namespace {
-
-std::optional<CharacterInventoryController> viewListController;
-
-} // namespace
 
 void CharacterInventoryView::SetViewController(const CharacterInventoryController& controller)
 {
-    viewListController.emplace(controller);
+    _viewListController.emplace(controller);
 }
 
 void CharacterInventoryView::Awake()
 {
     BaseInitialize();
+    _mainScreenView = MainScreenView::Instance();
+    _canvas = Root();
+    _scrollViewPanel = Find("Pages");
+    _ageTxt = Find("Age");
+    _bankAccountTxt = Find("BankAccount");
+    _charNameTxt = Find("Name");
+    _occupationTxt = Find("OccupationTitle");
+    _occupationIconImg = Find("OccupationIcon");
+    _cityAndCountryTxt = Find("Place");
+    _countryIconImg = Find("Flag");
     Find("Close").OnTap([this] { CloseBtnClicked(); });
+    Find("AddQuickAction").OnTap([this] { ShowAddCustomAction(); });
+}
+
+void CharacterInventoryView::Start()
+{
+    InitData();
     SetupCharacterDataView();
-    SetupBankAccountView();
     SetupTableCells();
+}
+
+void CharacterInventoryView::InitData()
+{
+    _actionsInteractionsStructureData =
+        InteractionsStructureDataService::GetInteractions_ActionsCharacterInventoryView();
 }
 
 void CharacterInventoryView::SetupCharacterDataView()
 {
     const auto life = CharacterService::GET_MainCharacterData();
     const CharacterCountryData& place = *life->CharacterCountryData();
-    Find("Name").SetText(life->FullName());
-    Find("Age").SetText(std::to_string(life->Age()));
-    Find("OccupationTitle").SetText(life->CharacterOccupationData()->OccupationTitle());
-    // The occupation's icon, whose path may lack its "Icons/"; none or "clear" hides it.
-    SetupMainScreenIcon(Find("OccupationIcon"), life->CharacterOccupationData()->IconImgPath());
-    Find("Place").SetText(place.City() + ", " + place.Country());
+    _ageTxt.SetText(std::to_string(life->Age()));
+    _charNameTxt.SetText(life->FirstName() + " " + life->LastName());
+    _occupationTxt.SetText(life->CharacterOccupationData()->OccupationTitle());
+    if (const std::string& icon = life->CharacterOccupationData()->IconImgPath(); !icon.empty())
+        SetupOccupationIcon(_occupationIconImg, icon);
     if (place.Flag().size() > 2)
-        Find("Flag").SetImage("Icons/FlagIcons/" + place.Flag());
+        _countryIconImg.SetImage("Icons/FlagIcons/" + place.Flag());
+    _cityAndCountryTxt.SetText(place.City() + ", " + place.Country());
+    SetupBankAccountView();
+}
+
+void CharacterInventoryView::SetupOccupationIcon(engine::Widget image, std::string_view iconPath)
+{
+    // The story log's icons follow the same rule, so the character screen takes theirs.
+    SetupMainScreenIcon(image, iconPath);
 }
 
 void CharacterInventoryView::SetupBankAccountView()
@@ -55,31 +78,35 @@ void CharacterInventoryView::SetupBankAccountView()
     // The game's red on the strip's dark ink reads at under 2:1, below the 4.5:1 that every text of the game keeps, so
     // an overdrawn strip turns a light red, on which the red balance and the age in ink stay legible.
     Find("Bank").Set("overdrawn", balance < 0);
-    Find("BankAccount")
-        .SetText(engine::FormatMoney(life->Currency(), balance))
+    _bankAccountTxt.SetText(engine::FormatMoney(life->Currency(), balance))
         .SetColor(balance < 0    ? AppColorRed
                   : balance == 0 ? AppButtonColorWhite
                                  : AppColorGreenBankAccount);
 }
 
+// Two cells to a row, the right half of a last, half-filled row left inert and clear: the kit's grid lays the rows out.
 void CharacterInventoryView::SetupTableCells()
 {
-    const MenuEntries menu = InteractionsStructureDataService::GetInteractions_ActionsCharacterInventoryView();
-    Find("Pages").SetRows(static_cast<int>(menu.size()), [menu](Widget cell, int index) {
-        const InteractionsStructureData& entry = menu.at(index);
-        cell.SetText(entry.Title())
-            .SetImage(entry.IconImg())
-            .Set("place", index)
-            .OnTap([type = entry.InteractionType()] {
-                PlayMenuButtonFeedback();
-                if (viewListController)
-                    viewListController->ExecuteInteraction(type);
+    _scrollViewPanel.SetRows(
+        static_cast<int>(_actionsInteractionsStructureData.size()), [this](Widget cell, int index) {
+            const InteractionsStructureData& entry = _actionsInteractionsStructureData.at(index);
+            cell.SetText(entry.Title()).SetImage(entry.IconImg()).Set("place", index).OnTap([this, index] {
+                CellClicked(index);
             });
-    });
-    Find("AddQuickAction").OnTap([menu] {
-        VibrationService::VibrateHaptic();
-        CustomActionsListController(menu).SetupControllerAndSpawnView();
-    });
+        });
+}
+
+void CharacterInventoryView::CellClicked(int index)
+{
+    PlayMenuButtonFeedback();
+    if (_viewListController)
+        _viewListController->ExecuteInteraction(_actionsInteractionsStructureData.at(index).InteractionType());
+}
+
+void CharacterInventoryView::ShowAddCustomAction()
+{
+    VibrationService::VibrateHaptic();
+    CustomActionsListController(_actionsInteractionsStructureData).SetupControllerAndSpawnView();
 }
 
 void CharacterInventoryView::CloseBtnClicked()
@@ -87,6 +114,16 @@ void CharacterInventoryView::CloseBtnClicked()
     // The close sound is the main screen's, and only heard when that screen is there.
     PlayCloseButtonFeedback();
     UIViewService::DecreaseViewSortOrderIndex();
+    CloseAndDestroyWithDelay();
+}
+
+void CharacterInventoryView::CloseAndDestroy()
+{
+    Owner().Destroy();
+}
+
+void CharacterInventoryView::CloseAndDestroyWithDelay()
+{
     CloseAndDestroyViewWithDelay();
 }
 

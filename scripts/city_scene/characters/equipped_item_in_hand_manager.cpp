@@ -15,9 +15,18 @@ using enum ItemInHandType;
 void EquippedItemInHandManager::Start()
 {
     After(1.5f, [this] {
-        player = engine::World::Find<PlayerCharacter>();
+        GetComponents();
         SetupInventoryItems();
     });
+}
+
+void EquippedItemInHandManager::GetComponents()
+{
+    _joystickHelper = engine::World::Find<JoystickHelper>();
+    if (PlayerCharacter* player = engine::World::Find<PlayerCharacter>()) {
+        _playerObject = player->GetPlayerObject();
+        _playersShootingAIScript = _playerObject->Get<ShootingAIScript>();
+    }
 }
 
 void EquippedItemInHandManager::SetupInventoryItems()
@@ -42,8 +51,8 @@ void EquippedItemInHandManager::UnequipWeapon()
     CharacterService::GET_MainCharacterData()->CharacterInventoryData()->SetItemInHand(Nothing);
     CharacterService::SaveMainCharacterDataToFile();
     HideAllItemsInHandIcons();
-    if (auto* shooter = player ? player->Owner().Get<ShootingAIScript>() : nullptr)
-        shooter->EnableNormalState();
+    if (_playersShootingAIScript)
+        _playersShootingAIScript->EnableNormalState();
     EnableJoystick(false);
 }
 
@@ -55,7 +64,7 @@ void EquippedItemInHandManager::HideAllItemsInHandIcons()
 
 void EquippedItemInHandManager::EnableCombatMode(ItemInHandType itemInHandType)
 {
-    auto* shooter = player ? player->Owner().Get<ShootingAIScript>() : nullptr;
+    ShootingAIScript* shooter = _playersShootingAIScript.Get();
     if (shooter && itemHand)
         ShowIndicator(itemInHandType);
     // In the fight club the fight decides: fists, whatever the life holds. The club arms the player with fists 2 s
@@ -79,9 +88,9 @@ void EquippedItemInHandManager::EnableJoystick(bool isEnabled)
 {
     if (SceneHelperService::IfSceneFightClub() && !isEnabled)
         return;
-    auto* helper = engine::World::Find<JoystickHelper>();
-    if (helper && player && player->IsPlayerDrivingCar())
-        helper->EnableJoystick(isEnabled);
+    const PlayerCharacter* player = engine::World::Find<PlayerCharacter>();
+    if (_joystickHelper && _playerObject && player && player->IsPlayerDrivingCar())
+        _joystickHelper->EnableJoystick(isEnabled);
 }
 
 void EquippedItemInHandManager::ShowIndicator(ItemInHandType item)

@@ -28,12 +28,14 @@ public:
 
 private:
     void Start() override;
+    // Finds the scene's joystick helper, the player's object and that object's shooting component; each that the scene
+    // lacks stays empty, as does one whose object goes later.
+    void GetComponents();
     void ShowIndicator(ItemInHandType item);
 
-    // The player object's shooting component is read through this handle as it is needed, and the joystick helper is
-    // found when asked for: a component pointer kept across the scene would dangle when its object goes, while a
-    // handle to a destroyed object reads as empty.
-    Handle<PlayerCharacter> player;
+    Handle<engine::Object> _playerObject;
+    Handle<class ShootingAIScript> _playersShootingAIScript;
+    Handle<class JoystickHelper> _joystickHelper;
 };
 
 } // namespace TOVRENNA_FILES::Scripts
