@@ -26,6 +26,9 @@ Look DressAgeAndSave(const Person& person, Look look)
     return look;
 }
 
+// The parents' first hair colours are kept in the new child's own record. An obvious fault mended: the family is made
+// before the new life becomes the current one, so the current life's record would be the old life's, whose parents'
+// colours they would overwrite while the new child's stayed empty.
 Look FinishParent(const Person& parent, const Look& look, const Person& child)
 {
     if (parent->IsMale())
