@@ -2,6 +2,8 @@
 
 #include "engine/core/lists.h"
 #include "engine/core/log.h"
+#include "scripts/character/character_service.h"
+#include "scripts/character/records/main_character.h"
 #include "scripts/city/vehicles/car_models.h"
 #include "scripts/city_scene/shell/city_general_scene_manager.h"
 #include "scripts/city_scene/shell/hud_script.h"
@@ -13,7 +15,6 @@
 #include "scripts/main_screen/main_scene_transition_manager.h"
 #include "scripts/popups/model/popups.h"
 #include "scripts/popups/view/base_popup_view.h"
-#include "scripts/property/asset_steps.h"
 #include "scripts/property/records/property_data.h"
 
 #include <fmt/core.h>
@@ -28,58 +29,86 @@ std::string Caption(const VehicleCar& car)
 
 } // namespace
 
+void ManageGarageHouseAssetPopupView::SetViewController(const ManageGarageHouseAssetPopupController& controller)
+{
+    _viewController = controller;
+}
+
 void ManageGarageHouseAssetPopupView::Awake()
 {
     BaseInitialize();
-    Find("Close").OnTap([this] { Owner().Destroy(); });
+    Find("Close").OnTap([this] { CloseBtnClicked(); });
     Find("Ok").OnTap([this] { OkBtnClicked(); });
-    if (const auto& house = controller.Model.HouseAssetData)
-        ShowGarage(*house);
+    const Ref<HouseData> house = _viewController ? _viewController->Model.HouseAssetData : nullptr;
+    if (!house)
+        return;
+    Root().Set("title", fmt::format("{}, house # {}", house->Title(), house->HouseNumber()));
+    const auto life = CharacterService::GET_MainCharacterData();
+    const Ref<PropertyData> property = life ? life->CharacterPropertyData() : nullptr;
+    if (!property || property->CarsDataList().empty())
+        return;
+    for (const std::string& place : house->GarageCarsUIDs())
+        for (const auto& car : property->CarsDataList())
+            // Mended: a place names its car by the whole UID, where a test of whether the place's text holds it let a
+            // car with an empty identity stand in every place.
+            if (!place.empty() && car && place == car->UID()) {
+                _carsParked.push_back(Caption(*car));
+                _carPrefabs.push_back(car->PrefabName());
+                carIcons.push_back(IconOf(*car));
+            }
+    SetScrollView(_carsParked);
 }
 
-void ManageGarageHouseAssetPopupView::ShowGarage(const HouseData& house)
+// The kit's list makes the rows from its one designed row, each row's tick being its selected state: the engine
+// layer's widgets in place of copying the template row and keeping each copy's tick mark.
+void ManageGarageHouseAssetPopupView::SetScrollView(const std::vector<std::string>& texts)
 {
-    // A place holds one car's identity whole, so it is matched whole: a looser match would let a car with an empty
-    // identity stand in every place.
-    for (const std::string& place : house.GarageCarsUIDs())
-        for (const auto& car : AssetSteps::Holdings().CarsDataList())
-            // A slot names its car by the whole UID: one UID can hold another's digits.
-            if (!place.empty() && place == car->UID())
-                carsParked.push_back(car);
-
-    Root().Set("title", fmt::format("{}, house # {}", house.Title(), house.HouseNumber()));
-    Find("Empty").SetVisible(carsParked.empty());
-    Find("Cars").SetRows(engine::Count(carsParked), [this](Widget row, int index) {
-        const auto& car = carsParked.at(index);
-        row.SetText(Caption(*car)).SetImage(IconOf(*car)).SetSelected(car == chosen);
-        if (controller.Model.IsGarageFromHomeAccess)
-            row.Set("selectable", true).OnTap([this, index] { CellClicked(index); });
+    if (texts.empty())
+        return;
+    Find("Empty").SetVisible(false);
+    Find("Cars").SetRows(engine::Count(texts), [this, texts](Widget row, int index) {
+        const bool isPicked =
+            !_scrollViewText.empty() && texts.at(index) == _scrollViewText && _carPrefabs.at(index) == _carPrefabChosen;
+        row.SetText(texts.at(index)).SetSelected(isPicked);
+        if (index < engine::Count(carIcons))
+            row.SetImage(carIcons.at(index));
+        row.Set("selectable", _viewController && _viewController->Model.IsGarageFromHomeAccess);
+        row.OnTap([this, index, texts] { CellClicked(index, texts); });
     });
 }
 
-void ManageGarageHouseAssetPopupView::CellClicked(int index)
+void ManageGarageHouseAssetPopupView::CellClicked(int index, const std::vector<std::string>& texts)
 {
-    chosen = carsParked.at(index);
+    if (!_viewController || !_viewController->Model.IsGarageFromHomeAccess)
+        return;
+    if (index < 0 || index >= engine::Count(texts) || index >= engine::Count(_carPrefabs))
+        return;
+    _scrollViewText = texts.at(index);
+    _carPrefabChosen = _carPrefabs.at(index);
     Find("Cars").RefreshRows();
 }
 
 void ManageGarageHouseAssetPopupView::OkBtnClicked()
 {
     VibrationService::VibrateHaptic();
-    if (!controller.Model.IsGarageFromHomeAccess)
+    if (!_viewController || !_viewController->Model.IsGarageFromHomeAccess)
         return Owner().Destroy();
-    if (!chosen)
+    if (_scrollViewText.empty())
         return SupportPopup::LoadAndShowSupportPopupInfo("Choose Car", "Choose a car that you want to drive.");
-    // A car with no model to drive would send the player to the city on foot with nothing said.
-    if (!CarPrefabs::HasModel(chosen->PrefabName())) {
-        engine::Log(fmt::format("No car model for \"{}\"; it stays in the garage", chosen->PrefabName()));
+    // Mended: a car with no model to drive would send the player to the city on foot with nothing said.
+    if (!CarPrefabs::HasModel(_carPrefabChosen)) {
+        engine::Log(fmt::format("No car model for \"{}\"; it stays in the garage", _carPrefabChosen));
         return SupportPopup::LoadAndShowSupportPopupInfo("Garage", "This car can't be driven in the city.");
     }
-    ConfirmDialogUI::AskWithHaptic(
-        {.Title = "City",
-         .Message = "Do you want to drive to the city with " + Caption(*chosen) + "?",
-         .icon = "Icons/QuestionIcons/001-route",
-         .PositiveButtonClickAction = [car = chosen->PrefabName()] { DriveToTheCity(car); }});
+    ConfirmDialogUI::AskWithHaptic({.Title = "City",
+                                    .Message = "Do you want to drive to the city with " + _scrollViewText + "?",
+                                    .icon = "Icons/QuestionIcons/001-route",
+                                    .PositiveButtonClickAction = [car = _carPrefabChosen] { DriveToTheCity(car); }});
+}
+
+void ManageGarageHouseAssetPopupView::CloseBtnClicked()
+{
+    Owner().Destroy();
 }
 
 // The town sets the car down by this house and puts the player at its wheel.
@@ -95,7 +124,7 @@ void ManageGarageHouseAssetPopupView::DriveToTheCity(const std::string& car)
 
 void ManageGarageHouseAssetPopupController::SetupControllerAndSpawnView() const
 {
-    ManageGarageHouseAssetPopupView::_viewController = *this;
+    ManageGarageHouseAssetPopupView::SetViewController(*this);
     UIViewService::SpawnUIView<ManageGarageHouseAssetPopupView>(Model.ViewPrefabPath, true);
 }
 

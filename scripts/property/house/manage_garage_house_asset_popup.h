@@ -10,7 +10,6 @@
 namespace TOVRENNA_FILES::Scripts {
 
 class HouseData;
-class VehicleCar;
 
 struct ManageGarageHouseAssetPopupModel {
     ManageGarageHouseAssetPopupModel(Ref<HouseData> house, bool isFromHome)
@@ -38,21 +37,30 @@ public:
 // Lists the cars of one garage. At its door the player can pick one to drive.
 class ManageGarageHouseAssetPopupView : public BasePopupView {
 public:
-    // The controller of the window made last: each window takes it as it is made, and the next one replaces it.
+    // The controller that opened the popup, written by it just before it spawns the view.
     static inline std::optional<ManageGarageHouseAssetPopupController> _viewController;
+    static void SetViewController(const ManageGarageHouseAssetPopupController& controller);
 
-    ManageGarageHouseAssetPopupView() : controller(*_viewController) {}
+    // One row per text, in order; an empty list leaves the list as the template has it.
+    void SetScrollView(const std::vector<std::string>& texts);
+    // A row tapped: picked, with its tick, only at the garage door of the home.
+    void CellClicked(int index, const std::vector<std::string>& texts);
+    void OkBtnClicked();
+    void CloseBtnClicked();
 
 private:
+    friend struct ManageGarageHouseAssetPopupViewProbe;
+
     void Awake() override;
-    void ShowGarage(const HouseData& house);
-    void CellClicked(int index);
-    void OkBtnClicked();
     static void DriveToTheCity(const std::string& car);
 
-    ManageGarageHouseAssetPopupController controller;
-    std::vector<Ref<VehicleCar>> carsParked;
-    Ref<VehicleCar> chosen;
+    // The picked row's text and its car's model; empty while nothing is picked.
+    std::string _scrollViewText;
+    std::string _carPrefabChosen;
+    // Row by row: each listed car's model, its text, and the picture beside it.
+    std::vector<std::string> _carPrefabs;
+    std::vector<std::string> _carsParked;
+    std::vector<std::string> carIcons;
 };
 
 } // namespace TOVRENNA_FILES::Scripts

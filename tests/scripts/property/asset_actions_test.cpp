@@ -108,6 +108,19 @@ struct ShopListViewProbe {
     }
 };
 
+struct ManageGarageHouseAssetPopupViewProbe {
+    static ManageGarageHouseAssetPopupView& View()
+    {
+        auto* view = engine::World::Find<ManageGarageHouseAssetPopupView>();
+        if (!view)
+            throw std::runtime_error("no garage popup");
+        return *view;
+    }
+    static std::vector<std::string> Rows() { return View()._carsParked; }
+    static std::vector<std::string> Models() { return View()._carPrefabs; }
+    static std::pair<std::string, std::string> Pick() { return {View()._scrollViewText, View()._carPrefabChosen}; }
+};
+
 namespace {
 
 using Houses = InteractionHouseAssetService;
@@ -1238,6 +1251,37 @@ TEST(AssetActions, TheLastMortgageYearCostsOnlyWhatIsOwed)
     ASSERT_FALSE(QueuesDispatcher::GetMainPopupQueue().empty());
     EXPECT_EQ(QueuesDispatcher::GetMainPopupQueue().back()->MainTitle(), "It's Mine!");
     QueuesDispatcher::GetMainPopupQueue().clear();
+}
+
+// The rows follow the garage's places, free ones skipped, each with its car's model beside it; a pick is kept by its
+// row text and model, and only at the garage door of the home.
+TEST(AssetActions, TheGarageListsItsPlacesInOrderAndKeepsThePickByItsText)
+{
+    using Probe = ManageGarageHouseAssetPopupViewProbe;
+    GivenLife(30);
+    const auto house = ArrangeHouse("Villa", PropertyOwnerType::Own, "House_7");
+    const auto first = ArrangeCar("Pip", "Car1_tovrenna");
+    const auto second = ArrangeCar("Bolt", "Car2_tovrenna");
+    ArrangeCar("Elsewhere", "Car3_tovrenna");
+    ASSERT_GE(house->GarageCarsUIDs().size(), 3u);
+    house->GarageCarsUIDs().at(0) = "";
+    house->GarageCarsUIDs().at(1) = second->UID();
+    house->GarageCarsUIDs().at(2) = first->UID();
+    for (const bool isFromHome : {false, true}) {
+        SCOPED_TRACE(isFromHome ? "from home" : "from the asset actions");
+        ManageGarageHouseAssetPopupController(house, isFromHome).SetupControllerAndSpawnView();
+        Settle();
+        EXPECT_EQ(Probe::Rows(), (std::vector<std::string>{"Bolt (age 3)", "Pip (age 3)"}));
+        EXPECT_EQ(Probe::Models(), (std::vector<std::string>{"Car2_tovrenna", "Car1_tovrenna"}));
+        ASSERT_TRUE(test::TapText("Pip (age 3)"));
+        Settle();
+        using Pick = std::pair<std::string, std::string>;
+        const Pick expected = isFromHome ? Pick("Pip (age 3)", "Car1_tovrenna") : Pick();
+        EXPECT_EQ(Probe::Pick(), expected);
+        GameManager::CloseAllPopups();
+        TovrennaEventsDispatcher::CloseAllOpenViews.Raise();
+        Settle();
+    }
 }
 
 // A car picked at the garage door goes to town only when the town has a model of it.
