@@ -52,6 +52,7 @@ constexpr Slot Slots[] = {
 };
 
 using Category = std::pair<const char*, Outfit>;
+// In the order of the view's headerTitles.
 constexpr Category Headers[] = {{"Accessories", Outfit::Accessory},
                                 {"Hats", Outfit::Hat},
                                 {"Tops", Outfit::Shirt},
@@ -229,11 +230,85 @@ std::vector<View::Piece> View::OwnedPieces(Outfit type)
 
 void View::Awake()
 {
+    headerTitles.assign({"Accessories", "Hats", "Tops", "Pants", "Shoes"});
+    accessoryOutfits = OwnedOutfits(Outfit::Accessory);
+    hatsOutfits = OwnedOutfits(Outfit::Hat);
+    pantsOutfits = OwnedOutfits(Outfit::Pants);
+    shirtsOutfits = OwnedOutfits(Outfit::Shirt);
+    shoesOutfits = OwnedOutfits(Outfit::Shoes);
+    weaponHandHeldItems = OwnedWeapons();
     Find("Close").OnTap([this] { CloseBtnClicked(); });
-    Find("Inventory").OnTap([this] { OpenInventory(Outfit::Accessory, true); });
+    Find("Inventory").OnTap([this] { InventoryBtnClicked(); });
     SetupBooth();
     SetupSlots();
     ShowEquipment();
+}
+
+std::vector<View::Piece> View::PiecesOf(Outfit type) const
+{
+    std::vector<Piece> pieces;
+    const auto clothes = [&](const std::vector<JsonModel::ClothesOutfit>& outfits) {
+        for (const JsonModel::ClothesOutfit& outfit : outfits)
+            pieces.push_back({outfit.Title, outfit.ImageName, outfit.InternalItemIndex});
+    };
+    switch (type) {
+    case Outfit::Accessory: clothes(accessoryOutfits); break;
+    case Outfit::Hat: clothes(hatsOutfits); break;
+    case Outfit::Pants: clothes(pantsOutfits); break;
+    case Outfit::Shirt: clothes(shirtsOutfits); break;
+    case Outfit::Shoes: clothes(shoesOutfits); break;
+    case Outfit::HandHeld:
+        for (const JsonModel::NewWeapon& weapon : weaponHandHeldItems)
+            pieces.push_back({weapon.Title, weapon.ImageName, HeldItemNumber});
+        break;
+    }
+    return pieces;
+}
+
+void View::InventoryBtnClicked()
+{
+    OpenInventory(Outfit::Accessory, true);
+}
+
+void View::AccessoryOneBtnClicked()
+{
+    OpenInventory(Outfit::Accessory, false);
+}
+
+void View::HeadBtnClicked()
+{
+    OpenInventory(Outfit::Hat, false);
+}
+
+void View::TorsoBtnClicked()
+{
+    OpenInventory(Outfit::Shirt, false);
+}
+
+void View::LegsBtnClicked()
+{
+    OpenInventory(Outfit::Pants, false);
+}
+
+void View::FeetBtnClicked()
+{
+    OpenInventory(Outfit::Shoes, false);
+}
+
+void View::LeftHandBtnClicked()
+{
+    OpenInventory(Outfit::HandHeld, false);
+}
+
+void View::RightHandBtnClicked()
+{
+    OpenInventory(Outfit::HandHeld, false);
+}
+
+void View::AccessoryTwoBtnClicked()
+{
+    VibrationService::VibrateHaptic();
+    SupportPopup::LoadAndShowSupportPopupInfo("Coming soon", "This feature is coming soon.", "");
 }
 
 // A child of 4 to 11 is seen from closer by and lower down, anyone of 12 or more from further off; under 4 the camera
@@ -266,12 +341,14 @@ void View::SetupBooth()
 
 void View::SetupSlots()
 {
-    for (const Slot& slot : Slots)
-        Find(slot.name).SetText(slot.placeholder).OnTap([this, type = slot.type] { OpenInventory(type, false); });
-    Find("AccessoryTwo").OnTap([] {
-        VibrationService::VibrateHaptic();
-        SupportPopup::LoadAndShowSupportPopupInfo("Coming soon", "This feature is coming soon.", "");
-    });
+    using Handler = void (View::*)();
+    // In the order of InventoryPartViewType.
+    constexpr Handler Buttons[] = {&View::HeadBtnClicked,         &View::TorsoBtnClicked,
+                                   &View::LegsBtnClicked,         &View::FeetBtnClicked,
+                                   &View::LeftHandBtnClicked,     &View::RightHandBtnClicked,
+                                   &View::AccessoryOneBtnClicked, &View::AccessoryTwoBtnClicked};
+    for (size_t i = 0; i < std::size(Slots); ++i)
+        Find(Slots[i].name).SetText(Slots[i].placeholder).OnTap([this, button = Buttons[i]] { (this->*button)(); });
 }
 
 // The title of a worn piece is written in the kit's full ink and an empty slot's placeholder in its muted ink, which
@@ -298,7 +375,7 @@ void View::ShowEquipment()
     const Look& look = booth->Sitter()->Setup();
     for (const InventoryPartViewType part : {AccessoryOne, Head, Torso, Legs, Feet, LeftHand}) {
         const Outfit type = Slots[static_cast<size_t>(part)].type;
-        const std::vector<Piece> owned = OwnedPieces(type);
+        const std::vector<Piece> owned = PiecesOf(type);
         // The first weapon that the hand holds; of clothes that share an item number, the last one owned.
         const auto isWorn = [&](const Piece& piece) {
             return type == Outfit::HandHeld ? IsTitleOfHeld(piece.title) : piece.item == look.*SlotOf(type);
@@ -316,39 +393,57 @@ void View::OpenInventory(Outfit type, bool hasHeaders)
 {
     VibrationService::VibrateHaptic();
     inventoryPopup = engine::Canvas::Spawn("Prefabs/UI/UIPopupPrefabs/InventoryPopup", &Owner());
-    inventoryPopup->Find("Close").OnTap([this] { CloseInventory(); });
+    inventoryPopup->Find("Close").OnTap([this] { CloseInventoryBtnClicked(); });
     // A slot opens its list without laying out the header strip, which shows only once the inventory button has.
     headersLaidOut = headersLaidOut || hasHeaders;
     _isInventoryViewShown = hasHeaders;
     inventoryPopup->Find("Headers")
         .SetVisible(headersLaidOut)
-        .SetRows(std::size(Headers), [this](Widget tab, int index) {
-            const Category header = Headers[index];
-            tab.SetText(header.first).SetSelected(header.second == listed).OnTap([=, this] {
-                ShowList(header.second);
+        .SetRows(static_cast<int>(headerTitles.size()), [this](Widget tab, int index) {
+            tab.SetText(headerTitles.at(index)).SetSelected(Headers[index].second == listed).OnTap([=, this] {
+                HeaderPopupCellClicked(index);
             });
         });
     ShowList(type);
+}
+
+// The headers' five kinds, and 5 for the hand-held list; any other index shows nothing.
+void View::HeaderPopupCellClicked(int index)
+{
+    if (index >= 0 && index < static_cast<int>(std::size(Headers)))
+        ShowList(Headers[index].second);
+    else if (index == 5)
+        ShowList(Outfit::HandHeld);
 }
 
 void View::ShowList(Outfit type)
 {
     listed = type;
     inventoryPopup->Find("Headers").RefreshRows();
-    const std::vector<Piece> owned = OwnedPieces(type);
+    const std::vector<Piece> owned = PiecesOf(type);
     inventoryPopup->Find("Items").SetRows(static_cast<int>(owned.size()), [=, this](Widget row, int index) {
         const Piece piece = owned.at(index);
         row.SetText(piece.title).SetImage(piece.imageName == Nothing ? "mdi:block-helper" : IconOf(piece, type));
-        row.OnTap([=, this] {
-            EquipItemToCharacter(type, piece);
-            CloseInventory();
-        });
+        row.OnTap([=, this] { InventoryPopupCellClicked(index, type); });
     });
 }
 
-void View::CloseInventory()
+void View::InventoryPopupCellClicked(int index, Outfit type)
 {
     VibrationService::VibrateHaptic();
+    EquipItemToCharacter(type, PiecesOf(type).at(index));
+    CloseInventory();
+}
+
+void View::CloseInventoryBtnClicked()
+{
+    VibrationService::VibrateHaptic();
+    CloseInventory();
+}
+
+// The list's cells go with the popup, which is made anew each time it opens.
+void View::CloseInventory()
+{
     _isInventoryViewShown = false;
     inventoryPopup->Owner().Destroy();
 }

@@ -28,7 +28,7 @@ public:
 //
 // The figure is the player's own, seated anew in the screen's fitting room from the saved look, rather than a rig of
 // the scene found by name for each gender. Each slot is a widget of the template, found by its name, whose tap opens
-// the inventory for it (in place of a handler per slot) and which shows the piece worn: its title and icon, or the
+// the inventory for it and which shows the piece worn: its title and icon, or the
 // empty slot's text. The inventory is a popup of its own, made anew each time it opens, so no cells are kept to be
 // destroyed or left as an empty slot; its header tabs choose the kind listed. A weapon is put in the figure's hand
 // from its model, and the hand is cleared of any other first.
@@ -56,8 +56,24 @@ public:
     // What the player can pick for a slot, beginning with nothing, from the list of its kind.
     static std::vector<Piece> OwnedPieces(ClothesOutfitType type);
 
+    // The buttons: the inventory lays out the headers and lists the accessories; each slot lists its kind, both hands
+    // the hand-held list; the second accessory is not there yet.
+    void InventoryBtnClicked();
+    void HeadBtnClicked();
+    void TorsoBtnClicked();
+    void LegsBtnClicked();
+    void FeetBtnClicked();
+    void AccessoryOneBtnClicked();
+    void AccessoryTwoBtnClicked();
+    void LeftHandBtnClicked();
+    void RightHandBtnClicked();
+    void CloseInventoryBtnClicked();
+    void HeaderPopupCellClicked(int index);
+    void InventoryPopupCellClicked(int index, ClothesOutfitType type);
+
 private:
     void Awake() override;
+    std::vector<Piece> PiecesOf(ClothesOutfitType type) const;
     void SetupBooth();
     void SetupSlots();
     void ShowSlot(InventoryPartViewType part, const Piece& piece);
@@ -69,6 +85,9 @@ private:
     void EquipItemToCharacter(ClothesOutfitType type, const Piece& piece);
     void CloseBtnClicked();
 
+    std::vector<JsonModel::ClothesOutfit> accessoryOutfits, hatsOutfits, pantsOutfits, shirtsOutfits, shoesOutfits;
+    std::vector<JsonModel::NewWeapon> weaponHandHeldItems;
+    std::vector<std::string> headerTitles;
     Handle<FigureBooth> booth;
     Handle<engine::Canvas> inventoryPopup;
     ClothesOutfitType listed = ClothesOutfitType::Accessory;
