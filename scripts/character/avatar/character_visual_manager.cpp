@@ -44,6 +44,7 @@ void EnqueueLiving(const CharacterList& people)
 
 void CharacterVisualManager::Awake()
 {
+    babyAvatarImg = Find("BabyAvatar");
     booth = engine::Object::Create("MainAvatar", &Owner()).Add<CenterCameraAtCharFace>();
     booth->headsPerPicture = 2.3f;
     booth->GetCamera().ShowIn(Find("Avatar"));
@@ -86,7 +87,7 @@ void CharacterVisualManager::SetupCharacterMainAvatar()
     booth->Dismiss();
     FollowPlayer();
     if (!IsPlayerBaby())
-        Find("BabyAvatar").SetVisible(false);
+        babyAvatarImg.SetVisible(false);
     if (const auto figure = booth->Sitter())
         CharacterEmotionService::MakeCharacterEmotion(*figure, MoodOf(Player()->CharacterStatsData()->Happiness()),
                                                       MoodSeconds, 1.0f);
@@ -98,8 +99,8 @@ void CharacterVisualManager::FollowPlayer()
     Find("Avatar").SetVisible(!IsPlayerBaby());
     Find("Wardrobe").SetVisible(!IsPlayerBaby());
     if (IsPlayerBaby()) {
-        Find("BabyAvatar").SetVisible(true);
-        Find("BabyAvatar").SetImage(CharacterAgingLogic::BabyIconOf(*player));
+        babyAvatarImg.SetVisible(true);
+        babyAvatarImg.SetImage(CharacterAgingLogic::BabyIconOf(*player));
         return booth->Dismiss();
     }
     // The Live tap that makes the player four leaves the baby icon up for its own frame; it goes in the next one.
@@ -107,7 +108,7 @@ void CharacterVisualManager::FollowPlayer()
         if (!babyIcon.IsRunning())
             babyIcon = StartRoutine(HideBabyIconInNextFrame());
     } else {
-        Find("BabyAvatar").SetVisible(false);
+        babyAvatarImg.SetVisible(false);
     }
 
     const auto shown = booth->Sitter();
@@ -152,7 +153,7 @@ Routine CharacterVisualManager::HideBabyIconInNextFrame()
     co_await engine::EndOfFrame();
     co_await engine::NextFrame();
     if (const auto player = Player(); player && player->Age() == CharacterAgingLogic::FirstAvatarAge) {
-        Find("BabyAvatar").SetVisible(false);
+        babyAvatarImg.SetVisible(false);
         _isCharacterAge4VisualChanged = true;
     }
 }

@@ -60,6 +60,8 @@ private:
     Routine HideBabyIconInNextFrame();
     bool IsCovered() const;
 
+    // The baby icon of a character aged 0 to 3.
+    engine::Widget babyAvatarImg;
     Handle<CenterCameraAtCharFace> booth;
     engine::Task nextLook;
     engine::Task babyIcon;

@@ -183,9 +183,10 @@ void View::SetupControls()
 
 void View::ToggleInterface()
 {
+    canvasVisible = !canvasVisible;
     if (const auto shown = std::exchange(figureAlone, nullptr))
         shown->Owner().Destroy();
-    else
+    if (!canvasVisible)
         figureAlone = engine::Canvas::Spawn("Prefabs/UI/UIViewPrefabs/FigureAloneView", &Owner());
     booth->GetCamera().ShowIn(figureAlone ? figureAlone->Find("Figure") : Find("Figure"));
 }

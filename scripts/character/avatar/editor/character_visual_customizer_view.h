@@ -98,6 +98,8 @@ private:
     LookColor color = LookColor::Skin;
     int lodIndex = 0;
     Handle<FigureBooth> booth;
+    // The interface is shown, or the figure alone over it.
+    bool canvasVisible = true;
     Handle<engine::Canvas> figureAlone;
 };
 
