@@ -91,6 +91,26 @@ void DynamicDetailsActionsView::InitDataAndSetupView()
         SetupStatsView_PetCharacter();
         ListPetActionsAndPicture(sheet, controller.Model.PetCharacterInUse);
         break;
+    case AssetsCar:
+        InitData_AssetsCar();
+        SetupView_AssetsCar();
+        break;
+    case AssetsBoat:
+        InitData_AssetsBoat();
+        SetupView_AssetsBoat();
+        break;
+    case AssetsAircraft:
+        InitData_AssetsAircraft();
+        SetupView_AssetsAircraft();
+        break;
+    case AssetsHouse:
+        InitData_AssetsHouse();
+        SetupView_AssetsHouse();
+        break;
+    case AssetsItem:
+        InitData_AssetsItem();
+        SetupView_AssetsItem();
+        break;
     default: break;
     }
 }

@@ -37,6 +37,20 @@ private:
     void SetupView_PetCharacter();
     void SetupStatsView_PetCharacter();
 
+    // A home's actions less those its tenure and tenancy rule out, then its titles, lines and condition.
+    void InitData_AssetsHouse();
+    void SetupView_AssetsHouse();
+
+    // A vehicle's or an item's actions, then its titles, lines and condition.
+    void InitData_AssetsCar();
+    void SetupView_AssetsCar();
+    void InitData_AssetsBoat();
+    void SetupView_AssetsBoat();
+    void InitData_AssetsAircraft();
+    void SetupView_AssetsAircraft();
+    void InitData_AssetsItem();
+    void SetupView_AssetsItem();
+
     void Awake() override;
     void SetupDetails();
     void SetupTableCells();

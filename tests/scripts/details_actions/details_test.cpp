@@ -72,7 +72,7 @@ std::optional<DetailsSheet> SheetOf(const Ref<PetCharacter>& pet)
 
 std::optional<DetailsSheet> SheetOf(const Ref<HouseData>& house)
 {
-    return DescribeHouse({.DetailsActionsViewType = DetailsViewType::AssetsHouse, .UIDInUse = house->UID()});
+    return SheetOfScreen(DynamicDetailsActionsController(DetailsViewType::AssetsHouse, "", 0, house->UID()));
 }
 
 void Settle()
@@ -161,14 +161,16 @@ TEST(Details, WhatIsInAnotherCityKeepsOnlyTheActionsThatWorkFromAfar)
     car->SetLocation("Lyon, France");
     std::vector<std::string> lines;
     engine::SetLogSink([&](std::string_view line) { lines.emplace_back(line); });
-    EXPECT_THAT(BrightActions(DescribeCar({})), ElementsAre("Change Ownership", "Sell"));
+    EXPECT_THAT(BrightActions(SheetOfScreen(DynamicDetailsActionsController(DetailsViewType::AssetsCar))),
+                ElementsAre("Change Ownership", "Sell"));
     EXPECT_THAT(lines, ElementsAre("assetUID: ")) << "a car found by its place in the list logs no whereabouts";
-    DescribeCar({.DetailsActionsViewType = DetailsViewType::AssetsCar, .UIDInUse = car->UID()});
+    SheetOfScreen(DynamicDetailsActionsController(DetailsViewType::AssetsCar, "", 0, car->UID()));
     engine::SetLogSink([](std::string_view) {});
     EXPECT_THAT(lines, testing::IsSupersetOf(std::vector<std::string>{"Location of car: Lyon, France",
                                                                       "Location of Player: " + PlayerLocation()}));
     car->SetLocation("");
-    EXPECT_THAT(BrightActions(DescribeCar({})), ElementsAre("Repair", "Change Ownership", "Sell"));
+    EXPECT_THAT(BrightActions(SheetOfScreen(DynamicDetailsActionsController(DetailsViewType::AssetsCar))),
+                ElementsAre("Repair", "Change Ownership", "Sell"));
     EXPECT_EQ(car->Location(), PlayerLocation());
 }
 
@@ -193,8 +195,8 @@ TEST(Details, ACarSaysWhereItIsParked)
         car->SetParkedAtHouseNumber(house);
         std::vector<std::string> lines;
         engine::SetLogSink([&](std::string_view line) { lines.emplace_back(line); });
-        const auto sheet =
-            DescribeCar({.DetailsActionsViewType = DetailsViewType::AssetsCar, .UIDInUse = isByUid ? car->UID() : ""});
+        const auto sheet = SheetOfScreen(
+            DynamicDetailsActionsController(DetailsViewType::AssetsCar, "", 0, isByUid ? car->UID() : ""));
         engine::SetLogSink([](std::string_view) {});
         EXPECT_EQ(Line(sheet, "Location:"), text);
         EXPECT_EQ(std::ranges::count(lines, "assetUID: " + (isByUid ? car->UID() : "")), 1) << text;

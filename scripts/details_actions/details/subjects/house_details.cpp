@@ -1,4 +1,5 @@
 #include "engine/core/log.h"
+#include "scripts/details_actions/details/dynamic_details_actions_view.h"
 #include "scripts/details_actions/details/subjects/subject_steps.h"
 #include "scripts/foundation/pronoun_service.h"
 
@@ -81,28 +82,34 @@ std::string TenancyOf(const PropertyTenant& tenant)
                        MoneyText(tenant.RentPerMonth()));
 }
 
-} // namespace
-
-// Every home whose UID holds the screen's is shown, one after the other: each takes away the actions that do not apply
-// to it and adds its lines, and the titles, picture and ring are the last one's. A UID names one home; the screen
-// reopened without one shows the home at its place in the list.
-std::optional<DetailsSheet> DescribeHouse(const DynamicDetailsActionsModel& model)
+// Every home whose UID holds the screen's, in list order. A UID names one home; the screen reopened without one takes
+// the home at its place in the list.
+std::vector<Ref<HouseData>> HomesIn(const DynamicDetailsActionsModel& model)
 {
     const auto& owned = CurrentLife()->CharacterPropertyData()->HousesDataList();
-    std::vector<Ref<HouseData>> homes;
-    if (model.UIDInUse.empty()) {
-        if (const Ref<HouseData> home = FindAsset(owned, model))
-            homes.push_back(home);
-    } else
-        homes = engine::Where(
-            owned, [&](const Ref<HouseData>& home) { return engine::Contains(home->UID(), model.UIDInUse); });
-    if (homes.empty())
-        return NotOwned(model, InteractionsStructureDataService::GetInteractions_AssetHouse());
+    if (!model.UIDInUse.empty())
+        return engine::Where(owned,
+                             [&](const Ref<HouseData>& home) { return engine::Contains(home->UID(), model.UIDInUse); });
+    if (const Ref<HouseData> home = FindAsset(owned, model))
+        return {home};
+    return {};
+}
 
-    DetailsSheet sheet{.actions = InteractionsStructureDataService::GetInteractions_AssetHouse()};
-    for (const Ref<HouseData>& house : homes)
+} // namespace
+
+// Each home takes away the actions that do not apply to it.
+void DynamicDetailsActionsView::InitData_AssetsHouse()
+{
+    sheet.actions = InteractionsStructureDataService::GetInteractions_AssetHouse();
+    for (const Ref<HouseData>& house : HomesIn(controller.Model))
         RemoveActionsThatDoNotApply(sheet.actions, *house);
-    for (const Ref<HouseData>& house : homes) {
+}
+
+// Each home adds its lines; the titles, picture and ring are the last one's.
+void DynamicDetailsActionsView::SetupView_AssetsHouse()
+{
+    sheet.backdrop.reset();
+    for (const Ref<HouseData>& house : HomesIn(controller.Model)) {
         LogWhereabouts("house", house->Location());
         SettleLocation(*house);
         sheet.mainTitle = house->PropertyOwner() == PropertyOwnerType::Rent ? "Rental Property" : "My Property";
@@ -122,7 +129,16 @@ std::optional<DetailsSheet> DescribeHouse(const DynamicDetailsActionsModel& mode
                                 HouseAsset_PayOffMortgageProperty, HouseAsset_RentOutProperty, HouseAsset_SellProperty,
                                 HouseAsset_EndRentContractProperty, HouseAsset_ChangeOwnershipProperty});
     }
-    return sheet;
+}
+
+// A home's screen opens also when no home holds its UID, with the layout's texts over the whole list; its taps then go
+// nowhere, an obvious fault mended (they would sell or repair nothing). Reopened without a UID, it opens only on a
+// home.
+std::optional<DetailsSheet> DescribeHouse(const DynamicDetailsActionsModel& model)
+{
+    if (model.UIDInUse.empty() && HomesIn(model).empty())
+        return std::nullopt;
+    return DetailsSheet{};
 }
 
 } // namespace TOVRENNA_FILES::Scripts

@@ -1,31 +1,53 @@
+#include "scripts/details_actions/details/dynamic_details_actions_view.h"
 #include "scripts/details_actions/details/subjects/subject_steps.h"
 
 namespace TOVRENNA_FILES::Scripts {
 
+namespace {
+
+// The other way round from a vehicle: the first item whose UID the screen's UID holds. Without a UID, the item at its
+// place in the list.
+Ref<InventoryItemData> ItemIn(const DynamicDetailsActionsModel& model)
+{
+    const Ref<InventoryData> inventory = CurrentLife()->CharacterInventoryData();
+    if (!inventory)
+        return nullptr;
+    if (model.UIDInUse.empty())
+        return FindAsset(inventory->InventoryItemsData(), model);
+    return engine::FindFirst(inventory->InventoryItemsData(), [&](const Ref<InventoryItemData>& owned) {
+        return !owned->UID().empty() && engine::Contains(model.UIDInUse, owned->UID());
+    });
+}
+
+} // namespace
+
+void DynamicDetailsActionsView::InitData_AssetsItem()
+{
+    sheet.actions = InteractionsStructureDataService::GetInteractions_Item();
+}
+
+// An item has no type of its own, and its actions have no dispatcher.
+void DynamicDetailsActionsView::SetupView_AssetsItem()
+{
+    LogAssetUid(controller.Model);
+    sheet.backdrop.reset();
+    const Ref<InventoryItemData> item = ItemIn(controller.Model);
+    if (!item)
+        return;
+    sheet.mainTitle = "My Item";
+    sheet.title = item->Title();
+    sheet.icon = IconOf(*item);
+    sheet.lines = {{"(Type) Category:", fmt::format("({0}) {0}", item->CategoryItem())}};
+    sheet.rings = {{"Condition", item->Condition()}};
+}
+
+// An item's screen opens also when no item holds its UID (its taps then go nowhere, see subject_steps.h); reopened
+// without one, it opens only on an item at its place in the list.
 std::optional<DetailsSheet> DescribeItem(const DynamicDetailsActionsModel& model)
 {
-    LogAssetUid(model);
-    const Ref<InventoryData> inventory = CurrentLife()->CharacterInventoryData();
-    // The other way round from a vehicle: the first item whose UID the screen's UID holds.
-    Ref<InventoryItemData> item;
-    if (inventory && model.UIDInUse.empty())
-        item = FindAsset(inventory->InventoryItemsData(), model);
-    else if (inventory)
-        item = engine::FindFirst(inventory->InventoryItemsData(), [&](const Ref<InventoryItemData>& owned) {
-            return !owned->UID().empty() && engine::Contains(model.UIDInUse, owned->UID());
-        });
-    if (!item)
-        return NotOwned(model, InteractionsStructureDataService::GetInteractions_Item());
-
-    // An item has no type of its own, and its actions have no dispatcher.
-    return DetailsSheet{
-        .mainTitle = "My Item",
-        .title = item->Title(),
-        .icon = IconOf(*item),
-        .lines = {{"(Type) Category:", fmt::format("({0}) {0}", item->CategoryItem())}},
-        .rings = {{"Condition", item->Condition()}},
-        .actions = InteractionsStructureDataService::GetInteractions_Item(),
-    };
+    if (model.UIDInUse.empty() && !ItemIn(model))
+        return std::nullopt;
+    return DetailsSheet{};
 }
 
 } // namespace TOVRENNA_FILES::Scripts

@@ -45,15 +45,9 @@ Ref<Asset> FindAsset(const std::vector<Ref<Asset>>& owned, const DynamicDetailsA
     return model.AssetIndex >= 0 && model.AssetIndex < engine::Count(owned) ? owned[model.AssetIndex] : nullptr;
 }
 
-// What an asset's screen shows when no asset of its kind holds the UID it was opened with: the layout's texts over
-// the kind's actions. Their taps go nowhere, an obvious fault mended: they would sell, repair or give away nothing. A
-// screen reopened without a UID that finds nothing at its place opens nothing.
-inline std::optional<DetailsSheet> NotOwned(const DynamicDetailsActionsModel& model, MenuEntries actions)
-{
-    if (model.UIDInUse.empty())
-        return std::nullopt;
-    return DetailsSheet{.actions = std::move(actions)};
-}
+// An asset's screen opened on a UID that no record of its kind holds shows the layout's texts over the kind's actions.
+// Their taps go nowhere, an obvious fault mended: they would sell, repair or give away nothing. A screen reopened
+// without a UID that finds nothing at its place opens nothing.
 
 // Writes "assetUID: " and the UID that the screen was opened with.
 void LogAssetUid(const DynamicDetailsActionsModel& model);

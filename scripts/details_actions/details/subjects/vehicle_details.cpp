@@ -1,3 +1,4 @@
+#include "scripts/details_actions/details/dynamic_details_actions_view.h"
 #include "scripts/details_actions/details/subjects/subject_steps.h"
 
 namespace TOVRENNA_FILES::Scripts {
@@ -46,61 +47,106 @@ std::string ParkingOf(const VehicleCar& car, bool isKnownByUid)
                        car.Location());
 }
 
+// Fills the sheet's texts, icon and ring from one vehicle, keeping the actions that the data step took.
+void Fill(DetailsSheet& sheet, DetailsSheet described)
+{
+    described.actions = std::move(sheet.actions);
+    sheet = std::move(described);
+}
+
 } // namespace
 
-std::optional<DetailsSheet> DescribeCar(const DynamicDetailsActionsModel& model)
+// Each vehicle screen takes its kind's actions whole; nothing is removed from them.
+void DynamicDetailsActionsView::InitData_AssetsCar()
 {
+    sheet.actions = Menus::GetInteractions_VehicleCar();
+}
+
+void DynamicDetailsActionsView::SetupView_AssetsCar()
+{
+    const DynamicDetailsActionsModel& model = controller.Model;
     LogAssetUid(model);
+    sheet.backdrop.reset();
     const Ref<VehicleCar> car = FindAsset(CurrentLife()->CharacterPropertyData()->CarsDataList(), model);
     if (!car)
-        return NotOwned(model, Menus::GetInteractions_VehicleCar());
-
-    DetailsSheet sheet = DescribeVehicle(*car, "car", fmt::format("({}) {}", car->Type(), car->CategoryItem()),
-                                         {"Top Speed:", fmt::format("{} MPH", car->TopSpeed())},
-                                         InteractionType::VehicleAsset_SellCar, !model.UIDInUse.empty());
-    sheet.mainTitle = "My Car";
-    sheet.title = car->Title();
-    sheet.lines.back().value = ParkingOf(*car, !model.UIDInUse.empty());
-    sheet.actions = Menus::GetInteractions_VehicleCar();
-    sheet.executeUnder =
+        return;
+    DetailsSheet described = DescribeVehicle(*car, "car", fmt::format("({}) {}", car->Type(), car->CategoryItem()),
+                                             {"Top Speed:", fmt::format("{} MPH", car->TopSpeed())},
+                                             InteractionType::VehicleAsset_SellCar, !model.UIDInUse.empty());
+    described.mainTitle = "My Car";
+    described.title = car->Title();
+    described.lines.back().value = ParkingOf(*car, !model.UIDInUse.empty());
+    described.executeUnder =
         WhileOwned(car, &PropertyData::CarsDataList, InteractionsService::ExecuteInteractionActivity_Car);
-    return sheet;
+    Fill(sheet, std::move(described));
+}
+
+void DynamicDetailsActionsView::InitData_AssetsBoat()
+{
+    sheet.actions = Menus::GetInteractions_Boat();
+}
+
+void DynamicDetailsActionsView::SetupView_AssetsBoat()
+{
+    LogAssetUid(controller.Model);
+    sheet.backdrop.reset();
+    const Ref<Boat> boat = FindAsset(CurrentLife()->CharacterPropertyData()->BoatsDataList(), controller.Model);
+    if (!boat)
+        return;
+    DetailsSheet described =
+        DescribeVehicle(*boat, "boat", TypeOf(*boat), {"Max Speed:", fmt::format("{} knots", boat->MaxSpeedKnots())},
+                        InteractionType::BoatAsset_Sell);
+    described.mainTitle = "My Boat";
+    described.title = MakeAndModel(*boat);
+    described.executeUnder =
+        WhileOwned(boat, &PropertyData::BoatsDataList, InteractionsService::ExecuteInteractionActivity_Boat);
+    Fill(sheet, std::move(described));
+}
+
+void DynamicDetailsActionsView::InitData_AssetsAircraft()
+{
+    sheet.actions = Menus::GetInteractions_Aircraft();
+}
+
+void DynamicDetailsActionsView::SetupView_AssetsAircraft()
+{
+    LogAssetUid(controller.Model);
+    sheet.backdrop.reset();
+    const Ref<Aircraft> aircraft =
+        FindAsset(CurrentLife()->CharacterPropertyData()->AircraftsDataList(), controller.Model);
+    if (!aircraft)
+        return;
+    DetailsSheet described = DescribeVehicle(*aircraft, "aircraft", TypeOf(*aircraft),
+                                             {"Top Speed:", fmt::format("{} MPH", aircraft->TopSpeed())},
+                                             InteractionType::AircraftAsset_Sell);
+    described.mainTitle = "My Aircraft";
+    described.title = MakeAndModel(*aircraft);
+    described.executeUnder = WhileOwned(aircraft, &PropertyData::AircraftsDataList,
+                                        InteractionsService::ExecuteInteractionActivity_Aircraft);
+    Fill(sheet, std::move(described));
+}
+
+// A vehicle's screen opens also when no vehicle holds its UID (its taps then go nowhere, see subject_steps.h); reopened
+// without one, it opens only on a vehicle at its place in the list.
+std::optional<DetailsSheet> DescribeCar(const DynamicDetailsActionsModel& model)
+{
+    if (model.UIDInUse.empty() && !FindAsset(CurrentLife()->CharacterPropertyData()->CarsDataList(), model))
+        return std::nullopt;
+    return DetailsSheet{};
 }
 
 std::optional<DetailsSheet> DescribeBoat(const DynamicDetailsActionsModel& model)
 {
-    LogAssetUid(model);
-    const Ref<Boat> boat = FindAsset(CurrentLife()->CharacterPropertyData()->BoatsDataList(), model);
-    if (!boat)
-        return NotOwned(model, Menus::GetInteractions_Boat());
-
-    DetailsSheet sheet =
-        DescribeVehicle(*boat, "boat", TypeOf(*boat), {"Max Speed:", fmt::format("{} knots", boat->MaxSpeedKnots())},
-                        InteractionType::BoatAsset_Sell);
-    sheet.mainTitle = "My Boat";
-    sheet.title = MakeAndModel(*boat);
-    sheet.actions = Menus::GetInteractions_Boat();
-    sheet.executeUnder =
-        WhileOwned(boat, &PropertyData::BoatsDataList, InteractionsService::ExecuteInteractionActivity_Boat);
-    return sheet;
+    if (model.UIDInUse.empty() && !FindAsset(CurrentLife()->CharacterPropertyData()->BoatsDataList(), model))
+        return std::nullopt;
+    return DetailsSheet{};
 }
 
 std::optional<DetailsSheet> DescribeAircraft(const DynamicDetailsActionsModel& model)
 {
-    LogAssetUid(model);
-    const Ref<Aircraft> aircraft = FindAsset(CurrentLife()->CharacterPropertyData()->AircraftsDataList(), model);
-    if (!aircraft)
-        return NotOwned(model, Menus::GetInteractions_Aircraft());
-
-    DetailsSheet sheet = DescribeVehicle(*aircraft, "aircraft", TypeOf(*aircraft),
-                                         {"Top Speed:", fmt::format("{} MPH", aircraft->TopSpeed())},
-                                         InteractionType::AircraftAsset_Sell);
-    sheet.mainTitle = "My Aircraft";
-    sheet.title = MakeAndModel(*aircraft);
-    sheet.actions = Menus::GetInteractions_Aircraft();
-    sheet.executeUnder = WhileOwned(aircraft, &PropertyData::AircraftsDataList,
-                                    InteractionsService::ExecuteInteractionActivity_Aircraft);
-    return sheet;
+    if (model.UIDInUse.empty() && !FindAsset(CurrentLife()->CharacterPropertyData()->AircraftsDataList(), model))
+        return std::nullopt;
+    return DetailsSheet{};
 }
 
 } // namespace TOVRENNA_FILES::Scripts
