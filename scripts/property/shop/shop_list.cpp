@@ -256,86 +256,98 @@ void ShopListView::SetupCells()
 
 void ShopListView::SetupCarShopCells()
 {
-    BuildCells(CarCell, "Buy");
+    BuildCells(CarCell, "Buy", "Icons/CarIcons/", "Icons/CarIcons/");
 }
 
 void ShopListView::SetupBoatsShopCells()
 {
-    BuildCraftCells(_boatsToBeUsed, "knots");
+    BuildCraftCells(_boatsToBeUsed, "knots", "Icons/Boats/");
 }
 
 void ShopListView::SetupAircraftsShopCells()
 {
-    BuildCraftCells(_aircraftsToBeUsed, "MPH");
+    BuildCraftCells(_aircraftsToBeUsed, "MPH", "Icons/Aircrafts/");
 }
 
 void ShopListView::SetupWeaponsShopCells()
 {
-    BuildCells(GoodsCell, "Buy");
+    BuildCells(GoodsCell, "Buy", "Icons/WeaponIcons/");
 }
 
 void ShopListView::SetupItemsShopCells()
 {
-    BuildCells(GoodsCell, "Buy");
+    BuildCells(GoodsCell, "Buy", "Icons/Items/");
 }
 
 void ShopListView::SetupClothesShopCells()
 {
-    leftFolder = "Icons/CharacterVisualIcons/" + _genderString + "/" + _clothesFolderPath + "/";
-    BuildCells(ClothesCell, "Buy");
+    BuildCells(ClothesCell, "Buy", ClothesPictureFolder());
+}
+
+std::string ShopListView::ClothesPictureFolder() const
+{
+    return "Icons/CharacterVisualIcons/" + _genderString + "/" + _clothesFolderPath + "/";
 }
 
 void ShopListView::SetupCatsShopCells()
 {
-    BuildCells(PetCell, "Buy");
+    BuildCells(PetCell, "Buy", "Icons/Pets/Cats/");
 }
 
 void ShopListView::SetupFarmAnimalsShopCells()
 {
-    BuildCells(PetCell, "Buy");
+    BuildCells(PetCell, "Buy", "Icons/Pets/FarmAnimals/");
 }
 
 void ShopListView::SetupDogsShopCells()
 {
-    BuildCells(PetCell, "Buy");
+    BuildCells(PetCell, "Buy", "Icons/Pets/Dogs/");
 }
 
 void ShopListView::SetupHousesShopCells()
 {
-    BuildCells(HouseCell, "Inquire");
+    BuildCells(HouseCell, "Inquire", "Icons/Houses/HousesShopExteriorIcons/", "Icons/Houses/HousesShopInteriorIcons/");
 }
 
 // Homes and vehicles stand in a wide shop window; smaller goods show a picture beside their name. One card template
 // serves every shop.
-void ShopListView::BuildCells(CardOf card, const char* buyLabel)
+// The cards are the kit's list rows, one bound to each offer, with the offer's place for its button, as the copies of
+// a template cell would be: the kit's list makes the rows in sight and binds each as it comes into view, where the
+// engine copied the cell once per offer, and it holds no authored row of its own, so a shop without offers shows its
+// frame and no card with a button that buys nothing.
+void ShopListView::BuildCells(CardOf card, const char* buyLabel, const std::string& leftFolder,
+                              const std::string& rightFolder)
 {
     Root().Set("showcased", !_cellViews.empty() && card(_cellViews.front()).showsCondition);
-    Find("Offers").SetRows(engine::Count(_cellViews), [this, card, buyLabel](Widget cell, int index) {
-        const CellView& offer = _cellViews.at(index);
-        ShopCardFacts facts = card(offer);
-        // A car's front picture is drawn as the car itself, from the side in its catalogue paint and body: the
-        // picture table gives a car's front only a car, van or bus glyph in that paint, and the repository holds no
-        // drawn art, so the drawing stands in for the picture; the rear picture stays beside it.
-        if (const auto paint = carPaints.find(offer.title); paint != carPaints.end())
-            facts.paint = paint->second;
-        FillCell(cell, index, false, leftFolder + offer.iconLeft,
-                 offer.iconRight.empty() ? "" : rightFolder + offer.iconRight, facts)
-            .SetText(buyLabel);
-    });
+    Find("Offers").SetRows(engine::Count(_cellViews),
+                           [this, card, buyLabel, leftFolder, rightFolder](Widget cell, int index) {
+                               const CellView& offer = _cellViews.at(index);
+                               ShopCardFacts facts = card(offer);
+                               // A car's front picture is drawn as the car itself, from the side in its catalogue paint
+                               // and body: the picture table gives a car's front only a car, van or bus glyph in that
+                               // paint, and the repository holds no drawn art, so the drawing stands in for the
+                               // picture; the rear picture stays beside it.
+                               if (const auto paint = carPaints.find(offer.title); paint != carPaints.end())
+                                   facts.paint = paint->second;
+                               FillCell(cell, index, false, leftFolder + offer.iconLeft,
+                                        offer.iconRight.empty() ? "" : rightFolder + offer.iconRight, facts)
+                                   .SetText(buyLabel);
+                           });
 }
 
 template <class Craft>
-void ShopListView::BuildCraftCells(const std::vector<Ref<Craft>>& crafts, std::string_view speedUnit)
+void ShopListView::BuildCraftCells(const std::vector<Ref<Craft>>& crafts, std::string_view speedUnit,
+                                   const char* folder)
 {
     Root().Set("showcased", !crafts.empty());
-    Find("Offers").SetRows(engine::Count(crafts), [this, &crafts, speedUnit](Widget cell, int index) {
+    Find("Offers").SetRows(engine::Count(crafts), [this, &crafts, speedUnit, folder](Widget cell, int index) {
         const Craft& craft = *crafts.at(index);
         int topSpeed = 0;
         if constexpr (std::is_same_v<Craft, Boat>)
             topSpeed = craft.MaxSpeedKnots();
         else
             topSpeed = craft.TopSpeed();
-        FillCell(cell, index, true, leftFolder + craft.IconPath(), "", CraftCell(craft, topSpeed, speedUnit))
+        FillCell(cell, index, true, folder + craft.IconPath(), "", CraftCell(craft, topSpeed, speedUnit))
             .SetText("Buy");
     });
 }
@@ -421,7 +433,9 @@ void ShopListView::CloseBtnClicked()
     Owner().Destroy();
 }
 
-// The share captures the screen as it stands and shares that picture, not the one a share before it took.
+// The share captures the screen as it stands and shares that picture once it is written. Shared at once, before the
+// capture, it would be the picture a share before it took, or none at the first share: a plainly wrong picture,
+// mended by waiting for the capture. The main screen's screenshot manager still receives the capture first.
 void ShopListView::ShowShare()
 {
     VibrationService::VibrateHaptic();

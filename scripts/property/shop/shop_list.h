@@ -105,7 +105,7 @@ private:
 
     // The catalogue of the shop's kind read into its offers, drawn anew at every opening, then put in a new order; the
     // boats and aircraft are offered apart, in the catalogue's order. Each reader returns at once in a shop of another
-    // kind. The readers also give the shop its picture folders.
+    // kind.
     void InitCells();
     void InitCells_Cars();
     void InitCells_Boats();
@@ -117,9 +117,9 @@ private:
     void InitCells_FarmAnimals();
     void InitCells_Dogs();
     void InitCells_Houses();
-    void Shelve(const char* left, const char* right = "");
 
-    // One builder for each kind of shop, which fill the cards in the lists' order.
+    // One builder for each kind of shop, which fill the cards in the lists' order, each with the folders of its own
+    // pictures. A kind that sells nothing has none.
     void SetupCells();
     void SetupCarShopCells();
     void SetupBoatsShopCells();
@@ -127,13 +127,16 @@ private:
     void SetupWeaponsShopCells();
     void SetupItemsShopCells();
     void SetupClothesShopCells();
+    // The player's sex, then the rail's folder.
+    std::string ClothesPictureFolder() const;
     void SetupCatsShopCells();
     void SetupFarmAnimalsShopCells();
     void SetupDogsShopCells();
     void SetupHousesShopCells();
-    void BuildCells(CardOf card, const char* buyLabel);
+    void BuildCells(CardOf card, const char* buyLabel, const std::string& leftFolder,
+                    const std::string& rightFolder = "");
     template <class Craft>
-    void BuildCraftCells(const std::vector<Ref<Craft>>& crafts, std::string_view speedUnit);
+    void BuildCraftCells(const std::vector<Ref<Craft>>& crafts, std::string_view speedUnit, const char* folder);
 
     // Cards for the goods of a business and for offices, which no kind of shop lays out this way.
     void SetupShopCells_BusinessItems();
@@ -144,8 +147,6 @@ private:
                     const std::string& rightPicture, const ShopCardFacts& card);
     void BuyBtnClicked(int index, bool isBoatOrAircraft);
 
-    std::string leftFolder;
-    std::string rightFolder;
     std::vector<CellView> _cellViews;
     std::vector<Ref<Boat>> _boatsToBeUsed;
     std::vector<Ref<Aircraft>> _aircraftsToBeUsed;

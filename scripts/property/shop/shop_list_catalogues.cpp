@@ -1,6 +1,7 @@
 // The shop's catalogue readers: each kind's catalogue read into the offers that the cards show.
 #include "scripts/property/shop/shop_list.h"
 
+#include "engine/core/lists.h"
 #include "engine/core/random_order.h"
 #include "scripts/character/character_service.h"
 #include "scripts/character/person.h"
@@ -11,7 +12,6 @@
 
 #include <algorithm>
 #include <fmt/core.h>
-#include <numeric>
 #include <optional>
 
 namespace TOVRENNA_FILES::Scripts {
@@ -96,32 +96,26 @@ bool IsTaken(int houseNumber)
     return taken && *taken;
 }
 
-// A street is drawn, then one of all its numbers, until a free one comes up. Each free number is therefore drawn
-// as often as the inverse of its street's length; drawing among the free ones alone gives the same odds, and ends.
-std::optional<int> DrawFreeNumber(std::initializer_list<std::pair<int, int>> streets)
+using Street = std::pair<int, int>;
+
+// A street is drawn, then a number of it, again and again until the number is free. A flat whose streets are all taken
+// has no number to be drawn, and is left out of the listing so that the listing ends.
+std::optional<int> DrawFreeNumber(std::initializer_list<Street> streets)
 {
-    int common = 1;
-    for (const auto& [first, last] : streets)
-        common = std::lcm(common, last - first + 1);
-    std::vector<std::pair<int, int>> free;
-    int totalWeight = 0;
-    for (const auto& [first, last] : streets) {
-        const int weight = common / (last - first + 1);
-        for (int number = first; number <= last; ++number)
-            if (IsFree(number)) {
-                free.emplace_back(number, weight);
-                totalWeight += weight;
-            }
-    }
-    if (free.empty())
+    const bool anyFree = std::ranges::any_of(streets, [](const Street& street) {
+        for (int number = street.first; number <= street.second; ++number)
+            if (IsFree(number))
+                return true;
+        return false;
+    });
+    if (!anyFree)
         return std::nullopt;
-    int draw = SharedRandom().Next(totalWeight);
-    for (const auto& [number, weight] : free) {
-        if (draw < weight)
+    while (true) {
+        const Street& street = *(streets.begin() + SharedRandom().Next(engine::Count(streets)));
+        const int number = SharedRandom().Next(street.first, street.second + 1);
+        if (IsFree(number))
             return number;
-        draw -= weight;
     }
-    return free.back().first;
 }
 
 std::string ExteriorOfFlat(int number)
@@ -167,30 +161,39 @@ bool Place(CellView& cell)
     return true;
 }
 
+struct ClothesRail {
+    InteractionType menu;
+    ClothesOutfitType slot;
+    const char* folder;
+};
+
+constexpr ClothesRail ClothesRails[] = {
+    {InteractionType::ShopClothesMenu_Accessories, ClothesOutfitType::Accessory, "Accessory"},
+    {InteractionType::ShopClothesMenu_Hats, ClothesOutfitType::Hat, "Hats"},
+    {InteractionType::ShopClothesMenu_Pants, ClothesOutfitType::Pants, "Pants"},
+    {InteractionType::ShopClothesMenu_Shirts, ClothesOutfitType::Shirt, "Shirts"},
+    {InteractionType::ShopClothesMenu_Shoes, ClothesOutfitType::Shoes, "Shoes"}};
+
 } // namespace
 
-// The readers of the kinds that a shop does not show return at once.
 void ShopListView::InitCells()
 {
-    InitCells_Cars();
-    InitCells_Boats();
-    InitCells_Aircrafts();
-    InitCells_Weapons();
-    InitCells_Items();
-    InitCells_Clothes();
-    InitCells_Cats();
-    InitCells_FarmAnimals();
-    InitCells_Dogs();
-    InitCells_Houses();
+    switch (Model().ViewType) {
+    case ShopType::Cars: InitCells_Cars(); break;
+    case ShopType::Boats: InitCells_Boats(); break;
+    case ShopType::Aircrafts: InitCells_Aircrafts(); break;
+    case ShopType::Weapons: InitCells_Weapons(); break;
+    case ShopType::Items: InitCells_Items(); break;
+    case ShopType::Clothes: InitCells_Clothes(); break;
+    case ShopType::Cats: InitCells_Cats(); break;
+    case ShopType::FarmAnimals: InitCells_FarmAnimals(); break;
+    case ShopType::Dogs: InitCells_Dogs(); break;
+    case ShopType::Houses: InitCells_Houses(); break;
+    default: break;
+    }
     // Every cell draws a key, in the order they were read, and the cells stand by their keys; the boats and aircraft
     // keep the order of their catalogues.
     engine::OrderByRandomKeys(SharedRandom(), _cellViews);
-}
-
-void ShopListView::Shelve(const char* left, const char* right)
-{
-    leftFolder = left;
-    rightFolder = right;
 }
 
 // A car draws its age and condition before its upkeep and price; a boat or an aircraft the other way round.
@@ -198,7 +201,6 @@ void ShopListView::InitCells_Cars()
 {
     if (Model().ViewType != ShopType::Cars)
         return;
-    Shelve("Icons/CarIcons/", "Icons/CarIcons/");
     cars = Catalogues::LoadJSON_Cars();
     for (const auto& entry : cars) {
         const int age = SharedRandom().Next(1, 35);
@@ -215,7 +217,6 @@ void ShopListView::InitCells_Boats()
 {
     if (Model().ViewType != ShopType::Boats)
         return;
-    Shelve("Icons/Boats/");
     boats = Catalogues::LoadJSON_Boats();
     for (const auto& entry : boats) {
         const int upkeep = Draw(entry.MaintenanceRange);
@@ -232,7 +233,6 @@ void ShopListView::InitCells_Aircrafts()
 {
     if (Model().ViewType != ShopType::Aircrafts)
         return;
-    Shelve("Icons/Aircrafts/");
     aircrafts = Catalogues::LoadJSON_Aircrafts();
     for (const auto& entry : aircrafts) {
         const int upkeep = Draw(entry.MaintenanceRange);
@@ -250,7 +250,6 @@ void ShopListView::InitCells_Weapons()
 {
     if (Model().ViewType != ShopType::Weapons)
         return;
-    Shelve("Icons/WeaponIcons/");
     weapons = Catalogues::LoadJSON_NewWeapons();
     _cellViews = GoodsCells(weapons);
 }
@@ -259,7 +258,6 @@ void ShopListView::InitCells_Items()
 {
     if (Model().ViewType != ShopType::Items)
         return;
-    Shelve("Icons/Items/");
     items = Catalogues::LoadJSON_Items();
     _cellViews = GoodsCells(items);
 }
@@ -268,25 +266,14 @@ void ShopListView::InitCells_Clothes()
 {
     if (Model().ViewType != ShopType::Clothes)
         return;
-    struct Rail {
-        InteractionType menu;
-        ClothesOutfitType slot;
-        const char* folder;
-    };
-    constexpr Rail Rails[] = {{InteractionType::ShopClothesMenu_Accessories, ClothesOutfitType::Accessory, "Accessory"},
-                              {InteractionType::ShopClothesMenu_Hats, ClothesOutfitType::Hat, "Hats"},
-                              {InteractionType::ShopClothesMenu_Pants, ClothesOutfitType::Pants, "Pants"},
-                              {InteractionType::ShopClothesMenu_Shirts, ClothesOutfitType::Shirt, "Shirts"},
-                              {InteractionType::ShopClothesMenu_Shoes, ClothesOutfitType::Shoes, "Shoes"}};
-    const Rail* rail = std::ranges::find(Rails, Model().InteractType, &Rail::menu);
-    if (rail == std::end(Rails))
-        return;
-
+    // The player's sex is the catalogue's and the pictures' folder, even for a rail that lists nothing.
     const GenderType gender = CharacterService::GET_MainCharacterData()->Gender();
     _genderString = gender == GenderType::Male ? "Male" : "Female";
+    const ClothesRail* rail = std::ranges::find(ClothesRails, Model().InteractType, &ClothesRail::menu);
+    if (rail == std::end(ClothesRails))
+        return;
     const auto catalogue = Catalogues::LoadJSON_Clothes(gender, rail->slot);
     _clothesFolderPath = rail->folder;
-    leftFolder = fmt::format("Icons/CharacterVisualIcons/{}/{}/", _genderString, _clothesFolderPath);
     for (const auto& entry : catalogue)
         _cellViews.emplace_back(entry.Title, entry.CategoryItem, entry.ImageName, "", entry.Description,
                                 entry.InternalItemIndex, 0, 0, 0, Draw(entry.PriceRange), "");
@@ -296,7 +283,6 @@ void ShopListView::InitCells_Cats()
 {
     if (Model().ViewType != ShopType::Cats)
         return;
-    Shelve("Icons/Pets/Cats/");
     cats = Catalogues::LoadJSON_NewCats();
     _cellViews = PetCells(cats, "Cat", false);
 }
@@ -305,7 +291,6 @@ void ShopListView::InitCells_FarmAnimals()
 {
     if (Model().ViewType != ShopType::FarmAnimals)
         return;
-    Shelve("Icons/Pets/FarmAnimals/");
     farmAnimals = Catalogues::LoadJSON_FarmAnimals();
     _cellViews = PetCells(farmAnimals, "Farm Animal", true);
 }
@@ -314,7 +299,6 @@ void ShopListView::InitCells_Dogs()
 {
     if (Model().ViewType != ShopType::Dogs)
         return;
-    Shelve("Icons/Pets/Dogs/");
     dogs = Catalogues::LoadJSON_NewDogs();
     _cellViews = PetCells(dogs, "Dog", false);
 }
@@ -323,7 +307,6 @@ void ShopListView::InitCells_Houses()
 {
     if (Model().ViewType != ShopType::Houses)
         return;
-    Shelve("Icons/Houses/HousesShopExteriorIcons/", "Icons/Houses/HousesShopInteriorIcons/");
     houses = Catalogues::LoadJSON_NewHouses();
     for (const auto& entry : houses) {
         CellView cell(entry.Title, entry.Description, entry.ImageName1, entry.ImageName2,

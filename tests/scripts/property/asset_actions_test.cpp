@@ -51,11 +51,11 @@ struct ShopListViewProbe {
             shop->SetupShopCells_BusinessItems();
     }
 
-    // The clothes folders and the catalogue that an open shop kept.
+    // The clothes folders and the catalogue that an open shop kept, and the folder of the clothes' pictures.
     static std::tuple<std::string, std::string, std::string, size_t, size_t> Kept()
     {
         const auto* shop = engine::World::Find<ShopListView>();
-        return {shop->_genderString, shop->_clothesFolderPath, shop->leftFolder, shop->dogs.size(),
+        return {shop->_genderString, shop->_clothesFolderPath, shop->ClothesPictureFolder(), shop->dogs.size(),
                 shop->_cellViews.size()};
     }
 
@@ -646,6 +646,57 @@ TEST(Shop, AStreetWithFewFlatsLeftOffersThemAsRarelyAsWhenAllWereFree)
     EXPECT_NEAR(static_cast<double>(sevens) / smallFlats, 1.0 / 45, 0.015);
 }
 
+// A flat draws a street, then a number of that street, again until the number is free; then its upkeep, and the age,
+// condition and price of every home.
+TEST(Shop, AFlatDrawsAStreetThenANumberUntilOneIsFree)
+{
+    auto& city = PlayerAged(30)->HousesReservedData()->ReservedHousesInCityLondon();
+    for (int number = 1; number <= 703; ++number)
+        city[number] = number <= 22;
+    const auto first = LoadJsonService::LoadJSON_NewHouses().front();
+    ASSERT_EQ(first.SceneName, "House_1");
+    for (const uint64_t seed : {3, 4, 5, 6}) {
+        SCOPED_TRACE(seed);
+        SharedRandom() = engine::Random(seed);
+        const auto offers = ShopListViewProbe::Read(ShopType::Houses);
+        engine::Random replay(seed);
+        int number = 0;
+        do {
+            const int street = replay.Next(3);
+            number = street == 0 ? replay.Next(1, 23) : street == 1 ? replay.Next(502, 506) : replay.Next(700, 704);
+        } while (number <= 22);
+        const int upkeep = replay.Next(100, 1000), age = replay.Next(100), condition = replay.Next(30, 100);
+        const int price = replay.Next(first.PriceRange.at(0), first.PriceRange.at(1));
+        const auto offer = std::ranges::find(offers, first.Title, &CellView::title);
+        ASSERT_NE(offer, offers.end());
+        EXPECT_EQ(std::tuple(HouseNumber(*offer), offer->value_05, offer->value_02, offer->value_03, offer->value_06),
+                  std::tuple(number, upkeep, age, condition, price));
+    }
+}
+
+// A clothes shop opened for no rail lists nothing, but has read the player's sex as every clothes shop does.
+TEST(Shop, AClothesShopWithoutARailStillKnowsThePlayersSex)
+{
+    GivenLife(30, GenderType::Female);
+    ShopListController(ShopType::Clothes, InteractionType::None).SetupControllerAndSpawnView();
+    Settle();
+    const auto [gender, folder, picture, dogs, offers] = ShopListViewProbe::Kept();
+    EXPECT_EQ(std::tuple(gender, folder, offers), std::tuple("Female", "", size_t{0}));
+}
+
+// A pet without a sex still shows the row's label, with nothing under it.
+TEST(Shop, APetsGenderRowShowsItsLabelWithoutAValue)
+{
+    GivenLife(30);
+    ShopListController(ShopType::Dogs).SetupControllerAndSpawnView();
+    Settle();
+    ShopListViewProbe::Build(ShopType::Dogs, {Priced("Stray", 10)});
+    Settle();
+    EXPECT_TRUE(test::Shows("Stray"));
+    EXPECT_TRUE(test::Shows("Gender:"));
+    EXPECT_FALSE(test::Shows("Maintenance:"));
+}
+
 TEST(Shop, ANumberTheCityDoesNotHoldIsNotForSale)
 {
     auto& city = PlayerAged(30)->HousesReservedData()->ReservedHousesInCityLondon();
@@ -1071,8 +1122,8 @@ TEST(Shop, AClothesShopKeepsItsFoldersAndEveryShopItsCatalogue)
 
     ShopListController(ShopType::Dogs).SetupControllerAndSpawnView();
     Settle();
-    const auto [noGender, noFolder, dogPictures, dogsRead, dogOffers] = ShopListViewProbe::Kept();
-    EXPECT_EQ(std::tuple(noGender, noFolder, dogPictures), std::tuple("", "", "Icons/Pets/Dogs/"));
+    const auto [noGender, noFolder, noPictures, dogsRead, dogOffers] = ShopListViewProbe::Kept();
+    EXPECT_EQ(std::tuple(noGender, noFolder), std::tuple("", ""));
     EXPECT_EQ(dogsRead, dogOffers);
     EXPECT_GT(dogsRead, 0u);
 }
