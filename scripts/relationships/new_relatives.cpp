@@ -131,7 +131,7 @@ void RelationshipService::AddSiblingToMainCharacter(const Ref<MainCharacter>& pl
     personal.SetLastName(player->LastName());
     personal.SetSocietyClass(head.SocietyClass());
     if (age < CharacterAgingLogic::FirstAvatarAge)
-        CharacterAgingLogic::AssignBabyAvatarToCharacter(sibling, player->CharacterCountryData()->Race());
+        CharacterAgingLogic::Instance().AssignBabyAvatarToCharacter(sibling, player->CharacterCountryData()->Race());
 
     const bool isGrownUp = age >= 19;
     if (isGrownUp && SharedRandom().Next(5) == 1) {

@@ -89,7 +89,7 @@ Shot Aged(BodyType body, int age)
 {
     const auto person = PersonAged(age, body);
     Look look = RandomLook(*person);
-    CharacterAgingLogic::SetCharacterVisualsPerAge(look, person);
+    CharacterAgingLogic::Instance().SetCharacterVisualsPerAge(look, person);
     return {body, look, age};
 }
 
@@ -118,10 +118,10 @@ Sheet Families()
         for (const int age : {6, 15, 30}) {
             const BodyType body = BodyOf(family + age);
             const auto child = PersonAged(age, body);
-            Look look = CharacterAgingLogic::CreateNewCharacterVisualFromParentsDNA(GenderOf(body), father.setup,
-                                                                                    mother.setup, *parents);
+            Look look = CharacterAgingLogic::Instance().CreateNewCharacterVisualFromParentsDNA(
+                GenderOf(body), father.setup, mother.setup, *parents);
             Generator::GenerateClothesForCharacterNEW(look, GenderOf(body));
-            CharacterAgingLogic::SetCharacterVisualsPerAge(look, child);
+            CharacterAgingLogic::Instance().SetCharacterVisualsPerAge(look, child);
             sheet.shots.emplace_back(Shot{body, look, age}).caption = fmt::format("Child at {}", age);
         }
     }
@@ -266,7 +266,7 @@ Sheet Ageing(bool wholeBody)
         std::array<Shot, 3>& person = people.emplace_back();
         Look look = Aged(body, Years[0]).setup;
         for (int at = 0; at < 3; ++at) {
-            CharacterAgingLogic::SetCharacterVisualsPerAge(look, PersonAged(Years[at], body));
+            CharacterAgingLogic::Instance().SetCharacterVisualsPerAge(look, PersonAged(Years[at], body));
             person[at] = {body, look, Years[at]};
             person[at].turn = 0;
             person[at].caption = fmt::format("{}", Years[at]);

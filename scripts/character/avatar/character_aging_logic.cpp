@@ -1,6 +1,7 @@
 #include "scripts/character/avatar/character_aging_logic.h"
 
 #include "engine/core/log.h"
+#include "engine/core/run_wide.h"
 #include "engine/figure/figure.h"
 #include "scripts/character/avatar/character_appearance_model.h"
 #include "scripts/character/person.h"
@@ -58,15 +59,15 @@ const AgeBand* BandOf(int age)
 }
 
 template <class T>
-T Either(const T& heads, const T& tails)
+T Either(ProbabilityAndRandomizerService& random, const T& heads, const T& tails)
 {
-    return ProbabilityAndRandomizerService::GetRandom5050Chance() ? heads : tails;
+    return random.GetRandom5050Chance() ? heads : tails;
 }
 
 template <class T, class Range>
-void KeepOrDraw(T& trait, const Range& range)
+void KeepOrDraw(ProbabilityAndRandomizerService& random, T& trait, const Range& range)
 {
-    if (!ProbabilityAndRandomizerService::GetRandom5050Chance())
+    if (!random.GetRandom5050Chance())
         trait = range.Draw();
 }
 
@@ -110,9 +111,15 @@ std::vector<const char*> BabyIcons(GenderType gender, RaceType race)
 
 } // namespace
 
+CharacterAgingLogic& CharacterAgingLogic::Instance()
+{
+    return engine::RunWide<CharacterAgingLogic>();
+}
+
 void CharacterAgingLogic::AssignBabyAvatarToCharacter(const Ref<TovrennaCharacter>& character, RaceType raceType)
 {
-    const std::string icon = SharedRandom().Pick(BabyIcons(character->Gender(), raceType));
+    const std::string icon =
+        _probabilityAndRandomizerService.RandomizerRandom().Pick(BabyIcons(character->Gender(), raceType));
     character->CharacterVisualAvatarData()->SetBabyAvatarIconPath("Icons/BabyAvatarIcons/avaImg_" + icon);
     if (raceType >= RaceType::Other)
         engine::Log(fmt::format("Assigning baby avatar to: {} at: {}", character->CharacterPersonalData()->FirstName(),
@@ -153,7 +160,8 @@ void CharacterAgingLogic::SetCharacterVisualsPerAge(Look& look, const Ref<Tovren
         Generator::AddBeardToMaleCharacter(look, *character);
     else if (character->IsMale())
         look.beard = Look::NoItem;
-    if (character->IsMale() && band->baldnessOdds > 0 && SharedRandom().Next(band->baldnessOdds) < 3)
+    if (character->IsMale() && band->baldnessOdds > 0 &&
+        _probabilityAndRandomizerService.RandomizerRandom().Next(band->baldnessOdds) < 3)
         Generator::MakeCharacterBold(look, character->Gender());
     look.height = band->height;
     if (character->Age() >= WhiteHairAge)
@@ -165,16 +173,19 @@ Look CharacterAgingLogic::CreateNewCharacterVisualFromParentsDNA(GenderType gend
                                                                  const Look& mother, const CharacterParentsData& family)
 {
     Look child = Look::Default(BodyOf(gender));
-    const auto inherit = [&](auto... traits) { ((child.*traits = Either(father.*traits, mother.*traits)), ...); };
+    auto& random = _probabilityAndRandomizerService;
+    const auto inherit = [&](auto... traits) {
+        ((child.*traits = Either(random, father.*traits, mother.*traits)), ...);
+    };
 
     Generator::GenerateRandomHair(child, gender);
     inherit(&Look::headSize, &Look::headOffset, &Look::eyeColor);
-    child.hairColor = Either(OriginalOr(family.OriginalHairColor_Father(), father),
+    child.hairColor = Either(random, OriginalOr(family.OriginalHairColor_Father(), father),
                              OriginalOr(family.OriginalHairColor_Mother(), mother));
     inherit(&Look::skinColor, &Look::teethColor, &Look::oralCavityColor);
     inherit(&Look::fat, &Look::muscles, &Look::slimness, &Look::thin, &Look::breastSize);
     for (const FaceShape shape : InheritedFaceShapes)
-        child[shape] = Either(father[shape], mother[shape]);
+        child[shape] = Either(random, father[shape], mother[shape]);
     for (const auto expression : Expressions)
         inherit(expression);
     return child;
@@ -184,24 +195,25 @@ Look CharacterAgingLogic::ReverseCreateNewCharacterVisualAndThenParentsDNA(const
                                                                            GenderType parentGender)
 {
     const auto& settings = engine::GeneratorSettings::For(BodyOf(childGender));
+    auto& random = _probabilityAndRandomizerService;
     Look parent = child;
     Generator::GenerateRandomHair(parent, parentGender);
     if (parentGender == GenderType::Male)
-        parent.beard =
-            Either(engine::EngineRandom().Pick(CharacterAppearanceModel::AppearanceMale::BeardIndex::AllBeardArray),
-                   Look::NoItem);
+        parent.beard = Either(
+            random, engine::EngineRandom().Pick(CharacterAppearanceModel::AppearanceMale::BeardIndex::AllBeardArray),
+            Look::NoItem);
 
-    KeepOrDraw(parent.headSize, settings.headSize);
-    KeepOrDraw(parent.headOffset, settings.headOffset);
-    KeepOrDraw(parent.eyeColor, settings.eyeColors);
+    KeepOrDraw(random, parent.headSize, settings.headSize);
+    KeepOrDraw(random, parent.headOffset, settings.headOffset);
+    KeepOrDraw(random, parent.eyeColor, settings.eyeColors);
     parent.hairColor = settings.hairColors.Draw();
-    KeepOrDraw(parent.fat, settings.fat);
-    KeepOrDraw(parent.muscles, settings.muscles);
-    KeepOrDraw(parent.slimness, settings.thinness);
-    KeepOrDraw(parent.thin, settings.thinness);
+    KeepOrDraw(random, parent.fat, settings.fat);
+    KeepOrDraw(random, parent.muscles, settings.muscles);
+    KeepOrDraw(random, parent.slimness, settings.thinness);
+    KeepOrDraw(random, parent.thin, settings.thinness);
     for (const auto& [shape, range] : settings.faceShapes)
         if (shape != FaceShape::Neck_Width)
-            KeepOrDraw(parent[shape], range);
+            KeepOrDraw(random, parent[shape], range);
     return parent;
 }
 

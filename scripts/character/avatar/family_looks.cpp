@@ -20,7 +20,7 @@ Look DressAgeAndSave(const Person& person, Look look)
 {
     Generator::GenerateClothesForCharacterNEW(look, person->Gender());
     Generator::KeepChildInFlatShoes(look, person->Gender(), person->Age());
-    CharacterAgingLogic::SetCharacterVisualsPerAge(look, person);
+    CharacterAgingLogic::Instance().SetCharacterVisualsPerAge(look, person);
     Looks::Save(person, look);
     CharacterAvatarGeneratorPhotoBoothService::TakePortraitSoon(person);
     return look;
@@ -52,8 +52,8 @@ void CreateCharacterDataVisualService::GenerateFamilyCharactersVisuals(const Per
 {
     const Look his = MakeRandomParent(father, child);
     const Look hers = MakeRandomParent(mother, child);
-    Looks::Save(child, CharacterAgingLogic::CreateNewCharacterVisualFromParentsDNA(child->Gender(), his, hers,
-                                                                                   *child->CharacterParentsData()));
+    Looks::Save(child, CharacterAgingLogic::Instance().CreateNewCharacterVisualFromParentsDNA(
+                           child->Gender(), his, hers, *child->CharacterParentsData()));
 }
 
 void CreateCharacterDataVisualService::ReverseGenerateFamilyCharactersVisuals(const Person& child, const Person& father,
@@ -67,7 +67,7 @@ void CreateCharacterDataVisualService::ReverseGenerateFamilyCharactersVisuals(co
 
     Looks::Save(child, *chosen);
     for (const Person& parent : {father, mother}) {
-        const Look look = CharacterAgingLogic::ReverseCreateNewCharacterVisualAndThenParentsDNA(
+        const Look look = CharacterAgingLogic::Instance().ReverseCreateNewCharacterVisualAndThenParentsDNA(
             *chosen, child->Gender(), parent->Gender());
         FinishParent(parent, look, child);
     }
@@ -81,7 +81,7 @@ void CreateCharacterDataVisualService::GenerateSiblingsCharactersVisuals(const P
     for (const RelationshipType kind : {RelationshipType::Brother, RelationshipType::Sister})
         for (const Person& sibling : character->RelationshipsList())
             if (sibling->RelationType() == kind)
-                DressAgeAndSave(sibling, CharacterAgingLogic::CreateNewCharacterVisualFromParentsDNA(
+                DressAgeAndSave(sibling, CharacterAgingLogic::Instance().CreateNewCharacterVisualFromParentsDNA(
                                              sibling->Gender(), father, mother, family));
 }
 

@@ -28,7 +28,7 @@ void AgeUp(Look& look, const Ref<TovrennaCharacter>& person)
         Generator::KeepChildInFlatShoes(look, person->Gender(), person->Age());
         Generator::AddItemsToInventoryFromCharacterVisualSetup(look);
     }
-    CharacterAgingLogic::SetCharacterVisualsPerAge(look, person);
+    CharacterAgingLogic::Instance().SetCharacterVisualsPerAge(look, person);
 }
 
 } // namespace

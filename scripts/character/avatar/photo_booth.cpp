@@ -237,7 +237,7 @@ void Booth::CreateNewBornBabyVisual(const Person& baby, const Person& father, co
     const Person& known = father ? father : mother;
     const Look his = known ? Looks::Of(known) : Look::Default(engine::BodyType::Male);
     const Look hers = mother ? Looks::Of(mother) : known ? Looks::Of(known) : Look::Default(engine::BodyType::Female);
-    Look look = CharacterAgingLogic::CreateNewCharacterVisualFromParentsDNA(
+    Look look = CharacterAgingLogic::Instance().CreateNewCharacterVisualFromParentsDNA(
         baby->Gender(), his, hers, *CharacterService::GET_MainCharacterData()->CharacterParentsData());
     CharacterGeneratorTovrenna::GenerateClothesForCharacterNEW(look, baby->Gender());
     CharacterGeneratorTovrenna::KeepChildInFlatShoes(look, baby->Gender(), baby->Age());

@@ -93,7 +93,7 @@ void GiveLooks(const Ref<MainCharacter>& user, const Ref<TovrennaCharacter>& fat
             race = CharacterGeneratorTovrenna::RaceOfSkin(chosen->skinColor, races).value_or(race);
     for (const Ref<TovrennaCharacter>& person : CharacterList{user, father, mother})
         person->CharacterCountryData()->SetRace(race);
-    CharacterAgingLogic::AssignBabyAvatarToCharacter(user, race);
+    CharacterAgingLogic::Instance().AssignBabyAvatarToCharacter(user, race);
 
     if (std::exchange(Globals().IS_CUSTOM_CHARACTER_SELECTED, false)) {
         CreateCharacterDataVisualService::ReverseGenerateFamilyCharactersVisuals(user, father, mother);

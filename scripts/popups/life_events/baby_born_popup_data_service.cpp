@@ -63,7 +63,7 @@ std::string TitleWord(const Person& child)
 
 void GiveLooks(const Person& baby, const Person& father, const Person& mother)
 {
-    CharacterAgingLogic::AssignBabyAvatarToCharacter(baby, Player()->CharacterCountryData()->Race());
+    CharacterAgingLogic::Instance().AssignBabyAvatarToCharacter(baby, Player()->CharacterCountryData()->Race());
     CharacterAvatarGeneratorPhotoBoothService::CreateNewBornBabyVisual(baby, father, mother);
 }
 

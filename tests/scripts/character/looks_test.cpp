@@ -364,7 +364,7 @@ TEST(Looks, BabyIconsFollowPeopleAndSex)
         std::set<std::string> seen;
         const auto baby = PersonAged(0, gender);
         for (int draw = 0; draw < 40; ++draw) {
-            CharacterAgingLogic::AssignBabyAvatarToCharacter(baby, race);
+            CharacterAgingLogic::Instance().AssignBabyAvatarToCharacter(baby, race);
             seen.insert(engine::Replace(CharacterAgingLogic::BabyIconOf(*baby), "Icons/BabyAvatarIcons/avaImg_", ""));
         }
         return seen;
@@ -382,7 +382,7 @@ TEST(Looks, EachBandOfAgeChangesALookOnce)
     PlayerAged(30);
     const auto change = [](int age, GenderType gender, Look look) {
         const auto person = PersonAged(age, gender);
-        CharacterAgingLogic::SetCharacterVisualsPerAge(look, person);
+        CharacterAgingLogic::Instance().SetCharacterVisualsPerAge(look, person);
         EXPECT_FALSE(CharacterAgingLogic::IsDue(*person)) << age;
         return look;
     };
@@ -407,7 +407,7 @@ TEST(Looks, EachBandOfAgeChangesALookOnce)
 
     const auto toddler = PersonAged(3);
     Look untouched = bearded;
-    CharacterAgingLogic::SetCharacterVisualsPerAge(untouched, toddler);
+    CharacterAgingLogic::Instance().SetCharacterVisualsPerAge(untouched, toddler);
     EXPECT_EQ(untouched, bearded);
     EXPECT_FALSE(CharacterAgingLogic::HasEverAged(*toddler));
 }
@@ -426,7 +426,7 @@ TEST(Looks, AChildsTraitsTakeTheirCoinsInTurn)
                                 FaceShape::Jaw_Width,  FaceShape::Jaw_Offset, FaceShape::Jaw_Shift};
     for (int child = 0; child < 8; ++child) {
         const engine::Random before = SharedRandom();
-        const Look look = CharacterAgingLogic::CreateNewCharacterVisualFromParentsDNA(
+        const Look look = CharacterAgingLogic::Instance().CreateNewCharacterVisualFromParentsDNA(
             GenderType::Female, father, mother, *life->CharacterParentsData());
         SharedRandom() = before;
         // Head size, head offset, eye, hair, skin, teeth, mouth, and the five body shapes come first.
@@ -436,8 +436,8 @@ TEST(Looks, AChildsTraitsTakeTheirCoinsInTurn)
             EXPECT_EQ(look[shape], ProbabilityAndRandomizerService::GetRandom5050Chance() ? 10 : -10)
                 << engine::NameOf(shape) << " of child " << child;
         SharedRandom() = before;
-        CharacterAgingLogic::CreateNewCharacterVisualFromParentsDNA(GenderType::Female, father, mother,
-                                                                    *life->CharacterParentsData());
+        CharacterAgingLogic::Instance().CreateNewCharacterVisualFromParentsDNA(GenderType::Female, father, mother,
+                                                                               *life->CharacterParentsData());
     }
 }
 
@@ -451,8 +451,8 @@ TEST(Looks, WithoutTheParentsColoursOnRecordAChildTakesTheirHair)
     father.hairColor = {0.1f, 0.2f, 0.3f};
     mother.hairColor = {0.7f, 0.6f, 0.5f};
     for (int child = 0; child < 6; ++child) {
-        const Look look = CharacterAgingLogic::CreateNewCharacterVisualFromParentsDNA(GenderType::Male, father, mother,
-                                                                                      *life->CharacterParentsData());
+        const Look look = CharacterAgingLogic::Instance().CreateNewCharacterVisualFromParentsDNA(
+            GenderType::Male, father, mother, *life->CharacterParentsData());
         EXPECT_TRUE(look.hairColor == father.hairColor || look.hairColor == mother.hairColor);
     }
 }

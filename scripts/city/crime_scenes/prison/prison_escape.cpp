@@ -128,7 +128,7 @@ void PrisonMissionEscape::CreateNPCVisualAvatarData(const Ref<TovrennaCharacter>
         CharacterGeneratorTovrenna::GenerateRandomCharacterBody(
             look, gender, NationalityDataService::AssignRandomRaceTypeFromRacesTypes(races));
         CharacterGeneratorTovrenna::GenerateClothesForCharacterNEW(look, gender);
-        CharacterAgingLogic::SetCharacterVisualsPerAge(look, character);
+        CharacterAgingLogic::Instance().SetCharacterVisualsPerAge(look, character);
         if (npcType == NPCType::Police)
             CharacterGeneratorTovrenna::CreateOutfit_Police(look, gender);
         else if (npcType == NPCType::ManSuit)
