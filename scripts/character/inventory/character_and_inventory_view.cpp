@@ -86,10 +86,10 @@ bool BelongsTo(const InventoryItemData& item, Outfit type)
     return false;
 }
 
-std::optional<ItemInHandType> HeldAs(const View::Piece& piece)
+std::optional<ItemInHandType> HeldAs(std::string_view imageName)
 {
-    for (const auto& [imageName, held] : HandHelds)
-        if (imageName == piece.imageName)
+    for (const auto& [image, held] : HandHelds)
+        if (image == imageName)
             return held;
     return std::nullopt;
 }
@@ -100,15 +100,12 @@ ItemInHandType HeldNow()
     return inventory ? inventory->ItemInHand() : ItemInHandType::Nothing;
 }
 
-// In a scene with a hand to put it in, the scene's manager takes the item. Mended: the character scene has none, and
-// a weapon picked there would show in the slot and then be lost, so the pick is stored on the life itself, where every
-// later scene reads it.
-void Hold(ItemInHandType item)
+// Mended: the character scene has no hand-item manager, and a weapon picked there would show in the slot and then be
+// lost, so without a manager the pick is stored on the life itself, where every later scene reads it.
+void StoreHeld(ItemInHandType item)
 {
     if (!Player()->CharacterInventoryData())
         Player()->SetCharacterInventoryData(New<InventoryData>());
-    if (auto* manager = engine::World::Find<EquippedItemInHandManager>())
-        return item == ItemInHandType::Nothing ? manager->UnequipWeapon() : manager->EquipWeapon(item);
     Player()->CharacterInventoryData()->SetItemInHand(item);
     CharacterService::SaveMainCharacterDataToFile();
 }
@@ -230,6 +227,12 @@ std::vector<View::Piece> View::OwnedPieces(Outfit type)
 
 void View::Awake()
 {
+    const std::string_view scene = SceneHelperService::GetSceneName();
+    if (engine::Contains(scene, "House") || engine::Contains(scene, "City"))
+        _isInCharacterTabView = false;
+    else if (engine::Contains(scene, "CharacterAndInventory"))
+        _isInCharacterTabView = true;
+    _equippedItemInHandManager = engine::World::Find<EquippedItemInHandManager>();
     headerTitles.assign({"Accessories", "Hats", "Tops", "Pants", "Shoes"});
     accessoryOutfits = OwnedOutfits(Outfit::Accessory);
     hatsOutfits = OwnedOutfits(Outfit::Hat);
@@ -364,12 +367,11 @@ void View::ShowEquipment()
 {
     using enum InventoryPartViewType;
     Looks::PutOn(*booth->Sitter(), Player());
-    // Mended: the bare hands, like nothing at all, take a gun shown before out of the figure's hands; left there, a
-    // figure would show a rifle while the life holds only its fists.
-    for (engine::Object* model : booth->Sitter()->Armature().FindDescendant("RightHandHolder")->Children())
-        model->Destroy();
+    // Mended: the bare hands and the empty hand take a gun shown before out of the figure's hands; left there, a
+    // figure would show a rifle while the life holds only its fists, or nothing.
+    HideAllHandhelds();
     // Only the character scene shows the gun in the figure's hands; over a 3D scene the figure stays unarmed.
-    if (const char* weapon = WeaponOf(HeldNow()); weapon && SceneHelperService::IfSceneCharacterInventory())
+    if (const char* weapon = WeaponOf(HeldNow()); weapon && _isInCharacterTabView)
         WeaponConfig::Load(weapon)->EquipOn(booth->Sitter()->Owner());
 
     const Look& look = booth->Sitter()->Setup();
@@ -461,14 +463,44 @@ void View::EquipItemToCharacter(Outfit type, const Piece& piece)
     case Outfit::Shoes: putOn(Generator::AddShoesToCharacter); break;
     case Outfit::Accessory: putOn(Generator::AddAccessoryToCharacter); break;
     case Outfit::HandHeld:
+        AddHandHeldToLeftHandToCharacter(Player()->Gender(), piece.imageName);
         engine::Log("imageName imageName imageName: " + piece.imageName);
-        if (const auto held = HeldAs(piece))
-            Hold(*held);
         break;
     }
     ShowEquipment();
     // The slot shows the piece picked, even where another owned piece shares its item.
     ShowSlot(SlotPartOf(type), piece);
+}
+
+// The figure shows the gun that is held once ShowEquipment dresses it again after the pick.
+void View::AddHandHeldToLeftHandToCharacter(GenderType gender, std::string_view imageName)
+{
+    if (_isInCharacterTabView && gender != GenderType::Male && gender != GenderType::Female)
+        return;
+    if (const auto held = HeldAs(imageName))
+        *held == ItemInHandType::Nothing ? UnequipWeapon() : EquipWeapon(*held);
+}
+
+void View::EquipWeapon(ItemInHandType item)
+{
+    if (_equippedItemInHandManager)
+        _equippedItemInHandManager->EquipWeapon(item);
+    else
+        StoreHeld(item);
+}
+
+void View::UnequipWeapon()
+{
+    if (_equippedItemInHandManager)
+        _equippedItemInHandManager->UnequipWeapon();
+    else
+        StoreHeld(ItemInHandType::Nothing);
+}
+
+void View::HideAllHandhelds()
+{
+    for (engine::Object* model : booth->Sitter()->Armature().FindDescendant("RightHandHolder")->Children())
+        model->Destroy();
 }
 
 void View::CloseBtnClicked()
@@ -497,15 +529,25 @@ void CharacterAndInventoryHUDView::Awake()
     if (const std::string& flag = player->CharacterCountryData()->Flag(); flag.size() > 2)
         Find("Flag").SetImage("Icons/FlagIcons/" + flag);
     engine::Log(fmt::format("AGE: {}", player->Age()));
-    SharingService::SharePictureOnTap(Find("Share"), Find("SharePicture"));
+    Find("Share").OnTap([this] { ShowShare(); });
     // The main scene is not held loading in the background from here: scenes are built by code and are ready a frame
     // after they are asked for (engine::PreparedScene), so it is asked for once the cover is down, a second after
     // the tap, as the held load would have been let go.
-    Find("Close").OnTap([] {
-        engine::Log("Close btn clicked");
-        VibrationService::VibrateHaptic();
-        MainSceneTransitionManager::LoadScene(SharedConstants::SceneNames::ViewMainScene, 1);
-    });
+    Find("Close").OnTap([this] { CloseBtnClicked(); });
+}
+
+void CharacterAndInventoryHUDView::CloseBtnClicked()
+{
+    engine::Log("Close btn clicked");
+    VibrationService::VibrateHaptic();
+    MainSceneTransitionManager::LoadScene(SharedConstants::SceneNames::ViewMainScene, 1);
+}
+
+// The screenshot is put into the share picture once it has loaded, and goes to the share sheet.
+void CharacterAndInventoryHUDView::ShowShare()
+{
+    VibrationService::VibrateHaptic();
+    SharingService::SharePictureShownIn(Find("SharePicture"));
 }
 
 } // namespace TOVRENNA_FILES::Scripts

@@ -84,6 +84,12 @@ private:
     void CloseInventory();
     void EquipItemToCharacter(ClothesOutfitType type, const Piece& piece);
     void CloseBtnClicked();
+    // A weapon by its picture: bare hands, a gun, or "clear" for none, which the scene's hand-item manager takes.
+    void AddHandHeldToLeftHandToCharacter(GenderType gender, std::string_view imageName);
+    void EquipWeapon(ItemInHandType item);
+    void UnequipWeapon();
+    // Takes every gun out of the figure's hands.
+    void HideAllHandhelds();
 
     std::vector<JsonModel::ClothesOutfit> accessoryOutfits, hatsOutfits, pantsOutfits, shirtsOutfits, shoesOutfits;
     std::vector<JsonModel::NewWeapon> weaponHandHeldItems;
@@ -94,6 +100,9 @@ private:
     bool headersLaidOut = false;
     // From the inventory button's press until a pick or the popup's close.
     bool _isInventoryViewShown = false;
+    // Whether the screen is the character scene's own, not a popup over a house or the town.
+    bool _isInCharacterTabView = false;
+    Handle<class EquippedItemInHandManager> _equippedItemInHandManager;
     static inline std::optional<CharacterAndInventoryController> _viewController;
 };
 
@@ -101,6 +110,10 @@ private:
 class CharacterAndInventoryHUDView : public UIView {
 public:
     static void BuildScene();
+
+    // Back to the main scene once the cover is down; a screenshot for the share sheet.
+    void CloseBtnClicked();
+    void ShowShare();
 
 private:
     void Awake() override;

@@ -1065,6 +1065,27 @@ TEST(DressUp, PutsOnWhatIsOwned)
     }
 }
 
+// Bare hands, or the empty hand, take the gun shown before out of the figure's hands in the character scene.
+TEST(DressUp, BareHandsOrNoneTakeTheGunOutOfTheFiguresHands)
+{
+    const auto life = GivenLife(20);
+    life->CharacterInventoryData()->AddToInventoryItemsData(
+        New<InventoryItemData>("Old rifle", "Rifles", "icon_RifleGun_Ak47_1_nobg", "", 0));
+    MainSceneTransitionManager::LoadCharacterScene();
+    Pass(1.5f);
+    for (const char* bare : {"Hands", "Empty"}) {
+        ASSERT_TRUE(test::Tap("RightHand"));
+        ASSERT_TRUE(test::TapText("Old rifle"));
+        test::StepFrames();
+        ASSERT_TRUE(engine::World::FindByName("AssaultRifle"));
+        ASSERT_TRUE(test::Tap("RightHand"));
+        ASSERT_TRUE(test::TapText(bare));
+        test::StepFrames();
+        EXPECT_FALSE(engine::World::FindByName("AssaultRifle")) << bare;
+    }
+    EXPECT_EQ(life->CharacterInventoryData()->ItemInHand(), ItemInHandType::Nothing);
+}
+
 // Only the character scene puts the chosen gun in the figure's hands; over a street scene the popup's figure stays
 // unarmed, while the choice is kept all the same.
 TEST(DressUp, OverAStreetSceneTheFigureHoldsNoGun)
