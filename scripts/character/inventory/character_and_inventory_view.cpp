@@ -356,11 +356,63 @@ void View::SetupSlots()
 
 // The title of a worn piece is written in the kit's full ink and an empty slot's placeholder in its muted ink, which
 // the widget kit gives each slot on the theme's light card in the place of the white and the grey of a dark one.
-void View::ShowSlot(InventoryPartViewType part, const Piece& piece)
+// The slot's template has no stat rows: this screen always passes both off.
+void View::SetupView(InventoryPartViewType part, bool isShown, std::string_view title, std::string_view imageName)
 {
     const Slot& slot = Slots[static_cast<size_t>(part)];
-    const bool isEmpty = piece.imageName == Nothing;
-    Find(slot.name).SetText(isEmpty ? slot.placeholder : piece.title).SetImage(isEmpty ? "" : IconOf(piece, slot.type));
+    const Piece piece{std::string(title), std::string(imageName)};
+    Find(slot.name).SetText(isShown ? piece.title : slot.placeholder).SetImage(isShown ? IconOf(piece, slot.type) : "");
+}
+
+void View::SetupViewHead(bool isShown, bool, bool, std::string_view title, std::string_view imageName)
+{
+    SetupView(InventoryPartViewType::Head, isShown, title, imageName);
+}
+
+void View::SetupViewTorso(bool isShown, bool, bool, std::string_view title, std::string_view imageName)
+{
+    SetupView(InventoryPartViewType::Torso, isShown, title, imageName);
+}
+
+void View::SetupViewLegs(bool isShown, bool, bool, std::string_view title, std::string_view imageName)
+{
+    SetupView(InventoryPartViewType::Legs, isShown, title, imageName);
+}
+
+void View::SetupViewFeet(bool isShown, bool, bool, std::string_view title, std::string_view imageName)
+{
+    SetupView(InventoryPartViewType::Feet, isShown, title, imageName);
+}
+
+void View::SetupViewAccessoryOne(bool isShown, bool, bool, std::string_view title, std::string_view imageName)
+{
+    SetupView(InventoryPartViewType::AccessoryOne, isShown, title, imageName);
+}
+
+void View::SetupViewAccessoryTwo(bool isShown, bool, bool, std::string_view title, std::string_view imageName)
+{
+    SetupView(InventoryPartViewType::AccessoryTwo, isShown, title, imageName);
+}
+
+void View::SetupViewLeftHand(bool isShown, bool, bool, std::string_view title, std::string_view imageName)
+{
+    SetupView(InventoryPartViewType::LeftHand, isShown, title, imageName);
+}
+
+void View::SetupViewRightHand(bool isShown, bool, bool, std::string_view title, std::string_view imageName)
+{
+    SetupView(InventoryPartViewType::RightHand, isShown, title, imageName);
+}
+
+void View::ShowSlot(InventoryPartViewType part, const Piece& piece)
+{
+    using SetupOfSlot = void (View::*)(bool, bool, bool, std::string_view, std::string_view);
+    // In the order of InventoryPartViewType.
+    constexpr SetupOfSlot Setups[] = {&View::SetupViewHead,         &View::SetupViewTorso,
+                                      &View::SetupViewLegs,         &View::SetupViewFeet,
+                                      &View::SetupViewLeftHand,     &View::SetupViewRightHand,
+                                      &View::SetupViewAccessoryOne, &View::SetupViewAccessoryTwo};
+    (this->*Setups[static_cast<size_t>(part)])(piece.imageName != Nothing, false, false, piece.title, piece.imageName);
 }
 
 void View::ShowEquipment()
@@ -375,20 +427,29 @@ void View::ShowEquipment()
         WeaponConfig::Load(weapon)->EquipOn(booth->Sitter()->Owner());
 
     const Look& look = booth->Sitter()->Setup();
-    for (const InventoryPartViewType part : {AccessoryOne, Head, Torso, Legs, Feet, LeftHand}) {
-        const Outfit type = Slots[static_cast<size_t>(part)].type;
-        const std::vector<Piece> owned = PiecesOf(type);
-        // The first weapon that the hand holds; of clothes that share an item number, the last one owned.
-        const auto isWorn = [&](const Piece& piece) {
-            return type == Outfit::HandHeld ? IsTitleOfHeld(piece.title) : piece.item == look.*SlotOf(type);
-        };
-        const auto held = std::ranges::find_if(owned, isWorn);
-        const auto worn = std::ranges::find_if(owned | std::views::reverse, isWorn);
-        if (type == Outfit::HandHeld)
-            ShowSlot(part, held == owned.end() ? owned.front() : *held);
-        else
-            ShowSlot(part, worn == owned.rend() ? owned.front() : *worn);
-    }
+    for (const InventoryPartViewType part : {AccessoryOne, Head, Torso, Legs, Feet})
+        SetupInitSlotItemsView(part, look);
+    SetupInitEquippedWeapons();
+}
+
+// Of clothes that share an item number, the one owned last; a piece of none, -1, finds the empty entry.
+void View::SetupInitSlotItemsView(InventoryPartViewType part, const Look& look)
+{
+    const Outfit type = Slots[static_cast<size_t>(part)].type;
+    if (type == Outfit::HandHeld)
+        return;
+    const std::vector<Piece> owned = PiecesOf(type);
+    const auto isWorn = [&](const Piece& piece) { return piece.item == look.*SlotOf(type); };
+    const auto worn = std::ranges::find_if(owned | std::views::reverse, isWorn);
+    ShowSlot(part, worn == owned.rend() ? owned.front() : *worn);
+}
+
+// The first weapon whose title names what the hand holds.
+void View::SetupInitEquippedWeapons()
+{
+    const std::vector<Piece> owned = PiecesOf(Outfit::HandHeld);
+    const auto held = std::ranges::find_if(owned, [](const Piece& piece) { return IsTitleOfHeld(piece.title); });
+    ShowSlot(InventoryPartViewType::LeftHand, held == owned.end() ? owned.front() : *held);
 }
 
 void View::OpenInventory(Outfit type, bool hasHeaders)

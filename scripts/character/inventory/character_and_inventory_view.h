@@ -76,7 +76,29 @@ private:
     std::vector<Piece> PiecesOf(ClothesOutfitType type) const;
     void SetupBooth();
     void SetupSlots();
+    // Each slot shown with a piece's title and icon, or empty with its placeholder; the stat rows go as the two flags
+    // say.
+    void SetupViewHead(bool isShown, bool isStatOneShown, bool isStatTwoShown, std::string_view title,
+                       std::string_view imageName);
+    void SetupViewTorso(bool isShown, bool isStatOneShown, bool isStatTwoShown, std::string_view title,
+                        std::string_view imageName);
+    void SetupViewLegs(bool isShown, bool isStatOneShown, bool isStatTwoShown, std::string_view title,
+                       std::string_view imageName);
+    void SetupViewFeet(bool isShown, bool isStatOneShown, bool isStatTwoShown, std::string_view title,
+                       std::string_view imageName);
+    void SetupViewAccessoryOne(bool isShown, bool isStatOneShown, bool isStatTwoShown, std::string_view title,
+                               std::string_view imageName);
+    void SetupViewAccessoryTwo(bool isShown, bool isStatOneShown, bool isStatTwoShown, std::string_view title,
+                               std::string_view imageName);
+    void SetupViewLeftHand(bool isShown, bool isStatOneShown, bool isStatTwoShown, std::string_view title,
+                           std::string_view imageName);
+    void SetupViewRightHand(bool isShown, bool isStatOneShown, bool isStatTwoShown, std::string_view title,
+                            std::string_view imageName);
+    void SetupView(InventoryPartViewType part, bool isShown, std::string_view title, std::string_view imageName);
     void ShowSlot(InventoryPartViewType part, const Piece& piece);
+    // The slots from the look worn and from what the hand holds.
+    void SetupInitSlotItemsView(InventoryPartViewType part, const Look& look);
+    void SetupInitEquippedWeapons();
     void ShowEquipment();
 
     void OpenInventory(ClothesOutfitType type, bool hasHeaders);
