@@ -111,8 +111,10 @@ void CharacterInventoryView::ShowAddCustomAction()
 
 void CharacterInventoryView::CloseBtnClicked()
 {
-    // The close sound is the main screen's, and only heard when that screen is there.
-    PlayCloseButtonFeedback();
+    // The close sound is the main screen's, and only heard when that screen was found as the view opened.
+    VibrationService::VibrateHaptic();
+    if (_mainScreenView)
+        MainScreenView::CloseButtonSoundPlay();
     UIViewService::DecreaseViewSortOrderIndex();
     CloseAndDestroyWithDelay();
 }

@@ -38,8 +38,10 @@ void WantsAndFearsListView::CellClicked(int index, SectionType sectionType) cons
 
 void WantsAndFearsListView::CloseBtnClicked()
 {
-    // The close sound is the main screen's, and only heard when that screen is there.
-    PlayCloseButtonFeedback();
+    // The close sound is the main screen's, and only heard when that screen was found as the list opened.
+    VibrationService::VibrateHaptic();
+    if (_mainScreenView)
+        MainScreenView::CloseButtonSoundPlay();
     UIViewService::DecreaseViewSortOrderIndex();
     Owner().Destroy();
 }
