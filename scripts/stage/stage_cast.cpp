@@ -16,11 +16,11 @@ void DressForRole(NPCCharacter& npc, NPCType npcType)
     const GenderType gender = npc.CharacterData->Gender();
     Look& look = npc.Customization->Edit();
     switch (npcType) {
-    case NPCType::Police: CharacterGeneratorTovrenna::CreateOutfit_Police(look, gender); break;
+    case NPCType::Police: CharacterGeneratorTovrenna().CreateOutfit_Police(look, gender); break;
     case NPCType::Swat:
-    case NPCType::PersonnelSoldier: CharacterGeneratorTovrenna::CreateOutfit_SWAT(look, gender, false); break;
-    case NPCType::Doctor: CharacterGeneratorTovrenna::CreateOutfit_Doctor(look, gender); break;
-    case NPCType::ManSuit: CharacterGeneratorTovrenna::CreateOutfit_ManSuit(look, gender); break;
+    case NPCType::PersonnelSoldier: CharacterGeneratorTovrenna().CreateOutfit_SWAT(look, gender, false); break;
+    case NPCType::Doctor: CharacterGeneratorTovrenna().CreateOutfit_Doctor(look, gender); break;
+    case NPCType::ManSuit: CharacterGeneratorTovrenna().CreateOutfit_ManSuit(look, gender); break;
     case NPCType::Common:
     case NPCType::Firefighter: break;
     }

@@ -70,9 +70,9 @@ Look RandomLook(const TovrennaCharacter& person)
 {
     const auto races = NationalityDataService::GetRacesPerCountryCode(person.CharacterCountryData()->CountryCode());
     Look look = Look::Default(BodyOf(person.Gender()));
-    Generator::GenerateRandomCharacterBody(look, person.Gender(),
-                                           NationalityDataService::AssignRandomRaceTypeFromRacesTypes(races));
-    Generator::GenerateClothesForCharacterNEW(look, person.Gender());
+    Generator().GenerateRandomCharacterBody(look, person.Gender(),
+                                            NationalityDataService::AssignRandomRaceTypeFromRacesTypes(races));
+    Generator().GenerateClothesForCharacterNEW(look, person.Gender());
     return look;
 }
 
@@ -120,7 +120,7 @@ Sheet Families()
             const auto child = PersonAged(age, body);
             Look look = CharacterAgingLogic::Instance().CreateNewCharacterVisualFromParentsDNA(
                 GenderOf(body), father.setup, mother.setup, *parents);
-            Generator::GenerateClothesForCharacterNEW(look, GenderOf(body));
+            Generator().GenerateClothesForCharacterNEW(look, GenderOf(body));
             CharacterAgingLogic::Instance().SetCharacterVisualsPerAge(look, child);
             sheet.shots.emplace_back(Shot{body, look, age}).caption = fmt::format("Child at {}", age);
         }
@@ -202,21 +202,27 @@ Sheet Clothes(BodyType body)
 }
 
 // The game's fixed outfits as it puts them on, for him and then for her.
+template <void (Generator::*Outfit)(Look&, GenderType)>
+void PutOn(Look& look, GenderType gender)
+{
+    (Generator().*Outfit)(look, gender);
+}
+
 Sheet Outfits()
 {
     using Dress = void (*)(Look&, GenderType);
     const std::pair<const char*, Dress> outfits[] = {
-        {"Police", Generator::CreateOutfit_Police},
-        {"Doctor", Generator::CreateOutfit_Doctor},
-        {"Builder", Generator::CreateOutfit_Builder},
-        {"Firefighter", Generator::CreateOutfit_Firefighter},
-        {"SWAT", [](Look& look, GenderType gender) { Generator::CreateOutfit_SWAT(look, gender, true); }},
-        {"Sniper", [](Look& look, GenderType gender) { Generator::CreateOutfit_PersonnelSniper(look, gender, true); }},
-        {"Hacker", Generator::CreateOutfit_PersonnelHacker},
-        {"Prison", Generator::CreateOutfit_PrisonOutfit},
-        {"Suit", Generator::CreateOutfit_ManSuit},
-        {"Dress", Generator::CreateOutfit_LadyDress},
-        {"Naked", [](Look& look, GenderType gender) { Generator::CreateOutfit_Naked(look, gender, 30); }},
+        {"Police", PutOn<&Generator::CreateOutfit_Police>},
+        {"Doctor", PutOn<&Generator::CreateOutfit_Doctor>},
+        {"Builder", PutOn<&Generator::CreateOutfit_Builder>},
+        {"Firefighter", PutOn<&Generator::CreateOutfit_Firefighter>},
+        {"SWAT", [](Look& look, GenderType gender) { Generator().CreateOutfit_SWAT(look, gender, true); }},
+        {"Sniper", [](Look& look, GenderType gender) { Generator().CreateOutfit_PersonnelSniper(look, gender, true); }},
+        {"Hacker", PutOn<&Generator::CreateOutfit_PersonnelHacker>},
+        {"Prison", PutOn<&Generator::CreateOutfit_PrisonOutfit>},
+        {"Suit", PutOn<&Generator::CreateOutfit_ManSuit>},
+        {"Dress", PutOn<&Generator::CreateOutfit_LadyDress>},
+        {"Naked", [](Look& look, GenderType gender) { Generator().CreateOutfit_Naked(look, gender, 30); }},
     };
     Sheet sheet{8};
     for (const BodyType body : Bodies)

@@ -157,12 +157,12 @@ void CharacterAgingLogic::SetCharacterVisualsPerAge(Look& look, const Ref<Tovren
     if (character->IsFemale())
         look.breastSize = isAdult ? AdultBreastSize : 0;
     if (character->IsMale() && isAdult)
-        Generator::AddBeardToMaleCharacter(look, *character);
+        Generator().AddBeardToMaleCharacter(look, *character);
     else if (character->IsMale())
         look.beard = Look::NoItem;
     if (character->IsMale() && band->baldnessOdds > 0 &&
         _probabilityAndRandomizerService.RandomizerRandom().Next(band->baldnessOdds) < 3)
-        Generator::MakeCharacterBold(look, character->Gender());
+        Generator().MakeCharacterBold(look, character->Gender());
     look.height = band->height;
     if (character->Age() >= WhiteHairAge)
         look.hairColor = {1, 1, 1};
@@ -178,7 +178,7 @@ Look CharacterAgingLogic::CreateNewCharacterVisualFromParentsDNA(GenderType gend
         ((child.*traits = Either(random, father.*traits, mother.*traits)), ...);
     };
 
-    Generator::GenerateRandomHair(child, gender);
+    Generator().GenerateRandomHair(child, gender);
     inherit(&Look::headSize, &Look::headOffset, &Look::eyeColor);
     child.hairColor = Either(random, OriginalOr(family.OriginalHairColor_Father(), father),
                              OriginalOr(family.OriginalHairColor_Mother(), mother));
@@ -197,7 +197,7 @@ Look CharacterAgingLogic::ReverseCreateNewCharacterVisualAndThenParentsDNA(const
     const auto& settings = engine::GeneratorSettings::For(BodyOf(childGender));
     auto& random = _probabilityAndRandomizerService;
     Look parent = child;
-    Generator::GenerateRandomHair(parent, parentGender);
+    Generator().GenerateRandomHair(parent, parentGender);
     if (parentGender == GenderType::Male)
         parent.beard = Either(
             random, engine::EngineRandom().Pick(CharacterAppearanceModel::AppearanceMale::BeardIndex::AllBeardArray),

@@ -261,8 +261,8 @@ void CharacterVisualManager::DressMainCharacterInEverydayClothes()
     const GenderType gender = Player()->Gender();
     const int age = Player()->Age();
     Looks::Change(Player(), [=](Look& look) {
-        CharacterGeneratorTovrenna::GenerateClothesForCharacterNEW(look, gender);
-        CharacterGeneratorTovrenna::KeepChildInFlatShoes(look, gender, age);
+        CharacterGeneratorTovrenna().GenerateClothesForCharacterNEW(look, gender);
+        CharacterGeneratorTovrenna().KeepChildInFlatShoes(look, gender, age);
     });
     OwnWhatIsWorn(Player());
 }
@@ -275,7 +275,7 @@ void CharacterVisualManager::OwnWhatIsWorn(const Ref<MainCharacter>& life)
     const Look look = Looks::Of(life);
     const auto inventory = life->CharacterInventoryData();
     const size_t owned = inventory ? inventory->InventoryItemsData().size() : 0;
-    CharacterGeneratorTovrenna::AddItemsToInventoryFromCharacterVisualSetup(look);
+    CharacterGeneratorTovrenna().AddItemsToInventoryFromCharacterVisualSetup(look);
     if (!life->CharacterInventoryData())
         return;
 
@@ -294,9 +294,9 @@ void CharacterVisualManager::DressMainCharacterAs(CharacterOutfitType characterO
     const GenderType gender = Player()->Gender();
     if (characterOutfitType == CharacterOutfitType::PrisonOutfit)
         Looks::Change(Player(),
-                      [=](Look& look) { CharacterGeneratorTovrenna::CreateOutfit_PrisonOutfit(look, gender); });
+                      [=](Look& look) { CharacterGeneratorTovrenna().CreateOutfit_PrisonOutfit(look, gender); });
     else if (characterOutfitType == CharacterOutfitType::Police)
-        Looks::Change(Player(), [=](Look& look) { CharacterGeneratorTovrenna::CreateOutfit_Police(look, gender); });
+        Looks::Change(Player(), [=](Look& look) { CharacterGeneratorTovrenna().CreateOutfit_Police(look, gender); });
 }
 
 } // namespace TOVRENNA_FILES::Scripts

@@ -18,8 +18,8 @@ using Person = Ref<TovrennaCharacter>;
 
 Look DressAgeAndSave(const Person& person, Look look)
 {
-    Generator::GenerateClothesForCharacterNEW(look, person->Gender());
-    Generator::KeepChildInFlatShoes(look, person->Gender(), person->Age());
+    Generator().GenerateClothesForCharacterNEW(look, person->Gender());
+    Generator().KeepChildInFlatShoes(look, person->Gender(), person->Age());
     CharacterAgingLogic::Instance().SetCharacterVisualsPerAge(look, person);
     Looks::Save(person, look);
     CharacterAvatarGeneratorPhotoBoothService::TakePortraitSoon(person);
@@ -41,7 +41,7 @@ Look FinishParent(const Person& parent, const Look& look, const Person& child)
 Look MakeRandomParent(const Person& parent, const Person& child)
 {
     Look look;
-    Generator::GenerateRandomCharacterBody(look, parent->Gender(), parent->CharacterCountryData()->Race());
+    Generator().GenerateRandomCharacterBody(look, parent->Gender(), parent->CharacterCountryData()->Race());
     return FinishParent(parent, look, child);
 }
 

@@ -24,9 +24,9 @@ using Generator = CharacterGeneratorTovrenna;
 void AgeUp(Look& look, const Ref<TovrennaCharacter>& person)
 {
     if (person == CharacterService::GET_MainCharacterData() && !CharacterAgingLogic::HasEverAged(*person)) {
-        Generator::GenerateClothesForCharacterNEW(look, person->Gender());
-        Generator::KeepChildInFlatShoes(look, person->Gender(), person->Age());
-        Generator::AddItemsToInventoryFromCharacterVisualSetup(look);
+        Generator().GenerateClothesForCharacterNEW(look, person->Gender());
+        Generator().KeepChildInFlatShoes(look, person->Gender(), person->Age());
+        Generator().AddItemsToInventoryFromCharacterVisualSetup(look);
     }
     CharacterAgingLogic::Instance().SetCharacterVisualsPerAge(look, person);
 }
@@ -65,13 +65,13 @@ Look Looks::Draw(const Ref<TovrennaCharacter>& person, CountryCodeType raceCount
 {
     const auto races = NationalityDataService::GetRacesPerCountryCode(raceCountry);
     Look look = Look::Default(BodyOf(person->Gender()));
-    Generator::GenerateRandomCharacterBody(look, person->Gender(),
-                                           NationalityDataService::AssignRandomRaceTypeFromRacesTypes(races));
+    Generator().GenerateRandomCharacterBody(look, person->Gender(),
+                                            NationalityDataService::AssignRandomRaceTypeFromRacesTypes(races));
     if (person->RelationType() == RelationshipType::WarlordPersonnel)
         CharacterAvatarGeneratorPhotoBoothService::CreatePrivateMilitaryCompanyCharacter(look, *person);
     else
-        Generator::GenerateClothesForCharacterNEW(look, person->Gender());
-    Generator::KeepChildInFlatShoes(look, person->Gender(), person->Age());
+        Generator().GenerateClothesForCharacterNEW(look, person->Gender());
+    Generator().KeepChildInFlatShoes(look, person->Gender(), person->Age());
     if (person->Age() >= CharacterAgingLogic::FirstAvatarAge)
         AgeUp(look, person);
     return look;

@@ -141,16 +141,16 @@ void DressForRole(Look& look, GenderType gender, PersonnelType role)
     using enum PersonnelType;
     switch (role) {
     case Soldier:
-    case HeavyGunner: return CharacterGeneratorTovrenna::CreateOutfit_SWAT(look, gender, true);
-    case Sniper: return CharacterGeneratorTovrenna::CreateOutfit_PersonnelSniper(look, gender, true);
-    case Engineer: return CharacterGeneratorTovrenna::CreateOutfit_Builder(look, gender);
+    case HeavyGunner: return CharacterGeneratorTovrenna().CreateOutfit_SWAT(look, gender, true);
+    case Sniper: return CharacterGeneratorTovrenna().CreateOutfit_PersonnelSniper(look, gender, true);
+    case Engineer: return CharacterGeneratorTovrenna().CreateOutfit_Builder(look, gender);
     case Scout:
     case Pilot:
-    case Infiltrator: return CharacterGeneratorTovrenna::CreateOutfit_SWAT(look, gender, false);
+    case Infiltrator: return CharacterGeneratorTovrenna().CreateOutfit_SWAT(look, gender, false);
     case Negotiator:
-        return gender == GenderType::Male ? CharacterGeneratorTovrenna::CreateOutfit_ManSuit(look, gender)
-                                          : CharacterGeneratorTovrenna::CreateOutfit_LadyDress(look, gender);
-    case Hacker: return CharacterGeneratorTovrenna::CreateOutfit_PersonnelHacker(look, gender);
+        return gender == GenderType::Male ? CharacterGeneratorTovrenna().CreateOutfit_ManSuit(look, gender)
+                                          : CharacterGeneratorTovrenna().CreateOutfit_LadyDress(look, gender);
+    case Hacker: return CharacterGeneratorTovrenna().CreateOutfit_PersonnelHacker(look, gender);
     case Dead: return;
     }
 }
@@ -239,8 +239,8 @@ void Booth::CreateNewBornBabyVisual(const Person& baby, const Person& father, co
     const Look hers = mother ? Looks::Of(mother) : known ? Looks::Of(known) : Look::Default(engine::BodyType::Female);
     Look look = CharacterAgingLogic::Instance().CreateNewCharacterVisualFromParentsDNA(
         baby->Gender(), his, hers, *CharacterService::GET_MainCharacterData()->CharacterParentsData());
-    CharacterGeneratorTovrenna::GenerateClothesForCharacterNEW(look, baby->Gender());
-    CharacterGeneratorTovrenna::KeepChildInFlatShoes(look, baby->Gender(), baby->Age());
+    CharacterGeneratorTovrenna().GenerateClothesForCharacterNEW(look, baby->Gender());
+    CharacterGeneratorTovrenna().KeepChildInFlatShoes(look, baby->Gender(), baby->Age());
     Looks::Save(baby, look);
 }
 

@@ -514,15 +514,15 @@ void View::CloseInventory()
 void View::EquipItemToCharacter(Outfit type, const Piece& piece)
 {
     using Generator = CharacterGeneratorTovrenna;
-    const auto putOn = [&](void (*add)(Look&, int)) {
-        Looks::Change(Player(), [&](Look& look) { add(look, piece.item); });
+    const auto putOn = [&](void (Generator::*add)(Look&, int)) {
+        Looks::Change(Player(), [&](Look& look) { (Generator().*add)(look, piece.item); });
     };
     switch (type) {
-    case Outfit::Hat: putOn(Generator::AddHatToCharacter); break;
-    case Outfit::Shirt: putOn(Generator::AddShirtToCharacter); break;
-    case Outfit::Pants: putOn(Generator::AddPantsToCharacter); break;
-    case Outfit::Shoes: putOn(Generator::AddShoesToCharacter); break;
-    case Outfit::Accessory: putOn(Generator::AddAccessoryToCharacter); break;
+    case Outfit::Hat: putOn(&Generator::AddHatToCharacter); break;
+    case Outfit::Shirt: putOn(&Generator::AddShirtToCharacter); break;
+    case Outfit::Pants: putOn(&Generator::AddPantsToCharacter); break;
+    case Outfit::Shoes: putOn(&Generator::AddShoesToCharacter); break;
+    case Outfit::Accessory: putOn(&Generator::AddAccessoryToCharacter); break;
     case Outfit::HandHeld:
         AddHandHeldToLeftHandToCharacter(Player()->Gender(), piece.imageName);
         engine::Log("imageName imageName imageName: " + piece.imageName);

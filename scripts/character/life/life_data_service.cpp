@@ -90,7 +90,7 @@ void GiveLooks(const Ref<MainCharacter>& user, const Ref<TovrennaCharacter>& fat
     // than the one the player chose.
     if (Globals().IS_CUSTOM_CHARACTER_SELECTED)
         if (const auto chosen = SaveLoadCharacterJSON::LoadSetup(Looks::NextLife))
-            race = CharacterGeneratorTovrenna::RaceOfSkin(chosen->skinColor, races).value_or(race);
+            race = CharacterGeneratorTovrenna().RaceOfSkin(chosen->skinColor, races).value_or(race);
     for (const Ref<TovrennaCharacter>& person : CharacterList{user, father, mother})
         person->CharacterCountryData()->SetRace(race);
     CharacterAgingLogic::Instance().AssignBabyAvatarToCharacter(user, race);

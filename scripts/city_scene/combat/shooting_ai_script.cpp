@@ -190,9 +190,9 @@ void ShootingAIScript::SetUpRole()
         return;
     const GenderType gender = npc->CharacterData->Gender();
     if (isPoliceShooter || isSwatShooter)
-        CharacterGeneratorTovrenna::CreateOutfit_Police(npc->Customization->Edit(), gender);
+        CharacterGeneratorTovrenna().CreateOutfit_Police(npc->Customization->Edit(), gender);
     else if (isBossOfGangShooter)
-        CharacterGeneratorTovrenna::CreateOutfit_ManSuit(npc->Customization->Edit(), gender);
+        CharacterGeneratorTovrenna().CreateOutfit_ManSuit(npc->Customization->Edit(), gender);
     if (isPoliceShooter || isSwatShooter || isBossOfGangShooter)
         RagdollOnOff::Equip(Owner());
 }

@@ -24,12 +24,12 @@ void Dress(Object& character, void (*outfit)(Look&))
 
 void SpawnerLogicNPC::CreateAndBakeCharacterSwat(Object& character) const
 {
-    Dress(character, [](Look& look) { CharacterGeneratorTovrenna::CreateOutfit_SWAT(look, GenderType::Male, true); });
+    Dress(character, [](Look& look) { CharacterGeneratorTovrenna().CreateOutfit_SWAT(look, GenderType::Male, true); });
 }
 
 void SpawnerLogicNPC::CreateAndBakeCharacterGang(Object& character) const
 {
-    Dress(character, [](Look& look) { CharacterGeneratorTovrenna::CreateOutfit_ManSuit(look, GenderType::Male); });
+    Dress(character, [](Look& look) { CharacterGeneratorTovrenna().CreateOutfit_ManSuit(look, GenderType::Male); });
 }
 
 void SpawnerLogicNPC::SetTargetForSwat(Object& character)

@@ -486,7 +486,7 @@ class Stride : public engine::Component {
     }
 };
 
-using Outfit = void (*)(Look&, GenderType);
+using Outfit = void (CharacterGeneratorTovrenna::*)(Look&, GenderType);
 
 Object& Person(Object& root, const std::string& name, Vec3 at, float yaw, GenderType gender, Outfit outfit, float speed)
 {
@@ -504,10 +504,10 @@ Object& Person(Object& root, const std::string& name, Vec3 at, float yaw, Gender
     Look look = figure.Setup();
     const RaceType race =
         SharedRandom().Pick(std::array{RaceType::African, RaceType::Asian, RaceType::European, RaceType::Oceanian});
-    CharacterGeneratorTovrenna::GenerateRandomCharacterBody(look, gender, race);
-    CharacterGeneratorTovrenna::GenerateClothesForCharacterNEW(look, gender);
+    CharacterGeneratorTovrenna().GenerateRandomCharacterBody(look, gender, race);
+    CharacterGeneratorTovrenna().GenerateClothesForCharacterNEW(look, gender);
     if (outfit)
-        outfit(look, gender);
+        (CharacterGeneratorTovrenna().*outfit)(look, gender);
     figure.Apply(look);
     figure.SetAge(SharedRandom().Next(22, 66));
     // Seen from some thirty metres, a coarser body shows the same person and costs half the drawing.
@@ -686,9 +686,9 @@ Gallery BuildGallery(Object& root, float startHour)
     keeper.frontDoor = front;
     keeper.backDoor = back;
     Object& copObject =
-        Person(people, "Cop", route[0].second, 90, AnyGender(), CharacterGeneratorTovrenna::CreateOutfit_Police, 5);
+        Person(people, "Cop", route[0].second, 90, AnyGender(), &CharacterGeneratorTovrenna::CreateOutfit_Police, 5);
     Object& robberObject = Person(people, "Robber", van.Position() + Vec3(-1.4f, 0, -2.8f), 180, GenderType::Male,
-                                  CharacterGeneratorTovrenna::CreateOutfit_PersonnelHacker, 9);
+                                  &CharacterGeneratorTovrenna::CreateOutfit_PersonnelHacker, 9);
     for (Object* tagged : {&copObject, &robberObject})
         tagged->Add<engine::Collider>(engine::ColliderShape::Capsule(0.32f, 1.8f, {0, 0.9f, 0}));
     copObject.SetTag("Cop");
@@ -712,10 +712,11 @@ Gallery BuildGallery(Object& root, float startHour)
     gallery.robber = robber;
 
     const GenderType workerGender = AnyGender();
-    Object& workerObject = Person(people, "Worker", {-0.3f, 0, -4.7f}, 180, workerGender,
-                                  workerGender == GenderType::Male ? CharacterGeneratorTovrenna::CreateOutfit_ManSuit
-                                                                   : CharacterGeneratorTovrenna::CreateOutfit_LadyDress,
-                                  5);
+    Object& workerObject =
+        Person(people, "Worker", {-0.3f, 0, -4.7f}, 180, workerGender,
+               workerGender == GenderType::Male ? &CharacterGeneratorTovrenna::CreateOutfit_ManSuit
+                                                : &CharacterGeneratorTovrenna::CreateOutfit_LadyDress,
+               5);
     Object& office = Object::Create("Office", &set);
     office.SetPosition({-0.3f, 0, -4.7f});
     auto& worker = workerObject.Add<Worker>();

@@ -202,7 +202,7 @@ Routine SaveRenderTextureToPng::CreateCharCoroutine()
         const RaceType race = NationalityDataService::AssignRandomRaceTypeFromRacesTypes(races);
         engine::Figure& figure = characterForPhoto->Seat(GenderType::Male);
         Look look = figure.Setup();
-        CharacterGeneratorTovrenna::GenerateRandomCharacterBody(look, GenderType::Male, race);
+        CharacterGeneratorTovrenna().GenerateRandomCharacterBody(look, GenderType::Male, race);
         figure.Apply(look);
         figure.SetAge(PhotoAge);
         characterForPhoto->SetCharacterFacingCameraCenter(PhotoAge);

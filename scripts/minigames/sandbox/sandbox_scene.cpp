@@ -55,7 +55,7 @@ void PlaceTestCharacter(Object& root)
     Object& model = Object::Create("Model", &holder);
     engine::Figure& figure = model.Add<engine::Figure>(BodyOf(GenderType::Male));
     Look look = figure.Setup();
-    CharacterGeneratorTovrenna::GenerateRandomCharacterBody(look, GenderType::Male, RaceType::European);
+    CharacterGeneratorTovrenna().GenerateRandomCharacterBody(look, GenderType::Male, RaceType::European);
     figure.Apply(look);
     figure.SetAge(30);
     holder.SetRotation(engine::Euler(0, 135, 0));

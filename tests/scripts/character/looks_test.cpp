@@ -78,8 +78,8 @@ TEST(Looks, RandomClothesKeepToTheWardrobesRules)
 {
     for (int draw = 0; draw < 200; ++draw) {
         Look his, hers;
-        Generator::GenerateClothesForCharacterNEW(his, GenderType::Male);
-        Generator::GenerateClothesForCharacterNEW(hers, GenderType::Female);
+        Generator().GenerateClothesForCharacterNEW(his, GenderType::Male);
+        Generator().GenerateClothesForCharacterNEW(hers, GenderType::Female);
         EXPECT_NE(his.shirt, 2);
         EXPECT_EQ(hers.pants == Look::NoItem, hers.shirt == 5);
     }
@@ -115,7 +115,7 @@ TEST(Looks, ALookWithoutClothesWearsNothingAndKeepsTheBeardRules)
     for (int draw = 0; draw < 400; ++draw) {
         for (const GenderType gender : {GenderType::Male, GenderType::Female}) {
             Look look;
-            Generator::GenerateWithoutClothes(look, gender);
+            Generator().GenerateWithoutClothes(look, gender);
             EXPECT_EQ(std::vector({look.hat, look.shirt, look.pants, look.shoes, look.accessory}),
                       std::vector(5, Look::NoItem));
             const engine::GeneratorSettings& settings = engine::GeneratorSettings::For(
@@ -124,7 +124,7 @@ TEST(Looks, ALookWithoutClothesWearsNothingAndKeepsTheBeardRules)
             EXPECT_TRUE(look.beard >= Look::NoItem && look.beard < std::max(settings.beard.max, 0)) << look.beard;
         }
         Look look;
-        Generator::GenerateWithoutClothes(look, GenderType::Male);
+        Generator().GenerateWithoutClothes(look, GenderType::Male);
         if (look.beard == 8) {
             sideburns = true;
             EXPECT_TRUE(look.hair != 9 && look.hair != 11 && look.hair != 12) << look.hair;
@@ -138,13 +138,13 @@ TEST(Looks, ALookWithoutClothesWearsNothingAndKeepsTheBeardRules)
 TEST(Looks, RandomGlassesAndHeadphonesAreOfTheirOwnKind)
 {
     const struct {
-        void (*put)(Look&, GenderType);
+        void (Generator::*put)(Look&, GenderType);
         std::set<int> kind;
     } accessories[] = {
-        {Generator::AddRandomGlassesToCharacter,
+        {&Generator::AddRandomGlassesToCharacter,
          {CharacterAppearanceModel::AccessoriesIndex::AllGlassesArray.begin(),
           CharacterAppearanceModel::AccessoriesIndex::AllGlassesArray.end()}},
-        {Generator::AddRandomHeadphonesToCharacter,
+        {&Generator::AddRandomHeadphonesToCharacter,
          {CharacterAppearanceModel::AccessoriesIndex::AllHeadphonesArray.begin(),
           CharacterAppearanceModel::AccessoriesIndex::AllHeadphonesArray.end()}},
     };
@@ -152,7 +152,7 @@ TEST(Looks, RandomGlassesAndHeadphonesAreOfTheirOwnKind)
         std::set<int> worn;
         for (int draw = 0; draw < 300; ++draw) {
             Look look;
-            put(look, GenderType::Female);
+            (Generator().*put)(look, GenderType::Female);
             worn.insert(look.accessory);
         }
         EXPECT_EQ(worn, kind);
@@ -187,9 +187,9 @@ TEST(Looks, OnlyAnAdultCanBeUndressed)
 {
     const Look dressed = Look::Default(engine::BodyType::Female);
     Look look = dressed;
-    Generator::CreateOutfit_Naked(look, GenderType::Female, 17);
+    Generator().CreateOutfit_Naked(look, GenderType::Female, 17);
     EXPECT_EQ(look, dressed);
-    Generator::CreateOutfit_Naked(look, GenderType::Female, 18);
+    Generator().CreateOutfit_Naked(look, GenderType::Female, 18);
     EXPECT_EQ(look.shirt, Look::NoItem);
 }
 
@@ -302,21 +302,21 @@ TEST(Looks, FixedOutfitsUseEachSexsOwnItemNumbers)
     struct Worn {
         int shirt, pants, shoes, hat;
     };
-    const auto dress = [](void (*outfit)(Look&, GenderType), GenderType gender) {
+    const auto dress = [](void (Generator::*outfit)(Look&, GenderType), GenderType gender) {
         Look look = Look::Default(BodyOf(gender));
         look.hat = 1;
         look.accessory = 4;
-        outfit(look, gender);
+        (Generator().*outfit)(look, gender);
         EXPECT_EQ(look.accessory, look == Look::Default(BodyOf(gender)) ? 4 : Look::NoItem);
         return Worn{look.shirt, look.pants, look.shoes, look.hat};
     };
-    const std::tuple<const char*, void (*)(Look&, GenderType), Worn, Worn> outfits[] = {
-        {"police", Generator::CreateOutfit_Police, {10, 10, 10, 3}, {10, 9, 10, 3}},
-        {"doctor", Generator::CreateOutfit_Doctor, {12, 12, 12, -1}, {12, 11, 12, -1}},
-        {"builder", Generator::CreateOutfit_Builder, {13, 13, 13, 5}, {13, 12, 13, 5}},
-        {"firefighter", Generator::CreateOutfit_Firefighter, {11, 11, 11, 4}, {11, 10, 11, 4}},
-        {"hacker", Generator::CreateOutfit_PersonnelHacker, {2, 1, 1, 1}, {4, 0, 2, 1}},
-        {"prison", Generator::CreateOutfit_PrisonOutfit, {1, 2, 13, -1}, {0, 0, 13, -1}},
+    const std::tuple<const char*, void (Generator::*)(Look&, GenderType), Worn, Worn> outfits[] = {
+        {"police", &Generator::CreateOutfit_Police, {10, 10, 10, 3}, {10, 9, 10, 3}},
+        {"doctor", &Generator::CreateOutfit_Doctor, {12, 12, 12, -1}, {12, 11, 12, -1}},
+        {"builder", &Generator::CreateOutfit_Builder, {13, 13, 13, 5}, {13, 12, 13, 5}},
+        {"firefighter", &Generator::CreateOutfit_Firefighter, {11, 11, 11, 4}, {11, 10, 11, 4}},
+        {"hacker", &Generator::CreateOutfit_PersonnelHacker, {2, 1, 1, 1}, {4, 0, 2, 1}},
+        {"prison", &Generator::CreateOutfit_PrisonOutfit, {1, 2, 13, -1}, {0, 0, 13, -1}},
     };
     for (const auto& [name, outfit, his, hers] : outfits)
         for (const auto& [gender, expected] : {std::pair{Male, his}, {Female, hers}}) {
@@ -327,12 +327,12 @@ TEST(Looks, FixedOutfitsUseEachSexsOwnItemNumbers)
         }
 
     Look his = Look::Default(engine::BodyType::Male), hers = Look::Default(engine::BodyType::Female);
-    Generator::CreateOutfit_LadyDress(his, Male);
-    Generator::CreateOutfit_ManSuit(hers, Female);
+    Generator().CreateOutfit_LadyDress(his, Male);
+    Generator().CreateOutfit_ManSuit(hers, Female);
     EXPECT_EQ(his, Look::Default(engine::BodyType::Male));
     EXPECT_EQ(hers, Look::Default(engine::BodyType::Female));
-    Generator::CreateOutfit_SWAT(his, Male, false);
-    Generator::CreateOutfit_PersonnelSniper(hers, Female, true);
+    Generator().CreateOutfit_SWAT(his, Male, false);
+    Generator().CreateOutfit_PersonnelSniper(hers, Female, true);
     EXPECT_EQ(std::tie(his.shirt, his.pants, his.hat), std::tuple(14, 14, -1));
     EXPECT_EQ(std::tie(hers.shirt, hers.pants, hers.hat), std::tuple(14, 13, 2));
 }
@@ -342,9 +342,9 @@ TEST(Looks, APeopleShapesTheFaceAndSkinWithinItsRanges)
     using enum engine::FaceShape;
     for (int draw = 0; draw < 50; ++draw) {
         Look asian, african, other;
-        Generator::GenerateRandomCharacterBody(asian, GenderType::Female, RaceType::Asian);
-        Generator::GenerateRandomCharacterBody(african, GenderType::Male, RaceType::African);
-        Generator::GenerateRandomCharacterBody(other, GenderType::Male, RaceType::Other);
+        Generator().GenerateRandomCharacterBody(asian, GenderType::Female, RaceType::Asian);
+        Generator().GenerateRandomCharacterBody(african, GenderType::Male, RaceType::African);
+        Generator().GenerateRandomCharacterBody(other, GenderType::Male, RaceType::Other);
         EXPECT_FLOAT_EQ(asian[Eye_InnerCorner], 37.65f);
         EXPECT_EQ(asian[Eye_ScaleY], 0);
         EXPECT_TRUE(asian[Eye_Size] >= 0 && asian[Eye_Size] <= 30);
@@ -803,7 +803,7 @@ TEST(Looks, ALifeFromAChosenLookIsOfThatLooksPeople)
             EXPECT_EQ(CharacterAgingLogic::BabyIconOf(*baby).find("dark") != std::string::npos,
                       expected == RaceType::African);
         }
-    EXPECT_EQ(CharacterGeneratorTovrenna::RaceOfSkin(engine::Color{0.5f, 0.5f, 0.9f}, std::vector{RaceType::African}),
+    EXPECT_EQ(CharacterGeneratorTovrenna().RaceOfSkin(engine::Color{0.5f, 0.5f, 0.9f}, std::vector{RaceType::African}),
               std::nullopt);
 }
 

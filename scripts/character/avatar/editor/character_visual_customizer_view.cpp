@@ -210,7 +210,7 @@ void View::ShowDraft()
     const bool showsUnderwear = panel == Panel::Colors && color == LookColor::Underpants;
     figure.Apply(draft);
     if (showsUnderwear)
-        Generator::CreateOutfit_Naked(figure.Edit(), _genderType, age);
+        Generator().CreateOutfit_Naked(figure.Edit(), _genderType, age);
     if (panel != Panel::Body)
         figure.Edit().hat = Look::NoItem;
 
@@ -378,9 +378,9 @@ void View::Randomize()
 {
     VibrationService::VibrateHaptic();
     switch (request.characterVisualCustomizerType) {
-    case Full: Generator::GenerateRandomCharacterBody(draft, _genderType, RaceType::Other); break;
-    case HairDresser: Generator::GenerateRandomHair(draft, _genderType); break;
-    case PlasticSurgery: Generator::GenerateRandomFace(draft, _genderType); break;
+    case Full: Generator().GenerateRandomCharacterBody(draft, _genderType, RaceType::Other); break;
+    case HairDresser: Generator().GenerateRandomHair(draft, _genderType); break;
+    case PlasticSurgery: Generator().GenerateRandomFace(draft, _genderType); break;
     }
     ShowPanel(panel);
 }

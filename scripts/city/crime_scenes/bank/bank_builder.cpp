@@ -96,10 +96,10 @@ NPCCharacter& Staff(Object& bank, const char* name, Vec3 at, float yaw)
     return npc;
 }
 
-void Dress(NPCCharacter& npc, void (*outfit)(Look&, GenderType))
+void Dress(NPCCharacter& npc, void (CharacterGeneratorTovrenna::*outfit)(Look&, GenderType))
 {
     if (npc.Customization && npc.CharacterData)
-        outfit(npc.Customization->Edit(), npc.CharacterData->Gender());
+        (CharacterGeneratorTovrenna().*outfit)(npc.Customization->Edit(), npc.CharacterData->Gender());
 }
 
 void BuildHall(Builder& b)
@@ -370,7 +370,7 @@ void BuildBank(Object& spawnPoint)
     logic.bankVisitorCharacter = Staff(bank, "BankVisitor", {-4.3f, 0, 1.9f}, 0).Owner();
 
     NPCCharacter& guard = Staff(bank, "ShootingAI_BankGuard", {3.2f, 0, 8.6f}, 200);
-    Dress(guard, CharacterGeneratorTovrenna::CreateOutfit_Police);
+    Dress(guard, &CharacterGeneratorTovrenna::CreateOutfit_Police);
     auto& guardShooter = guard.Owner().Add<ShootingAIScript>();
     guardShooter.usePistolAsGun = true;
     guard.Owner().SetActive(false);
@@ -381,7 +381,7 @@ void BuildBank(Object& spawnPoint)
     for (int index = 0; index < 4; ++index) {
         NPCCharacter& officer = Staff(bank, "PoliceOfficer", posts[index], 0);
         officer.Owner().SetName(fmt::format("PoliceOfficer_{}", index + 1));
-        Dress(officer, CharacterGeneratorTovrenna::CreateOutfit_Police);
+        Dress(officer, &CharacterGeneratorTovrenna::CreateOutfit_Police);
         auto& agent = *officer.Owner().Get<CombatAgent>();
         agent.confidence = CombatConfidence::Brave;
         agent.runSpeed = 3.6f;

@@ -413,12 +413,12 @@ void BankRobberyLogic::DressStaff() const
         person->SetActive(true);
         if (auto* npc = person->Get<NPCCharacter>(); npc && npc->Customization) {
             Look look = npc->Customization->Setup();
-            CharacterGeneratorTovrenna::GenerateRandomCharacterBody(
+            CharacterGeneratorTovrenna().GenerateRandomCharacterBody(
                 look, GenderType::Male, NationalityDataService::AssignRandomRaceTypeFromRacesTypes(races));
             if (person == bankVisitorCharacter)
-                CharacterGeneratorTovrenna::GenerateClothesForCharacterNEW(look, GenderType::Male, false, false);
+                CharacterGeneratorTovrenna().GenerateClothesForCharacterNEW(look, GenderType::Male, false, false);
             else
-                CharacterGeneratorTovrenna::CreateOutfit_ManSuit(look, GenderType::Male);
+                CharacterGeneratorTovrenna().CreateOutfit_ManSuit(look, GenderType::Male);
             npc->Customization->Apply(look);
         }
         if (auto* agent = person->Get<CombatAgent>()) {

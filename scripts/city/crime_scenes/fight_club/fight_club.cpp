@@ -82,8 +82,8 @@ void FightClubManager::SetCharacterCrowdVisuals() const
             continue;
         const RaceType race = NationalityDataService::AssignRandomRaceTypeFromRacesTypes(races);
         Look look = npc->Customization->Setup();
-        CharacterGeneratorTovrenna::GenerateRandomCharacterBody(look, GenderType::Male, race);
-        CharacterGeneratorTovrenna::GenerateClothesForCharacterNEW(look, GenderType::Male);
+        CharacterGeneratorTovrenna().GenerateRandomCharacterBody(look, GenderType::Male, race);
+        CharacterGeneratorTovrenna().GenerateClothesForCharacterNEW(look, GenderType::Male);
         npc->Customization->Apply(look);
         npc->Customization->Bake();
     }

@@ -125,14 +125,14 @@ void PrisonMissionEscape::CreateNPCVisualAvatarData(const Ref<TovrennaCharacter>
         const auto races = NationalityDataService::GetRacesPerCountryCode(
             life ? life->CharacterCountryData()->CountryCode() : CountryCodeType{});
         Look look = figure.Setup();
-        CharacterGeneratorTovrenna::GenerateRandomCharacterBody(
+        CharacterGeneratorTovrenna().GenerateRandomCharacterBody(
             look, gender, NationalityDataService::AssignRandomRaceTypeFromRacesTypes(races));
-        CharacterGeneratorTovrenna::GenerateClothesForCharacterNEW(look, gender);
+        CharacterGeneratorTovrenna().GenerateClothesForCharacterNEW(look, gender);
         CharacterAgingLogic::Instance().SetCharacterVisualsPerAge(look, character);
         if (npcType == NPCType::Police)
-            CharacterGeneratorTovrenna::CreateOutfit_Police(look, gender);
+            CharacterGeneratorTovrenna().CreateOutfit_Police(look, gender);
         else if (npcType == NPCType::ManSuit)
-            CharacterGeneratorTovrenna::CreateOutfit_ManSuit(look, gender);
+            CharacterGeneratorTovrenna().CreateOutfit_ManSuit(look, gender);
         figure.Apply(look);
     }
     figure.Bake();

@@ -203,7 +203,7 @@ void Guard(Object& prison, const char* name, std::initializer_list<Vec3> round)
     const auto person = RelationshipService::CreateStranger(GenderType::Male);
     NPCCharacter& guard = NPCCharacter::Spawn(person, &prison, NPCType::Police);
     if (guard.Customization)
-        CharacterGeneratorTovrenna::CreateOutfit_Police(guard.Customization->Edit(), person->Gender());
+        CharacterGeneratorTovrenna().CreateOutfit_Police(guard.Customization->Edit(), person->Gender());
     guard.Owner().SetName(name);
     guard.Owner().SetLocalPosition(*round.begin());
     Object& path = Object::Create(std::string(name) + "Route", &prison);

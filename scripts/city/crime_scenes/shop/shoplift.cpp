@@ -157,8 +157,8 @@ void ShopliftManager::DressStaff()
         const RaceType race = NationalityDataService::AssignRandomRaceTypeFromRacesTypes(races);
         engine::Figure& figure = *clerk->Customization;
         Look look = figure.Setup();
-        CharacterGeneratorTovrenna::GenerateRandomCharacterBody(look, GenderType::Male, race);
-        CharacterGeneratorTovrenna::GenerateClothesForCharacterNEW(look, GenderType::Male, false, false);
+        CharacterGeneratorTovrenna().GenerateRandomCharacterBody(look, GenderType::Male, race);
+        CharacterGeneratorTovrenna().GenerateClothesForCharacterNEW(look, GenderType::Male, false, false);
         figure.Apply(look);
         figure.Bake();
     }
