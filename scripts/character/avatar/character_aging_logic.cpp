@@ -196,6 +196,8 @@ Look CharacterAgingLogic::ReverseCreateNewCharacterVisualAndThenParentsDNA(const
 {
     const auto& settings = engine::GeneratorSettings::For(BodyOf(childGender));
     auto& random = _probabilityAndRandomizerService;
+    // The parent starts as a copy of the child's set-up, not on a parent's rig of their own, so the hair draw also
+    // takes off any beard of the child's: a woman has none, and a man draws his own next.
     Look parent = child;
     Generator().GenerateRandomHair(parent, parentGender);
     if (parentGender == GenderType::Male)
