@@ -24,7 +24,8 @@ E ParsedOr(std::string_view name, E fallback)
     return engine::ParseEnum<E>(name).value_or(fallback);
 }
 
-// The house on show, so that visiting another house one holds never moves the home's furniture.
+// The house on show, an obvious fault mended: keyed by the house lived in, a visit to another house one holds read
+// the home's pieces into it and wrote that house's pieces over the home's.
 int CurrentHouseNumber()
 {
     if (const std::optional<int>& shown = HouseDataService::ShownHouseNumber())

@@ -64,7 +64,8 @@ public:
     void AddToHouseItems(const Ref<HouseItemData>& value) { HouseItems_.push_back(value); }
 };
 
-// Reads and writes the furnishing of the house that the main character lives in now. Nothing is cached.
+// Reads and writes the furnishing of the house on show in the 3D view, or of the one the main character lives in when
+// none is on show. Nothing is cached.
 class HouseDataService {
 public:
     static std::string KeyOf(int houseNumber);
