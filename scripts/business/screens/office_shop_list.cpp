@@ -282,7 +282,7 @@ void OfficeShopListView::Rent(int index)
         Events::BusinessManager_OnSetupStatsPanelUI.Raise();
     }
 
-    ProcessPropertyTransaction(index, ShopPurchase::PropertyPurchaseType::Rent, 0, place.RentPerMonthValue);
+    ProcessPropertyTransaction(index, ShopListView::PropertyPurchaseType::Rent, 0, place.RentPerMonthValue);
     Events::CloseAllOpenViews.Raise();
     Events::InteractionsService_OnClose.Raise();
     if (!founding) {
@@ -305,11 +305,11 @@ void OfficeShopListView::Rent(int index)
     Owner().Destroy();
 }
 
-void OfficeShopListView::ProcessPropertyTransaction(int index, ShopPurchase::PropertyPurchaseType propertyPurchaseType,
+void OfficeShopListView::ProcessPropertyTransaction(int index, ShopListView::PropertyPurchaseType propertyPurchaseType,
                                                     int /*priceValue*/, int mortgageOrRentPerMonthValue)
 {
     // Premises are only ever rented.
-    if (propertyPurchaseType != ShopPurchase::PropertyPurchaseType::Rent)
+    if (propertyPurchaseType != ShopListView::PropertyPurchaseType::Rent)
         return;
     const auto office = BuildOffice(officesAndShops.at(index));
     office->SetRentPerMonthValue(mortgageOrRentPerMonthValue);

@@ -3,7 +3,7 @@
 #include "scripts/business/records/building_office_data.h"
 #include "scripts/foundation/content/json_model.h"
 #include "scripts/foundation/views/ui_view.h"
-#include "scripts/property/shop/shop_purchase.h"
+#include "scripts/property/shop/shop_list.h"
 
 namespace TOVRENNA_FILES::Scripts {
 
@@ -55,7 +55,7 @@ private:
     void BuyBtnClicked(int index);
     void Rent(int index);
     // Hands the rented place over: to the founding under way, or to the open company's offices at once.
-    void ProcessPropertyTransaction(int index, ShopPurchase::PropertyPurchaseType propertyPurchaseType, int priceValue,
+    void ProcessPropertyTransaction(int index, ShopListView::PropertyPurchaseType propertyPurchaseType, int priceValue,
                                     int mortgageOrRentPerMonthValue);
     void CloseBtnClicked();
     // Shares a picture of the main screen, which only the main screen holds; elsewhere there is nothing to share.

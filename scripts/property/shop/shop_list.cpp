@@ -1,5 +1,6 @@
 #include "scripts/property/shop/shop_list.h"
 
+#include "engine/audio/audio_source.h"
 #include "engine/core/lists.h"
 #include "engine/core/log.h"
 #include "engine/core/run_wide.h"
@@ -16,7 +17,6 @@
 #include "scripts/main_screen/main_screen_view.h"
 #include "scripts/property/asset_steps.h"
 #include "scripts/property/shop/shop_cell.h"
-#include "scripts/property/shop/shop_purchase.h"
 
 #include <fmt/core.h>
 #include <type_traits>
@@ -189,6 +189,9 @@ void ShopListView::SetViewController(const ShopListController& controller)
 void ShopListView::Awake()
 {
     BaseInitialize();
+    // The button sound of a purchase comes from the shop's own object, whose audio source holds it: the template is
+    // layout alone, so the screen gives its object that source as it is made.
+    Owner().Add<engine::AudioSource>(SoundService::FindClip(Sounds::Button));
     _mainScreenView = MainScreenView::Instance();
     Find("Close").OnTap([this] { CloseBtnClicked(); });
     Find("Share").OnTap([this] { ShowShare(); });
@@ -397,30 +400,6 @@ Widget ShopListView::FillCell(Widget cell, int index, bool isBoatOrAircraft, con
     return cell.Find("Buy")
         .SetName("Buy" + TovrennaUtilities::RemoveSpacesString(card.title))
         .OnTap([this, index, isBoatOrAircraft] { BuyBtnClicked(index, isBoatOrAircraft); });
-}
-
-// Boats and aircraft are bought from their own lists, every other offer from the cells'.
-void ShopListView::BuyBtnClicked(int index, bool isBoatOrAircraft)
-{
-    engine::Log(fmt::format("Buy btn index: {}", index));
-    VibrationService::VibrateHaptic();
-    SoundService::PlaySound(Sounds::Button);
-    const Action close = [shop = Handle<ShopListView>(this)] {
-        if (shop)
-            shop->Owner().Destroy();
-    };
-    if (!isBoatOrAircraft) {
-        // A kind of shop that sells nothing of its own, as jewellery or a salon, only brings the balance up to date.
-        if (!engine::IsOneOf(Model().ViewType,
-                             {ShopType::Cars, ShopType::Clothes, ShopType::Weapons, ShopType::Items, ShopType::Cats,
-                              ShopType::FarmAnimals, ShopType::Dogs, ShopType::Houses}))
-            return SetupBankAccountView();
-        return ShopPurchase::Offer(Model().ViewType, _cellViews.at(index), close,
-                                   {_characterPropertyData, _inventoryData});
-    }
-    if (Model().ViewType == ShopType::Boats)
-        return ShopPurchase::Offer(_boatsToBeUsed.at(index), close);
-    ShopPurchase::Offer(_aircraftsToBeUsed.at(index), close);
 }
 
 // The shop goes at once, without the fade of the other screens.

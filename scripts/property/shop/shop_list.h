@@ -2,6 +2,7 @@
 
 #include "scripts/character/records/inventory_data.h"
 #include "scripts/foundation/content/json_model.h"
+#include "scripts/foundation/records/person_types.h"
 #include "scripts/interactions/model/interaction_type.h"
 #include "scripts/main_screen/base_view.h"
 #include "scripts/property/records/property_data.h"
@@ -84,6 +85,31 @@ public:
     const std::vector<CellView>& CellViews() const { return _cellViews; }
     const std::vector<Ref<Boat>>& BoatsToBeUsed() const { return _boatsToBeUsed; }
     const std::vector<Ref<Aircraft>>& AircraftsToBeUsed() const { return _aircraftsToBeUsed; }
+
+    // The three ways to a home, and what each costs a month when it is not bought outright: a 600th of the price on a
+    // mortgage, a 500th in rent. The first year of either is paid at once.
+    enum class PropertyPurchaseType { Purchase, Rent, Mortgage };
+    static int64_t MonthlyPayment(PropertyPurchaseType way, int64_t price);
+    static int64_t DueAtOnce(PropertyPurchaseType way, int64_t price);
+
+    // A card's button: asks whether to buy the offer at that place of the list the cards were built from, the boats'
+    // or the aircraft's when `isBoatOrAircraft`, else the cells'; a home is offered three ways. Clothes or a weapon
+    // already held are not sold again.
+
+    // The answers of a purchase's question: each pays, stores the new record on the life, tells and saves it, and
+    // closes the shop; money lacking closes the question alone.
+    void PurchaseCar(int index, int64_t price);
+    void PurchaseBoatOrAircraft(int index, int64_t price);
+    void PurchaseGoods(int index, int64_t price);
+    void PurchasePet(int index, int64_t price, GenderType gender, PetType species);
+    void OfferProperty(int index, int64_t price);
+    void TakeProperty(int index, PropertyPurchaseType way, int64_t price, int64_t monthly);
+    void FinishPurchase();
+
+    // Makes the home at that place the player's once it is paid for, and moves the player in unless living in another
+    // of their own.
+    void ProcessPropertyTransaction(int index, PropertyPurchaseType propertyPurchaseType, int64_t priceValue,
+                                    int64_t mortgageOrRentPerMonthValue);
 
     void CloseBtnClicked();
 

@@ -1,3 +1,4 @@
+#include "engine/audio/audio_source.h"
 #include "engine/core/log.h"
 #include "engine/core/text.h"
 #include "engine/scene/world.h"
@@ -10,6 +11,7 @@
 #include "scripts/foundation/globals.h"
 #include "scripts/foundation/probability_and_randomizer_service.h"
 #include "scripts/foundation/shared_constants.h"
+#include "scripts/foundation/sound_service.h"
 #include "scripts/foundation/tovrenna_events_dispatcher.h"
 #include "scripts/foundation/tovrenna_utilities.h"
 #include "scripts/main_screen/game_manager.h"
@@ -22,7 +24,6 @@
 #include "scripts/property/house/manage_garage_house_asset_popup.h"
 #include "scripts/property/records/houses_reserved_data.h"
 #include "scripts/property/shop/shop_list.h"
-#include "scripts/property/shop/shop_purchase.h"
 #include "scripts/property/vehicles/vehicle_interactions.h"
 #include "tests/support/life.h"
 #include "tests/support/people.h"
@@ -75,6 +76,43 @@ struct ShopListViewProbe {
         return shop._cellViews;
     }
 
+    // An open shop of that kind: the one open, or a new one once it has started.
+    static ShopListView& Open(ShopType kind)
+    {
+        auto* shop = engine::World::Find<ShopListView>();
+        if (shop && !shop->Owner().IsDoomed() && ShopListView::Model().ViewType == kind)
+            return *shop;
+        if (shop)
+            shop->Owner().Destroy();
+        ShopListController(kind).SetupControllerAndSpawnView();
+        test::StepFrames(30);
+        return *engine::World::Find<ShopListView>();
+    }
+
+    // Presses the button of that offer, laid out alone in an open shop of its kind.
+    static void Offer(ShopType kind, ShopListView::CellView offer)
+    {
+        ShopListView& shop = Open(kind);
+        shop._cellViews = {std::move(offer)};
+        shop.BuyBtnClicked(0, false);
+    }
+
+    static void Offer(Ref<Aircraft> offer)
+    {
+        ShopListView& shop = Open(ShopType::Aircrafts);
+        shop._aircraftsToBeUsed = {std::move(offer)};
+        shop.BuyBtnClicked(0, true);
+    }
+
+    // A home paid for and taken that way from an open house shop.
+    static void Transact(ShopListView::CellView home, ShopListView::PropertyPurchaseType way)
+    {
+        ShopListView& shop = Open(ShopType::Houses);
+        const int64_t price = home.value_06;
+        shop._cellViews = {std::move(home)};
+        shop.ProcessPropertyTransaction(0, way, price, ShopListView::MonthlyPayment(way, price));
+    }
+
     // Presses the buy button of the offer at that place, whatever cards the shop laid out.
     static void Buy(std::vector<ShopListView::CellView> offers, int index)
     {
@@ -124,7 +162,7 @@ struct ManageGarageHouseAssetPopupViewProbe {
 namespace {
 
 using Houses = InteractionHouseAssetService;
-using Way = ShopPurchase::PropertyPurchaseType;
+using Way = ShopListView::PropertyPurchaseType;
 using CellView = ShopListView::CellView;
 
 // An offer of a title at a price, as any shop's cell holds it.
@@ -720,8 +758,8 @@ TEST(Shop, AMortgageCountsItsDebtAndPayingItOffLeavesTheNetWorthAlone)
     AssetSteps::Revalue(0, 0);
     const int64_t before = Finances().NetWorth();
 
-    ShopPurchase::Offer(ShopType::Houses, {"Loft", "", "House_flats1_5", "", "", 0, 0, 0, 0, 1'234'567, "House_4"},
-                        [] {});
+    ShopListViewProbe::Offer(ShopType::Houses,
+                             {"Loft", "", "House_flats1_5", "", "", 0, 0, 0, 0, 1'234'567, "House_4"});
     Answer("Mortgage");
     const auto house = PlayerProperty().HousesDataList().at(0);
     EXPECT_EQ(Finances().BankBalance(), 2'000'000 - 24'684);
@@ -738,15 +776,15 @@ TEST(Shop, RentingBuysNothingAndANewCarIsParkedThereUntilAHomeIsBought)
     GivenLife(30);
     Finances().SetAssetsWorth(0);
     Finances().SetBankBalance(900);
-    ShopPurchase::ProcessPropertyTransaction({"", "", "", "", "7", 0, 0, 0, 300, 50'000, "House_1"}, Way::Rent);
+    ShopListViewProbe::Transact({"", "", "", "", "7", 0, 0, 0, 300, 50'000, "House_1"}, Way::Rent);
     EXPECT_FALSE(PlayerProperty().HasPurchasedAnyHouse());
 
-    ShopPurchase::Offer(ShopType::Cars, Priced("Pip", 900), [] {});
+    ShopListViewProbe::Offer(ShopType::Cars, Priced("Pip", 900));
     Answer("Buy");
     EXPECT_EQ(Finances().AssetsWorth(), 900);
     EXPECT_EQ(PlayerProperty().CarsDataList().at(0)->ParkedAtHouseNumber(), 7);
 
-    ShopPurchase::ProcessPropertyTransaction({"", "", "", "", "8", 0, 0, 0, 0, 40'000, "House_2"}, Way::Purchase);
+    ShopListViewProbe::Transact({"", "", "", "", "8", 0, 0, 0, 0, 40'000, "House_2"}, Way::Purchase);
     EXPECT_TRUE(PlayerProperty().HasPurchasedAnyHouse());
 }
 
@@ -762,7 +800,7 @@ TEST(Shop, APurchaseClosesTheScreensBeforeItsResultIsShown)
     TovrennaEventsDispatcher::MainView_OnUpdateUI.Subscribe(hearing, hear("update"));
     TovrennaEventsDispatcher::CloseAllOpenViews.Subscribe(hearing, hear("views"));
     TovrennaEventsDispatcher::InteractionsService_OnClose.Subscribe(hearing, hear("close"));
-    ShopPurchase::Offer(ShopType::Cars, Priced("Pip", 900), [] {});
+    ShopListViewProbe::Offer(ShopType::Cars, Priced("Pip", 900));
     Answer("Buy");
     ASSERT_GE(heard.size(), 4u);
     EXPECT_EQ(std::vector(heard.begin(), heard.begin() + 4),
@@ -776,7 +814,7 @@ TEST(Shop, ANewCarsPopupSaysWhereItIsParked)
 {
     const auto buy = [](int parkedAt, std::string_view said) {
         Finances().SetBankBalance(900);
-        ShopPurchase::Offer(ShopType::Cars, Priced("Pip", 900), [] {});
+        ShopListViewProbe::Offer(ShopType::Cars, Priced("Pip", 900));
         Answer("Buy");
         EXPECT_EQ(PlayerProperty().CarsDataList().back()->ParkedAtHouseNumber(), parkedAt) << said;
         // The popups come one by one, the car's among the achievements it earns.
@@ -795,8 +833,7 @@ TEST(Shop, ANewCarsPopupSaysWhereItIsParked)
     };
     const auto hold = [](std::string number, std::string_view layout, Way way) {
         Finances().SetBankBalance(40'000);
-        ShopPurchase::ProcessPropertyTransaction({"", "", "", "", number, 0, 0, 0, 300, 40'000, std::string(layout)},
-                                                 way);
+        ShopListViewProbe::Transact({"", "", "", "", number, 0, 0, 0, 300, 40'000, std::string(layout)}, way);
         GameManager::CloseAllPopups();
     };
 
@@ -827,13 +864,13 @@ TEST(Shop, APetIsCalledByItsKind)
     CellView pony = Priced("Shetland", 400);
     pony.categoryItem = "Pony";
     pony.value_01 = "Female";
-    ShopPurchase::Offer(ShopType::FarmAnimals, pony, [] {});
+    ShopListViewProbe::Offer(ShopType::FarmAnimals, pony);
     Settle();
     EXPECT_TRUE(test::Shows("Shetland (female Dog)"));
     GameManager::CloseAllPopups();
     Settle();
     pony.categoryItem = "Farm Animal";
-    ShopPurchase::Offer(ShopType::FarmAnimals, pony, [] {});
+    ShopListViewProbe::Offer(ShopType::FarmAnimals, pony);
     Settle();
     EXPECT_TRUE(test::Shows("Shetland (female Farm Animal)"));
 }
@@ -1077,7 +1114,7 @@ TEST(Shop, ABoatCardBuysTheBoatAtItsPlace)
 
     const auto jet = New<Aircraft>("Jet", "Fast", "Aeris", "A1", "Light", "Prop", 4, 500, 40000, 3000, 900, 25'000, 2,
                                    80, "aircraft_a1", "Plane1");
-    ShopPurchase::Offer(jet, [] {});
+    ShopListViewProbe::Offer(jet);
     Answer("Buy");
     ASSERT_EQ(PlayerProperty().AircraftsDataList().size(), 1u);
     const Aircraft& flown = *PlayerProperty().AircraftsDataList().front();
@@ -1087,12 +1124,28 @@ TEST(Shop, ABoatCardBuysTheBoatAtItsPlace)
               std::tuple(jet->Title(), 500, 40000, 3000, int64_t{25'000}, jet->IconPath(), jet->PrefabName()));
 }
 
+// A card's button sounds from the shop's own object, which holds the button sound in its audio source.
+TEST(Shop, ABuyButtonSoundsFromTheShopsOwnObject)
+{
+    GivenLife(30);
+    ShopListController(ShopType::Dogs).SetupControllerAndSpawnView();
+    Settle();
+    ShopListViewProbe::Buy({Priced("Rex", 10)}, 0);
+    const auto* shop = engine::World::Find<ShopListView>();
+    ASSERT_TRUE(shop);
+    const auto* source = shop->Owner().Get<engine::AudioSource>();
+    ASSERT_TRUE(source);
+    EXPECT_EQ(source->Clip(), SoundService::FindClip(Sounds::Button));
+    EXPECT_TRUE(source->IsPlaying());
+}
+
 TEST(Shop, OneUnitShortTakesNothing)
 {
     GivenLife(30);
     Finances().SetBankBalance(899);
-    ShopPurchase::Offer(ShopType::Cars, Priced("Pip", 900), [] { FAIL() << "the shop must stay open"; });
+    ShopListViewProbe::Offer(ShopType::Cars, Priced("Pip", 900));
     Answer("Buy");
+    EXPECT_TRUE(engine::World::Find<ShopListView>()) << "the shop must stay open";
     EXPECT_EQ(Finances().BankBalance(), 899);
     EXPECT_TRUE(PlayerProperty().CarsDataList().empty());
 }
@@ -1101,7 +1154,7 @@ TEST(Shop, OnlyAnEqualTitleCountsAsOwned)
 {
     const auto inventory = GivenLife(30)->CharacterInventoryData();
     inventory->AddToInventoryItemsData(New<InventoryItemData>("Red Cap Deluxe", "Hats", "", "", 0));
-    ShopPurchase::Offer(ShopType::Clothes, Priced("Cap", 0), [] {});
+    ShopListViewProbe::Offer(ShopType::Clothes, Priced("Cap", 0));
     Answer("Yes");
     EXPECT_EQ(inventory->InventoryItemsData().back()->Title(), "Cap");
 }
