@@ -198,6 +198,8 @@ void CarGarageHome::TakeOutCarFromGarageForADrive()
     engine::Object* car = CarPrefabs::Spawn(owned->PrefabName(), &Owner(), position, engine::YawOf(rotation));
     if (!car)
         return;
+    // The player's own car has no driver to throw out: the car models mark a car the player holds this way, so that
+    // the town counts it as the player's and getting in is no theft.
     if (VehicleCollisionHelper* helper = car->Get<VehicleCollisionHelper>())
         helper->isPersonThrownOut = true;
     if (virtualCam)

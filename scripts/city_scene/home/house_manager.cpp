@@ -403,7 +403,8 @@ void HouseMemberScript::StartWandering()
     StartRoutine(Wander());
 }
 
-// From room to room, with a pause in each.
+// From room to room, with a pause in each: the engine layer in the AI package's place, whose wandering walks a member
+// who was placed, or who has stood up, about the house.
 Routine HouseMemberScript::Wander()
 {
     const Vec3 home = Owner().Position();
