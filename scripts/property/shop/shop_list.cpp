@@ -259,7 +259,7 @@ void ShopListView::SetupCells()
 
 void ShopListView::SetupCarShopCells()
 {
-    BuildCells(CarCell, "Buy", "Icons/CarIcons/", "Icons/CarIcons/");
+    BuildCells(CarCell, nullptr, "Icons/CarIcons/", "Icons/CarIcons/");
 }
 
 void ShopListView::SetupBoatsShopCells()
@@ -274,17 +274,17 @@ void ShopListView::SetupAircraftsShopCells()
 
 void ShopListView::SetupWeaponsShopCells()
 {
-    BuildCells(GoodsCell, "Buy", "Icons/WeaponIcons/");
+    BuildCells(GoodsCell, nullptr, "Icons/WeaponIcons/");
 }
 
 void ShopListView::SetupItemsShopCells()
 {
-    BuildCells(GoodsCell, "Buy", "Icons/Items/");
+    BuildCells(GoodsCell, nullptr, "Icons/Items/");
 }
 
 void ShopListView::SetupClothesShopCells()
 {
-    BuildCells(ClothesCell, "Buy", ClothesPictureFolder());
+    BuildCells(ClothesCell, nullptr, ClothesPictureFolder());
 }
 
 std::string ShopListView::ClothesPictureFolder() const
@@ -294,17 +294,17 @@ std::string ShopListView::ClothesPictureFolder() const
 
 void ShopListView::SetupCatsShopCells()
 {
-    BuildCells(PetCell, "Buy", "Icons/Pets/Cats/");
+    BuildCells(PetCell, nullptr, "Icons/Pets/Cats/");
 }
 
 void ShopListView::SetupFarmAnimalsShopCells()
 {
-    BuildCells(PetCell, "Buy", "Icons/Pets/FarmAnimals/");
+    BuildCells(PetCell, nullptr, "Icons/Pets/FarmAnimals/");
 }
 
 void ShopListView::SetupDogsShopCells()
 {
-    BuildCells(PetCell, "Buy", "Icons/Pets/Dogs/");
+    BuildCells(PetCell, nullptr, "Icons/Pets/Dogs/");
 }
 
 void ShopListView::SetupHousesShopCells()
@@ -314,6 +314,7 @@ void ShopListView::SetupHousesShopCells()
 
 // Homes and vehicles stand in a wide shop window; smaller goods show a picture beside their name. One card template
 // serves every shop.
+// Only a home's button is labelled "Inquire"; every other keeps the template's own label.
 // The cards are the kit's list rows, one bound to each offer, with the offer's place for its button, as the copies of
 // a template cell would be: the kit's list makes the rows in sight and binds each as it comes into view, where the
 // engine copied the cell once per offer, and it holds no authored row of its own, so a shop without offers shows its
@@ -322,20 +323,21 @@ void ShopListView::BuildCells(CardOf card, const char* buyLabel, const std::stri
                               const std::string& rightFolder)
 {
     Root().Set("showcased", !_cellViews.empty() && card(_cellViews.front()).showsCondition);
-    Find("Offers").SetRows(engine::Count(_cellViews),
-                           [this, card, buyLabel, leftFolder, rightFolder](Widget cell, int index) {
-                               const CellView& offer = _cellViews.at(index);
-                               ShopCardFacts facts = card(offer);
-                               // A car's front picture is drawn as the car itself, from the side in its catalogue paint
-                               // and body: the picture table gives a car's front only a car, van or bus glyph in that
-                               // paint, and the repository holds no drawn art, so the drawing stands in for the
-                               // picture; the rear picture stays beside it.
-                               if (const auto paint = carPaints.find(offer.title); paint != carPaints.end())
-                                   facts.paint = paint->second;
-                               FillCell(cell, index, false, leftFolder + offer.iconLeft,
-                                        offer.iconRight.empty() ? "" : rightFolder + offer.iconRight, facts)
-                                   .SetText(buyLabel);
-                           });
+    Find("Offers").SetRows(
+        engine::Count(_cellViews), [this, card, buyLabel, leftFolder, rightFolder](Widget cell, int index) {
+            const CellView& offer = _cellViews.at(index);
+            ShopCardFacts facts = card(offer);
+            // A car's front picture is drawn as the car itself, from the side in its catalogue paint
+            // and body: the picture table gives a car's front only a car, van or bus glyph in that
+            // paint, and the repository holds no drawn art, so the drawing stands in for the
+            // picture; the rear picture stays beside it.
+            if (const auto paint = carPaints.find(offer.title); paint != carPaints.end())
+                facts.paint = paint->second;
+            const Widget button = FillCell(cell, index, false, leftFolder + offer.iconLeft,
+                                           offer.iconRight.empty() ? "" : rightFolder + offer.iconRight, facts);
+            if (buyLabel)
+                button.SetText(buyLabel);
+        });
 }
 
 template <class Craft>
@@ -350,8 +352,7 @@ void ShopListView::BuildCraftCells(const std::vector<Ref<Craft>>& crafts, std::s
             topSpeed = craft.MaxSpeedKnots();
         else
             topSpeed = craft.TopSpeed();
-        FillCell(cell, index, true, folder + craft.IconPath(), "", CraftCell(craft, topSpeed, speedUnit))
-            .SetText("Buy");
+        FillCell(cell, index, true, folder + craft.IconPath(), "", CraftCell(craft, topSpeed, speedUnit));
     });
 }
 

@@ -142,7 +142,10 @@ bool PlaceFlat(CellView& cell, int bedrooms)
     return true;
 }
 
-// Gives a home its place in the city and its upkeep; false when there is no place for it.
+// The three large houses, each tied to its number in the city.
+constexpr std::pair<std::string_view, int> Landmarks[] = {{"House_9", 101}, {"House_7", 102}, {"House_8", 103}};
+
+// Gives a home its place in the city and its upkeep; false for a flat that has no place left.
 bool Place(CellView& cell)
 {
     const std::string_view scene = cell.value_07;
@@ -151,13 +154,8 @@ bool Place(CellView& cell)
     if (engine::IsOneOf<std::string_view>(scene, {"House_4", "House_5"}))
         return PlaceFlat(cell, 3);
 
-    constexpr std::pair<std::string_view, int> Landmarks[] = {{"House_9", 101}, {"House_7", 102}, {"House_8", 103}};
-    for (const auto& [landmark, number] : Landmarks) {
-        if (scene == landmark) {
-            cell.value_05 = SharedRandom().Next(2000, 5000);
-            return !IsTaken(number);
-        }
-    }
+    if (std::ranges::find(Landmarks, scene, &std::pair<std::string_view, int>::first) != std::end(Landmarks))
+        cell.value_05 = SharedRandom().Next(2000, 5000);
     return true;
 }
 
@@ -318,6 +316,10 @@ void ShopListView::InitCells_Houses()
         if (isListed)
             _cellViews.push_back(std::move(cell));
     }
+    // A large house whose number is taken is sold no more, whatever number its catalogue row gives it.
+    for (const auto& [landmark, number] : Landmarks)
+        if (IsTaken(number))
+            std::erase_if(_cellViews, [&](const CellView& cell) { return cell.value_07 == landmark; });
 }
 
 } // namespace TOVRENNA_FILES::Scripts
