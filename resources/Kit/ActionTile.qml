@@ -2,7 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 
 // One thing to do, in a grid of two columns: an `icon` on a disc whose colour follows its `place`, over a `text`
-// and a `subtitle`. A `muted` one looks locked but still answers. A `marker` is a word in its corner.
+// and a `subtitle`. A `muted` one is greyed but still answers. A `marker` is a word in its corner.
 Tappable {
     id: tile
 
@@ -41,19 +41,12 @@ Tappable {
         Label { id: title; width: parent.width; topPadding: 2; centered: true; muted: tile.muted; weight: Font.DemiBold }
         Label { id: second; width: parent.width; visible: text !== ""; centered: true; muted: true; size: Theme.small }
     }
+    // The marker stays on a muted tile: the grey says the tap will be refused, the marker still says where it leads.
     Badge {
         x: tile.width - width - Theme.gap
         y: Theme.gap + slab.sink
-        visible: tile.marker !== "" && !tile.muted
+        visible: tile.marker !== ""
         text: tile.marker
-        tint: Theme.accent
-    }
-    Picture {
-        x: tile.width - width - Theme.gap
-        y: Theme.gap + slab.sink
-        visible: tile.muted
-        size: 18
-        icon: "mdi:lock"
-        tint: Theme.mutedText
+        tint: tile.muted ? Theme.mutedText : Theme.accent
     }
 }

@@ -1,5 +1,6 @@
 #include "scripts/details_actions/actions_list/actions_list.h"
 
+#include "engine/core/lists.h"
 #include "engine/scene/world.h"
 #include "scripts/business/office/business_tutorial.h"
 #include "scripts/business/office/cube_placer.h"
@@ -92,7 +93,8 @@ const char* ActionsListModel::ViewPrefabPath() const
 // beneath it, since they take the stack's next order, which stays far below.
 void ActionsListController::SetupControllerAndSpawnView() const
 {
-    UIViewService::SpawnUIView<ActionsListView>(Model.ViewPrefabPath(), true, *this);
+    ActionsListView::SetViewController(*this);
+    UIViewService::SpawnUIView<ActionsListView>(Model.ViewPrefabPath(), true);
 }
 
 InteractionRow ActionsListController::RowOpening(InteractionType type, ActionsViewType list)
@@ -101,18 +103,25 @@ InteractionRow ActionsListController::RowOpening(InteractionType type, ActionsVi
     return {type, open, InteractionRow::Kind::Passage};
 }
 
+void ActionsListView::SetViewController(const ActionsListController& controller)
+{
+    _viewControllerStaticTransitionalOnly = controller;
+}
+
 void ActionsListView::Awake()
 {
     BaseInitialize();
+    _viewListController = _viewControllerStaticTransitionalOnly.value();
+    _mainScreenView = MainScreenView::Instance();
+    _gameManager = GameManager::Instance();
+    const ActionsViewType viewType = _viewListController->Model.ViewType;
+
+    // The layout's title, list, buttons and canvas are the kit's widgets, bound by their names where they are used.
     Find("Close").OnTap([this] { CloseBtnClicked(); });
-    Find("Share").OnTap([] {
-        VibrationService::VibrateHaptic();
-        if (MainScreenView::Instance())
-            SharingService::SharePicture();
-    });
-    if (controller.Model.ViewType != CommunitySocial)
+    Find("Share").OnTap([this] { ShowShare(); });
+    if (viewType != CommunitySocial)
         Find("AddQuickAction").SetVisible(true).OnTap([this] { ShowAddCustomAction(); });
-    if (controller.Model.ViewType == OutlawMenu)
+    if (viewType == OutlawMenu)
         NotorietyLevelManager(Find("Notoriety").Spawn(NotorietyLevelManager::PanelPath)).Start();
 
     InitData();
@@ -121,103 +130,145 @@ void ActionsListView::Awake()
 
 void ActionsListView::InitData()
 {
-    const ActionsViewType viewType = controller.Model.ViewType;
+    const ActionsViewType viewType = _viewListController->Model.ViewType;
     // Every list is recorded as "ActionsView", the outlaw menu too, whose template bears another name: under that
     // name Return would not bring it back.
-    if (GameManager::Instance() && viewType != Actions)
+    if (_gameManager && viewType != Actions)
         GameManager::AddToUIViewsToShowFromReturnBtn(ReturnBtnModel("ActionsView", viewType));
 
     const auto listing = std::ranges::find(Listings, viewType, &Listing::view);
     if (listing == std::end(Listings))
         return;
     Root().Set("title", listing->title);
-    main = {listing->entries(), listing->dispatch};
-    // What a minor may not use (the dating and hook-up apps, the subscription site) is not listed at all.
-    std::erase_if(main.entries, [](const auto& entry) { return AgeGate::Forbids(entry.InteractionType()); });
+    _actionsInteractionsStructureData = listing->entries();
+    dispatch = listing->dispatch;
+    // What a minor may not use (the dating and hook-up apps, the subscription site) is not listed at all: the age rule,
+    // over every list.
+    std::erase_if(_actionsInteractionsStructureData,
+                  [](const auto& entry) { return AgeGate::Forbids(entry.InteractionType()); });
 
     if (viewType == Actions) {
-        categories = {Menus::GetInteractions_CityActionsMainScene(), Menu::ActionsMenu};
+        _cityInteractionsStructureData = Menus::GetInteractions_CityActionsMainScene();
         if (InteractionSteps::Player()->CharacterPersonalData()->HasDrivingLicense())
-            std::erase_if(categories.entries, [](const auto& entry) { return entry.Title() == "Driving School"; });
+            std::erase_if(_cityInteractionsStructureData,
+                          [](const auto& entry) { return entry.Title() == "Driving School"; });
     }
 }
 
+// The kit's grid lays the cells out two to a row and leaves the last row's second place empty when the count is odd,
+// so a cell is made by its index alone, with no row nor half of a row to fill.
 void ActionsListView::SetupTableCells()
 {
     // The layout's headers stay as they are, hidden, on every list but the Actions screen's two sections.
-    const bool isActionsScreen = controller.Model.ViewType == Actions;
-    if (isActionsScreen) {
+    if (_viewListController->Model.ViewType == Actions) {
         Find("MainHeader").SetText("Main").SetVisible(true);
         Find("MenuHeader").SetText("Menu").SetVisible(true);
     }
-    Fill(Find("MainCells"), main, isActionsScreen);
-    Fill(Find("MenuCells"), categories, false);
-    // The office tour leads to the furniture, where the first table counter is.
-    for (const Widget& grid : {Find("MainCells"), Find("MenuCells")})
-        if (grid.Has("ShopBusinessMenu_Furniture"))
-            BusinessTutorial::Highlight(grid.Find("ShopBusinessMenu_Furniture"), GetCanvas().SortOrder());
-}
-
-void ActionsListView::Fill(Widget grid, const Section& section, bool isMainSection)
-{
-    grid.SetRows(section.entries.size(), [&section, isMainSection](Widget cell, int index) {
-        const InteractionsStructureData& entry = section.entries.at(index);
-        cell.SetName(engine::NameOf(entry.InteractionType()))
-            .SetText(entry.Title())
-            .SetImage(entry.IconImg())
-            .Set("place", index);
-        // Only the Main section's ways into the 3D scene carry the marker.
-        const bool isWayInto3D = entry.Title() == "Home" || entry.Title() == "City";
-        cell.Set("marker", isMainSection && isWayInto3D ? "3D" : "");
-        GrayOutCellIfNeeded(cell, entry.AgeRequired());
-        cell.OnTap([&section, index] { CellClicked(section, index); });
+    Find("MainCells").SetRows(_actionsInteractionsStructureData.size(), [this](Widget cell, int index) {
+        BuildCell(cell, index, 0);
+    });
+    Find("MenuCells").SetRows(_cityInteractionsStructureData.size(), [this](Widget cell, int index) {
+        BuildCell(cell, index, 1);
     });
 }
 
-void ActionsListView::GrayOutCellIfNeeded(Widget cell, int ageRequired)
+void ActionsListView::BuildCell(Widget cell, int index, int section)
+{
+    const InteractionsStructureData& entry =
+        (section == 1 ? _cityInteractionsStructureData : _actionsInteractionsStructureData).at(index);
+    cell.SetName(engine::NameOf(entry.InteractionType()))
+        .SetText(entry.Title())
+        .SetImage(entry.IconImg())
+        .Set("place", index);
+    cell.OnTap([this, index, section] { CellClicked(index, section); });
+    _actionCellsToBeUsed.push_back(cell);
+    // Only the Main section's ways into the 3D scene carry the marker.
+    const bool isWayInto3D = entry.Title() == "Home" || entry.Title() == "City";
+    cell.Set("marker", section == 0 && isWayInto3D ? "3D" : "");
+    // The office tour leads to the furniture, where the first table counter is.
+    if (entry.InteractionType() == InteractionType::ShopBusinessMenu_Furniture)
+        if (BusinessTutorial* tour = BusinessTutorial::Instance())
+            tour->AddTutorialModeHighlight(cell, GetCanvas().SortOrder());
+    GrayOutCellIfNeeded(cell, entry.AgeRequired());
+}
+
+// The kit draws a muted cell grey, its tap still answered.
+void ActionsListView::GrayOutCellIfNeeded(Widget cell, int ageRequired) const
 {
     if (InteractionSteps::Player()->Age() < ageRequired)
         cell.Set("muted", true);
 }
 
-void ActionsListView::CellClicked(const Section& section, int index)
+void ActionsListView::CellClicked(int index, int section)
 {
     VibrationService::VibrateHaptic();
     SoundService::PlaySound(Sounds::Button);
     if (AdsService::CallToShowAd(AdsService::ChanceAdShown::High))
         return;
 
-    const InteractionsStructureData& entry = section.entries.at(index);
-    if (!AgeGate::AdmitsPlayer(entry.AgeRequired()) || !section.dispatch)
+    const MenuEntries& entries = section == 1 ? _cityInteractionsStructureData : _actionsInteractionsStructureData;
+    const bool isInList = index >= 0 && index < engine::Count(entries);
+    if (isInList && !AgeGate::AdmitsPlayer(entries.at(index).AgeRequired()))
         return;
-    if (entry.InteractionType() == InteractionType::ShopBusinessMenu_Furniture)
-        if (BusinessTutorial* tour = BusinessTutorial::Instance())
-            tour->CleanupTutorialModeHighlight(tour->Highlighted(), true);
+    // The dispatcher's host object is made now, if there is none, whatever the tap goes on to start.
+    InteractionsService::Instance();
+    if (index < 0)
+        return;
+
     // No parent goes with the tap: whatever the action opens takes the view stack's next order, above this list, and
     // that stack is what places one screen over another here.
-    InteractionsService::Execute(*section.dispatch, {.type = entry.InteractionType()});
+    if (_viewListController->Model.ViewType == Actions && section == 1) {
+        if (isInList)
+            InteractionsService::Execute(Menu::ActionsMenu, {.type = entries.at(index).InteractionType()});
+        return;
+    }
+    if (section == 1 || index >= engine::Count(_actionsInteractionsStructureData) || !dispatch)
+        return;
+    const InteractionsStructureData& entry = _actionsInteractionsStructureData.at(index);
+    if (_viewListController->Model.ViewType == ShopMenu_BusinessItems &&
+        entry.InteractionType() == InteractionType::ShopBusinessMenu_Furniture)
+        if (BusinessTutorial* tour = BusinessTutorial::Instance())
+            tour->CleanupTutorialModeHighlight(_actionCellsToBeUsed.at(index), true);
+    InteractionsService::Execute(*dispatch, {.type = entry.InteractionType()});
 }
 
 void ActionsListView::CloseBtnClicked()
 {
     VibrationService::VibrateHaptic();
-    if (MainScreenView::Instance())
+    if (_mainScreenView)
         MainScreenView::CloseButtonSoundPlay();
-    if (GameManager::Instance())
+    if (_gameManager)
         GameManager::ClearUIViewsToShowFromReturnBtn();
     if (GridPlacerManager* editor = GridPlacerManager::Instance();
         editor && !engine::World::Find<BusinessDetailsActionsView>())
         editor->stopTouches = false;
     InteractionSteps::Close();
     UIViewService::DecreaseViewSortOrderIndex();
+    CloseAndDestroyWithDelay();
+}
+
+void ActionsListView::CloseAndDestroy()
+{
+    Owner().Destroy();
+}
+
+void ActionsListView::CloseAndDestroyWithDelay()
+{
     CloseAndDestroyViewWithDelay();
+}
+
+void ActionsListView::ShowShare() const
+{
+    VibrationService::VibrateHaptic();
+    if (_mainScreenView)
+        SharingService::SharePicture();
 }
 
 void ActionsListView::ShowAddCustomAction() const
 {
     VibrationService::VibrateHaptic();
-    MenuEntries offered = main.entries;
-    offered.insert(offered.end(), categories.entries.begin(), categories.entries.end());
+    MenuEntries offered = _actionsInteractionsStructureData;
+    offered.insert(offered.end(), _cityInteractionsStructureData.begin(), _cityInteractionsStructureData.end());
     CustomActionsListController(std::move(offered)).SetupControllerAndSpawnView();
 }
 

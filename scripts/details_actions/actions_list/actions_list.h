@@ -5,7 +5,12 @@
 #include "scripts/interactions/model/interactions_structure_data.h"
 #include "scripts/main_screen/base_view.h"
 
+#include <optional>
+
 namespace TOVRENNA_FILES::Scripts {
+
+class GameManager;
+class MainScreenView;
 
 struct ActionsListModel {
     const char* ViewPrefabPath() const;
@@ -29,29 +34,39 @@ public:
 // A grid of things to do. It stays open under whatever a tap starts.
 class ActionsListView : public BaseView {
 public:
-    explicit ActionsListView(ActionsListController controller) : controller(controller) {}
+    // The controller of the list being opened, which the list takes from this slot as it is made.
+    static void SetViewController(const ActionsListController& controller);
+
+    void CloseAndDestroy();
+    void CloseAndDestroyWithDelay();
 
 private:
-    struct Section {
-        MenuEntries entries;
-        std::optional<InteractionMenu> dispatch;
-    };
-
     void Awake() override;
     void InitData();
     void SetupTableCells();
-    static void Fill(Widget grid, const Section& section, bool isMainSection);
-    static void GrayOutCellIfNeeded(Widget cell, int ageRequired);
+    void BuildCell(Widget cell, int index, int section);
+    void GrayOutCellIfNeeded(Widget cell, int ageRequired) const;
 
-    static void CellClicked(const Section& section, int index);
+    // Section 0 is the only one of every list but the Actions screen's, whose "Menu" section is 1.
+    void CellClicked(int index, int section);
     void CloseBtnClicked();
+    void ShowShare() const;
     void ShowAddCustomAction() const;
 
-    ActionsListController controller;
-    Section main;
+    static inline std::optional<ActionsListController> _viewControllerStaticTransitionalOnly;
 
-    // Only the Actions screen itself has this second section.
-    Section categories;
+    std::optional<ActionsListController> _viewListController;
+    // Found in the running scene as the list is made; either may be missing, as in the town.
+    Handle<MainScreenView> _mainScreenView;
+    Handle<GameManager> _gameManager;
+
+    MenuEntries _actionsInteractionsStructureData;
+    // Only the Actions screen itself fills this second section.
+    MenuEntries _cityInteractionsStructureData;
+    // Every cell in the order the cells were made.
+    std::vector<Widget> _actionCellsToBeUsed;
+    // Where a tap in the first section goes; a list without one is only there to be read.
+    std::optional<InteractionMenu> dispatch;
 };
 
 } // namespace TOVRENNA_FILES::Scripts

@@ -14,6 +14,7 @@
 #include "scripts/foundation/sharing_service.h"
 #include "scripts/foundation/tovrenna_events_dispatcher.h"
 #include "scripts/foundation/vibration_service.h"
+#include "scripts/interactions/interactions_service.h"
 #include "scripts/main_screen/game_manager.h"
 #include "scripts/main_screen/main_screen_view.h"
 #include "scripts/main_screen/services/ads_service.h"
@@ -163,7 +164,8 @@ void DynamicDetailsActionsView::SetupTableCells()
         const InteractionsStructureData& entry = sheet.actions.at(index);
         cell.SetName(engine::NameOf(entry.InteractionType())).SetText(entry.Title()).SetImage(entry.IconImg());
         cell.Set("place", index).Set("marker", LeadsInto3D(entry) ? "3D" : "");
-        cell.OnTap([this, type = entry.InteractionType(), cell] { CellClicked(type, cell); });
+        cell.OnTap([this, index] { CellClicked(index); });
+        _actionCellsToBeUsed.push_back(cell);
         CheckGrayOutCellProper(cell, entry);
         if (entry.InteractionType() == InteractionType::UniqueProfession_Warlord_Market_BuildFacility &&
             !Globals().HAS_FINISHED_WARLORD_TUTORIAL)
@@ -222,13 +224,17 @@ void DynamicDetailsActionsView::RecordForReturn() const
 }
 
 // Ages are tested by the dispatcher, which every way to an action passes.
-void DynamicDetailsActionsView::CellClicked(InteractionType type, Widget cell) const
+void DynamicDetailsActionsView::CellClicked(int index) const
 {
     PlayMenuButtonFeedback();
     ExitView.Raise();
     const bool allowsAdverts = !engine::IsOneOf(controller.Model.DetailsActionsViewType, {Business, Prison});
     if (allowsAdverts && AdsService::CallToShowAd(AdsService::ChanceAdShown::High))
         return;
+    // The dispatcher's host object is made now, if there is none, whatever the tap goes on to start.
+    InteractionsService::Instance();
+    const InteractionsStructureData& entry = sheet.actions.at(index);
+    const InteractionType type = entry.InteractionType();
     engine::Log(fmt::format("_viewController.Model.DetailsActionsViewType: {}",
                             engine::NameOf(controller.Model.DetailsActionsViewType)));
     // The warlord tutorial points at building a facility on the market's offer and at running a contract.
@@ -239,16 +245,14 @@ void DynamicDetailsActionsView::CellClicked(InteractionType type, Widget cell) c
         (viewType == WarlordContracts && type == InteractionType::UniqueProfession_Warlord_Contract_Execute);
     if (isTutorialStep)
         if (WarlordFTUE* tutorial = WarlordFTUE::Instance())
-            tutorial->CleanupTutorialModeHighlight(cell, Find("TutorialOverlay"), true);
+            tutorial->CleanupTutorialModeHighlight(_actionCellsToBeUsed.at(index), Find("TutorialOverlay"), true);
     if (!sheet.execute && !sheet.executeUnder)
         return;
 
     // An asset keeps its way back when the tap is refused for the player's age.
     const bool isAsset =
         engine::IsOneOf(controller.Model.DetailsActionsViewType, {AssetsCar, AssetsBoat, AssetsAircraft, AssetsHouse});
-    const auto entry = std::ranges::find(sheet.actions, type, &InteractionsStructureData::InteractionType);
-    if (!isAsset || entry == sheet.actions.end() ||
-        CharacterService::GET_MainCharacterData()->Age() >= entry->AgeRequired())
+    if (!isAsset || CharacterService::GET_MainCharacterData()->Age() >= entry.AgeRequired())
         RemoveReturnBtnIfNeeded(type);
     // An asset's, a school's or a job's action is handed the screen, since its questions go when the screen does. The
     // others go without a parent: what they open takes the view stack's next order, above this screen, and that stack

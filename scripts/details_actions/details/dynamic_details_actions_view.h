@@ -59,13 +59,15 @@ private:
     static void GrayOutCell(Widget cell);
     void RecordForReturn() const;
 
-    void CellClicked(InteractionType type, Widget cell) const;
+    void CellClicked(int index) const;
     void CloseBtnClicked();
     void CloseAtOnce();
     void ShowAddCustomAction() const;
 
     DynamicDetailsActionsController controller;
     DetailsSheet sheet;
+    // Every action's cell, in the order of the sheet's actions.
+    std::vector<Widget> _actionCellsToBeUsed;
 };
 
 // A second details view, whose list of actions starts empty and stays so: no screen opens it.
