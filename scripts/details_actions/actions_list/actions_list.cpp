@@ -82,11 +82,11 @@ constexpr Listing Listings[] = {
 
 } // namespace
 
-const char* ActionsListModel::ViewPrefabPath() const
-{
-    return ViewType == OutlawMenu ? "Prefabs/UI/UIViewPrefabs/ActionsWithProgressBarView"
-                                  : "Prefabs/UI/UIViewPrefabs/ActionsView";
-}
+ActionsListModel::ActionsListModel(ActionsViewType viewType)
+    : ViewPrefabPath(viewType == OutlawMenu ? "Prefabs/UI/UIViewPrefabs/ActionsWithProgressBarView"
+                                            : "Prefabs/UI/UIViewPrefabs/ActionsView"),
+      ViewType(viewType)
+{}
 
 // Every list, the Community Social screen included, takes the view stack's order: it covers whatever was open before.
 // Mended: a fixed order of 1003 for Community Social drew every popup it opens (a refusal, a choice, the next menu)
@@ -94,7 +94,7 @@ const char* ActionsListModel::ViewPrefabPath() const
 void ActionsListController::SetupControllerAndSpawnView() const
 {
     ActionsListView::SetViewController(*this);
-    UIViewService::SpawnUIView<ActionsListView>(Model.ViewPrefabPath(), true);
+    UIViewService::SpawnUIView<ActionsListView>(Model.ViewPrefabPath, true);
 }
 
 InteractionRow ActionsListController::RowOpening(InteractionType type, ActionsViewType list)
@@ -192,7 +192,7 @@ void ActionsListView::BuildCell(Widget cell, int index, int section)
     GrayOutCellIfNeeded(cell, entry.AgeRequired());
 }
 
-// The kit draws a muted cell grey, its tap still answered.
+// The kit draws a muted cell in the theme's grey, as every colour comes from the theme, its tap still answered.
 void ActionsListView::GrayOutCellIfNeeded(Widget cell, int ageRequired) const
 {
     if (InteractionSteps::Player()->Age() < ageRequired)
@@ -202,6 +202,8 @@ void ActionsListView::GrayOutCellIfNeeded(Widget cell, int ageRequired) const
 void ActionsListView::CellClicked(int index, int section)
 {
     VibrationService::VibrateHaptic();
+    // The tap sound is the game's one synthesised button sound, which the sound service plays for every list in place
+    // of a clip of the list's own.
     SoundService::PlaySound(Sounds::Button);
     if (AdsService::CallToShowAd(AdsService::ChanceAdShown::High))
         return;

@@ -6,6 +6,7 @@
 #include "scripts/main_screen/base_view.h"
 
 #include <optional>
+#include <string>
 
 namespace TOVRENNA_FILES::Scripts {
 
@@ -13,8 +14,10 @@ class GameManager;
 class MainScreenView;
 
 struct ActionsListModel {
-    const char* ViewPrefabPath() const;
+    explicit ActionsListModel(ActionsViewType viewType);
 
+    // The outlaw menu's layout has a progress bar above its cells.
+    std::string ViewPrefabPath;
     ActionsViewType ViewType;
 };
 
