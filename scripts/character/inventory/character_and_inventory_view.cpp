@@ -583,20 +583,28 @@ void CharacterAndInventoryHUDView::BuildScene()
 
 void CharacterAndInventoryHUDView::Awake()
 {
-    const auto player = Player();
-    Root().Set("title", player->FullName());
-    Root().Set("subtitle", player->CharacterOccupationData()->OccupationTitle());
-    Find("Age").SetText(std::to_string(player->Age()));
-    if (const std::string& flag = player->CharacterCountryData()->Flag(); flag.size() > 2)
-        Find("Flag").SetImage("Icons/FlagIcons/" + flag);
-    engine::Log(fmt::format("AGE: {}", player->Age()));
+    age = Find("Age");
+    flagImg = Find("Flag");
+    sharePictureHolder = Find("SharePicture");
     Find("Share").OnTap([this] { ShowShare(); });
-    // The main scene is not held loading in the background from here: scenes are built by code and are ready a frame
-    // after they are asked for (engine::PreparedScene), so it is asked for once the cover is down, a second after
-    // the tap, as the held load would have been let go.
     Find("Close").OnTap([this] { CloseBtnClicked(); });
 }
 
+// The name and the occupation are the title and the subtitle of the kit's screen header, which writes them.
+void CharacterAndInventoryHUDView::Start()
+{
+    const auto player = Player();
+    Root().Set("title", player->FirstName() + " " + player->LastName());
+    Root().Set("subtitle", player->CharacterOccupationData()->OccupationTitle());
+    age.SetText(std::to_string(player->Age()));
+    if (const std::string& flag = player->CharacterCountryData()->Flag(); flag.size() > 2)
+        flagImg.SetImage("Icons/FlagIcons/" + flag);
+    engine::Log(fmt::format("AGE: {}", player->Age()));
+}
+
+// The main scene is not held loading in the background from here: scenes are built by code and are ready a frame after
+// they are asked for (engine::PreparedScene), so it is asked for once the cover is down, a second after the tap, as the
+// held load would have been let go.
 void CharacterAndInventoryHUDView::CloseBtnClicked()
 {
     engine::Log("Close btn clicked");
@@ -608,7 +616,7 @@ void CharacterAndInventoryHUDView::CloseBtnClicked()
 void CharacterAndInventoryHUDView::ShowShare()
 {
     VibrationService::VibrateHaptic();
-    SharingService::SharePictureShownIn(Find("SharePicture"));
+    SharingService::SharePictureShownIn(sharePictureHolder);
 }
 
 } // namespace TOVRENNA_FILES::Scripts

@@ -141,6 +141,9 @@ public:
 
 private:
     void Awake() override;
+    void Start() override;
+
+    Widget age, flagImg, sharePictureHolder;
 };
 
 } // namespace TOVRENNA_FILES::Scripts
