@@ -92,6 +92,34 @@ void DynamicDetailsActionsView::InitDataAndSetupView()
         SetupStatsView_PetCharacter();
         ListPetActionsAndPicture(sheet, controller.Model.PetCharacterInUse);
         break;
+    case EducationSchool:
+        InitData_EducationSchool();
+        SetupStatsView_Occupation();
+        SetupView_Occupation(EducationSchool);
+        break;
+    case EducationCollege:
+        InitData_EducationCollege();
+        SetupStatsView_Occupation();
+        SetupView_Occupation(EducationCollege);
+        break;
+    case PartTimeJob:
+        InitData_PartTimeWork();
+        SetupStatsView_Occupation();
+        SetupView_Occupation(PartTimeJob);
+        break;
+    case FullTimeJob:
+        InitData_FullTimeWork();
+        SetupStatsView_Occupation();
+        SetupView_Occupation(FullTimeJob);
+        break;
+    case Business:
+        InitData_Business();
+        SetupView_Occupation(Business);
+        break;
+    case Prison:
+        InitData_Prison();
+        SetupView_Occupation(Prison);
+        break;
     case AssetsCar:
         InitData_AssetsCar();
         SetupView_AssetsCar();

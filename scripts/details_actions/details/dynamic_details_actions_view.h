@@ -41,6 +41,21 @@ private:
     void InitData_AssetsHouse();
     void SetupView_AssetsHouse();
 
+    // The player's own occupation: its actions, the two rings of effort, then what it writes by its kind; a career
+    // on the full-time job writes its own.
+    void InitData_EducationSchool();
+    void InitData_EducationCollege();
+    void InitData_PartTimeWork();
+    void InitData_FullTimeWork();
+    void InitData_Business();
+    void InitData_Prison();
+    void SetupStatsView_Occupation();
+    void SetupView_Occupation(DetailsViewType assetsOrOccupationDetailsActionsViewType);
+    void SetupView_OccupationWarlordProfession();
+    void SetupView_OccupationActorProfession();
+    void SetupView_OccupationMusicianProfession();
+    void SetupView_OccupationSportspersonProfession();
+
     // A vehicle's or an item's actions, then its titles, lines and condition.
     void InitData_AssetsCar();
     void SetupView_AssetsCar();

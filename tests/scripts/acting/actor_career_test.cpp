@@ -11,6 +11,7 @@
 #include "scripts/character/records/character_relationships_data.h"
 #include "scripts/content/interaction_data_texts.h"
 #include "scripts/details_actions/details/dynamic_details_actions.h"
+#include "scripts/details_actions/details/dynamic_details_actions_view.h"
 #include "scripts/details_actions/details/subjects/subjects.h"
 #include "scripts/fame/popups/fame_popup_data_service.h"
 #include "scripts/fame/records/character_fame.h"
@@ -38,6 +39,14 @@
 
 namespace TOVRENNA_FILES::Scripts {
 namespace {
+
+// What the full-time job's details screen would show, filled by the screen's own steps without its being shown.
+std::optional<DetailsSheet> FullTimeJobSheet()
+{
+    DynamicDetailsActionsView view(DynamicDetailsActionsController(DetailsViewType::FullTimeJob), {});
+    view.InitDataAndSetupView();
+    return view.Sheet();
+}
 
 using Platform = ActorProductionPlatformType;
 using System = ActorSystem;
@@ -669,7 +678,7 @@ TEST_F(ActorCareer, TheDetailsNameARoleOnAShowAndReadNoneWithoutAgentOrLabel)
     const auto project = Project(Platform::TV, ProductionGenreType::SoapOpera, 40'000);
     project->SetEpisodesCount(22);
     Sign(project);
-    const auto sheet = DescribeFullTimeJob({.DetailsActionsViewType = DetailsViewType::FullTimeJob});
+    const auto sheet = FullTimeJobSheet();
     ASSERT_TRUE(sheet);
     EXPECT_EQ(sheet->mainTitle, "Actress");
     EXPECT_EQ(sheet->title, "Role: Ada Merrin");
@@ -688,7 +697,7 @@ TEST_F(ActorCareer, TheDetailsNameARoleOnAShowAndReadNoneWithoutAgentOrLabel)
     player->SetUniqueProfessionMusicianData(musician);
     OccupationDataService::AddUniqueProfessionToOccupationData(
         player, New<UniqueProfessionMusician>("Musician", 1000, "", "", ""), ProfessionType::Musician);
-    const auto music = DescribeFullTimeJob({.DetailsActionsViewType = DetailsViewType::FullTimeJob});
+    const auto music = FullTimeJobSheet();
     EXPECT_EQ(music->title, "Bassist: " + player->FirstName() + " " + player->LastName());
     EXPECT_EQ(Line(music, "Record Label:"), "None");
     EXPECT_EQ(music->rings.at(0).title, "Guitar Skill");

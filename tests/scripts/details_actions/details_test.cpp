@@ -454,7 +454,8 @@ TEST(SchoolDetails, AMiddleSchoolCountsItsYearsDownToo)
     const auto studies = GivenLife(12)->CharacterOccupationData();
     ASSERT_EQ(studies->EducationType(), EducationType::SecondarySchool);
     studies->SetYearsActive(1);
-    EXPECT_EQ(Line(DescribeSchool({}), "Years Left:"), "4");
+    EXPECT_EQ(Line(SheetOfScreen(DynamicDetailsActionsController(DetailsViewType::EducationSchool)), "Years Left:"),
+              "4");
 }
 
 TEST(SportspersonDetails, ShowsWhoTheContractAndTheTeamStandingInOrder)
@@ -477,7 +478,7 @@ TEST(SportspersonDetails, ShowsWhoTheContractAndTheTeamStandingInOrder)
     life->CharacterMedicalData()->AddToIllnessesList(
         New<CharacterIllness>(CharacterIllnessType::SprainedAnkle, CharacterIllnessSubType::Injury, 1));
 
-    const auto sheet = DescribeFullTimeJob({});
+    const auto sheet = SheetOfScreen(DynamicDetailsActionsController(DetailsViewType::FullTimeJob));
     EXPECT_EQ(sheet->mainTitle, "Sportsperson");
     EXPECT_EQ(sheet->title, "Hockey Player for " + team->TeamName());
     EXPECT_EQ(sheet->subIcon, career.SubIconPath());
@@ -501,17 +502,18 @@ TEST(SportspersonDetails, ShowsWhoTheContractAndTheTeamStandingInOrder)
 
     // A league table not made at this age counts no teams.
     life->CharacterPersonalData()->SetAge(31);
-    EXPECT_EQ(Line(DescribeFullTimeJob({}), "Team Standing:"), "3 of 0");
+    EXPECT_EQ(Line(SheetOfScreen(DynamicDetailsActionsController(DetailsViewType::FullTimeJob)), "Team Standing:"),
+              "3 of 0");
 
     // A team that has lost its season still names the player's place in it; its power reads 0.
     team->SetCurrentSeason({});
-    const auto seasonless = DescribeFullTimeJob({});
+    const auto seasonless = SheetOfScreen(DynamicDetailsActionsController(DetailsViewType::FullTimeJob));
     EXPECT_EQ(seasonless->title, "Hockey Player for " + team->TeamName());
     EXPECT_EQ(seasonless->rings.at(2).value, 0);
 
     // Without a team the screen has its title and nothing else.
     career.SportHockey()->SetMyTeam(Ref<SportTeam>());
-    const auto bare = DescribeFullTimeJob({});
+    const auto bare = SheetOfScreen(DynamicDetailsActionsController(DetailsViewType::FullTimeJob));
     EXPECT_EQ(bare->mainTitle, "Sportsperson");
     EXPECT_TRUE(bare->title.empty() && bare->icon.empty() && bare->subIcon.empty());
     EXPECT_TRUE(bare->lines.empty() && bare->rings.empty());
@@ -769,8 +771,7 @@ TEST(PartTimeDetails, TwoJobsOfOneTitleShowOneSetOfLinesEach)
     second->SetPerformanceValue(64);
     life->CharacterOccupationData()->AddToPartTimeJobs(second);
 
-    const auto sheet =
-        DescribePartTimeJob({.DetailsActionsViewType = DetailsViewType::PartTimeJob, .OccupationTitle = "Babysitter"});
+    const auto sheet = SheetOfScreen(DynamicDetailsActionsController(DetailsViewType::PartTimeJob, "Babysitter"));
     ASSERT_EQ(sheet.value().lines.size(), 10u);
     EXPECT_EQ(sheet->lines[5].value, "Second Street");
     EXPECT_THAT(sheet->lines[9].value, testing::EndsWith("15 hr (20 hr/week)"));

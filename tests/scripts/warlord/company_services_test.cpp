@@ -3,6 +3,7 @@
 #include "engine/storage/save_store.h"
 #include "scripts/character/character_service.h"
 #include "scripts/character/records/character_stats_data.h"
+#include "scripts/details_actions/details/dynamic_details_actions_view.h"
 #include "scripts/details_actions/details/subjects/subjects.h"
 #include "scripts/popups/model/popups.h"
 #include "scripts/popups/queues_dispatcher.h"
@@ -24,6 +25,14 @@
 
 namespace TOVRENNA_FILES::Scripts {
 namespace {
+
+// What the full-time job's details screen would show, filled by the screen's own steps without its being shown.
+std::optional<DetailsSheet> FullTimeJobSheet()
+{
+    DynamicDetailsActionsView view(DynamicDetailsActionsController(DetailsViewType::FullTimeJob), {});
+    view.InitDataAndSetupView();
+    return view.Sheet();
+}
 
 using Company = WarlordTest;
 
@@ -726,7 +735,7 @@ TEST_F(Company, TheJobsScreenGivesACompanyFromAnOldFileItsLeaseLists)
     ASSERT_TRUE(company);
     EXPECT_FALSE(company->HasLeaseContractsAvailable() || company->HasLeaseContractsInProgress());
 
-    const auto sheet = DescribeFullTimeJob({.DetailsActionsViewType = DetailsViewType::FullTimeJob});
+    const auto sheet = FullTimeJobSheet();
     ASSERT_TRUE(sheet);
     ASSERT_EQ(sheet->lines.size(), 12u);
     EXPECT_EQ(sheet->lines[7].value, "$0");
@@ -742,7 +751,7 @@ TEST_F(Company, TheJobsScreenGivesACompanyFromAnOldFileItsLeaseLists)
     EXPECT_EQ(file.find(R"("LeaseContractsAvailable":null)"), std::string::npos);
 
     // Once given, the lists are kept: a second opening draws no new offers.
-    ASSERT_TRUE(DescribeFullTimeJob({.DetailsActionsViewType = DetailsViewType::FullTimeJob}));
+    ASSERT_TRUE(FullTimeJobSheet());
     EXPECT_EQ(company->LeaseContractsAvailable(), offers);
 }
 

@@ -26,6 +26,14 @@
 namespace TOVRENNA_FILES::Scripts {
 namespace {
 
+// What the full-time job's details screen would show, filled by the screen's own steps without its being shown.
+std::optional<DetailsSheet> FullTimeJobSheet()
+{
+    DynamicDetailsActionsView view(DynamicDetailsActionsController(DetailsViewType::FullTimeJob), {});
+    view.InitDataAndSetupView();
+    return view.Sheet();
+}
+
 using enum InteractionType;
 using Screens = WarlordTest;
 using ScreensOnDisplay = WarlordTest;
@@ -358,7 +366,7 @@ TEST_F(Screens, TheWarlordsJobIsTheCompanysSummary)
         company->LeaseContractsInProgress().push_back(lease);
     }
     company->Finances()->SetBankAccountBusiness(-2'500);
-    const auto sheet = DescribeFullTimeJob({.DetailsActionsViewType = DetailsViewType::FullTimeJob});
+    const auto sheet = FullTimeJobSheet();
     ASSERT_TRUE(sheet);
     EXPECT_EQ(sheet->title, "Iron Wolves (PMC)");
     // A debt has its minus before the currency symbol.

@@ -1,5 +1,6 @@
 #include "scripts/acting/records/actor_profession.h"
 #include "scripts/character/records/character_relationships_data.h"
+#include "scripts/details_actions/details/dynamic_details_actions_view.h"
 #include "scripts/details_actions/details/subjects/subject_steps.h"
 #include "scripts/foundation/globals.h"
 #include "scripts/foundation/tovrenna_utilities.h"
@@ -155,98 +156,126 @@ void TakeActionsOfProfession(DetailsSheet& sheet, const MainCharacter& life, con
     }
 }
 
-// A career's own details in place of the job's.
-void DescribeProfession(DetailsSheet& sheet, const MainCharacter& life)
-{
-    switch (life.CharacterOccupationData()->ProfessionType()) {
-    case ProfessionType::Regular: break;
-    case ProfessionType::Warlord: DescribeWarlordProfession(sheet); break;
-    case ProfessionType::Actor: DescribeActor(sheet, life); break;
-    case ProfessionType::Musician: DescribeMusicianCareer(sheet, life); break;
-    case ProfessionType::Sportsperson:
-        if (const auto& career = life.UniqueProfessionSportspersonData())
-            DescribeSportsperson(sheet, *career);
-        break;
-    }
-}
-
-// What a job screen shows of a job that is not held: the layout's texts, the two rings titled and at the layout's
-// values, over the job's actions all the same. Their taps go nowhere, an obvious fault mended: they would quit, or work
-// harder at, a job the player does not have.
-DetailsSheet Unheld(MenuEntries actions)
-{
-    return {.rings = EffortRings(0, 0), .actions = std::move(actions)};
-}
-
 } // namespace
 
-std::optional<DetailsSheet> DescribePartTimeJob(const DynamicDetailsActionsModel& model)
-{
-    const auto occupation = CurrentLife()->CharacterOccupationData();
-    if (!occupation->IsPartTimeJobActive())
-        return Unheld(Menus::GetInteractions_PartTimeWork());
+void WriteSchool(DetailsSheet& sheet);
+void WriteCollege(DetailsSheet& sheet);
+void WriteBusiness(DetailsSheet& sheet);
+void WritePrison(DetailsSheet& sheet);
 
-    // Two jobs of the same title are shown one set of lines after the other; the later one's picture and rings stay.
-    std::optional<DetailsSheet> sheet;
-    for (const Ref<PartTimeJobData>& job : occupation->PartTimeJobs()) {
-        if (job->OccupationPartTimeTitle() != model.OccupationTitle)
-            continue;
-        // The lists of colleagues, and quitting, learn from this which of the jobs is meant.
-        Globals().TRANSIT_JOB_TITLE = job->OccupationPartTimeTitle();
-        if (!sheet)
-            sheet = DetailsSheet{
-                .mainTitle = "My Part-Time Work",
-                .actions = Menus::GetInteractions_PartTimeWork(),
-                // Quitting asks under the screen, and its question goes when the screen does.
-                .executeUnder =
-                    [](InteractionType type, engine::Object& screen) {
-                        InteractionsService::ExecuteInteractionActivity_PartTimeWork(type, &screen);
-                    },
-            };
-        sheet->title = job->OccupationPartTimeTitle();
-        sheet->icon = job->IconImgPath();
-        sheet->rings = EffortRings(job->PerformanceValue(), job->PressureValue());
-        const std::string salary =
-            fmt::format("{} hr ({} hr/week)", MoneyText(job->IncomeOccupationPartTime()), job->HoursPerWeek());
-        sheet->lines.insert(sheet->lines.end(), {{"Work Place:", job->OccupationPartTimePlaceName()},
-                                                 {"Type:", "Business"},
-                                                 {"Years Employed:", std::to_string(job->YearsActive())},
-                                                 {"Schedule:", "Part-Time"},
-                                                 {"Hourly Salary:", salary}});
-    }
-    if (!sheet)
-        return Unheld(Menus::GetInteractions_PartTimeWork());
-    return sheet;
+void DynamicDetailsActionsView::InitData_PartTimeWork()
+{
+    sheet.actions = Menus::GetInteractions_PartTimeWork();
 }
 
-std::optional<DetailsSheet> DescribeFullTimeJob(const DynamicDetailsActionsModel& model)
+// By the profession; a career also asks for its backdrop.
+void DynamicDetailsActionsView::InitData_FullTimeWork()
 {
-    const auto job = CurrentLife()->CharacterOccupationData();
-    if (!job->IsFullTimeJobActive()) {
-        DetailsSheet sheet = Unheld({});
-        TakeActionsOfProfession(sheet, *CurrentLife(), model.UIDInUse);
-        return sheet;
-    }
+    TakeActionsOfProfession(sheet, *CurrentLife(), controller.Model.UIDInUse);
+}
 
-    DetailsSheet sheet{
-        .mainTitle = "Work",
-        .title = job->OccupationTitle(),
-        .icon = job->IconImgPath(),
-        .lines = {{"Work Place:", job->OccupationPlaceName()},
-                  {"Type:", "Business"},
-                  {"Years Employed:", std::to_string(job->YearsActive())},
-                  {"Schedule:", "Full Time"},
-                  {"Yearly Salary:", MoneyText(job->IncomeFromOccupation())}},
-        .rings = EffortRings(job->PerformanceTotalValue(), job->PressureTotalValue()),
+void DynamicDetailsActionsView::SetupStatsView_Occupation()
+{
+    sheet.rings = EffortRings(0, 0);
+}
+
+// What is not held, or not found, leaves the layout's texts and the rings as they were. The cells' taps then go
+// nowhere, an obvious fault mended: they would quit, or work harder at, a job the player does not have.
+void DynamicDetailsActionsView::SetupView_Occupation(DetailsViewType assetsOrOccupationDetailsActionsViewType)
+{
+    const MainCharacter& life = *CurrentLife();
+    const CurrentOccupationData& occupation = *life.CharacterOccupationData();
+    switch (assetsOrOccupationDetailsActionsViewType) {
+    case DetailsViewType::EducationSchool: return WriteSchool(sheet);
+    case DetailsViewType::EducationCollege: return WriteCollege(sheet);
+    case DetailsViewType::PartTimeJob:
+        if (!occupation.IsPartTimeJobActive())
+            return;
+        // Two jobs of the same title are shown one set of lines after the other; the later one's picture and rings
+        // stay.
+        for (const Ref<PartTimeJobData>& job : occupation.PartTimeJobs()) {
+            if (job->OccupationPartTimeTitle() != controller.Model.OccupationTitle)
+                continue;
+            // The lists of colleagues, and quitting, learn from this which of the jobs is meant.
+            Globals().TRANSIT_JOB_TITLE = job->OccupationPartTimeTitle();
+            sheet.mainTitle = "My Part-Time Work";
+            sheet.title = job->OccupationPartTimeTitle();
+            // Quitting asks under the screen, and its question goes when the screen does.
+            sheet.executeUnder = [](InteractionType type, engine::Object& screen) {
+                InteractionsService::ExecuteInteractionActivity_PartTimeWork(type, &screen);
+            };
+            const std::string salary =
+                fmt::format("{} hr ({} hr/week)", MoneyText(job->IncomeOccupationPartTime()), job->HoursPerWeek());
+            sheet.lines.insert(sheet.lines.end(), {{"Work Place:", job->OccupationPartTimePlaceName()},
+                                                   {"Type:", "Business"},
+                                                   {"Years Employed:", std::to_string(job->YearsActive())},
+                                                   {"Schedule:", "Part-Time"},
+                                                   {"Hourly Salary:", salary}});
+            sheet.icon = job->IconImgPath();
+            sheet.rings = EffortRings(job->PerformanceValue(), job->PressureValue());
+        }
+        return;
+    case DetailsViewType::FullTimeJob:
+        if (!occupation.IsFullTimeJobActive())
+            return;
         // Quitting and becoming CEO ask under the screen, and their questions go when the screen does.
-        .executeUnder =
-            [](InteractionType type, engine::Object& screen) {
-                InteractionsService::ExecuteInteractionActivity_FullTimeWork(type, &screen);
-            },
-    };
-    TakeActionsOfProfession(sheet, *CurrentLife(), model.UIDInUse);
-    DescribeProfession(sheet, *CurrentLife());
-    return sheet;
+        sheet.executeUnder = [](InteractionType type, engine::Object& screen) {
+            InteractionsService::ExecuteInteractionActivity_FullTimeWork(type, &screen);
+        };
+        switch (occupation.ProfessionType()) {
+        case ProfessionType::Regular:
+            sheet.mainTitle = "Work";
+            sheet.title = occupation.OccupationTitle();
+            sheet.lines = {{"Work Place:", occupation.OccupationPlaceName()},
+                           {"Type:", "Business"},
+                           {"Years Employed:", std::to_string(occupation.YearsActive())},
+                           {"Schedule:", "Full Time"},
+                           {"Yearly Salary:", MoneyText(occupation.IncomeFromOccupation())}};
+            sheet.icon = occupation.IconImgPath();
+            sheet.rings = EffortRings(occupation.PerformanceTotalValue(), occupation.PressureTotalValue());
+            return;
+        case ProfessionType::Warlord: return SetupView_OccupationWarlordProfession();
+        case ProfessionType::Actor: return SetupView_OccupationActorProfession();
+        case ProfessionType::Musician: return SetupView_OccupationMusicianProfession();
+        case ProfessionType::Sportsperson: return SetupView_OccupationSportspersonProfession();
+        }
+        return;
+    case DetailsViewType::Business: return WriteBusiness(sheet);
+    case DetailsViewType::Prison: return WritePrison(sheet);
+    default: return;
+    }
+}
+
+void DynamicDetailsActionsView::SetupView_OccupationActorProfession()
+{
+    DescribeActor(sheet, *CurrentLife());
+}
+
+void DynamicDetailsActionsView::SetupView_OccupationMusicianProfession()
+{
+    DescribeMusicianCareer(sheet, *CurrentLife());
+}
+
+void DynamicDetailsActionsView::SetupView_OccupationSportspersonProfession()
+{
+    if (const auto& career = CurrentLife()->UniqueProfessionSportspersonData())
+        DescribeSportsperson(sheet, *career);
+}
+
+void DynamicDetailsActionsView::SetupView_OccupationWarlordProfession()
+{
+    DescribeWarlordProfession(sheet);
+}
+
+// A job's screen opens whether or not the job is held.
+std::optional<DetailsSheet> DescribePartTimeJob(const DynamicDetailsActionsModel&)
+{
+    return DetailsSheet{};
+}
+
+std::optional<DetailsSheet> DescribeFullTimeJob(const DynamicDetailsActionsModel&)
+{
+    return DetailsSheet{};
 }
 
 } // namespace TOVRENNA_FILES::Scripts

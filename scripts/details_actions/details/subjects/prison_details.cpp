@@ -1,10 +1,18 @@
 #include "engine/core/text.h"
+#include "scripts/details_actions/details/dynamic_details_actions_view.h"
 #include "scripts/details_actions/details/subjects/subject_steps.h"
 #include "scripts/foundation/probability_and_randomizer_service.h"
 
 namespace TOVRENNA_FILES::Scripts {
 
-std::optional<DetailsSheet> DescribePrison(const DynamicDetailsActionsModel&)
+void DynamicDetailsActionsView::InitData_Prison()
+{
+    sheet.actions = InteractionsStructureDataService::GetInteractions_Prison();
+    sheet.execute = InteractionsService::ExecuteInteractionActivity_Prison;
+}
+
+// Written always, from an empty crime record when the player has none.
+void WritePrison(DetailsSheet& sheet)
 {
     const auto life = CurrentLife();
     const Ref<CrimeData> record = life->CharacterCrimeData() ? life->CharacterCrimeData() : New<CrimeData>();
@@ -14,18 +22,19 @@ std::optional<DetailsSheet> DescribePrison(const DynamicDetailsActionsModel&)
 
     const double stance = SharedRandom().Next(0, 101);
     const double mood = SharedRandom().Next(0, 101);
-    return DetailsSheet{
-        .mainTitle = "Prison",
-        .title = fmt::format("{} {} Prison", engine::NameOf(life->Gender()), life->CharacterCountryData()->City()),
-        .icon = "Icons/OccupationIcons/occupationIcon_prison",
-        .lines = {{"Prison Level:", "Medium"},
-                  {"Crime:", engine::Join(crimes, ", ")},
-                  {"Years Total:", std::to_string(record->CurrentYearsInPrisonTotal())},
-                  {"Years Remaining:", std::to_string(record->CurrentYearsInPrisonRemaining())}},
-        .rings = {{"Stance", stance}, {"Mood", mood}},
-        .actions = InteractionsStructureDataService::GetInteractions_Prison(),
-        .execute = InteractionsService::ExecuteInteractionActivity_Prison,
-    };
+    sheet.mainTitle = "Prison";
+    sheet.title = fmt::format("{} {} Prison", engine::NameOf(life->Gender()), life->CharacterCountryData()->City());
+    sheet.lines = {{"Prison Level:", "Medium"},
+                   {"Crime:", engine::Join(crimes, ", ")},
+                   {"Years Total:", std::to_string(record->CurrentYearsInPrisonTotal())},
+                   {"Years Remaining:", std::to_string(record->CurrentYearsInPrisonRemaining())}};
+    sheet.icon = "Icons/OccupationIcons/occupationIcon_prison";
+    sheet.rings = {{"Stance", stance}, {"Mood", mood}};
+}
+
+std::optional<DetailsSheet> DescribePrison(const DynamicDetailsActionsModel&)
+{
+    return DetailsSheet{};
 }
 
 } // namespace TOVRENNA_FILES::Scripts

@@ -1,3 +1,4 @@
+#include "scripts/details_actions/details/dynamic_details_actions_view.h"
 #include "scripts/details_actions/details/subjects/subject_steps.h"
 
 namespace TOVRENNA_FILES::Scripts {
@@ -37,41 +38,52 @@ DetailsSheet DescribeStudies(const CurrentOccupationData& studies, const std::st
     };
 }
 
-// What a school or college screen shows of studies that are not under way: the layout's texts, the two rings titled
-// and at the layout's values, over the actions all the same. Their taps go nowhere, an obvious fault mended: they
-// would study at, skip or quit a school the player does not attend.
-DetailsSheet NotStudying(MenuEntries actions)
-{
-    return {.rings = EffortRings(0, 0), .actions = std::move(actions)};
-}
-
 } // namespace
 
-std::optional<DetailsSheet> DescribeSchool(const DynamicDetailsActionsModel&)
+void DynamicDetailsActionsView::InitData_EducationSchool()
+{
+    sheet.actions = InteractionsStructureDataService::GetInteractions_School();
+    if (CurrentLife()->CharacterOccupationData()->EducationType() == EducationType::PrimarySchool)
+        std::erase_if(sheet.actions, [](const auto& entry) { return entry.Title() == "Quit"; });
+}
+
+void DynamicDetailsActionsView::InitData_EducationCollege()
+{
+    sheet.actions = InteractionsStructureDataService::GetInteractions_College();
+}
+
+// Studies not under way leave the layout's texts, and the cells' taps go nowhere, an obvious fault mended: they would
+// study at, skip or quit a school the player does not attend.
+void WriteSchool(DetailsSheet& sheet)
 {
     const auto studies = CurrentLife()->CharacterOccupationData();
-    MenuEntries actions = InteractionsStructureDataService::GetInteractions_School();
-    if (studies->EducationType() == EducationType::PrimarySchool)
-        std::erase_if(actions, [](const auto& entry) { return entry.Title() == "Quit"; });
     if (!studies->IsEducationActive())
-        return NotStudying(std::move(actions));
-
-    DetailsSheet sheet = DescribeStudies(*studies, "School", YearsLeftAtSchool(*studies), EducationType::PrimarySchool);
+        return;
+    MenuEntries actions = std::move(sheet.actions);
+    sheet = DescribeStudies(*studies, "School", YearsLeftAtSchool(*studies), EducationType::PrimarySchool);
     sheet.actions = std::move(actions);
-    return sheet;
+}
+
+void WriteCollege(DetailsSheet& sheet)
+{
+    const auto studies = CurrentLife()->CharacterOccupationData();
+    if (!studies->IsEducationActive())
+        return;
+    MenuEntries actions = std::move(sheet.actions);
+    sheet = DescribeStudies(*studies, "College", CollegeYears - studies->YearsActive(), EducationType::College);
+    sheet.lines.push_back({"Degree:", studies->CurrentDegreeName()});
+    sheet.actions = std::move(actions);
+}
+
+// A school's or college's screen opens whether or not the studies are under way.
+std::optional<DetailsSheet> DescribeSchool(const DynamicDetailsActionsModel&)
+{
+    return DetailsSheet{};
 }
 
 std::optional<DetailsSheet> DescribeCollege(const DynamicDetailsActionsModel&)
 {
-    const auto studies = CurrentLife()->CharacterOccupationData();
-    if (!studies->IsEducationActive())
-        return NotStudying(InteractionsStructureDataService::GetInteractions_College());
-
-    DetailsSheet sheet =
-        DescribeStudies(*studies, "College", CollegeYears - studies->YearsActive(), EducationType::College);
-    sheet.lines.push_back({"Degree:", studies->CurrentDegreeName()});
-    sheet.actions = InteractionsStructureDataService::GetInteractions_College();
-    return sheet;
+    return DetailsSheet{};
 }
 
 } // namespace TOVRENNA_FILES::Scripts
