@@ -192,7 +192,8 @@ void Booth::CreateOrAgeUpCharacterAvatarVisualRelationshipsOfMainCharacter(std::
         if (IsBaby(person))
             continue;
 
-        // Whoever has no look yet gets one when it is first needed, which without a display may be never.
+        // Whoever has no look yet gets one when it is first needed, which without a display may be never: a look drawn
+        // here draws its race and skin from the shared random source, and would change the rest of the year's story.
         if (!SaveLoadCharacterJSON::CheckIfFilePathExists(person->IdentityString()))
             TakePortraitSoon(person);
         else if (isNew)
