@@ -37,7 +37,8 @@ Look Looks::Of(const Ref<TovrennaCharacter>& person)
 {
     auto look = SaveLoadCharacterJSON::LoadSetup(person->IdentityString());
     if (!look) {
-        // Once seen, a face must survive the person's turn in the portrait queue.
+        // Someone without a look yet is given one of their own, not whoever's a figure showed last, and once seen a
+        // face must survive the person's turn in the portrait queue.
         person->CharacterVisualAvatarData()->SetIsVisualNeedsToBeAgedUp(true);
         return Renew(person);
     }
