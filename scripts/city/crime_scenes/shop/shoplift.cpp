@@ -62,10 +62,12 @@ PlayerCharacter* Player()
     return engine::World::Find<PlayerCharacter>();
 }
 
+// Tagged "Player". Our player's colliders sit on the body parts under the tagged figure, so the tag is read from the
+// collider's object up to the figure it belongs to.
 bool IsPlayer(const engine::Collider& collider)
 {
     for (const Object* part = &collider.Owner(); part; part = part->Parent())
-        if (part->Get<PlayerCharacter>())
+        if (part->Tag() == "Player")
             return true;
     return false;
 }
@@ -105,16 +107,16 @@ ShopBusyLevelType ShopliftManager::GenerateShopBusyLevelType()
 void ShopliftPopupView::Start()
 {
     Open({.title = "Shoplift", .icon = Icon, .button = "Enter Shop"}, {});
-    target = DrawTarget();
-    SetDetailLine(1, engine::NameOf(target.SecurityLevel));
-    SetDetailLine(2, Money(target.ItemsWorth));
-    SetDetailLine(3, TovrennaUtilities::SplitCamelCase(engine::NameOf(target.ShopBusyLevel)));
+    _shopliftingTarget = DrawTarget();
+    SetDetailLine(1, engine::NameOf(_shopliftingTarget.SecurityLevel));
+    SetDetailLine(2, Money(_shopliftingTarget.ItemsWorth));
+    SetDetailLine(3, TovrennaUtilities::SplitCamelCase(engine::NameOf(_shopliftingTarget.ShopBusyLevel)));
     SetDetailLine(4, "15-25 XP");
 }
 
 void ShopliftPopupView::MainBtnClicked()
 {
-    InteractionOutlawService::ExecuteInteractionOutlaw_StartShoplifting(target);
+    InteractionOutlawService::ExecuteInteractionOutlaw_StartShoplifting(_shopliftingTarget);
     Owner().Destroy();
 }
 
@@ -130,11 +132,8 @@ ShopliftManager* ShopliftManager::Instance()
 
 void ShopliftManager::Start()
 {
-    // A shop that was never offered has nothing worth taking: the player is told and goes back.
-    if (shopliftingTarget().ItemsWorth < 1) {
-        ended = true;
-        HUDScript::TellAndGoBack("Shop Closed", "This shop has closed its doors for today.", Icon);
-    }
+    if (PlayerCharacter* player = Player())
+        _playerObj = player->GetPlayerObject();
     StartRoutine(Place());
     DressStaff();
 }
@@ -167,22 +166,20 @@ void ShopliftManager::DressStaff()
 Routine ShopliftManager::Place()
 {
     co_await engine::Seconds(0.5f);
-    PlayerCharacter* player = Player();
-    if (!player || !playerPosObj)
+    if (!_playerObj || !playerPosObj)
         co_return;
-    engine::NavAgent* agent = player->Owner().Get<engine::NavAgent>();
+    engine::NavAgent* agent = _playerObj->Get<engine::NavAgent>();
     if (agent)
         agent->SetEnabled(false);
-    player->Owner().SetPosition(playerPosObj->Position());
+    _playerObj->SetPosition(playerPosObj->Position());
     if (agent)
         agent->SetEnabled(true);
 }
 
 void ShopliftManager::StealItem(Object& item)
 {
-    const PlayerCharacter* player = Player();
     // A good already taken is on its way out and counts no more.
-    if (ended || !player || item.Tag() != "Item" || glm::distance(item.Position(), player->Owner().Position()) >= 2)
+    if (ended || !_playerObj || item.Tag() != "Item" || glm::distance(item.Position(), _playerObj->Position()) >= 2)
         return;
     if (std::exchange(_isFirstSteal, false))
         for (ChaseAIController* clerk : engine::World::FindAll<ChaseAIController>())
@@ -272,7 +269,8 @@ void ChaseAIController::LateUpdate()
         return;
     if (lineOfSightAngle)
         lineOfSightAngle->SetActive(true);
-    // A shop entered before the player's figure was placed finds it on a later frame.
+    // An obvious fault mended: an employee that started before the player's figure was placed would otherwise never
+    // see the player at all, so it looks again on a later frame.
     if (!player)
         Start();
     if (!player)
@@ -284,7 +282,8 @@ void ChaseAIController::LateUpdate()
         lengths < 1e-15f ? 0
                          : glm::degrees(std::acos(std::clamp(glm::dot(toward, self.Forward()) / lengths, -1.f, 1.f)));
     const float seconds = engine::Clock::DeltaTime();
-    // Always turned about the upright only: looking along the height between them would tilt the employee over.
+    // Always turned about the upright only, also toward a noticed player out of sight: looking along the height between
+    // them tilts the employee off its feet toward a player above or below, an obvious fault mended.
     const auto face = [&](Vec3 way) {
         way.y = 0;
         if (glm::length(way) > 1e-4f)
@@ -336,7 +335,7 @@ Routine ChaseAIController::ChangeDirection()
 {
     _isChangeDirectionInProgress = true;
     co_await engine::Seconds(static_cast<float>(Random().Next(2, 8)));
-    _turnClockwise = Random().Next(0, 2) == 1;
+    _turnClockwise = ProbabilityAndRandomizerService::GetRandom5050Chance();
     _isChangeDirectionInProgress = false;
 }
 

@@ -28,13 +28,13 @@ public:
     static constexpr const char* ViewPrefabPath = "Prefabs/UI/UIOutlawPopupsPrefabs/ShopliftPopup";
 
     static ShopliftingTarget DrawTarget();
-    const ShopliftingTarget& Target() const { return target; }
+    const ShopliftingTarget& Target() const { return _shopliftingTarget; }
 
 private:
     void Start() override;
     void MainBtnClicked() override;
 
-    ShopliftingTarget target;
+    ShopliftingTarget _shopliftingTarget;
 };
 
 using ShopliftPopupController = CrimePopupController<ShopliftPopupView>;
@@ -68,6 +68,7 @@ private:
     Routine Succeed();
     Routine Caught();
 
+    Handle<engine::Object> _playerObj;
     int _itemsStolenValue = 0;
     bool _isFirstSteal = true;
     bool ended = false;

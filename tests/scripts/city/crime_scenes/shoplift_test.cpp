@@ -196,17 +196,24 @@ TEST(Shoplift, AStackOfNotesIsAGoodAndACaughtVisitAsksNothingMore)
     ActiveSceneMode() = SceneMode::Main;
 }
 
-// A shop that was never offered is closed: the player is told and nothing there counts.
-TEST(Shoplift, AShopNeverOfferedIsClosed)
+// A shop that was never offered opens as any other, with goods worth nothing: walking out asks whether to leave.
+TEST(Shoplift, AShopNeverOfferedOpensWithGoodsWorthNothing)
 {
     GivenLife(18);
     ShopliftManager::shopliftingTarget() = {};
     Object& spawn = Object::Create("Spawn");
     BuildShop(spawn);
-    PlayerCharacter::Spawn(nullptr);
-    test::StepSeconds(0.5f);
-    EXPECT_TRUE(ShopliftManager::Instance()->HasEnded());
-    EXPECT_TRUE(test::Shows("Shop Closed"));
+    PlayerCharacter& player = PlayerCharacter::Spawn(nullptr);
+    test::StepSeconds(1);
+    EXPECT_FALSE(ShopliftManager::Instance()->HasEnded());
+    EXPECT_FALSE(test::Shows("Shop Closed"));
+    Object& good = *engine::World::FindByName("Shop_Item0");
+    player.Owner().SetPosition(good.Position() * engine::Vec3(1, 0, 1) + engine::Vec3(0.6f, 0, 0));
+    ShopliftManager::Instance()->StealItem(good);
+    EXPECT_EQ(ShopliftManager::Instance()->GetStolenItemsValue(), 0);
+    engine::Collider& door = *engine::World::FindByName("ExitShoplift")->Get<engine::Collider>();
+    door.TriggerEntered.Raise(Handle<engine::Collider>(player.Owner().GetInChildren<engine::Collider>()));
+    EXPECT_TRUE(test::Shows("Nothing Stolen"));
 }
 
 } // namespace
