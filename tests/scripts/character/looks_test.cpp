@@ -910,6 +910,32 @@ TEST(LookEditor, TheFullFacePanelPutsSaveAwayBehindTheWayBack)
     EXPECT_NE(reach("GoBackFaceCustomizer"), Reachable);
 }
 
+// The body is seen through a field of view of 14 degrees, the face through one of 4.
+TEST(LookEditor, TheBodyAndTheFaceHaveFieldsOfViewOfTheirOwn)
+{
+    const auto fieldOfView = [] {
+        for (FigureBooth* booth : engine::World::FindAll<FigureBooth>())
+            if (booth->Owner().Name() == "Mirror")
+                return booth->GetCamera().fieldOfView;
+        return 0.f;
+    };
+    GivenLife(30);
+    Editor::Open(PersonAged(30), CharacterVisualCustomizerType::Full);
+    Pass(2);
+    EXPECT_EQ(fieldOfView(), 14);
+    ASSERT_TRUE(test::Tap("FaceTab"));
+    Pass(0.2f);
+    EXPECT_EQ(fieldOfView(), 4);
+    ASSERT_TRUE(test::Tap("BodyTab"));
+    Pass(0.2f);
+    EXPECT_EQ(fieldOfView(), 14);
+    EXPECT_TRUE(test::Tap("Close") && (Pass(0.5f), test::Tap("Positive")));
+    Pass(2);
+    Editor::Open(PersonAged(30), CharacterVisualCustomizerType::PlasticSurgery);
+    Pass(2);
+    EXPECT_EQ(fieldOfView(), 4);
+}
+
 // A finger on the palette shows the cursor mark and the colour under it in the preview; the colour is chosen when the
 // finger lifts, and the mark goes.
 TEST(LookEditor, ThePaletteShowsTheColourUnderTheFingerAndPicksItAsItLifts)

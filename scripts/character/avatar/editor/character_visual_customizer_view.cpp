@@ -214,6 +214,13 @@ void View::ShowDraft()
     if (panel != Panel::Body)
         figure.Edit().hat = Look::NoItem;
 
+    // The body is seen through a field of view of 14 degrees and the face through one of 4; the other panels keep the
+    // camera as it was. The camera stands back as far as each picture needs, where the scene's camera had one place.
+    constexpr float BodyFieldOfView = 14, FaceFieldOfView = 4;
+    if (panel == Panel::Body)
+        booth->GetCamera().fieldOfView = BodyFieldOfView;
+    else if (panel == Panel::Face)
+        booth->GetCamera().fieldOfView = FaceFieldOfView;
     const float head = figure.HeadHeight();
     if (panel == Panel::Body || showsUnderwear) {
         const float room = std::max(figure.HeadCenter().y + head, IsAdult() ? 1.95f : 0);
