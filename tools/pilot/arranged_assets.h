@@ -51,7 +51,7 @@ inline Ref<HouseData> ArrangeHouse(std::string title, PropertyOwnerType tenure =
     const auto house = New<HouseData>(std::move(title), number, "Two bedrooms and a balcony", std::move(layout),
                                       "House_flats1_5", 250'000, 3, 80, 200, tenure);
     house->SetOriginalPurchasePrice(200'000);
-    house->AssignIdentityAndGarage();
+    AssignIdentityAndGarage(*house);
     if (tenure == PropertyOwnerType::Rent)
         house->SetRentalPaymentPerMonth(900);
     if (tenure == PropertyOwnerType::Mortgage) {

@@ -92,7 +92,6 @@ Ref<HouseData> BuildGift(const JsonModel::NewHouse& entry)
     const auto house = New<HouseData>(entry.Title, entry.HouseNumber, entry.Description, entry.SceneName,
                                       entry.ImageName1, value, age, condition, upkeep, PropertyOwnerType::Own);
     house->SetOriginalPurchasePrice(value);
-    house->AssignIdentityAndGarage();
     return house;
 }
 
@@ -110,12 +109,13 @@ void AnnounceGift(const HouseData& house)
 
 } // namespace
 
+// The address files name a country by its name, and so does the code given here.
 void HouseService::AssignHouseToCharacter(const Ref<TovrennaCharacter>& character, SocietyClassType societyClassType,
-                                          std::string_view countryName, const Ref<MainCharacter>& mainCharacter,
+                                          std::string_view countryCode, const Ref<MainCharacter>& mainCharacter,
                                           bool isSaved)
 {
     CharacterPersonalData& personal = *character->CharacterPersonalData();
-    personal.SetHomeAddress(DrawAddress(countryName));
+    const std::string address = DrawAddress(countryCode);
     if (societyClassType == SocietyClassType::None) {
         LifeDataService::GenerateCharacterSocietyClass(character, false);
         societyClassType = personal.SocietyClass();
@@ -123,10 +123,11 @@ void HouseService::AssignHouseToCharacter(const Ref<TovrennaCharacter>& characte
 
     const HouseType layout = DrawLayout(societyClassType);
     const int number = DrawNumber(layout);
-    personal.SetCurrentlyLivesAtHouseNumber(number);
-    personal.SetCurrentlyLivesAtHouseTypeSceneName(std::string(engine::NameOf(layout)));
     if (mainCharacter)
         mainCharacter->HousesReservedData()->ReservedHousesInCityLondon()[number] = true;
+    personal.SetHomeAddress(address);
+    personal.SetCurrentlyLivesAtHouseNumber(number);
+    personal.SetCurrentlyLivesAtHouseTypeSceneName(std::string(engine::NameOf(layout)));
     if (isSaved)
         CharacterService::SaveMainCharacterDataToFile();
 }
@@ -158,10 +159,13 @@ void HouseService::AssignNewHouseAsGift()
     FinancesDataService::UpdateNetWorthOfCharacter(player, false);
     player->HousesReservedData()->ReservedHousesInCityLondon()[house->HouseNumber()] = true;
     player->CharacterParentsData()->SetIsMovedOutFromParentsHouse(true);
+    AssignIdentityAndGarage(*house);
 
     PropertyData& property = *player->CharacterPropertyData();
-    if (std::ranges::none_of(property.HousesDataList(), &HouseData::DoesCharacterLiveInThisProperty))
+    if (std::ranges::none_of(property.HousesDataList(), &HouseData::DoesCharacterLiveInThisProperty)) {
+        house->SetDoesCharacterLiveInThisProperty(true);
         MoveInto(house);
+    }
     property.AddToHousesDataList(house);
     property.IncreaseTotalCarsCapacity(engine::Count(house->GarageCarsUIDs()));
     AnnounceGift(*house);

@@ -20,7 +20,7 @@ public:
 
     // A first home that suits the class, which is drawn when it is None. It may be one that is taken already.
     static void AssignHouseToCharacter(const Ref<TovrennaCharacter>& character, SocietyClassType societyClassType,
-                                       std::string_view countryName, const Ref<MainCharacter>& mainCharacter,
+                                       std::string_view countryCode, const Ref<MainCharacter>& mainCharacter,
                                        bool isSaved);
 
     // Takes a flat that nobody in the player's life has; nothing when the city has none left.

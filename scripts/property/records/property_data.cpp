@@ -49,13 +49,13 @@ HouseData::HouseData(std::string title, int houseNumber, std::string description
       Location_(PlayerLocation())
 {}
 
-void HouseData::AssignIdentityAndGarage()
+void AssignIdentityAndGarage(HouseData& house)
 {
     for (const Layout& layout : Layouts) {
-        if (!engine::Contains(SceneName_, engine::NameOf(layout.type)))
+        if (!engine::Contains(house.SceneName(), engine::NameOf(layout.type)))
             continue;
-        UID_ = layout.fixedUID ? layout.fixedUID : engine::NewGuid();
-        GarageCarsUIDs_.emplace(layout.garagePlaces, "");
+        house.SetUID(layout.fixedUID ? layout.fixedUID : engine::NewGuid());
+        house.SetGarageCarsUIDs(std::vector<std::string>(layout.garagePlaces, ""));
         return;
     }
 }

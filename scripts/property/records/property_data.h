@@ -21,24 +21,25 @@ public:
 };
 
 // A house or a flat that a person owns, rents or pays off. A new one is where the player lives. Its UID and its garage
-// are absent, and saved as null, until the house is acquired; read, an absent one is empty.
+// are absent, and saved as null, until the house is acquired; read, an absent one is empty. What the catalogue gave it
+// is set by the constructor alone; its value and its years grow only through their own operations.
 class HouseData : public engine::Record {
     RECORD(HouseData, engine::Record);
     TEXT_OR_ABSENT_PROPERTY(UID);
     PROPERTY(std::string, Title);
-    PROPERTY(std::string, Description);
+    GUARDED_PROPERTY(std::string, Description);
     PROPERTY(int, HouseNumber);
     PROPERTY(std::string, SceneName); // the name of a HouseType
-    PROPERTY(std::string, ImageName);
-    PROPERTY(int, ValuePrice);
+    GUARDED_PROPERTY(std::string, ImageName);
+    GUARDED_PROPERTY(int, ValuePrice);
     PROPERTY(int, OriginalPurchasePrice);
     PROPERTY(int64_t, RentalPaymentPerMonth);
     PROPERTY(int64_t, MortgagePaymentPerMonth);
     PROPERTY(int64_t, MortgageValueRemaining);
-    PROPERTY(int, Age);
-    PROPERTY(int, YearsAtProperty);
+    GUARDED_PROPERTY(int, Age);
+    GUARDED_PROPERTY(int, YearsAtProperty);
     PROPERTY(int, Condition);
-    PROPERTY(int, MaintenanceCost); // a month
+    GUARDED_PROPERTY(int, MaintenanceCost); // a month
     PROPERTY(bool, DoesCharacterLiveInThisProperty);
     PROPERTY(bool, IsPropertyBeingRentedOut);
     PROPERTY(Ref<class PropertyTenant>, PropertyTenant);
@@ -53,9 +54,6 @@ public:
     HouseData(std::string title, int houseNumber, std::string description, std::string sceneName, std::string imageName,
               int valuePrice, int age, int condition, int maintenanceCost, PropertyOwnerType propertyOwnerType);
 
-    // Gives a house that is being acquired its UID and its empty garage, both decided by its layout.
-    void AssignIdentityAndGarage();
-
     void IncrementAge() { ++Age_; }
     void IncrementYearsAtProperty() { ++YearsAtProperty_; }
     void IncreaseValuePrice(int amount);
@@ -68,12 +66,14 @@ public:
 // Everything that a person holds, in the order acquired.
 class PropertyData : public engine::Record {
     RECORD(PropertyData, engine::Record);
+    // Set by a house bought or mortgaged in the shop; were nothing to set it, as nothing did, every owner would be sent
+    // back to the parents after a break-up, an obvious fault mended there.
     PROPERTY(bool, HasPurchasedAnyHouse);
     PROPERTY(int, TotalCarsCapacity);
-    PROPERTY(std::vector<Ref<HouseData>>, HousesDataList);
-    PROPERTY(std::vector<Ref<VehicleCar>>, CarsDataList);
-    PROPERTY(std::vector<Ref<Boat>>, BoatsDataList);
-    PROPERTY(std::vector<Ref<Aircraft>>, AircraftsDataList);
+    GUARDED_PROPERTY(std::vector<Ref<HouseData>>, HousesDataList);
+    GUARDED_PROPERTY(std::vector<Ref<VehicleCar>>, CarsDataList);
+    GUARDED_PROPERTY(std::vector<Ref<Boat>>, BoatsDataList);
+    GUARDED_PROPERTY(std::vector<Ref<Aircraft>>, AircraftsDataList);
 
 public:
     void IncreaseTotalCarsCapacity(int places) { TotalCarsCapacity_ += places; }
@@ -89,5 +89,9 @@ public:
     void AddToAircraftsDataList(const Ref<Aircraft>& aircraft) { AircraftsDataList_.push_back(aircraft); }
     void RemoveFromAircraftsDataList(const Ref<Aircraft>& aircraft);
 };
+
+// What acquiring a house gives it, decided by its layout: its UID and its garage, every place empty. A layout outside
+// the table gets neither. The shop's purchase and the house gift call it; the record only has the values set.
+void AssignIdentityAndGarage(HouseData& house);
 
 } // namespace TOVRENNA_FILES::Scripts

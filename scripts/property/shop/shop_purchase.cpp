@@ -404,16 +404,17 @@ void ShopListView::ProcessPropertyTransaction(int index, PropertyPurchaseType pr
     // The house number comes back from the text the card showed; one that does not read as a number is 0.
     const int number = static_cast<int>(engine::ParseInteger(cell.value_01).value_or(0));
     const int price = engine::ToInt(priceValue);
+    const bool isRented = propertyPurchaseType == Way::Rent;
+    const auto heldAs = isRented                                ? PropertyOwnerType::Rent
+                        : propertyPurchaseType == Way::Mortgage ? PropertyOwnerType::Mortgage
+                                                                : PropertyOwnerType::Own;
     const auto house = New<HouseData>(cell.title, number, cell.categoryItem, cell.value_07, cell.iconLeft, price,
-                                      cell.value_02, cell.value_03, cell.value_05, PropertyOwnerType::Own);
+                                      cell.value_02, cell.value_03, isRented ? 0 : cell.value_05, heldAs);
     if (propertyPurchaseType == Way::Mortgage) {
-        house->SetPropertyOwner(PropertyOwnerType::Mortgage);
         house->SetMortgagePaymentPerMonth(mortgageOrRentPerMonthValue);
         house->SetMortgageValueRemaining(priceValue - 12 * mortgageOrRentPerMonthValue);
-    } else if (propertyPurchaseType == Way::Rent) {
-        house->SetPropertyOwner(PropertyOwnerType::Rent);
+    } else if (isRented) {
         house->SetRentalPaymentPerMonth(mortgageOrRentPerMonthValue);
-        house->SetMaintenanceCost(0);
     }
     if (propertyPurchaseType != Way::Rent)
         house->SetOriginalPurchasePrice(cell.value_06);
@@ -421,7 +422,7 @@ void ShopListView::ProcessPropertyTransaction(int index, PropertyPurchaseType pr
     const auto player = Steps::Player();
     player->HousesReservedData()->ReservedHousesInCityLondon()[number] = true;
     player->CharacterParentsData()->SetIsMovedOutFromParentsHouse(true);
-    house->AssignIdentityAndGarage();
+    AssignIdentityAndGarage(*house);
 
     PropertyData& holdings = Steps::Holdings();
     if (std::ranges::none_of(holdings.HousesDataList(), &HouseData::DoesCharacterLiveInThisProperty))

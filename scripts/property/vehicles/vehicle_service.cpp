@@ -19,7 +19,8 @@
 namespace TOVRENNA_FILES::Scripts {
 namespace {
 
-// The gift is the catalogue's top supercar; its maker and model are the game's own invented names.
+// The gift is the catalogue's top supercar. No real maker's name stands in the game, so it is found by the game's own
+// invented maker and model, which its catalogue entry carries.
 constexpr std::string_view GiftModel = "Taurenza Furore SV";
 
 Ref<VehicleCar> BuildGift(const JsonModel::NewCar& entry)
@@ -31,7 +32,6 @@ Ref<VehicleCar> BuildGift(const JsonModel::NewCar& entry)
     const auto car = New<VehicleCar>(entry.Title, entry.CategoryItem, entry.Type, entry.TopSpeed, upkeep, price, age,
                                      condition, entry.ImageNameFront, entry.ImageNameRear, entry.PrefabName);
     car->SetOriginalPurchasePrice(price);
-    car->SetUID(engine::NewGuid());
     return car;
 }
 
@@ -69,7 +69,8 @@ void VehicleService::Park(VehicleCar& car, const PropertyData& property)
 }
 
 // A car that found no garage place is not announced as "+1 Garage", nor said to be in the home's garage: that
-// would tell the player of a garage that does not hold it.
+// would tell the player of a garage that does not hold it, a plainly wrong line, mended here for the gift and the shop
+// alike.
 std::string VehicleService::ArrivalTitle(const VehicleCar& car)
 {
     return car.ParkedAtHouseNumber() >= 1 ? "+1 Garage" : "+1 Car";
@@ -109,6 +110,7 @@ void VehicleService::AssignNewVehicleAsGift()
     FinancesDataService::AddMonthlyOutflowToCharacter(player, car->MaintenanceCost(), false);
     FinancesDataService::AddAssetWorthToCharacter(player, car->Price(), false);
     FinancesDataService::UpdateNetWorthOfCharacter(player, false);
+    car->SetUID(engine::NewGuid());
     player->CharacterPropertyData()->AddToCarsDataList(car);
     Park(*car, *player->CharacterPropertyData());
     Announce(*car);

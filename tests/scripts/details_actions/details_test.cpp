@@ -411,7 +411,7 @@ TEST(HouseDetails, ChangeOfValueRoundsHalvesToEven)
     PlayerAged(30);
     const auto house = ArrangeHouse("Villa");
     for (const auto& [value, text] : cases) {
-        house->SetValuePrice(value);
+        house->IncreaseValuePrice(value - house->ValuePrice());
         EXPECT_EQ(Line(SheetOf(house), "Current Value:"), text);
     }
 

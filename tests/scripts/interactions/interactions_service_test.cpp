@@ -189,7 +189,8 @@ TEST_F(Dispatch, PlaceFameAndMortgageRefuseBeforeAnythingStarts)
     const auto house = New<HouseData>();
     house->SetLocation("Faraway, Peru");
     house->SetPropertyOwner(PropertyOwnerType::Mortgage);
-    house->SetYearsAtProperty(2);
+    house->IncrementYearsAtProperty();
+    house->IncrementYearsAtProperty();
     EXPECT_EQ(Outcome([&] { InteractionsService::ExecuteInteractionActivity_House(HouseAsset_RepairProperty, house); }),
               elsewhere);
     EXPECT_EQ(

@@ -668,7 +668,7 @@ TEST(RentOut, TenantsAlwaysPaySomething)
     const auto house = New<HouseData>();
     for (const auto& [value, lowest, highest] : {std::tuple{0, 1, 249}, {60'000, 1, 369}, {500'000, 750, 1'249}})
         for (int opening = 0; opening < 50; ++opening) {
-            house->SetValuePrice(value);
+            house->IncreaseValuePrice(value - house->ValuePrice());
             RentOutAssetPopupController(AssetOwnershipType::Property, house).SetupControllerAndSpawnView();
             test::StepFrames(1);
             const auto view = engine::World::Find<RentOutAssetPopupView>();
@@ -690,7 +690,7 @@ TEST(RentOut, LetsTheHouseToTheFamilyTicked)
     const auto player = AmericanAged(40);
     const auto house = New<HouseData>();
     house->SetTitle("Lakeside Cottage");
-    house->SetValuePrice(500'000);
+    house->IncreaseValuePrice(500'000);
     house->SetHouseNumber(7);
     RentOutAssetPopupController(AssetOwnershipType::Property, house).SetupControllerAndSpawnView();
     Shot("rent_out");

@@ -230,7 +230,7 @@ TEST(AssetYear, AHomesValueStopsAtTheLargestInteger)
 {
     PlayerAged(30);
     const auto house = ArrangeHouse("Palace");
-    house->SetValuePrice(2'100'000'000);
+    house->IncreaseValuePrice(2'100'000'000 - house->ValuePrice());
     Houses::ProcessYearlyAlgorithms_Property();
     EXPECT_EQ(house->ValuePrice(), INT_MAX);
     EXPECT_EQ(Finances().AssetsWorth(), INT_MAX);
@@ -335,7 +335,8 @@ TEST(HouseActions, ASaleSettlesTheMortgageAndMovesThePlayerOn)
     const auto player = GivenLife(30);
     const auto home = ArrangeHouse("Villa", PropertyOwnerType::Mortgage);
     const auto other = ArrangeHouse("Flat");
-    home->SetYearsAtProperty(3);
+    for (int year = 0; year < 3; ++year)
+        home->IncrementYearsAtProperty();
     HouseService::MoveInto(home);
     Finances().SetBankBalance(0);
     // A sale is no change of ownership: the chooser of a new owner is not told to close.

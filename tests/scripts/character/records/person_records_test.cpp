@@ -61,6 +61,11 @@ WRITER_CHECK(MovesAnAsset, SetLocation(std::string()));
 WRITER_CHECK(Reprices, SetPrice(1));
 WRITER_CHECK(RecordsWhatWasPaid, SetOriginalPurchasePrice(1));
 WRITER_CHECK(ParksACar, SetParkedAtHouseNumber(1));
+WRITER_CHECK(RepaintsAHouse, SetImageName(std::string()));
+WRITER_CHECK(RevaluesAHouse, SetValuePrice(1));
+WRITER_CHECK(CountsTheYearsHeld, SetYearsAtProperty(1));
+WRITER_CHECK(ReplacesTheHouses, SetHousesDataList({}));
+WRITER_CHECK(ReplacesTheCars, SetCarsDataList({}));
 #undef WRITER_CHECK
 
 static_assert(CompletesAWant<WantsData> && GivesAWantItsKind<WantsData>);
@@ -85,6 +90,14 @@ constexpr bool WritesACatalogueField =
 static_assert(KeepsTheVehiclesOwnWriters<VehicleCar> && ParksACar<VehicleCar>);
 static_assert(KeepsTheVehiclesOwnWriters<Boat> && KeepsTheVehiclesOwnWriters<Aircraft> && !ParksACar<Boat>);
 static_assert(!WritesACatalogueField<VehicleCar> && !WritesACatalogueField<Boat> && !WritesACatalogueField<Aircraft>);
+
+// A house is renamed, renumbered, priced, held and let through its own writers; what the catalogue gave it, its value
+// and its years held change only by its constructor and its own steps. A holding's lists change entry by entry.
+static_assert(RetitlesAnItem<HouseData> && GivesAnIdentity<HouseData> && MovesAnAsset<HouseData> &&
+              RecordsWhatWasPaid<HouseData> && WearsOrMends<HouseData>);
+static_assert(!RedescribesAnItem<HouseData> && !RepaintsAHouse<HouseData> && !RevaluesAHouse<HouseData> &&
+              !SetsAnAge<HouseData> && !ChangesTheUpkeep<HouseData> && !CountsTheYearsHeld<HouseData>);
+static_assert(!ReplacesTheHouses<PropertyData> && !ReplacesTheCars<PropertyData>);
 
 TEST(PersonRecords, EachStatIsItsOwnAndStaysOnTheScale)
 {
@@ -134,7 +147,7 @@ TEST(PersonRecords, MoneyNeverChangesSignByOverflow)
               (std::vector<std::string>{"Added Resource: 0+250", "Removed Resource: 250-400", "Resource: -150"}));
 
     HouseData house;
-    house.SetValuePrice(2'000'000'000);
+    house.IncreaseValuePrice(2'000'000'000);
     house.IncreaseValuePrice(1'000'000'000);
     EXPECT_EQ(house.ValuePrice(), std::numeric_limits<int>::max());
 }
@@ -147,7 +160,7 @@ TEST(PersonRecords, AHouseStandsWhereThePlayerLivesAndItsLayoutDecidesItsGarage)
     for (auto [scene, places, uidLength] :
          {std::tuple{"House_2", 2u, 36u}, {"House_4", 3, 36}, {"House_8", 16, 8}, {"Shed", 0, 0}}) {
         HouseData house("Home", 4, "", scene, "", 1000, 0, 100, 10, PropertyOwnerType::Own);
-        house.AssignIdentityAndGarage();
+        AssignIdentityAndGarage(house);
         EXPECT_EQ(house.Location(), "Lyon, France");
         EXPECT_EQ(house.GarageCarsUIDs().size(), places) << scene;
         EXPECT_EQ(house.UID().size(), uidLength) << scene;
@@ -190,7 +203,7 @@ TEST(PersonRecords, AHouseNotYetAcquiredSavesNoIdentityAndNoGarage)
     EXPECT_EQ(empty->UID(), "");
     EXPECT_TRUE(empty->GarageCarsUIDs().empty());
 
-    empty->AssignIdentityAndGarage();
+    AssignIdentityAndGarage(*empty);
     ASSERT_TRUE(engine::SaveStore::Save("house", empty));
     const auto acquired = read(engine::DataFolder::Read("house").value());
     ASSERT_TRUE(acquired);
