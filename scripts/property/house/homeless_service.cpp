@@ -101,8 +101,8 @@ bool HomelessService::CheckIfItsTimeToShowKickOutParentsHouseNotice()
     return LivesOffParents(false, AgeRules::AdultAge) && HaveParentsHadEnough();
 }
 
-// The parents' words are drawn text first, then title, each from its own table, through LinesOfLife rather than at a
-// bare uniform place: the game's decision that a life does not read a line twice while its table has lines untold.
+// The parents' words are drawn text first, then title, each uniformly from its own whole table. A notice is shown once
+// in a life, so there is no line told before to pass over.
 void HomelessService::EnqueuePopupData_KickOutParentsHouseMainCharacterNotice()
 {
     const std::string text = DrawFrom(Texts::ParentsKickOutHouseSoonWarningTexts);
