@@ -67,6 +67,7 @@ void CrimePopupView::CellClicked(int index)
 {
     ticked = index;
     isRefreshDetailLinesNeeded = true;
+    CellTicked(index);
     Find("Options").RefreshRows();
 }
 

@@ -39,6 +39,8 @@ protected:
     // The main button, after the haptic tap. It either closes the popup or leaves it open behind a notice.
     virtual void MainBtnClicked() = 0;
     virtual void CellSelected(int) {}
+    // At the tap itself, before the lines follow it at the end of the frame.
+    virtual void CellTicked(int) {}
     void CloseBtnClicked() { Owner().Destroy(); }
     static void Refuse(std::string title, std::string text);
 

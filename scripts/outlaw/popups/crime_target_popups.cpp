@@ -30,11 +30,10 @@ std::string NameOf(const Ref<TovrennaCharacter>& person)
     return person->FirstName() + " " + person->LastName();
 }
 
-// The notoriety in a row is what the act promises; what it really gives is drawn when it succeeds.
-CrimePopupView::Cell CellOf(const PersonToTarget& listed, std::string_view promise)
+// A row shows its label up to the marker.
+CrimePopupView::Cell CellOf(const std::string& label, Ref<TovrennaCharacter> person)
 {
-    return {NameOf(listed.person) + " (" + listed.word + "). Notoriety EXP: " + std::string(promise), "",
-            listed.person};
+    return {ShownPartOf(label), "", std::move(person)};
 }
 
 // The draws for one person, in the order awareness, skill level, chance; a murder asks no skill.
@@ -57,17 +56,20 @@ Target Drawn(const PersonToTarget& listed)
 }
 
 // Builds the targets and their rows together, so that a row's index is its target's.
+// The notoriety in a label is what the act promises; what it really gives is drawn when it succeeds.
 template <class Target>
-std::vector<CrimePopupView::Cell> ListTargets(std::vector<Target>& targets, std::vector<std::string>& words,
-                                              int minimumAge, std::string_view promise)
+std::vector<CrimePopupView::Cell> ListTargets(std::vector<Target>& targets, std::vector<std::string>& labels,
+                                              std::vector<std::string>& words, int minimumAge, std::string_view promise)
 {
     std::vector<CrimePopupView::Cell> cells;
     PeopleToTarget(
         minimumAge,
         [&](const PersonToTarget& listed) {
-            targets.push_back(Drawn<Target>(listed));
+            const Target& target = targets.emplace_back(Drawn<Target>(listed));
+            labels.push_back(target.Name + " (" + listed.word + "). Notoriety EXP: " + std::string(promise) +
+                             std::string(IdentityMarker) + target.TargetID);
             words.push_back(listed.word);
-            cells.push_back(CellOf(listed, promise));
+            cells.push_back(CellOf(labels.back(), listed.person));
         },
         true);
     return cells;
@@ -109,11 +111,24 @@ void ActAndPlayCutscene(CrimePopupView& view, const auto& target, PopupContent c
     Steps::CloseOpenViews();
     const auto act = New<Act>(target.SuccessChance);
     act->ExecuteInteractionWith(target.Character);
-    view.Owner().Destroy();
     CutscenePopup::LoadAndShowCutscenePopup(std::move(cutscene), act, {}, 3);
+    view.Owner().Destroy();
 }
 
 } // namespace
+
+// A name may itself hold the marker; the identity is what follows the last one, so such a name neither cuts its row
+// short nor points the act at nobody, an obvious fault mended.
+std::string IdentityIn(std::string_view label)
+{
+    const size_t marker = label.rfind(IdentityMarker);
+    return marker == std::string_view::npos ? std::string() : std::string(label.substr(marker + IdentityMarker.size()));
+}
+
+std::string ShownPartOf(std::string_view label)
+{
+    return std::string(label.substr(0, label.rfind(IdentityMarker)));
+}
 
 std::vector<PersonToTarget> PeopleToTarget(int minimumAge, const std::function<void(const PersonToTarget&)>& listed,
                                            bool withPortraits)
@@ -153,74 +168,75 @@ bool HasSmartphone(const Ref<InventoryData>& inventory)
 
 void MurderChooseTargetPopupView::Start()
 {
-    inventoryData = Steps::Player()->CharacterInventoryData();
+    _inventoryData = Steps::Player()->CharacterInventoryData();
     Open({.title = "Murder", .icon = "Icons/OutlawIcons/iconOutlaw_Murder", .button = "Murder"},
-         ListTargets(targets, words, 10, "20-30"));
+         ListTargets(_murderTargets, _targets, words, 10, "20-30"));
 }
 
-void MurderChooseTargetPopupView::CellSelected(int index)
+void MurderChooseTargetPopupView::RefreshDetailLines(const MurderTarget& target)
 {
     SetDetailLine(1, "Pistol");
-    SetDetailLine(2, Shown(targets.at(index).AwarenessLevelType));
+    SetDetailLine(2, Shown(target.AwarenessLevelType));
 }
 
 void MurderChooseTargetPopupView::MainBtnClicked()
 {
-    const auto picked = TickedTarget("Choose who will you murder.");
+    if (_scrollViewText.empty())
+        return Refuse("Choose Target", "Choose who will you murder.");
+    if (!HasPistol(_inventoryData))
+        return Refuse("You need weapon", "You need to purchase a pistol for this crime.");
+    const auto picked = SelectedTarget("Choose who will you murder.");
     if (!picked)
         return;
-    if (!HasPistol(inventoryData))
-        return Refuse("You need weapon", "You need to purchase a pistol for this crime.");
-    const MurderTarget& target = *picked;
-    engine::Log(fmt::format("{} ({})", target.Name, TickedWord()));
+    const MurderTarget& target = picked->first;
+    engine::Log(fmt::format("{} ({})", target.Name, picked->second));
     Steps::CloseOpenViews();
     const bool drawn = Succeeds(target.SuccessChance);
     const bool isSuccess = drawn || IAPService::CheckIfUsingIAP(IAPType::MurderAlibi);
     engine::Log(fmt::format("successChance: {}, isSuccess: {}", target.SuccessChance, drawn ? "True" : "False"));
     const auto murder = New<InteractionOutlawMurder>(isSuccess, target.Character);
-    Owner().Destroy();
     if (isSuccess) {
         CutscenePopupView::InteractionOutlawMurderTemp() = murder;
         murder->ProceedToMurderPopup();
     } else
         murder->ExecuteInteractionWith(target.Character);
+    Owner().Destroy();
 }
 
 void PickpocketPopupView::Start()
 {
     Open({.title = "Pickpocket", .icon = "Icons/OutlawIcons/iconOutlaw_Pickpocket", .button = "Pickpocket"},
-         ListTargets(targets, words, 16, "10-20"));
+         ListTargets(_pickpocketTargets, _targets, words, 16, "10-20"));
 }
 
-void PickpocketPopupView::CellSelected(int index)
+void PickpocketPopupView::RefreshDetailLines(const PickpocketTarget& target)
 {
-    ShowWatchfulnessAndChance(*this, targets.at(index));
+    ShowWatchfulnessAndChance(*this, target);
 }
 
 void PickpocketPopupView::PickpocketBtnClicked()
 {
-    const auto picked = TickedTarget("Choose who will you pickpocket.");
+    const auto picked = SelectedTarget("Choose who will you pickpocket.");
     if (!picked)
         return;
-    engine::Log(fmt::format("{} ({})", picked->Name, TickedWord()));
-    ActAndPlayCutscene<InteractionOutlawPickpocket>(*this, *picked,
+    engine::Log(fmt::format("{} ({})", picked->first.Name, picked->second));
+    ActAndPlayCutscene<InteractionOutlawPickpocket>(*this, picked->first,
                                                     {.title = "Pickpocket",
                                                      .icon = "Icons/OutlawIcons/iconOutlaw_Pickpocket",
                                                      .scenario = StageScenarios::InteractionOutlawPickpocket,
                                                      .interaction = InteractionType::Outlaw_Pickpocket,
-                                                     .character = picked->Character});
+                                                     .character = picked->first.Character});
 }
 
 void RobberyChooseTargetPopupView::Start()
 {
-    inventoryData = Steps::Player()->CharacterInventoryData();
+    _inventoryData = Steps::Player()->CharacterInventoryData();
     Open({.title = "Robbery", .icon = "Icons/OutlawIcons/iconOutlaw_Robbery", .button = "Rob"},
-         ListTargets(targets, words, 16, "15-25"));
+         ListTargets(_robberyTargets, _targets, words, 16, "15-25"));
 }
 
-void RobberyChooseTargetPopupView::CellSelected(int index)
+void RobberyChooseTargetPopupView::RefreshDetailLines(const RobberyTarget& target)
 {
-    const RobberyTarget& target = targets.at(index);
     SetDetailLine(1, Shown(target.AwarenessLevelType));
     SetDetailLine(2, Shown(target.GainsType));
     SetDetailLine(3, "Pistol");
@@ -228,20 +244,24 @@ void RobberyChooseTargetPopupView::CellSelected(int index)
 
 void RobberyChooseTargetPopupView::MainBtnClicked()
 {
-    const auto picked = TickedTarget("Choose who will you rob.");
+    if (_scrollViewText.empty())
+        return Refuse("Choose Target", "Choose who will you rob.");
+    if (!HasPistol(_inventoryData))
+        return Refuse("You need a weapon", "You need to purchase a pistol for this crime.");
+    const auto picked = SelectedTarget("Choose who will you rob.");
     if (!picked)
         return;
-    if (!HasPistol(inventoryData))
-        return Refuse("You need a weapon", "You need to purchase a pistol for this crime.");
-    const RobberyTarget& target = *picked;
-    engine::Log(fmt::format("{} ({})", target.Name, TickedWord()));
+    const RobberyTarget& target = picked->first;
+    engine::Log(fmt::format("{} ({})", target.Name, picked->second));
     Steps::CloseOpenViews();
     const bool isRobbed = Succeeds(target.SuccessChance);
     engine::Log(fmt::format("successChance: {}, isRobbed: {}", target.SuccessChance, isRobbed ? "True" : "False"));
     InteractionOutlawService::ExecuteInteractionOutlaw_Robbery(isRobbed, target.Character);
-    Owner().Destroy();
-    if (!isRobbed)
-        return Steps::ShowQueuedPopup();
+    if (!isRobbed) {
+        Steps::ShowQueuedPopup();
+        Owner().Destroy();
+        return;
+    }
 
     const auto victim = target.Character;
     const auto choice = CutscenePopup::Create({.title = "Robbery",
@@ -252,28 +272,29 @@ void RobberyChooseTargetPopupView::MainBtnClicked()
                                                .character = victim});
     // The view's two buttons rob the popup's character or give the robbery up.
     choice->Show();
+    Owner().Destroy();
 }
 
 void ScamPopupView::Start()
 {
     Open({.title = "Scam", .icon = "Icons/OutlawIcons/iconOutlaw_Scam", .button = "Scam"},
-         ListTargets(targets, words, 16, "10-20"));
+         ListTargets(_scamTargets, _targets, words, 16, "10-20"));
 }
 
-void ScamPopupView::CellSelected(int index)
+void ScamPopupView::RefreshDetailLines(const ScamTarget& target)
 {
-    ShowWatchfulnessAndChance(*this, targets.at(index));
+    ShowWatchfulnessAndChance(*this, target);
 }
 
 void ScamPopupView::MainBtnClicked()
 {
     if (!HasSmartphone(Steps::Player()->CharacterInventoryData()))
         return Refuse("Smartphone Required", "You need to purchase a smartphone for access. (Visit items shop)");
-    const auto picked = TickedTarget("Choose who will you rob.");
+    const auto picked = SelectedTarget("Choose who will you rob.");
     if (!picked)
         return;
-    engine::Log(fmt::format("{} ({})", picked->Name, TickedWord()));
-    ActAndPlayCutscene<InteractionOutlawScam>(*this, *picked,
+    engine::Log(fmt::format("{} ({})", picked->first.Name, picked->second));
+    ActAndPlayCutscene<InteractionOutlawScam>(*this, picked->first,
                                               {.title = "Scam",
                                                .icon = "Icons/OutlawIcons/iconOutlaw_Scam",
                                                .scenario = StageScenarios::InteractionOutlawPhoneCall,
@@ -283,25 +304,24 @@ void ScamPopupView::MainBtnClicked()
 
 void HackingChooseTargetPopupView::Start()
 {
-    const auto& skills = Steps::Player()->CharacterSkillsData();
-    programming = skills ? skills->Programming() : 0;
+    _skillsData = Steps::Player()->CharacterSkillsData();
     std::vector<Cell> cells;
     PeopleToTarget(16, [&](const PersonToTarget& listed) {
-        const HackingTarget& target = targets.emplace_back(HackingDataService::TargetOf(listed.person));
+        const HackingTarget& target = _hackingTargets.emplace_back(HackingDataService::TargetOf(listed.person));
         const std::string device =
             engine::ToLower(TovrennaUtilities::SplitCamelCase(engine::NameOf(target.DeviceType)));
         const std::string his = engine::ToLower(PronounService::GetPronoun_HisOrHer(listed.person->Gender()));
         // The strangers of a hacking are made without an avatar: their rows show no portrait, which would make one.
-        cells.push_back({target.Name + " (" + listed.word + ") - hack " + his + " " + device + ". Notoriety EXP: 10-20",
-                         "", listed.isStranger ? Ref<TovrennaCharacter>() : listed.person});
+        _targets.push_back(target.Name + " (" + listed.word + ") - hack " + his + " " + device +
+                           ". Notoriety EXP: 10-20" + std::string(IdentityMarker) + target.TargetID);
+        cells.push_back(CellOf(_targets.back(), listed.isStranger ? Ref<TovrennaCharacter>() : listed.person));
         words.push_back(listed.word);
     });
     Open({.title = "Hacking", .icon = "Icons/OutlawIcons/iconOutlaw_Hacking", .button = "Hack"}, std::move(cells));
 }
 
-void HackingChooseTargetPopupView::CellSelected(int index)
+void HackingChooseTargetPopupView::RefreshDetailLines(const HackingTarget& target)
 {
-    const HackingTarget& target = targets.at(index);
     SetDetailLine(1, Shown(target.SecurityLevelType));
     SetDetailLine(2, Shown(target.GainsType));
     SetDetailLine(3, fmt::format("{0} {1}%", engine::NameOf(target.SkillTypeRequired), target.SkillValueRequired));
@@ -309,14 +329,16 @@ void HackingChooseTargetPopupView::CellSelected(int index)
 
 void HackingChooseTargetPopupView::MainBtnClicked()
 {
-    const auto picked = TickedTarget("Choose who will you hack.");
-    if (!picked)
-        return;
-    const HackingTarget& target = *picked;
-    engine::Log(fmt::format("Hacking {} ({})", target.Name, TickedWord()));
-    if (target.SkillValueRequired != 0 && programming < target.SkillValueRequired)
-        return Refuse("Skill Level Required", "You need to have a programming skill.");
-    HackingPopupController(target).SetupControllerAndSpawnView();
+    if (_scrollViewText.empty())
+        return Refuse("Choose Target", "Choose who will you hack.");
+    if (const auto picked = SelectedTarget("Choose who will you hack.")) {
+        const HackingTarget& target = picked->first;
+        engine::Log(fmt::format("Hacking {} ({})", target.Name, picked->second));
+        const double programming = _skillsData ? _skillsData->Programming() : 0;
+        if (target.SkillValueRequired != 0 && programming < target.SkillValueRequired)
+            return Refuse("Skill Level Required", "You need to have a programming skill.");
+        HackingPopupController(target).SetupControllerAndSpawnView();
+    }
     Owner().Destroy();
 }
 

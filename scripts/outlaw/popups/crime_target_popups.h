@@ -7,6 +7,8 @@
 
 #include <functional>
 #include <optional>
+#include <string_view>
+#include <utility>
 
 namespace TOVRENNA_FILES::Scripts {
 
@@ -28,87 +30,147 @@ std::vector<PersonToTarget> PeopleToTarget(int minimumAge,
 bool HasPistol(const Ref<InventoryData>& inventory);
 bool HasSmartphone(const Ref<InventoryData>& inventory);
 
-// A popup whose rows are people to act against, each row's target drawn for this opening at the same index.
+// A row's label is what it shows, then the marker and the target's identity, which is never shown.
+constexpr std::string_view IdentityMarker = "IDENTITY:";
+// The identity in a label: what follows its last marker.
+std::string IdentityIn(std::string_view label);
+// What a label shows: all before its last marker.
+std::string ShownPartOf(std::string_view label);
+
+// A popup whose rows are people to act against, each drawn for this opening. A tap keeps the row's label; the lines
+// under the list are refreshed at the end of that frame from the target whose identity the label carries, and the
+// button acts on that target too.
 template <class Target>
 class CrimeTargetPopupView : public CrimePopupView {
 public:
-    std::vector<Target>& Targets() { return targets; }
+    std::vector<Target>& Targets() { return targetList; }
 
 protected:
-    // The ticked row's target, copied, since acting on it closes the popup; without a ticked row the player is asked
-    // to choose, in the words given.
-    std::optional<Target> TickedTarget(const char* askToChoose)
+    // The view's own list of targets, in row order.
+    explicit CrimeTargetPopupView(std::vector<Target>& list) : targetList(list) {}
+
+    // Fills the lines under the list for a target that the selection names.
+    virtual void RefreshDetailLines(const Target& target) = 0;
+
+    // The target the selection names, copied, since acting on it closes the popup, and who they are to the player;
+    // without a selection the player is asked to choose, in the words given.
+    std::optional<std::pair<Target, std::string>> SelectedTarget(const char* askToChoose)
     {
-        if (!Ticked()) {
+        if (_scrollViewText.empty()) {
             Refuse("Choose Target", askToChoose);
             return std::nullopt;
         }
-        return targets.at(*Ticked());
+        const std::string identity = IdentityIn(_scrollViewText);
+        for (size_t index = 0; index < targetList.size(); ++index) {
+            const Target& target = targetList[index];
+            if (IsPersonTarget(target) && target.Character &&
+                target.Character->IdentityString().find(identity) != std::string::npos)
+                return std::pair{target, words.at(index)};
+        }
+        return std::nullopt;
     }
 
-    // Who the ticked row is, for the log.
-    const std::string& TickedWord() const { return words.at(*Ticked()); }
+    std::vector<std::string> _targets; // the row labels, in row order
+    std::vector<std::string> words;    // who each target is to the player, by row
+    std::string _scrollViewText;
+    bool _isRefreshDetailLinesNeeded = false;
 
-    std::vector<Target> targets;
-    std::vector<std::string> words; // who each target is to the player, by row
+private:
+    static bool IsPersonTarget(const Target& target)
+    {
+        if constexpr (requires { target.IsPerson; })
+            return target.IsPerson;
+        else
+            return true;
+    }
+
+    void CellTicked(int index) override
+    {
+        _scrollViewText = _targets.at(index);
+        _isRefreshDetailLinesNeeded = true;
+    }
+
+    void LateUpdate() override
+    {
+        if (!std::exchange(_isRefreshDetailLinesNeeded, false))
+            return;
+        const std::string identity = IdentityIn(_scrollViewText);
+        for (const Target& target : targetList)
+            if (IsPersonTarget(target) && target.TargetID.find(identity) != std::string::npos)
+                RefreshDetailLines(target);
+    }
+
+    std::vector<Target>& targetList;
 };
 
 class MurderChooseTargetPopupView : public CrimeTargetPopupView<MurderTarget> {
 public:
     static constexpr const char* ViewPrefabPath = "Prefabs/UI/UIOutlawPopupsPrefabs/MurderChooseTargetPopup";
+    MurderChooseTargetPopupView() : CrimeTargetPopupView(_murderTargets) {}
 
 private:
     void Start() override;
-    void CellSelected(int index) override;
+    void RefreshDetailLines(const MurderTarget& target) override;
     void MainBtnClicked() override;
 
-    Ref<InventoryData> inventoryData;
+    std::vector<MurderTarget> _murderTargets;
+    Ref<InventoryData> _inventoryData;
 };
 
 class PickpocketPopupView : public CrimeTargetPopupView<PickpocketTarget> {
 public:
     static constexpr const char* ViewPrefabPath = "Prefabs/UI/UIOutlawPopupsPrefabs/PickpocketPopup";
+    PickpocketPopupView() : CrimeTargetPopupView(_pickpocketTargets) {}
 
 private:
     void Start() override;
-    void CellSelected(int index) override;
+    void RefreshDetailLines(const PickpocketTarget& target) override;
     void MainBtnClicked() override { PickpocketBtnClicked(); }
     void PickpocketBtnClicked();
+
+    std::vector<PickpocketTarget> _pickpocketTargets;
 };
 
 class RobberyChooseTargetPopupView : public CrimeTargetPopupView<RobberyTarget> {
 public:
     static constexpr const char* ViewPrefabPath = "Prefabs/UI/UIOutlawPopupsPrefabs/RobberyChooseTargetPopup";
+    RobberyChooseTargetPopupView() : CrimeTargetPopupView(_robberyTargets) {}
 
 private:
     void Start() override;
-    void CellSelected(int index) override;
+    void RefreshDetailLines(const RobberyTarget& target) override;
     void MainBtnClicked() override;
 
-    Ref<InventoryData> inventoryData;
+    std::vector<RobberyTarget> _robberyTargets;
+    Ref<InventoryData> _inventoryData;
 };
 
 class ScamPopupView : public CrimeTargetPopupView<ScamTarget> {
 public:
     static constexpr const char* ViewPrefabPath = "Prefabs/UI/UIOutlawPopupsPrefabs/ScamPopup";
+    ScamPopupView() : CrimeTargetPopupView(_scamTargets) {}
 
 private:
     void Start() override;
-    void CellSelected(int index) override;
+    void RefreshDetailLines(const ScamTarget& target) override;
     void MainBtnClicked() override;
+
+    std::vector<ScamTarget> _scamTargets;
 };
 
 // People with a phone or a computer worth breaking into. The player needs the programming skill each one asks.
 class HackingChooseTargetPopupView : public CrimeTargetPopupView<HackingTarget> {
 public:
     static constexpr const char* ViewPrefabPath = "Prefabs/UI/UIOutlawPopupsPrefabs/HackingChooseTargetPopup";
+    HackingChooseTargetPopupView() : CrimeTargetPopupView(_hackingTargets) {}
 
 private:
     void Start() override;
-    void CellSelected(int index) override;
+    void RefreshDetailLines(const HackingTarget& target) override;
     void MainBtnClicked() override;
 
-    double programming = 0;
+    std::vector<HackingTarget> _hackingTargets;
+    Ref<SkillsData> _skillsData;
 };
 
 using MurderChooseTargetPopupController = CrimePopupController<MurderChooseTargetPopupView>;
