@@ -34,7 +34,7 @@ int PickpocketDataService::GetCalculateSuccessChance(int, AwarenessLevelType awa
     return 1;
 }
 
-SecurityLevelType HackingDataService::GenerateHackingSecurityLevelType(bool isPerson)
+SecurityLevelType HackingDataService::GenerateHackingSecurityLevelType(bool isPerson) const
 {
     if (!isPerson) {
         constexpr SecurityLevelType ByDraw[] = {SecurityLevelType::Low, SecurityLevelType::Medium,
@@ -45,7 +45,7 @@ SecurityLevelType HackingDataService::GenerateHackingSecurityLevelType(bool isPe
     return draw < 5 ? SecurityLevelType::Low : draw < 8 ? SecurityLevelType::Medium : SecurityLevelType::High;
 }
 
-HackingDeviceType HackingDataService::GenerateHackingDeviceType(bool isPerson)
+HackingDeviceType HackingDataService::GenerateHackingDeviceType(bool isPerson) const
 {
     using enum HackingDeviceType;
     constexpr HackingDeviceType PersonsDevices[] = {Phone, DesktopComputer, LaptopComputer};
@@ -54,13 +54,13 @@ HackingDeviceType HackingDataService::GenerateHackingDeviceType(bool isPerson)
     return isPerson ? PersonsDevices[draw] : OrganisationsDevices[draw];
 }
 
-HackingGainsType HackingDataService::GenerateHackingGainsType(bool)
+HackingGainsType HackingDataService::GenerateHackingGainsType(bool) const
 {
     return SharedRandom().Next(0, 2) == 0 ? HackingGainsType::Data : HackingGainsType::Money;
 }
 
 // A person's guard is mostly the lower of its level's two values; an organisation's ignores the level.
-int HackingDataService::GenerateHackingSkillValueRequired(bool isPerson, SecurityLevelType securityLevel)
+int HackingDataService::GenerateHackingSkillValueRequired(bool isPerson, SecurityLevelType securityLevel) const
 {
     if (!isPerson) {
         constexpr int ByDraw[] = {40, 60, 80};
@@ -75,16 +75,14 @@ int HackingDataService::GenerateHackingSkillValueRequired(bool isPerson, Securit
     return 0;
 }
 
-HackingTarget HackingDataService::TargetOf(const Ref<TovrennaCharacter>& person)
+HackingTarget HackingDataService::TargetOf(const Ref<TovrennaCharacter>& person) const
 {
-    HackingTarget target{.Name = person->FirstName() + " " + person->LastName(),
-                         .TargetID = person->IdentityString(),
-                         .Character = person};
-    target.SecurityLevelType = GenerateHackingSecurityLevelType(true);
-    target.DeviceType = GenerateHackingDeviceType(true);
-    target.GainsType = GenerateHackingGainsType(true);
-    target.SkillValueRequired = GenerateHackingSkillValueRequired(true, target.SecurityLevelType);
-    return target;
+    const SecurityLevelType security = GenerateHackingSecurityLevelType(true);
+    const HackingDeviceType device = GenerateHackingDeviceType(true);
+    const HackingGainsType gains = GenerateHackingGainsType(true);
+    const int skill = GenerateHackingSkillValueRequired(true, security);
+    return HackingTarget(person->FirstName() + " " + person->LastName(), person->IdentityString(), device, gains,
+                         security, SkillType::Programming, skill, person);
 }
 
 } // namespace TOVRENNA_FILES::Scripts

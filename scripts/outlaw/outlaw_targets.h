@@ -14,6 +14,13 @@ NAMED_ENUM(HackingGainsType, Money, Data);
 // A person to murder, pickpocket, rob or scam, with how alert they are and the chance of the act in percent, from 0
 // to 100, drawn when the popup opens. The skill of the last three is carried along with the target; no rule reads it.
 struct MurderTarget {
+    MurderTarget() = default;
+    MurderTarget(std::string name, std::string targetID, enum AwarenessLevelType awarenessLevelType, int successChance,
+                 Ref<TovrennaCharacter> character)
+        : Name(std::move(name)), TargetID(std::move(targetID)), AwarenessLevelType(awarenessLevelType),
+          SuccessChance(successChance), Character(std::move(character))
+    {}
+
     std::string Name;
     std::string TargetID;
     enum AwarenessLevelType AwarenessLevelType = AwarenessLevelType::Low;
@@ -22,6 +29,15 @@ struct MurderTarget {
 };
 
 struct PickpocketTarget {
+    PickpocketTarget() = default;
+    PickpocketTarget(std::string name, std::string targetID, enum AwarenessLevelType awarenessLevelType,
+                     SkillType skillTypeRequired, int skillLevelRequired, int successChance,
+                     Ref<TovrennaCharacter> character)
+        : Name(std::move(name)), TargetID(std::move(targetID)), AwarenessLevelType(awarenessLevelType),
+          SkillTypeRequired(skillTypeRequired), SkillLevelRequired(skillLevelRequired), SuccessChance(successChance),
+          Character(std::move(character))
+    {}
+
     std::string Name;
     std::string TargetID;
     enum AwarenessLevelType AwarenessLevelType = AwarenessLevelType::Low;
@@ -34,6 +50,15 @@ struct PickpocketTarget {
 struct RobberyTarget {
     enum class RobberyEntityType { Person, Cafe };
     using RobberyGainsType = HackingGainsType;
+
+    RobberyTarget() = default;
+    RobberyTarget(std::string name, std::string targetID, RobberyEntityType robberyEntityType,
+                  RobberyGainsType gainsType, enum AwarenessLevelType awarenessLevelType, SkillType skillTypeRequired,
+                  int skillLevelRequired, int successChance, Ref<TovrennaCharacter> character)
+        : IsPerson(true), Name(std::move(name)), TargetID(std::move(targetID)), RobberyEntity(robberyEntityType),
+          GainsType(gainsType), AwarenessLevelType(awarenessLevelType), SkillTypeRequired(skillTypeRequired),
+          SkillLevelRequired(skillLevelRequired), SuccessChance(successChance), Character(std::move(character))
+    {}
 
     bool IsPerson = true;
     std::string Name;
@@ -49,6 +74,14 @@ struct RobberyTarget {
 
 // A scam's target names its awareness without "Type".
 struct ScamTarget {
+    ScamTarget() = default;
+    ScamTarget(std::string name, std::string targetID, AwarenessLevelType awarenessLevel, SkillType skillTypeRequired,
+               int skillLevelRequired, int successChance, Ref<TovrennaCharacter> character)
+        : Name(std::move(name)), TargetID(std::move(targetID)), AwarenessLevel(awarenessLevel),
+          SkillTypeRequired(skillTypeRequired), SkillLevelRequired(skillLevelRequired), SuccessChance(successChance),
+          Character(std::move(character))
+    {}
+
     std::string Name;
     std::string TargetID;
     AwarenessLevelType AwarenessLevel = AwarenessLevelType::Low;
@@ -74,6 +107,15 @@ struct HackingTarget {
     using HackingDeviceType = Scripts::HackingDeviceType;
     using HackingGainsType = Scripts::HackingGainsType;
 
+    HackingTarget() = default;
+    HackingTarget(std::string name, std::string targetID, HackingDeviceType deviceType, HackingGainsType gainsType,
+                  enum SecurityLevelType securityLevelType, SkillType skillTypeRequired, int skillValueRequired,
+                  Ref<TovrennaCharacter> character)
+        : IsPerson(true), Name(std::move(name)), TargetID(std::move(targetID)), DeviceType(deviceType),
+          GainsType(gainsType), SecurityLevelType(securityLevelType), SkillTypeRequired(skillTypeRequired),
+          SkillValueRequired(skillValueRequired), Character(std::move(character))
+    {}
+
     bool IsPerson = true;
     std::string Name;
     std::string TargetID;
@@ -96,16 +138,17 @@ public:
     static int GetCalculateSuccessChance(int skillLevel, AwarenessLevelType awareness);
 };
 
-// A person's devices differ from an organisation's, and so do their guards.
+// A person's devices differ from an organisation's, and so do their guards. It keeps nothing: one is made where it is
+// used.
 class HackingDataService {
 public:
-    static SecurityLevelType GenerateHackingSecurityLevelType(bool isPerson);
-    static HackingTarget::HackingDeviceType GenerateHackingDeviceType(bool isPerson);
-    static HackingTarget::HackingGainsType GenerateHackingGainsType(bool isPerson);
-    static int GenerateHackingSkillValueRequired(bool isPerson, SecurityLevelType securityLevel);
+    SecurityLevelType GenerateHackingSecurityLevelType(bool isPerson) const;
+    HackingTarget::HackingDeviceType GenerateHackingDeviceType(bool isPerson) const;
+    HackingTarget::HackingGainsType GenerateHackingGainsType(bool isPerson) const;
+    int GenerateHackingSkillValueRequired(bool isPerson, SecurityLevelType securityLevel) const;
 
     // A person of the player's world, with all four drawn in that order.
-    static HackingTarget TargetOf(const Ref<TovrennaCharacter>& person);
+    HackingTarget TargetOf(const Ref<TovrennaCharacter>& person) const;
 };
 
 } // namespace TOVRENNA_FILES::Scripts

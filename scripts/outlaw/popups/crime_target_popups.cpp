@@ -40,19 +40,23 @@ CrimePopupView::Cell CellOf(const std::string& label, Ref<TovrennaCharacter> per
 template <class Target>
 Target Drawn(const PersonToTarget& listed)
 {
-    Target target;
-    target.Name = NameOf(listed.person);
-    target.TargetID = listed.person->IdentityString();
-    target.Character = listed.person;
+    std::string name = NameOf(listed.person);
+    std::string id = listed.person->IdentityString();
     const AwarenessLevelType awareness = InteractionOutlawService::GenerateAwarenessLevelType();
-    if constexpr (std::same_as<Target, ScamTarget>)
-        target.AwarenessLevel = awareness;
-    else
-        target.AwarenessLevelType = awareness;
-    if constexpr (requires { target.SkillLevelRequired; })
-        target.SkillLevelRequired = PickpocketDataService::GeneratePickpocketSkillLevelRequired(awareness);
-    target.SuccessChance = PickpocketDataService::GetCalculateSuccessChance(1, awareness);
-    return target;
+    if constexpr (std::same_as<Target, MurderTarget>) {
+        const int chance = PickpocketDataService::GetCalculateSuccessChance(1, awareness);
+        return MurderTarget(std::move(name), std::move(id), awareness, chance, listed.person);
+    } else {
+        const int skill = PickpocketDataService::GeneratePickpocketSkillLevelRequired(awareness);
+        const int chance = PickpocketDataService::GetCalculateSuccessChance(1, awareness);
+        if constexpr (std::same_as<Target, RobberyTarget>)
+            return RobberyTarget(std::move(name), std::move(id), RobberyTarget::RobberyEntityType::Person,
+                                 RobberyTarget::RobberyGainsType::Money, awareness, SkillType::Robbery, skill, chance,
+                                 listed.person);
+        else
+            return Target(std::move(name), std::move(id), awareness, SkillType::Pickpocket, skill, chance,
+                          listed.person);
+    }
 }
 
 // Builds the targets and their rows together, so that a row's index is its target's.
@@ -307,7 +311,7 @@ void HackingChooseTargetPopupView::Start()
     _skillsData = Steps::Player()->CharacterSkillsData();
     std::vector<Cell> cells;
     PeopleToTarget(16, [&](const PersonToTarget& listed) {
-        const HackingTarget& target = _hackingTargets.emplace_back(HackingDataService::TargetOf(listed.person));
+        const HackingTarget& target = _hackingTargets.emplace_back(HackingDataService().TargetOf(listed.person));
         const std::string device =
             engine::ToLower(TovrennaUtilities::SplitCamelCase(engine::NameOf(target.DeviceType)));
         const std::string his = engine::ToLower(PronounService::GetPronoun_HisOrHer(listed.person->Gender()));

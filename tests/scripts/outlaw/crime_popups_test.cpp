@@ -153,10 +153,10 @@ TEST(CrimePopups, AHackTargetIsDrawnForAsItIsListed)
     PlayerAged(30);
     Named(RelationAged(30, RelationshipType::Sister, GenderType::Female), "Anna");
     SharedRandom() = engine::Random(7);
-    const SecurityLevelType security = HackingDataService::GenerateHackingSecurityLevelType(true);
-    const HackingDeviceType device = HackingDataService::GenerateHackingDeviceType(true);
-    const HackingGainsType gains = HackingDataService::GenerateHackingGainsType(true);
-    const int skill = HackingDataService::GenerateHackingSkillValueRequired(true, security);
+    const SecurityLevelType security = HackingDataService().GenerateHackingSecurityLevelType(true);
+    const HackingDeviceType device = HackingDataService().GenerateHackingDeviceType(true);
+    const HackingGainsType gains = HackingDataService().GenerateHackingGainsType(true);
+    const int skill = HackingDataService().GenerateHackingSkillValueRequired(true, security);
     SharedRandom() = engine::Random(7);
     Open<HackingChooseTargetPopupController>();
     const std::string label = "Anna Lee (Sister) - hack her " +
@@ -443,7 +443,7 @@ const char* KeyFor(char letter)
 
 HackingPopupView& OpenGame(const Ref<TovrennaCharacter>& person)
 {
-    HackingPopupController(HackingDataService::TargetOf(person)).SetupControllerAndSpawnView();
+    HackingPopupController(HackingDataService().TargetOf(person)).SetupControllerAndSpawnView();
     test::StepSeconds(0.3f);
     return *engine::World::Find<HackingPopupView>();
 }

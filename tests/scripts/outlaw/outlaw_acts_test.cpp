@@ -204,7 +204,7 @@ TEST(OutlawService, AHackOfAPersonNamedLikeABankMachineRobsThePerson)
 {
     const auto [player, victim] = Arrange();
     victim->CharacterPersonalData()->SetFirstName("Bank ATM");
-    InteractionOutlawService::ExecuteInteractionOutlaw_Hacking(true, HackingDataService::TargetOf(victim));
+    InteractionOutlawService::ExecuteInteractionOutlaw_Hacking(true, HackingDataService().TargetOf(victim));
     test::StepFrames(2);
     EXPECT_GE(player->CharacterFinancesData()->BankBalance(), 500);
     EXPECT_TRUE(test::Shows("Hacking Success!"));
@@ -212,7 +212,9 @@ TEST(OutlawService, AHackOfAPersonNamedLikeABankMachineRobsThePerson)
 
     QueuesDispatcher::ClearMainPopupQueue();
     const int64_t before = player->CharacterFinancesData()->BankBalance();
-    InteractionOutlawService::ExecuteInteractionOutlaw_Hacking(true, {.Name = "Bank ATM", .TargetID = "-"});
+    InteractionOutlawService::ExecuteInteractionOutlaw_Hacking(
+        true, HackingTarget("Bank ATM", "-", HackingDeviceType::Phone, HackingGainsType::Money, SecurityLevelType::Low,
+                            SkillType::Programming, 0, {}));
     test::StepFrames(2);
     EXPECT_TRUE(test::Shows("You have successfully hacked Bank's ATM and now it's going to distract security."));
     EXPECT_EQ(player->CharacterFinancesData()->BankBalance(), before);
@@ -221,7 +223,7 @@ TEST(OutlawService, AHackOfAPersonNamedLikeABankMachineRobsThePerson)
 TEST(OutlawService, AFailedHackTellsTheStoryAndPaysNothing)
 {
     const auto [player, victim] = Arrange();
-    InteractionOutlawService::ExecuteInteractionOutlaw_Hacking(false, HackingDataService::TargetOf(victim));
+    InteractionOutlawService::ExecuteInteractionOutlaw_Hacking(false, HackingDataService().TargetOf(victim));
     EXPECT_EQ(player->CharacterFinancesData()->BankBalance(), 0);
     EXPECT_EQ(Notoriety(player), 0);
     EXPECT_THAT(StoryOf(player), HasSubstr("I have failed to hack Nadia."));

@@ -142,7 +142,7 @@ void BankRobberyPopupView::Start()
     Open({.title = "Bank Robbery", .icon = HeistIcon, .button = "Start Robbery"}, std::move(cells));
     const int money = Random().Next(100000, 10000001);
     const EmployeeMoraleType morale = BankRobberyLogic::GenerateEmployeeMoraleType();
-    const SecurityLevelType security = HackingDataService::GenerateHackingSecurityLevelType(false);
+    const SecurityLevelType security = HackingDataService().GenerateHackingSecurityLevelType(false);
     _bankHeist.emplace(BankName, engine::Decimal(money), morale, security, BankHeistPlanType::None);
     SetDetailLine(1, engine::NameOf(security));
     SetDetailLine(2, Cash(money));
@@ -494,15 +494,14 @@ void BankRobberyLogic::TakeVaultAccessCard(Object& obj)
 void BankRobberyLogic::Hack(std::string name) const
 {
     VibrationService::VibrateHaptic();
-    const SecurityLevelType security = HackingDataService::GenerateHackingSecurityLevelType(true);
-    HackingTarget target{.Name = std::move(name),
-                         .TargetID = "-",
-                         .DeviceType = HackingDataService::GenerateHackingDeviceType(true),
-                         .GainsType = HackingDataService::GenerateHackingGainsType(true),
-                         .SecurityLevelType = security,
-                         .SkillTypeRequired = SkillType::Programming,
-                         .SkillValueRequired = HackingDataService::GenerateHackingSkillValueRequired(true, security)};
-    HackingPopupController(std::move(target)).SetupControllerAndSpawnView();
+    const HackingDataService hacking;
+    const SecurityLevelType security = hacking.GenerateHackingSecurityLevelType(true);
+    const HackingDeviceType device = hacking.GenerateHackingDeviceType(true);
+    const HackingGainsType gains = hacking.GenerateHackingGainsType(true);
+    const int skill = hacking.GenerateHackingSkillValueRequired(true, security);
+    HackingPopupController(
+        HackingTarget(std::move(name), "-", device, gains, security, SkillType::Programming, skill, {}))
+        .SetupControllerAndSpawnView();
 }
 
 void BankRobberyLogic::InteractWith_ATM()

@@ -89,14 +89,13 @@ const ItemInteraction::Branch Goods({.order = ItemInteraction::Order::ShopItem,
 
 ShopliftingTarget ShopliftPopupView::DrawTarget()
 {
-    ShopliftingTarget target;
-    target.SecurityLevel = HackingDataService::GenerateHackingSecurityLevelType(false);
-    const auto [low, high] = target.SecurityLevel == SecurityLevelType::High     ? std::pair{25000, 50000}
-                             : target.SecurityLevel == SecurityLevelType::Medium ? std::pair{5000, 25000}
-                                                                                 : std::pair{1000, 5000};
-    target.ItemsWorth = Random().Next(low, high + 1);
-    target.ShopBusyLevel = ShopliftManager::GenerateShopBusyLevelType();
-    return target;
+    const SecurityLevelType security = HackingDataService().GenerateHackingSecurityLevelType(false);
+    const auto [low, high] = security == SecurityLevelType::High     ? std::pair{25000, 50000}
+                             : security == SecurityLevelType::Medium ? std::pair{5000, 25000}
+                                                                     : std::pair{1000, 5000};
+    const int worth = Random().Next(low, high + 1);
+    const ShopBusyLevelType busy = ShopliftManager::GenerateShopBusyLevelType();
+    return ShopliftingTarget("asd", "asd", worth, busy, security);
 }
 
 ShopBusyLevelType ShopliftManager::GenerateShopBusyLevelType()

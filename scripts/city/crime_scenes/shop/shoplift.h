@@ -11,6 +11,13 @@ NAMED_ENUM(ShopBusyLevelType, VerySlow, Slow, Busy, VeryBusy);
 
 // One shop offered for shoplifting.
 struct ShopliftingTarget {
+    ShopliftingTarget() = default;
+    ShopliftingTarget(std::string name, std::string targetID, int itemsWorth, ShopBusyLevelType shopBusyLevelType,
+                      SecurityLevelType securityLevelType)
+        : Name(std::move(name)), TargetID(std::move(targetID)), ItemsWorth(itemsWorth),
+          ShopBusyLevel(shopBusyLevelType), SecurityLevel(securityLevelType)
+    {}
+
     // Every offered shop carries the same name and id; the popup shows neither.
     std::string Name = "asd";
     std::string TargetID = "asd";

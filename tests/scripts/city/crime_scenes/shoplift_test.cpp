@@ -22,7 +22,8 @@ using engine::Object;
 // A shop of low security with goods worth 5,100, a second after it opened, and the player standing by its first good.
 PlayerCharacter& PlayerByTheFirstGood()
 {
-    ShopliftManager::shopliftingTarget() = {.ItemsWorth = 5100, .SecurityLevel = SecurityLevelType::Low};
+    ShopliftManager::shopliftingTarget() =
+        ShopliftingTarget("asd", "asd", 5100, ShopBusyLevelType::VerySlow, SecurityLevelType::Low);
     BuildShop(Object::Create("Spawn"));
     PlayerCharacter& player = PlayerCharacter::Spawn(nullptr);
     test::StepSeconds(1);
@@ -65,7 +66,8 @@ TEST(Shoplift, TheSecurityLevelDecidesHowManyStaffAreAtWork)
     const auto life = GivenLife(18);
     for (const auto& [security, staff] : {std::pair{SecurityLevelType::Low, 3}, std::pair{SecurityLevelType::Medium, 5},
                                           std::pair{SecurityLevelType::High, 7}}) {
-        ShopliftManager::shopliftingTarget() = {.ItemsWorth = 5100, .SecurityLevel = security};
+        ShopliftManager::shopliftingTarget() =
+            ShopliftingTarget("asd", "asd", 5100, ShopBusyLevelType::VerySlow, security);
         Object& spawn = Object::Create("Spawn");
         BuildShop(spawn);
         test::StepFrames(2);
@@ -98,7 +100,8 @@ TEST(Shoplift, AClerkNoticesThePlayerWithinItsSightOnlyOnceWatching)
          {Case{2.9f, 29, true, true, "RUNNING"}, Case{2.9f, 29, false, false, "IDLE"},
           Case{3.05f, 0, true, false, "IDLE"}, Case{2.5f, 30.5f, true, false, "IDLE"},
           Case{0.9f, 0, true, false, "SHOOTING"}}) {
-        ShopliftManager::shopliftingTarget() = {.ItemsWorth = 5100, .SecurityLevel = SecurityLevelType::Low};
+        ShopliftManager::shopliftingTarget() =
+            ShopliftingTarget("asd", "asd", 5100, ShopBusyLevelType::VerySlow, SecurityLevelType::Low);
         Object& spawn = Object::Create("Spawn");
         BuildShop(spawn);
         PlayerCharacter& player = PlayerCharacter::Spawn(nullptr);
@@ -120,7 +123,8 @@ TEST(Shoplift, AClerkNoticesThePlayerWithinItsSightOnlyOnceWatching)
 TEST(Shoplift, AClerkWhoNoticedReportsOnceAndScansOnOutOfSight)
 {
     const auto life = GivenLife(18);
-    ShopliftManager::shopliftingTarget() = {.ItemsWorth = 5100, .SecurityLevel = SecurityLevelType::Low};
+    ShopliftManager::shopliftingTarget() =
+        ShopliftingTarget("asd", "asd", 5100, ShopBusyLevelType::VerySlow, SecurityLevelType::Low);
     BuildShop(Object::Create("Spawn"));
     PlayerCharacter& player = PlayerCharacter::Spawn(nullptr);
     test::StepSeconds(1);
@@ -172,7 +176,8 @@ TEST(Shoplift, AStackOfNotesIsAGoodAndACaughtVisitAsksNothingMore)
 {
     const auto life = GivenLife(18);
     ActiveSceneMode() = SceneMode::Shop;
-    ShopliftManager::shopliftingTarget() = {.ItemsWorth = 5100, .SecurityLevel = SecurityLevelType::Low};
+    ShopliftManager::shopliftingTarget() =
+        ShopliftingTarget("asd", "asd", 5100, ShopBusyLevelType::VerySlow, SecurityLevelType::Low);
     Object& spawn = Object::Create("Spawn");
     BuildShop(spawn);
     PlayerCharacter& player = PlayerCharacter::Spawn(nullptr);
@@ -200,7 +205,7 @@ TEST(Shoplift, AStackOfNotesIsAGoodAndACaughtVisitAsksNothingMore)
 TEST(Shoplift, AShopNeverOfferedOpensWithGoodsWorthNothing)
 {
     GivenLife(18);
-    ShopliftManager::shopliftingTarget() = {};
+    ShopliftManager::shopliftingTarget() = ShopliftingTarget();
     Object& spawn = Object::Create("Spawn");
     BuildShop(spawn);
     PlayerCharacter& player = PlayerCharacter::Spawn(nullptr);
