@@ -1,4 +1,5 @@
 #include "engine/core/log.h"
+#include "engine/core/text.h"
 #include "engine/scene/world.h"
 #include "scripts/city/vehicles/driving_exam.h"
 #include "scripts/foundation/content/general_texts_data.h"
@@ -210,21 +211,30 @@ TEST(LifeEvents, EitherAnswerUsesUpASchoolOffer)
 
 // The words of a first kiss come from the whole table, whatever the story holds: a story that holds the words of
 // every line but one still reads any of them.
-TEST(LifeEvents, AFirstKissIsToldInAnyWordsOfItsTable)
+TEST(LifeEvents, AFirstKissIsNotToldInWordsTheStoryHoldsWhileOthersRemain)
 {
     const auto player = PlayerAged(16);
     Enrol(16, Female);
     const auto& texts = GeneralTextsData::Data::ActInteraction_Kiss::Kiss_SuccessTexts;
+    ASSERT_GT(texts.size(), 2u);
+    // Every line but the first is told already, each about some other classmate.
     for (size_t index = 1; index < texts.size(); ++index)
-        MainStoryDataService::AddTextToStoryline(texts[index], "Icons/Other/Icon_kiss", false);
-    std::set<std::string> told;
-    for (int kisses = 0; kisses < 30; ++kisses) {
-        FirstKissScenario kiss;
-        ASSERT_TRUE(kiss.CheckIfFirstKissScenarioReady());
-        kiss.ExecuteInteractionPositive();
-        told.insert(player->CharacterStorylineLogsData().back()->Logs().back()->Text());
+        MainStoryDataService::AddTextToStoryline(engine::Replace(texts[index], "relationship", "classmate, Wren,"),
+                                                 "Icons/Other/Icon_kiss", false);
+    const auto kiss = [&player] {
+        FirstKissScenario scenario;
+        EXPECT_TRUE(scenario.CheckIfFirstKissScenarioReady());
+        scenario.ExecuteInteractionPositive();
         QueuesDispatcher::GetSupportPopupQueue().clear();
-    }
+        return player->CharacterStorylineLogsData().back()->Logs().back()->Text();
+    };
+    const std::string first = kiss();
+    const std::string untold = texts.front().substr(texts.front().rfind("relationship") + 12);
+    EXPECT_NE(first.find(engine::Trim(untold)), std::string::npos) << first;
+    // Once the story holds every line, the words come from the whole table again.
+    std::set<std::string> told;
+    for (int kisses = 0; kisses < 30; ++kisses)
+        told.insert(kiss());
     EXPECT_GT(told.size(), 1u);
 }
 
