@@ -1,6 +1,7 @@
 #include "scripts/outlaw/popups/hacking_popup.h"
 
 #include "engine/core/clock.h"
+#include "engine/core/run_wide.h"
 #include "scripts/foundation/probability_and_randomizer_service.h"
 #include "scripts/foundation/sharing_service.h"
 #include "scripts/foundation/sound_service.h"
@@ -10,6 +11,7 @@
 
 #include <algorithm>
 #include <fmt/core.h>
+#include <optional>
 
 namespace TOVRENNA_FILES::Scripts {
 
@@ -59,83 +61,80 @@ namespace {
 constexpr float FirstLook = 1.25f;
 constexpr float ResultShown = 3;
 
-// Every key that types, and the two that only click, by the name of its button: one handler for all of them, where
-// each button would have had its own (Number_1_BtnClicked, Letter_A_BtnClicked and the rest). The backspace and the
-// enter key are bound apart.
-const std::vector<HackingPopupView::Key> KeyTable = {
-    {"Number_1_Btn", "1"},
-    {"Number_2_Btn", "2"},
-    {"Number_3_Btn", "3"},
-    {"Number_4_Btn", "4"},
-    {"Number_5_Btn", "5"},
-    {"Number_6_Btn", "6"},
-    {"Number_7_Btn", "7"},
-    {"Number_8_Btn", "8"},
-    {"Number_9_Btn", "9"},
-    {"Number_0_Btn", "0"},
-    {"Letter_Q_Btn", "Q"},
-    {"Letter_W_Btn", "W"},
-    {"Letter_E_Btn", "E"},
-    {"Letter_R_Btn", "R"},
-    {"Letter_T_Btn", "T"},
-    {"Letter_Y_Btn", "Y"},
-    {"Letter_U_Btn", "U"},
-    {"Letter_I_Btn", "I"},
-    {"Letter_O_Btn", "O"},
-    {"Letter_P_Btn", "P"},
-    {"Letter_A_Btn", "A"},
-    {"Letter_S_Btn", "S"},
-    {"Letter_D_Btn", "D"},
-    {"Letter_F_Btn", "F"},
-    {"Letter_G_Btn", "G"},
-    {"Letter_H_Btn", "H"},
-    {"Letter_J_Btn", "J"},
-    {"Letter_K_Btn", "K"},
-    {"Letter_L_Btn", "L"},
-    {"Letter_Z_Btn", "Z"},
-    {"Letter_X_Btn", "X"},
-    {"Letter_C_Btn", "C"},
-    {"Letter_V_Btn", "V"},
-    {"Letter_B_Btn", "B"},
-    {"Letter_N_Btn", "N"},
-    {"Letter_M_Btn", "M"},
-    {"Sign_Minus_Btn", "-"},
-    {"Sign_Plus_Btn", "+"},
-    {"Sign_CurlyLeft_Btn", "{"},
-    {"Sign_CurlyRight_Btn", "}"},
-    {"Sign_Colon_Btn", ":"},
-    {"Sign_Quotes_Btn", "\""},
-    {"Sign_SlashBackward_Btn", "\\"},
-    {"Sign_ArrowLeft_Btn", "<"},
-    {"Sign_ArrowRight_Btn", ">"},
-    {"Sign_Comma_Btn", ","},
-    {"Sign_Dot_Btn", "."},
-    {"Sign_SlashForward_Btn", "/"},
-    {"Sign_Space_Btn", " "},
-    {"Sign_QuestionMark_Btn", "?"},
-    {"Sign_SemiColon_Btn", ";"},
-    {"Sign_Equals_Btn", "="},
-    {"Sign_Ctrl_Btn", ""},
-    {"Sign_Shift_Btn", ""},
+struct OpenedBy {
+    std::optional<HackingPopupController> controller;
 };
 
-// Entries that draw the same key keep their order.
-std::vector<const char*> Shuffled()
-{
-    std::vector<std::pair<int, const char*>> keyed;
-    for (const char* command : HackingPopupView::AllCommands)
-        keyed.emplace_back(SharedRandom().Next(0, std::numeric_limits<int>::max()), command);
-    std::ranges::stable_sort(keyed, {}, &std::pair<int, const char*>::first);
-    std::vector<const char*> commands;
-    for (const auto& [key, command] : keyed)
-        commands.push_back(command);
-    return commands;
-}
+// Every key that types, and the two that only click, by the name of its button and with its own handler. The
+// backspace and the enter key are bound apart.
+const std::vector<HackingPopupView::Key> KeyTable = {
+    {"Number_1_Btn", "1", &HackingPopupView::Number_1_BtnClicked},
+    {"Number_2_Btn", "2", &HackingPopupView::Number_2_BtnClicked},
+    {"Number_3_Btn", "3", &HackingPopupView::Number_3_BtnClicked},
+    {"Number_4_Btn", "4", &HackingPopupView::Number_4_BtnClicked},
+    {"Number_5_Btn", "5", &HackingPopupView::Number_5_BtnClicked},
+    {"Number_6_Btn", "6", &HackingPopupView::Number_6_BtnClicked},
+    {"Number_7_Btn", "7", &HackingPopupView::Number_7_BtnClicked},
+    {"Number_8_Btn", "8", &HackingPopupView::Number_8_BtnClicked},
+    {"Number_9_Btn", "9", &HackingPopupView::Number_9_BtnClicked},
+    {"Number_0_Btn", "0", &HackingPopupView::Number_0_BtnClicked},
+    {"Sign_Minus_Btn", "-", &HackingPopupView::Sign_Minus_BtnClicked},
+    {"Sign_Plus_Btn", "+", &HackingPopupView::Sign_Plus_BtnClicked},
+    {"Letter_Q_Btn", "Q", &HackingPopupView::Letter_Q_BtnClicked},
+    {"Letter_W_Btn", "W", &HackingPopupView::Letter_W_BtnClicked},
+    {"Letter_E_Btn", "E", &HackingPopupView::Letter_E_BtnClicked},
+    {"Letter_R_Btn", "R", &HackingPopupView::Letter_R_BtnClicked},
+    {"Letter_T_Btn", "T", &HackingPopupView::Letter_T_BtnClicked},
+    {"Letter_Y_Btn", "Y", &HackingPopupView::Letter_Y_BtnClicked},
+    {"Letter_U_Btn", "U", &HackingPopupView::Letter_U_BtnClicked},
+    {"Letter_I_Btn", "I", &HackingPopupView::Letter_I_BtnClicked},
+    {"Letter_O_Btn", "O", &HackingPopupView::Letter_O_BtnClicked},
+    {"Letter_P_Btn", "P", &HackingPopupView::Letter_P_BtnClicked},
+    {"Sign_CurlyLeft_Btn", "{", &HackingPopupView::Sign_CurlyLeft_BtnClicked},
+    {"Sign_CurlyRight_Btn", "}", &HackingPopupView::Sign_CurlyRight_BtnClicked},
+    {"Letter_A_Btn", "A", &HackingPopupView::Letter_A_BtnClicked},
+    {"Letter_S_Btn", "S", &HackingPopupView::Letter_S_BtnClicked},
+    {"Letter_D_Btn", "D", &HackingPopupView::Letter_D_BtnClicked},
+    {"Letter_F_Btn", "F", &HackingPopupView::Letter_F_BtnClicked},
+    {"Letter_G_Btn", "G", &HackingPopupView::Letter_G_BtnClicked},
+    {"Letter_H_Btn", "H", &HackingPopupView::Letter_H_BtnClicked},
+    {"Letter_J_Btn", "J", &HackingPopupView::Letter_J_BtnClicked},
+    {"Letter_K_Btn", "K", &HackingPopupView::Letter_K_BtnClicked},
+    {"Letter_L_Btn", "L", &HackingPopupView::Letter_L_BtnClicked},
+    {"Sign_Colon_Btn", ":", &HackingPopupView::Sign_Colon_BtnClicked},
+    {"Sign_Quotes_Btn", "\"", &HackingPopupView::Sign_Quotes_BtnClicked},
+    {"Sign_SlashBackward_Btn", "\\", &HackingPopupView::Sign_SlashBackward_BtnClicked},
+    {"Letter_Z_Btn", "Z", &HackingPopupView::Letter_Z_BtnClicked},
+    {"Letter_X_Btn", "X", &HackingPopupView::Letter_X_BtnClicked},
+    {"Letter_C_Btn", "C", &HackingPopupView::Letter_C_BtnClicked},
+    {"Letter_V_Btn", "V", &HackingPopupView::Letter_V_BtnClicked},
+    {"Letter_B_Btn", "B", &HackingPopupView::Letter_B_BtnClicked},
+    {"Letter_N_Btn", "N", &HackingPopupView::Letter_N_BtnClicked},
+    {"Letter_M_Btn", "M", &HackingPopupView::Letter_M_BtnClicked},
+    {"Sign_ArrowLeft_Btn", "<", &HackingPopupView::Sign_ArrowLeft_BtnClicked},
+    {"Sign_ArrowRight_Btn", ">", &HackingPopupView::Sign_ArrowRight_BtnClicked},
+    {"Sign_Comma_Btn", ",", &HackingPopupView::Sign_Comma_BtnClicked},
+    {"Sign_Dot_Btn", ".", &HackingPopupView::Sign_Dot_BtnClicked},
+    {"Sign_SlashForward_Btn", "/", &HackingPopupView::Sign_SlashForward_BtnClicked},
+    {"Sign_Space_Btn", " ", &HackingPopupView::Sign_Space_BtnClicked},
+    {"Sign_QuestionMark_Btn", "?", &HackingPopupView::Sign_QuestionMark_BtnClicked},
+    {"Sign_SemiColon_Btn", ";", &HackingPopupView::Sign_SemiColon_BtnClicked},
+    {"Sign_Equals_Btn", "=", &HackingPopupView::Sign_Equals_BtnClicked},
+    {"Sign_Ctrl_Btn", "", &HackingPopupView::Sign_Ctrl_BtnClicked},
+    {"Sign_Shift_Btn", "", &HackingPopupView::Sign_Shift_BtnClicked},
+};
 
-void Click()
+// A random key for each entry, sorted by it; entries that draw the same key keep their order.
+std::vector<std::string> Shuffled(const std::vector<std::string>& commands)
 {
-    VibrationService::VibrateHaptic();
-    SoundService::PlaySound(Sounds::Typing);
+    std::vector<std::pair<int, std::string>> keyed;
+    for (const std::string& command : commands)
+        keyed.emplace_back(SharedRandom().Next(0, std::numeric_limits<int>::max()), command);
+    std::ranges::stable_sort(keyed, {}, &std::pair<int, std::string>::first);
+    std::vector<std::string> sorted;
+    for (auto& [key, command] : keyed)
+        sorted.push_back(std::move(command));
+    return sorted;
 }
 
 } // namespace
@@ -145,32 +144,41 @@ const std::vector<HackingPopupView::Key>& HackingPopupView::Keys()
     return KeyTable;
 }
 
+void HackingPopupView::SetViewController(const HackingPopupController& controller)
+{
+    engine::RunWide<OpenedBy>().controller.emplace(controller);
+}
+
+const HackingPopupController* HackingPopupView::ViewController()
+{
+    const auto& controller = engine::RunWide<OpenedBy>().controller;
+    return controller ? &*controller : nullptr;
+}
+
 void HackingPopupController::SetupControllerAndSpawnView() const
 {
-    UIViewService::SpawnUIView<HackingPopupView>(HackingPopupModel::ViewPrefabPath, true, *this);
+    HackingPopupView::SetViewController(*this);
+    UIViewService::SpawnUIView<HackingPopupView>(HackingPopupModel::ViewPrefabPath, true);
 }
 
 void HackingPopupView::Start()
 {
+    commandToTypeTxt = Find("commandToTypeTxt");
+    terminalTxt = Find("terminalTxt");
+    outputResultTxt = Find("outputResultTxt");
+    timerHolder = Find("timerHolder");
+    timerCountdownText = Find("timerCountdownText");
+    timerBar = Find("timerBar");
+    sharePictureHolder = Find("SharePicture");
+
     BaseInitialize(0.1f);
-    Find("Close").OnTap([this] { Owner().Destroy(); });
-    SharingService::SharePictureOnTap(Find("Share"), Find("SharePicture"));
+    Find("Close").OnTap([this] { CloseBtnClicked(); });
+    SharingService::SharePictureOnTap(Find("Share"), sharePictureHolder);
     for (const Key& key : Keys())
-        Find(key.name).OnTap([this, text = std::string(key.text)] {
-            Click();
-            AddTextToTerminalCommand(text);
-        });
-    Find("Main_Backspace_Btn").OnTap([this] {
-        Click();
-        RemoveLastTextFromTerminalCommand();
-    });
-    Find("Main_ENTER_Btn").OnTap([this] {
-        Click();
-        EnterClicked();
-    });
-    DisplayTerminalCommandText();
-    ShowResult(":", "");
-    SetupView(true);
+        Find(key.name).OnTap([this, handler = key.handler] { (this->*handler)(); });
+    Find("Main_Backspace_Btn").OnTap([this] { Main_Backspace_BtnClicked(); });
+    Find("Main_ENTER_Btn").OnTap([this] { Main_ENTER_BtnClicked(); });
+    dealing = StartRoutine(ShowCommand(true));
 }
 
 // A command dealt again replaces the one before, and its clock with it.
@@ -180,92 +188,444 @@ void HackingPopupView::SetupView(bool isTimerNeeded)
         return;
     dealing.Stop();
     counting.Stop();
-    commandToCheck = Prompt;
-    Find("Timer").SetVisible(false);
+    _commandToCheck = Prompt;
+    timerHolder.SetVisible(false);
     dealing = StartRoutine(ShowCommand(isTimerNeeded));
 }
 
 void HackingPopupView::DisplayTerminalCommandText()
 {
-    Find("Terminal").SetText(terminalCommandText);
+    terminalTxt.SetText(_terminalCommandText);
 }
 
 Routine HackingPopupView::ShowCommand(bool isTimerNeeded)
 {
-    const std::string command = Shuffled().front();
-    commandToCheck += command;
+    allCommands = Shuffled(allCommands);
+    _commandToCheck += allCommands.front();
     co_await engine::Seconds(FirstLook);
-    Find("Command").SetText(command);
+    commandToTypeTxt.SetText(allCommands.front());
     if (!isTimerNeeded)
         co_return;
-    Find("Timer").SetVisible(true);
+    timerHolder.SetVisible(true);
     counting = StartRoutine(CountDown());
 }
 
+// The clock's digits are drawn in the theme's plain text colour, which is black on the light themes: the kit colours
+// text from its theme so that it reads on the dark ones too.
 Routine HackingPopupView::CountDown()
 {
-    countDownTime = maxTime = static_cast<float>(SharedRandom().Next(15, 25));
-    while (countDownTime > 0) {
-        Find("Countdown").SetText(fmt::format("{:.0f}", countDownTime));
+    _countDownTime = _maxTime = static_cast<float>(SharedRandom().Next(15, 25));
+    while (_countDownTime > 0) {
+        timerCountdownText.SetText(fmt::format("{:.0f}", _countDownTime));
         co_await engine::Seconds(1);
-        countDownTime -= 1;
-        Find("TimeLeft").SetValue(countDownTime / maxTime);
+        _countDownTime -= 1;
+        timerBar.SetValue(_countDownTime / _maxTime);
     }
-    Find("Countdown").SetText("0");
-    if (isSuccess)
+    timerCountdownText.SetText("0");
+    if (_isSuccess)
         co_return;
-    ShowResult(": FAIL", "fail");
-    SoundService::PlaySound(Sounds::Failure);
+    ShowOutputResult(": FAIL", "fail");
+    SoundService::PlaySound(hackingFailSound);
     ShowPopupResult(false);
 }
 
 Routine HackingPopupView::ClearResult()
 {
     co_await engine::Seconds(ResultShown);
-    ShowResult(":", "");
+    ShowOutputResult(":", "");
+}
+
+void HackingPopupView::KeyFeedback() const
+{
+    VibrationService::VibrateHaptic();
+    SoundService::PlaySound(keyboardClickSound);
 }
 
 void HackingPopupView::AddTextToTerminalCommand(std::string_view text)
 {
-    terminalCommandText += text;
+    _terminalCommandText += text;
     DisplayTerminalCommandText();
 }
 
 // The prompt stays.
 void HackingPopupView::RemoveLastTextFromTerminalCommand()
 {
-    if (terminalCommandText.size() > 1)
-        terminalCommandText.pop_back();
+    if (_terminalCommandText.size() <= 1)
+        return;
+    _terminalCommandText.pop_back();
     DisplayTerminalCommandText();
 }
 
-void HackingPopupView::EnterClicked()
+bool HackingPopupView::CheckCommandCorrect() const
 {
+    return _commandToCheck == terminalTxt.Text();
+}
+
+void HackingPopupView::Number_1_BtnClicked()
+{
+    KeyFeedback();
+    AddTextToTerminalCommand("1");
+}
+
+void HackingPopupView::Number_2_BtnClicked()
+{
+    KeyFeedback();
+    AddTextToTerminalCommand("2");
+}
+
+void HackingPopupView::Number_3_BtnClicked()
+{
+    KeyFeedback();
+    AddTextToTerminalCommand("3");
+}
+
+void HackingPopupView::Number_4_BtnClicked()
+{
+    KeyFeedback();
+    AddTextToTerminalCommand("4");
+}
+
+void HackingPopupView::Number_5_BtnClicked()
+{
+    KeyFeedback();
+    AddTextToTerminalCommand("5");
+}
+
+void HackingPopupView::Number_6_BtnClicked()
+{
+    KeyFeedback();
+    AddTextToTerminalCommand("6");
+}
+
+void HackingPopupView::Number_7_BtnClicked()
+{
+    KeyFeedback();
+    AddTextToTerminalCommand("7");
+}
+
+void HackingPopupView::Number_8_BtnClicked()
+{
+    KeyFeedback();
+    AddTextToTerminalCommand("8");
+}
+
+void HackingPopupView::Number_9_BtnClicked()
+{
+    KeyFeedback();
+    AddTextToTerminalCommand("9");
+}
+
+void HackingPopupView::Number_0_BtnClicked()
+{
+    KeyFeedback();
+    AddTextToTerminalCommand("0");
+}
+
+void HackingPopupView::Sign_Minus_BtnClicked()
+{
+    KeyFeedback();
+    AddTextToTerminalCommand("-");
+}
+
+void HackingPopupView::Sign_Plus_BtnClicked()
+{
+    KeyFeedback();
+    AddTextToTerminalCommand("+");
+}
+
+void HackingPopupView::Letter_Q_BtnClicked()
+{
+    KeyFeedback();
+    AddTextToTerminalCommand("Q");
+}
+
+void HackingPopupView::Letter_W_BtnClicked()
+{
+    KeyFeedback();
+    AddTextToTerminalCommand("W");
+}
+
+void HackingPopupView::Letter_E_BtnClicked()
+{
+    KeyFeedback();
+    AddTextToTerminalCommand("E");
+}
+
+void HackingPopupView::Letter_R_BtnClicked()
+{
+    KeyFeedback();
+    AddTextToTerminalCommand("R");
+}
+
+void HackingPopupView::Letter_T_BtnClicked()
+{
+    KeyFeedback();
+    AddTextToTerminalCommand("T");
+}
+
+void HackingPopupView::Letter_Y_BtnClicked()
+{
+    KeyFeedback();
+    AddTextToTerminalCommand("Y");
+}
+
+void HackingPopupView::Letter_U_BtnClicked()
+{
+    KeyFeedback();
+    AddTextToTerminalCommand("U");
+}
+
+void HackingPopupView::Letter_I_BtnClicked()
+{
+    KeyFeedback();
+    AddTextToTerminalCommand("I");
+}
+
+void HackingPopupView::Letter_O_BtnClicked()
+{
+    KeyFeedback();
+    AddTextToTerminalCommand("O");
+}
+
+void HackingPopupView::Letter_P_BtnClicked()
+{
+    KeyFeedback();
+    AddTextToTerminalCommand("P");
+}
+
+void HackingPopupView::Sign_CurlyLeft_BtnClicked()
+{
+    KeyFeedback();
+    AddTextToTerminalCommand("{");
+}
+
+void HackingPopupView::Sign_CurlyRight_BtnClicked()
+{
+    KeyFeedback();
+    AddTextToTerminalCommand("}");
+}
+
+void HackingPopupView::Letter_A_BtnClicked()
+{
+    KeyFeedback();
+    AddTextToTerminalCommand("A");
+}
+
+void HackingPopupView::Letter_S_BtnClicked()
+{
+    KeyFeedback();
+    AddTextToTerminalCommand("S");
+}
+
+void HackingPopupView::Letter_D_BtnClicked()
+{
+    KeyFeedback();
+    AddTextToTerminalCommand("D");
+}
+
+void HackingPopupView::Letter_F_BtnClicked()
+{
+    KeyFeedback();
+    AddTextToTerminalCommand("F");
+}
+
+void HackingPopupView::Letter_G_BtnClicked()
+{
+    KeyFeedback();
+    AddTextToTerminalCommand("G");
+}
+
+void HackingPopupView::Letter_H_BtnClicked()
+{
+    KeyFeedback();
+    AddTextToTerminalCommand("H");
+}
+
+void HackingPopupView::Letter_J_BtnClicked()
+{
+    KeyFeedback();
+    AddTextToTerminalCommand("J");
+}
+
+void HackingPopupView::Letter_K_BtnClicked()
+{
+    KeyFeedback();
+    AddTextToTerminalCommand("K");
+}
+
+void HackingPopupView::Letter_L_BtnClicked()
+{
+    KeyFeedback();
+    AddTextToTerminalCommand("L");
+}
+
+void HackingPopupView::Sign_Colon_BtnClicked()
+{
+    KeyFeedback();
+    AddTextToTerminalCommand(":");
+}
+
+void HackingPopupView::Sign_Quotes_BtnClicked()
+{
+    KeyFeedback();
+    AddTextToTerminalCommand("\"");
+}
+
+void HackingPopupView::Sign_SlashBackward_BtnClicked()
+{
+    KeyFeedback();
+    AddTextToTerminalCommand("\\");
+}
+
+void HackingPopupView::Letter_Z_BtnClicked()
+{
+    KeyFeedback();
+    AddTextToTerminalCommand("Z");
+}
+
+void HackingPopupView::Letter_X_BtnClicked()
+{
+    KeyFeedback();
+    AddTextToTerminalCommand("X");
+}
+
+void HackingPopupView::Letter_C_BtnClicked()
+{
+    KeyFeedback();
+    AddTextToTerminalCommand("C");
+}
+
+void HackingPopupView::Letter_V_BtnClicked()
+{
+    KeyFeedback();
+    AddTextToTerminalCommand("V");
+}
+
+void HackingPopupView::Letter_B_BtnClicked()
+{
+    KeyFeedback();
+    AddTextToTerminalCommand("B");
+}
+
+void HackingPopupView::Letter_N_BtnClicked()
+{
+    KeyFeedback();
+    AddTextToTerminalCommand("N");
+}
+
+void HackingPopupView::Letter_M_BtnClicked()
+{
+    KeyFeedback();
+    AddTextToTerminalCommand("M");
+}
+
+void HackingPopupView::Sign_ArrowLeft_BtnClicked()
+{
+    KeyFeedback();
+    AddTextToTerminalCommand("<");
+}
+
+void HackingPopupView::Sign_ArrowRight_BtnClicked()
+{
+    KeyFeedback();
+    AddTextToTerminalCommand(">");
+}
+
+void HackingPopupView::Sign_Comma_BtnClicked()
+{
+    KeyFeedback();
+    AddTextToTerminalCommand(",");
+}
+
+void HackingPopupView::Sign_Dot_BtnClicked()
+{
+    KeyFeedback();
+    AddTextToTerminalCommand(".");
+}
+
+void HackingPopupView::Sign_SlashForward_BtnClicked()
+{
+    KeyFeedback();
+    AddTextToTerminalCommand("/");
+}
+
+void HackingPopupView::Sign_Space_BtnClicked()
+{
+    KeyFeedback();
+    AddTextToTerminalCommand(" ");
+}
+
+void HackingPopupView::Sign_QuestionMark_BtnClicked()
+{
+    KeyFeedback();
+    AddTextToTerminalCommand("?");
+}
+
+void HackingPopupView::Sign_SemiColon_BtnClicked()
+{
+    KeyFeedback();
+    AddTextToTerminalCommand(";");
+}
+
+void HackingPopupView::Sign_Equals_BtnClicked()
+{
+    KeyFeedback();
+    AddTextToTerminalCommand("=");
+}
+
+void HackingPopupView::Sign_Ctrl_BtnClicked()
+{
+    KeyFeedback();
+}
+
+void HackingPopupView::Sign_Shift_BtnClicked()
+{
+    KeyFeedback();
+}
+
+void HackingPopupView::Main_Backspace_BtnClicked()
+{
+    KeyFeedback();
+    RemoveLastTextFromTerminalCommand();
+}
+
+void HackingPopupView::Main_ENTER_BtnClicked()
+{
+    KeyFeedback();
     if (isOver)
         return;
     if (CheckCommandCorrect()) {
-        ShowResult(": SUCCESS", "success");
-        isSuccess = true;
-        SoundService::PlaySound(Sounds::Success);
+        ShowOutputResult(": SUCCESS", "success");
+        _isSuccess = true;
+        SoundService::PlaySound(hackingSuccessSound);
         return ShowPopupResult(true);
     }
-    ShowResult(": FAIL", "fail");
-    SoundService::PlaySound(Sounds::Failure);
-    StartRoutine(ClearResult());
+    ShowOutputResult(": FAIL", "fail");
+    SoundService::PlaySound(hackingFailSound);
+    if (!_isSuccess)
+        StartRoutine(ClearResult());
 }
 
-void HackingPopupView::ShowResult(std::string_view text, std::string_view state)
+void HackingPopupView::CloseBtnClicked()
 {
-    Find("Result").SetText(text).Set("outcome", state);
+    Owner().Destroy();
 }
 
-void HackingPopupView::ShowPopupResult(bool succeeded)
+// Green for a win, red for a loss and white again when cleared: the kit draws them as its theme's good, bad and plain
+// text, so that each reads on light and dark themes alike.
+void HackingPopupView::ShowOutputResult(std::string_view text, std::string_view outcome) const
+{
+    outputResultTxt.SetText(text).Set("outcome", outcome);
+}
+
+void HackingPopupView::ShowPopupResult(bool isSuccess)
 {
     if (std::exchange(isOver, true))
         return;
     Owner().Destroy();
     TovrennaEventsDispatcher::CloseAllOpenViews.Raise();
-    InteractionOutlawService::ExecuteInteractionOutlaw_Hacking(succeeded, target);
+    if (const HackingPopupController* controller = ViewController())
+        InteractionOutlawService::ExecuteInteractionOutlaw_Hacking(isSuccess, controller->Model.Target);
 }
 
 } // namespace TOVRENNA_FILES::Scripts

@@ -518,5 +518,38 @@ TEST(HackingGame, ACommandDealtWithoutTheClockWaitsForThePlayer)
     EXPECT_TRUE(test::Shows("Hacking Success!"));
 }
 
+// Each key answers through its own handler; Ctrl and Shift only click, and Backspace never takes the prompt. The game's
+// end reads its target from the controller that opened it.
+TEST(HackingGame, EachKeyHasItsOwnHandlerAndTheOpenerHoldsTheTarget)
+{
+    PlayerAged(30);
+    const auto sister = Named(RelationAged(30, RelationshipType::Sister), "Anna");
+    HackingPopupView& game = OpenGame(sister);
+    ASSERT_TRUE(HackingPopupView::ViewController());
+    EXPECT_EQ(HackingPopupView::ViewController()->Model.Target.Name, HackingDataService().TargetOf(sister).Name);
+    EXPECT_EQ(HackingPopupView::Keys().size(), 54u);
+    game.Main_Backspace_BtnClicked();
+    EXPECT_TRUE(test::Shows(">"));
+    game.Letter_C_BtnClicked();
+    game.Sign_Shift_BtnClicked();
+    game.Sign_Ctrl_BtnClicked();
+    game.Letter_D_BtnClicked();
+    EXPECT_EQ(game.Find("terminalTxt").Text(), ">CD");
+    game.Main_Backspace_BtnClicked();
+    game.Main_Backspace_BtnClicked();
+    game.Main_Backspace_BtnClicked();
+    EXPECT_EQ(game.Find("terminalTxt").Text(), ">");
+    for (const char letter : game.CommandToCheck().substr(1)) {
+        const auto key =
+            std::ranges::find(HackingPopupView::Keys(), std::string(1, letter), &HackingPopupView::Key::text);
+        ASSERT_NE(key, HackingPopupView::Keys().end()) << letter;
+        (game.*(key->handler))();
+    }
+    game.Main_ENTER_BtnClicked();
+    test::StepFrames(3);
+    EXPECT_FALSE(engine::World::Find<HackingPopupView>());
+    EXPECT_TRUE(test::Shows("Hacking Success!"));
+}
+
 } // namespace
 } // namespace TOVRENNA_FILES::Scripts

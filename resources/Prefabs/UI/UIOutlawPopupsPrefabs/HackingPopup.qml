@@ -11,34 +11,38 @@ Screen {
     Well {
         Label { text: "Command to type"; size: Theme.small; muted: true }
         Label {
-            objectName: "Command"
+            objectName: "commandToTypeTxt"
             text: "..."
             size: Theme.large
             bold: true
             font.family: "monospace"
         }
         Label {
-            objectName: "Terminal"
+            objectName: "terminalTxt"
+            text: ">"
             size: Theme.large
             font.family: "monospace"
             color: Theme.link
         }
         Label {
-            objectName: "Result"
+            objectName: "outputResultTxt"
+            text: ":"
             property string outcome
+            // Green, red and white are the theme's good, bad and plain text, which read on light and dark alike.
             font.family: "monospace"
             bold: true
             color: outcome === "success" ? Theme.readable(Theme.good) : outcome === "fail" ? Theme.readable(Theme.bad)
                                                                                            : Theme.text
         }
         RowLayout {
-            objectName: "Timer"
+            objectName: "timerHolder"
+            visible: false
             Layout.fillWidth: true
             spacing: Theme.gap
 
-            Bar { objectName: "TimeLeft"; value: 1; tint: Theme.warning; Layout.alignment: Qt.AlignVCenter }
+            Bar { objectName: "timerBar"; value: 1; tint: Theme.warning; Layout.alignment: Qt.AlignVCenter }
             Label {
-                objectName: "Countdown"
+                objectName: "timerCountdownText"
                 Layout.fillWidth: false
                 Layout.preferredWidth: 28
                 horizontalAlignment: Text.AlignRight
