@@ -41,7 +41,7 @@ void CrimePopupView::Open(const Heading& heading, std::vector<Cell> choices)
             return Refuse(NoPeopleAvailable, "There are no one available at this moment.");
         MainBtnClicked();
     });
-    for (int line = 1; line <= DetailLines; ++line)
+    for (int line = 1; line <= std::min(heading.dashedLines, DetailLines); ++line)
         SetDetailLine(line, "---");
     Find("Options").SetRows(static_cast<int>(cells.size()), [this](Widget row, int index) {
         const Cell& cell = cells.at(index);

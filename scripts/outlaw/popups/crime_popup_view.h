@@ -31,9 +31,11 @@ protected:
         std::string title;
         std::string icon;
         std::string button;
+        // How many of the lines, from the first, read "---" until a row is ticked; the others keep the template's.
+        int dashedLines = 3;
     };
 
-    // Call it first in Start. The detail lines read "---" until a row is ticked.
+    // Call it first in Start.
     void Open(const Heading& heading, std::vector<Cell> cells);
 
     // The main button, after the haptic tap. It either closes the popup or leaves it open behind a notice.

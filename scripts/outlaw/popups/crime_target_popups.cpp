@@ -173,7 +173,7 @@ bool HasSmartphone(const Ref<InventoryData>& inventory)
 void MurderChooseTargetPopupView::Start()
 {
     _inventoryData = Steps::Player()->CharacterInventoryData();
-    Open({.title = "Murder", .icon = "Icons/OutlawIcons/iconOutlaw_Murder", .button = "Murder"},
+    Open({.title = "Murder", .icon = "Icons/OutlawIcons/iconOutlaw_Murder", .button = "Murder", .dashedLines = 2},
          ListTargets(_murderTargets, _targets, words, 10, "20-30"));
 }
 
@@ -209,7 +209,10 @@ void MurderChooseTargetPopupView::MainBtnClicked()
 
 void PickpocketPopupView::Start()
 {
-    Open({.title = "Pickpocket", .icon = "Icons/OutlawIcons/iconOutlaw_Pickpocket", .button = "Pickpocket"},
+    Open({.title = "Pickpocket",
+          .icon = "Icons/OutlawIcons/iconOutlaw_Pickpocket",
+          .button = "Pickpocket",
+          .dashedLines = 2},
          ListTargets(_pickpocketTargets, _targets, words, 16, "10-20"));
 }
 
@@ -281,7 +284,7 @@ void RobberyChooseTargetPopupView::MainBtnClicked()
 
 void ScamPopupView::Start()
 {
-    Open({.title = "Scam", .icon = "Icons/OutlawIcons/iconOutlaw_Scam", .button = "Scam"},
+    Open({.title = "Scam", .icon = "Icons/OutlawIcons/iconOutlaw_Scam", .button = "Scam", .dashedLines = 2},
          ListTargets(_scamTargets, _targets, words, 16, "10-20"));
 }
 

@@ -354,6 +354,30 @@ TEST(CrimePopups, ARowOfNobodyIsRefusedBeforeThePopupActs)
     EXPECT_TRUE(engine::World::Find<NobodyListedPopupView>()) << "the refusal leaves the popup open";
 }
 
+// Until a row is ticked the lines a popup tells of read "---"; a line it never fills keeps what its template holds.
+TEST(CrimePopups, OnlyTheLinesAPopupFillsReadDashesAtFirst)
+{
+    PlayerAged(30);
+    const auto dashed = [](auto* popup) {
+        std::vector<bool> lines;
+        for (int line = 1; line <= 3; ++line)
+            lines.push_back(popup->Find("Detail" + std::to_string(line)).Text() == "---");
+        popup->Owner().Destroy();
+        test::StepFrames(1);
+        return lines;
+    };
+    Open<MurderChooseTargetPopupController>();
+    EXPECT_EQ(dashed(engine::World::Find<MurderChooseTargetPopupView>()), (std::vector{true, true, false}));
+    Open<PickpocketPopupController>();
+    EXPECT_EQ(dashed(engine::World::Find<PickpocketPopupView>()), (std::vector{true, true, false}));
+    Open<ScamPopupController>();
+    EXPECT_EQ(dashed(engine::World::Find<ScamPopupView>()), (std::vector{true, true, false}));
+    Open<RobberyChooseTargetPopupController>();
+    EXPECT_EQ(dashed(engine::World::Find<RobberyChooseTargetPopupView>()), (std::vector{true, true, true}));
+    Open<HackingChooseTargetPopupController>();
+    EXPECT_EQ(dashed(engine::World::Find<HackingChooseTargetPopupView>()), (std::vector{true, true, true}));
+}
+
 TEST(CrimePopups, AHackAsksForTheTargetsProgrammingSkill)
 {
     const auto player = PlayerAged(30);
