@@ -62,14 +62,9 @@ PlayerCharacter* Player()
     return engine::World::Find<PlayerCharacter>();
 }
 
-// Tagged "Player". Our player's colliders sit on the body parts under the tagged figure, so the tag is read from the
-// collider's object up to the figure it belongs to.
 bool IsPlayer(const engine::Collider& collider)
 {
-    for (const Object* part = &collider.Owner(); part; part = part->Parent())
-        if (part->Tag() == "Player")
-            return true;
-    return false;
+    return collider.Owner().Tag() == "Player";
 }
 
 struct Handover {
