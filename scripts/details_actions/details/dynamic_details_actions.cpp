@@ -70,9 +70,8 @@ void DynamicDetailsActionsController::SetupControllerAndSpawnView() const
     const Describer describe = DescriberOf(Model.DetailsActionsViewType);
     if (!describe)
         return engine::ReportFault(engine::Fault::Error, "a details screen of no known kind");
-    // A describer that gives no sheet opens no screen. The objects of the warlord's company give one even when they
-    // are not found, the layout's texts over their actions; the others give none, for a screen with the template's
-    // placeholder texts would describe nothing and its actions would have nothing to act on, an obvious fault mended.
+    // A describer that gives no sheet opens no screen: a person or pet not given, a social-media account not found, an
+    // asset reopened by its place where none is left. Every other screen opens, and fills itself through its steps.
     if (std::optional<DetailsSheet> sheet = describe(Model))
         UIViewService::SpawnUIView<DynamicDetailsActionsView>(Model.ViewPrefabPath, true, *this, std::move(*sheet));
 }

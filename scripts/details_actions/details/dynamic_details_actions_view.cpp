@@ -120,6 +120,42 @@ void DynamicDetailsActionsView::InitDataAndSetupView()
         InitData_Prison();
         SetupView_Occupation(Prison);
         break;
+    case WarlordBase:
+        InitData_WarlordBase();
+        SetupView_WarlordBase();
+        break;
+    case WarlordMarket:
+        InitData_WarlordMarket();
+        SetupView_WarlordMarket();
+        break;
+    case WarlordMarketBuildFacility:
+        InitData_WarlordMarketBuildFacility();
+        SetupView_WarlordMarketBuildFacility();
+        break;
+    case WarlordClients:
+        InitData_WarlordClient();
+        SetupView_WarlordClient();
+        break;
+    case WarlordContracts:
+        InitData_WarlordContract();
+        SetupView_WarlordContract();
+        break;
+    case WarlordRivals:
+        InitData_WarlordRival();
+        SetupView_WarlordRival();
+        break;
+    case WarlordFacilities:
+        InitData_WarlordFacility();
+        SetupView_WarlordFacility();
+        break;
+    case WarlordEquipment:
+        InitData_WarlordEquipment();
+        SetupView_WarlordEquipment();
+        break;
+    case SocialMedia:
+        InitData_AssetsSocialMedia();
+        SetupView_AssetsSocialMedia();
+        break;
     case AssetsCar:
         InitData_AssetsCar();
         SetupView_AssetsCar();

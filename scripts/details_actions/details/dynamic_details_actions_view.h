@@ -56,6 +56,28 @@ private:
     void SetupView_OccupationMusicianProfession();
     void SetupView_OccupationSportspersonProfession();
 
+    // An object of the player's military company: its actions (and a backdrop for equipment), then what it shows.
+    void InitData_WarlordBase();
+    void SetupView_WarlordBase();
+    void InitData_WarlordMarket();
+    void SetupView_WarlordMarket();
+    void InitData_WarlordMarketBuildFacility();
+    void SetupView_WarlordMarketBuildFacility();
+    void InitData_WarlordClient();
+    void SetupView_WarlordClient();
+    void InitData_WarlordContract();
+    void SetupView_WarlordContract();
+    void InitData_WarlordRival();
+    void SetupView_WarlordRival();
+    void InitData_WarlordFacility();
+    void SetupView_WarlordFacility();
+    void InitData_WarlordEquipment();
+    void SetupView_WarlordEquipment();
+
+    // A social-media account's actions and backdrop, then its titles and lines and the actions of its platform.
+    void InitData_AssetsSocialMedia();
+    void SetupView_AssetsSocialMedia();
+
     // A vehicle's or an item's actions, then its titles, lines and condition.
     void InitData_AssetsCar();
     void SetupView_AssetsCar();

@@ -630,9 +630,8 @@ TEST(WarlordDetails, ARivalsActionGreysUntilTheCompanyHasWhatItNeeds)
     const auto company = ArrangeCompany();
     const auto rival = ArrangeRival(*company, "Granite Lance", 40, 40);
     const auto greys = [&](InteractionType type) {
-        const auto sheet = DescribeWarlordRival({.DetailsActionsViewType = DetailsViewType::WarlordRivals,
-                                                 .OccupationTitle = "Warlord",
-                                                 .UIDInUse = rival->UID()});
+        const auto sheet =
+            SheetOfScreen(DynamicDetailsActionsController(DetailsViewType::WarlordRivals, "Warlord", 0, rival->UID()));
         return sheet.value().isUnavailable && sheet->isUnavailable(type);
     };
     const struct {

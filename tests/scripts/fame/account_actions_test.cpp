@@ -5,6 +5,7 @@
 #include "scripts/character/records/character_personal_data.h"
 #include "scripts/content/social_media_texts.h"
 #include "scripts/content/social_media_texts_2.h"
+#include "scripts/details_actions/details/dynamic_details_actions_view.h"
 #include "scripts/details_actions/details/subjects/subjects.h"
 #include "scripts/fame/account/account_kit.h"
 #include "scripts/fame/account/people_kit.h"
@@ -51,9 +52,12 @@ TEST_F(AccountActions, TheDetailsShowTheAccountWhoseIdentityTheOpenerCarries)
     Open(SocialMediaType::Instagram, "acc-7", 10);
     Open(SocialMediaType::YouTube, "acc-77", 10);
     const auto shown = [](std::string id) {
-        const auto sheet =
-            DescribeSocialMedia({.DetailsActionsViewType = DetailsViewType::SocialMedia, .UIDInUse = std::move(id)});
-        return sheet ? sheet->mainTitle : std::string("none");
+        const DynamicDetailsActionsController controller(DetailsViewType::SocialMedia, "", 0, std::move(id));
+        if (!DescribeSocialMedia(controller.Model))
+            return std::string("none");
+        DynamicDetailsActionsView view(controller, {});
+        view.InitDataAndSetupView();
+        return view.Sheet().mainTitle;
     };
     for (const auto& [id, title] : {std::pair{"acc-7", ShownName(SocialMediaType::Instagram)},
                                     {"acc-77", ShownName(SocialMediaType::Instagram)},

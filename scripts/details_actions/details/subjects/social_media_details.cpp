@@ -1,5 +1,6 @@
 #include "engine/core/log.h"
 #include "engine/core/text.h"
+#include "scripts/details_actions/details/dynamic_details_actions_view.h"
 #include "scripts/details_actions/details/subjects/subject_steps.h"
 #include "scripts/fame/records/social_media_data.h"
 #include "scripts/fame/social/social_media_manager.h"
@@ -45,14 +46,22 @@ Ref<SocialMediaPlatform> AccountIn(const std::string& openerId)
 
 } // namespace
 
-// Without such an account there is no screen, nor a backdrop for one: a sheet of stand-in titles over actions that
-// would act on no account is an obvious fault, mended.
-std::optional<DetailsSheet> DescribeSocialMedia(const DynamicDetailsActionsModel& model)
+// Takes the whole list and asks for the backdrop.
+void DynamicDetailsActionsView::InitData_AssetsSocialMedia()
 {
-    engine::Log("assetUID: " + model.UIDInUse);
-    const Ref<SocialMediaPlatform> account = AccountIn(model.UIDInUse);
+    sheet.actions = InteractionsStructureDataService::GetInteractions_SocialMedia();
+    sheet.backdrop = ActionStudioCutsceneData{.StudioCutsceneType = ActionStudioCutsceneType::SocialMedia,
+                                              .ActionStudioScenarioNameSO = "AS_SO_InteractionSocialMedia",
+                                              .ObjectUID = controller.Model.UIDInUse};
+}
+
+// The account's titles and five lines, no rings, and only the actions of its platform.
+void DynamicDetailsActionsView::SetupView_AssetsSocialMedia()
+{
+    engine::Log("assetUID: " + controller.Model.UIDInUse);
+    const Ref<SocialMediaPlatform> account = AccountIn(controller.Model.UIDInUse);
     if (!account)
-        return std::nullopt;
+        return;
 
     const SocialMediaType platform = account->PlatformType();
     const std::string key(engine::NameOf(platform));
@@ -60,30 +69,32 @@ std::optional<DetailsSheet> DescribeSocialMedia(const DynamicDetailsActionsModel
     // firm. The analytics event keeps the member name.
     const std::string name(ShownName(platform));
     const bool isVideo = platform == SocialMediaType::YouTube || platform == SocialMediaType::TikTok;
-    MenuEntries actions = InteractionsStructureDataService::GetInteractions_SocialMedia();
-    KeepPlatformsActions(actions, platform);
+    sheet.icon = account->IconPath();
+    sheet.mainTitle = name;
+    sheet.title = name + (account->IsVerified() ? " Account (Verified)" : " Account");
+    sheet.lines = {{"Username:", account->Username()},
+                   {"Status:", fmt::format("Active ({} years)", account->YearsActive())},
+                   {platform == SocialMediaType::YouTube ? "Subscribers:" : "Followers:",
+                    engine::FormatGrouped(account->FollowersCount())},
+                   {isVideo ? "Videos:" : "Posts:", engine::FormatGrouped(engine::Count(account->Posts()))},
+                   {isVideo ? "Views:" : "Likes:",
+                    engine::FormatGrouped(isVideo ? account->ViewsCount() : account->LikesCount())}};
+    sheet.rings.clear();
+    KeepPlatformsActions(sheet.actions, platform);
     AnalyticsWrapperService::LogAnalyticsEvent("social_" + engine::ToLower(key) + "_view");
-    return DetailsSheet{
-        .mainTitle = name,
-        .title = name + (account->IsVerified() ? " Account (Verified)" : " Account"),
-        .icon = account->IconPath(),
-        .lines = {{"Username:", account->Username()},
-                  {"Status:", fmt::format("Active ({} years)", account->YearsActive())},
-                  {platform == SocialMediaType::YouTube ? "Subscribers:" : "Followers:",
-                   engine::FormatGrouped(account->FollowersCount())},
-                  {isVideo ? "Videos:" : "Posts:", engine::FormatGrouped(engine::Count(account->Posts()))},
-                  {isVideo ? "Views:" : "Likes:",
-                   engine::FormatGrouped(isVideo ? account->ViewsCount() : account->LikesCount())}},
-        .backdrop = ActionStudioCutsceneData{.StudioCutsceneType = ActionStudioCutsceneType::SocialMedia,
-                                             .ActionStudioScenarioNameSO = "AS_SO_InteractionSocialMedia",
-                                             .ObjectUID = model.UIDInUse},
-        .actions = std::move(actions),
-        .execute =
-            [uid = account->UID()](InteractionType type) {
-                if (SocialMediaManager::AccountOf(uid))
-                    InteractionsService::ExecuteInteractionActivity_SocialMedia(type, uid);
-            },
+    sheet.execute = [uid = account->UID()](InteractionType type) {
+        if (SocialMediaManager::AccountOf(uid))
+            InteractionsService::ExecuteInteractionActivity_SocialMedia(type, uid);
     };
+}
+
+// Without such an account there is no screen, nor a backdrop for one: a sheet of stand-in titles over actions that
+// would act on no account is an obvious fault, mended.
+std::optional<DetailsSheet> DescribeSocialMedia(const DynamicDetailsActionsModel& model)
+{
+    if (!AccountIn(model.UIDInUse))
+        return std::nullopt;
+    return DetailsSheet{};
 }
 
 } // namespace TOVRENNA_FILES::Scripts

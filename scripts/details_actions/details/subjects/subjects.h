@@ -5,7 +5,8 @@
 
 namespace TOVRENNA_FILES::Scripts {
 
-// One function for each kind of thing that has a details screen. Each gives nothing when the thing is not there.
+// One function for each kind of thing that has a details screen. Each says whether the screen opens, with an empty
+// sheet that the screen's own steps then fill, or not, with none.
 
 // A person's and a pet's screens are filled by the view's own steps; a pet's list and picture come from here.
 void ListPetActionsAndPicture(DetailsSheet& sheet, const Ref<PetCharacter>& pet);

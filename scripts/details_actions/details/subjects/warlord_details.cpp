@@ -1,5 +1,6 @@
 #include "engine/core/log.h"
 #include "engine/core/text.h"
+#include "scripts/details_actions/details/dynamic_details_actions_view.h"
 #include "scripts/details_actions/details/subjects/subject_steps.h"
 #include "scripts/popups/model/action_studio_model.h"
 #include "scripts/popups/model/popups.h"
@@ -74,28 +75,37 @@ std::string Cash(int64_t amount)
 
 } // namespace
 
-std::optional<DetailsSheet> DescribeWarlordBase(const DynamicDetailsActionsModel& model)
+void DynamicDetailsActionsView::InitData_WarlordBase()
 {
+    sheet = DetailsSheet{.actions = Menus::GetInteractions_Warlord_BaseHQ(),
+                         .execute = WithUID(Service::ExecuteInteractionActivity_Warlord_Base, "")};
+}
+
+void DynamicDetailsActionsView::SetupView_WarlordBase()
+{
+    const DynamicDetailsActionsModel& model = controller.Model;
     engine::Log("UID: " + model.UIDInUse);
     const auto company = Company();
-    DetailsSheet sheet{.actions = Menus::GetInteractions_Warlord_BaseHQ(),
-                       .execute = WithUID(Service::ExecuteInteractionActivity_Warlord_Base, "")};
     if (!company)
-        return sheet;
+        return;
     const PMCBase& base = *company->Base();
     sheet.mainTitle = "Base HQ";
     sheet.title = company->Name();
     sheet.icon = "Icons/Interactions/icon_interaction_warlord_base";
     sheet.lines = {{"Location:", base.Location()}, {"Facilities:", std::to_string(base.Facilities().size())}};
     sheet.rings = {{"Base Condition", base.Facilities().empty() ? 0 : base.OverallBaseCondition()}};
-    return sheet;
 }
 
-std::optional<DetailsSheet> DescribeWarlordMarket(const DynamicDetailsActionsModel& model)
+std::optional<DetailsSheet> DescribeWarlordBase(const DynamicDetailsActionsModel&)
 {
-    engine::Log("UID: " + model.UIDInUse);
+    return DetailsSheet{};
+}
+
+void DynamicDetailsActionsView::InitData_WarlordMarket()
+{
+    const DynamicDetailsActionsModel& model = controller.Model;
     const auto company = Company();
-    DetailsSheet sheet{
+    sheet = DetailsSheet{
         .backdrop = ActionStudioCutsceneData{ActionStudioCutsceneType::WarlordProfessionMarketEquipment,
                                              StageScenarios::InteractionWarlordEquipmentBG, nullptr, model.UIDInUse},
         .actions = Menus::GetInteractions_Warlord_Market(),
@@ -106,9 +116,16 @@ std::optional<DetailsSheet> DescribeWarlordMarket(const DynamicDetailsActionsMod
                        WarlordSystem(company).CheckIfNeedToGrayOutMarketPurchase(uid);
             },
     };
+}
+
+void DynamicDetailsActionsView::SetupView_WarlordMarket()
+{
+    const DynamicDetailsActionsModel& model = controller.Model;
+    engine::Log("UID: " + model.UIDInUse);
+    const auto company = Company();
     const auto offer = company ? FindByUID(company->EquipmentsForSaleOnMarket(), model) : nullptr;
     if (!offer)
-        return sheet;
+        return;
     sheet.mainTitle = "Equipment For Sale";
     sheet.title = offer->Name();
     sheet.icon = offer->IconPath();
@@ -118,19 +135,29 @@ std::optional<DetailsSheet> DescribeWarlordMarket(const DynamicDetailsActionsMod
         {"Power:", std::to_string(offer->Power()) + "%"},
         {"Reputation Required:", std::to_string(PMCEquipmentSystem::GetRequiredReputation(offer->Type())) + "%"},
         {"Price:", Cash(offer->Value())}};
-    return sheet;
 }
 
-std::optional<DetailsSheet> DescribeWarlordMarketBuildFacility(const DynamicDetailsActionsModel& model)
+std::optional<DetailsSheet> DescribeWarlordMarket(const DynamicDetailsActionsModel&)
 {
+    return DetailsSheet{};
+}
+
+void DynamicDetailsActionsView::InitData_WarlordMarketBuildFacility()
+{
+    const DynamicDetailsActionsModel& model = controller.Model;
+    sheet = DetailsSheet{.actions = Menus::GetInteractions_Warlord_MarketBuildFacility(),
+                         .execute =
+                             WithUID(Service::ExecuteInteractionActivity_Warlord_MarketBuildFacility, model.UIDInUse)};
+}
+
+void DynamicDetailsActionsView::SetupView_WarlordMarketBuildFacility()
+{
+    const DynamicDetailsActionsModel& model = controller.Model;
     engine::Log("UID: " + model.UIDInUse);
     const auto company = Company();
-    DetailsSheet sheet{.actions = Menus::GetInteractions_Warlord_MarketBuildFacility(),
-                       .execute =
-                           WithUID(Service::ExecuteInteractionActivity_Warlord_MarketBuildFacility, model.UIDInUse)};
     const auto offer = company ? FindByUID(company->Base()->FacilitiesToBuild(), model) : nullptr;
     if (!offer)
-        return sheet;
+        return;
     sheet.mainTitle = "Facility To Build";
     sheet.title = offer->Name();
     sheet.icon = offer->ImagePath();
@@ -138,34 +165,54 @@ std::optional<DetailsSheet> DescribeWarlordMarketBuildFacility(const DynamicDeta
                    {"Description:", offer->Description()},
                    {"Specifications:", offer->Specifications()}};
     sheet.rings = {{"Condition", static_cast<double>(offer->Condition())}};
-    return sheet;
 }
 
-std::optional<DetailsSheet> DescribeWarlordClient(const DynamicDetailsActionsModel& model)
+std::optional<DetailsSheet> DescribeWarlordMarketBuildFacility(const DynamicDetailsActionsModel&)
 {
+    return DetailsSheet{};
+}
+
+void DynamicDetailsActionsView::InitData_WarlordClient()
+{
+    const DynamicDetailsActionsModel& model = controller.Model;
+    sheet = DetailsSheet{.actions = Menus::GetInteractions_Warlord_Client(),
+                         .execute = WithUID(Service::ExecuteInteractionActivity_Warlord_Client, model.UIDInUse)};
+}
+
+void DynamicDetailsActionsView::SetupView_WarlordClient()
+{
+    const DynamicDetailsActionsModel& model = controller.Model;
     engine::Log("UID: " + model.UIDInUse);
     const auto company = Company();
-    DetailsSheet sheet{.actions = Menus::GetInteractions_Warlord_Client(),
-                       .execute = WithUID(Service::ExecuteInteractionActivity_Warlord_Client, model.UIDInUse)};
     const auto client = company ? FindByUID(company->Clients(), model) : nullptr;
     if (!client)
-        return sheet;
+        return;
     sheet.mainTitle = "Client";
     sheet.title = client->Name();
     sheet.icon = client->ImagePath();
     sheet.lines = {{"Description:", client->Description()}, {"Faction:", SpacedName(client->Faction())}};
     sheet.rings = {{"Trust", client->TrustLevel()}};
-    return sheet;
 }
 
-std::optional<DetailsSheet> DescribeWarlordContract(const DynamicDetailsActionsModel& model)
+std::optional<DetailsSheet> DescribeWarlordClient(const DynamicDetailsActionsModel&)
 {
+    return DetailsSheet{};
+}
+
+void DynamicDetailsActionsView::InitData_WarlordContract()
+{
+    const DynamicDetailsActionsModel& model = controller.Model;
+    sheet = DetailsSheet{.actions = Menus::GetInteractions_Warlord_Contract(),
+                         .execute = WithUID(Service::ExecuteInteractionActivity_Warlord_Contract, model.UIDInUse)};
+}
+
+void DynamicDetailsActionsView::SetupView_WarlordContract()
+{
+    const DynamicDetailsActionsModel& model = controller.Model;
     engine::Log("UID: " + model.UIDInUse);
     const auto company = Company();
-    DetailsSheet sheet{.actions = Menus::GetInteractions_Warlord_Contract(),
-                       .execute = WithUID(Service::ExecuteInteractionActivity_Warlord_Contract, model.UIDInUse)};
     if (!company)
-        return sheet;
+        return;
     // A lease in progress is looked for also when nothing else is on offer, an obvious fault mended: stopping at the
     // empty offers list would never find it, so its "Status" and "Cancel & Recall" would not be offered and a lease
     // could not be recalled in a year without offers.
@@ -173,7 +220,7 @@ std::optional<DetailsSheet> DescribeWarlordContract(const DynamicDetailsActionsM
     if (!contract)
         contract = FindByUID(company->LeaseContractsInProgress(), model);
     if (!contract)
-        return sheet;
+        return;
     const bool isLease = contract->ContractViewType() == PMCContractViewType::LeaseContract;
     const auto& client = contract->Client();
     sheet.mainTitle = "Contract";
@@ -198,14 +245,18 @@ std::optional<DetailsSheet> DescribeWarlordContract(const DynamicDetailsActionsM
         sheet.actions.push_back({"Cancel & Recall", UniqueProfession_Warlord_Contract_CancelAndRecall, 18,
                                  "Icons/Interactions/icon_interaction_warlord_cancel_lease"});
     }
-    return sheet;
 }
 
-std::optional<DetailsSheet> DescribeWarlordRival(const DynamicDetailsActionsModel& model)
+std::optional<DetailsSheet> DescribeWarlordContract(const DynamicDetailsActionsModel&)
 {
-    engine::Log("UID: " + model.UIDInUse);
+    return DetailsSheet{};
+}
+
+void DynamicDetailsActionsView::InitData_WarlordRival()
+{
+    const DynamicDetailsActionsModel& model = controller.Model;
     const auto company = Company();
-    DetailsSheet sheet{
+    sheet = DetailsSheet{
         .actions = Menus::GetInteractions_Warlord_Rival(),
         .execute = WithUID(Service::ExecuteInteractionActivity_Warlord_Rival, model.UIDInUse),
         .isUnavailable =
@@ -225,9 +276,16 @@ std::optional<DetailsSheet> DescribeWarlordRival(const DynamicDetailsActionsMode
                 }
             },
     };
+}
+
+void DynamicDetailsActionsView::SetupView_WarlordRival()
+{
+    const DynamicDetailsActionsModel& model = controller.Model;
+    engine::Log("UID: " + model.UIDInUse);
+    const auto company = Company();
     const auto rival = company ? FindByUID(company->RivalCompanies(), model) : nullptr;
     if (!rival)
-        return sheet;
+        return;
     const bool known = rival->HasIntelBeenRevealed();
     const auto intel = [known](std::string value) { return known ? value : std::string("Unknown"); };
     const auto& best = rival->Clients();
@@ -250,22 +308,33 @@ std::optional<DetailsSheet> DescribeWarlordRival(const DynamicDetailsActionsMode
         {"Status:", std::string(engine::NameOf(rival->Status()))}};
     sheet.rings = {{"Reputation", static_cast<double>(rival->Reputation()->ReputationValue())},
                    {"Strength", static_cast<double>(rival->Reputation()->StrengthValue())}};
-    return sheet;
 }
 
-std::optional<DetailsSheet> DescribeWarlordFacility(const DynamicDetailsActionsModel& model)
+std::optional<DetailsSheet> DescribeWarlordRival(const DynamicDetailsActionsModel&)
 {
+    return DetailsSheet{};
+}
+
+void DynamicDetailsActionsView::InitData_WarlordFacility()
+{
+    const DynamicDetailsActionsModel& model = controller.Model;
+    const auto company = Company();
+    sheet = DetailsSheet{.actions = Menus::GetInteractions_Warlord_Facility(),
+                         .execute = WithUID(Service::ExecuteInteractionActivity_Warlord_Facility, model.UIDInUse),
+                         .isUnavailable = [company, uid = model.UIDInUse](InteractionType type) {
+                             return company && type == UniqueProfession_Warlord_Base_Facility_Maintain &&
+                                    WarlordSystem(company).CheckIfNeedToGrayOutFacilityMaintain(uid);
+                         }};
+}
+
+void DynamicDetailsActionsView::SetupView_WarlordFacility()
+{
+    const DynamicDetailsActionsModel& model = controller.Model;
     engine::Log("UID: " + model.UIDInUse);
     const auto company = Company();
-    DetailsSheet sheet{.actions = Menus::GetInteractions_Warlord_Facility(),
-                       .execute = WithUID(Service::ExecuteInteractionActivity_Warlord_Facility, model.UIDInUse),
-                       .isUnavailable = [company, uid = model.UIDInUse](InteractionType type) {
-                           return company && type == UniqueProfession_Warlord_Base_Facility_Maintain &&
-                                  WarlordSystem(company).CheckIfNeedToGrayOutFacilityMaintain(uid);
-                       }};
     const auto facility = company ? FindByUID(company->Base()->Facilities(), model) : nullptr;
     if (!facility)
-        return sheet;
+        return;
     engine::Log("facilities[i].ImagePath: " + facility->ImagePath());
     sheet.mainTitle = "Facility";
     sheet.title = facility->Name();
@@ -277,17 +346,20 @@ std::optional<DetailsSheet> DescribeWarlordFacility(const DynamicDetailsActionsM
     if (facility->Type() == FacilityType::CaptiveJail)
         sheet.actions.push_back({"Captured Hostages", UniqueProfession_Warlord_Base_Facility_CapturedHostages, 18,
                                  "Icons/Interactions/icon_interaction_warlord_rival_capture_and_detain"});
-    return sheet;
+}
+
+std::optional<DetailsSheet> DescribeWarlordFacility(const DynamicDetailsActionsModel&)
+{
+    return DetailsSheet{};
 }
 
 // Broken equipment is listed with the rest but is not operating, so its screen keeps the layout's texts over the
 // equipment's actions, with no "Use Nuke".
-std::optional<DetailsSheet> DescribeWarlordEquipment(const DynamicDetailsActionsModel& model)
+void DynamicDetailsActionsView::InitData_WarlordEquipment()
 {
-    engine::Log("UID: " + model.UIDInUse);
+    const DynamicDetailsActionsModel& model = controller.Model;
     const auto company = Company();
-    const auto item = company ? FindByUID(company->OperatingEquipments(), model) : nullptr;
-    DetailsSheet sheet{
+    sheet = DetailsSheet{
         .backdrop = ActionStudioCutsceneData{ActionStudioCutsceneType::WarlordProfessionEquipment,
                                              StageScenarios::InteractionWarlordEquipmentBG, nullptr, model.UIDInUse},
         .actions = Menus::GetInteractions_Warlord_Equipment(),
@@ -303,11 +375,21 @@ std::optional<DetailsSheet> DescribeWarlordEquipment(const DynamicDetailsActions
                         system.CheckIfNeedToGrayOutEquipmentRefuel());
             },
     };
+    // Operating equipment only: a broken bomb offers no "Use Nuke".
+    const auto item = company ? FindByUID(company->OperatingEquipments(), model) : nullptr;
     if (item && item->Type() == EquipmentType::NukeBomb)
         sheet.actions.push_back({"Use Nuke", UniqueProfession_Warlord_Equipment_UseNuke, 18,
                                  "Icons/Interactions/icon_interaction_warlord_use_nuke"});
+}
+
+void DynamicDetailsActionsView::SetupView_WarlordEquipment()
+{
+    const DynamicDetailsActionsModel& model = controller.Model;
+    engine::Log("UID: " + model.UIDInUse);
+    const auto company = Company();
+    const auto item = company ? FindByUID(company->OperatingEquipments(), model) : nullptr;
     if (!item)
-        return sheet;
+        return;
     engine::Log("equipments[i].Condition: " + std::to_string(item->Condition()));
     engine::Log("equipments[i].Fuel: " + std::to_string(item->Fuel()));
     sheet.mainTitle = "Equipment";
@@ -319,7 +401,11 @@ std::optional<DetailsSheet> DescribeWarlordEquipment(const DynamicDetailsActions
                    {"Way Obtained:", SpacedName(item->ObtainedType())},
                    {"Power:", std::to_string(item->Power()) + "%"}};
     sheet.rings = {{"Condition", static_cast<double>(item->Condition())}, {"Fuel", static_cast<double>(item->Fuel())}};
-    return sheet;
+}
+
+std::optional<DetailsSheet> DescribeWarlordEquipment(const DynamicDetailsActionsModel&)
+{
+    return DetailsSheet{};
 }
 
 // The company as the warlord's job: twelve lines of its state, its logo, and its reputation and strength. A company
