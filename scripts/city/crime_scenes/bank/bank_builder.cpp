@@ -386,7 +386,8 @@ void BuildBank(Object& spawnPoint)
         agent.confidence = CombatConfidence::Brave;
         agent.runSpeed = 3.6f;
         officer.Owner().SetActive(false);
-        logic.policeOfficers[index] = officer.Owner();
+        *std::array{&logic.policeOfficer_1, &logic.policeOfficer_3, &logic.policeOfficer_4,
+                    &logic.policeOfficer_5}[index] = officer.Owner();
     }
 
     Object::Create("BankModel", &bank).Add<engine::MeshRenderer>(b.hall.Finish());

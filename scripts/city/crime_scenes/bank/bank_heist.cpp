@@ -364,6 +364,9 @@ Routine CashAtmDispenser::Dispense()
 
 // The bank's logic -------------------------------------------------------------------------------------------------
 
+// The running bank stands for a static that the component fills when it is made, with a placeholder before it: our
+// engine layer finds the component in the scene, and with no bank there every caller reads it empty and does nothing,
+// as a call on a placeholder without scene links would.
 BankRobberyLogic* BankRobberyLogic::Instance()
 {
     return engine::World::Find<BankRobberyLogic>();
@@ -374,7 +377,7 @@ EmployeeMoraleType BankRobberyLogic::GenerateEmployeeMoraleType()
     return static_cast<EmployeeMoraleType>(4 - Random().Next(0, 5));
 }
 
-Object* BankRobberyLogic::PlayerObject() const
+Object* BankRobberyLogic::FindPlayerObject()
 {
     const auto* player = engine::World::Find<PlayerCharacter>();
     return player ? &player->GetPlayerObject() : nullptr;
@@ -382,20 +385,9 @@ Object* BankRobberyLogic::PlayerObject() const
 
 void BankRobberyLogic::Start()
 {
+    playerObj = FindPlayerObject();
+    bankRobberyManager = engine::World::Find<BankRobberyManager>();
     bankManagerCharacterAI = engine::World::Find<BankManagerCharacterAI>();
-    // The player stands in the hall from the first picture, and the view with him, rather than on the empty ground
-    // where the scene set him down until the guard routine places him.
-    PlacePlayer();
-    const Object* player = PlayerObject();
-    const auto follows = [player](const Object* target) {
-        for (; target; target = target->Parent())
-            if (target == player)
-                return true;
-        return false;
-    };
-    for (engine::FollowCamera* camera : engine::World::FindAll<engine::FollowCamera>())
-        if (player && follows(camera->target.Get()))
-            camera->SnapToTarget();
     StartRoutine(PlaceAndArmGuard());
     DressStaff();
 }
@@ -430,7 +422,7 @@ void BankRobberyLogic::DressStaff() const
 
 void BankRobberyLogic::PlacePlayer()
 {
-    if (Object* player = PlayerObject(); player && playerPosObj) {
+    if (Object* player = playerObj.Get(); player && playerPosObj) {
         auto* agent = player->Get<engine::NavAgent>();
         if (agent)
             agent->SetEnabled(false);
@@ -458,11 +450,13 @@ Routine BankRobberyLogic::PlaceAndArmGuard()
 
 void BankRobberyLogic::TakeMoney(Object& obj)
 {
-    const Object* player = PlayerObject();
-    // A stack already taken is on its way out and counts no more.
+    const Object* player = playerObj.Get();
+    // An obvious fault mended: a stack tapped again while its pick-up plays out would add its share a second time, so
+    // a stack once taken loses its tag and counts no more; nor does one taken after the heist has ended, whose loot is
+    // already counted.
     if (ended || !player || obj.Tag() != "Item" || glm::distance(obj.Position(), player->Position()) >= 2)
         return;
-    BankRobberyManager* manager = BankRobberyManager::Instance();
+    BankRobberyManager* manager = bankRobberyManager.Get();
     if (!manager || !manager->currentBankHeistInUse)
         return;
     obj.SetTag("Untagged");
@@ -479,7 +473,8 @@ void BankRobberyLogic::TakeMoney(Object& obj)
 
 void BankRobberyLogic::TakeVaultAccessCard(Object& obj)
 {
-    const Object* player = PlayerObject();
+    playerObj = FindPlayerObject();
+    const Object* player = playerObj.Get();
     if (ended || !player || glm::distance(obj.Position(), player->Position()) >= 2)
         return;
     if (auto* pickup = obj.Get<PickupItem>())
@@ -504,6 +499,8 @@ void BankRobberyLogic::Hack(std::string name) const
         .SetupControllerAndSpawnView();
 }
 
+// The bank's dialogs lie over every screen: our engine layer's dialog box is not made under a canvas of the scene, so
+// the machines and the van need no transform to find its parent.
 void BankRobberyLogic::InteractWith_ATM()
 {
     ConfirmDialogUI::Ask({.Title = "ATM",
@@ -526,7 +523,7 @@ void BankRobberyLogic::InteractWith_VaultCardScanner()
 {
     if (isVaultDoorOpened)
         return;
-    const BankRobberyManager* manager = BankRobberyManager::Instance();
+    const BankRobberyManager* manager = bankRobberyManager.Get();
     if (!manager || !manager->currentBankHeistInUse || !manager->currentBankHeistInUse->HasVaultAccessCard)
         return SupportPopup::LoadAndShowSupportPopupInfo("Card Required", "Vault's access card required.");
     ConfirmDialogUI::Ask(
@@ -582,13 +579,15 @@ void BankRobberyLogic::ActivatePolice()
 void BankRobberyLogic::LateUpdate()
 {
     if (isSendPoliceCarsActiveCar1 && policeCar_1)
-        DrivePoliceCar(*policeCar_1, Owner().ToWorld(policeCarStop_1), isSendPoliceCarsActiveCar1, 0);
+        DrivePoliceCar(*policeCar_1, Owner().ToWorld(policeCarStop_1), isSendPoliceCarsActiveCar1,
+                       {policeOfficer_1, policeOfficer_3});
     if (isSendPoliceCarsActiveCar2 && policeCar_2)
-        DrivePoliceCar(*policeCar_2, Owner().ToWorld(policeCarStop_2), isSendPoliceCarsActiveCar2, 2);
+        DrivePoliceCar(*policeCar_2, Owner().ToWorld(policeCarStop_2), isSendPoliceCarsActiveCar2,
+                       {policeOfficer_4, policeOfficer_5});
     CheckOfficersReachPlayer();
 }
 
-void BankRobberyLogic::DrivePoliceCar(Object& car, Vec3 stop, bool& isDriving, int firstOfficer)
+void BankRobberyLogic::DrivePoliceCar(Object& car, Vec3 stop, bool& isDriving, std::array<Handle<Object>, 2> officers)
 {
     Vec3 way = stop - car.Position();
     way.y = 0;
@@ -596,12 +595,12 @@ void BankRobberyLogic::DrivePoliceCar(Object& car, Vec3 stop, bool& isDriving, i
         car.LookAt(car.Position() + way);
     if (glm::length(way) < 1) {
         isDriving = false;
-        After(1, [this, firstOfficer] {
-            for (int officer = firstOfficer; officer < firstOfficer + 2; ++officer)
-                if (const Handle<Object>& man = policeOfficers[officer]) {
+        After(1, [this, officers] {
+            for (const Handle<Object>& man : officers)
+                if (man) {
                     man->SetActive(true);
                     if (auto* agent = man->Get<CombatAgent>())
-                        agent->SetAggressive(PlayerObject());
+                        agent->SetAggressive(playerObj.Get());
                 }
         });
         return;
@@ -612,10 +611,10 @@ void BankRobberyLogic::DrivePoliceCar(Object& car, Vec3 stop, bool& isDriving, i
 // An officer brought by the alarm who reaches the player ends the heist in an arrest.
 void BankRobberyLogic::CheckOfficersReachPlayer()
 {
-    const Object* player = PlayerObject();
+    const Object* player = playerObj.Get();
     if (ended || !player)
         return;
-    for (const Handle<Object>& officer : policeOfficers)
+    for (const Handle<Object>& officer : {policeOfficer_1, policeOfficer_3, policeOfficer_4, policeOfficer_5})
         if (officer && officer->IsActiveInScene() && glm::distance(officer->Position(), player->Position()) < 1.6f)
             return ShowFailPopup();
 }
@@ -658,6 +657,8 @@ void BankRobberyLogic::SendCharactersHome()
         });
 }
 
+// An obvious fault mended: the door can be crossed again, or the van taken, while an ending's dialog is up, and each
+// would pay the loot once more or stack a second ending on the first.
 bool BankRobberyLogic::Begin()
 {
     return !std::exchange(ended, true);
@@ -707,11 +708,10 @@ void BankRobberyLogic::ShowFailPopup()
 Routine BankRobberyLogic::Succeed()
 {
     const int64_t stolen = BankRobberyManager::GetStolenMoneyValue();
-    const int64_t cash = BankRobberyManager::Instance() && stolen != 0 ? stolen : 1000;
+    const int64_t cash = bankRobberyManager && stolen != 0 ? stolen : 1000;
     const int points = Random().Next(30, 51);
     const auto life = CharacterService::GET_MainCharacterData();
     FinancesDataService::AddMoneyToCharacter(life, cash, true);
-    TovrennaEventsDispatcher::HUDScript_OnUpdatePlayersBankAccountUI.Raise();
     co_await engine::Seconds(1);
     CrimeService::AddExpToCharacterNotoriety(life, points, false);
     MainStoryDataService::AddTextToStoryline(
@@ -723,9 +723,9 @@ Routine BankRobberyLogic::Succeed()
              Cash(cash), points),
          .PositiveButtonText = "Ok",
          .NegativeButtonText = "",
-         .PositiveButtonClickAction = [] {
+         .PositiveButtonClickAction = [self = Handle<BankRobberyLogic>(this)] {
              // The loot has been paid: the heist's total starts again from nothing.
-             if (BankRobberyManager::Instance())
+             if (self && self->bankRobberyManager)
                  BankRobberyManager::ResetMoneyStolen();
              HUDScript::BackToMainScene();
          }});

@@ -132,14 +132,16 @@ public:
     Handle<engine::Object> playerPosObj;
     Handle<engine::Object> bankManagerCharacter, bankEmployeeCharacter, bankVisitorCharacter, bankReceptionCharacter;
     Handle<engine::Object> guardByVault;
-    // policeOfficer_1 and policeOfficer_3, whom the first car brings, then policeOfficer_4 and policeOfficer_5 of the
-    // second: a component that is never saved keeps a numbered set as one list, as records do.
-    std::array<Handle<engine::Object>, 4> policeOfficers;
+    // The first car brings policeOfficer_1 and policeOfficer_3, the second policeOfficer_4 and policeOfficer_5.
+    Handle<engine::Object> policeOfficer_1, policeOfficer_3, policeOfficer_4, policeOfficer_5;
     Handle<engine::Object> policeCar_1, policeCar_2, policeCarArmored_1;
     engine::Vec3 policeCarStop_1{0}, policeCarStop_2{0};
     float policeCarApproachSpeed = 10;
     bool isSendPoliceCarsActiveCar1 = false, isSendPoliceCarsActiveCar2 = false;
     bool isVaultDoorOpened = false;
+    // Found as the bank's first frame runs.
+    Handle<engine::Object> playerObj;
+    Handle<BankRobberyManager> bankRobberyManager;
 
     // Where the staff go when distracted or sent home, in the bank's own space, as are the police cars' stops: the
     // bank is built by code at whatever spawn point the town gives it, where points fixed in the world would miss it.
@@ -175,9 +177,10 @@ private:
     void LateUpdate() override;
 
     void Hack(std::string name) const;
-    void DrivePoliceCar(engine::Object& car, engine::Vec3 stop, bool& isDriving, int firstOfficer);
+    void DrivePoliceCar(engine::Object& car, engine::Vec3 stop, bool& isDriving,
+                        std::array<Handle<engine::Object>, 2> officers);
     void CheckOfficersReachPlayer();
-    engine::Object* PlayerObject() const;
+    static engine::Object* FindPlayerObject();
     bool Begin();
     void PlacePlayer();
     Routine PlaceAndArmGuard();

@@ -57,7 +57,8 @@ struct Bank {
 
 // The first picture of the heist is the hall: the player stands at his place there from the start, not only once the
 // guard routine places him two seconds on.
-TEST(BankHeist, ThePlayerStandsInTheHallFromTheFirstFrame)
+// The player is put at his mark in the hall by the guard routine, two seconds after the bank opens.
+TEST(BankHeist, ThePlayerIsPutInTheHallTwoSecondsOn)
 {
     GivenLife(25);
     BankRobberyManager::currentBankHeist().emplace("Crestmoor Savings", engine::Decimal(500000),
@@ -69,6 +70,8 @@ TEST(BankHeist, ThePlayerStandsInTheHallFromTheFirstFrame)
     test::StepFrames(2);
     const BankRobberyLogic* logic = BankRobberyLogic::Instance();
     ASSERT_TRUE(logic && logic->playerPosObj);
+    EXPECT_GT(glm::distance(player.GetPlayerObject().Position(), logic->playerPosObj->Position()), 1.f);
+    test::StepSeconds(2.1f);
     EXPECT_LT(glm::distance(player.GetPlayerObject().Position(), logic->playerPosObj->Position()), 0.5f);
 }
 
@@ -207,11 +210,11 @@ TEST(BankHeist, TheVaultOpensOnceWithTheCardAndThePoliceComeWhenTheClockRunsOut)
     EXPECT_FALSE(bank.manager->isTimerRunning);
     EXPECT_EQ(bank.manager->policeArriveInTimeTxt.Text(), "00:00") << "the clock stops at nothing left";
     ASSERT_TRUE(bank.logic->policeCar_1->IsActive());
-    EXPECT_FALSE(bank.logic->policeOfficers[0]->IsActive());
+    EXPECT_FALSE(bank.logic->policeOfficer_1->IsActive());
     test::StepSeconds(5);
     EXPECT_FALSE(bank.logic->isSendPoliceCarsActiveCar1);
-    EXPECT_TRUE(bank.logic->policeOfficers[0]->IsActive());
-    EXPECT_EQ(bank.logic->policeOfficers[0]->Get<CombatAgent>()->behaviour, CombatBehaviour::Aggressive);
+    EXPECT_TRUE(bank.logic->policeOfficer_1->IsActive());
+    EXPECT_EQ(bank.logic->policeOfficer_1->Get<CombatAgent>()->behaviour, CombatBehaviour::Aggressive);
 }
 
 TEST(BankHeist, AnOfficerWhoReachesThePlayerEndsTheHeistInAnArrest)
