@@ -183,6 +183,9 @@ void DynamicDetailsActionsView::InitDataAndSetupView()
 // The backdrop is asked for first, as the subject's actions are taken, before any text is written. The stage draws it
 // into this screen's panel, which the event hands it, since the engine's stage has no layer of its own behind the
 // screen; so a subject's steps ask for it in the sheet, and it is raised here, once the panel is bound.
+// The layout's widgets (the two titles, the icon and second icon, the detail lines and their template, the five rings,
+// the backdrop's holder) are found here by their names in the template, as the engine's widget kit binds a screen,
+// rather than kept as fields that each step writes: the steps write the sheet, and this draws it.
 void DynamicDetailsActionsView::SetupDetails()
 {
     if (sheet.backdrop)
