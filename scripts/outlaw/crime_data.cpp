@@ -16,12 +16,25 @@ Crime::Crime(enum CrimeType crimeType, int years, bool hasServed)
     : CrimeType_(crimeType), YearsArrest_(years), HasServed_(hasServed)
 {}
 
+NotorietyLevelType CharacterNotoriety::LevelOfProgress(float progress, const float (&thresholds)[9])
+{
+    progress = std::clamp(progress, 0.0f, 1.0f);
+    for (int band = 0; band + 1 < 9; ++band)
+        if (thresholds[band] <= progress && progress < thresholds[band + 1])
+            return static_cast<NotorietyLevelType>(band);
+    return NotorietyLevelType::Kingpin;
+}
+
 NotorietyLevelType CharacterNotoriety::LevelOf(int exp)
 {
-    constexpr int pointsForNextLevel[] = {150, 265, 385, 500, 615, 730, 850, MaxExp};
-    const auto levelsGained = std::ranges::count_if(pointsForNextLevel, [&](int points) { return exp >= points; });
-    return static_cast<NotorietyLevelType>(levelsGained);
+    return LevelOfProgress(static_cast<float>(exp) / MaxExp, Thresholds);
 }
+
+CharacterNotoriety::CharacterNotoriety()
+    : _level_1(Thresholds[0]), _level_2(Thresholds[1]), _level_3(Thresholds[2]), _level_4(Thresholds[3]),
+      _level_5(Thresholds[4]), _level_6(Thresholds[5]), _level_7(Thresholds[6]), _level_8(Thresholds[7]),
+      _level_9(Thresholds[8])
+{}
 
 void CharacterNotoriety::AddExpToNotorietyLevel(int exp, bool isSaved)
 {
@@ -38,9 +51,11 @@ void CharacterNotoriety::SetNotorietyLevel(NotorietyLevelType newLevel, bool isS
 }
 
 // The level is stored, and saved when asked, as any level set; a save asked for is then written once more.
-void CharacterNotoriety::SetNotorietyLevelPerTotalExp(bool isSaved)
+void CharacterNotoriety::SetNotorietyLevelPerTotalExp(int, bool isSaved)
 {
-    SetNotorietyLevel(LevelOf(Exp_), isSaved);
+    const float thresholds[] = {_level_1, _level_2, _level_3, _level_4, _level_5,
+                                _level_6, _level_7, _level_8, _level_9};
+    SetNotorietyLevel(LevelOfProgress(static_cast<float>(Exp_) / MaxExp, thresholds), isSaved);
     if (isSaved)
         CharacterService::SaveMainCharacterDataToFile();
 }

@@ -26,17 +26,27 @@ class CharacterNotoriety : public engine::Record {
 
 public:
     static constexpr int MaxExp = 1000;
+
+    // The lower ends of the nine levels, as shares of the full scale.
+    static constexpr float Thresholds[] = {0.0f, 0.15f, 0.265f, 0.385f, 0.5f, 0.615f, 0.73f, 0.85f, 1.0f};
+
+    // The level whose lower end is at most the share and whose next is above it; the whole scale is the last level.
+    static NotorietyLevelType LevelOfProgress(float progress, const float (&thresholds)[9]);
     static NotorietyLevelType LevelOf(int exp);
+
+    CharacterNotoriety();
 
     void AddExpToNotorietyLevel(int exp, bool isSaved);
 
     // The level lags behind the points until it is derived again.
     NotorietyLevelType Level() const { return level; }
     void SetNotorietyLevel(NotorietyLevelType newLevel, bool isSaved);
-    void SetNotorietyLevelPerTotalExp(bool isSaved);
+    // The level follows the record's own points; the points given play no part.
+    void SetNotorietyLevelPerTotalExp(int exp, bool isSaved);
 
 private:
     NotorietyLevelType level = NotorietyLevelType::Noob;
+    float _level_1, _level_2, _level_3, _level_4, _level_5, _level_6, _level_7, _level_8, _level_9;
 };
 
 // What the police, the courts and the prison know of a person.
@@ -46,7 +56,10 @@ class CrimeData : public engine::Record {
     PROPERTY(int, CurrentYearsInPrisonRemaining);
     PROPERTY(CrimeList, ChargesForCourtCrimes); // of the latest arrest
     PROPERTY(CrimeList, CurrentCrimes);         // of this term
-    PROPERTY(CrimeList, HistoryCrimes);         // of the last finished term
+    // Of the last finished term. SetHistoryCrimes copies the list given, as the writer of every saved list does (the
+    // engine's records hold their lists as values); the crimes in it stay the same objects, and no caller changes a
+    // list after handing it over, so nothing can tell the copy from the list itself.
+    PROPERTY(CrimeList, HistoryCrimes);
     PROPERTY(int, PrisonCellNum, NoCell);
     PROPERTY(bool, HasFinishedPrisonOnboarding);
     PROPERTY(bool, IsInPrison);

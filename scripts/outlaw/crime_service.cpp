@@ -27,10 +27,11 @@ void CrimeService::AddExpToCharacterNotoriety(const Ref<TovrennaCharacter>& char
         record->CharacterNotoriety()->AddExpToNotorietyLevel(exp, isSaved);
 }
 
-void CrimeService::SetNotorietyLevelPerTotalExpToCharacter(const Ref<TovrennaCharacter>& character, bool isSaved)
+void CrimeService::SetNotorietyLevelPerTotalExpToCharacter(const Ref<TovrennaCharacter>& character, int exp,
+                                                           bool isSaved)
 {
     if (const auto& record = character->CharacterCrimeData())
-        record->CharacterNotoriety()->SetNotorietyLevelPerTotalExp(isSaved);
+        record->CharacterNotoriety()->SetNotorietyLevelPerTotalExp(exp, isSaved);
 }
 
 void CrimeService::SetCrimeTypeAndPrisonTimeForCourtChargesAfterPoliceCapture(const Ref<TovrennaCharacter>& character,

@@ -24,7 +24,8 @@ extern const engine::OrderedMap<CrimeType, Penalty> CrimeCharges;
 class CrimeService {
 public:
     static void AddExpToCharacterNotoriety(const Ref<TovrennaCharacter>& character, int exp, bool isSaved);
-    static void SetNotorietyLevelPerTotalExpToCharacter(const Ref<TovrennaCharacter>& character, bool isSaved);
+    // The level follows the record's own points; the points given play no part.
+    static void SetNotorietyLevelPerTotalExpToCharacter(const Ref<TovrennaCharacter>& character, int exp, bool isSaved);
 
     // Replaces the charges of any earlier arrest with all the crimes of this one, so call it once per arrest.
     static void SetCrimeTypeAndPrisonTimeForCourtChargesAfterPoliceCapture(const Ref<TovrennaCharacter>& character,

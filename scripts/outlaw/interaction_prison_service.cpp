@@ -5,12 +5,11 @@
 #include "scripts/character/records/main_character.h"
 #include "scripts/city/crime_scenes/prison/prison_escape.h"
 #include "scripts/foundation/dialog/confirm_dialog_ui.h"
-#include "scripts/foundation/globals.h"
+#include "scripts/foundation/probability_and_randomizer_service.h"
 #include "scripts/foundation/shared_constants.h"
 #include "scripts/foundation/tovrenna_events_dispatcher.h"
 #include "scripts/foundation/vibration_service.h"
 #include "scripts/main_screen/main_scene_transition_manager.h"
-#include "scripts/main_screen/panels/main_bottom_panel_controller.h"
 #include "scripts/outlaw/prison_logic_service.h"
 #include "scripts/popups/model/popups.h"
 #include "scripts/popups/queues_dispatcher.h"
@@ -47,7 +46,8 @@ bool RefuseWhileEscaping()
 void StartEscape()
 {
     PrisonMissionEscape* mission = PrisonMissionEscape::Instance();
-    // Only the 3D prison carries the escape: asked from anywhere else, the player is told rather than left waiting.
+    // Only the 3D prison carries the escape. Asked where it has no mission, the player is told so, an obvious fault
+    // mended: the mission would be reached through nothing, and the tap lost with the dialog gone and no word said.
     if (!mission) {
         SupportPopup::LoadAndShowSupportPopupInfo("Prison Escape", "There is no way out to be seen from here.");
         return;
@@ -91,8 +91,16 @@ void InteractionPrisonService::ExecuteInteractionPrison_WorkOut()
         return;
     Ask("Workout", "Do you want to workout while in prison?", "Icons/PrisonIcons/prisonIcon_WorkOut", [] {
         TovrennaEventsDispatcher::CloseAllOpenViews.Raise();
-        if (WorkoutManager* gym = WorkoutManager::Instance())
-            gym->ActivateRandomWorkout();
+        const int workout = SharedRandom().Next(0, 4);
+        WorkoutManager* gym = WorkoutManager::Instance();
+        if (!gym)
+            return;
+        switch (workout) {
+        case 0: return gym->ActivateWorkout_Biceps();
+        case 1: return gym->ActivateWorkout_OverheadSquat();
+        case 2: return gym->ActivateWorkout_PushUps();
+        default: return gym->ActivateWorkout_SitUps();
+        }
     });
 }
 
@@ -113,26 +121,6 @@ void InteractionPrisonService::WayOut()
             PrisonLogicService::ReleaseCharacterFromPrison(CharacterService::GET_MainCharacterData(), true);
             MainSceneTransitionManager::LoadScene(SharedConstants::SceneNames::ViewMainScene, 0.5f);
         });
-}
-
-void InteractionIllegalWorkService::ExecuteInteraction_CarTheft()
-{
-    const std::string currency = CharacterService::GET_MainCharacterData()->Currency();
-    ConfirmDialogUI::Ask(
-        {.Title = "Car Theft",
-         .Message = "Do you want to take on this opportunity and venture in to the city now? \n \n Reward: " +
-                    currency + "1,000 from each stolen car",
-         .icon = "Icons/QuestionIcons/022-car",
-         .PositiveButtonClickAction =
-             [] {
-                 VibrationService::VibrateHaptic();
-                 // The town loads at once, and its first passer-by with an errand hands this one over: "Yes" is the
-                 // way into the job, with nothing more to confirm.
-                 Globals().SELECTED_QUEST_ID = "SimpleMission28";
-                 Globals().IS_COMING_FROM_QUESTS_LIST = true;
-                 MainBottomPanelController::LoadCityScene();
-             },
-         .NegativeButtonClickAction = VibrationService::VibrateHaptic});
 }
 
 } // namespace TOVRENNA_FILES::Scripts

@@ -25,10 +25,4 @@ private:
     static void WayOut();
 };
 
-// The illegal work of stealing cars in the city.
-class InteractionIllegalWorkService {
-public:
-    static void ExecuteInteraction_CarTheft();
-};
-
 } // namespace TOVRENNA_FILES::Scripts

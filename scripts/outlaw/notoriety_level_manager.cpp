@@ -5,10 +5,11 @@
 #include "scripts/character/character_service.h"
 #include "scripts/character/records/main_character.h"
 #include "scripts/foundation/analytics_wrapper_service.h"
+#include "scripts/foundation/image_service.h"
 #include "scripts/outlaw/crime_data.h"
 #include "scripts/outlaw/crime_service.h"
 
-#include <cmath>
+#include <algorithm>
 #include <fmt/core.h>
 
 namespace TOVRENNA_FILES::Scripts {
@@ -35,6 +36,16 @@ constexpr Badge Badges[] = {
 
 } // namespace
 
+NotorietyLevelManager::NotorietyLevelManager(const engine::Widget& panel)
+    : progressBarInner(panel.Find("Progress")), iconAndTitleHolder(panel.Find("IconAndTitleHolder")),
+      icon(panel.Find("LevelIcon")), title(panel.Find("LevelTitle")), XP(panel.Find("XP"))
+{
+    for (int level = 0; level < LevelCount; ++level) {
+        progressLevelPos.at(level) = panel.Find("LevelPos" + std::to_string(level));
+        progressLevelIconsPlaceholders.at(level) = panel.Find("LevelPlaceholder" + std::to_string(level));
+    }
+}
+
 void NotorietyLevelManager::Start() const
 {
     const auto player = CharacterService::GET_MainCharacterData();
@@ -43,37 +54,44 @@ void NotorietyLevelManager::Start() const
         AnalyticsWrapperService::LogAnalyticsEvent("NotorietyLevelManager_null_crimeData");
         return;
     }
-    const int points = record->CharacterNotoriety()->Exp();
-    engine::Log(fmt::format("== characterNotorietyData.exp: {}", points));
-    ConvertExperienceToProgressAndSetupProgressBar(points);
-    CrimeService::SetNotorietyLevelPerTotalExpToCharacter(player, false);
+    const auto& characterNotorietyData = record->CharacterNotoriety();
+    engine::Log(fmt::format("== characterNotorietyData.exp: {}", characterNotorietyData->Exp()));
+    ConvertExperienceToProgressAndSetupProgressBar(characterNotorietyData->Exp());
+    CrimeService::SetNotorietyLevelPerTotalExpToCharacter(player, characterNotorietyData->Exp(), false);
 }
 
 void NotorietyLevelManager::ConvertExperienceToProgressAndSetupProgressBar(int points) const
 {
-    panel.Find("XP").SetText(fmt::format("{0} XP", points));
-    const float progress = std::clamp(static_cast<float>(points) / CharacterNotoriety::MaxExp, 0.0f, 1.0f);
+    XP.SetText(fmt::format("{0} XP", points));
+    const float progress = std::clamp(static_cast<float>(points) / static_cast<float>(_totalExperience), 0.0f, 1.0f);
     engine::Log(fmt::format("== result: {}", progress));
     SetProgressBar(progress);
 }
 
-// The level follows from the share of the whole bar, by the record's own bands, which fall on the same points as the
-// nine thresholds of the level table: one table, so that the panel and the record cannot come to disagree.
 void NotorietyLevelManager::SetProgressBar(float progress) const
 {
-    panel.Find("Progress").SetValue(progress);
-    const int points = static_cast<int>(std::lround(progress * CharacterNotoriety::MaxExp));
-    SetupProgressBarToLevel(CharacterNotoriety::LevelOf(points));
+    progressBarInner.SetValue(progress);
+    constexpr float levels[] = {Level1, Level2, Level3, Level4, Level5, Level6, Level7, Level8, Level9};
+    SetupProgressBarToLevel(CharacterNotoriety::LevelOfProgress(progress, levels));
 }
 
-// The template moves the badge to the level's place and hides the placeholder icons from the first up to the level's
-// own, from its "level": a screen's look follows what its view sets, so the view hides no icon one by one.
+// The holder goes to the level's marker by naming it: the marker's place is the widget kit's, laid out afresh as the
+// bar takes its width, and the holder keeps to it as it moves (the engine layer's way of placing one widget at
+// another's position, in place of copying a position that is not yet laid out when the panel starts).
 void NotorietyLevelManager::SetupProgressBarToLevel(NotorietyLevelType level) const
 {
+    HidePlaceholderIcons(level);
     const int index = static_cast<int>(level);
-    panel.Set("level", index);
-    panel.Find("LevelTitle").SetText(Badges[index].title);
-    panel.Find("LevelIcon").SetImage(Badges[index].icon);
+    iconAndTitleHolder.Set("marker", progressLevelPos.at(index).Name());
+    title.SetText(Badges[index].title);
+    ImageService::LoadImageRaw(Badges[index].icon, icon);
+}
+
+// The placeholders beyond the level keep what the template gives them.
+void NotorietyLevelManager::HidePlaceholderIcons(NotorietyLevelType level) const
+{
+    for (int placeholder = 0; placeholder <= static_cast<int>(level); ++placeholder)
+        progressLevelIconsPlaceholders.at(placeholder).SetVisible(false);
 }
 
 } // namespace TOVRENNA_FILES::Scripts

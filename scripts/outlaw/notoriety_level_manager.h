@@ -3,24 +3,40 @@
 #include "engine/ui/widget.h"
 #include "scripts/outlaw/crime_types.h"
 
+#include <array>
+
 namespace TOVRENNA_FILES::Scripts {
 
-// The notoriety panel of the outlaw menu: a bar of the player's points, with the level's badge riding above it.
+// The notoriety panel of the outlaw menu: a bar of the player's points, with the level's badge and title riding above
+// it to the level's place.
 class NotorietyLevelManager {
 public:
     static constexpr const char* PanelPath = "Prefabs/UI/Panels/NotorietyPanel";
+    static constexpr int LevelCount = 9;
 
-    explicit NotorietyLevelManager(engine::Widget panel) : panel(std::move(panel)) {}
+    // Binds the panel's parts by name.
+    explicit NotorietyLevelManager(const engine::Widget& panel);
 
     // Shows the player's notoriety, and brings the level on record in step with the points.
     void Start() const;
 
-private:
     void ConvertExperienceToProgressAndSetupProgressBar(int points) const;
     void SetProgressBar(float progress) const;
     void SetupProgressBarToLevel(NotorietyLevelType level) const;
+    void HidePlaceholderIcons(NotorietyLevelType level) const;
 
-    engine::Widget panel;
+private:
+    static constexpr float Level1 = 0.0f, Level2 = 0.15f, Level3 = 0.265f, Level4 = 0.385f, Level5 = 0.5f,
+                           Level6 = 0.615f, Level7 = 0.73f, Level8 = 0.85f, Level9 = 1.0f;
+
+    engine::Widget progressBarInner;
+    engine::Widget iconAndTitleHolder;
+    engine::Widget icon;
+    engine::Widget title;
+    engine::Widget XP;
+    std::array<engine::Widget, LevelCount> progressLevelPos;
+    std::array<engine::Widget, LevelCount> progressLevelIconsPlaceholders;
+    const int _totalExperience = 1000;
 };
 
 } // namespace TOVRENNA_FILES::Scripts

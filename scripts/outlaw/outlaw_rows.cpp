@@ -2,6 +2,7 @@
 #include "scripts/city/crime_scenes/bank/bank_heist.h"
 #include "scripts/city/crime_scenes/shop/shoplift.h"
 #include "scripts/interactions/dispatch/interaction_rows.h"
+#include "scripts/outlaw/interaction_illegal_work_service.h"
 #include "scripts/outlaw/interaction_prison_service.h"
 #include "scripts/outlaw/popups/crime_target_popups.h"
 #include "scripts/relationships/relationships_view.h"

@@ -83,8 +83,8 @@ void PrisonLogicService::PutCharacterInPrison(const Ref<TovrennaCharacter>& char
     BecomeConvict(*character->CharacterOccupationData());
     CharacterPreconditionService::AddPreconditionOfCharacter(character, PreconditionRequiredType::Cond_beInPrison,
                                                              false);
-    // The look is part of the saved life rather than of the main screen's avatar object (the engine layer's way), so
-    // the uniform is put on whether or not the main screen is loaded.
+    // The uniform is put on whether or not the main screen is loaded, an obvious fault mended: a verdict given in the
+    // town, where there is no main screen, would leave the prisoner's portrait in everyday clothes for the whole term.
     if (character == CharacterService::GET_MainCharacterData())
         CharacterVisualManager::DressMainCharacterAs(CharacterOutfitType::PrisonOutfit);
     if (isSaved)
@@ -136,7 +136,7 @@ void PrisonLogicService::EnqueuePopupData_ReleaseFromPrison()
          .icon = "Icons/QuestionIcons/045-courthouse"},
         {{.label = "Ok",
           .consequence = "I was released from prison after serving my sentence time.",
-          .stats = {25, 0, 0, 0}}});
+          .stats = {25, 0, 0, 0, 0}}});
     popup->SetPriorityLevelType(PopupPriorityLevelType::High);
     QueuesDispatcher::EnqueueMainPopupQueue(popup);
 }

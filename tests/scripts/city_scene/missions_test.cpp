@@ -30,7 +30,7 @@
 #include "scripts/foundation/probability_and_randomizer_service.h"
 #include "scripts/foundation/shared_constants.h"
 #include "scripts/main_screen/main_screen_view.h"
-#include "scripts/outlaw/interaction_prison_service.h"
+#include "scripts/outlaw/interaction_illegal_work_service.h"
 #include "tests/support/life.h"
 #include "tests/support/people.h"
 #include "tests/support/screens.h"

@@ -54,6 +54,35 @@ TEST(Notoriety, ThePanelShowsThePointsAndUpdatesTheLevel)
     EXPECT_EQ(notoriety->Level(), NotorietyLevelType::Accomplice);
 }
 
+// The badge carries the level's title along the bar to the level's place, and every placeholder up to the level's own
+// is hidden.
+TEST(Notoriety, ThePanelCarriesTheTitleToTheLevelAndHidesThePlaceholdersUpToIt)
+{
+    const auto notoriety = PlayerAged(30)->CharacterCrimeData()->CharacterNotoriety();
+    std::vector<float> titleAt;
+    for (const auto& [points, level] : std::vector<std::pair<int, int>>{{0, 0}, {400, 3}, {1000, 8}}) {
+        SCOPED_TRACE(points);
+        notoriety->AddExpToNotorietyLevel(points - notoriety->Exp(), false);
+        engine::Canvas& canvas = engine::Canvas::Spawn(NotorietyLevelManager::PanelPath);
+        const engine::Widget panel = canvas.Root();
+        test::StepSeconds(0.1f);
+        NotorietyLevelManager(panel).Start();
+        test::StepSeconds(0.1f);
+        for (int placeholder = 0; placeholder < 9; ++placeholder) {
+            const std::string name = "LevelPlaceholder" + std::to_string(placeholder);
+            ASSERT_TRUE(panel.Has(name)) << name;
+            EXPECT_EQ(panel.Find(name).IsVisible(), placeholder > level) << name;
+        }
+        titleAt.push_back(panel.Find("LevelTitle").Rect().x);
+        EXPECT_TRUE(panel.Has("IconAndTitleHolder"));
+        canvas.Owner().Destroy();
+        test::StepSeconds(0.1f);
+    }
+    ASSERT_EQ(titleAt.size(), 3u);
+    EXPECT_LT(titleAt[0], titleAt[1]);
+    EXPECT_LT(titleAt[1], titleAt[2]);
+}
+
 TEST(CourtCharges, AnArrestChargesAllItsCrimesAndNoEarlierOnes)
 {
     const auto player = PlayerAged(30);

@@ -1,17 +1,16 @@
+import QtQuick
 import Kit
 
-// The player's notoriety: the badge of the present `level`, from 0 to 8, and a lock for each one still ahead.
+// The player's notoriety: the badge and title of the present level, carried to the level's marker along the bar, and
+// a lock at each level's place that the view hides up to the present one.
 Card {
     id: panel
 
-    property int level: 0
-
     Item {
         Layout.fillWidth: true
-        implicitHeight: title.height
+        implicitHeight: xp.height
 
-        Label { id: title; objectName: "LevelTitle"; size: Theme.large; bold: true }
-        Label { objectName: "XP"; anchors.right: parent.right; anchors.baseline: title.baseline; bold: true; muted: true }
+        Label { id: xp; objectName: "XP"; anchors.right: parent.right; bold: true; muted: true }
     }
     Item {
         id: track
@@ -21,21 +20,48 @@ Card {
         Layout.fillWidth: true
         Layout.leftMargin: Theme.gap
         Layout.rightMargin: Theme.gap
-        implicitHeight: bar.y + bar.height
+        implicitHeight: bar.y + bar.height + Theme.gap + 18
 
+        Repeater {
+            id: markers
+
+            model: track.stops.length
+
+            Item { objectName: "LevelPos" + index; x: track.stops[index] * track.width; y: holder.height }
+        }
         Repeater {
             model: track.stops.length
 
             Picture {
+                objectName: "LevelPlaceholder" + index
                 x: track.stops[index] * track.width - width / 2
-                y: badge.height - height
+                y: bar.y + bar.height + Theme.gap
                 size: 18
                 icon: "mdi:lock"
                 ink: Theme.mutedText
-                visible: index > panel.level
             }
         }
-        Picture { id: badge; objectName: "LevelIcon"; x: track.stops[panel.level] * track.width - width / 2 }
-        Bar { id: bar; objectName: "Progress"; y: badge.height + Theme.gap; width: track.width; tint: Theme.bad }
+        Column {
+            id: holder
+
+            // The marker the view has moved the badge to, by name.
+            property string marker: "LevelPos0"
+            readonly property Item markerItem: {
+                for (let i = 0; i < markers.count; ++i) {
+                    const each = markers.itemAt(i);
+                    if (each && each.objectName === marker)
+                        return each;
+                }
+                return null;
+            }
+
+            objectName: "IconAndTitleHolder"
+            x: markerItem ? Math.max(0, Math.min(track.width - width, markerItem.x - width / 2)) : 0
+            spacing: 2
+
+            Picture { objectName: "LevelIcon"; anchors.horizontalCenter: parent.horizontalCenter }
+            Label { objectName: "LevelTitle"; anchors.horizontalCenter: parent.horizontalCenter; size: Theme.large; bold: true }
+        }
+        Bar { id: bar; objectName: "Progress"; y: holder.height + Theme.gap; width: track.width; tint: Theme.bad }
     }
 }

@@ -443,16 +443,6 @@ void WorkoutManager::ActivateWorkout_OverheadSquat()
     Workout(static_cast<int>(CharacterAnimationType::WorkoutOverheadSquats), 6);
 }
 
-void WorkoutManager::ActivateRandomWorkout()
-{
-    switch (SharedRandom().Next(0, 4)) {
-    case 0: return ActivateWorkout_Biceps();
-    case 1: return ActivateWorkout_OverheadSquat();
-    case 2: return ActivateWorkout_PushUps();
-    default: return ActivateWorkout_SitUps();
-    }
-}
-
 void WorkoutManager::Workout(int animationType, float fillSeconds)
 {
     const auto type = static_cast<CharacterAnimationType>(animationType);

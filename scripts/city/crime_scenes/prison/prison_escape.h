@@ -115,9 +115,6 @@ public:
     void PlaceCharacterToTheGymYard();
     void HideGymEquipment();
 
-    // The four, drawn with equal chance, as the prison's action does.
-    void ActivateRandomWorkout();
-
 private:
     void Start() override;
     void LateUpdate() override;
