@@ -105,18 +105,20 @@ void PrisonManager::Start()
     _character = life;
     _crimeData = life ? life->CharacterCrimeData() : Ref<CrimeData>();
     if (_crimeData && _crimeData->IsInPrison() && !_crimeData->HasFinishedPrisonOnboarding()) {
+        StartRoutine(ShowWelcomePopup());
         _crimeData->SetHasFinishedPrisonOnboarding(true);
         CharacterService::SaveMainCharacterDataToFile();
-        StartRoutine(
-            ShowWelcomePopup(WelcomeTitle(engine::NameOf(life->Gender()), life->CharacterCountryData()->City())));
     }
     // The scene's manager seats the inmate in the cell as soon as the prison stands (ActivatePrison).
     StartRoutine(OpenAllCellDoors());
 }
 
-Routine PrisonManager::ShowWelcomePopup(std::string title)
+Routine PrisonManager::ShowWelcomePopup()
 {
     co_await engine::Seconds(1);
+    if (!_character)
+        co_return;
+    std::string title = WelcomeTitle(engine::NameOf(_character->Gender()), _character->CharacterCountryData()->City());
     QueuesDispatcher::EnqueueSupportPopupQueue(SupportPopup::Create(
         PopupType::DefaultPopup, "Icons/OccupationIcons/occupationIcon_prison", std::move(title),
         "Your sentence starts today! \n Click on the MENU button (on bottom side of the screen) to access actions."));
@@ -365,9 +367,11 @@ void BuildPrison(Object& spawnPoint)
         // The front is fixed bars with a sliding door of bars in its first metre.
         const Vec3 front = centre + Vec3(-side * (CellDepth / 2), 0, 0);
         BarsOf(look, front + Vec3(side * 0.08f, 0, 0.5f), CellWidth - 1.05f);
+        // The frame stands back by the shut door's place in it, so that the shut door fills the doorway.
         Object& frame = Object::Create(fmt::format("CellDoorFrame{}", index + 1), &prison);
-        frame.SetLocalPosition(front + Vec3(0, 0, -CellWidth / 2 + 0.55f));
+        frame.SetLocalPosition(front + Vec3(0, 0, -CellWidth / 2 + 0.55f) - manager._cellDoorClosedPos);
         Object& bars = Object::Create(fmt::format("CellDoor{}", index + 1), &frame);
+        bars.SetLocalPosition(manager._cellDoorClosedPos);
         bars.Add<engine::MeshRenderer>(door);
         manager.cellDoors.push_back(bars);
     }

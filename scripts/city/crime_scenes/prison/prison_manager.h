@@ -21,9 +21,9 @@ public:
     // set one by one in an editor.
     std::vector<Handle<engine::Object>> cells;
     std::vector<Handle<engine::Object>> cellDoors;
-    // Each door slides within its frame along the corridor, behind the fixed bars.
-    engine::Vec3 _cellDoorClosedPos{0, 0, 0};
-    engine::Vec3 _cellDoorOpenPos{0, 0, 1.05f};
+    // A door's place in its frame, shut and open: it slides three quarters of a metre along the corridor.
+    engine::Vec3 _cellDoorClosedPos{1.5407f, -0.2028638f, -0.33f};
+    engine::Vec3 _cellDoorOpenPos{1.5407f, -0.2028638f, 0.42f};
 
     // A number outside the prison puts the player in the first cell, with a line in the log.
     void SpawnMainCharacterInPrisonCell(int number, engine::Object& playerCharacterObj);
@@ -39,7 +39,7 @@ public:
 private:
     void Start() override;
     Routine OpenAllCellDoors();
-    Routine ShowWelcomePopup(std::string title);
+    Routine ShowWelcomePopup();
 };
 
 // Builds the prison at the spawn point: the block of cells, the corridor, the yard with its weights, the walls with

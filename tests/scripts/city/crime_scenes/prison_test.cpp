@@ -39,12 +39,17 @@ TEST(Prison, TheInmateIsWelcomedOnceAndTheDoorsOpenAfterTwoSeconds)
     PrisonManager& prison = *spawn.GetInChildren<PrisonManager>();
     ASSERT_EQ(prison.cells.size(), 25u);
     ASSERT_EQ(prison.cellDoors.size(), 25u);
+    // A door slides three quarters of a metre along its frame, from where it shuts to where it stands open.
+    EXPECT_EQ(prison._cellDoorClosedPos, engine::Vec3(1.5407f, -0.2028638f, -0.33f));
+    EXPECT_EQ(prison._cellDoorOpenPos, engine::Vec3(1.5407f, -0.2028638f, 0.42f));
+    const engine::Vec3 shut = prison.cellDoors[5]->Position();
     test::StepFrames(1);
     EXPECT_TRUE(life->CharacterCrimeData()->HasFinishedPrisonOnboarding());
     EXPECT_EQ(prison.cellDoors[5]->LocalPosition(), prison._cellDoorClosedPos);
     test::StepSeconds(2.1f);
     for (const auto& door : prison.cellDoors)
         EXPECT_EQ(door->LocalPosition(), prison._cellDoorOpenPos);
+    EXPECT_NEAR(glm::distance(prison.cellDoors[5]->Position(), shut), 0.75f, 1e-4f);
     EXPECT_EQ(PrisonManager::WelcomeTitle("Female", "Springfield"), "Welcome To Female Springfield Prison");
     // The welcome is a popup of its own kind, not a notice: closing it closes what is open behind it.
     int closes = 0;
