@@ -31,6 +31,8 @@ void CrimePopupView::Open(const Heading& heading, std::vector<Cell> choices)
     cells = std::move(choices);
     Root().Set("title", heading.title).SetImage(heading.icon);
     Find("Close").OnTap([this] { CloseBtnClicked(); });
+    // The share sheet takes the screenshot once it is captured, an obvious fault mended: shared at once, it would carry
+    // the picture of the share before (or none at the first), never this popup.
     SharingService::SharePictureOnTap(Find("Share"), Root().Has("SharePicture") ? Find("SharePicture") : Widget());
     Find("Confirm").SetText(heading.button).OnTap([this] {
         VibrationService::VibrateHaptic();

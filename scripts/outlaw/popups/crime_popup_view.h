@@ -58,11 +58,25 @@ private:
     bool isRefreshDetailLinesNeeded = false;
 };
 
-// Opens its popup, on top of all that are open.
+// A crime popup's model: the path of its template, fixed when made.
+template <class View>
+class CrimePopupModel {
+public:
+    CrimePopupModel() : ViewPrefabPath(View::ViewPrefabPath) {}
+
+    std::string ViewPrefabPath;
+};
+
+// Opens its popup, on top of all that are open. The view is handed what it shows as it is made, so no view keeps a
+// static slot for the controller that opened it (docs/architecture.md, Screens).
 template <class View>
 class CrimePopupController {
 public:
-    void SetupControllerAndSpawnView() const { UIViewService::SpawnUIView<View>(View::ViewPrefabPath, true); }
+    CrimePopupController() : Model() {}
+
+    void SetupControllerAndSpawnView() const { UIViewService::SpawnUIView<View>(Model.ViewPrefabPath, true); }
+
+    CrimePopupModel<View> Model;
 };
 
 // Crimes with nothing to choose yet: the popup opens and refuses.
@@ -96,6 +110,7 @@ private:
     std::vector<Ref<TovrennaCharacter>> fighterOpponents;
 };
 
+using IllegalFightsPopupModel = CrimePopupModel<IllegalFightsPopupView>;
 using IllegalFightsPopupController = CrimePopupController<IllegalFightsPopupView>;
 
 // The crimes that list nobody yet, each in its own popup.
@@ -105,6 +120,7 @@ using IllegalFightsPopupController = CrimePopupController<IllegalFightsPopupView
         static constexpr const char* ViewPrefabPath = "Prefabs/UI/UIOutlawPopupsPrefabs/" Path;                        \
         Name##View();                                                                                                  \
     };                                                                                                                 \
+    using Name##Model = CrimePopupModel<Name##View>;                                                                   \
     using Name##Controller = CrimePopupController<Name##View>;
 
 EMPTY_CRIME_POPUP(KidnapChooseTargetPopup, "KidnapChooseTargetPopup")

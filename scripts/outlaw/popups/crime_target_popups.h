@@ -173,6 +173,11 @@ private:
     Ref<SkillsData> _skillsData;
 };
 
+using MurderChooseTargetPopupModel = CrimePopupModel<MurderChooseTargetPopupView>;
+using PickpocketPopupModel = CrimePopupModel<PickpocketPopupView>;
+using RobberyChooseTargetPopupModel = CrimePopupModel<RobberyChooseTargetPopupView>;
+using ScamPopupModel = CrimePopupModel<ScamPopupView>;
+using HackingChooseTargetPopupModel = CrimePopupModel<HackingChooseTargetPopupView>;
 using MurderChooseTargetPopupController = CrimePopupController<MurderChooseTargetPopupView>;
 using PickpocketPopupController = CrimePopupController<PickpocketPopupView>;
 using RobberyChooseTargetPopupController = CrimePopupController<RobberyChooseTargetPopupView>;

@@ -54,6 +54,7 @@ private:
 
     std::optional<BankHeist> _bankHeist;
 };
+using BankRobberyPopupModel = CrimePopupModel<BankRobberyPopupView>;
 using BankRobberyPopupController = CrimePopupController<BankRobberyPopupView>;
 
 // The heist's numbers: the record in play, the stolen total on the HUD, the police countdown after the alarm and

@@ -44,6 +44,7 @@ private:
     ShopliftingTarget _shopliftingTarget;
 };
 
+using ShopliftPopupModel = CrimePopupModel<ShopliftPopupView>;
 using ShopliftPopupController = CrimePopupController<ShopliftPopupView>;
 
 // The shop of the 3D scene's shop mode: it puts the player inside, dresses the staff, counts what is taken and runs
