@@ -575,5 +575,25 @@ TEST(HackingGame, EachKeyHasItsOwnHandlerAndTheOpenerHoldsTheTarget)
     EXPECT_TRUE(test::Shows("Hacking Success!"));
 }
 
+// The start button hands on the plan of the clicked label, found among the plans by its label, or None.
+TEST(CrimePopups, TheHeistStartsWithThePlanOfTheClickedLabel)
+{
+    PlayerAged(30);
+    for (const auto& [label, plan] : std::vector<std::pair<std::string, BankHeistPlanType>>{
+             {"", BankHeistPlanType::None},
+             {"Shoot Out", BankHeistPlanType::ShootOut},
+             {"Hack Cash Machine To Distract Security", BankHeistPlanType::HackCashMachineToDistractSecurity}}) {
+        BankRobberyManager::currentBankHeist().reset();
+        Open<BankRobberyPopupController>();
+        if (!label.empty()) {
+            ASSERT_TRUE(test::TapText(label)) << label;
+        }
+        ASSERT_TRUE(test::Tap("Confirm"));
+        ASSERT_TRUE(BankRobberyManager::currentBankHeist()) << label;
+        EXPECT_EQ(BankRobberyManager::currentBankHeist()->BankHeistPlan, plan) << label;
+        test::StepFrames(1);
+    }
+}
+
 } // namespace
 } // namespace TOVRENNA_FILES::Scripts

@@ -122,7 +122,7 @@ bool IsPlayer(const engine::Collider& collider)
 
 const std::vector<std::string>& BankRobberyPopupView::HeistPlans()
 {
-    static const std::vector<std::string> plans = [] {
+    static const std::vector<std::string> _heistPlans = [] {
         std::vector<std::string> labels;
         for (const BankHeistPlanType plan : {BankHeistPlanType::HackTerminalToGetAccess, BankHeistPlanType::ShootOut,
                                              BankHeistPlanType::StealAccessCard, BankHeistPlanType::HideInsideBank,
@@ -130,34 +130,45 @@ const std::vector<std::string>& BankRobberyPopupView::HeistPlans()
             labels.push_back(TovrennaUtilities::SplitCamelCase(engine::NameOf(plan)));
         return labels;
     }();
-    return plans;
+    return _heistPlans;
 }
 
+// The frame initialises the popup and lays out its cells in one step, so the bank is drawn just before it; nothing is
+// shown in between, and the lines are filled at once after.
 void BankRobberyPopupView::Start()
 {
-    // Each plan's cell shows its whole label and nothing more.
-    std::vector<Cell> cells;
-    for (const std::string& plan : HeistPlans())
-        cells.push_back({plan, "", nullptr});
-    Open({.title = "Bank Robbery", .icon = HeistIcon, .button = "Start Robbery"}, std::move(cells));
     const int money = Random().Next(100000, 10000001);
     const EmployeeMoraleType morale = BankRobberyLogic::GenerateEmployeeMoraleType();
     const SecurityLevelType security = HackingDataService().GenerateHackingSecurityLevelType(false);
     _bankHeist.emplace(BankName, engine::Decimal(money), morale, security, BankHeistPlanType::None);
+    // Each plan's cell shows its whole label and nothing more.
+    std::vector<Cell> cells;
+    for (const std::string& plan : HeistPlans())
+        cells.push_back({plan, "", nullptr});
+    Open({.title = "Bank Robbery", .icon = HeistIcon, .button = "Start Robbery", .dashedLines = 0}, std::move(cells));
     SetDetailLine(1, engine::NameOf(security));
     SetDetailLine(2, Cash(money));
     SetDetailLine(3, engine::NameOf(morale));
     SetDetailLine(4, "30-50 XP");
 }
 
+void BankRobberyPopupView::CellSelected(int index)
+{
+    _scrollViewText = HeistPlans().at(index);
+}
+
+// The first plan whose label is the chosen one; with none chosen the plan stays None.
 void BankRobberyPopupView::StartBankRobberyBtnClicked()
 {
+    // The frame follows a click at the end of its frame; a press in that same frame still finds the clicked label.
     if (const auto ticked = Ticked())
-        for (const BankHeistPlanType plan : engine::EnumValues<BankHeistPlanType>())
-            if (TovrennaUtilities::SplitCamelCase(engine::NameOf(plan)) == HeistPlans().at(*ticked)) {
-                _bankHeist->SetBankHeistPlan(plan);
-                break;
-            }
+        CellSelected(*ticked);
+    for (const BankHeistPlanType plan : engine::EnumValues<BankHeistPlanType>())
+        if (plan != BankHeistPlanType::None &&
+            TovrennaUtilities::SplitCamelCase(engine::NameOf(plan)) == _scrollViewText) {
+            _bankHeist->SetBankHeistPlan(plan);
+            break;
+        }
     InteractionOutlawService::ExecuteInteractionOutlaw_StartBankRobbery(*_bankHeist);
     Owner().Destroy();
 }

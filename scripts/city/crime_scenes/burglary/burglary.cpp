@@ -40,12 +40,23 @@ const ItemInteraction::Branch Loot({.order = ItemInteraction::Order::HouseItem,
 
 void BurglaryPopupView::Start()
 {
-    Open({.title = "Burglary", .icon = "Icons/OutlawIcons/iconOutlaw_Robbery", .button = "Break In"}, {});
+    std::vector<Cell> cells;
+    for (const std::string& label : _targets)
+        cells.push_back({label.substr(0, label.find("IDENTITY:")), "", nullptr});
+    Open({.title = "Burglary", .icon = "Icons/OutlawIcons/iconOutlaw_Robbery", .button = "Break In"}, std::move(cells));
+}
+
+void BurglaryPopupView::CellSelected(int index)
+{
+    _cellLineNumSelected = index;
+    _scrollViewText = _targets.at(index);
 }
 
 void BurglaryPopupView::MainBtnClicked()
 {
-    if (!Ticked())
+    if (const auto ticked = Ticked())
+        CellSelected(*ticked);
+    if (_scrollViewText.empty())
         return Refuse("Choose House", "Choose which house you want to break into.");
     Owner().Destroy();
 }

@@ -13,6 +13,12 @@ public:
 private:
     void Start() override;
     void MainBtnClicked() override;
+    void CellSelected(int index) override;
+
+    // The cells' labels, of which there are none yet; the clicked label and its line, set by a click.
+    std::vector<std::string> _targets;
+    std::string _scrollViewText;
+    int _cellLineNumSelected = 0;
 };
 
 // A house made ready for a burglary: its usual things stop answering taps, the things to steal appear, and one taken
