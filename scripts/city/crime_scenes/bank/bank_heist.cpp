@@ -409,6 +409,7 @@ void BankRobberyLogic::DressStaff() const
     const auto life = CharacterService::GET_MainCharacterData();
     const auto races = NationalityDataService::GetRacesPerCountryCode(life ? life->CharacterCountryData()->CountryCode()
                                                                            : CountryCodeType{});
+    CharacterGeneratorTovrenna generator;
     for (const Handle<Object>& person :
          {bankManagerCharacter, bankEmployeeCharacter, bankVisitorCharacter, bankReceptionCharacter}) {
         if (!person)
@@ -416,12 +417,12 @@ void BankRobberyLogic::DressStaff() const
         person->SetActive(true);
         if (auto* npc = person->Get<NPCCharacter>(); npc && npc->Customization) {
             Look look = npc->Customization->Setup();
-            CharacterGeneratorTovrenna().GenerateRandomCharacterBody(
-                look, GenderType::Male, NationalityDataService::AssignRandomRaceTypeFromRacesTypes(races));
+            generator.GenerateRandomCharacterBody(look, GenderType::Male,
+                                                  NationalityDataService::AssignRandomRaceTypeFromRacesTypes(races));
             if (person == bankVisitorCharacter)
-                CharacterGeneratorTovrenna().GenerateClothesForCharacterNEW(look, GenderType::Male, false, false);
+                generator.GenerateClothesForCharacterNEW(look, GenderType::Male, false, false);
             else
-                CharacterGeneratorTovrenna().CreateOutfit_ManSuit(look, GenderType::Male);
+                generator.CreateOutfit_ManSuit(look, GenderType::Male);
             npc->Customization->Apply(look);
         }
         if (auto* agent = person->Get<CombatAgent>()) {
@@ -438,7 +439,6 @@ void BankRobberyLogic::PlacePlayer()
         if (agent)
             agent->SetEnabled(false);
         player->SetPosition(playerPosObj->Position());
-        player->SetRotation(playerPosObj->Rotation());
         if (agent)
             agent->SetEnabled(true);
     }
