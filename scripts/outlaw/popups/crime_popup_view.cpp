@@ -8,6 +8,7 @@
 #include "scripts/foundation/tovrenna_utilities.h"
 #include "scripts/foundation/vibration_service.h"
 #include "scripts/outlaw/interaction_outlaw_service.h"
+#include "scripts/outlaw/popups/crime_target_popups.h"
 #include "scripts/popups/model/popups.h"
 #include "scripts/relationships/relationship_service.h"
 
@@ -87,23 +88,29 @@ void EmptyCrimePopupView::Start()
 
 void IllegalFightsPopupView::Start()
 {
-    std::vector<Cell> labels;
+    std::vector<Cell> cells;
     for (const auto& person : RelationshipService::CreateOutlawTargetCharacters(5, 10)) {
-        const std::string title =
-            TovrennaUtilities::CapitalizeFirstLetter(person->CharacterOccupationData()->OccupationTitle());
-        labels.push_back({title + ". Notoriety EXP: 10-20", "", person});
-        fighterOpponents.push_back(person);
+        const std::string label =
+            TovrennaUtilities::CapitalizeFirstLetter(person->CharacterOccupationData()->OccupationTitle()) +
+            ". Notoriety EXP: 10-20" + std::string(IdentityMarker) + person->IdentityString();
+        _targets.push_back(label);
+        _fighterOpponents.push_back(person);
+        cells.push_back({ShownPartOf(label), "", person});
     }
-    Open({.title = "Illegal Fights", .icon = "emoji:🥊", .button = "Fight"}, std::move(labels));
+    Open({.title = "Illegal Fights", .icon = "emoji:🥊", .button = "Fight"}, std::move(cells));
 }
 
 void IllegalFightsPopupView::MainBtnClicked()
 {
-    if (!Ticked())
+    if (_scrollViewText.empty())
         return Refuse("Choose Opponent", "Choose who will you fight with.");
-    const auto opponent = fighterOpponents.at(*Ticked());
-    engine::Log(opponent->CharacterOccupationData()->OccupationTitle());
-    InteractionOutlawService::ExecuteInteractionOutlaw_StartFightClubFight(opponent);
+    const std::string identity = IdentityIn(_scrollViewText);
+    for (const auto& opponent : _fighterOpponents) {
+        if (opponent->IdentityString().find(identity) == std::string::npos)
+            continue;
+        engine::Log(opponent->CharacterOccupationData()->OccupationTitle());
+        InteractionOutlawService::ExecuteInteractionOutlaw_StartFightClubFight(opponent);
+    }
     Owner().Destroy();
 }
 

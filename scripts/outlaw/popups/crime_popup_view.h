@@ -101,13 +101,18 @@ private:
 class IllegalFightsPopupView : public CrimePopupView {
 public:
     static constexpr const char* ViewPrefabPath = "Prefabs/UI/UIOutlawPopupsPrefabs/IllegalFightsPopup";
-    const std::vector<Ref<TovrennaCharacter>>& Opponents() const { return fighterOpponents; }
+    const std::vector<Ref<TovrennaCharacter>>& Opponents() const { return _fighterOpponents; }
 
 private:
     void Start() override;
     void MainBtnClicked() override;
+    void CellTicked(int index) override { _scrollViewText = _targets.at(index); }
 
-    std::vector<Ref<TovrennaCharacter>> fighterOpponents;
+    // The row labels, each with the identity of its fighter after the marker, and the fighters, in row order; the
+    // label of the ticked row.
+    std::vector<std::string> _targets;
+    std::vector<Ref<TovrennaCharacter>> _fighterOpponents;
+    std::string _scrollViewText;
 };
 
 using IllegalFightsPopupModel = CrimePopupModel<IllegalFightsPopupView>;

@@ -290,6 +290,8 @@ TEST(CrimePopups, TheFightsOfferFiveToNineOpponentsAndTheEmptyOnesAlwaysRefuse)
                ". Notoriety EXP: 10-20";
     };
     EXPECT_TRUE(test::Shows(label(0)));
+    EXPECT_FALSE(test::Shows("IDENTITY:"));
+    EXPECT_FALSE(test::Shows(fights->Opponents().at(0)->IdentityString()));
     // A title two opponents share ticks the first of them.
     int shown = 0;
     while (label(shown) != label(3))
