@@ -28,6 +28,9 @@ QtObject {
     readonly property color bad: "#dc3545"
     readonly property color warning: "#ff9f1c"
     readonly property color gold: "#ffc933"
+    // The occupation and assets tabs' cards: the paths on offer and the things owned, and a status that leads nowhere.
+    readonly property color cardYellow: Qt.rgba(254 / 255, 254 / 255, 3 / 255, 1)
+    readonly property color cardGrey: Qt.rgba(190 / 255, 190 / 255, 190 / 255, 1)
     readonly property color purple: "#8450e8"
     readonly property color pink: "#d6307f"
     readonly property color teal: "#0a8391"

@@ -935,12 +935,12 @@ TEST(OccupationTab, CardsAreYellowForPathsAndAssetsAndGreyForTheJobless)
     };
     OpenTab(OccupationView);
     for (const char* path : {"HigherEducation", "Work", "Sportsperson"}) {
-        EXPECT_EQ(tintOf(path), "#ffc933") << path;
+        EXPECT_EQ(tintOf(path), "#fefe03") << path;
         EXPECT_EQ(tintOf(path, "Icon"), "#ffffff") << path;
     }
     CloseViewsAsAResultDoes();
     OpenTab(AssetsView);
-    EXPECT_EQ(tintOf("AssetsCar0"), "#ffc933");
+    EXPECT_EQ(tintOf("AssetsCar0"), "#fefe03");
 }
 
 // A card can show the mood of its figures beside its badge: a car's by its condition, logged as read.

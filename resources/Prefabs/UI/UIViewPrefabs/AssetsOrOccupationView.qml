@@ -25,8 +25,8 @@ Screen {
                     readonly property color ink: background === "" ? Theme.text : Theme.textOn(tint)
 
                     padding: 10
-                    tint: background === "yellow" ? Theme.gold
-                        : background === "grey" ? Theme.mix(Theme.surface, Theme.mutedText, 0.35) : Theme.surface
+                    tint: background === "yellow" ? Theme.cardYellow
+                        : background === "grey" ? Theme.cardGrey : Theme.surface
 
                     RowLayout {
                         spacing: 12
