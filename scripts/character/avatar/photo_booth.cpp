@@ -157,7 +157,7 @@ void DressForRole(Look& look, GenderType gender, PersonnelType role)
 
 } // namespace
 
-void ShowPortrait(const Person& person, engine::Widget image)
+void ShowPortrait(const Person& person, engine::Widget image, bool showsStandIn)
 {
     auto& vacancies = Studio::Get().vacancies;
     std::erase_if(vacancies, [&](const Vacancy& vacancy) { return vacancy.image == image; });
@@ -168,7 +168,7 @@ void ShowPortrait(const Person& person, engine::Widget image)
     }
 
     const bool hasPortrait = ImageService::LoadAvatarImage(person->IdentityString(), image);
-    if (!hasPortrait)
+    if (!hasPortrait && showsStandIn)
         image.SetImage(StandIn(person));
     if (image && engine::Camera::CanDraw() && (!hasPortrait || CharacterAgingLogic::IsDue(*person))) {
         vacancies.push_back({image, image.WhileBound().Watched(), person});

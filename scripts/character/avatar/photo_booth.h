@@ -11,8 +11,8 @@ namespace TOVRENNA_FILES::Scripts {
 class TovrennaCharacter;
 
 // Shows a person in a widget that has an icon: a baby by its icon, and anyone else by their portrait. Until that has
-// been taken, and always without a display, an emoji stands in.
-void ShowPortrait(const Ref<TovrennaCharacter>& person, engine::Widget image);
+// been taken, and always without a display, an emoji stands in, unless the screen asks to keep its own picture.
+void ShowPortrait(const Ref<TovrennaCharacter>& person, engine::Widget image, bool showsStandIn = true);
 
 // Gives the people of the render queue their looks, and photographs one person in each frame.
 class CharacterAvatarGeneratorPhotoBoothService {

@@ -134,6 +134,24 @@ TEST(PersonDetails, MoneyIsExactForAPartnerRoughForOthersAndUnknownForSuperiors)
     }
 }
 
+// A person with no saved portrait yet keeps the layout's own picture on the screen; a baby shows the baby icon.
+TEST(PersonDetails, APersonWithoutAPortraitKeepsTheLayoutsPicture)
+{
+    GivenLife(30);
+    const auto friendOf = RelationAged(30, RelationshipType::Friend);
+    const auto baby = RelationAged(2, RelationshipType::Son);
+    const auto iconOf = [](const Ref<TovrennaCharacter>& person) {
+        DynamicDetailsActionsController(person).SetupControllerAndSpawnView();
+        Settle();
+        const std::string icon = engine::World::Find<DynamicDetailsActionsView>()->Find("Icon").GetText("icon");
+        CloseViewsAsAResultDoes();
+        Settle();
+        return icon;
+    };
+    EXPECT_EQ(iconOf(friendOf), "");
+    EXPECT_NE(iconOf(baby), "");
+}
+
 TEST(PersonDetails, NamesTheEmployerOnlyOfThoseWhoHaveOne)
 {
     const std::array<const char*, 3> cases[] = {{"Baker", "Acme", "Baker @ Acme"},
@@ -334,8 +352,9 @@ TEST(Details, APersonOrPetInTownIsShownInTheTownsHolder)
         pet->SetPetType(PetType::Dog);
         pet->SetImageIcon("dog_mixed_breed");
         ArrangeCar("Pip");
+        // A baby, whose icon is there at once, where a grown person's portrait waits for the booth.
         const DynamicDetailsActionsController opened[] = {
-            DynamicDetailsActionsController(RelationAged(35, RelationshipType::Mother)),
+            DynamicDetailsActionsController(RelationAged(2, RelationshipType::Son)),
             DynamicDetailsActionsController(pet), DynamicDetailsActionsController(DetailsViewType::AssetsCar)};
         for (const auto& controller : opened) {
             SCOPED_TRACE(engine::NameOf(controller.Model.DetailsActionsViewType));

@@ -1,5 +1,6 @@
 #include "engine/core/text.h"
 #include "scripts/business/records/business_employee_data.h"
+#include "scripts/character/avatar/photo_booth.h"
 #include "scripts/character/services/nationality_data_service.h"
 #include "scripts/details_actions/details/dynamic_details_actions_view.h"
 #include "scripts/details_actions/details/subjects/subject_steps.h"
@@ -155,10 +156,11 @@ void DynamicDetailsActionsView::SetupStatsView_OtherCharacter()
     };
 }
 
-// The saved portrait from the age of 4, the baby icon before.
+// The saved portrait from the age of 4, the baby icon before. Without a saved portrait the picture is left as the
+// layout has it, until the booth has taken one.
 void DynamicDetailsActionsView::SetupAvatar(const Ref<TovrennaCharacter>& generalCharacter, Widget img)
 {
-    Scripts::SetupAvatar(generalCharacter, img);
+    ShowPortrait(generalCharacter, img, false);
 }
 
 } // namespace TOVRENNA_FILES::Scripts
