@@ -110,10 +110,7 @@ const ItemInteraction::Branch Van({.order = ItemInteraction::Order::EscapeVanCar
 
 bool IsPlayer(const engine::Collider& collider)
 {
-    for (const Object* part = &collider.Owner(); part; part = part->Parent())
-        if (part->Get<PlayerCharacter>())
-            return true;
-    return false;
+    return collider.Owner().Tag() == "Player";
 }
 
 } // namespace
@@ -755,6 +752,12 @@ Routine BankRobberyLogic::Fail()
 
 // The watchers, the toilet and the door ----------------------------------------------------------------------------
 
+void BankManagerCharacterAI::Start()
+{
+    if (const auto* figure = engine::World::Find<PlayerCharacter>())
+        player = figure->GetPlayerObject();
+}
+
 void BankManagerCharacterAI::LateUpdate()
 {
     if (!doesNeedToStartSearching) {
@@ -769,12 +772,13 @@ void BankManagerCharacterAI::LateUpdate()
     }
     if (lineOfSightAngle)
         lineOfSightAngle->SetActive(true);
-    const auto* player = engine::World::Find<PlayerCharacter>();
     if (!player)
         return;
     Object& self = Owner();
-    const Vec3 d = player->GetPlayerObject().Position() - self.Position();
+    const Vec3 d = player->Position() - self.Position();
     if (glm::length(d) < visDist && engine::AngleBetween(d, self.Forward()) < visAngle) {
+        // Straight above or below the manager the way to the player has no direction on the ground, and a turn
+        // toward no direction would swing the manager to face the world's forward; the manager keeps facing as he is.
         if (glm::length(Vec3(d.x, 0, d.z)) > 1e-4f)
             self.SetRotation(glm::slerp(self.Rotation(), engine::LookRotation({d.x, 0, d.z}),
                                         std::min(1.f, engine::Clock::DeltaTime() * rotationSpeed)));
@@ -813,10 +817,15 @@ void BankHideInside::ShowStartHidePopup() const
 {
     ConfirmDialogUI::Ask({.Title = "Hide Inside",
                           .Message = "Do you want to hide inside a toilet and wait until all employees are gone home?",
-                          .PositiveButtonClickAction = [] {
-                              if (BankRobberyManager* manager = BankRobberyManager::Instance())
+                          .PositiveButtonClickAction = [manager = bankRobberyManager] {
+                              if (manager)
                                   manager->DisplayTimerToHide();
                           }});
+}
+
+void BankHideInside::Start()
+{
+    bankRobberyManager = engine::World::Find<BankRobberyManager>();
 }
 
 void BankHideInside::OnEnable()
@@ -828,15 +837,15 @@ void BankHideInside::OnEnable()
         if (!other || !IsPlayer(*other) || hasStartedHideMission || hasEntered)
             return;
         hasEntered = true;
-        engine::Log("Player");
+        engine::Log(other->Owner().Tag());
         ShowStartHidePopup();
     });
     trigger->TriggerLeft.Subscribe(WhileEnabled(), [this](const Handle<engine::Collider>& other) {
         if (!other || !IsPlayer(*other) || hasStartedHideMission)
             return;
         hasEntered = false;
-        if (BankRobberyManager* manager = BankRobberyManager::Instance())
-            manager->HideTimerToHideAndStopMission();
+        if (bankRobberyManager)
+            bankRobberyManager->HideTimerToHideAndStopMission();
     });
 }
 

@@ -206,8 +206,11 @@ public:
     bool doesNeedToStartSearching = false, hasStoppedSearching = false;
     bool hasSentMessageToCallPopup = true;
     bool doesSeePlayerStealingNow = false;
+    // The player's walking figure, taken as the manager starts.
+    Handle<engine::Object> player;
 
 private:
+    void Start() override;
     void LateUpdate() override;
 };
 
@@ -217,11 +220,14 @@ public:
     Handle<engine::Object> sunLight;
     std::vector<Handle<engine::Object>> lights;
     bool hasEntered = false, hasStartedHideMission = false;
+    // Found in the bank as the toilet starts.
+    Handle<BankRobberyManager> bankRobberyManager;
 
     void TurnOffLights() const;
     void ShowStartHidePopup() const;
 
 private:
+    void Start() override;
     void OnEnable() override;
 };
 

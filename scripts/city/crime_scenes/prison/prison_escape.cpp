@@ -323,6 +323,13 @@ bool GuardPatrolAI::SeesThePlayer(const Object& player) const
     return false;
 }
 
+void GuardPatrolAI::Start()
+{
+    if (const auto* figure = engine::World::Find<PlayerCharacter>())
+        player = figure->GetPlayerObject();
+    prisonMissionEscape = PrisonMissionEscape::Instance();
+}
+
 void GuardPatrolAI::LateUpdate()
 {
     if (!doesNeedToStartSearching) {
@@ -336,15 +343,15 @@ void GuardPatrolAI::LateUpdate()
     }
     if (lineOfSightAngle)
         lineOfSightAngle->SetActive(true);
-    const auto* figure = engine::World::Find<PlayerCharacter>();
-    if (!figure)
+    if (!player)
         return;
-    const Object& player = figure->GetPlayerObject();
     Object& self = Owner();
-    const Vec3 d = player.Position() - self.Position();
+    const Vec3 d = player->Position() - self.Position();
     const bool isInView = glm::length(d) < visDist && engine::AngleBetween(d, self.Forward()) < visAngle;
-    if (isInView && SeesThePlayer(player)) {
+    if (isInView && SeesThePlayer(*player)) {
         engine::Log("I can see player");
+        // Straight above or below the guard the way to the player has no direction on the ground: the guard keeps
+        // facing as he is rather than swinging to the world's forward.
         if (glm::length(Vec3(d.x, 0, d.z)) > 1e-4f)
             self.SetRotation(glm::slerp(self.Rotation(), engine::LookRotation({d.x, 0, d.z}),
                                         std::min(1.f, engine::Clock::DeltaTime() * rotationSpeed)));
@@ -361,8 +368,8 @@ void GuardPatrolAI::LateUpdate()
     hasShownAlert = false;
     if (std::exchange(hasSentMessageToCallPopup, false)) {
         engine::Log("Has noticed player!!!");
-        if (PrisonMissionEscape* mission = PrisonMissionEscape::Instance())
-            mission->ShowCatchPrisonEscapePopup();
+        if (prisonMissionEscape)
+            prisonMissionEscape->ShowCatchPrisonEscapePopup();
     }
 }
 

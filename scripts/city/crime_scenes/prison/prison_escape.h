@@ -91,8 +91,12 @@ public:
     bool hasNoticedPlayer = false, hasShownAlert = false;
     bool doesNeedToStartSearching = false, hasStoppedSearching = false;
     bool hasSentMessageToCallPopup = true;
+    // The player's walking figure and the prison's escape mission, taken as the guard starts.
+    Handle<engine::Object> player;
+    Handle<PrisonMissionEscape> prisonMissionEscape;
 
 private:
+    void Start() override;
     void LateUpdate() override;
     bool SeesThePlayer(const engine::Object& player) const;
 };
