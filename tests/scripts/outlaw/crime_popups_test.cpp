@@ -592,7 +592,7 @@ TEST(CrimePopups, TheHeistStartsWithThePlanOfTheClickedLabel)
         }
         ASSERT_TRUE(test::Tap("Confirm"));
         ASSERT_TRUE(BankRobberyManager::currentBankHeist()) << label;
-        EXPECT_EQ(BankRobberyManager::currentBankHeist()->BankHeistPlan, plan) << label;
+        EXPECT_EQ(BankRobberyManager::currentBankHeist()->BankHeistPlan(), plan) << label;
         test::StepFrames(1);
     }
 }

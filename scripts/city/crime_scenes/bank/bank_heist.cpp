@@ -192,9 +192,11 @@ void BankRobberyManager::Start()
     isTimerRunning = false;
     currentBankHeistInUse.emplace(BankName, engine::Decimal(10000000), EmployeeMoraleType::Fanatic,
                                   SecurityLevelType::High, BankHeistPlanType::None);
-    engine::Log(currentBankHeistInUse->BankHeistPlan == BankHeistPlanType::ShootOut
+    engine::Log(currentBankHeistInUse->BankHeistPlan() == BankHeistPlanType::ShootOut
                     ? "This bank's heist plan is: SHOOT OUT!"
                     : "This bank's heist plan is: something else!");
+    // The HUD's bank panel is a template of its own, spawned over the bank, and its labels are bound by their names
+    // as every view binds its widgets, rather than by their places among the panel's children.
     engine::Canvas& panel = engine::Canvas::Spawn(PanelPath, &Owner());
     panel.SetSortOrder(0);
     moneyStolenTxt = panel.Find("MoneyStolenText");
@@ -305,6 +307,8 @@ Routine BankRobberyManager::StartCountDown()
 
 // The vault door and the cash machine ------------------------------------------------------------------------------
 
+// The scene's own door, found among its objects as the engine finds any: without one the caller does nothing, as it
+// would with a stand-in that has no links into the scene.
 BankVaultEntrance* BankVaultEntrance::Instance()
 {
     return engine::World::Find<BankVaultEntrance>();
@@ -335,8 +339,13 @@ void BankVaultEntrance::OpenVaultDoor()
     StartRoutine(Alarm());
     if (sirenLights)
         sirenLights->SetActive(true);
-    if (BankRobberyManager* manager = BankRobberyManager::Instance())
-        manager->ActivatePoliceTimer();
+    if (bankRobberyManager)
+        bankRobberyManager->ActivatePoliceTimer();
+}
+
+void BankVaultEntrance::Start()
+{
+    bankRobberyManager = engine::World::Find<BankRobberyManager>();
 }
 
 Routine BankVaultEntrance::Alarm()
@@ -346,6 +355,7 @@ Routine BankVaultEntrance::Alarm()
         SoundService::PlaySoundFromGameObjectAudioSource_Loop(alarmSound.Get());
 }
 
+// Found among the scene's objects as the door is; without a cash machine the caller does nothing.
 CashAtmDispenser* CashAtmDispenser::Instance()
 {
     return engine::World::Find<CashAtmDispenser>();
@@ -358,7 +368,7 @@ Routine CashAtmDispenser::Dispense()
         const float x = ProbabilityAndRandomizerService::GetRandomizedFloatBetweenTwoFloats(1, 3);
         const float y = ProbabilityAndRandomizerService::GetRandomizedFloatBetweenTwoFloats(1, 3);
         co_await engine::Seconds(wait);
-        if (Object* bundle = engine::Prefab::Spawn("Prefabs/Bank/CashBundle", Owner().Parent())) {
+        if (Object* bundle = engine::Prefab::Spawn(cashAtm)) {
             bundle->SetPosition(Owner().Position());
             bundle->SetRotation(Owner().Rotation());
             // The push is (x, y, 0) as it stands: the bank is built unturned, so x points out of the machine's face
@@ -468,7 +478,7 @@ void BankRobberyLogic::TakeMoney(Object& obj)
     if (!manager || !manager->currentBankHeistInUse)
         return;
     obj.SetTag("Untagged");
-    const engine::Decimal share = manager->currentBankHeistInUse->MoneyInTheVault / engine::Decimal(51);
+    const engine::Decimal share = manager->currentBankHeistInUse->MoneyInTheVault() / engine::Decimal(51);
     // The stack's display rises with what it held and chimes; the notes go as soon as they are taken.
     const std::vector<Object*> children = obj.Children();
     if (auto* pickup = children.empty() ? nullptr : children.front()->Get<PickupItem>())
@@ -532,7 +542,7 @@ void BankRobberyLogic::InteractWith_VaultCardScanner()
     if (isVaultDoorOpened)
         return;
     const BankRobberyManager* manager = bankRobberyManager.Get();
-    if (!manager || !manager->currentBankHeistInUse || !manager->currentBankHeistInUse->HasVaultAccessCard)
+    if (!manager || !manager->currentBankHeistInUse || !manager->currentBankHeistInUse->HasVaultAccessCard())
         return SupportPopup::LoadAndShowSupportPopupInfo("Card Required", "Vault's access card required.");
     ConfirmDialogUI::Ask(
         {.Title = "Vault Access",

@@ -22,19 +22,27 @@ class BankHeist {
 public:
     BankHeist(std::string bankName, engine::Decimal moneyInTheVault, EmployeeMoraleType employeeMorale,
               SecurityLevelType securityLevel, BankHeistPlanType plan)
-        : BankName(std::move(bankName)), MoneyInTheVault(moneyInTheVault), EmployeeMorale(employeeMorale),
-          SecurityLevel(securityLevel), BankHeistPlan(plan)
+        : bankName(std::move(bankName)), moneyInTheVault(moneyInTheVault), employeeMorale(employeeMorale),
+          securityLevel(securityLevel), bankHeistPlan(plan)
     {}
 
-    void SetBankHeistPlan(BankHeistPlanType plan) { BankHeistPlan = plan; }
-    void SetHasVaultAccessCard(bool value) { HasVaultAccessCard = value; }
+    const std::string& BankName() const { return bankName; }
+    const engine::Decimal& MoneyInTheVault() const { return moneyInTheVault; }
+    EmployeeMoraleType EmployeeMorale() const { return employeeMorale; }
+    SecurityLevelType SecurityLevel() const { return securityLevel; }
+    BankHeistPlanType BankHeistPlan() const { return bankHeistPlan; }
+    bool HasVaultAccessCard() const { return hasVaultAccessCard; }
 
-    std::string BankName;
-    engine::Decimal MoneyInTheVault;
-    EmployeeMoraleType EmployeeMorale;
-    SecurityLevelType SecurityLevel;
-    BankHeistPlanType BankHeistPlan;
-    bool HasVaultAccessCard = false;
+    void SetBankHeistPlan(BankHeistPlanType plan) { bankHeistPlan = plan; }
+    void SetHasVaultAccessCard(bool value) { hasVaultAccessCard = value; }
+
+private:
+    std::string bankName;
+    engine::Decimal moneyInTheVault;
+    EmployeeMoraleType employeeMorale;
+    SecurityLevelType securityLevel;
+    BankHeistPlanType bankHeistPlan;
+    bool hasVaultAccessCard = false;
 };
 
 // The plan of a heist: a bank made up on the spot, its four facts, five plans and the button that walks in.
@@ -104,11 +112,14 @@ public:
     static BankVaultEntrance* Instance();
 
     Handle<engine::Object> bankVaultEntranceObj, alarmSound, sirenLights;
+    // Found in the bank as the door starts.
+    Handle<BankRobberyManager> bankRobberyManager;
 
     void OpenVaultDoor();
     bool IsOpen() const { return isOpen; }
 
 private:
+    void Start() override;
     Routine Alarm();
     bool isOpen = false;
 };
@@ -118,6 +129,9 @@ class CashAtmDispenser : public engine::Component {
 public:
     static constexpr int MostBundles = 20;
     static CashAtmDispenser* Instance();
+
+    // The template of one bundle of notes, with its rigid body.
+    std::string cashAtm = "Prefabs/Bank/CashBundle";
 
     void StartDispensingCashFromATM() { StartRoutine(Dispense()); }
     int TotalCount() const { return totalCount; }

@@ -252,7 +252,7 @@ TEST(BankHeist, TakingTheCardUnderTheManagersEyesIsAKickOut)
     bank.StandBy(card, 1);
     bank.logic->TakeVaultAccessCard(card);
     EXPECT_EQ(card.Get<PickupItem>()->ShownText(), "+1 Access Card");
-    EXPECT_FALSE(bank.manager->currentBankHeistInUse->HasVaultAccessCard);
+    EXPECT_FALSE(bank.manager->currentBankHeistInUse->HasVaultAccessCard());
     EXPECT_TRUE(bank.logic->HasEnded());
     test::StepSeconds(0.5f);
     EXPECT_TRUE(test::Shows("What Are You Doing?"));
@@ -367,7 +367,7 @@ TEST(BankHeist, ABankWithNoHeistPlannedStillOpens)
     EXPECT_FALSE(BankRobberyLogic::Instance()->HasEnded());
     EXPECT_FALSE(test::Shows("Bank Closed"));
     ASSERT_TRUE(BankRobberyManager::Instance()->currentBankHeistInUse);
-    EXPECT_EQ(BankRobberyManager::Instance()->currentBankHeistInUse->MoneyInTheVault, engine::Decimal(10000000));
+    EXPECT_EQ(BankRobberyManager::Instance()->currentBankHeistInUse->MoneyInTheVault(), engine::Decimal(10000000));
 }
 
 } // namespace
