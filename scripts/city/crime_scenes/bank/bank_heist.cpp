@@ -470,14 +470,15 @@ void BankRobberyLogic::TakeMoney(Object& obj)
 {
     const Object* player = playerObj.Get();
     // An obvious fault mended: a stack tapped again while its pick-up plays out would add its share a second time, so
-    // a stack once taken loses its tag and counts no more; nor does one taken after the heist has ended, whose loot is
-    // already counted.
-    if (ended || !player || obj.Tag() != "Item" || glm::distance(obj.Position(), player->Position()) >= 2)
+    // a stack once taken counts no more; nor does one taken after the heist has ended, whose loot is already counted.
+    const auto taken = [&obj](const Handle<Object>& stack) { return stack.Get() == &obj; };
+    if (ended || !player || std::ranges::any_of(takenStacks, taken) ||
+        glm::distance(obj.Position(), player->Position()) >= 2)
         return;
     BankRobberyManager* manager = bankRobberyManager.Get();
     if (!manager || !manager->currentBankHeistInUse)
         return;
-    obj.SetTag("Untagged");
+    takenStacks.emplace_back(obj);
     const engine::Decimal share = manager->currentBankHeistInUse->MoneyInTheVault() / engine::Decimal(51);
     // The stack's display rises with what it held and chimes; the notes go as soon as they are taken.
     const std::vector<Object*> children = obj.Children();
@@ -493,6 +494,7 @@ void BankRobberyLogic::TakeVaultAccessCard(Object& obj)
 {
     playerObj = FindPlayerObject();
     const Object* player = playerObj.Get();
+    // Once the heist has ended the card is no use, and a take under the manager's eyes then kicks nobody out (Begin).
     if (ended || !player || glm::distance(obj.Position(), player->Position()) >= 2)
         return;
     if (auto* pickup = obj.Get<PickupItem>())

@@ -207,6 +207,7 @@ private:
     Routine Fail();
 
     Handle<BankManagerCharacterAI> bankManagerCharacterAI;
+    std::vector<Handle<engine::Object>> takenStacks;
     bool ended = false;
 };
 
