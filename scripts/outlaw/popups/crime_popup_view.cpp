@@ -32,9 +32,7 @@ void CrimePopupView::Open(const Heading& heading, std::vector<Cell> choices)
     cells = std::move(choices);
     Root().Set("title", heading.title).SetImage(heading.icon);
     Find("Close").OnTap([this] { CloseBtnClicked(); });
-    // The share sheet takes the screenshot once it is captured, an obvious fault mended: shared at once, it would carry
-    // the picture of the share before (or none at the first), never this popup.
-    SharingService::SharePictureOnTap(Find("Share"), Root().Has("SharePicture") ? Find("SharePicture") : Widget());
+    Find("Share").OnTap([this] { ShowShare(); });
     Find("Confirm").SetText(heading.button).OnTap([this] {
         VibrationService::VibrateHaptic();
         if (Owner().IsDoomed())
@@ -54,6 +52,24 @@ void CrimePopupView::Open(const Heading& heading, std::vector<Cell> choices)
         if (cell.person)
             ShowPortrait(cell.person, row);
     });
+}
+
+// The share sheet takes the screenshot once it is captured, an obvious fault mended: shared at once, it would carry the
+// picture of the share before (or none at the first), never this popup.
+void CrimePopupView::ShowShare()
+{
+    VibrationService::VibrateHaptic();
+    SharingService::SharePicture([view = Handle<CrimePopupView>(this)](const std::string& picture) {
+        if (view)
+            view->ScreenshotCaptured(picture);
+    });
+}
+
+// A capture that gave no picture leaves the holder as it was.
+void CrimePopupView::ScreenshotCaptured(const std::string& picture)
+{
+    if (!picture.empty() && Root().Has("SharePicture"))
+        Find("SharePicture").SetImage(picture);
 }
 
 void CrimePopupView::SetDetailLine(int line, std::string_view text)

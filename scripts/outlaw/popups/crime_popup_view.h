@@ -44,6 +44,9 @@ protected:
     // At the tap itself, before the lines follow it at the end of the frame.
     virtual void CellTicked(int) {}
     void CloseBtnClicked() { Owner().Destroy(); }
+    // The share button: a screenshot is taken and shared, and shown in the popup's picture holder once captured.
+    void ShowShare();
+    void ScreenshotCaptured(const std::string& picture);
     static void Refuse(std::string title, std::string text);
 
     std::optional<int> Ticked() const { return ticked; }
