@@ -1,6 +1,7 @@
 // The bank of the heist, built where the town keeps its locations: a hall of counters under a coffered ceiling, the
 // manager's desk with its laptop, a cash machine, a round vault door at the back with its scanner and a room of money
 // stacks behind it, a toilet, and the street outside where the van waits and the police arrive.
+#include "engine/animation/animator.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
 #include "engine/figure/figure.h"
@@ -22,6 +23,7 @@
 #include "scripts/city_scene/components/small_components.h"
 #include "scripts/city_scene/interaction/interaction_object.h"
 #include "scripts/city_scene/shell/city_general_scene_manager.h"
+#include "scripts/foundation/animation_constants.h"
 #include "scripts/foundation/probability_and_randomizer_service.h"
 
 #include <fmt/format.h>
@@ -237,6 +239,33 @@ void BuildVault(Builder& b, BankRobberyLogic& logic)
     siren.SetActive(false);
     Object& alarm = Object::Create("AlarmSound", &b.bank);
     alarm.Add<engine::AudioSource>(&AlarmBell, true);
+
+    // The door's animator: shut, and with "IS_OPEN_VAULT" on, a swing of 110 degrees on its hinge over a second and a
+    // half that then holds. Its one bone is the hinge.
+    static const engine::AnimatorController swing = [] {
+        engine::AnimatorController controller;
+        auto shut = std::make_shared<engine::Clip>();
+        shut->name = "Shut";
+        shut->AddKey(0, engine::Pose());
+        auto open = std::make_shared<engine::Clip>();
+        open->name = "Open";
+        open->seconds = 1.5f;
+        engine::Pose wide;
+        wide.rotations[0] = engine::Euler(0, -110, 0);
+        open->AddKey(0, engine::Pose());
+        open->AddKey(1, wide);
+        controller.states.push_back({.name = "Shut", .tag = "", .parameter = "", .clips = {{0.f, shut}}});
+        controller.states.push_back({.name = "Open", .tag = "", .parameter = "", .clips = {{0.f, open}}});
+        controller.defaultState = "Shut";
+        controller.stateOfBool[std::string(
+            AnimationConstants::AnimationParameterHashName::ObjectAnimation::BoolIsOpenVault)] = "Open";
+        return controller;
+    }();
+    hinge.Add<engine::Animator>(swing,
+                                [door = Handle<Object>(hinge), shut = hinge.LocalRotation()](const engine::Pose& pose) {
+                                    if (door)
+                                        door->SetLocalRotation(shut * pose.rotations[0]);
+                                });
 
     auto& vault = b.bank.Add<BankVaultEntrance>();
     vault.bankVaultEntranceObj = hinge;

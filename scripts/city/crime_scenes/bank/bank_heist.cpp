@@ -1,5 +1,6 @@
 #include "scripts/city/crime_scenes/bank/bank_heist.h"
 
+#include "engine/animation/animator.h"
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "engine/core/run_wide.h"
@@ -33,6 +34,7 @@
 #include "scripts/city_scene/interaction/item_interaction.h"
 #include "scripts/city_scene/shell/city_general_scene_manager.h"
 #include "scripts/city_scene/shell/hud_script.h"
+#include "scripts/foundation/animation_constants.h"
 #include "scripts/foundation/dialog/confirm_dialog_ui.h"
 #include "scripts/foundation/probability_and_randomizer_service.h"
 #include "scripts/foundation/scenes/scene_helper_service.h"
@@ -316,22 +318,13 @@ BankVaultEntrance* BankVaultEntrance::Instance()
 
 void BankVaultEntrance::OpenVaultDoor()
 {
-    if (bankVaultEntranceObj && !isOpen) {
-        // The door's "IS_OPEN_VAULT" swing: the bank's props have no animator, so the door turns on its hinge here,
-        // over a second and a half, and stays open.
-        Handle<Object> door = bankVaultEntranceObj;
-        const engine::Quat shut = door->LocalRotation();
-        StartRoutine([](Handle<Object> door, engine::Quat shut, Handle<engine::NavSurface> floor) -> Routine {
-            for (float t = 0; t < 1.5f && door; t += engine::Clock::DeltaTime()) {
-                door->SetLocalRotation(shut * engine::Euler(0, -110 * std::min(t / 1.5f, 1.f), 0));
-                co_await engine::NextFrame();
-            }
-            if (door)
-                door->SetLocalRotation(shut * engine::Euler(0, -110, 0));
-            // The way into the strong room is open now.
+    if (anim && !isOpen) {
+        anim->SetBool(AnimationConstants::AnimationParameterHashName::ObjectAnimation::BoolIsOpenVault, true);
+        // The way into the strong room is open once the door has swung.
+        After(1.5f, [floor = Handle<engine::NavSurface>(Owner().GetInParents<engine::NavSurface>())] {
             if (floor)
                 floor->Invalidate();
-        }(door, shut, Owner().GetInParents<engine::NavSurface>()));
+        });
     }
     // Reaching the strong room is what the boss's job asks for.
     if (!std::exchange(isOpen, true))
@@ -345,6 +338,8 @@ void BankVaultEntrance::OpenVaultDoor()
 
 void BankVaultEntrance::Start()
 {
+    if (bankVaultEntranceObj)
+        anim = bankVaultEntranceObj->Get<engine::Animator>();
     bankRobberyManager = engine::World::Find<BankRobberyManager>();
 }
 

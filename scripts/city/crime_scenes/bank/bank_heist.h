@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/animation/animator.h"
 #include "engine/core/decimal.h"
 #include "engine/ui/widget.h"
 #include "scripts/outlaw/crime_types.h"
@@ -112,7 +113,8 @@ public:
     static BankVaultEntrance* Instance();
 
     Handle<engine::Object> bankVaultEntranceObj, alarmSound, sirenLights;
-    // Found in the bank as the door starts.
+    // The door's animator, and the bank's robbery manager, taken as the door starts.
+    Handle<engine::Animator> anim;
     Handle<BankRobberyManager> bankRobberyManager;
 
     void OpenVaultDoor();

@@ -193,11 +193,21 @@ TEST(BankHeist, TheVaultOpensOnceWithTheCardAndThePoliceComeWhenTheClockRunsOut)
     ASSERT_TRUE(ConfirmDialogUI::IsAsking());
     test::StepSeconds(0.5f);
     EXPECT_EQ(vaultJob->State(), engine::QuestState::Active);
+    const engine::Quat shut = BankVaultEntrance::Instance()->bankVaultEntranceObj->LocalRotation();
     ASSERT_TRUE(test::TapText("Yes"));
     test::StepSeconds(0.1f);
     EXPECT_TRUE(vaultJob->IsSuccessful());
     EXPECT_TRUE(bank.logic->isVaultDoorOpened);
     EXPECT_TRUE(BankVaultEntrance::Instance()->IsOpen());
+    // The door's animator is told to open it, and the door stands swung open on its hinge once the swing is done.
+    const engine::Animator* door = BankVaultEntrance::Instance()->anim.Get();
+    ASSERT_TRUE(door);
+    EXPECT_TRUE(door->GetBool("IS_OPEN_VAULT"));
+    test::StepSeconds(2);
+    EXPECT_NEAR(glm::degrees(glm::angle(glm::inverse(shut) *
+                                        BankVaultEntrance::Instance()->bankVaultEntranceObj->LocalRotation())),
+                110, 0.5f);
+    EXPECT_EQ(door->CurrentState().name, "Open");
     EXPECT_TRUE(engine::World::FindByName("SirenLights"));
     ASSERT_TRUE(bank.manager->isTimerRunning);
     EXPECT_GE(bank.manager->timeRemaining, 9);
