@@ -1,6 +1,8 @@
 // The two happenings that no screen offers. The drag race is driven on a strip north of the town before a crowd of
 // nine; the bank heist's getaway is played on Main Street in front of the bank, with three attackers.
+#include "engine/audio/audio_source.h"
 #include "engine/core/log.h"
+#include "engine/physics/rigid_body.h"
 #include "engine/scene/prefab.h"
 #include "engine/scene/world.h"
 #include "scripts/character/character_service.h"
@@ -9,6 +11,9 @@
 #include "scripts/city/crime_scenes/bank/bank_heist.h"
 #include "scripts/city/happenings/city_happening_manager.h"
 #include "scripts/city/vehicles/car_models.h"
+#include "scripts/city/vehicles/driving_exam.h"
+#include "scripts/city/vehicles/rv_audio_system.h"
+#include "scripts/city/vehicles/rv_gear_shift.h"
 #include "scripts/city/vehicles/rv_spring_balance.h"
 #include "scripts/city/vehicles/rv_vehicle_controller.h"
 #include "scripts/city/vehicles/vehicle_collision_helper.h"
@@ -212,18 +217,38 @@ Routine CH_CarDragRacing::RaceOpponent()
 }
 
 // The town has no layer of the player's own: the walking figure and the car it drives both stay on the default
-// layer, 0. SetCarDriven wakes the body, controller, gearbox, sounds, anti-roll bars and the car's "DrivingObjects",
-// which are a child switched on whole rather than a component of their own.
+// layer, 0.
 void CH_CarDragRacing::EnableCarDriving(Object& car)
 {
     car.SetLayer(0);
     if (auto* traffic = car.Get<TrafficCar>())
         traffic->Remove();
-    SetCarDriven(car, true);
+    const auto switchOnDrivingObjects = [](const auto& self, Object& part) -> void {
+        if (part.Name() == "DrivingObjects")
+            if (auto* driving = part.Get<DrivingObjects>())
+                driving->EnableObjects(true, true);
+        for (Object* child : part.Children())
+            self(self, *child);
+    };
+    for (Object* child : car.Children())
+        if (child->Name() == "CarHolder") {
+            switchOnDrivingObjects(switchOnDrivingObjects, *child);
+            break;
+        }
+    for (engine::Component* part :
+         std::initializer_list<engine::Component*>{car.Get<RVVehicleController>(), car.Get<RVGearShift>(),
+                                                   car.Get<engine::AudioSource>(), car.Get<RVAudioSystem>()})
+        if (part)
+            part->SetEnabled(true);
+    if (auto* body = car.Get<engine::RigidBody>())
+        body->SetKinematic(false);
     if (auto* helper = car.Get<VehicleCollisionHelper>())
         helper->ShowCarSpeedText(true);
     for (RVSpringBalance* balance : car.GetAllInChildren<RVSpringBalance>())
         balance->SetEnabled(true);
+    // A car that stands is drawn as one baked piece, our renderer's economy, and a driven one in its parts, so that its
+    // wheels turn.
+    ShowCarInDetail(car, true);
 }
 
 void CH_CarDragRacing::SpeedUpOpponentCar()

@@ -179,6 +179,9 @@ const CityHappeningManager::Registration
 
 } // namespace
 
+// The counter panel's label, its counter and the counter's icon are the panel's first child's first child, and the
+// counter box's first and second children. Our widget kit binds a view's widgets by their object names rather than by
+// where they sit, so the three are found by name; the HUD's template keeps them in that order.
 void CollectionHappening::SetCounterText(std::string_view text) const
 {
     HappeningsUIHolder.Find("HappeningsCounter").SetText(text);
@@ -247,8 +250,6 @@ CollectionHappening::Counter CH_LostPetSearch::CounterSetup() const
 
 void CH_LostPetSearch::PlayerBaseState_OnPlayerPickedUpItem()
 {
-    if (HasEnded())
-        return;
     SetCounterText("DONE");
     LoadAndShowPopup_Success();
 }
@@ -270,6 +271,10 @@ void CH_CitywideScavengerHunt::IncrementItemCount()
     SetCounterText(fmt::format("{}/2", _itemsCollected));
 }
 
+// A hunt that is over, by its last item or by the exit, counts no more and leads nowhere: an item picked up after it
+// leaves the counter as it stands, and a next-item routine still waiting draws no path line to an item still lying
+// about. An obvious fault mended: counting on read "3/2" under a hunt already won, and a path line led the player on
+// from the success popup to an item that no longer counted.
 void CH_CitywideScavengerHunt::PlayerBaseState_OnPlayerPickedUpItem()
 {
     if (HasEnded())

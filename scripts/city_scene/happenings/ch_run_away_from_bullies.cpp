@@ -145,7 +145,7 @@ Handle<SceneCharacter> AsCharacter(const Handle<NPCCharacter>& npc)
 void CH_RunAwayFromBullies::InitializeHappening()
 {
     engine::Log("CH_RunAwayFromBullies InitializeCityHappening");
-    StandardStart(Bullies, false);
+    StandardStart(Bullies, false, true, false);
     for (const Handle<NPCCharacter>& bully : NPCCharacters)
         if (bully) {
             bully->ToggleOutlineShader(false);
@@ -155,6 +155,7 @@ void CH_RunAwayFromBullies::InitializeHappening()
         PlayerChar->Machine().SetIsTopFighterChosen(IAPService::CheckIfUsingIAP(IAPType::TopFighter));
     StartChatBubbles({std::begin(Model::LocationEnvironment::NPCBackgroundSwearWords),
                       std::end(Model::LocationEnvironment::NPCBackgroundSwearWords)});
+    RaiseTopCamera();
     BeginAfterSetUp([this] { LoadAndShowPopup_Success(); },
                     [this] {
                         PlayerBaseCharacterState::OnPlayerIsDead.Subscribe(
@@ -347,7 +348,7 @@ void CH_RunAwayFromBullies::LoadAndShowPopup_Failure()
                            .icon = "Icons/QuestionIcons/iconQuestions_secondary_05"},
                           {{.label = "Ok",
                             .consequence = "I could not ran away from bullies that wanted to get money from me.",
-                            .stats = {5, 0, 0, 0},
+                            .stats = {5, 0, 0, 0, 0},
                             .run = [this] { FinishHappening(false); }}});
     popup->SetPriorityLevelType(PopupPriorityLevelType::High);
     popup->SetTextLines({{"Money:", "-" + taken}});

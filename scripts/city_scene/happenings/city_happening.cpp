@@ -391,7 +391,8 @@ void CityHappening::BeginAfterSetUp(Action onExit, const Action& subscribeOwn, b
         StartOnHost(LoadAndShowPopup_Intro());
 }
 
-void CityHappening::StandardStart(std::span<const int> npcPoints, bool movesPlayerAgain, bool restrictsMovement)
+void CityHappening::StandardStart(std::span<const int> npcPoints, bool movesPlayerAgain, bool restrictsMovement,
+                                  bool raisesTopCamera)
 {
     // The map's pause would hold the happening's popups where nothing can answer them.
     if (HudScript)
@@ -412,6 +413,12 @@ void CityHappening::StandardStart(std::span<const int> npcPoints, bool movesPlay
     Object* parent = TransformParent ? TransformParent.Get() : RootObjectOfLocation.Get();
     for (const int point : npcPoints)
         CreateNPCAtCoords(point, parent, SpawnerHolderInUse.Get());
+    if (raisesTopCamera)
+        RaiseTopCamera();
+}
+
+void CityHappening::RaiseTopCamera()
+{
     if (GridTopCameraManager* camera = TopCamera())
         camera->UpdateCamera(true);
 }
@@ -437,7 +444,7 @@ void CityHappening::ShowSuccessPopup(const SuccessPopup& success)
                            .title = "Success",
                            .text = success.text,
                            .icon = SuccessIcon},
-                          {{.label = "Ok", .consequence = success.consequence, .stats = {5, 0, 0, 0}, .run = [this] {
+                          {{.label = "Ok", .consequence = success.consequence, .stats = {5, 0, 0, 0, 0}, .run = [this] {
                                 FinishHappening(true);
                             }}});
     popup->SetPriorityLevelType(PopupPriorityLevelType::High);

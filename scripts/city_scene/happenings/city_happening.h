@@ -107,8 +107,11 @@ public:
     void ForgetPopups();
     void Delay(float seconds, Action action);
 
-    // The standard beginning and end of a happening, which most scenarios follow step by step.
-    void StandardStart(std::span<const int> npcPoints, bool movesPlayerAgain = true, bool restrictsMovement = true);
+    // The standard beginning and end of a happening, which most scenarios follow step by step. A scenario that sets
+    // its people up before the overhead camera rises raises it itself.
+    void StandardStart(std::span<const int> npcPoints, bool movesPlayerAgain = true, bool restrictsMovement = true,
+                       bool raisesTopCamera = true);
+    void RaiseTopCamera();
     void StandardFinish(bool isWin);
 
     // The success popup: its texts and whether it names the reward, as the scenario gives them.

@@ -98,6 +98,9 @@ struct CH_RunAwayFromBulliesModel {
     struct DialoguePopup_StartHappening {
         static constexpr const char* Title = "What? Them again?! Ugh...";
         static constexpr const char* Text = "Hey fool! What are you doing here?";
+        // The bullies ask nothing further and show no picture of their own.
+        static constexpr const char* Question = "";
+        static constexpr const char* IconPath = "";
         struct OutcomeScenario_01 {
             static constexpr std::array<const char*, 5> PlayerAnswers{
                 "Me? Just hanging around...", "I'm just looking around", "Minding my own business", "Nothing really",
@@ -120,6 +123,9 @@ struct CH_RunAwayFromBulliesModel {
         static constexpr const char* Title = "Hmm";
         static constexpr const char* Text =
             "Ok I get that you are just hanging around. But you need to give us your money. Now!";
+        // The bullies ask nothing further and show no picture of their own.
+        static constexpr const char* Question = "";
+        static constexpr const char* IconPath = "";
         struct OutcomeScenario_01 {
             static constexpr std::array<const char*, 3> PlayerAnswers{"I really don't want to do that",
                                                                       "I don't want that", "Sorry, no"};
@@ -137,6 +143,9 @@ struct CH_RunAwayFromBulliesModel {
     struct DialoguePopup_Outcome_02 {
         static constexpr const char* Title = "Well Hmm...";
         static constexpr const char* Text = "Oh ok don't mind us and carry on!";
+        // The bullies ask nothing further and show no picture of their own.
+        static constexpr const char* Question = "";
+        static constexpr const char* IconPath = "";
         struct PositiveOutcomeScenario {
             static constexpr std::array<const char*, 1> PlayerAnswers{"Ok fine thanks"};
             static constexpr std::array<const char*, 1> NPCReactionTitles{"1"};

@@ -375,6 +375,55 @@ TEST_F(Happenings, AParkCleanUpEndsOnceOnItsTenthPickUp)
     EXPECT_EQ(Bank(), before + 500);
 }
 
+// The lost pet's counter reads "DONE" whenever the pet is picked up, even when the exit has already ended the search;
+// the one success popup stays the only one.
+TEST_F(Happenings, TheLostPetFoundAfterTheExitStillReadsDone)
+{
+    Play(LostPetSearch);
+    ASSERT_TRUE(test::TapText("Ok"));
+    test::StepSeconds(0.5f);
+    EXPECT_TRUE(test::Shows("0/1"));
+    const StoryLines story;
+    Outlaw::AreaSceneTransition::OnExitTriggered.Raise();
+    test::StepSeconds(0.2f);
+    ASSERT_TRUE(test::Shows("Success"));
+    const auto* view = engine::World::Find<MainPopupView>();
+    ASSERT_NE(view, nullptr);
+    EXPECT_THAT(view->GetMainPopupData()->Answer(0).stats, testing::ElementsAre(5, 0, 0, 0, 0));
+    PlayerBaseCharacterState::OnPlayerPickedUpItem.Raise();
+    test::StepSeconds(0.2f);
+    // The counter stands behind the popup.
+    std::vector<std::string> texts;
+    for (const engine::ShownText& shown : engine::Inspector::Texts(engine::Inspector::Scope::Everything))
+        texts.push_back(shown.text);
+    EXPECT_THAT(texts, testing::Contains("DONE"));
+    EXPECT_THAT(texts, testing::Not(testing::Contains("0/1")));
+    EXPECT_EQ(story.Count("I finished lost pet search happening."), 1);
+}
+
+// Caught by the bullies: the failure comes three seconds after the death, makes the five stat changes every popup of
+// the game writes, and its answer takes the 300 even from an account that holds less.
+TEST_F(Happenings, CaughtByTheBulliesTheLossComesLaterAndCostsTheirPrice)
+{
+    const auto finances = Player()->CharacterFinancesData();
+    finances->DecreaseBankBalance(finances->BankBalance() - 100);
+    Play(RunAwayFromBullies);
+    ASSERT_TRUE(test::TapText("Ok"));
+    test::StepSeconds(0.5f);
+    PlayerBaseCharacterState::OnPlayerIsDead.Raise();
+    test::StepSeconds(2.8f);
+    EXPECT_FALSE(test::Shows("Failure"));
+    test::StepSeconds(0.4f);
+    ASSERT_TRUE(test::Shows("They caught you and took $300 from you."));
+    const auto* view = engine::World::Find<MainPopupView>();
+    ASSERT_NE(view, nullptr);
+    const Ref<MainPopup>& failure = view->GetMainPopupData();
+    EXPECT_EQ(failure->MainTitle(), "Failure");
+    EXPECT_THAT(failure->Answer(0).stats, testing::ElementsAre(5, 0, 0, 0, 0));
+    failure->ExecuteActionButton(0);
+    EXPECT_EQ(Bank(), -200);
+}
+
 // A second car hit is the same accident: one failure, and losing changes nothing.
 TEST_F(Happenings, ACrossingHitTwiceFailsOnceAndCostsNothing)
 {
