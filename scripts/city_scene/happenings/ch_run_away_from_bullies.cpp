@@ -206,7 +206,8 @@ Routine CH_RunAwayFromBullies::StartHappening()
 
 void CH_RunAwayFromBullies::LoadAndShowPopup_Outcome_01()
 {
-    ShowSupportPopup("Ok cool", "I get that you are just hanging around.", "");
+    using Calm = Model::DialoguePopup_StartHappening::OutcomeScenario_01;
+    ShowSupportPopup(Calm::NPCReactionTitles[0], Calm::NPCReactionTexts[0], "");
     ActionsQueue.push_back([this] {
         if (DisplayOtherCharacterToInteractWithAvatar)
             DisplayOtherCharacterToInteractWithAvatar->HideOtherCharacter();
@@ -223,7 +224,8 @@ void CH_RunAwayFromBullies::LoadAndShowPopup_Outcome_01()
 
 void CH_RunAwayFromBullies::LoadAndShowPopup_Outcome_02()
 {
-    ShowSupportPopup("Shocked!", "I don't like the way you behave", "");
+    using Rude = Model::DialoguePopup_StartHappening::OutcomeScenario_02;
+    ShowSupportPopup(Rude::NPCReactionTitles[0], Rude::NPCReactionTexts[0], "");
     ActionsQueue.push_back([this] {
         Delay(2, [this] {
             using Second = Model::DialoguePopup_Outcome_02;
