@@ -79,6 +79,8 @@ public:
 
     // An icon that was enlarged stays so for later icons, until a smile has been shown.
     void SetAndShowOnlyIcon(std::string iconPath, bool doesNeedToScaleIcon);
+    // A word in a colour with an icon, without a bubble behind it, until the bubble is hidden.
+    void ShowBadge(std::string text, engine::Color color, std::string icon);
     void ShowWinBadge() { ShowBadge("WIN", {0, 1, 0}, "Icons/Other/icon_success_badge"); }
     void ShowFailBadge() { ShowBadge("FAIL", {1, 0, 0}, "Icons/QuestionIcons/044-dead-1"); }
     void DeactivateSpeechBubble();
@@ -92,7 +94,6 @@ public:
 private:
     void Start() override;
     void LateUpdate() override { display.KeepOverHead(Owner()); }
-    void ShowBadge(std::string text, engine::Color color, std::string icon);
     void ShowHolder(bool isShown);
     void Apply();
     void Fill(engine::Widget widget) const;

@@ -370,7 +370,7 @@ void CH_BankHeist::LoadAndShowPopup_Success()
          .title = "Success",
          .text = "Well done! You just finished this happening.",
          .icon = SuccessIcon},
-        {{.label = "Ok", .consequence = "I finished Bank Heist.", .stats = {5, 0, 0, 0}, .run = [this] {
+        {{.label = "Ok", .consequence = "I finished Bank Heist.", .stats = {5, 0, 0, 0, 0}, .run = [this] {
               FinishHappening(true);
           }}});
     popup->SetPriorityLevelType(PopupPriorityLevelType::High);

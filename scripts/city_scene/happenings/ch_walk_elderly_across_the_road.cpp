@@ -11,9 +11,9 @@
 #include "scripts/city/happenings/road_crossing_cars.h"
 #include "scripts/city_scene/characters/npc_character.h"
 #include "scripts/city_scene/characters/player_character.h"
+#include "scripts/city_scene/combat/character_labels.h"
 #include "scripts/city_scene/happenings/city_happening_catalogue.h"
 #include "scripts/city_scene/happenings/happening_locations.h"
-#include "scripts/city_scene/happenings/happening_mood_label.h"
 #include "scripts/city_scene/happenings/happening_scenarios.h"
 #include "scripts/city_scene/shell/hud_script.h"
 #include "scripts/city_scene/town/town_builder.h"
@@ -134,7 +134,7 @@ Routine CH_WalkElderlyAcrossTheRoad::MainScenarioHappening()
     if (HasEnded() || NPCCharacters.empty() || !NPCCharacters[0] || !PlayerChar)
         co_return;
     const Handle<NPCCharacter> stranger = NPCCharacters[0];
-    OutlineNPCColorYellow(*stranger);
+    stranger->ToggleOutlineShader(true);
     co_await MoveWalkCharacterTo(stranger->Owner().Position(), Handle<SceneCharacter>(PlayerChar.Get()), 1, false);
     if (HasEnded())
         co_return;
@@ -252,7 +252,7 @@ void CH_WalkElderlyAcrossTheRoad::LoadAndShowPopup_Failure()
                                           .icon = "Icons/QuestionIcons/iconQuestions_secondary_05"},
                                          {{.label = "Ok",
                                            .consequence = "I could not help a stranger in need to cross the road.",
-                                           .stats = {5, 0, 0, 0},
+                                           .stats = {5, 0, 0, 0, 0},
                                            .run = [this] { FinishHappening(false); }}});
     popup->SetPriorityLevelType(PopupPriorityLevelType::High);
     ShowOwned(popup);
@@ -271,12 +271,7 @@ void CH_WalkElderlyAcrossTheRoad::LoadAndShowPopup_Success()
 void CH_WalkElderlyAcrossTheRoad::SetTextAboveNPC(NPCCharacter& npc, engine::Color colorToUse, std::string text,
                                                   std::string iconPath)
 {
-    npc.SpeechBubble().DeactivateSpeechBubble();
-    // On an object of its own, which the label lifts to the head.
-    auto* label = npc.Owner().GetInChildren<HappeningMoodLabel>();
-    if (!label)
-        label = &Object::Create("MoodLabel", &npc.Owner()).Add<HappeningMoodLabel>();
-    label->Show(std::move(text), colorToUse, std::move(iconPath));
+    npc.SpeechBubble().ShowBadge(std::move(text), colorToUse, std::move(iconPath));
 }
 
 void CH_WalkElderlyAcrossTheRoad::FinishHappening(bool isWin)

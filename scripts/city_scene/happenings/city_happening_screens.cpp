@@ -25,9 +25,14 @@ int Age()
 
 } // namespace
 
+CityHappeningCategoriesController::CityHappeningCategoriesController()
+    : _mainCharacter(CharacterService::GET_MainCharacterData())
+{}
+
 void CityHappeningCategoriesController::SetupControllerAndSpawnView() const
 {
-    UIViewService::SpawnUIView<CityHappeningCategoriesView>(CityHappeningCategoriesModel::TemplatePath, true);
+    CityHappeningCategoriesView::SetViewController(*this);
+    UIViewService::SpawnUIView<CityHappeningCategoriesView>(CityHappeningCategoriesModel::TemplatePath, true, *this);
 }
 
 std::vector<CityHappeningCategoriesModel::HappeningLocation>
@@ -36,10 +41,16 @@ CityHappeningCategoriesController::LoadListViewContent() const
     return CityHappeningCategoriesModel::GetListViewContent();
 }
 
+// The kit finds the view's list, its cells and their parts by name, and copies the template row itself, so the view
+// keeps no panel, root or canvas of its own to reach them by position: the engine's widget kit holds them.
 void CityHappeningCategoriesView::Awake()
 {
     BaseInitialize();
-    _happeningLocations = CityHappeningCategoriesController().LoadListViewContent();
+}
+
+void CityHappeningCategoriesView::Start()
+{
+    _happeningLocations = controller.LoadListViewContent();
     Find("Places").SetRows(engine::Count(_happeningLocations), [this](Widget cell, int index) {
         const auto& place = _happeningLocations.at(static_cast<size_t>(index));
         cell.SetName(place.Title)
@@ -48,45 +59,60 @@ void CityHappeningCategoriesView::Awake()
             .Set("muted", place.IsLocked)
             .SetImage(place.IconPath)
             .SetEnabled(!place.IsLocked)
-            .OnTap([this, place] { CellClicked(place); });
+            .OnTap([this, index] { CellClicked(index); });
     });
-    Find("Close").OnTap([this] { CloseAtOnce(); });
+    Find("Close").OnTap([this] { CloseBtnClicked(); });
 }
 
-void CityHappeningCategoriesView::CellClicked(const CityHappeningCategoriesModel::HappeningLocation& place)
+void CityHappeningCategoriesView::CellClicked(int row)
 {
     VibrationService::VibrateHaptic();
-    CityHappeningListController().SetupControllerAndSpawnView(place.CategoryType);
+    CityHappeningListController().SetupControllerAndSpawnView(
+        _happeningLocations.at(static_cast<size_t>(row)).CategoryType);
 }
+
+void CityHappeningCategoriesView::CloseBtnClicked()
+{
+    VibrationService::VibrateHaptic();
+    UIViewService::DecreaseViewSortOrderIndex();
+    Owner().Destroy();
+}
+
+CityHappeningListController::CityHappeningListController() : _mainCharacter(CharacterService::GET_MainCharacterData())
+{}
 
 void CityHappeningListController::SetupControllerAndSpawnView(HappeningCategoryType category)
 {
     Model.CategoryTypeToShow = category;
+    CityHappeningListView::SetViewController(*this);
     UIViewService::SpawnUIView<CityHappeningListView>(CityHappeningListModel::TemplatePath, true, *this);
 }
 
 std::vector<Ref<Happening>> CityHappeningListController::LoadListViewContent() const
 {
     std::vector<Ref<Happening>> happenings = CityHappeningListModel::GetListViewContent();
-    if (const auto player = CharacterService::GET_MainCharacterData())
-        for (const PreconditionRequiredType condition : player->CharacterPersonalData()->MyPreconditionsTypeList())
+    if (_mainCharacter)
+        for (const PreconditionRequiredType condition :
+             _mainCharacter->CharacterPersonalData()->MyPreconditionsTypeList())
             engine::Log(fmt::format("My precondition: {}", engine::NameOf(condition)));
     for (const Ref<Happening>& happening : happenings)
         for (const PreconditionRequiredType condition : happening->Preconditions())
             engine::Log(fmt::format("Happening {} preconditions: {}", happening->Title(), engine::NameOf(condition)));
+    std::erase_if(happenings, [](const Ref<Happening>& happening) {
+        return !CharacterPreconditionService::CheckMainCharacterPreconditionsRequired(happening->Preconditions());
+    });
     std::erase_if(happenings, [this](const Ref<Happening>& happening) {
-        return !CharacterPreconditionService::CheckMainCharacterPreconditionsRequired(happening->Preconditions()) ||
-               happening->CategoryType() != Model.CategoryTypeToShow;
+        return happening->CategoryType() != Model.CategoryTypeToShow;
     });
     return happenings;
 }
 
-void CityHappeningListController::ProcessAndLoadCityHappening(const Ref<Happening>& happening)
+void CityHappeningListController::ProcessAndLoadCityHappening(const Ref<Happening>& happening) const
 {
     engine::Log(fmt::format("LOADED CITY HAPPENING: {}", engine::NameOf(happening->Type())));
     CityHappeningManager::HappeningToExecute() = happening;
     CityGeneralSceneManager::ActiveScene() = CityActiveSceneMode::CityHappening;
-    MainBottomPanelController::ShowCityView();
+    _mainBottomPanelController.ShowCityView();
 }
 
 std::optional<engine::Color> CityHappeningListView::DifficultyColor(double difficulty)
@@ -101,9 +127,14 @@ std::optional<engine::Color> CityHappeningListView::DifficultyColor(double diffi
     return std::nullopt;
 }
 
+// As on the places' screen, the kit holds the list and its cells.
 void CityHappeningListView::Awake()
 {
     BaseInitialize();
+}
+
+void CityHappeningListView::Start()
+{
     _happenings = controller.LoadListViewContent();
     CityHappeningListModel::MarkFinished(_happenings);
     const bool isTooYoung = Age() <= 14;
@@ -116,7 +147,7 @@ void CityHappeningListView::Awake()
             .SetImage(happening->IconPath())
             .Set("muted", happening->IsLocked() || isTooYoung)
             .SetEnabled(!happening->IsLocked())
-            .OnTap([this, happening] { CellClicked(happening); });
+            .OnTap([this, index] { CellClicked(index); });
         // The difficulty's tinted mark and its caption go once the happening is won, and the tick stands in their
         // place; the ring that fills to the difficulty stays either way.
         const Widget group = cell.Find("DifficultyGroup");
@@ -130,16 +161,23 @@ void CityHappeningListView::Awake()
         Rings().SetTarget(ring, happening->Difficulty() / 100);
         cell.Find("Finished").SetVisible(isFinished);
     });
-    Find("Close").OnTap([this] { CloseAtOnce(); });
+    Find("Close").OnTap([this] { CloseBtnClicked(); });
 }
 
-void CityHappeningListView::CellClicked(const Ref<Happening>& happening)
+void CityHappeningListView::CellClicked(int row)
 {
     VibrationService::VibrateHaptic();
     if (Age() > 14)
-        CityHappeningListController::ProcessAndLoadCityHappening(happening);
+        controller.ProcessAndLoadCityHappening(_happenings.at(static_cast<size_t>(row)));
     else
         SupportPopup::LoadAndShowSupportPopupInfo("Age 15 required", "Please age to 15 years old", "");
+}
+
+void CityHappeningListView::CloseBtnClicked()
+{
+    VibrationService::VibrateHaptic();
+    UIViewService::DecreaseViewSortOrderIndex();
+    Owner().Destroy();
 }
 
 } // namespace TOVRENNA_FILES::Scripts

@@ -17,11 +17,6 @@
 namespace TOVRENNA_FILES::Scripts {
 namespace {
 
-using enum HappeningType;
-constexpr HappeningType Offers[] = {
-    WalkElderlyAcrossTheRoad, RunAwayFromBullies,   StreetPerformanceChallenge, LostPetSearch,
-    CityParkCleanUp,          CitywideScavengerHunt};
-
 // The actions' "Events" opens the places of the city.
 const InteractionRows
     Events(InteractionMenu::ActionsMain,
@@ -33,8 +28,45 @@ const InteractionRows
 
 void HappeningPopupController::ShowHappeningAvailablePopup()
 {
+    using Builder = void (HappeningPopupController::*)();
+    static constexpr Builder Offers[] = {&HappeningPopupController::HappeningPopup_WalkElderlyAcrossTheRoad,
+                                         &HappeningPopupController::HappeningPopup_RunAwayFromBullies,
+                                         &HappeningPopupController::HappeningPopup_StreetPerformanceChallenge,
+                                         &HappeningPopupController::HappeningPopup_LostPerSearch,
+                                         &HappeningPopupController::HappeningPopup_CityParkCleanUp,
+                                         &HappeningPopupController::HappeningPopup_CitywideScavengerHunt};
     const int draw = ProbabilityAndRandomizerService::RandomizerRandom().Next(0, 6);
-    OfferHappening(Offers[draw]);
+    (this->*Offers[draw])();
+}
+
+void HappeningPopupController::HappeningPopup_WalkElderlyAcrossTheRoad()
+{
+    OfferHappening(HappeningType::WalkElderlyAcrossTheRoad);
+}
+
+void HappeningPopupController::HappeningPopup_RunAwayFromBullies()
+{
+    OfferHappening(HappeningType::RunAwayFromBullies);
+}
+
+void HappeningPopupController::HappeningPopup_StreetPerformanceChallenge()
+{
+    OfferHappening(HappeningType::StreetPerformanceChallenge);
+}
+
+void HappeningPopupController::HappeningPopup_LostPerSearch()
+{
+    OfferHappening(HappeningType::LostPetSearch);
+}
+
+void HappeningPopupController::HappeningPopup_CityParkCleanUp()
+{
+    OfferHappening(HappeningType::CityParkCleanUp);
+}
+
+void HappeningPopupController::HappeningPopup_CitywideScavengerHunt()
+{
+    OfferHappening(HappeningType::CitywideScavengerHunt);
 }
 
 void HappeningPopupController::OfferHappening(HappeningType type)
@@ -52,8 +84,8 @@ void HappeningPopupController::OfferHappening(HappeningType type)
          .text = happening->Description(),
          .question = "What are you going to do?",
          .icon = happening->IconPath()},
-        {{.label = "Let's go", .stats = {0, 0, 0, 0}, .run = [happening] { AcceptHappening(happening); }},
-         {.label = "Nope", .stats = {0, 0, 0, 0}}});
+        {{.label = "Let's go", .stats = {0, 0, 0, 0, 0}, .run = [happening] { AcceptHappening(happening); }},
+         {.label = "Nope", .stats = {0, 0, 0, 0, 0}}});
     popup->SetPriorityLevelType(PopupPriorityLevelType::High);
     popup->SetTextLines({{"Reward:", engine::FormatMoney(player ? player->Currency() : "$", definition.RewardMoney)}});
     popup->SetProgressBars({{"Difficulty", definition.Difficulty}});
@@ -63,10 +95,12 @@ void HappeningPopupController::OfferHappening(HappeningType type)
 void HappeningPopupController::AcceptHappening(const Ref<Happening>& happening)
 {
     happening->SetIsComingFromPopup(true);
+    // The year's other popups wait for the main screen: left on the queue they would open over the happening, where
+    // their answers count for nothing, an obvious fault mended in the queue.
     QueuesDispatcher::HoldMainPopupsForMainScreen();
     CityHappeningManager::HappeningToExecute() = happening;
     CityGeneralSceneManager::ActiveScene() = CityActiveSceneMode::CityHappening;
-    MainBottomPanelController::ShowCityView();
+    MainBottomPanelController().ShowCityView();
 }
 
 } // namespace TOVRENNA_FILES::Scripts

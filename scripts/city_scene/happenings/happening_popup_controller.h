@@ -10,15 +10,21 @@ public:
     // Draws one of six; one already won offers nothing this year.
     void ShowHappeningAvailablePopup();
 
-    // Queues the offer of that happening, unless it has been won. The six offers
-    // (HappeningPopup_WalkElderlyAcrossTheRoad, HappeningPopup_RunAwayFromBullies,
-    // HappeningPopup_StreetPerformanceChallenge, HappeningPopup_LostPerSearch, HappeningPopup_CityParkCleanUp and
-    // HappeningPopup_CitywideScavengerHunt) differ only in the happening they build, so they are this one builder, each
-    // named by its happening's type in the table of draws.
+    // Queues the offer of that happening, unless it has been won: the body that the six builders below share, as they
+    // differ only in the happening they build. The pilot and the tests offer a happening of their choice through it.
     static void OfferHappening(HappeningType type);
 
     // "Let's go": into the 3D scene, where the happening begins without its intro.
     static void AcceptHappening(const Ref<Happening>& happening);
+
+private:
+    // The offers by the draw's result, 0 to 5.
+    void HappeningPopup_WalkElderlyAcrossTheRoad();
+    void HappeningPopup_RunAwayFromBullies();
+    void HappeningPopup_StreetPerformanceChallenge();
+    void HappeningPopup_LostPerSearch();
+    void HappeningPopup_CityParkCleanUp();
+    void HappeningPopup_CitywideScavengerHunt();
 };
 
 } // namespace TOVRENNA_FILES::Scripts

@@ -16,6 +16,7 @@
 #include "scripts/city/vehicles/enter_or_exit_car.h"
 #include "scripts/city_scene/characters/npc_character.h"
 #include "scripts/city_scene/characters/player_character.h"
+#include "scripts/city_scene/combat/character_labels.h"
 #include "scripts/city_scene/happenings/city_happening.h"
 #include "scripts/city_scene/happenings/city_happening_catalogue.h"
 #include "scripts/city_scene/happenings/city_happening_screens.h"
@@ -74,7 +75,7 @@ protected:
         if (fromOffer)
             HappeningPopupController::AcceptHappening(record);
         else
-            CityHappeningListController::ProcessAndLoadCityHappening(record);
+            CityHappeningListController().ProcessAndLoadCityHappening(record);
         test::StepSeconds(1.5f);
         if (test::Shows("Player Movement"))
             test::TapText("OK");
@@ -434,6 +435,15 @@ TEST_F(Happenings, ACrossingHitTwiceFailsOnceAndCostsNothing)
     const StoryLines story;
     Car::CarBumperZone::OnBumperHitTriggered.Raise();
     test::StepSeconds(1);
+    // The stranger's own overhead bubble says so, in red beside the dead face.
+    const auto& strangers = engine::World::Find<CityHappeningManager>()->CurrentHappening()->NPCs();
+    ASSERT_EQ(strangers.size(), 1u);
+    ASSERT_TRUE(strangers[0]);
+    const auto bubble = strangers[0]->SpeechBubble().Shows();
+    EXPECT_TRUE(strangers[0]->SpeechBubble().IsShown());
+    EXPECT_EQ(bubble.text, "Fail");
+    EXPECT_EQ(bubble.icon, "Icons/QuestionIcons/044-dead-1");
+    EXPECT_TRUE(bubble.badgeColor == (engine::Color{1, 0, 0, 1}));
     Car::CarBumperZone::OnBumperHitTriggered.Raise();
     Outlaw::AreaSceneTransition::OnExitTriggered.Raise();
     test::StepSeconds(1.5f);
@@ -536,6 +546,12 @@ TEST_F(Happenings, TheStrangerWhoAsksForHelpIsSeenCloseUpUntilAnswered)
     for (int second = 0; second < 20 && !test::Shows("Person Is Stuck"); ++second)
         test::StepSeconds(1);
     ASSERT_TRUE(test::Shows("Person Is Stuck"));
+    // Reached, the stranger is outlined in the figure's own colour; green comes only once they follow.
+    const auto& strangers = engine::World::Find<CityHappeningManager>()->CurrentHappening()->NPCs();
+    ASSERT_EQ(strangers.size(), 1u);
+    ASSERT_TRUE(strangers[0] && strangers[0]->Customization);
+    EXPECT_TRUE(strangers[0]->Customization->IsOutlined());
+    EXPECT_EQ(strangers[0]->Customization->OutlineColor(), (engine::Color{1, 1, 1}));
     const DisplayOtherCharacterToInteractWith* closeUp = DisplayOtherCharacterToInteractWith::Instance();
     ASSERT_NE(closeUp, nullptr);
     ASSERT_TRUE(closeUp->Shown());
