@@ -58,7 +58,7 @@ void AssetsOrOccupationView::SetupCells(Widget widget, const TabSection& section
 {
     widget.Find("Header").SetText(section.header);
     widget.Find("Cells").SetRows(engine::Count(section.cells), [this, &section, sectionIndex](Widget card, int index) {
-        SetupCell(card, section.cells.at(index), TapLine(sectionIndex, index));
+        SetupCell(card, section.cells.at(index), index, sectionIndex);
     });
 }
 
@@ -74,7 +74,7 @@ std::string AssetsOrOccupationView::TapLine(int section, int index) const
     return "";
 }
 
-void AssetsOrOccupationView::SetupCell(Widget card, const CellView& cell, const std::string& tapLine)
+void AssetsOrOccupationView::SetupCell(Widget card, const CellView& cell, int index, int section)
 {
     const auto background = [&cell] {
         switch (cell.background) {
@@ -91,14 +91,26 @@ void AssetsOrOccupationView::SetupCell(Widget card, const CellView& cell, const 
     if (cell.isBadgeAnimated)
         Owner().Add<GeneralTextAnimation>(card.Find("Badge"));
     if (cell.onTap)
-        card.OnTap([open = cell.onTap, shortcut = cell.shortcut, tapLine] {
-            PlayMenuButtonFeedback();
-            if (shortcut && shortcut())
-                return;
-            if (!tapLine.empty())
-                engine::Log(tapLine);
-            open();
-        });
+        card.OnTap([this, index, section] { CellClicked(index, section); });
+}
+
+// Every tappable cell comes here with its place on the tab. A business card first tries its business's office; the
+// tap then writes its line and takes the path of its place, which the tab's builder gave the cell (the school, job or
+// part-time job of an own cell, the gates and confirmations of a path, the details of an asset).
+void AssetsOrOccupationView::CellClicked(int index, int section)
+{
+    if (section < 0 || section >= engine::Count(sheet.sections) || index < 0 ||
+        index >= engine::Count(sheet.sections[section].cells))
+        return;
+    const CellView& cell = sheet.sections[section].cells[index];
+    if (!cell.onTap)
+        return;
+    PlayMenuButtonFeedback();
+    if (cell.shortcut && cell.shortcut())
+        return;
+    if (const std::string tapLine = TapLine(section, index); !tapLine.empty())
+        engine::Log(tapLine);
+    cell.onTap();
 }
 
 Routine AssetsOrOccupationView::LoadScene(std::string sceneName)

@@ -39,7 +39,8 @@ private:
     TabSheet Describe();
     void SetupCells(Widget widget, const TabSection& section, int sectionIndex);
     std::string TapLine(int section, int index) const;
-    void SetupCell(Widget card, const CellView& cell, const std::string& tapLine);
+    void SetupCell(Widget card, const CellView& cell, int index, int section);
+    void CellClicked(int index, int section);
 
     AssetsOrOccupationController controller;
     TabSheet sheet;
