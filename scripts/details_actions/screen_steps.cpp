@@ -7,6 +7,7 @@
 #include "scripts/foundation/views/ui_view_service.h"
 #include "scripts/main_screen/base_view.h"
 #include "scripts/main_screen/game_manager.h"
+#include "scripts/main_screen/lists_over_main_screen.h"
 #include "scripts/main_screen/main_screen_view.h"
 
 namespace TOVRENNA_FILES::Scripts {
@@ -32,15 +33,10 @@ void CloseAndForget(BaseView& view)
     view.CloseAndDestroyViewWithDelay();
 }
 
+// The same close as the career lists': sound and Return history only where a main screen and a game manager are found.
 void CloseAndForgetWhereFound(BaseView& view)
 {
-    VibrationService::VibrateHaptic();
-    if (MainScreenView::Instance())
-        MainScreenView::CloseButtonSoundPlay();
-    if (GameManager::Instance())
-        GameManager::ClearUIViewsToShowFromReturnBtn();
-    UIViewService::DecreaseViewSortOrderIndex();
-    view.CloseAndDestroyViewWithDelay();
+    ListsOverMainScreen::Close(view);
 }
 
 } // namespace TOVRENNA_FILES::Scripts
