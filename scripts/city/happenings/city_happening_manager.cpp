@@ -81,10 +81,8 @@ void CityHappeningManager::Start()
     if (const char* name = DataNameOf(happening->Type()))
         *_cityHappeningScenarioSOToUse = CityHappeningScenarioSO::Load(name);
     const auto maker = Makers().find(happening->Type());
-    if (maker == Makers().end() || !maker->second) {
-        engine::Log(fmt::format("No scenario for the happening {}", engine::NameOf(happening->Type())));
+    if (maker == Makers().end() || !maker->second)
         return;
-    }
     _currentCityHappening = maker->second(*this);
     if (_currentCityHappening)
         _currentCityHappening->InitializeHappening();

@@ -39,8 +39,9 @@ public:
         Registration(HappeningType type, Maker make);
     };
 
-    // The scene's parts that the happenings are handed, as the scene builder made them.
-    Handle<engine::Object> _npcCharacterObj;
+    // The scene's parts that the happenings are handed, as the scene builder made them. The people's template is a
+    // resource path, which our engine layer spawns in place of a template object.
+    std::string _npcCharacterObj;
 
     CityHappening* CurrentHappening() const { return _currentCityHappening.get(); }
     const std::optional<CityHappeningScenarioSO>& ScenarioData() const;

@@ -308,7 +308,7 @@ void CH_BankHeist::InitializeHappening()
         StartOnHost(PlayerChar->SnapCamera());
     }
     for (const int point : Attackers)
-        CreateNPCAtCoords(point, TransformParent.Get(), SpawnerHolderInUse.Get());
+        CreateNPCAtCoords(point, NPCCharacterObj, TransformParent.Get(), SpawnerHolderInUse.Get());
     for (const Handle<NPCCharacter>& npc : NPCCharacters) {
         if (!npc)
             continue;

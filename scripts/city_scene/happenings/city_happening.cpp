@@ -2,7 +2,9 @@
 
 #include "engine/core/log.h"
 #include "engine/core/text.h"
+#include "engine/figure/figure.h"
 #include "engine/scene/prefab.h"
+#include "scripts/character/avatar/looks.h"
 #include "scripts/character/avatar/photo_booth.h"
 #include "scripts/character/character_service.h"
 #include "scripts/character/finances/finances_data_service.h"
@@ -190,17 +192,33 @@ void CityHappening::PrepareLocationSceneAndSpawns()
         PlayerChar->MoveCharacterToTransformCoords(*start);
 }
 
-NPCCharacter* CityHappening::CreateNPCAtCoords(int index, Object* parent, Object* spawner)
+NPCCharacter* CityHappening::CreateNPCAtCoords(int index, std::string_view npcTemplate, Object* parent, Object* spawner)
 {
     Object* point = ChildAt(ChildAt(spawner, 1), static_cast<size_t>(index));
     if (!point)
         return nullptr;
     const Ref<TovrennaCharacter> person = RelationshipService::CreateStranger(GenderType::Male);
-    NPCCharacter& npc = NPCCharacter::Spawn(person, parent);
+    Object* spawned = engine::Prefab::Spawn(npcTemplate, parent);
+    NPCCharacter* made = spawned ? spawned->Get<NPCCharacter>() : nullptr;
+    if (!made)
+        return nullptr;
+    NPCCharacter& npc = *made;
+    npc.SpawnCharacter(GenderType::Male);
     npc.MoveCharacterToTransformCoords(*point);
-    npc.Owner().SetName(fmt::format(
+    npc.CharacterObject->SetName(fmt::format(
         "{}_{}", TovrennaUtilities::GetShowCorrectRelationshipTypeString(person->RelationType()), person->FirstName()));
-    npc.NpcType = NPCType::Common;
+    // A passer-by of a happening is dressed in a look of a race of the life's own country, which no file keeps: they
+    // are met once and never again.
+    if (person->Age() > 3) {
+        const auto player = CharacterService::GET_MainCharacterData();
+        const CountryCodeType country =
+            player ? player->CharacterCountryData()->CountryCode() : person->CharacterCountryData()->CountryCode();
+        npc.Customization->Apply(Looks::Draw(person, country));
+    }
+    npc.Customization->SetAge(person->Age());
+    npc.SetCharacterData(person);
+    npc.SetNpcType(NPCType::Common);
+    npc.Initialize();
     npc.Owner().SetTag("CharacterNPC");
     NPCCharacters.emplace_back(npc);
     return &npc;
@@ -219,7 +237,9 @@ Routine CityHappening::LoadAndShowPopup_Intro()
                                          {{.label = "Ok", .run = [this] { ExecuteMainScenario(); }}});
     if (!CheckIfHasFinishedHappeningBefore(happening.Type()))
         popup->SetTextLines({{"Reward:", Money(happening.RewardMoney())}, {"", ""}});
-    ShowOwned(popup);
+    Own(popup);
+    QueuesDispatcher::EnqueueMainPopupQueue(popup);
+    ShowMainPopupWithText();
     co_await engine::NextFrame();
 }
 
@@ -291,8 +311,7 @@ void CityHappening::OutlineNPCColorYellow(NPCCharacter& npc)
 
 void CityHappening::ToggleJoystickActive(bool isActive)
 {
-    if (HudScript)
-        HudScript->ShowJoystickHolder(isActive);
+    JoystickHolderObj.SetVisible(isActive);
 }
 
 Routine CityHappening::RestrictMovement()
@@ -309,7 +328,8 @@ void CityHappening::StartChatBubbles(std::vector<std::string> texts)
 
 Routine CityHappening::ChatBubbles(std::vector<std::string> texts)
 {
-    // The switch is read once, as the talk begins: clearing it later silences only the next round of talk.
+    // The switch is read once, as the talk begins: clearing it later silences only the next round of talk. With no
+    // texts the pick would read past the end of the array, an obvious fault mended: nobody speaks.
     if (!HasToShowNPCsChatting || texts.empty())
         co_return;
     const std::vector<Handle<NPCCharacter>> speakers = NPCCharacters;
@@ -408,11 +428,13 @@ void CityHappening::StandardStart(std::span<const int> npcPoints, bool movesPlay
     if (movesPlayerAgain && PlayerChar)
         if (Object* start = ChildAt(SpawnerHolderInUse.Get(), 0))
             PlayerChar->MoveCharacterToTransformCoords(*start);
+    // The original engine's follow camera, switched off under the overhead view and on again, starts at its target;
+    // ours eases towards it, so it is cut to the player's new place here in its stead.
     if (PlayerChar)
         StartOnHost(PlayerChar->SnapCamera());
     Object* parent = TransformParent ? TransformParent.Get() : RootObjectOfLocation.Get();
     for (const int point : npcPoints)
-        CreateNPCAtCoords(point, parent, SpawnerHolderInUse.Get());
+        CreateNPCAtCoords(point, NPCCharacterObj, parent, SpawnerHolderInUse.Get());
     if (raisesTopCamera)
         RaiseTopCamera();
 }
@@ -432,8 +454,8 @@ void CityHappening::StandardFinish(bool isWin)
         FinancesDataService::AddMoneyToCharacter(player, CityHappeningInUse->RewardMoney(), true);
         CharacterService::SaveMainCharacterDataToFile();
     }
-    if (HudScript)
-        HudScript->StartReturnToMainScene(1);
+    if (HudScript && RoutineHost)
+        RoutineHost->StartRoutine(HudScript->LoadMainScene(1));
 }
 
 void CityHappening::ShowSuccessPopup(const SuccessPopup& success)

@@ -49,7 +49,7 @@ public:
         Handle<engine::Object> TransformParent;
         std::optional<CityHappeningScenarioSO> CityHappeningScenarioSo;
         Handle<PlayerCharacter> PlayerChar;
-        Handle<engine::Object> NPCCharacterObj;
+        std::string NPCCharacterObj;
         Handle<HUDScript> HudScript;
         engine::Widget JoystickHolderObj;
         Handle<DisplayOtherCharacterToInteractWith> DisplayOtherCharacterToInteractWithAvatar;
@@ -78,7 +78,8 @@ public:
 
     // The toolkit. A dialogue popup's close runs the next queued action; an empty queue does nothing.
     void PrepareLocationSceneAndSpawns();
-    NPCCharacter* CreateNPCAtCoords(int index, engine::Object* parent, engine::Object* spawner);
+    NPCCharacter* CreateNPCAtCoords(int index, std::string_view npcTemplate, engine::Object* parent,
+                                    engine::Object* spawner);
     Routine LoadAndShowPopup_Intro();
     void ExecuteMainScenario();
     void ExecuteNextActionInQueue();
@@ -152,7 +153,8 @@ protected:
     engine::Component* RoutineHost = nullptr;
     Ref<Happening> CityHappeningInUse;
     Handle<PlayerCharacter> PlayerChar;
-    Handle<engine::Object> NPCCharacterObj;
+    // Our templates are resource paths, which the engine layer spawns in place of a template object.
+    std::string NPCCharacterObj;
     std::optional<CityHappeningScenarioSO> CityHappeningScenarioSo;
     Handle<engine::Object> TransformParent;
     Handle<HUDScript> HudScript;

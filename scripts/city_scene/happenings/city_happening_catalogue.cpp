@@ -127,8 +127,7 @@ void CityHappeningListModel::MarkFinished(const std::vector<Ref<Happening>>& hap
         return;
     for (const Ref<Happening>& saved : player->EventHappenings())
         for (const Ref<Happening>& listed : happenings)
-            if (saved && listed && listed->Type() == saved->Type() &&
-                CityHappening::CheckIfHasFinishedHappeningBefore(listed->Type()))
+            if (saved && listed && CityHappening::CheckIfHasFinishedHappeningBefore(listed->Type()))
                 listed->SetIsFinished(saved->IsFinished());
 }
 

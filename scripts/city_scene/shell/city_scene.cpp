@@ -19,6 +19,7 @@
 #include "scripts/city/vehicles/car_models.h"
 #include "scripts/city/vehicles/taxi_mission_helper.h"
 #include "scripts/city_scene/characters/equipped_item_in_hand_manager.h"
+#include "scripts/city_scene/characters/npc_character.h"
 #include "scripts/city_scene/characters/player_character.h"
 #include "scripts/city_scene/combat/combat_mode_manager.h"
 #include "scripts/city_scene/combat/ragdoll.h"
@@ -178,7 +179,7 @@ void BuildCityScene()
     houseScripts.Add<HousesSpawnsManager>();
     houseScripts.Add<HouseManager>();
     Object& happeningsScripts = Holder("CityHappeningsScripts", world, false);
-    happeningsScripts.Add<CityHappeningManager>();
+    happeningsScripts.Add<CityHappeningManager>()._npcCharacterObj = NPCCharacter::TemplatePath;
     // The view from above that a happening opens on while it is set up: the camera that the manager raises over the
     // player, turned down as the office's furniture view is, and which takes the scene's camera with it while it is up.
     Object& topCamera = Object::Create(GridPlacerManager::TopCameraName, &happeningsScripts);

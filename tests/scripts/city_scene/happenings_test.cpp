@@ -26,6 +26,7 @@
 #include "scripts/city_scene/shell/city_general_scene_manager.h"
 #include "scripts/city_scene/state_machine/npc_character_state_machine.h"
 #include "scripts/city_scene/state_machine/player_character_state_machine.h"
+#include "scripts/foundation/content/save_load_character_json.h"
 #include "scripts/foundation/shared_constants.h"
 #include "scripts/foundation/tovrenna_events_dispatcher.h"
 #include "scripts/main_screen/game_manager.h"
@@ -537,6 +538,26 @@ TEST_F(Happenings, TheBulliesStandAngryAMomentAndThenChase)
         EXPECT_TRUE(
             engine::IsOneOf(bully->State(), {NPCStateType::Chasing, NPCStateType::Aiming, NPCStateType::Attacking}))
             << static_cast<int>(bully->State());
+}
+
+// The bullies are strangers of the life's own country met once: each is tagged and named for its record, dressed for
+// its age, and leaves no look on disk.
+TEST_F(Happenings, TheBulliesAreDressedStrangersWhoLeaveNoLookBehind)
+{
+    Play(RunAwayFromBullies);
+    EXPECT_TRUE(test::Shows("Good luck!"));
+    const CityHappening* happening = engine::World::Find<CityHappeningManager>()->CurrentHappening();
+    ASSERT_NE(happening, nullptr);
+    ASSERT_EQ(happening->NPCs().size(), 3u);
+    for (const Handle<NPCCharacter>& npc : happening->NPCs()) {
+        ASSERT_TRUE(npc);
+        EXPECT_EQ(npc->Owner().Tag(), "CharacterNPC");
+        EXPECT_EQ(npc->NpcType, NPCType::Common);
+        ASSERT_TRUE(npc->CharacterData);
+        EXPECT_EQ(npc->CharacterData->Gender(), GenderType::Male);
+        EXPECT_FALSE(SaveLoadCharacterJSON::LoadSetup(npc->CharacterData->IdentityString()))
+            << npc->CharacterData->FirstName();
+    }
 }
 
 // The stranger at the crossing is seen close up while asking for help, and let go once the answer is given.
