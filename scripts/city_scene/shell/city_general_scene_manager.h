@@ -48,6 +48,9 @@ public:
     };
     explicit CityGeneralSceneManager(Parts parts) : parts(std::move(parts)) {}
 
+    // The scene's sun, for a location that darkens it.
+    Handle<engine::Object> SunLightObject() const { return parts._sunLightObj; }
+
     void LoadActiveScene();
     void ToggleSunLight(bool isEnabled);
     void EnableMode(ActiveSceneMode activeScene, bool doesNeedSpawnCamera);

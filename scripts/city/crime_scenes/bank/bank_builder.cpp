@@ -283,7 +283,7 @@ void BuildVault(Builder& b, BankRobberyLogic& logic)
 
 } // namespace
 
-void BuildBank(Object& spawnPoint)
+void BuildBank(Object& spawnPoint, Handle<Object> sunLight)
 {
     Object& bank = Object::Create("Bank", &spawnPoint);
     bank.Add<engine::NavSurface>();
@@ -337,6 +337,7 @@ void BuildBank(Object& spawnPoint)
     toilet.SetLocalPosition({6, 1, 7.5f});
     toilet.Add<engine::Collider>(engine::ColliderShape::Box({1.6f, 2, 2.4f}), true);
     auto& hide = toilet.Add<BankHideInside>();
+    hide.sunLight = sunLight;
     for (const Vec3 at : {Vec3(-3, 3.2f, 2), Vec3(3, 3.2f, 2), Vec3(0, 3.2f, 8)}) {
         Object& lamp = Object::Create("NightLight", &bank);
         lamp.SetLocalPosition(at);
@@ -424,8 +425,10 @@ void BuildBank(Object& spawnPoint)
 
 namespace {
 
-const CityGeneralSceneManager::Registration
-    Bank(CityActiveSceneMode::BankHeist, [](CityGeneralSceneManager&, Object& spawnPoint) { BuildBank(spawnPoint); });
+const CityGeneralSceneManager::Registration Bank(CityActiveSceneMode::BankHeist,
+                                                 [](CityGeneralSceneManager& manager, Object& spawnPoint) {
+                                                     BuildBank(spawnPoint, manager.SunLightObject());
+                                                 });
 
 } // namespace
 } // namespace TOVRENNA_FILES::Scripts

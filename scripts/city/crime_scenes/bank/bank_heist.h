@@ -257,6 +257,7 @@ private:
     bool hasEnteredTrigger = true;
 };
 
-void BuildBank(engine::Object& spawnPoint);
+// The sun is the scene's, which the toilet puts out once the staff have gone home.
+void BuildBank(engine::Object& spawnPoint, Handle<engine::Object> sunLight = {});
 
 } // namespace TOVRENNA_FILES::Scripts

@@ -2,6 +2,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/quest/quest.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/scene/world.h"
 #include "engine/ui/window.h"
 #include "scripts/character/records/character_finances.h"
@@ -31,6 +32,7 @@ using engine::Vec3;
 
 struct Bank {
     Ref<MainCharacter> life = GivenLife(25);
+    Object& sun = Object::Create("Sun");
     PlayerCharacter* player = nullptr;
     BankRobberyLogic* logic = nullptr;
     BankRobberyManager* manager = nullptr;
@@ -41,8 +43,9 @@ struct Bank {
         BankRobberyManager::currentBankHeist().emplace("Crestmoor Savings", engine::Decimal(500000),
                                                        EmployeeMoraleType::Medium, SecurityLevelType::Low,
                                                        BankHeistPlanType::None);
+        sun.Add<engine::Light>(engine::Light::Kind::Directional, engine::Color{1, 1, 1}, 0.6f);
         Object& spawn = Object::Create("Spawn");
-        BuildBank(spawn);
+        BuildBank(spawn, sun);
         player = &PlayerCharacter::Spawn(nullptr);
         test::StepSeconds(2.5f);
         logic = BankRobberyLogic::Instance();
@@ -275,8 +278,10 @@ TEST(BankHeist, HidingSendsTheStaffHomeAsTheCountdownEnds)
     ASSERT_NE(toilet, nullptr);
     bank.manager->DisplayTimerToHide();
     EXPECT_TRUE(bank.manager->hideTimerHolder.IsVisible());
+    EXPECT_TRUE(bank.sun.Get<engine::Light>()->IsEnabled());
     test::StepSeconds(bank.manager->maxTime - 3.5f);
     EXPECT_TRUE(engine::World::FindByName("NightLight"));
+    EXPECT_FALSE(bank.sun.Get<engine::Light>()->IsEnabled()) << "the sun goes out as the night lights come on";
     test::StepSeconds(10);
     EXPECT_TRUE(toilet->hasStartedHideMission);
     EXPECT_EQ(bank.manager->hideTimerDisplayText.Text(), "GO!!!");
