@@ -122,10 +122,11 @@ void CharacterSpeechBubble::SetAndShowOnlyIcon(std::string iconPath, bool doesNe
     ShowHolder(true);
 }
 
-void CharacterSpeechBubble::ShowBadge(std::string value, engine::Color color, std::string badgeIcon)
+void CharacterSpeechBubble::ShowBadge(std::string value, engine::Color color, std::string badgeIcon, bool isIconBeside)
 {
     StopAllRoutines();
     badgeColor = color;
+    isIconBesideBadge = isIconBeside;
     isTextShown = true;
     text = std::move(value);
     isIconShown = true;
@@ -147,7 +148,8 @@ CharacterSpeechBubble::Content CharacterSpeechBubble::Shows() const
     return {.text = isTextShown ? text : "",
             .icon = isIconShown ? icon : "",
             .isIconEnlarged = iconScale > 1,
-            .badgeColor = badgeColor};
+            .badgeColor = badgeColor,
+            .isIconBesideBadge = badgeColor && isIconBesideBadge};
 }
 
 void CharacterSpeechBubble::ShowHolder(bool isShown)
@@ -166,7 +168,7 @@ void CharacterSpeechBubble::Fill(Widget widget) const
     const Content shown = Shows();
     widget.SetText(shown.text).SetImage(shown.icon).Set("enlarged", shown.isIconEnlarged);
     widget.Set("background", isBackgroundShown).Set("pointer", isPointerShown);
-    widget.Set("badge", badgeColor.has_value());
+    widget.Set("badge", badgeColor.has_value()).Set("iconBeside", shown.isIconBesideBadge);
     if (badgeColor)
         widget.SetColor(*badgeColor);
 }

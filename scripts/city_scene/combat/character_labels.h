@@ -65,6 +65,7 @@ public:
         std::string text, icon;
         bool isIconEnlarged = false;
         std::optional<engine::Color> badgeColor;
+        bool isIconBesideBadge = false;
     };
 
     CharacterSpeechBubble();
@@ -79,8 +80,8 @@ public:
 
     // An icon that was enlarged stays so for later icons, until a smile has been shown.
     void SetAndShowOnlyIcon(std::string iconPath, bool doesNeedToScaleIcon);
-    // A word in a colour with an icon, without a bubble behind it, until the bubble is hidden.
-    void ShowBadge(std::string text, engine::Color color, std::string icon);
+    // A word in a colour with an icon over it, or to its left, without a bubble behind it, until the bubble is hidden.
+    void ShowBadge(std::string text, engine::Color color, std::string icon, bool isIconBeside = false);
     void ShowWinBadge() { ShowBadge("WIN", {0, 1, 0}, "Icons/Other/icon_success_badge"); }
     void ShowFailBadge() { ShowBadge("FAIL", {1, 0, 0}, "Icons/QuestionIcons/044-dead-1"); }
     void DeactivateSpeechBubble();
@@ -106,6 +107,7 @@ private:
     bool isBackgroundShown = true;
     std::string icon;
     bool isIconShown = false;
+    bool isIconBesideBadge = false;
     float iconScale = 1;
     bool isPointerShown = true;
     std::optional<engine::Color> badgeColor;

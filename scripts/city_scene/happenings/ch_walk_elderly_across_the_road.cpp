@@ -243,6 +243,8 @@ void CH_WalkElderlyAcrossTheRoad::LoadAndShowPopup_Failure_WithDelay()
     Delay(3, [this] { LoadAndShowPopup_Failure(); });
 }
 
+// The loss names no money: losing the crossing costs nothing, so a "Money:" line with a minus would tell the player of
+// a charge that never comes.
 void CH_WalkElderlyAcrossTheRoad::LoadAndShowPopup_Failure()
 {
     const auto popup = MainPopup::Create({.type = PopupType::SimplePopup,
@@ -271,7 +273,7 @@ void CH_WalkElderlyAcrossTheRoad::LoadAndShowPopup_Success()
 void CH_WalkElderlyAcrossTheRoad::SetTextAboveNPC(NPCCharacter& npc, engine::Color colorToUse, std::string text,
                                                   std::string iconPath)
 {
-    npc.SpeechBubble().ShowBadge(std::move(text), colorToUse, std::move(iconPath));
+    npc.SpeechBubble().ShowBadge(std::move(text), colorToUse, std::move(iconPath), true);
 }
 
 void CH_WalkElderlyAcrossTheRoad::FinishHappening(bool isWin)

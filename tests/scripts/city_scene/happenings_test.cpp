@@ -445,6 +445,7 @@ TEST_F(Happenings, ACrossingHitTwiceFailsOnceAndCostsNothing)
     EXPECT_EQ(bubble.text, "Fail");
     EXPECT_EQ(bubble.icon, "Icons/QuestionIcons/044-dead-1");
     EXPECT_TRUE(bubble.badgeColor == (engine::Color{1, 0, 0, 1}));
+    EXPECT_TRUE(bubble.isIconBesideBadge);
     Car::CarBumperZone::OnBumperHitTriggered.Raise();
     Outlaw::AreaSceneTransition::OnExitTriggered.Raise();
     test::StepSeconds(1.5f);

@@ -15,17 +15,25 @@ Column {
     property bool background: true
     property bool pointer: true
     property color tint: Theme.good
+    // A badge's icon to the left of its word instead of over it.
+    property bool iconBeside: false
 
-    Picture { id: picture; visible: icon !== ""; size: root.enlarged ? 64 : 32; scale: root.iconScale; anchors.horizontalCenter: parent.horizontalCenter }
-    Label {
+    Picture { id: picture; visible: icon !== "" && !(root.badge && root.iconBeside); size: root.enlarged ? 64 : 32; scale: root.iconScale; anchors.horizontalCenter: parent.horizontalCenter }
+    Row {
         visible: root.badge
         anchors.horizontalCenter: parent.horizontalCenter
-        text: root.text
-        size: Theme.title
-        bold: true
-        color: root.tint
-        style: Text.Outline
-        styleColor: Theme.ink
+        spacing: 4
+
+        Picture { visible: root.iconBeside && picture.icon !== ""; icon: picture.icon; size: 32; anchors.verticalCenter: parent.verticalCenter }
+        Label {
+            anchors.verticalCenter: parent.verticalCenter
+            text: root.text
+            size: Theme.title
+            bold: true
+            color: root.tint
+            style: Text.Outline
+            styleColor: Theme.ink
+        }
     }
     Item {
         visible: !root.badge && root.text !== ""
