@@ -64,7 +64,7 @@ const std::optional<CityHappeningScenarioSO>& CityHappeningManager::ScenarioData
 void CityHappeningManager::OnEnable()
 {
     const Ref<Happening>& happening = HappeningToExecute();
-    if (!happening)
+    if (!happening || std::exchange(hasBeenEnabled, true))
         return;
     engine::Log(fmt::format("HappeningToExecute.Happening.Title: {}", happening->Title()));
     engine::Log(fmt::format("HappeningToExecute.Happening.Description: {}", happening->Description()));
@@ -88,21 +88,19 @@ void CityHappeningManager::Start()
         _currentCityHappening->InitializeHappening();
 }
 
-engine::Object* CityHappeningManager::GetCarCameraObj()
+engine::Object* CityHappeningManager::GetCarCameraObj() const
 {
-    ScrollZoom* zoom = engine::World::Find<ScrollZoom>();
-    return zoom ? zoom->GetCarCameraObj() : nullptr;
+    return _scrollZoomCam ? _scrollZoomCam->GetCarCameraObj() : nullptr;
 }
 
 Routine CityHappeningManager::DelaySet()
 {
-    ScrollZoom* zoom = engine::World::Find<ScrollZoom>();
-    Handle<engine::FollowCamera> camera = zoom ? zoom->Owner().Get<engine::FollowCamera>() : nullptr;
+    Handle<engine::FollowCamera> camera =
+        _scrollZoomCam ? _scrollZoomCam->Owner().Get<engine::FollowCamera>() : nullptr;
     co_await engine::Seconds(2);
     co_await engine::Seconds(2);
-    const PlayerCharacter* player = _playerCharacter ? _playerCharacter.Get() : engine::World::Find<PlayerCharacter>();
-    if (camera && player && player->Customization)
-        camera->target = player->Customization->BoneObject(engine::Bone::Head);
+    if (camera && _playerHeadTransform)
+        camera->target = _playerHeadTransform;
     co_await engine::Seconds(0.2f);
     if (camera)
         camera->SetEnabled(false);
@@ -114,8 +112,8 @@ Routine CityHappeningManager::DelaySet()
 Routine CityHappeningManager::SetCameraForTutorial()
 {
     co_await engine::Seconds(3);
-    if (ScrollZoom* zoom = engine::World::Find<ScrollZoom>())
-        zoom->SetCameraForCityTutorial();
+    if (_scrollZoomCam)
+        _scrollZoomCam->SetCameraForCityTutorial();
 }
 
 // The happening belongs to the visit that played it.

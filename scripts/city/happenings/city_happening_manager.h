@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/object.h"
+#include "engine/ui/widget.h"
 #include "scripts/city/happenings/happening.h"
 #include "scripts/foundation/common.h"
 
@@ -11,7 +12,10 @@ namespace TOVRENNA_FILES::Scripts {
 
 class CityHappening;
 struct CityHappeningScenarioSO;
+class DisplayOtherCharacterToInteractWith;
+class HUDScript;
 class PlayerCharacter;
+class ScrollZoom;
 
 // Plays, in the 3D scene, the happening that a screen chose before sending the player there: it loads the
 // happening's data, makes its scenario and starts it, and ends it with the scene.
@@ -40,8 +44,17 @@ public:
     };
 
     // The scene's parts that the happenings are handed, as the scene builder made them. The people's template is a
-    // resource path, which our engine layer spawns in place of a template object.
+    // resource path, which our engine layer spawns in place of a template object; the joystick's holder and the
+    // counter's panel are widgets of the HUD.
+    engine::Widget _joystickHolderObj;
+    Handle<ScrollZoom> _scrollZoomCam;
     std::string _npcCharacterObj;
+    Handle<HUDScript> _hudScript;
+    engine::Widget _happeningsUIHolder;
+    Handle<DisplayOtherCharacterToInteractWith> _displayOtherCharacterToInteractWith;
+    // Held and not used.
+    Handle<engine::Object> _playerCharacterObj;
+    Handle<engine::Object> _playerHeadTransform;
 
     CityHappening* CurrentHappening() const { return _currentCityHappening.get(); }
     const std::optional<CityHappeningScenarioSO>& ScenarioData() const;
@@ -51,7 +64,7 @@ public:
     ~CityHappeningManager() override;
 
     // The camera that trails a car, which the zoom camera of the scene holds; null without one.
-    static engine::Object* GetCarCameraObj();
+    engine::Object* GetCarCameraObj() const;
 
     // Two camera moves that nothing in the game starts. One takes the zoom camera to the player's head after four
     // seconds and then switches it off and on again; the other frames the walking tutorial after three.
@@ -67,6 +80,7 @@ private:
     Handle<PlayerCharacter> _playerCharacter;
     std::unique_ptr<CityHappening> _currentCityHappening;
     bool hasBegun = false;
+    bool hasBeenEnabled = false;
 };
 
 } // namespace TOVRENNA_FILES::Scripts

@@ -101,7 +101,8 @@ void DrivingTestManager::LoadExam(bool isExam)
 
 void DrivingTestManager::Start()
 {
-    if (Object* camera = CityHappeningManager::GetCarCameraObj()) {
+    const auto* happenings = engine::World::Find<CityHappeningManager>();
+    if (Object* camera = happenings ? happenings->GetCarCameraObj() : nullptr) {
         camera->SetActive(true);
         virtualCam = *camera;
     }

@@ -9,22 +9,20 @@ namespace TOVRENNA_FILES::Scripts {
 
 CityHappening::Parts PartsForHappening(CityHappeningManager& manager, bool takesCounter)
 {
-    HUDScript* hud = HUDScript::Instance();
     CityHappening::Parts parts{.RoutineHost = &manager,
                                .CityHappeningInUse = CityHappeningManager::HappeningToExecute(),
                                .TransformParent = manager.Owner(),
                                .CityHappeningScenarioSo = manager.ScenarioData(),
                                .PlayerChar = manager.Player(),
                                .NPCCharacterObj = manager._npcCharacterObj,
-                               .HudScript = hud,
+                               .HudScript = manager._hudScript,
+                               .JoystickHolderObj = manager._joystickHolderObj,
                                .DisplayOtherCharacterToInteractWithAvatar =
-                                   engine::World::Find<DisplayOtherCharacterToInteractWith>()};
-    if (hud) {
-        parts.JoystickHolderObj = hud->Find("JoystickHolder");
-        if (takesCounter)
-            parts.HappeningsUIHolder = hud->Find("HappeningsUIHolder");
+                                   manager._displayOtherCharacterToInteractWith};
+    if (takesCounter)
+        parts.HappeningsUIHolder = manager._happeningsUIHolder;
+    if (HUDScript* hud = manager._hudScript.Get())
         hud->SetHappeningInfoText(parts.CityHappeningInUse ? parts.CityHappeningInUse->Title() : "");
-    }
     return parts;
 }
 

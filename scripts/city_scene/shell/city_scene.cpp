@@ -152,7 +152,7 @@ void BuildCityScene()
     camera.primesLooks = true;
     Object::Create("CenterPlayerPosition", &world);
     // The close-up of a person the player meets, in a space of its own beside the town.
-    Object::Create("OtherCharacterCloseUp", &scene).Add<DisplayOtherCharacterToInteractWith>();
+    auto& closeUp = Object::Create("OtherCharacterCloseUp", &scene).Add<DisplayOtherCharacterToInteractWith>();
 
     const Town town = BuildTown(world);
     Object& traffic = Object::Create("Traffic", &world);
@@ -179,7 +179,8 @@ void BuildCityScene()
     houseScripts.Add<HousesSpawnsManager>();
     houseScripts.Add<HouseManager>();
     Object& happeningsScripts = Holder("CityHappeningsScripts", world, false);
-    happeningsScripts.Add<CityHappeningManager>()._npcCharacterObj = NPCCharacter::TemplatePath;
+    auto& happenings = happeningsScripts.Add<CityHappeningManager>();
+    happenings._npcCharacterObj = NPCCharacter::TemplatePath;
     // The view from above that a happening opens on while it is set up: the camera that the manager raises over the
     // player, turned down as the office's furniture view is, and which takes the scene's camera with it while it is up.
     Object& topCamera = Object::Create(GridPlacerManager::TopCameraName, &happeningsScripts);
@@ -226,7 +227,14 @@ void BuildCityScene()
     player.Owner().Add<engine::QuestJournal>();
     Object::Create("TargetIndicator", &player.Owner()).Add<TargetIndicator>();
     scene.Add<CombatModeManager>();
-    follow.Add<ScrollZoom>();
+    happenings._scrollZoomCam = follow.Add<ScrollZoom>();
+    happenings._hudScript = hud;
+    happenings._joystickHolderObj = hud.Find("JoystickHolder");
+    happenings._happeningsUIHolder = hud.Find("HappeningsUIHolder");
+    happenings._displayOtherCharacterToInteractWith = closeUp;
+    happenings._playerCharacterObj = player.Owner();
+    if (player.Customization)
+        happenings._playerHeadTransform = player.Customization->BoneObject(engine::Bone::Head);
     follow.Add<PanTouchCamera>();
     follow.Add<BuildingHide>();
     rig.target = player.Owner();

@@ -702,7 +702,7 @@ TEST_F(Happenings, TheManagersCameraMovesKeepTheirTimesAndTheCarCameraIsTheZoomC
     ASSERT_NE(manager, nullptr);
     auto* zoom = engine::World::Find<ScrollZoom>();
     ASSERT_NE(zoom, nullptr);
-    engine::Object* rig = CityHappeningManager::GetCarCameraObj();
+    engine::Object* rig = manager->GetCarCameraObj();
     ASSERT_NE(rig, nullptr);
     auto* follow = rig->Get<engine::FollowCamera>();
     ASSERT_NE(follow, nullptr);

@@ -166,7 +166,7 @@ TEST(DrivingExam, TheExamCarStandsAtItsSpawnPointUnderTheTownsCarCamera)
     const engine::Vec3 toFirstGate = exam->drivingWayPoints.front()->Position() - exam->car->Position();
     EXPECT_GT(glm::dot(glm::normalize(engine::Vec3(toFirstGate.x, 0, toFirstGate.z)), engine::Vec3(1, 0, 0)), 0.9f);
     ASSERT_TRUE(exam->virtualCam);
-    EXPECT_EQ(exam->virtualCam.Get(), CityHappeningManager::GetCarCameraObj());
+    EXPECT_EQ(exam->virtualCam.Get(), engine::World::Find<CityHappeningManager>()->GetCarCameraObj());
     EXPECT_TRUE(exam->virtualCam->IsActive());
     test::StepSeconds(0.3f);
     const auto* chase = exam->virtualCam->Get<RVThirdPersonCarmera>();
