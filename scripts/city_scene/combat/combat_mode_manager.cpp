@@ -82,7 +82,7 @@ void CombatModeManager::SetupOpponentsLevel()
 void CombatModeManager::GetComponents()
 {
     if (const auto* player = engine::World::Find<PlayerCharacter>())
-        _mainPlayerObj = player->Owner();
+        _mainPlayerObj = player->GetPlayerObject();
     _joystickHelper = engine::World::Find<JoystickHelper>();
     _opponent = engine::World::FindByName(FightClubManager::OpponentName);
     if (_mainPlayerObj) {

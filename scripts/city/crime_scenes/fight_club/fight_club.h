@@ -33,7 +33,9 @@ public:
     std::vector<Handle<engine::Object>> crowdCharacterMales;
     Handle<engine::Object> playerPosObj;
 
-    // The camera's place over the ring, in the club's own space.
+    // The camera's place over the ring, in the club's own space: our club is built in code wherever the scene's spawn
+    // point stands, not where a fixed world pose would look into it, so the pose goes with the club and gives the same
+    // view down into the ring wherever the club is placed.
     engine::Vec3 cameraPosition{0, 16, -7.9f};
     float cameraPitch = 63.726f;
 

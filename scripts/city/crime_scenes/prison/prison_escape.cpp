@@ -64,7 +64,18 @@ const ItemInteraction::Branch Portal({.order = ItemInteraction::Order::EscapePri
 
 PrisonMissionEscape* PrisonMissionEscape::Instance()
 {
-    return engine::World::Find<PrisonMissionEscape>();
+    return instance && !instance->Owner().IsDoomed() ? instance.Get() : nullptr;
+}
+
+void PrisonMissionEscape::Awake()
+{
+    instance = *this;
+}
+
+void PrisonMissionEscape::OnDestroy()
+{
+    if (instance.Get() == this)
+        instance = {};
 }
 
 void PrisonMissionEscape::Start()
@@ -97,6 +108,9 @@ NPCCharacter& PrisonMissionEscape::CreateNPCAtCoords(Object& parent, const Objec
     return npc;
 }
 
+// The walking character's template sets the person and the officer's kind and starts its machine as it is spawned,
+// since the engine wakes a template's components inside the spawning call: so the look is built here after the
+// officer is running, not before, and the kind is the component's field, set again for the officer it is.
 void PrisonMissionEscape::CreateVisualAndSpawnCharacterAtPos(const Ref<TovrennaCharacter>& character,
                                                              const Object& spawnPos, NPCCharacter& npc, NPCType npcType)
 {
@@ -375,7 +389,18 @@ void GuardPatrolAI::LateUpdate()
 
 WorkoutManager* WorkoutManager::Instance()
 {
-    return engine::World::Find<WorkoutManager>();
+    return instance && !instance->Owner().IsDoomed() ? instance.Get() : nullptr;
+}
+
+void WorkoutManager::Awake()
+{
+    instance = *this;
+}
+
+void WorkoutManager::OnDestroy()
+{
+    if (instance.Get() == this)
+        instance = {};
 }
 
 void WorkoutManager::Start()
@@ -410,6 +435,8 @@ void WorkoutManager::LateUpdate()
     }
 }
 
+// Our prison is built in code wherever the scene's spawn point stands, so the yard is a marker in it, facing the
+// equipment, rather than one fixed point of the world; the fixed point serves only a prison without the marker.
 void WorkoutManager::PlaceCharacterToTheGymYard()
 {
     const Object* yard = engine::World::FindByName("GymYard");

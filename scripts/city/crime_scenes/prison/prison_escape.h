@@ -60,9 +60,13 @@ public:
                                           GenderType gender, NPCType npcType);
 
 private:
+    void Awake() override;
+    void OnDestroy() override;
     void Start() override;
     void SpawnNewPolice();
     Routine Catch();
+
+    static inline Handle<PrisonMissionEscape> instance;
 };
 
 // One marker of the escape trail: walked through, it goes and the next shows.
@@ -109,7 +113,7 @@ public:
 
     Handle<engine::Object> dumbell_1, dumbell_2, barbell;
 
-    // The yard's place for workouts, in the prison's own space; without a prison, the world's point.
+    // The yard's place for workouts when the prison has no "GymYard" marker of its own.
     static constexpr engine::Vec3 GymYard{-344, 0, 164};
 
     void ActivateWorkout_Biceps();
@@ -120,9 +124,13 @@ public:
     void HideGymEquipment();
 
 private:
+    void Awake() override;
+    void OnDestroy() override;
     void Start() override;
     void LateUpdate() override;
     void Workout(int animationType, float fillSeconds);
+
+    static inline Handle<WorkoutManager> instance;
 };
 
 } // namespace TOVRENNA_FILES::Scripts

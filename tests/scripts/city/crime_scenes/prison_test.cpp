@@ -357,5 +357,23 @@ TEST(PrisonEscape, AWorkoutRaisesFitnessAndHappinessAndHoldsTheDumbbells)
     EXPECT_FALSE(engine::World::FindByName("Dumbells"));
 }
 
+// The mission and the workout in use are the ones that registered last, and none is left once they are gone.
+TEST(PrisonEscape, TheMissionAndTheWorkoutInUseAreTheLastMade)
+{
+    const Ref<MainCharacter> life = GivenLife(30);
+    Object& first = Object::Create("FirstPrison");
+    first.Add<PrisonMissionEscape>();
+    first.Add<WorkoutManager>();
+    Object& second = Object::Create("SecondPrison");
+    auto& mission = second.Add<PrisonMissionEscape>();
+    auto& gym = second.Add<WorkoutManager>();
+    EXPECT_EQ(PrisonMissionEscape::Instance(), &mission);
+    EXPECT_EQ(WorkoutManager::Instance(), &gym);
+    second.Destroy();
+    test::StepFrames();
+    EXPECT_EQ(PrisonMissionEscape::Instance(), nullptr);
+    EXPECT_EQ(WorkoutManager::Instance(), nullptr);
+}
+
 } // namespace
 } // namespace TOVRENNA_FILES::Scripts
