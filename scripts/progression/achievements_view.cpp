@@ -2,66 +2,78 @@
 
 #include "engine/core/lists.h"
 #include "engine/core/log.h"
+#include "engine/storage/save_store.h"
 #include "scripts/foundation/content/load_json_service.h"
 #include "scripts/foundation/sharing_service.h"
 #include "scripts/foundation/vibration_service.h"
 #include "scripts/foundation/views/ui_view_service.h"
 #include "scripts/main_screen/main_screen_view.h"
-#include "scripts/progression/achievements_service.h"
 
-#include <algorithm>
 #include <fmt/core.h>
 
 namespace TOVRENNA_FILES::Scripts {
 
 void AchievementsController::SetupControllerAndSpawnView() const
 {
+    AchievementsView::SetViewController(*this);
     UIViewService::SpawnUIView<AchievementsView>(Model.ViewPrefabPath, true);
 }
 
 void AchievementsView::Awake()
 {
     BaseInitialize();
+    _mainScreenView = MainScreenView::Instance();
     Find("Close").OnTap([this] { CloseBtnClicked(); });
-    SharingService::SharePictureOnTap(Find("Share"));
+    Find("Share").OnTap([this] { ShowShare(); });
+}
 
+// Built on the first frame from the lists loaded anew, with each row's flag read once: the open screen does not follow
+// what is earned while it is up. The kit's list stands in the engine layer's place of the header and cell copies under
+// the scroll content: it makes the lines in sight as they scroll in, a heading before each section's rows, so the
+// first section's heading names its list as every later one does.
+void AchievementsView::Start()
+{
     const JsonModel::AchievementsList lists = LoadJsonService::LoadJSON_Achievements();
-    AddSection("Longevity", lists.Longevity);
-    AddSection("Wealth", lists.Wealth);
-    AddSection("Career", lists.Career);
-    AddSection("Crime", lists.Crime);
-    AddSection("Actions", lists.Actions);
-    AddSection("Family", lists.Family);
-    AddSection("Vehicles", lists.Vehicles);
-    AddSection("School", lists.School);
-    Find("Cells").SetRows(engine::Count(cells), [this](Widget row, int index) { Fill(row, cells.at(index)); });
+    const std::pair<const std::vector<JsonModel::Achievement>*, std::vector<CellView>*> sources[] = {
+        {&lists.Longevity, &longevityAchievements}, {&lists.Wealth, &wealthAchievements},
+        {&lists.Career, &careerAchievements},       {&lists.Crime, &crimeAchievements},
+        {&lists.Actions, &actionschievements},      {&lists.Family, &familyAchievements},
+        {&lists.Vehicles, &vehiclesAchievements},   {&lists.School, &schoolAchievements}};
+    for (const auto& [definitions, rows] : sources)
+        for (const JsonModel::Achievement& definition : *definitions)
+            rows->push_back({definition.achievement, definition.description, definition.howtoAchieve,
+                             definition.chanceBased, definition.difficulty, definition.icons});
+
+    static const char* const SectionNames[] = {"Longevity", "Wealth", "Career",   "Crime",
+                                               "Actions",   "Family", "Vehicles", "School"};
+    int section = 0;
+    for (const auto& [definitions, rows] : sources) {
+        lines.push_back({.heading = SectionNames[section]});
+        int index = 0;
+        for (const CellView& cell : *rows)
+            lines.push_back({.cell = &cell,
+                             .isAchieved = engine::SaveStore::Exists(cell.achievement),
+                             .section = section,
+                             .index = index++});
+        ++section;
+    }
+    Find("Cells").SetRows(engine::Count(lines), [this](Widget row, int index) { Fill(row, lines.at(index)); });
 }
 
-void AchievementsView::AddSection(std::string heading, const std::vector<JsonModel::Achievement>& definitions)
+// An earned row shows its mark on the plain background, any other the grey one without the mark. The kit's surface and
+// well are the theme's white and grey, in the engine layer's place of the cell image's colour, so that the rows stay
+// readable in the dark theme.
+void AchievementsView::Fill(Widget row, const Line& line) const
 {
-    const auto section =
-        static_cast<int>(std::ranges::count_if(cells, [](const CellView& cell) { return !cell.heading.empty(); }));
-    cells.push_back({.heading = std::move(heading)});
-    int index = 0;
-    for (const JsonModel::Achievement& definition : definitions)
-        cells.push_back({.definition = definition,
-                         .isAchieved = AchievementsService::IsAchieved(definition),
-                         .section = section,
-                         .index = index++});
-}
-
-void AchievementsView::Fill(Widget row, const CellView& cell)
-{
-    const bool isHeading = !cell.heading.empty();
-    row.Find("Heading").SetVisible(isHeading).SetText(cell.heading);
+    const bool isHeading = line.cell == nullptr;
+    row.Find("Heading").SetVisible(isHeading).SetText(line.heading);
     const Widget card = row.Find("Achievement").SetVisible(!isHeading);
     if (isHeading)
         return;
-    card.SetText(cell.definition.achievement).SetImage(AchievementsService::IconOf(cell.definition));
-    card.Set("subtitle", cell.definition.description).Set("hint", cell.definition.howtoAchieve);
-    card.Set("muted", !cell.isAchieved).OnTap([index = cell.index, section = cell.section] {
-        CellClicked(index, section);
-    });
+    const CellView& cell = *line.cell;
+    card.SetText(cell.achievement).SetImage("Icons/Achievements/" + cell.icons);
+    card.Set("subtitle", cell.description).Set("hint", cell.howtoAchieve).Set("achieved", line.isAchieved);
+    card.OnTap([index = line.index, section = line.section] { CellClicked(index, section); });
 }
 
 void AchievementsView::CellClicked(int index, int section)
@@ -70,9 +82,23 @@ void AchievementsView::CellClicked(int index, int section)
     engine::Log(fmt::format("Index clicked: {} Section: {}", index, section));
 }
 
+// The close sound is the main screen's, heard only where there is one.
 void AchievementsView::CloseBtnClicked()
 {
-    CloseAtOnce();
+    VibrationService::VibrateHaptic();
+    if (_mainScreenView)
+        MainScreenView::CloseButtonSoundPlay();
+    UIViewService::DecreaseViewSortOrderIndex();
+    Owner().Destroy();
+}
+
+// The picture goes to the main screen's screenshot manager (ScreenshotCaptured) and is then shared; without a main
+// screen nothing is shared.
+void AchievementsView::ShowShare() const
+{
+    VibrationService::VibrateHaptic();
+    if (_mainScreenView)
+        SharingService::SharePicture();
 }
 
 } // namespace TOVRENNA_FILES::Scripts

@@ -1,5 +1,7 @@
 #include "engine/core/log.h"
 #include "engine/storage/save_store.h"
+#include "engine/ui/inspector.h"
+#include "scripts/foundation/content/load_json_service.h"
 #include "scripts/interactions/interactions_service.h"
 #include "scripts/main_screen/records/storyline_logs_data.h"
 #include "scripts/main_screen/story/main_story_data_service.h"
@@ -7,6 +9,7 @@
 #include "scripts/popups/main_popup/main_popup_controller.h"
 #include "scripts/popups/queues_dispatcher.h"
 #include "scripts/progression/achievements_service.h"
+#include "scripts/progression/achievements_view.h"
 #include "scripts/progression/story_deeds.h"
 #include "tests/support/life.h"
 #include "tests/support/screens.h"
@@ -223,6 +226,38 @@ TEST(Achievements, AServedSentenceAndPlasticSurgeryAreEarnedFromTheirOwnLines)
     ASSERT_TRUE(test::Tap("Confirm"));
     test::StepSeconds(5);
     EXPECT_TRUE(engine::SaveStore::Exists("Second Draft"));
+}
+
+// Only the earned row carries the mark on the plain background; the others are grey, not dimmed, and the open screen
+// keeps the flags it read until it is opened again.
+TEST(Achievements, TheScreenMarksWhatIsEarnedAsItStoodWhenItOpened)
+{
+    GivenLife(30);
+    const auto lists = LoadJsonService::LoadJSON_Achievements();
+    ASSERT_GE(lists.Wealth.size(), 2u);
+    const std::string earned = lists.Wealth.at(0).achievement, later = lists.Wealth.at(1).achievement;
+    ASSERT_TRUE(engine::SaveStore::SaveLater(earned, std::string("achieved")));
+    const auto row = [](const std::string& title) {
+        const auto control = engine::Inspector::FindByText(title);
+        EXPECT_TRUE(control) << title;
+        return control ? control->widget : engine::Widget();
+    };
+
+    AchievementsController().SetupControllerAndSpawnView();
+    test::StepSeconds(2);
+    EXPECT_TRUE(row(earned).GetFlag("achieved"));
+    EXPECT_FALSE(row(later).GetFlag("achieved"));
+    EXPECT_FALSE(row(later).GetFlag("muted")) << "a row not yet earned is grey, not dimmed";
+    EXPECT_NE(row(earned).GetText("tint"), row(later).GetText("tint"));
+
+    ASSERT_TRUE(engine::SaveStore::SaveLater(later, std::string("achieved")));
+    test::StepSeconds(1);
+    EXPECT_FALSE(row(later).GetFlag("achieved")) << "the open screen does not follow";
+    ASSERT_TRUE(test::Tap("Close"));
+    test::StepSeconds(1);
+    AchievementsController().SetupControllerAndSpawnView();
+    test::StepSeconds(2);
+    EXPECT_TRUE(row(later).GetFlag("achieved"));
 }
 
 // The check reads only the lines written since it last looked, and a deed told after a long story is still found;

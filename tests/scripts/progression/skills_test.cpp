@@ -96,6 +96,19 @@ TEST(Skills, TheScreenShowsEverySkillAndTellsWhereItIsLearned)
     EXPECT_TRUE(test::Shows("Benefits: Get cooking related jobs."));
 }
 
+// A sports row opens that sport's levels at any age: the skills screen is no menu of career actions with an age.
+TEST(Skills, ASportsRowOpensItsSportsLevelsEvenForAChild)
+{
+    GivenLife(12);
+    SkillsController().SetupControllerAndSpawnView();
+    test::StepSeconds(3);
+    ASSERT_TRUE(test::Tap("HockeySkills"));
+    test::StepSeconds(1);
+    EXPECT_FALSE(test::Shows("Age 18 required"));
+    EXPECT_TRUE(test::Shows("Hockey Skills"));
+    EXPECT_FALSE(test::Shows("Hockey Skills Skill")) << "a sports row shows no info popup";
+}
+
 // The level shows in its colour around the whole ring, so that a skill at 0 is seen red although its arc is empty.
 TEST(Skills, EachRowShowsItsLevelInTheColourOfItsBand)
 {

@@ -12,12 +12,14 @@ Screen {
                 id: card
 
                 property string hint
+                property bool achieved: false
 
                 objectName: "Achievement"
                 chevron: false
+                tint: achieved ? Theme.surface : Theme.well
                 below: Label { text: card.hint; size: Theme.small; color: Theme.link }
 
-                Badge { visible: !card.muted; text: "Achieved"; tint: Theme.good }
+                Badge { visible: card.achieved; text: "Achieved"; tint: Theme.good }
             }
         }
     }
