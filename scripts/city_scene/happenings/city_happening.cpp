@@ -176,7 +176,9 @@ void CityHappening::PrepareLocationSceneAndSpawns()
 {
     if (!CityHappeningScenarioSo || !RoutineHost)
         return;
-    // Under the host, where the scene's camera draws, and so at the host's place.
+    // Under the host, at its place and unturned as it stands: our engine draws only what hangs under the town's world
+    // object, so the location is not made at the root of the scene, where the original engine made it at the host's
+    // position with no rotation.
     Object* root = engine::Prefab::Spawn(CityHappeningScenarioSo->GetMainLocationHolder(), &RoutineHost->Owner());
     if (!root)
         return;
@@ -293,7 +295,7 @@ Routine CityHappening::MoveRunCharacterTo(Vec3 point, Handle<SceneCharacter> cha
 
 void CityHappening::MoveRunCharacterInstantlyTo(Vec3 point, SceneCharacter& character, bool hasGap)
 {
-    character.RunGoTo(point, hasGap && !dynamic_cast<PlayerCharacter*>(&character));
+    StartOnHost(character.MoveRunToPos(point, hasGap && !dynamic_cast<PlayerCharacter*>(&character)));
 }
 
 void CityHappening::ChaseMainPlayerByNPC(SceneCharacter& character)

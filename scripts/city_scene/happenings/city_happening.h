@@ -29,6 +29,9 @@ struct CityHappeningScenarioSO {
     static constexpr std::string_view Folder = "ScriptableObjects/CityHappenings/";
 
     std::string MainLocationHolder;
+    // Authored with the data and read by nothing: the rewards come from the happening's record.
+    std::string _spawnersHolder;
+    std::string _npcsHolder;
     int RewardMoneyAmount = 0;
 
     const std::string& GetMainLocationHolder() const { return MainLocationHolder; }
