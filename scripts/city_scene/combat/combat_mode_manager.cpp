@@ -81,8 +81,10 @@ void CombatModeManager::SetupOpponentsLevel()
 
 void CombatModeManager::GetComponents()
 {
+    // The player's walking object: ours is the player component's own, since GetPlayerObject gives the car while one
+    // is driven, and the shooting script and animation driver looked up here live on the walking figure, not the car.
     if (const auto* player = engine::World::Find<PlayerCharacter>())
-        _mainPlayerObj = player->GetPlayerObject();
+        _mainPlayerObj = player->Owner();
     _joystickHelper = engine::World::Find<JoystickHelper>();
     _opponent = engine::World::FindByName(FightClubManager::OpponentName);
     if (_mainPlayerObj) {
