@@ -2,6 +2,8 @@
 
 #include "engine/core/run_wide.h"
 #include "engine/core/text.h"
+#include "scripts/character/character_service.h"
+#include "scripts/character/person.h"
 #include "scripts/foundation/content/texts_data_file.h"
 #include "scripts/foundation/probability_and_randomizer_service.h"
 
@@ -401,23 +403,28 @@ engine::TextTable WithHobbiesAndCountries(engine::TextTable lines)
     return lines;
 }
 
-// The city is left open and put in at each telling: lines fixed to the city of the first life told in a run
-// would give a character who has moved, or a later life, the news of a place they do not live in.
+// The city lines read the city of the life current at the build; the world lines follow them, so the city's slots
+// take their draws first.
+engine::TextTable CityLinesOfTheCurrentLife()
+{
+    const auto country = CharacterService::GET_MainCharacterData()->CharacterCountryData();
+    const std::string city = country ? country->City() : std::string();
+    auto lines = WithHobbiesAndCountries(CityLines);
+    for (auto& line : lines)
+        line = engine::Replace(line, "{city}", city);
+    return lines;
+}
+
 struct NewsOfThisRun {
-    engine::TextTable city = WithHobbiesAndCountries(CityLines);
+    engine::TextTable city = CityLinesOfTheCurrentLife();
     engine::TextTable world = WithHobbiesAndCountries(WorldLines);
 };
 
 } // namespace
 
-// The city is put in at every call, so the lines name the current life's city, never that of the life for which the
-// run's table was first made.
-engine::TextTable CountriesStorylineData::MainStoryEveryYearCountryAndCityHappenings(std::string_view city)
+const engine::TextTable& CountriesStorylineData::MainStoryEveryYearCountryAndCityHappenings()
 {
-    auto lines = engine::RunWide<NewsOfThisRun>().city;
-    for (auto& line : lines)
-        line = engine::Replace(line, "{city}", city);
-    return lines;
+    return engine::RunWide<NewsOfThisRun>().city;
 }
 
 const engine::TextTable& CountriesStorylineData::MainStoryEveryYearWorldHappenings()

@@ -304,9 +304,8 @@ std::string LifeEventService::AssignRandomYearlyEventHappeningPerAge()
 {
     // The form is drawn first, and then only the lines it tells: both, the city's, or the world's.
     const int form = SharedRandom().Next(3);
-    const std::string& city = CharacterService::GET_MainCharacterData()->CharacterCountryData()->City();
-    const auto local = [&] {
-        return LinesOfLife::Draw(CountriesStorylineData::MainStoryEveryYearCountryAndCityHappenings(city));
+    const auto local = [] {
+        return LinesOfLife::Draw(CountriesStorylineData::MainStoryEveryYearCountryAndCityHappenings());
     };
     const auto world = [] { return LinesOfLife::Draw(CountriesStorylineData::MainStoryEveryYearWorldHappenings()); };
     if (form == 1)

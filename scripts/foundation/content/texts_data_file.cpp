@@ -338,7 +338,7 @@ const engine::TextTable TextsDataFile::Data::ReasonsNoFather = {
     "set out to sail around the world and took the long way.",
     "is in prison for selling the same bridge three times.",
     "entered witness protection and forgot to mention us.",
-    "died before I was born, halfway through building my crib.",
+    "died the day I was born, after holding me just once.",
     "won the lottery and remembered an urgent appointment abroad.",
     "took a vow of silence on a mountain with no mailbox.",
     "left after a quarrel with my mother about the thermostat.",

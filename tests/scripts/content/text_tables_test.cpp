@@ -80,7 +80,7 @@ std::vector<Table> AllTables()
     return {
         TABLE(CountryNames(), 90),
         TABLE(HappeningDescriptions(), 10),
-        TABLE(News::MainStoryEveryYearCountryAndCityHappenings("Oslo"), 187),
+        TABLE(News::MainStoryEveryYearCountryAndCityHappenings(), 187),
         TABLE(News::MainStoryEveryYearWorldHappenings(), 183),
         TABLE(General::BusinessWarnings("€"), 2),
         TABLE(ColumnOf<0>(General::AfterSexTexts), 40),
@@ -385,14 +385,6 @@ TEST(TextTables, ChatTopicsUseEveryWordOfTheirVoices)
     }
 }
 
-TEST(TextTables, CityNewsNamesTheCityItIsToldIn)
-{
-    EXPECT_THAT(News::MainStoryEveryYearCountryAndCityHappenings("Oslo"), Each(HasSubstr("Oslo")));
-    const auto afterMoving = News::MainStoryEveryYearCountryAndCityHappenings("Lima");
-    EXPECT_THAT(afterMoving, Each(HasSubstr("Lima")));
-    EXPECT_THAT(afterMoving, Each(Not(HasSubstr("Oslo"))));
-}
-
 TEST(TextTables, WorldNewsKeepsItsCountriesThroughARun)
 {
     const auto first = News::MainStoryEveryYearWorldHappenings();
@@ -471,6 +463,30 @@ TEST(TextTables, AbsurdDeathsEndInAFullStop)
     EXPECT_EQ(std::ranges::count_if(World::DeathReasonsHighCraziness,
                                     [](const std::string& row) { return row.ends_with(".'"); }),
               2);
+}
+
+// A mother's reasons are the father's with the parents' roles exchanged; only the cause of their quarrel differs, and
+// only the father can be the one nobody knows, after a one-night stand.
+TEST(TextTables, MissingMotherMirrorsTheMissingFather)
+{
+    // Each word of one parent becomes the other's, through a mark so that a word turned once is not turned back.
+    const auto mirrored = [](std::string row) {
+        static const std::pair<const char*, const char*> roles[] = {
+            {" himself", " herself"}, {" he ", " she "}, {" his ", " her "}, {" mother", " father"}};
+        for (const auto& [his, hers] : roles)
+            row = engine::Replace(engine::Replace(engine::Replace(row, his, "\x01"), hers, his), "\x01", hers);
+        return engine::Replace(row, " him", " her");
+    };
+    const auto& fathers = World::ReasonsNoFather;
+    const auto& mothers = World::ReasonsNoMother;
+    ASSERT_EQ(fathers.size(), mothers.size() + 1);
+    std::vector<std::string> differing;
+    for (size_t row = 0; row < mothers.size(); ++row)
+        if (mirrored(" " + fathers.at(row)) != " " + mothers.at(row))
+            differing.push_back(mothers.at(row));
+    ASSERT_EQ(differing.size(), 1u) << engine::Join(differing, " | ");
+    EXPECT_THAT(differing.front(), HasSubstr("quarrel"));
+    EXPECT_THAT(fathers.back(), HasSubstr("one night"));
 }
 
 // The wholesalers a shop buys from are named for a laugh, and a joke on a real firm never carries its name.

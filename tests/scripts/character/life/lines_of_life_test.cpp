@@ -58,11 +58,31 @@ TEST(LinesOfLife, TheNewsOfTheWorldDoesNotComeTwiceInALife)
         EXPECT_EQ(told.count(line), 1u) << line;
 }
 
+// The news is made once a run, with the city of the life current then: a move, or a second life in the same run,
+// keeps reading of that city until the game starts again.
+TEST(LinesOfLife, TheCityNewsKeepsTheCityOfTheLifeItWasMadeFor)
+{
+    PlayerAged(18)->CharacterCountryData()->SetCity("Quillport");
+    const auto& first = CountriesStorylineData::MainStoryEveryYearCountryAndCityHappenings();
+    ASSERT_EQ(first.size(), 187u);
+    EXPECT_EQ(std::ranges::count_if(first, [](const std::string& line) { return line.starts_with("Quillport "); }),
+              171);
+    EXPECT_THAT(first, testing::Each(testing::HasSubstr("Quillport")));
+
+    PlayerAged(40)->CharacterCountryData()->SetCity("Marrowby");
+    const auto second = CountriesStorylineData::MainStoryEveryYearCountryAndCityHappenings();
+    EXPECT_EQ(second, first);
+    EXPECT_THAT(second, testing::Each(testing::Not(testing::HasSubstr("Marrowby"))));
+
+    test::Restart();
+    PlayerAged(40)->CharacterCountryData()->SetCity("Marrowby");
+    EXPECT_THAT(CountriesStorylineData::MainStoryEveryYearCountryAndCityHappenings(),
+                testing::Each(testing::HasSubstr("Marrowby")));
+}
+
 TEST(LinesOfLife, TheYearsNewsDrawsItsFormFirst)
 {
     const auto life = PlayerAged(18);
-    // The city lines name the city of the life being played, whatever life was current when the news was made.
-    CountriesStorylineData::MainStoryEveryYearWorldHappenings();
     life->CharacterCountryData()->SetCity("Quillport");
     const auto& world = CountriesStorylineData::MainStoryEveryYearWorldHappenings();
     const auto isWorld = [&](const std::string& line) { return std::ranges::find(world, line) != world.end(); };
