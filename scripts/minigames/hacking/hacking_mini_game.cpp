@@ -8,7 +8,6 @@
 #include "scripts/foundation/widgets/text_writer.h"
 #include "scripts/outlaw/popups/hacking_popup.h"
 #include "scripts/popups/main_popup/main_popup_controller.h"
-#include "scripts/popups/queues_dispatcher.h"
 
 #include <algorithm>
 #include <fmt/core.h>
@@ -101,18 +100,16 @@ void HackingMiniGameView::EnterBtnClicked()
 {
     engine::Log("enter btn clicked");
     VibrationService::VibrateHaptic();
-    // Before the first command is on the screen there is nothing to answer.
-    if (!isCommandShown)
+    // While the target line is still typing no command has been drawn, so there is nothing to answer yet.
+    if (_commands.empty())
         return;
     if (typedLine == _commands.front()) {
         StartRoutine(ResetCountdown());
         return;
     }
     GameView().SetColor(Red);
-    // The main popup has nothing to show unless one waits in the queue: opened empty, it would come up blank over the
-    // game with nothing on it to answer.
-    if (!QueuesDispatcher::GetMainPopupQueue().empty())
-        MainPopupController().SetupControllerAndSpawnView();
+    // With nothing in the queue the main popup's controller itself opens nothing.
+    MainPopupController().SetupControllerAndSpawnView();
 }
 
 Routine HackingMiniGameView::GetRandomCommands()
@@ -130,7 +127,6 @@ Routine HackingMiniGameView::GetRandomCommands()
 
     co_await engine::Seconds(FirstCommandDelay);
     MessageText().SetText(_commands.front());
-    isCommandShown = true;
     StartRoutine(StartCountDown());
 }
 

@@ -52,8 +52,6 @@ private:
     std::string typedLine;
     int _countDownTime = 0;
     bool _startCountDown = false;
-    // Enter counts only once a command is on the screen.
-    bool isCommandShown = false;
 };
 
 } // namespace TOVRENNA_FILES::Scripts

@@ -105,6 +105,19 @@ TEST_F(TerminalGame, AMissTurnsTheScreenRedAndOpensAWaitingPopup)
     EXPECT_NE(Countdown(), "");
 }
 
+// Once the first challenge has drawn its commands, Enter answers it even in the pause before the command shows.
+TEST_F(TerminalGame, EnterInThePauseBeforeTheFirstCommandIsAnswered)
+{
+    const auto game = HackingMiniGameView::Open();
+    for (int step = 0; step < 200 && game && game->Commands().empty(); ++step)
+        test::StepSeconds(0.05f);
+    ASSERT_FALSE(game->Commands().empty());
+    ASSERT_NE(MessageText(), game->CurrentCommand());
+    test::Tap("Main_ENTER_Btn");
+    test::StepFrames(2);
+    EXPECT_TRUE(IsRed());
+}
+
 // At the time-out the countdown empties and the command stays; a right answer still counts.
 TEST_F(TerminalGame, EnterStillWorksAfterTheTimeOut)
 {
