@@ -96,6 +96,8 @@ void SexMiniGameView::Start()
         return;
     }
     BaseInitialize(0.15f);
+    // The popup's title would be its object's name, a template name no player should read; it shows the name of
+    // the interaction that opened it instead, a slip in a shown text put right.
     Root().Set("title", InteractionsConstantDataOtherCharacter::InteractionHaveSex.Title);
     Find("Close").OnTap([this] { CloseBtnClicked(); });
     Find("Tap").OnTap([this] { TapToAction(); });
@@ -223,7 +225,9 @@ Routine SexMiniGameView::RiseHearts()
 void SexMiniGameView::CloseBtnClicked()
 {
     VibrationService::VibrateHaptic();
-    MainScreenView::CloseButtonSoundPlay();
+    // The close sound belongs to the main screen: without one in the scene the button closes silently.
+    if (MainScreenView::Instance())
+        MainScreenView::CloseButtonSoundPlay();
     StopPlayingAnimation();
     CloseEverything();
 }

@@ -40,6 +40,8 @@ class SexMiniGameView : public BasePopupView {
 public:
     enum class CharacterType { Main, Other };
 
+    // Our view layer builds a view with arguments, so the view is given its controller as it is made, where a view
+    // made from a template alone would pick it up from a class-wide slot (_viewController, SetViewController).
     explicit SexMiniGameView(SexMiniGameController controller) : controller(std::move(controller)) {}
 
     void TapToAction();

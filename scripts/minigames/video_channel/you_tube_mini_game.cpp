@@ -146,6 +146,8 @@ void YouTubeMiniGameView::ContinueBtnClicked()
     Find("continuePopupBtn").SetEnabled(false);
 }
 
+// The lines name the platform as the game shows it everywhere ("on Vidora"), not by a real firm's name: the game
+// names no real firm, so the shown text is put right here as it is on every other screen of the platforms.
 void YouTubeMiniGameView::LikeBtnClicked()
 {
     VibrationService::VibrateHaptic();
