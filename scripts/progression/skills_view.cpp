@@ -4,10 +4,10 @@
 #include "scripts/character/character_service.h"
 #include "scripts/foundation/shared_constants.h"
 #include "scripts/foundation/sharing_service.h"
+#include "scripts/foundation/tovrenna_utilities.h"
 #include "scripts/foundation/vibration_service.h"
 #include "scripts/foundation/views/ui_view_service.h"
 #include "scripts/foundation/widgets/circular_bar.h"
-#include "scripts/interactions/interactions_service.h"
 #include "scripts/main_screen/main_screen_view.h"
 #include "scripts/popups/model/popups.h"
 #include "scripts/progression/skills_data.h"
@@ -30,15 +30,14 @@ const std::map<SkillType, SportspersonSportType> Sports{
 
 void SkillsController::SetupControllerAndSpawnView()
 {
-    GetListViewContent();
-    SetInitialValuesFromCharacterStats();
-    UIViewService::SpawnUIView<SkillsView>(Model.ViewPrefabPath, true, skills);
+    SkillsView::SetViewController(*this);
+    UIViewService::SpawnUIView<SkillsView>(Model.ViewPrefabPath, true);
 }
 
 const std::vector<Skill>& SkillsController::GetListViewContent()
 {
     using enum SkillType;
-    skills = {
+    _skills = {
         {"Programming", "Programming skill helps you to do the magic on any computer.", "Icons/JobIcons/job_99_dev", 0,
          "Computer, Books", "Get programming jobs. Hack computers.", Programming},
         {"Acting", "Acting skill can help you to perform well on stage and TV/movie acting sets.",
@@ -80,7 +79,7 @@ const std::vector<Skill>& SkillsController::GetListViewContent()
          "Hockey skills help you skate with speed, control the puck like a pro, and deliver game-winning plays.",
          "Icons/Interactions/icon_interaction_sportsperson_hockey", 0, "", "", HockeySkills},
     };
-    return skills;
+    return _skills;
 }
 
 void SkillsController::SetInitialValuesFromCharacterStats()
@@ -90,7 +89,7 @@ void SkillsController::SetInitialValuesFromCharacterStats()
         life->SetUniqueProfessionSportspersonData(New<SportspersonProfession>());
         CharacterService::SaveMainCharacterDataToFile();
     }
-    for (Skill& skill : skills)
+    for (Skill& skill : _skills)
         if (Sports.contains(skill.SkillType))
             skill.SetValue(life->UniqueProfessionSportspersonData()->GetOverallSkill(Sports.at(skill.SkillType)));
         else
@@ -100,11 +99,25 @@ void SkillsController::SetInitialValuesFromCharacterStats()
 void SkillsView::Awake()
 {
     BaseInitialize();
+    _mainScreenView = MainScreenView::Instance();
     Find("Close").OnTap([this] { CloseBtnClicked(); });
-    SharingService::SharePictureOnTap(Find("Share"));
-    Find("Cells").SetRows(engine::Count(skills), [this](Widget row, int index) {
-        const Skill& skill = skills.at(index);
-        row.SetName(engine::NameOf(skill.SkillType)).SetText(skill.Title).Set("subtitle", skill.Description);
+    Find("Share").OnTap([this] { ShowShare(); });
+}
+
+// The values are read once, on the first frame, through the controller that spawned the view. The kit's list stands in
+// the engine layer's place of the cell copies under the scroll content, making the rows in sight as they scroll in.
+void SkillsView::Start()
+{
+    if (!_viewController)
+        return;
+    const std::vector<Skill>& rows = _viewController->GetListViewContent();
+    _viewController->SetInitialValuesFromCharacterStats();
+    _skills = rows;
+    Find("Cells").SetRows(engine::Count(_skills), [this](Widget row, int index) {
+        const Skill& skill = _skills.at(index);
+        row.SetName(engine::NameOf(skill.SkillType))
+            .SetText(TovrennaUtilities::SplitCamelCase(engine::NameOf(skill.SkillType)))
+            .Set("subtitle", skill.Description);
         row.SetImage(skill.IconPath).OnTap([skill, index] { CellClicked(index, skill); });
         SetupProgressBar(row, skill.Value);
     });
@@ -126,20 +139,36 @@ void SkillsView::CellClicked(int index, const Skill& skill)
 {
     VibrationService::VibrateHaptic();
     engine::Log(fmt::format("Index {}, Skill Type: {}", index, engine::NameOf(skill.SkillType)));
+    // The sport's levels open straight from the row, with no menu's age gate: our interactions take no scene transform,
+    // their poses being the stage's own.
     if (Sports.contains(skill.SkillType)) {
-        InteractionsService::StartInteraction(InteractionType::UniqueProfession_Sportsperson_Skills,
-                                              New<InteractionSportspersonSkills>(Sports.at(skill.SkillType)));
+        New<InteractionSportspersonSkills>(Sports.at(skill.SkillType))
+            ->ExecuteInteractionWith(CharacterService::GET_MainCharacterData());
         return;
     }
     SupportPopup::LoadAndShowSupportPopupInfo(
-        skill.Title + " Skill",
+        std::string(engine::NameOf(skill.SkillType)) + " Skill",
         fmt::format("{} \n \nLearn: {} \n \nBenefits: {}", skill.Description, skill.WhereCanBeLearned, skill.Benefit),
         skill.IconPath);
 }
 
+// The close sound is the main screen's, heard only where there is one.
 void SkillsView::CloseBtnClicked()
 {
-    CloseAtOnce();
+    VibrationService::VibrateHaptic();
+    if (_mainScreenView)
+        MainScreenView::CloseButtonSoundPlay();
+    UIViewService::DecreaseViewSortOrderIndex();
+    Owner().Destroy();
+}
+
+// The picture goes to the main screen's screenshot manager (ScreenshotCaptured) and is then shared; without a main
+// screen nothing is shared.
+void SkillsView::ShowShare() const
+{
+    VibrationService::VibrateHaptic();
+    if (_mainScreenView)
+        SharingService::SharePicture();
 }
 
 } // namespace TOVRENNA_FILES::Scripts

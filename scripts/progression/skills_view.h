@@ -3,6 +3,8 @@
 #include "scripts/main_screen/base_view.h"
 #include "scripts/progression/skill_type.h"
 
+#include <optional>
+
 namespace TOVRENNA_FILES::Scripts {
 
 // One row of the skills screen.
@@ -30,8 +32,11 @@ struct SkillsModel {
     std::string ViewPrefabPath = "Prefabs/UI/UIViewPrefabs/SkillsView";
 };
 
+class MainScreenView;
+
 class SkillsController {
 public:
+    // Hands itself to the view, then spawns it over what is open; the view fills the rows on its first frame.
     void SetupControllerAndSpawnView();
 
     // The twelve learned skills and the five sports, at 0 until they are filled from the player's life.
@@ -41,21 +46,28 @@ public:
     SkillsModel Model;
 
 private:
-    std::vector<Skill> skills;
+    std::vector<Skill> _skills;
 };
 
 // The player's skills, each with a ring. A tap tells where one is learned.
 class SkillsView : public BaseView {
 public:
-    explicit SkillsView(std::vector<Skill> skills) : skills(std::move(skills)) {}
+    ~SkillsView() override { _viewController.reset(); }
+
+    static void SetViewController(const SkillsController& viewController) { _viewController = viewController; }
 
 private:
     void Awake() override;
+    void Start() override;
     void SetupProgressBar(Widget row, double value);
     static void CellClicked(int index, const Skill& skill);
     void CloseBtnClicked();
+    void ShowShare() const;
 
-    std::vector<Skill> skills;
+    Handle<MainScreenView> _mainScreenView;
+    std::vector<Skill> _skills;
+
+    static inline std::optional<SkillsController> _viewController;
 };
 
 } // namespace TOVRENNA_FILES::Scripts

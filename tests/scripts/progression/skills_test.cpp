@@ -1,6 +1,8 @@
 #include "engine/scene/world.h"
 #include "scripts/character/person.h"
 #include "scripts/foundation/shared_constants.h"
+#include "scripts/foundation/sharing_service.h"
+#include "scripts/main_screen/main_screen_view.h"
 #include "scripts/popups/queues_dispatcher.h"
 #include "scripts/progression/skill_service.h"
 #include "scripts/progression/skills_data.h"
@@ -13,6 +15,7 @@
 #include <gmock/gmock.h>
 
 #include <cmath>
+#include <filesystem>
 #include <fmt/format.h>
 
 namespace TOVRENNA_FILES::Scripts {
@@ -107,6 +110,23 @@ TEST(Skills, ASportsRowOpensItsSportsLevelsEvenForAChild)
     EXPECT_FALSE(test::Shows("Age 18 required"));
     EXPECT_TRUE(test::Shows("Hockey Skills"));
     EXPECT_FALSE(test::Shows("Hockey Skills Skill")) << "a sports row shows no info popup";
+}
+
+// The share button shares through the main screen's screenshot manager, so without a main screen it shares nothing.
+TEST(Skills, WithoutTheMainScreenSharingDoesNothing)
+{
+    GivenLife(30);
+    if (const auto main = MainScreenView::Instance())
+        main->Owner().Destroy();
+    test::StepFrames(1);
+    ASSERT_FALSE(MainScreenView::Instance());
+    SkillsController().SetupControllerAndSpawnView();
+    test::StepSeconds(3);
+    std::filesystem::remove(ScreenshotManager::GetFullPath());
+    ASSERT_TRUE(test::Tap("Share"));
+    test::StepFrames(3);
+    EXPECT_FALSE(std::filesystem::exists(ScreenshotManager::GetFullPath()));
+    ASSERT_TRUE(test::Tap("Close"));
 }
 
 // The level shows in its colour around the whole ring, so that a skill at 0 is seen red although its arc is empty.
