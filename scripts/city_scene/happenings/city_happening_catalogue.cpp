@@ -10,52 +10,23 @@
 namespace TOVRENNA_FILES::Scripts {
 namespace {
 
-using Place = CityHappeningCategoriesModel::PlaceDefinition;
-using enum HappeningCategoryType;
+using Places = CityHappeningCategoriesModel;
+using Listed = CityHappeningListModel;
 
-constexpr const char* Warehouse = "Icons/CityHappenings/icon_ch_warehouses";
+template <class Place>
+Places::HappeningLocation RowOf()
+{
+    return {Place::Title, Place::Description, Place::IconPath, Place::CategoryType, Place::IsLocked};
+}
 
-// The six places of the screen come first; the rest are known but not offered.
-constexpr Place Places[] = {
-    {"City", "Big city life", "Icons/CityHappenings/icon_ch_city", City},
-    {"Shopping Mall", "Nation's favorite spot", "Icons/CityHappenings/icon_ch_mall", Mall},
-    {"Street Crossing", "Regular street crossing", "Icons/CityHappenings/icon_ch_streetcrossing", StreetCrossing},
-    {"Park", "Lovely park", "Icons/QuestionIcons/024-park", Park},
-    {"Warehouses", "Dangerous place", Warehouse, Warehouses},
-    {"Neighbourhood", "Your local neighbourhood", "Icons/CityHappenings/icon_ch_neighborhood", Neighbourhood},
-    {"Car", "", "Icons/CityHappenings/icon_ch_car", Car},
-    {"Bank", "", Warehouse, Park},
-    {"Construction Site", "", Warehouse, Park},
-    {"Office", "", Warehouse, Park},
-    {"Shooting Range", "", Warehouse, Park},
-    {"Strip Club", "", Warehouse, Park},
-    {"Town", "", Warehouse, Park},
-    {"Race Track", "", Warehouse, Park},
-    {"Love", "", Warehouse, Love},
-    {"Cooking", "", Warehouse, Cooking, true},
-    {"Friends", "", Warehouse, Friends},
-    {"Kids", "", Warehouse, Kids, true},
-};
-constexpr size_t OfferedPlaces = 6;
+template <class Definition>
+HappeningDefinition FromStatics()
+{
+    return {Definition::Title,        Definition::Description, Definition::IconPath,        Definition::Type,
+            Definition::CategoryType, Definition::RewardMoney, Definition::RewardHappiness, Definition::Difficulty,
+            Definition::IsFinished,   Definition::IsLocked,    Definition::Preconditions};
+}
 
-const HappeningDefinition Definitions[] = {
-    CH_RunAwayFromBulliesModel::Definition(),
-    CH_WalkElderlyAcrossTheRoadModel::Definition(),
-    {"Car Drag Racing", "Drag race with other cars in the underground competition.",
-     "Icons/CityHappenings/icon_ch_race", HappeningType::CarDragRacing, Car, 0, 0, 80},
-    {"Lost Pet Search", "Please help us to find a lost dog.", "Icons/CityHappenings/icon_ch_searchpet",
-     HappeningType::LostPetSearch, Neighbourhood, 1000, 0, 50},
-    {"City Park Clean Up", "City's park needs cleaning. Let's take care of it.", "Icons/CityHappenings/icon_ch_trash",
-     HappeningType::CityParkCleanUp, Park, 500, 0, 20},
-    {"Street Performance Challenge", "Street dance performance challenge. Show your best moves.",
-     "Icons/CityHappenings/icon_ch_performance", HappeningType::StreetPerformanceChallenge, Mall, 700, 0, 30},
-    {"Citywide Scavenger Hunt", "Find valuable loot around the city.", "Icons/CityHappenings/icon_ch_scavenger",
-     HappeningType::CitywideScavengerHunt, City, 1000, 0, 80},
-    {"Bank Heist", "Bank.", "Icons/CityHappenings/icon_ch_performance", HappeningType::BankHeist, City, 700, 0, 30},
-    {"Walking Tutorial", "Learn how to walk around.", "", HappeningType::WalkingTutorial, Park, 0, 0, 0},
-    {"Neighborhood Block Party", "Party in the Neighborhood.", "", HappeningType::NeighborhoodBlockParty, None, 0, 0,
-     0},
-};
 constexpr size_t ListedHappenings = 7;
 
 } // namespace
@@ -63,13 +34,13 @@ constexpr size_t ListedHappenings = 7;
 Ref<Happening> HappeningDefinition::MakeRecord() const
 {
     return New<Happening>(Title, Description, IconPath, Type, IsFinished, IsLocked, RewardMoney, RewardHappiness,
-                          Difficulty, std::vector<PreconditionRequiredType>{}, CategoryType);
+                          Difficulty, Preconditions, CategoryType);
 }
 
 HappeningDefinition CH_WalkElderlyAcrossTheRoadModel::Definition()
 {
-    return {Title,      Description, IconPath, Type, CategoryType, RewardMoney, RewardHappinessRange[0],
-            Difficulty, IsFinished,  IsLocked};
+    return {Title,      Description, IconPath, Type,         CategoryType, RewardMoney, RewardHappinessRange[0],
+            Difficulty, IsFinished,  IsLocked, Preconditions};
 }
 
 HappeningDefinition CH_RunAwayFromBulliesModel::Definition()
@@ -83,39 +54,38 @@ HappeningDefinition CH_RunAwayFromBulliesModel::Definition()
             RewardHappinessRange[0],
             static_cast<double>(Difficulty),
             IsFinished,
-            IsLocked};
-}
-
-std::span<const Place> CityHappeningCategoriesModel::AllPlaces()
-{
-    return Places;
+            IsLocked,
+            Preconditions};
 }
 
 std::vector<CityHappeningCategoriesModel::HappeningLocation> CityHappeningCategoriesModel::GetListViewContent()
 {
-    std::vector<HappeningLocation> rows;
-    for (const Place& place : AllPlaces().first(OfferedPlaces))
-        rows.push_back({place.Title, place.Description, place.IconPath, place.CategoryType, place.IsLocked});
-    return rows;
+    return {RowOf<Places::City>(), RowOf<Places::ShoppingMall>(), RowOf<Places::StreetCrossing>(),
+            RowOf<Places::Park>(), RowOf<Places::Warehouses>(),   RowOf<Places::Neighbourhood>()};
 }
 
-std::span<const HappeningDefinition> CityHappeningListModel::AllDefinitions()
+std::vector<HappeningDefinition> CityHappeningListModel::AllDefinitions()
 {
-    return Definitions;
+    return {CH_RunAwayFromBulliesModel::Definition(),     CH_WalkElderlyAcrossTheRoadModel::Definition(),
+            FromStatics<Listed::CarDragRacing>(),         FromStatics<Listed::LostPetSearch>(),
+            FromStatics<Listed::CityParkCleanUp>(),       FromStatics<Listed::StreetPerformanceChallenge>(),
+            FromStatics<Listed::CitywideScavengerHunt>(), FromStatics<Listed::BankHeist>(),
+            FromStatics<Listed::WalkingTutorial>(),       FromStatics<Listed::NeighborhoodBlockParty>()};
 }
 
-const HappeningDefinition& CityHappeningListModel::DefinitionOf(HappeningType type)
+HappeningDefinition CityHappeningListModel::DefinitionOf(HappeningType type)
 {
-    const auto found = std::ranges::find(Definitions, type, &HappeningDefinition::Type);
-    if (found == std::end(Definitions))
-        throw std::out_of_range("no happening " + std::string(engine::NameOf(type)));
-    return *found;
+    for (HappeningDefinition& definition : AllDefinitions())
+        if (definition.Type == type)
+            return definition;
+    throw std::out_of_range("no happening " + std::string(engine::NameOf(type)));
 }
 
 std::vector<Ref<Happening>> CityHappeningListModel::GetListViewContent()
 {
     std::vector<Ref<Happening>> records;
-    for (const HappeningDefinition& definition : AllDefinitions().first(ListedHappenings))
+    const std::vector<HappeningDefinition> definitions = AllDefinitions();
+    for (const HappeningDefinition& definition : std::span(definitions).first(ListedHappenings))
         records.push_back(definition.MakeRecord());
     return records;
 }
