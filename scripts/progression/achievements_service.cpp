@@ -8,6 +8,7 @@
 #include "scripts/character/character_service.h"
 #include "scripts/character/person.h"
 #include "scripts/foundation/content/load_json_service.h"
+#include "scripts/foundation/tovrenna_utilities.h"
 #include "scripts/popups/model/popups.h"
 #include "scripts/popups/queues_dispatcher.h"
 #include "scripts/progression/story_deeds.h"
@@ -61,7 +62,7 @@ bool MeetsActions(AchievementType kind, const MainCharacter& life, const StoryDe
     case HaveADrink: return story.Has(kind);
     case TakeOutALoan:
         return life.CharacterFinancesData() && life.CharacterFinancesData()->TimesBankLoanTakeCount() >= 1;
-    case CompleteDrivingTest: return life.CharacterPersonalData()->HasDrivingLicense();
+    case CompleteDrivingTest: return life.CharacterPersonalData() && life.CharacterPersonalData()->HasDrivingLicense();
     case DropOutOfCollege: return occupation && occupation->IsDroppedOutCollege();
     case CompleteCollegeDegree: return occupation && !occupation->EducationsHistory().empty();
     default: return false;
@@ -137,12 +138,13 @@ bool MeetsFamily(AchievementType kind, const MainCharacter& life, const StoryDee
 {
     const auto children = [&] { return std::ranges::count_if(life.RelationshipsList(), IsChild); };
     switch (kind) {
-    case GetMarried: return life.CharacterLoveData()->MaritalStatus() == MaritalStatusType::Married;
+    case GetMarried:
+        return life.CharacterLoveData() && life.CharacterLoveData()->MaritalStatus() == MaritalStatusType::Married;
     case Have10Children: return children() >= 10;
     case GiveBirthTo25Babies: return life.Gender() == GenderType::Female && children() >= 25;
     case HaveTriplets:
         return any_of(life.RelationshipsList(), [](const auto& person) {
-            return IsChild(person) && person->CharacterPersonalData()->IsTriplet();
+            return IsChild(person) && person->CharacterPersonalData() && person->CharacterPersonalData()->IsTriplet();
         });
     case Have100Kids: return children() >= 100;
     default: return false;
@@ -174,10 +176,6 @@ struct Progress {
     {
         const JsonModel::AchievementsList lists = LoadJsonService::LoadJSON_Achievements();
         engine::Log("000 Loaded achievements from JSON");
-        // The content spells a kind in any case.
-        std::multimap<std::string, AchievementType> kinds;
-        for (const AchievementType kind : engine::EnumValues<AchievementType>())
-            kinds.emplace(engine::ToLower(engine::NameOf(kind)), kind);
         for (const auto& [list, isMet] :
              {std::pair<const std::vector<JsonModel::Achievement>*, Condition>{&lists.Longevity, MeetsLongevity},
               {&lists.Wealth, MeetsWealth},
@@ -187,9 +185,14 @@ struct Progress {
               {&lists.Family, MeetsFamily},
               {&lists.Vehicles, MeetsVehicles}})
             for (const JsonModel::Achievement& definition : *list) {
-                const auto [first, last] = kinds.equal_range(engine::ToLower(definition.achievementType));
-                for (auto kind = first; kind != last; ++kind)
-                    goals.push_back({definition, kind->second, isMet});
+                // The content spells a kind in any case; one that names no kind is passed over, so that the caller's
+                // work goes on.
+                try {
+                    goals.push_back(
+                        {definition, TovrennaUtilities::ParseEnum<AchievementType>(definition.achievementType), isMet});
+                } catch (const std::invalid_argument&) {
+                    engine::Log("An achievement names no kind: " + definition.achievementType);
+                }
             }
     }
 
@@ -203,18 +206,20 @@ struct Progress {
 struct Unconfirmed {
     struct Announcement {
         Goal goal;
-        Ref<MainPopup> popup;
+        Ref<BasePopup> popup;
     };
     std::vector<Announcement> announcements;
 };
 
 Ref<MainPopup> AnnouncementOf(std::string title, std::string description, std::string iconPath)
 {
-    return MainPopup::Create({.theme = "Achievement Unlocked",
-                              .title = std::move(title),
-                              .text = std::move(description),
-                              .icon = std::move(iconPath)},
-                             {{.label = "Ok", .stats = {5, 0, 0, 0}}});
+    const auto popup = MainPopup::Create({.theme = "Achievement Unlocked",
+                                          .title = std::move(title),
+                                          .text = std::move(description),
+                                          .icon = std::move(iconPath)},
+                                         {{.label = "Ok", .stats = {5, 0, 0, 0, 0}}});
+    popup->SetPriorityLevelType(PopupPriorityLevelType::Low);
+    return popup;
 }
 
 } // namespace
@@ -237,8 +242,9 @@ void AchievementsService::CheckIfCompletedAnyAchievements()
     story.CatchUp(*life);
 
     // A goal that is met leaves the list, so the save store is asked about each only once. Its flag is written on the
-    // writer's thread, since a tap that earns several would otherwise wait on the disk for each, and its popup takes
-    // its place in the queue at once; it stands only once the flag is seen written.
+    // save store's writer thread, where every file of the game is written, since a tap that earns several would
+    // otherwise wait on the disk for each; so the popup takes its place in the queue at once, and stands only once the
+    // flag is seen written, which keeps the rule that nothing is announced whose flag is not saved.
     auto& unconfirmed = engine::RunWide<Unconfirmed>().announcements;
     std::erase_if(goals, [&life, &deeds = story, &unconfirmed](const Goal& goal) {
         if (!goal.isMet(goal.kind, *life, deeds))
@@ -247,9 +253,8 @@ void AchievementsService::CheckIfCompletedAnyAchievements()
         if (!IsAchieved(earned)) {
             if (!engine::SaveStore::SaveLater(earned.achievement, std::string("achieved")))
                 return false;
-            const auto popup = AnnouncementOf(earned.achievement, earned.description, IconOf(earned));
-            QueuesDispatcher::EnqueueMainPopupQueue(popup);
-            unconfirmed.push_back({goal, popup});
+            EnqueuePopupDataAndShow_AchievementCompleted(earned.achievement, earned.description, IconOf(earned));
+            unconfirmed.push_back({goal, QueuesDispatcher::GetMainPopupQueue().back()});
         }
         return true;
     });

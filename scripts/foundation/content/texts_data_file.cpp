@@ -403,7 +403,8 @@ const engine::TextTable TextsDataFile::Data::Hobbies = {
     "Refining furniture",
     "Flea market shopping",
     "Catering",
-    // A toy brick of the game's own world.
+    // The brand of toy bricks that a real list would name here is a real firm's, and the game names no real brand:
+    // the pastime keeps its place and its capital under a toy brick of the game's own world.
     "Brickolo",
     "beekeeping",
     "bird watching",

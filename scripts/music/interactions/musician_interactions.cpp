@@ -39,6 +39,8 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <numeric>
+#include <ranges>
 
 namespace TOVRENNA_FILES::Scripts {
 
@@ -540,9 +542,14 @@ void InteractionMusicianTour::RunTour(bool worldwide)
     }
     std::string toured = Player()->CharacterCountryData()->Country();
     if (worldwide) {
-        std::vector<std::string> countries = OrderedByRandomKeys(std::vector<std::string>(
-            TextsDataFile::Data::GlobalCountries.begin(), TextsDataFile::Data::GlobalCountries.end()));
-        countries.resize(std::min<size_t>(10, countries.size()));
+        // The list of countries is shared and never copied here: its places are put in random order, one key each.
+        const auto& world = TextsDataFile::Data::GlobalCountries;
+        std::vector<size_t> places(world.size());
+        std::iota(places.begin(), places.end(), size_t{0});
+        places = OrderedByRandomKeys(std::move(places));
+        std::vector<std::string> countries;
+        for (size_t place : places | std::views::take(10))
+            countries.push_back(world[place]);
         toured = JoinedTrimmed(countries);
     }
     SupportPopup::LoadEnqueueSupportPopupDefaultWthDetailsAndProgressBars(

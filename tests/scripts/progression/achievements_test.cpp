@@ -145,6 +145,30 @@ TEST(Achievements, APopupWhoseFlagCouldNotBeWrittenNeverOpens)
     EXPECT_TRUE(engine::SaveStore::IsWritten("Two Commas"));
 }
 
+// The announcement raises happiness by 5 and writes no story line; a life with no love or personal record earns
+// nothing that reads them, and the check goes on with the rest.
+TEST(Achievements, TheAnnouncementAndALifeWithMissingRecords)
+{
+    const auto life = AnnouncedLife();
+    auto& queue = QueuesDispatcher::GetMainPopupQueue();
+    queue.clear();
+    life->SetCharacterLoveData(nullptr);
+    life->CharacterFinancesData()->SetBankBalance(1'000'000);
+    AchievementsService::CheckIfCompletedAnyAchievements();
+    AchievementsService::ConfirmAnnouncements();
+    ASSERT_EQ(queue.size(), 1u);
+    const auto popup = queue.front().As<MainPopup>();
+    ASSERT_TRUE(popup);
+    EXPECT_EQ(popup->ThemeTitle(), "Achievement Unlocked");
+    EXPECT_EQ(popup->MainTitle(), "Two Commas");
+    EXPECT_EQ(popup->PriorityLevelType(), PopupPriorityLevelType::Low);
+    EXPECT_EQ(popup->Answer(0).label, "Ok");
+    EXPECT_EQ(popup->Answer(0).consequence, "");
+    EXPECT_EQ(popup->Answer(0).stats, (std::vector<int>{5, 0, 0, 0, 0}));
+    EXPECT_FALSE(engine::SaveStore::Exists("For Better or Worse"));
+    queue.clear();
+}
+
 TEST(Achievements, TwoAtOnceComeInTheOrderOfTheLists)
 {
     const auto life = AnnouncedLife();
