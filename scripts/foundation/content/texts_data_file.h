@@ -38,8 +38,9 @@ struct TextsDataFile {
         static const engine::TextTable TypesOfBooks;
 
     private:
-        // Kept in reserve, unread and private to the holder, as is Crimes; only the registry of reserve lists sees
-        // them.
+        // Kept in reserve, unread and private to the holder, as is Crimes. The registry of reserve lists is the one
+        // friend: nothing in the game reads these lists, and the registry is how the checks reach every list we keep
+        // without a reader, these three among them, so that a lost or shortened list fails a test.
         friend struct ReserveTables;
         // Towns of the United States without their state, grouped by state, states and towns alphabetical; a name
         // that several states have stands once under each.

@@ -30,15 +30,6 @@ Action Closing(engine::Object& view)
     };
 }
 
-// The support button's tap and its share step (ShowShare) in one.
-void SupportBtnClicked()
-{
-    VibrationService::VibrateHaptic();
-    // Drawn by the engine, so that sharing moves none of the game's chances.
-    const std::string text = engine::EngineRandom().Pick(TextsDataFile::Data::ShareTexts);
-    SharingService::ShareText(text, engine::Links::Address("LinkPage"));
-}
-
 } // namespace
 
 // The template's path is the controller's, with no model beside it (AboutUsModel), and the view is handed nothing at a
@@ -49,10 +40,18 @@ void AboutUsController::SetupControllerAndSpawnView() const
     UIViewService::SpawnUIView<AboutUsView>(ViewPrefabPath, true);
 }
 
+void AboutUsView::ShowShare()
+{
+    VibrationService::VibrateHaptic();
+    // Drawn by the engine, so that sharing moves none of the game's chances.
+    const std::string text = engine::EngineRandom().Pick(TextsDataFile::Data::ShareTexts);
+    SharingService::ShareText(text, engine::Links::Address("LinkPage"));
+}
+
 void AboutUsView::Awake()
 {
     BaseInitialize();
-    Find("Support").OnTap(SupportBtnClicked);
+    Find("Support").OnTap([this] { ShowShare(); });
     Find("Terms").OnTap(Opening("Terms"));
     Find("Policy").OnTap(Opening("Privacy"));
     Find("Close").OnTap(Closing(Owner()));

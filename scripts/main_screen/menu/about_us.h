@@ -12,6 +12,10 @@ public:
 
 // Shares the game, and leads to the terms and the privacy policy.
 class AboutUsView : public BaseView {
+public:
+    // The support button's tap: a haptic, then one of the game's share messages with the maker's page, no picture.
+    void ShowShare();
+
 private:
     void Awake() override;
 };
