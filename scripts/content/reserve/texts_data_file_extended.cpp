@@ -2176,7 +2176,7 @@ constexpr std::string_view ConcertsRows[] = {
 };
 
 constexpr std::string_view TheatreRows[] = {
-    "The Lighthouse Keeper's Daughter",
+    "Les Miserables",
     "Chimney Tops!",
     "Waitress",
     "Starlight on Sixth Street",
@@ -2196,7 +2196,7 @@ constexpr std::string_view TheatreRows[] = {
 constexpr std::string_view MoviesRows[] = {
     "Frostbound 2",
     "Toy Box Heroes 4",
-    "1926",
+    "1917",
     "The Last Train to Kingsbridge",
     "Starfall Rising",
     "Moonlight Heist",

@@ -7,9 +7,10 @@ namespace TOVRENNA_FILES::Scripts {
 // Lists of names and kinds kept in reserve: colleges and universities, joke jobs, venues, surnames, pubs,
 // performers, shows, films, prisoners' nicknames, cars, homes, schooling, odd jobs and towns. Rows stand exactly
 // as written, blanks and repeats included. Only the performers are open to the game, and nothing reads them yet.
-// Titles of shows, films and musicals, names of performers, the car makes and their models, and the video sites of
-// the odd jobs are our own: the rows keep their count, their grouping and their repeats, but no real work, person or
-// brand is named.
+// Names of performers, the car makes and their models, the video sites of the odd jobs, and the titles of shows and
+// films that are a studio's or a producer's mark are our own: the rows keep their count, their grouping and their
+// repeats, but no real person, brand or firm is named. A title that is no one's mark, such as a year or an old
+// novel's name, stands as written.
 class TextsDataFileExtended {
 public:
     using Rows = engine::TextRows;
