@@ -43,9 +43,18 @@ Handle<HackingMiniGameView> HackingMiniGameView::Open(bool isTrial)
     return UIViewService::SpawnUIView<HackingMiniGameView>(isTrial ? TrialPrefabPath : ViewPrefabPath, true);
 }
 
+HackingMiniGameView::HackingMiniGameView()
+    : _allCommands(HackingPopupView::AllCommands.begin(), HackingPopupView::AllCommands.begin() + PoolSize)
+{}
+
 void HackingMiniGameView::Start()
 {
-    _allCommands.assign(HackingPopupView::AllCommands.begin(), HackingPopupView::AllCommands.begin() + PoolSize);
+    GameView = Find("GameView");
+    enterBtn = Find("Main_ENTER_Btn");
+    backSpaceBtn = Find("Main_Backspace_Btn");
+    InputTextfield = Find("InputTextfield");
+    MessageText = Find("MessageText");
+    Countdown_Text = Find("Countdown_Text");
     isComingForHackingTrial = Root().GetFlag("isComingForHackingTrial");
     Find("Close").OnTap([this] { CloseAtOnce(); });
     SetupView();
@@ -53,15 +62,17 @@ void HackingMiniGameView::Start()
 
 void HackingMiniGameView::SetupView()
 {
-    Find("Main_ENTER_Btn").OnTap([this] { EnterBtnClicked(); });
-    Find("Main_Backspace_Btn").OnTap([this] { BackSpaceBtnClicked(); });
+    enterBtn.OnTap([this] { EnterBtnClicked(); });
+    backSpaceBtn.OnTap([this] { BackSpaceBtnClicked(); });
     SetupKeyboardButtons();
-    InputTextfield().SetText("");
-    Countdown_Text().SetText("");
+    InputTextfield.SetText("");
+    Countdown_Text.SetText("");
     PlayTextAnimation();
 }
 
-// The keys are those of the outlaw's hacking keyboard; each answers with its own label.
+// The keys are those of the outlaw's hacking keyboard; each answers with its own label. A screen's widgets carry no
+// tags in our engine and are found by name, so the keys are the keyboard's named keys rather than every object
+// tagged "button"; Enter and Backspace are bound apart.
 void HackingMiniGameView::SetupKeyboardButtons()
 {
     for (const HackingPopupView::Key& key : HackingPopupView::Keys()) {
@@ -73,27 +84,27 @@ void HackingMiniGameView::SetupKeyboardButtons()
 void HackingMiniGameView::PlayTextAnimation()
 {
     const std::string line = TargetLines[static_cast<size_t>(SharedRandom().Next(10))];
-    TextWriter::AddWriter_Static(MessageText(), line, SecondsPerCharacter, true, true,
+    TextWriter::AddWriter_Static(MessageText, line, SecondsPerCharacter, true, true,
                                  [this] { StartRoutine(GetRandomCommands()); });
 }
 
 void HackingMiniGameView::KeyboardBtnClicked(Widget key)
 {
+    // A key of the kit carries its label as its own text rather than as a child text element.
     const std::string label = key.GetText("label");
-    const std::string upper = engine::ToUpper(label);
-    if (upper == "SHIFT" || upper == "CTRL")
+    if (label == "SHIFT" || label == "CTRL")
         return;
-    typedLine += upper == "SPACE" ? std::string(" ") : label;
-    InputTextfield().SetText(typedLine);
+    InputTextfield.SetText(InputTextfield.Text() + (label == "SPACE" ? std::string(" ") : label));
 }
 
 void HackingMiniGameView::BackSpaceBtnClicked()
 {
     VibrationService::VibrateHaptic();
-    if (typedLine.empty())
+    std::string typed = InputTextfield.Text();
+    if (typed.empty())
         return;
-    typedLine.pop_back();
-    InputTextfield().SetText(typedLine);
+    typed.pop_back();
+    InputTextfield.SetText(typed);
 }
 
 void HackingMiniGameView::EnterBtnClicked()
@@ -103,11 +114,11 @@ void HackingMiniGameView::EnterBtnClicked()
     // While the target line is still typing no command has been drawn, so there is nothing to answer yet.
     if (_commands.empty())
         return;
-    if (typedLine == _commands.front()) {
+    if (InputTextfield.Text() == _commands.front()) {
         StartRoutine(ResetCountdown());
         return;
     }
-    GameView().SetColor(Red);
+    GameView.SetColor(Red);
     // With nothing in the queue the main popup's controller itself opens nothing.
     MainPopupController().SetupControllerAndSpawnView();
 }
@@ -126,7 +137,7 @@ Routine HackingMiniGameView::GetRandomCommands()
     _commands = _allCommands;
 
     co_await engine::Seconds(FirstCommandDelay);
-    MessageText().SetText(_commands.front());
+    MessageText.SetText(_commands.front());
     StartRoutine(StartCountDown());
 }
 
@@ -135,23 +146,22 @@ Routine HackingMiniGameView::StartCountDown()
     _startCountDown = true;
     _countDownTime = SharedRandom().Next(20, 30);
     while (_countDownTime > 0 && _startCountDown) {
-        Countdown_Text().SetText(fmt::format("{}", _countDownTime)).SetColor(White);
+        Countdown_Text.SetText(fmt::format("{}", _countDownTime)).SetColor(White);
         co_await engine::Seconds(1);
         --_countDownTime;
     }
     if (!_startCountDown)
         _countDownTime = 0;
-    if (Countdown_Text().Text() != "Success")
-        Countdown_Text().SetText("");
+    if (Countdown_Text.Text() != "Success")
+        Countdown_Text.SetText("");
     engine::Log("game over");
 }
 
 Routine HackingMiniGameView::ResetCountdown()
 {
     _startCountDown = false;
-    typedLine.clear();
-    InputTextfield().SetText("");
-    Countdown_Text().SetText("Success").SetColor(Green);
+    InputTextfield.SetText("");
+    Countdown_Text.SetText("Success").SetColor(Green);
     co_await engine::Seconds(SuccessPause);
     StartRoutine(GetRandomCommands());
 }

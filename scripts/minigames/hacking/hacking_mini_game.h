@@ -18,6 +18,8 @@ public:
     // Opens the screen, in its trial form when asked.
     static Handle<HackingMiniGameView> Open(bool isTrial = false);
 
+    HackingMiniGameView();
+
     // The template decides: a trial keeps only three commands of the first shuffle.
     bool isComingForHackingTrial = false;
 
@@ -42,14 +44,11 @@ private:
     Routine ResetCountdown();
     Routine StartCountDown();
 
-    Widget GameView() const { return Find("GameView"); }
-    Widget InputTextfield() const { return Find("InputTextfield"); }
-    Widget MessageText() const { return Find("MessageText"); }
-    Widget Countdown_Text() const { return Find("Countdown_Text"); }
+    // The template's pieces, bound when the screen starts.
+    Widget GameView, enterBtn, backSpaceBtn, InputTextfield, MessageText, Countdown_Text;
 
     std::vector<std::string> _allCommands;
     std::vector<std::string> _commands;
-    std::string typedLine;
     int _countDownTime = 0;
     bool _startCountDown = false;
 };

@@ -181,6 +181,8 @@ Routine SexMiniGameView::FinishingSequence()
     Find("Tap").SetEnabled(false);
     co_await engine::Seconds(1);
 
+    // The cheer is one of the game's synthesised sounds, played once by the sound service, where a template would
+    // carry an audio source of its own (cheersSound); so there is always one to play.
     SoundService::PlaySound(Sounds::Cheer);
     Find("Finish").SetVisible(true);
     co_await engine::Seconds(2);

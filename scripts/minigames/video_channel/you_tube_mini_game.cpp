@@ -94,6 +94,9 @@ void YouTubeMiniGameView::SetupView()
 void YouTubeMiniGameView::InitData()
 {
     DrawVideo();
+    // The channel buttons are rows of the kit's list, which makes its rows from the first as the pattern: a row's
+    // text is the label, its check is the chosen mark, and its label greys as a muted row and reads in ink when
+    // chosen, the theme's grey and black on every screen.
     Find("ChannelTableView").SetRows(static_cast<int>(Channels.size()), [this](Widget row, int index) {
         // Choosing greys every channel and marks the chosen one alone; until then none is greyed.
         row.SetText(Channels[static_cast<size_t>(index)]).SetSelected(index == shownMark);

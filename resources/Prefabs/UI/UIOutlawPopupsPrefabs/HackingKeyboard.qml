@@ -64,10 +64,10 @@ GridLayout {
     HackingKey { objectName: "Sign_QuestionMark_Btn"; label: "?" }
     HackingKey { objectName: "Sign_SemiColon_Btn"; label: ";" }
 
-    HackingKey { objectName: "Sign_Ctrl_Btn"; label: "Ctrl" }
-    HackingKey { objectName: "Sign_Shift_Btn"; label: "Shift" }
+    HackingKey { objectName: "Sign_Ctrl_Btn"; label: "CTRL" }
+    HackingKey { objectName: "Sign_Shift_Btn"; label: "SHIFT" }
     HackingKey { objectName: "Sign_Equals_Btn"; label: "=" }
-    HackingKey { objectName: "Sign_Space_Btn"; label: "Space"; span: 3 }
+    HackingKey { objectName: "Sign_Space_Btn"; label: "SPACE"; span: 3 }
     HackingKey { objectName: "Main_Backspace_Btn"; label: "⌫"; span: 2 }
     HackingKey { objectName: "Main_ENTER_Btn"; label: "ENTER"; span: 2; strong: true }
 }
