@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <set>
 #include <string>
@@ -106,6 +108,19 @@ TEST(StoryYearlyHappenings, EveryListHoldsItsRowsOnceEachAsShortPlainSentences)
         }
     }
     EXPECT_EQ(total, 1164u);
+}
+
+TEST(StoryYearlyHappenings, TheShortestRowHasNineCharactersAndTheLongestOneHundredAndSixteen)
+{
+    size_t shortest = SIZE_MAX;
+    size_t longest = 0;
+    for (const auto& list : Lists())
+        for (const auto line : list.Read()) {
+            shortest = std::min(shortest, line.size());
+            longest = std::max(longest, line.size());
+        }
+    EXPECT_EQ(shortest, 9u);
+    EXPECT_EQ(longest, 116u);
 }
 
 TEST(StoryYearlyHappenings, RelationListsOpenWithTheStockRows)
