@@ -182,14 +182,14 @@ void CityHappening::PrepareLocationSceneAndSpawns()
     Object* root = engine::Prefab::Spawn(CityHappeningScenarioSo->GetMainLocationHolder(), &RoutineHost->Owner());
     if (!root)
         return;
-    RootObjectOfLocation = *root;
+    rootObjectOfLocation = *root;
     Object* layouts = ChildAt(root, 0);
     const int count = layouts ? static_cast<int>(layouts->Children().size()) : 0;
-    ChosenSpawnerNum = count > 0 ? ProbabilityAndRandomizerService::RandomizerRandom().Next(0, count) : 0;
+    chosenSpawnerNum = count > 0 ? ProbabilityAndRandomizerService::RandomizerRandom().Next(0, count) : 0;
     if (Object* layout = ChildAt(layouts, static_cast<size_t>(ChosenSpawnerNum)))
-        SpawnerHolderInUse = *layout;
+        spawnerHolderInUse = *layout;
     if (Object* exit = ChildAt(root, 1))
-        ExitPos = *exit;
+        exitPos = *exit;
     if (Object* start = ChildAt(SpawnerHolderInUse.Get(), 0); start && PlayerChar)
         PlayerChar->MoveCharacterToTransformCoords(*start);
 }

@@ -167,10 +167,11 @@ protected:
     std::deque<Action> ActionsQueue;
     bool HasToShowNPCsChatting = true;
     std::vector<Handle<NPCCharacter>> NPCCharacters;
-    int ChosenSpawnerNum = 0;
-    Handle<engine::Object> SpawnerHolderInUse;
-    Handle<engine::Object> ExitPos;
-    Handle<engine::Object> RootObjectOfLocation;
+    // Set by the base alone as it lays out the location; a happening reads them.
+    const int& ChosenSpawnerNum = chosenSpawnerNum;
+    const Handle<engine::Object>& SpawnerHolderInUse = spawnerHolderInUse;
+    const Handle<engine::Object>& ExitPos = exitPos;
+    const Handle<engine::Object>& RootObjectOfLocation = rootObjectOfLocation;
 
     std::vector<Ref<BasePopup>> ownPopups;
     // The main popups whose answers call back into the happening, kept until it ends.
@@ -183,6 +184,10 @@ private:
     Routine ChatBubbles(std::vector<std::string> texts);
     void Own(const Ref<MainPopup>& popup);
 
+    int chosenSpawnerNum = 0;
+    Handle<engine::Object> spawnerHolderInUse;
+    Handle<engine::Object> exitPos;
+    Handle<engine::Object> rootObjectOfLocation;
     bool IsActivated_ = false;
     bool hasEnded = false;
 };

@@ -16,7 +16,7 @@ using Listed = CityHappeningListModel;
 template <class Place>
 Places::HappeningLocation RowOf()
 {
-    return {Place::Title, Place::Description, Place::IconPath, Place::CategoryType, Place::IsLocked};
+    return {Place::Title, Place::Description, Place::IconPath, Place::IsLocked, Place::CategoryType};
 }
 
 template <class Definition>

@@ -171,10 +171,24 @@ public:
     static constexpr const char* TemplatePath = "Prefabs/UI/UIViewPrefabs/CityHappeningCategoriesView";
 
     // One row of the screen.
-    struct HappeningLocation {
-        std::string Title, Description, IconPath;
-        HappeningCategoryType CategoryType = HappeningCategoryType::None;
-        bool IsLocked = false;
+    class HappeningLocation {
+    public:
+        HappeningLocation(std::string title, std::string description, std::string iconPath, bool isLocked,
+                          HappeningCategoryType categoryType)
+            : title(std::move(title)), description(std::move(description)), iconPath(std::move(iconPath)),
+              categoryType(categoryType), isLocked(isLocked)
+        {}
+
+        const std::string& Title() const { return title; }
+        const std::string& Description() const { return description; }
+        const std::string& IconPath() const { return iconPath; }
+        HappeningCategoryType CategoryType() const { return categoryType; }
+        bool IsLocked() const { return isLocked; }
+
+    private:
+        std::string title, description, iconPath;
+        HappeningCategoryType categoryType;
+        bool isLocked;
     };
 
     // Every place that the game knows, one definition each; the screen offers the first six.

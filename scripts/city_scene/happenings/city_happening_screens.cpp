@@ -53,12 +53,12 @@ void CityHappeningCategoriesView::Start()
     _happeningLocations = controller.LoadListViewContent();
     Find("Places").SetRows(engine::Count(_happeningLocations), [this](Widget cell, int index) {
         const auto& place = _happeningLocations.at(static_cast<size_t>(index));
-        cell.SetName(place.Title)
-            .SetText(place.Title)
-            .Set("subtitle", place.Description)
-            .Set("muted", place.IsLocked)
-            .SetImage(place.IconPath)
-            .SetEnabled(!place.IsLocked)
+        cell.SetName(place.Title())
+            .SetText(place.Title())
+            .Set("subtitle", place.Description())
+            .Set("muted", place.IsLocked())
+            .SetImage(place.IconPath())
+            .SetEnabled(!place.IsLocked())
             .OnTap([this, index] { CellClicked(index); });
     });
     Find("Close").OnTap([this] { CloseBtnClicked(); });
@@ -68,7 +68,7 @@ void CityHappeningCategoriesView::CellClicked(int row)
 {
     VibrationService::VibrateHaptic();
     CityHappeningListController().SetupControllerAndSpawnView(
-        _happeningLocations.at(static_cast<size_t>(row)).CategoryType);
+        _happeningLocations.at(static_cast<size_t>(row)).CategoryType());
 }
 
 void CityHappeningCategoriesView::CloseBtnClicked()

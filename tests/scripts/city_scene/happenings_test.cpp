@@ -98,13 +98,13 @@ TEST_F(Happenings, EachOfferedPlaceListsExactlyOneHappeningAndTheDragRaceNone)
     const auto places = CityHappeningCategoriesModel::GetListViewContent();
     ASSERT_EQ(places.size(), expected.size());
     for (size_t index = 0; index < places.size(); ++index) {
-        EXPECT_EQ(places[index].CategoryType, expected[index].first) << places[index].Title;
-        EXPECT_FALSE(places[index].IsLocked);
+        EXPECT_EQ(places[index].CategoryType(), expected[index].first) << places[index].Title();
+        EXPECT_FALSE(places[index].IsLocked());
         CityHappeningListController list;
-        list.Model.CategoryTypeToShow = places[index].CategoryType;
+        list.Model.CategoryTypeToShow = places[index].CategoryType();
         const auto shown = list.LoadListViewContent();
-        ASSERT_EQ(shown.size(), 1u) << places[index].Title;
-        EXPECT_EQ(shown[0]->Type(), expected[index].second) << places[index].Title;
+        ASSERT_EQ(shown.size(), 1u) << places[index].Title();
+        EXPECT_EQ(shown[0]->Type(), expected[index].second) << places[index].Title();
     }
     const auto listed = CityHappeningListModel::GetListViewContent();
     ASSERT_EQ(listed.size(), 7u);
