@@ -1256,6 +1256,15 @@ constexpr std::string_view Brother61To100[] = {
     "My brother rang to tell me he is still alive.",
 };
 
+// The line of the business the player started with a brother: the pieces and the symbol, with nothing between.
+std::string BrotherBusinessLine(std::string_view currency)
+{
+    std::string line = "My brother and I started a business the other day. So far, its made ";
+    line += currency;
+    line += "5.";
+    return line;
+}
+
 // Every list is filled in one pass at the first read; the currency line is built then and never again, and the
 // brother's 16-30 list, which holds it, is packed then like the lists packed when the game is compiled.
 struct Filled {
@@ -1274,8 +1283,7 @@ struct Filled {
         // A life without a country part quotes no symbol, as an absent currency does.
         const auto life = CharacterService::GET_MainCharacterData();
         const auto country = life ? life->CharacterCountryData() : Ref<CharacterCountryData>();
-        const std::string businessLine =
-            StoryYearlyHappenings::BrotherBusinessLine(country ? country->Currency() : std::string_view());
+        const std::string businessLine = BrotherBusinessLine(country ? country->Currency() : std::string_view());
         size_t row = 0;
         const auto append = [&](std::string_view line) {
             Brother16To30Text += line;
@@ -1297,20 +1305,11 @@ const Filled& Table()
 
 } // namespace
 
-std::string StoryYearlyHappenings::BrotherBusinessLine(std::string_view currency)
-{
-    std::string line = "My brother and I started a business the other day. So far, its made ";
-    line += currency;
-    line += "5.";
-    return line;
-}
-
 #define STORY_LIST(Name, rows)                                                                                         \
-    StoryYearlyHappenings::Lines StoryYearlyHappenings::Name()                                                         \
-    {                                                                                                                  \
+    const StoryYearlyHappenings::List StoryYearlyHappenings::Name{[] {                                                 \
         Table();                                                                                                       \
         return engine::PackedTextRows<rows>;                                                                           \
-    }
+    }};
 
 STORY_LIST(MainStoryEveryYearMyHappenings, MyHappenings)
 STORY_LIST(MainStoryEveryYearThoughts, Thoughts)
@@ -1341,9 +1340,7 @@ STORY_LIST(MainStoryEveryYearHappeningsBrother_Age_61_100, Brother61To100)
 
 #undef STORY_LIST
 
-StoryYearlyHappenings::Lines StoryYearlyHappenings::MainStoryEveryYearHappeningsBrother_Age_16_30()
-{
-    return Table().Brother16To30;
-}
+const StoryYearlyHappenings::List StoryYearlyHappenings::MainStoryEveryYearHappeningsBrother_Age_16_30{
+    [] { return Table().Brother16To30; }};
 
 } // namespace TOVRENNA_FILES::Scripts

@@ -2,7 +2,7 @@
 
 #include "engine/core/text_rows.h"
 
-#include <string>
+#include <cstddef>
 #include <string_view>
 
 namespace TOVRENNA_FILES::Scripts {
@@ -14,44 +14,59 @@ class StoryYearlyHappenings {
 public:
     using Lines = engine::TextRows;
 
+    // One list of the table, kept as a field: reading it in any way fills the whole table first if it is not yet
+    // filled. A plain constant could not wait for that first read, and the currency line must quote the life current
+    // then, not the default life of the program's start.
+    class List {
+    public:
+        constexpr explicit List(Lines (*read)()) : read_(read) {}
+
+        Lines operator()() const { return read_(); }
+        operator Lines() const { return read_(); }
+        std::size_t size() const { return read_().size(); }
+        std::string_view operator[](std::size_t row) const { return read_()[row]; }
+        Lines::Iterator begin() const { return read_().begin(); }
+        Lines::Iterator end() const { return read_().end(); }
+
+    private:
+        Lines (*read_)();
+    };
+
     // What happened to the player lately, and what the player is thinking.
-    static Lines MainStoryEveryYearMyHappenings();
-    static Lines MainStoryEveryYearThoughts();
+    static const List MainStoryEveryYearMyHappenings;
+    static const List MainStoryEveryYearThoughts;
 
     // A relation's lists are named MainStoryEveryYearHappenings, the relation, "_Age" and the band of the player's age.
-    static Lines MainStoryEveryYearHappeningsFriends_Age0_3();
-    static Lines MainStoryEveryYearHappeningsFriends_Age4_15();
-    static Lines MainStoryEveryYearHappeningsFriends_Age16_30();
-    static Lines MainStoryEveryYearHappeningsFriends_Age31_60();
-    static Lines MainStoryEveryYearHappeningsFriends_Age61_100();
+    static const List MainStoryEveryYearHappeningsFriends_Age0_3;
+    static const List MainStoryEveryYearHappeningsFriends_Age4_15;
+    static const List MainStoryEveryYearHappeningsFriends_Age16_30;
+    static const List MainStoryEveryYearHappeningsFriends_Age31_60;
+    static const List MainStoryEveryYearHappeningsFriends_Age61_100;
 
-    static Lines MainStoryEveryYearHappeningsFather_Age0_3();
-    static Lines MainStoryEveryYearHappeningsFather_Age4_15();
-    static Lines MainStoryEveryYearHappeningsFather_Age16_30();
-    static Lines MainStoryEveryYearHappeningsFather_Age31_60();
-    static Lines MainStoryEveryYearHappeningsFather_Age61_100();
+    static const List MainStoryEveryYearHappeningsFather_Age0_3;
+    static const List MainStoryEveryYearHappeningsFather_Age4_15;
+    static const List MainStoryEveryYearHappeningsFather_Age16_30;
+    static const List MainStoryEveryYearHappeningsFather_Age31_60;
+    static const List MainStoryEveryYearHappeningsFather_Age61_100;
 
-    static Lines MainStoryEveryYearHappeningsMother_Age0_3();
-    static Lines MainStoryEveryYearHappeningsMother_Age4_15();
-    static Lines MainStoryEveryYearHappeningsMother_Age16_30();
-    static Lines MainStoryEveryYearHappeningsMother_Age31_60();
-    static Lines MainStoryEveryYearHappeningsMother_Age61_100();
+    static const List MainStoryEveryYearHappeningsMother_Age0_3;
+    static const List MainStoryEveryYearHappeningsMother_Age4_15;
+    static const List MainStoryEveryYearHappeningsMother_Age16_30;
+    static const List MainStoryEveryYearHappeningsMother_Age31_60;
+    static const List MainStoryEveryYearHappeningsMother_Age61_100;
 
-    static Lines MainStoryEveryYearHappeningsSister_Age0_3();
-    static Lines MainStoryEveryYearHappeningsSister_Age4_15();
-    static Lines MainStoryEveryYearHappeningsSister_Age16_30();
-    static Lines MainStoryEveryYearHappeningsSister_Age31_60();
-    static Lines MainStoryEveryYearHappeningsSister_Age61_100();
+    static const List MainStoryEveryYearHappeningsSister_Age0_3;
+    static const List MainStoryEveryYearHappeningsSister_Age4_15;
+    static const List MainStoryEveryYearHappeningsSister_Age16_30;
+    static const List MainStoryEveryYearHappeningsSister_Age31_60;
+    static const List MainStoryEveryYearHappeningsSister_Age61_100;
 
     // The brother's bands keep an underscore after "Age". Row 43 of the 16-30 band quotes the currency.
-    static Lines MainStoryEveryYearHappeningsBrother_Age_0_3();
-    static Lines MainStoryEveryYearHappeningsBrother_Age_4_15();
-    static Lines MainStoryEveryYearHappeningsBrother_Age_16_30();
-    static Lines MainStoryEveryYearHappeningsBrother_Age_31_60();
-    static Lines MainStoryEveryYearHappeningsBrother_Age_61_100();
-
-    // The line of the business the player started with a brother, for the given currency symbol.
-    static std::string BrotherBusinessLine(std::string_view currency);
+    static const List MainStoryEveryYearHappeningsBrother_Age_0_3;
+    static const List MainStoryEveryYearHappeningsBrother_Age_4_15;
+    static const List MainStoryEveryYearHappeningsBrother_Age_16_30;
+    static const List MainStoryEveryYearHappeningsBrother_Age_31_60;
+    static const List MainStoryEveryYearHappeningsBrother_Age_61_100;
 };
 
 } // namespace TOVRENNA_FILES::Scripts

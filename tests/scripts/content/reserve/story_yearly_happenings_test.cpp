@@ -22,7 +22,7 @@ enum class Opening { Stock, Visit, Toys, MotherYoung, None };
 
 struct ExpectedList {
     std::string Name;
-    Story::Lines (*Read)();
+    const Story::List* Read;
     size_t Rows;
     std::string Relation;
     Opening Start;
@@ -82,7 +82,7 @@ TEST(StoryYearlyHappenings, EveryListHoldsItsRowsOnceEachAsShortPlainSentences)
     size_t total = 0;
     for (const auto& list : Lists()) {
         SCOPED_TRACE(list.Name);
-        const auto lines = list.Read();
+        const auto lines = (*list.Read)();
         ASSERT_EQ(lines.size(), list.Rows);
         total += lines.size();
         std::set<std::string_view> seen;
@@ -115,7 +115,7 @@ TEST(StoryYearlyHappenings, TheShortestRowHasNineCharactersAndTheLongestOneHundr
     size_t shortest = SIZE_MAX;
     size_t longest = 0;
     for (const auto& list : Lists())
-        for (const auto line : list.Read()) {
+        for (const auto line : (*list.Read)()) {
             shortest = std::min(shortest, line.size());
             longest = std::max(longest, line.size());
         }
@@ -129,7 +129,7 @@ TEST(StoryYearlyHappenings, RelationListsOpenWithTheStockRows)
         if (list.Start == Opening::None)
             continue;
         SCOPED_TRACE(list.Name);
-        const auto lines = list.Read();
+        const auto lines = (*list.Read)();
         const std::string my = "My " + list.Relation;
         const std::string talk = my + " called me yesterday, we had a great conversation about ";
         if (list.Start == Opening::MotherYoung) {
@@ -176,7 +176,7 @@ TEST(StoryYearlyHappenings, TellingRowsAndRunningJokesArePresent)
     size_t finger = 0;
     size_t balloon = 0;
     for (const auto& list : Lists())
-        for (const auto line : list.Read()) {
+        for (const auto line : (*list.Read)()) {
             if (line.find("sky finger") != std::string_view::npos ||
                 line.find("giant finger") != std::string_view::npos) {
                 EXPECT_TRUE(list.Relation.empty() || list.Relation == "brother") << line;
@@ -186,14 +186,6 @@ TEST(StoryYearlyHappenings, TellingRowsAndRunningJokesArePresent)
         }
     EXPECT_GE(finger, 3u);
     EXPECT_GE(balloon, 2u);
-}
-
-// The currency line is built from its pieces with nothing between them, so an empty symbol leaves the blank.
-TEST(StoryYearlyHappenings, BusinessLineJoinsTheCurrencyDirectly)
-{
-    EXPECT_EQ(Story::BrotherBusinessLine("$"), BusinessOpening + "$5.");
-    EXPECT_EQ(Story::BrotherBusinessLine("\u00a3"), BusinessOpening + "\u00a35.");
-    EXPECT_EQ(Story::BrotherBusinessLine(""), BusinessOpening + "5.");
 }
 
 // Filling happens once a process, so each of these runs in a fresh one.
