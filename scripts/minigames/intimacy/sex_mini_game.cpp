@@ -89,6 +89,18 @@ void SexMiniGameView::Awake()
 
 void SexMiniGameView::Start()
 {
+    tapToActionBtn = Find("Tap");
+    particleSystem = Find("Hearts");
+    fullNameCharacterLeftTxt = Find(Left.name);
+    fullNameCharacterRightTxt = Find(Right.name);
+    characterLeftProgressBarInnerImg = Find(Left.bar);
+    characterRightProgressBarInnerImg = Find(Right.bar);
+    pleasureIconLeftImg = Find(Left.icon);
+    pleasureIconRightImg = Find(Right.icon);
+    pleasureValueLeftTxt = Find(Left.value);
+    pleasureValueRightTxt = Find(Right.value);
+    presentationTxt = Find("Instruction");
+    dripIconsObj = Find("Finish");
     // Whoever opened it, the game asks for itself.
     if (!AgeRules::AreBothAdults(Player(), characterInUse)) {
         engine::Log("The intimacy game is only for two adults.");
@@ -100,18 +112,18 @@ void SexMiniGameView::Start()
     // the interaction that opened it instead, a slip in a shown text put right.
     Root().Set("title", InteractionsConstantDataOtherCharacter::InteractionHaveSex.Title);
     Find("Close").OnTap([this] { CloseBtnClicked(); });
-    Find("Tap").OnTap([this] { TapToAction(); });
-    for (const Side& side : {Left, Right})
-        Find(side.bar).SetValue(0);
-    Find("Hearts").SetVisible(false);
-    Find("Finish").SetVisible(false);
+    tapToActionBtn.OnTap([this] { TapToAction(); });
+    characterLeftProgressBarInnerImg.SetValue(0);
+    characterRightProgressBarInnerImg.SetValue(0);
+    particleSystem.SetVisible(false);
+    dripIconsObj.SetVisible(false);
 
     playerFace = &FaceOf(Owner(), Left.face, Player());
     partnerFace = &FaceOf(Owner(), Right.face, characterInUse);
     playerFace->GetCamera().ShowIn(Find(Left.face));
     partnerFace->GetCamera().ShowIn(Find(Right.face));
-    Find(Left.name).SetText(Player()->FirstName() + " " + Player()->LastName());
-    Find(Right.name).SetText(characterInUse->FirstName() + " " + characterInUse->LastName());
+    fullNameCharacterLeftTxt.SetText(Player()->FirstName() + " " + Player()->LastName());
+    fullNameCharacterRightTxt.SetText(characterInUse->FirstName() + " " + characterInUse->LastName());
 
     engine::Figure& mine = *playerFace->Sitter();
     engine::Figure& theirs = *partnerFace->Sitter();
@@ -127,7 +139,7 @@ void SexMiniGameView::TapToAction()
     if (!hearts.IsRunning()) {
         StartPlayingAnimation();
         isSexInAction = true;
-        Find("Instruction").SetVisible(false);
+        presentationTxt.SetVisible(false);
     }
     const float mine = TovrennaUtilities::NextFloat(LeastGain, MostGain);
     AddToProgressBar(CharacterType::Main, mine);
@@ -142,17 +154,16 @@ void SexMiniGameView::AddToProgressBar(CharacterType side, float amount)
     float& fill = isMain ? fillLeft : fillRight;
     fill = std::clamp(fill + amount, 0.f, 1.f);
     const int percent = static_cast<int>(fill * 100);
-    const Side& widgets = isMain ? Left : Right;
-    Find(widgets.bar).SetValue(fill);
-    Find(widgets.value).SetText(std::to_string(percent) + "%");
+    (isMain ? characterLeftProgressBarInnerImg : characterRightProgressBarInnerImg).SetValue(fill);
+    (isMain ? pleasureValueLeftTxt : pleasureValueRightTxt).SetText(std::to_string(percent) + "%");
     (isMain ? pleasureValueLeft : pleasureValueRight) = std::min(percent, 100);
     SetPleasureIcons();
 }
 
 void SexMiniGameView::SetPleasureIcons() const
 {
-    Find(Left.icon).SetImage(PleasureIconOf(pleasureValueLeft));
-    Find(Right.icon).SetImage(PleasureIconOf(pleasureValueRight));
+    pleasureIconLeftImg.SetImage(PleasureIconOf(pleasureValueLeft));
+    pleasureIconRightImg.SetImage(PleasureIconOf(pleasureValueRight));
 }
 
 int SexMiniGameView::PleasureValue(CharacterType side) const
@@ -177,14 +188,14 @@ Routine SexMiniGameView::FinishingSequence()
     isSexInAction = false;
     isFinishing = true;
     StopPlayingAnimation();
-    Find("Hearts").SetVisible(false);
-    Find("Tap").SetEnabled(false);
+    particleSystem.SetVisible(false);
+    tapToActionBtn.SetEnabled(false);
     co_await engine::Seconds(1);
 
     // The cheer is one of the game's synthesised sounds, played once by the sound service, where a template would
     // carry an audio source of its own (cheersSound); so there is always one to play.
     SoundService::PlaySound(Sounds::Cheer);
-    Find("Finish").SetVisible(true);
+    dripIconsObj.SetVisible(true);
     co_await engine::Seconds(2);
 
     const Ref<TovrennaCharacter> partner = characterInUse;
@@ -200,7 +211,7 @@ Routine SexMiniGameView::FinishingSequence()
 
 void SexMiniGameView::StartPlayingAnimation()
 {
-    Find("Hearts").SetVisible(true);
+    particleSystem.SetVisible(true);
     if (!hearts.IsRunning())
         hearts = StartRoutine(RiseHearts());
 }

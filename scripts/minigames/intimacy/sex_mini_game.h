@@ -72,6 +72,11 @@ private:
     Routine RiseHearts();
 
     SexMiniGameController controller;
+    // The template's pieces, bound when the popup starts; the popup's own object is the container that closing
+    // destroys.
+    Widget tapToActionBtn, particleSystem, fullNameCharacterLeftTxt, fullNameCharacterRightTxt,
+        characterLeftProgressBarInnerImg, characterRightProgressBarInnerImg, pleasureIconLeftImg, pleasureIconRightImg,
+        pleasureValueLeftTxt, pleasureValueRightTxt, presentationTxt, dripIconsObj;
     Ref<TovrennaCharacter> characterInUse;
     Handle<CenterCameraAtCharFace> playerFace, partnerFace;
     float fillLeft = 0, fillRight = 0;

@@ -107,7 +107,7 @@ void YouTubeMiniGameView::InitData()
 
 void YouTubeMiniGameView::DrawVideo()
 {
-    const char* title = SharedRandom().Pick(RandomVideoTitles);
+    const std::string title = SharedRandom().Pick(_randomVideoTitles);
     const int views = SharedRandom().Next(1'000'000, 99'000'000);
     Find("VideoTitleText").SetText(title);
     Find("VideoViewsText").SetText(engine::FormatGrouped(views) + " views");
@@ -186,7 +186,8 @@ void YouTubeMiniGameView::PlayBtnClicked()
     StartRoutine(PlayAnimation());
 }
 
-// Every line but a subscription's is shown once only.
+// Every line but a subscription's is shown once only. The kit's list makes its rows from its first as the pattern, so
+// the lines are its model and a line already shown is one already among them; the first fills the first row.
 void YouTubeMiniGameView::AddTextToStoryline(std::string text)
 {
     if (!engine::Contains(text, "subscribed") && std::ranges::find(lines, text) != lines.end())

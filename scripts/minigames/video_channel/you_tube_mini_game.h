@@ -6,6 +6,7 @@
 #include "scripts/foundation/views/ui_view.h"
 
 #include <array>
+#include <string>
 #include <vector>
 
 namespace TOVRENNA_FILES::Scripts {
@@ -49,7 +50,9 @@ private:
 
     std::string Title() const { return Find("VideoTitleText").Text(); }
 
-    // The activity list's lines, in the order they came.
+    // The titles a video is drawn from, in their order.
+    std::vector<std::string> _randomVideoTitles{RandomVideoTitles.begin(), RandomVideoTitles.end()};
+    // The activity list's lines, in the order they came: the model of the kit's list in TableView.
     std::vector<std::string> lines;
     bool _textAdded = false;
     std::string _selectedChannel;
