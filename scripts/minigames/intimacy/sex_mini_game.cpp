@@ -151,10 +151,10 @@ void SexMiniGameView::TapToAction()
 void SexMiniGameView::AddToProgressBar(CharacterType side, float amount)
 {
     const bool isMain = side == CharacterType::Main;
-    float& fill = isMain ? fillLeft : fillRight;
-    fill = std::clamp(fill + amount, 0.f, 1.f);
+    const Widget bar = isMain ? characterLeftProgressBarInnerImg : characterRightProgressBarInnerImg;
+    const float fill = std::clamp(static_cast<float>(bar.Value()) + amount, 0.f, 1.f);
     const int percent = static_cast<int>(fill * 100);
-    (isMain ? characterLeftProgressBarInnerImg : characterRightProgressBarInnerImg).SetValue(fill);
+    bar.SetValue(fill);
     (isMain ? pleasureValueLeftTxt : pleasureValueRightTxt).SetText(std::to_string(percent) + "%");
     (isMain ? pleasureValueLeft : pleasureValueRight) = std::min(percent, 100);
     SetPleasureIcons();

@@ -79,7 +79,6 @@ private:
         pleasureValueLeftTxt, pleasureValueRightTxt, presentationTxt, dripIconsObj;
     Ref<TovrennaCharacter> characterInUse;
     Handle<CenterCameraAtCharFace> playerFace, partnerFace;
-    float fillLeft = 0, fillRight = 0;
     int pleasureValueLeft = 0, pleasureValueRight = 0;
     bool isSexInAction = false;
     bool isFinishing = false;
