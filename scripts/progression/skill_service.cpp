@@ -6,6 +6,7 @@
 #include "engine/scene/world.h"
 #include "scripts/character/character_service.h"
 #include "scripts/foundation/dialog/confirm_dialog_ui.h"
+#include "scripts/foundation/tovrenna_utilities.h"
 #include "scripts/interactions/interaction_steps.h"
 #include "scripts/progression/skills_data.h"
 
@@ -14,12 +15,14 @@
 namespace TOVRENNA_FILES::Scripts {
 namespace {
 
+// A text that names no skill at all reads as one without a value, so that the reading still sharpens the mind.
 SkillType SkillNamed(std::string_view name)
 {
-    for (const SkillType skill : engine::EnumValues<SkillType>())
-        if (engine::ToLower(engine::NameOf(skill)) == engine::ToLower(name))
-            return skill;
-    return SkillType::None;
+    try {
+        return TovrennaUtilities::ParseEnum<SkillType>(name);
+    } catch (const std::exception&) {
+        return SkillType::None;
+    }
 }
 
 } // namespace
@@ -41,10 +44,20 @@ void SkillService::Awake()
                                                     if (kind != ChosenScrollViewType::Skill)
                                                         return;
                                                     if (isUsed && !row.empty())
-                                                        ProcessChosenSkill(row);
+                                                        ProcessChosenSkill();
                                                     else if (!isUsed)
                                                         ProcessRemoveService();
                                                 });
+}
+
+void SkillService::ProcessChosenSkill()
+{
+    std::string chosen;
+    if (const Handle<ConfirmDialogUI> box = ConfirmDialogUI::Instance()) {
+        chosen = box->scrollViewText;
+        box->isScrollViewBeingUsed = false;
+    }
+    ProcessChosenSkill(std::move(chosen));
 }
 
 void SkillService::ProcessChosenSkill(std::string chosen)

@@ -24,8 +24,10 @@ public:
     // The reading's service, made unless one is there already.
     static SkillService& Ensure();
 
-    // The player has read a book on the named skill, the row the books dialog hands back. Queues the result; a name
-    // that is no skill with a value raises only intellect.
+    // The player has read a book on the row ticked in the books dialog, whose use is then cleared. Queues the result;
+    // a name that is no skill with a value raises only intellect.
+    void ProcessChosenSkill();
+    // The same for a row given by name.
     void ProcessChosenSkill(std::string chosen);
     // The dialog closed without a book: the reading's object goes.
     static void ProcessRemoveService();

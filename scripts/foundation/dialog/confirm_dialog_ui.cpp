@@ -260,6 +260,7 @@ void ConfirmDialogUI::HandOverPickList()
     if (isScrollViewBeingUsed && chosenRow && shown.ScrollViewCellStrings &&
         *chosenRow < static_cast<int>(shown.ScrollViewCellStrings->size()))
         row = shown.ScrollViewCellStrings->at(*chosenRow);
+    scrollViewText = row;
     OnPickListHidden.Raise(kind, isScrollViewBeingUsed, row);
 }
 

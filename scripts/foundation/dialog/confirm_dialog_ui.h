@@ -78,6 +78,8 @@ public:
     // Set by the positive action of a feature whose pick list the box's hiding hands over by
     // Globals().CHOSEN_SCROLLVIEW_TYPE (the bookshelf's skills), and cleared by its negative one.
     bool isScrollViewBeingUsed = false;
+    // The row ticked in the pick list that was handed over last ("" when none).
+    std::string scrollViewText;
     // Raised as a box with a pick list hides while Globals().CHOSEN_SCROLLVIEW_TYPE names a feature: whether the list
     // was used, and the row ticked ("" when none).
     static inline engine::Event<ChosenScrollViewType, bool, std::string> OnPickListHidden;
