@@ -2,6 +2,8 @@
 
 #include "engine/core/text_rows.h"
 
+#include <cstddef>
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -13,10 +15,26 @@ struct ChatSubtopic {
     std::string_view Line;
 };
 
+// A topic's subtopics in their order, each with its line; a key is found only as written, case included.
+class ChatSubtopics : public engine::TextPairs<ChatSubtopic> {
+public:
+    constexpr ChatSubtopics() = default;
+    constexpr ChatSubtopics(engine::TextPairs<ChatSubtopic> subtopics) : engine::TextPairs<ChatSubtopic>(subtopics) {}
+
+    // The line under a subtopic key, or nothing.
+    constexpr std::optional<std::string_view> Find(std::string_view key) const
+    {
+        for (const ChatSubtopic subtopic : *this)
+            if (subtopic.Key == key)
+                return subtopic.Line;
+        return std::nullopt;
+    }
+};
+
 // A chat topic and its subtopics, in their order.
 struct ChatTopic {
     std::string_view Key;
-    engine::TextPairs<ChatSubtopic> Subtopics;
+    ChatSubtopics Subtopics;
 };
 
 // A constant array of subtopics, packed for a topic.
@@ -24,8 +42,37 @@ template <const auto& Subtopics>
 inline constexpr engine::TextPairs<ChatSubtopic> PackedSubtopics =
     engine::PackedTextPairs<Subtopics, &ChatSubtopic::Key, &ChatSubtopic::Line>;
 
-// A band's chat topics, in their order. Keys match exactly, case included.
-using ChatTable = std::span<const ChatTopic>;
+// A band's table: its topics in their order, each holding its subtopics. A topic key is found only as written, case
+// included, and only among the topics: a subtopic's key is no topic. The table is laid out when the game is compiled,
+// so whoever reads it finds it whole.
+class ChatTable {
+public:
+    constexpr ChatTable() = default;
+    constexpr ChatTable(std::span<const ChatTopic> topics) : topics_(topics) {}
+    template <std::size_t Count>
+    constexpr ChatTable(const ChatTopic (&topics)[Count]) : topics_(topics)
+    {}
+
+    // The subtopics under a topic key, or null.
+    constexpr const ChatSubtopics* Find(std::string_view key) const
+    {
+        for (const ChatTopic& topic : topics_)
+            if (topic.Key == key)
+                return &topic.Subtopics;
+        return nullptr;
+    }
+
+    // The topic at a position, in the order of the table.
+    constexpr const ChatTopic& EntryAt(std::size_t position) const { return topics_[position]; }
+
+    constexpr std::size_t size() const { return topics_.size(); }
+    constexpr bool empty() const { return topics_.empty(); }
+    constexpr auto begin() const { return topics_.begin(); }
+    constexpr auto end() const { return topics_.end(); }
+
+private:
+    std::span<const ChatTopic> topics_;
+};
 
 // Chat lines for ten age bands, kept in reserve: the game does not read them yet.
 struct ChatInteractionTexts {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -262,7 +263,7 @@ TEST(ChatInteractionTexts, EveryBandKeepsItsTopicsAndSubtopicsInOrder)
         ASSERT_EQ(table.size(), 5u);
         ASSERT_EQ(band.Topics.size(), 5u);
         for (size_t t = 0; t < table.size(); ++t) {
-            const ChatTopic& topic = table[t];
+            const ChatTopic& topic = table.EntryAt(t);
             const ExpectedTopic& expected = band.Topics[t];
             EXPECT_EQ(topic.Key, expected.Key);
             EXPECT_TRUE(topicKeys.insert(std::string(topic.Key)).second) << topic.Key;
@@ -403,6 +404,35 @@ TEST(ChatInteractionTexts, KeysThatInviteAdultTalkAmongTheYoungAreRenamed)
                 for (const std::string_view word : {"sex", "naked", "bed with", "kiss", "sleep with", "horny"})
                     EXPECT_EQ(text.find(word), std::string::npos) << subtopic.Line;
             }
+}
+
+// A band is a map of topics, and a topic a map of subtopics: a key is found only as written, and only at its level.
+TEST(ChatInteractionTexts, KeysAreLookedUpExactlyAtTheirOwnLevel)
+{
+    using Texts = ChatInteractionTexts;
+    const ChatSubtopics* toys = Texts::Age_5_10::ChatTexts.Find("Toys");
+    ASSERT_NE(toys, nullptr);
+    EXPECT_EQ(toys->size(), 10u);
+    EXPECT_EQ(toys->Find("Dolls"),
+              std::optional<std::string_view>(
+                  "We talked about their new doll, but they didn\u2019t seem impressed I took it."));
+    EXPECT_EQ(toys->Find("dolls"), std::nullopt);
+    EXPECT_EQ(Texts::Age_5_10::ChatTexts.Find("toys"), nullptr);
+    EXPECT_EQ(Texts::Age_5_10::ChatTexts.size(), 5u);
+    // A subtopic of one band is no topic of it, though another band may hold it as a topic.
+    EXPECT_EQ(Texts::Age_71_80::ChatTexts.Find("Driving"), nullptr);
+    EXPECT_NE(Texts::Age_16_20::ChatTexts.Find("Driving"), nullptr);
+    const ChatSubtopics* great = Texts::Age_81_100::ChatTexts.Find("Great Grandchildren");
+    ASSERT_NE(great, nullptr);
+    EXPECT_TRUE(great->Find("Great--Great-Grandchildren?").has_value());
+    EXPECT_FALSE(great->Find("Great-Great-Grandchildren?").has_value());
+    EXPECT_TRUE(Texts::Age_16_20::ChatTexts.Find("Voting")->Find("Central... Wing").has_value());
+    // One subtopic key under two topics of a band keeps a line under each.
+    const auto business = Texts::Age_31_40::ChatTexts.Find("Business")->Find("Going Abroad");
+    const auto partners = Texts::Age_31_40::ChatTexts.Find("Partners")->Find("Going Abroad");
+    ASSERT_TRUE(business && partners);
+    EXPECT_NE(*business, *partners);
+    EXPECT_EQ(Texts::Age_61_70::ChatTexts.Find("Grandchildren")->size(), 9u);
 }
 
 } // namespace
