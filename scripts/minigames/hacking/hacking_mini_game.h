@@ -9,6 +9,9 @@
 
 namespace TOVRENNA_FILES::Scripts {
 
+// A plain component of the screen that holds it, neither one of the game's screens nor a popup (BaseView,
+// BasePopupView): UIView is only how a component reaches its object's canvas and widgets in our engine, and how the
+// pilot's shortcut spawns the screen from its template.
 class HackingMiniGameView : public UIView {
 public:
     static constexpr const char* ViewPrefabPath = "Prefabs/UI/UIMiniGamesPrefabs/HackingMiniGame";
