@@ -127,9 +127,11 @@ void SkillsView::SetupProgressBar(Widget row, double value)
 {
     using namespace SharedConstants::Colors;
     const Widget ring = row.Find("Level");
-    // The level's colour fills the arc and tints the whole ring, so that it shows at 0 as well, where the arc is empty.
+    // The level image takes the level's colour; the colour also fills the arc and tints the whole ring, so that it
+    // shows at 0 as well, where the arc is empty.
     if (value >= 0 && value <= 100) {
         const engine::Color level = value >= 40 ? AppColorGreen : value >= 20 ? AppColorOrange : AppColorRed;
+        row.Find("LevelImage").SetColor(level);
         ring.SetColor(level).Set("trackTint", level);
     }
     Rings().SetTarget(ring, value / 100);

@@ -153,6 +153,7 @@ TEST(Skills, EachRowShowsItsLevelInTheColourOfItsBand)
         const auto control = engine::Inspector::FindByName(row);
         ASSERT_TRUE(control) << row;
         EXPECT_EQ(control->widget.Find("Level").GetText("trackTint"), name(color)) << row;
+        EXPECT_EQ(control->widget.Find("LevelImage").GetText("tint"), name(color)) << row;
     }
 }
 

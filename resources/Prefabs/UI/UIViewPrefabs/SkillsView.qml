@@ -7,6 +7,7 @@ Screen {
         objectName: "Cells"
 
         ListRow {
+            Badge { objectName: "LevelImage" }
             Ring { objectName: "Level" }
         }
     }
