@@ -26,7 +26,12 @@
 namespace TOVRENNA_FILES::Scripts {
 namespace {
 
-using Cause = LifeEventService::DeathCause;
+// The reasons a relative dies for, as the year step hands them to the death.
+enum class Cause { OldAge, HealthIssues, BadKarma, HighCraziness };
+constexpr std::pair<Cause, std::string_view> CauseTexts[] = {{Cause::OldAge, "Old Age"},
+                                                             {Cause::HealthIssues, "Health Issues"},
+                                                             {Cause::BadKarma, "Bad Karma"},
+                                                             {Cause::HighCraziness, "High Craziness"}};
 using Person = LifeEventService::Person;
 
 constexpr auto HighRoll = ProbabilityAndRandomizerService::GetRandomChanceBoolOutOf100TargetHigh;
@@ -234,14 +239,16 @@ void LifeEventService::MakeCharacterMoveOutFromHouse(const Person& person, Log& 
     FinancesDataService::RemoveCharacterRelatedExpensesFromMainCharacter(person);
 }
 
-std::optional<Cause> LifeEventService::CheckIfCharacter_IsTimeToDie(const Person& person)
+std::optional<std::string> LifeEventService::CheckIfCharacter_IsTimeToDie(const Person& person)
 {
-    const auto atOddsOf = [](int outcomes, int comesTrueOn, Cause cause) {
-        return OneIn(outcomes, comesTrueOn) ? std::optional(cause) : std::nullopt;
+    const auto atOddsOf = [](int outcomes, int comesTrueOn, Cause cause) -> std::optional<std::string> {
+        if (!OneIn(outcomes, comesTrueOn))
+            return std::nullopt;
+        return std::string(std::ranges::find(CauseTexts, cause, &std::pair<Cause, std::string_view>::first)->second);
     };
     const CharacterStatsData& stats = *person->CharacterStatsData();
     if (person->Age() > 119)
-        return Cause::OldAge;
+        return std::string(CauseTexts[0].second);
     if (stats.Health() <= 0)
         return atOddsOf(15, 0, Cause::HealthIssues);
     if (LowRoll(stats.Karma()))
@@ -251,9 +258,12 @@ std::optional<Cause> LifeEventService::CheckIfCharacter_IsTimeToDie(const Person
     return std::nullopt;
 }
 
-void LifeEventService::MakeCharacterDead(const Person& person, DeathCause cause)
+void LifeEventService::MakeCharacterDead(const Person& person, std::string_view reason)
 {
-    const Obituary obituary = WriteObituary(cause);
+    const auto* known = std::ranges::find(CauseTexts, reason, &std::pair<Cause, std::string_view>::second);
+    if (known == std::end(CauseTexts))
+        return;
+    const Obituary obituary = WriteObituary(known->first);
     DeathService::MakeCharacterDead(person, obituary.deathReason, false);
     FinancesDataService::RemoveCharacterRelatedExpensesFromMainCharacter(person);
 

@@ -65,11 +65,10 @@ public:
     static bool CheckIfCharacter_CanRentHouseAndMoveOut(const Person& person);
     static void MakeCharacterMoveOutFromHouse(const Person& person, Log& log);
 
-    // A death queues its funeral, and ends what the player paid for the dead. The reason is kept as a value, read as
-    // its name with spaces ("Old Age", "Health Issues", "High Craziness") rather than as that text.
-    enum class DeathCause { OldAge, HealthIssues, BadKarma, HighCraziness };
-    static std::optional<DeathCause> CheckIfCharacter_IsTimeToDie(const Person& person);
-    static void MakeCharacterDead(const Person& person, DeathCause cause);
+    // A death queues its funeral, and ends what the player paid for the dead. The reason is one of the texts "Old Age",
+    // "Health Issues", "Bad Karma" and "High Craziness"; any other text makes nobody dead.
+    static std::optional<std::string> CheckIfCharacter_IsTimeToDie(const Person& person);
+    static void MakeCharacterDead(const Person& person, std::string_view reason);
     static void CheckIfPetsNeedToDie(const Ref<PetCharacter>& pet);
 
     // The year's entry in the story: up to three lines of the log, or the news. It may be empty.

@@ -338,7 +338,7 @@ TEST_F(AnswerActions, AnAccidentIsMournedAsOneAndOnlyForThoseClose)
 TEST_F(AnswerActions, TheYearsDeathsAreMournedLikeAnAccidentButHarder)
 {
     const auto friendOfOld = Named(RelationAged(80, RelationshipType::Friend));
-    LifeEventService::MakeCharacterDead(friendOfOld, LifeEventService::DeathCause::OldAge);
+    LifeEventService::MakeCharacterDead(friendOfOld, "Old Age");
     const auto pet = New<PetCharacter>(true, "Rex", "Beagle", "", "", GenderType::Male, 21, PetType::Dog);
     LifeEventService::CheckIfPetsNeedToDie(pet);
 
@@ -363,7 +363,7 @@ TEST_F(AnswerActions, AFuneralsLineComesBeforeTheInheritanceItBrings)
     const auto mother = Named(RelationAged(60, RelationshipType::Mother, GenderType::Female), "Iris");
     mother->CharacterFinancesData()->SetBankBalance(9000);
     mother->CharacterRelationshipsData()->SetRelationshipWithMainCharacterStat(100);
-    LifeEventService::MakeCharacterDead(mother, LifeEventService::DeathCause::OldAge);
+    LifeEventService::MakeCharacterDead(mother, "Old Age");
     ASSERT_TRUE(PopupQuestionService::ShowPopupFromQueue());
     ASSERT_TRUE(Press("Answer0"));
 

@@ -238,10 +238,8 @@ TEST(Family, OnlyTheOtherParentInheritsBesideTheSiblings)
 // An absurd end is one uniform draw from its whole table: a relative who already died of a line leaves it in the draw.
 TEST(Family, AnAbsurdEndIsDrawnFromTheWholeTableWhateverTheFamilyDiedOf)
 {
-    using Cause = LifeEventService::DeathCause;
-    for (const auto& [cause, table] :
-         {std::pair{Cause::BadKarma, &TextsDataFile::Data::DeathReasonsBadKarma},
-          std::pair{Cause::HighCraziness, &TextsDataFile::Data::DeathReasonsHighCraziness}}) {
+    for (const auto& [cause, table] : {std::pair{"Bad Karma", &TextsDataFile::Data::DeathReasonsBadKarma},
+                                       std::pair{"High Craziness", &TextsDataFile::Data::DeathReasonsHighCraziness}}) {
         GivenLife(30)->RelationshipsList().clear();
         std::set<std::string> ends;
         for (int death = 0; death < 40; ++death) {
@@ -255,6 +253,24 @@ TEST(Family, AnAbsurdEndIsDrawnFromTheWholeTableWhateverTheFamilyDiedOf)
         EXPECT_LT(ends.size(), 40u) << "forty deaths over ten lines repeat some";
         QueuesDispatcher::ClearMainPopupQueue();
     }
+}
+
+// A death is asked for by the text of its reason; one of ill health keeps the cause in brackets, and a text that is
+// none of the four reasons takes nobody.
+TEST(Family, ADeathIsAskedForByTheTextOfItsReason)
+{
+    GivenLife(30)->RelationshipsList().clear();
+    const Person aunt = RelationAged(60, RelationshipType::Aunt);
+    LifeEventService::MakeCharacterDead(aunt, "Health Issues");
+    const std::string reason = aunt->CharacterPersonalData()->DeathReason();
+    ASSERT_TRUE(reason.starts_with("Health issues (") && reason.ends_with(")")) << reason;
+    EXPECT_THAT(TextsDataFile::Data::DeathReasonsHealth, testing::Contains(reason.substr(15, reason.size() - 16)));
+    EXPECT_FALSE(aunt->IsAlive());
+
+    const Person uncle = RelationAged(60, RelationshipType::Uncle);
+    LifeEventService::MakeCharacterDead(uncle, "Boredom");
+    EXPECT_TRUE(uncle->IsAlive());
+    QueuesDispatcher::ClearMainPopupQueue();
 }
 
 // Health gone, one draw in fifteen, coming true on 0, takes a relative.

@@ -196,9 +196,8 @@ const Shortcut Pregnancy = Happens("pregnancy", [](Words words) {
         HealthPopupDataService::EnqueuePopupData_PregnantOtherCharacter(Known(words.Text(0)));
 });
 
-const Shortcut Funeral = Happens("funeral", [](Words words) {
-    LifeEventService::MakeCharacterDead(Known(words.Text(0)), LifeEventService::DeathCause::HealthIssues);
-});
+const Shortcut Funeral =
+    Happens("funeral", [](Words words) { LifeEventService::MakeCharacterDead(Known(words.Text(0)), "Health Issues"); });
 
 } // namespace
 } // namespace TOVRENNA_FILES::Scripts
