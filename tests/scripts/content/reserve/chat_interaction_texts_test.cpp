@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <set>
@@ -433,6 +435,33 @@ TEST(ChatInteractionTexts, KeysAreLookedUpExactlyAtTheirOwnLevel)
     ASSERT_TRUE(business && partners);
     EXPECT_NE(*business, *partners);
     EXPECT_EQ(Texts::Age_61_70::ChatTexts.Find("Grandchildren")->size(), 9u);
+}
+
+// Lines run from 47 to 204 characters; a few tell four sentences, and one line opens with "I'm".
+TEST(ChatInteractionTexts, LinesSpanTheirLengthsAndSentences)
+{
+    size_t shortest = SIZE_MAX;
+    size_t longest = 0;
+    size_t fourSentences = 0;
+    size_t openingImAm = 0;
+    for (const ExpectedBand& band : Bands())
+        for (const ChatTopic& topic : *band.Table)
+            for (const ChatSubtopic& subtopic : topic.Subtopics) {
+                const std::string_view line = subtopic.Line;
+                shortest = std::min(shortest, line.size());
+                longest = std::max(longest, line.size());
+                size_t sentences = 0;
+                for (size_t at = 0; at < line.size(); ++at)
+                    if ((line[at] == '.' || line[at] == '!' || line[at] == '?') &&
+                        (at + 1 == line.size() || line[at + 1] == ' '))
+                        ++sentences;
+                fourSentences += sentences == 4;
+                openingImAm += line.starts_with("I'm ");
+            }
+    EXPECT_EQ(shortest, 47u);
+    EXPECT_EQ(longest, 204u);
+    EXPECT_GE(fourSentences, 3u);
+    EXPECT_EQ(openingImAm, 1u);
 }
 
 } // namespace
