@@ -2,6 +2,7 @@
 
 #include "engine/scene/component.h"
 #include "scripts/foundation/common.h"
+#include "scripts/progression/skill_type.h"
 
 #include <string>
 #include <vector>
@@ -11,7 +12,9 @@ namespace TOVRENNA_FILES::Scripts {
 namespace SkillDataStruct {
 
 // What the books of a bookshelf teach.
-inline const std::vector<std::string> BookshelfSkillsOptions{"Programming", "Cooking", "Writing"};
+inline const std::vector<std::string> BookshelfSkillsOptions{std::string(engine::NameOf(SkillType::Programming)),
+                                                             std::string(engine::NameOf(SkillType::Cooking)),
+                                                             std::string(engine::NameOf(SkillType::Writing))};
 
 } // namespace SkillDataStruct
 
