@@ -7,21 +7,13 @@
 #include "engine/scene/world.h"
 #include "scripts/city_scene/characters/player_character.h"
 #include "scripts/city_scene/happenings/city_happening.h"
+#include "scripts/city_scene/happenings/happening_scenarios.h"
 #include "scripts/city_scene/movement/scroll_zoom.h"
+#include "scripts/city_scene/shell/hud_script.h"
 
 #include <fmt/format.h>
-#include <map>
 
 namespace TOVRENNA_FILES::Scripts {
-namespace {
-
-std::map<HappeningType, CityHappeningManager::Maker>& Makers()
-{
-    static std::map<HappeningType, CityHappeningManager::Maker> makers;
-    return makers;
-}
-
-} // namespace
 
 CityHappeningManager::CityHappeningManager()
     : _cityHappeningScenarioSOToUse(std::make_unique<std::optional<CityHappeningScenarioSO>>())
@@ -32,11 +24,6 @@ CityHappeningManager::~CityHappeningManager() = default;
 Ref<Happening>& CityHappeningManager::HappeningToExecute()
 {
     return engine::RunWide<Ref<Happening>>();
-}
-
-CityHappeningManager::Registration::Registration(HappeningType type, Maker make)
-{
-    Makers()[type] = std::move(make);
 }
 
 const char* CityHappeningManager::DataNameOf(HappeningType type)
@@ -80,12 +67,37 @@ void CityHappeningManager::Start()
         return;
     if (const char* name = DataNameOf(happening->Type()))
         *_cityHappeningScenarioSOToUse = CityHappeningScenarioSO::Load(name);
-    const auto maker = Makers().find(happening->Type());
-    if (maker == Makers().end() || !maker->second)
-        return;
-    _currentCityHappening = maker->second(*this);
+    _currentCityHappening = MakeHappening(happening);
     if (_currentCityHappening)
         _currentCityHappening->InitializeHappening();
+}
+
+// The scenario of the record's type, made with the scene's parts in their order; the walking tutorial and the block
+// party make none.
+std::unique_ptr<CityHappening> CityHappeningManager::MakeHappening(const Ref<Happening>& happening)
+{
+    const std::optional<CityHappeningScenarioSO>& data = *_cityHappeningScenarioSOToUse;
+    if (HUDScript* hud = _hudScript.Get())
+        hud->SetHappeningInfoText(happening->Title());
+    const auto make = [&]<class Scenario>(engine::Widget happeningsUIHolder) -> std::unique_ptr<CityHappening> {
+        return std::make_unique<Scenario>(this, happening, Owner(), data, _playerCharacter, _npcCharacterObj,
+                                          _hudScript, _joystickHolderObj, _displayOtherCharacterToInteractWith,
+                                          happeningsUIHolder);
+    };
+    switch (happening->Type()) {
+    case HappeningType::RunAwayFromBullies: return make.operator()<CH_RunAwayFromBullies>({});
+    case HappeningType::WalkElderlyAcrossTheRoad: return make.operator()<CH_WalkElderlyAcrossTheRoad>({});
+    case HappeningType::CityParkCleanUp: return make.operator()<CH_CityParkCleanUp>(_happeningsUIHolder);
+    case HappeningType::LostPetSearch: return make.operator()<CH_LostPetSearch>(_happeningsUIHolder);
+    case HappeningType::CitywideScavengerHunt: return make.operator()<CH_CitywideScavengerHunt>(_happeningsUIHolder);
+    case HappeningType::StreetPerformanceChallenge:
+        return make.operator()<CH_StreetPerformanceChallenge>(_happeningsUIHolder);
+    case HappeningType::CarDragRacing: return make.operator()<CH_CarDragRacing>(_happeningsUIHolder);
+    case HappeningType::BankHeist: return make.operator()<CH_BankHeist>(_happeningsUIHolder);
+    case HappeningType::WalkingTutorial:
+    case HappeningType::NeighborhoodBlockParty: return nullptr;
+    }
+    return nullptr;
 }
 
 engine::Object* CityHappeningManager::GetCarCameraObj() const

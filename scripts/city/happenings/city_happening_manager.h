@@ -37,12 +37,6 @@ public:
     static constexpr const char* CityHappeningCarDragRacing = "CH_SO_CarDragRacing";
     static const char* DataNameOf(HappeningType type);
 
-    // Each scenario registers how it is made, in its own file. A type without one leaves the manager idle.
-    using Maker = std::function<std::unique_ptr<CityHappening>(CityHappeningManager& manager)>;
-    struct Registration {
-        Registration(HappeningType type, Maker make);
-    };
-
     // The scene's parts that the happenings are handed, as the scene builder made them. The people's template is a
     // resource path, which our engine layer spawns in place of a template object; the joystick's holder and the
     // counter's panel are widgets of the HUD.
@@ -58,7 +52,6 @@ public:
 
     CityHappening* CurrentHappening() const { return _currentCityHappening.get(); }
     const std::optional<CityHappeningScenarioSO>& ScenarioData() const;
-    Handle<PlayerCharacter> Player() const { return _playerCharacter; }
 
     CityHappeningManager();
     ~CityHappeningManager() override;
@@ -75,6 +68,7 @@ private:
     void OnEnable() override;
     void Start() override;
     void OnDestroy() override;
+    std::unique_ptr<CityHappening> MakeHappening(const Ref<Happening>& happening);
 
     std::unique_ptr<std::optional<CityHappeningScenarioSO>> _cityHappeningScenarioSOToUse;
     Handle<PlayerCharacter> _playerCharacter;

@@ -119,13 +119,6 @@ const engine::Prefab Getaway("ScriptableObjects/CityHappenings/CH_SO_BankHeist",
     location.FinishProps();
 });
 
-const CityHappeningManager::Registration Race(HappeningType::CarDragRacing, [](CityHappeningManager& manager) {
-    return std::make_unique<CH_CarDragRacing>(PartsForHappening(manager, true));
-});
-const CityHappeningManager::Registration Heist(HappeningType::BankHeist, [](CityHappeningManager& manager) {
-    return std::make_unique<CH_BankHeist>(PartsForHappening(manager, true));
-});
-
 } // namespace
 
 void CH_CarDragRacing::InitializeHappening()

@@ -159,24 +159,6 @@ const engine::Prefab CleanUp("ScriptableObjects/CityHappenings/CH_SO_CityParkCle
     location.FinishProps();
 });
 
-CityHappeningManager::Maker Collection(auto make)
-{
-    return [make](CityHappeningManager& manager) -> std::unique_ptr<CityHappening> {
-        return make(PartsForHappening(manager, true));
-    };
-}
-
-const CityHappeningManager::Registration Pet(HappeningType::LostPetSearch, Collection([](CityHappening::Parts parts) {
-                                                 return std::make_unique<CH_LostPetSearch>(std::move(parts));
-                                             }));
-const CityHappeningManager::Registration
-    Scavenger(HappeningType::CitywideScavengerHunt, Collection([](CityHappening::Parts parts) {
-                  return std::make_unique<CH_CitywideScavengerHunt>(std::move(parts));
-              }));
-const CityHappeningManager::Registration
-    Park(HappeningType::CityParkCleanUp,
-         Collection([](CityHappening::Parts parts) { return std::make_unique<CH_CityParkCleanUp>(std::move(parts)); }));
-
 } // namespace
 
 // The counter panel's label, its counter and the counter's icon are the panel's first child's first child, and the

@@ -123,11 +123,6 @@ const engine::Prefab Location("ScriptableObjects/CityHappenings/CH_SO_RunAwayFro
     location.FinishProps();
 });
 
-const CityHappeningManager::Registration
-    Registered(HappeningType::RunAwayFromBullies, [](CityHappeningManager& manager) {
-        return std::make_unique<CH_RunAwayFromBullies>(PartsForHappening(manager, false));
-    });
-
 template <class List>
 std::string Pick(const List& list)
 {

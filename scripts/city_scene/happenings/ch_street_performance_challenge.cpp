@@ -63,11 +63,6 @@ const engine::Prefab Location("ScriptableObjects/CityHappenings/CH_SO_StreetPerf
     location.FinishProps();
 });
 
-const CityHappeningManager::Registration
-    Registered(HappeningType::StreetPerformanceChallenge, [](CityHappeningManager& manager) {
-        return std::make_unique<CH_StreetPerformanceChallenge>(PartsForHappening(manager, true));
-    });
-
 } // namespace
 
 void CH_StreetPerformanceChallenge::InitializeHappening()

@@ -99,11 +99,6 @@ const engine::Prefab Location("ScriptableObjects/CityHappenings/CH_SO_WalkElderl
     }
 });
 
-const CityHappeningManager::Registration
-    Registered(HappeningType::WalkElderlyAcrossTheRoad, [](CityHappeningManager& manager) {
-        return std::make_unique<CH_WalkElderlyAcrossTheRoad>(PartsForHappening(manager, false));
-    });
-
 template <class List>
 std::string Pick(const List& list)
 {

@@ -74,14 +74,19 @@ std::optional<CityHappeningScenarioSO> CityHappeningScenarioSO::Load(std::string
     return CityHappeningScenarioSO{.MainLocationHolder = std::move(path)};
 }
 
-CityHappening::CityHappening(Parts parts)
-    : RoutineHost(parts.RoutineHost), CityHappeningInUse(std::move(parts.CityHappeningInUse)),
-      PlayerChar(std::move(parts.PlayerChar)), NPCCharacterObj(std::move(parts.NPCCharacterObj)),
-      CityHappeningScenarioSo(std::move(parts.CityHappeningScenarioSo)),
-      TransformParent(std::move(parts.TransformParent)), HudScript(std::move(parts.HudScript)),
-      JoystickHolderObj(parts.JoystickHolderObj),
-      DisplayOtherCharacterToInteractWithAvatar(std::move(parts.DisplayOtherCharacterToInteractWithAvatar)),
-      HappeningsUIHolder(parts.HappeningsUIHolder)
+CityHappening::CityHappening(engine::Component* routineHost, Ref<Happening> cityHappeningInUse,
+                             Handle<Object> transformParent,
+                             std::optional<CityHappeningScenarioSO> cityHappeningScenarioSo,
+                             Handle<PlayerCharacter> playerChar, std::string npcCharacterObj,
+                             Handle<HUDScript> hudScript, engine::Widget joystickHolderObj,
+                             Handle<DisplayOtherCharacterToInteractWith> displayOtherCharacterToInteractWithAvatar,
+                             engine::Widget happeningsUIHolder)
+    : RoutineHost(routineHost), CityHappeningInUse(std::move(cityHappeningInUse)), PlayerChar(std::move(playerChar)),
+      NPCCharacterObj(std::move(npcCharacterObj)), CityHappeningScenarioSo(std::move(cityHappeningScenarioSo)),
+      TransformParent(std::move(transformParent)), HudScript(std::move(hudScript)),
+      JoystickHolderObj(joystickHolderObj),
+      DisplayOtherCharacterToInteractWithAvatar(std::move(displayOtherCharacterToInteractWithAvatar)),
+      HappeningsUIHolder(happeningsUIHolder)
 {}
 
 // The answers of the happening's popups act on the happening and on the scene that hosts it, which end together: a

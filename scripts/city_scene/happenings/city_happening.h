@@ -45,21 +45,14 @@ struct CityHappeningScenarioSO {
 // on the manager, so it ends with the scene.
 class CityHappening {
 public:
-    // The scene's parts that a happening is handed.
-    struct Parts {
-        engine::Component* RoutineHost = nullptr;
-        Ref<Happening> CityHappeningInUse;
-        Handle<engine::Object> TransformParent;
-        std::optional<CityHappeningScenarioSO> CityHappeningScenarioSo;
-        Handle<PlayerCharacter> PlayerChar;
-        std::string NPCCharacterObj;
-        Handle<HUDScript> HudScript;
-        engine::Widget JoystickHolderObj;
-        Handle<DisplayOtherCharacterToInteractWith> DisplayOtherCharacterToInteractWithAvatar;
-        engine::Widget HappeningsUIHolder;
-    };
-
-    explicit CityHappening(Parts parts);
+    // Made with the scene's parts, which a concrete happening's constructor copies into the fields of the same
+    // meaning; the counter's panel is handed only to the happenings that show one.
+    CityHappening(engine::Component* routineHost, Ref<Happening> cityHappeningInUse,
+                  Handle<engine::Object> transformParent,
+                  std::optional<CityHappeningScenarioSO> cityHappeningScenarioSo, Handle<PlayerCharacter> playerChar,
+                  std::string npcCharacterObj, Handle<HUDScript> hudScript, engine::Widget joystickHolderObj,
+                  Handle<DisplayOtherCharacterToInteractWith> displayOtherCharacterToInteractWithAvatar,
+                  engine::Widget happeningsUIHolder);
     virtual ~CityHappening();
 
     virtual void InitializeHappening() = 0;

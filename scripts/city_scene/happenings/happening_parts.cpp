@@ -7,31 +7,13 @@
 
 namespace TOVRENNA_FILES::Scripts {
 
-CityHappening::Parts PartsForHappening(CityHappeningManager& manager, bool takesCounter)
-{
-    CityHappening::Parts parts{.RoutineHost = &manager,
-                               .CityHappeningInUse = CityHappeningManager::HappeningToExecute(),
-                               .TransformParent = manager.Owner(),
-                               .CityHappeningScenarioSo = manager.ScenarioData(),
-                               .PlayerChar = manager.Player(),
-                               .NPCCharacterObj = manager._npcCharacterObj,
-                               .HudScript = manager._hudScript,
-                               .JoystickHolderObj = manager._joystickHolderObj,
-                               .DisplayOtherCharacterToInteractWithAvatar =
-                                   manager._displayOtherCharacterToInteractWith};
-    if (takesCounter)
-        parts.HappeningsUIHolder = manager._happeningsUIHolder;
-    if (HUDScript* hud = manager._hudScript.Get())
-        hud->SetHappeningInfoText(parts.CityHappeningInUse ? parts.CityHappeningInUse->Title() : "");
-    return parts;
-}
-
 CH_NeighborhoodBlockParty::CH_NeighborhoodBlockParty(engine::Component* host, Handle<engine::Object> parent,
                                                      Handle<engine::Object> spawnPointsHolder,
                                                      Handle<PlayerCharacter> player, Handle<engine::Object> npcTemplate,
                                                      Handle<HUDScript> hud)
-    : CityHappening({}), _host(host), _player(std::move(player)), _npcTemplate(std::move(npcTemplate)),
-      _parent(std::move(parent)), _spawnPointsHolder(std::move(spawnPointsHolder)), _hud(std::move(hud))
+    : CityHappening(nullptr, {}, {}, {}, {}, {}, {}, {}, {}, {}), _host(host), _player(std::move(player)),
+      _npcTemplate(std::move(npcTemplate)), _parent(std::move(parent)),
+      _spawnPointsHolder(std::move(spawnPointsHolder)), _hud(std::move(hud))
 {}
 
 Routine CH_NeighborhoodBlockParty::StartHappening()

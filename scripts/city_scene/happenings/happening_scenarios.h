@@ -7,9 +7,6 @@ namespace TOVRENNA_FILES::Scripts {
 class CityHappeningManager;
 class TovrennaCharacter;
 
-// The scene's parts for a happening, with or without the HUD's counter panel.
-CityHappening::Parts PartsForHappening(CityHappeningManager& manager, bool takesCounter);
-
 // A stranger at a street crossing asks to be walked across; a car that touches either of them ends it.
 class CH_WalkElderlyAcrossTheRoad : public CityHappening {
 public:

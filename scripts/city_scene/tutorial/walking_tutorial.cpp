@@ -139,10 +139,7 @@ CH_WalkingTutorial::CH_WalkingTutorial(engine::Component& routineHost, Object& s
                                        PlayerCharacter& playerCharacter, std::string npcCharacterObj,
                                        CityTutorialWaypointsController& waypoints, HUDScript& hudScript,
                                        ScrollZoom* scrollZoomCam)
-    : CityHappening({.RoutineHost = &routineHost,
-                     .TransformParent = spawnParent,
-                     .PlayerChar = playerCharacter,
-                     .HudScript = hudScript}),
+    : CityHappening(&routineHost, {}, spawnParent, {}, playerCharacter, {}, hudScript, {}, {}, {}),
       _routineHost(routineHost), _playerCharacter(playerCharacter), _npcCharacterObj(std::move(npcCharacterObj)),
       _spawnParent(spawnParent), _scrollZoomCam(scrollZoomCam), _hudScript(hudScript),
       _cityTutorialWaypointsController(waypoints)

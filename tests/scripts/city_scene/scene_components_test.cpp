@@ -404,7 +404,8 @@ TEST_F(SceneComponents, APassersByTalkIsSettledAsItBegins)
 {
     for (const bool silentFirst : {false, true}) {
         SCOPED_TRACE(silentFirst);
-        TalkingCrowd crowd({.RoutineHost = &Object::Create("Happenings").Add<CityHappeningManager>()});
+        TalkingCrowd crowd(&Object::Create("Happenings").Add<CityHappeningManager>(), {}, {}, {}, {}, {}, {}, {}, {},
+                           {});
         for (int i = 0; i < 3; ++i)
             crowd.Join(NPCCharacter::Spawn(PersonAged(30), nullptr));
         if (silentFirst)
