@@ -4,7 +4,6 @@
 #include "scripts/character/age_rules.h"
 #include "scripts/character/character_service.h"
 #include "scripts/character/finances/finances_data_service.h"
-#include "scripts/character/life/lines_of_life.h"
 #include "scripts/character/person.h"
 #include "scripts/character/services/character_love_data_service.h"
 #include "scripts/content/countries_storyline_data.h"
@@ -312,12 +311,14 @@ std::string LifeEventService::AssignRandomEventHappening(Log lines)
 
 std::string LifeEventService::AssignRandomYearlyEventHappeningPerAge()
 {
-    // The form is drawn first, and then only the lines it tells: both, the city's, or the world's.
+    // The form is drawn first, and then only the lines it tells: both, the city's, or the world's. Each line is a
+    // plain uniform draw over its whole list, even one the story already tells: a year's news may repeat an earlier
+    // year's, as the news does.
     const int form = SharedRandom().Next(3);
     const auto local = [] {
-        return LinesOfLife::Draw(CountriesStorylineData::MainStoryEveryYearCountryAndCityHappenings());
+        return SharedRandom().Pick(CountriesStorylineData::MainStoryEveryYearCountryAndCityHappenings());
     };
-    const auto world = [] { return LinesOfLife::Draw(CountriesStorylineData::MainStoryEveryYearWorldHappenings()); };
+    const auto world = [] { return SharedRandom().Pick(CountriesStorylineData::MainStoryEveryYearWorldHappenings()); };
     if (form == 1)
         return local();
     if (form == 2)
