@@ -5,14 +5,16 @@
 #include "scripts/foundation/content/json_model.h"
 #include "scripts/foundation/records/question_files.h"
 
+#include <optional>
+
 namespace TOVRENNA_FILES::Scripts {
 
 class QuestionDataModel;
 
 // The questions that have been read, so that each file is parsed once. A list is empty until the question engine
 // fills it, and is emptied again when the character outgrows it. The interview questions are kept here too, for the
-// rest of the run once read; the other content (names, nations, achievements) is cached by its own loader, so that no
-// one list of caches has to change with each of them.
+// rest of the run once read, and so are the achievements; the other content (names, nations) is cached by its own
+// loader, so that no one list of caches has to change with each of them.
 struct QuestionCache {
     using Questions = std::vector<Ref<QuestionDataModel>>;
 
@@ -101,6 +103,9 @@ struct QuestionCache {
 
     // The job interview's questions, empty until the first interview reads a file that has some.
     std::vector<JsonModel::JobInterviewQuestion> CACHED_QUESTIONS_JOB_INTERVIEW;
+
+    // The achievements' definitions, absent until the first check of a run (or the read ahead of the year) reads them.
+    std::optional<JsonModel::AchievementsList> ACHIEVEMENTS_DATA;
 
     // The list that holds the questions of that file, or none for a file that is not kept here.
     Questions* Of(QuestionsServiceType file);

@@ -167,7 +167,7 @@ void InteractionSteps::RefreshScreen()
 
 void InteractionSteps::CheckAchievements()
 {
-    AchievementsService::CheckIfCompletedAnyAchievements();
+    AchievementsService().CheckIfCompletedAnyAchievements();
 }
 
 void InteractionSteps::CloseOpenViews()

@@ -7,6 +7,7 @@
 #include "scripts/business/records/business_data.h"
 #include "scripts/character/character_service.h"
 #include "scripts/character/person.h"
+#include "scripts/foundation/cached_data.h"
 #include "scripts/foundation/content/load_json_service.h"
 #include "scripts/foundation/tovrenna_utilities.h"
 #include "scripts/popups/model/popups.h"
@@ -164,48 +165,30 @@ bool MeetsVehicles(AchievementType kind, const MainCharacter& life, const StoryD
     return kind == PurchaseBunchOfCars && worth >= 1'000'000;
 }
 
-struct Goal {
-    JsonModel::Achievement definition;
-    AchievementType kind;
-    Condition isMet;
-};
+// The lists walked, in the order in which their achievements are announced, each with its own conditions; the School
+// list is not walked.
+std::vector<std::pair<const std::vector<JsonModel::Achievement>*, Condition>>
+Walked(const JsonModel::AchievementsList& lists)
+{
+    return {{&lists.Longevity, MeetsLongevity}, {&lists.Wealth, MeetsWealth}, {&lists.Actions, MeetsActions},
+            {&lists.Career, MeetsCareer},       {&lists.Crime, MeetsCrime},   {&lists.Family, MeetsFamily},
+            {&lists.Vehicles, MeetsVehicles}};
+}
 
-// The definitions in the order in which they are announced, read once in a run.
-struct Progress {
-    Progress()
-    {
-        const JsonModel::AchievementsList lists = LoadJsonService::LoadJSON_Achievements();
-        engine::Log("000 Loaded achievements from JSON");
-        for (const auto& [list, isMet] :
-             {std::pair<const std::vector<JsonModel::Achievement>*, Condition>{&lists.Longevity, MeetsLongevity},
-              {&lists.Wealth, MeetsWealth},
-              {&lists.Actions, MeetsActions},
-              {&lists.Career, MeetsCareer},
-              {&lists.Crime, MeetsCrime},
-              {&lists.Family, MeetsFamily},
-              {&lists.Vehicles, MeetsVehicles}})
-            for (const JsonModel::Achievement& definition : *list) {
-                // The content spells a kind in any case; one that names no kind is passed over, so that the caller's
-                // work goes on.
-                try {
-                    goals.push_back(
-                        {definition, TovrennaUtilities::ParseEnum<AchievementType>(definition.achievementType), isMet});
-                } catch (const std::invalid_argument&) {
-                    engine::Log("An achievement names no kind: " + definition.achievementType);
-                }
-            }
+// The content spells a kind in any case; one that names no kind is passed over, so that the caller's work goes on.
+std::optional<AchievementType> KindOf(const JsonModel::Achievement& definition)
+{
+    try {
+        return TovrennaUtilities::ParseEnum<AchievementType>(definition.achievementType);
+    } catch (const std::invalid_argument&) {
+        return std::nullopt;
     }
-
-    std::vector<Goal> goals;
-    StoryDeeds story;
-    // Whether a check, or the read ahead of the year, has taken the goals already: a check then finds them cached.
-    bool isCached = false;
-};
+}
 
 // Announcements whose flags the writer's thread has yet to be seen writing.
 struct Unconfirmed {
     struct Announcement {
-        Goal goal;
+        std::string key;
         Ref<BasePopup> popup;
     };
     std::vector<Announcement> announcements;
@@ -224,55 +207,60 @@ Ref<MainPopup> AnnouncementOf(std::string title, std::string description, std::s
 
 } // namespace
 
+AchievementsService::AchievementsService() : _achievements{} {}
+
 void AchievementsService::LoadGoals()
 {
-    engine::RunWide<Progress>().isCached = true;
+    auto& cached = CachedData().ACHIEVEMENTS_DATA;
+    if (cached)
+        return;
+    cached = LoadJsonService::LoadJSON_Achievements();
+    engine::Log("000 Loaded achievements from JSON");
 }
 
 void AchievementsService::CheckIfCompletedAnyAchievements()
 {
     ConfirmAnnouncements();
-    const auto life = CharacterService::GET_MainCharacterData();
-    Progress& progress = engine::RunWide<Progress>();
-    if (progress.isCached)
+    if (CachedData().ACHIEVEMENTS_DATA)
         engine::Log("000 Loaded achievements from CachedData.ACHIEVEMENTS_DATA");
-    progress.isCached = true;
-    auto& goals = progress.goals;
-    auto& story = progress.story;
+    else
+        LoadGoals();
+    _achievements = *CachedData().ACHIEVEMENTS_DATA;
+
+    const auto life = CharacterService::GET_MainCharacterData();
+    StoryDeeds& story = engine::RunWide<StoryDeeds>();
     story.CatchUp(*life);
 
-    // A goal that is met leaves the list, so the save store is asked about each only once. Its flag is written on the
-    // save store's writer thread, where every file of the game is written, since a tap that earns several would
-    // otherwise wait on the disk for each; so the popup takes its place in the queue at once, and stands only once the
-    // flag is seen written, which keeps the rule that nothing is announced whose flag is not saved.
+    // The flag is written on the save store's writer thread, where every file of the game is written, since a tap
+    // that earns several would otherwise wait on the disk for each; so the popup takes its place in the queue at
+    // once, and stands only once the flag is seen written, which keeps the rule that nothing is announced whose flag
+    // is not saved.
     auto& unconfirmed = engine::RunWide<Unconfirmed>().announcements;
-    std::erase_if(goals, [&life, &deeds = story, &unconfirmed](const Goal& goal) {
-        if (!goal.isMet(goal.kind, *life, deeds))
-            return false;
-        const JsonModel::Achievement& earned = goal.definition;
-        if (!IsAchieved(earned)) {
-            if (!engine::SaveStore::SaveLater(earned.achievement, std::string("achieved")))
-                return false;
-            EnqueuePopupDataAndShow_AchievementCompleted(earned.achievement, earned.description, IconOf(earned));
-            unconfirmed.push_back({goal, QueuesDispatcher::GetMainPopupQueue().back()});
+    for (const auto& [list, isMet] : Walked(_achievements))
+        for (const JsonModel::Achievement& definition : *list) {
+            const auto kind = KindOf(definition);
+            if (!kind || !isMet(*kind, *life, story) || IsAchieved(definition))
+                continue;
+            if (!engine::SaveStore::SaveLater(definition.achievement, std::string("achieved")))
+                continue;
+            EnqueuePopupDataAndShow_AchievementCompleted(definition.achievement, definition.description,
+                                                         IconOf(definition));
+            unconfirmed.push_back({definition.achievement, QueuesDispatcher::GetMainPopupQueue().back()});
         }
-        return true;
-    });
 }
 
-// One whose flag could not be written is not announced, and its goal is checked again, so that it is announced once
-// it is written.
+// One whose flag could not be written is not announced; its condition is tested again at the next check, which
+// announces it once the flag is written.
 void AchievementsService::ConfirmAnnouncements()
 {
     auto& unconfirmed = engine::RunWide<Unconfirmed>().announcements;
     if (unconfirmed.empty())
         return;
     auto& queue = QueuesDispatcher::GetMainPopupQueue();
-    for (auto& [goal, popup] : std::exchange(unconfirmed, {})) {
-        if (engine::SaveStore::IsWritten(goal.definition.achievement))
+    for (auto& [key, popup] : std::exchange(unconfirmed, {})) {
+        if (engine::SaveStore::IsWritten(key))
             continue;
         std::erase_if(queue, [&popup](const Ref<BasePopup>& waiting) { return waiting == popup; });
-        engine::RunWide<Progress>().goals.push_back(std::move(goal));
     }
 }
 

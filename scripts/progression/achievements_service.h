@@ -1,21 +1,22 @@
 #pragma once
 
 #include "scripts/foundation/common.h"
+#include "scripts/foundation/content/json_model.h"
 
 #include <string>
 
 namespace TOVRENNA_FILES::Scripts {
 
-namespace JsonModel {
-struct Achievement;
-}
 class BasePopup;
 
 // Life goals. One that is earned stays earned for every later life on the device.
 class AchievementsService {
 public:
+    // A service is made where it is needed and holds no lists until its check takes them from the run's cache.
+    AchievementsService();
+
     // Saves and announces what the current life has newly earned. Cheap enough to follow every action.
-    static void CheckIfCompletedAnyAchievements();
+    void CheckIfCompletedAnyAchievements();
     // Reads the goals from the content, which the first check of a run would otherwise do.
     static void LoadGoals();
 
@@ -30,6 +31,9 @@ public:
 
     static bool IsAchieved(const JsonModel::Achievement& definition);
     static std::string IconOf(const JsonModel::Achievement& definition);
+
+private:
+    JsonModel::AchievementsList _achievements;
 };
 
 } // namespace TOVRENNA_FILES::Scripts

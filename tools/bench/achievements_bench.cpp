@@ -19,10 +19,10 @@ void AchievementCheck(benchmark::State& state)
     auto& entry = *life->CharacterStorylineLogsData().back();
     for (int line = 0; line < state.range(0); ++line)
         entry.AddToLogs(New<StorylineLogsData>("I went for a walk along the river and thought of nothing.", ""));
-    AchievementsService::CheckIfCompletedAnyAchievements();
+    AchievementsService().CheckIfCompletedAnyAchievements();
     for (auto _ : state) {
         entry.AddToLogs(New<StorylineLogsData>("I had a quiet year.", ""));
-        AchievementsService::CheckIfCompletedAnyAchievements();
+        AchievementsService().CheckIfCompletedAnyAchievements();
         state.PauseTiming();
         QueuesDispatcher::ClearMainPopupQueue();
         state.ResumeTiming();

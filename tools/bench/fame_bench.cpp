@@ -140,7 +140,7 @@ void LiveTap(benchmark::State& state)
     MakeCelebrityLife();
     SkipFirstRunScreens();
     PlayerBorn::MarkGreeted();
-    AchievementsService::CheckIfCompletedAnyAchievements();
+    AchievementsService().CheckIfCompletedAnyAchievements();
     CharacterService::SaveMainCharacterDataToFileFirstTime();
     engine::World::Shutdown();
     const fs::path year = ScratchPath().string() + "-fame-year";

@@ -77,7 +77,7 @@ void TapLive(benchmark::State& state, int age)
     SkipFirstRunScreens();
     PlayerBorn::MarkGreeted();
     // A player who has lived to this age earned, and keeps, what the life has done so far.
-    AchievementsService::CheckIfCompletedAnyAchievements();
+    AchievementsService().CheckIfCompletedAnyAchievements();
     CharacterService::SaveMainCharacterDataToFile();
     World::Shutdown();
     const fs::path year = ScratchPath().string() + "-year";

@@ -209,7 +209,7 @@ void DrivingTestManager::ShowSuccessPopup()
                               CharacterService::SaveMainCharacterDataToFile();
                               if (HUDScript* hud = HUDScript::Instance())
                                   hud->ShowMainScene();
-                              AchievementsService::CheckIfCompletedAnyAchievements();
+                              AchievementsService().CheckIfCompletedAnyAchievements();
                           }});
 }
 

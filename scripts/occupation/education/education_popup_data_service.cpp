@@ -181,7 +181,7 @@ void EducationPopupDataService::EnqueuePopupData_GraduateCollege()
                                          JobListController(WorkType::FullTimeJob).SetupControllerAndSpawnView();
                                      }}});
     popup->SetExecutableActionHappened([degree] { GraduateFromCollege(degree); });
-    AchievementsService::CheckIfCompletedAnyAchievements();
+    AchievementsService().CheckIfCompletedAnyAchievements();
 }
 
 void EducationPopupDataService::EnqueuePopupData_KickOutCollege()

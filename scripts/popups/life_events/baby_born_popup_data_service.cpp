@@ -131,7 +131,7 @@ void WelcomeChild(const Person& child, bool isOwnNewborn)
         GiveLooks(child, player, mother);
     }
     CharacterPreconditionService::AddPreconditionOfCharacter(player, PreconditionRequiredType::Cond_haveKid, false);
-    AchievementsService::CheckIfCompletedAnyAchievements();
+    AchievementsService().CheckIfCompletedAnyAchievements();
 }
 
 void EndPregnancy(const Person& mother)

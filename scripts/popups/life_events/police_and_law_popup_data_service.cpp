@@ -67,7 +67,7 @@ void GoToPrison()
 {
     if (const auto record = Player()->CharacterCrimeData())
         PrisonLogicService::PutCharacterInPrison(Player(), record->ChargesForCourtCrimes(), true);
-    AchievementsService::CheckIfCompletedAnyAchievements();
+    AchievementsService().CheckIfCompletedAnyAchievements();
     if (engine::Contains(engine::World::SceneName(), SharedConstants::SceneNames::ViewMainScene)) {
         MainSceneTransitionManager::LoadPrisonSceneWithDelay();
         return;

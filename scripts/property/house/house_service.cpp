@@ -104,7 +104,7 @@ void AnnounceGift(const HouseData& house)
                              "You were given " + gift + ". \n You can find it in your assets view."));
     MainStoryDataService::AddTextToStoryline("I was given " + gift + ".", Icon, true);
     TovrennaEventsDispatcher::MainView_OnUpdateUI.Raise();
-    AchievementsService::CheckIfCompletedAnyAchievements();
+    AchievementsService().CheckIfCompletedAnyAchievements();
 }
 
 } // namespace

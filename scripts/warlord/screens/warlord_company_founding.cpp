@@ -198,7 +198,7 @@ void PurchasePrivateMilitaryCompanyView::CellClicked(int, const std::string& uid
                                   Events::CloseAllOpenViews.Raise();
                                   Events::InteractionsService_OnClose.Raise();
                                   Events::MainView_OnUpdateUI.Raise();
-                                  AchievementsService::CheckIfCompletedAnyAchievements();
+                                  AchievementsService().CheckIfCompletedAnyAchievements();
                               },
                           .NegativeButtonClickAction =
                               [] {

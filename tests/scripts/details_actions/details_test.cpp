@@ -840,7 +840,7 @@ TEST(OccupationTab, OnlyDroppingOutForWorkChecksTheAchievements)
         SCOPED_TRACE(path);
         const auto life = GivenLife(17);
         life->CharacterPersonalData()->SetAge(18);
-        AchievementsService::CheckIfCompletedAnyAchievements();
+        AchievementsService().CheckIfCompletedAnyAchievements();
         OpenTab(OccupationView);
         Press(path);
         std::vector<std::string> lines;

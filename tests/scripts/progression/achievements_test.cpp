@@ -1,6 +1,7 @@
 #include "engine/core/log.h"
 #include "engine/storage/save_store.h"
 #include "engine/ui/inspector.h"
+#include "scripts/foundation/cached_data.h"
 #include "scripts/foundation/content/load_json_service.h"
 #include "scripts/interactions/interactions_service.h"
 #include "scripts/main_screen/records/storyline_logs_data.h"
@@ -27,7 +28,7 @@ Titles Announced()
 {
     auto& queue = QueuesDispatcher::GetMainPopupQueue();
     queue.clear();
-    AchievementsService::CheckIfCompletedAnyAchievements();
+    AchievementsService().CheckIfCompletedAnyAchievements();
     AchievementsService::ConfirmAnnouncements();
     Titles titles;
     for (const auto& popup : queue)
@@ -78,10 +79,12 @@ TEST(Achievements, TheDefinitionsAreReadOnceAndTakenFromTheCacheAfterwards)
     test::Restart();
     GivenLife(20);
     for (int check = 0; check < 3; ++check)
-        AchievementsService::CheckIfCompletedAnyAchievements();
+        AchievementsService().CheckIfCompletedAnyAchievements();
     engine::SetLogSink([](std::string_view) {});
     EXPECT_EQ(std::ranges::count(lines, "000 Loaded achievements from JSON"), 1);
     EXPECT_EQ(std::ranges::count(lines, "000 Loaded achievements from CachedData.ACHIEVEMENTS_DATA"), 2);
+    ASSERT_TRUE(CachedData().ACHIEVEMENTS_DATA);
+    EXPECT_FALSE(CachedData().ACHIEVEMENTS_DATA->Wealth.empty());
 
     // Read ahead of the year, the definitions are already cached when the first check comes.
     lines.clear();
@@ -89,7 +92,7 @@ TEST(Achievements, TheDefinitionsAreReadOnceAndTakenFromTheCacheAfterwards)
     test::Restart();
     GivenLife(20);
     AchievementsService::LoadGoals();
-    AchievementsService::CheckIfCompletedAnyAchievements();
+    AchievementsService().CheckIfCompletedAnyAchievements();
     engine::SetLogSink([](std::string_view) {});
     EXPECT_EQ(std::ranges::count(lines, "000 Loaded achievements from JSON"), 1);
     EXPECT_EQ(std::ranges::count(lines, "000 Loaded achievements from CachedData.ACHIEVEMENTS_DATA"), 1);
@@ -131,13 +134,13 @@ TEST(Achievements, APopupWhoseFlagCouldNotBeWrittenNeverOpens)
     queue.clear();
 
     const Ref<MainPopup> shown = OnAFullDisk([] {
-        AchievementsService::CheckIfCompletedAnyAchievements();
+        AchievementsService().CheckIfCompletedAnyAchievements();
         return MainPopupController().Model.MainPopupData;
     });
     EXPECT_FALSE(shown);
     EXPECT_TRUE(queue.empty());
 
-    AchievementsService::CheckIfCompletedAnyAchievements();
+    AchievementsService().CheckIfCompletedAnyAchievements();
     ASSERT_EQ(queue.size(), 1u);
     const Ref<MainPopup> written = MainPopupController().Model.MainPopupData;
     ASSERT_TRUE(written);
@@ -154,7 +157,7 @@ TEST(Achievements, TheAnnouncementAndALifeWithMissingRecords)
     queue.clear();
     life->SetCharacterLoveData(nullptr);
     life->CharacterFinancesData()->SetBankBalance(1'000'000);
-    AchievementsService::CheckIfCompletedAnyAchievements();
+    AchievementsService().CheckIfCompletedAnyAchievements();
     AchievementsService::ConfirmAnnouncements();
     ASSERT_EQ(queue.size(), 1u);
     const auto popup = queue.front().As<MainPopup>();
@@ -296,7 +299,7 @@ TEST(Achievements, ADeedToldAfterALongStoryIsFound)
 
     for (int check = 0; check < 20; ++check) {
         entry.AddToLogs(New<StorylineLogsData>("I had a quiet year.", ""));
-        AchievementsService::CheckIfCompletedAnyAchievements();
+        AchievementsService().CheckIfCompletedAnyAchievements();
     }
     EXPECT_TRUE(Announced().empty());
     Tell("I have won an illegal fight against a man called Bruno.");

@@ -193,7 +193,7 @@ Routine FightClubManager::Win(int reward)
          .NegativeButtonText = "",
          .PositiveButtonClickAction = [] {
              HUDScript::BackToMainScene();
-             AchievementsService::CheckIfCompletedAnyAchievements();
+             AchievementsService().CheckIfCompletedAnyAchievements();
          }});
 }
 

@@ -221,7 +221,7 @@ Routine ShopliftManager::Succeed()
          .NegativeButtonText = "",
          .PositiveButtonClickAction = [] {
              HUDScript::BackToMainScene();
-             AchievementsService::CheckIfCompletedAnyAchievements();
+             AchievementsService().CheckIfCompletedAnyAchievements();
          }});
 }
 
