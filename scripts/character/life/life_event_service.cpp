@@ -4,6 +4,7 @@
 #include "scripts/character/age_rules.h"
 #include "scripts/character/character_service.h"
 #include "scripts/character/finances/finances_data_service.h"
+#include "scripts/character/life/lines_of_life.h"
 #include "scripts/character/person.h"
 #include "scripts/character/services/character_love_data_service.h"
 #include "scripts/content/countries_storyline_data.h"
@@ -311,14 +312,14 @@ std::string LifeEventService::AssignRandomEventHappening(Log lines)
 
 std::string LifeEventService::AssignRandomYearlyEventHappeningPerAge()
 {
-    // The form is drawn first, and then only the lines it tells: both, the city's, or the world's. Each line is a
-    // plain uniform draw over its whole list, even one the story already tells: a year's news may repeat an earlier
-    // year's, as the news does.
+    // The form is drawn first, and then only the lines it tells: both, the city's, or the world's. Each line comes
+    // through LinesOfLife rather than a bare uniform draw over its list: a decision made after a player read the same
+    // world news at 18 and again at 22, that no line is told twice in a life while its table has lines untold.
     const int form = SharedRandom().Next(3);
     const auto local = [] {
-        return SharedRandom().Pick(CountriesStorylineData::MainStoryEveryYearCountryAndCityHappenings());
+        return LinesOfLife::Draw(CountriesStorylineData::MainStoryEveryYearCountryAndCityHappenings());
     };
-    const auto world = [] { return SharedRandom().Pick(CountriesStorylineData::MainStoryEveryYearWorldHappenings()); };
+    const auto world = [] { return LinesOfLife::Draw(CountriesStorylineData::MainStoryEveryYearWorldHappenings()); };
     if (form == 1)
         return local();
     if (form == 2)

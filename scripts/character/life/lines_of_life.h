@@ -8,7 +8,7 @@
 namespace TOVRENNA_FILES::Scripts {
 
 // Draws lines from the game's tables of texts so that a life's story does not tell a line twice while the table
-// holds lines that it has not told yet: the outcome of a night out, the words of a kiss. The
+// holds lines that it has not told yet: the news of the year, the outcome of a night out, the words of a kiss. The
 // story itself is the memory, so a restart, a year taken back or a load changes nothing.
 class LinesOfLife {
 public:

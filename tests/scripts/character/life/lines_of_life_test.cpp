@@ -1,6 +1,5 @@
 #include "scripts/character/life/lines_of_life.h"
 
-#include "engine/core/lists.h"
 #include "engine/core/text.h"
 #include "scripts/character/life/life_event_service.h"
 #include "scripts/content/countries_storyline_data.h"
@@ -42,25 +41,21 @@ TEST(LinesOfLife, AStoryTellsEveryLineOnceBeforeAnyAgainEvenAfterALoad)
     EXPECT_TRUE(std::ranges::find(table, LinesOfLife::Draw(table)) != table.end());
 }
 
-// The year's news is drawn uniformly over each whole list, whatever the story already tells: the form, then one
-// index per line told.
-TEST(LinesOfLife, TheYearsNewsDrawsEveryLineFromItsWholeList)
+TEST(LinesOfLife, TheNewsOfTheWorldDoesNotComeTwiceInALife)
 {
     PlayerAged(18);
-    const auto& city = CountriesStorylineData::MainStoryEveryYearCountryAndCityHappenings();
     const auto& world = CountriesStorylineData::MainStoryEveryYearWorldHappenings();
+    std::multiset<std::string> told;
     for (int year = 0; year < 60; ++year) {
-        engine::Random replay = SharedRandom();
-        const int form = replay.Next(3);
-        std::string expected;
-        if (form != 2)
-            expected = city.at(replay.Next(engine::Count(city)));
-        if (form != 1)
-            expected += (form == 0 ? "\n" : "") + world.at(replay.Next(engine::Count(world)));
         const std::string happening = LifeEventService::AssignRandomYearlyEventHappeningPerAge();
-        ASSERT_EQ(happening, expected) << "year " << year;
         MainStoryDataService::AddTextToStoryline(happening, "", false);
+        for (const std::string& line : engine::Split(happening, "\n"))
+            if (std::ranges::find(world, line) != world.end())
+                told.insert(line);
     }
+    ASSERT_GT(world.size(), told.size());
+    for (const std::string& line : told)
+        EXPECT_EQ(told.count(line), 1u) << line;
 }
 
 // The news is made once a run, with the city of the life current then: a move, or a second life in the same run,
