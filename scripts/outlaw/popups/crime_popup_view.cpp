@@ -118,8 +118,9 @@ void IllegalFightsPopupView::Start()
 
 void IllegalFightsPopupView::MainBtnClicked()
 {
+    // A slip in the shown text put right: "Choose who will you fight with." asked the question backwards.
     if (_scrollViewText.empty())
-        return Refuse("Choose Opponent", "Choose who will you fight with.");
+        return Refuse("Choose Opponent", "Say which fighter you will step into the ring against.");
     const std::string identity = IdentityIn(_scrollViewText);
     for (const auto& opponent : _fighterOpponents) {
         if (opponent->IdentityString().find(identity) == std::string::npos)

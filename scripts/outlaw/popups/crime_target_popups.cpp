@@ -183,13 +183,16 @@ void MurderChooseTargetPopupView::RefreshDetailLines(const MurderTarget& target)
     SetDetailLine(2, Shown(target.AwarenessLevelType));
 }
 
+// The refusals that ask for a target put a slip in the shown text right: "Choose who will you murder." and its
+// siblings for the pickpocket, the robbery, the scam and the hack asked the question backwards; each now says it in
+// words of its own.
 void MurderChooseTargetPopupView::MainBtnClicked()
 {
     if (_scrollViewText.empty())
-        return Refuse("Choose Target", "Choose who will you murder.");
+        return Refuse("Choose Target", "Pick out the one you mean to kill.");
     if (!HasPistol(_inventoryData))
         return Refuse("You need weapon", "You need to purchase a pistol for this crime.");
-    const auto picked = SelectedTarget("Choose who will you murder.");
+    const auto picked = SelectedTarget("Pick out the one you mean to kill.");
     if (!picked)
         return;
     const MurderTarget& target = picked->first;
@@ -223,7 +226,7 @@ void PickpocketPopupView::RefreshDetailLines(const PickpocketTarget& target)
 
 void PickpocketPopupView::PickpocketBtnClicked()
 {
-    const auto picked = SelectedTarget("Choose who will you pickpocket.");
+    const auto picked = SelectedTarget("Point to the stranger whose pockets you want to empty.");
     if (!picked)
         return;
     engine::Log(fmt::format("{} ({})", picked->first.Name, picked->second));
@@ -252,10 +255,10 @@ void RobberyChooseTargetPopupView::RefreshDetailLines(const RobberyTarget& targe
 void RobberyChooseTargetPopupView::MainBtnClicked()
 {
     if (_scrollViewText.empty())
-        return Refuse("Choose Target", "Choose who will you rob.");
+        return Refuse("Choose Target", "Decide whom you are going to hold up.");
     if (!HasPistol(_inventoryData))
         return Refuse("You need a weapon", "You need to purchase a pistol for this crime.");
-    const auto picked = SelectedTarget("Choose who will you rob.");
+    const auto picked = SelectedTarget("Decide whom you are going to hold up.");
     if (!picked)
         return;
     const RobberyTarget& target = picked->first;
@@ -297,7 +300,7 @@ void ScamPopupView::MainBtnClicked()
 {
     if (!HasSmartphone(Steps::Player()->CharacterInventoryData()))
         return Refuse("Smartphone Required", "You need to purchase a smartphone for access. (Visit items shop)");
-    const auto picked = SelectedTarget("Choose who will you rob.");
+    const auto picked = SelectedTarget("Decide whom you are going to hold up.");
     if (!picked)
         return;
     engine::Log(fmt::format("{} ({})", picked->first.Name, picked->second));
@@ -337,8 +340,8 @@ void HackingChooseTargetPopupView::RefreshDetailLines(const HackingTarget& targe
 void HackingChooseTargetPopupView::MainBtnClicked()
 {
     if (_scrollViewText.empty())
-        return Refuse("Choose Target", "Choose who will you hack.");
-    if (const auto picked = SelectedTarget("Choose who will you hack.")) {
+        return Refuse("Choose Target", "Select whose computer you want to break into.");
+    if (const auto picked = SelectedTarget("Select whose computer you want to break into.")) {
         const HackingTarget& target = picked->first;
         engine::Log(fmt::format("Hacking {} ({})", target.Name, picked->second));
         const double programming = _skillsData ? _skillsData->Programming() : 0;

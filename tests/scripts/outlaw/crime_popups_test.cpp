@@ -229,11 +229,11 @@ TEST(CrimePopups, RefuseInTheirOrderAndStayOpen)
     Open<ScamPopupController>();
     refuses("Smartphone Required");
     Give(player, "Smartphone", "Phones");
-    refuses("Choose who will you rob.");
+    refuses("Decide whom you are going to hold up.");
     EXPECT_TRUE(test::Shows("Mira Lee"));
 
     Open<MurderChooseTargetPopupController>();
-    refuses("Choose who will you murder.");
+    refuses("Pick out the one you mean to kill.");
     ASSERT_TRUE(test::TapText("Mira Lee"));
     refuses("You need to purchase a pistol for this crime.", "You need weapon");
     EXPECT_TRUE(player->CharacterCrimeData()->ChargesForCourtCrimes().empty());
@@ -274,7 +274,7 @@ TEST(CrimePopups, TheFightsOfferFiveToNineOpponentsAndTheEmptyOnesAlwaysRefuse)
     Open<IllegalFightsPopupController>();
     EXPECT_TRUE(test::Tap("Confirm"));
     test::StepFrames(2);
-    EXPECT_TRUE(test::Shows("Choose who will you fight with."));
+    EXPECT_TRUE(test::Shows("Say which fighter you will step into the ring against."));
     for (auto* popup : engine::World::FindAll<BasePopupView>())
         popup->Owner().Destroy();
     test::StepFrames(2);
