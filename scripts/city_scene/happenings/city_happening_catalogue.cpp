@@ -13,20 +13,6 @@ namespace {
 using Places = CityHappeningCategoriesModel;
 using Listed = CityHappeningListModel;
 
-template <class Place>
-Places::HappeningLocation RowOf()
-{
-    return {Place::Title, Place::Description, Place::IconPath, Place::IsLocked, Place::CategoryType};
-}
-
-template <class Definition>
-HappeningDefinition FromStatics()
-{
-    return {Definition::Title,        Definition::Description, Definition::IconPath,        Definition::Type,
-            Definition::CategoryType, Definition::RewardMoney, Definition::RewardHappiness, Definition::Difficulty,
-            Definition::IsFinished,   Definition::IsLocked,    Definition::Preconditions};
-}
-
 constexpr size_t ListedHappenings = 7;
 
 } // namespace
@@ -60,17 +46,22 @@ HappeningDefinition CH_RunAwayFromBulliesModel::Definition()
 
 std::vector<CityHappeningCategoriesModel::HappeningLocation> CityHappeningCategoriesModel::GetListViewContent()
 {
-    return {RowOf<Places::City>(), RowOf<Places::ShoppingMall>(), RowOf<Places::StreetCrossing>(),
-            RowOf<Places::Park>(), RowOf<Places::Warehouses>(),   RowOf<Places::Neighbourhood>()};
+    return {Places::City, Places::ShoppingMall, Places::StreetCrossing,
+            Places::Park, Places::Warehouses,   Places::Neighbourhood};
 }
 
 std::vector<HappeningDefinition> CityHappeningListModel::AllDefinitions()
 {
-    return {CH_RunAwayFromBulliesModel::Definition(),     CH_WalkElderlyAcrossTheRoadModel::Definition(),
-            FromStatics<Listed::CarDragRacing>(),         FromStatics<Listed::LostPetSearch>(),
-            FromStatics<Listed::CityParkCleanUp>(),       FromStatics<Listed::StreetPerformanceChallenge>(),
-            FromStatics<Listed::CitywideScavengerHunt>(), FromStatics<Listed::BankHeist>(),
-            FromStatics<Listed::WalkingTutorial>(),       FromStatics<Listed::NeighborhoodBlockParty>()};
+    return {CH_RunAwayFromBulliesModel::Definition(),
+            CH_WalkElderlyAcrossTheRoadModel::Definition(),
+            Listed::CarDragRacing,
+            Listed::LostPetSearch,
+            Listed::CityParkCleanUp,
+            Listed::StreetPerformanceChallenge,
+            Listed::CitywideScavengerHunt,
+            Listed::BankHeist,
+            Listed::WalkingTutorial,
+            Listed::NeighborhoodBlockParty};
 }
 
 HappeningDefinition CityHappeningListModel::DefinitionOf(HappeningType type)

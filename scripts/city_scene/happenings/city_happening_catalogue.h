@@ -192,132 +192,46 @@ public:
     };
 
     // Every place that the game knows, one definition each; the screen offers the first six.
-    struct City {
-        static constexpr const char* Title = "City";
-        static constexpr const char* Description = "Big city life";
-        static constexpr const char* IconPath = "Icons/CityHappenings/icon_ch_city";
-        static constexpr HappeningCategoryType CategoryType = HappeningCategoryType::City;
-        static inline bool IsLocked = false;
-    };
-    struct ShoppingMall {
-        static constexpr const char* Title = "Shopping Mall";
-        static constexpr const char* Description = "Nation's favorite spot";
-        static constexpr const char* IconPath = "Icons/CityHappenings/icon_ch_mall";
-        static constexpr HappeningCategoryType CategoryType = HappeningCategoryType::Mall;
-        static inline bool IsLocked = false;
-    };
-    struct StreetCrossing {
-        static constexpr const char* Title = "Street Crossing";
-        static constexpr const char* Description = "Regular street crossing";
-        static constexpr const char* IconPath = "Icons/CityHappenings/icon_ch_streetcrossing";
-        static constexpr HappeningCategoryType CategoryType = HappeningCategoryType::StreetCrossing;
-        static inline bool IsLocked = false;
-    };
-    struct Park {
-        static constexpr const char* Title = "Park";
-        static constexpr const char* Description = "Lovely park";
-        static constexpr const char* IconPath = "Icons/QuestionIcons/024-park";
-        static constexpr HappeningCategoryType CategoryType = HappeningCategoryType::Park;
-        static inline bool IsLocked = false;
-    };
-    struct Warehouses {
-        static constexpr const char* Title = "Warehouses";
-        static constexpr const char* Description = "Dangerous place";
-        static constexpr const char* IconPath = "Icons/CityHappenings/icon_ch_warehouses";
-        static constexpr HappeningCategoryType CategoryType = HappeningCategoryType::Warehouses;
-        static inline bool IsLocked = false;
-    };
-    struct Neighbourhood {
-        static constexpr const char* Title = "Neighbourhood";
-        static constexpr const char* Description = "Your local neighbourhood";
-        static constexpr const char* IconPath = "Icons/CityHappenings/icon_ch_neighborhood";
-        static constexpr HappeningCategoryType CategoryType = HappeningCategoryType::Neighbourhood;
-        static inline bool IsLocked = false;
-    };
-    struct Car {
-        static constexpr const char* Title = "Car";
-        static constexpr const char* Description = "";
-        static constexpr const char* IconPath = "Icons/CityHappenings/icon_ch_car";
-        static constexpr HappeningCategoryType CategoryType = HappeningCategoryType::Car;
-        static inline bool IsLocked = false;
-    };
-    struct Bank {
-        static constexpr const char* Title = "Bank";
-        static constexpr const char* Description = "";
-        static constexpr const char* IconPath = "Icons/CityHappenings/icon_ch_warehouses";
-        static constexpr HappeningCategoryType CategoryType = HappeningCategoryType::Park;
-        static inline bool IsLocked = false;
-    };
-    struct ConstructionSite {
-        static constexpr const char* Title = "Construction Site";
-        static constexpr const char* Description = "";
-        static constexpr const char* IconPath = "Icons/CityHappenings/icon_ch_warehouses";
-        static constexpr HappeningCategoryType CategoryType = HappeningCategoryType::Park;
-        static inline bool IsLocked = false;
-    };
-    struct Office {
-        static constexpr const char* Title = "Office";
-        static constexpr const char* Description = "";
-        static constexpr const char* IconPath = "Icons/CityHappenings/icon_ch_warehouses";
-        static constexpr HappeningCategoryType CategoryType = HappeningCategoryType::Park;
-        static inline bool IsLocked = false;
-    };
-    struct ShootingRange {
-        static constexpr const char* Title = "Shooting Range";
-        static constexpr const char* Description = "";
-        static constexpr const char* IconPath = "Icons/CityHappenings/icon_ch_warehouses";
-        static constexpr HappeningCategoryType CategoryType = HappeningCategoryType::Park;
-        static inline bool IsLocked = false;
-    };
-    struct StripClub {
-        static constexpr const char* Title = "Strip Club";
-        static constexpr const char* Description = "";
-        static constexpr const char* IconPath = "Icons/CityHappenings/icon_ch_warehouses";
-        static constexpr HappeningCategoryType CategoryType = HappeningCategoryType::Park;
-        static inline bool IsLocked = false;
-    };
-    struct Town {
-        static constexpr const char* Title = "Town";
-        static constexpr const char* Description = "";
-        static constexpr const char* IconPath = "Icons/CityHappenings/icon_ch_warehouses";
-        static constexpr HappeningCategoryType CategoryType = HappeningCategoryType::Park;
-        static inline bool IsLocked = false;
-    };
-    struct RaceTrack {
-        static constexpr const char* Title = "Race Track";
-        static constexpr const char* Description = "";
-        static constexpr const char* IconPath = "Icons/CityHappenings/icon_ch_warehouses";
-        static constexpr HappeningCategoryType CategoryType = HappeningCategoryType::Park;
-        static inline bool IsLocked = false;
-    };
-    struct Love {
-        static constexpr const char* Title = "Love";
-        static constexpr const char* Description = "";
-        static constexpr const char* IconPath = "Icons/CityHappenings/icon_ch_warehouses";
-        static constexpr HappeningCategoryType CategoryType = HappeningCategoryType::Love;
-        static inline bool IsLocked = false;
-    };
-    struct Cooking {
-        static constexpr const char* Title = "Cooking";
-        static constexpr const char* Description = "";
-        static constexpr const char* IconPath = "Icons/CityHappenings/icon_ch_warehouses";
-        static constexpr HappeningCategoryType CategoryType = HappeningCategoryType::Cooking;
-        static inline bool IsLocked = true;
-    };
-    struct Friends {
-        static constexpr const char* Title = "Friends";
-        static constexpr const char* Description = "";
-        static constexpr const char* IconPath = "Icons/CityHappenings/icon_ch_warehouses";
-        static constexpr HappeningCategoryType CategoryType = HappeningCategoryType::Friends;
-        static inline bool IsLocked = false;
-    };
-    struct Kids {
-        static constexpr const char* Title = "Kids";
-        static constexpr const char* Description = "";
-        static constexpr const char* IconPath = "Icons/CityHappenings/icon_ch_warehouses";
-        static constexpr HappeningCategoryType CategoryType = HappeningCategoryType::Kids;
-        static inline bool IsLocked = true;
-    };
+    static inline const HappeningLocation City{"City", "Big city life", "Icons/CityHappenings/icon_ch_city", false,
+                                               HappeningCategoryType::City};
+    static inline const HappeningLocation ShoppingMall{"Shopping Mall", "Nation's favorite spot",
+                                                       "Icons/CityHappenings/icon_ch_mall", false,
+                                                       HappeningCategoryType::Mall};
+    static inline const HappeningLocation StreetCrossing{"Street Crossing", "Regular street crossing",
+                                                         "Icons/CityHappenings/icon_ch_streetcrossing", false,
+                                                         HappeningCategoryType::StreetCrossing};
+    static inline const HappeningLocation Park{"Park", "Lovely park", "Icons/QuestionIcons/024-park", false,
+                                               HappeningCategoryType::Park};
+    static inline const HappeningLocation Warehouses{"Warehouses", "Dangerous place",
+                                                     "Icons/CityHappenings/icon_ch_warehouses", false,
+                                                     HappeningCategoryType::Warehouses};
+    static inline const HappeningLocation Neighbourhood{"Neighbourhood", "Your local neighbourhood",
+                                                        "Icons/CityHappenings/icon_ch_neighborhood", false,
+                                                        HappeningCategoryType::Neighbourhood};
+    static inline const HappeningLocation Car{"Car", "", "Icons/CityHappenings/icon_ch_car", false,
+                                              HappeningCategoryType::Car};
+    static inline const HappeningLocation Bank{"Bank", "", "Icons/CityHappenings/icon_ch_warehouses", false,
+                                               HappeningCategoryType::Park};
+    static inline const HappeningLocation ConstructionSite{
+        "Construction Site", "", "Icons/CityHappenings/icon_ch_warehouses", false, HappeningCategoryType::Park};
+    static inline const HappeningLocation Office{"Office", "", "Icons/CityHappenings/icon_ch_warehouses", false,
+                                                 HappeningCategoryType::Park};
+    static inline const HappeningLocation ShootingRange{"Shooting Range", "", "Icons/CityHappenings/icon_ch_warehouses",
+                                                        false, HappeningCategoryType::Park};
+    static inline const HappeningLocation StripClub{"Strip Club", "", "Icons/CityHappenings/icon_ch_warehouses", false,
+                                                    HappeningCategoryType::Park};
+    static inline const HappeningLocation Town{"Town", "", "Icons/CityHappenings/icon_ch_warehouses", false,
+                                               HappeningCategoryType::Park};
+    static inline const HappeningLocation RaceTrack{"Race Track", "", "Icons/CityHappenings/icon_ch_warehouses", false,
+                                                    HappeningCategoryType::Park};
+    static inline const HappeningLocation Love{"Love", "", "Icons/CityHappenings/icon_ch_warehouses", false,
+                                               HappeningCategoryType::Love};
+    static inline const HappeningLocation Cooking{"Cooking", "", "Icons/CityHappenings/icon_ch_warehouses", true,
+                                                  HappeningCategoryType::Cooking};
+    static inline const HappeningLocation Friends{"Friends", "", "Icons/CityHappenings/icon_ch_warehouses", false,
+                                                  HappeningCategoryType::Friends};
+    static inline const HappeningLocation Kids{"Kids", "", "Icons/CityHappenings/icon_ch_warehouses", true,
+                                               HappeningCategoryType::Kids};
 
     static std::vector<HappeningLocation> GetListViewContent();
 };
@@ -331,110 +245,71 @@ public:
     HappeningCategoryType CategoryTypeToShow = HappeningCategoryType::None;
 
     // One definition per happening; the bullies and the road crossing keep theirs in their scenario's model.
-    struct CarDragRacing {
-        static constexpr const char* Title = "Car Drag Racing";
-        static constexpr const char* IconPath = "Icons/CityHappenings/icon_ch_race";
-        static constexpr const char* Description = "Drag race with other cars in the underground competition.";
-        static constexpr HappeningType Type = HappeningType::CarDragRacing;
-        static constexpr HappeningCategoryType CategoryType = HappeningCategoryType::Car;
-        static inline bool IsFinished = false;
-        static inline bool IsLocked = false;
-        static inline int64_t RewardMoney = 0;
-        static inline double RewardHappiness = 0;
-        static inline double Difficulty = 80;
-        static inline const std::vector<PreconditionRequiredType> Preconditions{};
-    };
-    struct LostPetSearch {
-        static constexpr const char* Title = "Lost Pet Search";
-        static constexpr const char* IconPath = "Icons/CityHappenings/icon_ch_searchpet";
-        static constexpr const char* Description = "Please help us to find a lost dog.";
-        static constexpr HappeningType Type = HappeningType::LostPetSearch;
-        static constexpr HappeningCategoryType CategoryType = HappeningCategoryType::Neighbourhood;
-        static inline bool IsFinished = false;
-        static inline bool IsLocked = false;
-        static inline int64_t RewardMoney = 1000;
-        static inline double RewardHappiness = 0;
-        static inline double Difficulty = 50;
-        static inline const std::vector<PreconditionRequiredType> Preconditions{};
-    };
-    struct CityParkCleanUp {
-        static constexpr const char* Title = "City Park Clean Up";
-        static constexpr const char* IconPath = "Icons/CityHappenings/icon_ch_trash";
-        static constexpr const char* Description = "City's park needs cleaning. Let's take care of it.";
-        static constexpr HappeningType Type = HappeningType::CityParkCleanUp;
-        static constexpr HappeningCategoryType CategoryType = HappeningCategoryType::Park;
-        static inline bool IsFinished = false;
-        static inline bool IsLocked = false;
-        static inline int64_t RewardMoney = 500;
-        static inline double RewardHappiness = 0;
-        static inline double Difficulty = 20;
-        static inline const std::vector<PreconditionRequiredType> Preconditions{};
-    };
-    struct StreetPerformanceChallenge {
-        static constexpr const char* Title = "Street Performance Challenge";
-        static constexpr const char* IconPath = "Icons/CityHappenings/icon_ch_performance";
-        static constexpr const char* Description = "Street dance performance challenge. Show your best moves.";
-        static constexpr HappeningType Type = HappeningType::StreetPerformanceChallenge;
-        static constexpr HappeningCategoryType CategoryType = HappeningCategoryType::Mall;
-        static inline bool IsFinished = false;
-        static inline bool IsLocked = false;
-        static inline int64_t RewardMoney = 700;
-        static inline double RewardHappiness = 0;
-        static inline double Difficulty = 30;
-        static inline const std::vector<PreconditionRequiredType> Preconditions{};
-    };
-    struct CitywideScavengerHunt {
-        static constexpr const char* Title = "Citywide Scavenger Hunt";
-        static constexpr const char* IconPath = "Icons/CityHappenings/icon_ch_scavenger";
-        static constexpr const char* Description = "Find valuable loot around the city.";
-        static constexpr HappeningType Type = HappeningType::CitywideScavengerHunt;
-        static constexpr HappeningCategoryType CategoryType = HappeningCategoryType::City;
-        static inline bool IsFinished = false;
-        static inline bool IsLocked = false;
-        static inline int64_t RewardMoney = 1000;
-        static inline double RewardHappiness = 0;
-        static inline double Difficulty = 80;
-        static inline const std::vector<PreconditionRequiredType> Preconditions{};
-    };
-    struct BankHeist {
-        static constexpr const char* Title = "Bank Heist";
-        static constexpr const char* IconPath = "Icons/CityHappenings/icon_ch_performance";
-        static constexpr const char* Description = "Bank.";
-        static constexpr HappeningType Type = HappeningType::BankHeist;
-        static constexpr HappeningCategoryType CategoryType = HappeningCategoryType::City;
-        static inline bool IsFinished = false;
-        static inline bool IsLocked = false;
-        static inline int64_t RewardMoney = 700;
-        static inline double RewardHappiness = 0;
-        static inline double Difficulty = 30;
-        static inline const std::vector<PreconditionRequiredType> Preconditions{};
-    };
-    struct WalkingTutorial {
-        static constexpr const char* Title = "Walking Tutorial";
-        static constexpr const char* IconPath = "";
-        static constexpr const char* Description = "Learn how to walk around.";
-        static constexpr HappeningType Type = HappeningType::WalkingTutorial;
-        static constexpr HappeningCategoryType CategoryType = HappeningCategoryType::Park;
-        static inline bool IsFinished = false;
-        static inline bool IsLocked = false;
-        static inline int64_t RewardMoney = 0;
-        static inline double RewardHappiness = 0;
-        static inline double Difficulty = 0;
-        static inline const std::vector<PreconditionRequiredType> Preconditions{};
-    };
-    struct NeighborhoodBlockParty {
-        static constexpr const char* Title = "Neighborhood Block Party";
-        static constexpr const char* IconPath = "";
-        static constexpr const char* Description = "Party in the Neighborhood.";
-        static constexpr HappeningType Type = HappeningType::NeighborhoodBlockParty;
-        static constexpr HappeningCategoryType CategoryType = HappeningCategoryType::None;
-        static inline bool IsFinished = false;
-        static inline bool IsLocked = false;
-        static inline int64_t RewardMoney = 0;
-        static inline double RewardHappiness = 0;
-        static inline double Difficulty = 0;
-        static inline const std::vector<PreconditionRequiredType> Preconditions{};
-    };
+    static inline HappeningDefinition CarDragRacing{"Car Drag Racing",
+                                                    "Drag race with other cars in the underground competition.",
+                                                    "Icons/CityHappenings/icon_ch_race",
+                                                    HappeningType::CarDragRacing,
+                                                    HappeningCategoryType::Car,
+                                                    0,
+                                                    0,
+                                                    80};
+    static inline HappeningDefinition LostPetSearch{"Lost Pet Search",
+                                                    "Please help us to find a lost dog.",
+                                                    "Icons/CityHappenings/icon_ch_searchpet",
+                                                    HappeningType::LostPetSearch,
+                                                    HappeningCategoryType::Neighbourhood,
+                                                    1000,
+                                                    0,
+                                                    50};
+    static inline HappeningDefinition CityParkCleanUp{"City Park Clean Up",
+                                                      "City's park needs cleaning. Let's take care of it.",
+                                                      "Icons/CityHappenings/icon_ch_trash",
+                                                      HappeningType::CityParkCleanUp,
+                                                      HappeningCategoryType::Park,
+                                                      500,
+                                                      0,
+                                                      20};
+    static inline HappeningDefinition StreetPerformanceChallenge{
+        "Street Performance Challenge",
+        "Street dance performance challenge. Show your best moves.",
+        "Icons/CityHappenings/icon_ch_performance",
+        HappeningType::StreetPerformanceChallenge,
+        HappeningCategoryType::Mall,
+        700,
+        0,
+        30};
+    static inline HappeningDefinition CitywideScavengerHunt{"Citywide Scavenger Hunt",
+                                                            "Find valuable loot around the city.",
+                                                            "Icons/CityHappenings/icon_ch_scavenger",
+                                                            HappeningType::CitywideScavengerHunt,
+                                                            HappeningCategoryType::City,
+                                                            1000,
+                                                            0,
+                                                            80};
+    static inline HappeningDefinition BankHeist{"Bank Heist",
+                                                "Bank.",
+                                                "Icons/CityHappenings/icon_ch_performance",
+                                                HappeningType::BankHeist,
+                                                HappeningCategoryType::City,
+                                                700,
+                                                0,
+                                                30};
+    static inline HappeningDefinition WalkingTutorial{"Walking Tutorial",
+                                                      "Learn how to walk around.",
+                                                      "",
+                                                      HappeningType::WalkingTutorial,
+                                                      HappeningCategoryType::Park,
+                                                      0,
+                                                      0,
+                                                      0};
+    static inline HappeningDefinition NeighborhoodBlockParty{"Neighborhood Block Party",
+                                                             "Party in the Neighborhood.",
+                                                             "",
+                                                             HappeningType::NeighborhoodBlockParty,
+                                                             HappeningCategoryType::None,
+                                                             0,
+                                                             0,
+                                                             0};
 
     // Every happening that has a definition, the seven of the list first, read from the definitions as they stand.
     static std::vector<HappeningDefinition> AllDefinitions();
