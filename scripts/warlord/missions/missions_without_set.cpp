@@ -287,9 +287,9 @@ void ActiveMissionSabotage::LoadAndShowStartPopup()
                            .scenario = StageScenarios::InteractionWarlordContractSabotage},
                           {{.label = "Start",
                             .consequence = "1",
-                            .stats = {0, 0, 0, 0},
+                            .stats = {0, 0, 0, 0, 0},
                             .run = [self = Ref(this)] { self->ExecuteInteraction_1(); }},
-                           {.label = "Cancel", .consequence = "2", .stats = {0, 0, 0, 0}, .run = [self = Ref(this)] {
+                           {.label = "Cancel", .consequence = "2", .stats = {0, 0, 0, 0, 0}, .run = [self = Ref(this)] {
                                 self->ExecuteInteraction_2();
                             }}});
     popup->SetPriorityLevelType(PopupPriorityLevelType::High);

@@ -103,9 +103,9 @@ void WarlordInteractiveScenario::ShowStartPopup(const MissionStartPopup& spec)
                                     .scenario = spec.scenario},
                                    {{.label = spec.startLabel,
                                      .consequence = consequence,
-                                     .stats = {0, 0, 0, 0},
+                                     .stats = {0, 0, 0, 0, 0},
                                      .run = [] { engine::Log("EmptyFunc doing nothing"); }},
-                                    {.label = "Cancel", .stats = {0, 0, 0, 0}}});
+                                    {.label = "Cancel", .stats = {0, 0, 0, 0, 0}}});
     popup->SetPriorityLevelType(PopupPriorityLevelType::High);
 
     std::vector<PopupLine> lines;

@@ -49,6 +49,23 @@ TEST_F(MissionTest, EachKindWithoutASetOpensItsOwnStartPopupAndNothingIsStaged)
     EXPECT_FALSE(test::Shows("+$150,000"));
 }
 
+// Every kind's start popup changes no stat with either button: both carry the five zeros that the game's popups write.
+TEST_F(MissionTest, EveryStartPopupsTwoButtonsCarryFiveZeros)
+{
+    for (const PMCActiveMissionType type : {HostageRescue, TankBattle, HelicopterEscape, Assassination, Sabotage,
+                                            Defense, Escort, HelicopterExtraction, Reconnaissance, RivalBattleAttack}) {
+        SCOPED_TRACE(engine::NameOf(type));
+        Offer(Contract(type, 45));
+        ASSERT_TRUE(View());
+        const Ref<MainPopup>& popup = View()->GetMainPopupData();
+        for (const int answer : {0, 1})
+            EXPECT_EQ(popup->Answer(answer).stats, (std::vector<int>{0, 0, 0, 0, 0})) << answer;
+        ASSERT_TRUE(Press("Answer1"));
+        offer->Dispose();
+        test::StepFrames();
+    }
+}
+
 // The common finish writes the contract's name to the log; the defense, the escort and the sabotage finish without it.
 TEST_F(MissionTest, OnlyTheCommonFinishLogsTheContractsName)
 {
