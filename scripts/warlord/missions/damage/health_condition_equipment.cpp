@@ -10,6 +10,7 @@
 #include "scripts/city_scene/combat/character_labels.h"
 #include "scripts/popups/main_popup/main_popup_view.h"
 #include "scripts/stage/action_studio.h"
+#include "scripts/warlord/company/pmc_equipment_system.h"
 #include "scripts/warlord/missions/active_missions.h"
 #include "scripts/warlord/missions/camera/mission_camera.h"
 #include "scripts/warlord/missions/vehicles/equipment_helicopter.h"
@@ -70,8 +71,7 @@ void HealthConditionEquipment::BreakInCompany(const Ref<PMCEquipment>& equipment
     const auto& items = company->Equipments();
     if (std::ranges::find(items, equipment) == items.end())
         return;
-    equipment->SetIsBroken(true);
-    equipment->SetCondition(0);
+    PMCEquipmentSystem::BreakEquipment(equipment);
     CharacterService::SaveMainCharacterDataToFile();
 }
 
@@ -110,7 +110,7 @@ void HealthConditionEquipment::TakeDamage(int damage, Object* attacker, bool isH
     machine->SetTakenDamage(damage, damage > 19);
     const Ref<PMCEquipment>& equipment = machine->PmcEquipment;
     if (equipment)
-        equipment->SetCondition(std::max(0, equipment->Condition() - machine->TakenDamage));
+        equipment->DecreaseCondition(machine->TakenDamage);
     const int condition = equipment ? equipment->Condition() : 0;
     engine::Log(fmt::format("{} took {} damage from {}. Remaining Condition: {}", Owner().Name(), damage,
                             attacker->Name(), condition));

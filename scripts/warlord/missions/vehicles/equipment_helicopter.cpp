@@ -9,6 +9,7 @@
 #include "engine/physics/rigid_body.h"
 #include "engine/physics/wheel_collider.h"
 #include "scripts/foundation/probability_and_randomizer_service.h"
+#include "scripts/foundation/sound_service.h"
 #include "scripts/warlord/missions/active_missions.h"
 #include "scripts/warlord/missions/camera/mission_camera.h"
 
@@ -39,8 +40,8 @@ void EquipmentHelicopter::OnTurnOnHelicopter()
 {
     SetRotorSpeed(300);
     ToggleDoor();
-    if (auto* audio = Owner().Get<engine::AudioSource>(); audio && !audio->IsPlaying())
-        audio->Play();
+    if (Owner().Get<engine::AudioSource>())
+        SoundService::PlaySoundFromGameObjectAudioSource_Loop(&Owner());
 }
 
 // The rotors turn without end, a full turn every 360 / speed seconds, from the frame the speed is set. Every speed is

@@ -17,7 +17,7 @@ void EquipmentTank::Start()
 {
     unitTankStateMachine = Owner().Get<UnitTankStateMachine>();
     attackPower = SharedRandom().Next(35, 75);
-    accuracyOffset = 0.01f + SharedRandom().Range(0.f, 1.f) * 0.09f;
+    accuracyOffset = ProbabilityAndRandomizerService::GetRandomizedFloatBetweenTwoFloats(0.01f, 0.1f);
     if (!tankBodyTransform)
         tankBodyTransform = Owner();
 }
