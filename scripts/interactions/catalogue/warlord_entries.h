@@ -41,6 +41,10 @@ struct InteractionConstantDataWarlord : Catalogue {
             "Finances", InteractionType::UniqueProfession_Warlord_ManageCompany_Finances, "", 18};
     };
 
+    // The operations list holds the nuke and the capture, whose records are those of Equipment and Rival; the group
+    // itself has none of its own.
+    struct WarlordOperations {};
+
     struct Personnel {
         static constexpr Entry InteractionRecruitment{
             "Recruitment", InteractionType::UniqueProfession_Warlord_Personnel_Recruitment, "Icons/Interactions/icon_interaction_warlord_recruitment", 18};
