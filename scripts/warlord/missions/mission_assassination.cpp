@@ -147,10 +147,8 @@ Routine ActiveMissionAssassination::MakeShot()
 void ActiveMissionAssassination::ShootBullet(engine::Vec3 pointShotAt, Object* targetObject)
 {
     engine::Log("Shots Fired!");
-    // The engine's follow camera shakes with one strength and fades it out evenly; it stands in for the jolt of 0.25
-    // sideways and up.
     if (ActionStudio* studio = ActionStudio::Instance())
-        studio->GetFollowCamera().Shake(0.25f, 0.5f);
+        studio->GetFollowCamera().Shake(engine::Vec3(0.25f, 0.25f, 0), 0.5f, 10, 90);
     NPCCharacter* shooter = stage.npcAlliesObjects.empty() ? nullptr : Npc(stage.npcAlliesObjects.front());
     const Ref<WeaponConfig> weapon = shooter ? shooter->Machine().WeaponConfigCurrent : nullptr;
     const std::string shell = weapon ? weapon->GetProjectilePrefab() : std::string();

@@ -291,10 +291,8 @@ void ActiveMissionHostageRescue::TriggerExplosion()
 
 void ActiveMissionHostageRescue::TriggerAmbushScene(Object& camera, const Object& location)
 {
-    // The ambush shakes the view 0.3 m across and up, not along it, for 2 s, fading out. The engine's shake is one
-    // tremor of fixed pace for every shake of the game, so a count of vibrations and a randomness have no place in it.
     if (auto* follow = camera.Get<engine::FollowCamera>())
-        follow->Shake(0.3f, 2);
+        follow->Shake(engine::Vec3(0.3f, 0.3f, 0), 2, 10, 90);
     if (Object* root = SetRoot())
         if (Object* blast = engine::Prefab::Spawn(stage.explosionPrefab, root))
             blast->SetPosition(location.Position());

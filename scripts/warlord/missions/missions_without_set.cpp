@@ -487,9 +487,8 @@ void ActiveMissionSabotage::TriggerExplosion()
 
 void ActiveMissionSabotage::TriggerAmbushScene(Object& camera, const Object& location)
 {
-    // The engine's dying-away jitter of 0.3 over two seconds stands in for a shake of so many vibrations.
     if (auto* follow = camera.Get<engine::FollowCamera>())
-        follow->Shake(0.3f, 2);
+        follow->Shake(engine::Vec3(0.3f, 0.3f, 0), 2, 10, 90);
     if (Object* root = SetRoot())
         if (Object* blast = engine::Prefab::Spawn(stage.explosionPrefab, root))
             blast->SetPosition(location.Position());

@@ -39,7 +39,7 @@ CharacterWorldUI* BarOf(const Object& vehicle)
 void ShakeStageCamera()
 {
     if (ActionStudio* studio = ActionStudio::Instance())
-        studio->GetFollowCamera().Shake(0.25f, 0.5f);
+        studio->GetFollowCamera().Shake(engine::Vec3(0.25f, 0.25f, 0), 0.5f, 10, 90);
 }
 
 } // namespace
@@ -142,17 +142,18 @@ void HealthConditionEquipment::DestroyUnit()
 
 Routine HealthConditionEquipment::ShakeAndLeaveWreck(std::string wreck)
 {
-    // The hit craft shudders for half a second, more up and down than sideways, about wherever its fall takes it.
+    // The hit craft shudders for half a second in ten swings, more up and down than sideways, about wherever its fall
+    // takes it.
     const Handle<Object> vehicle = Owner();
     engine::Vec3 shown(0);
     const auto shudder = [vehicle, &shown](float x, float y) {
         if (!vehicle)
             return;
-        const engine::Vec3 offset(0.1f * x, 0.3f * y, 0.1f * y);
+        const engine::Vec3 offset(0.1f * x, 0.3f * y, 0.1f * x);
         vehicle->SetPosition(vehicle->Position() - shown + offset);
         shown = offset;
     };
-    co_await engine::Shake(1, 0.5f, shudder);
+    co_await engine::Shake(1, 0.5f, 10, 90, shudder);
     if (vehicle)
         vehicle->SetPosition(vehicle->Position() - shown);
     ActionStudio* studio = ActionStudio::Instance();

@@ -35,12 +35,11 @@ Vec3 Direction(Vec3 from, Vec3 to)
     return length < 1e-5f ? Vec3(0) : gap / length;
 }
 
-// The stage's follow rig places its camera itself every frame, so the shake is the rig's own tremor, which our engine
-// gives in place of a shake of the camera's position by vibrato and randomness.
+// The stage's follow rig places its camera itself every frame, so the shake of its position is the rig's own.
 void ShakeStageCamera()
 {
     if (ActionStudio* studio = ActionStudio::Instance())
-        studio->GetFollowCamera().Shake(0.25f, 0.5f);
+        studio->GetFollowCamera().Shake(engine::Vec3(0.25f, 0.25f, 0), 0.5f, 10, 90);
 }
 
 } // namespace

@@ -339,6 +339,28 @@ TEST_F(SabotageTest, TheAmbushTellsTheCutscenePopup)
     EXPECT_EQ(clicks, 1);
 }
 
+// The ambush shakes the camera across and up by 0.3 and never along z, for two seconds, and leaves it where it was.
+TEST_F(SabotageTest, TheAmbushShakesTheCameraAcrossAndUpButNeverAlongZ)
+{
+    engine::Object& camera = *sabotage->Stage().cameraCutsceneObj;
+    camera.Get<engine::FollowCamera>()->target = nullptr;
+    camera.SetRotation(engine::Euler(0, 90, 0));
+    test::StepFrames(2);
+    const engine::Vec3 rest = camera.Position();
+    sabotage->TriggerExplosion();
+    float across = 0;
+    for (int frame = 0; frame < 38; ++frame) {
+        test::StepSeconds(0.05f);
+        const engine::Vec3 moved = camera.Position() - rest;
+        EXPECT_NEAR(moved.z, 0, 1e-4f) << frame;
+        EXPECT_LE(std::max(std::abs(moved.x), std::abs(moved.y)), 0.3f + 1e-4f) << frame;
+        across = std::max({across, std::abs(moved.x), std::abs(moved.y)});
+    }
+    EXPECT_GT(across, 0.1f);
+    test::StepSeconds(0.3f);
+    EXPECT_NEAR(glm::distance(camera.Position(), rest), 0, 1e-4f);
+}
+
 TEST_F(SabotageTest, TheLeadingStepsShowTheStepInPlayThreeSecondsLaterAndTheEndingOnesSettle)
 {
     using Step = void (ActiveMissionSabotage::*)();
