@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/follow_camera.h"
 #include "scripts/warlord/missions/warlord_interactive_scenario.h"
 
 namespace TOVRENNA_FILES::Scripts {
@@ -38,6 +39,7 @@ public:
     void CreateSimplifiedScenarioTree();
 
     void StartPatrolling();
+    void StartPatrolling(engine::Object& patrolling, PatrolPath& path);
     void ScenarioConsequence1_0_0();
     void ScenarioConsequence1_1_0();
     void ShootBullet(engine::Vec3 pointShotAt, engine::Object* targetObject);
@@ -55,6 +57,8 @@ private:
     Routine StartCrawling(Handle<NPCCharacter> npc);
     Routine MakeShot();
 
+    // The follow camera and its framing, kept from the end of the set-up.
+    Handle<engine::FollowCamera> virtualCamera, vcFraming;
     PMCContractRiskType riskLevelOfMission = PMCContractRiskType::Low;
     bool hasShot = false;
 };

@@ -35,12 +35,10 @@ void ActiveMissionAssassination::SetupAndStartScenario()
     ActionStudio* studio = ActionStudio::Instance();
     if (!studio)
         return;
-    skillOfMissionNPC = SpawnDeployedSoldiers(*studio, false);
-    for (const Handle<Object>& object : stage.npcAlliesObjects)
-        if (NPCCharacter* npc = Npc(object)) {
-            engine::Log("CRAWLING");
-            Run(StartCrawling(npc));
-        }
+    skillOfMissionNPC = SpawnDeployedSoldiers(*studio, false, [this](NPCCharacter& npc) {
+        engine::Log("CRAWLING");
+        Run(StartCrawling(&npc));
+    });
     for (const Handle<Object>& object : stage.npcEnemiesObjects)
         if (NPCCharacter* npc = Npc(object)) {
             npc->Machine().SetDoesHaveToChase(false);
@@ -58,12 +56,15 @@ void ActiveMissionAssassination::SetupAndStartScenario()
         }
     studio->InitializeCharacterNPCs();
     AnimateSoldiers(*studio);
-    riskLevelOfMission = missionOrContract ? missionOrContract->GetRiskLevel() : PMCContractRiskType::Low;
+    riskLevelOfMission = RiskLevelOfMissionInUse();
     Later(1, [this] { StartPatrolling(); });
     ShowNextStepLater(3);
     CreateSimplifiedScenarioTree();
     SetCurrentNode(rootNode);
     GlideCameraTo(1, 3);
+    // Our follow camera keeps the framing distance itself: the one component is both the camera and its framing.
+    virtualCamera = stage.cameraCutsceneObj ? stage.cameraCutsceneObj->Get<engine::FollowCamera>() : nullptr;
+    vcFraming = virtualCamera;
 }
 
 Routine ActiveMissionAssassination::StartCrawling(Handle<NPCCharacter> npc)
@@ -90,11 +91,16 @@ void ActiveMissionAssassination::StartPatrolling()
     for (int guard = 0; guard <= set; ++guard) {
         if (guard >= static_cast<int>(paths.size()) || guard >= static_cast<int>(stage.npcEnemiesObjects.size()))
             break;
-        NPCCharacter* npc = Npc(stage.npcEnemiesObjects[guard]);
         auto* path = paths[guard]->Get<PatrolPath>();
-        if (npc && path)
-            npc->Machine().SetWaypointsToPatrolAndStartPatrolling(path);
+        if (stage.npcEnemiesObjects[guard] && path)
+            StartPatrolling(*stage.npcEnemiesObjects[guard], *path);
     }
+}
+
+void ActiveMissionAssassination::StartPatrolling(Object& patrolling, PatrolPath& path)
+{
+    if (NPCCharacter* npc = patrolling.Get<NPCCharacter>())
+        npc->Machine().SetWaypointsToPatrolAndStartPatrolling(&path);
 }
 
 void ActiveMissionAssassination::CreateSimplifiedScenarioTree()
@@ -181,15 +187,16 @@ Routine ActiveMissionAssassination::StartCameraFollowBullet(Handle<Object> bulle
         co_return;
     co_await engine::Seconds(1);
     ActionStudio* studio = ActionStudio::Instance();
-    if (!bullet || !studio)
+    if (!bullet || !virtualCamera)
         co_return;
-    engine::FollowCamera& follow = studio->GetFollowCamera();
-    follow.target = bullet;
+    virtualCamera->target = bullet;
     // The engine's follow camera looks at its target plus an offset, which rests a metre up for people; the bullet is
     // followed at itself.
-    follow.offset = engine::Vec3(0);
-    follow.distance = 1;
-    studio->GetCamera().fieldOfView = 20;
+    virtualCamera->offset = engine::Vec3(0);
+    if (studio)
+        studio->GetCamera().fieldOfView = 20;
+    if (vcFraming)
+        vcFraming->distance = 1;
 }
 
 Routine ActiveMissionAssassination::MoveWalkCharacterTo(float x, float y, float z, Handle<SceneCharacter> character,

@@ -25,7 +25,7 @@ void ActiveMissionHelicopterEscape::SetupAndStartScenario()
     ActionStudio* studio = ActionStudio::Instance();
     if (!studio)
         return;
-    const PMCContractRiskType risk = missionOrContract ? missionOrContract->GetRiskLevel() : PMCContractRiskType::Low;
+    const PMCContractRiskType risk = RiskLevelOfMissionInUse();
     const int group = risk == PMCContractRiskType::High ? 2 : risk == PMCContractRiskType::Medium ? 1 : 0;
     Object* root = SetRoot();
     const auto parts = root ? root->Children() : std::vector<Object*>{};

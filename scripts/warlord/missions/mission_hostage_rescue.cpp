@@ -71,7 +71,7 @@ void ActiveMissionHostageRescue::SetupAndStartScenario()
 
 void ActiveMissionHostageRescue::StartPatrolling()
 {
-    const PMCContractRiskType risk = missionOrContract ? missionOrContract->GetRiskLevel() : PMCContractRiskType::Low;
+    const PMCContractRiskType risk = RiskLevelOfMissionInUse();
     const int group = risk == PMCContractRiskType::High ? 2 : risk == PMCContractRiskType::Medium ? 1 : 0;
     Object* root = SetRoot();
     const auto parts = root ? root->Children() : std::vector<Object*>{};

@@ -18,6 +18,7 @@
 #include "scripts/popups/queues_dispatcher.h"
 #include "scripts/stage/action_studio.h"
 #include "scripts/warlord/contracts/pmc_mission_or_contract_system.h"
+#include "scripts/warlord/contracts/unique_profession_warlord_processor_manager.h"
 #include "scripts/warlord/missions/combat/mission_marksman.h"
 #include "scripts/warlord/missions/warlord_personnel_animation.h"
 #include "scripts/warlord/records/pmc_forces.h"
@@ -163,7 +164,8 @@ int WarlordInteractiveScenario::SkillOfMember(const NPCCharacter& npc)
     return -1;
 }
 
-int WarlordInteractiveScenario::SpawnDeployedSoldiers(ActionStudio& studio, bool keepsAgent)
+int WarlordInteractiveScenario::SpawnDeployedSoldiers(ActionStudio& studio, bool keepsAgent,
+                                                      const std::function<void(NPCCharacter&)>& readied)
 {
     if (stage.npcObj)
         stage.npcObj->SetActive(true);
@@ -200,6 +202,8 @@ int WarlordInteractiveScenario::SpawnDeployedSoldiers(ActionStudio& studio, bool
             machine.SetPMCPersonnelSkill(memberSkill);
             skill = memberSkill;
         }
+        if (readied)
+            readied(*npc);
     }
     return skill;
 }
@@ -331,6 +335,13 @@ void WarlordInteractiveScenario::Run(Routine routine)
 void WarlordInteractiveScenario::ShowNextStepLater(float seconds)
 {
     Later(seconds, [this] { TriggerPopupToLoadNewData(); });
+}
+
+PMCContractRiskType WarlordInteractiveScenario::RiskLevelOfMissionInUse() const
+{
+    if (const auto* processor = UniqueProfessionWarlordProcessorManager::Instance())
+        return processor->GetRiskLevelOfMission();
+    return missionOrContract ? missionOrContract->GetRiskLevel() : PMCContractRiskType::Low;
 }
 
 engine::Object* WarlordInteractiveScenario::CameraStation(int index) const

@@ -101,9 +101,11 @@ protected:
     bool TakeDeployedUnits();
     std::vector<Ref<class PMCPersonnel>> DeployedPersonnel() const;
 
-    // Stands the deployed members on the ally points, and gives each the flags of a mission and its member's skill.
-    // The skill of the last one matched is returned, or 0.
-    int SpawnDeployedSoldiers(ActionStudio& stage, bool keepsAgent = true);
+    // Stands the deployed members on the ally points, and gives each the flags of a mission and its member's skill,
+    // then hands it to `readied`, if given, before the next is readied. The skill of the last one matched is returned,
+    // or 0.
+    int SpawnDeployedSoldiers(ActionStudio& stage, bool keepsAgent = true,
+                              const std::function<void(NPCCharacter&)>& readied = {});
     static int SkillOfMember(const NPCCharacter& npc);
 
     // Arms every guard and then every ally by role, and stands them in their idle pose.
@@ -134,6 +136,10 @@ protected:
     void Later(float seconds, Action action);
     void Run(Routine routine);
     void ShowNextStepLater(float seconds);
+
+    // The risk band of the contract in use, as the contract processor tells it; without a processor in the scene (a
+    // rehearsal of the set), the band of this mission's own contract.
+    PMCContractRiskType RiskLevelOfMissionInUse() const;
 
     // The follow camera glides to a station of the camera holder.
     void GlideCameraTo(int station, float seconds);

@@ -310,12 +310,21 @@ TEST_F(MissionTest, AShotWithoutAWeaponFiresNothingAndReportsNothing)
 // The camera rides the bullet itself a second after the shot, close and narrow, aimed at the bullet and not above it.
 TEST_F(MissionTest, TheCameraRidesTheBulletItselfASecondAfterTheShot)
 {
-    ActiveMissionAssassination mission(Contract(PMCActiveMissionType::Assassination, 20));
+    // The set-up keeps the follow camera that the ride uses.
+    PersonnelCounts personnel;
+    personnel[PersonnelType::Sniper] = 1;
+    Offer(Contract(PMCActiveMissionType::Assassination, 20, personnel));
+    auto* mission = dynamic_cast<ActiveMissionAssassination*>(inPlay.Get());
+    ASSERT_TRUE(mission);
+    Assign({company->Personnel()[5]});
+    ASSERT_TRUE(Press("Answer0"));
+    test::StepFrames();
+    ASSERT_FALSE(mission->DeployedUnits.empty());
     Object& bullet = Object::Create("Bullet");
     engine::FollowCamera& follow = studio->GetFollowCamera();
     follow.target = nullptr;
     follow.offset = Vec3(0, 1, 0);
-    studio->StartRoutine(mission.StartCameraFollowBullet(&bullet));
+    studio->StartRoutine(mission->StartCameraFollowBullet(&bullet));
     test::StepSeconds(0.9f);
     EXPECT_FALSE(follow.target);
     test::StepSeconds(0.2f);
