@@ -14,7 +14,7 @@ constexpr std::string_view CloseBusinessTextsRows[] = {
     "You have shut the doors of your business for good. At least you get your weekends back.",
     "Your business is closed. The accountant cried, but mostly with relief.",
     "You locked up one final time and posted the keys through the letterbox. Then you realised you needed them.",
-    "The business has closed its doors. Somewhere, a rival is opening a bottle of champagne.",
+    "Your business has closed its doors. Somewhere, a rival is opening a bottle of champagne.",
     "You have wound up your business. The staff took the good chairs on their way out.",
     "It’s over. You closed the business and sold the coffee machine to pay the last bill.",
     "You have closed your business. Your mum says she always knew it was a phase.",
@@ -46,15 +46,15 @@ constexpr std::string_view ResignEmployeeTitlesRows[] = {
 };
 
 constexpr std::string_view ResignEmployeeTextsRows[] = {
-    "An employee has handed in their notice. They left a card signed by nobody.",
+    "An employee has handed you their notice. They left a card signed by nobody.",
     "Thankfully, that employee decided to take another job! You couldn’t be happier.",
     "Your employee has resigned to follow their dream of opening a llama farm. Good luck to them.",
     "One of your staff has quit. They took three staplers and your favourite mug with them.",
-    "An employee resigned by email at three in the morning. The subject line was just “Bye”.",
+    "An employee resigned by email at three in the morning. The subject line you woke up to was just “Bye”.",
     "Your employee has left for a rival business. You hope they enjoy the worse coffee.",
-    "A member of staff has resigned. The office is quieter now, and the printer works again.",
+    "A member of your staff has resigned. The office is quieter now, and the printer works again.",
     "Your employee quit to travel the world. You gave them a week’s pay and a pocket map.",
-    "An employee resigned during the team meeting. It was the most exciting meeting in years.",
+    "An employee resigned during your team meeting. It was the most exciting meeting you have held in years.",
     "Your employee has retired. The leaving cake was mostly eaten before they arrived.",
 };
 
@@ -116,7 +116,7 @@ constexpr std::string_view EmployeeTiredTextsRows[] = {
     "I’m so freaking exhausted. Can I get a break?",
     "My eyes keep closing on their own. Is that normal?",
     "I’ve had four coffees and I can still hear my bed calling me.",
-    "I need a holiday. Or a nap under my desk. Either will do.",
+    "I need a holiday, or a nap under my desk. Either will do.",
     "If I yawn one more time my jaw might fall off.",
     "I can’t feel my brain any more. I think it’s gone home without me.",
     "Please tell me it’s nearly the weekend.",

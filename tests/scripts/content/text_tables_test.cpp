@@ -498,5 +498,50 @@ TEST(TextTables, SupplierNamesBorrowNoRealFirm)
     EXPECT_EQ(BusinessModelData::BusinessSupplierNames.size(), 100u);
 }
 
+// What is said around a business runs to one or two sentences a row; the outcome of an action of the owner's is told to
+// the owner, in the second person.
+TEST(TextTables, BusinessTextsAreOneOrTwoSentences)
+{
+    using Texts = BusinessInteractionTexts;
+    const std::regex addressed(R"(\b(you|your)\b)", std::regex::icase);
+    const auto rows = [](const auto& list) { return std::vector<std::string>(list.begin(), list.end()); };
+    const std::pair<const char*, std::vector<std::string>> toTheOwner[] = {
+        {"Fire", Texts::FireEmployeeTexts},
+        {"Appreciate", Texts::AppreciateEmployeeTexts},
+        {"GiveRaise", Texts::GiveRaiseEmployeeTexts},
+        {"Hire", Texts::HireEmployeeTexts},
+        {"Sell", Texts::SellBusinessTexts},
+        {"Close", rows(Texts::CloseBusinessTexts)},
+        {"ChangeSalary", rows(Texts::ChangeSalaryEmployeeTexts)},
+        {"Resign", rows(Texts::ResignEmployeeTexts)},
+        {"Promote", rows(Texts::PromoteProductTexts)},
+    };
+    const std::pair<const char*, std::vector<std::string>> spoken[] = {
+        {"CandidateBio", Texts::EmployeeCandidateBioTexts},
+        {"StartWork", rows(Texts::EmployeeStartWorkOnFeatureTexts)},
+        {"FinishWork", Texts::EmployeeFinishWorkOnFeatureTexts},
+        {"DidntFinish", rows(Texts::EmployeeDidntFinishWorkOnFeatureTexts)},
+        {"Tired", rows(Texts::EmployeeTiredTexts)},
+        {"StartsBusiness", Texts::PlayerStartsBusinessTexts},
+    };
+    // A sentence ends in a run of stops, an ellipsis among them, before a blank or the end.
+    const auto sentences = [](std::string text) {
+        text = engine::Replace(text, "\u2026", ".");
+        int count = 0;
+        for (size_t index = 0; index < text.size(); ++index)
+            count += std::string_view(".!?").find(text[index]) != std::string_view::npos &&
+                     (index + 1 == text.size() || text[index + 1] == ' ');
+        return count;
+    };
+    for (const auto& [name, texts] : toTheOwner)
+        for (const std::string& text : texts) {
+            EXPECT_LE(sentences(text), 2) << name << ": " << text;
+            EXPECT_TRUE(std::regex_search(text, addressed)) << name << ": " << text;
+        }
+    for (const auto& [name, texts] : spoken)
+        for (const std::string& text : texts)
+            EXPECT_LE(sentences(text), 2) << name << ": " << text;
+}
+
 } // namespace
 } // namespace TOVRENNA_FILES::Scripts
