@@ -4,7 +4,7 @@ import QtQuick
 Rectangle {
     id: banner
 
-    property color tint: Theme.main
+    property color tint: Theme.accent
 
     gradient: Gradient {
         GradientStop { position: 0; color: Theme.lighter(banner.tint) }

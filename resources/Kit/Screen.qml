@@ -13,8 +13,8 @@ Item {
     property alias stretch: body.stretch
     property string title
     property string subtitle
-    property color tint: Theme.main
-    readonly property color ink: Qt.colorEqual(tint, Theme.main) ? Theme.mainText : Theme.textOn(tint)
+    property color tint: Theme.accent
+    readonly property color ink: Theme.textOn(tint)
     readonly property bool modal: true
     readonly property bool opaque: true
     property bool titled: true

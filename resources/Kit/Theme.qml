@@ -2,15 +2,17 @@ pragma Singleton
 import QtQuick
 import Kit.Native
 
-// Every colour and measure of the game. All follow from the chosen main colour and from dark mode.
+// Every colour and measure of the game. The kit's own colours follow from the game's blue and from dark mode; the
+// player's colour theme is `main` and `mainText`, which only the main screen's backgrounds, icons and labels take.
 QtObject {
     readonly property bool dark: Ui.dark
     readonly property bool animated: Ui.animated
 
-    // The theme's own colour and the labels on it; the same as a button's fill, as ink, and as a pale wash.
+    // The main screen's theme colour and the labels on it.
     readonly property color main: Ui.mainColor
     readonly property color mainText: Ui.labelColor
-    readonly property color accent: brightness(main) < 0.05 ? (dark ? "#5a617a" : "#2b2f3f") : main
+    // The game's blue, whatever the theme: a button's fill, as ink, and as a pale wash.
+    readonly property color accent: Qt.rgba(0.3176, 0.4745, 0.9529, 1)
     readonly property color link: dark ? mix(accent, white, 0.5) : mix(accent, ink, isLight(accent) ? 0.64 : 0.25)
     readonly property color wash: mix(surface, accent, dark ? 0.22 : 0.16)
 

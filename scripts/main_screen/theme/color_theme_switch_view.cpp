@@ -49,7 +49,7 @@ const Theme& ThemeOf(ColorType type)
     return Themes.at(static_cast<size_t>(type));
 }
 
-void ApplyToKit(ColorType type)
+void ApplyToMainScreen(ColorType type)
 {
     engine::Window::SetTheme({ThemeOf(type).main, ThemeOf(type).labels});
 }
@@ -58,7 +58,7 @@ void ApplyToKit(ColorType type)
 
 void ColorThemes::Choose(ColorType theme)
 {
-    ApplyToKit(theme);
+    ApplyToMainScreen(theme);
     ChooseScrollPopupView::OnChangeThemeColor.Raise(theme);
     engine::Preferences::SetString(SettingsColorMainTheme, ThemeOf(theme).storedName);
 }
@@ -74,7 +74,7 @@ std::optional<ColorType> ColorThemes::Stored()
 
 void ColorThemes::ApplyStored()
 {
-    ApplyToKit(Stored().value_or(ColorType::DefaultBlue));
+    ApplyToMainScreen(Stored().value_or(ColorType::DefaultBlue));
 }
 
 void ColorThemeSwitchView::Awake()

@@ -10,7 +10,7 @@ namespace TOVRENNA_FILES::Scripts {
 
 enum class ColorType { DefaultBlue, Yellow, Green, Purple, Pink, Black };
 
-// The player's colour theme, which the whole UI kit follows.
+// The player's colour theme, which colours the main screen alone: every other screen and popup keeps the game's blue.
 class ColorThemes {
 public:
     // Shows the theme at once and tells the list chooser's hearers of it, then stores it.
@@ -19,7 +19,7 @@ public:
     // None when the stored text names no theme.
     static std::optional<ColorType> Stored();
 
-    // Hands the stored theme and dark mode to the UI kit.
+    // Hands the stored theme to the main screen's parts.
     static void ApplyStored();
 };
 

@@ -646,7 +646,9 @@ TEST(Tween, APacedFadeIsSeenWholeAfterASlowFirstFrame)
     EXPECT_EQ(alpha, 1);
 }
 
-TEST(Window, ThemesAndDarkModeReachTheKit)
+// The player's colour theme is the main screen's alone: the kit keeps the game's blue under it, and dark mode reaches
+// every part.
+TEST(Window, TheKitKeepsItsBlueUnderAThemeAndDarkModeReachesIt)
 {
     Canvas& page = SpawnParts();
     page.Find("Close").OnTap([] {});
@@ -654,7 +656,7 @@ TEST(Window, ThemesAndDarkModeReachTheKit)
     Shot("kit");
     Window::SetTheme({{1, 0.9882f, 0}, {0.13f, 0.13f, 0.13f}});
     Shot("kit-yellow");
-    EXPECT_EQ(page.Find("Buy").GetText("tint"), "#fffc00");
+    EXPECT_EQ(page.Find("Buy").GetText("tint"), "#5179f3");
     Window::SetTheme({{0.822f, 0.3176f, 0.9529f}});
     Window::SetDarkMode(true);
     Window::ShowToast("Picture saved 📸");

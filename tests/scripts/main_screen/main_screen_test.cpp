@@ -44,6 +44,7 @@
 #include "scripts/main_screen/records/main_screen_alerts_model.h"
 #include "scripts/main_screen/records/storyline_logs_data.h"
 #include "scripts/main_screen/story/main_story_data_service.h"
+#include "scripts/main_screen/theme/color_theme_switch_view.h"
 #include "scripts/main_screen/travel_back_in_time_controller.h"
 #include "scripts/main_screen/tutorial/tours.h"
 #include "scripts/music/ui/musician_list_views.h"
@@ -122,6 +123,19 @@ TEST(MainScene, ANameOfAnyLengthIsLaidOutAtOnce)
     MainScreenView::Instance()->UpdateUI();
     StepFrames(2);
     EXPECT_LT(std::chrono::steady_clock::now() - began, std::chrono::seconds(1));
+}
+
+// A chosen theme colours the main screen's bars and labels at once; every other screen keeps the game's blue.
+TEST(MainScene, AThemeColoursTheMainScreenAndLeavesTheOtherScreensBlue)
+{
+    GivenLife(20);
+    ColorThemes::Choose(ColorType::Yellow);
+    StepFrames(2);
+    EXPECT_EQ(OnMainScreen("TabBar").GetText("color"), "#fffc00");
+    engine::Canvas& other = engine::Canvas::Spawn("Kit/Samples/Parts");
+    StepFrames(2);
+    EXPECT_EQ(other.Find("Buy").GetText("tint"), "#5179f3");
+    ColorThemes::Choose(ColorType::DefaultBlue);
 }
 
 TEST(MainScene, AFirstLaunchOffersACustomLifeAndLogsTheChoice)

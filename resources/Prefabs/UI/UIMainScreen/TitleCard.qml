@@ -34,7 +34,7 @@ Banner {
                 radius: width / 2
                 color: Qt.alpha(Theme.white, 0.1)
                 border.width: 3
-                border.color: Qt.alpha(Theme.mainText, 0.3)
+                border.color: Qt.alpha(Theme.white, 0.3)
             }
             Portrait { anchors.centerIn: parent; size: wheel.reach; tint: Theme.gold; icon: "emoji:👶"; border.width: 4; border.color: Theme.white }
             Repeater {
@@ -52,7 +52,7 @@ Banner {
                 }
             }
         }
-        Label { text: "Tovrenna"; color: Theme.mainText; size: 40; weight: Font.Black; centered: true }
+        Label { text: "Tovrenna"; color: Theme.white; size: 40; weight: Font.Black; centered: true }
     }
     Item {
         id: corner

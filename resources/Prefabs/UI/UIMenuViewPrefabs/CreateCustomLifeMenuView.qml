@@ -5,7 +5,7 @@ Screen {
 
     title: "New Life"
     // A woman's form is pure red; a man's keeps the colour the form was made with, the theme's own.
-    tint: female ? Qt.rgba(1, 0, 0, 1) : Theme.main
+    tint: female ? Qt.rgba(1, 0, 0, 1) : Theme.accent
     footer: ButtonRow {
         Button { objectName: "Random"; text: "Random"; icon: "emoji:🎲"; quiet: true }
         Button { objectName: "StartLife"; text: "Start Life"; tint: Theme.good }

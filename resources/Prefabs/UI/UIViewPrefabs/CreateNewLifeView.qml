@@ -10,7 +10,7 @@ TitleCard {
         anchors.right: parent.right
         anchors.margins: 2 * Theme.gap
     }
-    Label { objectName: "Message"; Layout.preferredHeight: 64; color: Theme.mainText; size: Theme.title; bold: true; centered: true }
+    Label { objectName: "Message"; Layout.preferredHeight: 64; color: Theme.white; size: Theme.title; bold: true; centered: true }
     Item {
         Layout.fillWidth: true
         implicitHeight: 116
