@@ -6,6 +6,7 @@
 #include "engine/scene/prefab.h"
 #include "scripts/city_scene/state_machine/patrol_path.h"
 #include "scripts/stage/sets/props.h"
+#include "scripts/warlord/missions/camera/mission_camera.h"
 #include "scripts/warlord/missions/damage/health_condition_equipment.h"
 #include "scripts/warlord/missions/models/mission_effects.h"
 
@@ -27,7 +28,10 @@ struct MissionSet {
           cameras(Object::Create("CameraStations", &root)), moves(Object::Create("MovePoints", &root)),
           dressing(Object::Create("Dressing", &root)), groups(Object::Create("ByRisk", &root)),
           extras(Object::Create("Extras", &root)), vehicle(Object::Create("Vehicle", &root)), set(dressing)
-    {}
+    {
+        // The set's camera manager, which puts the stage's follow camera back at rest when a shot or a flight ends.
+        root.Add<CameraSystemManager>();
+    }
 
     static void Mark(Object& parent, const char* name, Vec3 at, float yaw)
     {

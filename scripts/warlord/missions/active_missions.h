@@ -329,6 +329,8 @@ public:
     void StartCameraFollowCharacter();
     void StartCameraFollowHelicopter();
     void StartCameraFollowVehicle();
+    // Shows or hides what the soldier holds in his right hand.
+    static void ToggleShowItemInHand(bool isShown, engine::Object& characterRoot);
     // The soldier runs, or walks, to move point 0, 1 or 2; nothing calls the walks.
     void GoRunToNextPos1();
     void GoRunToNextPos2();

@@ -135,8 +135,6 @@ void ActiveMissionHostageRescue::WalkLeadTo(int point, int gait)
     }
 }
 
-// Our figures carry what they hold on a holder below the right hand, and nothing else hangs there: every item on it
-// is the one in hand.
 // The engine's figure carries what its right hand holds on the grip under the bone "Hand.R", "RightHandHolder", in
 // place of a fixed child of the bone: everything on the grip is the held item.
 void ActiveMissionHostageRescue::ToggleShowItemInHand(bool isShown, Object& characterRoot)

@@ -324,6 +324,12 @@ NPCCharacter* ActiveMissionSabotage::Soldier() const
     return stage.npcAlliesObjects.empty() ? nullptr : Npc(stage.npcAlliesObjects[0]);
 }
 
+// The soldier's hand holds its item as the rescue's does.
+void ActiveMissionSabotage::ToggleShowItemInHand(bool isShown, Object& characterRoot)
+{
+    ActiveMissionHostageRescue::ToggleShowItemInHand(isShown, characterRoot);
+}
+
 void ActiveMissionSabotage::RunSoldierTo(int point, bool runs)
 {
     NPCCharacter* soldier = Soldier();
@@ -399,7 +405,7 @@ void ActiveMissionSabotage::ScenarioConsequence1_0_0()
     StartCameraFollowCharacter();
     // The soldier sneaks in with empty hands.
     if (NPCCharacter* soldier = Soldier(); soldier && soldier->CharacterObject)
-        ActiveMissionHostageRescue::ToggleShowItemInHand(false, *soldier->CharacterObject);
+        ToggleShowItemInHand(false, *soldier->CharacterObject);
     GoRunToNextPos1();
     ShowNextStepLater(3);
 }
@@ -620,11 +626,11 @@ Routine ActiveMissionSabotage::ChainOfActions_Scenario_Step_RunAndReleaseHostage
         co_return;
     // Both hands go to the cage, and the rifle comes back as the door opens.
     if (soldier->CharacterObject)
-        ActiveMissionHostageRescue::ToggleShowItemInHand(false, *soldier->CharacterObject);
+        ToggleShowItemInHand(false, *soldier->CharacterObject);
     soldier->MakeBodyGesture(BodyGestureType::GrabItemMiddle, false);
     co_await engine::Seconds(1);
     if (soldier && soldier->CharacterObject)
-        ActiveMissionHostageRescue::ToggleShowItemInHand(true, *soldier->CharacterObject);
+        ToggleShowItemInHand(true, *soldier->CharacterObject);
     OpenHostageDoor.Raise();
     co_await engine::Seconds(1);
     if (captive)

@@ -308,6 +308,9 @@ void WarlordInteractiveScenario::SoldiersAttacking()
         // the fight begins, so that its health reads over it from the first shot.
         npc->WorldUI().ToggleShowHolder(true);
     }
+    // The fight's shots are dealt by the combat AI that the people of a scene fight with; our people's attack only
+    // fires the weapon for sound and light and lands blows, not shots (the engine layer in that AI's place), so each
+    // fighter's marksman lands its shots.
     MissionMarksman::Arm(everyone);
 }
 

@@ -32,12 +32,28 @@ void Rest(engine::FollowCamera& follow, engine::Camera* camera)
 
 } // namespace
 
+void CameraSystemManager::Awake()
+{
+    if (ActionStudio* studio = ActionStudio::Instance()) {
+        if (!followCutsceneCameraObj)
+            followCutsceneCameraObj = &studio->GetFollowCameraCutsceneObj();
+        if (!cutsceneCameraObj)
+            cutsceneCameraObj = &studio->GetCamera().Owner();
+    }
+    virtualCamera = followCutsceneCameraObj ? followCutsceneCameraObj->Get<engine::FollowCamera>() : nullptr;
+    vcFraming = virtualCamera;
+}
+
 void CameraSystemManager::StopAndResetCameraFollow()
 {
-    if (!followCutsceneCameraObj)
+    if (!virtualCamera)
         return;
-    if (auto* follow = followCutsceneCameraObj->Get<engine::FollowCamera>())
-        Rest(*follow, followCutsceneCameraObj->GetInChildren<engine::Camera>());
+    virtualCamera->target = nullptr;
+    virtualCamera->offset = engine::Vec3(0, 1, 0);
+    if (auto* lens = virtualCamera->Owner().GetInChildren<engine::Camera>())
+        lens->fieldOfView = RestingFieldOfView;
+    if (vcFraming)
+        vcFraming->distance = RestingDistance;
 }
 
 void CameraSystemManager::StopAndResetCameraFollowInScene()
@@ -78,10 +94,10 @@ Routine CrosshairDrag::TouchDelay()
 
 void CrosshairDrag::Bind(engine::Widget widget)
 {
-    picture = widget;
-    if (!picture)
+    crosshairImage = widget;
+    if (!crosshairImage)
         return;
-    picture.OnDrag([self = Handle<CrosshairDrag>(this)](const engine::Drag& drag) {
+    crosshairImage.OnDrag([self = Handle<CrosshairDrag>(this)](const engine::Drag& drag) {
         if (!self)
             return;
         switch (drag.phase) {
@@ -170,9 +186,9 @@ std::pair<Vec3, Object*> CrosshairDrag::GetShotAtTargetPositionAndObjectAndSelfD
         isCollected = true;
         isDragging = false;
         // The sights go from the picture at once, taking no more touches, and their object half a second later.
-        if (picture) {
-            picture.OnDrag({});
-            picture.SetVisible(false);
+        if (crosshairImage) {
+            crosshairImage.OnDrag({});
+            crosshairImage.SetVisible(false);
         }
         After(0.5f, [this] {
             if (onCollected)

@@ -21,7 +21,16 @@ public:
     // The one of the scene, or the stage's camera when none stands there.
     static void StopAndResetCameraFollowInScene();
 
-    Handle<engine::Object> followCutsceneCameraObj;
+    // The stage's cutscene camera, which nothing reads, and the object of the follow camera; a manager placed without
+    // them takes the stage's own as it wakes.
+    Handle<engine::Object> cutsceneCameraObj, followCutsceneCameraObj;
+
+private:
+    void Awake() override;
+
+    // The follow camera and its framing, taken as the manager wakes. Our follow camera keeps its framing distance
+    // itself, so the two are one component.
+    Handle<engine::FollowCamera> virtualCamera, vcFraming;
 };
 
 // The sniper's sights over the stage's picture. A drag turns the follow camera within 30 degrees each way; at rest
@@ -51,6 +60,9 @@ public:
     float breathingSwaySpeed = 1;
     float cameraMoveSpeed = 0.1f;
     engine::Vec2 maxRotation{30, 30};
+    // Settings of the template that no step reads.
+    engine::Vec2 rotationOffset{0}, lastDragPosition{0};
+    engine::Vec3 lookTargetPoint{0};
 
     bool IsDragging() const { return isDragging; }
     bool AcceptsTouches() const { return acceptsTouches; }
@@ -71,7 +83,7 @@ private:
     bool isCollected = false;
     engine::Vec3 shotAtTargetPosition{0};
     Handle<engine::Object> shotAtTargetObj;
-    engine::Widget picture;
+    engine::Widget crosshairImage;
     Action onCollected;
 };
 

@@ -18,6 +18,7 @@
 #include "scripts/warlord/missions/camera/mission_camera.h"
 #include "scripts/warlord/missions/damage/health_condition_equipment.h"
 #include "scripts/warlord/missions/models/mission_effects.h"
+#include "scripts/warlord/missions/vehicles/unit_tank_state_machine.h"
 
 #include <cmath>
 
@@ -332,9 +333,11 @@ void MissileProjectile::OnContact(Object& other, Vec3)
 
 void PropMissileLauncher::Start()
 {
+    unitTankStateMachine = Owner().Get<UnitTankStateMachine>();
     attackPower = 33;
     accuracyOffset = ProbabilityAndRandomizerService::GetRandomizedFloatBetweenTwoFloats(0.01f, 0.1f);
     target = engine::World::FindByTag("Target");
+    targetObject = target;
     StartRoutine(TargetCheckLoop());
 }
 

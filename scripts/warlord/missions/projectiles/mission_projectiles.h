@@ -7,6 +7,7 @@
 namespace TOVRENNA_FILES::Scripts {
 
 class ActionStudio;
+class UnitTankStateMachine;
 
 // A shot of a mission in flight: it sets off toward a point near its target, a little off by its accuracy, and
 // reacts to the first thing it meets. It never meets its shooter.
@@ -128,7 +129,11 @@ public:
     void WaitForTimeThenShoot(float seconds);
 
     Handle<engine::Object> turretObj;
+    // The template's turret, which no step reads: the turret object is what turns.
+    Handle<engine::Object> turretTransform;
     float turretRotationSpeed = 10;
+    // Settings of the template that no step reads.
+    float minZ = 0, maxZ = 1, duration = 1;
     bool shouldRotate = false;
     float detectionRadius = 150;
     float fireInterval = 2;
@@ -145,6 +150,10 @@ private:
     int attackPower = 33;
     float accuracyOffset = 0.05f;
     Handle<engine::Object> target;
+    // The tank machine on the launcher's own object, if any; kept and never used further.
+    Handle<UnitTankStateMachine> unitTankStateMachine;
+    // The object tagged "Target", as found at start, beside `target`.
+    Handle<engine::Object> targetObject;
     engine::Task turretTurn;
 };
 

@@ -308,6 +308,25 @@ TEST_F(MissionTest, AShotWithoutAWeaponFiresNothingAndReportsNothing)
 }
 
 // The camera rides the bullet itself a second after the shot, close and narrow, aimed at the bullet and not above it.
+// A mission's set carries the scene's one camera manager, which puts the stage's follow camera back at rest: no
+// target, a lens of 60 and a distance of 8.
+TEST_F(MissionTest, AMissionsSetCarriesTheCameraManagerThatRestsTheFollowCamera)
+{
+    Offer(Contract(PMCActiveMissionType::Assassination, 20));
+    ASSERT_TRUE(studio->IsShowingScene());
+    auto* manager = engine::World::Find<CameraSystemManager>();
+    ASSERT_TRUE(manager);
+    Object& bullet = Object::Create("Bullet");
+    engine::FollowCamera& follow = studio->GetFollowCamera();
+    follow.target = &bullet;
+    follow.distance = 1;
+    studio->GetCamera().fieldOfView = 20;
+    manager->StopAndResetCameraFollow();
+    EXPECT_FALSE(follow.target);
+    EXPECT_EQ(follow.distance, 8);
+    EXPECT_EQ(studio->GetCamera().fieldOfView, 60);
+}
+
 TEST_F(MissionTest, TheCameraRidesTheBulletItselfASecondAfterTheShot)
 {
     // The set-up keeps the follow camera that the ride uses.
