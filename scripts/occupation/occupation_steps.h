@@ -27,9 +27,21 @@ inline void SaveIf(bool isSaved)
         CharacterService::SaveMainCharacterDataToFile();
 }
 
+// A change of work adds the flag it gives and then removes the one it ends; a new school stage first clears the
+// stages behind it. Neither saves.
 inline void ChangeConditions(const Ref<TovrennaCharacter>& character,
                              std::initializer_list<PreconditionRequiredType> gained,
                              std::initializer_list<PreconditionRequiredType> lost)
+{
+    for (const auto condition : gained)
+        CharacterPreconditionService::AddPreconditionOfCharacter(character, condition, false);
+    for (const auto condition : lost)
+        CharacterPreconditionService::RemovePreconditionOfCharacter(character, condition, false);
+}
+
+inline void LoseThenGainConditions(const Ref<TovrennaCharacter>& character,
+                                   std::initializer_list<PreconditionRequiredType> lost,
+                                   std::initializer_list<PreconditionRequiredType> gained)
 {
     for (const auto condition : lost)
         CharacterPreconditionService::RemovePreconditionOfCharacter(character, condition, false);

@@ -30,11 +30,13 @@ std::vector<Ref<PartTimeJobData>> ActivePartTimeJobs(const CurrentOccupationData
                          [&](const auto& job) { return occupation.IsPartTimeJobActive() && job->IsActive(); });
 }
 
-double Drifted(double value)
+// A coin, then a step of 0 to 5, handed to the record's own raise or drop, which keeps the bounds it keeps.
+template <class Record>
+void Drift(Record& record, void (Record::*raise)(double), void (Record::*drop)(double))
 {
     const bool rises = Chance::GetRandom5050Chance();
     const int step = SharedRandom().Next(6);
-    return std::clamp(rises ? value + step : value - step, 0.0, 100.0);
+    (record.*(rises ? raise : drop))(step);
 }
 
 bool IsDueToRetireAt(int age)
@@ -68,20 +70,20 @@ void OccupationDataService::RandomizeCharacterOccupationProgressStatsLittleChang
 {
     CurrentOccupationData& occupation = *character->CharacterOccupationData();
     if (HasMainOccupation(occupation)) {
-        occupation.SetPerformanceTotalValue(Drifted(occupation.PerformanceTotalValue()));
-        occupation.SetPressureTotalValue(Drifted(occupation.PressureTotalValue()));
+        Drift(occupation, &CurrentOccupationData::IncreasePerformance, &CurrentOccupationData::DecreasePerformance);
+        Drift(occupation, &CurrentOccupationData::IncreasePressure, &CurrentOccupationData::DecreasePressure);
     }
     for (const auto& job : ActivePartTimeJobs(occupation)) {
-        job->SetPerformanceValue(Drifted(job->PerformanceValue()));
-        job->SetPressureValue(Drifted(job->PressureValue()));
+        Drift(*job, &PartTimeJobData::IncreasePerformanceValue, &PartTimeJobData::DecreasePerformanceValue);
+        Drift(*job, &PartTimeJobData::IncreasePressureValue, &PartTimeJobData::DecreasePressureValue);
     }
 }
 
 bool OccupationDataService::CheckOccupationTimeToBecomePensioner()
 {
     const CurrentOccupationData& occupation = *Player()->CharacterOccupationData();
-    return occupation.ProfessionType() != ProfessionType::Warlord && occupation.OccupationTitle() != "Warlord" &&
-           IsDueToRetireAt(RetirementAge);
+    return !occupation.IsBusinessActive() && occupation.ProfessionType() != ProfessionType::Warlord &&
+           occupation.OccupationTitle() != "Warlord" && IsDueToRetireAt(RetirementAge);
 }
 
 bool OccupationDataService::CheckOccupationTimeToBeForcedToBecomePensioner()
@@ -125,7 +127,7 @@ bool OccupationDataService::CheckOccupationTimeToBeFiredAtWork()
            SharedRandom().Next(5) == 1;
 }
 
-// Reported for sex at work: an adult's news only.
+// Reported for sex at work: an adult's news only, under the game's age rule, which no minor's story may break.
 void OccupationDataService::ReportToManager()
 {
     if (!AgeRules::IsAdult(Player()))

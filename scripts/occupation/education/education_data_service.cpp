@@ -1,11 +1,9 @@
 #include "scripts/occupation/education/education_data_service.h"
 
-#include "scripts/character/avatar/character_visual_manager.h"
 #include "scripts/main_screen/story/main_story_data_service.h"
 #include "scripts/occupation/education/education_popup_data_service.h"
 #include "scripts/occupation/occupation_data_service.h"
 #include "scripts/occupation/occupation_steps.h"
-#include "scripts/relationships/relationship_service.h"
 
 namespace TOVRENNA_FILES::Scripts {
 
@@ -42,8 +40,6 @@ bool IsInCollege(const CurrentOccupationData& occupation)
 // American would start elementary school (an obvious fault mended).
 std::string EducationDataService::StageName(EducationType stage)
 {
-    // The school's names follow the country's code. Our flag field holds the flag's icon name ("flag_us"), never the
-    // bare code "us", so it compared with "us" would name every country's schools in one way: an obvious fault mended.
     const bool isAmerican = Player()->CharacterCountryData()->CountryCode() == CountryCodeType::US;
     switch (stage) {
     case EducationType::PrimarySchool: return isAmerican ? "Elementary School" : "Primary School";
@@ -57,15 +53,16 @@ void EducationDataService::MakeCharacterStartEducation(EducationType stage, cons
                                                        bool isSaved)
 {
     if (stage == EducationType::PrimarySchool)
-        ChangeConditions(character, {Cond_beInSchool, Cond_beInPrimarySchool}, {});
+        LoseThenGainConditions(character, {}, {Cond_beInSchool, Cond_beInPrimarySchool});
     else if (stage == EducationType::SecondarySchool)
-        ChangeConditions(character, {Cond_beInSecondarySchool, Cond_beInSchool}, {Cond_beInPrimarySchool});
+        LoseThenGainConditions(character, {Cond_beInPrimarySchool}, {Cond_beInSecondarySchool, Cond_beInSchool});
     else if (stage == EducationType::HighSchool)
-        ChangeConditions(character, {Cond_beInHighSchool, Cond_beInSchool},
-                         {Cond_beInPrimarySchool, Cond_beInSecondarySchool});
+        LoseThenGainConditions(character, {Cond_beInPrimarySchool, Cond_beInSecondarySchool},
+                               {Cond_beInHighSchool, Cond_beInSchool});
     else
-        ChangeConditions(character, {Cond_beInCollege},
-                         {Cond_beInPrimarySchool, Cond_beInSecondarySchool, Cond_beInHighSchool, Cond_beInSchool});
+        LoseThenGainConditions(character,
+                               {Cond_beInPrimarySchool, Cond_beInSecondarySchool, Cond_beInHighSchool, Cond_beInSchool},
+                               {Cond_beInCollege});
 
     Enrol(*character->CharacterOccupationData(), stage, StageName(stage));
     SaveIf(isSaved);
@@ -110,22 +107,6 @@ void EducationDataService::MakeCharacterDropOut(const Ref<TovrennaCharacter>& ch
     if (IsPlayer(character))
         MainStoryDataService::AddTextToStoryline(isCollege ? "I dropped out of college." : "I dropped out of school.",
                                                  OccupationIcons::Education, true);
-}
-
-void EducationDataService::MeetNewClass(EducationType stage)
-{
-    CurrentOccupationData& occupation = *Player()->CharacterOccupationData();
-    DismissColleagues(occupation);
-
-    const bool isCollege = stage == EducationType::College;
-    const auto teacher = isCollege ? RelationshipType::Professor : RelationshipType::Teacher;
-    occupation.SetFacultyOrManagementCharacters(RelationshipService::CreateCharactersByType(teacher, 3, 5));
-    occupation.SetClassmateOrCoworkerCharacters(
-        RelationshipService::CreateCharactersByType(RelationshipType::Classmate, 7, 10));
-    occupation.AddToFacultyOrManagementCharacters(isCollege ? RelationshipService::CreatePrincipal()
-                                                            : RelationshipService::CreateHeadTeacher());
-    CharacterVisualManager::GenerateOccupationCharactersVisualsAvatars(OccupationType::Education,
-                                                                       stage == EducationType::College, "");
 }
 
 void EducationDataService::CheckAgeForEducationPopups(const Ref<MainCharacter>& character)

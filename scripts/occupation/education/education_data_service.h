@@ -11,16 +11,13 @@ class TovrennaCharacter;
 // Moves people through school and college. Schools are named for the player's city, whoever attends them.
 class EducationDataService {
 public:
-    // Neither creates classmates or teachers.
+    // Neither creates classmates or teachers: the popups and the degree choice that enrol the player make them.
     static void MakeCharacterStartEducation(EducationType stage, const Ref<TovrennaCharacter>& character, bool isSaved);
     static void MakeYourChildCharacterStartEducation(SchoolType schoolType, const Ref<TovrennaCharacter>& child,
                                                      bool isSaved);
 
     // Leaving school this way is for good. For the player it writes the story line, which saves.
     static void MakeCharacterDropOut(const Ref<TovrennaCharacter>& character, EducationType stage);
-
-    // Replaces the player's classmates and faculty with new people for that stage.
-    static void MeetNewClass(EducationType stage);
 
     // "Middle School" in the United States, "Secondary School" elsewhere.
     static std::string StageName(EducationType stage);

@@ -2,6 +2,7 @@
 
 #include "engine/core/text.h"
 #include "scripts/business/screens/start_business_popup.h"
+#include "scripts/character/avatar/character_visual_manager.h"
 #include "scripts/character/character_service.h"
 #include "scripts/city_scene/characters/player_character.h"
 #include "scripts/details_actions/tabs/assets_or_occupation.h"
@@ -19,6 +20,7 @@
 #include "scripts/popups/main_popup/main_popup_controller.h"
 #include "scripts/popups/supporting_main_popup.h"
 #include "scripts/progression/achievements_service.h"
+#include "scripts/relationships/relationship_service.h"
 
 namespace TOVRENNA_FILES::Scripts {
 
@@ -66,7 +68,7 @@ void StartSchool(EducationType stage, Scene scene)
     // player's previous school as their workplace, the head teacher of a new school working at the last one: an obvious
     // fault mended.
     EducationDataService::MakeCharacterStartEducation(stage, Player(), false);
-    EducationDataService::MeetNewClass(stage);
+    EducationPopupDataService::MeetNewClass(stage);
     CharacterService::SaveMainCharacterDataToFile();
 }
 
@@ -277,6 +279,22 @@ void EducationStartEducationApplyCollege::LoadPopupData_StartEducationApplyColle
 void EducationStartEducationApplyCollege::ProcessActionStudioAnimationMainPlayerCharacter(PlayerCharacter& player)
 {
     player.MakeBodyGesture(BodyGestureType::SittingIdle, false);
+}
+
+void EducationPopupDataService::MeetNewClass(EducationType stage)
+{
+    CurrentOccupationData& occupation = *Player()->CharacterOccupationData();
+    DismissColleagues(occupation);
+
+    const bool isCollege = stage == EducationType::College;
+    const auto teacher = isCollege ? RelationshipType::Professor : RelationshipType::Teacher;
+    occupation.SetFacultyOrManagementCharacters(RelationshipService::CreateCharactersByType(teacher, 3, 5));
+    occupation.SetClassmateOrCoworkerCharacters(
+        RelationshipService::CreateCharactersByType(RelationshipType::Classmate, 7, 10));
+    occupation.AddToFacultyOrManagementCharacters(isCollege ? RelationshipService::CreatePrincipal()
+                                                            : RelationshipService::CreateHeadTeacher());
+    CharacterVisualManager::GenerateOccupationCharactersVisualsAvatars(OccupationType::Education,
+                                                                       stage == EducationType::College, "");
 }
 
 } // namespace TOVRENNA_FILES::Scripts

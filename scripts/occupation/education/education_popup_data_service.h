@@ -26,6 +26,10 @@ public:
 
     // Opens at once. No answer costs anything.
     static void LoadPopupData_StartPayingCollegeFees();
+
+    // Replaces the player's classmates and faculty with new people for that stage, before the player is enrolled in
+    // it; the college degree choice does the same for college.
+    static void MeetNewClass(EducationType stage);
 };
 
 // The choice at 18: a degree, work, a business or nothing.

@@ -93,7 +93,7 @@ void InteractionEducationService::ProcessChosenCollegeDegree(const std::string& 
     if (degree.empty())
         return;
     Player()->CharacterOccupationData()->SetCurrentDegreeName(degree);
-    EducationDataService::MeetNewClass(EducationType::College);
+    EducationPopupDataService::MeetNewClass(EducationType::College);
     EducationDataService::MakeCharacterStartEducation(EducationType::College, Player(), false);
 
     // "enrolled", spelt as the rest of the story spells it.

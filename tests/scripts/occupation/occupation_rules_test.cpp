@@ -5,6 +5,7 @@
 #include "scripts/foundation/globals.h"
 #include "scripts/main_screen/records/storyline_logs_data.h"
 #include "scripts/occupation/education/education_data_service.h"
+#include "scripts/occupation/education/education_popup_data_service.h"
 #include "scripts/occupation/jobs/job_application.h"
 #include "scripts/occupation/jobs/job_list.h"
 #include "scripts/popups/questions/popup_question_service.h"
@@ -269,7 +270,7 @@ TEST_F(Work, ASchoolAndAJobEachBringTheirOwnPeople)
     const auto& peers = occupation.ClassmateOrCoworkerCharacters();
     const auto& superiors = occupation.FacultyOrManagementCharacters();
 
-    EducationDataService::MeetNewClass(EducationType::College);
+    EducationPopupDataService::MeetNewClass(EducationType::College);
     ASSERT_THAT(peers, between(7, 9));
     EXPECT_THAT(superiors, between(4, 5));
     const auto classmate = peers.front();
@@ -428,6 +429,23 @@ TEST_F(Work, OnlyTheBossCountsInTheFirstYears)
         Service::IncreaseYearAtCurrentOccupation(player);
     EXPECT_NEAR(TimesInAThousand(Service::CheckOccupationTimeToGetPromotedAtWork), 200, 50);
     EXPECT_NEAR(TimesInAThousand(Service::CheckOccupationTimeToBeFiredAtWork), 198, 50);
+}
+
+// The year moves a part-time job's values through the job's own raise and drop, each of which watches one bound.
+TEST_F(Work, APartTimeDriftBoundsOnlyTheSideItMoves)
+{
+    const auto job = New<PartTimeJobData>();
+    job->SetIsActive(true);
+    occupation.SetIsPartTimeJobActive(true);
+    occupation.AddToPartTimeJobs(job);
+    std::set<double> seen;
+    for (int year = 0; year < 40; ++year) {
+        job->SetPerformanceValue(150);
+        Service::RandomizeCharacterOccupationProgressStatsLittleChange(player);
+        seen.insert(job->PerformanceValue());
+    }
+    EXPECT_TRUE(seen.contains(100));
+    EXPECT_TRUE(std::ranges::any_of(seen, [](double value) { return value > 100; }));
 }
 
 TEST_F(Work, TheYearlyChecksLogTheBossAndEachPromotion)

@@ -1,5 +1,6 @@
 #include "scripts/foundation/tovrenna_events_dispatcher.h"
 #include "scripts/occupation/education/education_data_service.h"
+#include "scripts/occupation/education/education_popup_data_service.h"
 #include "scripts/occupation/jobs/job_application.h"
 #include "scripts/occupation/jobs/job_list.h"
 #include "scripts/occupation/jobs/job_popup_data_service.h"
@@ -41,7 +42,7 @@ const Shortcut Degree("degree", [](Words words) {
 // given college DEGREE YEARS_DONE: with grades that rule out an expulsion.
 const Shortcut College("college", [](Words words) {
     EducationDataService::MakeCharacterStartEducation(EducationType::College, Player(), false);
-    EducationDataService::MeetNewClass(EducationType::College);
+    EducationPopupDataService::MeetNewClass(EducationType::College);
     CurrentOccupationData& occupation = *Player()->CharacterOccupationData();
     occupation.SetCurrentDegreeName(words.Text(0));
     occupation.SetYearsActive(static_cast<int>(words.Number(1)));
