@@ -1094,10 +1094,17 @@ Ref<TovrennaJob> MakeCareer(const Career& career)
     return New<TovrennaJob>(career.title, career.icon, career.company, career.field, ladder, career.audience);
 }
 
+// The outlaw job is one rung of the career table's kind; a part-time job is one part-time post, with no degree.
 Ref<TovrennaJob> MakeSingleJob(const PartTimeJob& job)
 {
     return MakeCareer(
         {.title = job.title, .icon = job.icon, .audience = job.audience, .ladder = {{job.title, job.wage, 3}}});
+}
+
+Ref<TovrennaJob> MakePartTimeJob(const PartTimeJob& job)
+{
+    const auto post = New<JobPosition>(job.title, job.wage, 3, std::vector{SkillType::None}, None, NoExperience);
+    return New<TovrennaJob>(job.title, job.icon, "", "", std::vector{post}, job.audience);
 }
 
 // Posts that took a new name, since the old ones named real firms; a saved life may still hold the one it had, and is
@@ -1114,7 +1121,7 @@ struct JobTables {
         for (const Career& career : Careers)
             fullTime.push_back(MakeCareer(career));
         for (const PartTimeJob& job : PartTimeRows)
-            partTime.push_back(MakeSingleJob(job));
+            partTime.push_back(MakePartTimeJob(job));
     }
 
     JobTable fullTime;

@@ -4,6 +4,10 @@
 
 namespace TOVRENNA_FILES::Scripts {
 
+// The vocabularies of the occupation record (scripts/occupation/records/current_occupation_data.h) are kept here, below
+// every area of the game, because the foundation's run-wide Globals hands a job on offer between screens with its
+// WorkType, and the foundation includes nothing of the areas above it. The records that use them stay with the
+// occupation rules.
 NAMED_ENUM(OccupationType, Education, FullTimeJob, PartTimeJob, Pensioner, Business, None);
 NAMED_ENUM(ProfessionType, Regular, Warlord, Actor, Musician, Sportsperson);
 NAMED_ENUM(EducationType, PrimarySchool, SecondarySchool, HighSchool, College, University, None);

@@ -9,6 +9,13 @@ JobPosition::JobPosition(std::string title, engine::Decimal salary, int yearsInP
                   educationLevelRequired, std::move(workExperienceRequired), std::move(degreeRequired))
 {}
 
+JobPosition::JobPosition(std::string title, engine::Decimal salary, int yearsInPositionUntilPromotion,
+                         std::vector<SkillType> skillsRequired, EducationType educationLevelRequired,
+                         std::string workExperienceRequired)
+    : JobPosition(std::move(title), salary, yearsInPositionUntilPromotion, std::move(skillsRequired),
+                  educationLevelRequired, std::move(workExperienceRequired), "None")
+{}
+
 JobPosition::JobPosition(std::string title, std::string iconImg, std::string companyName, engine::Decimal salary,
                          int yearsInPositionUntilPromotion, std::vector<SkillType> skillsRequired,
                          EducationType educationLevelRequired, std::string workExperienceRequired,

@@ -11,10 +11,15 @@ namespace TOVRENNA_FILES::Scripts {
 // and pay.
 class JobPosition : public engine::Counted {
 public:
-    // A rung of the tables. Part-time posts need no degree.
+    // A rung of the career table, or the outlaw job.
     JobPosition(std::string title, engine::Decimal salary, int yearsInPositionUntilPromotion,
                 std::vector<SkillType> skillsRequired, EducationType educationLevelRequired,
-                std::string workExperienceRequired, std::string degreeRequired = "None");
+                std::string workExperienceRequired, std::string degreeRequired);
+
+    // A part-time post, which needs no degree.
+    JobPosition(std::string title, engine::Decimal salary, int yearsInPositionUntilPromotion,
+                std::vector<SkillType> skillsRequired, EducationType educationLevelRequired,
+                std::string workExperienceRequired);
 
     // A post on offer, which also has an icon and an employer.
     JobPosition(std::string title, std::string iconImg, std::string companyName, engine::Decimal salary,
@@ -69,7 +74,7 @@ public:
     const std::string& CompanyName() const { return companyName; }
     const std::string& Career() const { return career; }
     const std::vector<Ref<JobPosition>>& Promotions() const { return promotions; }
-    int CurrentJobPositionIndex() const { return 0; }
+    int CurrentJobPositionIndex() const { return currentJobPositionIndex; }
     bool IsAdultsOnly() const { return audience == JobAudience::AdultsOnly; }
     bool NeedsDrivingLicense() const { return audience == JobAudience::Drivers; }
 
@@ -79,6 +84,7 @@ private:
     std::string companyName;
     std::string career;
     std::vector<Ref<JobPosition>> promotions;
+    int currentJobPositionIndex = 0;
     JobAudience audience;
 };
 
