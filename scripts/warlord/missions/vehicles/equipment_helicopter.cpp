@@ -44,25 +44,31 @@ void EquipmentHelicopter::OnTurnOnHelicopter()
         SoundService::PlaySoundFromGameObjectAudioSource_Loop(&Owner());
 }
 
-// The rotors turn without end, a full turn every 360 / speed seconds, from the frame the speed is set. Every speed is
-// kept as given; one of nothing or less makes a turn that never ends, and so holds the rotors still.
+// Every speed is kept as given; one of nothing or less makes a turn that never ends, and so holds the rotors still.
 void EquipmentHelicopter::SetRotorSpeed(float speed)
 {
     rotationSpeed = speed;
-    isSpinning = speed > 0;
+    mainRotorTween.Stop();
+    if (speed > 0 && topRotaryBladesObj)
+        mainRotorTween = StartRoutine(Spin(topRotaryBladesObj, Vec3(0, 1, 0), 360 / speed));
+    tailRotorTween.Stop();
+    if (speed > 0 && backRotaryBladesObj)
+        tailRotorTween = StartRoutine(Spin(backRotaryBladesObj, Vec3(1, 0, 0), 360 / speed));
 }
 
-void EquipmentHelicopter::SpinRotors(float seconds)
+// A linear tween that adds a full turn about the axis, over and over.
+Routine EquipmentHelicopter::Spin(Handle<Object> rotor, Vec3 axis, float seconds)
 {
-    if (!isSpinning)
-        return;
-    const float degrees = rotationSpeed * seconds;
-    if (topRotaryBladesObj)
-        topRotaryBladesObj->SetLocalRotation(topRotaryBladesObj->LocalRotation() *
-                                             glm::angleAxis(glm::radians(degrees), Vec3(0, 1, 0)));
-    if (backRotaryBladesObj)
-        backRotaryBladesObj->SetLocalRotation(backRotaryBladesObj->LocalRotation() *
-                                              glm::angleAxis(glm::radians(degrees), Vec3(1, 0, 0)));
+    for (;;) {
+        if (!rotor)
+            co_return;
+        const engine::Quat from = rotor->LocalRotation();
+        const auto turn = [rotor, from, axis](float degrees) {
+            if (rotor)
+                rotor->SetLocalRotation(from * glm::angleAxis(glm::radians(degrees), axis));
+        };
+        co_await engine::Tween(0, 360, seconds, engine::Ease::Linear, turn);
+    }
 }
 
 void EquipmentHelicopter::ToggleDoor()
@@ -157,7 +163,6 @@ void EquipmentHelicopter::LiftOffAndFly()
 void EquipmentHelicopter::Update()
 {
     const float frame = engine::Clock::DeltaTime();
-    SpinRotors(frame);
     const float goal = doesNeedToFlyForward ? maxSpeed : 0;
     const float change = acceleration * frame;
     currentSpeed =

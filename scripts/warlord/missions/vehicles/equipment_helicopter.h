@@ -20,8 +20,8 @@ public:
     void OnTurnOnHelicopter();
     void OnLiftOffAndFlyAwayHelicopter();
 
-    // A rotor turns once in 360 / speed seconds, without end; at no speed it stands. Rotors stand still until it is
-    // first called.
+    // A rotor turns once in 360 / speed seconds, linearly and without end, in place of the spin it was making; at no
+    // speed it stands. Rotors stand still until it is first called.
     void SetRotorSpeed(float speed);
     void ToggleDoor();
     void OpenDoor();
@@ -69,7 +69,7 @@ private:
     void Update() override;
     engine::Object& Body() { return helicopterTransform ? *helicopterTransform : Owner(); }
     void CheckBorder();
-    void SpinRotors(float seconds);
+    static Routine Spin(Handle<engine::Object> rotor, engine::Vec3 axis, float seconds);
     Routine Slide(float by, bool opens, bool easeOut);
     Routine Lift(float toHeight, const char* starting, const char* done);
     Routine FlyAway(int delay);
@@ -79,9 +79,7 @@ private:
     bool hasHit = false;
     float currentSpeed = 0;
     Handle<engine::RigidBody> rb;
-    // The rotors are turned a frame's angle at a time, which stands for the endless spin of a full turn in
-    // 360 / speed seconds that a new speed replaces.
-    bool isSpinning = false;
+    engine::Task mainRotorTween, tailRotorTween;
     engine::Task lift;
 };
 
