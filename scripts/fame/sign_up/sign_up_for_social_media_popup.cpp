@@ -6,10 +6,10 @@
 #include "scripts/character/records/inventory_data.h"
 #include "scripts/fame/sign_up/interaction_social_media_service.h"
 #include "scripts/fame/social/social_media_manager.h"
+#include "scripts/foundation/sharing_service.h"
 #include "scripts/foundation/vibration_service.h"
 #include "scripts/foundation/views/ui_view_service.h"
 #include "scripts/interactions/dispatch/interaction_rows.h"
-#include "scripts/main_screen/main_screen_view.h"
 #include "scripts/popups/model/popups.h"
 #include "scripts/popups/view/base_popup_view.h"
 
@@ -32,9 +32,8 @@ Pitch PitchOf(SocialMediaType platform)
     return {name, "Start your " + name + (isChannel ? " channel" : " account")};
 }
 
-bool OwnsSmartphone()
+bool OwnsSmartphone(const Ref<InventoryData>& inventory)
 {
-    const auto inventory = CharacterService::GET_MainCharacterData()->CharacterInventoryData();
     bool owns = false;
     if (inventory)
         for (const auto& item : inventory->InventoryItemsData()) {
@@ -88,20 +87,21 @@ void SignUpForSocialMediaPopupView::Awake()
         .SetText(std::string(pitch.text))
         .SetImage(std::string(SocialMediaManager::IconOf(model.Type)));
     Find("Audience").SetText(std::string(SocialMediaManager::AudienceOf(model.Type)));
+    _inventoryData = CharacterService::GET_MainCharacterData()->CharacterInventoryData();
     Find("Close").OnTap([this] { Owner().Destroy(); });
-    Find("Share").OnTap(ShareScreen);
+    SharingService::SharePictureOnTap(Find("Share"), Find("SharePicture"));
     Find("SignUp").OnTap([this] { SignUp(); });
 }
 
 void SignUpForSocialMediaPopupView::SignUp()
 {
     VibrationService::VibrateHaptic();
-    if (!OwnsSmartphone()) {
+    if (!OwnsSmartphone(_inventoryData)) {
         SupportPopup::LoadAndShowSupportPopupInfo("Smartphone Required",
                                                   "You need to purchase a smartphone for access. (Visit items shop)");
         return;
     }
-    SocialMediaManager::SignUpForPlatform(controller.Model.Type, controller.Model.UID);
+    SocialMediaManager().SignUpForPlatform(controller.Model.Type, controller.Model.UID);
     Owner().Destroy();
 }
 

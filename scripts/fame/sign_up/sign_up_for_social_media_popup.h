@@ -1,5 +1,6 @@
 #pragma once
 
+#include "scripts/character/records/inventory_data.h"
 #include "scripts/fame/records/social_media_data.h"
 #include "scripts/popups/view/base_popup_view.h"
 
@@ -26,6 +27,9 @@ public:
     SignUpForSocialMediaPopupModel Model;
 };
 
+// The template's parts are found by their object names, as the engine binds widgets, not kept in fields: the popup's
+// title, text and icon (titleTxt, textTxt, iconImg), "Audience" (detailLineTxt_1), "SignUp" (mainBtn), "Close", "Share"
+// and "SharePicture" (sharePictureHolder), and the view's own object (the popup's root).
 class SignUpForSocialMediaPopupView : public BasePopupView {
 public:
     // The controller of the window made last: each window takes it as it is made, and the next one replaces it.
@@ -38,6 +42,8 @@ private:
     void SignUp();
 
     SignUpForSocialMediaPopupController controller;
+    // The player's inventory as the window opened, which the sign-up looks through for a smartphone.
+    Ref<InventoryData> _inventoryData;
 };
 
 } // namespace TOVRENNA_FILES::Scripts

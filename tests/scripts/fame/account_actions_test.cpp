@@ -1,5 +1,6 @@
 #include "engine/core/lifetime.h"
 #include "engine/core/text.h"
+#include "engine/scene/world.h"
 #include "scripts/character/records/character_action_done.h"
 #include "scripts/character/records/character_finances.h"
 #include "scripts/character/records/character_personal_data.h"
@@ -13,12 +14,14 @@
 #include "scripts/fame/sign_up/sign_up_for_social_media_popup.h"
 #include "scripts/fame/social/social_media_manager.h"
 #include "scripts/foundation/probability_and_randomizer_service.h"
+#include "scripts/foundation/sharing_service.h"
 #include "scripts/foundation/tovrenna_events_dispatcher.h"
 #include "scripts/foundation/tovrenna_utilities.h"
 #include "scripts/interactions/catalogue/option_tables.h"
 #include "scripts/main_screen/records/storyline_logs_data.h"
 #include "scripts/popups/main_popup/main_popup_view.h"
 #include "tests/scripts/fame/fame_test.h"
+#include "tests/support/screens.h"
 
 #include <functional>
 
@@ -413,6 +416,20 @@ TEST_F(AccountActions, TheSecondSignUpRequestLeavesItsControllerForTheWindow)
     EXPECT_EQ(SignUpForSocialMediaPopupView::_viewController->Model.UID, "second-request");
     EXPECT_EQ(SignUpForSocialMediaPopupView::_viewController->Model.ViewPrefabPath,
               "Prefabs/UI/UISocialMediaPopupsPrefabs/SignUpSocialMediaPopup");
+}
+
+// Shared from the sign-up window, the picture taken shows small in that window, as in every popup that shares.
+TEST_F(AccountActions, TheSignUpWindowShowsThePictureItShared)
+{
+    InteractionSocialMediaService().ExecuteInteraction_Instagram("instagram");
+    test::StepSeconds(0.3f);
+    auto* window = engine::World::Find<SignUpForSocialMediaPopupView>();
+    ASSERT_TRUE(window);
+    ASSERT_TRUE(window->Root().Has("SharePicture"));
+    EXPECT_EQ(window->Find("SharePicture").GetText("icon"), "");
+    ASSERT_TRUE(test::Tap("Share"));
+    test::StepFrames(3);
+    EXPECT_EQ(window->Find("SharePicture").GetText("icon"), ScreenshotManager::GetFullPath().string());
 }
 
 } // namespace

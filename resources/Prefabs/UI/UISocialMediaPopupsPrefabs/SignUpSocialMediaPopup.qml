@@ -5,4 +5,5 @@ Popup {
     footer: Button { objectName: "SignUp"; text: "Sign Up" }
 
     DetailLine { objectName: "Audience"; label: "Users:" }
+    SharedPicture { objectName: "SharePicture" }
 }
