@@ -162,7 +162,7 @@ void MainScreenController::ProcessIfSocialMediaActive()
 {
     const Life life = CharacterService::GET_MainCharacterData();
     if (life->CharacterSocialMediaData() && !life->CharacterSocialMediaData()->SocialMediaPlatforms().empty()) {
-        SocialMediaManager::ProcessYearlyAlgorithms_SocialMedia();
+        SocialMediaManager().ProcessYearlyAlgorithms_SocialMedia();
     }
 }
 

@@ -77,7 +77,7 @@ void YearStep(benchmark::State& state)
 {
     BeginCelebrity();
     for (auto _ : state) {
-        SocialMediaManager::ProcessYearlyAlgorithms_SocialMedia();
+        SocialMediaManager().ProcessYearlyAlgorithms_SocialMedia();
         FameSystem::ProcessYearlyAlgorithms_Fame();
         state.PauseTiming();
         CharacterService::GET_MainCharacterData()->CharacterFameData()->SetPopularity(50);

@@ -10,7 +10,9 @@
 namespace TOVRENNA_FILES::Scripts {
 
 // The person and the approach last chosen in a people popup. They live for the run, unsaved, and each "Ok" of such a
-// popup overwrites them; the interaction that the popup started reads them when its cutscene ends.
+// popup overwrites them; the interaction that the popup started reads them when its cutscene ends. They are the
+// manager's static fields held as the engine holds run-wide state, made on first use and reset with the run, so that a
+// test can restart the game within one process: Target() is the one place they are kept.
 struct SocialMediaChosenTarget {
     std::string NPCTargetName;
     std::string NPCTargetUID;
@@ -19,8 +21,9 @@ struct SocialMediaChosenTarget {
     int InteractionTargetIndex = 0;
 };
 
-// The life of the player's accounts: signing up, and the year that passes over them. An instance also holds the two
-// pick lists of one people popup, whose entries read "Name IDENTITY:id".
+// The life of the player's accounts: signing up, and the year that passes over them. A manager is made where it is
+// needed and keeps nothing of the accounts; an instance also holds the two pick lists of one people popup, whose
+// entries read "Name IDENTITY:id".
 class SocialMediaManager {
 public:
     static SocialMediaChosenTarget& Target();
@@ -45,7 +48,9 @@ public:
     std::optional<PeoplePickers> PickersFor(std::string_view mainTitle);
 
     // Why "Ok" may not go on with these two entries, or nothing when it may: an approach for adults by a minor, or a
-    // flirt at a relative or at anyone under 18.
+    // flirt at a relative or at anyone under 18. The first two keep the age rule over every text of the game. A flirt
+    // at the player's own parent, child or sibling would have the flirting texts address "your mother" as a date: a
+    // plainly wrong result, which this refusal mends.
     std::optional<std::string> RefusalOf(std::string_view personId, std::string_view interactionId) const;
 
     // Stores the chosen target and saves the life. An id that the lists do not know leaves its fields as they were.
@@ -56,11 +61,11 @@ public:
 
     // Every active account ages and grows. One of 50,000 followers, or any with the Superstar switch on, makes a
     // player who is not famous a new star: once a year at most, however many qualify.
-    static void ProcessYearlyAlgorithms_SocialMedia();
+    void ProcessYearlyAlgorithms_SocialMedia();
 
     // Opens an account with its starting followers, says so, writes it in the story and saves the life. An adult
     // platform is refused to a minor.
-    static void SignUpForPlatform(SocialMediaType platform, std::string uid);
+    void SignUpForPlatform(SocialMediaType platform, std::string uid);
 
     // The player's account whose key holds the id; empty when there is none, or no record at all.
     static Ref<SocialMediaPlatform> AccountOf(std::string_view id);
@@ -76,12 +81,12 @@ public:
     // A finer simulation beside the year's, by the accounts' own rates, which nothing in play raises: a day of viral
     // posts and brand offers for every active account that is not banned; tags that trend on every account; and now
     // and then a scandal for an account of poor reputation. Drawn from the engine's random source.
-    static void SimulateDay();
-    static void TryTriggerViralEvent(SocialMediaPlatform& account);
-    static void TryGenerateSponsorshipOffer(SocialMediaPlatform& account);
-    static void SetGlobalTrendingTag(const std::string& tag);
-    static void TriggerTrendingTag(const std::string& tag);
-    static void MaybeTriggerScandal(SocialMediaPlatform& account);
+    void SimulateDay();
+    void TryTriggerViralEvent(SocialMediaPlatform& account);
+    void TryGenerateSponsorshipOffer(SocialMediaPlatform& account);
+    void SetGlobalTrendingTag(const std::string& tag);
+    void TriggerTrendingTag(const std::string& tag);
+    void MaybeTriggerScandal(SocialMediaPlatform& account);
 
     // Gives the player an empty record if there is none.
     static SocialMediaData& Record();

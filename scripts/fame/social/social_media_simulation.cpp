@@ -17,6 +17,8 @@ namespace TOVRENNA_FILES::Scripts {
 
 namespace {
 
+// The engine's own source. Its float range leaves out the upper bound, which the rules here include; a draw of exactly
+// the upper bound is a chance of nothing, so the engine's range stands in the original engine's place.
 engine::Random& Dice()
 {
     return engine::EngineRandom();
@@ -91,7 +93,8 @@ void SocialMediaManager::SetGlobalTrendingTag(const std::string& tag)
 
 void SocialMediaManager::TriggerTrendingTag(const std::string& tag)
 {
-    TriggerTrendingTagOnAccounts(tag);
+    SetTagEverywhere(tag);
+    engine::Log("🔥 New Trending Tag: " + tag);
 }
 
 void SocialMediaManager::MaybeTriggerScandal(SocialMediaPlatform& account)

@@ -6,6 +6,7 @@
 #include "scripts/character/character_service.h"
 #include "scripts/character/records/main_character.h"
 #include "scripts/fame/records/social_media_data.h"
+#include "scripts/fame/social/social_media_manager.h"
 #include "scripts/fame/system/fame_system.h"
 
 #include <fmt/format.h>
@@ -27,20 +28,14 @@ void TakeFame(float amount)
     Fame().SetPopularity(std::clamp(Fame().Popularity() - amount, 0.f, 100.f));
 }
 
+// The engine's own source. Its float range leaves out the upper bound, which the rules here include; a draw of exactly
+// the upper bound is a chance of nothing, so the engine's range stands in the original engine's place.
 engine::Random& Dice()
 {
     return engine::EngineRandom();
 }
 
 } // namespace
-
-void TriggerTrendingTagOnAccounts(const std::string& tag)
-{
-    if (const auto media = CharacterService::GET_MainCharacterData()->CharacterSocialMediaData())
-        for (const Ref<SocialMediaPlatform>& account : media->SocialMediaPlatforms())
-            account->SetTrendingTag(tag);
-    engine::Log("🔥 New Trending Tag: " + tag);
-}
 
 CelebrityNPC::CelebrityNPC(std::string name, NPCRole role, int intensity)
     : Name(std::move(name)), Role(role), Intensity(intensity)
@@ -128,7 +123,7 @@ void FameNPCSystem::AddStalkerBacklash(const std::string& stalkerName)
                 switch (choice) {
                 case 0:
                     Fame().IncreasePopularity(5);
-                    TriggerTrendingTagOnAccounts("#JusticeForMe");
+                    SocialMediaManager().TriggerTrendingTag("#JusticeForMe");
                     break;
                 case 1:
                     FameSecuritySystem::Instance().IncreaseSecurity(3);
@@ -293,7 +288,7 @@ void StalkerEvent::Resolve(StalkerAction action)
         Fame().DecreasePopularity(static_cast<float>(Intensity) * 0.5f);
         break;
     case StalkerAction::GoPublic:
-        TriggerTrendingTagOnAccounts("#ProtectInfluencers");
+        SocialMediaManager().TriggerTrendingTag("#ProtectInfluencers");
         Fame().IncreasePopularity(5);
         break;
     case StalkerAction::Ignore:

@@ -9,7 +9,8 @@
 
 // The small side-systems of fame: fans, rivals and stalkers, security, story events, one-off losses, scandals,
 // perks, relationships with personalities online, stalker incidents and rival battles. They act on the run's own
-// fame record, FameSystem::Instance, and tell of themselves in the log alone; nothing of them is saved or shown.
+// fame record, FameSystem::Instance, and tell of themselves in the log alone; nothing of them is saved or shown. Their
+// warnings go to the same log as every other line: the engine has no separate channel for warnings.
 namespace TOVRENNA_FILES::Scripts {
 
 class SocialMediaPlatform;
@@ -162,8 +163,5 @@ struct RivalBattle {
 
     void Respond(RivalMove move) const;
 };
-
-// Sets the tag on every account of the player, and says so.
-void TriggerTrendingTagOnAccounts(const std::string& tag);
 
 } // namespace TOVRENNA_FILES::Scripts

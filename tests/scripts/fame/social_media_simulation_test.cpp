@@ -13,7 +13,7 @@ TEST_F(SocialMediaSimulation, RatesThatPlayLeavesAtNoneMoveNothing)
 {
     const auto account = Open(SocialMediaType::Instagram, 10'000);
     for (int day = 0; day < 50; ++day)
-        SocialMediaManager::TryTriggerViralEvent(*account);
+        SocialMediaManager().TryTriggerViralEvent(*account);
     EXPECT_EQ(account->FollowersCount(), 10'000);
     EXPECT_EQ(account->CalculateFollowers("#viral"), 0);
     EXPECT_EQ(account->CalculateRevenue("promo"), 0.f);
@@ -34,7 +34,7 @@ TEST_F(SocialMediaSimulation, AViralAccountGrowsOnlyWhileActiveAndNotBanned)
     offline->IncreaseVirality(1);
     offline->Deactivate();
     for (int day = 0; day < 30; ++day)
-        SocialMediaManager::SimulateDay();
+        SocialMediaManager().SimulateDay();
     EXPECT_GE(viral->FollowersCount(), 100 + 5'000);
     EXPECT_EQ(banned->FollowersCount(), 100);
     EXPECT_EQ(offline->FollowersCount(), 100);
@@ -65,7 +65,7 @@ TEST_F(SocialMediaSimulation, ADealPaysOnlyOnceAcceptedAndOnce)
     EXPECT_TRUE(deal->Completed());
     EXPECT_EQ(account->CurrentTrendingTag(), "#StayStrong");
 
-    SocialMediaManager::SetGlobalTrendingTag("#Everywhere");
+    SocialMediaManager().SetGlobalTrendingTag("#Everywhere");
     EXPECT_EQ(account->CurrentTrendingTag(), "#Everywhere");
 }
 
@@ -84,7 +84,7 @@ TEST_F(SocialMediaSimulation, TagsReachEveryAccountAndScandalsOnlyThePoorlyReput
 {
     const auto first = Open(SocialMediaType::Instagram, 10'000);
     const auto second = Open(SocialMediaType::TikTok, 500);
-    SocialMediaManager::TriggerTrendingTag("#Sunrise");
+    SocialMediaManager().TriggerTrendingTag("#Sunrise");
     EXPECT_EQ(first->CurrentTrendingTag(), "#Sunrise");
     EXPECT_EQ(second->CurrentTrendingTag(), "#Sunrise");
 
@@ -92,12 +92,12 @@ TEST_F(SocialMediaSimulation, TagsReachEveryAccountAndScandalsOnlyThePoorlyReput
     fame.SetPopularity(60);
     first->DecreaseReputation(first->BrandReputation() - 0.5f);
     for (int day = 0; day < 500; ++day)
-        SocialMediaManager::MaybeTriggerScandal(*first);
+        SocialMediaManager().MaybeTriggerScandal(*first);
     EXPECT_FLOAT_EQ(fame.Popularity(), 60);
     first->DecreaseReputation(0.2f);
     const float reputation = first->BrandReputation();
     for (int day = 0; day < 500 && fame.Popularity() == 60; ++day)
-        SocialMediaManager::MaybeTriggerScandal(*first);
+        SocialMediaManager().MaybeTriggerScandal(*first);
     EXPECT_GE(60 - fame.Popularity(), 5);
     EXPECT_LE(60 - fame.Popularity(), 20);
     EXPECT_NEAR(first->BrandReputation(), reputation - 0.1f, 1e-5f);

@@ -25,7 +25,7 @@ protected:
     static void LiveAYear()
     {
         FamePopupDataService::BeginYear();
-        SocialMediaManager::ProcessYearlyAlgorithms_SocialMedia();
+        SocialMediaManager().ProcessYearlyAlgorithms_SocialMedia();
         test::StepFrames(2);
     }
 
@@ -97,7 +97,7 @@ TEST_F(SocialMediaYear, ACompanyStarFirstLeavesTheAccountsNone)
     Open(SocialMediaType::Facebook, 70'000);
     FamePopupDataService::BeginYear();
     ASSERT_TRUE(FamePopupDataService::EnqueueNewStarOncePerYear(FameType::CEO, 20));
-    SocialMediaManager::ProcessYearlyAlgorithms_SocialMedia();
+    SocialMediaManager().ProcessYearlyAlgorithms_SocialMedia();
     EXPECT_EQ(Queue().size(), 1u);
     EXPECT_EQ(Queue().front()->MainText().find("Influencer"), std::string::npos);
 }
@@ -106,7 +106,7 @@ TEST_F(SocialMediaYear, SigningUpOpensTheAccountAndSaysSo)
 {
     std::vector<std::string> logged;
     engine::SetLogSink([&](std::string_view line) { logged.emplace_back(line); });
-    SocialMediaManager::SignUpForPlatform(SocialMediaType::TwitterX, "twitterx");
+    SocialMediaManager().SignUpForPlatform(SocialMediaType::TwitterX, "twitterx");
     engine::SetLogSink([](std::string_view) {});
     // The player reads the shown name; the log and the reports keep the platform's own.
     EXPECT_TRUE(engine::Has(logged, std::string("You have signed up for TwitterX")));
@@ -121,7 +121,7 @@ TEST_F(SocialMediaYear, SigningUpOpensTheAccountAndSaysSo)
 
     // The platform for adults is not for a minor, whichever way is taken to it.
     player->CharacterPersonalData()->SetAge(17);
-    SocialMediaManager::SignUpForPlatform(SocialMediaType::OnlyFans, "onlyfans");
+    SocialMediaManager().SignUpForPlatform(SocialMediaType::OnlyFans, "onlyfans");
     EXPECT_FALSE(SocialMediaManager::AccountOf("onlyfans"));
 }
 
