@@ -15,7 +15,7 @@ namespace TOVRENNA_FILES::Scripts {
 
 Ref<SocialMediaPlatform> AccountInteraction::Account() const
 {
-    return SocialMediaManager::AccountOf(idOfContent);
+    return SocialMediaManager::AccountOf(_idOfContent);
 }
 
 std::string AccountInteraction::PlatformName() const
@@ -75,7 +75,9 @@ const Option* AccountInteraction::OptionAt(InteractionType type, int index) cons
     const OptionTable& options = OptionsOf(type);
     if (options.empty())
         return nullptr;
-    // A position outside the list, below it as well as beyond, is the list's last.
+    // A position outside the list, below it as well as beyond, is the list's last. Taking the price at a position the
+    // list does not have faults the lookup and loses the player's tap with the action left open; that such a position
+    // stands for the last row mends the fault, and a post made so has no theme text of its own, as the posting says.
     const bool isOutside = index < 0 || static_cast<size_t>(index) >= options.size();
     const Option& option = options.at(isOutside ? options.size() - 1 : static_cast<size_t>(index));
     if (option.adultsOnly && !AgeRules::IsAdult(Player()->Age())) {

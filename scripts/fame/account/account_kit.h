@@ -12,7 +12,7 @@ namespace TOVRENNA_FILES::Scripts {
 // opened with, so that an account cancelled meanwhile is simply not found and nothing happens.
 class AccountInteraction : public InteractionWithOptions {
 public:
-    explicit AccountInteraction(std::string idOfContent) : idOfContent(std::move(idOfContent)) {}
+    explicit AccountInteraction(std::string idOfContent) : _idOfContent(std::move(idOfContent)) {}
 
     // Only the actions that open the option list go on here.
     void ContinueInteraction(const std::string&) override {}
@@ -41,8 +41,8 @@ protected:
     // option for adults only is refused to a minor, who is told so: the action then ends, having changed nothing.
     const Option* OptionAt(InteractionType type, int index) const;
 
-    std::string idOfContent;
-    int indexOfContent = 0;
+    std::string _idOfContent;
+    int _indexOfContent = 0;
 };
 
 // An action on the account made as its row makes it, for the ways in that no menu offers: an action with people,

@@ -169,7 +169,7 @@ public:
         if (!handed)
             return;
         const ChosenOption& option = *handed;
-        indexOfContent = option.index;
+        _indexOfContent = option.index;
         if (DoneTooOften(SocialMedia_BuyFollowers) || !PayForOption())
             return;
         PlayCutscene({.type = SocialMedia_BuyFollowers,
@@ -187,10 +187,10 @@ public:
         RecordAction(SocialMedia_BuyFollowers);
         const StatChanges changes = ChangeStats(Player(), {{CharacterStatsDataType::Happiness, 1, 3}});
         const std::string title = SharedRandom().Pick(Texts::InteractionBuyFollowers::BuyFollowersTitles);
-        const bool known = indexOfContent >= 0 && indexOfContent < static_cast<int>(std::size(Packages));
-        const std::string ending = known ? Packages[indexOfContent].ending : "";
+        const bool known = _indexOfContent >= 0 && _indexOfContent < static_cast<int>(std::size(Packages));
+        const std::string ending = known ? Packages[_indexOfContent].ending : "";
         if (known)
-            account->IncreaseFollowers(Packages[indexOfContent].followers);
+            account->IncreaseFollowers(Packages[_indexOfContent].followers);
 
         const bool isClean = ProbabilityAndRandomizerService::GetRandomChanceBoolOutOf100TargetHigh(
             Player()->CharacterStatsData()->Karma());
@@ -291,7 +291,7 @@ public:
 
     void ExecuteInteractionWith(const Ref<TovrennaCharacter>&) override
     {
-        SocialMediaPostsFeedListController(idOfContent).SetupControllerAndSpawnView();
+        SocialMediaPostsFeedListController(_idOfContent).SetupControllerAndSpawnView();
     }
     void CompleteAndResultInteraction() override {}
 };
@@ -303,7 +303,7 @@ public:
 
     void ExecuteInteractionWith(const Ref<TovrennaCharacter>&) override
     {
-        MainOneInputPopupController(MainOneInputPopupType::SocialMediaUsernameChange, idOfContent)
+        MainOneInputPopupController(MainOneInputPopupType::SocialMediaUsernameChange, _idOfContent)
             .SetupControllerAndSpawnView();
     }
     void CompleteAndResultInteraction() override {}

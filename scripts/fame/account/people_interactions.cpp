@@ -54,16 +54,16 @@ PeopleInteraction::PeopleInteraction(std::string idOfContent, const PeopleWay& w
 
 void PeopleInteraction::ExecuteInteractionWith(const Ref<TovrennaCharacter>&)
 {
-    const auto popup =
-        MainPopup::Create({.type = PopupType::DefaultPopup,
-                           .scene = ActivityInteractionSceneType::SocialMediaOrFameInteractWithNPC,
-                           .theme = way.theme,
-                           .title = way.title,
-                           .text = way.text,
-                           .question = "What do you do?",
-                           .icon = way.icon},
-                          {{.label = "Ok", .stats = {0, 0, 0, 0}, .run = [self = Ref(this)] { self->StartCutscene(); }},
-                           {.label = "Cancel", .stats = {0, 0, 0, 0}}});
+    const auto popup = MainPopup::Create(
+        {.type = PopupType::DefaultPopup,
+         .scene = ActivityInteractionSceneType::SocialMediaOrFameInteractWithNPC,
+         .theme = way.theme,
+         .title = way.title,
+         .text = way.text,
+         .question = "What do you do?",
+         .icon = way.icon},
+        {{.label = "Ok", .stats = {0, 0, 0, 0, 0}, .run = [self = Ref(this)] { self->StartCutscene(); }},
+         {.label = "Cancel", .stats = {0, 0, 0, 0, 0}}});
     popup->SetPriorityLevelType(PopupPriorityLevelType::High);
     popup->Show();
 }
@@ -79,10 +79,10 @@ void PeopleInteraction::StartCutscene()
 
 void PeopleInteraction::ContinueWithRow(const ChosenOption& option)
 {
-    indexOfContent = option.index;
+    _indexOfContent = option.index;
     const OptionTable& options = OptionsOf(way.type);
-    const int price = indexOfContent >= 0 && indexOfContent < static_cast<int>(options.size())
-                          ? options[static_cast<size_t>(indexOfContent)].price
+    const int price = _indexOfContent >= 0 && _indexOfContent < static_cast<int>(options.size())
+                          ? options[static_cast<size_t>(_indexOfContent)].price
                           : 0;
     if (Pay(price))
         StartCutscene();
@@ -262,7 +262,7 @@ public:
         if (approach == "Repost" || approach == "Callout") {
             // The post's kind is the row chosen from the option list, the first when the pick lists led here.
             const OptionTable& options = OptionsOf(SocialMedia_InteractWithOthers);
-            const size_t row = std::clamp<size_t>(static_cast<size_t>(std::max(indexOfContent, 0)), 0,
+            const size_t row = std::clamp<size_t>(static_cast<size_t>(std::max(_indexOfContent, 0)), 0,
                                                   options.empty() ? 0 : options.size() - 1);
             const std::string kind = options.empty() ? std::string() : options[row].name;
             const auto result =
@@ -272,7 +272,7 @@ public:
                                  engine::FormatGrouped(result.followersChange), result.viralText);
             lines = {{"Likes:", std::to_string(result.likesOrViews)},
                      {"Followers:", "+" + std::to_string(result.followersChange)}};
-            const int64_t likes = engine::SaturatingCast<int32_t>(static_cast<double>(result.likesOrViews));
+            const auto likes = engine::SaturatingCast<int32_t>(static_cast<double>(result.likesOrViews));
             account->Posts().push_back(New<SMPost>(story, kind, platform, likes, result.followersChange, "+"));
         }
         QueueFinalResult(title, icon, shown, story, std::move(lines));

@@ -1,5 +1,6 @@
 // Posting on an account: the phone comes out, and the post brings likes or views and new followers.
 #include "engine/core/lists.h"
+#include "engine/core/numbers.h"
 #include "engine/core/text.h"
 #include "scripts/character/finances/finances_data_service.h"
 #include "scripts/character/records/character_personal_data.h"
@@ -95,7 +96,7 @@ public:
         const Option* chosen = OptionAt(posting.type, option.index);
         if (!chosen)
             return;
-        indexOfContent = option.index;
+        _indexOfContent = option.index;
         if (!Pay(chosen->price))
             return;
         kind = chosen->name;
@@ -118,10 +119,10 @@ public:
             TitleAndIconOf(posting.lookOf.value_or(account->PlatformType()), posting.lookOf.has_value());
 
         const auto& tables = posting.texts();
-        const bool known = indexOfContent >= 0 && indexOfContent < static_cast<int>(tables.size());
-        const bool isRepost = posting.type == SocialMedia_Post && indexOfContent == RepostFriendIndex;
+        const bool known = _indexOfContent >= 0 && _indexOfContent < static_cast<int>(tables.size());
+        const bool isRepost = posting.type == SocialMedia_Post && _indexOfContent == RepostFriendIndex;
         const Ref<TovrennaCharacter> friendOf = isRepost ? AnyFriend(*Player()) : nullptr;
-        std::string raw = known ? SharedRandom().Pick(*tables[indexOfContent]) : std::string();
+        std::string raw = known ? SharedRandom().Pick(*tables[_indexOfContent]) : std::string();
         // With no friend to name, a text written for one says "a friend" instead of showing its placeholder.
         if (!friendOf)
             raw = engine::Replace(raw, "$_NAME", "a friend");
@@ -151,8 +152,8 @@ public:
             account->IncreaseViewsCount(result.likesOrViews);
         else
             account->IncreaseLikesCount(result.likesOrViews);
-        account->Posts().push_back(
-            New<SMPost>(story, kind, platform, result.likesOrViews, result.followersChange, "+"));
+        const auto likesOrViews = engine::SaturatingCast<int32_t>(static_cast<double>(result.likesOrViews));
+        account->Posts().push_back(New<SMPost>(story, kind, platform, likesOrViews, result.followersChange, "+"));
 
         QueueFinalResult(title, icon, shown + result.viralText, story, std::move(lines));
         LogEvent(posting.suffix);

@@ -55,7 +55,7 @@ public:
         if (!chosen)
             return;
         // The category is the one whose age was checked, also for an index beyond the table.
-        indexOfContent = static_cast<int>(chosen - OptionsOf(SocialMedia_Promotion).data());
+        _indexOfContent = static_cast<int>(chosen - OptionsOf(SocialMedia_Promotion).data());
         if (DoneTooOften(SocialMedia_Promotion))
             return;
         const auto account = Account();
@@ -63,7 +63,7 @@ public:
             return;
         const std::string platform = PlatformName();
         const std::string& category = chosen->name;
-        const PromotionTexts& lists = PromotionTextsAt(indexOfContent);
+        const PromotionTexts& lists = PromotionTextsAt(_indexOfContent);
         const std::string currency = Player()->CharacterCountryData()->Currency();
 
         PromotionOffer deal{.account = account};

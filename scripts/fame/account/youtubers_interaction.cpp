@@ -29,7 +29,7 @@ public:
 
     void CompleteAndResultInteraction() override
     {
-        indexOfContent = Target().InteractionTargetIndex;
+        _indexOfContent = Target().InteractionTargetIndex;
         const auto account = Account();
         if (!account || !IsChoiceAllowed())
             return;

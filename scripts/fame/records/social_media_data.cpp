@@ -13,7 +13,7 @@ DEFINE_RECORD(SocialMediaSponsorshipOffer, "TOVRENNA_FILES.Scripts.SocialMedia.S
 DEFINE_RECORD(SocialMediaPlatform, "TOVRENNA_FILES.Scripts.SocialMedia.SocialMediaPlatform");
 DEFINE_RECORD(SocialMediaData, "TOVRENNA_FILES.Scripts.SocialMedia.SocialMediaData");
 
-SMPost::SMPost(std::string text, std::string category, std::string platform, int64_t likesOrViews,
+SMPost::SMPost(std::string text, std::string category, std::string platform, int32_t likesOrViews,
                int64_t followersOrSubscribersChange, std::string plusOrMinus)
     : Text_(std::move(text)), Category_(std::move(category)), Platform_(std::move(platform)),
       LikesOrViews_(likesOrViews), FollowersOrSubscribersChange_(followersOrSubscribersChange),
@@ -81,6 +81,7 @@ void SocialMediaPlatform::IncreaseFollowers(int64_t amount)
     UpdateReputationFromGrowth();
 }
 
+// Likes and views too hold at the bounds of 64 bits: a plain addition past them would wrap round to a negative count.
 void SocialMediaPlatform::IncreaseLikesCount(int64_t amount)
 {
     LikesCount_ = engine::SaturatingAdd(LikesCount_, amount);

@@ -47,7 +47,8 @@ class SMPost : public engine::SteadyRecord {
 
 public:
     SMPost() = default;
-    SMPost(std::string text, std::string category, std::string platform, int64_t likesOrViews,
+    // The likes or views come as a 32-bit number, which the post keeps widened.
+    SMPost(std::string text, std::string category, std::string platform, int32_t likesOrViews,
            int64_t followersOrSubscribersChange, std::string plusOrMinus);
 };
 

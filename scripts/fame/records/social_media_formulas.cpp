@@ -108,6 +108,10 @@ const PromotionCategory& PromotionOf(std::string_view category)
     return found == std::end(Promotions) ? OtherPromotion : *found;
 }
 
+// Range and Chance are the engine's own source, whose float range leaves out its upper bound where these formulas
+// include both: a draw of exactly the upper bound is a chance of nothing, so the engine's range stands in the original
+// engine's place. NextDouble and Next are the game's shared source.
+
 // Half to even, held within 32 bits.
 int64_t Round32(float value)
 {

@@ -280,7 +280,8 @@ void FameSystem::ProcessYearlyAlgorithms_Fame()
     }
 }
 
-void FameSystem::AnimateCrowdCharacters(const std::vector<Handle<NPCCharacter>>& npcCharacters)
+void FameSystem::AnimateCrowdCharacters(engine::Component&, const std::vector<Handle<NPCCharacter>>& npcCharacters,
+                                        const std::vector<Handle<engine::Object>>&)
 {
     using enum BodyGestureType;
     for (const Handle<NPCCharacter>& npc : npcCharacters) {

@@ -8,6 +8,11 @@
 #include <string_view>
 #include <vector>
 
+namespace engine {
+class Component;
+class Object;
+} // namespace engine
+
 namespace TOVRENNA_FILES::Scripts {
 
 // The rules of fame: the yearly fall of a celebrity's popularity, and what fame is worth in offers, merchandise, a
@@ -25,8 +30,9 @@ public:
     static void ProcessYearlyAlgorithms_Fame();
 
     // A crowd that cheers the newly famous: each one raises a hand, jumps with both or, twice as often, claps. The
-    // stage hands over only its people, since neither it nor their objects take part.
-    static void AnimateCrowdCharacters(const std::vector<Handle<NPCCharacter>>& npcCharacters);
+    // stage hands over itself, its people and their objects; only the people take part.
+    static void AnimateCrowdCharacters(engine::Component& host, const std::vector<Handle<NPCCharacter>>& npcCharacters,
+                                       const std::vector<Handle<engine::Object>>& npcObjects);
 
     // Offers: a base that is also the floor, fame's share of a span, the sub-kind's multiplier and 10% either way.
     static int64_t GenerateOfferValueCommercial(int fameStat, std::string_view commercialType);

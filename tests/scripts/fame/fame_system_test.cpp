@@ -142,8 +142,9 @@ TEST(FameCrowd, EachOfTheCrowdCheersOnceAndClapsTwiceAsOften)
         });
         crowd.emplace_back(npc);
     }
+    NPCCharacter& host = *crowd.front();
     crowd.emplace_back();
-    FameSystem::AnimateCrowdCharacters(crowd);
+    FameSystem::AnimateCrowdCharacters(host, crowd, {});
     EXPECT_EQ(untimed, 0);
     ASSERT_EQ(made.size(), 3u);
     const int hands = made[BodyGestureType::CheeringHandUp], jumps = made[BodyGestureType::CheeringJump2Hands];
