@@ -93,7 +93,8 @@ void Tell(const std::string& line, const char* icon)
 }
 
 // "I have resigned from my job as ...", "I was fired from my part-time work.", "I have retired from my job as ...". A
-// title or a firm may end in an abbreviation, whose full stop then closes the sentence.
+// title or a firm may end in an abbreviation ("Gum And Chew Ltd."), whose full stop then closes the sentence: a second
+// one after it was a slip in the shown line, put right.
 void TellOfLeaving(const std::string& work, ReasonRemoveJobType reason)
 {
     const std::string ending = work.ends_with('.') ? work : work + '.';

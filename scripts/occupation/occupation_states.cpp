@@ -163,7 +163,8 @@ void OccupationDataService::MakeCharacterOccupation_Jobless(const Person& charac
     if (!character || character->CharacterOccupationData()->OccupationTitle() == OccupationTitles::Pensioner)
         return;
 
-    // A lost salary is not paid on, even to someone who keeps part-time work: those wages are held by each job.
+    // A lost salary is not paid on, even to someone who keeps part-time work: those wages are held by each job, and a
+    // full-time salary drawn on after the job ended would be a plainly wrong income, an obvious fault mended.
     CurrentOccupationData& occupation = *character->CharacterOccupationData();
     if (occupation.IsFullTimeJobActive() || !occupation.IsPartTimeJobActive())
         occupation.SetIncomeFromOccupation(0);

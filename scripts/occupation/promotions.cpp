@@ -83,7 +83,8 @@ void OccupationDataService::PromoteToCEOorVP(const CurrentOccupationData*, Ref<J
 
 void OccupationDataService::PromoteJobCharacter(const Person& character)
 {
-    // The job may have ended while the news waited its turn, as when retirement is offered in the same year.
+    // The job may have ended while the news waited its turn, as when retirement is offered in the same year; promoting
+    // a pensioner or a jobless player into the lost post would be a plainly wrong result, an obvious fault mended.
     CurrentOccupationData& occupation = *character->CharacterOccupationData();
     const Ref<JobPosition> position = Globals().TRANSIT_JOB_PROMOTION_DATA;
     if (!position || !occupation.IsFullTimeJobActive())
