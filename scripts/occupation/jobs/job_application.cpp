@@ -212,7 +212,8 @@ void JobApplication::LoadShowJobApplyPopup() const
                      .title = position->Title(),
                      .text = "Do you want to apply for this position?" + DegreeNote(),
                      .icon = OccupationIcons::OrAnyJob(position->IconImg())},
-                    {{.label = "Apply", .run = [application = *this] { application.Submit(); }}, {.label = "Cancel"}});
+                    {{.label = "Apply", .stats = Cheer(0), .run = [application = *this] { application.Submit(); }},
+                     {.label = "Cancel", .stats = Cheer(0)}});
     popup->SetTextLines(Details());
     MainPopupController().SetupControllerAndSpawnView();
 }
@@ -258,15 +259,16 @@ bool JobOfferController::HasOfferNewJobOpportunity()
     const auto ExecuteNextAction = [offer] { JobApplication(offer.JobPosition(), WorkType::FullTimeJob).Submit(); };
     const std::string text = DrawReferralText(referrer, *position);
     const std::string story = InFirstPerson(text);
-    const auto popup = QueueUrgent({.type = PopupType::JobApply,
-                                    .scene = ActivityInteractionSceneType::JobApply,
-                                    .theme = "Job",
-                                    .title = position->Title(),
-                                    .text = text + application.DegreeNote(),
-                                    .question = "Do you want to apply for this position?",
-                                    .icon = OccupationIcons::OrAnyJob(position->IconImg())},
-                                   {{.label = "Apply", .consequence = story + " I applied.", .run = ExecuteNextAction},
-                                    {.label = "Deny", .consequence = story + " I denied."}});
+    const auto popup = QueueUrgent(
+        {.type = PopupType::JobApply,
+         .scene = ActivityInteractionSceneType::JobApply,
+         .theme = "Job",
+         .title = position->Title(),
+         .text = text + application.DegreeNote(),
+         .question = "Do you want to apply for this position?",
+         .icon = OccupationIcons::OrAnyJob(position->IconImg())},
+        {{.label = "Apply", .consequence = story + " I applied.", .stats = Cheer(0), .run = ExecuteNextAction},
+         {.label = "Deny", .consequence = story + " I denied.", .stats = Cheer(0)}});
     popup->SetTextLines(application.Details());
     return true;
 }

@@ -42,15 +42,15 @@ void Retire()
 
 void ShowArmyOffer(const char* title, const char* text, std::vector<PopupLine> terms, Action accepted)
 {
-    const auto popup =
-        QueueUrgent({.type = PopupType::JobApply,
-                     .scene = Scene::JobApply,
-                     .theme = "Army",
-                     .title = title,
-                     .text = text,
-                     .question = "What are you going to do?"},
-                    {{.label = "Accept", .consequence = "I got an army job offer!", .run = std::move(accepted)},
-                     {.label = "Deny", .consequence = "I denied an army job offer."}});
+    const auto popup = QueueUrgent(
+        {.type = PopupType::JobApply,
+         .scene = Scene::JobApply,
+         .theme = "Army",
+         .title = title,
+         .text = text,
+         .question = "What are you going to do?"},
+        {{.label = "Accept", .consequence = "I got an army job offer!", .stats = Cheer(0), .run = std::move(accepted)},
+         {.label = "Deny", .consequence = "I denied an army job offer.", .stats = Cheer(0)}});
     popup->SetTextLines(std::move(terms));
     MainPopupController().SetupControllerAndSpawnView();
 }
@@ -222,7 +222,8 @@ void UniqueProfessionScenarioArmy::ShowUniqueProfessionPopupOfferArmy()
                    {"Salary:", "$100,000 p/y"},
                    {"Term Years:", "2"},
                    {"Type:", "Civil"}},
-                  {});
+                  // Accepting this offer is a step that does nothing: only its story line is written.
+                  [] {});
 }
 
 } // namespace TOVRENNA_FILES::Scripts

@@ -393,6 +393,29 @@ TEST_F(WorkPopups, AGraduatesPartTimeJobsNameTheOccupationByTheAnswer)
     }
 }
 
+// The offers of work, the army's, a vacancy's and a referral's, write five unchanged stats for each of their answers.
+TEST_F(WorkPopups, TheOffersOfWorkWriteFiveUnchangedStatsPerAnswer)
+{
+    const auto opened = [] {
+        std::vector<Ref<MainPopup>> popups;
+        for (const MainPopupView* view : engine::World::FindAll<MainPopupView>())
+            popups.push_back(view->GetMainPopupData());
+        return popups;
+    };
+    UniqueProfessionScenarioArmy::ShowJoiningPopup();
+    UniqueProfessionScenarioArmy::ShowUniqueProfessionPopupOfferArmy();
+    JobApplication(PostAtAcme("Baker"), WorkType::FullTimeJob).LoadShowJobApplyPopup();
+    std::vector<Ref<MainPopup>> popups = opened();
+    Named(RelationAged(55, RelationshipType::Mother), "Joan");
+    ASSERT_TRUE(JobOfferController::HasOfferNewJobOpportunity());
+    popups.push_back(Queue().back().As<MainPopup>());
+
+    ASSERT_EQ(popups.size(), 4u);
+    for (const auto& popup : popups)
+        for (int answer = 0; answer < 2; ++answer)
+            EXPECT_EQ(popup->Answer(answer).stats, std::vector<int>(5, 0)) << popup->MainTitle() << " " << answer;
+}
+
 // Enlisting is only told: the occupation stays as it was.
 TEST_F(WorkPopups, TheArmyOffersOpenAtOnceAndChangeNoOccupation)
 {
