@@ -191,7 +191,8 @@ void OccupationDataService::MakeCharacterOccupation_Pensioner(const Person& char
 
     CurrentOccupationData& occupation = *character->CharacterOccupationData();
     StopEarning(occupation, OccupationTitles::Pensioner, OccupationIcons::Pensioner);
-    // The list goes with its flag: a pensioner listed with part-time jobs would still be offered their screens.
+    // The list goes with its flag, an obvious fault mended: a pensioner still listed with part-time jobs would be paid
+    // their wages each year, since the yearly income counts every listed job, and offered their screens.
     occupation.ClearPartTimeJobs();
     occupation.SetIsPensionerActive(true);
     occupation.SetOccupationType(OccupationType::Pensioner);

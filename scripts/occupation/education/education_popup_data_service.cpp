@@ -128,6 +128,8 @@ void EducationStartEducationApplyCollege::ExecuteNextAction01()
 {
     FallBackOnPartTimeWork();
     RedrawOccupation();
+    // The degree list opens as a popup over the whole screen, which the engine layer places, so it is handed no
+    // transform of the main screen's view and that view is not looked up for one.
     InteractionEducationService::ExecuteInteraction_ChooseCollegeDegree();
 }
 

@@ -220,8 +220,9 @@ void JobApplication::LoadShowJobApplyPopup() const
 
 void JobApplication::Submit() const
 {
-    // Made again here as well as when the popup was made: another application or a referral queued meanwhile would
-    // otherwise have put its own post in the hand-over, and this "Apply" would have given that job.
+    // Made again here as well as when the popup was made, an obvious fault mended: another application or a referral
+    // queued meanwhile would otherwise have put its own post in the hand-over, and this "Apply" would have given that
+    // job.
     HandOver();
     if (IsJobMaster()) {
         JobPopupDataService().ExecuteNextAction_NewJob();

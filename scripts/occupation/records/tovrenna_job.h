@@ -57,7 +57,8 @@ private:
     std::vector<SkillType> skillsRequired;
 };
 
-// Who may take a career: anyone, adults alone (for what is sexual or suggestive), or grown-ups who drive for it. A
+// Who may take a career: anyone, adults alone (for what is sexual or suggestive, by the age rule), or grown-ups who
+// drive for it (an obvious fault mended: a minor, who may not drive, was given driving work). A
 // post whose work is driving (the delivery driver, the school bus driver) asks for the driving licence that the game's
 // own driving exam gives, from the age at which it is taken: a child, or a grown-up who has never passed, hired to
 // drive for a wage would be a plainly wrong result in a life whose car keys wait for that licence.

@@ -130,7 +130,7 @@ TEST_F(WorkPopups, DrivingJobsAreOfferedOnlyWithALicence)
     const auto drivingJobsOffered = [] {
         int offered = 0;
         for (int list = 0; list < 30; ++list)
-            for (const auto& vacancy : JobListController(WorkType::PartTimeJob).DrawVacancies())
+            for (const auto& vacancy : JobListView::GetPartTimeJobs())
                 offered += vacancy->Title() == "School Bus Driver" || vacancy->Title() == "Delivery Driver";
         return offered;
     };

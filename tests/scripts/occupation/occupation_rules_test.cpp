@@ -131,7 +131,8 @@ TEST_F(Work, NoMinorIsGivenOrOfferedAnAdultJob)
     std::set<std::string> titles;
     for (int draw = 0; draw < 400; ++draw) {
         for (const WorkType type : {WorkType::FullTimeJob, WorkType::PartTimeJob})
-            for (const auto& vacancy : JobListController(type).DrawVacancies())
+            for (const auto& vacancy :
+                 (type == WorkType::FullTimeJob ? JobListView::GetFullTimeJobs() : JobListView::GetPartTimeJobs()))
                 titles.insert(vacancy->Title());
         for (const auto give : {Service::MakeCharacterOccupation_GetRandomFullTimeWork,
                                 Service::MakeCharacterOccupation_GetRandomPartTimeWork}) {
@@ -159,7 +160,8 @@ TEST_F(Work, NoFirmAMinorCanSeeIsARudeJoke)
             firms.insert(career->CompanyName());
     for (int draw = 0; draw < 100; ++draw) {
         for (const WorkType type : {WorkType::FullTimeJob, WorkType::PartTimeJob})
-            for (const auto& vacancy : JobListController(type).DrawVacancies())
+            for (const auto& vacancy :
+                 (type == WorkType::FullTimeJob ? JobListView::GetFullTimeJobs() : JobListView::GetPartTimeJobs()))
                 firms.insert(vacancy->CompanyName());
         const auto parent = PersonAged(40);
         Service::MakeCharacterOccupation_GetRandomFullTimeWork(parent, CountryCodeType::US, false);
@@ -528,7 +530,7 @@ TEST_F(Work, TheTitleFollowsTheBusinessesOwned)
 TEST_F(Work, WithoutADegreeTheVacanciesTakeOneWalkOfTheCareers)
 {
     engine::Random expected = SharedRandom();
-    const auto vacancies = JobListController(WorkType::FullTimeJob).DrawVacancies();
+    const auto vacancies = JobListView::GetFullTimeJobs();
     const int count = expected.Next(15, 21);
     expected.Next(4, 12);
     // One key for each career, drawn as the walk begins; the lowest key goes first.
@@ -562,7 +564,7 @@ TEST_F(Work, ADegreeLeadsTheVacanciesAndOpensTheirFirstRung)
     Service::RemoveCurrentJob(player, WorkType::FullTimeJob, Quit);
     EXPECT_EQ(refusal("Snr Lawyer"), "");
 
-    const auto vacancies = JobListController(WorkType::FullTimeJob).DrawVacancies();
+    const auto vacancies = JobListView::GetFullTimeJobs();
     ASSERT_THAT(vacancies.size(), testing::AllOf(testing::Ge(15u), testing::Le(20u)));
     for (int index = 0; index < 4; ++index)
         EXPECT_EQ(vacancies[index]->DegreeRequired(), "Law");
