@@ -86,7 +86,10 @@ private:
 // An action on another person, or on the player's own life.
 class BaseInteractionWithCharacter : public BaseInteraction, public InteractionSteps, public InteractionGestures {
 public:
-    // The character is the other person, or else the player.
+    // The character is the other person, or else the player. No transform of the asking screen comes with it: the
+    // confirm dialog makes its own template, stacks it over every open view and removes it with the answer, which is
+    // what our engine's view stacking does in place of a popup object placed under that screen and kept by the action
+    // (popupMain2Btn, popupSupport1Btn and their kin) until it destroys it; and the stage sets its figures itself.
     virtual void ExecuteInteractionWith(const Ref<TovrennaCharacter>& character) = 0;
 
     // Applies the outcome. An action that ends in a dialog or a form of its own has nothing to do here, and says so

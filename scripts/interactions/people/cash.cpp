@@ -86,7 +86,7 @@ void InteractionAskForCash::ExecuteInteractionWith(const Ref<TovrennaCharacter>&
     using Lines = GeneralTextsData::Data::ActInteraction_AskForMoney;
     const CatalogueEntry& entry = Entries::InteractionAskForCash;
     const bool isOutOfReach =
-        cashAmount > std::min(MostThatAnyoneGives, person->CharacterFinancesData()->BankBalance());
+        _cashAmount > std::min(MostThatAnyoneGives, person->CharacterFinancesData()->BankBalance());
     const bool isGiven = !(FeelsDistant(person) || Lacks(person, Generosity) || isOutOfReach);
     // Both answers are worded before either is given.
     const std::string successTitle(LinesOfLife::Draw(Lines::AskForMoney_SuccessTitles));
@@ -101,9 +101,9 @@ void InteractionAskForCash::ExecuteInteractionWith(const Ref<TovrennaCharacter>&
     const PopupBar relation = Affect(person, {5 * sign, 9 * sign}, {sign, 4 * sign});
     ChangeStats(Player(), {{Happiness, sign, 4 * sign}});
     if (isGiven) {
-        Transfer(person, Player(), cashAmount);
+        Transfer(person, Player(), _cashAmount);
         ChangeStats(Player(), {{Generosity, -1, -3}});
-        story += fmt::format(" {}.", AmountText(cashAmount));
+        story += fmt::format(" {}.", AmountText(_cashAmount));
     }
     RecordActionWith(person, entry.Type, OutcomeOf(isGiven));
     // Only the popup speaks to the player ("You have asked for money"). The story log is the player's own voice
@@ -123,16 +123,16 @@ void InteractionGiveCash::ExecuteInteractionWith(const Ref<TovrennaCharacter>& p
     using Lines = GeneralTextsData::Data::ActInteraction_GiveMoney;
     const CatalogueEntry& entry = Entries::InteractionGiveCash;
     RecordActionWith(person, entry.Type);
-    Transfer(Player(), person, cashAmount);
+    Transfer(Player(), person, _cashAmount);
     const std::string title(LinesOfLife::Draw(Lines::GiveMoneyAcceptedTitles));
     const std::string text = fmt::format(
         "{} {}. {}",
         ProcessReadyTextWithRelationshipTypeAndName(person->RelationType(), person,
                                                     "$_You_I gave $_your_my relationship"),
-        AmountText(cashAmount),
-        LinesOfLife::Draw(cashAmount >= TooMuch ? Lines::GiveMoneyTooMuchTexts : Lines::GiveMoneyAcceptedTexts));
+        AmountText(_cashAmount),
+        LinesOfLife::Draw(_cashAmount >= TooMuch ? Lines::GiveMoneyTooMuchTexts : Lines::GiveMoneyAcceptedTexts));
 
-    const Tier& tier = TierOf(cashAmount);
+    const Tier& tier = TierOf(_cashAmount);
     ChangeStats(Player(), tier.virtues);
     auto& stats = *Player()->CharacterStatsData();
     const int feeling = Draw(tier.feeling.from, tier.feeling.to);

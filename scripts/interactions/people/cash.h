@@ -11,24 +11,24 @@ namespace TOVRENNA_FILES::Scripts {
 // scene.
 class InteractionAskForCash : public BaseInteractionWithCharacter {
 public:
-    explicit InteractionAskForCash(int64_t cashAmount) : cashAmount(cashAmount) {}
+    explicit InteractionAskForCash(int64_t cashAmount) : _cashAmount(cashAmount) {}
 
     void ExecuteInteractionWith(const Ref<TovrennaCharacter>& person) override;
     void CompleteAndResultInteraction() override {}
 
 private:
-    const int64_t cashAmount;
+    const int64_t _cashAmount;
 };
 
 class InteractionGiveCash : public BaseInteractionWithCharacter {
 public:
-    explicit InteractionGiveCash(int64_t cashAmount) : cashAmount(cashAmount) {}
+    explicit InteractionGiveCash(int64_t cashAmount) : _cashAmount(cashAmount) {}
 
     void ExecuteInteractionWith(const Ref<TovrennaCharacter>& person) override;
     void CompleteAndResultInteraction() override {}
 
 private:
-    const int64_t cashAmount;
+    const int64_t _cashAmount;
 };
 
 } // namespace TOVRENNA_FILES::Scripts

@@ -28,10 +28,22 @@ class InteractionKiss : public BaseInteractionWithCharacter {
 
     void ExecuteInteractionWith(const Person& person) override
     {
+        // Romance across the age rules (an adult and a minor, or two minors more than two years apart) is closed by
+        // the game's age rule, over anything a kiss would do. The dispatcher's age gate has already told the player so
+        // ("Age 18 Required"); a caller that comes past it is turned away here without a word.
         if (!AgeRules::CanDate(Player(), person) || RefusesAsStraight(person, "kiss you") ||
             RefusesAsTaken(person, "kiss you") ||
             Declines(person, Texts::InteractionKiss::KissDeclinedTexts, Entry.IconImg))
             return;
+
+        // The scene opens first, and the rest is settled at once while it plays. The young are only told of it: no
+        // scene and no rating. A kiss close-up and a "Pleasure" bar between two minors would be suggestive, which the
+        // game's age rule rules out below 18 whatever the kiss would show; so their result is shown at once, as there
+        // is no cutscene to bring it up as it closes.
+        const bool isStaged = AgeRules::AreBothAdults(Player(), person);
+        if (isStaged)
+            PlayCutscene(SceneOf(Entry, StageScenarios::InteractionKiss, person, Timed(Body::KissQuickWithoutHug),
+                                 Timed(Body::KissQuickWithHug)));
 
         // Both answers are worded, and every amount drawn, before the kiss is known to be welcome.
         const std::string successTitle(LinesOfLife::Draw(Lines::Kiss_SuccessTitles));
@@ -44,8 +56,7 @@ class InteractionKiss : public BaseInteractionWithCharacter {
         const std::string& title = isWelcome ? successTitle : failTitle;
         const std::string& text = isWelcome ? successText : failText;
 
-        // The young are only told of it: no scene and no rating.
-        if (!AgeRules::AreBothAdults(Player(), person)) {
+        if (!isStaged) {
             QueueOutcome(title, text, Entry.IconImg, {}, Entry.Type);
             Write(text, Entry.IconImg);
             return ShowQueuedPopup();
@@ -53,8 +64,6 @@ class InteractionKiss : public BaseInteractionWithCharacter {
         const double pleasure = Draw(1, 99);
         QueueOutcome(title, text, Entry.IconImg, {{"Pleasure", pleasure}}, Entry.Type);
         Write(text, Entry.IconImg);
-        PlayCutscene(SceneOf(Entry, StageScenarios::InteractionKiss, person, Timed(Body::KissQuickWithoutHug),
-                             Timed(Body::KissQuickWithHug)));
     }
 
     static bool Kiss(const Person& person)
@@ -99,6 +108,8 @@ class InteractionDate : public BaseInteractionWithCharacter {
 
     void ExecuteInteractionWith(const Person& person) override
     {
+        // Closed across the age rules, as a kiss is: the dispatcher's age gate has told the player, and a caller past
+        // it is turned away without a word.
         if (!AgeRules::CanDate(Player(), person) || RefusesAsStraight(person, "date with you"))
             return;
         if (person->RelationType() == Kind::Friend && Lacks(person, Craziness))
@@ -173,14 +184,20 @@ class InteractionPropose : public BaseInteractionWithCharacter {
 
     void ExecuteInteractionWith(const Person& person) override
     {
+        // An engagement, a marriage and a shared home are for two adults, by the game's age rule: the menus open
+        // them at 18 for both (the dispatcher's age gate says "Age 18 Required"), and a caller past the gate is
+        // turned away here without a word. So too below.
         if (!AgeRules::AreBothAdults(Player(), person))
             return;
         engine::Log(fmt::format("{} {}", person->CharacterLoveData()->YearsTogether(),
                                 Player()->CharacterLoveData()->YearsTogether()));
-        if (person->CharacterLoveData()->YearsTogether() < 1)
+        // Both are decided as the question opens; the relation is drawn only for a couple of a year or more.
+        const bool isLessThanYearTogether = person->CharacterLoveData()->YearsTogether() < 1;
+        const bool isNotGoodRelationship = !isLessThanYearTogether && FeelsDistant(person);
+        if (isLessThanYearTogether)
             AskInVain(person, "You've been less than a year together.", "It's too early",
                       "You are rushing things. Let's wait some time.");
-        else if (FeelsDistant(person))
+        else if (isNotGoodRelationship)
             AskInVain(person, "Your relationship is not that great.", "Not yet", "I need to get to know you more.");
         else
             Ask(Entry.Title, About(person, "Do you want to propose to {name}?"),
@@ -232,6 +249,7 @@ class InteractionAskToMarry : public BaseInteractionWithCharacter {
 
     void ExecuteInteractionWith(const Person& person) override
     {
+        // For two adults only, by the age rule, as the proposal is.
         if (AgeRules::AreBothAdults(Player(), person) &&
             !Declines(person, Texts::InteractionGetMarried::GetMarriedDeclinedTexts, Entry.IconImg))
             Ask(Entry.Title, About(person, "Do you want to marry {name}?"), [person] { Marry(person); });
@@ -261,6 +279,7 @@ class InteractionAskToMoveInTogether : public BaseInteractionWithCharacter {
 
     void ExecuteInteractionWith(const Person& person) override
     {
+        // For two adults only, by the age rule, as the proposal is.
         if (!AgeRules::AreBothAdults(Player(), person))
             return;
         if (Player()->CharacterPersonalData()->CurrentlyLivesAtHouseNumber() == HouseService::Homeless)

@@ -1,4 +1,5 @@
 // The friendly things to do with someone: a chat, an outing, a present, a hug, a compliment and a call.
+#include "engine/core/log.h"
 #include "scripts/character/avatar/interaction_gym_service.h"
 #include "scripts/character/life/lines_of_life.h"
 #include "scripts/foundation/tovrenna_utilities.h"
@@ -47,7 +48,25 @@ void Conclude(const CatalogueEntry& entry, const Person& person, Told told, std:
                    .bars = std::move(bars)});
 }
 
-class InteractionChat : public InteractionWithOptions {
+// An action with options keeps the id that the option popup handed back, and the position it names.
+class WithChosenContent : public InteractionWithOptions {
+protected:
+    // False, and nothing kept, for an id that names no offered option: such a call is ignored.
+    bool Keep(const std::string& id)
+    {
+        const auto option = OptionOf(id);
+        if (!option)
+            return false;
+        _idOfContent = id;
+        _indexOfContent = option->index;
+        return true;
+    }
+
+    std::string _idOfContent;
+    int _indexOfContent = 0;
+};
+
+class InteractionChat : public WithChosenContent {
     using Lines = Texts::InteractionChat;
     static constexpr const CatalogueEntry& Entry = Entries::InteractionChat;
     static constexpr int GrownUpTopicsAge = 16;
@@ -85,38 +104,39 @@ class InteractionChat : public InteractionWithOptions {
 
     void ExecuteInteractionWith(const Person& character) override
     {
-        person = character;
-        if (!Declines(person, Lines::ChatDeclinedTexts, Entry.IconImg))
-            OfferOptions(Entry.Type, person);
+        _characterInUse = character;
+        if (!Declines(_characterInUse, Lines::ChatDeclinedTexts, Entry.IconImg))
+            OfferOptions(Entry.Type, _characterInUse);
     }
 
     void ContinueInteraction(const std::string& id) override
     {
-        if (!OptionOf(id))
+        if (!Keep(id))
             return;
-        if (!DoneTooOften(Entry.Type, person->IdentityString()))
-            PlayCutscene(SceneOf(Entry, FaceToFace, person, Timed(Body::TalkRegular), Timed(Body::TalkRegular)));
+        if (!DoneTooOften(Entry.Type, _characterInUse->IdentityString()))
+            PlayCutscene(
+                SceneOf(Entry, FaceToFace, _characterInUse, Timed(Body::TalkRegular), Timed(Body::TalkRegular)));
     }
 
     void CompleteAndResultInteraction() override
     {
-        RecordActionWith(person, Entry.Type);
-        const PopupBar relation = Affect(person, {5, 14}, {5, 9});
-        const Topic& topic = TopicAt(Chosen().index);
+        RecordActionWith(_characterInUse, Entry.Type);
+        const PopupBar relation = Affect(_characterInUse, {5, 14}, {5, 9});
+        const Topic& topic = TopicAt(_indexOfContent);
         // The title is drawn before the topic's gains, the text after them.
-        const bool isYoung = std::min(Player()->Age(), person->Age()) < GrownUpTopicsAge;
+        const bool isYoung = std::min(Player()->Age(), _characterInUse->Age()) < GrownUpTopicsAge;
         std::string title(
             LinesOfLife::Draw(isYoung ? Lines::ChatFeatureTitlesForYoungerNPCs : Lines::ChatFeatureTitles));
         ChangeStats(Player(), topic.gains);
         std::string text(LinesOfLife::Draw(isYoung ? topic.youngTexts : topic.texts));
-        Conclude(Entry, person, {std::move(title), std::move(text)}, {relation});
+        Conclude(Entry, _characterInUse, {std::move(title), std::move(text)}, {relation});
     }
 
-    Person person;
+    Person _characterInUse;
 };
 
 // Something bought for the person, which may or may not go down well. A dear one matters more either way.
-class Treat : public InteractionWithOptions {
+class Treat : public WithChosenContent {
 protected:
     struct Terms {
         const CatalogueEntry& entry;
@@ -134,11 +154,11 @@ protected:
     // A few of the outings or gifts, drawn afresh each time and in a new order; the line chosen is one of these.
     void ExecuteInteractionWith(const Person& character) override
     {
-        person = character;
+        _characterInUse = character;
         _contentDicInUse = TovrennaUtilities::GetRandomDictionarySelection(OptionsOf(terms.entry.Type),
                                                                            MainChoicePopupController::FewestOffered,
                                                                            MainChoicePopupController::MostOffered);
-        OfferOptions(terms.entry.Type, _contentDicInUse, person);
+        OfferOptions(terms.entry.Type, _contentDicInUse, _characterInUse);
     }
 
 private:
@@ -146,36 +166,36 @@ private:
 
     void ContinueInteraction(const std::string& id) override
     {
-        if (!OptionOf(id))
+        if (!Keep(id))
             return;
         for (const Outcome outcome : {Outcome::Success, Outcome::Fail})
-            if (DoneTooOften(terms.entry.Type, person->IdentityString(), outcome))
+            if (DoneTooOften(terms.entry.Type, _characterInUse->IdentityString(), outcome))
                 return;
         if (PayForOption())
-            PlayCutscene(
-                SceneOf(terms.entry, terms.scenario, person, Timed(terms.playerGesture), Timed(terms.npcGesture)));
+            PlayCutscene(SceneOf(terms.entry, terms.scenario, _characterInUse, Timed(terms.playerGesture),
+                                 Timed(terms.npcGesture)));
     }
 
     void CompleteAndResultInteraction() override
     {
-        const Option& treat = _contentDicInUse.at(Chosen().index);
+        const Option& treat = _contentDicInUse.at(_indexOfContent);
         const bool isDear = treat.price > terms.dearAbove;
         const int closeness = isDear ? Draw(10, 14) : Draw(2, 9);
         const int joy = isDear ? Draw(6, 9) : Draw(2, 5);
-        const bool isLiked = IsLikedBy(person);
+        const bool isLiked = IsLikedBy(_characterInUse);
         const int sign = isLiked ? 1 : -1;
 
         const StatChanges changes = ChangeStats(
             Player(), {{Happiness, sign, 3 * sign}, {Kindness, sign, 2 * sign}, {Generosity, 2, 4}, {Karma, 0, 1}});
-        const PopupBar relation = ChangeRelationship(person, sign * closeness);
-        person->CharacterStatsData()->IncreaseHappiness(sign * joy);
-        RecordActionWith(person, terms.entry.Type, OutcomeOf(isLiked));
-        Conclude(terms.entry, person, TextThenTitle(isLiked ? terms.liked : terms.disliked),
+        const PopupBar relation = ChangeRelationship(_characterInUse, sign * closeness);
+        _characterInUse->CharacterStatsData()->IncreaseHappiness(sign * joy);
+        RecordActionWith(_characterInUse, terms.entry.Type, OutcomeOf(isLiked));
+        Conclude(terms.entry, _characterInUse, TextThenTitle(isLiked ? terms.liked : terms.disliked),
                  {changes.Bar(terms.shownStat), relation}, treat.name);
     }
 
     Terms terms;
-    Person person;
+    Person _characterInUse;
     OptionTable _contentDicInUse;
 };
 
@@ -239,14 +259,14 @@ protected:
 private:
     void ExecuteInteractionWith(const Person& character) override
     {
-        person = character;
-        if (!DoneTooOften(terms.entry.Type, person->IdentityString()))
-            PlayCutscene(SceneOf(terms.entry, terms.scenario, person, terms.playerGesture, terms.npcGesture));
+        _characterInUse = character;
+        if (!DoneTooOften(terms.entry.Type, _characterInUse->IdentityString()))
+            PlayCutscene(SceneOf(terms.entry, terms.scenario, _characterInUse, terms.playerGesture, terms.npcGesture));
     }
 
     void CompleteAndResultInteraction() override
     {
-        const PopupBar relation = Affect(person, {5, 14}, {1, 4});
+        const PopupBar relation = Affect(_characterInUse, {5, 14}, {1, 4});
         ChangeStats(Player(), {{Happiness, 2, 4},
                                {Kindness, 1, 3},
                                {Karma, 0, 2},
@@ -255,12 +275,12 @@ private:
                                {Loyalty, 1, 2},
                                {Willpower, 0, 1},
                                {Generosity, 1, 3}});
-        RecordActionWith(person, terms.entry.Type);
-        Conclude(terms.entry, person, TitleThenText(terms.wording), {relation});
+        RecordActionWith(_characterInUse, terms.entry.Type);
+        Conclude(terms.entry, _characterInUse, TitleThenText(terms.wording), {relation});
     }
 
     Terms terms;
-    Person person;
+    Person _characterInUse;
 };
 
 struct InteractionHug : Affection {
@@ -297,50 +317,50 @@ class InteractionCall : public BaseInteractionWithCharacter {
 
     void ExecuteInteractionWith(const Person& character) override
     {
-        person = character;
+        _characterInUse = character;
         if (!OwnsSmartphone())
             return Refuse("Smartphone Required", "You need to purchase a smartphone for access. (Visit items shop)");
-        if (DoneTooOften(Entry.Type, person->IdentityString()))
+        if (DoneTooOften(Entry.Type, _characterInUse->IdentityString()))
             return;
-        hasReachedCall = !FeelsDistant(person);
-        PlayCutscene(SceneOf(Entry, StageScenarios::InteractionOutlawPhoneCall, person,
-                             Timed(hasReachedCall ? Body::PhoneTalkingStanding : Body::UsePhoneTyping), {}));
+        _hasReachedCall = !FeelsDistant(_characterInUse);
+        PlayCutscene(SceneOf(Entry, StageScenarios::InteractionOutlawPhoneCall, _characterInUse,
+                             Timed(_hasReachedCall ? Body::PhoneTalkingStanding : Body::UsePhoneTyping), {}));
     }
 
     // An unanswered call counts towards the year's limit like any other.
     void CompleteAndResultInteraction() override
     {
-        RecordActionWith(person, Entry.Type);
-        if (hasReachedCall) {
-            const PopupBar relation = Affect(person, {5, 9}, {1, 4});
+        RecordActionWith(_characterInUse, Entry.Type);
+        if (_hasReachedCall) {
+            const PopupBar relation = Affect(_characterInUse, {5, 9}, {1, 4});
             ChangeStats(Player(), {{Happiness, 2, 4},
                                    {Kindness, 1, 3},
                                    {Courage, 0, 1},
                                    {Loyalty, 1, 2},
                                    {Willpower, 0, 1},
                                    {Generosity, 1, 3}});
-            Conclude(Entry, person,
+            Conclude(Entry, _characterInUse,
                      TitleThenText({Lines::InteractionCallSuccessTitles, Lines::InteractionCallSuccessTexts}),
                      {relation});
         } else {
-            const PopupBar relation = Affect(person, {-3, -6}, {-1, -3});
+            const PopupBar relation = Affect(_characterInUse, {-3, -6}, {-1, -3});
             ChangeStats(Player(), {{Happiness, -2, -4},
                                    {Kindness, 0, -1},
                                    {Loyalty, -1, -2},
                                    {Courage, 0, 1},
                                    {Willpower, 0, 1},
                                    {Generosity, 1, 3}});
-            Conclude(Entry, person, TitleThenText({Lines::InteractionCallFailTitles, Lines::InteractionCallFailTexts}),
-                     {relation});
+            Conclude(Entry, _characterInUse,
+                     TitleThenText({Lines::InteractionCallFailTitles, Lines::InteractionCallFailTexts}), {relation});
         }
     }
 
-    Person person;
-    bool hasReachedCall = false;
+    Person _characterInUse;
+    bool _hasReachedCall = false;
 };
 
 // No list offers the trip. It is a workout for the player, and leaves the person out.
-class InteractionTravelVisit : public InteractionWithOptions {
+class InteractionTravelVisit : public WithChosenContent {
     using Lines = Texts::InteractionGym;
     static constexpr const CatalogueEntry& Entry = Entries::InteractionTravelVisit;
 
@@ -348,7 +368,7 @@ class InteractionTravelVisit : public InteractionWithOptions {
 
     void ContinueInteraction(const std::string& id) override
     {
-        if (!OptionOf(id))
+        if (!Keep(id))
             return;
         if (!DoneTooOften(Entry.Type) && PayForOption())
             PlayCutscene(SceneOf(Entry, StageScenarios::InteractionAirplane, {}, {Body::WorkoutBiceps}, {}));
@@ -372,6 +392,21 @@ class InteractionTravelVisit : public InteractionWithOptions {
     }
 };
 
+// Kinds of the family that no menu offers: each only says its name in the log.
+class InteractionGetTogether : public BaseInteractionWithCharacter {
+    void ExecuteInteractionWith(const Person&) override { engine::Log("InteractionGetTogether"); }
+
+public:
+    void CompleteAndResultInteraction() override {}
+};
+
+class InteractionThrowParty : public BaseInteractionWithCharacter {
+    void ExecuteInteractionWith(const Person&) override { engine::Log("InteractionThrowParty"); }
+
+public:
+    void CompleteAndResultInteraction() override {}
+};
+
 using enum InteractionType;
 
 const InteractionRows rows(InteractionMenu::Person, {{NPC_Chat, Start<InteractionChat>},
@@ -382,9 +417,11 @@ const InteractionRows rows(InteractionMenu::Person, {{NPC_Chat, Start<Interactio
                                                      {NPC_Call, Start<InteractionCall>},
                                                      {NPC_TravelVisit, Start<InteractionTravelVisit>}});
 
-const InteractionRows gatherings(InteractionMenu::LoveAndFriends,
-                                 {Idle(LoveAndFriends_GetTogether, "InteractionGetTogether"),
-                                  Idle(LoveAndFriends_ThrowParty, "InteractionThrowParty")});
+// Started like any other, though not counted as an action begun: they begin nothing.
+const InteractionRows
+    gatherings(InteractionMenu::LoveAndFriends,
+               {{LoveAndFriends_GetTogether, Start<InteractionGetTogether>, InteractionRow::Kind::Passage},
+                {LoveAndFriends_ThrowParty, Start<InteractionThrowParty>, InteractionRow::Kind::Passage}});
 
 } // namespace
 } // namespace TOVRENNA_FILES::Scripts

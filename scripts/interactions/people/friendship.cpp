@@ -2,10 +2,12 @@
 
 #include "engine/core/log.h"
 
+#include "scripts/character/character_service.h"
 #include "scripts/character/services/character_precondition_service.h"
 #include "scripts/foundation/parse_character_relationship_type_service.h"
 #include "scripts/interactions/people/people_kit.h"
 #include "scripts/main_screen/game_manager.h"
+#include "scripts/popups/queues_dispatcher.h"
 #include "scripts/relationships/kin.h"
 #include "scripts/relationships/relationship_service.h"
 
@@ -29,6 +31,7 @@ class InteractionBecomeFriends : public BaseInteractionWithCharacter {
 
     static void Befriend(const Person& person)
     {
+        QueueAnswer(person, "New Friend!", "You are now friends with {name}.");
         person->CharacterRelationshipsData()->SetPreviousRelationType(person->RelationType());
         Kin::Relate(person, RelationshipType::Friend, RelationshipSectionType::Friends);
         ChangeStats(Player(), {{Happiness, 10, 14},
@@ -40,13 +43,14 @@ class InteractionBecomeFriends : public BaseInteractionWithCharacter {
                                {Craziness, 0, -1}});
         Affect(person, {10, 14}, {10, 14});
         Player()->CharacterRelationshipsData()->AddToRelationshipsList(person);
+        CharacterService::SaveMainCharacterDataToFile();
         CharacterPreconditionService::AddPreconditionOfCharacter(Player(), HasFriend, false);
-        Report(person, Outcome::Success, "New Friend!", "You are now friends with {name}.",
-               "I became friends with {name}.");
+        Report(person, Outcome::Success, "I became friends with {name}.");
     }
 
     static void GetTurnedDown(const Person& person)
     {
+        QueueAnswer(person, "Not A Friend", "{name} doesn't want to be friends with you.");
         ChangeStats(Player(), {{Happiness, -3, -5},
                                {Kindness, -1, -2},
                                {Willpower, 0, -1},
@@ -56,14 +60,20 @@ class InteractionBecomeFriends : public BaseInteractionWithCharacter {
                                {Integrity, 1, 2},
                                {Courage, 1, 2}});
         Affect(person, {-1, -2}, {-1, -4});
-        Report(person, Outcome::Fail, "Not A Friend", "{name} doesn't want to be friends with you.",
-               "{name} didn't want to become friends with me.");
+        Report(person, Outcome::Fail, "{name} didn't want to become friends with me.");
     }
 
-    static void Report(const Person& person, Outcome outcome, const char* title, const char* text, const char* story)
+    // The answer is queued before anything changes, and shown once the action is logged.
+    static void QueueAnswer(const Person& person, const char* title, const char* text)
+    {
+        QueuesDispatcher::EnqueueSupportPopupQueue(
+            SupportPopup::Create(PopupType::OtherCharacterInteraction, Entry.IconImg, title, About(person, text)));
+    }
+
+    static void Report(const Person& person, Outcome outcome, const char* story)
     {
         RecordActionWith(person, Entry.Type, outcome);
-        SupportPopup::Create(PopupType::OtherCharacterInteraction, Entry.IconImg, title, About(person, text))->Show();
+        ShowQueuedPopup();
         // The screens are refreshed and closed before the story takes the line.
         Steps::RefreshScreen();
         Steps::CloseOpenViews();
@@ -75,11 +85,12 @@ public:
     void CompleteAndResultInteraction() override {}
 };
 
-// The main screen is refreshed, and the Return history cleared, only where there is a game manager to hold it.
-void SayGoodbye(const Person& person)
+// The main screen is refreshed, and the Return history cleared, only where there was a game manager to hold it when
+// the unfriending began.
+void SayGoodbye(const Person& person, const Handle<GameManager>& gameManager)
 {
     Write(About(person, "I'm not friends anymore with {name}."), Entries::InteractionUnfriend.IconImg);
-    if (GameManager::Instance()) {
+    if (gameManager) {
         Steps::RefreshScreen();
         GameManager::ClearUIViewsToShowFromReturnBtn();
     }
@@ -87,19 +98,20 @@ void SayGoodbye(const Person& person)
     Steps::Close();
 }
 
-void UnfriendAtOnce(const Person& person)
+void UnfriendAtOnce(const Person& person, const Handle<GameManager>& gameManager)
 {
     engine::Log("Yes: " + About(person, "I'm not friends anymore with {name}."));
     InteractionUnfriend::Unfriend(person);
-    Tell("Friendship Over", About(person, "You have just unfriended {name}."), [person] { SayGoodbye(person); });
+    Tell("Friendship Over", About(person, "You have just unfriended {name}."),
+         [person, gameManager] { SayGoodbye(person, gameManager); });
 }
 
-void HearPlea(const Person& person)
+void HearPlea(const Person& person, const Handle<GameManager>& gameManager)
 {
-    const auto insist = [person] {
+    const auto insist = [person, gameManager] {
         InteractionUnfriend::Unfriend(person);
         engine::Log("Unfriend: " + About(person, "I'm not friends anymore with {name}."));
-        SayGoodbye(person);
+        SayGoodbye(person, gameManager);
     };
     const auto relent = [person] {
         Affect(person, {-3, -4}, {-3, -4});
@@ -123,8 +135,10 @@ const InteractionRows rows(InteractionMenu::Person,
 
 void InteractionUnfriend::ExecuteInteractionWith(const Person& person)
 {
-    Ask("Unfriend", About(person, "Do you want to unfriend {name}?"), [person] {
-        Draw(0, 1) == 1 ? UnfriendAtOnce(person) : HearPlea(person);
+    // The scene's game manager, if any, is found as the unfriending begins and kept to its end.
+    const Handle<GameManager> gameManager = GameManager::Instance();
+    Ask("Unfriend", About(person, "Do you want to unfriend {name}?"), [person, gameManager] {
+        Draw(0, 1) == 1 ? UnfriendAtOnce(person, gameManager) : HearPlea(person, gameManager);
         CloseOpenViews();
     });
 }

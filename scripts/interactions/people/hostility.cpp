@@ -67,19 +67,20 @@ class InteractionBeAggressive : public BaseInteractionWithCharacter {
 
     void ExecuteInteractionWith(const Person& character) override
     {
-        person = character;
-        PlayCutscene(SceneOf(Entry, StageScenarios::InteractionKiss, person, Timed(Body::AggressiveGesture),
+        _characterInUse = character;
+        PlayCutscene(SceneOf(Entry, StageScenarios::InteractionKiss, _characterInUse, Timed(Body::AggressiveGesture),
                              Timed(Body::Crying)));
     }
 
     void CompleteAndResultInteraction() override
     {
-        Offend(Entry, person, [target = person] { return Lacks(target, Courage) || Lacks(target, Craziness); },
+        Offend(Entry, _characterInUse,
+               [target = _characterInUse] { return Lacks(target, Courage) || Lacks(target, Craziness); },
                {Lines::BeAggressiveSuccessTitles, Lines::BeAggressiveSuccessTexts},
                {Lines::BeAggressiveFailTitles, Lines::BeAggressiveFailTexts});
     }
 
-    Person person;
+    Person _characterInUse;
 };
 
 class InteractionInsult : public BaseInteractionWithCharacter {
@@ -89,8 +90,8 @@ class InteractionInsult : public BaseInteractionWithCharacter {
 
     void ExecuteInteractionWith(const Person& character) override
     {
-        person = character;
-        PlayCutscene(SceneOf(Entry, StageScenarios::InteractionGeneralTwoCharactersFacingSides, person,
+        _characterInUse = character;
+        PlayCutscene(SceneOf(Entry, StageScenarios::InteractionGeneralTwoCharactersFacingSides, _characterInUse,
                              Timed(Body::Insult), Timed(Body::Crying)));
     }
 
@@ -98,30 +99,32 @@ class InteractionInsult : public BaseInteractionWithCharacter {
     {
         const Wording wording{Lines::InsultFeatureTitles, Lines::InsultTexts};
         Offend(
-            Entry, person, [] { return true; }, wording, wording);
-        if (std::min(Player()->Age(), person->Age()) >= AgeOfConsequences)
+            Entry, _characterInUse, [] { return true; }, wording, wording);
+        if (std::min(Player()->Age(), _characterInUse->Age()) >= AgeOfConsequences)
             Retaliate();
     }
 
     void Retaliate()
     {
-        const bool isFighter = Shows(person, Courage) || Shows(person, Craziness) || Shows(person, Athleticism) ||
-                               Shows(person, Ambition) || Lacks(person, Kindness);
-        const bool isRoused = (isFighter || Shows(person, Integrity) || Shows(person, Kindness)) && Draw(0, 9) <= 6;
+        const bool isFighter = Shows(_characterInUse, Courage) || Shows(_characterInUse, Craziness) ||
+                               Shows(_characterInUse, Athleticism) || Shows(_characterInUse, Ambition) ||
+                               Lacks(_characterInUse, Kindness);
+        const bool isRoused =
+            (isFighter || Shows(_characterInUse, Integrity) || Shows(_characterInUse, Kindness)) && Draw(0, 9) <= 6;
         if (isRoused && isFighter)
             Threaten("You will pay for it", "challenged you for a fight!", "challenged me for a fight",
-                     [opponent = person] { ExecuteNextAction_StartFight(opponent); });
+                     [opponent = _characterInUse] { ExecuteNextAction_StartFight(opponent); });
         else if (isRoused)
             Threaten("Enough Is Enough", "said that there will be consequences!",
                      "told me that there will be consequences",
-                     [offended = person] { ExecuteNextAction_RelationshipOver(offended); });
-        else if (person->RelationType() == RelationshipType::Boss)
-            GetFired(person);
+                     [offended = _characterInUse] { ExecuteNextAction_RelationshipOver(offended); });
+        else if (_characterInUse->RelationType() == RelationshipType::Boss)
+            GetFired(_characterInUse);
     }
 
     void Threaten(std::string title, std::string_view threat, std::string_view story, Action consequence) const
     {
-        const std::string who = Kin::Mention(person);
+        const std::string who = Kin::Mention(_characterInUse);
         QueueResult({.title = std::move(title),
                      .text = fmt::format("Your {} {}", who, threat),
                      // "My friend told me that there will be consequences, because I insulted them."
@@ -176,7 +179,7 @@ class InteractionInsult : public BaseInteractionWithCharacter {
             popup->SetHappenedActivities({ActionType::Act_looseJob});
     }
 
-    Person person;
+    Person _characterInUse;
 };
 
 class InteractionFight : public BaseInteractionWithCharacter {
@@ -190,19 +193,21 @@ class InteractionFight : public BaseInteractionWithCharacter {
     {
         if (Player()->CharacterActionsDoneData()->CheckSpecificActionDone(
                 InteractionType::NPC_Fight, Outcome::FightDenied, person->IdentityString(), Player()->Age())) {
-            Deny(person, "Are you even listening?!",
-                 "I told you before that I don't want to fight with you! \nWTF is wrong with you!?");
+            // The second refusal is saved at once, before it is told.
+            RecordActionWith(person, InteractionType::NPC_Fight, Outcome::FightDenied);
             CharacterService::SaveMainCharacterDataToFile();
+            TellRefusal("Are you even listening?!",
+                        "I told you before that I don't want to fight with you! \nWTF is wrong with you!?");
         } else if (Lacks(person, Courage)) {
-            Deny(person, "Coward", About(person, "{name} didn't want to fight with you, and just ran away."));
+            RecordActionWith(person, InteractionType::NPC_Fight, Outcome::FightDenied);
+            TellRefusal("Coward", About(person, "{name} didn't want to fight with you, and just ran away."));
         } else {
             ExecuteNextAction_StartFight(person);
         }
     }
 
-    static void Deny(const Person& person, std::string title, std::string text)
+    static void TellRefusal(std::string title, std::string text)
     {
-        RecordActionWith(person, InteractionType::NPC_Fight, Outcome::FightDenied);
         SupportPopup::Create(PopupType::SimplePopup, "Icons/QuestionIcons/030-crying-8", std::move(title),
                              std::move(text))
             ->Show();

@@ -14,6 +14,9 @@ using namespace PeopleKit;
 
 namespace {
 
+// No "SwitchLifeDataServiceObj" is made to run the switch over later frames: our switch is one call that has done,
+// saved and listed everything when it returns, so that no save can catch a life half switched (a plain fault of a
+// switch spread over frames, mended in the service). The scene reload after it needs nothing to outlive the scene.
 void SwitchTo(const Person& heir)
 {
     SwitchLifeDataService::SwitchLifeDataOfCharacterToMainCharacterData(heir);

@@ -6,6 +6,7 @@
 #include "scripts/foundation/content/general_texts_data.h"
 #include "scripts/foundation/parse_character_relationship_type_service.h"
 #include "scripts/foundation/pronoun_service.h"
+#include "scripts/interactions/interactions_service.h"
 #include "scripts/interactions/people/people_kit.h"
 #include "scripts/minigames/intimacy/sex_mini_game.h"
 #include "scripts/occupation/occupation_data_service.h"
@@ -23,35 +24,6 @@ using Condition = PreconditionRequiredType;
 
 constexpr const CatalogueEntry& HaveSex = Entries::InteractionHaveSex;
 constexpr int LastFertileAge = 44;
-
-// Whether the person is willing. A colleague may take it to the manager instead.
-bool PreConditionCheck(const Person& lover)
-{
-    const auto holds = [&](Condition condition) {
-        return CharacterPreconditionService::CheckIfHasPrecondition(lover, condition);
-    };
-    if (holds(Condition::Cond_PlayersColleague) && Steps::Draw(0, 5) == 5) {
-        OccupationDataService::ReportToManager();
-        return false;
-    }
-    if (holds(Condition::Cond_DoesntWantToHaveSex) || (holds(Condition::Cond_hadSex) && Steps::Draw(0, 9) == 5))
-        return false;
-    return Steps::Draw(0, 9) >= 2;
-}
-
-void PostConditionCheck(const Person& lover)
-{
-    for (const Person& person : {Person(Player()), lover})
-        CharacterPreconditionService::AddPreconditionOfCharacter(person, Condition::Cond_hadSex, true);
-}
-
-void ShowPopupReaction(const Person& lover)
-{
-    QueueOutcome("Denied", About(lover, "{name} is not interested."), "Icons/QuestionIcons/015-smile-1", {},
-                 HaveSex.Type);
-    Write(About(lover, "{name} was not interested in having sex with me."), HaveSex.IconImg);
-    Steps::ShowQueuedPopup();
-}
 
 // Only a female partner's birth control counts.
 bool CanConceiveWith(const Person& lover)
@@ -80,6 +52,8 @@ class InteractionBirthControl : public BaseInteractionWithCharacter {
 
     void ExecuteInteractionWith(const Person& partner) override
     {
+        // Birth control belongs with intimacy, which the game's age rule keeps to two adults: the dispatcher's age
+        // gate refuses it below 18 on either side with its notice, and a caller past the gate is turned away here.
         if (!AgeRules::AreBothAdults(Player(), partner))
             return;
         if (partner->CharacterPersonalData()->IsPregnant())
@@ -131,10 +105,13 @@ const InteractionRows rows(InteractionMenu::Person,
 
 } // namespace
 
+// Popups and the mini-game start it as well as the dispatcher, so it makes sure of the dispatcher's object
+// ("InteractionServiceObj") first, for the close events of what follows to end.
 void InteractionHaveSex::ExecuteInteractionWith(const Person& lover)
 {
     if (!AgeRules::AreBothAdults(Player(), lover))
         return;
+    InteractionsService::Instance();
     if (doesNeedToHaveCheck)
         DoubleCheckIfPlayerWantsToProceed(lover);
     else
@@ -146,19 +123,42 @@ void InteractionHaveSex::DoubleCheckIfPlayerWantsToProceed(const Person& lover)
     if (RefusesAsStraight(lover, "have sex with you") || RefusesAsTaken(lover, "have sex with you") ||
         Declines(lover, Texts::InteractionHaveSex::HaveSexDeclinedTexts, HaveSex.IconImg))
         return;
+    const auto willingnessCheck = [self = Ref(this), lover] {
+        PreConditionCheck(lover) ? self->ProceedToSex(lover) : ShowPopupReaction(lover);
+    };
     if (!Relations::IsCharacter_MyClassmateOrCoworker(lover->RelationType()))
-        return ProceedIfWilling(lover);
+        return willingnessCheck();
     Choose(HaveSex.Title,
            About(lover, "Are you sure you want to have sex with {name}? \n Notice: They are your coworker."),
-           {"Yes", [self = Ref(this), lover] { self->ProceedIfWilling(lover); }}, {"Cancel", [] {}});
+           {"Yes", willingnessCheck}, {"Cancel", [] {}});
 }
 
-void InteractionHaveSex::ProceedIfWilling(const Person& lover)
+bool InteractionHaveSex::PreConditionCheck(const Person& lover)
 {
-    if (PreConditionCheck(lover))
-        ProceedToSex(lover);
-    else
-        ShowPopupReaction(lover);
+    const auto holds = [&](Condition condition) {
+        return CharacterPreconditionService::CheckIfHasPrecondition(lover, condition);
+    };
+    if (holds(Condition::Cond_PlayersColleague) && Steps::Draw(0, 5) == 5) {
+        OccupationDataService::ReportToManager();
+        return false;
+    }
+    if (holds(Condition::Cond_DoesntWantToHaveSex) || (holds(Condition::Cond_hadSex) && Steps::Draw(0, 9) == 5))
+        return false;
+    return Steps::Draw(0, 9) >= 2;
+}
+
+void InteractionHaveSex::PostConditionCheck(const Person& lover)
+{
+    for (const Person& person : {Person(Player()), lover})
+        CharacterPreconditionService::AddPreconditionOfCharacter(person, Condition::Cond_hadSex, true);
+}
+
+void InteractionHaveSex::ShowPopupReaction(const Person& lover)
+{
+    QueueOutcome("Denied", About(lover, "{name} is not interested."), "Icons/QuestionIcons/015-smile-1", {},
+                 HaveSex.Type);
+    Write(About(lover, "{name} was not interested in having sex with me."), HaveSex.IconImg);
+    Steps::ShowQueuedPopup();
 }
 
 void InteractionHaveSex::ProceedToSex(const Person& lover)
@@ -185,7 +185,8 @@ void InteractionHaveSex::ExecuteInteraction_HaveSex(const Person& lover, bool is
     const auto account = [&](std::string_view subject, std::string_view remark) {
         return PronounService::GetProperPronounTextBack(
             lover->Gender(),
-            // No comma after "said that": what was said follows as a clause.
+            // No comma after "said that": what was said follows as a clause, and "said that, it was..." was a slip of
+            // the shown text, put right.
             fmt::format("{} {} {} and he/she said that {}.", subject, predicate, lover->FirstName(), remark));
     };
     std::string text = account("You", popupRemark);

@@ -17,8 +17,11 @@ public:
 
 private:
     void DoubleCheckIfPlayerWantsToProceed(const Ref<TovrennaCharacter>& lover);
-    void ProceedIfWilling(const Ref<TovrennaCharacter>& lover);
+    // Whether the person is willing, by the conditions they carry. A colleague may take it to the manager instead.
+    static bool PreConditionCheck(const Ref<TovrennaCharacter>& lover);
+    static void ShowPopupReaction(const Ref<TovrennaCharacter>& lover);
     void ProceedToSex(const Ref<TovrennaCharacter>& lover);
+    static void PostConditionCheck(const Ref<TovrennaCharacter>& lover);
 
     bool doesNeedToHaveCheck;
 

@@ -39,11 +39,17 @@ constexpr Outcome OutcomeOf(bool isSuccess)
     return isSuccess ? Outcome::Success : Outcome::Fail;
 }
 
-// The scene of a menu entry. The close-up of a kiss is kept for two adults, whatever they do in it.
+// The scene of a menu entry. The close-up of a kiss is kept for two adults, whatever they do in it: being aggressive
+// and a compliment are staged in the kiss scene too, and with a child or a teenager in it that close-up would show two
+// people kissing where one of them is under 18, which the game's age rule never shows, over what the action would
+// stage. So below 18 on either side they stand face to face instead.
 Cutscene SceneOf(const CatalogueEntry& entry, std::string_view scenario, const Person& person, Gesture player,
                  Gesture other);
 
-// Dialogs: a yes-or-no question whose "No" closes the action, a choice of two, and a report with "Ok".
+// Dialogs: a yes-or-no question whose "No" closes the action, a choice of two, and a report with "Ok". Each is the
+// confirm dialog in the template that fits it ("SupportPopup2Buttons", "SupportPopup1Buttons"), which the dialog makes
+// and destroys itself at the top of the views: the engine's stacking in place of a template object that the action
+// would place under the asking screen's transform and destroy at its end.
 void Ask(std::string title, std::string message, Action onYes, std::string icon = {});
 struct Choice {
     std::string label;

@@ -7,6 +7,7 @@
 #include "scripts/foundation/content/general_texts_data.h"
 #include "scripts/foundation/tovrenna_events_dispatcher.h"
 #include "scripts/interactions/dispatch/interaction_rows.h"
+#include "scripts/interactions/interactions_service.h"
 #include "scripts/interactions/people/friendship.h"
 #include "scripts/interactions/people/intimacy.h"
 #include "scripts/main_screen/game_manager.h"
@@ -322,6 +323,34 @@ TEST(PeopleInteractions, AKissDrawsItsWordsAndAmountsBeforeItsOutcome)
         InteractionRows::Find(InteractionMenu::Person, NPC_Kiss)->run({.type = NPC_Kiss, .character = mia});
         EXPECT_EQ(mia->CharacterStatsData()->Health(), 50 + vigour);
     }
+}
+
+// The kiss plays first and is settled while it plays: its scene is open before the story takes the line.
+TEST(PeopleInteractions, AKissIsSettledWhileItsScenePlays)
+{
+    GivenLife(30);
+    const Person mia = Mia(30, Kind::Girlfriend);
+    std::vector<bool> isSceneOpen;
+    const engine::Lifetime hearing;
+    MainStoryDataService::OnLineAdded.Subscribe(
+        hearing, [&](const auto&) { isSceneOpen.push_back(bool(engine::World::Find<CutscenePopupView>())); });
+    InteractionRows::Find(InteractionMenu::Person, NPC_Kiss)->run({.type = NPC_Kiss, .character = mia});
+    EXPECT_EQ(isSceneOpen, std::vector<bool>{true});
+}
+
+// An encounter that a popup or the mini-game starts makes sure of the dispatcher's object first.
+TEST(PeopleInteractions, AnEncounterStartedOutsideTheDispatcherHasItsObject)
+{
+    GivenLife(30);
+    const Person mia = Mia(30, Kind::Girlfriend);
+    for (InteractionsService* service : engine::World::FindAll<InteractionsService>())
+        service->Owner().Destroy();
+    Wait();
+    ASSERT_TRUE(engine::World::FindAll<InteractionsService>().empty());
+    New<InteractionHaveSex>(false)->ExecuteInteractionWith(mia);
+    const auto services = engine::World::FindAll<InteractionsService>();
+    ASSERT_EQ(services.size(), 1u);
+    EXPECT_EQ(services.front()->Owner().Name(), "InteractionServiceObj");
 }
 
 // No list offers a travel visit; the dispatcher starts it as a gym session, paid and written by the session's name.
