@@ -1136,7 +1136,7 @@ const JobTable& JobsData::FullTimeJobsData()
     return engine::RunWide<JobTables>().fullTime;
 }
 
-std::string_view JobsData::CurrentPostTitle(std::string_view title)
+std::string_view CurrentPostTitle(std::string_view title)
 {
     for (const auto& [former, current] : RenamedPosts)
         if (title == former)
@@ -1144,17 +1144,17 @@ std::string_view JobsData::CurrentPostTitle(std::string_view title)
     return title;
 }
 
-Ref<TovrennaJob> JobsData::FindCareer(std::string_view title)
+Ref<TovrennaJob> FindCareer(std::string_view title)
 {
     title = CurrentPostTitle(title);
-    for (const auto& career : FullTimeJobsData())
+    for (const auto& career : JobsData::FullTimeJobsData())
         if (career->Title() == title ||
             std::ranges::any_of(career->Promotions(), [&](const auto& rung) { return rung->Title() == title; }))
             return career;
     return {};
 }
 
-bool JobsData::IsForAdultsOnly(std::string_view title)
+bool IsForAdultsOnly(std::string_view title)
 {
     if (const auto career = FindCareer(title))
         return career->IsAdultsOnly();

@@ -45,7 +45,7 @@ void OccupationDataService::PrepareJobForPromotion(const Person& character)
         Offer(newTitle, occupation.IconImgPath(), occupation.OccupationPlaceName(), salary);
     };
 
-    const auto career = JobsData::FindCareer(title);
+    const auto career = FindCareer(title);
     if (!career) {
         if (engine::Contains(title, VicePresident) && !occupation.HasPromotedAsCeo())
             offerHere(engine::Replace(title, VicePresident, Ceo), occupation.IncomeFromOccupation() + CeoRaise);
@@ -53,7 +53,7 @@ void OccupationDataService::PrepareJobForPromotion(const Person& character)
     }
 
     const auto& ladder = career->Promotions();
-    const std::string_view held = JobsData::CurrentPostTitle(title);
+    const std::string_view held = CurrentPostTitle(title);
     const auto rung = std::ranges::find_if(ladder, [&](const auto& post) { return post->Title() == held; });
     if (rung == ladder.end())
         return;

@@ -134,7 +134,7 @@ Person WithoutWorkplace(Person person)
 std::string DrawRungOfPlayersCareer()
 {
     const auto career =
-        JobsData::FindCareer(CharacterService::GET_MainCharacterData()->CharacterOccupationData()->OccupationTitle());
+        FindCareer(CharacterService::GET_MainCharacterData()->CharacterOccupationData()->OccupationTitle());
     return career && !career->Promotions().empty() ? SharedRandom().Pick(career->Promotions())->Title() : "";
 }
 

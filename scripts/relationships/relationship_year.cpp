@@ -216,7 +216,7 @@ void RelationshipService::CheckIfNeedToProgressOccupation(const Person& characte
         const CurrentOccupationData& job = *character->CharacterOccupationData();
         // A minor's story never names a post for adults only: the line then leaves out " as " and the post.
         const bool namesThePost = AgeRules::IsAdult(CharacterService::GET_MainCharacterData()->Age()) ||
-                                  !JobsData::IsForAdultsOnly(job.OccupationTitle());
+                                  !IsForAdultsOnly(job.OccupationTitle());
         const std::string line =
             fmt::format("My {} was fired from {}", Kin::Mention(character), job.OccupationPlaceName()) +
             (namesThePost ? " as " + job.OccupationTitle() : "");

@@ -53,7 +53,7 @@ std::string JobSentence(const TovrennaCharacter& parent, bool isToldByAMinor)
     const char* pronoun = parent.IsMale() ? "He" : "She";
     // A firm's name may end in its own full stop, as "Bolt Inc.", which then ends the sentence too.
     const auto ended = [](std::string sentence) { return sentence.ends_with('.') ? sentence : sentence + '.'; };
-    if (isToldByAMinor && JobsData::IsForAdultsOnly(title))
+    if (isToldByAMinor && IsForAdultsOnly(title))
         return ended(place.empty() ? fmt::format("{} has a job", pronoun)
                                    : fmt::format("{} works at {}", pronoun, place));
     // Without a workplace the sentence ends at the title, where " at ." would stand.

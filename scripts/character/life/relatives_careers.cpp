@@ -54,7 +54,7 @@ std::string Post(const Person& person)
 {
     const std::string& title = OccupationOf(person).OccupationTitle();
     const std::string& place = OccupationOf(person).OccupationPlaceName();
-    if (JobsData::IsForAdultsOnly(title) && !AgeRules::IsAdult(CharacterService::GET_MainCharacterData()->Age()))
+    if (IsForAdultsOnly(title) && !AgeRules::IsAdult(CharacterService::GET_MainCharacterData()->Age()))
         return "at " + place;
     return fmt::format("as {} in {}", title, place);
 }

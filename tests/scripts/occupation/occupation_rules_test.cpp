@@ -186,7 +186,7 @@ TEST_F(Work, ARenamedPostOfAnOldSaveStillFindsItsCareer)
                  {"Netflix Script Writer", "Streaming Script Writer", "Script Writer", "Horror Script Writer"}};
     for (const auto& renamed : cases) {
         SCOPED_TRACE(renamed.former);
-        const auto career = JobsData::FindCareer(renamed.former);
+        const auto career = FindCareer(renamed.former);
         ASSERT_TRUE(career);
         EXPECT_EQ(career->Title(), renamed.career);
         ArrangeJob(renamed.post);
@@ -227,7 +227,7 @@ TEST_F(Work, ANewPersonDoesWhatFitsTheirAge)
         EXPECT_EQ(given.IsFullTimeJobActive(), !title) << age;
         EXPECT_EQ(given.YearsActive(), years) << age;
         EXPECT_TRUE(title ? given.OccupationTitle() == title
-                          : JobsData::FindCareer(given.OccupationTitle()) && given.IncomeFromOccupation() > 0)
+                          : FindCareer(given.OccupationTitle()) && given.IncomeFromOccupation() > 0)
             << age;
     }
     EXPECT_TRUE(player->CharacterStorylineLogsData().empty());
@@ -244,7 +244,7 @@ TEST(CareerTable, NoEmployerBorrowsARealName)
         {"Fishmonger", "The Codfather"},
     };
     for (const auto& [career, former] : retired) {
-        const auto job = JobsData::FindCareer(career);
+        const auto job = FindCareer(career);
         ASSERT_TRUE(job) << career;
         EXPECT_FALSE(job->CompanyName().empty()) << career;
         EXPECT_NE(job->CompanyName(), former) << career;
