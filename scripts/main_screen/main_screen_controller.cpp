@@ -172,7 +172,7 @@ void MainScreenController::ProcessIfCelebrityActive()
     if (!life->CharacterFameData()) {
         life->SetCharacterFameData(New<CharacterFame>());
     } else if (life->CharacterFameData()->IsFamous()) {
-        FameSystem::ProcessYearlyAlgorithms_Fame();
+        FameSystem().ProcessYearlyAlgorithms_Fame();
     } else if (IsDiscoveredAsCeo(*life->CharacterOccupationData())) {
         const int popularity = SharedRandom().Next(5, 11);
         if (FamePopupDataService::EnqueueNewStarOncePerYear(FameType::CEO, popularity))

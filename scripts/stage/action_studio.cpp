@@ -829,7 +829,7 @@ void ActionStudio::SpawnCrowdNPCs()
                     {GenderType::Female, NPCType::Common},
                     {GenderType::Male, NPCType::ManSuit}});
     InitializeCharacterNPCs();
-    FameSystem::AnimateCrowdCharacters(*this, _npcsToInteractWith, _npcObjects);
+    FameSystem().AnimateCrowdCharacters(*this, _npcsToInteractWith, _npcObjects);
 }
 
 void ActionStudio::SpawnNighclubNPCs()

@@ -78,7 +78,7 @@ void YearStep(benchmark::State& state)
     BeginCelebrity();
     for (auto _ : state) {
         SocialMediaManager().ProcessYearlyAlgorithms_SocialMedia();
-        FameSystem::ProcessYearlyAlgorithms_Fame();
+        FameSystem().ProcessYearlyAlgorithms_Fame();
         state.PauseTiming();
         CharacterService::GET_MainCharacterData()->CharacterFameData()->SetPopularity(50);
         QueuesDispatcher::ClearMainPopupQueue();

@@ -79,7 +79,7 @@ class InteractionFameGetClout : public CelebrityImmediateActivity {
         // The bot farm has its own texts and its own fame change past the end of the menu, though no row leads to it
         // and it costs what the last row does.
         const bool isBotFarm = index == BotEngagementFarmIndex;
-        const auto outcome = FameSystem::GenerateFameStatChangeFromCloutMove(isBotFarm ? "Bot Engagement Farm" : kind);
+        const auto outcome = FameSystem().GenerateFameStatChangeFromCloutMove(isBotFarm ? "Bot Engagement Farm" : kind);
         auto bars = CelebrityOfferActivity::ChangePopularity(outcome.change, outcome.isPositive, false);
         const std::string title = SharedRandom().Pick(Clout::FameGetCloutTitles);
         // The move is counted as soon as its result shows, before the story tells of it.
@@ -104,7 +104,7 @@ class InteractionFameFanMeetUps : public CelebrityImmediateActivity {
         const std::string title = SharedRandom().Pick(Texts::FameFanMeetUpsTitles);
         const std::string raw = SharedRandom().Pick(ListAt(Texts::Meetings(), index));
         const int fameStat = engine::ToInt(Player()->CharacterFameData()->Popularity());
-        const auto change = FameSystem::GenerateFameChangeFromFanMeetUp(fameStat, kind);
+        const auto change = FameSystem().GenerateFameChangeFromFanMeetUp(fameStat, kind);
         CelebrityOfferActivity::ShowAtOnce(FanMeetUpIcon, title, raw,
                                            CelebrityOfferActivity::ChangePopularity(change.change, change.isPositive));
         AnalyticsWrapperService::LogAnalyticsEvent(Event());
@@ -132,7 +132,7 @@ const CelebrityActivity AwardShows{
     .kindLabel = "Award Type:",
     .verb = "$_You_I went to ",
     .joiner = " hosted by ",
-    .change = FameSystem::GenerateFameChangeFromAwardShow,
+    .change = &FameSystem::GenerateFameChangeFromAwardShow,
     .event = "celeb_award_show",
     .priceStep = true,
     .isToldAtOffer = true,
@@ -153,8 +153,8 @@ const CelebrityActivity BrandCollab{
     .verb = "$_You_I collaborated on ",
     .joiner = " with ",
     .money = CelebrityMoney::Offer,
-    .offer = FameSystem::GenerateOfferValueBrandCollab,
-    .change = FameSystem::GenerateFameChangeFromBrandCollab,
+    .offer = &FameSystem::GenerateOfferValueBrandCollab,
+    .change = &FameSystem::GenerateFameChangeFromBrandCollab,
     .event = "celeb_brand_collab",
     .priceStep = true,
 };
@@ -174,8 +174,8 @@ const CelebrityActivity Commercial{
     .verb = "$_You_I did a ",
     .joiner = " commercial with ",
     .money = CelebrityMoney::Offer,
-    .offer = FameSystem::GenerateOfferValueCommercial,
-    .change = FameSystem::GenerateFameChangeFromCommercial,
+    .offer = &FameSystem::GenerateOfferValueCommercial,
+    .change = &FameSystem::GenerateFameChangeFromCommercial,
     .event = "celeb_commercial",
     .seatsTheOther = true,
 };
@@ -195,7 +195,7 @@ const CelebrityActivity CharityEvents{
     .verb = "$_You_I attended ",
     .joiner = " charity event hosted by ",
     .money = CelebrityMoney::Donation,
-    .change = FameSystem::GenerateFameChangeFromCharityEvent,
+    .change = &FameSystem::GenerateFameChangeFromCharityEvent,
     .event = "celeb_charity",
     .priceStep = true,
 };
@@ -215,7 +215,7 @@ const CelebrityActivity Merch{
     .verb = "$_You_I created ",
     .joiner = " merch with ",
     .money = CelebrityMoney::Merch,
-    .change = FameSystem::GenerateFameChangeFromMerch,
+    .change = &FameSystem::GenerateFameChangeFromMerch,
     .event = "celeb_merch",
 };
 
@@ -233,7 +233,7 @@ const CelebrityActivity WriteBook{
     .verb = "$_Your_My ",
     .joiner = " book was published by ",
     .money = CelebrityMoney::Book,
-    .change = FameSystem::GenerateFameChangeFromBookRelease,
+    .change = &FameSystem::GenerateFameChangeFromBookRelease,
     .event = "celeb_write_book",
     .priceStep = true,
     .seatsTheOther = true,
@@ -253,8 +253,8 @@ const CelebrityActivity PhotoShoot{
     .verb = "$_You_I created ",
     .joiner = " photo shoot with ",
     .money = CelebrityMoney::Offer,
-    .offer = FameSystem::GenerateOfferValuePhotoShoot,
-    .change = FameSystem::GenerateFameChangeFromPhotoShoot,
+    .offer = &FameSystem::GenerateOfferValuePhotoShoot,
+    .change = &FameSystem::GenerateFameChangeFromPhotoShoot,
     .event = "celeb_photo_shoot",
 };
 
@@ -272,8 +272,8 @@ const CelebrityActivity RealityShow{
     .verb = "$_You_I participated in ",
     .joiner = " with ",
     .money = CelebrityMoney::Offer,
-    .offer = FameSystem::GenerateOfferValueRealityShow,
-    .change = FameSystem::GenerateFameChangeFromRealityShow,
+    .offer = &FameSystem::GenerateOfferValueRealityShow,
+    .change = &FameSystem::GenerateFameChangeFromRealityShow,
     .event = "celeb_reality_show",
     .priceStep = true,
     .seatsTheOther = true,
@@ -292,7 +292,7 @@ const CelebrityActivity RedCarpetEvents{
     .kindLabel = "Red Carpet Event Type:",
     .verb = "$_You_I attended ",
     .joiner = " red carpet event hosted by ",
-    .change = FameSystem::GenerateFameChangeFromRedCarpetEvent,
+    .change = &FameSystem::GenerateFameChangeFromRedCarpetEvent,
     .event = "celeb_red_carpet",
     .priceStep = true,
     .isRecordSaved = true,
@@ -312,7 +312,7 @@ const CelebrityActivity TalkShow{
     .kindLabel = "Talk Show Type:",
     .verb = "$_You_I participated in ",
     .joiner = " with ",
-    .change = FameSystem::GenerateFameChangeFromTalkShow,
+    .change = &FameSystem::GenerateFameChangeFromTalkShow,
     .event = "celeb_talk_show",
     .presenter = true,
     .seatsTheOther = true,

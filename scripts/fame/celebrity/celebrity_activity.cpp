@@ -137,14 +137,14 @@ void CelebrityOfferActivity::ContinueInteraction(const std::string& id)
 
     const int fameStat = FameStat();
     switch (activity.money) {
-    case CelebrityMoney::Offer: deal.value = activity.offer(fameStat, deal.kind); break;
+    case CelebrityMoney::Offer: deal.value = (FameSystem().*activity.offer)(fameStat, deal.kind); break;
     case CelebrityMoney::Donation: deal.value = Draw(25000, 100000); break;
     case CelebrityMoney::Merch:
-        deal.merch = FameSystem::GenerateMerchOutcome(fameStat, deal.kind);
+        deal.merch = FameSystem().GenerateMerchOutcome(fameStat, deal.kind);
         deal.value = deal.merch.expenses;
         break;
     case CelebrityMoney::Book:
-        deal.book = FameSystem::GenerateBookPublishingOutcome(fameStat, deal.kind);
+        deal.book = FameSystem().GenerateBookPublishingOutcome(fameStat, deal.kind);
         deal.value = deal.book.expenses;
         break;
     case CelebrityMoney::None: break;
@@ -224,7 +224,7 @@ void CelebrityOfferActivity::Accept(const Deal& deal) const
     case CelebrityMoney::None: break;
     }
 
-    const auto change = activity.change(FameStat(), deal.kind);
+    const auto change = (FameSystem().*activity.change)(FameStat(), deal.kind);
     const auto popup = SupportPopup::Create(PopupType::SimplePopup, activity.icon, deal.title, Popup(deal.summary));
     popup->SetTextLines(lines);
     popup->SetProgressBars(ChangePopularity(change.change, change.isPositive));

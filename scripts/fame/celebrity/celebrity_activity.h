@@ -26,8 +26,9 @@ enum class CelebrityMoney {
 // One celebrity activity: the columns in which the activities differ. Every text is the system's own.
 struct CelebrityActivity {
     using Kinds = const std::vector<const engine::TextTable*>& (*)();
-    using Offer = int64_t (*)(int fameStat, std::string_view kind);
-    using Change = FameSystem::FameChange (*)(int fameStat, std::string_view kind);
+    // Operations of a FameSystem made where they are drawn.
+    using Offer = int64_t (FameSystem::*)(int fameStat, std::string_view kind) const;
+    using Change = FameSystem::FameChange (FameSystem::*)(int fameStat, std::string_view kind) const;
 
     InteractionType type;
     const char* icon;

@@ -266,7 +266,7 @@ CharacterFame& FameSystem::Instance()
     return *engine::RunWide<Held>().fame;
 }
 
-void FameSystem::ProcessYearlyAlgorithms_Fame()
+void FameSystem::ProcessYearlyAlgorithms_Fame() const
 {
     const Ref<CharacterFame> fame = CharacterService::GET_MainCharacterData()->CharacterFameData();
     const int loss = SharedRandom().Next(3);
@@ -281,7 +281,7 @@ void FameSystem::ProcessYearlyAlgorithms_Fame()
 }
 
 void FameSystem::AnimateCrowdCharacters(engine::Component&, const std::vector<Handle<NPCCharacter>>& npcCharacters,
-                                        const std::vector<Handle<engine::Object>>&)
+                                        const std::vector<Handle<engine::Object>>&) const
 {
     using enum BodyGestureType;
     for (const Handle<NPCCharacter>& npc : npcCharacters) {
@@ -292,27 +292,27 @@ void FameSystem::AnimateCrowdCharacters(engine::Component&, const std::vector<Ha
     }
 }
 
-int64_t FameSystem::GenerateOfferValueCommercial(int fameStat, std::string_view commercialType)
+int64_t FameSystem::GenerateOfferValueCommercial(int fameStat, std::string_view commercialType) const
 {
     return OfferValue(fameStat, 5000, 995000, MultiplierOf(CommercialMultipliers, commercialType));
 }
 
-int64_t FameSystem::GenerateOfferValueBrandCollab(int fameStat, std::string_view brandCollabType)
+int64_t FameSystem::GenerateOfferValueBrandCollab(int fameStat, std::string_view brandCollabType) const
 {
     return OfferValue(fameStat, 10000, 1990000, MultiplierOf(BrandCollabMultipliers, brandCollabType));
 }
 
-int64_t FameSystem::GenerateOfferValuePhotoShoot(int fameStat, std::string_view photoShootType)
+int64_t FameSystem::GenerateOfferValuePhotoShoot(int fameStat, std::string_view photoShootType) const
 {
     return OfferValue(fameStat, 2500, 497500, MultiplierOf(PhotoShootMultipliers, photoShootType));
 }
 
-int64_t FameSystem::GenerateOfferValueRealityShow(int fameStat, std::string_view realityShowType)
+int64_t FameSystem::GenerateOfferValueRealityShow(int fameStat, std::string_view realityShowType) const
 {
     return OfferValue(fameStat, 5000, 995000, MultiplierOf(RealityShowMultipliers, realityShowType));
 }
 
-FameSystem::MerchOutcome FameSystem::GenerateMerchOutcome(int fameStat, std::string_view merchType)
+FameSystem::MerchOutcome FameSystem::GenerateMerchOutcome(int fameStat, std::string_view merchType) const
 {
     const auto found = std::ranges::find(MerchRows, merchType, &MerchRow::name);
     const MerchRow& row = found == std::end(MerchRows) ? MerchRows[0] : *found;
@@ -323,7 +323,7 @@ FameSystem::MerchOutcome FameSystem::GenerateMerchOutcome(int fameStat, std::str
     return {.expenses = int64_t{quantity} * row.cost, .sales = int64_t{quantity} * row.price, .quantity = quantity};
 }
 
-FameSystem::BookOutcome FameSystem::GenerateBookPublishingOutcome(int fameStat, std::string_view bookCategoryType)
+FameSystem::BookOutcome FameSystem::GenerateBookPublishingOutcome(int fameStat, std::string_view bookCategoryType) const
 {
     const float f = static_cast<float>(fameStat) / 100.f;
     const float m = MultiplierOf(BookMultipliers, bookCategoryType, true);
@@ -345,7 +345,7 @@ FameSystem::BookOutcome FameSystem::GenerateBookPublishingOutcome(int fameStat, 
             .bestseller = bestseller};
 }
 
-FameSystem::CloutOutcome FameSystem::GenerateFameStatChangeFromCloutMove(std::string_view cloutType)
+FameSystem::CloutOutcome FameSystem::GenerateFameStatChangeFromCloutMove(std::string_view cloutType) const
 {
     const auto found = std::ranges::find(CloutBases, cloutType, &std::pair<std::string_view, int>::first);
     const int base = found == std::end(CloutBases) ? 0 : found->second;
@@ -355,58 +355,62 @@ FameSystem::CloutOutcome FameSystem::GenerateFameStatChangeFromCloutMove(std::st
     return {change, isPositive};
 }
 
-FameSystem::FameChange FameSystem::GenerateFameChangeFromCommercial(int fameStat, std::string_view commercialType)
+FameSystem::FameChange FameSystem::GenerateFameChangeFromCommercial(int fameStat, std::string_view commercialType) const
 {
     return FameChangeFrom(CommercialBands, fameStat, commercialType);
 }
 
-FameSystem::FameChange FameSystem::GenerateFameChangeFromFanMeetUp(int fameStat, std::string_view fanMeetUpType)
+FameSystem::FameChange FameSystem::GenerateFameChangeFromFanMeetUp(int fameStat, std::string_view fanMeetUpType) const
 {
     return FameChangeFrom(FanMeetUpBands, fameStat, fanMeetUpType);
 }
 
-FameSystem::FameChange FameSystem::GenerateFameChangeFromBookRelease(int fameStat, std::string_view bookCategoryType)
+FameSystem::FameChange FameSystem::GenerateFameChangeFromBookRelease(int fameStat,
+                                                                     std::string_view bookCategoryType) const
 {
     return FameChangeFrom(BookBands, fameStat, bookCategoryType);
 }
 
-FameSystem::FameChange FameSystem::GenerateFameChangeFromAwardShow(int fameStat, std::string_view awardShowType)
+FameSystem::FameChange FameSystem::GenerateFameChangeFromAwardShow(int fameStat, std::string_view awardShowType) const
 {
     return FameChangeFrom(AwardShowBands, fameStat, awardShowType);
 }
 
-FameSystem::FameChange FameSystem::GenerateFameChangeFromBrandCollab(int fameStat, std::string_view brandCollabType)
+FameSystem::FameChange FameSystem::GenerateFameChangeFromBrandCollab(int fameStat,
+                                                                     std::string_view brandCollabType) const
 {
     return FameChangeFrom(BrandCollabBands, fameStat, brandCollabType);
 }
 
-FameSystem::FameChange FameSystem::GenerateFameChangeFromCharityEvent(int fameStat, std::string_view charityEventType)
+FameSystem::FameChange FameSystem::GenerateFameChangeFromCharityEvent(int fameStat,
+                                                                      std::string_view charityEventType) const
 {
     return FameChangeFrom(CharityEventBands, fameStat, charityEventType);
 }
 
-FameSystem::FameChange FameSystem::GenerateFameChangeFromMerch(int fameStat, std::string_view merchType)
+FameSystem::FameChange FameSystem::GenerateFameChangeFromMerch(int fameStat, std::string_view merchType) const
 {
     return FameChangeFrom(MerchBands, fameStat, merchType);
 }
 
-FameSystem::FameChange FameSystem::GenerateFameChangeFromPhotoShoot(int fameStat, std::string_view photoShootType)
+FameSystem::FameChange FameSystem::GenerateFameChangeFromPhotoShoot(int fameStat, std::string_view photoShootType) const
 {
     return FameChangeFrom(PhotoShootBands, fameStat, photoShootType);
 }
 
-FameSystem::FameChange FameSystem::GenerateFameChangeFromRealityShow(int fameStat, std::string_view realityShowType)
+FameSystem::FameChange FameSystem::GenerateFameChangeFromRealityShow(int fameStat,
+                                                                     std::string_view realityShowType) const
 {
     return FameChangeFrom(RealityShowBands, fameStat, realityShowType);
 }
 
 FameSystem::FameChange FameSystem::GenerateFameChangeFromRedCarpetEvent(int fameStat,
-                                                                        std::string_view redCarpetEventType)
+                                                                        std::string_view redCarpetEventType) const
 {
     return FameChangeFrom(RedCarpetBands, fameStat, redCarpetEventType);
 }
 
-FameSystem::FameChange FameSystem::GenerateFameChangeFromTalkShow(int fameStat, std::string_view talkShowType)
+FameSystem::FameChange FameSystem::GenerateFameChangeFromTalkShow(int fameStat, std::string_view talkShowType) const
 {
     return FameChangeFrom(TalkShowBands, fameStat, talkShowType);
 }

@@ -111,7 +111,7 @@ TEST_F(FameYear, ACelebrityLosesUpToTwoPointsAYearAndFallsAtZero)
     std::set<float> seen;
     for (int year = 0; year < 40; ++year) {
         const float before = fame.Popularity();
-        FameSystem::ProcessYearlyAlgorithms_Fame();
+        FameSystem().ProcessYearlyAlgorithms_Fame();
         seen.insert(before - fame.Popularity());
     }
     EXPECT_EQ(seen, (std::set<float>{0, 1, 2}));
@@ -119,7 +119,7 @@ TEST_F(FameYear, ACelebrityLosesUpToTwoPointsAYearAndFallsAtZero)
 
     fame.SetPopularity(0.5f);
     for (int year = 0; year < 40 && fame.Popularity() > 0; ++year)
-        FameSystem::ProcessYearlyAlgorithms_Fame();
+        FameSystem().ProcessYearlyAlgorithms_Fame();
     EXPECT_EQ(fame.Popularity(), 0);
     test::StepFrames(2);
     EXPECT_TRUE(test::Shows("Fallen Star"));
@@ -144,7 +144,7 @@ TEST(FameCrowd, EachOfTheCrowdCheersOnceAndClapsTwiceAsOften)
     }
     NPCCharacter& host = *crowd.front();
     crowd.emplace_back();
-    FameSystem::AnimateCrowdCharacters(host, crowd, {});
+    FameSystem().AnimateCrowdCharacters(host, crowd, {});
     EXPECT_EQ(untimed, 0);
     ASSERT_EQ(made.size(), 3u);
     const int hands = made[BodyGestureType::CheeringHandUp], jumps = made[BodyGestureType::CheeringJump2Hands];
@@ -160,29 +160,29 @@ TEST(FameCrowd, EachOfTheCrowdCheersOnceAndClapsTwiceAsOften)
 TEST(FameEconomics, OffersKeepTheirFloorsAndScaleWithFameAndKind)
 {
     for (int draw = 0; draw < 50; ++draw) {
-        EXPECT_EQ(FameSystem::GenerateOfferValueCommercial(0, "Fast Food"), 5000);
-        const int64_t car = FameSystem::GenerateOfferValueCommercial(100, "Luxury Car");
+        EXPECT_EQ(FameSystem().GenerateOfferValueCommercial(0, "Fast Food"), 5000);
+        const int64_t car = FameSystem().GenerateOfferValueCommercial(100, "Luxury Car");
         EXPECT_GE(car, 3'420'000);
         EXPECT_LE(car, 4'180'000);
-        const int64_t unknown = FameSystem::GenerateOfferValueBrandCollab(100, "luxury watch collection");
+        const int64_t unknown = FameSystem().GenerateOfferValueBrandCollab(100, "luxury watch collection");
         EXPECT_GE(unknown, 1'800'000);
         EXPECT_LE(unknown, 2'200'000);
-        EXPECT_GE(FameSystem::GenerateOfferValuePhotoShoot(0, "Nude"), 2500);
-        EXPECT_GE(FameSystem::GenerateOfferValueRealityShow(50, "Talent Show Judge"), 5000);
+        EXPECT_GE(FameSystem().GenerateOfferValuePhotoShoot(0, "Nude"), 2500);
+        EXPECT_GE(FameSystem().GenerateOfferValueRealityShow(50, "Talent Show Judge"), 5000);
     }
 }
 
 TEST(FameEconomics, MerchandiseSellsByTheRowOfItsKind)
 {
-    const auto none = FameSystem::GenerateMerchOutcome(0, "Hoodies");
+    const auto none = FameSystem().GenerateMerchOutcome(0, "Hoodies");
     EXPECT_EQ(none.quantity, 0);
     EXPECT_EQ(none.sales, 0);
-    const auto shirts = FameSystem::GenerateMerchOutcome(100, "Socks");
+    const auto shirts = FameSystem().GenerateMerchOutcome(100, "Socks");
     EXPECT_GE(shirts.quantity, 900'000);
     EXPECT_LE(shirts.quantity, 1'100'000);
     EXPECT_EQ(shirts.expenses, int64_t{shirts.quantity} * 5);
     EXPECT_EQ(shirts.sales, int64_t{shirts.quantity} * 20);
-    const auto perfume = FameSystem::GenerateMerchOutcome(250, "Perfume/Cologne");
+    const auto perfume = FameSystem().GenerateMerchOutcome(250, "Perfume/Cologne");
     EXPECT_EQ(perfume.sales, int64_t{perfume.quantity} * 80);
 }
 
@@ -190,18 +190,18 @@ TEST(FameEconomics, ABookOfNobodyRarelySellsUnlessItShocks)
 {
     int shocking = 0;
     for (int draw = 0; draw < 300; ++draw) {
-        const auto cookbook = FameSystem::GenerateBookPublishingOutcome(0, "Cookbook");
+        const auto cookbook = FameSystem().GenerateBookPublishingOutcome(0, "Cookbook");
         EXPECT_FALSE(cookbook.bestseller);
         EXPECT_GE(cookbook.expenses, 9000);
         EXPECT_LE(cookbook.expenses, 11000);
         EXPECT_GE(cookbook.revenue, 2000);
-        shocking += FameSystem::GenerateBookPublishingOutcome(0, "Scandal Memoir").bestseller;
+        shocking += FameSystem().GenerateBookPublishingOutcome(0, "Scandal Memoir").bestseller;
         // Any case finds the multiplier, but only the exact name adds to the odds.
-        EXPECT_FALSE(FameSystem::GenerateBookPublishingOutcome(0, "scandal memoir").bestseller);
+        EXPECT_FALSE(FameSystem().GenerateBookPublishingOutcome(0, "scandal memoir").bestseller);
     }
     EXPECT_GT(shocking, 10);
     EXPECT_LT(shocking, 60);
-    const auto lower = FameSystem::GenerateBookPublishingOutcome(0, "scandal memoir");
+    const auto lower = FameSystem().GenerateBookPublishingOutcome(0, "scandal memoir");
     EXPECT_GE(lower.revenue, engine::ToInt64(5000 * 2.8 * 0.9) - 1);
 }
 
@@ -209,11 +209,11 @@ TEST(FameEconomics, CloutMovesStayWithinTheirRange)
 {
     bool up = false, down = false;
     for (int draw = 0; draw < 100; ++draw) {
-        const auto leak = FameSystem::GenerateFameStatChangeFromCloutMove("Leak Own Nudes");
+        const auto leak = FameSystem().GenerateFameStatChangeFromCloutMove("Leak Own Nudes");
         EXPECT_GE(leak.change, 20);
         EXPECT_LE(leak.change, 24);
         (leak.isPositive ? up : down) = true;
-        const auto unknown = FameSystem::GenerateFameStatChangeFromCloutMove("Wear Sunglasses Indoors");
+        const auto unknown = FameSystem().GenerateFameStatChangeFromCloutMove("Wear Sunglasses Indoors");
         EXPECT_GE(unknown.change, 0);
         EXPECT_LE(unknown.change, 2);
     }
@@ -224,17 +224,17 @@ TEST(FameEconomics, ACommercialMovesPopularityByItsBand)
 {
     bool down = false;
     for (int draw = 0; draw < 100; ++draw) {
-        EXPECT_EQ(FameSystem::GenerateFameChangeFromCommercial(0, "Crypto").change, 1);
-        const auto car = FameSystem::GenerateFameChangeFromCommercial(100, "Luxury Car");
+        EXPECT_EQ(FameSystem().GenerateFameChangeFromCommercial(0, "Crypto").change, 1);
+        const auto car = FameSystem().GenerateFameChangeFromCommercial(100, "Luxury Car");
         EXPECT_TRUE(car.isPositive);
         EXPECT_GE(car.change, 4);
         EXPECT_LE(car.change, 8);
         // Keys match exactly; a missing one takes the safe default band.
-        const auto hotel = FameSystem::GenerateFameChangeFromCommercial(100, "hotel");
+        const auto hotel = FameSystem().GenerateFameChangeFromCommercial(100, "hotel");
         EXPECT_TRUE(hotel.isPositive);
         EXPECT_GE(hotel.change, 2);
         EXPECT_LE(hotel.change, 4);
-        down = down || !FameSystem::GenerateFameChangeFromCommercial(100, "Adult Product").isPositive;
+        down = down || !FameSystem().GenerateFameChangeFromCommercial(100, "Adult Product").isPositive;
     }
     EXPECT_TRUE(down);
 }
@@ -242,43 +242,43 @@ TEST(FameEconomics, ACommercialMovesPopularityByItsBand)
 // Each activity's table: a kind of its own at full popularity stays within its band and keeps its sign rule.
 TEST(FameEconomics, EveryActivityMovesPopularityByItsOwnBand)
 {
-    using Change = FameSystem::FameChange (*)(int, std::string_view);
+    using Change = FameSystem::FameChange (FameSystem::*)(int, std::string_view) const;
     const struct {
         Change change;
         const char* kind;
         int least, most;
         bool risky;
     } cases[] = {
-        {FameSystem::GenerateFameChangeFromBookRelease, "Scandal Memoir", 5, 8, true},
-        {FameSystem::GenerateFameChangeFromBookRelease, "Children's Book", 3, 6, false},
-        {FameSystem::GenerateFameChangeFromAwardShow, "Controversial Icon Awards", 5, 8, true},
-        {FameSystem::GenerateFameChangeFromAwardShow, "Film Awards", 4, 7, false},
-        {FameSystem::GenerateFameChangeFromBrandCollab, "Food & Snack Brand", 2, 5, true},
-        {FameSystem::GenerateFameChangeFromBrandCollab, "Eco-Friendly Brand Partner", 3, 6, false},
-        {FameSystem::GenerateFameChangeFromCharityEvent, "Social Media Donation Campaign", 2, 5, true},
-        {FameSystem::GenerateFameChangeFromCharityEvent, "Build-a-Home Project", 3, 6, false},
-        {FameSystem::GenerateFameChangeFromMerch, "Perfume/Cologne", 4, 7, true},
-        {FameSystem::GenerateFameChangeFromMerch, "Stickers & Pins", 1, 4, false},
-        {FameSystem::GenerateFameChangeFromPhotoShoot, "Nude", 4, 8, true},
-        {FameSystem::GenerateFameChangeFromPhotoShoot, "Cosplay", 2, 5, false},
-        {FameSystem::GenerateFameChangeFromRealityShow, "Docu-Drama Series", 3, 7, true},
-        {FameSystem::GenerateFameChangeFromRealityShow, "Talent Show Judge", 3, 6, false},
-        {FameSystem::GenerateFameChangeFromRedCarpetEvent, "Paparazzi Trap Event", 4, 8, true},
-        {FameSystem::GenerateFameChangeFromRedCarpetEvent, "Award Show Arrival", 4, 7, false},
-        {FameSystem::GenerateFameChangeFromTalkShow, "Emotional Tell-All Interview", 3, 7, true},
-        {FameSystem::GenerateFameChangeFromTalkShow, "Fan Q&A Special", 2, 5, false},
+        {&FameSystem::GenerateFameChangeFromBookRelease, "Scandal Memoir", 5, 8, true},
+        {&FameSystem::GenerateFameChangeFromBookRelease, "Children's Book", 3, 6, false},
+        {&FameSystem::GenerateFameChangeFromAwardShow, "Controversial Icon Awards", 5, 8, true},
+        {&FameSystem::GenerateFameChangeFromAwardShow, "Film Awards", 4, 7, false},
+        {&FameSystem::GenerateFameChangeFromBrandCollab, "Food & Snack Brand", 2, 5, true},
+        {&FameSystem::GenerateFameChangeFromBrandCollab, "Eco-Friendly Brand Partner", 3, 6, false},
+        {&FameSystem::GenerateFameChangeFromCharityEvent, "Social Media Donation Campaign", 2, 5, true},
+        {&FameSystem::GenerateFameChangeFromCharityEvent, "Build-a-Home Project", 3, 6, false},
+        {&FameSystem::GenerateFameChangeFromMerch, "Perfume/Cologne", 4, 7, true},
+        {&FameSystem::GenerateFameChangeFromMerch, "Stickers & Pins", 1, 4, false},
+        {&FameSystem::GenerateFameChangeFromPhotoShoot, "Nude", 4, 8, true},
+        {&FameSystem::GenerateFameChangeFromPhotoShoot, "Cosplay", 2, 5, false},
+        {&FameSystem::GenerateFameChangeFromRealityShow, "Docu-Drama Series", 3, 7, true},
+        {&FameSystem::GenerateFameChangeFromRealityShow, "Talent Show Judge", 3, 6, false},
+        {&FameSystem::GenerateFameChangeFromRedCarpetEvent, "Paparazzi Trap Event", 4, 8, true},
+        {&FameSystem::GenerateFameChangeFromRedCarpetEvent, "Award Show Arrival", 4, 7, false},
+        {&FameSystem::GenerateFameChangeFromTalkShow, "Emotional Tell-All Interview", 3, 7, true},
+        {&FameSystem::GenerateFameChangeFromTalkShow, "Fan Q&A Special", 2, 5, false},
         // A kind of another activity takes the default band.
-        {FameSystem::GenerateFameChangeFromTalkShow, "Charity Auction", 2, 4, false},
+        {&FameSystem::GenerateFameChangeFromTalkShow, "Charity Auction", 2, 4, false},
     };
     for (const auto& [change, kind, least, most, risky] : cases) {
         SCOPED_TRACE(kind);
         std::set<int> seen;
         bool down = false;
         for (int draw = 0; draw < 200; ++draw) {
-            const auto moved = change(100, kind);
+            const auto moved = (FameSystem().*change)(100, kind);
             seen.insert(moved.change);
             down = down || !moved.isPositive;
-            EXPECT_EQ(change(0, kind).change, 1);
+            EXPECT_EQ((FameSystem().*change)(0, kind).change, 1);
         }
         EXPECT_EQ(*seen.begin(), least);
         EXPECT_EQ(*seen.rbegin(), most);
