@@ -17,7 +17,8 @@ struct JobsData {
     static const JobTable& FullTimeJobsData();
 };
 
-// Jobs of a single rung. The part-time ones pay by the hour.
+// Jobs of a single rung. The part-time ones pay by the hour. Reached through functions, as the careers are, so that
+// they are made on first use and made anew when a test restarts the game.
 struct PartTimeJobsData {
     static const JobTable& PartTimeJobs();
     static const JobTable& OutlawJobsData();
