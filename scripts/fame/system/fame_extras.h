@@ -10,7 +10,9 @@
 // The small side-systems of fame: fans, rivals and stalkers, security, story events, one-off losses, scandals,
 // perks, relationships with personalities online, stalker incidents and rival battles. They act on the run's own
 // fame record, FameSystem::Instance, and tell of themselves in the log alone; nothing of them is saved or shown. Their
-// warnings go to the same log as every other line: the engine has no separate channel for warnings.
+// warnings go to the same log as every other line: the engine has no separate channel for warnings. Each static
+// Instance is held as the engine holds run-wide state, made on first use and reset with the run, in place of a static
+// field, so that a test can restart the game within one process.
 namespace TOVRENNA_FILES::Scripts {
 
 class SocialMediaPlatform;

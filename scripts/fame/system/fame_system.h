@@ -21,7 +21,9 @@ namespace TOVRENNA_FILES::Scripts {
 // option table spells.
 class FameSystem {
 public:
-    // A fame record of the run, never the player's: the fame extras alone use it. Tests reset it with the run.
+    // A fame record of the run, never the player's: the fame extras alone use it. It is held as the engine holds
+    // run-wide state, made on first use and reset with the run, in place of a static field, so that a test can restart
+    // the game within one process.
     static CharacterFame& Instance();
 
     // True as the player becomes a celebrity, false as the status is lost; raised when the popup is shown.
