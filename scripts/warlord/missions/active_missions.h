@@ -215,10 +215,17 @@ private:
 
 // The helicopter extraction and the reconnaissance are one mission under two names: a captured doctor, an outpost,
 // three steps and a guard who may see the soldier. Neither has a way to succeed. The mission's skill test is the
-// shared ProbabilityCheck on skillOfMissionNPC, which no step calls.
+// shared ProbabilityCheck on skillOfMissionNPC, which no step calls. Each name is a class of its own, made from the one
+// template below and deriving straight from the interactive scenario, with static events of its own; `Name` gives the
+// class's name and its stage scenario.
+template <class Name>
 class CapturedDoctorMission : public WarlordInteractiveScenario {
 public:
     using WarlordInteractiveScenario::WarlordInteractiveScenario;
+
+    static inline Event<> TurnOnVehicle;
+    static inline Event<> TurnOnHelicopter;
+    static inline Event<bool> MissionFinished;
 
     void LoadAndShowStartPopup() override;
     void SetupAndStartScenario() override;
@@ -240,48 +247,21 @@ public:
     // The units of the drive, which both forms start empty and nothing fills: the deployed units are the mission's.
     std::vector<Ref<PMCUnit>> _unitsInUse;
 
-protected:
-    virtual const char* ScenarioName() const = 0;
-    virtual void RaiseDriveEvents() = 0;
-    virtual void RaiseFinished(bool isSuccess) = 0;
-};
-
-// The two names of the captured doctor's mission, each with events of its own.
-template <class Kind>
-class CapturedDoctorKind : public CapturedDoctorMission {
-public:
-    using CapturedDoctorMission::CapturedDoctorMission;
-
-    static inline Event<> TurnOnVehicle;
-    static inline Event<> TurnOnHelicopter;
-    static inline Event<bool> MissionFinished;
-
 private:
-    void RaiseDriveEvents() override
-    {
-        TurnOnVehicle.Raise();
-        TurnOnHelicopter.Raise();
-    }
-    void RaiseFinished(bool isSuccess) override { MissionFinished.Raise(isSuccess); }
+    std::string_view ClassName() const override { return Name::ClassName; }
 };
 
-class ActiveMissionHelicopterExtraction : public CapturedDoctorKind<ActiveMissionHelicopterExtraction> {
-public:
-    using CapturedDoctorKind::CapturedDoctorKind;
-
-private:
-    std::string_view ClassName() const override { return "ActiveMissionHelicopterExtraction"; }
-    const char* ScenarioName() const override;
+struct HelicopterExtractionName {
+    static constexpr const char* ClassName = "ActiveMissionHelicopterExtraction";
+    static const char* ScenarioName();
+};
+struct ReconnaissanceName {
+    static constexpr const char* ClassName = "ActiveMissionReconnaissance";
+    static const char* ScenarioName();
 };
 
-class ActiveMissionReconnaissance : public CapturedDoctorKind<ActiveMissionReconnaissance> {
-public:
-    using CapturedDoctorKind::CapturedDoctorKind;
-
-private:
-    std::string_view ClassName() const override { return "ActiveMissionReconnaissance"; }
-    const char* ScenarioName() const override;
-};
+using ActiveMissionHelicopterExtraction = CapturedDoctorMission<HelicopterExtractionName>;
+using ActiveMissionReconnaissance = CapturedDoctorMission<ReconnaissanceName>;
 
 class ActiveMissionSabotage : public WarlordInteractiveScenario {
 public:

@@ -153,17 +153,19 @@ void ActiveMissionEscort::LoadAndShowFinishPopup(bool isSuccess)
 
 // ---- Helicopter extraction and reconnaissance
 
-void CapturedDoctorMission::LoadAndShowStartPopup()
+template <class Name>
+void CapturedDoctorMission<Name>::LoadAndShowStartPopup()
 {
     ShowStartPopup({.theme = "Hostage Rescue",
                     .title = "Captured Doctor",
                     .text = CapturedDoctorText,
                     .icon = "Icons/UniqueProfession/Warlord/Contracts/Icon_Contract_HostageRescue",
                     .consequence = "My PMC has taken on a new mission 'Hostage Rescue'.",
-                    .scenario = ScenarioName()});
+                    .scenario = Name::ScenarioName()});
 }
 
-void CapturedDoctorMission::SetupAndStartScenario()
+template <class Name>
+void CapturedDoctorMission<Name>::SetupAndStartScenario()
 {
     if (!TakeDeployedUnits())
         return;
@@ -177,19 +179,22 @@ void CapturedDoctorMission::SetupAndStartScenario()
     SetCurrentNode(rootNode);
 }
 
-void CapturedDoctorMission::StartPatrolling()
+template <class Name>
+void CapturedDoctorMission<Name>::StartPatrolling()
 {
     ArmFirstGuard();
 }
 
-void CapturedDoctorMission::StartCameraFollowVehicle()
+template <class Name>
+void CapturedDoctorMission<Name>::StartCameraFollowVehicle()
 {
     Object* root = SetRoot();
     const auto parts = root ? root->Children() : std::vector<Object*>{};
     Follow(parts.size() > 6 ? parts[6] : nullptr, 20);
 }
 
-void CapturedDoctorMission::CreateSimplifiedScenarioTree()
+template <class Name>
+void CapturedDoctorMission<Name>::CreateSimplifiedScenarioTree()
 {
     rootNode = Chain(
         Step("You encounter an enemy outpost.", "What do you do?", "Drive", [this] { ScenarioConsequence1_0_0(); }),
@@ -199,64 +204,76 @@ void CapturedDoctorMission::CreateSimplifiedScenarioTree()
              [this] { ScenarioConsequence1_1_1(); }));
 }
 
-void CapturedDoctorMission::ScenarioConsequence1_0_0()
+template <class Name>
+void CapturedDoctorMission<Name>::ScenarioConsequence1_0_0()
 {
     engine::Log("ScenarioConsequence1_0_0");
     GlideCameraTo(0, 1);
     StartCameraFollowVehicle();
-    RaiseDriveEvents();
+    TurnOnVehicle.Raise();
+    TurnOnHelicopter.Raise();
     ShowNextStepLater(5);
 }
 
-void CapturedDoctorMission::ScenarioConsequence1_1_0()
+template <class Name>
+void CapturedDoctorMission<Name>::ScenarioConsequence1_1_0()
 {
     engine::Log("ScenarioConsequence1_1_0");
     ShowNextStepLater(5);
 }
 
-void CapturedDoctorMission::ScenarioConsequence1_1_1()
+template <class Name>
+void CapturedDoctorMission<Name>::ScenarioConsequence1_1_1()
 {
     engine::Log("ScenarioConsequence1_1_1");
 }
 
-void CapturedDoctorMission::ScenarioConsequence1_1_2()
+template <class Name>
+void CapturedDoctorMission<Name>::ScenarioConsequence1_1_2()
 {
     engine::Log("ScenarioConsequence1_1_2");
 }
 
-void CapturedDoctorMission::ScenarioConsequence2_1_0()
+template <class Name>
+void CapturedDoctorMission<Name>::ScenarioConsequence2_1_0()
 {
     engine::Log("ScenarioConsequence2_1_0");
     GlideCameraTo(2, 1);
     ShowNextStepLater(3);
 }
 
-void CapturedDoctorMission::ScenarioConsequence3_0_0()
+template <class Name>
+void CapturedDoctorMission<Name>::ScenarioConsequence3_0_0()
 {
     engine::Log("ScenarioConsequence3_0_0");
 }
 
-void CapturedDoctorMission::ScenarioConsequence3_1_0()
+template <class Name>
+void CapturedDoctorMission<Name>::ScenarioConsequence3_1_0()
 {
     engine::Log("ScenarioConsequence3_1_0");
     ShowNextStepLater(3);
 }
 
-void CapturedDoctorMission::LoadAndShowFinishPopup(bool isSuccess)
+template <class Name>
+void CapturedDoctorMission<Name>::LoadAndShowFinishPopup(bool isSuccess)
 {
     SettleContract(isSuccess);
-    RaiseFinished(isSuccess);
+    MissionFinished.Raise(isSuccess);
 }
 
-const char* ActiveMissionHelicopterExtraction::ScenarioName() const
+const char* HelicopterExtractionName::ScenarioName()
 {
     return StageScenarios::InteractionWarlordContractHelicopterExtraction;
 }
 
-const char* ActiveMissionReconnaissance::ScenarioName() const
+const char* ReconnaissanceName::ScenarioName()
 {
     return StageScenarios::InteractionWarlordContractReconnaissance;
 }
+
+template class CapturedDoctorMission<HelicopterExtractionName>;
+template class CapturedDoctorMission<ReconnaissanceName>;
 
 // ---- Sabotage
 

@@ -139,20 +139,16 @@ TEST_F(MissionTest, TheCapturedDoctorDrivesCrouchesAndReachesTheCageUnderEitherN
     ActiveMissionHelicopterExtraction::TurnOnVehicle.Subscribe(whileTesting, [&] { ++extractionDrives; });
     ActiveMissionHelicopterExtraction::TurnOnHelicopter.Subscribe(whileTesting, [&] { ++extractionFlights; });
 
-    for (const bool reconnaissance : {true, false}) {
+    const auto play = [&]<class Kind>(bool reconnaissance) {
         SCOPED_TRACE(reconnaissance ? "Reconnaissance" : "HelicopterExtraction");
         const auto contract = Contract(reconnaissance ? Reconnaissance : HelicopterExtraction, 20);
-        Ref<CapturedDoctorMission> mission;
-        if (reconnaissance)
-            mission = New<OnBuiltSet<ActiveMissionReconnaissance>>(contract, outpost);
-        else
-            mission = New<OnBuiltSet<ActiveMissionHelicopterExtraction>>(contract, outpost);
+        const Ref<Kind> mission = New<OnBuiltSet<Kind>>(contract, outpost);
         inPlay = mission;
         Assign(Soldiers(2));
         mission->SetupAndStartScenario();
         ASSERT_GE(mission->NpcAlliesObjects().size(), 2u);
         EXPECT_EQ(mission->skillOfMissionNPC, 60);
-        for (const auto& ally : mission->NpcAlliesObjects()) {
+        for (const Handle<engine::Object>& ally : mission->NpcAlliesObjects()) {
             const auto* figure = ally->Get<NPCCharacter>()->Customization.Get();
             ASSERT_TRUE(figure);
             EXPECT_TRUE(figure->IsOutlined());
@@ -196,7 +192,9 @@ TEST_F(MissionTest, TheCapturedDoctorDrivesCrouchesAndReachesTheCageUnderEitherN
         mission->Dispose();
         inPlay = nullptr;
         test::StepFrames();
-    }
+    };
+    play.template operator()<ActiveMissionReconnaissance>(true);
+    play.template operator()<ActiveMissionHelicopterExtraction>(false);
     EXPECT_EQ(reconDrives, 1);
     EXPECT_EQ(reconFlights, 1);
     EXPECT_EQ(extractionDrives, 1);
