@@ -11,6 +11,8 @@
 #include "scripts/relationships/kin.h"
 #include "scripts/relationships/relationship_service.h"
 
+#include <memory>
+
 namespace TOVRENNA_FILES::Scripts {
 
 using namespace PeopleKit;
@@ -85,12 +87,24 @@ public:
     void CompleteAndResultInteraction() override {}
 };
 
+// What the answers of one unfriending share: the friend, the scene's game manager found as it began (if any), and the
+// story line and its icon once an answer has set them.
+struct Unfriending {
+    Person character;
+    Handle<GameManager> gameManager;
+    std::string resultMessageTextLog;
+    std::string iconPath;
+};
+using UnfriendingCall = std::shared_ptr<Unfriending>;
+
+constexpr const char* WavingHand = Entries::InteractionUnfriend.IconImg;
+
 // The main screen is refreshed, and the Return history cleared, only where there was a game manager to hold it when
 // the unfriending began.
-void SayGoodbye(const Person& person, const Handle<GameManager>& gameManager)
+void SayGoodbye(const UnfriendingCall& call)
 {
-    Write(About(person, "I'm not friends anymore with {name}."), Entries::InteractionUnfriend.IconImg);
-    if (gameManager) {
+    Write(call->resultMessageTextLog, call->iconPath);
+    if (call->gameManager) {
         Steps::RefreshScreen();
         GameManager::ClearUIViewsToShowFromReturnBtn();
     }
@@ -98,28 +112,33 @@ void SayGoodbye(const Person& person, const Handle<GameManager>& gameManager)
     Steps::Close();
 }
 
-void UnfriendAtOnce(const Person& person, const Handle<GameManager>& gameManager)
+void UnfriendAtOnce(const UnfriendingCall& call)
 {
-    engine::Log("Yes: " + About(person, "I'm not friends anymore with {name}."));
+    const Person& person = call->character;
+    call->resultMessageTextLog = About(person, "I'm not friends anymore with {name}.");
+    engine::Log("Yes: " + call->resultMessageTextLog);
+    call->iconPath = WavingHand;
     InteractionUnfriend::Unfriend(person);
-    Tell("Friendship Over", About(person, "You have just unfriended {name}."),
-         [person, gameManager] { SayGoodbye(person, gameManager); });
+    Tell("Friendship Over", About(person, "You have just unfriended {name}."), [call] { SayGoodbye(call); });
 }
 
-void HearPlea(const Person& person, const Handle<GameManager>& gameManager)
+void HearPlea(const UnfriendingCall& call)
 {
-    const auto insist = [person, gameManager] {
-        InteractionUnfriend::Unfriend(person);
-        engine::Log("Unfriend: " + About(person, "I'm not friends anymore with {name}."));
-        SayGoodbye(person, gameManager);
+    const Person& person = call->character;
+    call->iconPath = WavingHand;
+    const auto insist = [call] {
+        InteractionUnfriend::Unfriend(call->character);
+        call->resultMessageTextLog = About(call->character, "I'm not friends anymore with {name}.");
+        engine::Log("Unfriend: " + call->resultMessageTextLog);
+        SayGoodbye(call);
     };
-    const auto relent = [person] {
-        Affect(person, {-3, -4}, {-3, -4});
+    const auto relent = [call] {
+        Affect(call->character, {-3, -4}, {-3, -4});
         Steps::ChangeStats(Player(), {{Happiness, -3, -4}});
-        const std::string story =
-            About(person, "I wanted to unfriend {name}, but {name} asked me to not ruin our friendship.");
-        engine::Log("Do nothing: " + story);
-        Write(story, Entries::InteractionUnfriend.IconImg);
+        call->resultMessageTextLog =
+            About(call->character, "I wanted to unfriend {name}, but {name} asked me to not ruin our friendship.");
+        engine::Log("Do nothing: " + call->resultMessageTextLog);
+        Write(call->resultMessageTextLog, call->iconPath);
         // The friendship stays, and the views were closed when the plea was heard.
         Steps::Close();
     };
@@ -136,9 +155,10 @@ const InteractionRows rows(InteractionMenu::Person,
 void InteractionUnfriend::ExecuteInteractionWith(const Person& person)
 {
     // The scene's game manager, if any, is found as the unfriending begins and kept to its end.
-    const Handle<GameManager> gameManager = GameManager::Instance();
-    Ask("Unfriend", About(person, "Do you want to unfriend {name}?"), [person, gameManager] {
-        Draw(0, 1) == 1 ? UnfriendAtOnce(person, gameManager) : HearPlea(person, gameManager);
+    const auto call =
+        std::make_shared<Unfriending>(Unfriending{.character = person, .gameManager = GameManager::Instance()});
+    Ask("Unfriend", About(person, "Do you want to unfriend {name}?"), [call] {
+        Draw(0, 1) == 1 ? UnfriendAtOnce(call) : HearPlea(call);
         CloseOpenViews();
     });
 }
