@@ -70,6 +70,9 @@ void WelcomeChild()
 
 class InteractionAdoptChild {
 public:
+    // Started by the love-and-friends menu's row, it takes the row's request where the caller's transform would come:
+    // its two dialogs are the confirm dialog's own templates, which the dialog makes, stacks over every view and
+    // destroys itself, as our engine's view stacking does in place of templates placed under the root's parent.
     static void ExecuteInteractionActivity_AdoptChild(const InteractionRequest&)
     {
         if (AreOldEnough() && CanProvide() && !Steps::DoneTooOften(Adoption.Type) && ClearsWaitingList())
