@@ -5,6 +5,7 @@
 #include "scripts/relationships/kin.h"
 
 #include <algorithm>
+#include <memory>
 
 namespace TOVRENNA_FILES::Scripts {
 namespace {
@@ -104,9 +105,22 @@ class InteractionForgetAboutMe : public BaseInteractionWithCharacter {
             if (FeelsDistant(ex) || Lacks(ex, Craziness))
                 PartByConsent(ex);
             else
-                Choose("Please Stay", About(ex, "{name} asks you to be around."), {"Forget Me", [ex] { Insist(ex); }},
-                       {"Do nothing", [ex] { Relent(ex); }});
+                HearPlea(ex);
         });
+    }
+
+    // What the two answers to the ex's plea share: the story line that the answer sets, and its icon.
+    struct Plea {
+        std::string resultMessageTextLog;
+        std::string iconPath;
+    };
+    using PleaCall = std::shared_ptr<Plea>;
+
+    static void HearPlea(const Person& ex)
+    {
+        const auto plea = std::make_shared<Plea>(Plea{.iconPath = Entry.IconImg});
+        Choose("Please Stay", About(ex, "{name} asks you to be around."),
+               {"Forget Me", [ex, plea] { Insist(ex, plea); }}, {"Do nothing", [ex, plea] { Relent(ex, plea); }});
     }
 
     // An ex who shares the player's workplace goes back to being a colleague.
@@ -131,20 +145,22 @@ class InteractionForgetAboutMe : public BaseInteractionWithCharacter {
     }
 
     // The screens are refreshed and closed before the story takes the line.
-    static void Insist(const Person& ex)
+    static void Insist(const Person& ex, const PleaCall& plea)
     {
         Forget(ex, Kind::Other, Section::Other);
         RefreshScreen();
         CloseOpenViews();
-        Write(About(ex, "We don't want to know each other with {name} any longer."), Entry.IconImg);
+        plea->resultMessageTextLog = About(ex, "We don't want to know each other with {name} any longer.");
+        Write(plea->resultMessageTextLog, plea->iconPath);
         Close();
     }
 
-    static void Relent(const Person& ex)
+    static void Relent(const Person& ex, const PleaCall& plea)
     {
         Affect(ex, {-3, -4}, {-3, -4});
         ChangeStats(Player(), {{Happiness, -1, -2}, {Kindness, 1, 2}, {Willpower, -1, -2}, {Craziness, 0, 1}});
-        Write(About(ex, "I asked {name} to forget about me, but {name} asked me to be around."), Entry.IconImg);
+        plea->resultMessageTextLog = About(ex, "I asked {name} to forget about me, but {name} asked me to be around.");
+        Write(plea->resultMessageTextLog, plea->iconPath);
         Close();
     }
 
