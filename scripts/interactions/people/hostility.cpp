@@ -122,6 +122,8 @@ class InteractionInsult : public BaseInteractionWithCharacter {
             GetFired(_characterInUse);
     }
 
+    // The relation and name are set off by commas on both sides ("Your mother, Mary, challenged you"), the slip of the
+    // shown text that Kin::Mention puts right.
     void Threaten(std::string title, std::string_view threat, std::string_view story, Action consequence) const
     {
         const std::string who = Kin::Mention(_characterInUse);

@@ -78,7 +78,7 @@ void ChooseCashAmountPopupView::MainBtnClicked()
     if (kind == Kind::GiveCash &&
         amount > CharacterService::GET_MainCharacterData()->CharacterFinancesData()->BankBalance())
         // In plain English, as every other refusal for money reads, not "You have not enough money in your bank
-        // account."
+        // account.": a slip of the shown text, put right.
         return Refuse("Not Enough Money", "You don't have enough money in your bank account.");
     GiveOrAsk(amount);
 }
