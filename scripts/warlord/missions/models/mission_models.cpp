@@ -171,6 +171,7 @@ const engine::Prefab Shots[] = {
          flame.Paint(0xFFC35A).Cone({0, 0, -0.6f}, {0, 0, -1.1f}, 0.09f, 0.01f, 6);
          Object& exhaust = Object::Create("Exhaust", &body);
          Glow(exhaust, flame);
+         root.Add<engine::AudioSource>(SoundService::FindClip(BlastSound));
          root.Add<MissileProjectile>();
      }},
 };

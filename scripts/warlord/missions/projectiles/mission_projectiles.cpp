@@ -1,5 +1,6 @@
 #include "scripts/warlord/missions/projectiles/mission_projectiles.h"
 
+#include "engine/audio/audio_source.h"
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
@@ -241,6 +242,7 @@ Routine BulletProjectile::SlowDown(float duration)
 
 MissileProjectile::MissileProjectile()
 {
+    blastAudioClip = SoundService::FindClip(MissionEffects::BlastSound);
     speed = 30;
     maxLifetime = 10;
     aimHeight = 1.5f;
@@ -321,7 +323,8 @@ void MissileProjectile::OnContact(Object& other, Vec3)
     }
     engine::Log("Impact effect!");
     SpawnHitEffect(false);
-    SoundService::PlaySound(MissionEffects::BlastSound);
+    if (auto* source = Owner().Get<engine::AudioSource>())
+        SoundService::PlaySound(blastAudioClip, *source);
     StopAndStick(other);
     engine::Log("Missile hit " + other.Name());
     if (const auto parts = Owner().Children(); !parts.empty())

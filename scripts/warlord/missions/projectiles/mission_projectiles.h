@@ -4,6 +4,10 @@
 #include "engine/scene/object.h"
 #include "scripts/foundation/common.h"
 
+namespace engine {
+class AudioClip;
+} // namespace engine
+
 namespace TOVRENNA_FILES::Scripts {
 
 class ActionStudio;
@@ -91,6 +95,8 @@ class MissileProjectile : public MissionProjectile {
 public:
     MissileProjectile();
 
+    // Played on the missile's own source as it strikes.
+    const engine::AudioClip* blastAudioClip = nullptr;
     float rotateSpeed = 1.3f;
     float predictionTime = 0.5f;
 

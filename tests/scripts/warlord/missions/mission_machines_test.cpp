@@ -1,3 +1,4 @@
+#include "engine/audio/audio_source.h"
 #include "engine/core/log.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
@@ -10,6 +11,7 @@
 #include "scripts/city_scene/characters/npc_character.h"
 #include "scripts/city_scene/state_machine/npc_character_state_machine.h"
 #include "scripts/foundation/probability_and_randomizer_service.h"
+#include "scripts/foundation/sound_service.h"
 #include "scripts/warlord/missions/camera/mission_camera.h"
 #include "scripts/warlord/missions/damage/health_condition_equipment.h"
 #include "scripts/warlord/missions/models/mission_effects.h"
@@ -268,6 +270,26 @@ TEST_F(MissionTest, AMissileIsSpentOnAnotherUnitInTheWayAndBlowsUpAtItsTarget)
     test::StepSeconds(2.5f);
     EXPECT_EQ(helicopter.Get<HealthConditionEquipment>()->CurrentHealth(), 67);
     EXPECT_FALSE(struck);
+}
+
+// A missile's blast sounds from the missile's own source, its clip set there, as it strikes.
+TEST_F(MissionTest, AMissilesBlastSoundsFromItsOwnSource)
+{
+    Object& launcher = Post("Launcher", Vec3(0, 0, -5));
+    Object& helicopter = Post("Helicopter", Vec3(0, -2, 12), Vec3(4, 6, 4));
+    helicopter.Add<HealthConditionEquipment>();
+    test::StepFrames(2);
+    Object& missile = *engine::Prefab::Spawn(MissionEffects::MissilePath);
+    missile.SetPosition({0, 1, 0});
+    auto& projectile = *missile.Get<MissileProjectile>();
+    projectile.SetTarget(helicopter.Position(), &launcher, &helicopter, 33, 0);
+    for (int frame = 0; frame < 60 && !projectile.HasHit(); ++frame)
+        test::StepSeconds(1.f / 30);
+    ASSERT_TRUE(projectile.HasHit());
+    const auto* source = missile.Get<engine::AudioSource>();
+    ASSERT_TRUE(source);
+    EXPECT_EQ(source->Clip(), SoundService::FindClip(MissionEffects::BlastSound));
+    EXPECT_TRUE(source->IsPlaying());
 }
 
 // A shot's spread is drawn from the engine's own source: the game's shared draws after it are those there would have
