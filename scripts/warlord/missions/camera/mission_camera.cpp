@@ -49,6 +49,8 @@ void CameraSystemManager::StopAndResetCameraFollow()
     if (!virtualCamera)
         return;
     virtualCamera->target = nullptr;
+    // Our follow camera looks at its target plus an offset, a metre up for people, which the rides on a bullet or a
+    // helicopter set to nothing; at rest it is given back.
     virtualCamera->offset = engine::Vec3(0, 1, 0);
     if (auto* lens = virtualCamera->Owner().GetInChildren<engine::Camera>())
         lens->fieldOfView = RestingFieldOfView;
