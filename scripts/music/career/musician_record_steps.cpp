@@ -4,7 +4,6 @@
 #include "scripts/character/finances/finances_data_service.h"
 #include "scripts/character/records/main_character.h"
 #include "scripts/foundation/probability_and_randomizer_service.h"
-#include "scripts/foundation/tovrenna_events_dispatcher.h"
 #include "scripts/music/career/musician_system.h"
 #include "scripts/music/records/musician_profession.h"
 #include "scripts/music/scenarios/musician_scenarios.h"
@@ -13,9 +12,8 @@ namespace TOVRENNA_FILES::Scripts {
 
 namespace {
 
-// Books a year's sales or a video's lift on the recording, the career and the bank, and announces a new level: true
-// when it did.
-bool TakeSales(MusicRecording& recording, const MusicianSystem::YearlySalesUpdateResult& sales)
+// Books a year's sales or a video's lift on the recording, the career and the bank, and announces a new level.
+void TakeSales(MusicRecording& recording, const MusicianSystem::YearlySalesUpdateResult& sales)
 {
     const Ref<MainCharacter> player = CharacterService::GET_MainCharacterData();
     recording.SetCopiesSoldNum(sales.NewCopiesSoldTotal);
@@ -26,29 +24,26 @@ bool TakeSales(MusicRecording& recording, const MusicianSystem::YearlySalesUpdat
         career->SetTotalEarnings(engine::SaturatingAdd(career->TotalEarnings(), sales.PlayerProceedsThisYear));
     if (sales.PlayerProceedsThisYear > 0)
         FinancesDataService::AddMoneyToCharacter(player, sales.PlayerProceedsThisYear, true);
-    if (sales.CertificationBefore == sales.CertificationAfter)
-        return false;
-    MusicianRecordingResultScenario::ShowCertificationLevelUpgradePopup(
-        recording.RecordingType(), recording.AlbumName(), recording.LeadTrackTitle(), recording.CoverArtIconPath(),
-        recording.SubGenreTypeString(), recording.CopiesSoldNum(), recording.GrossRevenue(), recording.PlayerProceeds(),
-        sales.CertificationAfter, recording.BuzzValue(), recording.RouteType());
-    return true;
+    if (sales.CertificationBefore != sales.CertificationAfter)
+        MusicianRecordingResultScenario::ShowCertificationLevelUpgradePopup(
+            recording.RecordingType(), recording.AlbumName(), recording.LeadTrackTitle(), recording.CoverArtIconPath(),
+            recording.SubGenreTypeString(), recording.CopiesSoldNum(), recording.GrossRevenue(),
+            recording.PlayerProceeds(), sales.CertificationAfter, recording.BuzzValue(), recording.RouteType());
 }
 
 } // namespace
 
-bool MusicRecording::YearlyUpdateOfMusicRecording()
+void MusicRecording::YearlyUpdateOfMusicRecording()
 {
     IncrementYears();
     DecreaseBuzzValue(SharedRandom().Next(1, 5));
-    return TakeSales(*this, MusicianSystem::UpdateYearlySales(CopiesSoldNum(), RecordingType(), Years(),
-                                                              HasMusicVideo(), RoyaltyRate()));
+    TakeSales(*this, MusicianSystem::UpdateYearlySales(CopiesSoldNum(), RecordingType(), Years(), HasMusicVideo(),
+                                                       RoyaltyRate()));
 }
 
 void MusicRecording::MusicVideoBoostOfMusicRecording()
 {
-    if (TakeSales(*this, MusicianSystem::ApplyMusicVideoBoost(CopiesSoldNum(), RecordingType(), RoyaltyRate())))
-        TovrennaEventsDispatcher::MainView_OnUpdateUI.Raise();
+    TakeSales(*this, MusicianSystem::ApplyMusicVideoBoost(CopiesSoldNum(), RecordingType(), RoyaltyRate()));
 }
 
 void MusicianProfession::ProcessYearlyCareerProgress()

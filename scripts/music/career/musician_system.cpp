@@ -415,10 +415,7 @@ void MusicianSystem::ChangeBandName(const std::string& newName)
 
 void MusicianSystem::ChangeMusicGenre(const std::string& genreName)
 {
-    const auto parsed = engine::ParseEnum<MusicGenreType>(genreName);
-    if (!parsed)
-        engine::Log("No music genre is called " + genreName + "; Rock it is");
-    const MusicGenreType genre = parsed.value_or(MusicGenreType::Rock);
+    const MusicGenreType genre = engine::ParseEnum<MusicGenreType>(genreName).value_or(MusicGenreType::Rock);
     MusicianProfession& career = Career();
     career.SetIconPath(GetIconBasedOnMusicGenre(genre));
     career.SetGenreType(genre);
@@ -602,12 +599,9 @@ void MusicianSystem::UpdateMusicRecordings()
         return;
     // A certification popup may not change the list, but a copy costs little beside the sales themselves.
     const std::vector<Ref<MusicRecording>> recordings = career->ReleasedMusicRecordings();
-    bool isAnnounced = false;
     for (const auto& recording : recordings)
-        if (recording && recording->YearlyUpdateOfMusicRecording())
-            isAnnounced = true;
-    if (isAnnounced)
-        TovrennaEventsDispatcher::MainView_OnUpdateUI.Raise();
+        if (recording)
+            recording->YearlyUpdateOfMusicRecording();
 }
 
 MusicianSystem::YearlySalesUpdateResult

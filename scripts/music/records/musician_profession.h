@@ -77,9 +77,8 @@ public:
     void DecreaseBuzzValue(double amount) { BuzzValue_ = std::max(BuzzValue_ - amount, 0.0); }
 
     // A year of sales, or the lift of a music video: copies, revenue and certification rise, the player is paid,
-    // and a new certification is announced. The year's tells whether it announced one, so that the main screen is
-    // brought up to date once for all the recordings; the video's brings it up to date itself.
-    bool YearlyUpdateOfMusicRecording();
+    // and a new certification is announced, which brings the main screen up to date.
+    void YearlyUpdateOfMusicRecording();
     void MusicVideoBoostOfMusicRecording();
 };
 
@@ -161,7 +160,8 @@ class MusicianProfession : public engine::Record {
 
 public:
     void IncrementYearsActive() { ++YearsActive_; }
-    // Earnings saturate rather than wrap, however long a life of hits runs.
+    // Earnings saturate rather than wrap, however long a life of hits runs: a sum past the 64-bit range would turn a
+    // fortune into a debt, an obvious fault mended.
     void IncreaseTotalEarnings(int64_t amount) { TotalEarnings_ = engine::SaturatingAdd(TotalEarnings_, amount); }
     void IncreaseMusicBuzzOfMusician(double amount)
     {

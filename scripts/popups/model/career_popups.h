@@ -5,12 +5,13 @@
 
 namespace TOVRENNA_FILES::Scripts::CareerPopups {
 
-// An answer whose stats change happiness alone.
+// An answer whose stats change happiness alone. The fifth value is carried, as every popup of the careers writes it,
+// and read by nothing.
 inline PopupAnswer Answer(std::string label, Action run = {}, std::string consequence = {}, int happiness = 0)
 {
     return {.label = std::move(label),
             .consequence = std::move(consequence),
-            .stats = {happiness, 0, 0, 0},
+            .stats = {happiness, 0, 0, 0, 0},
             .run = std::move(run)};
 }
 

@@ -336,6 +336,30 @@ TEST_F(ActorCareer, TheYearPaysTheTotalThatThePaymentShowsAndAMovieEnds)
     EXPECT_EQ(player->UniqueProfessionActorData()->YearsActive(), 1);
 }
 
+// The popups of a project's year, its award night and its set write all five stat values of each answer.
+TEST_F(ActorCareer, TheCareersPopupsWriteAllFiveStatValues)
+{
+    const auto project = Project(Platform::TV);
+    Sign(project);
+    QueuesDispatcher::GetMainPopupQueue().clear();
+    ActorProductionResultScenario::ShowProductionBoxOfficeResult();
+    ActorProductionResultScenario::ShowProductionResultPopup();
+    ActorProductionResultScenario::ShowProductionRenewTVShowPopup();
+    ActorProductionResultScenario::ShowProductionTheEndPopup();
+    ActorAwardScenario::LoadAndEnqueuePopup_NominatedForAward(New<ActingAward>(ActingAwardType::Halo, project, "a"));
+    ActorAwardScenario::LoadAndShowPopup_AwardsResult(New<ActingAward>(ActingAwardType::Halo, project, "a"));
+    ASSERT_EQ(Queue().size(), 6u);
+    for (const auto& waiting : Queue()) {
+        const auto popup = waiting.As<MainPopup>();
+        ASSERT_TRUE(popup);
+        for (int answer = 0; answer < MainPopup::MaxAnswers; ++answer) {
+            if (popup->Answer(answer).label.empty())
+                continue;
+            EXPECT_EQ(popup->Answer(answer).stats.size(), 5u) << popup->MainTitle();
+        }
+    }
+}
+
 TEST_F(ActorCareer, ARenewedSeasonIsPaidFromTheNextYear)
 {
     const auto project = Project(Platform::TV, ProductionGenreType::SoapOpera, 10'000);

@@ -479,5 +479,48 @@ TEST_F(Musician, TheCatalogueListsEveryRecordingWithItsSales)
     EXPECT_TRUE(test::Shows("1,234,567"));
 }
 
+// A year's sales and a video's lift redraw the main screen once, with the certification they announce.
+TEST_F(Musician, ACertificationReachedInTheYearOrByAVideoRedrawsTheScreenOnce)
+{
+    StartIndependent();
+    Queue().clear();
+    int redrawn = 0;
+    const engine::Lifetime listening;
+    TovrennaEventsDispatcher::MainView_OnUpdateUI.Subscribe(listening, [&] { ++redrawn; });
+    Release("Almost Gold", 499'999)->MusicVideoBoostOfMusicRecording();
+    EXPECT_EQ(redrawn, 1);
+    Career().ReleasedMusicRecordings().clear();
+    Queue().clear();
+    Release("Nearly Platinum", 999'999);
+    Release("Far Off", 1'000);
+    redrawn = 0;
+    System::UpdateMusicRecordings();
+    EXPECT_EQ(QueuedTitles(), std::vector<std::string>{"Platinum Single"});
+    EXPECT_EQ(redrawn, 1);
+}
+
+// Every answer of the career's popups writes its five stat values, happiness first.
+TEST_F(Musician, TheCareersPopupsWriteAllFiveStatValues)
+{
+    SignWith("Lunar Note Records", 5);
+    MusicianRecordLabelScenario::ShowRecordLabelAsksToMakeMusicRecordingPopup();
+    MusicianRecordLabelScenario::ShowContractTheEndPopup();
+    MusicianRecordingResultScenario::ShowCertificationLevelUpgradePopup(MusicRecordingType::Album, "Night Shift", "",
+                                                                        "cover", "Synth", 600'000, 900'000, 300'000,
+                                                                        Level::Gold, 40, MusicianRouteType::Solo);
+    const auto recording = Release("Hit", 2'000'000, 96);
+    MusicianAwardScenario::LoadAndEnqueuePopup_NominatedForAward(
+        New<MusicAward>(MusicAwardType::GoldenLyre, recording, "award"));
+    ASSERT_EQ(Queue().size(), 4u);
+    for (const auto& waiting : Queue()) {
+        const auto popup = waiting.As<MainPopup>();
+        for (int answer = 0; answer < MainPopup::MaxAnswers; ++answer) {
+            if (popup->Answer(answer).label.empty())
+                continue;
+            EXPECT_EQ(popup->Answer(answer).stats, (std::vector<int>{0, 0, 0, 0, 0})) << popup->MainTitle();
+        }
+    }
+}
+
 } // namespace
 } // namespace TOVRENNA_FILES::Scripts
