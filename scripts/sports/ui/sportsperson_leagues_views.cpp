@@ -5,10 +5,11 @@
 #include "scripts/character/character_service.h"
 #include "scripts/character/records/character_personal_data.h"
 #include "scripts/character/records/main_character.h"
-#include "scripts/details_actions/screen_steps.h"
 #include "scripts/foundation/shared_constants.h"
+#include "scripts/foundation/sharing_service.h"
 #include "scripts/foundation/tovrenna_utilities.h"
 #include "scripts/foundation/vibration_service.h"
+#include "scripts/foundation/views/ui_view_service.h"
 #include "scripts/main_screen/game_manager.h"
 #include "scripts/main_screen/main_screen_view.h"
 #include "scripts/popups/model/popups.h"
@@ -62,28 +63,36 @@ const std::vector<League>& SportspersonLeaguesListModel::LeaguesOf(SportspersonS
 
 void SportspersonLeaguesListController::SetupControllerAndSpawnView() const
 {
-    UIViewService::SpawnUIView<SportspersonLeaguesListView>(Model.ViewPrefabPath, true, *this);
+    SportspersonLeaguesListView::SetViewController(*this);
+    UIViewService::SpawnUIView<SportspersonLeaguesListView>(Model.ViewPrefabPath, true);
 }
 
 void SportspersonLeaguesDetailsListController::SetupControllerAndSpawnView() const
 {
-    UIViewService::SpawnUIView<SportspersonLeaguesDetailsListView>(Model.ViewPrefabPath, true, *this);
+    SportspersonLeaguesDetailsListView::SetViewController(*this);
+    UIViewService::SpawnUIView<SportspersonLeaguesDetailsListView>(Model.ViewPrefabPath, true);
 }
 
 void SportspersonLeaguesListView::Awake()
 {
     BaseInitialize();
+    _mainScreenView = MainScreenView::Instance();
+    _gameManager = GameManager::Instance();
     SportspersonSystem::Career();
     Find("Close").OnTap([this] { CloseBtnClicked(); });
     Find("Share").OnTap([this] { ShowShare(); });
-    Root().Set("title", engine::NameOf(controller.Model.Type));
-    leagues = controller.Model.LeaguesOf(controller.Model.Type);
-    Find("Leagues").SetRows(engine::Count(leagues), [this](Widget row, int index) {
-        const League& league = leagues.at(index);
+    if (!_viewController)
+        return;
+    const SportspersonLeaguesListModel& model = _viewController->Model;
+    Root().Set("title", engine::NameOf(model.Type));
+    _leagues = model.LeaguesOf(model.Type);
+    Find("Leagues").SetRows(engine::Count(_leagues), [this](Widget row, int index) {
+        const League& league = _leagues.at(index);
         row.SetText(league.Title).Set("subtitle", league.Description).SetImage(league.IconPath);
         row.OnTap([this, league] { CellClicked(league); });
     });
-    GameManager::AddToUIViewsToShowFromReturnBtn(ReturnBtnModel(Owner().Name()));
+    if (_gameManager)
+        GameManager::AddToUIViewsToShowFromReturnBtn(ReturnBtnModel(Owner().Name()));
 }
 
 void SportspersonLeaguesListView::CellClicked(const League& league)
@@ -101,10 +110,14 @@ std::string SportspersonLeaguesDetailsListView::StandingText(int rank)
 void SportspersonLeaguesDetailsListView::Awake()
 {
     BaseInitialize();
+    _mainScreenView = MainScreenView::Instance();
+    _gameManager = GameManager::Instance();
     SportspersonProfession& career = SportspersonSystem::Career();
     Find("Close").OnTap([this] { CloseBtnClicked(); });
     Find("Share").OnTap([this] { ShowShare(); });
-    const auto& model = controller.Model;
+    if (!_viewController)
+        return;
+    const auto& model = _viewController->Model;
     Root().Set("title", model.Title);
 
     // This year's table, once made, stays the table until the next birthday, even one that holds no team.
@@ -113,13 +126,13 @@ void SportspersonLeaguesDetailsListView::Awake()
         LeagueAgeStamp(career, model.LeagueType) == age)
         VisitSportRecord(career, model.SportType, false, [&](auto& record) {
             if (auto* list = LeagueList(record, model.LeagueType))
-                teams = *list;
+                _teams = *list;
         });
     else
-        teams = SportspersonSystem::RunSeasonRankingGenerator(model.SportType, model.LeagueType, false);
+        _teams = SportspersonSystem::RunSeasonRankingGenerator(model.SportType, model.LeagueType, false);
 
-    Find("Teams").SetRows(engine::Count(teams), [this](Widget row, int index) {
-        const Ref<SportTeam>& team = teams.at(index);
+    Find("Teams").SetRows(engine::Count(_teams), [this](Widget row, int index) {
+        const Ref<SportTeam>& team = _teams.at(index);
         const double power = team->CurrentSeason() ? team->CurrentSeason()->Power() : 0;
         row.SetText(team->TeamName()).Set("subtitle", team->City() + ", " + team->Country());
         row.SetImage(team->IconPath()).Set("detail", StandingText(team->Rank()));
@@ -130,7 +143,8 @@ void SportspersonLeaguesDetailsListView::Awake()
         Rings().SetTarget(ring, power / 100);
         row.OnTap([this, team] { CellClicked(team); });
     });
-    GameManager::AddToUIViewsToShowFromReturnBtn(ReturnBtnModel(Owner().Name()));
+    if (_gameManager)
+        GameManager::AddToUIViewsToShowFromReturnBtn(ReturnBtnModel(Owner().Name()));
 }
 
 void SportspersonLeaguesDetailsListView::CellClicked(const Ref<SportTeam>& team)
@@ -151,28 +165,54 @@ void SportspersonLeaguesDetailsListView::CellClicked(const Ref<SportTeam>& team)
             "You are located in different cities. Travel to the same location to apply for tryouts.");
         return;
     }
-    SportspersonTeamOwnerScenario::ShowTryOutDescriptionPopup(team, engine::Count(teams), controller.Model.SportType,
-                                                              controller.Model.LeagueType);
+    if (_viewController)
+        SportspersonTeamOwnerScenario::ShowTryOutDescriptionPopup(
+            team, engine::Count(_teams), _viewController->Model.SportType, _viewController->Model.LeagueType);
 }
+
+namespace {
+
+// What both screens' close button does: the sound and the Return history only where a main screen view and a game
+// manager were found when the screen opened.
+void CloseLeaguesScreen(BaseView& view, bool hasMainScreenView, bool hasGameManager)
+{
+    VibrationService::VibrateHaptic();
+    if (hasMainScreenView)
+        MainScreenView::CloseButtonSoundPlay();
+    if (hasGameManager)
+        GameManager::ClearUIViewsToShowFromReturnBtn();
+    UIViewService::DecreaseViewSortOrderIndex();
+    view.CloseAndDestroyViewWithDelay();
+}
+
+// A picture of the screen is captured and shared only over a main screen view found when the screen opened.
+void ShareLeaguesScreen(bool hasMainScreenView)
+{
+    VibrationService::VibrateHaptic();
+    if (hasMainScreenView)
+        SharingService::SharePicture();
+}
+
+} // namespace
 
 void SportspersonLeaguesListView::CloseBtnClicked()
 {
-    CloseAndForget(*this);
+    CloseLeaguesScreen(*this, static_cast<bool>(_mainScreenView), static_cast<bool>(_gameManager));
 }
 
 void SportspersonLeaguesListView::ShowShare()
 {
-    ShareScreen();
+    ShareLeaguesScreen(static_cast<bool>(_mainScreenView));
 }
 
 void SportspersonLeaguesDetailsListView::CloseBtnClicked()
 {
-    CloseAndForget(*this);
+    CloseLeaguesScreen(*this, static_cast<bool>(_mainScreenView), static_cast<bool>(_gameManager));
 }
 
 void SportspersonLeaguesDetailsListView::ShowShare()
 {
-    ShareScreen();
+    ShareLeaguesScreen(static_cast<bool>(_mainScreenView));
 }
 
 } // namespace TOVRENNA_FILES::Scripts

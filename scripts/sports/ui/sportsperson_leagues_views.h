@@ -3,6 +3,8 @@
 #include "scripts/main_screen/base_view.h"
 #include "scripts/sports/records/sport_types.h"
 
+#include <optional>
+
 namespace TOVRENNA_FILES::Scripts {
 
 class SportTeam;
@@ -131,11 +133,16 @@ public:
     SportspersonLeaguesDetailsListModel Model;
 };
 
+class GameManager;
+class MainScreenView;
+
+// The controller that spawned a view waits in its static slot, set just before the spawn, where the view reads it.
 class SportspersonLeaguesListView : public BaseView {
 public:
-    explicit SportspersonLeaguesListView(SportspersonLeaguesListController controller)
-        : controller(std::move(controller))
-    {}
+    static void SetViewController(const SportspersonLeaguesListController& viewController)
+    {
+        _viewController = viewController;
+    }
 
     // The close and share buttons.
     void CloseBtnClicked();
@@ -147,15 +154,19 @@ private:
     void Awake() override;
     void CellClicked(const SportspersonLeaguesListModel::LeagueStructureData& league);
 
-    SportspersonLeaguesListController controller;
-    std::vector<SportspersonLeaguesListModel::LeagueStructureData> leagues;
+    static inline std::optional<SportspersonLeaguesListController> _viewController;
+    // Found when the view is made; the close sound, the Return history and sharing are theirs where found.
+    Handle<MainScreenView> _mainScreenView;
+    Handle<GameManager> _gameManager;
+    std::vector<SportspersonLeaguesListModel::LeagueStructureData> _leagues;
 };
 
 class SportspersonLeaguesDetailsListView : public BaseView {
 public:
-    explicit SportspersonLeaguesDetailsListView(SportspersonLeaguesDetailsListController controller)
-        : controller(std::move(controller))
-    {}
+    static void SetViewController(const SportspersonLeaguesDetailsListController& viewController)
+    {
+        _viewController = viewController;
+    }
 
     // The close and share buttons.
     void CloseBtnClicked();
@@ -170,8 +181,10 @@ private:
     void Awake() override;
     void CellClicked(const Ref<SportTeam>& team);
 
-    SportspersonLeaguesDetailsListController controller;
-    std::vector<Ref<SportTeam>> teams;
+    static inline std::optional<SportspersonLeaguesDetailsListController> _viewController;
+    Handle<MainScreenView> _mainScreenView;
+    Handle<GameManager> _gameManager;
+    std::vector<Ref<SportTeam>> _teams;
 };
 
 } // namespace TOVRENNA_FILES::Scripts

@@ -8,9 +8,11 @@
 #include "scripts/fame/records/character_fame.h"
 #include "scripts/foundation/probability_and_randomizer_service.h"
 #include "scripts/foundation/shared_constants.h"
+#include "scripts/foundation/sharing_service.h"
 #include "scripts/foundation/tovrenna_utilities.h"
 #include "scripts/interactions/interactions_service.h"
 #include "scripts/main_screen/game_manager.h"
+#include "scripts/main_screen/main_screen_view.h"
 #include "scripts/occupation/records/current_occupation_data.h"
 #include "scripts/popups/main_popup/main_popup_view.h"
 #include "scripts/popups/questions/popup_question_service.h"
@@ -394,7 +396,7 @@ TEST_F(Career, ADamagedCareerHasNoTeamAndNoGameButItsContractRunsAYear)
 
     // Without its league list the season makes no table, and nothing is lost.
     career.SportFootball()->SetAllTeamsProAmericanFootballLeague(Ref<SportTeamList>());
-    System::ProcessYearlyAlgorithmsAfterSimulationGame();
+    player->UniqueProfessionSportspersonData()->ProcessYearlyAlgorithmsAfterSimulationGame();
     EXPECT_TRUE(career.IsActive());
     const auto& list = career.SportFootball()->AllTeamsProAmericanFootballLeague();
     EXPECT_TRUE(!list || list->empty());
@@ -436,7 +438,7 @@ TEST_F(Career, ATeamSavedWithoutItsSeasonSitsTheSeasonOutAndAsTheCareersOwnTeamI
 
     // Another team without its season: the others play on, and the career's team gets its standing.
     league->at(5)->SetCurrentSeason({});
-    System::ProcessYearlyAlgorithmsAfterSimulationGame();
+    player->UniqueProfessionSportspersonData()->ProcessYearlyAlgorithmsAfterSimulationGame();
     EXPECT_EQ(league->size(), count - 1);
     ASSERT_TRUE(System::GetMyTeam());
     EXPECT_GT(System::GetStandingRankOfMyTeam(league->Items()), 0);
@@ -450,7 +452,7 @@ TEST_F(Career, ATeamSavedWithoutItsSeasonSitsTheSeasonOutAndAsTheCareersOwnTeamI
     EXPECT_FALSE(System::GetMyTeam());
     EXPECT_TRUE(QueuesDispatcher::GetMainPopupQueue().empty());
     EXPECT_GE(career.ContractYears(), 1);
-    System::ProcessYearlyAlgorithmsAfterSimulationGame();
+    player->UniqueProfessionSportspersonData()->ProcessYearlyAlgorithmsAfterSimulationGame();
     EXPECT_TRUE(career.IsActive());
     EXPECT_EQ(career.TotalEarnings(), paid);
 
@@ -467,10 +469,10 @@ TEST_F(Career, MasteryOfElevenMakesANewStarOnce)
     QueuesDispatcher::GetMainPopupQueue().clear();
     int told = 0;
     engine::SetLogSink([&](std::string_view line) { told += line == "became famous popup"; });
-    System::CheckIfNeedToMakeFamous(10);
+    System::Career().CheckIfNeedToMakeFamous(10);
     EXPECT_TRUE(QueuesDispatcher::GetMainPopupQueue().empty());
-    System::CheckIfNeedToMakeFamous(11);
-    System::CheckIfNeedToMakeFamous(40);
+    System::Career().CheckIfNeedToMakeFamous(11);
+    System::Career().CheckIfNeedToMakeFamous(40);
     engine::SetLogSink([](std::string_view) {});
     EXPECT_EQ(told, 1);
     ASSERT_EQ(QueuesDispatcher::GetMainPopupQueue().size(), 1u);
@@ -551,6 +553,13 @@ TEST_F(Career, ATeamOfTheTopFiveRenewsWithoutAChanceAndAPlayerOfFortyIsLetGo)
             ASSERT_EQ(queue.size(), 1u) << c.age << " " << c.standing;
             EXPECT_EQ(queue.front()->MainTitle(), c.title) << c.age << " " << c.standing;
         }
+        // Every button carries the five stat changes the game's popups write: happiness, then four zeros.
+        const auto popup = queue.front().As<MainPopup>();
+        if (c.age < 40) {
+            EXPECT_EQ(popup->Answer(0).stats, (std::vector<int>{20, 0, 0, 0, 0}));
+            EXPECT_EQ(popup->Answer(1).stats, (std::vector<int>{-10, 0, 0, 0, 0}));
+        } else
+            EXPECT_EQ(popup->Answer(0).stats, (std::vector<int>{0, 0, 0, 0, 0}));
     }
 }
 
@@ -571,6 +580,27 @@ TEST_F(Career, EachSportsLeaguesStartAsTheirOwnAction)
     EXPECT_EQ(seen, (std::set{UniqueProfession_Sportsperson_LeaguesListHockey,
                               UniqueProfession_Sportsperson_LeaguesListBaseball}));
     EXPECT_TRUE(test::Shows("Pro American Baseball League"));
+}
+
+// Both league screens share through the main screen found when they opened; without one they share nothing.
+TEST_F(Career, WithoutTheMainScreenALeaguesShareSharesNothing)
+{
+    GivenLife(25);
+    if (const auto main = MainScreenView::Instance())
+        main->Owner().Destroy();
+    test::StepFrames(1);
+    ASSERT_FALSE(MainScreenView::Instance());
+    SportspersonLeaguesListController(Soccer).SetupControllerAndSpawnView();
+    test::StepSeconds(0.5f);
+    std::filesystem::remove(ScreenshotManager::GetFullPath());
+    ASSERT_TRUE(test::Tap("Share"));
+    test::StepFrames(3);
+    EXPECT_FALSE(std::filesystem::exists(ScreenshotManager::GetFullPath()));
+    ASSERT_TRUE(test::TapText("Pro English Soccer League"));
+    test::StepSeconds(0.5f);
+    ASSERT_TRUE(test::Tap("Share"));
+    test::StepFrames(3);
+    EXPECT_FALSE(std::filesystem::exists(ScreenshotManager::GetFullPath()));
 }
 
 // Closing a league's screen fades it out, and what the Return button would have brought back is forgotten.
@@ -778,12 +808,15 @@ TEST_F(Career, AFinalGameSettlesTheSeasonWithItsResultAndTheChampions)
     System::ProcessYearlyAlgorithms_SportspersonProfession();
     ASSERT_EQ(QueuesDispatcher::GetMainPopupQueue().size(), 1u);
     EXPECT_EQ(QueuesDispatcher::GetMainPopupQueue().front()->MainTitle(), "Hockey Game");
+    EXPECT_EQ(QueuesDispatcher::GetMainPopupQueue().front().As<MainPopup>()->Answer(0).stats,
+              (std::vector<int>{0, 0, 0, 0, 0}));
 
     QueuesDispatcher::GetMainPopupQueue().clear();
-    System::ProcessYearlyAlgorithmsAfterSimulationGame();
+    player->UniqueProfessionSportspersonData()->ProcessYearlyAlgorithmsAfterSimulationGame();
     const auto& queue = QueuesDispatcher::GetMainPopupQueue();
     ASSERT_GE(queue.size(), 2u);
     EXPECT_NE(queue.front()->MainTitle().find("Season 1"), std::string::npos);
+    EXPECT_EQ(queue.front().As<MainPopup>()->Answer(0).stats, (std::vector<int>{0, 0, 0, 0, 0}));
     const auto& career = *player->UniqueProfessionSportspersonData();
     EXPECT_EQ(career.TotalEarnings(), 900'000);
     const bool champions = System::GetMyTeam()->Rank() == 1;
