@@ -55,7 +55,7 @@ void YearStep(benchmark::State& state)
     SignHockeyPlayer(0);
     for (auto _ : state) {
         SportspersonSystem::ProcessYearlyAlgorithms_SportspersonProfession();
-        SportspersonSystem::ProcessYearlyAlgorithmsAfterSimulationGame();
+        SportspersonSystem::Career().ProcessYearlyAlgorithmsAfterSimulationGame();
         engine::World::Step(1.f / 60);
         state.PauseTiming();
         QueuesDispatcher::ClearMainPopupQueue();

@@ -170,10 +170,11 @@ Routine BaseballSim::AtBatRoutine()
         ball->ArcShot(homePlate, landing, hitSpeed, ballArcHit, Ease::OutCubic, [landed] { *landed = true; });
         SportSimPlayerAgent* fielder = Nearest(defense, landing);
         const float runSeconds = fieldRunSpeed > 0 ? glm::distance(fielder->Position(), landing) / fieldRunSpeed : 0;
-        Routine chase = SportSimCore::WaitFor(fielder->Run(landing, runSeconds));
-        co_await chase;
+        const engine::Task run = fielder->Run(landing, runSeconds);
         Routine hit = SportSimCore::WaitFor(landed);
         co_await hit;
+        Routine chase = SportSimCore::WaitFor(run);
+        co_await chase;
 
         const int bases = SampleBasesTaken();
         Routine advance = AdvanceRunners(bases);

@@ -32,8 +32,10 @@ Routine WaitFor(engine::Task task)
 
 namespace {
 
-// One hop between two points of the field: the ball rises and falls along z as it travels, since the field is laid
-// out in x and y, and it comes to rest at its restHeight over the field rather than sunk into it.
+// One hop between two points of the field. It stands in for a jump tween, which our engine has none of: a jump rises
+// along the world's up, and on our field, laid flat in x and y and seen from above at an angle, up is z. So the ball
+// rises and falls along z as it travels (a lift along y would slide it across the field), and it comes to rest at its
+// restHeight over the field, where a ball at z = 0 would sink half into the grass.
 Routine Hop(Handle<SportSimBallMover> ball, Vec2 from, Vec2 to, float seconds, float arc, Ease ease)
 {
     const float rest = ball->restHeight;
@@ -60,6 +62,7 @@ Routine Flight(Handle<SportSimBallMover> ball, std::vector<Vec2> points, std::ve
 
 } // namespace
 
+// A ball put at a point of the field stands on it, at its restHeight above z = 0 (see Hop).
 void SportSimBallMover::PlaceAt(Vec2 point)
 {
     Owner().SetPosition(Vec3(point.x, point.y, restHeight));

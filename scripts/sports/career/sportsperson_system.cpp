@@ -4,7 +4,6 @@
 #include "engine/core/numbers.h"
 #include "engine/core/random.h"
 #include "engine/core/text.h"
-#include "engine/scene/world.h"
 #include "scripts/character/avatar/interaction_gym_service.h"
 #include "scripts/character/character_service.h"
 #include "scripts/character/records/character_medical.h"
@@ -20,6 +19,7 @@
 #include "scripts/foundation/probability_and_randomizer_service.h"
 #include "scripts/foundation/tovrenna_events_dispatcher.h"
 #include "scripts/foundation/tovrenna_utilities.h"
+#include "scripts/main_screen/main_screen_view.h"
 #include "scripts/main_screen/services/iap_service.h"
 #include "scripts/main_screen/story/main_story_data_service.h"
 #include "scripts/occupation/occupation_data_service.h"
@@ -27,7 +27,6 @@
 #include "scripts/popups/queues_dispatcher.h"
 #include "scripts/progression/skills_data.h"
 #include "scripts/sports/career/sport_record_access.h"
-#include "scripts/sports/match/unique_profession_sportsperson_processor_manager.h"
 #include "scripts/sports/records/sport_team.h"
 #include "scripts/sports/records/sportsperson_profession.h"
 #include "scripts/sports/scenarios/sportsperson_scenarios.h"
@@ -213,11 +212,15 @@ std::vector<JsonModel::SportspersonTeam> SportspersonSystem::LeagueTeams(Sportsp
     std::vector<JsonModel::SportspersonTeam> teams;
     std::set<std::string> names;
     for (JsonModel::SportspersonTeam team : LoadJsonService::LoadJSON_SportspersonTeam(league)) {
-        if (team.TeamName.empty() || team.Power <= 0 || !names.insert(team.TeamName).second) {
+        // Names are the keys of a season's table and of its ratings, so a list must not repeat one; the league's
+        // list is ours to keep so, and a team without a name, or one named twice, is left out with a line.
+        if (team.TeamName.empty() || !names.insert(team.TeamName).second) {
             engine::Log("Left out a team of " + std::string(engine::NameOf(league)) + ": \"" + team.TeamName +
                         "\", power " + std::to_string(team.Power));
             continue;
         }
+        // The live score's bar paints a side in its team's colour; one that is no hex code has nothing to read, and
+        // is white rather than an accident of the reader.
         for (std::string* colour : {&team.TeamPrimaryColor, &team.TeamSecondaryColor}) {
             static const auto IsHex = [](std::string_view text) {
                 if (text.starts_with('#'))
@@ -264,7 +267,7 @@ void SportspersonSystem::StartSportspersonProfession(SportspersonSportLeagueType
     VisitSportRecord(career, sport, true, [&](auto& record) {
         record.SetMyTeam(myNewSportTeam);
         if (record.Mastery() == 0)
-            record.IncreaseMastery(SharedRandom().Next(10, 15));
+            record.SetMastery(SharedRandom().Next(10, 15));
         using Role = std::remove_cvref_t<decltype(record.RoleType())>;
         if (const auto parsed = engine::ParseEnum<Role>(role)) {
             record.SetRoleType(*parsed);
@@ -312,10 +315,10 @@ void SportspersonSystem::StartSportspersonProfession(SportspersonSportLeagueType
              {"Contract:", fmt::format("{} ({} {})", money, contractYears, contractYears == 1 ? "year" : "years")},
              {"Team:", teamName},
              {"Role:", roleWords}},
-            {{.title = "Team Power", .value = static_cast<double>(power), .icon = iconPath}});
+            {{.title = "Team Power", .value = static_cast<double>(power)}});
     };
-    if (auto* scene = engine::World::Find<UniqueProfessionSportspersonProcessorManager>())
-        scene->After(0.3f, announce);
+    if (const Handle<MainScreenView> mainScreen = MainScreenView::Instance())
+        mainScreen->After(0.3f, announce);
     else
         announce();
     MainStoryDataService::AddTextToStoryline("I've " + terms, iconPath, true);
@@ -357,28 +360,11 @@ void SportspersonSystem::ProcessYearlyAlgorithms_SportspersonProfession()
     CharacterService::SaveMainCharacterDataToFile();
 }
 
-void SportspersonSystem::ProcessYearlyAlgorithmsAfterSimulationGame()
-{
-    const auto& career = Player()->UniqueProfessionSportspersonData();
-    if (!career || !career->IsActive())
-        return;
-    const SportTeams teams = RunSeasonRankingGenerator(career->SportType(), career->LeagueType(), true);
-    const int standing = GetStandingRankOfMyTeam(teams);
-    UpdateMyTeamDataAfterSeason(teams);
-    if (const Ref<SportTeam> team = GetMyTeam())
-        SportspersonSeasonResultScenario::ShowSeasonTeamResult(standing, team);
-    if (career->ContractYearsPassed() >= career->ContractYears()) {
-        engine::Log("sportsperson CheckIfNeedToCompleteOrRenewContract");
-        RenewOrFinishContractAndShowPopup(standing);
-    }
-    CheckIfNeedToMakeFamous(career->GetMastery());
-}
-
 SportTeams SportspersonSystem::RunSeasonRankingGenerator(SportspersonSportType sport,
                                                          SportspersonSportLeagueType league, bool isPlayerSkillsBased)
 {
-    const std::vector<JsonModel::SportspersonTeam> content =
-        isPlayerSkillsBased ? std::vector<JsonModel::SportspersonTeam>{} : LeagueTeams(league);
+    // Loaded in both modes; only the one-off season plays from it.
+    const std::vector<JsonModel::SportspersonTeam> content = LeagueTeams(league);
     SportspersonProfession& career = Career();
     const int skill = isPlayerSkillsBased ? career.GetOverallSkill() : 0;
     const bool injured = isPlayerSkillsBased && IsInjured();
@@ -454,21 +440,6 @@ void SportspersonSystem::UpdateMyTeamDataAfterSeason(const SportTeams& teams)
         }
     VisitSportRecord(*career, career->SportType(), false, [&](auto& record) { record.SetMyTeam(found); });
     CharacterService::SaveMainCharacterDataToFile();
-}
-
-void SportspersonSystem::CheckIfNeedToMakeFamous(int mastery)
-{
-    if (!IAPService::CheckIfUsingIAP(IAPType::Superstar) && mastery < 11)
-        return;
-    const Ref<MainCharacter> player = Player();
-    if (!player->CharacterFameData() || player->CharacterFameData()->IsFamous())
-        return;
-    for (const auto& waiting : QueuesDispatcher::GetMainPopupQueue())
-        if (engine::Contains(waiting->MainTitle(), "New Star"))
-            return;
-    // The queuing writes "became famous popup"; a star made this year already by another career draws nothing.
-    if (FamePopupDataService::IsNewStarDue())
-        FamePopupDataService::EnqueueNewStarOncePerYear(FameType::Sportsperson, SharedRandom().Next(10, 26));
 }
 
 // ---- Contracts

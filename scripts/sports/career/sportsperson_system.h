@@ -16,6 +16,8 @@ using SportTeams = std::vector<Ref<SportTeam>>;
 
 // The rules of a sports career, read from and written into the player's career record. Soccer, football,
 // basketball, baseball and hockey have careers; the other sports answer nothing and change nothing.
+// It keeps nothing of its own, so it is a class of static operations rather than an object made at each use: the same
+// one stateless service for the whole run, as every such service of ours is.
 class SportspersonSystem {
 public:
     // The player's record, made and saved when the life has none.
@@ -47,9 +49,9 @@ public:
     static void ShowOccupationView();
     static void CompleteSportspersonProfession();
 
-    // The year: count it and queue the season's final game. The season is settled when that game's result closes.
+    // The year: count it and queue the season's final game. The season is settled when that game's result closes,
+    // by the career record's own chain.
     static void ProcessYearlyAlgorithms_SportspersonProfession();
-    static void ProcessYearlyAlgorithmsAfterSimulationGame();
 
     // A season of the league, stored as this year's table of the sport's record.
     static SportTeams RunSeasonRankingGenerator(SportspersonSportType sport, SportspersonSportLeagueType league,
@@ -59,7 +61,6 @@ public:
     // The place of the player's team, and the team of that name as the player's; 0 and nothing when absent.
     static int GetStandingRankOfMyTeam(const SportTeams& teams);
     static void UpdateMyTeamDataAfterSeason(const SportTeams& teams);
-    static void CheckIfNeedToMakeFamous(int mastery);
 
     // Whether a tryout earns an offer, and what a contract is worth over how many years (never fewer than one).
     static bool CheckIfNeedToMakeContractOfferAfterTryout(int overallSkill, int teamPower);

@@ -7,6 +7,8 @@
 #include "scripts/sports/records/sport_team.h"
 #include "scripts/sports/scenarios/sportsperson_scenarios.h"
 
+#include <cmath>
+
 namespace TOVRENNA_FILES::Scripts {
 
 namespace {
@@ -27,10 +29,10 @@ void UniqueProfessionSportspersonProcessorManager::OnEnable()
 void UniqueProfessionSportspersonProcessorManager::LoadSportTeams(Ref<SportTeam> team1, Ref<SportTeam> team2,
                                                                   bool isFinal)
 {
-    sportTeam1 = std::move(team1);
-    sportTeam2 = std::move(team2);
+    SportTeam1_ = std::move(team1);
+    SportTeam2_ = std::move(team2);
     _isFinalGame = isFinal;
-    for (const auto& [place, team] : {std::pair{1, &sportTeam1}, std::pair{2, &sportTeam2}})
+    for (const auto& [place, team] : {std::pair{1, &SportTeam1_}, std::pair{2, &SportTeam2_}})
         if (*team)
             engine::Log("Sport Team " + std::to_string(place) + " " + (*team)->TeamName() +
                         ", Power: " + std::to_string(PowerOf(*team)) + "%");
@@ -53,14 +55,15 @@ UniqueProfessionSportspersonProcessorManager::PaceOf(SportspersonSportType sport
 Routine UniqueProfessionSportspersonProcessorManager::SimulateMatch(SportspersonSportType sport)
 {
     const Pace pace = PaceOf(sport);
-    const int powerA = PowerOf(sportTeam1), powerB = PowerOf(sportTeam2);
+    const int powerA = PowerOf(SportTeam1_), powerB = PowerOf(SportTeam2_);
     // Mended: two powerless sides share the scores evenly. Their ratio of powers is 0 over 0, which is not a number,
     // and every score then went to the opponent.
     const double chanceA = powerA + powerB > 0 ? static_cast<double>(powerA) / (powerA + powerB) : 0.5;
     engine::Random& random = engine::EngineRandom();
     int scoreA = 0, scoreB = 0;
     for (float elapsed = 0; elapsed < MatchSeconds;) {
-        float wait = pace.shortest + static_cast<float>(random.NextDouble()) * (pace.longest - pace.shortest);
+        // Both bounds of the gap can be drawn.
+        float wait = random.Range(pace.shortest, std::nextafter(pace.longest, pace.longest + 1));
         wait = std::min(wait, MatchSeconds - elapsed);
         co_await engine::Seconds(wait);
         elapsed += wait;
@@ -79,8 +82,8 @@ Routine UniqueProfessionSportspersonProcessorManager::SimulateMatch(Sportsperson
 
 void UniqueProfessionSportspersonProcessorManager::ShowFinalSportsGameSimulationResultPopup(int score1, int score2)
 {
-    SportspersonGameSimulationScenario::ShowFinalSportsGameSimulationResultPopup(score1, score2, sportTeam1, sportTeam2,
-                                                                                 _isFinalGame);
+    SportspersonGameSimulationScenario::ShowFinalSportsGameSimulationResultPopup(score1, score2, SportTeam1_,
+                                                                                 SportTeam2_, _isFinalGame);
 }
 
 } // namespace TOVRENNA_FILES::Scripts

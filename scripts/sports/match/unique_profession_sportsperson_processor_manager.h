@@ -18,8 +18,8 @@ public:
     static inline Event<int, int> OnMatchEnd;
 
     void LoadSportTeams(Ref<SportTeam> team1, Ref<SportTeam> team2, bool isFinalGame);
-    const Ref<SportTeam>& SportTeam1() const { return sportTeam1; }
-    const Ref<SportTeam>& SportTeam2() const { return sportTeam2; }
+    const Ref<SportTeam>& SportTeam1() const { return SportTeam1_; }
+    const Ref<SportTeam>& SportTeam2() const { return SportTeam2_; }
     bool IsFinalGame() const { return _isFinalGame; }
 
     // Scores fall at random moments of the sport's pace, each to a side by the two teams' powers. Every sport but
@@ -38,7 +38,8 @@ public:
 private:
     void OnEnable() override;
 
-    Ref<SportTeam> sportTeam1, sportTeam2;
+    // The fields SportTeam1 and SportTeam2, named as our records name a field that has a reader of its name.
+    Ref<SportTeam> SportTeam1_, SportTeam2_;
     bool _isFinalGame = false;
 };
 

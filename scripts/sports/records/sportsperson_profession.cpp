@@ -1,5 +1,14 @@
 #include "scripts/sports/records/sportsperson_profession.h"
 
+#include "engine/core/log.h"
+#include "engine/core/text.h"
+#include "scripts/character/character_service.h"
+#include "scripts/character/records/main_character.h"
+#include "scripts/fame/popups/fame_popup_data_service.h"
+#include "scripts/fame/records/character_fame.h"
+#include "scripts/foundation/probability_and_randomizer_service.h"
+#include "scripts/main_screen/services/iap_service.h"
+#include "scripts/popups/queues_dispatcher.h"
 #include "scripts/sports/career/sport_record_access.h"
 #include "scripts/sports/career/sportsperson_system.h"
 #include "scripts/sports/scenarios/sportsperson_scenarios.h"
@@ -110,12 +119,33 @@ void SportspersonProfession::ProcessYearlyCareerProgress()
 
 void SportspersonProfession::ProcessYearlyAlgorithmsAfterSimulationGame()
 {
-    SportspersonSystem::ProcessYearlyAlgorithmsAfterSimulationGame();
+    if (!IsActive_)
+        return;
+    const SportTeams teams = SportspersonSystem::RunSeasonRankingGenerator(SportType_, LeagueType_, true);
+    const int standing = SportspersonSystem::GetStandingRankOfMyTeam(teams);
+    SportspersonSystem::UpdateMyTeamDataAfterSeason(teams);
+    if (const Ref<SportTeam> team = SportspersonSystem::GetMyTeam())
+        SportspersonSeasonResultScenario::ShowSeasonTeamResult(standing, team);
+    if (ContractYearsPassed_ >= ContractYears_) {
+        engine::Log("sportsperson CheckIfNeedToCompleteOrRenewContract");
+        SportspersonSystem::RenewOrFinishContractAndShowPopup(standing);
+    }
+    CheckIfNeedToMakeFamous(GetMastery());
 }
 
 void SportspersonProfession::CheckIfNeedToMakeFamous(int mastery)
 {
-    SportspersonSystem::CheckIfNeedToMakeFamous(mastery);
+    if (!IAPService::CheckIfUsingIAP(IAPType::Superstar) && mastery < 11)
+        return;
+    const Ref<MainCharacter> player = CharacterService::GET_MainCharacterData();
+    if (!player->CharacterFameData() || player->CharacterFameData()->IsFamous())
+        return;
+    for (const auto& waiting : QueuesDispatcher::GetMainPopupQueue())
+        if (engine::Contains(waiting->MainTitle(), "New Star"))
+            return;
+    // The queuing writes "became famous popup"; a star made this year already by another career draws nothing.
+    if (FamePopupDataService::IsNewStarDue())
+        FamePopupDataService::EnqueueNewStarOncePerYear(FameType::Sportsperson, SharedRandom().Next(10, 26));
 }
 
 int LeagueAgeStamp(const SportspersonProfession& career, SportspersonSportLeagueType league)
