@@ -6,6 +6,7 @@
 #include "engine/core/run_wide.h"
 #include "engine/core/text.h"
 #include "engine/scene/world.h"
+#include "scripts/acting/interactions/actor_interactions.h"
 #include "scripts/acting/scenarios/actor_scenarios.h"
 #include "scripts/acting/texts/profession_actor_data_texts.h"
 #include "scripts/character/avatar/character_visual_manager.h"
@@ -23,7 +24,6 @@
 #include "scripts/foundation/probability_and_randomizer_service.h"
 #include "scripts/foundation/tovrenna_events_dispatcher.h"
 #include "scripts/foundation/tovrenna_utilities.h"
-#include "scripts/interactions/interactions_service.h"
 #include "scripts/main_screen/main_screen_view.h"
 #include "scripts/main_screen/services/iap_service.h"
 #include "scripts/main_screen/story/main_story_data_service.h"
@@ -192,6 +192,8 @@ void ActorSystem::StartActorProfession(int64_t totalIncome, const Ref<ActingProj
     if (!project)
         return;
     const Ref<MainCharacter> player = Player();
+    // Full-time work of another kind is left first, with its own line in the story: made jobless without it, the
+    // earlier career's record stayed active beside the new one, an obvious fault mended (the helper tells the rest).
     OccupationDataService::LeaveOtherFullTimeWork(player, ProfessionType::Actor);
     OccupationDataService::MakeCharacterOccupation_Jobless(player, false);
     for (const auto& member : RelationshipService::CreateActorProductionTeamCharactersByType(
@@ -248,7 +250,7 @@ void ActorSystem::StartActorProfession(int64_t totalIncome, const Ref<ActingProj
          {"Producer:", project->Producer()},
          {"Compensation:", pay},
          {fifthTitle, fifthValue}},
-        {}, [] { ActorActingSetScenario::StartOnSetTask(); });
+        {}, [] { New<InteractionActorActingOnSet>()->ExecuteInteractionWith(Player()); });
     MainStoryDataService::AddTextToStoryline("I've signed contract to play " + project->RoleName() + " in the " + word +
                                                  ", '" + project->ProjectTitle() + "', with compensation " + money +
                                                  ".",
@@ -274,7 +276,8 @@ void ActorSystem::ProcessYearlyAlgorithms_ActorProfession()
     const bool deserved = IAPService::CheckIfUsingIAP(IAPType::Superstar) ||
                           (Chance::GetRandomChanceBoolOutOf100TargetHigh(project->ProjectRolePerformance()) &&
                            Chance::GetRandomChanceBoolOutOf100TargetHigh(project->ProjectPopularity()));
-    // One "New Star" a year: a company's, shown at once and so no longer queued, still counts.
+    // One "New Star" a year, beside the three exceptions: a company's, shown at once and so no longer queued, still
+    // counts. Told twice in a year otherwise, an obvious fault mended.
     if (deserved && player->CharacterFameData() && FamePopupDataService::IsNewStarDue())
         FamePopupDataService::EnqueueNewStarOncePerYear(FameType::Actor, Between(10, 25));
     CharacterService::SaveMainCharacterDataToFile();
@@ -440,9 +443,7 @@ std::vector<Ref<ActingProject>> ActorSystem::GetListOfActingProjects(ActorProduc
         for (const auto& production : ProductionsOf(platform, genre))
             productions.push_back(&production);
     }
-    engine::EngineRandom().Shuffle(productions);
-    if (engine::ToInt(productions.size()) > numToReturn)
-        productions.resize(std::max(0, numToReturn));
+    productions = TovrennaUtilities::GetRandomItemsFromLists(numToReturn, std::move(productions));
 
     const Ref<MainCharacter> player = Player();
     std::vector<Ref<ActingProject>> projects;

@@ -62,7 +62,7 @@ void UniqueProfessionActorProcessorManager::DropPendingTurns()
     ++generation;
 }
 
-void UniqueProfessionActorProcessorManager::Later(Action action, float seconds)
+void UniqueProfessionActorProcessorManager::DelayAction(Action action, float seconds)
 {
     After(seconds, [this, action = std::move(action), due = generation] {
         if (due == generation)
@@ -72,7 +72,7 @@ void UniqueProfessionActorProcessorManager::Later(Action action, float seconds)
 
 void UniqueProfessionActorProcessorManager::React(DirectorReactionType reaction)
 {
-    if (ActionStudio* stage = ActionStudio::Instance()) {
+    if (ActionStudio* stage = actionStudio.Get()) {
         stage->AnimateDirector(reaction);
         stage->SetTextAndIconForDirectorReaction(reaction);
     }
@@ -90,10 +90,11 @@ void UniqueProfessionActorProcessorManager::FirstTimeTriggerPopupToLoadNewDataJu
 
 void UniqueProfessionActorProcessorManager::StartActingOnSet(MainPopupView& view, bool justText)
 {
+    actionStudio = ActionStudio::Instance();
     mainPopupViewInUse = &view;
     ResetData();
     React(DirectorReactionType::SittingAndPointing);
-    Later(
+    DelayAction(
         [this, justText] {
             MainPopupView* view = mainPopupViewInUse.Get();
             if (!view || isFinishedActing || !LoadDataIntoPopup(view->GetMainPopupData()))
@@ -254,10 +255,10 @@ void UniqueProfessionActorProcessorManager::CheckIfChoiceIsCorrect(int button)
         return;
 
     if (IsWeighted(scenarioType)) {
-        Later([this] { TriggerPopupToLoadNewData(); });
+        DelayAction([this] { TriggerPopupToLoadNewData(); });
     } else {
-        Later([this] { ShowTimerAgain(); });
-        Later([this] { TriggerPopupToLoadNewDataForRememberLinesJustText(); });
+        DelayAction([this] { ShowTimerAgain(); });
+        DelayAction([this] { TriggerPopupToLoadNewDataForRememberLinesJustText(); });
     }
     MainPopupView* view = mainPopupViewInUse.Get();
     const DirectorReactionType reaction =
@@ -270,7 +271,7 @@ void UniqueProfessionActorProcessorManager::CheckIfChoiceIsCorrect(int button)
             view->ShakeProgressBar();
         ++mistakesMade;
     }
-    if (ActionStudio* stage = ActionStudio::Instance())
+    if (ActionStudio* stage = actionStudio.Get())
         stage->AnimateCharactersOnSet();
     React(reaction);
     CheckIfDirectorTiredOfYourMistakes();
@@ -289,13 +290,15 @@ void UniqueProfessionActorProcessorManager::CheckIfDirectorTiredOfYourMistakes()
 
 void UniqueProfessionActorProcessorManager::LoadAndShowFinishPopup(bool success)
 {
+    // A scene ends once. The end comes through a class-wide event that any acting popup may raise; raised again while
+    // the first end waits, it would show the result twice and pay its gains twice, an obvious fault mended.
     if (isFinishedActing)
         return;
     isSuccess = success;
     isFinishedActing = true;
     // The turn that the last answer asked for would land on the closing popup.
     DropPendingTurns();
-    Later([this] { ShowFinishPopup(); });
+    DelayAction([this] { ShowFinishPopup(); });
 }
 
 void UniqueProfessionActorProcessorManager::ShowFinishPopup()

@@ -9,6 +9,7 @@
 
 namespace TOVRENNA_FILES::Scripts {
 
+class ActionStudio;
 class MainPopup;
 class MainPopupView;
 
@@ -26,7 +27,8 @@ public:
     ActorActionOnSetScenarioType GetActorActionOnSetScenarioType() const { return scenarioType; }
 
     // The popup's "Act": a scene of choices, or one of lines shown while the view counts five seconds down. The scene
-    // plays in the popup whose "Act" was pressed, whatever other popup stands beneath it.
+    // plays in the popup whose "Act" was pressed, which hands itself in: looked up in the scene, the first popup view
+    // found could be another one beneath it, and the turns would land there, an obvious fault mended.
     void FirstTimeTriggerPopupToLoadNewData(MainPopupView& view);
     void FirstTimeTriggerPopupToLoadNewDataJustText(MainPopupView& view);
     // The time to remember is up: the line goes and the answers come.
@@ -67,11 +69,13 @@ private:
     void CheckIfDirectorTiredOfYourMistakes();
     void ShowFinishPopup();
     void React(DirectorReactionType reaction);
-    void Later(Action action, float seconds = SecondsBetweenTurns);
+    // Waits the seconds, then runs the action, unless the scene has been reset or ended since.
+    void DelayAction(Action action, float seconds = SecondsBetweenTurns);
     void DropPendingTurns();
     void CallOff();
 
     engine::Handle<MainPopupView> mainPopupViewInUse;
+    engine::Handle<ActionStudio> actionStudio;
     ActorActionOnSetScenarioType scenarioType = ActorActionOnSetScenarioType::EmotionResponse;
     bool isFinishedActing = false;
     bool isSuccess = false;

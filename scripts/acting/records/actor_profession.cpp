@@ -20,7 +20,7 @@ DEFINE_RECORD(ActorProfession, "TOVRENNA_FILES.Scripts.Occupation.UniqueProfessi
 ActingProject::ActingProject(std::string projectTitle, std::string roleName, std::string scenario, int roleCharacterAge,
                              GenderType roleCharacterGender, ActorRoleType roleType, std::string roleDescription,
                              ProductionGenreType projectGenre, int64_t budget, int64_t compensation,
-                             double projectPopularity, double fitForRole,
+                             int projectPopularity, int fitForRole,
                              ActorProductionPlatformType productionPlatformPlatformType, std::string iconPath)
     : ProjectTitle_(std::move(projectTitle)), ProjectGenre_(projectGenre), IconPath_(std::move(iconPath)),
       RoleName_(std::move(roleName)), RoleDescription_(std::move(roleDescription)), RoleCharacterAge_(roleCharacterAge),

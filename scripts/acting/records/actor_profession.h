@@ -59,8 +59,8 @@ public:
     // Draws the producer from the platform's company names, in the player's city where a name asks for one.
     ActingProject(std::string projectTitle, std::string roleName, std::string scenario, int roleCharacterAge,
                   GenderType roleCharacterGender, ActorRoleType roleType, std::string roleDescription,
-                  ProductionGenreType projectGenre, int64_t budget, int64_t compensation, double projectPopularity,
-                  double fitForRole, ActorProductionPlatformType productionPlatformPlatformType, std::string iconPath);
+                  ProductionGenreType projectGenre, int64_t budget, int64_t compensation, int projectPopularity,
+                  int fitForRole, ActorProductionPlatformType productionPlatformPlatformType, std::string iconPath);
 
     // The director comes last.
     void AddToProductionTeamCharacters(const Ref<TovrennaCharacter>& entry)

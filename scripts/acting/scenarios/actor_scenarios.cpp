@@ -13,7 +13,6 @@
 #include "scripts/foundation/probability_and_randomizer_service.h"
 #include "scripts/foundation/tovrenna_events_dispatcher.h"
 #include "scripts/foundation/tovrenna_utilities.h"
-#include "scripts/interactions/interactions_service.h"
 #include "scripts/occupation/occupation_data_service.h"
 #include "scripts/occupation/records/current_occupation_data.h"
 #include "scripts/popups/main_popup/main_popup_controller.h"
@@ -96,40 +95,38 @@ void ActorCastingRoleScenario::ShowCastingRoleDescriptionPopup() const
                                                           : "";
     const std::string word = platform == Platform::Movie ? "Movie" : platform == Platform::TV ? "TV Show" : "";
     const Ref<ActingProject> role = actingProject;
-    auto popup =
-        Popup({.theme = theme,
-               .title = project.ProjectTitle(),
-               .text = "Audition for the role of '" + project.RoleName() + "' in the " + word + " '" +
-                       project.ProjectTitle() + "' with a scenario: \n\n'" + project.Scenario() +
-                       "'\n\nRole description: " + project.RoleDescription(),
-               .question = "What do you do?",
-               .icon = project.IconPath()},
-              {Answer("Audition",
-                      [role, platform] {
-                          EmptyFunc();
-                          if (platform == Platform::Movie)
-                              AnalyticsWrapperService::LogAnalyticsEvent("actor_audition_movie");
-                          else if (platform == Platform::TV)
-                              AnalyticsWrapperService::LogAnalyticsEvent("actor_audition_tv");
-                          if (!ActorSystem::CheckIfRequirementsAreMet(role)) {
-                              SupportPopup::LoadAndShowSupportPopupInfo(
-                                  "Not Good Fit", role->Producer() +
-                                                      " has rejected you before you could audition for the "
-                                                      "role of '" +
-                                                      role->RoleName() + "' in " + role->ProjectTitle() + ".");
-                              return;
-                          }
-                          InteractionsService::StartInteraction(InteractionType::UniqueProfession_Actor_Castings,
-                                                                New<InteractionActorCasting>(role));
-                      }),
-               Answer("Decline")},
-              {{word + ":", project.ProjectTitle()},
-               {"Role:", RoleLine(project)},
-               {"Genre:", GenreOf(project)},
-               {"Budget:", MoneyOf(project.Budget())},
-               {"Role Type:", std::string(engine::NameOf(project.RoleType()))}},
-              {{.title = "Fit", .value = project.FitForRole()},
-               {.title = word + " Buzz", .value = project.ProjectPopularity()}});
+    auto popup = Popup({.theme = theme,
+                        .title = project.ProjectTitle(),
+                        .text = "Audition for the role of '" + project.RoleName() + "' in the " + word + " '" +
+                                project.ProjectTitle() + "' with a scenario: \n\n'" + project.Scenario() +
+                                "'\n\nRole description: " + project.RoleDescription(),
+                        .question = "What do you do?",
+                        .icon = project.IconPath()},
+                       {Answer("Audition",
+                               [role, platform] {
+                                   EmptyFunc();
+                                   if (platform == Platform::Movie)
+                                       AnalyticsWrapperService::LogAnalyticsEvent("actor_audition_movie");
+                                   else if (platform == Platform::TV)
+                                       AnalyticsWrapperService::LogAnalyticsEvent("actor_audition_tv");
+                                   if (!ActorSystem::CheckIfRequirementsAreMet(role)) {
+                                       SupportPopup::LoadAndShowSupportPopupInfo(
+                                           "Not Good Fit", role->Producer() +
+                                                               " has rejected you before you could audition for the "
+                                                               "role of '" +
+                                                               role->RoleName() + "' in " + role->ProjectTitle() + ".");
+                                       return;
+                                   }
+                                   New<InteractionActorCasting>(role)->ExecuteInteractionWith(Player());
+                               }),
+                        Answer("Decline")},
+                       {{word + ":", project.ProjectTitle()},
+                        {"Role:", RoleLine(project)},
+                        {"Genre:", GenreOf(project)},
+                        {"Budget:", MoneyOf(project.Budget())},
+                        {"Role Type:", std::string(engine::NameOf(project.RoleType()))}},
+                       {{.title = "Fit", .value = project.FitForRole()},
+                        {.title = word + " Buzz", .value = project.ProjectPopularity()}});
     popup->Show();
 }
 
@@ -362,7 +359,8 @@ void ActorProductionResultScenario::ShowProductionTheEndPopup()
                         {.title = "TV Show Buzz", .value = project->ProjectPopularity()}});
     popup->SetExecutableActionHappened([project] {
         engine::Log("HappenedAction");
-        // Only the project that ended: a role signed since then is left alone.
+        // Only the project that ended: a role signed before this popup came up is left alone. Ending it lost the new
+        // contract the moment it was made, an obvious fault mended.
         if (CurrentProject() != project)
             return;
         OccupationDataService::RemoveCurrentJob(Player(), WorkType::FullTimeJob, ReasonRemoveJobType::FinishedProject);
@@ -448,12 +446,6 @@ void ActorActingSetScenario::LoadAndShowStartPopup(ActorActionOnSetScenarioType 
                .scenario = set},
               {Answer("Act"), Answer("Decline", [] { PopupQuestionService::LoadAndShowActorQuestionJsonPopup(); })});
     popup->Show();
-}
-
-void ActorActingSetScenario::StartOnSetTask()
-{
-    InteractionsService::StartInteraction(InteractionType::UniqueProfession_Actor_ActingOnSet,
-                                          New<InteractionActorActingOnSet>());
 }
 
 } // namespace TOVRENNA_FILES::Scripts

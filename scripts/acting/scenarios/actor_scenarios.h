@@ -59,8 +59,6 @@ class ActorActingSetScenario {
 public:
     static void LoadAndShowStartPopup(ActorActionOnSetScenarioType kind);
     static std::string TextOf(ActorActionOnSetScenarioType kind);
-    // A scene of a kind drawn at even odds, as "Action!" gives one.
-    static void StartOnSetTask();
 };
 
 } // namespace TOVRENNA_FILES::Scripts

@@ -233,6 +233,8 @@ double MusicianSystem::FameOfPlayer()
 void MusicianSystem::StartMusicianProfession(const Ref<MusicianProfession>& passed)
 {
     const Ref<MainCharacter> player = Player();
+    // Full-time work of another kind is left first, with its own line in the story: made jobless without it, the
+    // earlier career's record stayed active beside the new one, an obvious fault mended (the helper tells the rest).
     OccupationDataService::LeaveOtherFullTimeWork(player, ProfessionType::Musician);
     OccupationDataService::MakeCharacterOccupation_Jobless(player, false);
     MusicianProfession& career = Career();
@@ -348,6 +350,8 @@ void MusicianSystem::ProcessYearlyAlgorithms_MusicianProfession()
 
     const bool isDue = IAPService::CheckIfUsingIAP(IAPType::Superstar) || BuzzRoll(career->MusicBuzzOfMusician());
     const auto& fame = Player()->CharacterFameData();
+    // Beside the three exceptions, the helper queues no second "New Star" in a year in which one was shown already:
+    // an obvious fault mended, as another career's star, shown and so off the queue, let this one tell it again.
     if (isDue && fame && !fame->IsFamous() && !FamePopupDataService::IsNewStarWaiting())
         FamePopupDataService::EnqueueNewStarOncePerYear(FameType::Musician, SharedRandom().Next(10, 26));
     CharacterService::SaveMainCharacterDataToFile();

@@ -12,7 +12,6 @@
 #include "scripts/foundation/probability_and_randomizer_service.h"
 #include "scripts/foundation/tovrenna_events_dispatcher.h"
 #include "scripts/foundation/tovrenna_utilities.h"
-#include "scripts/interactions/interactions_service.h"
 #include "scripts/music/career/musician_system.h"
 #include "scripts/music/interactions/musician_interactions.h"
 #include "scripts/music/records/musician_profession.h"
@@ -257,10 +256,7 @@ void MusicianRecordLabelScenario::ShowRecordLabelAsksToMakeMusicRecordingPopup()
 {
     const auto& career = Player()->UniqueProfessionMusicianData();
     const std::string name = career && career->RecordLabel() ? career->RecordLabel()->Name() : "";
-    const auto record = [] {
-        InteractionsService::StartInteraction(InteractionType::UniqueProfession_Musician_RecordingStudio,
-                                              New<InteractionMusicianRecordingStudio>());
-    };
+    const auto record = [] { New<InteractionMusicianRecordingStudio>()->ExecuteInteractionWith(Player()); };
     auto popup = LabelPopup(
         {.title = "Record Label",
          .text = "Your record label " + name + " has asked you to make a music recording album or single this year.",
