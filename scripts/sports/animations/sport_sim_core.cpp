@@ -60,6 +60,23 @@ Routine Flight(Handle<SportSimBallMover> ball, std::vector<Vec2> points, std::ve
         onComplete();
 }
 
+// The punch of an object's scale by k on every axis: it swings the given number of times and dies away, the faster
+// the more elastic, back to the scale it had.
+Routine PunchScale(Handle<engine::Object> object, float k, float seconds, int vibrations, float elasticity)
+{
+    if (!object)
+        co_return;
+    const Vec3 rest = object->LocalScale();
+    Routine punch = engine::Tween(0, 1, seconds, Ease::Linear, [object, k, vibrations, elasticity, rest](float p) {
+        if (!object)
+            return;
+        const float swing = std::sin(p * static_cast<float>(vibrations) * std::numbers::pi_v<float>);
+        const float fade = p < 1 ? std::pow(1 - p, 1 + elasticity) : 0;
+        object->SetLocalScale(rest * (1 + k * swing * fade));
+    });
+    co_await punch;
+}
+
 } // namespace
 
 // A ball put at a point of the field stands on it, at its restHeight above z = 0 (see Hop).
@@ -133,12 +150,7 @@ void SportSimPlayerAgent::Pulse(float scale, float duration)
     if (!visual)
         return;
     visual->SetLocalScale(Vec3(1));
-    const Handle<engine::Object> target = visual;
-    const float k = scale - 1;
-    StartRoutine(engine::Tween(0, 1, duration, Ease::Linear, [target, k](float p) {
-        if (target)
-            target->SetLocalScale(Vec3(1 + k * std::sin(p * 4 * std::numbers::pi_v<float>) * (1 - p) * 0.7f));
-    }));
+    StartRoutine(PunchScale(visual, scale - 1, duration, 4, 0.7f));
 }
 
 Routine SportSimPlayerAgent::MoveTo(Vec2 point, float seconds, Ease ease)
@@ -280,7 +292,8 @@ int BaseSportSim::Below(int count)
 
 float BaseSportSim::Between(float lower, float upper)
 {
-    return lower + static_cast<float>(engine::EngineRandom().NextDouble()) * (upper - lower);
+    // Both ends can be drawn.
+    return engine::EngineRandom().Range(lower, std::nextafter(upper, upper + 1));
 }
 
 Vec2 BaseSportSim::InsideUnitCircle()
@@ -293,16 +306,7 @@ Vec2 BaseSportSim::InsideUnitCircle()
 
 Routine BaseSportSim::Punch(Handle<engine::Object> object, float k, float seconds, int vibrations, float elasticity)
 {
-    if (!object)
-        co_return;
-    const Vec3 rest = object->LocalScale();
-    Routine punch = engine::Tween(0, 1, seconds, Ease::Linear, [object, k, vibrations, elasticity, rest](float p) {
-        if (!object)
-            return;
-        const float swing = std::sin(p * static_cast<float>(vibrations) * std::numbers::pi_v<float>);
-        const float fade = p < 1 ? std::pow(1 - p, 1 + elasticity) : 0;
-        object->SetLocalScale(rest * (1 + k * swing * fade));
-    });
+    Routine punch = PunchScale(std::move(object), k, seconds, vibrations, elasticity);
     co_await punch;
 }
 

@@ -67,14 +67,15 @@ Routine UniqueProfessionSportspersonProcessorManager::SimulateMatch(Sportsperson
         wait = std::min(wait, MatchSeconds - elapsed);
         co_await engine::Seconds(wait);
         elapsed += wait;
-        const double draw = random.NextDouble();
+        // A value from 0 to 1, both included, as the tie-break's below.
+        const double draw = random.Range(0, std::nextafter(1.f, 2.f));
         const int points = pace.points[random.Next(static_cast<int>(pace.points.size()))];
         (draw < chanceA ? scoreA : scoreB) += points;
         OnScoreChanged.Raise(scoreA, scoreB);
     }
     using enum SportspersonSportType;
     if (sport != Soccer && sport != Hockey && scoreA == scoreB) {
-        (random.NextDouble() < chanceA ? scoreA : scoreB) += 1;
+        (random.Range(0, std::nextafter(1.f, 2.f)) < chanceA ? scoreA : scoreB) += 1;
         OnScoreChanged.Raise(scoreA, scoreB);
     }
     OnMatchEnd.Raise(scoreA, scoreB);
