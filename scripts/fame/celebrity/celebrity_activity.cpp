@@ -3,8 +3,8 @@
 #include "engine/core/numbers.h"
 #include "engine/core/text.h"
 #include "scripts/character/age_rules.h"
-#include "scripts/character/character_service.h"
 #include "scripts/character/finances/finances_data_service.h"
+#include "scripts/character/records/character_action_done.h"
 #include "scripts/character/records/character_personal_data.h"
 #include "scripts/character/records/main_character.h"
 #include "scripts/content/fame_texts.h"
@@ -137,14 +137,14 @@ void CelebrityOfferActivity::ContinueInteraction(const std::string& id)
 
     const int fameStat = FameStat();
     switch (activity.money) {
-    case CelebrityMoney::Offer: deal.value = (FameSystem().*activity.offer)(fameStat, deal.kind); break;
+    case CelebrityMoney::Offer: deal.value = (deal.fameSystem.*activity.offer)(fameStat, deal.kind); break;
     case CelebrityMoney::Donation: deal.value = Draw(25000, 100000); break;
     case CelebrityMoney::Merch:
-        deal.merch = FameSystem().GenerateMerchOutcome(fameStat, deal.kind);
+        deal.merch = deal.fameSystem.GenerateMerchOutcome(fameStat, deal.kind);
         deal.value = deal.merch.expenses;
         break;
     case CelebrityMoney::Book:
-        deal.book = FameSystem().GenerateBookPublishingOutcome(fameStat, deal.kind);
+        deal.book = deal.fameSystem.GenerateBookPublishingOutcome(fameStat, deal.kind);
         deal.value = deal.book.expenses;
         break;
     case CelebrityMoney::None: break;
@@ -152,12 +152,14 @@ void CelebrityOfferActivity::ContinueInteraction(const std::string& id)
 
     deal.title = SharedRandom().Pick(*activity.titles);
     std::string text = engine::Replace(Popup(SharedRandom().Pick(*kinds[list])), "$_company", host);
-    deal.summary = activity.verb + engine::ToLower(deal.kind) + activity.joiner + host;
+    std::string summary = activity.verb + engine::ToLower(deal.kind) + activity.joiner + host;
     if (activity.presenter) {
         text = engine::Replace(text, "$_NAME", presenter);
-        deal.summary += " and its host " + presenter;
+        summary += " and its host " + presenter;
     }
-    deal.summary += ".";
+    summary += ".";
+    deal.resultText = Popup(summary);
+    deal.storyText = Story(summary);
 
     std::vector<PopupLine> lines{{activity.hostLabel, host}};
     if (activity.presenter)
@@ -180,14 +182,14 @@ void CelebrityOfferActivity::ContinueInteraction(const std::string& id)
          .text = text,
          .question = "What are you going to do?",
          .icon = activity.icon},
-        {{.label = "Accept", .stats = {0, 0, 0, 0}, .run = [self = Ref(this), deal] { self->Accept(deal); }},
-         {.label = "Deny", .stats = {0, 0, 0, 0}}});
+        {{.label = "Accept", .stats = {0, 0, 0, 0, 0}, .run = [self = Ref(this), deal] { self->Accept(deal); }},
+         {.label = "Deny", .stats = {0, 0, 0, 0, 0}}});
     popup->SetPriorityLevelType(PopupPriorityLevelType::High);
     popup->SetTextLines(std::move(lines));
     popup->SetActionStudioScenarioNameSO(std::string(activity.scenario));
     popup->Show();
     if (activity.isToldAtOffer) {
-        MainStoryDataService::AddTextToStoryline(Story(deal.summary), activity.icon, true);
+        MainStoryDataService::AddTextToStoryline(deal.storyText, activity.icon, true);
         RefreshScreen();
     }
 }
@@ -198,9 +200,8 @@ void CelebrityOfferActivity::Accept(const Deal& deal) const
     if (engine::IsOneOf(activity.money, {CelebrityMoney::Donation, CelebrityMoney::Merch, CelebrityMoney::Book}) &&
         !Pay(deal.value))
         return;
-    RecordAction(activity.type);
-    if (activity.isRecordSaved)
-        CharacterService::SaveMainCharacterDataToFile();
+    Player()->CharacterActionsDoneData()->SaveCharacterActionDone(
+        activity.type, InteractWithType::None, InteractionOutcomeType::Success, "", activity.isRecordSaved);
 
     std::vector<PopupLine> lines;
     switch (activity.money) {
@@ -224,8 +225,8 @@ void CelebrityOfferActivity::Accept(const Deal& deal) const
     case CelebrityMoney::None: break;
     }
 
-    const auto change = (FameSystem().*activity.change)(FameStat(), deal.kind);
-    const auto popup = SupportPopup::Create(PopupType::SimplePopup, activity.icon, deal.title, Popup(deal.summary));
+    const auto change = (deal.fameSystem.*activity.change)(FameStat(), deal.kind);
+    const auto popup = SupportPopup::Create(PopupType::SimplePopup, activity.icon, deal.title, deal.resultText);
     popup->SetTextLines(lines);
     popup->SetProgressBars(ChangePopularity(change.change, change.isPositive));
     QueuesDispatcher::EnqueueSupportPopupQueue(popup);
@@ -234,7 +235,7 @@ void CelebrityOfferActivity::Accept(const Deal& deal) const
         return;
     }
 
-    std::string story = Story(deal.summary);
+    std::string story = deal.storyText;
     for (const PopupLine& line : lines)
         story += " " + line.title + " " + line.value + ".";
     MainStoryDataService::AddTextToStoryline(story, activity.icon, true);

@@ -34,15 +34,16 @@ constexpr const char* DramaIcon = "Icons/Interactions/icon_interaction_fame_dram
 
 void OfferEncounter(const char* title, const char* icon, Action start)
 {
-    const Ref<MainPopup> popup = MainPopup::Create(
-        {.type = PopupType::DefaultPopup,
-         .scene = ActivityInteractionSceneType::SocialMediaOrFameInteractWithNPC,
-         .theme = "Celebrity",
-         .title = title,
-         .text = "You have an opportunity to interact with someone famous.",
-         .question = "What do you do?",
-         .icon = icon},
-        {{.label = "Ok", .stats = {0, 0, 0, 0}, .run = std::move(start)}, {.label = "Cancel", .stats = {0, 0, 0, 0}}});
+    const Ref<MainPopup> popup =
+        MainPopup::Create({.type = PopupType::DefaultPopup,
+                           .scene = ActivityInteractionSceneType::SocialMediaOrFameInteractWithNPC,
+                           .theme = "Celebrity",
+                           .title = title,
+                           .text = "You have an opportunity to interact with someone famous.",
+                           .question = "What do you do?",
+                           .icon = icon},
+                          {{.label = "Ok", .stats = {0, 0, 0, 0, 0}, .run = std::move(start)},
+                           {.label = "Cancel", .stats = {0, 0, 0, 0, 0}}});
     popup->SetPriorityLevelType(PopupPriorityLevelType::High);
     popup->Show();
 }

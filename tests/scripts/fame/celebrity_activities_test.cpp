@@ -13,6 +13,7 @@
 #include "scripts/interactions/dispatch/interaction_rows.h"
 #include "scripts/interactions/interactions_service.h"
 #include "scripts/main_screen/records/storyline_logs_data.h"
+#include "scripts/popups/queues_dispatcher.h"
 #include "tests/support/life.h"
 #include "tests/support/people.h"
 #include "tests/support/screens.h"
@@ -199,6 +200,48 @@ TEST_F(CelebrityActivities, AWeakCelebrityIsSometimesTurnedDown)
     EXPECT_LT(declined, 20);
     EXPECT_EQ(Done(Fame_Commercial), 0);
     EXPECT_EQ(Balance(), 0);
+}
+
+// The offer and the encounter popups give each answer the game's five stat changes, all of them zero: the answer
+// itself changes no stat, and "Deny" or "Cancel" leaves everything as it was.
+TEST_F(CelebrityActivities, EveryAnswerOfAnOfferOrAnEncounterCarriesFiveZeros)
+{
+    const auto offered = [](const Ref<BaseInteractionWithCharacter>& activity, bool isEncounter) {
+        // A notice ahead of it keeps the offer in the queue, where its answers can be read.
+        auto& queue = QueuesDispatcher::GetMainPopupQueue();
+        queue.clear();
+        QueuesDispatcher::EnqueueSupportPopupQueue(SupportPopup::Create(PopupType::InfoPopup, "", "Ahead", "Ahead"));
+        if (isEncounter)
+            activity->ExecuteInteractionWith(nullptr);
+        else
+            dynamic_cast<IActionContinuable*>(activity.Get())->ContinueWith({.index = 0});
+        const auto popup = queue.empty() ? Ref<MainPopup>() : queue.back().As<MainPopup>();
+        queue.clear();
+        return popup;
+    };
+    const std::vector<int> zeros(5, 0);
+    for (const Activity& activity : Offers) {
+        SCOPED_TRACE(engine::NameOf(activity.type));
+        Begin(30, 10'000'000, 100);
+        const auto popup = offered(NewCelebrityActivity(activity.type), false);
+        ASSERT_TRUE(popup);
+        EXPECT_EQ(popup->Answer(0).label, "Accept");
+        EXPECT_EQ(popup->Answer(0).stats, zeros);
+        EXPECT_EQ(popup->Answer(1).label, "Deny");
+        EXPECT_EQ(popup->Answer(1).stats, zeros);
+    }
+    for (const InteractionType type : {Fame_Celebs, Fame_DramaAndScandals}) {
+        SCOPED_TRACE(engine::NameOf(type));
+        Begin(30, 0, 100);
+        const auto popup = offered(type == Fame_Celebs ? Ref<BaseInteractionWithCharacter>(New<InteractionFameCelebs>())
+                                                       : New<InteractionFameDramaAndScandals>(),
+                                   true);
+        ASSERT_TRUE(popup);
+        EXPECT_EQ(popup->Answer(0).label, "Ok");
+        EXPECT_EQ(popup->Answer(0).stats, zeros);
+        EXPECT_EQ(popup->Answer(1).label, "Cancel");
+        EXPECT_EQ(popup->Answer(1).stats, zeros);
+    }
 }
 
 // What is paid on "Accept" cannot be paid without the money: told so, and nothing else happens.
