@@ -124,9 +124,9 @@ class InteractionWarlordCapturedHostageRansom : public BaseInteractionWithCharac
                 }
                 LeaveJail(captive);
                 const int ransom = SharedRandom().Next(30'000, 100'001);
-                // A ransom is income of the company, and counts in its total income.
+                // The ransom lands in the company's account alone: unlike a contract's reward or a rival's payment, it
+                // is not counted in the company's total income, so it adds nothing to what buyers later offer.
                 Steps::Company()->Finances()->IncreaseBankAccountBusiness(ransom);
-                Steps::Company()->Finances()->IncreaseTotalIncome(engine::Decimal(ransom));
                 const auto [title, text] = TitleAndText(Texts::CapturedHostageInteractionRansomSuccessTitles,
                                                         Texts::CapturedHostageInteractionRansomSuccessTexts);
                 Steps::Result(icon, title, text + "\n\nRansom: +" + Steps::Money(ransom),

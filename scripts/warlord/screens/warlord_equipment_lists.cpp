@@ -42,9 +42,11 @@ WarlordRow OwnedRow(const Ref<PMCEquipment>& item, int index)
     }
     row.ring = item->Condition();
     row.ringCaption = "Condition";
+    // An item away has no coloured condition bar, only the figure: its ring is greyed like the rest of the cell.
     if (!item->IsAvailable()) {
         row.muted = true;
         row.marker = "Not Available";
+        row.ringTint = SharedConstants::Colors::AppColorLightgray;
         return row;
     }
     row.onTap = WarlordListView::OpenDetails(DetailsViewType::WarlordEquipment, index, item->UID());
@@ -52,6 +54,18 @@ WarlordRow OwnedRow(const Ref<PMCEquipment>& item, int index)
 }
 
 } // namespace
+
+std::vector<WarlordRow> RowsOfEquipment(const std::vector<Ref<PMCEquipment>>& equipment)
+{
+    using enum ItemSection;
+    static const char* const Headings[] = {"Machinery", "Ammo", "Air", "Broken"};
+    return Sectioned<Ref<PMCEquipment>, ItemSection>(
+        equipment, {Machinery, Ammo, Air, Broken}, SectionOf,
+        [](const ItemSection& section, int count) {
+            return std::string(Headings[static_cast<int>(section)]) + " (" + std::to_string(count) + ")";
+        },
+        OwnedRow);
+}
 
 void WarlordWeaponsAndEquipmentListController::SetupControllerAndSpawnView() const
 {
@@ -64,14 +78,7 @@ void WarlordWeaponsAndEquipmentListView::Awake()
     const auto company = Company();
     if (!company)
         return;
-    using enum ItemSection;
-    static const char* const Headings[] = {"Machinery", "Ammo", "Air", "Broken"};
-    ShowRows(Sectioned<Ref<PMCEquipment>, ItemSection>(
-        company->Equipments(), {Machinery, Ammo, Air, Broken}, SectionOf,
-        [](const ItemSection& section, int count) {
-            return std::string(Headings[static_cast<int>(section)]) + " (" + std::to_string(count) + ")";
-        },
-        OwnedRow));
+    ShowRows(RowsOfEquipment(company->Equipments()));
 
     const bool isEmpty = company->OperatingEquipments().empty();
     ShowActions({.entries = InteractionsStructureDataService::GetInteractions_Warlord_EquipmentMenu(),

@@ -22,6 +22,10 @@ private:
     void Awake() override;
 };
 
+// The company's equipment by category, "Machinery (2)", the broken in the last section. An item at hand opens its
+// details; one away is grey and marked, and a wreck says how long it served.
+std::vector<WarlordRow> RowsOfEquipment(const std::vector<Ref<PMCEquipment>>& equipment);
+
 struct WarlordMarketListModel {
     static constexpr const char* ViewPrefabPath = "Prefabs/UI/UIViewPrefabs/WarlordUI/WarlordMarketListView";
 

@@ -28,7 +28,7 @@ std::string NameOf(const Ref<TovrennaCharacter>& person)
     return PronounService::AssignTitleSuffixToName(person) + personal.FirstName() + " " + personal.LastName();
 }
 
-WarlordRow RowOf(const Ref<PMCPersonnel>& member)
+WarlordRow RowOf(const Ref<PMCPersonnel>& member, Roster roster)
 {
     const Ref<TovrennaCharacter> person = member->Character();
     WarlordRow row{.title = NameOf(person), .round = true};
@@ -50,7 +50,8 @@ WarlordRow RowOf(const Ref<PMCPersonnel>& member)
     // the ring, greyed like the rest of the cell, keeps only the figure.
     row.ring = person->CharacterStatsData()->Health();
     row.ringCaption = "Health";
-    if (!member->IsAvailable()) {
+    // The jail's roster knows no one away: every living captive opens, whatever the flag carried from their company.
+    if (roster != Roster::Hostages && !member->IsAvailable()) {
         engine::Log("Not available " + person->CharacterPersonalData()->FirstName() + " " +
                     person->CharacterPersonalData()->LastName());
         row.muted = true;
@@ -82,7 +83,7 @@ std::vector<WarlordRow> RowsOfPeople(const std::vector<Ref<PMCPersonnel>>& peopl
                 engine::Log("===chara.RoleType: " + std::string(engine::NameOf(member->RoleType())));
             if (roster == Roster::Personnel)
                 engine::Log(std::string("===chara.IsAvailable: ") + (member->IsAvailable() ? "True" : "False"));
-            WarlordRow row = RowOf(member);
+            WarlordRow row = RowOf(member, roster);
             if (std::exchange(isFirst, false))
                 row.heading = SpacedName(section) + " (" + std::to_string(count) + ")";
             rows.push_back(std::move(row));

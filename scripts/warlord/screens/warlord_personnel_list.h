@@ -44,8 +44,8 @@ private:
 // whether they are available; hostages the sections and roles.
 enum class Roster { Plain, Hostages, Personnel };
 
-// Members or hostages in sections by role, "Heavy Gunner (3)", the dead in the last. A living one that is available
-// opens the person's details.
+// Members or hostages in sections by role, "Heavy Gunner (3)", the dead in the last. A living member who is available,
+// and every living hostage, opens the person's details.
 std::vector<WarlordRow> RowsOfPeople(const std::vector<Ref<PMCPersonnel>>& people, Roster roster = Roster::Plain);
 
 } // namespace TOVRENNA_FILES::Scripts

@@ -101,7 +101,7 @@ TEST_F(Actions, ARansomGoesToTheCompanyAndARecruitJoinsIt)
     const int64_t ransom = company->Finances()->BankAccountBusiness();
     EXPECT_GE(ransom, 30'000);
     EXPECT_LE(ransom, 100'000);
-    EXPECT_EQ(company->Finances()->TotalIncome().ToInt64(), ransom) << "a ransom is income of the company";
+    EXPECT_EQ(company->Finances()->TotalIncome().ToInt64(), 0) << "a ransom lands in the account alone";
     EXPECT_EQ(OwnMoney(), own);
     EXPECT_TRUE(Shows("Ransom: +" + engine::FormatMoney("$", ransom)));
     ASSERT_TRUE(Press("Ok"));

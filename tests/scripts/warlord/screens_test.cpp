@@ -93,6 +93,34 @@ TEST_F(Screens, PeopleAreListedByRoleInTheOrderOfRolesWithTheDeadLast)
     EXPECT_TRUE(rows[3].muted && !rows[3].onTap);
 }
 
+// The jail knows nothing of being away: every living hostage opens with the health in its colours, whatever the
+// captive's flag says.
+TEST_F(Screens, EveryLivingHostageOpensWhateverItsAvailability)
+{
+    const auto company = ArrangeCompany({FacilityType::CaptiveJail});
+    const auto held = ArrangeMember(*company, PersonnelType::Scout, "Ivo");
+    held->SetIsAvailable(false);
+    const auto rows = RowsOfPeople({held}, Roster::Hostages);
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_TRUE(rows[0].onTap);
+    EXPECT_FALSE(rows[0].muted);
+    EXPECT_EQ(rows[0].marker, "");
+    EXPECT_FALSE(rows[0].ringTint);
+}
+
+// An item away shows its condition as a figure on a grey ring, as a member away does; one at hand keeps the colours.
+TEST_F(Screens, AnItemAwayShowsItsConditionGrey)
+{
+    const auto company = ArrangeCompany();
+    ArrangeEquipment(*company, EquipmentType::SUV, "Dust Runner", 80);
+    ArrangeEquipment(*company, EquipmentType::SUV, "Far Runner", 80)->SetIsAvailable(false);
+    const auto rows = RowsOfEquipment(company->Equipments());
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_FALSE(rows[0].ringTint);
+    EXPECT_TRUE(rows[1].ring && rows[1].muted && rows[1].marker == "Not Available");
+    EXPECT_EQ(rows[1].ringTint, SharedConstants::Colors::AppColorLightgray);
+}
+
 // With nobody to list, neither the personnel nor the jail's roster names a section in the log.
 TEST_F(Screens, AnEmptyRosterWritesNoSections)
 {
