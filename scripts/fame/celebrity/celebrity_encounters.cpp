@@ -2,6 +2,7 @@
 // activity reads the choice only after a moment, since the popup stores it after its button has run.
 #include "scripts/fame/celebrity/celebrity_encounters.h"
 
+#include "engine/core/routine.h"
 #include "engine/core/text.h"
 #include "scripts/character/records/main_character.h"
 #include "scripts/city_scene/characters/player_character.h"
@@ -68,11 +69,15 @@ std::string NamedAfterTarget(std::string text)
 void InteractionFameCelebs::ExecuteInteractionWith(const Ref<TovrennaCharacter>&)
 {
     OfferEncounter("Interact With Celebrity", CelebsIcon, [self = Ref(this)] {
-        const auto screen = MainScreenView::Instance();
-        if (!screen)
-            return self->CheckIfNeedToDeclineBeforeProceed();
-        screen->StartRoutine(
-            TovrennaUtilities::DelayActionCoroutine([self] { self->CheckIfNeedToDeclineBeforeProceed(); }, 0.5f));
+        auto wait =
+            TovrennaUtilities::DelayActionCoroutine([self] { self->CheckIfNeedToDeclineBeforeProceed(); }, 0.5f);
+        if (const auto screen = MainScreenView::Instance()) {
+            screen->StartRoutine(std::move(wait));
+            return;
+        }
+        // Without the main screen the wait runs on the run itself, an obvious fault mended: with no view to start it
+        // on the tap was lost, and going on at once read the celebrity before the popup had stored the choice.
+        engine::StartRoutine(engine::WholeRun(), std::move(wait));
     });
 }
 
@@ -136,10 +141,10 @@ void InteractionFameDramaAndScandals::ContinueInteraction(const std::string& id)
     if (!handed)
         return;
     const ChosenOption& option = *handed;
-    indexOfContent = option.index;
+    _indexOfContent = option.index;
     const OptionTable& options = OptionsOf(Fame_DramaAndScandals);
-    const int price = indexOfContent >= 0 && indexOfContent < static_cast<int>(options.size())
-                          ? options[static_cast<size_t>(indexOfContent)].price
+    const int price = _indexOfContent >= 0 && _indexOfContent < static_cast<int>(options.size())
+                          ? options[static_cast<size_t>(_indexOfContent)].price
                           : 0;
     if (Pay(price))
         ShowScandal();
@@ -161,11 +166,11 @@ void InteractionFameDramaAndScandals::ProcessActionStudioAnimationMainPlayerChar
 
 void InteractionFameDramaAndScandals::CompleteAndResultInteraction()
 {
-    // The scandal is told on the player's first account; without one nothing is told, and nothing closes.
-    const auto media = Player()->CharacterSocialMediaData();
-    if (!media || media->SocialMediaPlatforms().empty())
+    // The scandal is told on the first account whose key holds the id, which, empty, is the player's first account;
+    // without one nothing is told, and nothing closes.
+    const Ref<SocialMediaPlatform> account = SocialMediaManager::AccountOf(_idOfContent);
+    if (!account)
         return;
-    const Ref<SocialMediaPlatform>& account = media->SocialMediaPlatforms().front();
 
     using Posts = InteractionSocialMediaDataTexts::InteractionSocialMedia;
     const engine::TextTable* titles = nullptr;

@@ -14,13 +14,15 @@ public:
     void ContinueInteraction(const std::string& id) override
     {
         if (const auto handed = OptionOf(id))
-            indexOfContent = handed->index;
+            _indexOfContent = handed->index;
     }
 
     void CheckIfNeedToDeclineBeforeProceed();
 
 private:
-    int indexOfContent = 0;
+    // No option list leads here, so the id stays empty and the index 0.
+    std::string _idOfContent;
+    int _indexOfContent = 0;
 };
 
 // A scandal over the player, told on the first account after a moment on the phone; without an account nobody hears
@@ -35,7 +37,9 @@ public:
 private:
     void ShowScandal();
 
-    int indexOfContent = 0;
+    // The id of a chosen option, which no option list hands over here: empty, it names the first account.
+    std::string _idOfContent;
+    int _indexOfContent = 0;
 };
 
 } // namespace TOVRENNA_FILES::Scripts

@@ -5,6 +5,7 @@
 #include "scripts/fame/records/social_media_data.h"
 #include "scripts/fame/social/social_media_manager.h"
 #include "scripts/foundation/tovrenna_events_dispatcher.h"
+#include "scripts/main_screen/main_screen_view.h"
 #include "scripts/main_screen/records/storyline_logs_data.h"
 #include "scripts/popups/queues_dispatcher.h"
 #include "scripts/popups/supporting_main_popup.h"
@@ -88,6 +89,40 @@ TEST_F(CelebrityEncounters, AWeakNameIsSometimesSnubbedByTheCelebrityItChose)
     }
     EXPECT_GT(snubbed, 2);
     EXPECT_LT(snubbed, 20);
+}
+
+// "Ok" starts the meeting, and only then does the popup store whom it was with: the meeting waits half a second
+// before it reads the celebrity, also where no main screen is open to hold the wait.
+TEST_F(CelebrityEncounters, TheMeetingReadsTheCelebrityOnlyAfterThePopupHasStoredIt)
+{
+    for (const bool withMainScreen : {true, false}) {
+        SCOPED_TRACE(withMainScreen ? "on the main screen" : "without it");
+        Begin(100);
+        if (!withMainScreen && MainScreenView::Instance()) {
+            MainScreenView::Instance()->Owner().Destroy();
+            test::StepFrames(1);
+        }
+        ASSERT_EQ(static_cast<bool>(MainScreenView::Instance()), withMainScreen);
+        auto& queue = QueuesDispatcher::GetMainPopupQueue();
+        queue.clear();
+        // A notice ahead of it keeps the encounter's popup in the queue, where its button can be pressed.
+        QueuesDispatcher::EnqueueSupportPopupQueue(SupportPopup::Create(PopupType::InfoPopup, "", "Ahead", "Ahead"));
+        New<InteractionFameCelebs>()->ExecuteInteractionWith(nullptr);
+        const auto popup = queue.back().As<MainPopup>();
+        ASSERT_TRUE(popup);
+        queue.clear();
+        popup->ExecuteActionButton(0);
+        SocialMediaManager::Target().NPCTargetName = "Iris Quill";
+        SocialMediaManager::Target().InteractionTargetName = "Collaborate on a Project";
+        EXPECT_TRUE(NewLines().empty()) << "nothing is read before the wait";
+        test::StepSeconds(0.25f);
+        EXPECT_TRUE(NewLines().empty());
+        test::StepSeconds(0.5f);
+        ASSERT_EQ(NewLines().size(), 1u);
+        EXPECT_THAT(NewLines()[0]->Text(), HasSubstr("Iris Quill"));
+        EXPECT_THAT(NewLines()[0]->Text(), Not(HasSubstr("Nova Vale")));
+        queue.clear();
+    }
 }
 
 // Whatever the scandal and whoever was picked, it is told on the first account with that platform's look and draws
