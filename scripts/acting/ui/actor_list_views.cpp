@@ -6,12 +6,13 @@
 #include "scripts/acting/career/actor_system.h"
 #include "scripts/acting/scenarios/actor_scenarios.h"
 #include "scripts/foundation/shared_constants.h"
+#include "scripts/foundation/sharing_service.h"
 #include "scripts/foundation/sound_service.h"
 #include "scripts/foundation/tovrenna_utilities.h"
 #include "scripts/foundation/vibration_service.h"
 #include "scripts/foundation/views/ui_view_service.h"
 #include "scripts/main_screen/game_manager.h"
-#include "scripts/main_screen/lists_over_main_screen.h"
+#include "scripts/main_screen/main_screen_view.h"
 #include "scripts/popups/model/popups.h"
 
 namespace TOVRENNA_FILES::Scripts {
@@ -43,67 +44,141 @@ std::optional<engine::Color> RingColorOfCasting(double value)
 
 void ActorActingAwardsListController::SetupControllerAndSpawnView() const
 {
+    ActorActingAwardsListView::SetViewController(*this);
     UIViewService::SpawnUIView<ActorActingAwardsListView>(Model.ViewPrefabPath, true);
 }
 
 void ActorActingPortfolioListController::SetupControllerAndSpawnView() const
 {
+    ActorActingPortfolioListView::SetViewController(*this);
     UIViewService::SpawnUIView<ActorActingPortfolioListView>(Model.ViewPrefabPath, true);
 }
 
 void ActorCastingsListController::SetupControllerAndSpawnView() const
 {
+    ActorCastingsListView::SetViewController(*this);
     UIViewService::SpawnUIView<ActorCastingsListView>(Model.ViewPrefabPath, true);
 }
 
-void ActorActingAwardsListView::Awake()
+// ---- What the three lists share
+
+void ActorListView::Awake()
 {
     BaseInitialize();
-    Find("Close").OnTap([this] { ListsOverMainScreen::Close(*this); });
-    Find("Share").OnTap(ListsOverMainScreen::SharePicture);
-    awards = ActorSystem::Career().Awards();
-    Find("Awards").SetRows(engine::Count(awards), [this](Widget row, int index) {
-        const Ref<ActingAward>& award = awards.at(index);
+    _mainScreenView = MainScreenView::Instance();
+    _gameManager = GameManager::Instance();
+    Find("Close").OnTap([this] { CloseBtnClicked(); });
+    Find("Share").OnTap([this] { ShowShare(); });
+}
+
+// The kit's list, with a named part for each value, stands in the engine layer's place of the cell copies under the
+// container, and makes only the rows in sight; an empty list shows no row.
+void ActorListView::Start()
+{
+    InitData();
+    SetupAllCells();
+    if (_gameManager)
+        GameManager::AddToUIViewsToShowFromReturnBtn(ReturnBtnModel(Owner().Name()));
+}
+
+void ActorListView::CloseBtnClicked()
+{
+    VibrationService::VibrateHaptic();
+    if (_mainScreenView)
+        MainScreenView::CloseButtonSoundPlay();
+    if (_gameManager)
+        GameManager::ClearUIViewsToShowFromReturnBtn();
+    UIViewService::DecreaseViewSortOrderIndex();
+    CloseAndDestroyViewWithDelay();
+}
+
+void ActorListView::CloseAndDestroyWithDelay()
+{
+    CloseAndDestroyViewWithDelay();
+}
+
+// The picture goes to the main screen's screenshot manager (ScreenshotCaptured) and is then shared; without a main
+// screen nothing is shared.
+void ActorListView::ShowShare() const
+{
+    VibrationService::VibrateHaptic();
+    if (_mainScreenView)
+        SharingService::SharePicture();
+}
+
+// ---- Awards and portfolio
+
+void ActorActingAwardsListView::InitData()
+{
+    _completedActingAwards = ActorSystem::Career().Awards();
+}
+
+void ActorActingAwardsListView::SetupCells()
+{
+    Find("Awards").SetRows(engine::Count(_completedActingAwards), [this](Widget row, int index) {
+        const Ref<ActingAward>& award = _completedActingAwards.at(index);
         const Ref<ActingProject>& project = award->AwardForProject();
-        const double value = project ? project->ProjectRolePerformance() : 0;
         row.SetText((project ? project->ProjectTitle() : "") + " (" + Words(engine::NameOf(award->Type())) + ")")
             .Set("subtitle", project ? project->RoleDescription() : "")
             .Set("detail", project ? Words(project->RoleName()) : "")
             .SetImage(award->IconPath());
-        const Widget ring = row.Find("Bar");
-        if (const auto color = RingColorOfCompletedProject(value))
-            ring.SetColor(*color);
-        Rings().SetTarget(ring, value / 100);
+        row.OnTap([index, uid = award->UID()] { CellClicked(index, uid); });
+        SetupProgressBar(row.Find("Bar"), project ? project->ProjectRolePerformance() : 0);
     });
-    GameManager::AddToUIViewsToShowFromReturnBtn(ReturnBtnModel(Owner().Name()));
 }
 
-void ActorActingPortfolioListView::Awake()
+// The kit's ring stands in for the bar's image and circle, in the engine layer's place: the ring takes the colour that
+// the image took, and fills to the value.
+void ActorActingAwardsListView::SetupProgressBar(Widget progressBar, double progress)
 {
-    BaseInitialize();
-    Find("Close").OnTap([this] { ListsOverMainScreen::Close(*this); });
-    Find("Share").OnTap(ListsOverMainScreen::SharePicture);
-    projects = ActorSystem::Career().CompletedActingProjects();
-    Find("Projects").SetRows(engine::Count(projects), [this](Widget row, int index) {
-        const Ref<ActingProject>& project = projects.at(index);
+    if (const auto color = RingColorOfCompletedProject(progress))
+        progressBar.SetColor(*color);
+    Rings().SetTarget(progressBar, progress / 100);
+}
+
+void ActorActingAwardsListView::CellClicked(int, const std::string&) {}
+
+void ActorActingPortfolioListView::InitData()
+{
+    _completedActingProjects = ActorSystem::Career().CompletedActingProjects();
+}
+
+void ActorActingPortfolioListView::SetupCells()
+{
+    Find("Projects").SetRows(engine::Count(_completedActingProjects), [this](Widget row, int index) {
+        const Ref<ActingProject>& project = _completedActingProjects.at(index);
         row.SetText(project->ProjectTitle())
             .Set("subtitle", project->RoleDescription())
             .Set("detail", Words(project->RoleName()))
             .SetImage(project->IconPath());
-        const Widget ring = row.Find("Bar");
-        if (const auto color = RingColorOfCompletedProject(project->ProjectPopularity()))
-            ring.SetColor(*color);
-        Rings().SetTarget(ring, project->ProjectPopularity() / 100);
+        row.OnTap([index, uid = project->UID()] { CellClicked(index, uid); });
+        SetupProgressBar(row.Find("Bar"), project->ProjectPopularity());
     });
-    GameManager::AddToUIViewsToShowFromReturnBtn(ReturnBtnModel(Owner().Name()));
 }
+
+void ActorActingPortfolioListView::SetupProgressBar(Widget progressBar, double progress)
+{
+    if (const auto color = RingColorOfCompletedProject(progress))
+        progressBar.SetColor(*color);
+    Rings().SetTarget(progressBar, progress / 100);
+}
+
+void ActorActingPortfolioListView::CellClicked(int, const std::string&) {}
+
+// ---- Castings
 
 void ActorCastingsListView::Awake()
 {
-    BaseInitialize();
-    Find("Close").OnTap([this] { ListsOverMainScreen::Close(*this); });
-    Find("Share").OnTap(ListsOverMainScreen::SharePicture);
+    ActorListView::Awake();
+    // The kit's tabs show the chosen one and draw the others quiet, in the theme's colours: they stand in the engine
+    // layer's place of the buttons' normal and grey colour sets.
+    Find("MovieTab").OnTap([this] { MovieRolesSortBtnClicked(); });
+    Find("TVTab").OnTap([this] { TVRolesSortBtnClicked(); });
+    Find("TheaterTab").OnTap([this] { TheaterRolesSortBtnClicked(); });
+}
 
+void ActorCastingsListView::InitData()
+{
     auto movies = ActorSystem::GetListOfActingProjects(ActorProductionPlatformType::Movie, 15);
     auto shows = ActorSystem::GetListOfActingProjects(ActorProductionPlatformType::TV, 15);
     ActorProfession& career = ActorSystem::Career();
@@ -117,38 +192,41 @@ void ActorCastingsListView::Awake()
                 kept.push_back(role);
         return kept;
     };
-    movieRoles = onPlatform(career.AvailableMovieRoles(), ActorProductionPlatformType::Movie);
-    tvRoles = onPlatform(career.AvailableTVRoles(), ActorProductionPlatformType::TV);
-    theaterRoles = onPlatform(career.AvailableTheaterRoles(), ActorProductionPlatformType::Theater);
+    if (!career.AvailableMovieRoles().empty())
+        _movieRoles = onPlatform(career.AvailableMovieRoles(), ActorProductionPlatformType::Movie);
+    if (!career.AvailableTVRoles().empty())
+        _tvRoles = onPlatform(career.AvailableTVRoles(), ActorProductionPlatformType::TV);
+    if (!career.AvailableTheaterRoles().empty())
+        _theaterRoles = onPlatform(career.AvailableTheaterRoles(), ActorProductionPlatformType::Theater);
+    // The movie tab is chosen even without movie roles: left unchosen, the three lists would stand on show at once,
+    // one over the other, an obvious fault mended.
+    SetupTopSwitch(TopSwitchType::MovieRoles);
+}
+
+void ActorCastingsListView::SetupAllCells()
+{
+    const ActorProfession& career = ActorSystem::Career();
     if (!career.AvailableMovieRoles().empty())
         SetupCellsMovieRoles();
     if (!career.AvailableTVRoles().empty())
         SetupCellsTVRoles();
     if (!career.AvailableTheaterRoles().empty())
         SetupCellsTheaterRoles();
-
-    Find("MovieTab").OnTap([this] { MovieRolesSortBtnClicked(); });
-    Find("TVTab").OnTap([this] { TVRolesSortBtnClicked(); });
-    Find("TheaterTab").OnTap([this] { TheaterRolesSortBtnClicked(); });
-    // The movie tab is chosen even without movie roles: left unchosen, the three lists would stand on show, one over
-    // the other.
-    SetupTopSwitch(TopSwitchType::MovieRoles);
-    GameManager::AddToUIViewsToShowFromReturnBtn(ReturnBtnModel(Owner().Name()));
 }
 
 void ActorCastingsListView::SetupCellsMovieRoles()
 {
-    SetupCells("MovieRoles", movieRoles);
+    SetupCells("MovieRoles", _movieRoles);
 }
 
 void ActorCastingsListView::SetupCellsTVRoles()
 {
-    SetupCells("TVRoles", tvRoles);
+    SetupCells("TVRoles", _tvRoles);
 }
 
 void ActorCastingsListView::SetupCellsTheaterRoles()
 {
-    SetupCells("TheaterRoles", theaterRoles);
+    SetupCells("TheaterRoles", _theaterRoles);
 }
 
 void ActorCastingsListView::MovieRolesSortBtnClicked()
@@ -169,6 +247,7 @@ void ActorCastingsListView::TheaterRolesSortBtnClicked()
     SupportPopup::LoadAndShowSupportPopupInfo("Coming Soon", "Theater casting roles will be available soon.");
 }
 
+// The rows in sight are the kit's to keep, so no list of filled cells is held beside them.
 void ActorCastingsListView::SetupCells(const char* listName, const std::vector<Ref<ActingProject>>& roles)
 {
     Find(listName).SetRows(engine::Count(roles), [this, &roles](Widget row, int index) {
@@ -177,12 +256,18 @@ void ActorCastingsListView::SetupCells(const char* listName, const std::vector<R
             .Set("subtitle", Words(engine::NameOf(role->ProjectGenre())) + " · " +
                                  Words(engine::NameOf(role->RoleType())) + "\n" + role->RoleDescription())
             .SetImage(role->IconPath());
-        const Widget ring = row.Find("Bar");
-        if (const auto color = RingColorOfCasting(role->ProjectPopularity()))
-            ring.SetColor(*color);
-        Rings().SetTarget(ring, role->ProjectPopularity() / 100);
-        row.OnTap([this, role] { CellClicked(role); });
+        SetupProgressBar(row.Find("Bar"), role->ProjectPopularity());
+        row.OnTap([this, index, uid = role->UID(), &roles] { CellClicked(index, uid, roles); });
     });
+}
+
+// The kit's ring stands in for the bar's image and circle, in the engine layer's place: the ring takes the colour that
+// the image took, and fills to the value.
+void ActorCastingsListView::SetupProgressBar(Widget progressBar, double progress)
+{
+    if (const auto color = RingColorOfCasting(progress))
+        progressBar.SetColor(*color);
+    Rings().SetTarget(progressBar, progress / 100);
 }
 
 void ActorCastingsListView::SetupTopSwitch(TopSwitchType tab)
@@ -195,11 +280,14 @@ void ActorCastingsListView::SetupTopSwitch(TopSwitchType tab)
     Find("TheaterRoles").SetVisible(tab == TopSwitchType::TheaterRoles);
 }
 
-void ActorCastingsListView::CellClicked(const Ref<ActingProject>& role)
+// The screen's own tap sound is the game's synthesised popup sound: the engine layer puts no audio source on a 2D
+// template, and plays the clip in its place.
+void ActorCastingsListView::CellClicked(int index, const std::string&, const std::vector<Ref<ActingProject>>& roles)
 {
     VibrationService::VibrateHaptic();
     SoundService::PlaySound(Sounds::Popup);
-    ActorCastingRoleScenario(role).ShowCastingRoleDescriptionPopup();
+    if (index >= 0 && index < engine::Count(roles))
+        ActorCastingRoleScenario(roles.at(index)).ShowCastingRoleDescriptionPopup();
 }
 
 } // namespace TOVRENNA_FILES::Scripts

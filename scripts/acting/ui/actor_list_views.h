@@ -8,22 +8,23 @@
 
 namespace TOVRENNA_FILES::Scripts {
 
+class GameManager;
+class MainScreenView;
+
 // The actor's three lists: the awards won, the finished projects, and the castings on offer.
 struct ActorActingAwardsListModel {
-    static constexpr const char* ViewPrefabPath =
-        "Prefabs/UI/UIViewPrefabs/UniqueProfessionActorUI/ActorActingAwardsListView";
+    std::string ViewPrefabPath = "Prefabs/UI/UIViewPrefabs/UniqueProfessionActorUI/ActorActingAwardsListView";
 };
 
 struct ActorActingPortfolioListModel {
-    static constexpr const char* ViewPrefabPath =
-        "Prefabs/UI/UIViewPrefabs/UniqueProfessionActorUI/ActorActingPortfolioListView";
+    std::string ViewPrefabPath = "Prefabs/UI/UIViewPrefabs/UniqueProfessionActorUI/ActorActingPortfolioListView";
 };
 
 struct ActorCastingsListModel {
-    static constexpr const char* ViewPrefabPath =
-        "Prefabs/UI/UIViewPrefabs/UniqueProfessionActorUI/ActorCastingsListView";
+    std::string ViewPrefabPath = "Prefabs/UI/UIViewPrefabs/UniqueProfessionActorUI/ActorCastingsListView";
 };
 
+// Each controller hands itself to its view's class-wide slot, then spawns the view over what is open.
 class ActorActingAwardsListController {
 public:
     void SetupControllerAndSpawnView() const;
@@ -46,22 +47,71 @@ public:
 std::optional<engine::Color> RingColorOfCompletedProject(double value);
 std::optional<engine::Color> RingColorOfCasting(double value);
 
-class ActorActingAwardsListView : public BaseView {
-private:
+// What the three lists share: the close and share buttons, which sound and share only over the main screen found when
+// the list opened, and forget the Return history only over the game manager found then. The data and the cells are
+// made on the first frame.
+class ActorListView : public BaseView {
+public:
+    void CloseBtnClicked();
+    void ShowShare() const;
+    // Fades out and goes, with no sound and no change to the Return history.
+    void CloseAndDestroyWithDelay();
+
+protected:
     void Awake() override;
-    std::vector<Ref<ActingAward>> awards;
+    void Start() override;
+    virtual void InitData() = 0;
+    virtual void SetupAllCells() = 0;
+
+    Handle<MainScreenView> _mainScreenView;
+    Handle<GameManager> _gameManager;
 };
 
-class ActorActingPortfolioListView : public BaseView {
+class ActorActingAwardsListView : public ActorListView {
+public:
+    static void SetViewController(const ActorActingAwardsListController& viewController)
+    {
+        _viewController = viewController;
+    }
+    static void CellClicked(int index, const std::string& itemUID);
+
 private:
-    void Awake() override;
-    std::vector<Ref<ActingProject>> projects;
+    void InitData() override;
+    void SetupAllCells() override { SetupCells(); }
+    void SetupCells();
+    void SetupProgressBar(Widget progressBar, double progress);
+
+    std::vector<Ref<ActingAward>> _completedActingAwards;
+    static inline std::optional<ActorActingAwardsListController> _viewController;
+};
+
+class ActorActingPortfolioListView : public ActorListView {
+public:
+    static void SetViewController(const ActorActingPortfolioListController& viewController)
+    {
+        _viewController = viewController;
+    }
+    static void CellClicked(int index, const std::string& itemUID);
+
+private:
+    void InitData() override;
+    void SetupAllCells() override { SetupCells(); }
+    void SetupCells();
+    void SetupProgressBar(Widget progressBar, double progress);
+
+    std::vector<Ref<ActingProject>> _completedActingProjects;
+    static inline std::optional<ActorActingPortfolioListController> _viewController;
 };
 
 // Every opening offers new roles: fifteen movies and fifteen shows; the theatre tab is not open yet.
-class ActorCastingsListView : public BaseView {
+class ActorCastingsListView : public ActorListView {
 public:
     enum class TopSwitchType { MovieRoles, TVRoles, TheaterRoles };
+
+    static void SetViewController(const ActorCastingsListController& viewController)
+    {
+        _viewController = viewController;
+    }
 
     void SetupTopSwitch(TopSwitchType tab);
 
@@ -72,15 +122,19 @@ public:
 
 private:
     void Awake() override;
+    void InitData() override;
+    void SetupAllCells() override;
     // The cells of each tab, laid out only when the career offers roles of that kind. No theater role is drawn yet,
     // so the theater list stands empty and its button only says that they are coming.
     void SetupCellsMovieRoles();
     void SetupCellsTVRoles();
     void SetupCellsTheaterRoles();
     void SetupCells(const char* listName, const std::vector<Ref<ActingProject>>& roles);
-    void CellClicked(const Ref<ActingProject>& role);
+    void SetupProgressBar(Widget progressBar, double progress);
+    void CellClicked(int index, const std::string& itemUID, const std::vector<Ref<ActingProject>>& roles);
 
-    std::vector<Ref<ActingProject>> movieRoles, tvRoles, theaterRoles;
+    std::vector<Ref<ActingProject>> _movieRoles, _tvRoles, _theaterRoles;
+    static inline std::optional<ActorCastingsListController> _viewController;
 };
 
 } // namespace TOVRENNA_FILES::Scripts

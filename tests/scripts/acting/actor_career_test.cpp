@@ -18,6 +18,7 @@
 #include "scripts/foundation/shared_constants.h"
 #include "scripts/foundation/tovrenna_events_dispatcher.h"
 #include "scripts/interactions/interactions_service.h"
+#include "scripts/main_screen/game_manager.h"
 #include "scripts/main_screen/records/storyline_logs_data.h"
 #include "scripts/main_screen/services/iap_service.h"
 #include "scripts/main_screen/story/main_story_data_service.h"
@@ -736,6 +737,27 @@ TEST_F(ActorCareer, TheListRingsTakeTheirColoursByBand)
     EXPECT_EQ(RingColorOfCompletedProject(40), AppColorGreen);
     EXPECT_EQ(RingColorOfCompletedProject(39.9), AppColorOrange);
     EXPECT_FALSE(RingColorOfCompletedProject(101));
+}
+
+// The lists keep their place in the Return button's history only over a game manager found when they opened.
+TEST_F(ActorCareer, TheListsKeepAReturnEntryOnlyOverTheGameManagerTheyFound)
+{
+    const auto project = Project(Platform::Movie);
+    System::Career().AddToCompletedActingProjects(project);
+    GameManager::ClearUIViewsToShowFromReturnBtn();
+    if (const auto manager = GameManager::Instance())
+        manager->Owner().Destroy();
+    test::StepFrames(1);
+    ASSERT_FALSE(GameManager::Instance());
+    int redrawn = 0;
+    const engine::Lifetime listening;
+    TovrennaEventsDispatcher::MainView_OnUpdateUI.Subscribe(listening, [&] { ++redrawn; });
+    ActorActingPortfolioListController().SetupControllerAndSpawnView();
+    test::StepSeconds(0.5f);
+    // An entry kept for no manager asks the main screen to redraw its Return button all the same.
+    EXPECT_EQ(redrawn, 0);
+    EXPECT_TRUE(test::Shows("The Long Winter"));
+    EXPECT_FALSE(GameManager::HasUIViewsToShowFromReturnBtn());
 }
 
 } // namespace

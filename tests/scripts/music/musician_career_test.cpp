@@ -10,6 +10,7 @@
 #include "scripts/foundation/probability_and_randomizer_service.h"
 #include "scripts/foundation/shared_constants.h"
 #include "scripts/foundation/tovrenna_events_dispatcher.h"
+#include "scripts/main_screen/game_manager.h"
 #include "scripts/main_screen/records/storyline_logs_data.h"
 #include "scripts/music/career/musician_details.h"
 #include "scripts/music/career/musician_system.h"
@@ -520,6 +521,27 @@ TEST_F(Musician, TheCareersPopupsWriteAllFiveStatValues)
             EXPECT_EQ(popup->Answer(answer).stats, (std::vector<int>{0, 0, 0, 0, 0})) << popup->MainTitle();
         }
     }
+}
+
+// The lists keep their place in the Return button's history only over a game manager found when they opened.
+TEST_F(Musician, TheListsKeepAReturnEntryOnlyOverTheGameManagerTheyFound)
+{
+    StartIndependent();
+    Release("First Light", 1'234'567, 80);
+    GameManager::ClearUIViewsToShowFromReturnBtn();
+    if (const auto manager = GameManager::Instance())
+        manager->Owner().Destroy();
+    test::StepFrames(1);
+    ASSERT_FALSE(GameManager::Instance());
+    int redrawn = 0;
+    const engine::Lifetime listening;
+    TovrennaEventsDispatcher::MainView_OnUpdateUI.Subscribe(listening, [&] { ++redrawn; });
+    MusicianMusicCatalogListController().SetupControllerAndSpawnView();
+    test::StepSeconds(0.5f);
+    // An entry kept for no manager asks the main screen to redraw its Return button all the same.
+    EXPECT_EQ(redrawn, 0);
+    EXPECT_TRUE(test::Shows("First Light"));
+    EXPECT_FALSE(GameManager::HasUIViewsToShowFromReturnBtn());
 }
 
 } // namespace
