@@ -98,7 +98,7 @@ public:
 
     void ExecuteInteractionWith(const Ref<TovrennaCharacter>&) override
     {
-        const auto account = Account();
+        account = Account();
         if (!account)
             return;
         const std::string name = ShownPlatformName();
@@ -118,27 +118,29 @@ public:
     }
 
 private:
-    void Apply() const
+    void Apply()
     {
         VibrationService::VibrateHaptic();
-        const auto account = Account();
-        if (!account)
-            return Close();
-        const std::string name = ShownPlatformName();
+        const std::string name(ShownName(account->PlatformType()));
         const auto fill = [&](const char* pattern) { return fmt::format(fmt::runtime(pattern), name); };
-        const bool won = IsPlayerFamous() || account->FollowersCount() >= application.threshold;
-        if (won)
+        isSuccess = IsPlayerFamous() || account->FollowersCount() >= application.threshold;
+        if (isSuccess)
             ((*account).*application.grant)(true);
-        SupportPopup::LoadAndShowSupportPopupInfo(won ? application.wonTitle : application.lostTitle,
-                                                  fill(won ? application.wonText : application.lostText),
+        SupportPopup::LoadAndShowSupportPopupInfo(isSuccess ? application.wonTitle : application.lostTitle,
+                                                  fill(isSuccess ? application.wonText : application.lostText),
                                                   application.icon);
         CloseOpenViews();
-        MainStoryDataService::AddTextToStoryline(fill(won ? application.wonStory : application.lostStory),
+        MainStoryDataService::AddTextToStoryline(fill(isSuccess ? application.wonStory : application.lostStory),
                                                  application.icon, true);
         GameManager::ClearUIViewsToShowFromReturnBtn();
         Close();
-        LogEvent(application.suffix);
+        AnalyticsWrapperService::LogAnalyticsEvent(
+            "social_" + engine::ToLower(engine::NameOf(account->PlatformType())) + application.suffix);
     }
+
+    // The account found as the action began, and whether the application won, until the answer is given.
+    Ref<SocialMediaPlatform> account;
+    bool isSuccess = false;
 
 public:
     void CompleteAndResultInteraction() override {}
@@ -228,7 +230,8 @@ public:
 
     void ExecuteInteractionWith(const Ref<TovrennaCharacter>&) override
     {
-        if (!Account())
+        account = Account();
+        if (!account)
             return;
         ConfirmDialogUI::Ask({.Title = "Cancel Account",
                               .Message = "Do you want to cancel your account with " + ShownPlatformName() +
@@ -246,10 +249,7 @@ private:
     void CancelAccount() const
     {
         VibrationService::VibrateHaptic();
-        const auto account = Account();
-        if (!account)
-            return Close();
-        const std::string name = ShownPlatformName();
+        const std::string name(ShownName(account->PlatformType()));
         const auto count = [](int64_t value) { return engine::FormatGrouped(value); };
         const int64_t posts = static_cast<int64_t>(account->Posts().size());
         const bool isVideo =
@@ -272,10 +272,14 @@ private:
             fmt::format("I cancelled my social media account with {}. {}. {}. {}.", name, reach, works, audience),
             DeleteIcon, true);
         GameManager::ClearUIViewsToShowFromReturnBtn();
-        AnalyticsWrapperService::LogAnalyticsEvent("social_" + engine::ToLower(PlatformName()) + "_cancel");
+        AnalyticsWrapperService::LogAnalyticsEvent(
+            "social_" + engine::ToLower(engine::NameOf(account->PlatformType())) + "_cancel");
         TovrennaEventsDispatcher::BusinessDetailsActionsView_OnClose.Raise();
         Close();
     }
+
+    // The account found as the action began, until the answer is given.
+    Ref<SocialMediaPlatform> account;
 
 public:
     void CompleteAndResultInteraction() override {}

@@ -33,6 +33,8 @@ struct PromotionOffer {
     Ref<SocialMediaPlatform> account;
     int64_t offer = 0;
     SocialMediaPlatform::PromoImpact impact;
+    // "+" for a gain, "-" for a loss.
+    std::string sign;
     std::string title;
     std::string shown;
     std::string story;
@@ -71,6 +73,7 @@ public:
             SocialMediaPlatform::GenerateSocialMediaPromotionOffer(account->FollowersCount(), platform, category);
         deal.impact =
             SocialMediaPlatform::CalculateFollowersImpactFromPromo(category, platform, account->FollowersCount());
+        deal.sign = deal.impact.isGain ? "+" : "-";
         deal.title = PickOf(&Texts::PromotionTitles);
         const std::string pitch = PickOf(lists.texts);
         const std::string product = PickOf(lists.products);
@@ -114,9 +117,8 @@ private:
             deal.account->IncreaseFollowers(amount);
         else
             deal.account->DecreaseFollowers(amount);
-        const std::string sign = deal.impact.isGain ? "+" : "-";
         const std::string income = engine::FormatMoney(Player()->CharacterCountryData()->Currency(), deal.offer);
-        const std::string change = sign + engine::FormatGrouped(amount);
+        const std::string change = deal.sign + engine::FormatGrouped(amount);
 
         const auto popup = SupportPopup::Create(PopupType::SimplePopup, PromotionIcon, deal.title, deal.shown);
         popup->SetTextLines({{"Income:", income}, {deal.label + " Change:", change}});
