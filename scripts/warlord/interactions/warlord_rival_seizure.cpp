@@ -58,11 +58,14 @@ int TotalSkillOf(const std::vector<Ref<PMCUnit>>& deployed)
     return total;
 }
 
-// What was taken goes to the contract's end, where the rival answers for it; the life is saved.
-std::vector<Ref<PMCUnit>> HandOver(std::vector<Ref<PMCUnit>> acquired, const char* event)
+// What was taken goes to the contract's end, where the rival answers for it; then the rival loses strength, a draw
+// from 1 to the most given, and the life is saved.
+std::vector<Ref<PMCUnit>> HandOver(std::vector<Ref<PMCUnit>> acquired, PMCRivalCompany& rival, int mostStrengthLost,
+                                   const char* event)
 {
     if (auto* processor = UniqueProfessionWarlordProcessorManager::Instance())
         processor->SetUnitsAcquired(acquired);
+    rival.Reputation()->DecreaseStrengthValue(SharedRandom().Next(1, mostStrengthLost + 1));
     CharacterService::SaveMainCharacterDataToFile();
     AnalyticsWrapperService::LogAnalyticsEvent(event);
     return acquired;
@@ -176,8 +179,7 @@ std::vector<Ref<PMCUnit>> RivalSeizure::AttemptStealEquipment(const std::string&
     }
     for (const auto& item : taken)
         engine::RemoveFirst(rival->Equipments(), item);
-    rival->Reputation()->DecreaseStrengthValue(SharedRandom().Next(1, 6));
-    return HandOver(std::move(acquired), "warlord_rival_asset_acquire");
+    return HandOver(std::move(acquired), *rival, 5, "warlord_rival_asset_acquire");
 }
 
 std::vector<Ref<PMCUnit>> RivalSeizure::AttemptCapturePersonnel(const std::string& uid,
@@ -209,8 +211,7 @@ std::vector<Ref<PMCUnit>> RivalSeizure::AttemptCapturePersonnel(const std::strin
         member->SetCapturedData(true, rival->Name());
     }
     jail->AddToPersonnel(taken);
-    rival->Reputation()->DecreaseStrengthValue(SharedRandom().Next(1, 3));
-    return HandOver(std::move(acquired), "warlord_rival_capture");
+    return HandOver(std::move(acquired), *rival, 2, "warlord_rival_capture");
 }
 
 } // namespace TOVRENNA_FILES::Scripts

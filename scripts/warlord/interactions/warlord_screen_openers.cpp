@@ -14,12 +14,14 @@ using enum InteractionType;
 using Menu = InteractionMenu;
 using MarketView = WarlordMarketListModel::MarketViewType;
 
+// Opens the screen, after the action's line in the log when it has one: the clients and the rivals have none.
 template <class Controller, class... Args>
 InteractionRow Opens(InteractionType type, const char* logLine, Args... args)
 {
     return {type,
             [logLine, args...](const InteractionRequest&) {
-                engine::Log(logLine);
+                if (logLine)
+                    engine::Log(logLine);
                 Controller(args...).SetupControllerAndSpawnView();
             },
             InteractionRow::Kind::Passage};
@@ -33,7 +35,6 @@ void OpenBaseHQ(const InteractionRequest&)
 
 void OpenDeliveredContracts(const InteractionRequest& request)
 {
-    engine::Log("InteractionWarlordClientContracts");
     WarlordFinishedClientsContractsListController(request.id).SetupControllerAndSpawnView();
 }
 
@@ -45,8 +46,8 @@ const InteractionRows work(Menu::Work, {
         "InteractionWarlordMissionsAndContracts"),
     Opens<WarlordWeaponsAndEquipmentListController>(UniqueProfession_Warlord_WeaponsAndEquipment,
         "InteractionWarlordWeaponsAndEquipment"),
-    Opens<WarlordClientsListController>(UniqueProfession_Warlord_Clients, "InteractionWarlordClients"),
-    Opens<WarlordRivalPMCsListController>(UniqueProfession_Warlord_RivalPMCs, "InteractionWarlordRivalPMCs"),
+    Opens<WarlordClientsListController>(UniqueProfession_Warlord_Clients, nullptr),
+    Opens<WarlordRivalPMCsListController>(UniqueProfession_Warlord_RivalPMCs, nullptr),
     Opens<WarlordMarketListController>(UniqueProfession_Warlord_Market, "InteractionWarlordMarket", MarketView::Equipment),
 });
 const InteractionRows equipmentMenu(Menu::WarlordEquipmentMenu, {

@@ -163,9 +163,10 @@ void PurchasePrivateMilitaryCompanyView::Awake()
     RecordForReturn();
 }
 
-// The list has given the tap and written its line.
-void PurchasePrivateMilitaryCompanyView::CellClicked(int, const std::string& uid)
+// The list has given the tap.
+void PurchasePrivateMilitaryCompanyView::CellClicked(int index, const std::string& uid)
 {
+    engine::Log("Index clicked: " + std::to_string(index));
     const auto company =
         engine::FindFirst(_privateMilitaryCompaniesForSale,
                           [&](const Ref<PrivateMilitaryCompany>& one) { return engine::Contains(one->UID(), uid); });

@@ -77,9 +77,8 @@ void WarlordListView::ShowRows(std::vector<WarlordRow> shown)
             Rings().SetTarget(ring, *row.ring / 100);
         }
         if (row.onTap)
-            cell.OnTap([this, tap = row.onTap, cell, index] {
+            cell.OnTap([this, tap = row.onTap, cell] {
                 Tapped();
-                engine::Log("Index clicked: " + std::to_string(index));
                 tappedCell = cell;
                 tap();
             });
@@ -123,6 +122,7 @@ std::function<bool(int index)> WarlordListView::GreyWithoutFacilities(Ref<Privat
 Action WarlordListView::OpenDetails(DetailsViewType type, int index, std::string uid)
 {
     return [type, index, uid = std::move(uid)] {
+        engine::Log("Index clicked: " + std::to_string(index));
         DynamicDetailsActionsController(type, "", index, uid).SetupControllerAndSpawnView();
     };
 }

@@ -85,7 +85,8 @@ public:
     static std::function<bool(int index)> GreyWithoutFacilities(Ref<PrivateMilitaryCompany> company, bool isEmpty,
                                                                 std::vector<FacilityType> needs);
 
-    // The tap on a row that opens the details of the thing at that place of its list.
+    // The tap on a row that opens the details of the thing at that place of its list, and names the place in the log.
+    // A person's row or an offer on the board opens without that line.
     static Action OpenDetails(DetailsViewType type, int index, std::string uid);
 
 protected:

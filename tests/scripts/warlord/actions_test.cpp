@@ -15,6 +15,7 @@
 #include "scripts/warlord/interactions/warlord_rival_seizure.h"
 #include "scripts/warlord/interactions/warlord_steps.h"
 #include "scripts/warlord/screens/warlord_company_founding.h"
+#include "scripts/warlord/screens/warlord_company_lists.h"
 #include "tests/scripts/warlord/warlord_test.h"
 
 #include <algorithm>
@@ -239,6 +240,26 @@ TEST_F(Actions, ThePlaceholderActionsOnlyNameThemselvesInTheLog)
         engine::SetLogSink(nullptr);
         EXPECT_THAT(lines, testing::Contains(std::string(engine::NameOf(placeholder.type))));
     }
+}
+
+// The clients, a client's delivered contracts and the rivals open their lists without a line in the log.
+TEST_F(Actions, TheClientAndRivalListsOpenWithoutALine)
+{
+    const auto company = ArrangeCompany();
+    const auto client = ArrangeClient(*company, "Ministry", FactionType::Government);
+    std::vector<std::string> lines;
+    engine::SetLogSink([&](std::string_view line) { lines.emplace_back(line); });
+    InteractionsService::ExecuteInteractionActivity_FullTimeWork(UniqueProfession_Warlord_Clients);
+    InteractionsService::ExecuteInteractionActivity_FullTimeWork(UniqueProfession_Warlord_RivalPMCs);
+    InteractionsService::ExecuteInteractionActivity_Warlord_Client(UniqueProfession_Warlord_Client_Contracts,
+                                                                   client->UID());
+    engine::SetLogSink(nullptr);
+    Wait();
+    EXPECT_TRUE(engine::World::Find<WarlordClientsListView>());
+    EXPECT_TRUE(engine::World::Find<WarlordRivalPMCsListView>());
+    EXPECT_TRUE(engine::World::Find<WarlordFinishedClientsContractsListView>());
+    EXPECT_FALSE(std::ranges::any_of(lines, [](const std::string& line) { return line.starts_with("Interaction"); }))
+        << testing::PrintToString(lines);
 }
 
 TEST_F(Actions, AnEmptyCompanySellsForOneAndClosingDownReturnsNothing)

@@ -224,12 +224,13 @@ TEST_F(Screens, TheBoardOpensOnTheFirstTabWithOffersSortedByRiskWithinEachFactio
     EXPECT_EQ(offers[0]->Status(), PMCContractStatus::Active);
     EXPECT_EQ(offers[1]->Status(), PMCContractStatus::RequirementsNotMet);
 
-    // Government first, then the corporation's two, the safer one first.
+    // Government first, then the corporation's two, the safer one first. The board's tap writes no line of its own.
     std::vector<std::string> lines;
     engine::SetLogSink([&](std::string_view line) { lines.emplace_back(line); });
     ASSERT_TRUE(Press("Early Convoy"));
     engine::SetLogSink([](std::string_view) {});
-    EXPECT_THAT(lines, testing::Contains("Index clicked: 1"));
+    EXPECT_FALSE(std::ranges::any_of(lines, [](const std::string& line) { return line.starts_with("Index clicked"); }))
+        << testing::PrintToString(lines);
     EXPECT_TRUE(Shows("Personnel Req:"));
     EXPECT_TRUE(Shows("Soldier (2)"));
 }
@@ -456,7 +457,13 @@ TEST_F(Screens, TheMarketShowsItsThreeSectionsAndOnlyTheCorporateOffers)
     EXPECT_TRUE(Shows("$0"));
     EXPECT_FALSE(Shows("Business Account:")) << "the account stands alone at the top, without a caption";
 
-    ASSERT_TRUE(Press("Ridge Crawler"));
+    // The line names the offer's place in its own market, not the row's place on the screen.
+    std::vector<std::string> lines;
+    engine::SetLogSink([&](std::string_view line) { lines.emplace_back(line); });
+    const bool tapped = Press("Ridge Crawler");
+    engine::SetLogSink([](std::string_view) {});
+    ASSERT_TRUE(tapped);
+    EXPECT_THAT(lines, testing::Contains("Index clicked: 1"));
     ASSERT_TRUE(engine::World::Find<DynamicDetailsActionsView>());
     EXPECT_TRUE(Shows("Purchase"));
     EXPECT_TRUE(Shows(second->Name()));
