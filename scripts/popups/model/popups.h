@@ -235,6 +235,14 @@ public:
     // Shows a notice, which leaves the open screens as they are.
     static void LoadAndShowSupportPopupInfo(std::string title, std::string text, std::string iconPath = {},
                                             std::vector<PopupLine> lines = {}, std::vector<PopupBar> bars = {});
+    // The same notice, for a caller that gives it detail lines and bars.
+    static void LoadAndShowSupportPopupInfoWthDetailsAndProgressBars(std::string title, std::string text,
+                                                                     std::string iconPath, std::vector<PopupLine> lines,
+                                                                     std::vector<PopupBar> bars = {})
+    {
+        LoadAndShowSupportPopupInfo(std::move(title), std::move(text), std::move(iconPath), std::move(lines),
+                                    std::move(bars));
+    }
 
     // Only queues a result, for whatever opens the queue next.
     static void LoadEnqueueSupportPopupDefaultWthDetailsAndProgressBars(PopupContent content,

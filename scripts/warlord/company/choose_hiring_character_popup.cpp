@@ -36,8 +36,6 @@ namespace TOVRENNA_FILES::Scripts {
 namespace {
 
 constexpr float FadeSeconds = 0.3f;
-constexpr engine::Color ChosenTint = engine::Color::FromHex(0x189e58);
-constexpr engine::Color OtherTint{0.69f, 0.69f, 0.71f};
 constexpr const char* Icon = "Icons/Interactions/icon_interaction_warlord_recruitment";
 
 struct LoadingStep {
@@ -205,7 +203,7 @@ void ChooseHiringCharacterPopupView::SetupCharacter(Widget row, int number)
     const auto& personal = *person->CharacterPersonalData();
     row.SetName(fmt::format("Candidate{}", number))
         .SetSelected(number == _characterNumChosen)
-        .SetColor(number == _characterNumChosen ? ChosenTint : OtherTint);
+        .SetColor(number == _characterNumChosen ? _greenColor : _lightGrayColor);
     row.Find("Name").SetText(personal.FirstName() + " " + personal.LastName());
     row.Find("Story").SetText(member->Background());
     row.Find("Role").SetText(TovrennaUtilities::SplitCamelCase(engine::NameOf(_personnelTypeInUse)));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/color.h"
 #include "scripts/popups/view/base_popup_view.h"
 #include "scripts/warlord/records/pmc_forces.h"
 
@@ -75,7 +76,13 @@ private:
     // The close button shows once the tutorial is over, and whenever the account can pay neither candidate.
     void ToggleClose();
 
+    // The popup's model comes with the view as the controller spawns it: our view service hands a new view its
+    // arguments, so no slot shared by every instance is needed to pass it on. The main screen view, for the close
+    // sound, is the one it registers as its Instance, read at the close.
     ChooseHiringCharacterPopupModel model;
+    // The chosen card's tint and the other's.
+    static constexpr engine::Color _greenColor{24 / 255.f, 158 / 255.f, 88 / 255.f, 1};
+    static constexpr engine::Color _lightGrayColor{0.69f, 0.69f, 0.71f, 1};
     PersonnelType _personnelTypeInUse = PersonnelType::Soldier;
     Ref<PMCPersonnel> _personnelOne, _personnelTwo;
     int _characterNumChosen = 1;

@@ -171,7 +171,7 @@ void PrivateMilitaryCompany::SetAllAvailableContracts(const Ref<PrivateMilitaryC
             AllAvailableMissionsAndContracts_.insert(AllAvailableMissionsAndContracts_.end(), list->begin(),
                                                      list->end());
     for (const auto& offer : AllAvailableMissionsAndContracts_) {
-        const int64_t unitsCost = jobs.GetValueOfUnitsRequired(offer);
+        const int64_t unitsCost = jobs.GetValueOfUnitsRequired(offer, company);
         const float factor = engine::EngineRandom().Range(0.9f, std::nextafter(1.1f, 2.f));
         const float risk = 10000.f + offer->RiskLevel() * 40000.f * factor;
         const int64_t reward = unitsCost + static_cast<int>(engine::RoundHalfToEven(risk));

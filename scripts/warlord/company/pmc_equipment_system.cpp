@@ -84,7 +84,8 @@ void PMCEquipmentSystem::BreakEquipment(const Ref<PMCEquipment>& item)
 }
 
 // The group treatments reach the whole list, wrecks too: a broken piece is mended to full condition and stays
-// marked broken.
+// marked broken. The list is the company's own, read through the company: our records keep their lists as values,
+// so reading it there is what holding the very list object from the construction on gives.
 std::vector<Ref<PMCEquipment>> PMCEquipmentSystem::Treatable() const
 {
     return company->Equipments();
@@ -167,7 +168,6 @@ void TreatAll(const std::vector<Ref<PMCEquipment>>& items, const GroupTreatment&
             continue;
         total += CostOf(*item, treatment);
         (*item.*treatment.restore)();
-        engine::Log(fmt::format("{} has been fully {}.", item->Name(), treatment.pastTense));
         ++count;
     }
     engine::Log(count == 0 ? fmt::format("No equipment {} due to lack of funds or {}.", treatment.pastTense,

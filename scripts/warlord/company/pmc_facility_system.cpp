@@ -104,7 +104,6 @@ void PMCFacilitySystem::RepairAllFacilities()
             continue;
         total += RepairCostPerUnit * (facility->MaxCondition() - facility->Condition());
         facility->Repair();
-        engine::Log(facility->Name() + " has been fully repaired.");
         ++count;
     }
     engine::Log(count == 0 ? std::string("No facilities needed a repair.")

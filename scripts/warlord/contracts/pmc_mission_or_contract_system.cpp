@@ -145,7 +145,9 @@ std::vector<Ref<PMCClient>> ClientsOfTable()
 template <class Row>
 bool CanGenerate(const std::vector<Row>& jobs)
 {
-    if (jobs.empty() || ClientsOfTable().empty()) {
+    // Every client row is built first, each with its name drawn, whether or not the job table has rows.
+    const bool hasClients = !ClientsOfTable().empty();
+    if (jobs.empty() || !hasClients) {
         engine::Log("No clients or contracts available to generate.");
         return false;
     }
@@ -205,7 +207,8 @@ std::vector<Ref<PMCMissionOrContract>> DrawOffers(const std::vector<Row>& rows, 
     return offers;
 }
 
-// A briefing that ends its own sentence gets no second full stop.
+// A briefing that ends its own sentence gets no second full stop: the lease's start notice put a full stop after
+// every briefing, and the briefings end in one already, so the player read "..". A slip in a shown text, put right.
 std::string Sentence(const std::string& text)
 {
     const std::string_view trimmed = engine::TrimView(text);
@@ -436,7 +439,8 @@ Ref<PMCMissionOrContract> PMCMissionOrContractSystem::GetRivalBattleAttackIntera
                                      EquipmentCounts(), Ref<PMCPassiveContract>(), Ref<PMCLeaseContract>(), 0);
 }
 
-int64_t PMCMissionOrContractSystem::GetValueOfUnitsRequired(const Ref<PMCMissionOrContract>& job)
+int64_t PMCMissionOrContractSystem::GetValueOfUnitsRequired(const Ref<PMCMissionOrContract>& job,
+                                                            const Ref<PrivateMilitaryCompany>&)
 {
     int64_t value = 0;
     for (const auto& [role, count] : job->RequiredPersonnel())
@@ -888,7 +892,8 @@ void PMCMissionOrContractSystem::StartLeaseContract(const Ref<PMCMissionOrContra
     std::erase(mine->AllAvailableMissionsAndContracts(), job);
     std::erase(mine->LeaseContractsAvailable(), job);
     job->SetStatus(PMCContractStatus::InProgress);
-    // Given whole, as a company from an old file may not hold the list yet.
+    // Given whole, as a company from an old file may not hold the list yet. A lease already running is not listed a
+    // second time: listed twice it would be paid twice a year (an obvious fault mended).
     if (std::vector leases = mine->LeaseContractsInProgress(); !engine::Has(leases, job)) {
         leases.push_back(job);
         mine->SetLeaseContractsInProgress(std::move(leases));
@@ -898,7 +903,7 @@ void PMCMissionOrContractSystem::StartLeaseContract(const Ref<PMCMissionOrContra
     const std::string clientName = job->Client() ? job->Client()->Name() : std::string();
     const std::string faction =
         job->Client() ? TovrennaUtilities::SplitCamelCase(engine::NameOf(job->Client()->Faction())) : std::string();
-    SupportPopup::LoadAndShowSupportPopupInfo(
+    SupportPopup::LoadAndShowSupportPopupInfoWthDetailsAndProgressBars(
         "Lease Contract Started",
         "Your PMC has started a new contract '" + job->Name() + "' with briefing: " + Sentence(job->Description()),
         job->ImagePath(),

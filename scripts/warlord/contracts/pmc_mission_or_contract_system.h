@@ -42,8 +42,10 @@ public:
     Ref<PMCMissionOrContract> GetRivalCaptureAndDetainInteraction(const std::string& rivalUID) const;
     Ref<PMCMissionOrContract> GetRivalBattleAttackInteraction(const std::string& rivalUID) const;
 
-    // The price of the members and equipment that a job requires, drawn afresh.
-    static int64_t GetValueOfUnitsRequired(const Ref<PMCMissionOrContract>& job);
+    // The price of the members and equipment that a job requires, drawn afresh, for the company that prices its
+    // offers; the prices are the market's, so nothing of the company is read.
+    static int64_t GetValueOfUnitsRequired(const Ref<PMCMissionOrContract>& job,
+                                           const Ref<PrivateMilitaryCompany>& company);
 
     // ---- Requirements.
     static Requirements GenerateRequiredPersonnelOrEquipmentForActiveMission(const std::vector<std::string>& roles,

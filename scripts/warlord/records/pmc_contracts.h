@@ -51,7 +51,10 @@ public:
     PMCDecisionPause(std::vector<std::string> descriptionHappenings, std::vector<Ref<PMCDecisionChoice>> choices);
 };
 
-// The texts of a contract that is settled through decisions.
+// The texts of a contract that is settled through decisions. Its lists, and a lease's below, are filled from the
+// content's own lists: our records hold their lists as values, so they are copies, and since the content is read-only
+// and never changes after it is read, a copy reads exactly as the content's list would. The decision pauses are the
+// content's own records.
 class PMCPassiveContract : public engine::Record {
     RECORD(PMCPassiveContract, engine::Record);
     PROPERTY(std::vector<std::string>, DescriptionBriefings);

@@ -4,9 +4,12 @@
 #include "engine/core/numbers.h"
 #include "scripts/character/character_service.h"
 #include "scripts/character/person.h"
+#include "scripts/character/records/main_character.h"
+#include "scripts/city_scene/combat/weapon_config.h"
 #include "scripts/foundation/probability_and_randomizer_service.h"
 #include "scripts/foundation/tovrenna_utilities.h"
 #include "scripts/warlord/company/pmc_personnel_system.h"
+#include "scripts/warlord/records/private_military_company.h"
 
 #include <fmt/format.h>
 
@@ -59,7 +62,9 @@ CaptureMark::CaptureMark(bool item1, std::string item2) : Item1_(item1), Item2_(
 
 PMCPersonnel::PMCPersonnel(PersonnelType role, WayJoinedType joined) : RoleType_(role), JoinedType_(joined)
 {
-    PersonnelStats stats = PMCPersonnelSystem::GeneratePersonnelStats(role);
+    const auto& life = CharacterService::GET_MainCharacterData();
+    const PMCPersonnelSystem staff(life ? life->UniqueProfessionWarlordData() : Ref<PrivateMilitaryCompany>());
+    PersonnelStats stats = staff.GeneratePersonnelStats(role);
     Skill_ = stats.Skill;
     Morale_ = stats.Morale;
     Salary_ = stats.Salary;
@@ -71,10 +76,16 @@ PMCPersonnel::PMCPersonnel(PersonnelType role, WayJoinedType joined) : RoleType_
         engine::Log("Spawned weapon config: " + WeaponConfigInUse_.substr(WeaponConfigInUse_.rfind('/') + 1));
 }
 
+// The member keeps the settings by their path, which is all that a loaded life needs back of them; settings that do
+// not load leave the weapon as it was.
 void PMCPersonnel::SetWeaponConfigInUse(PersonnelType role)
 {
-    if (const std::string_view weapon = DrawWeaponOf(role); !weapon.empty())
-        WeaponConfigInUse_ = "ScriptableObjects/Weapons/" + std::string(weapon);
+    const std::string_view weapon = DrawWeaponOf(role);
+    if (weapon.empty())
+        return;
+    const std::string path = "ScriptableObjects/Weapons/" + std::string(weapon);
+    if (WeaponConfig::Load(path))
+        WeaponConfigInUse_ = path;
 }
 
 bool PMCPersonnel::IsWounded() const
@@ -107,6 +118,18 @@ PMCEquipment::PMCEquipment(std::string name, std::string description, std::strin
       ObtainedType_(obtained)
 {}
 
+void PMCEquipment::Repair()
+{
+    Condition_ = MaxCondition_;
+    engine::Log(Name_ + " has been fully repaired.");
+}
+
+void PMCEquipment::Refuel()
+{
+    Fuel_ = MaxFuel_;
+    engine::Log(Name_ + " has been fully refueled.");
+}
+
 int PMCEquipment::GeneratePower(EquipmentType type)
 {
     for (const PowerRange& range : PowerRanges)
@@ -136,6 +159,12 @@ PMCFacility::PMCFacility(FacilityType type, std::string description, std::string
       Specifications_(std::move(specifications)), Capacity_(capacity), ImagePath_(std::move(imagePath)),
       PrefabName_(std::move(prefabName)), Value_(value)
 {}
+
+void PMCFacility::Repair()
+{
+    Condition_ = MaxCondition_;
+    engine::Log(Name_ + " has been fully repaired.");
+}
 
 void PMCFacility::AddToPersonnel(std::vector<Ref<PMCPersonnel>> people)
 {

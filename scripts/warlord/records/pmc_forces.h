@@ -154,12 +154,13 @@ public:
     bool IsOperational() const { return Condition_ > 5; }
     void IncreaseCondition(int amount) { Condition_ = std::min(Condition_ + amount, 100); }
     void DecreaseCondition(int amount) { Condition_ = std::max(Condition_ - amount, 0); }
-    void Repair() { Condition_ = MaxCondition_; }
+    // Both tell the log, each in its own words; neither mends what is broken.
+    void Repair();
     bool IsFuelLowered() const { return Fuel_ < MaxFuel_; }
     bool IsEmptyTank() const { return Fuel_ < 1; }
     void IncreaseFuel(int amount) { Fuel_ = std::min(Fuel_ + amount, 100); }
     void DecreaseFuel(int amount) { Fuel_ = std::max(Fuel_ - amount, 0); }
-    void Refuel() { Fuel_ = MaxFuel_; }
+    void Refuel();
 };
 
 NAMED_ENUM(PMCUnitType, Human, Equipment);
@@ -222,7 +223,8 @@ public:
     bool IsOperational() const { return Condition_ > 10; }
     void IncreaseCondition(int amount) { Condition_ = std::min(Condition_ + amount, 100); }
     void DecreaseCondition(int amount) { Condition_ = std::max(Condition_ - amount, 0); }
-    void Repair() { Condition_ = MaxCondition_; }
+    // Back to full condition, which it tells the log.
+    void Repair();
 
     void AddToPersonnel(std::vector<Ref<PMCPersonnel>> people);
 };
@@ -238,7 +240,9 @@ class PMCBase : public engine::Record {
     PROPERTY(float, SecurityLevel, 50);
 
 public:
-    // A new base lies in the player's city.
+    // A new base lies in the player's city, a rival's too. The save store builds every record it loads through the
+    // constructor without arguments, before any life is current, so that constructor reads nothing of the life and
+    // a base made for a company is made here instead.
     static Ref<PMCBase> InPlayersCity();
 
     // The mean over the facilities, or 0 without any.

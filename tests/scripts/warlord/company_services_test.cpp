@@ -142,6 +142,22 @@ TEST_F(Company, GroupTreatmentsTellTheLogWhatEachTreated)
     lena->BoostMorale();
     engine::SetLogSink(nullptr);
     EXPECT_EQ(lines, (std::vector<std::string>{"Lena has been fully healed.", "Lena has been fully morale restored."}));
+
+    // So does an item or a facility mended or refuelled on its own.
+    const auto truck = ArrangeEquipment(*company, EquipmentType::TruckPickupWithGun, "Sand Cat", 10, 10);
+    PMCFacilitySystem(company->Base())
+        .AddFacility(FacilityType::Armory, "Racks.", "Steel.", 10, "Icons/Armory", "Armory", 300'000);
+    const auto armory = company->Base()->Facilities().back();
+    armory->SetCondition(20);
+    lines.clear();
+    engine::SetLogSink([&](std::string_view line) { lines.emplace_back(line); });
+    truck->Repair();
+    truck->Refuel();
+    armory->Repair();
+    engine::SetLogSink(nullptr);
+    EXPECT_EQ(lines, (std::vector<std::string>{"Sand Cat has been fully repaired.", "Sand Cat has been fully refueled.",
+                                               "Armory has been fully repaired."}));
+    EXPECT_EQ(armory->Condition(), 100);
 }
 
 TEST_F(Company, ThePurchaseGateAsksForReputationByType)
