@@ -9,6 +9,7 @@
 #include "scripts/fame/social/social_media_manager.h"
 #include "scripts/foundation/dialog/confirm_dialog_ui.h"
 #include "scripts/foundation/probability_and_randomizer_service.h"
+#include "scripts/foundation/sharing_service.h"
 #include "scripts/foundation/tovrenna_events_dispatcher.h"
 #include "scripts/foundation/vibration_service.h"
 #include "scripts/foundation/views/ui_view_service.h"
@@ -48,10 +49,11 @@ std::string TypeName(const SocialMediaPlatform& account)
 
 void SocialMediaListController::SetupControllerAndSpawnView() const
 {
-    UIViewService::SpawnUIView<SocialMediaListView>(ViewPrefabPath, true);
+    SocialMediaListView::SetViewController(*this);
+    UIViewService::SpawnUIView<SocialMediaListView>(Model.ViewPrefabPath, true);
 }
 
-std::vector<Ref<SocialMediaPlatform>> SocialMediaListController::GetListViewContent()
+std::vector<Ref<SocialMediaPlatform>> SocialMediaListController::GetListViewContent() const
 {
     std::vector<Account> platforms;
     for (const auto& [type, uid] : Catalogue)
@@ -63,30 +65,37 @@ std::vector<Ref<SocialMediaPlatform>> SocialMediaListController::GetListViewCont
 void SocialMediaListView::Awake()
 {
     BaseInitialize();
-    Find("Share").OnTap(ShareScreen);
-    Find("Close").OnTap([this] { CloseAtOnce(); });
+    _mainScreenView = MainScreenView::Instance();
+    Find("Share").OnTap([this] { ShowShare(); });
+    Find("Close").OnTap([this] { CloseBtnClicked(); });
+}
+
+void SocialMediaListView::Start()
+{
     InitData();
     SetupCells();
 }
 
 void SocialMediaListView::InitData()
 {
-    SocialMediaManager::MendDamagedRecords();
-    platformsActive = SocialMediaManager::Record().SocialMediaPlatforms();
+    // A life without a record gets an empty one, which is not saved here.
+    _socialMediaData = Ref<SocialMediaData>(&SocialMediaManager::Record());
+    _socialMediaPlatformsActive = &_socialMediaData->SocialMediaPlatforms();
     std::set<std::string> joined;
-    for (const Account& account : platformsActive)
+    for (const Account& account : *_socialMediaPlatformsActive)
         joined.insert(account->UID());
-    platformsAll = engine::Where(SocialMediaListController::GetListViewContent(),
-                                 [&](const Account& platform) { return !joined.contains(platform->UID()); });
+    _socialMediaPlatformsAll =
+        engine::Where(_viewController.value_or(SocialMediaListController()).GetListViewContent(),
+                      [&](const Account& platform) { return !joined.contains(platform->UID()); });
 }
 
 void SocialMediaListView::SetupCells()
 {
-    const int mine = engine::Count(platformsActive);
-    const int all = engine::Count(platformsAll);
+    const int mine = engine::Count(*_socialMediaPlatformsActive);
+    const int all = engine::Count(_socialMediaPlatformsAll);
     Find("MineHeader").SetVisible(mine > 0).SetText(fmt::format("My Accounts ({})", mine));
-    Find("Mine").SetVisible(mine > 0).SetRows(mine, [this](Widget cell, int index) {
-        const SocialMediaPlatform& account = *platformsActive.at(index);
+    Find("Mine").SetVisible(mine > 0).SetRows(mine, [this, accounts = _socialMediaData](Widget cell, int index) {
+        const SocialMediaPlatform& account = *accounts->SocialMediaPlatforms().at(index);
         cell.SetText(fmt::format("{} ({})", TypeName(account), account.Username()))
             .SetImage(account.IconPath())
             .Set("subtitle", "Followers: " + engine::FormatGrouped(account.FollowersCount()))
@@ -97,13 +106,33 @@ void SocialMediaListView::SetupCells()
     });
     Find("AllHeader").SetVisible(all > 0).SetText(fmt::format("All ({})", all));
     Find("All").SetVisible(all > 0).SetRows(all, [this](Widget cell, int index) {
-        const SocialMediaPlatform& platform = *platformsAll.at(index);
+        const SocialMediaPlatform& platform = *_socialMediaPlatformsAll.at(index);
         cell.SetText(TypeName(platform))
             .SetImage(platform.IconPath())
             .Set("subtitle", fmt::format("Users: {}", SocialMediaManager::AudienceOf(platform.PlatformType())))
             .Set("detail", "Online");
         cell.OnTap([this, index, uid = platform.UID()] { CellClicked(index, uid); });
     });
+}
+
+// The close sound is the main screen's, heard only over the main screen found as the list opened; the list goes at
+// once, without a fade, and leaves the Return history as it was.
+void SocialMediaListView::CloseBtnClicked()
+{
+    VibrationService::VibrateHaptic();
+    if (_mainScreenView)
+        MainScreenView::CloseButtonSoundPlay();
+    UIViewService::DecreaseViewSortOrderIndex();
+    Owner().Destroy();
+}
+
+// The picture goes to the main screen's screenshot manager (ScreenshotCaptured) and is then shared; without a main
+// screen nothing is shared.
+void SocialMediaListView::ShowShare() const
+{
+    VibrationService::VibrateHaptic();
+    if (_mainScreenView)
+        SharingService::SharePicture();
 }
 
 void SocialMediaListView::CellClicked(int index, const std::string& uid) const
@@ -117,11 +146,14 @@ void SocialMediaListView::CellClicked(int index, const std::string& uid) const
             AskForAppeal(account);
         return;
     }
-    if (index >= 0 && index < engine::Count(platformsAll))
-        InteractionsService::ExecuteInteractionActivity_SocialMedia(platformsAll.at(index)->PlatformType(), uid);
+    if (index >= 0 && index < engine::Count(_socialMediaPlatformsAll))
+        InteractionsService::ExecuteInteractionActivity_SocialMedia(_socialMediaPlatformsAll.at(index)->PlatformType(),
+                                                                    uid);
 }
 
-// One appeal in five wins the account back; any number may be tried.
+// One appeal in five wins the account back; any number may be tried. The confirm dialog makes its own template,
+// stacks it over every open view and removes it with the answer: our view stacking does that in place of a popup
+// object placed under the screen's parent and kept until the answer.
 void SocialMediaListView::AskForAppeal(const Account& account)
 {
     const std::string name = TypeName(*account);

@@ -2,31 +2,53 @@
 
 #include "scripts/main_screen/base_view.h"
 
+#include <optional>
+
 namespace TOVRENNA_FILES::Scripts {
 
+class MainScreenView;
+class SocialMediaData;
 class SocialMediaPlatform;
 
+struct SocialMediaListModel {
+    std::string ViewPrefabPath = "Prefabs/UI/UIViewPrefabs/SocialMediaListView";
+};
+
+// Hands itself to its view's class-wide slot, then spawns the view over what is open.
 class SocialMediaListController {
 public:
-    static constexpr const char* ViewPrefabPath = "Prefabs/UI/UIViewPrefabs/SocialMediaListView";
     void SetupControllerAndSpawnView() const;
 
     // The platforms that the screen offers, in its order. They are shown only, never kept.
-    static std::vector<Ref<SocialMediaPlatform>> GetListViewContent();
+    std::vector<Ref<SocialMediaPlatform>> GetListViewContent() const;
+
+    SocialMediaListModel Model;
 };
 
 // The player's accounts, then the platforms not joined yet. An account leads to its details, an offline one to an
-// appeal, and a platform to signing up. What it shows is fixed when it opens.
+// appeal, and a platform to signing up. What it shows is read once, on its first frame.
 class SocialMediaListView : public BaseView {
-private:
-    void Awake() override;
+public:
+    static void SetViewController(const SocialMediaListController& viewController) { _viewController = viewController; }
+
     void InitData();
     void SetupCells();
+    // The index is the cell's place in its own section; the uid is the account's or the platform's.
     void CellClicked(int index, const std::string& uid) const;
+    void CloseBtnClicked();
+    void ShowShare() const;
+
+private:
+    void Awake() override;
+    void Start() override;
     static void AskForAppeal(const Ref<SocialMediaPlatform>& account);
 
-    std::vector<Ref<SocialMediaPlatform>> platformsAll;
-    std::vector<Ref<SocialMediaPlatform>> platformsActive;
+    Handle<MainScreenView> _mainScreenView;
+    std::vector<Ref<SocialMediaPlatform>> _socialMediaPlatformsAll;
+    // The record's own list of accounts, held with the record it belongs to.
+    Ref<SocialMediaData> _socialMediaData;
+    std::vector<Ref<SocialMediaPlatform>>* _socialMediaPlatformsActive = nullptr;
+    static inline std::optional<SocialMediaListController> _viewController;
 };
 
 } // namespace TOVRENNA_FILES::Scripts
