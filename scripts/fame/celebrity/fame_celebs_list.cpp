@@ -1,53 +1,135 @@
 #include "scripts/fame/celebrity/fame_celebs_list.h"
 
+#include "engine/core/text.h"
+#include "scripts/foundation/sharing_service.h"
+#include "scripts/foundation/vibration_service.h"
+#include "scripts/foundation/views/ui_view_service.h"
 #include "scripts/interactions/interactions_service.h"
 #include "scripts/interactions/menus/interactions_structure_data_service.h"
+#include "scripts/main_screen/game_manager.h"
+#include "scripts/main_screen/main_screen_view.h"
 #include "scripts/popups/model/popups.h"
-#include "scripts/warlord/interactions/warlord_steps.h"
 #include "scripts/warlord/screens/warlord_personnel_list.h"
 
 namespace TOVRENNA_FILES::Scripts {
 
 void FameCelebsListController::SetupControllerAndSpawnView() const
 {
+    FameCelebsListView::SetViewController(*this);
     UIViewService::SpawnUIView<FameCelebsListView>(Model.ViewPrefabPath, true);
 }
 
 void FameCelebsListView::Awake()
 {
     WarlordListView::Awake();
-    const auto company = Company();
-    static const std::vector<Ref<PMCPersonnel>> nobody;
-    const std::vector<Ref<PMCPersonnel>>& people = company ? company->Personnel() : nobody;
-    // Here only a member at hand shows their health: one who is away shows the mark alone. A company without members
-    // lists nothing at all, and so writes none of the sections' lines to the log.
-    std::vector<WarlordRow> rows = people.empty() ? std::vector<WarlordRow>() : RowsOfPeople(people, Roster::Personnel);
-    for (WarlordRow& row : rows)
+    _mainScreenView = MainScreenView::Instance();
+    _gameManager = GameManager::Instance();
+    Find("Close").OnTap([this] { CloseBtnClicked(); });
+    Find("Share").OnTap([this] { ShowShare(); });
+}
+
+void FameCelebsListView::Start()
+{
+    InitData();
+    SetupCells();
+    SetupActionsCells();
+    if (_gameManager)
+        RecordForReturn();
+}
+
+void FameCelebsListView::InitData()
+{
+    _sections.clear();
+    for (const PersonnelType type : engine::EnumValues<PersonnelType>())
+        _sections.emplace_back(engine::NameOf(type));
+    _company = Company();
+    _generalCharacters = _company ? &_company->Personnel() : nullptr;
+    _actionsInteractionsStructureData = InteractionsStructureDataService::GetInteractions_Warlord_Personnel();
+    if (_company)
+        _pmcFacilitySystem.emplace(_company->Base());
+}
+
+void FameCelebsListView::SetupCells()
+{
+    // A company without members lists nothing at all, and so writes none of the sections' lines to the log. The rows
+    // come in the order of the sections, which is the order of the roles.
+    std::vector<WarlordRow> rows = _generalCharacters && !_generalCharacters->empty()
+                                       ? RowsOfPeople(*_generalCharacters, Roster::Personnel)
+                                       : std::vector<WarlordRow>();
+    for (WarlordRow& row : rows) {
+        // Here only a member at hand shows their health: one who is away shows the mark alone.
         if (row.muted)
             row.ring.reset();
+        if (row.onTap)
+            row.onTap = [person = row.portraitOf] { CellClicked(person); };
+    }
     ShowRows(std::move(rows));
+}
 
-    // A group treatment needs its facility working; with nobody to treat, every action after recruiting is grey.
-    constexpr FacilityType needs[] = {FacilityType::Infirmary, FacilityType::RecreationCenter,
-                                      FacilityType::TrainingGrounds};
-    ShowActions({.entries = InteractionsStructureDataService::GetInteractions_Warlord_Personnel(),
-                 .hasItems = !people.empty(),
-                 .emptyTitle = "No Personnel",
-                 .emptyText = "You have no personnel.",
-                 .isGrey =
-                     [company, empty = people.empty(), needs](int index) {
-                         if (index == 0)
-                             return false;
-                         return empty || !company ||
-                                (index <= 3 && !WarlordSteps::FacilityIsOperational(company->Base(), needs[index - 1]));
-                     },
-                 .dispatch =
-                     [hasCompany = bool(company)](InteractionType type) {
-                         if (!hasCompany)
-                             return SupportPopup::LoadAndShowSupportPopupInfo("No Personnel", "You have no personnel.");
-                         InteractionsService::ExecuteInteractionActivity_Warlord_Personnel(type);
-                     }});
-    RecordForReturn();
+void FameCelebsListView::SetupActionsCells()
+{
+    const bool hasMembers = _generalCharacters && !_generalCharacters->empty();
+    ShowActions(
+        {.entries = _actionsInteractionsStructureData,
+         .hasItems = hasMembers,
+         .emptyTitle = "No Personnel",
+         .emptyText = "You have no personnel.",
+         .isGrey = [this](int index) { return CheckAndGrayOutCell(_actionsInteractionsStructureData.at(index)); },
+         .dispatch =
+             [hasCompany = bool(_company)](InteractionType type) {
+                 if (!hasCompany)
+                     return SupportPopup::LoadAndShowSupportPopupInfo("No Personnel", "You have no personnel.");
+                 InteractionsService::ExecuteInteractionActivity_Warlord_Personnel(type);
+             }});
+}
+
+bool FameCelebsListView::CheckAndGrayOutCell(const InteractionsStructureData& action) const
+{
+    if (action.Title() == "Recruitment")
+        return false;
+    if (!_generalCharacters || _generalCharacters->empty() || !_pmcFacilitySystem)
+        return true;
+    const auto isDown = [this](FacilityType type) {
+        return !_pmcFacilitySystem->CheckIfFacilityExists(type) ||
+               !_pmcFacilitySystem->CheckIfFacilityIsOperational(type);
+    };
+    if (action.Title() == "Group Healing")
+        return isDown(FacilityType::Infirmary);
+    if (action.Title() == "Group Morale Boost")
+        return isDown(FacilityType::RecreationCenter);
+    if (action.Title() == "Group Training")
+        return isDown(FacilityType::TrainingGrounds);
+    return false;
+}
+
+void FameCelebsListView::CellClicked(const Ref<TovrennaCharacter>& character)
+{
+    DynamicDetailsActionsController(character).SetupControllerAndSpawnView();
+}
+
+void FameCelebsListView::CloseBtnClicked()
+{
+    VibrationService::VibrateHaptic();
+    if (_mainScreenView)
+        MainScreenView::CloseButtonSoundPlay();
+    if (_gameManager)
+        GameManager::ClearUIViewsToShowFromReturnBtn();
+    UIViewService::DecreaseViewSortOrderIndex();
+    CloseAndDestroyViewWithDelay();
+}
+
+void FameCelebsListView::CloseAndDestroyWithDelay()
+{
+    CloseAndDestroyViewWithDelay();
+}
+
+// The picture goes to the main screen's screenshot manager (ScreenshotCaptured) and is then shared; without a main
+// screen nothing is shared.
+void FameCelebsListView::ShowShare() const
+{
+    VibrationService::VibrateHaptic();
+    if (_mainScreenView)
+        SharingService::SharePicture();
 }
 
 } // namespace TOVRENNA_FILES::Scripts
