@@ -76,9 +76,18 @@ void OpenStock(const Ref<BusinessProduct>& product)
     BusinessProductIngredientsStockPopupController(product).SetupControllerAndSpawnView();
 }
 
+// The one-button notice of a feature not yet open: "Ok" only closes it, with no haptic tap of its own.
+void ComingSoon()
+{
+    ConfirmDialogUI::Ask({.Title = "Coming soon",
+                          .Message = "This feature is coming soon.",
+                          .PositiveButtonText = "Ok",
+                          .NegativeButtonText = ""});
+}
+
 void SaysComingSoon(const Ref<BusinessProduct>&)
 {
-    BusinessSteps::Notice("Coming soon", "This feature is coming soon.");
+    ComingSoon();
 }
 
 void OpenResearch(const Ref<BusinessProduct>& product)
@@ -141,7 +150,7 @@ const InteractionRows tables[] = {
         Runs(Business_PurchaseBusinessMenu, [] {
             SupportPopup::LoadAndShowSupportPopupInfo("Coming Soon", "This feature is coming soon.");
         }),
-        Runs(Business_CompanyReports, [] { BusinessSteps::Notice("Coming soon", "This feature is coming soon."); }),
+        Runs(Business_CompanyReports, ComingSoon),
     }},
     {Menu::BusinessItemEquipment, {
         ActionsListController::RowOpening(Business_PurchaseOfficeEquipment, ActionsViewType::ShopMenu_BusinessItems),
@@ -157,7 +166,7 @@ const InteractionRows tables[] = {
     }},
     {Menu::BusinessSharesAndInvestors, {
         Opens<BusinessMakeInvestmentPopupController>(Business_MakeInvestment),
-        Runs(Business_FindInvestor, [] { BusinessSteps::Notice("Coming soon", "This feature is coming soon."); }),
+        Runs(Business_FindInvestor, ComingSoon),
     }},
     {Menu::BusinessEmployees, {
         Opens<HireNewEmployeePopupController>(Business_HireEmployee),

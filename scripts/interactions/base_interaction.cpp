@@ -68,6 +68,8 @@ std::string BaseInteractionWithCharacter::ProcessReadyTextWithRelationshipTypeAn
     std::string word = engine::ToLower(TovrennaUtilities::GetShowCorrectRelationshipTypeString(kind));
     if (text.starts_with(placeholder))
         word = TovrennaUtilities::CapitalizeFirstLetter(word);
+    // The name is closed by a comma where the sentence goes on: "You asked your mother, Mary, for money.", where the
+    // texts read "your mother, Mary for money"; a slip of the shown text put right.
     return TovrennaUtilities::NameAfterLabel(text, placeholder, word, character->FirstName());
 }
 

@@ -1,6 +1,6 @@
 #include "scripts/interactions/interactions_service.h"
 
-#include "engine/core/log.h"
+#include "engine/core/run_wide.h"
 #include "engine/scene/world.h"
 #include "scripts/character/age_rules.h"
 #include "scripts/character/person.h"
@@ -119,11 +119,10 @@ void InteractionsService::Execute(Menu menu, InteractionRequest request)
     if (!isAdmitted || !MenuAllows(menu, request) || request.type == None)
         return;
 
+    // A type that the menu's table does not list does nothing, without a message or a log line.
     const InteractionRow* row = InteractionRows::Find(menu, request.type);
     if (!row)
-        return engine::ReportFault(
-            engine::Fault::Error,
-            fmt::format("{} has no row in the menu {}", engine::NameOf(request.type), engine::NameOf(menu)));
+        return;
     if (row->kind == InteractionRow::Kind::Action)
         OnInteractionStarted.Raise(request.type, other);
     row->run(request);
@@ -206,14 +205,24 @@ void InteractionsService::ExecuteInteractionActivity_SocialMedia(SocialMediaType
     Execute(Menu::SocialMediaPlatform, {.type = EntryOf(platform), .id = std::move(accountId)});
 }
 
+// The host is looked for by its tag and made when there is none; the service is then the one that woke last. A host
+// that an ended action has already doomed counts as none, an obvious fault mended: it goes at the end of the frame, and
+// a wait started on it in that frame (an app's delayed popup) would go with it.
 InteractionsService& InteractionsService::Instance()
 {
-    for (InteractionsService* service : engine::World::FindAll<InteractionsService>())
-        if (!service->Owner().IsDoomed())
-            return *service;
-    engine::Object& host = engine::Object::Create(HostName);
-    host.SetTag(HostName);
-    return host.Add<InteractionsService>();
+    const Handle<InteractionsService>& instance = engine::RunWide<Handle<InteractionsService>>();
+    const auto hosts = engine::World::FindAllByTag(HostName);
+    if (!instance || std::ranges::none_of(hosts, [](const engine::Object* host) { return !host->IsDoomed(); })) {
+        engine::Object& host = engine::Object::Create(HostName);
+        host.SetTag(HostName);
+        host.Add<InteractionsService>();
+    }
+    return *instance;
+}
+
+void InteractionsService::Awake()
+{
+    engine::RunWide<Handle<InteractionsService>>() = this;
 }
 
 void InteractionsService::OnEnable()

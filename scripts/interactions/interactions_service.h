@@ -17,7 +17,7 @@ public:
     // An action has passed the gates and begins. The other person is empty when there is none.
     static inline Event<InteractionType, Ref<TovrennaCharacter>> OnInteractionStarted;
 
-    // Tests the age, then the place and the menu's own conditions, then runs the row. A missing row is a fault.
+    // Tests the age, then the place and the menu's own conditions, then runs the row. A type without one does nothing.
     static void Execute(Menu menu, InteractionRequest request);
 
     // For an interaction that no menu dispatched, such as a popup's answer: the same age gate, and the same event.
@@ -189,6 +189,8 @@ public:
     static void LoadSceneWithLoader(std::string sceneName);
 
 private:
+    // The service that woke last becomes the one that Instance gives, and stays so until another wakes.
+    void Awake() override;
     void OnEnable() override;
 };
 

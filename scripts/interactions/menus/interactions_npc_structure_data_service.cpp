@@ -165,6 +165,7 @@ MenuEntries Service::ActionsFor(const Ref<TovrennaCharacter>& person)
     std::erase_if(entries, [&](const auto& entry) { return AgeGate::Forbids(entry.InteractionType(), person); });
     if (player->Age() - person->Age() > 5 && !AgeRules::AreBothAdults(player, person))
         Remove(entries, {NPC_Fight});
+    std::erase_if(entries, [](const auto& entry) { return entry.Title() == "Throw Party"; });
     if (SceneHelperService::IfSceneIsCity())
         Remove(entries, {NPC_HaveSex, NPC_SwitchLife, NPC_BreakUp, NPC_Divorce, NPC_Propose});
     if (person->Age() >= 11 && LivesInHouseOf(*player, *person)) {

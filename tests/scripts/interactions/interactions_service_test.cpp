@@ -223,12 +223,33 @@ TEST_F(Dispatch, AnAppRunsDryWithinAYear)
     EXPECT_FALSE(Globals().IS_COMING_FROM_ACTIONS_INTERACTION);
 }
 
-TEST_F(Dispatch, AnEntryWithoutARowIsAFault)
+// A type that a menu's table does not list does nothing at all: no notice, no log of a fault, the service left as it
+// was. That every listed entry has a row is the rows' own test.
+TEST_F(Dispatch, AnEntryWithoutARowDoesNothing)
 {
-    InteractionsService::ExecuteInteractionActivity_LeisureMenu(Leisure_Casino);
-    EXPECT_EQ(engine::FaultCount(engine::Fault::Error), 1);
+    const auto person = Neighbour(30, Kind::Wife);
+    EXPECT_EQ(Outcome([] { InteractionsService::ExecuteInteractionActivity_LeisureMenu(Leisure_Casino); }), "");
+    EXPECT_EQ(Outcome([&] { InteractionsService::ExecuteInteractionActivity_WithNPC(NPC_MakeBaby, person); }), "");
+    EXPECT_EQ(Outcome([] { InteractionsService::ExecuteInteractionActivity_Prison(Prison_BribeGuard); }), "");
+    EXPECT_EQ(engine::FaultCount(engine::Fault::Error), 0);
     EXPECT_EQ(started, 0);
-    engine::ClearFaults();
+}
+
+// The service is the one that woke last, on the host found by its tag; a host that an ended action has doomed counts as
+// none, and a new one is made.
+TEST_F(Dispatch, TheServiceIsTheOneThatWokeLast)
+{
+    InteractionsService& first = InteractionsService::Instance();
+    EXPECT_EQ(&InteractionsService::Instance(), &first);
+    EXPECT_EQ(first.Owner().Tag(), "InteractionServiceObj");
+    InteractionsService& second = engine::Object::Create("Elsewhere").Add<InteractionsService>();
+    EXPECT_EQ(&InteractionsService::Instance(), &second);
+
+    TovrennaEventsDispatcher::InteractionsService_OnClose.Raise();
+    InteractionsService& third = InteractionsService::Instance();
+    EXPECT_NE(&third, &second);
+    EXPECT_FALSE(third.Owner().IsDoomed());
+    EXPECT_EQ(third.Owner().Name(), "InteractionServiceObj");
 }
 
 // A scene opened from an action, such as the look editor, is loaded behind the cover, and the action is over then.
