@@ -23,21 +23,35 @@ void InteractionGestures::ProcessActionStudioAnimationNPC(NPCCharacter& npc)
         npc.MakeBodyGesture(npcGesture.type, npcGesture.isTimed);
 }
 
-Ref<CutscenePopup> InteractionGestures::MakeCutsceneOf(const Ref<BaseInteraction>& action, const Cutscene& cutscene,
-                                                       Action result)
+PopupContent InteractionGestures::CutsceneContent(const Cutscene& cutscene)
 {
     playerGesture = cutscene.playerGesture;
     npcGesture = cutscene.npcGesture;
-    const auto popup = CutscenePopup::Create({.title = cutscene.title,
-                                              .text = cutscene.text,
-                                              .icon = cutscene.icon,
-                                              .scenario = cutscene.scenario,
-                                              .interaction = cutscene.type,
-                                              .character = cutscene.with,
-                                              .pet = cutscene.pet},
-                                             action, std::move(result));
+    return {.title = cutscene.title,
+            .text = cutscene.text,
+            .icon = cutscene.icon,
+            .scenario = cutscene.scenario,
+            .interaction = cutscene.type,
+            .character = cutscene.with,
+            .pet = cutscene.pet};
+}
+
+Ref<CutscenePopup> InteractionGestures::MakeCutsceneOf(const Ref<BaseInteraction>& action, const Cutscene& cutscene,
+                                                       Action result)
+{
+    const auto popup = CutscenePopup::Create(CutsceneContent(cutscene), action, std::move(result));
     popup->SetHideDelay(cutscene.seconds);
     return popup;
+}
+
+void BaseInteractionWithCharacter::PlayCutscene(const Cutscene& cutscene, Action result)
+{
+    CutscenePopup::LoadAndShowCutscenePopup(CutsceneContent(cutscene), Ref(this), std::move(result), cutscene.seconds);
+}
+
+void BaseInteractionWithPet::PlayCutscene(const Cutscene& cutscene, Action result)
+{
+    CutscenePopup::LoadAndShowCutscenePopupPet(CutsceneContent(cutscene), Ref(this), std::move(result));
 }
 
 void BaseInteractionWithCharacter::HasNoOutcome(std::string_view action)

@@ -78,6 +78,9 @@ protected:
     // The popup of a cutscene, not yet shown, held by the action it plays.
     Ref<CutscenePopup> MakeCutsceneOf(const Ref<BaseInteraction>& action, const Cutscene& cutscene, Action result);
 
+    // What the cutscene popup shows; the gestures it names are the ones the stage will ask for.
+    PopupContent CutsceneContent(const Cutscene& cutscene);
+
 private:
     Gesture playerGesture;
     Gesture npcGesture;
@@ -107,7 +110,7 @@ protected:
     [[noreturn]] static void HasNoOutcome(std::string_view action);
 
     // The result runs as the cutscene hides, and the popup that it queues is shown next.
-    void PlayCutscene(const Cutscene& cutscene, Action result) { MakeCutscene(cutscene, std::move(result))->Show(); }
+    void PlayCutscene(const Cutscene& cutscene, Action result);
 
     // With CompleteAndResultInteraction as its result.
     void PlayCutscene(const Cutscene& cutscene);
@@ -138,10 +141,8 @@ public:
     virtual void ExecuteInteractionWith(const Ref<PetCharacter>& pet) = 0;
 
 protected:
-    void PlayCutscene(const Cutscene& cutscene, Action result)
-    {
-        MakeCutsceneOf(this, cutscene, std::move(result))->Show();
-    }
+    // A pet's cutscene shows the pet beside the player, for the usual three seconds.
+    void PlayCutscene(const Cutscene& cutscene, Action result);
 };
 
 } // namespace TOVRENNA_FILES::Scripts
