@@ -76,7 +76,8 @@ void OpenStock(const Ref<BusinessProduct>& product)
     BusinessProductIngredientsStockPopupController(product).SetupControllerAndSpawnView();
 }
 
-// The one-button notice of a feature not yet open: "Ok" only closes it, with no haptic tap of its own.
+// The one-button notice of a feature not yet open: "Ok" only closes it, with no haptic tap of its own. Like every
+// dialog of ours it stands over the window, not under the caller's transform (engine layer).
 void ComingSoon()
 {
     ConfirmDialogUI::Ask({.Title = "Coming soon",

@@ -138,6 +138,7 @@ protected:
 // An action on one of the player's pets, which finishes in its own code.
 class BaseInteractionWithPet : public BaseInteraction, public InteractionSteps, public InteractionGestures {
 public:
+    // Without a transform of the asking screen, as an action on a person is (engine layer).
     virtual void ExecuteInteractionWith(const Ref<PetCharacter>& pet) = 0;
 
 protected:

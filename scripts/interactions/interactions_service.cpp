@@ -205,19 +205,24 @@ void InteractionsService::ExecuteInteractionActivity_SocialMedia(SocialMediaType
     Execute(Menu::SocialMediaPlatform, {.type = EntryOf(platform), .id = std::move(accountId)});
 }
 
-// The host is looked for by its tag and made when there is none; the service is then the one that woke last. A host
-// that an ended action has already doomed counts as none, an obvious fault mended: it goes at the end of the frame, and
-// a wait started on it in that frame (an app's delayed popup) would go with it.
+// The host is looked for by its tag and made when there is none. A host that an ended action has already doomed counts
+// as none, an obvious fault mended: it goes at the end of the frame, and a wait started on it in that frame (an app's
+// delayed popup) would go with it.
+InteractionsService& InteractionsService::OnTaggedObject()
+{
+    for (engine::Object* host : engine::World::FindAllByTag(HostName))
+        if (InteractionsService* service = host->Get<InteractionsService>(); service && !host->IsDoomed())
+            return *service;
+    engine::Object& host = engine::Object::Create(HostName);
+    host.SetTag(HostName);
+    return host.Add<InteractionsService>();
+}
+
 InteractionsService& InteractionsService::Instance()
 {
+    InteractionsService& onHost = OnTaggedObject();
     const Handle<InteractionsService>& instance = engine::RunWide<Handle<InteractionsService>>();
-    const auto hosts = engine::World::FindAllByTag(HostName);
-    if (!instance || std::ranges::none_of(hosts, [](const engine::Object* host) { return !host->IsDoomed(); })) {
-        engine::Object& host = engine::Object::Create(HostName);
-        host.SetTag(HostName);
-        host.Add<InteractionsService>();
-    }
-    return *instance;
+    return instance && !instance->Owner().IsDoomed() ? *instance : onHost;
 }
 
 void InteractionsService::Awake()
@@ -240,11 +245,20 @@ void InteractionsService::ShowMainPopupController()
     MainPopupController().SetupControllerAndSpawnView();
 }
 
-// Once the scene is asked for, the action is over.
 void InteractionsService::LoadSceneWithLoader(std::string sceneName)
 {
-    MainSceneTransitionManager::LoadScene(std::move(sceneName), 1,
-                                          [] { TovrennaEventsDispatcher::InteractionsService_OnClose.Raise(); });
+    StartRoutine(LoadScene(std::move(sceneName)));
+}
+
+// The cover is the level loader fading in ("SceneTransition_Start"). Its second keeps to real time, as every way out of
+// a scene does, so that leaving a paused game does not wait for it to run again. Once the scene is asked for, the
+// action is over.
+Routine InteractionsService::LoadScene(std::string sceneName)
+{
+    MainSceneTransitionManager::StartSceneTransition();
+    co_await engine::RealSeconds(1);
+    engine::World::LoadScene(sceneName);
+    TovrennaEventsDispatcher::InteractionsService_OnClose.Raise();
 }
 
 } // namespace TOVRENNA_FILES::Scripts

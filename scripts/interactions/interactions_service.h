@@ -27,7 +27,9 @@ public:
     // An entry of the Actions screen or of an activity menu, wherever it is listed. Any other does nothing.
     static void ExecuteOwnActivity(Type type);
 
-    // An action on someone or something.
+    // An action on someone or something. The operations take no transform of the caller's screen to place popups under
+    // (engine layer: each popup and dialog is a canvas of its own over the window); where a question must go with the
+    // screen it was asked on, the screen is handed on as the parent of that question.
     static void ExecuteInteractionActivity_WithNPC(Type type, const Ref<TovrennaCharacter>& person);
     static void ExecuteInteractionActivity_Pet(Type type, const Ref<PetCharacter>& pet);
     // An asset's actions ask their questions under the screen they were chosen on, when one is given.
@@ -178,15 +180,20 @@ public:
         Execute(Menu::WarlordBase, {.type = type, .id = id});
     }
 
-    // The scene object, made on demand. It goes when an interaction closes, and its routines with it.
+    // The service that woke last, once the tagged scene object is there: it is made when there is none. It goes when
+    // an interaction closes, and its routines with it.
     static InteractionsService& Instance();
+    // The service on the tagged scene object itself, made the same way.
+    static InteractionsService& OnTaggedObject();
     void CloseAndDestroy();
 
     void DelayAction(Action action, float seconds) { After(seconds, std::move(action)); }
     static void ShowMainPopupController();
 
-    // Fades out for a second, then loads the scene.
-    static void LoadSceneWithLoader(std::string sceneName);
+    // Starts LoadScene on this service: the screen is covered, and a second later the scene is loaded and the action
+    // is over. Destroying the service's object first ends it.
+    void LoadSceneWithLoader(std::string sceneName);
+    Routine LoadScene(std::string sceneName);
 
 private:
     // The service that woke last becomes the one that Instance gives, and stays so until another wakes.

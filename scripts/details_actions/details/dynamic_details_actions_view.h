@@ -18,6 +18,12 @@ public:
         : controller(std::move(controller)), sheet(std::move(sheet))
     {}
 
+    // What a person's screen offers: the list that the person's relation chooses, fitted to both ages, the scene, the
+    // player's homes, the player's company and where the two live. Someone who lives nowhere yet is given the player's
+    // country. A pet's is the list of its kind, unchanged.
+    static MenuEntries ActionsOf(const Ref<TovrennaCharacter>& person);
+    static MenuEntries ActionsOf(const Ref<PetCharacter>& pet);
+
     // Green, orange or red, for the ring at that place from 0 to 4; none for a value off the scale.
     static std::optional<engine::Color> ColorOfRing(int place, const DetailsRing& ring);
 

@@ -18,7 +18,7 @@ constexpr int AgeForPets = 5;
 
 constexpr std::pair<Menu, MenuEntries (*)()> Lists[] = {
     {Menu::Person, [] { return InteractionsNPCStructureDataService::PersonActions(); }},
-    {Menu::Pet, InteractionsNPCStructureDataService::GetInteractionsRelationshipsData_Dog},
+    {Menu::Pet, [] { return InteractionsNPCStructureDataService().GetInteractionsRelationshipsData_Dog(); }},
     {Menu::ActionsMain, Menus::GetInteractions_ActionsMainScene},
     {Menu::ActionsMenu, Menus::GetInteractions_CityActionsMainScene},
     {Menu::Healthcare, Menus::GetInteractions_ActionsHealthcareMenu},

@@ -92,8 +92,9 @@ void PowerModeView::ChangeStatsBtnClicked()
 void PowerModeView::ChangeLookBtnClicked()
 {
     CharacterVisualCustomizerView::HandOver(person, CharacterVisualCustomizerType::Full);
-    // Our interactions service is class-wide, so there is no scene object tagged "InteractionServiceObj" to find.
-    InteractionsService::LoadSceneWithLoader(SharedConstants::SceneNames::ViewCharacterVisualCustomizerScene);
+    // The look editor is reached through the service on the object tagged "InteractionServiceObj".
+    InteractionsService::OnTaggedObject().LoadSceneWithLoader(
+        SharedConstants::SceneNames::ViewCharacterVisualCustomizerScene);
 }
 
 // The stack puts every new screen above those opened before it, so the editor keeps no fixed sort order of its own

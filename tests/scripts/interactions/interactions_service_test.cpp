@@ -5,9 +5,9 @@
 #include "engine/ui/inspector.h"
 #include "scripts/character/records/pet_data.h"
 #include "scripts/details_actions/actions_list/custom_actions_list.h"
+#include "scripts/details_actions/details/dynamic_details_actions_view.h"
 #include "scripts/foundation/tovrenna_events_dispatcher.h"
 #include "scripts/interactions/dispatch/age_gate.h"
-#include "scripts/interactions/menus/interactions_npc_structure_data_service.h"
 #include "scripts/interactions/menus/interactions_structure_data_service.h"
 #include "scripts/main_screen/records/custom_action_data.h"
 #include "tests/support/life.h"
@@ -60,7 +60,7 @@ protected:
     {
         life->CharacterPersonalData()->SetAge(playerAge);
         std::vector<InteractionType> types;
-        for (const auto& entry : InteractionsNPCStructureDataService::ActionsFor(person))
+        for (const auto& entry : DynamicDetailsActionsView::ActionsOf(person))
             types.push_back(entry.InteractionType());
         return types;
     }
@@ -259,7 +259,7 @@ TEST_F(Dispatch, LoadingASceneThroughTheServiceEndsTheActionOnceTheSceneIsLoaded
     engine::World::RegisterScene("View_Elsewhere", [&isBuilt] { isBuilt = true; });
     int closed = 0;
     TovrennaEventsDispatcher::InteractionsService_OnClose.Subscribe(listening, [&closed] { ++closed; });
-    InteractionsService::LoadSceneWithLoader("View_Elsewhere");
+    InteractionsService::Instance().LoadSceneWithLoader("View_Elsewhere");
     test::StepSeconds(0.5f);
     EXPECT_EQ(closed, 0);
     test::StepSeconds(2);

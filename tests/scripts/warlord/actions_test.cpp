@@ -4,10 +4,10 @@
 #include "engine/core/text.h"
 #include "scripts/character/records/character_personal_data.h"
 #include "scripts/character/records/character_stats_data.h"
+#include "scripts/details_actions/details/dynamic_details_actions_view.h"
 #include "scripts/foundation/globals.h"
 #include "scripts/foundation/probability_and_randomizer_service.h"
 #include "scripts/foundation/tovrenna_events_dispatcher.h"
-#include "scripts/interactions/menus/interactions_npc_structure_data_service.h"
 #include "scripts/occupation/records/current_occupation_data.h"
 #include "scripts/occupation/texts/business_interaction_texts.h"
 #include "scripts/popups/main_popup/main_popup_view.h"
@@ -48,7 +48,7 @@ TEST_F(Actions, OnlyTheFirstJailsHostagesAreOfferedTheCaptiveActions)
 
     const auto titles = [](const Ref<PMCPersonnel>& member) {
         std::vector<std::string> shown;
-        for (const auto& entry : InteractionsNPCStructureDataService::ActionsFor(member->Character()))
+        for (const auto& entry : DynamicDetailsActionsView::ActionsOf(member->Character()))
             shown.push_back(entry.Title());
         return shown;
     };
@@ -234,8 +234,7 @@ TEST_F(Actions, ThePlaceholderActionsOnlyNameThemselvesInTheLog)
         engine::SetLogSink([&](std::string_view line) { lines.emplace_back(line); });
         InteractionsService::ExecuteInteractionActivity_Warlord_Contract(placeholder.type, company->UID());
         EXPECT_THAT(lines, testing::Not(testing::Contains(std::string(engine::NameOf(placeholder.type)))));
-        EXPECT_EQ(engine::FaultCount(engine::Fault::Error), 1) << "a type without a row is reported";
-        engine::ClearFaults();
+        EXPECT_EQ(engine::FaultCount(engine::Fault::Error), 0) << "a type without a row does nothing";
         placeholder.run({});
         engine::SetLogSink(nullptr);
         EXPECT_THAT(lines, testing::Contains(std::string(engine::NameOf(placeholder.type))));

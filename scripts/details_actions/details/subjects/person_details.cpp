@@ -108,7 +108,7 @@ void DynamicDetailsActionsView::InitData_OtherCharacter()
 {
     using enum InteractionType;
     const Ref<TovrennaCharacter> person = controller.Model.CharacterInUse;
-    sheet.actions = InteractionsNPCStructureDataService::ActionsFor(person);
+    sheet.actions = ActionsOf(person);
     sheet.execute = [person](InteractionType type) {
         InteractionsService::ExecuteInteractionActivity_WithNPC(type, person);
     };

@@ -47,7 +47,7 @@ void DynamicDetailsActionsView::SetupStatsView_PetCharacter()
 void ListPetActionsAndPicture(DetailsSheet& sheet, const Ref<PetCharacter>& pet)
 {
     sheet.icon = PictureOf(*pet);
-    sheet.actions = InteractionsNPCStructureDataService::ActionsFor(pet);
+    sheet.actions = DynamicDetailsActionsView::ActionsOf(pet);
     sheet.execute = [pet](InteractionType type) { InteractionsService::ExecuteInteractionActivity_Pet(type, pet); };
     // A warlord's pets are greyed by no location, and their check is not logged.
     if (!IsPlayerWarlord())
