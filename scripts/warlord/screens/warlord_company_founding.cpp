@@ -54,6 +54,7 @@ std::string Grouped(const std::vector<Ref<Item>>& items, Key (Item::*keyOf)() co
 
 void StartPrivateMilitaryCompanyPopupController::SetupControllerAndSpawnView() const
 {
+    StartPrivateMilitaryCompanyPopupView::SetViewController(*this);
     UIViewService::SpawnUIView<StartPrivateMilitaryCompanyPopupView>(Model.ViewPrefabPath, true);
 }
 
@@ -134,16 +135,27 @@ void StartPrivateMilitaryCompanyPopupView::StartPMCBtnClicked()
 
 void PurchasePrivateMilitaryCompanyController::SetupControllerAndSpawnView() const
 {
+    PurchasePrivateMilitaryCompanyView::SetViewController(*this);
     UIViewService::SpawnUIView<PurchasePrivateMilitaryCompanyView>(Model.ViewPrefabPath, true);
 }
 
-void PurchasePrivateMilitaryCompanyView::Awake()
+void PurchasePrivateMilitaryCompanyView::Start()
 {
-    WarlordListView::Awake();
+    InitData();
+    SetupCells();
+    RecordForReturn();
+}
+
+void PurchasePrivateMilitaryCompanyView::InitData()
+{
     _privateMilitaryCompaniesForSale = WarlordSystem::GeneratePrivateMilitaryCompaniesForSale();
     std::ranges::stable_sort(_privateMilitaryCompaniesForSale, {}, [](const Ref<PrivateMilitaryCompany>& company) {
         return company->Finances()->NetWorth();
     });
+}
+
+void PurchasePrivateMilitaryCompanyView::SetupCells()
+{
     std::vector<WarlordRow> rows;
     for (int index = 0; index < engine::Count(_privateMilitaryCompaniesForSale); ++index) {
         const auto& company = _privateMilitaryCompaniesForSale[index];
@@ -160,7 +172,6 @@ void PurchasePrivateMilitaryCompanyView::Awake()
                         .onTap = [this, index, uid = company->UID()] { CellClicked(index, uid); }});
     }
     ShowRows(std::move(rows));
-    RecordForReturn();
 }
 
 // The list has given the tap.

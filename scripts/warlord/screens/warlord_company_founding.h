@@ -17,9 +17,16 @@ public:
 };
 
 // A name and a motto, offered at random, a logo, a deposit of at least 500,000 and the warlord's salary. Every
-// entry is checked in turn before the company is founded; a refusal leaves the entries as typed.
+// entry is checked in turn before the company is founded; a refusal leaves the entries as typed. In the engine layer's
+// place, the template's parts (the name, motto, deposit and salary fields, the logo, the buttons) are found by their
+// object names as they are needed rather than kept as fields set in the template.
 class StartPrivateMilitaryCompanyPopupView : public BasePopupView {
 public:
+    static void SetViewController(const StartPrivateMilitaryCompanyPopupController& viewController)
+    {
+        _viewController = viewController;
+    }
+
     static constexpr int64_t MinimumDeposit = 500'000;
     static constexpr int LongestName = 35;
 
@@ -35,6 +42,7 @@ private:
     int64_t TypedAmount(std::string_view field) const;
 
     std::string _logoIconPathChosen = "Icons/UniqueProfession/Warlord/PMCLogos/pmc_logo_Chevron_04_Silver_tovrenna";
+    static inline std::optional<StartPrivateMilitaryCompanyPopupController> _viewController;
 };
 
 struct PurchasePrivateMilitaryCompanyModel {
@@ -52,13 +60,21 @@ public:
 // Ten companies for sale, cheapest first, drawn anew at every opening; a tap shows one and offers to buy it.
 class PurchasePrivateMilitaryCompanyView : public WarlordListView {
 public:
+    static void SetViewController(const PurchasePrivateMilitaryCompanyController& viewController)
+    {
+        _viewController = viewController;
+    }
+
     const std::vector<Ref<PrivateMilitaryCompany>>& ForSale() const { return _privateMilitaryCompaniesForSale; }
 
 private:
-    void Awake() override;
+    void Start() override;
+    void InitData() override;
+    void SetupCells() override;
     void CellClicked(int index, const std::string& uid);
 
     std::vector<Ref<PrivateMilitaryCompany>> _privateMilitaryCompaniesForSale;
+    static inline std::optional<PurchasePrivateMilitaryCompanyController> _viewController;
 };
 
 } // namespace TOVRENNA_FILES::Scripts

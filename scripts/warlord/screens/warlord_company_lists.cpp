@@ -15,19 +15,33 @@ namespace TOVRENNA_FILES::Scripts {
 
 void WarlordBaseFacilitiesListController::SetupControllerAndSpawnView() const
 {
+    WarlordBaseFacilitiesListView::SetViewController(*this);
     UIViewService::SpawnUIView<WarlordBaseFacilitiesListView>(Model.ViewPrefabPath, true);
 }
 
-void WarlordBaseFacilitiesListView::Awake()
+void WarlordBaseFacilitiesListView::Start()
 {
-    WarlordListView::Awake();
+    InitData();
+    SetupCells();
+    SetupActionsCells();
+    RecordForReturn();
+}
+
+void WarlordBaseFacilitiesListView::InitData()
+{
     const auto company = Company();
     if (!company)
         return;
-    const auto& facilities = company->Base()->Facilities();
+    _facilities = company->Base()->Facilities();
+    _actionsInteractionsStructureData = InteractionsStructureDataService::GetInteractions_Warlord_FacilitiesMenu();
+    _facilitiesBase = company->Base();
+}
+
+void WarlordBaseFacilitiesListView::SetupCells()
+{
     std::vector<WarlordRow> rows;
-    for (int index = 0; index < engine::Count(facilities); ++index) {
-        const auto& facility = facilities[index];
+    for (int index = 0; index < engine::Count(_facilities); ++index) {
+        const auto& facility = _facilities[index];
         if (index > 0)
             engine::Log("_facilities[i].Description: " + facility->Description());
         rows.push_back({.title = facility->Name(),
@@ -39,34 +53,47 @@ void WarlordBaseFacilitiesListView::Awake()
                         .onTap = OpenDetails(DetailsViewType::WarlordFacilities, index, facility->UID())});
     }
     ShowRows(std::move(rows));
-    ShowActions({.entries = InteractionsStructureDataService::GetInteractions_Warlord_FacilitiesMenu(),
-                 .hasItems = !facilities.empty(),
+}
+
+void WarlordBaseFacilitiesListView::SetupActionsCells()
+{
+    if (!_facilitiesBase)
+        return;
+    ShowActions({.entries = _actionsInteractionsStructureData,
+                 .hasItems = !_facilities.empty(),
                  .emptyTitle = "No Facilities",
                  .emptyText = "You have no facilities.",
                  .isGrey =
-                     [company](int index) {
-                         return index == 0 &&
-                                !WarlordSteps::FacilityIsOperational(company->Base(), FacilityType::RepairBay);
+                     [base = _facilitiesBase](int index) {
+                         return index == 0 && !WarlordSteps::FacilityIsOperational(base, FacilityType::RepairBay);
                      },
                  .dispatch = InteractionsService::ExecuteInteractionActivity_Warlord_FacilitiesMenu});
-    RecordForReturn();
 }
 
 void WarlordClientsListController::SetupControllerAndSpawnView() const
 {
+    WarlordClientsListView::SetViewController(*this);
     UIViewService::SpawnUIView<WarlordClientsListView>(Model.ViewPrefabPath, true);
 }
 
-void WarlordClientsListView::Awake()
+void WarlordClientsListView::Start()
 {
-    WarlordListView::Awake();
-    const auto company = Company();
-    if (!company)
-        return;
-    const auto& clients = company->Clients();
+    InitData();
+    SetupCells();
+    RecordForReturn();
+}
+
+void WarlordClientsListView::InitData()
+{
+    if (const auto company = Company())
+        _clients = company->Clients();
+}
+
+void WarlordClientsListView::SetupCells()
+{
     std::vector<WarlordRow> rows;
-    for (int index = 0; index < engine::Count(clients); ++index) {
-        const auto& client = clients[index];
+    for (int index = 0; index < engine::Count(_clients); ++index) {
+        const auto& client = _clients[index];
         rows.push_back({.title = client->Name(),
                         .subtitle = SpacedName(client->Faction()),
                         .icon = client->ImagePath(),
@@ -76,29 +103,45 @@ void WarlordClientsListView::Awake()
                         .onTap = OpenDetails(DetailsViewType::WarlordClients, index, client->UID())});
     }
     ShowRows(std::move(rows));
-    RecordForReturn();
 }
 
 void WarlordFinishedClientsContractsListController::SetupControllerAndSpawnView() const
 {
-    UIViewService::SpawnUIView<WarlordFinishedClientsContractsListView>(Model.ViewPrefabPath, true, Model);
+    WarlordFinishedClientsContractsListView::SetViewController(*this);
+    UIViewService::SpawnUIView<WarlordFinishedClientsContractsListView>(Model.ViewPrefabPath, true);
 }
 
 void WarlordFinishedClientsContractsListView::Awake()
 {
     BaseInitialize();
+    _mainScreenView = MainScreenView::Instance();
     Find("Close").OnTap([this] { CloseBtnClicked(false); });
-    Find("Share").OnTap(ShareScreen);
+    Find("Share").OnTap([this] { ShowShare(); });
+}
+
+void WarlordFinishedClientsContractsListView::Start()
+{
+    InitData();
+    SetupCells();
+}
+
+void WarlordFinishedClientsContractsListView::InitData()
+{
     const auto company = Company();
-    if (!company)
+    if (!company || !_viewController)
         return;
+    const std::string& clientUID = _viewController->Model.ClientUID;
     const auto client = engine::FindFirst(
-        company->Clients(), [&](const Ref<PMCClient>& one) { return engine::Contains(one->UID(), model.ClientUID); });
-    if (!client)
-        return;
+        company->Clients(), [&](const Ref<PMCClient>& one) { return engine::Contains(one->UID(), clientUID); });
+    if (client)
+        _finishedContracts = client->Contracts();
+}
+
+void WarlordFinishedClientsContractsListView::SetupCells()
+{
     std::vector<WarlordRow> rows;
     using namespace SharedConstants::Colors;
-    for (const auto& contract : client->Contracts()) {
+    for (const auto& contract : _finishedContracts) {
         const PMCContractStatus status = contract->Status();
         const bool completed = status == PMCContractStatus::Completed;
         const bool failed = status == PMCContractStatus::Failed;
@@ -123,19 +166,28 @@ void WarlordFinishedClientsContractsListView::Awake()
 
 void WarlordRivalPMCsListController::SetupControllerAndSpawnView() const
 {
+    WarlordRivalPMCsListView::SetViewController(*this);
     UIViewService::SpawnUIView<WarlordRivalPMCsListView>(Model.ViewPrefabPath, true);
 }
 
-void WarlordRivalPMCsListView::Awake()
+void WarlordRivalPMCsListView::Start()
 {
-    WarlordListView::Awake();
-    const auto company = Company();
-    if (!company)
-        return;
-    const auto& rivals = company->RivalCompanies();
+    InitData();
+    SetupCells();
+    RecordForReturn();
+}
+
+void WarlordRivalPMCsListView::InitData()
+{
+    if (const auto company = Company())
+        _rivals = company->RivalCompanies();
+}
+
+void WarlordRivalPMCsListView::SetupCells()
+{
     std::vector<WarlordRow> rows;
-    for (int index = 0; index < engine::Count(rivals); ++index) {
-        const auto& rival = rivals[index];
+    for (int index = 0; index < engine::Count(_rivals); ++index) {
+        const auto& rival = _rivals[index];
         WarlordRow row{.title = rival->Name(), .icon = rival->LogoImagePath()};
         if (rival->Status() == RivalStatus::Eliminated) {
             row.marker = "ELIMINATED (" + rival->EliminationReason() + ")";
@@ -151,7 +203,6 @@ void WarlordRivalPMCsListView::Awake()
         rows.push_back(std::move(row));
     }
     ShowRows(std::move(rows));
-    RecordForReturn();
 }
 
 } // namespace TOVRENNA_FILES::Scripts

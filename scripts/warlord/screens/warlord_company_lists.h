@@ -17,8 +17,22 @@ public:
 
 // The facilities built at the base, whether each works, and group maintenance.
 class WarlordBaseFacilitiesListView : public WarlordListView {
+public:
+    static void SetViewController(const WarlordBaseFacilitiesListController& viewController)
+    {
+        _viewController = viewController;
+    }
+
 private:
-    void Awake() override;
+    void Start() override;
+    void InitData() override;
+    void SetupCells() override;
+    void SetupActionsCells();
+
+    std::vector<Ref<PMCFacility>> _facilities;
+    MenuEntries _actionsInteractionsStructureData;
+    Ref<PMCBase> _facilitiesBase;
+    static inline std::optional<WarlordBaseFacilitiesListController> _viewController;
 };
 
 struct WarlordClientsListModel {
@@ -34,8 +48,19 @@ public:
 
 // Everyone who has hired the company, with their faction and trust.
 class WarlordClientsListView : public WarlordListView {
+public:
+    static void SetViewController(const WarlordClientsListController& viewController)
+    {
+        _viewController = viewController;
+    }
+
 private:
-    void Awake() override;
+    void Start() override;
+    void InitData() override;
+    void SetupCells() override;
+
+    std::vector<Ref<PMCClient>> _clients;
+    static inline std::optional<WarlordClientsListController> _viewController;
 };
 
 struct WarlordFinishedClientsContractsListModel {
@@ -57,14 +82,20 @@ public:
 // What the company delivered for one client, and how each job ended. The Return button does not bring it back.
 class WarlordFinishedClientsContractsListView : public WarlordListView {
 public:
-    explicit WarlordFinishedClientsContractsListView(WarlordFinishedClientsContractsListModel model)
-        : model(std::move(model))
-    {}
+    static void SetViewController(const WarlordFinishedClientsContractsListController& viewController)
+    {
+        _viewController = viewController;
+    }
 
 private:
+    // It keeps no game manager: its close button leaves the Return history alone.
     void Awake() override;
+    void Start() override;
+    void InitData() override;
+    void SetupCells() override;
 
-    WarlordFinishedClientsContractsListModel model;
+    std::vector<Ref<PMCMissionOrContract>> _finishedContracts;
+    static inline std::optional<WarlordFinishedClientsContractsListController> _viewController;
 };
 
 struct WarlordRivalPMCsListModel {
@@ -80,8 +111,19 @@ public:
 
 // The rival companies in the order met; an eliminated one is grey and says why.
 class WarlordRivalPMCsListView : public WarlordListView {
+public:
+    static void SetViewController(const WarlordRivalPMCsListController& viewController)
+    {
+        _viewController = viewController;
+    }
+
 private:
-    void Awake() override;
+    void Start() override;
+    void InitData() override;
+    void SetupCells() override;
+
+    std::vector<Ref<PMCRivalCompany>> _rivals;
+    static inline std::optional<WarlordRivalPMCsListController> _viewController;
 };
 
 } // namespace TOVRENNA_FILES::Scripts

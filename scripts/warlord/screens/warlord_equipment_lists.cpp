@@ -69,42 +69,107 @@ std::vector<WarlordRow> RowsOfEquipment(const std::vector<Ref<PMCEquipment>>& eq
 
 void WarlordWeaponsAndEquipmentListController::SetupControllerAndSpawnView() const
 {
+    WarlordWeaponsAndEquipmentListView::SetViewController(*this);
     UIViewService::SpawnUIView<WarlordWeaponsAndEquipmentListView>(Model.ViewPrefabPath, true);
 }
 
-void WarlordWeaponsAndEquipmentListView::Awake()
+void WarlordWeaponsAndEquipmentListView::Start()
 {
-    WarlordListView::Awake();
-    const auto company = Company();
-    if (!company)
-        return;
-    ShowRows(RowsOfEquipment(company->Equipments()));
+    InitData();
+    SetupCells();
+    SetupActionsCells();
+    RecordForReturn();
+}
 
-    const bool isEmpty = company->OperatingEquipments().empty();
-    ShowActions({.entries = InteractionsStructureDataService::GetInteractions_Warlord_EquipmentMenu(),
+void WarlordWeaponsAndEquipmentListView::InitData()
+{
+    _company = Company();
+    if (!_company)
+        return;
+    _equipments = _company->OperatingEquipments();
+    for (const auto& item : _company->Equipments())
+        if (item->IsBroken())
+            _equipmentsCategoryBroken.push_back(item);
+    _actionsInteractionsStructureData = InteractionsStructureDataService::GetInteractions_Warlord_EquipmentMenu();
+}
+
+void WarlordWeaponsAndEquipmentListView::SetupCells()
+{
+    std::vector<Ref<PMCEquipment>> shown = _equipments;
+    shown.insert(shown.end(), _equipmentsCategoryBroken.begin(), _equipmentsCategoryBroken.end());
+    ShowRows(RowsOfEquipment(shown));
+}
+
+void WarlordWeaponsAndEquipmentListView::SetupActionsCells()
+{
+    if (!_company)
+        return;
+    const bool isEmpty = _equipments.empty();
+    ShowActions({.entries = _actionsInteractionsStructureData,
                  .hasItems = !isEmpty,
                  .emptyTitle = "No Equipment",
                  .emptyText = "You have no equipment.",
-                 .isGrey = GreyWithoutFacilities(company, isEmpty, {FacilityType::RepairBay, FacilityType::FuelDepot}),
+                 .isGrey = GreyWithoutFacilities(_company, isEmpty, {FacilityType::RepairBay, FacilityType::FuelDepot}),
                  .dispatch = InteractionsService::ExecuteInteractionActivity_Warlord_EquipmentMenu});
-    RecordForReturn();
 }
 
 void WarlordMarketListController::SetupControllerAndSpawnView() const
 {
-    UIViewService::SpawnUIView<WarlordMarketListView>(Model.ViewPrefabPath, true, Model);
+    WarlordMarketListView::SetViewController(*this);
+    UIViewService::SpawnUIView<WarlordMarketListView>(Model.ViewPrefabPath, true);
 }
 
 void WarlordMarketListView::Awake()
 {
     WarlordListView::Awake();
+    if (_viewController)
+        model = _viewController->Model;
     const bool isEquipment = model.ViewType == WarlordMarketListModel::MarketViewType::Equipment;
     Owner().SetName(Owner().Name() + (isEquipment ? "_Equipment" : "_Facility"));
+}
+
+void WarlordMarketListView::Start()
+{
+    InitData();
+    SetupCells();
+    SetupBankAccountView();
+    RecordForReturn();
+}
+
+void WarlordMarketListView::InitData()
+{
+    const bool isEquipment = model.ViewType == WarlordMarketListModel::MarketViewType::Equipment;
     Root().Set("title", isEquipment ? "Market" : "Build");
-    const auto company = Company();
-    if (!company)
+    _company = Company();
+    if (!_company)
         return;
-    const int64_t account = company->Finances()->BankAccountBusiness();
+    if (!isEquipment) {
+        facilitiesBase = _company->Base();
+        return;
+    }
+    using Market = WarlordMarketListModel::MarketType;
+    for (const auto& offer : _company->EquipmentsForSaleOnMarket()) {
+        if (offer->SellsOnMarketType() == Market::Government)
+            _equipmentsSellOnMarketGovernment.push_back(offer);
+        else if (offer->SellsOnMarketType() == Market::Corporate)
+            _equipmentsSellOnMarketCorporate.push_back(offer);
+        else if (offer->SellsOnMarketType() == Market::BlackMarket)
+            _equipmentsSellOnMarketBlackMarket.push_back(offer);
+    }
+    engine::Log("CHECK equipmentsForSale.Count: " + std::to_string(_company->EquipmentsForSaleOnMarket().size()));
+}
+
+void WarlordMarketListView::SetupCells()
+{
+    if (_company)
+        ShowRows(ShowsFacilities() ? FacilityRows() : EquipmentRows());
+}
+
+void WarlordMarketListView::SetupBankAccountView()
+{
+    if (!_company)
+        return;
+    const int64_t account = _company->Finances()->BankAccountBusiness();
     using namespace SharedConstants::Colors;
     // An account of 0 is grey where white was meant, an obvious fault mended: the line stands on the kit's white card,
     // where white text would not be seen at all.
@@ -113,31 +178,21 @@ void WarlordMarketListView::Awake()
         .Set("color", account < 0    ? AppColorRed
                       : account == 0 ? engine::Color{0.45f, 0.45f, 0.45f}
                                      : AppColorGreen);
-    if (!isEquipment)
-        facilitiesBase = company->Base();
-    ShowRows(isEquipment ? EquipmentRows(*company) : FacilityRows(*company));
-    RecordForReturn();
 }
 
-std::vector<WarlordRow> WarlordMarketListView::EquipmentRows(const PrivateMilitaryCompany& company) const
+std::vector<WarlordRow> WarlordMarketListView::EquipmentRows() const
 {
-    engine::Log("CHECK equipmentsForSale.Count: " + std::to_string(company.EquipmentsForSaleOnMarket().size()));
-    using Market = WarlordMarketListModel::MarketType;
     std::vector<WarlordRow> rows;
-    for (const auto& [market, name] :
-         {std::pair{Market::Government, "Government"}, std::pair{Market::Corporate, "Corporate"},
-          std::pair{Market::BlackMarket, "Black Market"}}) {
-        std::vector<Ref<PMCEquipment>> offers;
-        for (const auto& offer : company.EquipmentsForSaleOnMarket())
-            if (offer->SellsOnMarketType() == market)
-                offers.push_back(offer);
+    for (const auto& [offers, name] : {std::pair{&_equipmentsSellOnMarketGovernment, "Government"},
+                                       std::pair{&_equipmentsSellOnMarketCorporate, "Corporate"},
+                                       std::pair{&_equipmentsSellOnMarketBlackMarket, "Black Market"}}) {
         // Every market keeps its heading, also when it offers nothing this year: a heading over no cell.
-        if (offers.empty()) {
+        if (offers->empty()) {
             rows.push_back({.heading = name});
             continue;
         }
-        for (int index = 0; index < engine::Count(offers); ++index) {
-            const auto& offer = offers[index];
+        for (int index = 0; index < engine::Count(*offers); ++index) {
+            const auto& offer = (*offers)[index];
             rows.push_back({.heading = index == 0 ? name : "",
                             .title = offer->Name(),
                             .subtitle = SpacedName(offer->CategoryType()),
@@ -156,8 +211,9 @@ const std::vector<Ref<PMCFacility>>& WarlordMarketListView::GetFacilitiesToBuild
     return facilitiesBase ? facilitiesBase->FacilitiesToBuild() : none;
 }
 
-std::vector<WarlordRow> WarlordMarketListView::FacilityRows(const PrivateMilitaryCompany& company) const
+std::vector<WarlordRow> WarlordMarketListView::FacilityRows() const
 {
+    const PrivateMilitaryCompany& company = *_company;
     std::vector<WarlordRow> rows;
     const auto& offers = GetFacilitiesToBuild();
     // The heading stands also over nothing to build.

@@ -18,8 +18,24 @@ public:
 
 // The company's equipment by category, the broken last, above the market and the two group treatments.
 class WarlordWeaponsAndEquipmentListView : public WarlordListView {
+public:
+    static void SetViewController(const WarlordWeaponsAndEquipmentListController& viewController)
+    {
+        _viewController = viewController;
+    }
+
 private:
-    void Awake() override;
+    void Start() override;
+    void InitData() override;
+    void SetupCells() override;
+    void SetupActionsCells();
+
+    // The operating items, the broken ones in the last section of their own.
+    std::vector<Ref<PMCEquipment>> _equipments;
+    std::vector<Ref<PMCEquipment>> _equipmentsCategoryBroken;
+    MenuEntries _actionsInteractionsStructureData;
+    Ref<PrivateMilitaryCompany> _company;
+    static inline std::optional<WarlordWeaponsAndEquipmentListController> _viewController;
 };
 
 // The company's equipment by category, "Machinery (2)", the broken in the last section. An item at hand opens its
@@ -50,7 +66,10 @@ public:
 // This year's equipment offers by market, or the facilities the base can build, under the company's account.
 class WarlordMarketListView : public WarlordListView {
 public:
-    explicit WarlordMarketListView(WarlordMarketListModel model) : model(model) {}
+    static void SetViewController(const WarlordMarketListController& viewController)
+    {
+        _viewController = viewController;
+    }
 
     bool ShowsFacilities() const { return model.ViewType == WarlordMarketListModel::MarketViewType::Facility; }
 
@@ -58,12 +77,21 @@ public:
     const std::vector<Ref<PMCFacility>>& GetFacilitiesToBuild() const;
 
 private:
+    // Made: the view type read from the controller that opened it, and named in the view's own name.
     void Awake() override;
-    std::vector<WarlordRow> EquipmentRows(const PrivateMilitaryCompany& company) const;
-    std::vector<WarlordRow> FacilityRows(const PrivateMilitaryCompany& company) const;
+    void Start() override;
+    void InitData() override;
+    void SetupCells() override;
+    void SetupBankAccountView();
+    std::vector<WarlordRow> EquipmentRows() const;
+    std::vector<WarlordRow> FacilityRows() const;
 
     WarlordMarketListModel model;
+    Ref<PrivateMilitaryCompany> _company;
+    std::vector<Ref<PMCEquipment>> _equipmentsSellOnMarketGovernment, _equipmentsSellOnMarketCorporate,
+        _equipmentsSellOnMarketBlackMarket;
     Ref<PMCBase> facilitiesBase;
+    static inline std::optional<WarlordMarketListController> _viewController;
 };
 
 } // namespace TOVRENNA_FILES::Scripts

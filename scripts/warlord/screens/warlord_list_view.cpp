@@ -7,6 +7,7 @@
 #include "scripts/character/character_service.h"
 #include "scripts/character/records/main_character.h"
 #include "scripts/foundation/shared_constants.h"
+#include "scripts/foundation/sharing_service.h"
 #include "scripts/foundation/sound_service.h"
 #include "scripts/foundation/vibration_service.h"
 #include "scripts/main_screen/game_manager.h"
@@ -38,8 +39,10 @@ std::string WarlordListView::Money(int64_t amount)
 void WarlordListView::Awake()
 {
     BaseInitialize();
+    _mainScreenView = MainScreenView::Instance();
+    _gameManager = GameManager::Instance();
     Find("Close").OnTap([this] { CloseBtnClicked(); });
-    Find("Share").OnTap(ShareScreen);
+    Find("Share").OnTap([this] { ShowShare(); });
 }
 
 void WarlordListView::ShowRows(std::vector<WarlordRow> shown)
@@ -129,17 +132,32 @@ Action WarlordListView::OpenDetails(DetailsViewType type, int index, std::string
 
 void WarlordListView::RecordForReturn()
 {
-    GameManager::AddToUIViewsToShowFromReturnBtn(ReturnBtnModel(Owner().Name()));
+    if (_gameManager)
+        GameManager::AddToUIViewsToShowFromReturnBtn(ReturnBtnModel(Owner().Name()));
 }
 
 void WarlordListView::CloseBtnClicked(bool clearsHistory)
 {
     VibrationService::VibrateHaptic();
-    MainScreenView::CloseButtonSoundPlay();
-    if (clearsHistory)
+    if (_mainScreenView)
+        MainScreenView::CloseButtonSoundPlay();
+    if (clearsHistory && _gameManager)
         GameManager::ClearUIViewsToShowFromReturnBtn();
     UIViewService::DecreaseViewSortOrderIndex();
     CloseAndDestroyViewWithDelay();
+}
+
+void WarlordListView::CloseAndDestroyWithDelay()
+{
+    CloseAndDestroyViewWithDelay();
+}
+
+// The picture goes to the main screen's screenshot manager and is then shared; without a main screen nothing is.
+void WarlordListView::ShowShare() const
+{
+    VibrationService::VibrateHaptic();
+    if (_mainScreenView)
+        SharingService::SharePicture();
 }
 
 void WarlordListView::Tapped()

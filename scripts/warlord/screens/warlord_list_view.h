@@ -75,9 +75,16 @@ std::vector<WarlordRow> Sectioned(const std::vector<Item>& items, const std::vec
     return rows;
 }
 
-// What the company's list screens share: they read the company once as they start, lay out their rows and an
-// optional row of actions, record themselves for the Return button, and close or share as every screen does. They are
-// one list view of the UI kit rather than a template each, so that every company list looks and scrolls alike.
+class GameManager;
+class MainScreenView;
+
+// What the company's list screens share: each reads the company once as it starts (InitData), lays out its rows and an
+// optional row of actions (SetupCells), records itself for the Return button over the game manager found as it was
+// made, and closes or shares as every screen does, sounding and sharing only over the main screen found then.
+// In the engine layer's place, a screen hands its rows to the kit's list, which binds each part by name and makes only
+// the rows in sight, instead of filling copies of a template cell child by child; the kit's ring stands for a cell's
+// bar image and circle, taking the colour the image took (SetupProgressBar), and its muted and selected states stand
+// for the grey and the normal colour blocks of cells, slots and tab buttons.
 class WarlordListView : public BaseView {
 public:
     // The usual greying of a list's group actions: the first entry is never grey; each after it is grey while the
@@ -96,7 +103,12 @@ protected:
     // "$1,250" in the player's currency.
     static std::string Money(int64_t amount);
 
+    // Made: the view's fade-in, the main screen and game manager found, the close and share buttons bound.
     void Awake() override;
+
+    // The screen's data read from the company, and its rows laid out from it.
+    virtual void InitData() {}
+    virtual void SetupCells() {}
 
     // Fills the list "Items". Rebuilding it later is the same call.
     void ShowRows(std::vector<WarlordRow> rows);
@@ -113,11 +125,17 @@ protected:
     };
     void ShowActions(ActionRow actions);
 
-    // Called once the screen is filled: the Return button knows the list by its name.
+    // Called once the screen is filled: the Return button knows the list by its name, when a game manager was found.
     void RecordForReturn();
 
     // The close button also empties the Return button's history; a screen that is not recorded keeps it.
     void CloseBtnClicked(bool clearsHistory = true);
+    // Fades out and goes, with no sound, no change to the Return history and none to the sort order.
+    void CloseAndDestroyWithDelay();
+    void ShowShare() const;
+
+    Handle<MainScreenView> _mainScreenView;
+    Handle<GameManager> _gameManager;
 
     // The tap on a cell: a sound, then the details of the thing.
     static void Tapped();

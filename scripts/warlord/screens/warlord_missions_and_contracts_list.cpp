@@ -71,15 +71,15 @@ void CheckRequirements(const Ref<PrivateMilitaryCompany>& company, const std::ve
 
 void WarlordMissionsAndContractsListController::SetupControllerAndSpawnView() const
 {
+    WarlordMissionsAndContractsListView::SetViewController(*this);
     UIViewService::SpawnUIView<WarlordMissionsAndContractsListView>(Model.ViewPrefabPath, true);
 }
 
-void WarlordMissionsAndContractsListView::Awake()
+void WarlordMissionsAndContractsListView::Start()
 {
-    WarlordListView::Awake();
     const auto company = Company();
     if (company) {
-        InitData(company);
+        InitData();
         engine::Log("ActiveMissionsAvailable.Count: " + std::to_string(company->ActiveMissionsAvailable().size()));
         engine::Log("PassiveContractsAvailable.Count: " + std::to_string(company->PassiveContractsAvailable().size()));
         engine::Log("LeaseContractsAvailable.Count: " + std::to_string(company->LeaseContractsAvailable().size()));
@@ -108,8 +108,11 @@ void WarlordMissionsAndContractsListView::Awake()
     RecordForReturn();
 }
 
-void WarlordMissionsAndContractsListView::InitData(const Ref<PrivateMilitaryCompany>& company)
+void WarlordMissionsAndContractsListView::InitData()
 {
+    const auto company = Company();
+    if (!company)
+        return;
     CheckRequirements(company, company->ActiveMissionsAvailable());
     CheckRequirements(company, company->PassiveContractsAvailable());
     CheckRequirements(company, company->LeaseContractsAvailable());

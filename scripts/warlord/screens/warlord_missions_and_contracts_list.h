@@ -23,20 +23,26 @@ class WarlordMissionsAndContractsListView : public WarlordListView {
 public:
     enum class TopSwitchType { ActiveMission, PassiveContract, LeaseContract };
 
+    static void SetViewController(const WarlordMissionsAndContractsListController& viewController)
+    {
+        _viewController = viewController;
+    }
+
     // The tab on show, or none when only leases are on the board.
     std::optional<TopSwitchType> Selected() const { return selected; }
 
 private:
     using Offers = std::vector<Ref<PMCMissionOrContract>>;
 
-    void Awake() override;
-    void InitData(const Ref<PrivateMilitaryCompany>& company);
+    void Start() override;
+    void InitData() override;
     void SetupTopSwitch(TopSwitchType type);
     std::vector<WarlordRow> RowsOf(TopSwitchType type) const;
     void CellClicked(int index, const Ref<PMCMissionOrContract>& offer) const;
 
     Offers active, passive, leases, leasesInProgress;
     std::optional<TopSwitchType> selected;
+    static inline std::optional<WarlordMissionsAndContractsListController> _viewController;
 };
 
 } // namespace TOVRENNA_FILES::Scripts

@@ -94,44 +94,70 @@ std::vector<WarlordRow> RowsOfPeople(const std::vector<Ref<PMCPersonnel>>& peopl
 
 void WarlordPersonnelListController::SetupControllerAndSpawnView() const
 {
+    WarlordPersonnelListView::SetViewController(*this);
     UIViewService::SpawnUIView<WarlordPersonnelListView>(Model.ViewPrefabPath, true);
 }
 
-void WarlordPersonnelListView::Awake()
+void WarlordPersonnelListView::Start()
 {
-    WarlordListView::Awake();
-    const auto company = Company();
-    if (!company)
-        return;
-    const std::vector<Ref<PMCPersonnel>>& people = company->Personnel();
-    ShowRows(RowsOfPeople(people, Roster::Personnel));
+    InitData();
+    SetupCells();
+    SetupActionsCells();
+    RecordForReturn();
+}
 
-    // Each group treatment needs its working facility; none has anyone to treat in an empty company.
-    ShowActions({.entries = InteractionsStructureDataService::GetInteractions_Warlord_Personnel(),
-                 .hasItems = !people.empty(),
+void WarlordPersonnelListView::InitData()
+{
+    _company = Company();
+    if (!_company)
+        return;
+    _generalCharacters = _company->Personnel();
+    _actionsInteractionsStructureData = InteractionsStructureDataService::GetInteractions_Warlord_Personnel();
+}
+
+void WarlordPersonnelListView::SetupCells()
+{
+    ShowRows(RowsOfPeople(_generalCharacters, Roster::Personnel));
+}
+
+// Each group treatment needs its working facility; none has anyone to treat in an empty company.
+void WarlordPersonnelListView::SetupActionsCells()
+{
+    if (!_company)
+        return;
+    ShowActions({.entries = _actionsInteractionsStructureData,
+                 .hasItems = !_generalCharacters.empty(),
                  .emptyTitle = "No Personnel",
                  .emptyText = "You have no personnel.",
                  .isGrey = GreyWithoutFacilities(
-                     company, people.empty(),
+                     _company, _generalCharacters.empty(),
                      {FacilityType::Infirmary, FacilityType::RecreationCenter, FacilityType::TrainingGrounds}),
                  .dispatch = InteractionsService::ExecuteInteractionActivity_Warlord_Personnel});
-    RecordForReturn();
 }
 
 void WarlordBaseCaptiveJailHostagesListController::SetupControllerAndSpawnView() const
 {
+    WarlordBaseCaptiveJailHostagesListView::SetViewController(*this);
     UIViewService::SpawnUIView<WarlordBaseCaptiveJailHostagesListView>(Model.ViewPrefabPath, true);
 }
 
-void WarlordBaseCaptiveJailHostagesListView::Awake()
+void WarlordBaseCaptiveJailHostagesListView::Start()
 {
-    WarlordListView::Awake();
-    const auto company = Company();
-    if (!company)
-        return;
-    if (const auto jail = WarlordSteps::FacilityOf(company->Base(), FacilityType::CaptiveJail))
-        ShowRows(RowsOfPeople(jail->Personnel(), Roster::Hostages));
+    InitData();
+    SetupCells();
     RecordForReturn();
+}
+
+void WarlordBaseCaptiveJailHostagesListView::InitData()
+{
+    if (const auto company = Company())
+        if (const auto jail = WarlordSteps::FacilityOf(company->Base(), FacilityType::CaptiveJail))
+            _generalCharacters = jail->Personnel();
+}
+
+void WarlordBaseCaptiveJailHostagesListView::SetupCells()
+{
+    ShowRows(RowsOfPeople(_generalCharacters, Roster::Hostages));
 }
 
 } // namespace TOVRENNA_FILES::Scripts

@@ -18,8 +18,23 @@ public:
 // Every member by role, the dead last, above recruiting and the three group treatments. A member who is away is
 // grey and cannot be opened.
 class WarlordPersonnelListView : public WarlordListView {
+public:
+    static void SetViewController(const WarlordPersonnelListController& viewController)
+    {
+        _viewController = viewController;
+    }
+
 private:
-    void Awake() override;
+    void Start() override;
+    void InitData() override;
+    void SetupCells() override;
+    void SetupActionsCells();
+
+    // The company's own list, the dead included.
+    std::vector<Ref<PMCPersonnel>> _generalCharacters;
+    MenuEntries _actionsInteractionsStructureData;
+    Ref<PrivateMilitaryCompany> _company;
+    static inline std::optional<WarlordPersonnelListController> _viewController;
 };
 
 struct WarlordBaseCaptiveJailHostagesListModel {
@@ -36,8 +51,20 @@ public:
 
 // The people held in the company's jail by role, the dead last and greyed.
 class WarlordBaseCaptiveJailHostagesListView : public WarlordListView {
+public:
+    static void SetViewController(const WarlordBaseCaptiveJailHostagesListController& viewController)
+    {
+        _viewController = viewController;
+    }
+
 private:
-    void Awake() override;
+    void Start() override;
+    void InitData() override;
+    void SetupCells() override;
+
+    // The jail's own list of the people it holds.
+    std::vector<Ref<PMCPersonnel>> _generalCharacters;
+    static inline std::optional<WarlordBaseCaptiveJailHostagesListController> _viewController;
 };
 
 // Who a list of people is, for its lines in the log: the company's own log each section, each person's role and

@@ -12,6 +12,7 @@
 #include "scripts/foundation/shared_constants.h"
 #include "scripts/foundation/tovrenna_events_dispatcher.h"
 #include "scripts/foundation/tutorial_highlight.h"
+#include "scripts/main_screen/game_manager.h"
 #include "scripts/warlord/company/warlord_ftue.h"
 #include "scripts/warlord/screens/warlord_company_founding.h"
 #include "scripts/warlord/screens/warlord_company_lists.h"
@@ -119,6 +120,25 @@ TEST_F(Screens, AnItemAwayShowsItsConditionGrey)
     EXPECT_FALSE(rows[0].ringTint);
     EXPECT_TRUE(rows[1].ring && rows[1].muted && rows[1].marker == "Not Available");
     EXPECT_EQ(rows[1].ringTint, SharedConstants::Colors::AppColorLightgray);
+}
+
+// A company list keeps its place in the Return button's history only over a game manager found when it opened.
+TEST_F(Screens, AListKeepsAReturnEntryOnlyOverTheGameManagerItFound)
+{
+    const auto company = ArrangeCompany();
+    ArrangeClient(*company, "Ministry", FactionType::Government);
+    GameManager::ClearUIViewsToShowFromReturnBtn();
+    if (const auto manager = GameManager::Instance())
+        manager->Owner().Destroy();
+    test::StepFrames(1);
+    ASSERT_FALSE(GameManager::Instance());
+    int redrawn = 0;
+    const engine::Lifetime listening;
+    TovrennaEventsDispatcher::MainView_OnUpdateUI.Subscribe(listening, [&] { ++redrawn; });
+    WarlordClientsListController().SetupControllerAndSpawnView();
+    Wait();
+    EXPECT_TRUE(Shows("Ministry"));
+    EXPECT_EQ(redrawn, 0) << "an entry kept for no manager redraws the main screen's Return button";
 }
 
 // With nobody to list, neither the personnel nor the jail's roster names a section in the log.
