@@ -90,6 +90,25 @@ void DrawDrillInjury()
     HealthPopupDataService::EnqueuePopupData_NewIllnessOrInjury(injury, CharacterIllnessSubType::Injury);
 }
 
+// Rest and an operation ask alike and heal alike; only their words differ.
+void AskToHeal(std::string title, std::string message, std::vector<Ref<CharacterIllness>> injuries)
+{
+    ConfirmDialogUI::AskWithHaptic({.Title = std::move(title),
+                                    .Message = std::move(message),
+                                    .PositiveButtonClickAction =
+                                        [injuries = std::move(injuries)] {
+                                            // Healed before the news is made: the "Recovered" popup's health bar
+                                            // is read as it is made, and showed the health from before the cure
+                                            // (an obvious fault mended).
+                                            HealthDataService::CureAllInjuries();
+                                            HealthPopupDataService::EnqueuePopupCuredIllnessesOrInjuries(injuries);
+                                            MainPopupController().SetupControllerAndSpawnView();
+                                            InteractionSteps::RefreshScreen();
+                                            InteractionSteps::CloseOpenViews();
+                                        },
+                                    .NegativeButtonClickAction = InteractionSteps::Close});
+}
+
 } // namespace
 
 InteractionSportspersonDrillAndImprove::InteractionSportspersonDrillAndImprove()
@@ -111,12 +130,12 @@ void InteractionSportspersonDrillAndImprove::ContinueInteraction(const std::stri
     const auto handed = OptionOf(id);
     if (!handed)
         return;
-    const ChosenOption& option = *handed;
-    indexOfContent = option.index;
-    skillName = option.name;
+    _idOfContent = id;
+    _indexOfContent = handed->index;
     if (CharacterActionDone::CheckIfActionDoneFrequentlyAndShowPopup(UniqueProfession_Sportsperson_DrillAndImprove,
                                                                      InteractionOutcomeType::Success, "", 7))
         return;
+    _contentDicInUse = &DrillOptionsOf(System::Career().SportType());
     PlayCutscene({.type = UniqueProfession_Sportsperson_DrillAndImprove,
                   .title = "Drill & Improve",
                   .icon = DrillIcon,
@@ -128,6 +147,9 @@ void InteractionSportspersonDrillAndImprove::CompleteAndResultInteraction()
 {
     SportspersonProfession& career = System::Career();
     const SportspersonSportType sport = career.SportType();
+    const OptionTable& table = _contentDicInUse ? *_contentDicInUse : DrillOptionsOf(sport);
+    const std::string skillName =
+        _indexOfContent >= 0 && _indexOfContent < engine::Count(table) ? table.at(_indexOfContent).name : "";
     RecordAction(UniqueProfession_Sportsperson_DrillAndImprove);
     ChangeStats(Player(), {{Athleticism, 2, 4},
                            {Looks, 1, 2},
@@ -143,7 +165,6 @@ void InteractionSportspersonDrillAndImprove::CompleteAndResultInteraction()
     std::string name = skillName;
     std::erase(name, ' ');
     int newValue = 0;
-    std::string sentenceList;
     std::vector<std::string> lines{""};
     VisitSportRecord(career, sport, true, [&](auto& record) {
         using Skill = typename std::remove_cvref_t<decltype(record.GetSkillsDic())>::key_type;
@@ -191,13 +212,13 @@ void InteractionSportspersonGameSimulation::ExecuteInteractionWith(const Ref<Tov
 }
 
 InteractionSportspersonSkills::InteractionSportspersonSkills(std::optional<SportspersonSportType> sport)
-    : sport(sport.value_or(System::Career().SportType()))
+    : _sportspersonSportType(sport ? *sport : System::Career().SportType())
 {}
 
 void InteractionSportspersonSkills::ExecuteInteractionWith(const Ref<TovrennaCharacter>&)
 {
     MainChoicePopupController popup(Ref(this), UniqueProfession_Sportsperson_Skills);
-    popup.SetSportspersonSportType(sport);
+    popup.SetSportspersonSportType(_sportspersonSportType);
     popup.SetupControllerAndSpawnView();
 }
 
@@ -214,33 +235,30 @@ void InteractionSportspersonChampionship::ExecuteInteractionWith(const Ref<Tovre
         .SetupControllerAndSpawnView();
 }
 
-InteractionSportspersonHeal::InteractionSportspersonHeal(bool isOperation) : isOperation(isOperation)
+InteractionSportspersonRecovery::InteractionSportspersonRecovery()
 {
     Pose({Body::Meditate, false});
 }
 
-void InteractionSportspersonHeal::ExecuteInteractionWith(const Ref<TovrennaCharacter>&)
+void InteractionSportspersonRecovery::ExecuteInteractionWith(const Ref<TovrennaCharacter>&)
 {
-    const std::vector<Ref<CharacterIllness>> injuries = Injuries();
-    if (injuries.empty())
+    _injuries = Injuries();
+    if (_injuries.empty())
         return Refuse("No Injuries", "You don't have any injuries.");
-    ConfirmDialogUI::AskWithHaptic({.Title = isOperation ? "Med Operation" : "Recovery",
-                                    .Message = isOperation
-                                                   ? "Do you want to undergo medical operation to recover from your "
-                                                     "injury?"
-                                                   : "Do you want to recover from your injury?",
-                                    .PositiveButtonClickAction =
-                                        [injuries] {
-                                            // Healed before the news is made: the "Recovered" popup's health bar
-                                            // is read as it is made, and showed the health from before the cure
-                                            // (an obvious fault mended).
-                                            HealthDataService::CureAllInjuries();
-                                            HealthPopupDataService::EnqueuePopupCuredIllnessesOrInjuries(injuries);
-                                            MainPopupController().SetupControllerAndSpawnView();
-                                            RefreshScreen();
-                                            CloseOpenViews();
-                                        },
-                                    .NegativeButtonClickAction = Close});
+    AskToHeal("Recovery", "Do you want to recover from your injury?", _injuries);
+}
+
+InteractionSportspersonMedOperation::InteractionSportspersonMedOperation()
+{
+    Pose({Body::Meditate, false});
+}
+
+void InteractionSportspersonMedOperation::ExecuteInteractionWith(const Ref<TovrennaCharacter>&)
+{
+    _injuries = Injuries();
+    if (_injuries.empty())
+        return Refuse("No Injuries", "You don't have any injuries.");
+    AskToHeal("Med Operation", "Do you want to undergo medical operation to recover from your injury?", _injuries);
 }
 
 InteractionSportspersonRetire::InteractionSportspersonRetire()
@@ -269,27 +287,65 @@ void InteractionSportspersonRetire::ExecuteInteractionWith(const Ref<TovrennaCha
                                     .NegativeButtonClickAction = Close});
 }
 
-InteractionSportspersonLeague::InteractionSportspersonLeague(SportspersonSportType sport) : sport(sport)
+InteractionSportspersonLeague::InteractionSportspersonLeague(SportspersonSportType sport)
+    : _sportspersonSportType(sport)
 {
     Pose({Body::Meditate, false});
 }
 
 void InteractionSportspersonLeague::ExecuteInteractionWith(const Ref<TovrennaCharacter>&)
 {
-    SportspersonLeaguesListController(sport).SetupControllerAndSpawnView();
+    SportspersonLeaguesListController(_sportspersonSportType).SetupControllerAndSpawnView();
 }
 
-InteractionSportspersonLogOnly::InteractionSportspersonLogOnly(InteractionType type, const char* className)
-    : type(type), className(className)
+InteractionSportspersonTransfer::InteractionSportspersonTransfer()
 {
     Pose({Body::Meditate, false});
 }
 
-void InteractionSportspersonLogOnly::ExecuteInteractionWith(const Ref<TovrennaCharacter>&)
+void InteractionSportspersonTransfer::ExecuteInteractionWith(const Ref<TovrennaCharacter>&)
 {
-    if (type == UniqueProfession_Sportsperson_Transfer)
-        return SportspersonTeamOwnerScenario::ShowTransferNewTeamContractOffer();
-    engine::Log(className);
+    SportspersonTeamOwnerScenario::ShowTransferNewTeamContractOffer();
+}
+
+InteractionSportspersonBooster::InteractionSportspersonBooster()
+{
+    Pose({Body::Meditate, false});
+}
+
+void InteractionSportspersonBooster::ExecuteInteractionWith(const Ref<TovrennaCharacter>&)
+{
+    engine::Log("InteractionSportspersonBooster");
+}
+
+InteractionSportspersonMetrics::InteractionSportspersonMetrics()
+{
+    Pose({Body::Meditate, false});
+}
+
+void InteractionSportspersonMetrics::ExecuteInteractionWith(const Ref<TovrennaCharacter>&)
+{
+    engine::Log("InteractionSportspersonMetrics");
+}
+
+InteractionSportspersonTrain::InteractionSportspersonTrain()
+{
+    Pose({Body::Meditate, false});
+}
+
+void InteractionSportspersonTrain::ExecuteInteractionWith(const Ref<TovrennaCharacter>&)
+{
+    engine::Log("InteractionSportspersonTrain");
+}
+
+InteractionSportspersonFitnessDevelopment::InteractionSportspersonFitnessDevelopment()
+{
+    Pose({Body::Meditate, false});
+}
+
+void InteractionSportspersonFitnessDevelopment::ExecuteInteractionWith(const Ref<TovrennaCharacter>&)
+{
+    engine::Log("InteractionSportspersonFitnessDevelopment");
 }
 
 namespace {
@@ -311,51 +367,25 @@ const InteractionRows
              {UniqueProfession_Sportsperson_LeaguesListHockey, OpenLeagues<SportspersonSportType::Hockey>},
              {UniqueProfession_Sportsperson_LeaguesListTennis, OpenLeagues<SportspersonSportType::Tennis>}});
 
-// Recovery and a medical operation are one interaction that heals by rest or by surgery
-// (InteractionSportspersonRecovery, InteractionSportspersonMedOperation).
-void Heal(const InteractionRequest&)
-{
-    InteractionsService::StartInteraction(UniqueProfession_Sportsperson_Recovery,
-                                          New<InteractionSportspersonHeal>(false));
-}
-
-void Operate(const InteractionRequest&)
-{
-    InteractionsService::StartInteraction(UniqueProfession_Sportsperson_MedOperation,
-                                          New<InteractionSportspersonHeal>(true));
-}
-
 void Skills(const InteractionRequest&)
 {
     InteractionsService::StartInteraction(UniqueProfession_Sportsperson_Skills,
                                           New<InteractionSportspersonSkills>(std::nullopt));
 }
 
-template <InteractionType Type>
-void LogOnly(const InteractionRequest&)
-{
-    static const char* const Names[] = {"InteractionSportspersonTransfer", "InteractionSportspersonBooster",
-                                        "InteractionSportspersonMetrics", "InteractionSportspersonTrain"};
-    const char* name = Type == UniqueProfession_Sportsperson_Transfer  ? Names[0]
-                       : Type == UniqueProfession_Sportsperson_Booster ? Names[1]
-                       : Type == UniqueProfession_Sportsperson_Metrics ? Names[2]
-                                                                       : Names[3];
-    InteractionsService::StartInteraction(Type, New<InteractionSportspersonLogOnly>(Type, name));
-}
-
-const InteractionRows actions(
-    InteractionMenu::Work,
-    {{UniqueProfession_Sportsperson_GameSimulation, Start<InteractionSportspersonGameSimulation>},
-     {UniqueProfession_Sportsperson_DrillAndImprove, Start<InteractionSportspersonDrillAndImprove>},
-     {UniqueProfession_Sportsperson_Skills, Skills},
-     {UniqueProfession_Sportsperson_Championship, Start<InteractionSportspersonChampionship>},
-     {UniqueProfession_Sportsperson_Recovery, Heal},
-     {UniqueProfession_Sportsperson_MedOperation, Operate},
-     {UniqueProfession_Sportsperson_Resign, Start<InteractionSportspersonRetire>},
-     {UniqueProfession_Sportsperson_Transfer, LogOnly<UniqueProfession_Sportsperson_Transfer>},
-     {UniqueProfession_Sportsperson_Booster, LogOnly<UniqueProfession_Sportsperson_Booster>},
-     {UniqueProfession_Sportsperson_Metrics, LogOnly<UniqueProfession_Sportsperson_Metrics>},
-     {UniqueProfession_Sportsperson_FitnessDevelopment, LogOnly<UniqueProfession_Sportsperson_FitnessDevelopment>}});
+const InteractionRows
+    actions(InteractionMenu::Work,
+            {{UniqueProfession_Sportsperson_GameSimulation, Start<InteractionSportspersonGameSimulation>},
+             {UniqueProfession_Sportsperson_DrillAndImprove, Start<InteractionSportspersonDrillAndImprove>},
+             {UniqueProfession_Sportsperson_Skills, Skills},
+             {UniqueProfession_Sportsperson_Championship, Start<InteractionSportspersonChampionship>},
+             {UniqueProfession_Sportsperson_Recovery, Start<InteractionSportspersonRecovery>},
+             {UniqueProfession_Sportsperson_MedOperation, Start<InteractionSportspersonMedOperation>},
+             {UniqueProfession_Sportsperson_Resign, Start<InteractionSportspersonRetire>},
+             {UniqueProfession_Sportsperson_Transfer, Start<InteractionSportspersonTransfer>},
+             {UniqueProfession_Sportsperson_Booster, Start<InteractionSportspersonBooster>},
+             {UniqueProfession_Sportsperson_Metrics, Start<InteractionSportspersonMetrics>},
+             {UniqueProfession_Sportsperson_FitnessDevelopment, Start<InteractionSportspersonTrain>}});
 
 } // namespace
 

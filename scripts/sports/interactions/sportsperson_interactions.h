@@ -1,6 +1,8 @@
 #pragma once
 
+#include "scripts/character/records/character_medical.h"
 #include "scripts/interactions/base_interaction.h"
+#include "scripts/interactions/catalogue/option_tables.h"
 #include "scripts/sports/records/sport_types.h"
 
 #include <optional>
@@ -16,8 +18,11 @@ public:
     void CompleteAndResultInteraction() override;
 
 private:
-    int indexOfContent = 0;
-    std::string skillName;
+    // The chosen row, as the option list handed it over and as a number, and the table of the career's sport that
+    // the row is read from.
+    std::string _idOfContent;
+    int _indexOfContent = 0;
+    const OptionTable* _contentDicInUse = nullptr;
 };
 
 // A game of the season, refused while injured or played too often.
@@ -35,7 +40,7 @@ public:
     void ExecuteInteractionWith(const Ref<TovrennaCharacter>& character) override;
 
 private:
-    SportspersonSportType sport;
+    SportspersonSportType _sportspersonSportType;
 
 public:
     void CompleteAndResultInteraction() override {}
@@ -49,17 +54,27 @@ public:
     void CompleteAndResultInteraction() override {}
 };
 
-// Rest or an operation: either heals every injury at once, after a question.
-class InteractionSportspersonHeal : public BaseInteractionWithCharacter {
+// Rest heals every injury at once, after a question.
+class InteractionSportspersonRecovery : public BaseInteractionWithCharacter {
 public:
-    explicit InteractionSportspersonHeal(bool isOperation);
+    InteractionSportspersonRecovery();
     void ExecuteInteractionWith(const Ref<TovrennaCharacter>& character) override;
+    void CompleteAndResultInteraction() override {}
 
 private:
-    bool isOperation;
+    // The injuries found when asked, which the answer reports as healed.
+    std::vector<Ref<CharacterIllness>> _injuries;
+};
 
+// An operation does what rest does, under other words.
+class InteractionSportspersonMedOperation : public BaseInteractionWithCharacter {
 public:
+    InteractionSportspersonMedOperation();
+    void ExecuteInteractionWith(const Ref<TovrennaCharacter>& character) override;
     void CompleteAndResultInteraction() override {}
+
+private:
+    std::vector<Ref<CharacterIllness>> _injuries;
 };
 
 // Leaves the career, and whatever full-time job there is, after a question.
@@ -77,24 +92,47 @@ public:
     void ExecuteInteractionWith(const Ref<TovrennaCharacter>& character) override;
 
 private:
-    SportspersonSportType sport;
+    SportspersonSportType _sportspersonSportType;
 
 public:
     void CompleteAndResultInteraction() override {}
 };
 
-// The transfer, the booster, the metrics and the training, which only tell the log. The fitness development, which
-// no menu or type makes, is one of these made with the type None and its own name.
-class InteractionSportspersonLogOnly : public BaseInteractionWithCharacter {
+// Asks for another team of the league, and only tells the log its name.
+class InteractionSportspersonTransfer : public BaseInteractionWithCharacter {
 public:
-    InteractionSportspersonLogOnly(InteractionType type, const char* className);
+    InteractionSportspersonTransfer();
     void ExecuteInteractionWith(const Ref<TovrennaCharacter>& character) override;
+    void CompleteAndResultInteraction() override {}
+};
 
-private:
-    InteractionType type;
-    const char* className;
-
+// The actions kept for later: each only tells the log its name. No menu offers them, and nothing makes the fitness
+// development.
+class InteractionSportspersonBooster : public BaseInteractionWithCharacter {
 public:
+    InteractionSportspersonBooster();
+    void ExecuteInteractionWith(const Ref<TovrennaCharacter>& character) override;
+    void CompleteAndResultInteraction() override {}
+};
+
+class InteractionSportspersonMetrics : public BaseInteractionWithCharacter {
+public:
+    InteractionSportspersonMetrics();
+    void ExecuteInteractionWith(const Ref<TovrennaCharacter>& character) override;
+    void CompleteAndResultInteraction() override {}
+};
+
+class InteractionSportspersonTrain : public BaseInteractionWithCharacter {
+public:
+    InteractionSportspersonTrain();
+    void ExecuteInteractionWith(const Ref<TovrennaCharacter>& character) override;
+    void CompleteAndResultInteraction() override {}
+};
+
+class InteractionSportspersonFitnessDevelopment : public BaseInteractionWithCharacter {
+public:
+    InteractionSportspersonFitnessDevelopment();
+    void ExecuteInteractionWith(const Ref<TovrennaCharacter>& character) override;
     void CompleteAndResultInteraction() override {}
 };
 

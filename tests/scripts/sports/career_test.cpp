@@ -322,7 +322,7 @@ TEST_F(Career, ARecoveryShowsTheHealthItGaveBack)
         New<CharacterIllness>(CharacterIllnessType::SprainedAnkle, CharacterIllnessSubType::Injury, 1));
     player->CharacterStatsData()->SetHealth(0);
     InteractionsService::StartInteraction(InteractionType::UniqueProfession_Sportsperson_Recovery,
-                                          New<InteractionSportspersonHeal>(false));
+                                          New<InteractionSportspersonRecovery>());
     test::StepSeconds(0.75f);
     ASSERT_TRUE(test::Shows("Do you want to recover from your injury?"));
     ASSERT_TRUE(test::TapText("Yes"));

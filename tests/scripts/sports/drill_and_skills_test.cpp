@@ -188,13 +188,15 @@ TEST_F(Drills, EachActionPosesThePlayerOnTheStage)
         {New<InteractionSportspersonSkills>(SportspersonSportType::Soccer), BodyGestureType::None},
         {New<InteractionSportspersonGameSimulation>(), BodyGestureType::Meditate},
         {New<InteractionSportspersonChampionship>(), BodyGestureType::Meditate},
-        {New<InteractionSportspersonHeal>(true), BodyGestureType::Meditate},
+        {New<InteractionSportspersonRecovery>(), BodyGestureType::Meditate},
+        {New<InteractionSportspersonMedOperation>(), BodyGestureType::Meditate},
         {New<InteractionSportspersonRetire>(), BodyGestureType::Meditate},
         {New<InteractionSportspersonLeague>(SportspersonSportType::Hockey), BodyGestureType::Meditate},
-        {New<InteractionSportspersonLogOnly>(UniqueProfession_Sportsperson_Transfer, "InteractionSportspersonTransfer"),
-         BodyGestureType::Meditate},
-        {New<InteractionSportspersonLogOnly>(UniqueProfession_Sportsperson_Booster, "InteractionSportspersonBooster"),
-         BodyGestureType::Meditate},
+        {New<InteractionSportspersonTransfer>(), BodyGestureType::Meditate},
+        {New<InteractionSportspersonBooster>(), BodyGestureType::Meditate},
+        {New<InteractionSportspersonMetrics>(), BodyGestureType::Meditate},
+        {New<InteractionSportspersonTrain>(), BodyGestureType::Meditate},
+        {New<InteractionSportspersonFitnessDevelopment>(), BodyGestureType::Meditate},
     };
     for (size_t index = 0; index < std::size(cases); ++index) {
         EXPECT_EQ(cases[index].action->PlayerGesture().type, cases[index].gesture) << index;
@@ -202,27 +204,74 @@ TEST_F(Drills, EachActionPosesThePlayerOnTheStage)
     }
 }
 
-// The actions kept for later only tell the log their names; the transfer also picks a team, which it only logs.
+// The actions kept for later only tell the log their names, each its own class, however it is reached; the transfer
+// also picks a team, which it only logs.
 TEST_F(Drills, ThePlaceholderActionsOnlyTellTheLog)
 {
-    using enum InteractionType;
     const struct {
-        InteractionType type;
+        Ref<BaseInteractionWithCharacter> action;
         const char* name;
     } cases[] = {
-        {UniqueProfession_Sportsperson_Booster, "InteractionSportspersonBooster"},
-        {UniqueProfession_Sportsperson_Metrics, "InteractionSportspersonMetrics"},
-        {UniqueProfession_Sportsperson_FitnessDevelopment, "InteractionSportspersonTrain"},
-        {None, "InteractionSportspersonFitnessDevelopment"},
+        {New<InteractionSportspersonBooster>(), "InteractionSportspersonBooster"},
+        {New<InteractionSportspersonMetrics>(), "InteractionSportspersonMetrics"},
+        {New<InteractionSportspersonTrain>(), "InteractionSportspersonTrain"},
+        {New<InteractionSportspersonFitnessDevelopment>(), "InteractionSportspersonFitnessDevelopment"},
     };
-    for (const auto& [type, name] : cases) {
+    for (const auto& [action, name] : cases) {
         std::vector<std::string> lines;
         engine::SetLogSink([&](std::string_view line) { lines.emplace_back(line); });
-        New<InteractionSportspersonLogOnly>(type, name)->ExecuteInteractionWith(player);
+        action->ExecuteInteractionWith(player);
         engine::SetLogSink([](std::string_view) {});
         EXPECT_THAT(lines, testing::ElementsAre(name));
         EXPECT_TRUE(QueuesDispatcher::GetSupportPopupQueue().empty()) << name;
     }
+}
+
+// The drill works the skill of the chosen row of the career sport's own table, whatever name came with the choice.
+TEST_F(Drills, TheDrilledSkillIsTheChosenRowOfTheCareersSport)
+{
+    auto career = New<SportspersonProfession>();
+    career->SetSportType(SportspersonSportType::Hockey);
+    career->SetSportHockey(New<SportHockey>());
+    player->SetUniqueProfessionSportspersonData(career);
+    New<InteractionSportspersonDrillAndImprove>()->ContinueWith({.index = 6, .name = "Passing"});
+    test::StepSeconds(4);
+    const auto skills = career->SportHockey()->GetSkillsDic();
+    EXPECT_GE(skills.at(SportHockeySkillType::Stamina), 7);
+    EXPECT_EQ(skills.at(SportHockeySkillType::Passing), 0);
+    EXPECT_TRUE(test::Shows("Stamina"));
+}
+
+// Rest and an operation are two actions, each asking in its own words, and either heals every injury at once.
+TEST_F(Drills, RestAndAnOperationAskInTheirOwnWordsAndHealEveryInjury)
+{
+    const struct {
+        Ref<BaseInteractionWithCharacter> action;
+        const char* title;
+        const char* question;
+    } cases[] = {
+        {New<InteractionSportspersonRecovery>(), "Recovery", "Do you want to recover from your injury?"},
+        {New<InteractionSportspersonMedOperation>(), "Med Operation",
+         "Do you want to undergo medical operation to recover from your injury?"},
+    };
+    for (const auto& [action, title, question] : cases) {
+        for (const auto injury : {CharacterIllnessType::SprainedAnkle, CharacterIllnessType::BrokenArm})
+            player->CharacterMedicalData()->AddToIllnessesList(
+                New<CharacterIllness>(injury, CharacterIllnessSubType::Injury, 1));
+        action->ExecuteInteractionWith(player);
+        test::StepSeconds(0.75f);
+        EXPECT_TRUE(test::Shows(title));
+        ASSERT_TRUE(test::Shows(question)) << title;
+        ASSERT_TRUE(test::TapText("Yes"));
+        test::StepSeconds(0.5f);
+        EXPECT_TRUE(player->CharacterMedicalData()->IllnessesList().empty()) << title;
+        while (test::Tap("Close"))
+            test::StepSeconds(0.5f);
+        test::StepSeconds(0.5f);
+    }
+    New<InteractionSportspersonRecovery>()->ExecuteInteractionWith(player);
+    test::StepSeconds(0.5f);
+    EXPECT_TRUE(test::Shows("You don't have any injuries."));
 }
 
 } // namespace
