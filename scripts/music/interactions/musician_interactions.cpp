@@ -161,11 +161,13 @@ MusicianInteractionWithOptions::MusicianInteractionWithOptions()
 }
 
 std::optional<ChosenOption> MusicianInteractionWithOptions::TakePaidOption(const std::string& id, InteractionType type,
+                                                                           std::string& idOfContent,
                                                                            int& indexOfContent)
 {
     const auto option = OptionOf(id);
     if (!option)
         return std::nullopt;
+    idOfContent = id;
     indexOfContent = option->index;
     if (DoneTooOften(type) || !Pay(option->price))
         return std::nullopt;
@@ -274,10 +276,9 @@ void InteractionMusicianRecordingStudio::ExecuteInteractionWith(const Ref<Tovren
 
 void InteractionMusicianRecordingStudio::ContinueInteraction(const std::string& id)
 {
-    const auto option = TakePaidOption(id, UniqueProfession_Musician_RecordingStudio, _indexOfContent);
+    const auto option = TakePaidOption(id, UniqueProfession_Musician_RecordingStudio, _idOfContent, _indexOfContent);
     if (!option)
         return;
-    _idOfContent = id;
     _valueOfProduction = option->price;
     if (_indexOfContent == 1)
         MainInputsPopupController(Player(), Form::MusicianCreateMusicRecordingStudioAlbum, _valueOfProduction)
@@ -377,10 +378,10 @@ void InteractionMusicianConcertsAndFestivals::ExecuteInteractionWith(const Ref<T
 
 void InteractionMusicianConcertsAndFestivals::ContinueInteraction(const std::string& id)
 {
-    const auto option = TakePaidOption(id, UniqueProfession_Musician_ConcertsAndFestivals, _indexOfContent);
+    const auto option =
+        TakePaidOption(id, UniqueProfession_Musician_ConcertsAndFestivals, _idOfContent, _indexOfContent);
     if (!option)
         return;
-    _idOfContent = std::to_string(option->index);
     _valuePrice = option->price;
     if (_indexOfContent == 0 || _indexOfContent == 1) {
         _concertOrFestival = static_cast<ConcertOrFestival>(_indexOfContent);
@@ -484,9 +485,7 @@ void InteractionMusicianTour::ExecuteInteractionWith(const Ref<TovrennaCharacter
 
 void InteractionMusicianTour::ContinueInteraction(const std::string& id)
 {
-    if (OptionOf(id))
-        _idOfContent = id;
-    const auto option = TakePaidOption(id, UniqueProfession_Musician_Tour, _indexOfContent);
+    const auto option = TakePaidOption(id, UniqueProfession_Musician_Tour, _idOfContent, _indexOfContent);
     if (!option)
         return;
     _valuePrice = option->price;

@@ -15,9 +15,11 @@ class MusicianInteractionWithOptions : public InteractionWithOptions {
 protected:
     MusicianInteractionWithOptions();
 
-    // The row that the id names, its place kept as the content in hand, once it is paid for. Nothing when the id names
-    // no row, the action has been done too often, or the money falls short.
-    std::optional<ChosenOption> TakePaidOption(const std::string& id, InteractionType type, int& indexOfContent);
+    // The row that the id names, once it is paid for; the id and the row's place are kept as the content in hand as
+    // soon as the id names a row. Nothing when the id names no row, the action has been done too often, or the money
+    // falls short.
+    std::optional<ChosenOption> TakePaidOption(const std::string& id, InteractionType type, std::string& idOfContent,
+                                               int& indexOfContent);
 };
 
 // Becoming an indie artist: a typed stage name, a role and a genre.
