@@ -97,29 +97,6 @@ bool RefusedWithoutProject()
     return true;
 }
 
-struct PreparationRow {
-    InteractionType type;
-    const char* title;
-    const char* icon;
-};
-
-constexpr PreparationRow Preparations[] = {
-    {UniqueProfession_Actor_BuildCharacter, "Build Character",
-     "Icons/Interactions/icon_interaction_actor_build_character"},
-    {UniqueProfession_Actor_Rehearse, "Rehearse", "Icons/Interactions/icon_interaction_actor_rehearse"},
-    {UniqueProfession_Actor_BuzzMove, "Buzz Move", "Icons/Interactions/icon_interaction_actor_buzz_move"},
-    {UniqueProfession_Actor_NetworkingEvent, "Networking Event",
-     "Icons/Interactions/icon_interaction_actor_networking_event"},
-};
-
-const PreparationRow& RowOf(InteractionType type)
-{
-    for (const PreparationRow& row : Preparations)
-        if (row.type == type)
-            return row;
-    return Preparations[0];
-}
-
 void Replace(std::string& text, std::string_view placeholder, const std::string& value)
 {
     for (size_t at = text.find(placeholder); at != std::string::npos; at = text.find(placeholder, at + value.size()))
@@ -139,6 +116,9 @@ InteractionActorFindAgent::InteractionActorFindAgent()
 void InteractionActorFindAgent::ExecuteInteractionWith(const Ref<TovrennaCharacter>&)
 {
     ActorProfession& career = ActorSystem::Career();
+    // An agent is shown by the screen of their person. A saved agent whose person is missing, as a damaged save can
+    // hold, would open the screen of nobody and fault there, so such a record counts as no agent and the search is
+    // offered: an obvious fault mended.
     if (const auto& agent = career.ActingAgentManager(); agent && agent->Character()) {
         DynamicDetailsActionsController(agent->Character()).SetupControllerAndSpawnView();
         return;
@@ -179,7 +159,7 @@ void InteractionActorFindAgent::CompleteAndResultInteraction()
          .scenario = StageScenarios::InteractionVisitDoctor,
          .character = person},
         {{.label = "Agree",
-          .stats = {0, 0, 0, 0},
+          .stats = {0, 0, 0, 0, 0},
           .run =
               [person, commission, experience, credibility, name] {
                   QueuesDispatcher::EnqueueSupportPopupQueue(SupportPopup::Create(
@@ -192,7 +172,7 @@ void InteractionActorFindAgent::CompleteAndResultInteraction()
                   CloseOpenViews();
                   RefreshScreen();
               }},
-         {.label = "Decline", .stats = {0, 0, 0, 0}}});
+         {.label = "Decline", .stats = {0, 0, 0, 0, 0}}});
     popup->SetPriorityLevelType(PopupPriorityLevelType::High);
     popup->SetTextLines({{"Name:", person->FullName()},
                          {"Gender:", std::string(engine::NameOf(person->Gender()))},
@@ -260,7 +240,7 @@ void InteractionActorAudition::ExecuteInteractionWith(const Ref<TovrennaCharacte
     ActorCastingsListController().SetupControllerAndSpawnView();
 }
 
-InteractionActorCasting::InteractionActorCasting(Ref<ActingProject> project) : actingProject(std::move(project))
+InteractionActorCasting::InteractionActorCasting(Ref<ActingProject> project) : _actingProject(std::move(project))
 {
     Pose({Body::Meditate, false});
 }
@@ -303,7 +283,7 @@ void InteractionActorCasting::CompleteAndResultInteraction()
                                                                {Professionalism, 0, -1}});
     Action onClosed;
     if (offered)
-        onClosed = [project = actingProject] { ActorCastingRoleScenario(project).ShowContractOfferPopup(); };
+        onClosed = [project = _actingProject] { ActorCastingRoleScenario(project).ShowContractOfferPopup(); };
     QueueResult({.title = title,
                  .text = raw,
                  .icon = CastingsIcon,
@@ -333,8 +313,8 @@ void InteractionActorExtra::ContinueInteraction(const std::string& id)
     if (!handed)
         return;
     const ChosenOption& option = *handed;
-    idOfContent = id;
-    indexOfContent = option.index;
+    _idOfContent = id;
+    _indexOfContent = option.index;
     if (CharacterActionDone::CheckIfActionDoneFrequentlyAndShowPopup(UniqueProfession_Actor_Extra,
                                                                      InteractionOutcomeType::Success))
         return;
@@ -351,33 +331,33 @@ void InteractionActorExtra::ContinueInteraction(const std::string& id)
     for (const Ref<ActingProject>& project :
          ActorSystem::GetListOfActingProjects(isShow ? Platform::TV : Platform::Movie, 5))
         if (project->FitForRole() > 50) {
-            actingProject = project;
+            _actingProject = project;
             break;
         }
     // Without a fitting production the search ends there, with no word and the fee gone.
-    if (!actingProject)
+    if (!_actingProject)
         return;
 
-    role = SharedRandom().Pick(ProfessionActorDataTexts::GeneralExtraRoles);
-    const std::string& title = actingProject->ProjectTitle();
+    _role = SharedRandom().Pick(ProfessionActorDataTexts::GeneralExtraRoles);
+    const std::string& title = _actingProject->ProjectTitle();
     const std::string& name = option.name;
     std::string offer;
     int lowest = 150, highest = 500;
     if (engine::Contains(name, "Casting Agency")) {
-        offer = name + " discovered an opportunity for you to work as an extra (" + role + ") on the set of " + kind +
+        offer = name + " discovered an opportunity for you to work as an extra (" + _role + ") on the set of " + kind +
                 " '" + title + "'.";
         lowest = 800, highest = 2000;
     } else if (engine::Contains(name, "Online Casting Platform")) {
-        offer = "While browsing " + engine::ToLower(name) + ", you have found an extra role (" + role +
+        offer = "While browsing " + engine::ToLower(name) + ", you have found an extra role (" + _role +
                 ") on the set of " + kind + " '" + title + "'.";
         lowest = 400, highest = 1000;
     } else {
-        offer = "As you traveled to set of " + kind + " '" + title + "', they have offered you an extra role (" + role +
-                ").";
+        offer = "As you traveled to set of " + kind + " '" + title + "', they have offered you an extra role (" +
+                _role + ").";
     }
-    compensation = Draw(lowest, highest);
+    _compensation = Draw(lowest, highest);
     const std::string place =
-        " an opportunity to work as an extra (" + role + ") on the set of " + kind + " '" + title + "'.";
+        " an opportunity to work as an extra (" + _role + ") on the set of " + kind + " '" + title + "'.";
     auto popup = MainPopup::Create({.scene = ActivityInteractionSceneType::FameBG,
                                     .theme = "Actor",
                                     .title = "Extra",
@@ -387,14 +367,14 @@ void InteractionActorExtra::ContinueInteraction(const std::string& id)
                                     .scenario = StageScenarios::InteractionActorCasting},
                                    {{.label = "Accept",
                                      .consequence = "I accepted" + place,
-                                     .stats = {0, 0, 0, 0},
+                                     .stats = {0, 0, 0, 0, 0},
                                      .run = [self = Ref(this)] { self->Accept(); }},
-                                    {.label = "Deny", .consequence = "I declined" + place, .stats = {0, 0, 0, 0}}});
+                                    {.label = "Deny", .consequence = "I declined" + place, .stats = {0, 0, 0, 0, 0}}});
     popup->SetPriorityLevelType(PopupPriorityLevelType::High);
-    popup->SetTextLines({{"Compensation:", MoneyOf(compensation)},
-                         {"Role Type:", role},
+    popup->SetTextLines({{"Compensation:", MoneyOf(_compensation)},
+                         {"Role Type:", _role},
                          {kind + ":", title},
-                         {"Producer:", actingProject->Producer()},
+                         {"Producer:", _actingProject->Producer()},
                          {"", ""}});
     popup->Show();
 }
@@ -427,14 +407,14 @@ void InteractionActorExtra::CompleteAndResultInteraction()
     player->CharacterStatsData()->IncreaseDiscipline(discipline);
 
     const std::string title = SharedRandom().Pick(ProfessionActorDataTexts::GeneralExtraRoleWorkOutcomesTitles);
-    const std::string lower = engine::ToLower(role);
+    const std::string lower = engine::ToLower(_role);
     const std::string text = "$_You_I worked as an extra on set. $_You_I played as " +
                              std::string(TovrennaUtilities::StartsWithVowel(lower) ? "an" : "a") + " " + lower + ". " +
                              SharedRandom().Pick(ProfessionActorDataTexts::GeneralExtraRoleWorkOutcomesTexts);
-    FinancesDataService::AddMoneyToCharacter(player, compensation, true);
+    FinancesDataService::AddMoneyToCharacter(player, _compensation, true);
     Action onClosed;
     if (Chance::GetRandomChanceBoolOutOf100TargetHigh(performance))
-        onClosed = [project = actingProject] { ActorProducerScenario::ShowPopup_ProducerFoundYouAsATalent(project); };
+        onClosed = [project = _actingProject] { ActorProducerScenario::ShowPopup_ProducerFoundYouAsATalent(project); };
     Finish({.title = title,
             .text = text,
             .icon = ExtraIcon,
@@ -445,87 +425,165 @@ void InteractionActorExtra::CompleteAndResultInteraction()
 
 // ---- Preparation and publicity
 
-InteractionActorPreparation::InteractionActorPreparation(InteractionType type) : type(type)
+namespace {
+
+// Both ends of a draw can come.
+struct DrawRange {
+    int from;
+    int to;
+};
+
+// What sets the four actions on a project apart: their words and pictures, how often a year they may be done (0 lets
+// the check draw its own limit), and what they move.
+struct PreparationAction {
+    InteractionType type;
+    const char* className;
+    const char* title;
+    const char* icon;
+    int yearlyLimit;
+    DrawRange performance;
+    DrawRange acting;
+    const engine::TextTable& titles;
+    const engine::TextTable& texts;
+};
+
+struct PublicityAction {
+    InteractionType type;
+    const char* className;
+    const char* title;
+    const char* icon;
+    int yearlyLimit;
+    DrawRange performanceRise;
+    DrawRange performanceFall;
+    DrawRange buzzRise;
+    DrawRange buzzFall;
+    const engine::TextTable& titlesSuccess;
+    const engine::TextTable& textsSuccess;
+    const engine::TextTable& titlesFail;
+    const engine::TextTable& textsFail;
+    // A networking event meets a stranger, who fills the person placeholders; a buzz move names the show.
+    bool meetsStranger;
+};
+
+const PreparationAction BuildCharacter{UniqueProfession_Actor_BuildCharacter,
+                                       "InteractionActorBuildCharacter",
+                                       "Build Character",
+                                       "Icons/Interactions/icon_interaction_actor_build_character",
+                                       6,
+                                       {3, 7},
+                                       {2, 4},
+                                       Texts::InteractionActorBuildCharacter::Titles,
+                                       Texts::InteractionActorBuildCharacter::Texts};
+
+const PreparationAction Rehearse{UniqueProfession_Actor_Rehearse,
+                                 "InteractionActorRehearse",
+                                 "Rehearse",
+                                 "Icons/Interactions/icon_interaction_actor_rehearse",
+                                 6,
+                                 {5, 8},
+                                 {2, 3},
+                                 Texts::InteractionActorRehearse::Titles,
+                                 Texts::InteractionActorRehearse::Texts};
+
+const PublicityAction BuzzMove{UniqueProfession_Actor_BuzzMove,
+                               "InteractionActorBuzzMove",
+                               "Buzz Move",
+                               "Icons/Interactions/icon_interaction_actor_buzz_move",
+                               0,
+                               {4, 6},
+                               {1, 3},
+                               {3, 7},
+                               {2, 4},
+                               Texts::InteractionActorBuzzMove::TitlesSuccess,
+                               Texts::InteractionActorBuzzMove::TextsSuccess,
+                               Texts::InteractionActorBuzzMove::TitlesFail,
+                               Texts::InteractionActorBuzzMove::TextsFail,
+                               false};
+
+const PublicityAction NetworkingEvent{UniqueProfession_Actor_NetworkingEvent,
+                                      "InteractionActorNetworkingEvent",
+                                      "Networking Event",
+                                      "Icons/Interactions/icon_interaction_actor_networking_event",
+                                      0,
+                                      {3, 8},
+                                      {2, 4},
+                                      {4, 9},
+                                      {2, 6},
+                                      Texts::InteractionActorNetworkingEvent::TitlesSuccess,
+                                      Texts::InteractionActorNetworkingEvent::TextsSuccess,
+                                      Texts::InteractionActorNetworkingEvent::TitlesFail,
+                                      Texts::InteractionActorNetworkingEvent::TextsFail,
+                                      true};
+
+int DrawIn(DrawRange range)
 {
-    Pose(Timed(Body::Meditate));
+    return InteractionSteps::Draw(range.from, range.to);
 }
 
-void InteractionActorPreparation::ExecuteInteractionWith(const Ref<TovrennaCharacter>&)
+// What the four share before their cutscene: the log names the class, and the check counts the year's tries.
+template <class Action>
+bool MayStartOnProject(const Action& action)
 {
-    const PreparationRow& row = RowOf(type);
-    // The log names the action's class: the title without its spaces.
-    std::string className = std::string("InteractionActor") + row.title;
-    std::erase(className, ' ');
-    engine::Log(className);
+    engine::Log(action.className);
     if (RefusedWithoutProject())
-        return;
-    const bool isPreparation = type == UniqueProfession_Actor_BuildCharacter || type == UniqueProfession_Actor_Rehearse;
-    if (CharacterActionDone::CheckIfActionDoneFrequentlyAndShowPopup(type, InteractionOutcomeType::Success, "",
-                                                                     isPreparation ? 6 : 0))
-        return;
-    PlayCutscene({.type = type,
-                  .title = row.title,
-                  .icon = row.icon,
-                  .scenario = StageScenarios::InteractionSing,
-                  .playerGesture = Timed(Body::Meditate)});
+        return false;
+    return !CharacterActionDone::CheckIfActionDoneFrequentlyAndShowPopup(action.type, InteractionOutcomeType::Success,
+                                                                         "", action.yearlyLimit);
 }
 
-void InteractionActorPreparation::CompleteAndResultInteraction()
+template <class Action>
+Cutscene CutsceneOf(const Action& action)
 {
-    if (!CurrentProject())
-        return Close();
-    if (type == UniqueProfession_Actor_BuildCharacter || type == UniqueProfession_Actor_Rehearse)
-        Prepare();
-    else
-        Publicize();
+    return {.type = action.type,
+            .title = action.title,
+            .icon = action.icon,
+            .scenario = StageScenarios::InteractionSing,
+            .playerGesture = Timed(Body::Meditate)};
 }
 
-void InteractionActorPreparation::Prepare()
+void PrepareForRole(const PreparationAction& action)
 {
-    const bool isBuild = type == UniqueProfession_Actor_BuildCharacter;
-    const PreparationRow& row = RowOf(type);
     const Ref<ActingProject> project = CurrentProject();
-    const Ref<MainCharacter> player = Player();
-    const int happiness = Draw(2, 4);
-    const int courage = Draw(0, 1);
-    const int performance = isBuild ? Draw(3, 7) : Draw(5, 8);
-    const int acting = isBuild ? Draw(2, 4) : Draw(2, 3);
+    if (!project)
+        return InteractionSteps::Close();
+    const Ref<MainCharacter> player = InteractionSteps::Player();
+    const int happiness = InteractionSteps::Draw(2, 4);
+    const int courage = InteractionSteps::Draw(0, 1);
+    const int performance = DrawIn(action.performance);
+    const int acting = DrawIn(action.acting);
     player->CharacterStatsData()->IncreaseHappiness(happiness);
     player->CharacterStatsData()->IncreaseCourage(courage);
     project->IncreaseProjectRolePerformance(performance);
     player->CharacterSkillsData()->IncreaseActing(acting);
-    RecordAction(type, InteractionOutcomeType::Success, InteractWithType::MainCharacter);
+    InteractionSteps::RecordAction(action.type, InteractionOutcomeType::Success, InteractWithType::MainCharacter);
 
-    const auto& titles =
-        isBuild ? Texts::InteractionActorBuildCharacter::Titles : Texts::InteractionActorRehearse::Titles;
-    const auto& texts = isBuild ? Texts::InteractionActorBuildCharacter::Texts : Texts::InteractionActorRehearse::Texts;
-    const std::string title = SharedRandom().Pick(titles);
-    std::string text = SharedRandom().Pick(texts);
+    const std::string title = SharedRandom().Pick(action.titles);
+    std::string text = SharedRandom().Pick(action.texts);
     Replace(text, "$_ROLE_NAME", project->RoleName());
-    Finish({.title = title,
-            .text = text,
-            .icon = row.icon,
-            .bars = {{.title = "Acting",
-                      .value = player->CharacterSkillsData()->Acting(),
-                      .change = static_cast<double>(acting)},
-                     {.title = "Performance",
-                      .value = project->ProjectRolePerformance(),
-                      .change = static_cast<double>(performance)}}});
+    InteractionSteps::Finish({.title = title,
+                              .text = text,
+                              .icon = action.icon,
+                              .bars = {{.title = "Acting",
+                                        .value = player->CharacterSkillsData()->Acting(),
+                                        .change = static_cast<double>(acting)},
+                                       {.title = "Performance",
+                                        .value = project->ProjectRolePerformance(),
+                                        .change = static_cast<double>(performance)}}});
 }
 
-void InteractionActorPreparation::Publicize()
+void Publicize(const PublicityAction& action)
 {
-    const bool isBuzz = type == UniqueProfession_Actor_BuzzMove;
-    const PreparationRow& row = RowOf(type);
     const Ref<ActingProject> project = CurrentProject();
-    const Ref<MainCharacter> player = Player();
-    const int happiness = Draw(2, 4);
-    const int courage = Draw(0, 1);
-    const int performanceRise = isBuzz ? Draw(4, 6) : Draw(3, 8);
-    const int performanceFall = isBuzz ? Draw(1, 3) : Draw(2, 4);
-    const int buzzRise = isBuzz ? Draw(3, 7) : Draw(4, 9);
-    const int buzzFall = isBuzz ? Draw(2, 4) : Draw(2, 6);
-    const bool success = Draw(0, 2) < 2;
+    if (!project)
+        return InteractionSteps::Close();
+    const Ref<MainCharacter> player = InteractionSteps::Player();
+    const int happiness = InteractionSteps::Draw(2, 4);
+    const int courage = InteractionSteps::Draw(0, 1);
+    const int performanceRise = DrawIn(action.performanceRise);
+    const int performanceFall = DrawIn(action.performanceFall);
+    const int buzzRise = DrawIn(action.buzzRise);
+    const int buzzFall = DrawIn(action.buzzFall);
+    const bool success = InteractionSteps::Draw(0, 2) < 2;
 
     auto& stats = *player->CharacterStatsData();
     success ? stats.IncreaseHappiness(happiness) : stats.DecreaseHappiness(happiness);
@@ -537,32 +595,95 @@ void InteractionActorPreparation::Publicize()
         project->DecreaseProjectRolePerformance(performanceFall);
         project->DecreaseProjectPopularity(buzzFall);
     }
-    RecordAction(type, success ? InteractionOutcomeType::Success : InteractionOutcomeType::Fail,
-                 InteractWithType::MainCharacter);
+    InteractionSteps::RecordAction(action.type,
+                                   success ? InteractionOutcomeType::Success : InteractionOutcomeType::Fail,
+                                   InteractWithType::MainCharacter);
 
-    const auto pickFrom = [success](const auto& table) {
-        const std::string title = SharedRandom().Pick(success ? table.TitlesSuccess : table.TitlesFail);
-        const std::string text = SharedRandom().Pick(success ? table.TextsSuccess : table.TextsFail);
-        return std::pair(title, text);
-    };
-    auto [title, text] =
-        isBuzz ? pickFrom(Texts::InteractionActorBuzzMove{}) : pickFrom(Texts::InteractionActorNetworkingEvent{});
+    const std::string title = SharedRandom().Pick(success ? action.titlesSuccess : action.titlesFail);
+    std::string text = SharedRandom().Pick(success ? action.textsSuccess : action.textsFail);
     Ref<TovrennaCharacter> stranger;
-    if (isBuzz) {
+    if (!action.meetsStranger) {
         Replace(text, "$_SHOW_NAME", project->ProjectTitle());
     } else {
-        const GenderType gender = Draw(0, 1) == 0 ? GenderType::Female : GenderType::Male;
+        const GenderType gender = InteractionSteps::Draw(0, 1) == 0 ? GenderType::Female : GenderType::Male;
         stranger = RelationshipService::CreateSimpleStranger(gender, player->CharacterCountryData()->CountryCode(),
-                                                             Draw(21, 59));
+                                                             InteractionSteps::Draw(21, 59));
     }
     const double performanceChange = success ? performanceRise : -performanceFall;
     const double buzzChange = success ? buzzRise : -buzzFall;
-    Finish({.title = title,
-            .text = text,
-            .icon = row.icon,
-            .about = stranger,
-            .bars = {{.title = "Performance", .value = project->ProjectRolePerformance(), .change = performanceChange},
-                     {.title = "Buzz", .value = project->ProjectPopularity(), .change = buzzChange}}});
+    InteractionSteps::Finish(
+        {.title = title,
+         .text = text,
+         .icon = action.icon,
+         .about = stranger,
+         .bars = {{.title = "Performance", .value = project->ProjectRolePerformance(), .change = performanceChange},
+                  {.title = "Buzz", .value = project->ProjectPopularity(), .change = buzzChange}}});
+}
+
+} // namespace
+
+InteractionActorBuildCharacter::InteractionActorBuildCharacter()
+{
+    Pose(Timed(Body::Meditate));
+}
+
+void InteractionActorBuildCharacter::ExecuteInteractionWith(const Ref<TovrennaCharacter>&)
+{
+    if (MayStartOnProject(BuildCharacter))
+        PlayCutscene(CutsceneOf(BuildCharacter));
+}
+
+void InteractionActorBuildCharacter::CompleteAndResultInteraction()
+{
+    PrepareForRole(BuildCharacter);
+}
+
+InteractionActorRehearse::InteractionActorRehearse()
+{
+    Pose(Timed(Body::Meditate));
+}
+
+void InteractionActorRehearse::ExecuteInteractionWith(const Ref<TovrennaCharacter>&)
+{
+    if (MayStartOnProject(Rehearse))
+        PlayCutscene(CutsceneOf(Rehearse));
+}
+
+void InteractionActorRehearse::CompleteAndResultInteraction()
+{
+    PrepareForRole(Rehearse);
+}
+
+InteractionActorBuzzMove::InteractionActorBuzzMove()
+{
+    Pose(Timed(Body::Meditate));
+}
+
+void InteractionActorBuzzMove::ExecuteInteractionWith(const Ref<TovrennaCharacter>&)
+{
+    if (MayStartOnProject(BuzzMove))
+        PlayCutscene(CutsceneOf(BuzzMove));
+}
+
+void InteractionActorBuzzMove::CompleteAndResultInteraction()
+{
+    Publicize(BuzzMove);
+}
+
+InteractionActorNetworkingEvent::InteractionActorNetworkingEvent()
+{
+    Pose(Timed(Body::Meditate));
+}
+
+void InteractionActorNetworkingEvent::ExecuteInteractionWith(const Ref<TovrennaCharacter>&)
+{
+    if (MayStartOnProject(NetworkingEvent))
+        PlayCutscene(CutsceneOf(NetworkingEvent));
+}
+
+void InteractionActorNetworkingEvent::CompleteAndResultInteraction()
+{
+    Publicize(NetworkingEvent);
 }
 
 // ---- On set, the contract, and leaving

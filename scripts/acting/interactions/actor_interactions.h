@@ -49,7 +49,7 @@ public:
     void CompleteAndResultInteraction() override;
 
 private:
-    Ref<ActingProject> actingProject;
+    Ref<ActingProject> _actingProject;
 };
 
 // A paid search for a day as an extra, which pays, trains and may catch a producer's eye.
@@ -63,52 +63,45 @@ public:
 private:
     void Accept();
 
-    std::string idOfContent;
-    int indexOfContent = 0;
-    int64_t compensation = 0;
-    std::string role;
-    Ref<ActingProject> actingProject;
+    // The chosen row, as the option list handed it over and as a number; the day's pay, the extra role and the
+    // production, drawn with the offer and read again on set.
+    std::string _idOfContent;
+    int _indexOfContent = 0;
+    int64_t _compensation = 0;
+    std::string _role;
+    Ref<ActingProject> _actingProject;
 };
 
 // ---- The current project
 
-// Preparation always helps the role and the skill; publicity wins two times in three and backfires otherwise.
-class InteractionActorPreparation : public BaseInteractionWithCharacter {
+// Preparation always helps the role and trains the acting skill.
+class InteractionActorBuildCharacter : public BaseInteractionWithCharacter {
 public:
-    explicit InteractionActorPreparation(InteractionType type);
+    InteractionActorBuildCharacter();
     void ExecuteInteractionWith(const Ref<TovrennaCharacter>& character) override;
     void CompleteAndResultInteraction() override;
-
-private:
-    void Prepare();
-    void Publicize();
-
-    InteractionType type;
 };
 
-// The four actions on the current project, each a class of its own over the shared flow.
-class InteractionActorBuildCharacter : public InteractionActorPreparation {
+class InteractionActorRehearse : public BaseInteractionWithCharacter {
 public:
-    InteractionActorBuildCharacter()
-        : InteractionActorPreparation(InteractionType::UniqueProfession_Actor_BuildCharacter)
-    {}
+    InteractionActorRehearse();
+    void ExecuteInteractionWith(const Ref<TovrennaCharacter>& character) override;
+    void CompleteAndResultInteraction() override;
 };
 
-class InteractionActorRehearse : public InteractionActorPreparation {
+// Publicity wins two times in three and backfires otherwise.
+class InteractionActorBuzzMove : public BaseInteractionWithCharacter {
 public:
-    InteractionActorRehearse() : InteractionActorPreparation(InteractionType::UniqueProfession_Actor_Rehearse) {}
+    InteractionActorBuzzMove();
+    void ExecuteInteractionWith(const Ref<TovrennaCharacter>& character) override;
+    void CompleteAndResultInteraction() override;
 };
 
-class InteractionActorBuzzMove : public InteractionActorPreparation {
+class InteractionActorNetworkingEvent : public BaseInteractionWithCharacter {
 public:
-    InteractionActorBuzzMove() : InteractionActorPreparation(InteractionType::UniqueProfession_Actor_BuzzMove) {}
-};
-
-class InteractionActorNetworkingEvent : public InteractionActorPreparation {
-public:
-    InteractionActorNetworkingEvent()
-        : InteractionActorPreparation(InteractionType::UniqueProfession_Actor_NetworkingEvent)
-    {}
+    InteractionActorNetworkingEvent();
+    void ExecuteInteractionWith(const Ref<TovrennaCharacter>& character) override;
+    void CompleteAndResultInteraction() override;
 };
 
 // One scene on set, of a kind drawn at even odds.
