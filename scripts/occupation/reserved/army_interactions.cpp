@@ -10,9 +10,54 @@
 
 namespace TOVRENNA_FILES::Scripts {
 
-void InteractionArmyPlaceholder::ExecuteInteractionWith(const Ref<TovrennaCharacter>&)
+InteractionArmyDesertPost::InteractionArmyDesertPost()
 {
-    engine::Log(line);
+    Pose({BodyGestureType::Meditate, false});
+}
+
+void InteractionArmyDesertPost::ExecuteInteractionWith(const Ref<TovrennaCharacter>&)
+{
+    engine::Log("Army desert post");
+}
+
+InteractionArmyDischarge::InteractionArmyDischarge()
+{
+    Pose({BodyGestureType::Meditate, false});
+}
+
+void InteractionArmyDischarge::ExecuteInteractionWith(const Ref<TovrennaCharacter>&)
+{
+    engine::Log("Army discharge");
+}
+
+InteractionArmyReportMisconduct::InteractionArmyReportMisconduct()
+{
+    Pose({BodyGestureType::Meditate, false});
+}
+
+void InteractionArmyReportMisconduct::ExecuteInteractionWith(const Ref<TovrennaCharacter>&)
+{
+    engine::Log("Army report misconduct");
+}
+
+InteractionArmyRetire::InteractionArmyRetire()
+{
+    Pose({BodyGestureType::Meditate, false});
+}
+
+void InteractionArmyRetire::ExecuteInteractionWith(const Ref<TovrennaCharacter>&)
+{
+    engine::Log("Army retire");
+}
+
+InteractionArmyWorkHarder::InteractionArmyWorkHarder()
+{
+    Pose({BodyGestureType::Meditate, false});
+}
+
+void InteractionArmyWorkHarder::ExecuteInteractionWith(const Ref<TovrennaCharacter>&)
+{
+    engine::Log("Army work harder");
 }
 
 void InteractionArmyMission::ExecuteInteractionWith(const Ref<TovrennaCharacter>&)
@@ -28,7 +73,8 @@ void InteractionArmyMission::ExecuteInteractionWith(const Ref<TovrennaCharacter>
                  "and escort some secret weapons.",
          .question = "What do you do?",
          .icon = icon},
-        {{.label = "Accept", .consequence = "1", .run = [] {}}, {.label = "Deny", .consequence = "2"}});
+        {{.label = "Accept", .consequence = "1", .stats = {0, 0, 0, 0, 0}, .run = [] {}},
+         {.label = "Deny", .consequence = "2", .stats = {0, 0, 0, 0, 0}}});
     popup->SetPriorityLevelType(PopupPriorityLevelType::High);
     popup->SetTextLines(
         {{"Difficulty:", "High"},

@@ -5,38 +5,38 @@
 namespace TOVRENNA_FILES::Scripts {
 
 // The army's actions, reserved for a career that has no play yet: each only tells the log.
-class InteractionArmyPlaceholder : public BaseInteractionWithCharacter {
+class InteractionArmyDesertPost : public BaseInteractionWithCharacter {
 public:
-    explicit InteractionArmyPlaceholder(const char* line) : line(line) { Pose({BodyGestureType::Meditate, false}); }
+    InteractionArmyDesertPost();
     void ExecuteInteractionWith(const Ref<TovrennaCharacter>& character) override;
-
-private:
-    const char* line;
+    void CompleteAndResultInteraction() override {}
 };
 
-class InteractionArmyDesertPost : public InteractionArmyPlaceholder {
+class InteractionArmyDischarge : public BaseInteractionWithCharacter {
 public:
-    InteractionArmyDesertPost() : InteractionArmyPlaceholder("Army desert post") {}
+    InteractionArmyDischarge();
+    void ExecuteInteractionWith(const Ref<TovrennaCharacter>& character) override;
     void CompleteAndResultInteraction() override {}
 };
-class InteractionArmyDischarge : public InteractionArmyPlaceholder {
+
+class InteractionArmyReportMisconduct : public BaseInteractionWithCharacter {
 public:
-    InteractionArmyDischarge() : InteractionArmyPlaceholder("Army discharge") {}
+    InteractionArmyReportMisconduct();
+    void ExecuteInteractionWith(const Ref<TovrennaCharacter>& character) override;
     void CompleteAndResultInteraction() override {}
 };
-class InteractionArmyReportMisconduct : public InteractionArmyPlaceholder {
+
+class InteractionArmyRetire : public BaseInteractionWithCharacter {
 public:
-    InteractionArmyReportMisconduct() : InteractionArmyPlaceholder("Army report misconduct") {}
+    InteractionArmyRetire();
+    void ExecuteInteractionWith(const Ref<TovrennaCharacter>& character) override;
     void CompleteAndResultInteraction() override {}
 };
-class InteractionArmyRetire : public InteractionArmyPlaceholder {
+
+class InteractionArmyWorkHarder : public BaseInteractionWithCharacter {
 public:
-    InteractionArmyRetire() : InteractionArmyPlaceholder("Army retire") {}
-    void CompleteAndResultInteraction() override {}
-};
-class InteractionArmyWorkHarder : public InteractionArmyPlaceholder {
-public:
-    InteractionArmyWorkHarder() : InteractionArmyPlaceholder("Army work harder") {}
+    InteractionArmyWorkHarder();
+    void ExecuteInteractionWith(const Ref<TovrennaCharacter>& character) override;
     void CompleteAndResultInteraction() override {}
 };
 

@@ -449,6 +449,33 @@ TEST_F(WorkPopups, TheArmyMissionOfferOpensAtOnceWithItsTermsAndNoSet)
     EXPECT_EQ(popup.ActionStudioScenarioNameSO(), "");
 }
 
+// The army's actions kept for later each tell the log their line and nothing more: no popup, no story, no change.
+TEST_F(WorkPopups, TheArmyPlaceholdersOnlyTellTheLog)
+{
+    const struct {
+        Ref<BaseInteractionWithCharacter> action;
+        const char* line;
+    } cases[] = {
+        {New<InteractionArmyDesertPost>(), "Army desert post"},
+        {New<InteractionArmyDischarge>(), "Army discharge"},
+        {New<InteractionArmyReportMisconduct>(), "Army report misconduct"},
+        {New<InteractionArmyRetire>(), "Army retire"},
+        {New<InteractionArmyWorkHarder>(), "Army work harder"},
+    };
+    const size_t story = player->CharacterStorylineLogsData().size();
+    for (const auto& [action, line] : cases) {
+        std::vector<std::string> lines;
+        engine::SetLogSink([&](std::string_view written) { lines.emplace_back(written); });
+        action->ExecuteInteractionWith(player);
+        engine::SetLogSink([](std::string_view) {});
+        EXPECT_EQ(lines, std::vector<std::string>{line});
+        EXPECT_EQ(action->PlayerGesture().type, BodyGestureType::Meditate) << line;
+        EXPECT_FALSE(action->PlayerGesture().isTimed) << line;
+    }
+    EXPECT_TRUE(Queue().empty());
+    EXPECT_EQ(player->CharacterStorylineLogsData().size(), story);
+}
+
 // The fees popup, which no screen offers: a tuition of 10,000 to 14,999 a year for four years, in plain digits, and
 // three answers that only cheer and tell.
 TEST_F(WorkPopups, TheFeesPopupAsksHowFourYearsOfTuitionArePaid)
