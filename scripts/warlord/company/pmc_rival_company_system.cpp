@@ -7,6 +7,7 @@
 #include "scripts/character/person.h"
 #include "scripts/character/records/main_character.h"
 #include "scripts/foundation/probability_and_randomizer_service.h"
+#include "scripts/foundation/tovrenna_utilities.h"
 #include "scripts/popups/main_popup/main_popup_controller.h"
 #include "scripts/popups/model/popups.h"
 #include "scripts/popups/queues_dispatcher.h"
@@ -61,7 +62,7 @@ std::string Currency()
 
 Ref<PMCRivalCompany> PMCRivalCompanySystem::FindRival(const std::string& uid) const
 {
-    return engine::FindFirst(company->RivalCompanies(),
+    return engine::FindFirst(_pmc->RivalCompanies(),
                              [&](const auto& rival) { return rival->UID().find(uid) != std::string::npos; });
 }
 
@@ -69,12 +70,12 @@ void PMCRivalCompanySystem::GenerateRivalCompanies() const
 {
     const int count = Draw(1, 3);
     for (int index = 0; index < count; ++index) {
-        const std::string name = DrawExcept(WarlordContentData::NamesOfPMC, company->Name());
-        const std::string motto = DrawExcept(WarlordContentData::MottosOfPMC, company->MottoSlogan());
-        const std::string logo = DrawExcept(WarlordContentData::WarlordIconsData, company->LogoImagePath());
+        const std::string name = DrawExcept(WarlordContentData::NamesOfPMC, _pmc->Name());
+        const std::string motto = DrawExcept(WarlordContentData::MottosOfPMC, _pmc->MottoSlogan());
+        const std::string logo = DrawExcept(WarlordContentData::WarlordIconsData, _pmc->LogoImagePath());
         auto rival = New<PMCRivalCompany>(name, motto, logo, true);
         GenerateInitialStatsRivalCompany(rival);
-        company->RivalCompanies().push_back(rival);
+        _pmc->RivalCompanies().push_back(rival);
     }
     CharacterService::SaveMainCharacterDataToFile();
     engine::Log("Rivals generated:");
@@ -85,8 +86,8 @@ void PMCRivalCompanySystem::GenerateInitialStatsRivalCompany(const Ref<PMCRivalC
     rival->SetYearsActive(Draw(1, 49));
     rival->SetPersonnel(PMCPersonnelSystem::GenerateRandomPersonnelCharacters(Draw(5, 6), false));
     rival->Finances()->SetBankAccountBusiness(Draw(1000000, 99999999));
-    rival->Base()->SetFacilities(PMCFacilitySystem::GenerateRandomFacilities(company));
-    rival->SetEquipments(PMCEquipmentSystem::GenerateRandomEquipment(company, Draw(1, 19)));
+    rival->Base()->SetFacilities(PMCFacilitySystem::GenerateRandomFacilities(_pmc));
+    rival->SetEquipments(PMCEquipmentSystem::GenerateRandomEquipment(_pmc, Draw(1, 19)));
     rival->SetFinishedContractsNum(Draw(1, 49));
     rival->SetClients(TwoClients());
     rival->Reputation()->SetReputationValue(Draw(1, 100));
@@ -96,7 +97,7 @@ void PMCRivalCompanySystem::GenerateInitialStatsRivalCompany(const Ref<PMCRivalC
 void PMCRivalCompanySystem::GenerateNewRivalCompaniesIfNeeded() const
 {
     const bool anyActive = std::ranges::any_of(
-        company->RivalCompanies(), [](const auto& rival) { return rival->Status() == RivalStatus::Active; });
+        _pmc->RivalCompanies(), [](const auto& rival) { return rival->Status() == RivalStatus::Active; });
     if (!anyActive)
         GenerateRivalCompanies();
 }
@@ -109,7 +110,7 @@ void PMCRivalCompanySystem::GenerateYearChangeRivalCompany(const Ref<PMCRivalCom
         rival->SetPersonnel(PMCPersonnelSystem::GenerateRandomPersonnelCharacters(Draw(5, 6), false));
     rival->Finances()->SetBankAccountBusiness(Draw(1000000, 99999999));
     if (rival->Equipments().empty())
-        rival->SetEquipments(PMCEquipmentSystem::GenerateRandomEquipment(company, Draw(1, 19)));
+        rival->SetEquipments(PMCEquipmentSystem::GenerateRandomEquipment(_pmc, Draw(1, 19)));
     rival->IncreaseFinishedContractsNum(Draw(1, 49));
     rival->SetClients(TwoClients());
     auto& standing = *rival->Reputation();
@@ -131,13 +132,13 @@ void PMCRivalCompanySystem::EliminateRivalCompany(const Ref<PMCRivalCompany>& ri
 
 std::tuple<std::string, std::string, Ref<PMCRivalCompany>> PMCRivalCompanySystem::ShouldRivalSnatchMission() const
 {
-    const auto active = engine::Where(company->RivalCompanies(),
-                                      [](const auto& rival) { return rival->Status() == RivalStatus::Active; });
+    const auto active =
+        engine::Where(_pmc->RivalCompanies(), [](const auto& rival) { return rival->Status() == RivalStatus::Active; });
     if (active.empty())
         return {};
     const auto rival = SharedRandom().Pick(active);
-    const int reputationLead = rival->Reputation()->ReputationValue() - company->Reputation()->ReputationValue();
-    const int strengthLead = rival->Reputation()->StrengthValue() - company->Reputation()->StrengthValue();
+    const int reputationLead = rival->Reputation()->ReputationValue() - _pmc->Reputation()->ReputationValue();
+    const int strengthLead = rival->Reputation()->StrengthValue() - _pmc->Reputation()->StrengthValue();
     const int chance = reputationLead >= 21 || strengthLead >= 16  ? 70
                        : reputationLead >= 11 || strengthLead >= 6 ? 40
                                                                    : 10;
@@ -198,24 +199,25 @@ void PMCRivalCompanySystem::RivalOffersToBuyBackAsset(const Ref<PMCRivalCompany>
     const int price = GetBuybackPriceForEquipment(item);
     const std::string title = WarlordContentData::Draw(WarlordContentData::RivalOffersToBuyBackAcquiredAssetTitles);
     const std::string text = WarlordContentData::Draw(WarlordContentData::RivalOffersToBuyBackAcquiredAssetTexts);
-    const auto mine = company;
-    auto popup = MainPopup::Create(
-        {.theme = "Rival",
-         .title = title,
-         .text = "Your rival, " + rival->Name() + " " + text + "\n\n" +
-                 fmt::format("Rival is offering {}{} to return their {} ({}).", Currency(),
-                             engine::FormatGrouped(price), item->Name(), engine::NameOf(item->Type())),
-         .icon = rival->LogoImagePath()},
-        {{.label = "Deal",
-          .run =
-              [mine, rival, item, price] {
-                  mine->Finances()->IncreaseBankAccountBusiness(price);
-                  mine->Finances()->IncreaseTotalIncome(price);
-                  engine::RemoveFirst(mine->Equipments(), item);
-                  rival->Equipments().push_back(item);
-                  CharacterService::SaveMainCharacterDataToFile();
-              }},
-         {.label = "Pass"}});
+    const auto mine = _pmc;
+    auto popup = MainPopup::Create({.theme = "Rival",
+                                    .title = title,
+                                    .text =
+                                        "Your rival, " + rival->Name() + " " + text + "\n\n" +
+                                        fmt::format("Rival is offering {}{} to return their {} ({}).", Currency(),
+                                                    engine::FormatGrouped(price), item->Name(),
+                                                    TovrennaUtilities::SplitCamelCase(engine::NameOf(item->Type()))),
+                                    .icon = rival->LogoImagePath()},
+                                   {{.label = "Deal",
+                                     .run =
+                                         [mine, rival, item, price] {
+                                             mine->Finances()->IncreaseBankAccountBusiness(price);
+                                             mine->Finances()->IncreaseTotalIncome(price);
+                                             engine::RemoveFirst(mine->Equipments(), item);
+                                             rival->Equipments().push_back(item);
+                                             CharacterService::SaveMainCharacterDataToFile();
+                                         }},
+                                    {.label = "Pass"}});
     ShowQueued(popup);
 }
 
@@ -229,27 +231,28 @@ void PMCRivalCompanySystem::RivalOffersToBuyBackHostage(const Ref<PMCRivalCompan
     const auto& person = *member->Character()->CharacterPersonalData();
     const std::string title = WarlordContentData::Draw(WarlordContentData::RivalOffersToBuyBackCapturedPersonnelTitles);
     const std::string text = WarlordContentData::Draw(WarlordContentData::RivalOffersToBuyBackCapturedPersonnelTexts);
-    const auto mine = company;
-    auto popup = MainPopup::Create(
-        {.theme = "Rival",
-         .title = title,
-         .text = "Your rival, " + rival->Name() + " " + text + "\n\n" +
-                 fmt::format("Rival is offering {}{} to release their {} {} ({}).", Currency(),
-                             engine::FormatGrouped(price), person.FirstName(), person.LastName(),
-                             engine::NameOf(member->RoleType())),
-         .icon = rival->LogoImagePath()},
-        {{.label = "Deal",
-          .run =
-              [mine, rival, member, price] {
-                  mine->Finances()->IncreaseBankAccountBusiness(price);
-                  mine->Finances()->IncreaseTotalIncome(price);
-                  if (const auto jail = PMCFacilitySystem(mine->Base()).FindFacility(FacilityType::CaptiveJail)) {
-                      engine::RemoveFirst(jail->Personnel(), member);
-                      rival->Personnel().push_back(member);
-                  }
-                  CharacterService::SaveMainCharacterDataToFile();
-              }},
-         {.label = "Pass"}});
+    const auto mine = _pmc;
+    auto popup =
+        MainPopup::Create({.theme = "Rival",
+                           .title = title,
+                           .text = "Your rival, " + rival->Name() + " " + text + "\n\n" +
+                                   fmt::format("Rival is offering {}{} to release their {} {} ({}).", Currency(),
+                                               engine::FormatGrouped(price), person.FirstName(), person.LastName(),
+                                               TovrennaUtilities::SplitCamelCase(engine::NameOf(member->RoleType()))),
+                           .icon = rival->LogoImagePath()},
+                          {{.label = "Deal",
+                            .run =
+                                [mine, rival, member, price] {
+                                    mine->Finances()->IncreaseBankAccountBusiness(price);
+                                    mine->Finances()->IncreaseTotalIncome(price);
+                                    if (const auto jail =
+                                            PMCFacilitySystem(mine->Base()).FindFacility(FacilityType::CaptiveJail)) {
+                                        engine::RemoveFirst(jail->Personnel(), member);
+                                        rival->Personnel().push_back(member);
+                                    }
+                                    CharacterService::SaveMainCharacterDataToFile();
+                                }},
+                           {.label = "Pass"}});
     ShowQueued(popup);
 }
 

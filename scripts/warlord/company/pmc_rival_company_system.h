@@ -10,7 +10,7 @@ namespace TOVRENNA_FILES::Scripts {
 // The companies that compete with the player's: made, aged, eliminated, and their answers to the player's raids.
 class PMCRivalCompanySystem {
 public:
-    explicit PMCRivalCompanySystem(Ref<PrivateMilitaryCompany> company) : company(std::move(company)) {}
+    explicit PMCRivalCompanySystem(Ref<PrivateMilitaryCompany> company) : _pmc(std::move(company)) {}
 
     // One to three new rivals, added to those there are. Saves the life.
     void GenerateRivalCompanies() const;
@@ -42,7 +42,7 @@ private:
                                 const std::vector<std::string>& texts,
                                 std::function<void(const Ref<PMCRivalCompany>&)> onOk) const;
 
-    Ref<PrivateMilitaryCompany> company;
+    Ref<PrivateMilitaryCompany> _pmc;
 };
 
 } // namespace TOVRENNA_FILES::Scripts

@@ -177,7 +177,7 @@ TEST_F(Warlord, ARivalWhoseTankWasSeizedReactsAndOffersToBuyItBack)
     ASSERT_NE(at, std::string::npos) << text;
     const size_t digits = at + std::string("Rival is offering $").size();
     std::string figure = text.substr(digits, text.find(' ', digits) - digits);
-    EXPECT_TRUE(text.ends_with(" to return their Old Thunder (TankUSA).")) << text;
+    EXPECT_TRUE(text.ends_with(" to return their Old Thunder (Tank USA).")) << text;
     std::erase(figure, ',');
     const int price = std::stoi(figure);
     EXPECT_GE(price, 7'200'000);
@@ -187,6 +187,20 @@ TEST_F(Warlord, ARivalWhoseTankWasSeizedReactsAndOffersToBuyItBack)
     EXPECT_EQ(company->Finances()->BankAccountBusiness(), price);
     EXPECT_FALSE(engine::Has(company->Equipments(), tank));
     EXPECT_TRUE(engine::Has(rival->Equipments(), tank));
+}
+
+// A captured member's ransom names the member's role as the player reads it, in words.
+TEST_F(Warlord, ARivalsRansomOfferNamesTheRoleInWords)
+{
+    const auto company = ArrangeCompany({}, 0);
+    const auto rival = ArrangeRival(*company, "Granite Lance", 40, 40);
+    const auto gunner = ArrangeMember(*company, PersonnelType::HeavyGunner, "Ann");
+    PMCRivalCompanySystem(company).RivalOffersToBuyBackHostage(rival, {New<PMCUnit>(gunner)});
+    Wait();
+    const auto* shown = engine::World::Find<MainPopupView>();
+    ASSERT_NE(shown, nullptr);
+    const std::string& text = shown->GetMainPopupData()->MainText();
+    EXPECT_TRUE(text.ends_with(" (Heavy Gunner).")) << text;
 }
 
 TEST_F(Warlord, ActionsGreyOutWithoutTheirWorkingFacility)
