@@ -1,4 +1,5 @@
 // The friendly things to do with someone: a chat, an outing, a present, a hug, a compliment and a call.
+#include "engine/core/lists.h"
 #include "engine/core/log.h"
 #include "scripts/character/avatar/interaction_gym_service.h"
 #include "scripts/character/life/lines_of_life.h"
@@ -99,7 +100,10 @@ class InteractionChat : public WithChosenContent {
              Lines::ChatSchoolTextsForYoungerNPCs,
              {{Intellect, 2, 4}, {Happiness, 1, 2}, {Courage, 1, 2}}},
         };
-        return topics.at(position);
+        // A position beyond the six topics talks of nothing under an ordinary title.
+        static const engine::TextTable nothing{""};
+        static const Topic none{nothing, nothing, {}};
+        return position >= 0 && position < engine::Count(topics) ? topics[position] : none;
     }
 
     void ExecuteInteractionWith(const Person& character) override

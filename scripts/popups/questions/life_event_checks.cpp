@@ -227,7 +227,7 @@ void PopupQuestionService::CheckIfItsTimeTo_ShowAvailableHappeningEvent()
 
 void PopupQuestionService::CheckIfItsTimeTo_ShowWarlordYearlyPopups()
 {
-    WarlordYearlyPopupsDataService::CheckIfClientNotHappyAboutOtherClient();
+    WarlordYearlyPopupsDataService().CheckIfClientNotHappyAboutOtherClient();
 }
 
 void PopupQuestionService::CheckIfItsTimeTo_HealthCheck()

@@ -30,6 +30,12 @@ struct WarlordScenarioNode {
 
 // One decision pause of a passive contract; whatever is chosen, the chain goes on with the first successor.
 struct WarlordScenarioNodePassiveContract {
+    WarlordScenarioNodePassiveContract(std::string description, std::vector<std::string> choices,
+                                       std::vector<Action> actions, std::vector<std::string> progressUpdates)
+        : Description(std::move(description)), Choices(std::move(choices)), Actions(std::move(actions)),
+          ProgressUpdates(std::move(progressUpdates))
+    {}
+
     std::string Description;
     std::vector<std::string> Choices;
     std::vector<Action> Actions;

@@ -44,7 +44,7 @@ void PrivateMilitaryCompany::ProcessYearlyFinances()
     PMCMissionOrContractSystem(self).ProcessYearlyLeaseContractsIncome();
     PMCPersonnelSystem(self).ProcessPaymentOfSalariesForPersonnel();
     ProcessPaymentOfSalaryForPlayer();
-    WarlordYearlyPopupsDataService::EnqueuePopupData_PMCYearlyFinancesUpdate();
+    WarlordYearlyPopupsDataService().EnqueuePopupData_PMCYearlyFinancesUpdate();
 }
 
 void PrivateMilitaryCompany::ProcessPaymentOfSalaryForPlayer()

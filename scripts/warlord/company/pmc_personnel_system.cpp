@@ -231,7 +231,7 @@ void PMCPersonnelSystem::CheckIfNeedToRetire(const Ref<PMCPersonnel>& member) co
     if (PersonOf(member).Age() != 65)
         return;
     engine::Log("Retired character: " + PersonOf(member).FirstName());
-    WarlordYearlyPopupsDataService::EnqueuePopupData_PersonnelRetire(member);
+    WarlordYearlyPopupsDataService().EnqueuePopupData_PersonnelRetire(member);
 }
 
 void PMCPersonnelSystem::KillPersonnelCharacter(const std::string& identity, const std::string& reason) const

@@ -267,17 +267,17 @@ void WarlordSystem::ShowSupportingMainPopup()
 
 bool WarlordSystem::Lacks(FacilityType type) const
 {
-    return !pmc || !PMCFacilitySystem(pmc->Base()).CheckIfFacilityIsOperational(type);
+    return !_pmc || !PMCFacilitySystem(_pmc->Base()).CheckIfFacilityIsOperational(type);
 }
 
 bool WarlordSystem::CheckIfNeedToGrayOutClients() const
 {
-    return !pmc || pmc->Clients().empty();
+    return !_pmc || _pmc->Clients().empty();
 }
 
 bool WarlordSystem::CheckIfNeedToGrayOutMissionsAndContracts() const
 {
-    return !pmc || pmc->AllAvailableMissionsAndContracts().empty();
+    return !_pmc || _pmc->AllAvailableMissionsAndContracts().empty();
 }
 
 bool WarlordSystem::CheckIfNeedToGrayOutRivalCollectIntelligence() const
@@ -360,7 +360,6 @@ bool WarlordSystem::CheckIfNeedToGrayOutFacilityMaintain(const std::string& uid)
 
 std::vector<std::string> WarlordSystem::GenerateNukeTargets()
 {
-    pmc = PlayersCompany();
     const auto player = Player();
     auto countries = TextsDataFile::Data::GlobalCountries;
     std::erase(countries, player->CharacterCountryData()->Country());
@@ -371,7 +370,7 @@ std::vector<std::string> WarlordSystem::GenerateNukeTargets()
     std::vector<std::string> targets;
     for (const auto& country : countries) {
         const std::string id = engine::NewGuid();
-        countriesToNuke[id] = country;
+        _countriesToNukeDic[id] = country;
         engine::Log("ID: " + id + ", Country: " + country);
         targets.push_back(country + " (Country) IDENTITY:" + id);
         engine::Log(targets.back());
@@ -395,8 +394,8 @@ void WarlordSystem::ProcessNukeTarget(const std::string& identity)
             NukedTargetType = "rival";
             return;
         }
-    engine::Log(fmt::format("_countriesToNukeDic: {}", countriesToNuke.size()));
-    if (const std::string* country = countriesToNuke.Find(identity)) {
+    engine::Log(fmt::format("_countriesToNukeDic: {}", _countriesToNukeDic.size()));
+    if (const std::string* country = _countriesToNukeDic.Find(identity)) {
         NukedTargetName = *country;
         NukedTargetType = "country";
         engine::Log("Country with ID " + identity + ": " + *country);

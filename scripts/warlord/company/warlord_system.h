@@ -12,7 +12,7 @@ public:
     static constexpr const char* OccupationIcon = "Icons/OccupationIcons/occupationIcon_private_military";
 
     WarlordSystem() = default;
-    explicit WarlordSystem(Ref<PrivateMilitaryCompany> company) : pmc(std::move(company)) {}
+    explicit WarlordSystem(Ref<PrivateMilitaryCompany> company) : _pmc(std::move(company)) {}
 
     // The player's company, or none.
     static Ref<PrivateMilitaryCompany> PlayersCompany();
@@ -83,8 +83,8 @@ public:
 private:
     bool Lacks(FacilityType type) const;
 
-    Ref<PrivateMilitaryCompany> pmc;
-    engine::OrderedMap<std::string, std::string> countriesToNuke;
+    Ref<PrivateMilitaryCompany> _pmc;
+    engine::OrderedMap<std::string, std::string> _countriesToNukeDic;
 };
 
 } // namespace TOVRENNA_FILES::Scripts

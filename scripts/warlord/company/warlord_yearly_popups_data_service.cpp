@@ -52,7 +52,8 @@ std::string Faction(const Ref<PMCClient>& client)
 
 void WarlordYearlyPopupsDataService::EnqueuePopupData_PMCYearlyFinancesUpdate()
 {
-    const auto company = Company();
+    _pmc = Company();
+    const auto& company = _pmc;
     if (!company)
         return;
     int64_t salaries = 0;
@@ -105,7 +106,8 @@ void WarlordYearlyPopupsDataService::EnqueuePopupData_FinishLeaseContract(const 
 void WarlordYearlyPopupsDataService::CheckIfClientNotHappyAboutOtherClient()
 {
     const auto player = CharacterService::GET_MainCharacterData();
-    const auto company = player->UniqueProfessionWarlordData();
+    _pmc = player->UniqueProfessionWarlordData();
+    const auto& company = _pmc;
     if (!company || player->CharacterOccupationData()->OccupationTitle() != "Warlord" ||
         player->CharacterOccupationData()->ProfessionType() != ProfessionType::Warlord)
         return;

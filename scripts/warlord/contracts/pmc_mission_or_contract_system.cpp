@@ -310,6 +310,12 @@ std::vector<Action> PMCMissionOrContractSystem::TableReads()
 }
 
 // A row whose kind has no names of its own is left out: the board offers only what can be played to its end.
+// Our table of active missions (WarlordActiveMissions.json, content whose rows are ours to write) holds rows for the
+// hostage rescue, the tank battle, the helicopter escape and the assassination alone, so the board never offers a
+// sabotage, a defense, an escort, a helicopter extraction or a reconnaissance. The stage builds no set for those five
+// and the popup does not start them: an offer of one would end at its start popup with its contract unsettled, a job
+// the player could take and never carry out. Offering it would be a plainly wrong result, and we mend it by leaving
+// those kinds off the board; their classes stay whole for the day a set is built for them.
 std::vector<Ref<PMCMissionOrContract>> PMCMissionOrContractSystem::GetGeneratedActiveMissions() const
 {
     const auto& rows = ActiveRows();
@@ -951,7 +957,7 @@ void PMCMissionOrContractSystem::ProcessYearlyLeaseContractsIncome() const
         lease->IncreaseCurrentYearDuration();
         if (lease->CurrentYearDuration() > lease->YearsDurationTotal()) {
             engine::Log("LEASE CONTRACT - FINISHED need to remove it!");
-            WarlordYearlyPopupsDataService::EnqueuePopupData_FinishLeaseContract(lease, true);
+            WarlordYearlyPopupsDataService().EnqueuePopupData_FinishLeaseContract(lease, true);
         }
     }
 }

@@ -79,7 +79,11 @@ void UniqueProfessionWarlordProcessorManager::OfferPassive(const Ref<BaseInterac
     flow = _warlordPassiveContractScenario;
 }
 
-// A start popup that was closed without starting leaves its contract behind, so every start forgets it first.
+// Every start forgets what was in use first. Not every flow ends with a reset: the start popup of a mission kind that
+// the stage builds no set for closes on either button without one, leaving its contract in use, and the searches below,
+// which run only while nothing is in use, would pass over the contract tapped and play the old one again. Playing a job
+// other than the one the player chose is a plainly wrong result, mended here; a flow that did end with a reset loses
+// nothing by a second one.
 void UniqueProfessionWarlordProcessorManager::InitiateContract(const std::string& contractUID)
 {
     ResetContractInUse();
@@ -110,6 +114,7 @@ void UniqueProfessionWarlordProcessorManager::InitiateContract(const std::string
     OfferPassive({});
 }
 
+// A raid forgets what was in use first, for the reason given at InitiateContract.
 void UniqueProfessionWarlordProcessorManager::InitiateRivalInteractionMission(
     const Ref<PMCMissionOrContract>& missionOrContract, const Ref<BaseInteractionWithCharacter>& interaction)
 {

@@ -32,12 +32,13 @@ std::string PickFrom(const std::vector<std::string>& texts)
 
 } // namespace
 
-WarlordPassiveContractScenario::WarlordPassiveContractScenario(Ref<PMCMissionOrContract> contract,
-                                                               Handle<engine::Component> routineHost,
-                                                               Ref<BaseInteractionWithCharacter> interaction)
-    : contract(std::move(contract)), routineHost(std::move(routineHost)), interaction(std::move(interaction))
+WarlordPassiveContractScenario::WarlordPassiveContractScenario(
+    Ref<PMCMissionOrContract> pmcMissionOrContract, Handle<engine::Component> routineHost,
+    Ref<BaseInteractionWithCharacter> baseInteractionWithCharacter)
+    : _pmcMissionOrContract(std::move(pmcMissionOrContract)), _routineHost(std::move(routineHost)),
+      _baseInteractionWithCharacter(std::move(baseInteractionWithCharacter))
 {
-    if (this->contract->ContractViewType() == PMCContractViewType::PassiveContract) {
+    if (_pmcMissionOrContract->ContractViewType() == PMCContractViewType::PassiveContract) {
         CreateSimplifiedScenarioTree();
         SetCurrentNodePassiveContract(rootNodePassiveContract);
     }
@@ -50,32 +51,33 @@ WarlordPassiveContractScenario::WarlordPassiveContractScenario(Ref<PMCMissionOrC
 void WarlordPassiveContractScenario::ShowPassiveMissionPopup()
 {
     using enum PMCContractViewType;
-    const PMCContractViewType view = contract->ContractViewType();
+    const PMCContractViewType view = _pmcMissionOrContract->ContractViewType();
     const std::string theme = view == PassiveContract ? "Passive Contract"
                               : view == LeaseContract ? "Lease Contract"
                                                       : "";
     auto popup =
         MainPopup::Create({.scene = ActivityInteractionSceneType::InteractiveScenarioWarlordPassiveContract,
                            .theme = theme,
-                           .title = contract->Name(),
-                           .text = contract->Description(),
+                           .title = _pmcMissionOrContract->Name(),
+                           .text = _pmcMissionOrContract->Description(),
                            .question = "What do you do?",
-                           .icon = contract->ImagePath()},
+                           .icon = _pmcMissionOrContract->ImagePath()},
                           {{.label = "Accept", .consequence = "1", .run = [] { engine::Log("Accept the contract"); }},
                            {.label = "Decline", .consequence = "2"}});
     popup->SetPriorityLevelType(PopupPriorityLevelType::High);
     const std::string& currency = CharacterService::GET_MainCharacterData()->Currency();
-    popup->SetTextLines({{"Risk & Reward:", fmt::format("({}%) +{}{}", engine::FormatNumber(contract->RiskLevel()),
-                                                        currency, engine::FormatGrouped(contract->RewardValue()))},
-                         {"Personnel Req:", PMCMissionOrContractSystem::PersonnelRequirementText(*contract)},
-                         {"Equipment Req:", PMCMissionOrContractSystem::EquipmentRequirementText(*contract)}});
+    popup->SetTextLines(
+        {{"Risk & Reward:", fmt::format("({}%) +{}{}", engine::FormatNumber(_pmcMissionOrContract->RiskLevel()),
+                                        currency, engine::FormatGrouped(_pmcMissionOrContract->RewardValue()))},
+         {"Personnel Req:", PMCMissionOrContractSystem::PersonnelRequirementText(*_pmcMissionOrContract)},
+         {"Equipment Req:", PMCMissionOrContractSystem::EquipmentRequirementText(*_pmcMissionOrContract)}});
     QueuesDispatcher::EnqueueMainPopupQueue(popup);
     MainPopupController().SetupControllerAndSpawnView();
 }
 
 void WarlordPassiveContractScenario::CreateSimplifiedScenarioTree()
 {
-    const auto& texts = contract->PassiveContract();
+    const auto& texts = _pmcMissionOrContract->PassiveContract();
     const auto pauses = texts ? texts->DecisionPauses() : std::vector<Ref<PMCDecisionPause>>{};
     if (pauses.empty()) {
         engine::Log("No pauses found in passive contract!");
@@ -84,14 +86,16 @@ void WarlordPassiveContractScenario::CreateSimplifiedScenarioTree()
     ContractNode previous;
     for (int index = 0; index < engine::Count(pauses); ++index) {
         const auto& pause = pauses[index];
-        auto node = std::make_shared<WarlordScenarioNodePassiveContract>();
-        node->Description = PickFrom(pause->DescriptionHappenings());
+        std::string description = PickFrom(pause->DescriptionHappenings());
+        std::vector<std::string> choices;
+        std::vector<Action> actions;
         for (int choice = 0; choice < 2; ++choice) {
             const bool has = choice < engine::Count(pause->Choices()) && pause->Choices()[choice];
-            node->Choices.push_back(has ? PickFrom(pause->Choices()[choice]->ChoiceTexts()) : std::string());
-            node->Actions.push_back([this, index, choice] { ProcessChoice(index, choice); });
+            choices.push_back(has ? PickFrom(pause->Choices()[choice]->ChoiceTexts()) : std::string());
+            actions.push_back([this, index, choice] { ProcessChoice(index, choice); });
         }
-        node->ProgressUpdates = texts->GeneralProgressUpdates();
+        auto node = std::make_shared<WarlordScenarioNodePassiveContract>(
+            std::move(description), std::move(choices), std::move(actions), texts->GeneralProgressUpdates());
         if (previous)
             previous->NextNodes.push_back(node);
         else
@@ -139,10 +143,12 @@ bool WarlordPassiveContractScenario::ProbabilityCheck() const
     return passed;
 }
 
-// A choice with one success text uses the one it has, so that a thin row never stops the bar.
+// A choice with fewer than two success texts is logged as faulty content and then played with the texts it has.
+// Stopping there, with no outcome popup and no score, would leave the bar waiting for an outcome that never closes:
+// the contract could be neither finished nor left, a stuck popup that we mend as an obvious fault.
 void WarlordPassiveContractScenario::ProcessChoice(int nodeIndex, int choiceIndex)
 {
-    const auto& texts = contract->PassiveContract();
+    const auto& texts = _pmcMissionOrContract->PassiveContract();
     const int pauses = texts ? engine::Count(texts->DecisionPauses()) : 0;
     if (nodeIndex < 0 || nodeIndex >= pauses) {
         engine::Log(fmt::format("❌ Error: nodeIndex {} is out of range! Max is {}.", nodeIndex, pauses - 1));
@@ -202,13 +208,13 @@ void WarlordPassiveContractScenario::LoadAndShowFinishPopup()
     const Ref<WarlordPassiveContractScenario> self(this);
     const bool success = FinalizeContract();
     whileSubscribed.Renew();
-    const auto type = contract->PassiveContractType();
+    const auto type = _pmcMissionOrContract->PassiveContractType();
     if (type == PMCPassiveContractType::RivalAssetAcquisition ||
         type == PMCPassiveContractType::RivalCaptureAndDetain) {
-        if (success && interaction)
-            interaction->CompleteAndResultInteraction();
+        if (success && _baseInteractionWithCharacter)
+            _baseInteractionWithCharacter->CompleteAndResultInteraction();
     } else if (const auto company = CharacterService::GET_MainCharacterData()->UniqueProfessionWarlordData()) {
-        PMCMissionOrContractSystem(company).CompleteContract(contract, DeployedUnits, success);
+        PMCMissionOrContractSystem(company).CompleteContract(_pmcMissionOrContract, DeployedUnits, success);
     }
     if (MainPopupView* view = engine::World::Find<MainPopupView>())
         view->ShowFinishMissionPopup(success);
@@ -216,10 +222,10 @@ void WarlordPassiveContractScenario::LoadAndShowFinishPopup()
 
 void WarlordPassiveContractScenario::DisposeScenario()
 {
-    if (isDisposed)
+    if (_isDisposed)
         return;
     whileSubscribed.Renew();
-    isDisposed = true;
+    _isDisposed = true;
 }
 
 } // namespace TOVRENNA_FILES::Scripts

@@ -18,11 +18,12 @@ public:
 
     // The routine host is the processor that makes the scenario; the scenario waits on nothing of its own, and holds
     // it only to know where its timed steps would run.
-    WarlordPassiveContractScenario(Ref<PMCMissionOrContract> contract, Handle<engine::Component> routineHost,
-                                   Ref<BaseInteractionWithCharacter> interaction);
+    WarlordPassiveContractScenario(Ref<PMCMissionOrContract> pmcMissionOrContract,
+                                   Handle<engine::Component> routineHost,
+                                   Ref<BaseInteractionWithCharacter> baseInteractionWithCharacter);
 
-    const Ref<PMCMissionOrContract>& MissionOrContract() const { return contract; }
-    engine::Component* RoutineHost() const { return routineHost.Get(); }
+    const Ref<PMCMissionOrContract>& MissionOrContract() const { return _pmcMissionOrContract; }
+    engine::Component* RoutineHost() const { return _routineHost.Get(); }
 
     void ShowPassiveMissionPopup();
     void CreateSimplifiedScenarioTree();
@@ -39,18 +40,18 @@ public:
     // Drops the three popup events; a second call does nothing. It is the scenario's own and leaves the flow's virtual
     // Dispose, which the processor also calls, as it is: a Dispose here would override that one.
     void DisposeScenario();
-    bool IsDisposed() const { return isDisposed; }
+    bool IsDisposed() const { return _isDisposed; }
     bool HasDecisions() const { return static_cast<bool>(rootNodePassiveContract); }
 
     int SkillOfMissionNPC() const { return skillOfMissionNPC; }
     int ContractSuccessScore() const { return contractSuccessScore; }
 
 private:
-    Ref<PMCMissionOrContract> contract;
-    Handle<engine::Component> routineHost;
-    Ref<BaseInteractionWithCharacter> interaction;
+    Ref<PMCMissionOrContract> _pmcMissionOrContract;
+    Handle<engine::Component> _routineHost;
+    Ref<BaseInteractionWithCharacter> _baseInteractionWithCharacter;
     engine::Lifetime whileSubscribed;
-    bool isDisposed = false;
+    bool _isDisposed = false;
     int skillOfMissionNPC = 70;
     int contractSuccessScore = 0;
 };

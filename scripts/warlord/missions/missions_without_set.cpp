@@ -1,5 +1,6 @@
-// The kinds of mission that the company's board never offers and the stage builds no set for: their start popups,
-// and what they would do in a set built for them.
+// The kinds of mission that the stage builds no set for, and that the company's board therefore never offers (the
+// ground is written where the board draws its offers, PMCMissionOrContractSystem::GetGeneratedActiveMissions): their
+// start popups, and what they would do in a set built for them.
 #include "engine/core/log.h"
 #include "engine/core/routine.h"
 #include "engine/core/text.h"

@@ -185,8 +185,10 @@ public:
     explicit PMCUnit(const Ref<PMCPersonnel>& member);
     explicit PMCUnit(const Ref<PMCEquipment>& item);
 
-    // Units are equal when they stand for the same member or item; their Refs still compare by identity.
+    // Units are equal when they stand for the same member or item, and hash alike; their Refs still compare by
+    // identity.
     bool operator==(const PMCUnit& other) const { return UID_ == other.UID_; }
+    size_t Hash() const { return std::hash<std::string>{}(UID_); }
 };
 
 // A building of a base, or the offer to build one. A jail's personnel are its captives.
@@ -251,3 +253,8 @@ public:
 };
 
 } // namespace TOVRENNA_FILES::Scripts
+
+template <>
+struct std::hash<TOVRENNA_FILES::Scripts::PMCUnit> {
+    size_t operator()(const TOVRENNA_FILES::Scripts::PMCUnit& unit) const { return unit.Hash(); }
+};

@@ -77,11 +77,10 @@ class FixtureContract : public PopupInteractiveScenarioFlow {
 public:
     FixtureContract()
     {
-        auto pause = std::make_shared<WarlordScenarioNodePassiveContract>();
-        pause->Description = "A checkpoint ahead.";
-        pause->Choices = {"Talk through", "Go around"};
-        pause->Actions = {[this] { ++choices; }, [this] { ++choices; }};
-        pause->ProgressUpdates = {"The convoy rolls on."};
+        auto pause = std::make_shared<WarlordScenarioNodePassiveContract>(
+            "A checkpoint ahead.", std::vector<std::string>{"Talk through", "Go around"},
+            std::vector<Action>{[this] { ++choices; }, [this] { ++choices; }},
+            std::vector<std::string>{"The convoy rolls on."});
         rootNodePassiveContract = pause;
         SetCurrentNodePassiveContract(pause);
     }

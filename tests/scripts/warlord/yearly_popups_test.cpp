@@ -36,14 +36,14 @@ TEST_F(ClientPopups, AGovernmentRivalOfARebelClientComplainsOnceAndLosesTrust)
     const auto bitter = Against(first, rebels, 35);
     ASSERT_EQ(bitter->Status(), RivalryStatus::BitterEnemies);
     QueuesDispatcher::ClearMainPopupQueue();
-    WarlordYearlyPopupsDataService::CheckIfClientNotHappyAboutOtherClient();
+    WarlordYearlyPopupsDataService().CheckIfClientNotHappyAboutOtherClient();
     EXPECT_TRUE(QueuesDispatcher::GetMainPopupQueue().empty()) << "bitter enemies do not count";
 
     Against(second, rebels, 50);
     const auto rival = Against(first, rebels, 50);
     ASSERT_EQ(rival->Status(), RivalryStatus::Rival);
     first->IncreaseTrustLevel(5);
-    WarlordYearlyPopupsDataService::CheckIfClientNotHappyAboutOtherClient();
+    WarlordYearlyPopupsDataService().CheckIfClientNotHappyAboutOtherClient();
     const MainPopup& popup = OnlyQueued();
     EXPECT_EQ(popup.MainTitle(), "Not The Way We Wanted");
     EXPECT_EQ(popup.MainText(), "Your client Coastal Ministry (Government) is not happy that you are doing business "
@@ -66,7 +66,7 @@ TEST_F(ClientPopups, AGovernmentRivalOfARebelClientComplainsOnceAndLosesTrust)
     // A warlord who left the trade hears nothing of it.
     QueuesDispatcher::ClearMainPopupQueue();
     player->CharacterOccupationData()->SetOccupationTitle("Jobless");
-    WarlordYearlyPopupsDataService::CheckIfClientNotHappyAboutOtherClient();
+    WarlordYearlyPopupsDataService().CheckIfClientNotHappyAboutOtherClient();
     EXPECT_TRUE(QueuesDispatcher::GetMainPopupQueue().empty());
 }
 
@@ -79,7 +79,7 @@ TEST_F(ClientPopups, ACorporateClientAndTheLocalCommunityEachSayTheirPieceAndTru
     village->IncreaseTrustLevel(40);
     QueuesDispatcher::ClearMainPopupQueue();
 
-    WarlordYearlyPopupsDataService::EnqueuePopupData_CorporateClientNotHappy(firm, village);
+    WarlordYearlyPopupsDataService().EnqueuePopupData_CorporateClientNotHappy(firm, village);
     {
         const MainPopup& popup = OnlyQueued();
         EXPECT_EQ(popup.MainTitle(), "Too Violent for Business");
@@ -95,7 +95,7 @@ TEST_F(ClientPopups, ACorporateClientAndTheLocalCommunityEachSayTheirPieceAndTru
     }
     QueuesDispatcher::ClearMainPopupQueue();
 
-    WarlordYearlyPopupsDataService::EnqueuePopupData_LocalCommunityOutcry(village);
+    WarlordYearlyPopupsDataService().EnqueuePopupData_LocalCommunityOutcry(village);
     const MainPopup& popup = OnlyQueued();
     EXPECT_EQ(popup.MainTitle(), "Local Outcry");
     EXPECT_EQ(popup.MainText(), "The local community, represented by Lower Vale Council (NGO), is outraged "
@@ -128,7 +128,7 @@ TEST_F(ClientPopups, TheYearTellsTheBooksARetirementAndAnUnpaidSalary)
     }
     QueuesDispatcher::ClearMainPopupQueue();
 
-    WarlordYearlyPopupsDataService::EnqueuePopupData_PMCYearlyFinancesUpdate();
+    WarlordYearlyPopupsDataService().EnqueuePopupData_PMCYearlyFinancesUpdate();
     {
         const MainPopup& books = OnlyQueued();
         EXPECT_EQ(books.MainTitle(), "Iron Wolves");

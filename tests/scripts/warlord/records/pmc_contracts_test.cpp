@@ -37,6 +37,22 @@ TEST(PMCContracts, RiskFallsInItsBandAndIsHighOnlyAbove75)
     }
 }
 
+// Two units of one item are one unit to a set: equal and hashed alike by the item's UID, whatever else differs.
+TEST(PMCContracts, UnitsOfOneItemAreOneUnitInASet)
+{
+    const auto tank = New<PMCEquipment>("Old Thunder", EquipmentType::TankUSA);
+    const auto first = New<PMCUnit>(tank);
+    const auto second = New<PMCUnit>(tank);
+    second->SetCondition(first->Condition() + 1);
+    const auto other = New<PMCUnit>(New<PMCEquipment>("Dust Runner", EquipmentType::SUV));
+    const std::hash<PMCUnit> hash;
+    EXPECT_TRUE(*first == *second);
+    EXPECT_EQ(hash(*first), hash(*second));
+    EXPECT_EQ(hash(*first), std::hash<std::string>{}(tank->UID()));
+    EXPECT_FALSE(*first == *other);
+    EXPECT_NE(hash(*first), hash(*other));
+}
+
 // An offer has sent nobody: its units stay absent, and its file says so with null, until the job is started.
 TEST(PMCContracts, AnOfferSavesNoDeployedUnitsUntilTheJobIsStarted)
 {
