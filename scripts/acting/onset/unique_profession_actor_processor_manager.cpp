@@ -169,11 +169,14 @@ bool UniqueProfessionActorProcessorManager::LoadDataIntoPopup(const Ref<MainPopu
         return false;
     popup->SetMainText(mainText);
     popup->SetSupportQuestion(question);
+    using Manager = UniqueProfessionActorProcessorManager;
+    static constexpr void (Manager::*Buttons[])() = {&Manager::ExecuteInteraction_1, &Manager::ExecuteInteraction_2,
+                                                     &Manager::ExecuteInteraction_3, &Manager::ExecuteInteraction_4};
     std::vector<PopupAnswer> answers;
-    for (int button = 1; button <= 4; ++button)
-        answers.push_back({.label = buttonChoices[button - 1], .run = [button] {
-                               if (auto* manager = engine::World::Find<UniqueProfessionActorProcessorManager>())
-                                   manager->ExecuteInteraction(button);
+    for (int button = 0; button < 4; ++button)
+        answers.push_back({.label = buttonChoices[button], .run = [action = Buttons[button]] {
+                               if (auto* manager = engine::World::Find<Manager>())
+                                   (manager->*action)();
                            }});
     popup->SetAnswers(std::move(answers));
     return true;

@@ -176,6 +176,11 @@ public:
     void AddToReleasedMusicRecordings(const Ref<MusicRecording>& entry) { ReleasedMusicRecordings_.push_back(entry); }
     void AddToAwards(const Ref<MusicAward>& entry) { Awards_.push_back(entry); }
     void SetReleasedMusicRecordings(int count) { ReleasedMusicRecordingsNumThisRun_ = count; }
+    // The list's own plain setter shares the count's name; the two are told apart by what they are given.
+    void SetReleasedMusicRecordings(std::vector<Ref<MusicRecording>> recordings)
+    {
+        ReleasedMusicRecordings_ = std::move(recordings);
+    }
     void IncrementReleasedMusicRecordingsNumThisRun() { ++ReleasedMusicRecordingsNumThisRun_; }
     void IncrementReceivedMusicAwardsThisRun() { ++ReceivedMusicAwardsThisRun_; }
 
