@@ -39,13 +39,13 @@ void ActiveMissionAssassination::SetupAndStartScenario()
         engine::Log("CRAWLING");
         Run(StartCrawling(&npc));
     });
-    for (const Handle<Object>& object : stage.npcEnemiesObjects)
+    for (const Handle<Object>& object : _npcEnemiesObjects)
         if (NPCCharacter* npc = Npc(object)) {
             npc->Machine().SetDoesHaveToChase(false);
             npc->Machine().IsInFightPopup = false;
         }
     // Whoever stands apart is the one to hit: marked in red, and the only thing the bullet counts as a hit.
-    for (const Handle<Object>& object : stage.npcNeutralObjects)
+    for (const Handle<Object>& object : _npcNeutralObjects)
         if (NPCCharacter* npc = Npc(object)) {
             npc->Machine().SetDoesHaveToChase(false);
             npc->Machine().IsInFightPopup = false;
@@ -63,7 +63,7 @@ void ActiveMissionAssassination::SetupAndStartScenario()
     SetCurrentNode(rootNode);
     GlideCameraTo(1, 3);
     // Our follow camera keeps the framing distance itself: the one component is both the camera and its framing.
-    virtualCamera = stage.cameraCutsceneObj ? stage.cameraCutsceneObj->Get<engine::FollowCamera>() : nullptr;
+    virtualCamera = _cameraCutsceneObj ? _cameraCutsceneObj->Get<engine::FollowCamera>() : nullptr;
     vcFraming = virtualCamera;
 }
 
@@ -89,11 +89,11 @@ void ActiveMissionAssassination::StartPatrolling()
     sets[set]->SetActive(true);
     const auto paths = sets[set]->Children();
     for (int guard = 0; guard <= set; ++guard) {
-        if (guard >= static_cast<int>(paths.size()) || guard >= static_cast<int>(stage.npcEnemiesObjects.size()))
+        if (guard >= static_cast<int>(paths.size()) || guard >= static_cast<int>(_npcEnemiesObjects.size()))
             break;
         auto* path = paths[guard]->Get<PatrolPath>();
-        if (stage.npcEnemiesObjects[guard] && path)
-            StartPatrolling(*stage.npcEnemiesObjects[guard], *path);
+        if (_npcEnemiesObjects[guard] && path)
+            StartPatrolling(*_npcEnemiesObjects[guard], *path);
     }
 }
 
@@ -145,7 +145,7 @@ Routine ActiveMissionAssassination::MakeShot()
     }
     engine::Log(fmt::format("2 Hit point: ({}, {}, {})", point.x, point.y, point.z));
     co_await engine::Seconds(3);
-    if (NPCCharacter* shooter = stage.npcAlliesObjects.empty() ? nullptr : Npc(stage.npcAlliesObjects.front()))
+    if (NPCCharacter* shooter = _npcAlliesObjects.empty() ? nullptr : Npc(_npcAlliesObjects.front()))
         shooter->MakeBodyGesture(BodyGestureType::RifleCrawlingShot, false);
     ShootBullet(point, hit.Get());
 }
@@ -155,7 +155,7 @@ void ActiveMissionAssassination::ShootBullet(engine::Vec3 pointShotAt, Object* t
     engine::Log("Shots Fired!");
     if (ActionStudio* studio = ActionStudio::Instance())
         studio->GetFollowCamera().Shake(engine::Vec3(0.25f, 0.25f, 0), 0.5f, 10, 90);
-    NPCCharacter* shooter = stage.npcAlliesObjects.empty() ? nullptr : Npc(stage.npcAlliesObjects.front());
+    NPCCharacter* shooter = _npcAlliesObjects.empty() ? nullptr : Npc(_npcAlliesObjects.front());
     const Ref<WeaponConfig> weapon = shooter ? shooter->Machine().WeaponConfigCurrent : nullptr;
     const std::string shell = weapon ? weapon->GetProjectilePrefab() : std::string();
     Object* muzzle = weapon ? weapon->GetShootPoint() : nullptr;

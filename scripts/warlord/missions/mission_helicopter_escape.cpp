@@ -35,7 +35,7 @@ void ActiveMissionHelicopterEscape::SetupAndStartScenario()
     else
         engine::Log("Mission: the set has no launchers for this risk.");
     TurnOnHelicopter.Raise();
-    for (const Handle<Object>& object : stage.npcEnemiesObjects)
+    for (const Handle<Object>& object : _npcEnemiesObjects)
         if (NPCCharacter* npc = Npc(object)) {
             npc->Machine().SetDoesHaveToChase(false);
             npc->ToggleOutlineShader(true);

@@ -30,12 +30,12 @@ void ActiveMissionHostageRescue::LoadAndShowStartPopup()
 
 NPCCharacter* ActiveMissionHostageRescue::Lead() const
 {
-    return stage.npcAlliesObjects.empty() ? nullptr : Npc(stage.npcAlliesObjects.front());
+    return _npcAlliesObjects.empty() ? nullptr : Npc(_npcAlliesObjects.front());
 }
 
 NPCCharacter* ActiveMissionHostageRescue::Hostage() const
 {
-    return stage.npcNeutralObjects.empty() ? nullptr : Npc(stage.npcNeutralObjects.front());
+    return _npcNeutralObjects.empty() ? nullptr : Npc(_npcNeutralObjects.front());
 }
 
 void ActiveMissionHostageRescue::SetupAndStartScenario()
@@ -49,13 +49,13 @@ void ActiveMissionHostageRescue::SetupAndStartScenario()
     // The lead soldier carries the bar that fills while he works the cage open.
     if (NPCCharacter* lead = Lead())
         Object::Create("ProgressBar", &lead->Owner()).Add<CharacterProgressBar>();
-    for (const Handle<Object>& object : stage.npcEnemiesObjects)
+    for (const Handle<Object>& object : _npcEnemiesObjects)
         if (NPCCharacter* npc = Npc(object)) {
             npc->Machine().SetDoesHaveToChase(false);
             npc->ToggleOutlineShader(true);
             npc->SetOutlineShaderColorToRed();
         }
-    for (const Handle<Object>& object : stage.npcNeutralObjects)
+    for (const Handle<Object>& object : _npcNeutralObjects)
         if (NPCCharacter* npc = Npc(object)) {
             npc->Machine().SetDoesHaveToChase(false);
             npc->ToggleOutlineShader(true);
@@ -85,11 +85,11 @@ void ActiveMissionHostageRescue::StartPatrolling()
     groups[group]->SetActive(true);
     const auto paths = groups[group]->Children();
     for (int guard = 0; guard <= group; ++guard) {
-        if (guard >= static_cast<int>(paths.size()) || guard >= static_cast<int>(stage.npcEnemiesObjects.size()))
+        if (guard >= static_cast<int>(paths.size()) || guard >= static_cast<int>(_npcEnemiesObjects.size()))
             break;
         auto* path = paths[guard]->Get<PatrolPath>();
-        if (stage.npcEnemiesObjects[guard] && path)
-            StartPatrolling(*stage.npcEnemiesObjects[guard], *path);
+        if (_npcEnemiesObjects[guard] && path)
+            StartPatrolling(*_npcEnemiesObjects[guard], *path);
     }
 }
 
@@ -283,8 +283,8 @@ void ActiveMissionHostageRescue::ScenarioConsequence3_1_0()
 
 void ActiveMissionHostageRescue::TriggerExplosion()
 {
-    if (stage.cameraCutsceneObj && !stage.npcAlliesPositions.empty() && stage.npcAlliesPositions[0])
-        TriggerAmbushScene(*stage.cameraCutsceneObj, *stage.npcAlliesPositions[0]);
+    if (_cameraCutsceneObj && !_npcAlliesPositions.empty() && _npcAlliesPositions[0])
+        TriggerAmbushScene(*_cameraCutsceneObj, *_npcAlliesPositions[0]);
 }
 
 void ActiveMissionHostageRescue::TriggerAmbushScene(Object& camera, const Object& location)
@@ -292,7 +292,7 @@ void ActiveMissionHostageRescue::TriggerAmbushScene(Object& camera, const Object
     if (auto* follow = camera.Get<engine::FollowCamera>())
         follow->Shake(engine::Vec3(0.3f, 0.3f, 0), 2, 10, 90);
     if (Object* root = SetRoot())
-        if (Object* blast = engine::Prefab::Spawn(stage.explosionPrefab, root))
+        if (Object* blast = engine::Prefab::Spawn(_explosionPrefab, root))
             blast->SetPosition(location.Position());
     engine::Log("Ambush triggered! Explosions and gunfire in the scene.");
 }

@@ -28,10 +28,10 @@ void ActiveMissionTankBattle::SetupAndStartScenario()
             engine::Log("EQUIPMENT name: " + unit->Name());
             equipment.push_back(unit->Equipment());
         }
-    engine::Object* parent = stage.npcObj ? stage.npcObj->Parent() : nullptr;
+    engine::Object* parent = _npcObj ? _npcObj->Parent() : nullptr;
     // Only a tank that stands on the field counts on the company's side: equipment of another kind cannot be hit,
     // and a battle weighed with it could never be lost.
-    for (size_t i = 0; i < equipment.size() && i < stage.npcAlliesPositions.size() && parent; ++i)
+    for (size_t i = 0; i < equipment.size() && i < _npcAlliesPositions.size() && parent; ++i)
         if (studio->CreateTankUnitAtCoords(static_cast<int>(i), *parent, equipment[i], true))
             AllyDeployedEquipmentUnits.push_back(equipment[i]);
     studio->SetAllyEquipmentUnits(AllyDeployedEquipmentUnits);

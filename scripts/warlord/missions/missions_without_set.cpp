@@ -339,7 +339,7 @@ void ActiveMissionSabotage::StartPatrolling()
 
 NPCCharacter* ActiveMissionSabotage::Soldier() const
 {
-    return stage.npcAlliesObjects.empty() ? nullptr : Npc(stage.npcAlliesObjects[0]);
+    return _npcAlliesObjects.empty() ? nullptr : Npc(_npcAlliesObjects[0]);
 }
 
 // The soldier's hand holds its item as the rescue's does.
@@ -431,7 +431,7 @@ void ActiveMissionSabotage::ScenarioConsequence1_0_0()
 // The camera rides behind the soldier's head at the distance it already keeps.
 void ActiveMissionSabotage::StartCameraFollowCharacter()
 {
-    NPCCharacter* soldier = stage.npcAlliesObjects.empty() ? nullptr : Npc(stage.npcAlliesObjects[0]);
+    NPCCharacter* soldier = _npcAlliesObjects.empty() ? nullptr : Npc(_npcAlliesObjects[0]);
     ActionStudio* studio = ActionStudio::Instance();
     Object* head = soldier && soldier->CharacterObject ? soldier->CharacterObject->FindDescendant("Head") : nullptr;
     // Only a head in the scene is followed; otherwise the camera keeps to what it followed.
@@ -492,8 +492,8 @@ void ActiveMissionSabotage::ScenarioConsequence3_0_0()
     engine::Log("ScenarioConsequence3_0_0");
     Later(1, [this] { SoldiersAttacking(); });
     TurnOnHelicopter.Raise();
-    if (!stage.npcAlliesObjects.empty() && stage.npcAlliesObjects[0])
-        ShootTank.Raise(stage.npcAlliesObjects[0].Get());
+    if (!_npcAlliesObjects.empty() && _npcAlliesObjects[0])
+        ShootTank.Raise(_npcAlliesObjects[0].Get());
 }
 
 void ActiveMissionSabotage::ScenarioConsequence3_1_0()
@@ -505,8 +505,8 @@ void ActiveMissionSabotage::ScenarioConsequence3_1_0()
 
 void ActiveMissionSabotage::TriggerExplosion()
 {
-    if (stage.cameraCutsceneObj && !stage.npcAlliesPositions.empty() && stage.npcAlliesPositions[0])
-        TriggerAmbushScene(*stage.cameraCutsceneObj, *stage.npcAlliesPositions[0]);
+    if (_cameraCutsceneObj && !_npcAlliesPositions.empty() && _npcAlliesPositions[0])
+        TriggerAmbushScene(*_cameraCutsceneObj, *_npcAlliesPositions[0]);
 }
 
 void ActiveMissionSabotage::TriggerAmbushScene(Object& camera, const Object& location)
@@ -514,7 +514,7 @@ void ActiveMissionSabotage::TriggerAmbushScene(Object& camera, const Object& loc
     if (auto* follow = camera.Get<engine::FollowCamera>())
         follow->Shake(engine::Vec3(0.3f, 0.3f, 0), 2, 10, 90);
     if (Object* root = SetRoot())
-        if (Object* blast = engine::Prefab::Spawn(stage.explosionPrefab, root))
+        if (Object* blast = engine::Prefab::Spawn(_explosionPrefab, root))
             blast->SetPosition(location.Position());
     engine::Log("Ambush triggered! Explosions and gunfire in the scene.");
     CutscenePopupView::MurderMainButtonOneClick.Raise();
@@ -622,8 +622,8 @@ void ActiveMissionSabotage::Test()
 
 void ActiveMissionSabotage::RunBackToSaveHostage()
 {
-    NPCCharacter* soldier = stage.npcAlliesObjects.empty() ? nullptr : Npc(stage.npcAlliesObjects[0]);
-    NPCCharacter* captive = stage.npcNeutralObjects.empty() ? nullptr : Npc(stage.npcNeutralObjects[0]);
+    NPCCharacter* soldier = _npcAlliesObjects.empty() ? nullptr : Npc(_npcAlliesObjects[0]);
+    NPCCharacter* captive = _npcNeutralObjects.empty() ? nullptr : Npc(_npcNeutralObjects[0]);
     if (soldier && captive)
         captive->Machine().TargetInteractionObject = soldier->Owner();
     Run(ChainOfActions_Scenario_Step_RunAndReleaseHostage());
@@ -631,8 +631,8 @@ void ActiveMissionSabotage::RunBackToSaveHostage()
 
 Routine ActiveMissionSabotage::ChainOfActions_Scenario_Step_RunAndReleaseHostage()
 {
-    const Handle<NPCCharacter> soldier = stage.npcAlliesObjects.empty() ? nullptr : Npc(stage.npcAlliesObjects[0]);
-    const Handle<NPCCharacter> captive = stage.npcNeutralObjects.empty() ? nullptr : Npc(stage.npcNeutralObjects[0]);
+    const Handle<NPCCharacter> soldier = _npcAlliesObjects.empty() ? nullptr : Npc(_npcAlliesObjects[0]);
+    const Handle<NPCCharacter> captive = _npcNeutralObjects.empty() ? nullptr : Npc(_npcNeutralObjects[0]);
     Object* cage = MovePoint(2);
     Object* cover = MovePoint(0);
     if (!soldier || !cage || !cover)

@@ -30,8 +30,8 @@ const Asset* Find(std::string_view path)
 
 WarlordEquipmentSO::WarlordEquipmentSO(std::string path, std::string mainPrefab, std::string destroyedPrefab,
                                        std::string destroyedExplosionFX, float scaleForStudio)
-    : path(std::move(path)), mainPrefab(std::move(mainPrefab)), destroyedPrefab(std::move(destroyedPrefab)),
-      destroyedExplosionFX(std::move(destroyedExplosionFX)), scaleForStudio(scaleForStudio)
+    : path(std::move(path)), _mainPrefabHolder(std::move(mainPrefab)), _destroyedPrefab(std::move(destroyedPrefab)),
+      _destroyedExplosionFXPrefab(std::move(destroyedExplosionFX)), _scaleOfPrefabForStudio(scaleForStudio)
 {
     Registry<WarlordEquipmentSO>()[this->path] = this;
 }
@@ -47,7 +47,7 @@ const WarlordEquipmentSO* WarlordEquipmentSO::ForPrefabName(std::string_view pre
 }
 
 WarlordSO::WarlordSO(std::string path, std::string mainPrefab)
-    : path(std::move(path)), mainPrefab(std::move(mainPrefab))
+    : path(std::move(path)), _mainPrefabHolder(std::move(mainPrefab))
 {
     Registry<WarlordSO>()[this->path] = this;
 }

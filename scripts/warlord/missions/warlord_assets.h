@@ -5,7 +5,9 @@
 namespace TOVRENNA_FILES::Scripts {
 
 // The templates of one piece of the company's equipment as missions show it: whole, as a wreck, and the blast that
-// makes the one the other. Each registers itself by resource path in the file that models it.
+// makes the one the other. Each registers itself by resource path in the file that models it. Our engine has no
+// class of authored data assets to derive from: its packaged resources are code, so an asset record is a plain class
+// whose instances, built where the equipment is modelled, stand in the registry under their resource path.
 class WarlordEquipmentSO {
 public:
     static constexpr std::string_view Folder = "ScriptableObjects/UniqueProfessions/Equipment/SO_Warlord_";
@@ -24,17 +26,17 @@ public:
     // By an item's template name, as the company's records give it.
     static const WarlordEquipmentSO* ForPrefabName(std::string_view prefabName);
 
-    const std::string& GetMainPrefabHolder() const { return mainPrefab; }
-    const std::string& GetDestroyedPrefab() const { return destroyedPrefab; }
-    const std::string& GetDestroyedExplosionFXPrefab() const { return destroyedExplosionFX; }
-    float GetScaleOfPrefabForStudio() const { return scaleForStudio; }
+    const std::string& GetMainPrefabHolder() const { return _mainPrefabHolder; }
+    const std::string& GetDestroyedPrefab() const { return _destroyedPrefab; }
+    const std::string& GetDestroyedExplosionFXPrefab() const { return _destroyedExplosionFXPrefab; }
+    float GetScaleOfPrefabForStudio() const { return _scaleOfPrefabForStudio; }
 
 private:
-    std::string path, mainPrefab, destroyedPrefab, destroyedExplosionFX;
-    float scaleForStudio;
+    std::string path, _mainPrefabHolder, _destroyedPrefab, _destroyedExplosionFXPrefab;
+    float _scaleOfPrefabForStudio;
 };
 
-// The place where the warlord's company keeps its base, as the town shows it.
+// The place where the warlord's company keeps its base, as the town shows it; a plain registered record, as above.
 class WarlordSO {
 public:
     static constexpr std::string_view Folder = "ScriptableObjects/UniqueProfessions/";
@@ -42,10 +44,10 @@ public:
     WarlordSO(std::string path, std::string mainPrefab);
 
     static const WarlordSO* Load(std::string_view path);
-    const std::string& GetMainPrefabHolder() const { return mainPrefab; }
+    const std::string& GetMainPrefabHolder() const { return _mainPrefabHolder; }
 
 private:
-    std::string path, mainPrefab;
+    std::string path, _mainPrefabHolder;
 };
 
 } // namespace TOVRENNA_FILES::Scripts

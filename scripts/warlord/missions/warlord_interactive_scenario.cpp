@@ -41,10 +41,35 @@ WarlordInteractiveScenario::WarlordInteractiveScenario(Ref<PMCMissionOrContract>
 
 WarlordInteractiveScenario::WarlordInteractiveScenario(Ref<PMCMissionOrContract> missionOrContract,
                                                        WarlordMissionStage stage, HearsNothing)
-    : missionOrContract(std::move(missionOrContract)), stage(std::move(stage))
+    : missionOrContract(std::move(missionOrContract)), _routineHost(std::move(stage.routineHost)),
+      _cameraCutsceneObj(std::move(stage.cameraCutsceneObj)),
+      _cameraPositionsHolderObj(std::move(stage.cameraPositionsHolderObj)),
+      _movePositionsHolderObj(std::move(stage.movePositionsHolderObj)), _npcObj(std::move(stage.npcObj)),
+      _playerChar(std::move(stage.playerChar)), _npcAlliesObjects(std::move(stage.npcAlliesObjects)),
+      _npcEnemiesObjects(std::move(stage.npcEnemiesObjects)), _npcNeutralObjects(std::move(stage.npcNeutralObjects)),
+      _npcAlliesPositions(std::move(stage.npcAlliesPositions)),
+      _npcEnemiesPositions(std::move(stage.npcEnemiesPositions)),
+      _npcNeutralPositions(std::move(stage.npcNeutralPositions)), _explosionPrefab(std::move(stage.explosionPrefab))
 {}
 
 WarlordInteractiveScenario::~WarlordInteractiveScenario() = default;
+
+WarlordMissionStage WarlordInteractiveScenario::Stage() const
+{
+    return {_routineHost,
+            _cameraCutsceneObj,
+            _cameraPositionsHolderObj,
+            _movePositionsHolderObj,
+            _npcObj,
+            _playerChar,
+            _npcAlliesObjects,
+            _npcEnemiesObjects,
+            _npcNeutralObjects,
+            _npcAlliesPositions,
+            _npcEnemiesPositions,
+            _npcNeutralPositions,
+            _explosionPrefab};
+}
 
 void WarlordInteractiveScenario::Dispose()
 {
@@ -167,28 +192,28 @@ int WarlordInteractiveScenario::SkillOfMember(const NPCCharacter& npc)
 int WarlordInteractiveScenario::SpawnDeployedSoldiers(ActionStudio& studio, bool keepsAgent,
                                                       const std::function<void(NPCCharacter&)>& readied)
 {
-    if (stage.npcObj)
-        stage.npcObj->SetActive(true);
+    if (_npcObj)
+        _npcObj->SetActive(true);
     const std::vector<Ref<PMCPersonnel>> soldiers = DeployedPersonnel();
     engine::Log(fmt::format("1 _unitsInUse.Count: {}", DeployedUnits.size()));
     engine::Log(fmt::format("2 _unitsInUse.Count: {}", DeployedUnits.size()));
     engine::Log(fmt::format("soldiers.Count: {}", soldiers.size()));
-    engine::Object* parent = stage.npcObj ? stage.npcObj.Get() : nullptr;
-    for (size_t i = 0; i < soldiers.size() && i < stage.npcAlliesPositions.size() && parent; ++i) {
-        if (!stage.npcAlliesPositions[i])
+    engine::Object* parent = _npcObj ? _npcObj.Get() : nullptr;
+    for (size_t i = 0; i < soldiers.size() && i < _npcAlliesPositions.size() && parent; ++i) {
+        if (!_npcAlliesPositions[i])
             continue;
         NPCCharacter* npc =
-            studio.CreateNPCAtCoords(static_cast<int>(i), *parent, *stage.npcAlliesPositions[i],
-                                     soldiers[i]->Character(), NPCType::ManSuit, ActionStudio::PersonnelNPCType::Ally);
+            studio.CreateNPCAtCoords(static_cast<int>(i), *parent, *_npcAlliesPositions[i], soldiers[i]->Character(),
+                                     NPCType::ManSuit, ActionStudio::PersonnelNPCType::Ally);
         if (!npc)
             continue;
         AllyDeployedCharacters.push_back(soldiers[i]->Character());
-        stage.npcAlliesObjects.emplace_back(npc->Owner());
+        _npcAlliesObjects.emplace_back(npc->Owner());
     }
     studio.SetAllyCharacters(AllyDeployedCharacters);
 
     int skill = 0;
-    for (const Handle<engine::Object>& object : stage.npcAlliesObjects) {
+    for (const Handle<engine::Object>& object : _npcAlliesObjects) {
         NPCCharacter* npc = Npc(object);
         if (!npc)
             continue;
@@ -210,8 +235,8 @@ int WarlordInteractiveScenario::SpawnDeployedSoldiers(ActionStudio& studio, bool
 
 void WarlordInteractiveScenario::AnimateSoldiers(ActionStudio& studio)
 {
-    std::vector<Handle<engine::Object>> everyone = stage.npcEnemiesObjects;
-    everyone.insert(everyone.end(), stage.npcAlliesObjects.begin(), stage.npcAlliesObjects.end());
+    std::vector<Handle<engine::Object>> everyone = _npcEnemiesObjects;
+    everyone.insert(everyone.end(), _npcAlliesObjects.begin(), _npcAlliesObjects.end());
     for (const Handle<engine::Object>& object : everyone) {
         NPCCharacter* npc = Npc(object);
         if (!npc || !npc->CharacterData)
@@ -238,10 +263,10 @@ void WarlordInteractiveScenario::OutlineCast(bool withNeutrals)
                 (npc->*color)();
             }
     };
-    outline(stage.npcAlliesObjects, &NPCCharacter::SetOutlineShaderColorToGreen, false);
-    outline(stage.npcEnemiesObjects, &NPCCharacter::SetOutlineShaderColorToRed, true);
+    outline(_npcAlliesObjects, &NPCCharacter::SetOutlineShaderColorToGreen, false);
+    outline(_npcEnemiesObjects, &NPCCharacter::SetOutlineShaderColorToRed, true);
     if (withNeutrals)
-        outline(stage.npcNeutralObjects, &NPCCharacter::SetOutlineShaderColorToYellow, true);
+        outline(_npcNeutralObjects, &NPCCharacter::SetOutlineShaderColorToYellow, true);
 }
 
 std::optional<int> WarlordInteractiveScenario::StandTheCast(Cast cast)
@@ -259,8 +284,8 @@ std::optional<int> WarlordInteractiveScenario::StandTheCast(Cast cast)
 
 void WarlordInteractiveScenario::ArmFirstGuard()
 {
-    NPCCharacter* guard = stage.npcEnemiesObjects.empty() ? nullptr : Npc(stage.npcEnemiesObjects[0]);
-    NPCCharacter* lead = stage.npcAlliesObjects.empty() ? nullptr : Npc(stage.npcAlliesObjects[0]);
+    NPCCharacter* guard = _npcEnemiesObjects.empty() ? nullptr : Npc(_npcEnemiesObjects[0]);
+    NPCCharacter* lead = _npcAlliesObjects.empty() ? nullptr : Npc(_npcAlliesObjects[0]);
     if (!guard || !lead) {
         engine::Log("Mission: the set has no guard or no soldier to watch for.");
         return;
@@ -272,8 +297,8 @@ void WarlordInteractiveScenario::ArmFirstGuard()
 
 void WarlordInteractiveScenario::SoldiersAttacking()
 {
-    const auto allies = std::make_shared<CharacterStateMachine::EnemyList>(stage.npcAlliesObjects);
-    const auto enemies = std::make_shared<CharacterStateMachine::EnemyList>(stage.npcEnemiesObjects);
+    const auto allies = std::make_shared<CharacterStateMachine::EnemyList>(_npcAlliesObjects);
+    const auto enemies = std::make_shared<CharacterStateMachine::EnemyList>(_npcEnemiesObjects);
     const auto pair = [this](const std::vector<Handle<engine::Object>>& side,
                              const std::shared_ptr<CharacterStateMachine::EnemyList>& others) {
         for (size_t i = 0; i < side.size(); ++i) {
@@ -288,11 +313,11 @@ void WarlordInteractiveScenario::SoldiersAttacking()
                 machine.FindNewTarget(nullptr);
         }
     };
-    pair(stage.npcEnemiesObjects, allies);
-    pair(stage.npcAlliesObjects, enemies);
+    pair(_npcEnemiesObjects, allies);
+    pair(_npcAlliesObjects, enemies);
     // The chase draws each fighter's pace, the guards' first: the order is kept so that a fight plays as before.
-    std::vector<Handle<engine::Object>> everyone = stage.npcEnemiesObjects;
-    everyone.insert(everyone.end(), stage.npcAlliesObjects.begin(), stage.npcAlliesObjects.end());
+    std::vector<Handle<engine::Object>> everyone = _npcEnemiesObjects;
+    everyone.insert(everyone.end(), _npcAlliesObjects.begin(), _npcAlliesObjects.end());
     for (const Handle<engine::Object>& object : everyone) {
         NPCCharacter* npc = Npc(object);
         if (!npc)
@@ -349,23 +374,23 @@ PMCContractRiskType WarlordInteractiveScenario::RiskLevelOfMissionInUse() const
 
 engine::Object* WarlordInteractiveScenario::CameraStation(int index) const
 {
-    if (!stage.cameraPositionsHolderObj)
+    if (!_cameraPositionsHolderObj)
         return nullptr;
-    const auto stations = stage.cameraPositionsHolderObj->Children();
+    const auto stations = _cameraPositionsHolderObj->Children();
     return index >= 0 && index < static_cast<int>(stations.size()) ? stations[index] : nullptr;
 }
 
 engine::Object* WarlordInteractiveScenario::MovePoint(int index) const
 {
-    if (!stage.movePositionsHolderObj)
+    if (!_movePositionsHolderObj)
         return nullptr;
-    const auto points = stage.movePositionsHolderObj->Children();
+    const auto points = _movePositionsHolderObj->Children();
     return index >= 0 && index < static_cast<int>(points.size()) ? points[index] : nullptr;
 }
 
 engine::Object* WarlordInteractiveScenario::SetRoot() const
 {
-    return stage.movePositionsHolderObj ? stage.movePositionsHolderObj->Parent() : nullptr;
+    return _movePositionsHolderObj ? _movePositionsHolderObj->Parent() : nullptr;
 }
 
 NPCCharacter* WarlordInteractiveScenario::Npc(const Handle<engine::Object>& object) const
@@ -376,11 +401,11 @@ NPCCharacter* WarlordInteractiveScenario::Npc(const Handle<engine::Object>& obje
 void WarlordInteractiveScenario::GlideCameraTo(int index, float seconds)
 {
     engine::Object* station = CameraStation(index);
-    if (!station || !stage.cameraCutsceneObj) {
+    if (!station || !_cameraCutsceneObj) {
         engine::Log(fmt::format("Mission: the set has no camera station {}; the camera stays.", index));
         return;
     }
-    const Handle<engine::Object> camera = stage.cameraCutsceneObj;
+    const Handle<engine::Object> camera = _cameraCutsceneObj;
     const engine::Vec3 fromPlace = camera->Position(), toPlace = station->Position();
     const engine::Quat fromTurn = camera->Rotation(), toTurn = station->Rotation();
     Run(engine::Tween(0, 1, seconds, engine::Ease::InOutSine, [camera, fromPlace, toPlace, fromTurn, toTurn](float t) {

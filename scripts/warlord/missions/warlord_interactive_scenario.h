@@ -16,8 +16,8 @@ class SceneCharacter;
 
 // What the stage hands a mission once it has built the mission's set: the camera, the set's holders of camera
 // stations and move points, the template of extra people, and who stands where. The routine host is the stage's.
-// The contract processor gathers what the stage gives it into this one value, which the mission keeps whole in place
-// of a field apiece; each member is the field of that role.
+// The contract processor gathers the stage's thirteen arguments into this one value to pass them on; the mission
+// keeps each in a field of its own.
 struct WarlordMissionStage {
     Handle<engine::Component> routineHost;
     Handle<engine::Object> cameraCutsceneObj, cameraPositionsHolderObj, movePositionsHolderObj, npcObj;
@@ -54,10 +54,11 @@ public:
 
     const Ref<PMCMissionOrContract>& MissionOrContract() const { return missionOrContract; }
     void SetMissionOrContract(Ref<PMCMissionOrContract> value) { missionOrContract = std::move(value); }
-    const WarlordMissionStage& Stage() const { return stage; }
-    std::vector<Handle<engine::Object>>& NpcAlliesObjects() { return stage.npcAlliesObjects; }
-    std::vector<Handle<engine::Object>>& NpcEnemiesObjects() { return stage.npcEnemiesObjects; }
-    std::vector<Handle<engine::Object>>& NpcNeutralObjects() { return stage.npcNeutralObjects; }
+    // What the mission holds of its set, gathered again into one value.
+    WarlordMissionStage Stage() const;
+    std::vector<Handle<engine::Object>>& NpcAlliesObjects() { return _npcAlliesObjects; }
+    std::vector<Handle<engine::Object>>& NpcEnemiesObjects() { return _npcEnemiesObjects; }
+    std::vector<Handle<engine::Object>>& NpcNeutralObjects() { return _npcNeutralObjects; }
 
     // Builds, queues and opens the start popup.
     virtual void LoadAndShowStartPopup() = 0;
@@ -149,7 +150,17 @@ protected:
     NPCCharacter* Npc(const Handle<engine::Object>& object) const;
 
     Ref<PMCMissionOrContract> missionOrContract;
-    WarlordMissionStage stage;
+    // The set's objects, owned by the scene; all empty for a mission made only to show its start popup.
+    Handle<engine::Component> _routineHost;
+    Handle<engine::Object> _cameraCutsceneObj;
+    Handle<engine::Object> _cameraPositionsHolderObj;
+    Handle<engine::Object> _movePositionsHolderObj;
+    Handle<engine::Object> _npcObj;
+    Handle<PlayerCharacter> _playerChar;
+    std::vector<Handle<engine::Object>> _npcAlliesObjects, _npcEnemiesObjects, _npcNeutralObjects;
+    std::vector<Handle<engine::Object>> _npcAlliesPositions, _npcEnemiesPositions, _npcNeutralPositions;
+    // The template of an explosion, by resource path.
+    std::string _explosionPrefab;
     engine::Lifetime whileStaged;
 
 private:
