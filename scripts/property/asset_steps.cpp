@@ -94,7 +94,7 @@ void AssetSteps::QueueThanks(const Ref<TovrennaCharacter>& owner, std::string_vi
                            .text = fmt::format("{} is so happy that you gave {} your {}", owner->FirstName(),
                                                PronounService::GetPronoun_HimOrHer(owner->Gender()), gift),
                            .icon = "Icons/QuestionIcons/037-happy-11"},
-                          {{.label = "Ok", .stats = {15, 0, 0, 0}}});
+                          {{.label = "Ok", .stats = {15, 0, 0, 0, 0}}});
     popup->SetPriorityLevelType(PopupPriorityLevelType::High);
     QueuesDispatcher::EnqueueMainPopupQueue(popup);
 }

@@ -372,6 +372,35 @@ TEST(HouseActions, AGiftClosesTheChooserAfterTheUpdate)
     EXPECT_EQ(heard, (std::vector<std::string>{"story", "update", "chooser", "views", "close"}));
 }
 
+// The new owner's thanks for a home, a car, a boat or an aircraft answers "Ok" with the game's five stat changes:
+// +15 happiness, then four zeros.
+TEST(AssetActions, TheNewOwnersThanksGiveFifteenHappinessAmongFiveChanges)
+{
+    GivenLife(30);
+    const auto pal = RelationAged(30, RelationshipType::Friend);
+    const Action gifts[] = {
+        [&] { Houses::ExecuteInteraction_HouseAsset_ChangeOwnershipProperty(ArrangeHouse("Villa"), pal); },
+        [&] { InteractionCarService::ExecuteInteraction_CarAsset_ChangeOwnershipCar(ArrangeCar("Pip"), pal); },
+        [&] { New<InteractionBoatChangeOwnership>(ArrangeBoat("X2"))->ExecuteInteractionWith(pal); },
+        [&] { New<InteractionAircraftChangeOwnership>(ArrangeAircraft("B4"))->ExecuteInteractionWith(pal); },
+    };
+    for (const Action& gift : gifts) {
+        // A notice ahead of the thanks is what shows, so the thanks wait in the queue, where their answer can be read.
+        auto& queue = QueuesDispatcher::GetMainPopupQueue();
+        queue.clear();
+        QueuesDispatcher::EnqueueSupportPopupQueue(SupportPopup::Create(PopupType::InfoPopup, "", "Ahead", "Ahead"));
+        gift();
+        Answer("Yes");
+        const auto thanks = std::ranges::find_if(
+            queue, [](const Ref<BasePopup>& popup) { return static_cast<bool>(popup.As<MainPopup>()); });
+        ASSERT_NE(thanks, queue.end());
+        const MainPopup& popup = *thanks->As<MainPopup>();
+        EXPECT_EQ(popup.Answer(0).label, "Ok");
+        EXPECT_EQ(popup.Answer(0).stats, (std::vector<int>{15, 0, 0, 0, 0}));
+        queue.clear();
+    }
+}
+
 TEST(AssetActions, WhatIsNotOwnedCanBeNeitherSoldNorGiven)
 {
     GivenLife(30);
