@@ -33,12 +33,16 @@ protected:
 
     // "You've just fed your pet Rex." in the popup, "I've just fed my pet Rex." in the story; so also "played with",
     // "walked with", "cuddled", "cleaned", "let" (the pet run away) and "changed a name for".
-    static void Report(const CatalogueEntry& entry, std::string title, std::string_view deed, std::string_view rest)
+    // What is to happen between the story line and the two events runs there.
+    static void Report(const CatalogueEntry& entry, std::string title, std::string_view deed, std::string_view rest,
+                       const Action& beforeClosing = {})
     {
         QueueResult({.title = std::move(title),
                      .text = fmt::format("You've just {} your pet {}.", deed, rest),
                      .story = fmt::format("I've just {} my pet {}.", deed, rest),
                      .icon = entry.IconImg});
+        if (beforeClosing)
+            beforeClosing();
         Close();
         RefreshScreen();
     }
@@ -116,8 +120,7 @@ class InteractionPetLetGo : public PetInteraction {
             FinancesDataService::RemovePetCharacterRelatedExpensesFromMainCharacter(pet);
         }
         ChangeStats(Player(), {{Happiness, -10, -24}});
-        GameManager::ClearUIViewsToShowFromReturnBtn();
-        Report(Entry, "Bye bye", "let", pet->Name() + ", run away");
+        Report(Entry, "Bye bye", "let", pet->Name() + ", run away", GameManager::ClearUIViewsToShowFromReturnBtn);
         UpsetHousehold(pet);
     }
 
@@ -137,7 +140,9 @@ class InteractionPetLetGo : public PetInteraction {
         std::vector<std::string> upset;
         for (const Person& person : engine::Where(Player()->RelationshipsList(), WillMissThePet)) {
             ChangeRelationship(person, -40);
-            // Named as the story names anyone, "mother Ada": the kind's display word in lower case, then the name.
+            // Named as the story names anyone, "mother Ada": the kind's display word in lower case, then the name. The
+            // bare kind read "daughterinlaw" and "soninlaw", run together, to the player: a slip in a shown text put
+            // right as "daughter-in-law".
             upset.push_back(
                 engine::ToLower(TovrennaUtilities::GetShowCorrectRelationshipTypeString(person->RelationType())) + " " +
                 person->FirstName());
@@ -149,7 +154,9 @@ class InteractionPetLetGo : public PetInteraction {
         QueuesDispatcher::EnqueueSupportPopupQueue(SupportPopup::Create(
             PopupType::SimplePopup, "Icons/QuestionIcons/007-angry-2", "Why did you do that?",
             fmt::format("Your {} not happy that you let your pet {} run away.", who, pet->Name())));
-        // The story speaks in the first person throughout: "My wife Anna is not happy that I let my pet ...".
+        // The story speaks in the first person throughout: "My wife Anna is not happy that I let my pet ...". The
+        // line began "Your wife Anna" and went on "that I let my pet", two voices in one line, a slip in a shown
+        // text put right.
         Write(fmt::format("My {} not happy that I let my pet {} run away.", who, pet->Name()),
               "Icons/QuestionIcons/030-crying-8");
     }

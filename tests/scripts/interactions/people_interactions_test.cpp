@@ -680,11 +680,23 @@ TEST(PeopleInteractions, LettingAPetGoUpsetsOnlyThoseAtHome)
     player->SetCharacterPetData(New<PetData>());
     player->CharacterPetData()->AddToPetCharacters(pet);
 
+    // The way back through the screens is forgotten once the farewell is told, before the screens hear of it.
+    GameManager::AddToUIViewsToShowFromReturnBtn(ReturnBtnModel("View_Main"));
+    std::vector<bool> wayBackAtLine;
+    const engine::Lifetime reading;
+    MainStoryDataService::OnLineAdded.Subscribe(
+        reading, [&](const auto&) { wayBackAtLine.push_back(GameManager::HasUIViewsToShowFromReturnBtn()); });
+    TovrennaEventsDispatcher::InteractionsService_OnClose.Subscribe(
+        reading, [&] { wayBackAtLine.push_back(GameManager::HasUIViewsToShowFromReturnBtn()); });
+
     InteractionRows::Find(InteractionMenu::Pet, Pet_LetGo)->run({.pet = pet});
     Wait();
     Press("Yes");
     Wait(4);
     CloseResult();
+    ASSERT_GE(wayBackAtLine.size(), 2u);
+    EXPECT_TRUE(wayBackAtLine[0]);
+    EXPECT_FALSE(wayBackAtLine[1]);
     EXPECT_TRUE(Shows("Your wife Mia is not happy that you let your pet Rex run away."));
     EXPECT_TRUE(player->CharacterPetData()->PetCharacters().empty());
     EXPECT_EQ(wife->CharacterRelationshipsData()->RelationshipWithMainCharacterStat(), 60);
