@@ -13,6 +13,7 @@
 #include "scripts/occupation/jobs/job_application.h"
 #include "scripts/occupation/occupation_steps.h"
 #include "scripts/popups/queues_dispatcher.h"
+#include "scripts/popups/supporting_main_popup.h"
 #include "scripts/relationships/relationships_view.h"
 
 namespace TOVRENNA_FILES::Scripts {
@@ -45,11 +46,14 @@ void Choose(const char* title, std::string message, const std::vector<std::strin
          .onChosen = [chosen](int, const std::string& choice) { chosen(choice); }});
 }
 
+// The result is queued, the line written, the screen updated, and then the head of the queue shown.
 void Announce(const char* title, const std::string& text, const std::string& storyLine)
 {
+    QueuesDispatcher::EnqueueSupportPopupQueue(
+        SupportPopup::Create(PopupType::SimplePopup, OccupationIcons::Education, title, text));
     MainStoryDataService::AddTextToStoryline(storyLine, OccupationIcons::Education, true);
     TovrennaEventsDispatcher::MainView_OnUpdateUI.Raise();
-    SupportPopup::Create(PopupType::SimplePopup, OccupationIcons::Education, title, text)->Show();
+    SupportingMainPopupController().SetupControllerAndSpawnView();
 }
 
 } // namespace

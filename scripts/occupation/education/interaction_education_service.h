@@ -12,6 +12,8 @@ class TovrennaCharacter;
 // the run-wide CHOSEN_SCROLLVIEW_TYPE that would tell that step whom to call. The callback is a plain function that no
 // scene object has to carry past the dialog's end, so the choice is applied at once, with no host object
 // "InteractionEducationServiceObj", no second's wait before removing it, and nothing left behind after a cancel.
+// The two choosers take no transform: their boxes stand at the top level of the views, where the parent of the root of
+// the asking screen's transform was, and this engine's boxes reach it by themselves.
 class InteractionEducationService {
 public:
     static void ExecuteInteraction_MyClass();

@@ -1,4 +1,5 @@
 #include "engine/core/log.h"
+#include "engine/core/text.h"
 #include "engine/scene/world.h"
 #include "engine/ui/inspector.h"
 #include "scripts/business/screens/start_business_popup.h"
@@ -12,6 +13,7 @@
 #include "scripts/main_screen/game_manager.h"
 #include "scripts/main_screen/records/storyline_logs_data.h"
 #include "scripts/main_screen/services/iap_service.h"
+#include "scripts/main_screen/story/main_story_data_service.h"
 #include "scripts/occupation/education/education_data_service.h"
 #include "scripts/occupation/education/education_popup_data_service.h"
 #include "scripts/occupation/education/interaction_education_service.h"
@@ -348,6 +350,23 @@ TEST_F(WorkPopups, OnlyThePlayersOwnChildIsSentToSchool)
     ASSERT_TRUE(Press("Positive"));
     EXPECT_EQ(daughter->CharacterOccupationData()->OccupationTitle(), "Military School Student");
     EXPECT_EQ(LastLine(), "I have enrolled my child Ada into Military school.");
+}
+
+// A chosen degree or school queues its result before its story line is written, and shows it after.
+TEST_F(WorkPopups, AChosenDegreeOrSchoolIsQueuedBeforeItsLineIsWritten)
+{
+    Queue().clear();
+    std::vector<std::string> queuedAtLine;
+    const engine::Lifetime reading;
+    MainStoryDataService::OnLineAdded.Subscribe(reading, [&](const Ref<StorylineLogsData>& line) {
+        if (engine::Contains(line->Text(), "enrol"))
+            queuedAtLine.push_back(Queue().empty() ? "" : Queue().back()->MainTitle());
+    });
+    InteractionEducationService::ProcessChosenCollegeDegree("Biology");
+    Queue().clear();
+    InteractionEducationService::ProcessChosenChildSchool(Named(RelationAged(5, RelationshipType::Daughter)),
+                                                          "Private");
+    EXPECT_EQ(queuedAtLine, (std::vector<std::string>{"Chosen Degree", "Chosen School"}));
 }
 
 TEST_F(WorkPopups, StartingABusinessAtGraduationOpensItsPopupBeforeSchoolEnds)
