@@ -8,7 +8,9 @@ namespace TOVRENNA_FILES::Scripts {
 class TovrennaCharacter;
 
 // A tapped passer-by greets the player with a line that suits the player's age, says who they are, and on request
-// opens their screen, where every interaction with another person is offered.
+// opens their screen, where every interaction with another person is offered. The greeting takes no transform: its
+// box stands at the top level of the views, where the parent of the root of the scene's transform was, and this
+// engine's boxes reach it by themselves.
 class InteractionOtherCharacterService {
 public:
     void InteractWith_OtherCharacter(const Ref<TovrennaCharacter>& person, engine::Object& tapped);

@@ -3,6 +3,8 @@
 namespace TOVRENNA_FILES::Scripts {
 
 // Offers the driving test and practice for it. Both are driven in the city, which also grants the licence.
+// Neither takes the transform of the screen it was chosen on: both boxes stand at the top level of the views, which
+// this engine's boxes reach by themselves, in place of the engine that needed a transform to find it.
 class InteractionDrivingSchoolService {
 public:
     static void ExecuteInteraction_DrivingExam();

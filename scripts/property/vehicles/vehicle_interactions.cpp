@@ -271,7 +271,8 @@ void VehicleActions<Vehicle>::Give(const Ref<Vehicle>& vehicle, const Ref<Tovren
         Steps::RecordAction(HouseAsset_ChangeOwnershipProperty, Success, K::With, gift->UID());
         Steps::RecordActionWith(newOwner, HouseAsset_ChangeOwnershipProperty, InteractionOutcomeType::GiftedCar);
 
-        // The title stands in a closed parenthesis, "boat (Sea Breeze)", for every kind of craft alike.
+        // The lines opened a bracket before the title and never closed it ("your car (Pip. New owner: ..."); it is
+        // closed after the title, "car (Pip).", for every kind alike: a slip in a shown text put right.
         const std::string what = fmt::format("{} ({})", K::Noun, gift->Title());
         Steps::ConcludeHandOver({.title = "New Owner",
                                  .text = fmt::format("You have changed ownership of your {}. \n \n {}.", what, owner),
@@ -326,7 +327,9 @@ void InteractionCarService::ExecuteInteraction_DriveCar(const Car& car, engine::
         ActiveSceneMode() = SceneMode::City;
         MainSceneTransitionManager::LoadCity();
     };
-    // "take your car", the question as plainly meant.
+    // "take your car", the question as plainly meant: a slip in a shown text put right. The box goes with its "Yes",
+    // as every box of Confirm does, where it was left for the town's load to take away with the main scene: a box
+    // that destroys itself once answered, in place of the engine that destroyed it with its scene.
     Steps::Confirm("Drive Car", "Do you want to take your car for a drive? \n (Open city)",
                    "Icons/Interactions/icon_interaction_drive", drive, parentView);
 }
