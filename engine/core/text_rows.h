@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <iterator>
 #include <limits>
+#include <optional>
 #include <ranges>
 #include <string_view>
 #include <type_traits>
@@ -133,6 +134,17 @@ public:
     constexpr bool empty() const { return first_.empty(); }
 
     constexpr Pair operator[](std::size_t index) const { return Pair{first_[index], second_[index]}; }
+
+    // The second text of the first row whose first text is the key, compared exactly, case included; none when no row
+    // has it. The rows then serve as a map from the first text to the second.
+    constexpr std::optional<std::string_view> Find(std::string_view key) const
+    {
+        for (std::size_t index = 0; index < size(); ++index)
+            if (first_[index] == key)
+                return second_[index];
+        return std::nullopt;
+    }
+
     constexpr Pair front() const { return (*this)[0]; }
     constexpr Pair back() const { return (*this)[size() - 1]; }
 

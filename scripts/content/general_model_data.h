@@ -15,6 +15,11 @@ struct ReserveTextPair {
 
 // The character model's general lists: schools, degrees, jobs, sayings, talk by age and the words around a birth.
 // None holds a placeholder. The lists marked as kept in reserve are not read by the game.
+// Every table is this engine's packed read-only rows, laid out by the compiler: they stand complete before the first
+// read, in place of the run-time build on first use that the engine the lists were written for needed. The two
+// growable lists (SchoolTypes, CollegeAndUniversityDegrees) are such tables too, since nothing appends to them and a
+// chooser shuffles a copy; the three maps (Achievements, JobsPromotion, FreelanceGigs) are rows of pairs whose Find
+// looks a key up exactly, case included.
 struct GeneralModelData {
     struct Data {
         // Kept in reserve: chat topics, an employee's two remarks and addresses of business premises.

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <optional>
 #include <ranges>
 #include <regex>
 #include <set>
@@ -71,6 +72,18 @@ TEST(GeneralModelDataReserve, FreelanceGigsMapEightGigsAndTheEmptyKeyToEmptyText
         EXPECT_EQ(Data::FreelanceGigs[i].Key, keys[i]);
         EXPECT_TRUE(Data::FreelanceGigs[i].Value.empty());
     }
+}
+
+// The three maps are looked up by their keys, exactly and with case.
+TEST(GeneralModelDataReserve, TheMapsAreLookedUpByTheirExactKeys)
+{
+    EXPECT_EQ(Data::FreelanceGigs.Find(""), std::optional<std::string_view>(""));
+    EXPECT_EQ(Data::FreelanceGigs.Find("Tutor"), std::optional<std::string_view>(""));
+    EXPECT_EQ(Data::JobsPromotion.Find("Gum buster"), std::optional<std::string_view>("Gum And Chew"));
+    EXPECT_EQ(Data::JobsPromotion.Find("Gum Buster"), std::nullopt);
+    EXPECT_EQ(Data::Achievements.Find("Hero"), std::optional<std::string_view>("you helped save the day"));
+    EXPECT_EQ(Data::Achievements.Find("Heroic"), std::optional<std::string_view>("you saved more than 5 animals"));
+    EXPECT_EQ(Data::Achievements.Find("fruitful"), std::nullopt);
 }
 
 TEST(GeneralModelDataReserve, AchievementsKeepTheirKeysInOrderAndTellHowEachIsEarned)
