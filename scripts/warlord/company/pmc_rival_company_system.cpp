@@ -159,11 +159,12 @@ void PMCRivalCompanySystem::ShowPopupRivalReaction(const std::string& rivalUID, 
         return;
     const std::string title = WarlordContentData::Draw(titles);
     const std::string text = WarlordContentData::Draw(texts);
-    auto popup = MainPopup::Create({.theme = "Rival",
-                                    .title = title,
-                                    .text = "Your rival, " + rival->Name() + " " + text,
-                                    .icon = rival->LogoImagePath()},
-                                   {{.label = "Ok", .run = [rival, onOk = std::move(onOk)] { onOk(rival); }}});
+    auto popup = MainPopup::Create(
+        {.theme = "Rival",
+         .title = title,
+         .text = "Your rival, " + rival->Name() + " " + text,
+         .icon = rival->LogoImagePath()},
+        {{.label = "Ok", .stats = {0, 0, 0, 0, 0}, .run = [rival, onOk = std::move(onOk)] { onOk(rival); }}});
     popup->SetPriorityLevelType(PopupPriorityLevelType::High);
     ShowQueued(popup);
 }
@@ -209,6 +210,7 @@ void PMCRivalCompanySystem::RivalOffersToBuyBackAsset(const Ref<PMCRivalCompany>
                                                     TovrennaUtilities::SplitCamelCase(engine::NameOf(item->Type()))),
                                     .icon = rival->LogoImagePath()},
                                    {{.label = "Deal",
+                                     .stats = {0, 0, 0, 0, 0},
                                      .run =
                                          [mine, rival, item, price] {
                                              mine->Finances()->IncreaseBankAccountBusiness(price);
@@ -217,7 +219,7 @@ void PMCRivalCompanySystem::RivalOffersToBuyBackAsset(const Ref<PMCRivalCompany>
                                              rival->Equipments().push_back(item);
                                              CharacterService::SaveMainCharacterDataToFile();
                                          }},
-                                    {.label = "Pass"}});
+                                    {.label = "Pass", .stats = {0, 0, 0, 0, 0}}});
     ShowQueued(popup);
 }
 
@@ -232,27 +234,28 @@ void PMCRivalCompanySystem::RivalOffersToBuyBackHostage(const Ref<PMCRivalCompan
     const std::string title = WarlordContentData::Draw(WarlordContentData::RivalOffersToBuyBackCapturedPersonnelTitles);
     const std::string text = WarlordContentData::Draw(WarlordContentData::RivalOffersToBuyBackCapturedPersonnelTexts);
     const auto mine = _pmc;
-    auto popup =
-        MainPopup::Create({.theme = "Rival",
-                           .title = title,
-                           .text = "Your rival, " + rival->Name() + " " + text + "\n\n" +
-                                   fmt::format("Rival is offering {}{} to release their {} {} ({}).", Currency(),
-                                               engine::FormatGrouped(price), person.FirstName(), person.LastName(),
-                                               TovrennaUtilities::SplitCamelCase(engine::NameOf(member->RoleType()))),
-                           .icon = rival->LogoImagePath()},
-                          {{.label = "Deal",
-                            .run =
-                                [mine, rival, member, price] {
-                                    mine->Finances()->IncreaseBankAccountBusiness(price);
-                                    mine->Finances()->IncreaseTotalIncome(price);
-                                    if (const auto jail =
-                                            PMCFacilitySystem(mine->Base()).FindFacility(FacilityType::CaptiveJail)) {
-                                        engine::RemoveFirst(jail->Personnel(), member);
-                                        rival->Personnel().push_back(member);
-                                    }
-                                    CharacterService::SaveMainCharacterDataToFile();
-                                }},
-                           {.label = "Pass"}});
+    auto popup = MainPopup::Create({.theme = "Rival",
+                                    .title = title,
+                                    .text = "Your rival, " + rival->Name() + " " + text + "\n\n" +
+                                            fmt::format(
+                                                "Rival is offering {}{} to release their {} {} ({}).", Currency(),
+                                                engine::FormatGrouped(price), person.FirstName(), person.LastName(),
+                                                TovrennaUtilities::SplitCamelCase(engine::NameOf(member->RoleType()))),
+                                    .icon = rival->LogoImagePath()},
+                                   {{.label = "Deal",
+                                     .stats = {0, 0, 0, 0, 0},
+                                     .run =
+                                         [mine, rival, member, price] {
+                                             mine->Finances()->IncreaseBankAccountBusiness(price);
+                                             mine->Finances()->IncreaseTotalIncome(price);
+                                             if (const auto jail = PMCFacilitySystem(mine->Base())
+                                                                       .FindFacility(FacilityType::CaptiveJail)) {
+                                                 engine::RemoveFirst(jail->Personnel(), member);
+                                                 rival->Personnel().push_back(member);
+                                             }
+                                             CharacterService::SaveMainCharacterDataToFile();
+                                         }},
+                                    {.label = "Pass", .stats = {0, 0, 0, 0, 0}}});
     ShowQueued(popup);
 }
 

@@ -34,7 +34,7 @@ void Enqueue(std::string title, std::string text, std::string icon, std::string 
 {
     auto popup = MainPopup::Create(
         {.theme = "Warlord", .title = std::move(title), .text = std::move(text), .icon = std::move(icon)},
-        {{.label = std::move(button)}});
+        {{.label = std::move(button), .stats = {0, 0, 0, 0, 0}}});
     popup->SetPriorityLevelType(priority);
     popup->SetTextLines(std::move(lines));
     if (happened)

@@ -55,15 +55,17 @@ void WarlordPassiveContractScenario::ShowPassiveMissionPopup()
     const std::string theme = view == PassiveContract ? "Passive Contract"
                               : view == LeaseContract ? "Lease Contract"
                                                       : "";
-    auto popup =
-        MainPopup::Create({.scene = ActivityInteractionSceneType::InteractiveScenarioWarlordPassiveContract,
-                           .theme = theme,
-                           .title = _pmcMissionOrContract->Name(),
-                           .text = _pmcMissionOrContract->Description(),
-                           .question = "What do you do?",
-                           .icon = _pmcMissionOrContract->ImagePath()},
-                          {{.label = "Accept", .consequence = "1", .run = [] { engine::Log("Accept the contract"); }},
-                           {.label = "Decline", .consequence = "2"}});
+    auto popup = MainPopup::Create({.scene = ActivityInteractionSceneType::InteractiveScenarioWarlordPassiveContract,
+                                    .theme = theme,
+                                    .title = _pmcMissionOrContract->Name(),
+                                    .text = _pmcMissionOrContract->Description(),
+                                    .question = "What do you do?",
+                                    .icon = _pmcMissionOrContract->ImagePath()},
+                                   {{.label = "Accept",
+                                     .consequence = "1",
+                                     .stats = {0, 0, 0, 0, 0},
+                                     .run = [] { engine::Log("Accept the contract"); }},
+                                    {.label = "Decline", .consequence = "2", .stats = {0, 0, 0, 0, 0}}});
     popup->SetPriorityLevelType(PopupPriorityLevelType::High);
     const std::string& currency = CharacterService::GET_MainCharacterData()->Currency();
     popup->SetTextLines(

@@ -71,6 +71,12 @@ TEST_F(Processor, APassiveOfferOpensItsPopupAndEveryStartForgetsTheLastOne)
     Wait();
     EXPECT_TRUE(test::Shows("Quiet Handshake"));
     EXPECT_TRUE(test::Shows("Accept"));
+    if (const auto* view = engine::World::Find<MainPopupView>()) {
+        EXPECT_EQ(view->GetMainPopupData()->Answer(0).stats, std::vector<int>(5, 0)) << "Accept";
+        EXPECT_EQ(view->GetMainPopupData()->Answer(1).stats, std::vector<int>(5, 0)) << "Decline";
+    } else {
+        ADD_FAILURE() << "no offer popup";
+    }
     ASSERT_TRUE(processor.PassiveContractScenario());
     EXPECT_EQ(processor.PassiveContractScenario()->RoutineHost(), &processor);
     const auto stale = processor.PassiveContractScenario();

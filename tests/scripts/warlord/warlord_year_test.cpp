@@ -165,6 +165,7 @@ TEST_F(Warlord, ARivalWhoseTankWasSeizedReactsAndOffersToBuyItBack)
     const Ref<MainPopup> reaction = shown->GetMainPopupData();
     EXPECT_EQ(reaction->PriorityLevelType(), PopupPriorityLevelType::High);
     EXPECT_EQ(reaction->MainText().rfind("Your rival, Granite Lance ", 0), 0u);
+    EXPECT_EQ(reaction->Answer(0).stats, std::vector<int>(5, 0));
 
     Press("Ok");
     shown = engine::World::Find<MainPopupView>();
@@ -172,6 +173,8 @@ TEST_F(Warlord, ARivalWhoseTankWasSeizedReactsAndOffersToBuyItBack)
     const Ref<MainPopup> offer = shown->GetMainPopupData();
     ASSERT_NE(offer, reaction);
     EXPECT_EQ(offer->PriorityLevelType(), PopupPriorityLevelType::High);
+    EXPECT_EQ(offer->Answer(0).stats, std::vector<int>(5, 0)) << "Deal";
+    EXPECT_EQ(offer->Answer(1).stats, std::vector<int>(5, 0)) << "Pass";
     const std::string& text = offer->MainText();
     const size_t at = text.find("Rival is offering $");
     ASSERT_NE(at, std::string::npos) << text;

@@ -140,6 +140,7 @@ TEST_F(ClientPopups, TheYearTellsTheBooksARetirementAndAnUnpaidSalary)
         EXPECT_EQ(books.TextLines()[2].value, "$400,000");
         EXPECT_EQ(books.TextLines()[3].value, "$300,000");
         EXPECT_EQ(books.TextLines()[4].title, "");
+        EXPECT_EQ(books.Answer(0).stats, std::vector<int>(5, 0)) << "one Ok that changes no stat";
     }
     QueuesDispatcher::ClearMainPopupQueue();
 
